@@ -56,6 +56,7 @@ function(zv_add_tests)
     list(GET parts 0 name)
     list(GET parts 1 dir)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+    list(FILTER tsrcs EXCLUDE REGEX "/Programs/")
     if(NOT tsrcs)
       continue()
     endif()
@@ -64,6 +65,12 @@ function(zv_add_tests)
     zv_warnings(test_${name})
     if(TARGET content)
       add_dependencies(test_${name} content)
+    endif()
+    # A test folder may add links or definitions in its Tests.cmake, which
+    # sees the test program's name as TEST_TARGET.
+    if(EXISTS "${PROJECT_SOURCE_DIR}/tests/${dir}/Tests.cmake")
+      set(TEST_TARGET test_${name})
+      include("${PROJECT_SOURCE_DIR}/tests/${dir}/Tests.cmake")
     endif()
     gtest_discover_tests(test_${name}
       DISCOVERY_MODE PRE_TEST
