@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Base/ky_string.h"
+#include "Base/os_exception.h"
+
+// An exception with a fixed message text.
+class os_logic_error : public os_exception
+{
+public:
+  explicit os_logic_error(const char* message) : m_message(message) {}
+
+  const char* what() const noexcept override { return m_message.c_str(); }
+
+private:
+  ky_string m_message;
+};
