@@ -1,0 +1,199 @@
+#include "Base/CKelmoraID.h"
+
+#include "Base/IdTypeTable.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace
+{
+constexpr const char kCategories[] = "GCSX";
+constexpr int kTextLength = 10;
+
+// Offsets and lengths of the four parts of the text form.
+constexpr int kPartOffset[4] = {0, 1, 4, 6};
+constexpr int kPartLength[4] = {1, 3, 2, 4};
+
+constexpr int kBadCategory = 4;
+constexpr int kBadCategoryIndex = 256;
+constexpr int kBadType = 55;
+constexpr int kBadTypeIndex = 0x10000;
+
+uint32_t Pack(int category, int categoryIndex, int type, int typeIndex)
+{
+  return uint32_t(category) << 30 | uint32_t(categoryIndex) << 22 | uint32_t(type) << 16 |
+         uint32_t(typeIndex);
+}
+
+bool FieldsInRange(int category, int categoryIndex, int type, int typeIndex)
+{
+  return category >= 0 && category <= 3 && categoryIndex >= 0 && categoryIndex <= 255 && type >= 0 &&
+         type < kBadType && typeIndex >= 0 && typeIndex <= 0xFFFF;
+}
+
+// The text cut or padded with blanks to 10 characters, with the category
+// letter and the type code upper-cased.
+void NormaliseText(char* work, const char* text)
+{
+  int n = 0;
+  for (; text && n < kTextLength && text[n]; ++n)
+  {
+    work[n] = text[n];
+  }
+  for (; n < kTextLength; ++n)
+  {
+    work[n] = ' ';
+  }
+  work[kTextLength] = 0;
+  for (int i : {0, 4, 5})
+  {
+    work[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(work[i])));
+  }
+}
+}
+
+CKelmoraID::CKelmoraID(const char* text) noexcept
+{
+  char work[kTextLength + 1];
+  NormaliseText(work, text);
+  char part[5];
+  GetIdTextPart(part, work, 0);
+  int category = ParseIdCategory(part);
+  GetIdTextPart(part, work, 1);
+  int categoryIndex = ParseIdCategoryIndex(part);
+  GetIdTextPart(part, work, 2);
+  int type = ParseIdType(part);
+  GetIdTextPart(part, work, 3);
+  int typeIndex = ParseIdTypeIndex(part);
+  *this = FromParts(category, categoryIndex, type, typeIndex);
+}
+
+CKelmoraID CKelmoraID::FromParts(int category, int categoryIndex, int type, int typeIndex) noexcept
+{
+  CKelmoraID id;
+  if (FieldsInRange(category, categoryIndex, type, typeIndex) && IdTypeTable::Instance().CodeOf(type))
+  {
+    id.m_value = Pack(category, categoryIndex, type, typeIndex);
+  }
+  return id;
+}
+
+CKelmoraID CKelmoraID::FromValue(uint32_t value) noexcept
+{
+  CKelmoraID id;
+  if (((value >> 16) & 0x3F) < uint32_t(kBadType))
+  {
+    id.m_value = value;
+  }
+  return id;
+}
+
+CKelmoraID CKelmoraID::FromMapPosition(int categoryIndex, int type, int x, int y) noexcept
+{
+  if (x < 0 || x > 255 || y < 0 || y > 255)
+  {
+    return CKelmoraID();
+  }
+  return FromParts(2, categoryIndex, type, y << 8 | x);
+}
+
+bool CKelmoraID::Equal(const CKelmoraID* a, const CKelmoraID* b) noexcept
+{
+  if (!a || !b)
+  {
+    return !a && !b;
+  }
+  return *a == *b;
+}
+
+int CKelmoraID::GetCategory() const noexcept
+{
+  return IsValid() ? int(m_value >> 30) : kBadCategory;
+}
+
+int CKelmoraID::GetCategoryIndex() const noexcept
+{
+  return IsValid() ? int((m_value >> 22) & 0xFF) : kBadCategoryIndex;
+}
+
+int CKelmoraID::GetType() const noexcept
+{
+  return IsValid() ? int((m_value >> 16) & 0x3F) : kBadType;
+}
+
+int CKelmoraID::GetTypeIndex() const noexcept
+{
+  return IsValid() ? int(m_value & 0xFFFF) : kBadTypeIndex;
+}
+
+void CKelmoraID::GetMapPosition(int& x, int& y) const noexcept
+{
+  int index = GetTypeIndex();
+  x = index & 0xFF;
+  y = (index >> 8) & 0xFF;
+}
+
+char* CKelmoraID::ToString(char* out) const noexcept
+{
+  const char* code = IsValid() ? IdTypeTable::Instance().CodeOf(GetType()) : nullptr;
+  if (!code)
+  {
+    std::snprintf(out, kTextLength + 1, "%s", "INVALID-ID");
+    return out;
+  }
+  std::snprintf(out, kTextLength + 1, "%c%03d%s%04x", kCategories[GetCategory()], GetCategoryIndex(), code,
+                GetTypeIndex());
+  return out;
+}
+
+bool IsValidIdText(const char* text) noexcept
+{
+  return CKelmoraID(text).IsValid();
+}
+
+bool GetIdTextPart(char* out, const char* text, int n) noexcept
+{
+  if (n < 0 || n > 3)
+  {
+    return false;
+  }
+  std::memcpy(out, text + kPartOffset[n], kPartLength[n]);
+  out[kPartLength[n]] = 0;
+  return true;
+}
+
+int ParseIdCategory(const char* part) noexcept
+{
+  const char* found = part[0] ? std::strchr(kCategories, part[0]) : nullptr;
+  return found ? int(found - kCategories) : kBadCategory;
+}
+
+int ParseIdCategoryIndex(const char* part) noexcept
+{
+  int value = std::atoi(part);
+  return value >= 0 && value <= 255 ? value : kBadCategoryIndex;
+}
+
+int ParseIdType(const char* part) noexcept
+{
+  if (!part[0] || !part[1])
+  {
+    return kBadType;
+  }
+  int number = IdTypeTable::Instance().NumberOf(std::string_view(part, 2));
+  return number < 0 ? kBadType : number;
+}
+
+int ParseIdTypeIndex(const char* part) noexcept
+{
+  char* end = nullptr;
+  long value = std::strtol(part, &end, 16);
+  if (end != part + 4 || value < 0 || value > 0xFFFF)
+  {
+    return kBadTypeIndex;
+  }
+  return static_cast<int>(value);
+}
