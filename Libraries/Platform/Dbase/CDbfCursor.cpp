@@ -1,0 +1,217 @@
+#include "Platform/Dbase/CDbfCursor.h"
+
+#include "Platform/Dbase/CDbfFile.h"
+#include "Platform/Dbase/DbfError.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr size_t kReadAheadBytes = 32 * 1024;
+}
+
+std::unique_ptr<CDbfCursor> CDbfCursor::Open(std::string_view path)
+{
+  if (path.empty())
+  {
+    DbfSetError(DbfError::BadArgument, "No table name given");
+    return nullptr;
+  }
+  CDbfFile* file = CDbfFile::Acquire(path);
+  if (!file)
+    return nullptr;
+  std::unique_ptr<CDbfCursor> cursor(new CDbfCursor(file));
+  if (!cursor->GoTop())
+    return nullptr;
+  return cursor;
+}
+
+std::unique_ptr<CDbfCursor> CDbfCursor::Clone() const
+{
+  CDbfFile::AddUser(m_file);
+  std::unique_ptr<CDbfCursor> cursor(new CDbfCursor(m_file));
+  if (!cursor->GoTop())
+    return nullptr;
+  return cursor;
+}
+
+CDbfCursor::CDbfCursor(CDbfFile* file) : m_file(file), m_record(file->Header().recordLength, ' ') {}
+
+CDbfCursor::~CDbfCursor()
+{
+  CDbfFile::Release(m_file);
+}
+
+const std::string& CDbfCursor::Path() const
+{
+  return m_file->Path();
+}
+
+const std::vector<DbfField>& CDbfCursor::Fields() const
+{
+  return m_file->Header().fields;
+}
+
+const DbfField* CDbfCursor::Field(int number) const
+{
+  if (number < 1 || number > static_cast<int>(Fields().size()))
+    return nullptr;
+  return &Fields()[number - 1];
+}
+
+const DbfField* CDbfCursor::FindField(std::string_view name) const
+{
+  for (const DbfField& f : Fields())
+    if (f.name.size() == name.size() && ::strncasecmp(f.name.data(), name.data(), name.size()) == 0)
+      return &f;
+  return nullptr;
+}
+
+uint32_t CDbfCursor::RecordCount() const
+{
+  return m_file->RecordCount();
+}
+
+void CDbfCursor::StandAtEnd()
+{
+  m_recno = m_file->RecordCount() + 1;
+  m_eof = true;
+  std::fill(m_record.begin(), m_record.end(), ' ');
+}
+
+bool CDbfCursor::Load(uint32_t recno)
+{
+  const size_t length = m_record.size();
+  const bool cached = m_aheadGeneration == m_file->Generation() && recno >= m_aheadFirst &&
+                      recno < m_aheadFirst + m_aheadCount;
+  if (!cached)
+  {
+    const uint32_t want = static_cast<uint32_t>(std::max<size_t>(1, kReadAheadBytes / length));
+    const uint32_t count = std::min(want, m_file->RecordCount() - recno + 1);
+    m_aheadGeneration = m_file->Generation();
+    m_ahead.resize(size_t(count) * length);
+    m_aheadCount = 0;
+    if (!m_file->ReadRecords(recno, count, m_ahead.data()))
+      return false;
+    m_aheadFirst = recno;
+    m_aheadCount = count;
+  }
+  std::memcpy(m_record.data(), m_ahead.data() + size_t(recno - m_aheadFirst) * length, length);
+  m_recno = recno;
+  m_eof = false;
+  return true;
+}
+
+bool CDbfCursor::GoTop()
+{
+  m_bof = false;
+  if (m_file->RefreshCount() == 0)
+  {
+    StandAtEnd();
+    m_bof = true;
+    return true;
+  }
+  return Load(1);
+}
+
+bool CDbfCursor::GoTo(uint32_t recno)
+{
+  m_bof = false;
+  if (recno > m_file->RecordCount())
+    m_file->RefreshCount();
+  if (recno < 1 || recno > m_file->RecordCount())
+  {
+    StandAtEnd();
+    DbfSetError(DbfError::NoRecord, "No record " + std::to_string(recno) + " in '" + Path() + "'");
+    return false;
+  }
+  return Load(recno);
+}
+
+bool CDbfCursor::Skip(int64_t n)
+{
+  m_bof = false;
+  int64_t target = int64_t(m_recno) + n;
+  if (target < 1)
+  {
+    const bool ok = m_file->RecordCount() == 0 ? (StandAtEnd(), true) : Load(1);
+    m_bof = true;
+    return ok;
+  }
+  if (target > m_file->RecordCount())
+    m_file->RefreshCount();
+  if (target > m_file->RecordCount())
+  {
+    StandAtEnd();
+    return true;
+  }
+  return Load(static_cast<uint32_t>(target));
+}
+
+std::string_view CDbfCursor::Raw(const DbfField& field) const
+{
+  return {reinterpret_cast<const char*>(m_record.data()) + field.offset, field.length};
+}
+
+bool CDbfCursor::Put(const DbfField& field, std::string_view bytes)
+{
+  if (bytes.size() != field.length)
+  {
+    DbfSetError(DbfError::BadValue, "Field " + field.name + " takes " + std::to_string(field.length) +
+                                        " characters, not " + std::to_string(bytes.size()));
+    return false;
+  }
+  if (m_eof)
+  {
+    DbfSetError(DbfError::NoRecord, "No current record to write in '" + Path() + "'");
+    return false;
+  }
+  if (!m_file->WriteRecord(m_recno, field.offset, bytes.data(), bytes.size()))
+    return false;
+  std::memcpy(m_record.data() + field.offset, bytes.data(), bytes.size());
+  return true;
+}
+
+bool CDbfCursor::SetDeleted(bool deleted)
+{
+  if (m_eof)
+  {
+    DbfSetError(DbfError::NoRecord, "No current record to delete in '" + Path() + "'");
+    return false;
+  }
+  const char flag = deleted ? kDbfDeletedFlag : kDbfLiveFlag;
+  if (!m_file->WriteRecord(m_recno, 0, &flag, 1))
+    return false;
+  m_record[0] = static_cast<uint8_t>(flag);
+  return true;
+}
+
+bool CDbfCursor::AppendBlank()
+{
+  std::vector<uint8_t> blank(m_record.size(), ' ');
+  uint32_t recno = 0;
+  if (!m_file->Append(blank.data(), recno))
+    return false;
+  m_record = std::move(blank);
+  m_recno = recno;
+  m_eof = m_bof = false;
+  return true;
+}
+
+void CDbfCursor::PackOnClose()
+{
+  m_file->RequestPack();
+}
+
+bool CDbfCursor::LockAll()
+{
+  return m_file->LockAll();
+}
+
+bool CDbfCursor::Unlock()
+{
+  return m_file->UnlockAll();
+}

@@ -1,0 +1,447 @@
+#include "Platform/Dbase/CDbfFile.h"
+
+#include "Platform/Dbase/DbfError.h"
+#include "Platform/Dbase/DbfPath.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <map>
+#include <system_error>
+#include <thread>
+
+namespace
+{
+// Offset of the byte that appenders lock: far beyond any real table, so it
+// never meets a record lock, but inside the range a whole-file lock covers.
+constexpr int64_t kAppendLockOffset = int64_t(1) << 40;
+constexpr auto kLockTimeout = std::chrono::seconds(3);
+
+std::mutex& RegistryLock()
+{
+  static std::mutex lock;
+  return lock;
+}
+
+std::map<std::string, CDbfFile*>& Registry()
+{
+  static std::map<std::string, CDbfFile*> files;
+  return files;
+}
+
+std::string SystemText(int error)
+{
+  return std::generic_category().message(error);
+}
+
+bool ReadAll(int fd, int64_t offset, void* out, size_t size)
+{
+  auto* p = static_cast<uint8_t*>(out);
+  while (size > 0)
+  {
+    const ssize_t n = ::pread(fd, p, size, offset);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    p += n, size -= static_cast<size_t>(n), offset += n;
+  }
+  return true;
+}
+
+bool WriteAll(int fd, int64_t offset, const void* data, size_t size)
+{
+  const auto* p = static_cast<const uint8_t*>(data);
+  while (size > 0)
+  {
+    const ssize_t n = ::pwrite(fd, p, size, offset);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    p += n, size -= static_cast<size_t>(n), offset += n;
+  }
+  return true;
+}
+
+// Holds a byte-range lock of one file for a scope.
+class RangeLock
+{
+public:
+  RangeLock(int fd, int64_t start, int64_t length) : m_fd(fd), m_start(start), m_length(length) {}
+  ~RangeLock()
+  {
+    if (m_held)
+      Set(F_UNLCK);
+  }
+  bool Acquire()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + kLockTimeout;
+    for (;;)
+    {
+      if (Set(F_WRLCK))
+        return m_held = true;
+      if (errno != EACCES && errno != EAGAIN && errno != EINTR)
+        return false;
+      if (std::chrono::steady_clock::now() >= deadline)
+        return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  void Keep() { m_held = false; }
+
+private:
+  bool Set(short type)
+  {
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = m_start;
+    lock.l_len = m_length;
+    return ::fcntl(m_fd, F_SETLK, &lock) == 0;
+  }
+  int m_fd;
+  int64_t m_start, m_length;
+  bool m_held = false;
+};
+}
+
+CDbfFile* CDbfFile::Acquire(std::string_view path)
+{
+  std::string real;
+  if (!DbfResolvePath(path, real))
+  {
+    DbfSetError(DbfError::NotFound, "Cannot find '" + std::string(path) + "'");
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> guard(RegistryLock());
+  auto it = Registry().find(real);
+  if (it != Registry().end())
+  {
+    ++it->second->m_users;
+    return it->second;
+  }
+  auto* file = new CDbfFile;
+  if (!file->OpenAt(real))
+  {
+    delete file;
+    return nullptr;
+  }
+  file->m_users = 1;
+  Registry()[real] = file;
+  return file;
+}
+
+void CDbfFile::AddUser(CDbfFile* file)
+{
+  std::lock_guard<std::mutex> guard(RegistryLock());
+  ++file->m_users;
+}
+
+void CDbfFile::Release(CDbfFile* file)
+{
+  if (!file)
+    return;
+  std::lock_guard<std::mutex> guard(RegistryLock());
+  if (--file->m_users > 0)
+    return;
+  Registry().erase(file->m_path);
+  if (file->m_packPending)
+    file->Pack();
+  delete file;
+}
+
+bool CDbfFile::Write(std::string_view path, DbfHeader header, std::string_view rows)
+{
+  std::string real;
+  if (!DbfResolvePath(path, real, false))
+  {
+    DbfSetError(DbfError::NotFound, "Cannot find the folder of '" + std::string(path) + "'");
+    return false;
+  }
+  {
+    std::lock_guard<std::mutex> guard(RegistryLock());
+    if (Registry().count(real))
+    {
+      DbfSetError(DbfError::BadArgument, "Cannot replace '" + real + "' while it is open");
+      return false;
+    }
+  }
+  header.recordCount = header.recordLength ? static_cast<uint32_t>(rows.size() / header.recordLength) : 0;
+  if (header.recordLength == 0 || rows.size() % header.recordLength != 0)
+  {
+    DbfSetError(DbfError::BadArgument, "The rows for '" + real + "' are not whole records");
+    return false;
+  }
+  const std::vector<uint8_t> head = DbfEncodeHeader(header);
+  const std::string temp = real + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0)
+  {
+    DbfSetError(DbfError::Io, "Cannot create '" + temp + "': " + SystemText(errno));
+    return false;
+  }
+  const uint8_t end = kDbfFileEnd;
+  const bool ok = WriteAll(fd, 0, head.data(), head.size()) &&
+                  WriteAll(fd, static_cast<int64_t>(head.size()), rows.data(), rows.size()) &&
+                  WriteAll(fd, static_cast<int64_t>(head.size() + rows.size()), &end, 1);
+  const int error = errno;
+  if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), real.c_str()) != 0)
+  {
+    DbfSetError(DbfError::Io, "Cannot write '" + real + "': " + SystemText(ok ? errno : error));
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+CDbfFile::~CDbfFile()
+{
+  if (m_fd >= 0)
+    ::close(m_fd);
+}
+
+bool CDbfFile::OpenAt(const std::string& realPath)
+{
+  m_path = realPath;
+  m_fd = ::open(realPath.c_str(), O_RDWR | O_CLOEXEC);
+  m_writable = m_fd >= 0;
+  if (m_fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    m_fd = ::open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (m_fd < 0)
+  {
+    DbfSetError(DbfError::Io, "Cannot open '" + realPath + "': " + SystemText(errno));
+    return false;
+  }
+  struct stat st;
+  if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))
+  {
+    DbfSetError(DbfError::BadFile, "'" + realPath + "' is not a file");
+    return false;
+  }
+  const auto size = static_cast<uint64_t>(st.st_size);
+  std::string error;
+  uint8_t fixed[kDbfFileHeaderSize];
+  const bool haveFixed = size >= kDbfFileHeaderSize && ReadAll(m_fd, 0, fixed, sizeof fixed);
+  bool ok = DbfParseFileHeader(fixed, haveFixed ? sizeof fixed : 0, m_header, error);
+  if (ok)
+  {
+    std::vector<uint8_t> head(m_header.headerLength);
+    const bool haveHead = size >= head.size() && ReadAll(m_fd, 0, head.data(), head.size());
+    ok = DbfParseFields(head.data(), haveHead ? head.size() : 0, m_header, error);
+  }
+  const uint64_t needed =
+      uint64_t(m_header.headerLength) + uint64_t(m_header.recordCount) * uint64_t(m_header.recordLength);
+  if (ok && size < needed)
+  {
+    error = "the header promises " + std::to_string(m_header.recordCount) + " records of " +
+            std::to_string(m_header.recordLength) + " bytes, but the file has only " + std::to_string(size) +
+            " bytes (truncated?)";
+    ok = false;
+  }
+  if (!ok)
+  {
+    DbfSetError(DbfError::BadFile, "Damaged table '" + realPath + "': " + error);
+    return false;
+  }
+  m_count = m_header.recordCount;
+  return true;
+}
+
+uint32_t CDbfFile::RefreshCount()
+{
+  uint8_t bytes[4];
+  struct stat st;
+  if (ReadAll(m_fd, 4, bytes, sizeof bytes) && ::fstat(m_fd, &st) == 0)
+  {
+    // Never believe a count that the file's size does not back.
+    const int64_t room = (st.st_size - m_header.headerLength) / m_header.recordLength;
+    const uint32_t onDisk = DbfGetU32(bytes);
+    m_count = static_cast<uint32_t>(std::max<int64_t>(0, std::min<int64_t>(onDisk, room)));
+  }
+  return m_count;
+}
+
+int64_t CDbfFile::RecordOffset(uint32_t recno) const
+{
+  return int64_t(m_header.headerLength) + int64_t(recno - 1) * m_header.recordLength;
+}
+
+void CDbfFile::IoError(const char* what)
+{
+  DbfSetError(DbfError::Io, std::string("Cannot ") + what + " '" + m_path + "': " + SystemText(errno));
+}
+
+bool CDbfFile::ReadRecords(uint32_t first, uint32_t count, uint8_t* out)
+{
+  if (first < 1 || count == 0 || uint64_t(first) + count - 1 > m_count)
+  {
+    DbfSetError(DbfError::NoRecord, "No record " + std::to_string(first) + " in '" + m_path + "'");
+    return false;
+  }
+  if (!ReadAll(m_fd, RecordOffset(first), out, size_t(count) * m_header.recordLength))
+  {
+    IoError("read");
+    return false;
+  }
+  return true;
+}
+
+bool CDbfFile::CheckWritable()
+{
+  if (!m_writable)
+    DbfSetError(DbfError::ReadOnly, "The table '" + m_path + "' cannot be written");
+  return m_writable;
+}
+
+bool CDbfFile::LockRange(int64_t start, int64_t length)
+{
+  RangeLock lock(m_fd, start, length);
+  if (!lock.Acquire())
+  {
+    DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another program");
+    return false;
+  }
+  lock.Keep();
+  return true;
+}
+
+void CDbfFile::UnlockRange(int64_t start, int64_t length)
+{
+  struct flock lock = {};
+  lock.l_type = F_UNLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = length;
+  ::fcntl(m_fd, F_SETLK, &lock);
+}
+
+bool CDbfFile::WriteRecord(uint32_t recno, uint32_t offset, const void* data, size_t size)
+{
+  if (!CheckWritable())
+    return false;
+  if (recno < 1 || recno > m_count || offset + size > m_header.recordLength)
+  {
+    DbfSetError(DbfError::NoRecord, "No record " + std::to_string(recno) + " to write in '" + m_path + "'");
+    return false;
+  }
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const int64_t start = RecordOffset(recno);
+  RangeLock lock(m_fd, start, m_header.recordLength);
+  if (!m_lockedAll && !lock.Acquire())
+  {
+    DbfSetError(DbfError::Locked, "Record " + std::to_string(recno) + " of '" + m_path + "' is locked");
+    return false;
+  }
+  ++m_generation;
+  if (!WriteAll(m_fd, start + offset, data, size))
+  {
+    IoError("write");
+    return false;
+  }
+  return true;
+}
+
+bool CDbfFile::WriteCount(uint32_t count)
+{
+  DbfHeader stamp = m_header;
+  DbfStampToday(stamp);
+  uint8_t bytes[7] = {static_cast<uint8_t>(stamp.year - 1900), static_cast<uint8_t>(stamp.month),
+                      static_cast<uint8_t>(stamp.day)};
+  DbfPutU32(bytes + 3, count);
+  return WriteAll(m_fd, 1, bytes, sizeof bytes);
+}
+
+bool CDbfFile::Append(const uint8_t* record, uint32_t& recno)
+{
+  if (!CheckWritable())
+    return false;
+  std::lock_guard<std::mutex> guard(m_mutex);
+  RangeLock lock(m_fd, kAppendLockOffset, 1);
+  if (!m_lockedAll && !lock.Acquire())
+  {
+    DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another program");
+    return false;
+  }
+  const uint32_t count = RefreshCount();
+  if (count == UINT32_MAX)
+  {
+    DbfSetError(DbfError::BadValue, "The table '" + m_path + "' is full");
+    return false;
+  }
+  ++m_generation;
+  const uint8_t end = kDbfFileEnd;
+  const int64_t at = RecordOffset(count + 1);
+  if (!WriteAll(m_fd, at, record, m_header.recordLength) ||
+      !WriteAll(m_fd, at + m_header.recordLength, &end, 1) || !WriteCount(count + 1))
+  {
+    IoError("append to");
+    return false;
+  }
+  m_count = recno = count + 1;
+  return true;
+}
+
+bool CDbfFile::LockAll()
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  if (m_lockedAll)
+    return true;
+  if (!LockRange(0, 0))
+    return false;
+  m_lockedAll = true;
+  return true;
+}
+
+bool CDbfFile::UnlockAll()
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  if (m_lockedAll)
+    UnlockRange(0, 0);
+  m_lockedAll = false;
+  return true;
+}
+
+bool CDbfFile::Pack()
+{
+  if (!CheckWritable())
+    return false;
+  std::lock_guard<std::mutex> guard(m_mutex);
+  RangeLock lock(m_fd, 0, 0);
+  if (!m_lockedAll && !lock.Acquire())
+  {
+    DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another program; not packed");
+    return false;
+  }
+  const uint32_t count = RefreshCount();
+  const size_t length = m_header.recordLength;
+  // Move the live records down in place, a block at a time.
+  constexpr uint32_t kBlock = 256;
+  std::vector<uint8_t> buffer(size_t(kBlock) * length);
+  uint32_t kept = 0;
+  for (uint32_t first = 1; first <= count; first += kBlock)
+  {
+    const uint32_t n = std::min(kBlock, count - first + 1);
+    if (!ReadAll(m_fd, RecordOffset(first), buffer.data(), n * length))
+      return IoError("pack"), false;
+    for (uint32_t i = 0; i < n; ++i)
+    {
+      const uint8_t* record = buffer.data() + i * length;
+      if (record[0] == static_cast<uint8_t>(kDbfDeletedFlag))
+        continue;
+      if (kept + 1 != first + i && !WriteAll(m_fd, RecordOffset(kept + 1), record, length))
+        return IoError("pack"), false;
+      ++kept;
+    }
+  }
+  const uint8_t end = kDbfFileEnd;
+  const int64_t at = RecordOffset(kept + 1);
+  if (!WriteCount(kept) || !WriteAll(m_fd, at, &end, 1) || ::ftruncate(m_fd, at + 1) != 0)
+    return IoError("pack"), false;
+  m_count = kept;
+  ++m_generation;
+  return true;
+}

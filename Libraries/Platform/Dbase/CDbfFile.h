@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Platform/Dbase/DbfFormat.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The state of one open table file, shared by every cursor on it in this
+// process: one descriptor, the header and the record count. Files are kept in
+// a process-wide registry under their real path, so opening the same file
+// again (under any spelling of its path) reaches the same state. The file is
+// closed when its last user releases it, after packing it when a user asked
+// for that; so a pack never runs under an open cursor of this process.
+//
+// Every change is on disk when the call returns: records are written through,
+// and an append updates the header's record count at once. Writers take
+// fcntl locks, so two processes never append over each other, and a cursor
+// that reaches the end of its known records looks again at the header's count
+// to see rows that another process appended.
+class CDbfFile
+{
+public:
+  // The shared state of the table at `path` (case and '\' are forgiven),
+  // opened on first use; null with the engine's error set on failure.
+  static CDbfFile* Acquire(std::string_view path);
+  // One more user of a file already acquired.
+  static void AddUser(CDbfFile* file);
+  static void Release(CDbfFile* file);
+
+  // Writes a whole new table: the header (its record count taken from the
+  // rows), the rows (recordLength bytes each, deletion flag first) and the
+  // end marker, through a temporary file that then replaces `path`. Refuses a
+  // table that is open in this process.
+  static bool Write(std::string_view path, DbfHeader header, std::string_view rows);
+
+  const std::string& Path() const { return m_path; }
+  const DbfHeader& Header() const { return m_header; }
+  uint32_t RecordCount() const { return m_count.load(); }
+  // Re-reads the record count from the header on disk (another process may
+  // have appended) and returns it.
+  uint32_t RefreshCount();
+  // Bumped by every write of this process; cursors drop what they read ahead.
+  uint64_t Generation() const { return m_generation.load(); }
+
+  // Reads `count` records from `first` (1-based) into `out`.
+  bool ReadRecords(uint32_t first, uint32_t count, uint8_t* out);
+  // Writes bytes of record `recno` from `offset` (0 is the deletion flag).
+  bool WriteRecord(uint32_t recno, uint32_t offset, const void* data, size_t size);
+  // Appends a record and returns its number.
+  bool Append(const uint8_t* record, uint32_t& recno);
+
+  void RequestPack() { m_packPending = true; }
+  bool LockAll();
+  bool UnlockAll();
+
+  CDbfFile(const CDbfFile&) = delete;
+  CDbfFile& operator=(const CDbfFile&) = delete;
+
+private:
+  CDbfFile() = default;
+  ~CDbfFile();
+
+  bool OpenAt(const std::string& realPath);
+  bool CheckWritable();
+  bool Pack();
+  bool WriteCount(uint32_t count);
+  bool LockRange(int64_t start, int64_t length);
+  void UnlockRange(int64_t start, int64_t length);
+  int64_t RecordOffset(uint32_t recno) const;
+  void IoError(const char* what);
+
+  std::string m_path;
+  DbfHeader m_header;
+  int m_fd = -1;
+  bool m_writable = false;
+  int m_users = 0; // guarded by the registry lock
+  bool m_packPending = false;
+  bool m_lockedAll = false;
+  std::mutex m_mutex; // one writer of this process at a time
+  std::atomic<uint32_t> m_count{0};
+  std::atomic<uint64_t> m_generation{0};
+};
