@@ -21,7 +21,7 @@ public:
     std::memset(m_text, 0, sizeof(m_text));
     if (text)
     {
-      std::strncpy(m_text, text, N);
+      std::memcpy(m_text, text, strnlen(text, N));
     }
   }
 
