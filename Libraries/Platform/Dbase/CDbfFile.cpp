@@ -18,7 +18,7 @@ namespace
 // Offset of the byte that appenders lock: far beyond any real table, so it
 // never meets a record lock, but inside the range a whole-file lock covers.
 constexpr int64_t kAppendLockOffset = int64_t(1) << 40;
-constexpr auto kLockTimeout = std::chrono::seconds(3);
+std::atomic<int> g_lockTimeoutMs{3000};
 
 std::mutex& RegistryLock()
 {
@@ -79,7 +79,8 @@ public:
   }
   bool Acquire()
   {
-    const auto deadline = std::chrono::steady_clock::now() + kLockTimeout;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(g_lockTimeoutMs.load());
     for (;;)
     {
       if (Set(F_WRLCK))
@@ -133,6 +134,11 @@ CDbfFile* CDbfFile::Acquire(std::string_view path)
   file->m_users = 1;
   Registry()[real] = file;
   return file;
+}
+
+void CDbfFile::SetLockTimeout(int milliseconds)
+{
+  g_lockTimeoutMs = milliseconds;
 }
 
 void CDbfFile::AddUser(CDbfFile* file)

@@ -30,6 +30,8 @@ public:
   // One more user of a file already acquired.
   static void AddUser(CDbfFile* file);
   static void Release(CDbfFile* file);
+  // How long a writer waits for another program's lock (3 s at start).
+  static void SetLockTimeout(int milliseconds);
 
   // Writes a whole new table: the header (its record count taken from the
   // rows), the rows (recordLength bytes each, deletion flag first) and the

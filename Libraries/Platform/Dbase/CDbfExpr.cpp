@@ -1,0 +1,469 @@
+#include "Platform/Dbase/CDbfExpr.h"
+
+#include "Platform/Dbase/DbfError.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+namespace
+{
+enum class Type
+{
+  Logical,
+  Number,
+  Text
+};
+
+struct Value
+{
+  Type type = Type::Logical;
+  bool logical = false;
+  double number = 0;
+  std::string text;
+};
+
+enum class Op
+{
+  Constant,
+  Field,
+  Upper,
+  Lower,
+  TrimRight,
+  TrimLeft,
+  TrimBoth,
+  Not,
+  And,
+  Or,
+  Equal,
+  NotEqual,
+  Less,
+  LessEqual,
+  Greater,
+  GreaterEqual,
+  Contains
+};
+
+std::string_view StripRight(std::string_view s)
+{
+  const size_t end = s.find_last_not_of(' ');
+  return s.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+std::string_view StripLeft(std::string_view s)
+{
+  const size_t first = s.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : s.substr(first);
+}
+
+double ParseNumber(std::string_view s)
+{
+  s = StripLeft(StripRight(s));
+  double value = 0;
+  if (!s.empty() && s[0] == '+')
+    s.remove_prefix(1);
+  std::from_chars(s.data(), s.data() + s.size(), value);
+  return value;
+}
+
+struct ParseError : std::runtime_error
+{
+  using std::runtime_error::runtime_error;
+};
+}
+
+struct CDbfExpr::Node
+{
+  Op op = Op::Constant;
+  Type type = Type::Logical;
+  Value constant;
+  const DbfField* field = nullptr;
+  std::unique_ptr<Node> left, right;
+
+  Value Eval(const uint8_t* record) const
+  {
+    switch (op)
+    {
+    case Op::Constant:
+      return constant;
+    case Op::Field:
+      return ReadField(record);
+    case Op::Upper:
+    case Op::Lower:
+    case Op::TrimRight:
+    case Op::TrimLeft:
+    case Op::TrimBoth:
+      return TextFunction(left->Eval(record));
+    case Op::Not:
+    {
+      Value v = left->Eval(record);
+      v.logical = !v.logical;
+      return v;
+    }
+    case Op::And:
+      return Logical(left->Eval(record).logical && right->Eval(record).logical);
+    case Op::Or:
+      return Logical(left->Eval(record).logical || right->Eval(record).logical);
+    default:
+      return Logical(Compare(left->Eval(record), right->Eval(record)));
+    }
+  }
+
+  static Value Logical(bool b)
+  {
+    Value v;
+    v.logical = b;
+    return v;
+  }
+
+  Value ReadField(const uint8_t* record) const
+  {
+    const std::string_view raw(reinterpret_cast<const char*>(record) + field->offset, field->length);
+    Value v;
+    v.type = type;
+    if (type == Type::Number)
+      v.number = ParseNumber(raw);
+    else if (type == Type::Logical)
+      v.logical = raw[0] == 'T' || raw[0] == 't' || raw[0] == 'Y' || raw[0] == 'y';
+    else
+      v.text.assign(raw);
+    return v;
+  }
+
+  Value TextFunction(Value v) const
+  {
+    switch (op)
+    {
+    case Op::Upper:
+      for (char& c : v.text)
+        if (c >= 'a' && c <= 'z')
+          c = static_cast<char>(c - 'a' + 'A');
+      break;
+    case Op::Lower:
+      for (char& c : v.text)
+        if (c >= 'A' && c <= 'Z')
+          c = static_cast<char>(c - 'A' + 'a');
+      break;
+    case Op::TrimRight:
+      v.text = std::string(StripRight(v.text));
+      break;
+    case Op::TrimLeft:
+      v.text = std::string(StripLeft(v.text));
+      break;
+    default:
+      v.text = std::string(StripLeft(StripRight(v.text)));
+      break;
+    }
+    return v;
+  }
+
+  bool Compare(const Value& a, const Value& b) const
+  {
+    int order = 0;
+    if (a.type == Type::Text)
+    {
+      const std::string_view x = StripRight(a.text), y = StripRight(b.text);
+      if (op == Op::Contains)
+        return y.find(x) != std::string_view::npos;
+      order = x.compare(y);
+    }
+    else if (a.type == Type::Number)
+      order = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    else
+      order = int(a.logical) - int(b.logical);
+    switch (op)
+    {
+    case Op::Equal:
+      return order == 0;
+    case Op::NotEqual:
+      return order != 0;
+    case Op::Less:
+      return order < 0;
+    case Op::LessEqual:
+      return order <= 0;
+    case Op::Greater:
+      return order > 0;
+    default:
+      return order >= 0;
+    }
+  }
+};
+
+namespace
+{
+using Node = CDbfExpr::Node;
+using NodePtr = std::unique_ptr<Node>;
+
+class Parser
+{
+public:
+  Parser(std::string_view text, const std::vector<DbfField>& fields) : m_text(text), m_fields(fields) {}
+
+  NodePtr Run()
+  {
+    NodePtr root = ParseOr();
+    SkipBlanks();
+    if (m_pos < m_text.size())
+      Fail("unexpected '" + std::string(1, m_text[m_pos]) + "'");
+    if (root->type != Type::Logical)
+      Fail("the expression is not a logical one", 0);
+    return root;
+  }
+
+private:
+  [[noreturn]] void Fail(const std::string& reason) { Fail(reason, m_pos); }
+  [[noreturn]] void Fail(const std::string& reason, size_t pos)
+  {
+    throw ParseError(reason + " at position " + std::to_string(pos + 1));
+  }
+
+  void SkipBlanks()
+  {
+    while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+      ++m_pos;
+  }
+
+  // Consumes a keyword or operator when it comes next (dotted words without
+  // regard to case).
+  bool Accept(std::string_view word)
+  {
+    SkipBlanks();
+    if (m_text.size() - m_pos < word.size() ||
+        ::strncasecmp(m_text.data() + m_pos, word.data(), word.size()) != 0)
+      return false;
+    m_pos += word.size();
+    return true;
+  }
+
+  static NodePtr Make(Op op, Type type, NodePtr left = nullptr, NodePtr right = nullptr)
+  {
+    auto node = std::make_unique<Node>();
+    node->op = op;
+    node->type = type;
+    node->left = std::move(left);
+    node->right = std::move(right);
+    return node;
+  }
+
+  void Expect(const NodePtr& node, Type type, const char* what, size_t pos)
+  {
+    if (node->type != type)
+      Fail(std::string(what), pos);
+  }
+
+  NodePtr ParseOr()
+  {
+    const size_t start = m_pos;
+    NodePtr left = ParseAnd();
+    while (Accept(".OR."))
+    {
+      NodePtr right = ParseAnd();
+      Expect(left, Type::Logical, ".OR. needs logical values", start);
+      Expect(right, Type::Logical, ".OR. needs logical values", start);
+      left = Make(Op::Or, Type::Logical, std::move(left), std::move(right));
+    }
+    return left;
+  }
+
+  NodePtr ParseAnd()
+  {
+    const size_t start = m_pos;
+    NodePtr left = ParseNot();
+    while (Accept(".AND."))
+    {
+      NodePtr right = ParseNot();
+      Expect(left, Type::Logical, ".AND. needs logical values", start);
+      Expect(right, Type::Logical, ".AND. needs logical values", start);
+      left = Make(Op::And, Type::Logical, std::move(left), std::move(right));
+    }
+    return left;
+  }
+
+  NodePtr ParseNot()
+  {
+    const size_t start = m_pos;
+    if (Accept(".NOT.") || Accept("!"))
+    {
+      NodePtr operand = ParseNot();
+      Expect(operand, Type::Logical, ".NOT. needs a logical value", start);
+      return Make(Op::Not, Type::Logical, std::move(operand));
+    }
+    return ParseComparison();
+  }
+
+  NodePtr ParseComparison()
+  {
+    NodePtr left = ParseTerm();
+    static const std::pair<std::string_view, Op> kOps[] = {
+        {"==", Op::Equal},        {"<>", Op::NotEqual}, {"!=", Op::NotEqual}, {"<=", Op::LessEqual},
+        {">=", Op::GreaterEqual}, {"=", Op::Equal},     {"#", Op::NotEqual},  {"<", Op::Less},
+        {">", Op::Greater},       {"$", Op::Contains}};
+    SkipBlanks();
+    const size_t at = m_pos;
+    for (const auto& [text, op] : kOps)
+    {
+      if (!Accept(text))
+        continue;
+      NodePtr right = ParseTerm();
+      if (left->type != right->type)
+        Fail("the two sides of '" + std::string(text) + "' are of different types", at);
+      if (op == Op::Contains && left->type != Type::Text)
+        Fail("'$' needs text on both sides", at);
+      return Make(op, Type::Logical, std::move(left), std::move(right));
+    }
+    return left;
+  }
+
+  NodePtr ParseTerm()
+  {
+    SkipBlanks();
+    if (m_pos >= m_text.size())
+      Fail("the expression ends too early");
+    const char c = m_text[m_pos];
+    if (c == '(')
+    {
+      ++m_pos;
+      NodePtr inner = ParseOr();
+      if (!Accept(")"))
+        Fail("')' expected");
+      return inner;
+    }
+    if (c == '"' || c == '\'')
+      return ParseString(c);
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' ||
+        (c == '.' && m_pos + 1 < m_text.size() &&
+         std::isdigit(static_cast<unsigned char>(m_text[m_pos + 1]))))
+      return ParseNumberLiteral();
+    if (c == '.')
+      return ParseLogical();
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
+      return ParseName();
+    Fail("unexpected '" + std::string(1, c) + "'");
+  }
+
+  NodePtr ParseString(char quote)
+  {
+    const size_t start = m_pos++;
+    const size_t end = m_text.find(quote, m_pos);
+    if (end == std::string_view::npos)
+      Fail("the text is not closed", start);
+    NodePtr node = Make(Op::Constant, Type::Text);
+    node->constant.type = Type::Text;
+    node->constant.text.assign(m_text.substr(m_pos, end - m_pos));
+    m_pos = end + 1;
+    return node;
+  }
+
+  NodePtr ParseNumberLiteral()
+  {
+    const size_t start = m_pos;
+    if (m_text[m_pos] == '-' || m_text[m_pos] == '+')
+      ++m_pos;
+    while (m_pos < m_text.size() &&
+           (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.'))
+      ++m_pos;
+    const std::string_view digits = m_text.substr(start, m_pos - start);
+    double value = 0;
+    const std::string_view unsignedDigits = digits[0] == '+' ? digits.substr(1) : digits;
+    const auto [end, ec] =
+        std::from_chars(unsignedDigits.data(), unsignedDigits.data() + unsignedDigits.size(), value);
+    if (ec != std::errc() || end != unsignedDigits.data() + unsignedDigits.size())
+      Fail("'" + std::string(digits) + "' is not a number", start);
+    NodePtr node = Make(Op::Constant, Type::Number);
+    node->constant.type = Type::Number;
+    node->constant.number = value;
+    return node;
+  }
+
+  NodePtr ParseLogical()
+  {
+    const size_t start = m_pos;
+    for (const char* word : {".T.", ".Y."})
+      if (Accept(word))
+        return LogicalConstant(true);
+    for (const char* word : {".F.", ".N."})
+      if (Accept(word))
+        return LogicalConstant(false);
+    Fail("unknown logical word", start);
+  }
+
+  static NodePtr LogicalConstant(bool value)
+  {
+    NodePtr node = Make(Op::Constant, Type::Logical);
+    node->constant.logical = value;
+    return node;
+  }
+
+  NodePtr ParseName()
+  {
+    const size_t start = m_pos;
+    while (m_pos < m_text.size() &&
+           (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))
+      ++m_pos;
+    const std::string_view name = m_text.substr(start, m_pos - start);
+    SkipBlanks();
+    if (m_pos < m_text.size() && m_text[m_pos] == '(')
+      return ParseFunction(name, start);
+    for (const DbfField& field : m_fields)
+    {
+      if (field.name.size() != name.size() || ::strncasecmp(field.name.data(), name.data(), name.size()) != 0)
+        continue;
+      const Type type = field.type == 'N' || field.type == 'F' ? Type::Number
+                        : field.type == 'L'                    ? Type::Logical
+                                                               : Type::Text;
+      NodePtr node = Make(Op::Field, type);
+      node->field = &field;
+      return node;
+    }
+    Fail("unknown field '" + std::string(name) + "'", start);
+  }
+
+  NodePtr ParseFunction(std::string_view name, size_t start)
+  {
+    static const std::pair<std::string_view, Op> kFunctions[] = {
+        {"UPPER", Op::Upper},     {"LOWER", Op::Lower},    {"TRIM", Op::TrimRight},
+        {"RTRIM", Op::TrimRight}, {"LTRIM", Op::TrimLeft}, {"ALLTRIM", Op::TrimBoth}};
+    for (const auto& [text, op] : kFunctions)
+    {
+      if (text.size() != name.size() || ::strncasecmp(text.data(), name.data(), name.size()) != 0)
+        continue;
+      ++m_pos; // '('
+      NodePtr argument = ParseOr();
+      if (!Accept(")"))
+        Fail("')' expected");
+      Expect(argument, Type::Text, "the function needs a text", start);
+      return Make(op, Type::Text, std::move(argument));
+    }
+    Fail("unknown function '" + std::string(name) + "'", start);
+  }
+
+  std::string_view m_text;
+  const std::vector<DbfField>& m_fields;
+  size_t m_pos = 0;
+};
+}
+
+std::unique_ptr<CDbfExpr> CDbfExpr::Parse(std::string_view text, const std::vector<DbfField>& fields)
+{
+  std::unique_ptr<CDbfExpr> expr(new CDbfExpr);
+  expr->m_source.assign(text);
+  try
+  {
+    expr->m_root = Parser(expr->m_source, fields).Run();
+  }
+  catch (const ParseError& error)
+  {
+    DbfSetError(DbfError::BadExpression, "Bad filter '" + expr->m_source + "': " + error.what());
+    return nullptr;
+  }
+  return expr;
+}
+
+CDbfExpr::~CDbfExpr() = default;
+
+bool CDbfExpr::IsTrue(const uint8_t* record) const
+{
+  return m_root->Eval(record).logical;
+}

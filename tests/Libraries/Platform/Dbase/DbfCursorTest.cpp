@@ -1,0 +1,200 @@
+#include "DbfTestTables.h"
+
+#include "Platform/Dbase/CDbfCursor.h"
+#include "TestPaths.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+using namespace dbftest;
+
+namespace
+{
+class DbfCursorTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    WriteTable(m_dir / "Units.dbf", {"ID:C:4", "LEVEL:N:3"},
+               {{"a", "1"}, {"*", "b", "2"}, {"c", "3"}, {"d", "4"}});
+  }
+  std::string Path(const char* name = "Units.dbf") const { return (m_dir / name).string(); }
+
+  static std::string Id(const CDbfCursor& c) { return std::string(c.Raw(*c.FindField("ID"))); }
+
+  zvtest::TempDir m_dir;
+};
+
+int OpenDescriptors()
+{
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    ++n;
+  return n;
+}
+}
+
+TEST_F(DbfCursorTest, ClonesHaveTheirOwnPositionOverOneSharedFile)
+{
+  // Backslashes and another letter case reach the same file.
+  const std::string odd = (m_dir.Path() / "UNITS.DBF").string();
+  auto first = CDbfCursor::Open(Path());
+  ASSERT_TRUE(first) << DbfLastErrorText();
+  const int descriptors = OpenDescriptors();
+  std::vector<std::unique_ptr<CDbfCursor>> clones;
+  for (int i = 0; i < 50; ++i)
+    clones.push_back(i % 2 ? first->Clone() : CDbfCursor::Open(odd));
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+  EXPECT_EQ(clones[0]->Path(), first->Path());
+
+  first->Skip(2);
+  EXPECT_EQ(Id(*first), "c   ");
+  EXPECT_EQ(Id(*clones[0]), "a   ");
+  EXPECT_TRUE(clones[0]->Deleted() == false && clones[0]->Skip(1) && clones[0]->Deleted());
+
+  // A record appended through one cursor is there for every other.
+  ASSERT_TRUE(clones[1]->AppendBlank());
+  ASSERT_TRUE(clones[1]->Put(*clones[1]->FindField("ID"), "e   "));
+  first->Skip(2);
+  EXPECT_EQ(Id(*first), "e   ");
+  EXPECT_EQ(first->RecordNumber(), 5u);
+  first->Skip(1);
+  EXPECT_TRUE(first->Eof());
+  EXPECT_EQ(Id(*first), "    "); // the end reads as blanks
+}
+
+TEST_F(DbfCursorTest, PackWaitsForTheLastCursorOfTheFile)
+{
+  auto a = CDbfCursor::Open(Path());
+  auto b = a->Clone();
+  a->PackOnClose();
+  a.reset();
+  // The sibling still sees the deleted record where it was.
+  ASSERT_TRUE(b->GoTo(2));
+  EXPECT_TRUE(b->Deleted());
+  EXPECT_EQ(b->RecordCount(), 4u);
+  b.reset();
+
+  auto c = CDbfCursor::Open(Path());
+  EXPECT_EQ(c->RecordCount(), 3u);
+  std::string ids;
+  for (; !c->Eof(); c->Skip(1))
+    ids += Id(*c)[0];
+  EXPECT_EQ(ids, "acd");
+  const std::string bytes = ReadBytes(Path());
+  EXPECT_EQ(bytes.size(), 32u + 2 * 32 + 1 + 3 * 8 + 1);
+  EXPECT_EQ(bytes.back(), '\x1A');
+}
+
+TEST_F(DbfCursorTest, WritesAreOnDiskAtOnce)
+{
+  auto c = CDbfCursor::Open(Path());
+  ASSERT_TRUE(c->Skip(2));
+  ASSERT_TRUE(c->Put(*c->FindField("LEVEL"), " 42"));
+  ASSERT_TRUE(c->SetDeleted(true));
+  ASSERT_TRUE(c->AppendBlank());
+  const std::string bytes = ReadBytes(Path());
+  const size_t header = 32 + 2 * 32 + 1;
+  EXPECT_EQ(bytes.substr(header + 2 * 8, 8), "*c    42");
+  EXPECT_EQ(bytes[4], 5); // the record count in the header
+  EXPECT_EQ(bytes.substr(header + 4 * 8), std::string(8, ' ') + "\x1A");
+  // A value of the wrong width and a write at the end are refused.
+  EXPECT_FALSE(c->Put(*c->FindField("LEVEL"), "1"));
+  EXPECT_EQ(DbfLastError(), DbfError::BadValue);
+  c->Skip(1);
+  EXPECT_FALSE(c->Put(*c->FindField("LEVEL"), "  1"));
+  EXPECT_EQ(DbfLastError(), DbfError::NoRecord);
+}
+
+TEST_F(DbfCursorTest, RecordsAppendedByAnotherWriterBecomeVisible)
+{
+  auto c = CDbfCursor::Open(Path());
+  c->Skip(10);
+  ASSERT_TRUE(c->Eof());
+  // Another program appends behind our back: record and header count.
+  std::string bytes = ReadBytes(Path());
+  bytes.pop_back();
+  bytes += " x     7\x1A";
+  bytes[4] = 5;
+  WriteBytes(Path(), bytes);
+  ASSERT_TRUE(c->GoTo(4));
+  c->Skip(1);
+  EXPECT_FALSE(c->Eof());
+  EXPECT_EQ(Id(*c), "x   ");
+}
+
+TEST_F(DbfCursorTest, ALockOfAnotherProcessKeepsWritersOut)
+{
+  auto c = CDbfCursor::Open(Path());
+  int toParent[2], toChild[2];
+  ASSERT_EQ(pipe(toParent), 0);
+  ASSERT_EQ(pipe(toChild), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0)
+  {
+    // The inherited descriptor is shared, but fcntl locks belong to the process.
+    const char ok = c->LockAll() ? 'y' : 'n';
+    [[maybe_unused]] ssize_t n = write(toParent[1], &ok, 1);
+    char done;
+    n = read(toChild[0], &done, 1);
+    _exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(read(toParent[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+  CDbfFile::SetLockTimeout(50);
+  EXPECT_FALSE(c->AppendBlank());
+  EXPECT_EQ(DbfLastError(), DbfError::Locked);
+  EXPECT_FALSE(c->Put(*c->FindField("ID"), "zz  "));
+  EXPECT_EQ(c->RecordCount(), 4u);
+  ASSERT_EQ(write(toChild[1], "x", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(c->AppendBlank()) << DbfLastErrorText();
+  CDbfFile::SetLockTimeout(3000);
+  for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+    close(fd);
+}
+
+TEST_F(DbfCursorTest, DamagedFilesAreRefusedWithAReason)
+{
+  const std::string good = ReadBytes(Path());
+  struct Case
+  {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  auto patched = [&](size_t at, std::string with)
+  {
+    std::string b = good;
+    b.replace(at, with.size(), with);
+    return b;
+  };
+  const Case cases[] = {
+      {"empty", "", "too short"},
+      {"cut in the header", good.substr(0, 50), "ends inside its header"},
+      {"cut in the records", good.substr(0, good.size() - 10), "truncated"},
+      {"count lies", patched(4, "\x09"), "promises 9 records"},
+      {"huge count", patched(4, "\xFF\xFF\xFF\x7F"), "truncated"},
+      {"record length lies", patched(10, "\x09"), "record length 9"},
+      {"header length lies", patched(8, std::string("\x10\x00", 2)), "no room for a field"},
+      {"not a table", patched(0, "\x8C"), "version byte 0x8C"},
+      {"field of width 0", patched(32 + 16, std::string(1, '\0')), "width 0"},
+  };
+  for (const Case& c : cases)
+  {
+    WriteBytes(Path("Bad.dbf"), c.bytes);
+    DbfClearError();
+    EXPECT_FALSE(CDbfCursor::Open(Path("Bad.dbf"))) << c.name;
+    EXPECT_NE(std::string(DbfLastErrorText()).find(c.reason), std::string::npos)
+        << c.name << ": " << DbfLastErrorText();
+  }
+  EXPECT_FALSE(CDbfCursor::Open(Path("Missing.dbf")));
+  EXPECT_EQ(DbfLastError(), DbfError::NotFound);
+  EXPECT_FALSE(CDbfCursor::Open(m_dir.Path().string()));
+  EXPECT_FALSE(CDbfCursor::Open(""));
+}
