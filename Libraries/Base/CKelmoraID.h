@@ -2,6 +2,7 @@
 
 #include "Base/ky_hash.h"
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 
