@@ -1,0 +1,243 @@
+#include "Data/CGlobalData.h"
+
+#include "Data/CTextTable.h"
+#include "Data/KyDbException.h"
+#include "Data/ReadTextTable.h"
+#include "Data/TGlobalTable.h"
+
+struct CGlobalData::Record
+{
+  int32_t language = 0;
+  OwnerPtr<CTextTable> texts;
+#define ZV_CATEGORY_FIELD(Category, Name) OwnerPtr<Category##Table> Name;
+  ZV_ENUM_CATEGORIES(ZV_CATEGORY_FIELD)
+#undef ZV_CATEGORY_FIELD
+  OwnerPtr<TGlobalTable> buildings;
+  OwnerPtr<TGlobalTable> races;
+  OwnerPtr<TGlobalTable> lords;
+  OwnerPtr<TGlobalTable> spells;
+  OwnerPtr<TGlobalTable> unitTypes;
+  OwnerPtr<TGlobalTable> modifiers;
+  OwnerPtr<TGlobalTable> attacks;
+  OwnerPtr<TGlobalTable> landmarks;
+  bool loaded = false;
+};
+
+namespace
+{
+// The process's registry: created by static initialisation, destroyed at exit.
+struct GlobalDataHolder
+{
+  GlobalDataHolder() : data(new CGlobalData()) {}
+  ~GlobalDataHolder()
+  {
+    delete data;
+    data = nullptr;
+  }
+  CGlobalData* data = nullptr;
+};
+
+GlobalDataHolder g_holder;
+}
+
+CGlobalData::CGlobalData() : m_record(new Record()) {}
+
+CGlobalData::~CGlobalData() = default;
+
+CGlobalData* CGlobalData::Get()
+{
+  CGlobalData* data = g_holder.data;
+  return data != nullptr && data->IsLoaded() ? data : nullptr;
+}
+
+CGlobalData* CGlobalData::GetInstance()
+{
+  return g_holder.data;
+}
+
+GlobalLoadResult CGlobalData::Load(int32_t language, const char* folder, IDBenvironment* environment)
+{
+  if (environment == nullptr || folder == nullptr)
+  {
+    return {-1, "Invalid parm"};
+  }
+  if (IsLoaded())
+  {
+    return {-1, "Already loaded"};
+  }
+  if (m_step >= kStepCount)
+  {
+    // Only a failed last step leaves the counter here: there is nothing left to run.
+    return {-1, "No further load step"};
+  }
+  m_record->language = language;
+  const int step = m_step++;
+  try
+  {
+    RunStep(step, folder, environment);
+  }
+  catch (const KyDbException& e)
+  {
+    return {-1, e.what()};
+  }
+  if (step == kStepCount - 1)
+  {
+    m_record->loaded = true;
+    return {0, ""};
+  }
+  return {1, ""};
+}
+
+void CGlobalData::RunStep(int step, const char* folder, IDBenvironment* environment)
+{
+  switch (step)
+  {
+  case 0:
+    LoadTexts(folder, environment);
+    break;
+  case 1:
+    LoadEnumerations(folder, environment);
+    break;
+  case 2:
+    LoadRecordTables(folder, environment);
+    break;
+  case 3:
+    LoadLordsAndSpells(folder, environment);
+    break;
+  case 4:
+    LoadVillagesAndVariables(folder, environment);
+    break;
+  case 5:
+    LinkTables();
+    break;
+  default:
+    break;
+  }
+}
+
+// Step 0: the text table in the registry's language.
+void CGlobalData::LoadTexts(const char* folder, IDBenvironment* environment)
+{
+  TextTableReadResult texts = ReadTextTable("TGlobal.dbf", folder, environment, m_record->language);
+  if (!texts.table)
+  {
+    throw KyDbException(texts.message);
+  }
+  m_record->texts = std::move(texts.table);
+}
+
+// Step 1: the 25 lookup tables, each stored once complete.
+void CGlobalData::LoadEnumerations(const char* folder, IDBenvironment* environment)
+{
+#define ZV_LOAD_CATEGORY(Category, Name) m_record->Name.Reset(new Category##Table(folder, environment));
+  ZV_ENUM_CATEGORIES(ZV_LOAD_CATEGORY)
+#undef ZV_LOAD_CATEGORY
+}
+
+// Step 2: the record tables, each stored once complete.
+void CGlobalData::LoadRecordTables(const char* folder, IDBenvironment* environment)
+{
+  // Buildings ("GBuild.dbf") load first.
+  m_record->unitTypes = TGlobalTable::LoadUnitTypes(folder, environment, *this);
+  // Unit modifiers ("GModif.dbf") load here.
+  m_record->attacks = TGlobalTable::LoadAttacks(folder, environment, *this);
+  // Landmarks ("GLmark.dbf"), item types ("GItem.dbf"), races ("Grace.dbf"),
+  // AI attitudes ("GAI.dbf"), AI messages ("TAiMsg.dbf") and noble actions
+  // ("GAction.dbf") follow in this order as their tables are added.
+}
+
+// Step 3: lords ("GLord.dbf"), then strategic spells ("GSpells.dbf").
+void CGlobalData::LoadLordsAndSpells(const char*, IDBenvironment*) {}
+
+// Step 4: village values ("GCityInf.dbf"), tile variations ("GTileDbi.dbf"),
+// global variables ("GVars.dbf").
+void CGlobalData::LoadVillagesAndVariables(const char*, IDBenvironment*) {}
+
+// Step 5: every cross reference against the complete registry.
+void CGlobalData::LinkTables()
+{
+  // The buildings link first.
+  if (m_record->unitTypes)
+  {
+    m_record->unitTypes->LinkUnitTypes(*this);
+  }
+  // Then landmarks, item types, lords, races, modifiers, spells, village
+  // values and the AI messages' completeness check, as their tables are added.
+}
+
+bool CGlobalData::IsLoaded() const
+{
+  return m_record->loaded;
+}
+
+int32_t CGlobalData::GetLanguage() const
+{
+  return m_record->language;
+}
+
+const CTextTable* CGlobalData::GetTextTable() const
+{
+  return m_record->texts.Get();
+}
+
+#define ZV_DEFINE_CATEGORY_GETTER(Category, Name)                                                            \
+  const Category##Table* CGlobalData::Get##Name() const                                                      \
+  {                                                                                                          \
+    return m_record->Name.Get();                                                                             \
+  }
+ZV_ENUM_CATEGORIES(ZV_DEFINE_CATEGORY_GETTER)
+#undef ZV_DEFINE_CATEGORY_GETTER
+
+const TGlobalTable* CGlobalData::GetBuildings() const
+{
+  return m_record->buildings.Get();
+}
+
+const TGlobalTable* CGlobalData::GetRaces() const
+{
+  return m_record->races.Get();
+}
+
+const TGlobalTable* CGlobalData::GetLords() const
+{
+  return m_record->lords.Get();
+}
+
+const TGlobalTable* CGlobalData::GetSpells() const
+{
+  return m_record->spells.Get();
+}
+
+const TGlobalTable* CGlobalData::GetUnitTypes() const
+{
+  return m_record->unitTypes.Get();
+}
+
+const TGlobalTable* CGlobalData::GetModifiers() const
+{
+  return m_record->modifiers.Get();
+}
+
+const TGlobalTable* CGlobalData::GetAttacks() const
+{
+  return m_record->attacks.Get();
+}
+
+const TGlobalTable* CGlobalData::GetLandmarks() const
+{
+  return m_record->landmarks.Get();
+}
+
+GlobalLoadResult LoadGlobalData(const char* folder, IDBenvironment* environment, int32_t language)
+{
+  CGlobalData* data = CGlobalData::GetInstance();
+  if (data == nullptr)
+  {
+    return {-1, "Invalid global pointer"};
+  }
+  if (data->IsLoaded())
+  {
+    return {-1, "Global already loaded"};
+  }
+  return data->Load(language, folder, environment);
+}

@@ -1,0 +1,8 @@
+#include "Data/CTextRef.h"
+
+#include "Data/CTextTable.h"
+
+const char* CTextRef::GetText() const
+{
+  return m_table != nullptr ? m_table->GetText(m_id) : "";
+}

@@ -1,0 +1,175 @@
+#include "Data/DbReaders.h"
+
+#include "Base/CCurrency.h"
+#include "Base/CDBTable.h"
+#include "Base/CKelmoraID.h"
+#include "Base/IDBenvironment.h"
+#include "Data/CPercent.h"
+#include "Data/CTextRef.h"
+#include "Data/CTextTable.h"
+#include "Data/DbErrors.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace
+{
+constexpr int kTextSize = 256;
+constexpr int kQuerySize = 512;
+
+void UpperCase(char* text)
+{
+  for (; *text != '\0'; ++text)
+  {
+    *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
+  }
+}
+}
+
+CDBTable OpenDbTable(IDBenvironment* environment, const char* folder, const char* fileName,
+                     const char* filter)
+{
+  std::string path = folder != nullptr ? folder : "";
+  if (!path.empty() && path.back() != '\\' && path.back() != '/')
+  {
+    path += '\\';
+  }
+  path += fileName != nullptr ? fileName : "";
+  CDBTable table;
+  if (environment != nullptr)
+  {
+    const char* query = (filter != nullptr && *filter != '\0') ? filter : environment->GetTrueFilter();
+    environment->OpenTable(table, path.c_str(), query, 0);
+  }
+  if (!table.IsOpen())
+  {
+    ThrowDbOpenError(path.c_str(), environment);
+  }
+  return table;
+}
+
+void ReadStringField(char* out, CDBTable& table, const char* field)
+{
+  if (!table.ReadString(field, out, kTextSize))
+  {
+    ThrowDbFieldReadError(field, table);
+  }
+}
+
+void ReadIntField(int32_t& out, CDBTable& table, const char* field, int32_t lowest, int32_t highest)
+{
+  if (!table.ReadInt(field, out))
+  {
+    ThrowDbFieldReadError(field, table);
+  }
+  if (out < lowest || out > highest)
+  {
+    ThrowDbOutOfBounds(out, lowest, highest, field, table);
+  }
+}
+
+void ReadIntPairField(std::pair<int32_t, int32_t>& out, CDBTable& table, const char* first,
+                      const char* second)
+{
+  ReadIntField(out.first, table, first);
+  ReadIntField(out.second, table, second);
+}
+
+void ReadPercentField(CPercent& out, CDBTable& table, const char* field)
+{
+  int32_t value = 0;
+  ReadIntField(value, table, field);
+  const CPercent percent(value);
+  if (!percent.IsValid())
+  {
+    ThrowDbInvalidInt(value, field, table);
+  }
+  out = percent;
+}
+
+void ReadBoolField(bool& out, CDBTable& table, const char* field)
+{
+  if (!table.ReadBool(field, out))
+  {
+    ThrowDbFieldReadError(field, table);
+  }
+}
+
+void ReadIdField(CKelmoraID& out, CDBTable& table, const char* field)
+{
+  char text[kTextSize] = {};
+  ReadStringField(text, table, field);
+  const CKelmoraID id(text);
+  if (!id.IsValid())
+  {
+    ThrowDbInvalidValue(text, field, table);
+  }
+  out = id;
+}
+
+void ReadCurrencyField(CCurrency& out, CDBTable& table, const char* field)
+{
+  char text[kTextSize] = {};
+  ReadStringField(text, table, field);
+  CCurrency value;
+  value.Parse(text);
+  if (!value.IsValid())
+  {
+    ThrowDbInvalidValue(text, field, table);
+  }
+  out = value;
+}
+
+void ReadNameField(char* out, CDBTable& table, const char* field)
+{
+  char text[kTextSize] = {};
+  ReadStringField(text, table, field);
+  if (std::strlen(text) > 8)
+  {
+    ThrowDbInvalidValue(text, field, table);
+  }
+  UpperCase(text);
+  std::memcpy(out, text, std::strlen(text) + 1);
+}
+
+void ReadOptionalIdField(OwnerPtr<CKelmoraID>& out, CDBTable& table, const char* field)
+{
+  if (table.IsEmpty(field))
+  {
+    return;
+  }
+  OwnerPtr<CKelmoraID> id(new CKelmoraID());
+  ReadIdField(*id, table, field);
+  out = std::move(id);
+}
+
+void ReadTextField(CTextRef& out, CDBTable& table, const char* field, const CTextTable* texts)
+{
+  CKelmoraID id;
+  ReadIdField(id, table, field);
+  if (texts == nullptr || !texts->Contains(id))
+  {
+    char idText[11];
+    ThrowDbFormatted("DB: Error missing requested text '%s', field '%s', table '%s'", id.ToString(idText),
+                     field, DbTableName(table));
+  }
+  out = CTextRef(texts, id);
+}
+
+void BuildFieldQuery(char* buffer, const char* field, const char* value, bool negate)
+{
+  std::snprintf(buffer, kQuerySize, "UPPER(%s)%s\"%s\"", field != nullptr ? field : "",
+                negate ? " <> " : " = ", value != nullptr ? value : "");
+  UpperCase(buffer);
+}
+
+void JoinQuery(char* buffer, const char* first, const char* second)
+{
+  const char* a = first != nullptr ? first : "";
+  const char* b = second != nullptr ? second : "";
+  const char* joint = (*a != '\0' && *b != '\0') ? " .AND. " : "";
+  std::string joined = std::string(a) + joint + b;
+  std::snprintf(buffer, kQuerySize, "%s", joined.c_str());
+}

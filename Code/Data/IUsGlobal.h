@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Data/IUsUnitExtension.h"
+
+class CGlobalData;
+
+// A unit type of the global data: checks its references once every table is read.
+class IUsGlobal : public IUsUnitExtension
+{
+public:
+  // Throws KyDbException on the first broken reference.
+  virtual void Link(const CGlobalData& registry) = 0;
+};

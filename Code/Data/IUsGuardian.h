@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Data/IUsUnitExtension.h"
+
+// Marks a unit type as a capital guardian.
+class IUsGuardian : public IUsUnitExtension
+{
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Data/IUsUnitExtension.h"
+
+// Marks a unit type as a illusion.
+class IUsIllusion : public IUsUnitExtension
+{
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Data/IUsUnitExtension.h"
+
+class CCurrency;
+class CKelmoraID;
+class LLeaderCategory;
+
+// A leader that can be hired and upgraded.
+class IUsLeader : public IUsUnitExtension
+{
+public:
+  virtual const LLeaderCategory* GetCategory() const = 0;
+  // The leader type this one grows from, or null.
+  virtual const CKelmoraID* GetPrevId() const = 0;
+  virtual const CCurrency* GetEnrollCost() const = 0;
+};

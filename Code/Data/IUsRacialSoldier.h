@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Data/IUsUnitExtension.h"
+
+class CKelmoraID;
+
+// A soldier of a race with an upgrade line. Each answer is null when unset.
+class IUsRacialSoldier : public IUsUnitExtension
+{
+public:
+  virtual const CKelmoraID* GetPrevId() const = 0;
+  virtual const CKelmoraID* GetUpgradeBuildingId() const = 0;
+  virtual const CKelmoraID* GetEnrollBuildingId() const = 0;
+};
