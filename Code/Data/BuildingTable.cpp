@@ -1,0 +1,22 @@
+#include "Data/BuildingTable.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/Enumerations.h"
+#include "Data/RecordTableLoader.h"
+#include "Data/TBuildingUnitUpgType.h"
+
+OwnerPtr<TGlobalTable> LoadBuildings(const char* folder, IDBenvironment* environment,
+                                     const CGlobalData& registry)
+{
+  return LoadRecordTable(folder, environment, "GBuild.dbf",
+                         [&](CDBTable& row) -> TBuildingType*
+                         {
+                           LBuildingCategory category;
+                           ReadEnumField(category, row, "CATEGORY", registry.GetBuildingCategories());
+                           if (category == LBuildingCategory::L_UNIT)
+                           {
+                             return new TBuildingUnitUpgType(row, registry);
+                           }
+                           return new TBuildingType(row, registry);
+                         });
+}

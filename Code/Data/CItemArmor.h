@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/CItemEquipment.h"
+
+// Armour worn by a leader.
+class CItemArmor : public CItemEquipment
+{
+public:
+  using CItemEquipment::CItemEquipment;
+
+  const LItemCategory* GetCategory() const override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/CItemEquipment.h"
+
+// A jewel worn by a leader; its modifier may be of any kind.
+class CItemJewelry : public CItemEquipment
+{
+public:
+  using CItemEquipment::CItemEquipment;
+
+  const LItemCategory* GetCategory() const override;
+};

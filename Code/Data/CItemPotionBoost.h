@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Data/CItemExtended.h"
+#include "Data/IItemExPotionBoost.h"
+
+// A potion that lays the modifier MOD_POTION on a soldier.
+class CItemPotionBoost : public CItemExtended<IItemExPotionBoost, ItemInterface::PotionBoost>
+{
+public:
+  CItemPotionBoost(CDBTable& row, const CGlobalData& registry);
+
+  const CKelmoraID* GetModifierId() const override { return &m_modifierId; }
+  // The modifier must exist and must apply to soldiers.
+  void Link(const CGlobalData& registry) override;
+
+private:
+  CKelmoraID m_modifierId;
+};

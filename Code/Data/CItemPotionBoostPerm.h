@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/CItemPotionBoost.h"
+
+// A potion whose modifier stays for good.
+class CItemPotionBoostPerm : public CItemPotionBoost
+{
+public:
+  using CItemPotionBoost::CItemPotionBoost;
+
+  const LItemCategory* GetCategory() const override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/CItemPotionBoost.h"
+
+// A potion whose modifier wears off after a while.
+class CItemPotionBoostTemp : public CItemPotionBoost
+{
+public:
+  using CItemPotionBoost::CItemPotionBoost;
+
+  const LItemCategory* GetCategory() const override;
+};

@@ -1,0 +1,24 @@
+#include "Data/CItemPotionHeal.h"
+
+#include <cstdint>
+
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/Enumerations.h"
+#include "Data/IdString.h"
+
+CItemPotionHeal::CItemPotionHeal(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)
+{
+  int32_t hitPoints = 0;
+  ReadIntField(hitPoints, row, "HP_POTION", INT32_MIN, INT32_MAX);
+  if (hitPoints < 1 || hitPoints > 1000)
+  {
+    ThrowDbFormatted("ItemPotionHeal: Qty HP '%d' is outside range [%d:%d]", hitPoints, 1, 1000);
+  }
+  m_hitPoints = hitPoints;
+}
+
+const LItemCategory* CItemPotionHeal::GetCategory() const
+{
+  return &LItemCategory::L_POTION_HEAL;
+}

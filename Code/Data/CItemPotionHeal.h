@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Data/CItemExtended.h"
+#include "Data/IItemExPotionHeal.h"
+
+// A potion that heals HP_POTION hit points.
+class CItemPotionHeal : public CItemExtended<IItemExPotionHeal, ItemInterface::PotionHeal>
+{
+public:
+  CItemPotionHeal(CDBTable& row, const CGlobalData& registry);
+
+  const LItemCategory* GetCategory() const override;
+  int GetHitPoints() const override { return m_hitPoints; }
+
+private:
+  int m_hitPoints = 0;
+};

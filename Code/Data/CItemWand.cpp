@@ -1,0 +1,22 @@
+#include "Data/CItemWand.h"
+
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/Enumerations.h"
+#include "Data/IdString.h"
+
+CItemWand::CItemWand(CDBTable& row, const CGlobalData& registry) : CItemSpell(row, registry)
+{
+  ReadCurrencyField(m_casting, row, "CASTING");
+  if (m_casting.IsZero())
+  {
+    char cost[30];
+    ThrowDbFormatted("ItemWand: Invalid casting cost '%s'. Item '%s'", m_casting.ToString(cost),
+                     IdString(*GetId()).c_str());
+  }
+}
+
+const LItemCategory* CItemWand::GetCategory() const
+{
+  return &LItemCategory::L_WAND;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/CItemEquipment.h"
+
+// A weapon wielded by a leader.
+class CItemWeapon : public CItemEquipment
+{
+public:
+  using CItemEquipment::CItemEquipment;
+
+  const LItemCategory* GetCategory() const override;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Data/CUmModifier.h"
+#include "Data/IUsUnit.h"
+
+// The part every modifier shares: it stands in the chain as a unit, answers
+// the identity and category of the unit type at the bottom, offers its own
+// extension Ext (key Key) and passes every other interface query down the
+// chain.
+template <class Ext, UsInterface Key> class CUmRelay : public IUsUnit, public Ext, public CUmModifier
+{
+public:
+  explicit CUmRelay(const CKelmoraID& modifierId) : CUmModifier(modifierId) {}
+  CUmRelay(const CUmRelay& other) : IUsUnit(), Ext(), CUmModifier(other) {}
+
+  const CKelmoraID* GetId() const override
+  {
+    IUsUnit* below = GetPrev();
+    return below ? below->GetId() : nullptr;
+  }
+  const LUnitCategory* GetCategory() const override
+  {
+    IUsUnit* below = GetPrev();
+    return below ? below->GetCategory() : nullptr;
+  }
+  IUsUnitExtension* GetExtension(UsInterface key) override
+  {
+    if (key == Key)
+    {
+      return static_cast<Ext*>(this);
+    }
+    IUsUnit* below = GetPrev();
+    return below ? below->GetExtension(key) : nullptr;
+  }
+
+protected:
+  // The same interface of the unit directly below, or null.
+  Ext* Below() const
+  {
+    IUsUnit* below = GetPrev();
+    return below ? static_cast<Ext*>(below->GetExtension(Key)) : nullptr;
+  }
+  // Asks the unit below, or answers the fallback when there is none.
+  template <class R, class F> R AskBelow(F question, R fallback) const
+  {
+    Ext* below = Below();
+    return below ? question(below) : fallback;
+  }
+};

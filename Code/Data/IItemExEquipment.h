@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/IItemExtension.h"
+
+class CKelmoraID;
+
+// An item that lays a unit modifier on its bearer while equipped.
+class IItemExEquipment : public IItemExtension
+{
+public:
+  virtual const CKelmoraID* GetModifierId() const = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/IItemExtension.h"
+
+class CKelmoraID;
+
+// A potion that lays a unit modifier on the unit that drinks it.
+class IItemExPotionBoost : public IItemExtension
+{
+public:
+  virtual const CKelmoraID* GetModifierId() const = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Data/IItemExtension.h"
+
+// A potion that heals hit points.
+class IItemExPotionHeal : public IItemExtension
+{
+public:
+  virtual int GetHitPoints() const = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Data/IItemExtension.h"
+
+class CCurrency;
+class CKelmoraID;
+
+// An item that casts a spell: scrolls and wands.
+class IItemExSpell : public IItemExtension
+{
+public:
+  virtual const CCurrency* GetCastingCost() const = 0;
+  virtual const CKelmoraID* GetSpellId() const = 0;
+  virtual bool IsSingleUse() const = 0;
+};

@@ -1,0 +1,166 @@
+#include "Data/TBuildingType.h"
+
+#include <tuple>
+#include <utility>
+
+#include "Base/CCurrency.h"
+#include "Base/CDBTable.h"
+#include "Data/CGlobalData.h"
+#include "Data/CTextRef.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/Enumerations.h"
+#include "Data/IUsRacialSoldier.h"
+#include "Data/IUsUnit.h"
+#include "Data/IdString.h"
+#include "Data/TGlobalTable.h"
+#include "Data/UnitCasts.h"
+
+struct TBuildingType::Data
+{
+  CKelmoraID id;
+  int32_t frame1 = 0;
+  int32_t frame2 = 0;
+  int32_t posX = 0;
+  int32_t posY = 0;
+  int32_t posCX = 0;
+  int32_t posCY = 0;
+  int32_t posZ = 0;
+  CTextRef name;
+  CTextRef description;
+  char picture[9] = {};
+  OwnerPtr<CKelmoraID> required;
+  CCurrency cost;
+  LBuildingCategory category;
+};
+
+TBuildingType::TBuildingType(CDBTable& row, const CGlobalData& registry) : m_data(new Data)
+{
+  Data& d = *m_data;
+  ReadEnumField(d.category, row, "CATEGORY", registry.GetBuildingCategories());
+  ReadTextField(d.name, row, "NAME_TXT", registry.GetTextTable());
+  ReadTextField(d.description, row, "DESC_TXT", registry.GetTextTable());
+  ReadIdField(d.id, row, "BUILD_ID");
+  ReadOptionalIdField(d.required, row, "REQUIRED");
+  ReadCurrencyField(d.cost, row, "COST");
+  ReadIntField(d.frame1, row, "FRAME_1", INT32_MIN, INT32_MAX);
+  ReadIntField(d.frame2, row, "FRAME_2", INT32_MIN, INT32_MAX);
+  std::pair<int32_t, int32_t> pair;
+  ReadIntPairField(pair, row, "POS_X", "POS_Y");
+  std::tie(d.posX, d.posY) = pair;
+  ReadIntPairField(pair, row, "POS_CX", "POS_CY");
+  std::tie(d.posCX, d.posCY) = pair;
+  ReadIntField(d.posZ, row, "POS_Z", INT32_MIN, INT32_MAX);
+  ReadNameField(d.picture, row, "PIC_1");
+}
+
+TBuildingType::~TBuildingType() = default;
+
+const CKelmoraID* TBuildingType::GetId() const
+{
+  return &m_data->id;
+}
+
+void TBuildingType::Link(const CGlobalData& registry)
+{
+  const CKelmoraID* required = m_data->required.Get();
+  if (!required)
+  {
+    return;
+  }
+  const TGlobalTable* buildings = registry.GetBuildings();
+  if (*required == m_data->id || !buildings || !buildings->FindObject(*required))
+  {
+    ThrowLinkError(m_data->id, *required, "GBuild.dbf");
+  }
+}
+
+const LBuildingCategory& TBuildingType::GetCategory() const
+{
+  return m_data->category;
+}
+
+const char* TBuildingType::GetName() const
+{
+  return m_data->name.GetText();
+}
+
+const char* TBuildingType::GetDescription() const
+{
+  return m_data->description.GetText();
+}
+
+const CKelmoraID* TBuildingType::GetRequired() const
+{
+  return m_data->required.Get();
+}
+
+const CCurrency& TBuildingType::GetCost() const
+{
+  return m_data->cost;
+}
+
+const char* TBuildingType::GetPicture() const
+{
+  return m_data->picture;
+}
+
+int32_t TBuildingType::GetFrame1() const
+{
+  return m_data->frame1;
+}
+
+int32_t TBuildingType::GetFrame2() const
+{
+  return m_data->frame2;
+}
+
+int32_t TBuildingType::GetPosX() const
+{
+  return m_data->posX;
+}
+
+int32_t TBuildingType::GetPosY() const
+{
+  return m_data->posY;
+}
+
+int32_t TBuildingType::GetPosCX() const
+{
+  return m_data->posCX;
+}
+
+int32_t TBuildingType::GetPosCY() const
+{
+  return m_data->posCY;
+}
+
+int32_t TBuildingType::GetPosZ() const
+{
+  return m_data->posZ;
+}
+
+IUsUnit* TBuildingType::FindUpgradedUnit() const
+{
+  CGlobalData* registry = CGlobalData::Get();
+  return registry ? FindUpgradedUnit(*registry) : nullptr;
+}
+
+IUsUnit* TBuildingType::FindUpgradedUnit(const CGlobalData& registry) const
+{
+  const TGlobalTable* units = registry.GetUnitTypes();
+  if (!units)
+  {
+    return nullptr;
+  }
+  for (auto it = units->Begin(); it != units->End(); ++it)
+  {
+    IUsUnit* unit = dynamic_cast<IUsUnit*>(it->second);
+    IUsRacialSoldier* soldier = CastToRacialSoldier(unit);
+    if (soldier && CKelmoraID::Equal(soldier->GetUpgradeBuildingId(), &m_data->id))
+    {
+      return unit;
+    }
+  }
+  return nullptr;
+}

@@ -1,0 +1,41 @@
+#include "Data/TBuildingUnitUpgType.h"
+
+#include "Base/CDBTable.h"
+#include "Data/CGlobalData.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/Enumerations.h"
+#include "Data/IdString.h"
+
+struct TBuildingUnitUpgType::Data
+{
+  LUnitBranch branch;
+  int32_t level = 0;
+};
+
+TBuildingUnitUpgType::TBuildingUnitUpgType(CDBTable& row, const CGlobalData& registry)
+    : TBuildingType(row, registry), m_unit(new Data)
+{
+  if (!(GetCategory() == LBuildingCategory::L_UNIT))
+  {
+    ThrowDbInvalidSubclass(row, *GetId());
+  }
+  ReadEnumField(m_unit->branch, row, "BRANCH", registry.GetUnitBranches());
+  ReadIntField(m_unit->level, row, "LEVEL", INT32_MIN, INT32_MAX);
+  if (m_unit->level <= 0 || m_unit->level > 4)
+  {
+    ThrowDbInvalidInt(m_unit->level, "LEVEL", row);
+  }
+}
+
+TBuildingUnitUpgType::~TBuildingUnitUpgType() = default;
+
+const LUnitBranch& TBuildingUnitUpgType::GetBranch() const
+{
+  return m_unit->branch;
+}
+
+int32_t TBuildingUnitUpgType::GetLevel() const
+{
+  return m_unit->level;
+}

@@ -1,0 +1,81 @@
+#include "Data/TUnitModifier.h"
+
+#include "Base/CDBTable.h"
+#include "Data/CGlobalData.h"
+#include "Data/CUmAttack.h"
+#include "Data/CUmStack.h"
+#include "Data/CUmUnit.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/Enumerations.h"
+#include "Data/IdString.h"
+
+struct TUnitModifier::Record
+{
+  CKelmoraID id;
+  LModifGroup group;
+  OwnerPtr<CUmModifier> prototype;
+};
+
+namespace
+{
+const char kLineTable[] = "GModifL.dbf";
+
+CUmModifier* MakePrototype(const CKelmoraID& id, const LModifGroup& group, CDBTable& lines,
+                           const CGlobalData& registry)
+{
+  if (group == LModifGroup::L_ATTACK)
+  {
+    return new CUmAttack(id, lines, registry);
+  }
+  if (group == LModifGroup::L_UNIT)
+  {
+    return new CUmUnit(id, lines, registry);
+  }
+  if (group == LModifGroup::L_STACK)
+  {
+    return new CUmStack(id, lines, registry);
+  }
+  ThrowDbMissing(DbTableName(lines), IdString(id).c_str());
+}
+}
+
+TUnitModifier::TUnitModifier(CDBTable& row, const char* folder, IDBenvironment* environment,
+                             const CGlobalData& registry)
+    : m_record(new Record)
+{
+  Record& r = *m_record;
+  ReadIdField(r.id, row, "MODIF_ID");
+  ReadEnumField(r.group, row, "SOURCE", registry.GetModifierGroups());
+  char query[512];
+  BuildFieldQuery(query, "BELONGS_TO", IdString(r.id).c_str(), false);
+  CDBTable lines = OpenDbTable(environment, folder, kLineTable, query);
+  r.prototype.Reset(MakePrototype(r.id, r.group, lines, registry));
+}
+
+TUnitModifier::~TUnitModifier() = default;
+
+const CKelmoraID* TUnitModifier::GetId() const
+{
+  return &m_record->id;
+}
+
+bool TUnitModifier::CanApplyToUnit(IUsUnit* unit) const
+{
+  return m_record->prototype->CanApplyToUnit(unit);
+}
+
+bool TUnitModifier::CanApplyToCategory(const LUnitCategory* category) const
+{
+  return m_record->prototype->CanApplyToCategory(category);
+}
+
+CUmModifier* TUnitModifier::CreateModifier() const
+{
+  return m_record->prototype->Clone();
+}
+
+const LModifGroup& TUnitModifier::GetGroup() const
+{
+  return m_record->group;
+}

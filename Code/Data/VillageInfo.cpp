@@ -1,0 +1,107 @@
+#include "Data/VillageInfo.h"
+
+#include "Base/CDBTable.h"
+#include "Data/CGlobalData.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/IdString.h"
+#include "Data/TGlobalTable.h"
+
+namespace
+{
+const char kTable[] = "GCityInf.dbf";
+const char kDefaultRace[] = "G000RR9999";
+}
+
+VillageInfo::VillageInfo(const CKelmoraID* raceId, const char* folder, IDBenvironment* environment,
+                         const CGlobalData&)
+{
+  if (raceId)
+  {
+    m_raceId.Reset(new CKelmoraID(*raceId));
+  }
+  char query[512];
+  BuildFieldQuery(query, "RACE_ID", raceId ? IdString(*raceId).c_str() : kDefaultRace, false);
+  CDBTable table = OpenDbTable(environment, folder, kTable, query);
+  for (; !table.Eof(); table.Next())
+  {
+    int32_t size = 0;
+    ReadIntField(size, table, "SIZE", INT32_MIN, INT32_MAX);
+    if (size < 1 || size > kSizes)
+    {
+      ThrowDbInvalidInt(size, "SIZE", table);
+    }
+    if (m_sizes[size - 1])
+    {
+      ThrowDbException(DbTableName(table));
+    }
+    SmartPtr<Entry> entry(new Entry);
+    ReadIntField(entry->scout, table, "SCOUT", INT32_MIN, INT32_MAX);
+    ReadPercentField(entry->regeneration, table, "REGEN_F");
+    ReadIdField(entry->protection, table, "PROTECTION");
+    ReadPercentField(entry->resource, table, "RES_M");
+    ReadCurrencyField(entry->growth, table, "GROWTH");
+    m_sizes[size - 1] = entry;
+  }
+  for (const SmartPtr<Entry>& place : m_sizes)
+  {
+    if (!place)
+    {
+      ThrowDbException(DbTableName(table));
+    }
+  }
+  if (!m_sizes[kSizes - 1]->growth.IsZero())
+  {
+    ThrowDbFormatted("DB: Error invalid value '%s' in table '%s'", "cost size 5", DbTableName(table));
+  }
+}
+
+VillageInfo::~VillageInfo() = default;
+
+const VillageInfo::Entry* VillageInfo::Find(int size) const
+{
+  return size >= 1 && size <= kSizes ? m_sizes[size - 1].Get() : nullptr;
+}
+
+int32_t VillageInfo::GetScout(int size) const
+{
+  const Entry* entry = Find(size);
+  return entry ? entry->scout : 0;
+}
+
+CPercent VillageInfo::GetRegeneration(int size) const
+{
+  const Entry* entry = Find(size);
+  return entry ? entry->regeneration : CPercent();
+}
+
+CKelmoraID VillageInfo::GetProtection(int size) const
+{
+  const Entry* entry = Find(size);
+  return entry ? entry->protection : CKelmoraID::Invalid();
+}
+
+CPercent VillageInfo::GetResourcePercent(int size) const
+{
+  const Entry* entry = Find(size);
+  return entry ? entry->resource : CPercent();
+}
+
+CCurrency VillageInfo::GetGrowthCost(int size) const
+{
+  const Entry* entry = Find(size);
+  return entry ? entry->growth : CCurrency();
+}
+
+void VillageInfo::Link(const CGlobalData& registry) const
+{
+  const TGlobalTable* modifiers = registry.GetModifiers();
+  for (int size = 1; size <= kSizes; ++size)
+  {
+    CKelmoraID protection = GetProtection(size);
+    if (!modifiers || !modifiers->FindObject(protection))
+    {
+      ThrowDbFormatted("VillageInfo: Invalid protection '%s'", IdString(protection).c_str());
+    }
+  }
+}
