@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Base/IDBenvironment.h"
+#include "Base/ky_hash_map.h"
+#include "Base/ky_string.h"
+#include "Platform/Os/CCriticalSection.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CDBcodeBaseTable;
+
+// The one database environment of the process, reached through
+// CProxyCodeBaseEnv. It keeps every table it opened until the last proxy
+// goes (or the process ends): releasing the last handle of a table does not
+// close it, and opening the same file again makes a clone of it, with its own
+// cursor and filter over the same shared file state.
+class CDBcodeBaseEnv : public IDBenvironment
+{
+public:
+  CDBcodeBaseEnv();
+  ~CDBcodeBaseEnv() override;
+
+  CDBTable& OpenTable(CDBTable& handle, const char* path, const char* filter, int unused) override;
+  const char* GetTrueFilter() override;
+  const char* GetErrorText() override;
+  IDBTable* GetTable(uintptr_t table) override;
+  void RegisterHandle(CDBTable* handle, uintptr_t table) override;
+  void UnregisterHandle(CDBTable* handle, uintptr_t table) override;
+
+  // Proxies count themselves here; when the last one goes every table is
+  // closed and every handle becomes empty.
+  void AddUser();
+  void RemoveUser();
+  int32_t GetUseCount();
+
+private:
+  struct OpenTableRecord
+  {
+    std::unique_ptr<CDBcodeBaseTable> table;
+    std::vector<CDBTable*> handles;
+  };
+  using RecordList = std::vector<std::unique_ptr<OpenTableRecord>>;
+
+  struct PathHash
+  {
+    uint32_t operator()(const ky_string& key) const;
+  };
+
+  void CloseAll();
+
+  // Open tables by the real path of their file.
+  ky_hash_map<ky_string, RecordList, PathHash> m_registry;
+  int32_t m_useCount = 0;
+  CCriticalSection m_lock;
+  // The record of each open table, for the handle bookkeeping.
+  std::unordered_map<uintptr_t, OpenTableRecord*> m_byTable;
+};

@@ -1,0 +1,10 @@
+#include "Base/IDBenvironment.h"
+
+CDBTable& IDBenvironment::MakeHandle(CDBTable& handle, IDBTable* table)
+{
+  if (!table)
+    handle = CDBTable();
+  else
+    handle = CDBTable(this, reinterpret_cast<uintptr_t>(table));
+  return handle;
+}
