@@ -1,9 +1,15 @@
 #include "Data/CGlobalData.h"
 
+#include "Data/BuildingTable.h"
+#include "Data/CGlobalVariables.h"
 #include "Data/CTextTable.h"
 #include "Data/KyDbException.h"
+#include "Data/ModifierTable.h"
 #include "Data/ReadTextTable.h"
+#include "Data/SpellTable.h"
 #include "Data/TGlobalTable.h"
+#include "Data/TItemTypeList.h"
+#include "Data/VillageInfo.h"
 
 struct CGlobalData::Record
 {
@@ -20,6 +26,9 @@ struct CGlobalData::Record
   OwnerPtr<TGlobalTable> modifiers;
   OwnerPtr<TGlobalTable> attacks;
   OwnerPtr<TGlobalTable> landmarks;
+  OwnerPtr<TItemTypeList> itemTypes;
+  OwnerPtr<VillageInfo> villages;
+  OwnerPtr<CGlobalVariables> variables;
   bool loaded = false;
 };
 
@@ -137,32 +146,63 @@ void CGlobalData::LoadEnumerations(const char* folder, IDBenvironment* environme
 // Step 2: the record tables, each stored once complete.
 void CGlobalData::LoadRecordTables(const char* folder, IDBenvironment* environment)
 {
-  // Buildings ("GBuild.dbf") load first.
+  m_record->buildings = LoadBuildings(folder, environment, *this);
   m_record->unitTypes = TGlobalTable::LoadUnitTypes(folder, environment, *this);
-  // Unit modifiers ("GModif.dbf") load here.
+  m_record->modifiers = LoadModifiers(folder, environment, *this);
   m_record->attacks = TGlobalTable::LoadAttacks(folder, environment, *this);
-  // Landmarks ("GLmark.dbf"), item types ("GItem.dbf"), races ("Grace.dbf"),
-  // AI attitudes ("GAI.dbf"), AI messages ("TAiMsg.dbf") and noble actions
+  // Landmarks ("GLmark.dbf") load here.
+  m_record->itemTypes.Reset(new TItemTypeList(folder, environment, *this));
+  // Races ("Grace.dbf"), AI attitudes ("GAI.dbf"), AI messages ("TAiMsg.dbf") and noble actions
   // ("GAction.dbf") follow in this order as their tables are added.
 }
 
-// Step 3: lords ("GLord.dbf"), then strategic spells ("GSpells.dbf").
-void CGlobalData::LoadLordsAndSpells(const char*, IDBenvironment*) {}
+// Step 3: lords ("GLord.dbf", when their table is added), then strategic
+// spells ("GSpells.dbf").
+void CGlobalData::LoadLordsAndSpells(const char* folder, IDBenvironment* environment)
+{
+  m_record->spells = LoadSpells(folder, environment, *this);
+}
 
-// Step 4: village values ("GCityInf.dbf"), tile variations ("GTileDbi.dbf"),
-// global variables ("GVars.dbf").
-void CGlobalData::LoadVillagesAndVariables(const char*, IDBenvironment*) {}
+// Step 4: village values ("GCityInf.dbf"), tile variations ("GTileDbi.dbf",
+// when their table is added), global variables ("GVars.dbf").
+void CGlobalData::LoadVillagesAndVariables(const char* folder, IDBenvironment* environment)
+{
+  m_record->villages.Reset(new VillageInfo(nullptr, folder, environment, *this));
+  OwnerPtr<CGlobalVariables> variables(new CGlobalVariables);
+  variables->Load(folder, environment);
+  m_record->variables = std::move(variables);
+}
 
 // Step 5: every cross reference against the complete registry.
 void CGlobalData::LinkTables()
 {
-  // The buildings link first.
+  if (m_record->buildings)
+  {
+    m_record->buildings->LinkAll(*this);
+  }
   if (m_record->unitTypes)
   {
     m_record->unitTypes->LinkUnitTypes(*this);
   }
-  // Then landmarks, item types, lords, races, modifiers, spells, village
-  // values and the AI messages' completeness check, as their tables are added.
+  // Landmarks link here.
+  if (m_record->itemTypes)
+  {
+    m_record->itemTypes->Link(*this);
+  }
+  // Lords and races link here.
+  if (m_record->modifiers)
+  {
+    LinkModifiers(*m_record->modifiers, *this);
+  }
+  if (m_record->spells)
+  {
+    m_record->spells->LinkAll(*this);
+  }
+  if (m_record->villages)
+  {
+    m_record->villages->Link(*this);
+  }
+  // Then the AI messages' completeness check, when their table is added.
 }
 
 bool CGlobalData::IsLoaded() const
@@ -240,4 +280,19 @@ GlobalLoadResult LoadGlobalData(const char* folder, IDBenvironment* environment,
     return {-1, "Global already loaded"};
   }
   return data->Load(language, folder, environment);
+}
+
+const TItemTypeList* CGlobalData::GetItemTypes() const
+{
+  return m_record->itemTypes.Get();
+}
+
+const VillageInfo* CGlobalData::GetVillageInfo() const
+{
+  return m_record->villages.Get();
+}
+
+const CGlobalVariables* CGlobalData::GetGlobalVariables() const
+{
+  return m_record->variables.Get();
 }

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
+class CGlobalVariables;
 class CTextTable;
 class IDBenvironment;
 class TGlobalTable;
+class TItemTypeList;
+class VillageInfo;
 
 // The answer of a load step: 1 more steps to come, 0 done, -1 failed (with
 // the message).
@@ -57,6 +60,10 @@ public:
   const TGlobalTable* GetModifiers() const;
   const TGlobalTable* GetAttacks() const;
   const TGlobalTable* GetLandmarks() const;
+  const TItemTypeList* GetItemTypes() const;
+  // The village values of cities that no player owns.
+  const VillageInfo* GetVillageInfo() const;
+  const CGlobalVariables* GetGlobalVariables() const;
 
 private:
   struct Record;
