@@ -51,7 +51,7 @@ public:
   uint32_t Length() const noexcept { return m_length; }
   uint32_t Capacity() const noexcept { return m_capacity; }
   bool IsEmpty() const noexcept { return m_length == 0; }
-  char operator[](uint32_t i) const { return m_data[i]; }
+  char operator[](uint32_t i) const { return c_str()[i]; }
   char& operator[](uint32_t i) { return m_data[i]; }
   // Checked access: raises os_out_of_range past the end.
   char At(uint32_t i) const;

@@ -1,3 +1,4 @@
+#include "Base/IKyAllocator.h"
 #include "Base/easy_string.h"
 #include "Base/ky_string.h"
 #include "Base/os_length_error.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -100,6 +102,39 @@ TEST(KyString, LengthErrors)
   EXPECT_EQ(CaughtText<os_length_error>([&] { s.AppendFill('x', 0xFFFFFFFFu); }), "length error");
   EXPECT_STREQ(s.c_str(), "abc");
   EXPECT_THROW(s.Replace(0, 0, "x", 0xFFFFFFFEu), os_length_error);
+}
+
+namespace
+{
+struct CountingAllocator : IKyAllocator
+{
+  void* Allocate(size_t count, size_t elementSize, const void*) override
+  {
+    ++live;
+    return std::calloc(count, elementSize);
+  }
+  void Free(void* block) override
+  {
+    --live;
+    std::free(block);
+  }
+  int live = 0;
+};
+}
+
+TEST(KyString, BuffersComeFromItsAllocator)
+{
+  CountingAllocator pool;
+  {
+    ky_string s(&pool);
+    s = "short";
+    s += " and now longer than sixteen";
+    EXPECT_EQ(pool.live, 1);
+    EXPECT_STREQ(s.c_str(), "short and now longer than sixteen");
+    ky_string copy(s); // a copy lives on the general heap
+    EXPECT_EQ(pool.live, 1);
+  }
+  EXPECT_EQ(pool.live, 0);
 }
 
 TEST(EasyString, NullIsTheEmptyText)
