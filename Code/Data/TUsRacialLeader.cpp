@@ -1,0 +1,76 @@
+#include "Data/TUsRacialLeader.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/TGlobalTable.h"
+#include "Data/UnitChecks.h"
+
+TUsRacialLeader::TUsRacialLeader(const UnitRow& row)
+    : TUsUnitImpl(row), TUsSoldierImpl(row), TUsStackLeaderImpl(row), TUsLeaderImpl(row)
+{
+  const CKelmoraID& id = *GetId();
+  CheckUnitRace(*this, id, true);
+  CheckUnitBranch(*this, id, *GetBranch() == LUnitBranch::L_HERO);
+  CheckUnitLevel(*this, id, 1, 10);
+  if (GetLevel() == 1 && GetPrevId() != nullptr)
+  {
+    ThrowUnitError("DB Unit: Error invalid previous for unit '%s', table '%s'", id);
+  }
+  if (GetLevel() != 1 && GetPrevId() == nullptr)
+  {
+    ThrowUnitError("DB Unit: Error missing previous for unit '%s', table '%s'", id);
+  }
+}
+
+IUsUnitExtension* TUsRacialLeader::GetExtension(UsInterface key)
+{
+  switch (key)
+  {
+  case UsInterface::Global:
+    return static_cast<IUsGlobal*>(this);
+  case UsInterface::Soldier:
+    return static_cast<IUsSoldier*>(this);
+  case UsInterface::Leader:
+    return static_cast<IUsLeader*>(this);
+  case UsInterface::StackLeader:
+    return static_cast<IUsStackLeader*>(this);
+  default:
+    return nullptr;
+  }
+}
+
+void TUsRacialLeader::Link(const CGlobalData& registry)
+{
+  LinkSoldier(registry);
+  LinkLeader(registry);
+  CheckUnitLeadership(*this, *this, *GetId());
+  if (GetLevel() != 1)
+  {
+    LinkPrevious(registry);
+  }
+}
+
+// The previous leader is a racial leader one level below, whose abilities
+// this one keeps and whose leadership it does not lose.
+void TUsRacialLeader::LinkPrevious(const CGlobalData& registry) const
+{
+  const TGlobalTable* units = registry.GetUnitTypes();
+  auto* previous =
+      units != nullptr ? dynamic_cast<const TUsRacialLeader*>(units->FindObject(*GetPrevId())) : nullptr;
+  bool valid = previous != nullptr && previous->GetLevel() == GetLevel() - 1;
+  if (valid && registry.GetLeaderAbilities() != nullptr)
+  {
+    for (const EnumEntry& entry : registry.GetLeaderAbilities()->GetEntries())
+    {
+      const LLeaderAbility ability = registry.GetLeaderAbilities()->FindById(entry.id);
+      if (previous->HasLeaderAbility(&ability) && !HasLeaderAbility(&ability))
+      {
+        valid = false;
+        break;
+      }
+    }
+  }
+  if (!valid || previous->GetLeadership() > GetLeadership())
+  {
+    ThrowUnitError("DB Unit: Error invalid previous for unit '%s', table '%s'", *GetId());
+  }
+}

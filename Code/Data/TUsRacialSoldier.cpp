@@ -1,0 +1,110 @@
+#include "Data/TUsRacialSoldier.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/TBuildingUnitUpgType.h"
+#include "Data/TGlobalTable.h"
+#include "Data/UnitChecks.h"
+#include "Data/UnitRow.h"
+
+TUsRacialSoldier::TUsRacialSoldier(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(row)
+{
+  ReadIntField(m_xpNext, row.table, "XP_NEXT");
+  ReadOptionalIdField(m_prevId, row.table, "PREV_ID");
+  ReadOptionalIdField(m_upgradeBuildingId, row.table, "UPGRADE_B");
+  ReadOptionalIdField(m_enrollBuildingId, row.table, "ENROLL_B");
+
+  const CKelmoraID& id = *GetId();
+  const LUnitBranch& branch = *GetBranch();
+  CheckUnitRace(*this, id, true);
+  CheckUnitBranch(*this, id, !(branch == LUnitBranch::L_NOBLE) && !(branch == LUnitBranch::L_HERO));
+  CheckUnitLevel(*this, id, 1, 4);
+  CheckUpgradeLine();
+}
+
+// Level 1 is hired (a sideshow soldier only in its own building); higher
+// levels are reached by upgrade only.
+void TUsRacialSoldier::CheckUpgradeLine() const
+{
+  const CKelmoraID& id = *GetId();
+  const bool first = GetLevel() == 1;
+  if (first && m_prevId)
+  {
+    ThrowUnitError("DB Unit: Error invalid previous for unit '%s', table '%s'", id);
+  }
+  if (!first && !m_prevId)
+  {
+    ThrowUnitError("DB Unit: Error missing previous for unit '%s', table '%s'", id);
+  }
+  if (!first && !m_upgradeBuildingId)
+  {
+    ThrowUnitError("DB Unit: Error invalid upgrade building for unit '%s', table '%s'", id);
+  }
+  if (!first && m_enrollBuildingId)
+  {
+    ThrowUnitError("DB Unit: Error invalid hiring building for unit '%s', table '%s'", id);
+  }
+  if (first && *GetBranch() == LUnitBranch::L_SIDESHOW && !m_enrollBuildingId)
+  {
+    ThrowUnitError("DB Unit: Error missing hiring building for sideshow unit '%s', table '%s'", id);
+  }
+}
+
+IUsUnitExtension* TUsRacialSoldier::GetExtension(UsInterface key)
+{
+  switch (key)
+  {
+  case UsInterface::Global:
+    return static_cast<IUsGlobal*>(this);
+  case UsInterface::Soldier:
+    return static_cast<IUsSoldier*>(this);
+  case UsInterface::RacialSoldier:
+    return static_cast<IUsRacialSoldier*>(this);
+  default:
+    return nullptr;
+  }
+}
+
+void TUsRacialSoldier::Link(const CGlobalData& registry)
+{
+  LinkSoldier(registry);
+  LinkEnrollBuilding(registry);
+  if (m_upgradeBuildingId)
+  {
+    LinkUnitTo(*GetId(), *m_upgradeBuildingId, registry.GetBuildings());
+  }
+  LinkPrevious(registry);
+}
+
+// The hiring building must be a unit building of this soldier's branch.
+void TUsRacialSoldier::LinkEnrollBuilding(const CGlobalData& registry) const
+{
+  const TGlobalTable* buildings = registry.GetBuildings();
+  if (!m_enrollBuildingId || buildings == nullptr)
+  {
+    return;
+  }
+  auto* building = dynamic_cast<const TBuildingUnitUpgType*>(buildings->FindObject(*m_enrollBuildingId));
+  if (building == nullptr || !(building->GetBranch() == *GetBranch()))
+  {
+    ThrowLinkError(*GetId(), *m_enrollBuildingId, kUnitTableFile);
+  }
+}
+
+// The previous type is a racial soldier of the same branch, one level below.
+void TUsRacialSoldier::LinkPrevious(const CGlobalData& registry) const
+{
+  if (!m_prevId)
+  {
+    return;
+  }
+  const TGlobalTable* units = registry.GetUnitTypes();
+  auto* previous =
+      units != nullptr ? dynamic_cast<const TUsRacialSoldier*>(units->FindObject(*m_prevId)) : nullptr;
+  if (previous == nullptr || !(*previous->GetBranch() == *GetBranch()) ||
+      previous->GetLevel() != GetLevel() - 1)
+  {
+    ThrowLinkError(*GetId(), *m_prevId, kUnitTableFile);
+  }
+}

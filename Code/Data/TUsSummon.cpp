@@ -1,0 +1,38 @@
+#include "Data/TUsSummon.h"
+
+#include "Data/UnitChecks.h"
+#include "Data/UnitRow.h"
+
+#include <climits>
+
+TUsSummon::TUsSummon(const UnitRow& row)
+    : TUsUnitImpl(row), TUsSoldierImpl(row), TUsStackLeaderImpl(row),
+      m_lifeTime(new int32_t(ReadUnitInt(row.table, "LIFE_TIME", 1, INT_MAX)))
+{
+  const CKelmoraID& id = *GetId();
+  CheckUnitRace(*this, id, true);
+  CheckUnitBranch(*this, id, *GetBranch() == LUnitBranch::L_SUMMON);
+  CheckUnitLevel(*this, id, 1, 1);
+}
+
+IUsUnitExtension* TUsSummon::GetExtension(UsInterface key)
+{
+  switch (key)
+  {
+  case UsInterface::Global:
+    return static_cast<IUsGlobal*>(this);
+  case UsInterface::Soldier:
+    return static_cast<IUsSoldier*>(this);
+  case UsInterface::Summon:
+    return static_cast<IUsSummon*>(this);
+  case UsInterface::StackLeader:
+    return static_cast<IUsStackLeader*>(this);
+  default:
+    return nullptr;
+  }
+}
+
+void TUsSummon::Link(const CGlobalData& registry)
+{
+  LinkSoldier(registry);
+}

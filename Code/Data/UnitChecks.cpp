@@ -1,0 +1,79 @@
+#include "Data/UnitChecks.h"
+
+#include "Base/CDBTable.h"
+#include "Base/CKelmoraID.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/Enumerations.h"
+#include "Data/IUsSoldier.h"
+#include "Data/IUsStackLeader.h"
+#include "Data/TGlobalTable.h"
+#include "Data/UnitRow.h"
+
+int32_t ReadUnitInt(CDBTable& table, const char* field, int32_t lowest, int32_t highest)
+{
+  int32_t value = 0;
+  ReadIntField(value, table, field);
+  if (value < lowest || value > highest)
+  {
+    ThrowDbInvalidInt(value, field, table);
+  }
+  return value;
+}
+
+void ThrowUnitError(const char* format, const CKelmoraID& unit)
+{
+  char id[11];
+  ThrowDbFormatted(format, unit.ToString(id), kUnitTableFile);
+}
+
+void LinkUnitTo(const CKelmoraID& unit, const CKelmoraID& target, const TGlobalTable* table)
+{
+  if (table != nullptr && table->FindObject(target) == nullptr)
+  {
+    ThrowLinkError(unit, target, kUnitTableFile);
+  }
+}
+
+void CheckUnitRace(const IUsSoldier& soldier, const CKelmoraID& unit, bool required)
+{
+  if (required && soldier.GetRaceId() == nullptr)
+  {
+    ThrowUnitError("DB Unit: Error missing race for unit '%s', table '%s'", unit);
+  }
+  if (!required && soldier.GetRaceId() != nullptr)
+  {
+    ThrowUnitError("DB Unit: Error invalid race for unit '%s', table '%s'", unit);
+  }
+}
+
+void CheckUnitBranch(const IUsSoldier& soldier, const CKelmoraID& unit, bool allowed)
+{
+  if (!allowed)
+  {
+    char id[11];
+    ThrowDbFormatted("DB Unit: Error invalid branch '%s' for unit '%s', table '%s'",
+                     soldier.GetBranch()->GetText(), unit.ToString(id), kUnitTableFile);
+  }
+}
+
+void CheckUnitLevel(const IUsSoldier& soldier, const CKelmoraID& unit, int32_t lowest, int32_t highest)
+{
+  const int level = soldier.GetLevel();
+  if (level < lowest || level > highest)
+  {
+    char id[11];
+    ThrowDbFormatted("DB Unit: Error invalid level '%d' for unit '%s', table '%s'", level, unit.ToString(id),
+                     kUnitTableFile);
+  }
+}
+
+void CheckUnitLeadership(const IUsSoldier& soldier, const IUsStackLeader& leader, const CKelmoraID& unit)
+{
+  if (!soldier.IsSizeSmall() && leader.GetLeadership() < 2)
+  {
+    char id[11];
+    ThrowDbFormatted("Leader: Invalid leadership '%d' for unit '%s'", leader.GetLeadership(),
+                     unit.ToString(id));
+  }
+}

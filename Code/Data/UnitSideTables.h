@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Base/ky_vector.h"
+#include "Data/Enumerations.h"
+
+#include <map>
+#include <utility>
+
+class CGlobalData;
+class IDBenvironment;
+
+// A unit's immunity against one attack source.
+using UnitImmunity = std::pair<LAttackSource, LImmuneCat>;
+// Sorted by the source's identifier, at most one per source.
+using UnitImmunities = ky_vector<UnitImmunity>;
+using UnitMoveAbilities = ky_vector<LGroundCategory>;
+using UnitLeaderAbilities = ky_vector<LLeaderAbility>;
+
+// The three side tables of the unit table ("GImmu.dbf", "GMAbi.dbf",
+// "GLAbi.dbf"), read whole into lists per unit identifier while the unit
+// table loads.
+class UnitSideTables
+{
+public:
+  // Reads the three tables; throws KyDbException on a refused row.
+  UnitSideTables(const char* folder, IDBenvironment* environment, const CGlobalData& registry);
+
+  // The unit's lists; empty for a unit without rows.
+  UnitImmunities Immunities(const CKelmoraID& unit) const;
+  UnitMoveAbilities MoveAbilities(const CKelmoraID& unit) const;
+  UnitLeaderAbilities LeaderAbilities(const CKelmoraID& unit) const;
+
+private:
+  std::map<CKelmoraID, UnitImmunities> m_immunities;
+  std::map<CKelmoraID, UnitMoveAbilities> m_moveAbilities;
+  std::map<CKelmoraID, UnitLeaderAbilities> m_leaderAbilities;
+};

@@ -1,0 +1,99 @@
+// The unit table: every unit type of "GUnits.dbf" with its side tables.
+
+#include "Base/CDBTable.h"
+#include "Data/CGlobalData.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/IUsGlobal.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TUsGuardian.h"
+#include "Data/TUsIllusion.h"
+#include "Data/TUsNeutralLeader.h"
+#include "Data/TUsNeutralSoldier.h"
+#include "Data/TUsRacialLeader.h"
+#include "Data/TUsRacialNoble.h"
+#include "Data/TUsRacialSoldier.h"
+#include "Data/TUsSummon.h"
+#include "Data/UnitCasts.h"
+#include "Data/UnitRow.h"
+#include "Data/UnitSideTables.h"
+
+#include <cstdio>
+
+namespace
+{
+// The unit type class of the row's category.
+IUsUnit* MakeUnitType(const UnitRow& row)
+{
+  LUnitCategory category;
+  ReadEnumField(category, row.table, "UNIT_CAT", row.registry.GetUnitCategories());
+  if (category == LUnitCategory::L_NEUTRAL_SOLDIER)
+  {
+    return new TUsNeutralSoldier(row);
+  }
+  if (category == LUnitCategory::L_SOLDIER)
+  {
+    return new TUsRacialSoldier(row);
+  }
+  if (category == LUnitCategory::L_NEUTRAL_LEADER)
+  {
+    return new TUsNeutralLeader(row);
+  }
+  if (category == LUnitCategory::L_LEADER)
+  {
+    return new TUsRacialLeader(row);
+  }
+  if (category == LUnitCategory::L_NOBLE)
+  {
+    return new TUsRacialNoble(row);
+  }
+  if (category == LUnitCategory::L_SUMMON)
+  {
+    return new TUsSummon(row);
+  }
+  if (category == LUnitCategory::L_ILLUSION)
+  {
+    return new TUsIllusion(row);
+  }
+  if (category == LUnitCategory::L_GUARDIAN)
+  {
+    return new TUsGuardian(row);
+  }
+  char text[12];
+  std::snprintf(text, sizeof text, "%d", category.GetId());
+  ThrowDbInvalidValue(text, "UNIT_CAT", row.table);
+}
+}
+
+OwnerPtr<TGlobalTable> TGlobalTable::LoadUnitTypes(const char* folder, IDBenvironment* environment,
+                                                   const CGlobalData& registry)
+{
+  const UnitSideTables sides(folder, environment, registry);
+  OwnerPtr<TGlobalTable> units(new TGlobalTable());
+  CDBTable table = OpenDbTable(environment, folder, "GUnits.dbf", "");
+  ForEachRow(
+      table,
+      [&sides](CDBTable& t, TGlobalTable& added, const CGlobalData& data)
+      {
+        OwnerPtr<IUsUnit> unit(MakeUnitType(UnitRow{t, data, sides}));
+        if (!added.Add(unit.Get()))
+        {
+          ThrowDbDuplicateRecord(t, *unit->GetId());
+        }
+        unit.Release();
+      },
+      *units, registry);
+  units->Seal();
+  return units;
+}
+
+void TGlobalTable::LinkUnitTypes(const CGlobalData& registry) const
+{
+  for (const Entry& entry : *m_items)
+  {
+    if (IUsGlobal* global = CastToGlobal(dynamic_cast<IUsUnit*>(entry.second)))
+    {
+      global->Link(registry);
+    }
+  }
+}
