@@ -80,6 +80,9 @@ void CDbfCursor::StandAtEnd()
   m_recno = m_file->RecordCount() + 1;
   m_eof = true;
   std::fill(m_record.begin(), m_record.end(), ' ');
+  // Tables stay open long after their last read: keep no buffer at the end.
+  std::vector<uint8_t>().swap(m_ahead);
+  m_aheadCount = 0;
 }
 
 bool CDbfCursor::Load(uint32_t recno)

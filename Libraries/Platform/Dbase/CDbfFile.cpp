@@ -259,6 +259,14 @@ bool CDbfFile::OpenAt(const std::string& realPath)
 
 uint32_t CDbfFile::RefreshCount()
 {
+  // Under the writers' lock, so a count read just before an append of this
+  // process never overwrites the count that the append leaves.
+  std::lock_guard<std::mutex> guard(m_mutex);
+  return RefreshCountLocked();
+}
+
+uint32_t CDbfFile::RefreshCountLocked()
+{
   uint8_t bytes[4];
   struct stat st;
   if (ReadAll(m_fd, 4, bytes, sizeof bytes) && ::fstat(m_fd, &st) == 0)
@@ -372,7 +380,7 @@ bool CDbfFile::Append(const uint8_t* record, uint32_t& recno)
     DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another program");
     return false;
   }
-  const uint32_t count = RefreshCount();
+  const uint32_t count = RefreshCountLocked();
   if (count == UINT32_MAX)
   {
     DbfSetError(DbfError::BadValue, "The table '" + m_path + "' is full");
@@ -422,7 +430,7 @@ bool CDbfFile::Pack()
     DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another program; not packed");
     return false;
   }
-  const uint32_t count = RefreshCount();
+  const uint32_t count = RefreshCountLocked();
   const size_t length = m_header.recordLength;
   // Move the live records down in place, a block at a time.
   constexpr uint32_t kBlock = 256;

@@ -67,6 +67,7 @@ private:
   ~CDbfFile();
 
   bool OpenAt(const std::string& realPath);
+  uint32_t RefreshCountLocked();
   bool CheckWritable();
   bool Pack();
   bool WriteCount(uint32_t count);
@@ -80,7 +81,7 @@ private:
   int m_fd = -1;
   bool m_writable = false;
   int m_users = 0; // guarded by the registry lock
-  bool m_packPending = false;
+  std::atomic<bool> m_packPending{false};
   bool m_lockedAll = false;
   std::mutex m_mutex; // one writer of this process at a time
   std::atomic<uint32_t> m_count{0};

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -341,4 +343,43 @@ TEST_F(DBTableTest, FilesThatCannotOpenGiveAnEmptyHandleAndAReason)
     EXPECT_FALSE(t.IsOpen()) << file;
     EXPECT_NE(std::string(m_env->GetErrorText()).find(reason), std::string::npos) << m_env->GetErrorText();
   }
+}
+
+TEST_F(DBTableTest, ThreadsReadOneFileThroughTheirOwnTables)
+{
+  std::string csv = "ID:N:5,NAME:C:6\n";
+  for (int i = 0; i < 300; ++i)
+    csv += std::to_string(i) + ",n" + std::to_string(i) + "\n";
+  const std::string path = Build("Many", csv);
+  std::vector<int> failures(3, 0);
+  auto reader = [&](int slot)
+  {
+    for (int pass = 0; pass < 20; ++pass)
+    {
+      CDBTable t = Open(path, slot == 0 ? ".T." : "ID >= 100");
+      int expected = slot == 0 ? 0 : 100;
+      for (; !t.Eof() && expected < 300; t.Next(), ++expected)
+      {
+        int32_t id = -1;
+        if (!t.ReadInt("ID", id) || id != expected || Text(t, "NAME") != "n" + std::to_string(id))
+          ++failures[slot];
+      }
+      if (expected != 300)
+        ++failures[slot];
+    }
+  };
+  std::thread a(reader, 0), b(reader, 1);
+  // Meanwhile this thread appends rows through a table of its own.
+  CDBTable writer = Open(path, "ID = 99999");
+  for (int i = 0; i < 50; ++i)
+  {
+    if (!writer.AppendBlank() || !writer.BeginEdit() || !writer.WriteInt("ID", 1000 + i))
+      ++failures[2];
+    writer.EndEdit();
+  }
+  a.join();
+  b.join();
+  EXPECT_EQ(failures, std::vector<int>(3, 0));
+  CDBTable appended = Open(path, "ID >= 1000 .AND. ID < 1050");
+  EXPECT_EQ(Column(appended, "ID").size(), 50u * 6 - 1); // " 1000,..." (numbers stay right-aligned)
 }
