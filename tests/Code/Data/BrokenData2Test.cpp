@@ -1,0 +1,237 @@
+#include "Data2Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace
+{
+using data2::CsvRows;
+using data2::DataCopy;
+using data2::SetField;
+
+// One damaged copy of the sample content: the edit, and the load message it
+// must give ("" when the copy still loads). "{dir}" stands for the copy's
+// folder.
+struct BrokenCase
+{
+  const char* name;
+  std::function<void(const DataCopy&)> edit;
+  std::string message;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+std::function<void(const DataCopy&)> Set(const char* table, const char* key, const char* field,
+                                         const char* value)
+{
+  return [=](const DataCopy& copy)
+  { copy.Rewrite(table, [&](CsvRows& rows) { SetField(rows, key, field, value); }); };
+}
+
+std::function<void(const DataCopy&)> Append(const char* table, std::vector<std::string> row)
+{
+  return [=](const DataCopy& copy) { copy.Rewrite(table, [&](CsvRows& rows) { rows.push_back(row); }); };
+}
+
+std::function<void(const DataCopy&)> CopyRow(const char* table, const char* key)
+{
+  return [=](const DataCopy& copy)
+  { copy.Rewrite(table, [&](CsvRows& rows) { rows.push_back(data2::RowOf(rows, key)); }); };
+}
+
+// Sets one field of the village row of the default set with that size.
+std::function<void(const DataCopy&)> Village(const char* size, const char* field, const char* value)
+{
+  return [=](const DataCopy& copy)
+  {
+    copy.Rewrite("GCityInf",
+                 [&](CsvRows& rows)
+                 {
+                   for (auto& row : rows)
+                   {
+                     if (row[0] == "G000RR9999" && row[data2::Column(rows, "SIZE")] == size)
+                     {
+                       row[data2::Column(rows, field)] = value;
+                     }
+                   }
+                 });
+  };
+}
+
+std::function<void(const DataCopy&)> Both(std::function<void(const DataCopy&)> first,
+                                          std::function<void(const DataCopy&)> second)
+{
+  return [=](const DataCopy& copy)
+  {
+    first(copy);
+    second(copy);
+  };
+}
+
+std::function<void(const DataCopy&)> Protections(std::vector<const char*> values)
+{
+  return [=](const DataCopy& copy)
+  {
+    copy.Rewrite("GVars",
+                 [&](CsvRows& rows)
+                 {
+                   const char* names[] = {"PROT_1", "PROT_2", "PROT_3", "PROT_4", "PROT_5", "PROT_CAP"};
+                   for (int i = 0; i < 6; ++i)
+                   {
+                     rows[1][data2::Column(rows, names[i])] = values[i];
+                   }
+                 });
+  };
+}
+
+const std::string kQueryAll = "'\n    Query is '.T.'";
+
+const BrokenCase kCases[] = {
+    // Buildings
+    {"BuildingRequiresItself", Set("GBuild", "G000BB0005", "REQUIRED", "G000BB0005"),
+     "GLOBAL: Error linking 'G000BB0005' to 'G000BB0005' in file 'GBuild.dbf'"},
+    {"BuildingRequiresMissing", Set("GBuild", "G000BB0015", "REQUIRED", "G000BB0099"),
+     "GLOBAL: Error linking 'G000BB0015' to 'G000BB0099' in file 'GBuild.dbf'"},
+    {"UnitBuildingLevel5", Set("GBuild", "G000BB0001", "LEVEL", "5"),
+     "DB: Invalid value '5' in field 'LEVEL' in table '{dir}\\GBuild.dbf" + kQueryAll},
+    {"UnitBuildingLevel0", Set("GBuild", "G000BB0001", "LEVEL", "0"),
+     "DB: Invalid value '0' in field 'LEVEL' in table '{dir}\\GBuild.dbf" + kQueryAll},
+    {"OtherBuildingIgnoresBranchAndLevel",
+     Both(Set("GBuild", "G000BB0015", "BRANCH", "99"), Set("GBuild", "G000BB0015", "LEVEL", "9")), ""},
+    {"DuplicateBuilding", CopyRow("GBuild", "G000BB0003"),
+     "DB: Error duplicate record. id 'G000BB0003', table '{dir}\\GBuild.dbf'"},
+    {"PictureOfNineCharacters",
+     [](const DataCopy& copy)
+     {
+       copy.Rewrite("GBuild",
+                    [](CsvRows& rows)
+                    {
+                      rows[0][data2::Column(rows, "PIC_1")] = "PIC_1:C:9";
+                      SetField(rows, "G000BB0007", "PIC_1", "abcdefghi");
+                    });
+     },
+     "DB: Invalid value 'abcdefghi' in field 'PIC_1'.\n    Table is '{dir}\\GBuild.dbf" + kQueryAll},
+    // Modifiers
+    {"ModifierWithoutLines", Append("GModif", {"G000UM0099", "2"}),
+     "DB: Missing 'G000UM0099' from '{dir}\\GModifL.dbf'"},
+    {"DuplicateModifier", Append("GModif", {"G000UM0001", "2"}),
+     "DB: Error duplicate record. id 'G000UM0001', table '{dir}\\GModif.dbf'"},
+    {"ModifierGroupUnknown", Set("GModif", "G000UM0001", "SOURCE", "9"),
+     "DB: Error finding lookup '9'. field 'SOURCE', table '{dir}\\GModif.dbf'"},
+    {"ModifierGroupWithoutClass",
+     Both(Append("LModifS", {"4", "L_AURA"}), Set("GModif", "G000UM0001", "SOURCE", "4")),
+     "DB: Missing 'G000UM0001' from '{dir}\\GModifL.dbf'"},
+    // Items
+    {"HealPotion0", Set("GItem", "G000IG0006", "HP_POTION", "0"),
+     "ItemPotionHeal: Qty HP '0' is outside range [1:1000]"},
+    {"HealPotion1001", Set("GItem", "G000IG0006", "HP_POTION", "1001"),
+     "ItemPotionHeal: Qty HP '1001' is outside range [1:1000]"},
+    {"HealPotion1000", Set("GItem", "G000IG0006", "HP_POTION", "1000"), ""},
+    {"WandCastsForNothing", Set("GItem", "G000IG0029", "CASTING", "G0000:R0000:Y0000:E0000:W0000"),
+     "ItemWand: Invalid casting cost 'G0000:R0000:Y0000:E0000:W0000'. Item 'G000IG0029'"},
+    {"ScrollOfMissingSpell", Set("GItem", "G000IG0026", "SPELL_ID", "G000SS0099"),
+     "ItemSpell: Invalid spell 'G000SS0099'. Item 'G000IG0026'"},
+    {"PotionOfMissingModifier", Set("GItem", "G000IG0009", "MOD_POTION", "G000UM0099"),
+     "ItemPotionBoost: Missing modifier 'G000UM0099'. Item 'G000IG0009'"},
+    {"PotionOfStackModifier", Set("GItem", "G000IG0009", "MOD_POTION", "G000UM0028"),
+     "ItemPotionBoost: Invalid type of modifier 'G000UM0028'. Item 'G000IG0009'"},
+    {"BannerOfStackModifier", Set("GItem", "G000IG0022", "MOD_EQUIP", "G000UM0028"),
+     "CItemBanner: Invalid type of modifier 'G000UM0028'. Item 'G000IG0022'"},
+    {"ArmourOfStackModifier", Set("GItem", "G000IG0001", "MOD_EQUIP", "G000UM0028"), ""},
+    {"WeaponOfMissingModifier", Set("GItem", "G000IG0004", "MOD_EQUIP", "G000UM0099"),
+     "ItemEquipment: Invalid modifier 'G000UM0099'. Item 'G000IG0004'"},
+    {"DuplicateItem", CopyRow("GItem", "G000IG0031"),
+     "ItemList: Duplicate item 'G000IG0031'. Table '{dir}\\GItem.dbf'"},
+    {"ItemCategoryWithoutClass",
+     Both(Append("LMagItm", {"12", "L_RELIC"}), Set("GItem", "G000IG0031", "ITEM_CAT", "12")),
+     "ItemList: Unknown item category 'L_RELIC'. Table '{dir}\\GItem.dbf'"},
+    // Spells
+    {"AttackSpellWithoutDamage", Set("GSpells", "G000SS0020", "DAMAGE_QTY", "0"),
+     "DB: Spell 'G000SS0020:L_ATTACK' has an invalid amount for damage, Table 'GSpells.dbf'"},
+    {"AttackSpellWithoutSource", Set("GSpells", "G000SS0020", "DAMAGE_SRC", ""),
+     "DB: Spell 'G000SS0020:L_ATTACK' is missing an attack source, Table 'GSpells.dbf'"},
+    {"HealSpellWithoutHealing", Set("GSpells", "G000SS0001", "HEAL_QTY", "0"),
+     "DB: Spell 'G000SS0001:L_HEAL' has an invalid amount for healing, Table 'GSpells.dbf'"},
+    {"BoostSpellWithoutModifier", Set("GSpells", "G000SS0002", "MODIF_ID", ""),
+     "DB: Spell 'G000SS0002:L_BOOST' is missing a modifier id, Table 'GSpells.dbf'"},
+    {"SummonSpellWithoutUnit", Set("GSpells", "G000SS0004", "UNIT_ID", ""),
+     "DB: Missing value. Id 'G000SS0004', Table 'GSpells.dbf'"},
+    {"FogSpellOfArea1", Set("GSpells", "G000SS0023", "AREA", "1"),
+     "DB: Missing value. Id 'G000SS0023', Table 'GSpells.dbf'"},
+    {"FogSpellOfArea2", Set("GSpells", "G000SS0023", "AREA", "2"), ""},
+    {"RestoreSpellWithoutShare", Set("GSpells", "G000SS0014", "RESTORE_M", "0"),
+     "DB: Missing value. Id 'G000SS0014', Table 'GSpells.dbf'"},
+    {"RestoreSpellNegative", Set("GSpells", "G000SS0014", "RESTORE_M", "-5"),
+     "DB: Invalid value '-5' in field 'RESTORE_M' in table '{dir}\\GSpells.dbf" + kQueryAll},
+    {"SpellLevel6", Set("GSpells", "G000SS0040", "LEVEL", "6"),
+     "DB: Invalid value '6' in field 'LEVEL' in table '{dir}\\GSpells.dbf" + kQueryAll},
+    {"BoostSpellThatLowers", Set("GSpells", "G000SS0002", "MODIF_ID", "G000UM0044"),
+     "DB: Invalid spell modifier. Spell 'G000SS0002', Modifier 'G000UM0044'"},
+    {"LowerSpellThatBoosts", Set("GSpells", "G000SS0030", "MODIF_ID", "G000UM0040"),
+     "DB: Invalid spell modifier. Spell 'G000SS0030', Modifier 'G000UM0040'"},
+    {"BoostSpellOfMissingModifier", Set("GSpells", "G000SS0002", "MODIF_ID", "G000UM0099"),
+     "GLOBAL: Error linking 'G000SS0002' to 'G000UM0099' in file 'GSpells.dbf'"},
+    {"SummonSpellOfSoldier", Set("GSpells", "G000SS0004", "UNIT_ID", "G000UU1011"),
+     "GLOBAL: Error linking 'G000SS0004' to 'G000UU1011' in file 'GSpells.dbf'"},
+    {"DuplicateSpell", CopyRow("GSpells", "G000SS0041"),
+     "DB: Error duplicate record. id 'G000SS0041', table '{dir}\\GSpells.dbf'"},
+    // Global variables
+    {"BattleRound0", Set("GVars", "10", "BAT_ROUND", "0"),
+     "DB: Value '0' from 'BAT_ROUND' is out of bound [+1:+100]. Table '{dir}\\GVars.dbf'"},
+    {"BattleRound100", Set("GVars", "10", "BAT_ROUND", "100"), ""},
+    {"AttackStackDiplomacyPositive", Set("GVars", "10", "D_ATTAK_SC", "1"),
+     "DB: Value '1' from 'D_ATTAK_SC' is out of bound [-100:+0]. Table '{dir}\\GVars.dbf'"},
+    {"ProtectionsThatFall", Protections({"5", "6", "4", "7", "8", "9"}),
+     "DB Error: Field PROT_, Table '{dir}\\GVars.dbf'"},
+    {"ProtectionOfFirstLevelIsFree", Protections({"5", "3", "4", "6", "7", "8"}), ""},
+    {"CapitalProtectionBelowCity", Protections({"1", "2", "3", "4", "5", "4"}),
+     "DB Error: Field PROT_, Table '{dir}\\GVars.dbf'"},
+    {"RuinRegenerationNegative", Set("GVars", "10", "REGEN_RUIN", "-1"),
+     "DB Error: Field 'f'. Table '{dir}\\GVars.dbf'"},
+    {"WeaponMasterOver100", Set("GVars", "10", "WEAPN_MSTR", "101"),
+     "DB: Invalid value '101' in field 'WEAPN_MSTR' in table '{dir}\\GVars.dbf" + kQueryAll},
+    {"RodCostMalformed", Set("GVars", "10", "ROD_COST", "G01:R0000:Y0000:E0000:W0000"),
+     "DB: Invalid value 'G01:R0000:Y0000:E0000:W0000' in field 'ROD_COST'.\n    Table is '{dir}\\GVars.dbf" +
+         kQueryAll},
+    // Village values
+    {"VillageSizeMissing", Village("4", "RACE_ID", "G000RR0099"), "{dir}\\GCityInf.dbf"},
+    {"VillageSizeTwice", Village("3", "SIZE", "2"), "{dir}\\GCityInf.dbf"},
+    {"VillageSize6", Village("3", "SIZE", "6"),
+     "DB: Invalid value '6' in field 'SIZE' in table '{dir}\\GCityInf.dbf'\n    Query is "
+     "'UPPER(RACE_ID) = \"G000RR9999\"'"},
+    {"LargestVillageGrows", Village("5", "GROWTH", "G0001:R0000:Y0000:E0000:W0000"),
+     "DB: Error invalid value 'cost size 5' in table '{dir}\\GCityInf.dbf'"},
+    {"VillageProtectionMissing", Village("2", "PROTECTION", "G000UM0099"),
+     "VillageInfo: Invalid protection 'G000UM0099'"},
+};
+
+class BrokenData2Test : public ::testing::TestWithParam<BrokenCase>
+{
+};
+
+TEST_P(BrokenData2Test, LoadAnswersTheMessage)
+{
+  const BrokenCase& c = GetParam();
+  DataCopy copy;
+  c.edit(copy);
+  std::string expected = c.message;
+  const std::string placeholder = "{dir}";
+  for (std::size_t at = expected.find(placeholder); at != std::string::npos; at = expected.find(placeholder))
+  {
+    expected.replace(at, placeholder.size(), copy.Folder());
+  }
+  CGlobalData registry;
+  GlobalLoadResult result = data2::LoadSteps(registry, copy.Folder());
+  EXPECT_EQ(result.code, expected.empty() ? 0 : -1);
+  EXPECT_EQ(std::string(result.message.c_str()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenData2Test, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+}
