@@ -22,14 +22,15 @@ void CUmModifier::ReadLines(CDBTable& table, const CGlobalData& registry)
   {
     ThrowDbMissing(DbTableName(table), IdString(m_link->modifierId).c_str());
   }
-  for (; !table.Eof(); table.Next())
+  auto readLine = [this](CDBTable& row, const CGlobalData& data, int)
   {
     LModifierElement type;
-    ReadEnumField(type, table, "TYPE", registry.GetModifierElements());
-    if (!ReadLine(type, table, registry))
+    ReadEnumField(type, row, "TYPE", data.GetModifierElements());
+    if (!ReadLine(type, row, data))
     {
       ThrowDbFormatted("DB: Error loading modifier. Invalid type '%d' in table '%s'. \n    Query: %s",
-                       type.GetId(), DbTableName(table), DbTableQuery(table));
+                       type.GetId(), DbTableName(row), DbTableQuery(row));
     }
-  }
+  };
+  ForEachRow(table, readLine, registry, 0);
 }

@@ -23,26 +23,8 @@ VillageInfo::VillageInfo(const CKelmoraID* raceId, const char* folder, IDBenviro
   char query[512];
   BuildFieldQuery(query, "RACE_ID", raceId ? IdString(*raceId).c_str() : kDefaultRace, false);
   CDBTable table = OpenDbTable(environment, folder, kTable, query);
-  for (; !table.Eof(); table.Next())
-  {
-    int32_t size = 0;
-    ReadIntField(size, table, "SIZE", INT32_MIN, INT32_MAX);
-    if (size < 1 || size > kSizes)
-    {
-      ThrowDbInvalidInt(size, "SIZE", table);
-    }
-    if (m_sizes[size - 1])
-    {
-      ThrowDbException(DbTableName(table));
-    }
-    SmartPtr<Entry> entry(new Entry);
-    ReadIntField(entry->scout, table, "SCOUT", INT32_MIN, INT32_MAX);
-    ReadPercentField(entry->regeneration, table, "REGEN_F");
-    ReadIdField(entry->protection, table, "PROTECTION");
-    ReadPercentField(entry->resource, table, "RES_M");
-    ReadCurrencyField(entry->growth, table, "GROWTH");
-    m_sizes[size - 1] = entry;
-  }
+  ForEachRow(
+      table, [](CDBTable& row, VillageInfo& info, int) { info.ReadSize(row); }, *this, 0);
   for (const SmartPtr<Entry>& place : m_sizes)
   {
     if (!place)
@@ -54,6 +36,27 @@ VillageInfo::VillageInfo(const CKelmoraID* raceId, const char* folder, IDBenviro
   {
     ThrowDbFormatted("DB: Error invalid value '%s' in table '%s'", "cost size 5", DbTableName(table));
   }
+}
+
+void VillageInfo::ReadSize(CDBTable& table)
+{
+  int32_t size = 0;
+  ReadIntField(size, table, "SIZE", INT32_MIN, INT32_MAX);
+  if (size < 1 || size > kSizes)
+  {
+    ThrowDbInvalidInt(size, "SIZE", table);
+  }
+  if (m_sizes[size - 1])
+  {
+    ThrowDbException(DbTableName(table));
+  }
+  SmartPtr<Entry> entry(new Entry);
+  ReadIntField(entry->scout, table, "SCOUT", INT32_MIN, INT32_MAX);
+  ReadPercentField(entry->regeneration, table, "REGEN_F");
+  ReadIdField(entry->protection, table, "PROTECTION");
+  ReadPercentField(entry->resource, table, "RES_M");
+  ReadCurrencyField(entry->growth, table, "GROWTH");
+  m_sizes[size - 1] = entry;
 }
 
 VillageInfo::~VillageInfo() = default;

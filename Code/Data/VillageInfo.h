@@ -8,6 +8,7 @@
 #include "Base/SmartPtr.h"
 #include "Data/CPercent.h"
 
+class CDBTable;
 class CGlobalData;
 class IDBenvironment;
 
@@ -45,6 +46,8 @@ private:
     CCurrency growth;
   };
   const Entry* Find(int size) const;
+  // Reads the current row into the place of its size.
+  void ReadSize(CDBTable& table);
 
   OwnerPtr<CKelmoraID> m_raceId;
   SmartPtr<Entry> m_sizes[kSizes];
