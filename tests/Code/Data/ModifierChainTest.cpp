@@ -8,6 +8,7 @@
 #include "Data/Enumerations.h"
 #include "Data/IAttack.h"
 #include "Data/KyDbException.h"
+#include "Data/ModifierCasts.h"
 #include "Data/UnitCasts.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +376,9 @@ TEST_F(ModifierChainTest, EveryModifierClampsItsOwnResultSoOrderMatters)
     Stack(upper.get(), lower.get());
     EXPECT_EQ(lower->GetNext(), upper.get());
     EXPECT_EQ(upper->GetPrev(), lower.get());
+    EXPECT_EQ(CastToModifier(upper->GetPrev()), lower.get());
+    EXPECT_EQ(CastToModifier(lower->GetPrev()), nullptr);
+    EXPECT_EQ(CastToModifier(nullptr), nullptr);
     EXPECT_EQ(lower->GetArmor().Get(), c.lowerArmor);
     EXPECT_EQ(upper->GetArmor().Get(), c.upperArmor);
     EXPECT_EQ(lower->GetHitPoints(), c.lowerHp);
