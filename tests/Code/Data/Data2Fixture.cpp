@@ -24,12 +24,12 @@ std::string BuiltFolder()
   return (zvtest::RootDir() / "Globals").string();
 }
 
-GlobalLoadResult LoadSteps(CGlobalData& registry, const std::string& folder, int steps)
+GlobalLoadResult LoadSteps(CGlobalData& registry, const std::string& folder, int steps, int32_t language)
 {
   GlobalLoadResult result;
   for (int step = 0; step < steps; ++step)
   {
-    result = registry.Load(0, folder.c_str(), Environment());
+    result = registry.Load(language, folder.c_str(), Environment());
     if (result.code < 0)
     {
       break;

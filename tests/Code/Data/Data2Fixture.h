@@ -25,7 +25,7 @@ std::string BuiltFolder();
 // Runs the load steps of a registry until it fails or all six have run;
 // answers the last result.
 GlobalLoadResult LoadSteps(CGlobalData& registry, const std::string& folder,
-                           int steps = CGlobalData::kStepCount);
+                           int steps = CGlobalData::kStepCount, int32_t language = 0);
 
 // Builds <folder>/<table>.dbf from the rows with dbfbuild.
 void WriteTable(const std::string& folder, const std::string& table, const CsvRows& rows);

@@ -233,4 +233,32 @@ TEST_F(SampleData2Test, VillageValuesAndGlobalVariables)
   EXPECT_EQ(variables->GetBonus(LDifficultyLevel()), 0);
   EXPECT_EQ(variables->GetIncome(LDifficultyLevel()), variables->GetIncome(LDifficultyLevel::L_VERY_HARD));
 }
+
+TEST(SampleData2Texts, NamesComeInTheChosenLanguage)
+{
+  struct Case
+  {
+    int32_t language;
+    const char* building;
+    const char* itemId;
+    const char* item;
+  };
+  // Windows-1252 text, converted from the tables' code page 850.
+  for (const Case& c : {Case{1,
+                             "\xC9"
+                             "cole d'escrime",
+                             "G000IG0006", "Potion de soins"},
+                        Case{2, "Fechtschule", "G000IG0007",
+                             "Gro\xDF"
+                             "er Heiltrank"}})
+  {
+    CGlobalData registry;
+    ASSERT_EQ(data2::LoadSteps(registry, data2::BuiltFolder(), CGlobalData::kStepCount, c.language).code, 0);
+    auto* school =
+        dynamic_cast<const TBuildingType*>(registry.GetBuildings()->FindObject(CKelmoraID("G000BB0003")));
+    ASSERT_NE(school, nullptr);
+    EXPECT_STREQ(school->GetName(), c.building);
+    EXPECT_STREQ(registry.GetItemTypes()->Find(CKelmoraID(c.itemId))->GetName(), c.item);
+  }
+}
 }
