@@ -164,6 +164,12 @@ const BrokenCopy kBrokenCopies[] = {
      {{"GUnits", Field("G000UU1011", "UNIT_CAT", "99")}},
      2,
      InTable("GUnits.dbf", "DB: Error finding lookup '99'. field 'UNIT_CAT', table '%T'")},
+    // A category of the lookup table that no unit class stands for.
+    {"UnitCategoryWithoutClass",
+     {{"LUnitC", Append("9,L_MERCHANT")}, {"GUnits", Field("G000UU1011", "UNIT_CAT", "9")}},
+     2,
+     InTable("GUnits.dbf",
+             "DB: Invalid value '9' in field 'UNIT_CAT'.\n    Table is '%T'\n    Query is '.T.'")},
     {"HitPointsTooHigh",
      {{"GUnits", Field("G000UU1011", "HIT_POINT", "1001")}},
      2,
