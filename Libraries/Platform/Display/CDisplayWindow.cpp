@@ -1,0 +1,113 @@
+#include "Platform/Display/CDisplayWindow.h"
+
+#include "Platform/Input/SdlInput.h"
+#include "Platform/Os/CThreadQueue.h"
+#include "Platform/Os/PlatformLog.h"
+
+#include <SDL.h>
+
+namespace
+{
+CDisplayWindow* g_current = nullptr;
+}
+
+std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* title)
+{
+  if (g_current || !target)
+    return nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  {
+    PlatformLog("Display: no video: %s", SDL_GetError());
+    return nullptr;
+  }
+  SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        kWidth, kHeight, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer && window)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                                      SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
+                                  : nullptr;
+  if (!texture)
+  {
+    PlatformLog("Display: no window: %s", SDL_GetError());
+    if (renderer)
+      SDL_DestroyRenderer(renderer);
+    if (window)
+      SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+  std::unique_ptr<CDisplayWindow> display(new CDisplayWindow(target, window, renderer, texture));
+  g_current = display.get();
+  CThreadQueue::ForCurrentThread()->SetPump([display = display.get()] { display->Pump(); });
+  return display;
+}
+
+CDisplayWindow* CDisplayWindow::Current()
+{
+  return g_current;
+}
+
+CDisplayWindow::CDisplayWindow(HWND target, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+    : m_target(target), m_window(window), m_renderer(renderer), m_texture(texture)
+{
+}
+
+CDisplayWindow::~CDisplayWindow()
+{
+  CThreadQueue::ForCurrentThread()->SetPump(nullptr);
+  g_current = nullptr;
+  SDL_DestroyTexture(m_texture);
+  SDL_DestroyRenderer(m_renderer);
+  SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void CDisplayWindow::Pump()
+{
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    TranslateSdlEvent(event, m_target);
+}
+
+bool CDisplayWindow::IsMinimized() const
+{
+  return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool CDisplayWindow::IsActive() const
+{
+  const Uint32 flags = SDL_GetWindowFlags(m_window);
+  return (flags & SDL_WINDOW_SHOWN) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void CDisplayWindow::Present(const std::uint32_t* pixels, int pitch)
+{
+  SDL_UpdateTexture(m_texture, nullptr, pixels, pitch * static_cast<int>(sizeof(std::uint32_t)));
+  SDL_RenderClear(m_renderer);
+  SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+  SDL_RenderPresent(m_renderer);
+}
+
+void CDisplayWindow::PresentBlack()
+{
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer);
+  SDL_RenderPresent(m_renderer);
+}
+
+HWND GetForegroundWindow()
+{
+  CDisplayWindow* display = CDisplayWindow::Current();
+  return display && display->IsActive() ? display->Target() : nullptr;
+}
+
+bool IsIconic(HWND hwnd)
+{
+  CDisplayWindow* display = CDisplayWindow::Current();
+  return display && display->Target() == hwnd && display->IsMinimized();
+}

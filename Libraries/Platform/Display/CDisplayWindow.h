@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/Os/WinTypes.h"
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// The one window on the screen: a full-screen SDL window that shows the
+// game's 640x480 picture scaled without smoothing. It belongs to the main
+// thread, which is the thread that opens it; its input arrives as messages
+// posted to the target window of our message layer while that thread looks for
+// messages.
+class CDisplayWindow
+{
+public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+
+  // Opens the window (title in UTF-8) for the target; null when SDL
+  // cannot give a window. At most one is open at a time.
+  static std::unique_ptr<CDisplayWindow> Open(HWND target, const char* title);
+  // The open window, or null.
+  static CDisplayWindow* Current();
+  ~CDisplayWindow();
+  CDisplayWindow(const CDisplayWindow&) = delete;
+  CDisplayWindow& operator=(const CDisplayWindow&) = delete;
+
+  HWND Target() const { return m_target; }
+  bool IsMinimized() const;
+  // Shown and not minimised: a display without a window manager never gives
+  // focus, so focus does not count.
+  bool IsActive() const;
+  // Shows a picture of 640x480 pixels in 0x00RRGGBB, rows pitch pixels apart.
+  void Present(const std::uint32_t* pixels, int pitch);
+  void PresentBlack();
+
+private:
+  CDisplayWindow(HWND target, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+  void Pump();
+
+  HWND m_target;
+  SDL_Window* m_window;
+  SDL_Renderer* m_renderer;
+  SDL_Texture* m_texture;
+};
+
+// The main window's state as the shell asks for it.
+HWND GetForegroundWindow();
+bool IsIconic(HWND hwnd);

@@ -1,0 +1,216 @@
+#include "Platform/Os/CThreadQueue.h"
+
+#include "Platform/Os/Clock.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+// The shortest period a timer runs with; a period of 0 asks for this.
+constexpr std::uint32_t kMinTimerPeriod = 10;
+// How long a thread with a pump sleeps at most before it polls again.
+constexpr std::uint32_t kPumpSlice = 5;
+
+bool IsDue(std::uint32_t due, std::uint32_t now)
+{
+  return static_cast<std::int32_t>(now - due) >= 0;
+}
+}
+
+std::shared_ptr<CThreadQueue> CThreadQueue::ForCurrentThread()
+{
+  thread_local std::shared_ptr<CThreadQueue> queue = std::make_shared<CThreadQueue>();
+  return queue;
+}
+
+void CThreadQueue::Post(const MSG& msg)
+{
+  {
+    std::lock_guard lock(m_mutex);
+    m_posted.push_back(msg);
+  }
+  m_wake.notify_all();
+}
+
+void CThreadQueue::PostQuit(int exitCode)
+{
+  {
+    std::lock_guard lock(m_mutex);
+    m_quit = true;
+    m_quitCode = exitCode;
+  }
+  m_wake.notify_all();
+}
+
+void CThreadQueue::RunPump()
+{
+  Pump pump;
+  {
+    std::lock_guard lock(m_mutex);
+    pump = m_pump;
+  }
+  if (pump)
+    pump();
+}
+
+bool CThreadQueue::Peek(MSG& out, bool remove)
+{
+  RunPump();
+  std::lock_guard lock(m_mutex);
+  return TakeLocked(out, remove, timeGetTime());
+}
+
+void CThreadQueue::Wait()
+{
+  for (;;)
+  {
+    RunPump();
+    std::unique_lock lock(m_mutex);
+    const std::uint32_t now = timeGetTime();
+    if (HasWorkLocked(now))
+      return;
+    std::uint32_t wait = MsUntilNextTimerLocked(now);
+    if (m_pump)
+      wait = std::min(wait, kPumpSlice);
+    if (wait == INFINITE)
+      m_wake.wait(lock);
+    else
+      m_wake.wait_for(lock, std::chrono::milliseconds(wait));
+  }
+}
+
+bool CThreadQueue::HasWorkLocked(std::uint32_t now) const
+{
+  if (!m_posted.empty() || m_quit || !m_invalid.empty())
+    return true;
+  return std::any_of(m_timers.begin(), m_timers.end(), [now](const Timer& t) { return IsDue(t.due, now); });
+}
+
+std::vector<CThreadQueue::Timer>::iterator CThreadQueue::DueTimerLocked(std::uint32_t now)
+{
+  auto best = m_timers.end();
+  for (auto it = m_timers.begin(); it != m_timers.end(); ++it)
+  {
+    if (!IsDue(it->due, now))
+      continue;
+    if (best == m_timers.end() || static_cast<std::int32_t>(it->due - best->due) < 0)
+      best = it;
+  }
+  return best;
+}
+
+std::uint32_t CThreadQueue::MsUntilNextTimerLocked(std::uint32_t now) const
+{
+  std::uint32_t wait = INFINITE;
+  for (const Timer& t : m_timers)
+    wait = std::min(wait, IsDue(t.due, now) ? 0u : t.due - now);
+  return wait;
+}
+
+bool CThreadQueue::TakeLocked(MSG& out, bool remove, std::uint32_t now)
+{
+  if (!m_posted.empty())
+  {
+    out = m_posted.front();
+    if (remove)
+      m_posted.pop_front();
+    return true;
+  }
+  if (m_quit)
+  {
+    out = MSG{};
+    out.message = WM_QUIT;
+    out.wParam = static_cast<WPARAM>(m_quitCode);
+    out.time = now;
+    if (remove)
+      m_quit = false;
+    return true;
+  }
+  if (!m_invalid.empty())
+  {
+    out = MSG{};
+    out.hwnd = m_invalid.front();
+    out.message = WM_PAINT;
+    out.time = now;
+    return true; // stays until the window is validated
+  }
+  auto timer = DueTimerLocked(now);
+  if (timer == m_timers.end())
+    return false;
+  out = MSG{};
+  out.hwnd = timer->hwnd;
+  out.message = WM_TIMER;
+  out.wParam = timer->id;
+  out.lParam = reinterpret_cast<LPARAM>(timer->proc);
+  out.time = now;
+  if (remove)
+    timer->due = now + timer->interval;
+  return true;
+}
+
+bool CThreadQueue::SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIMERPROC proc)
+{
+  interval = std::max(interval, kMinTimerPeriod);
+  const std::uint32_t due = timeGetTime() + interval;
+  {
+    std::lock_guard lock(m_mutex);
+    auto it = std::find_if(m_timers.begin(), m_timers.end(),
+                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    if (it != m_timers.end())
+      *it = Timer{hwnd, id, interval, proc, due};
+    else
+      m_timers.push_back(Timer{hwnd, id, interval, proc, due});
+  }
+  m_wake.notify_all();
+  return true;
+}
+
+bool CThreadQueue::KillTimer(HWND hwnd, UINT_PTR id)
+{
+  std::lock_guard lock(m_mutex);
+  auto it = std::find_if(m_timers.begin(), m_timers.end(),
+                         [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+  if (it == m_timers.end())
+    return false;
+  m_timers.erase(it);
+  return true;
+}
+
+void CThreadQueue::KillTimers(HWND hwnd)
+{
+  std::lock_guard lock(m_mutex);
+  std::erase_if(m_timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
+}
+
+void CThreadQueue::SetInvalid(HWND hwnd, bool invalid)
+{
+  {
+    std::lock_guard lock(m_mutex);
+    auto it = std::find(m_invalid.begin(), m_invalid.end(), hwnd);
+    if (invalid && it == m_invalid.end())
+      m_invalid.push_back(hwnd);
+    else if (!invalid && it != m_invalid.end())
+      m_invalid.erase(it);
+  }
+  m_wake.notify_all();
+}
+
+bool CThreadQueue::IsInvalid(HWND hwnd)
+{
+  std::lock_guard lock(m_mutex);
+  return std::find(m_invalid.begin(), m_invalid.end(), hwnd) != m_invalid.end();
+}
+
+void CThreadQueue::DiscardWindow(HWND hwnd)
+{
+  std::lock_guard lock(m_mutex);
+  std::erase_if(m_timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
+  std::erase(m_invalid, hwnd);
+}
+
+void CThreadQueue::SetPump(Pump pump)
+{
+  std::lock_guard lock(m_mutex);
+  m_pump = std::move(pump);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Platform/Os/WinTypes.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// The message queue of one thread. Any thread may post into it; only its own
+// thread takes messages out. Posted messages come out in the order they went
+// in; then a pending quit; then paint requests; then due timers. A timer
+// message is made only while nothing else waits, and a timer that missed
+// several periods fires once: timers never pile up.
+class CThreadQueue
+{
+public:
+  using Pump = std::function<void()>;
+
+  // The calling thread's queue, made on first use.
+  static std::shared_ptr<CThreadQueue> ForCurrentThread();
+
+  void Post(const MSG& msg);
+  void PostQuit(int exitCode);
+
+  // Owner thread only.
+  bool Peek(MSG& out, bool remove);
+  void Wait();
+  bool SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIMERPROC proc);
+  bool KillTimer(HWND hwnd, UINT_PTR id);
+  void KillTimers(HWND hwnd);
+  void SetInvalid(HWND hwnd, bool invalid);
+  bool IsInvalid(HWND hwnd);
+  void DiscardWindow(HWND hwnd);
+  // A function the queue calls before it looks for messages and while it
+  // waits, so that an event source of this thread (the display) can post.
+  void SetPump(Pump pump);
+
+private:
+  struct Timer
+  {
+    HWND hwnd;
+    UINT_PTR id;
+    std::uint32_t interval;
+    TIMERPROC proc;
+    std::uint32_t due;
+  };
+
+  bool HasWorkLocked(std::uint32_t now) const;
+  bool TakeLocked(MSG& out, bool remove, std::uint32_t now);
+  std::vector<Timer>::iterator DueTimerLocked(std::uint32_t now);
+  std::uint32_t MsUntilNextTimerLocked(std::uint32_t now) const;
+  void RunPump();
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<MSG> m_posted;
+  bool m_quit = false;
+  int m_quitCode = 0;
+  std::vector<HWND> m_invalid;
+  std::vector<Timer> m_timers;
+  Pump m_pump;
+};

@@ -1,0 +1,99 @@
+#include "Platform/Os/MessageBox.h"
+
+#include "Platform/Os/PlatformLog.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Button
+{
+  int id;
+  const char* label;
+};
+
+std::vector<Button> ButtonsOf(UINT type)
+{
+  switch (type & MB_TYPEMASK)
+  {
+  case MB_OKCANCEL:
+    return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+  case MB_ABORTRETRYIGNORE:
+    return {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
+  case MB_YESNOCANCEL:
+    return {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+  case MB_YESNO:
+    return {{IDYES, "Yes"}, {IDNO, "No"}};
+  case MB_RETRYCANCEL:
+    return {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
+  default:
+    return {{IDOK, "OK"}};
+  }
+}
+
+std::size_t DefaultIndex(UINT type, std::size_t count)
+{
+  const std::size_t index = (type & MB_DEFMASK) >> 8;
+  return index < count ? index : 0;
+}
+
+bool IsHeadless(const char* driver)
+{
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+bool HasDisplay()
+{
+  if (SDL_WasInit(SDL_INIT_VIDEO))
+    return !IsHeadless(SDL_GetCurrentVideoDriver());
+  if (IsHeadless(std::getenv("SDL_VIDEODRIVER")))
+    return false;
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+Uint32 IconFlags(UINT type)
+{
+  switch (type & MB_ICONMASK)
+  {
+  case MB_ICONERROR:
+    return SDL_MESSAGEBOX_ERROR;
+  case MB_ICONWARNING:
+    return SDL_MESSAGEBOX_WARNING;
+  default:
+    return SDL_MESSAGEBOX_INFORMATION;
+  }
+}
+}
+
+int MessageBox(HWND, const char* text, const char* caption, UINT type)
+{
+  const std::vector<Button> buttons = ButtonsOf(type);
+  const std::size_t defaultIndex = DefaultIndex(type, buttons.size());
+  const std::string utf8Text = text ? text : "";
+  const std::string utf8Caption = caption ? caption : "";
+  if (HasDisplay())
+  {
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+    {
+      Uint32 flags = i == defaultIndex ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+      if (buttons[i].id == IDCANCEL || (buttons.size() == 1))
+        flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+      data.push_back(SDL_MessageBoxButtonData{flags, buttons[i].id, buttons[i].label});
+    }
+    const SDL_MessageBoxData box{
+        IconFlags(type), nullptr, utf8Caption.c_str(), utf8Text.c_str(), static_cast<int>(data.size()),
+        data.data(),     nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen > 0)
+      return chosen;
+  }
+  PlatformLog("Message box \"%s\": %s -> %s", utf8Caption.c_str(), utf8Text.c_str(),
+              buttons[defaultIndex].label);
+  return buttons[defaultIndex].id;
+}

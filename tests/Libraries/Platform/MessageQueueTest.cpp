@@ -1,0 +1,90 @@
+#include "Platform/Os/Clock.h"
+#include "Platform/Os/WindowMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace
+{
+std::vector<MSG> g_seen;
+
+LRESULT Record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  MSG msg;
+  msg.hwnd = hwnd;
+  msg.message = message;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+  g_seen.push_back(msg);
+  if (message == WM_DESTROY)
+    PostQuitMessage(0);
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+}
+
+TEST(MessageQueue, PostsFromAnotherThreadArriveInOrderAndQuitComesAfterThem)
+{
+  g_seen.clear();
+  HWND window = CreateMessageWindow(Record, "test");
+  const UINT named = RegisterWindowMessage("TEST_QUEUE_ORDER");
+  std::thread poster(
+      [&]
+      {
+        for (WPARAM i = 0; i < 500; ++i)
+          EXPECT_TRUE(PostMessage(window, named, i, 0));
+        PostMessage(window, WM_CLOSE, 0, 0);
+      });
+  MSG msg;
+  while (GetMessage(&msg))
+    DispatchMessage(&msg);
+  poster.join();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(PostMessage(window, named, 0, 0));
+  ASSERT_EQ(g_seen.size(), 502u); // 500 posts, WM_CLOSE, WM_DESTROY
+  for (WPARAM i = 0; i < 500; ++i)
+    EXPECT_EQ(g_seen[i].wParam, i);
+  EXPECT_EQ(g_seen[500].message, WM_CLOSE);
+  EXPECT_EQ(g_seen[501].message, WM_DESTROY);
+}
+
+TEST(MessageQueue, TimersFireOnlyWhenIdleAndNeverPileUp)
+{
+  g_seen.clear();
+  HWND window = CreateMessageWindow(Record, "timers");
+  ASSERT_EQ(SetTimer(window, 7, 20, nullptr), 7u);
+  Sleep(90); // several periods pass without anyone looking
+  PostMessage(window, WM_USER, 1, 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(&msg, true));
+  EXPECT_EQ(msg.message, WM_USER); // posted messages come first
+  ASSERT_TRUE(PeekMessage(&msg, true));
+  EXPECT_EQ(msg.message, WM_TIMER);
+  EXPECT_EQ(msg.wParam, 7u);
+  EXPECT_FALSE(PeekMessage(&msg, true)); // one tick, not four
+
+  const std::uint32_t start = timeGetTime();
+  WaitMessage();
+  EXPECT_GE(timeGetTime() - start, 10u);
+  ASSERT_TRUE(PeekMessage(&msg, true));
+  EXPECT_EQ(msg.message, WM_TIMER);
+  EXPECT_TRUE(KillTimer(window, 7));
+  EXPECT_FALSE(KillTimer(window, 7));
+  DestroyWindow(window);
+  EXPECT_TRUE(PeekMessage(&msg, true));
+  EXPECT_EQ(msg.message, WM_QUIT);
+}
+
+TEST(MessageQueue, RegisteredNamesShareOneNumberPerName)
+{
+  const UINT a = RegisterWindowMessage("KY_COMMANDQUEUE_TEST");
+  EXPECT_GE(a, WM_REGISTERED_FIRST);
+  EXPECT_LE(a, 0xFFFFu);
+  EXPECT_EQ(RegisterWindowMessage("ky_commandqueue_test"), a);
+  UINT fromThread = 0;
+  std::thread([&] { fromThread = RegisterWindowMessage("KY_COMMANDQUEUE_TEST"); }).join();
+  EXPECT_EQ(fromThread, a);
+  EXPECT_NE(RegisterWindowMessage("ANOTHER_NAME_TEST"), a);
+  EXPECT_EQ(RegisterWindowMessage(""), 0u);
+}
