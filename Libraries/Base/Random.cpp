@@ -10,6 +10,8 @@ namespace
 {
 constexpr int kTap = 103;
 constexpr int kLargestRange = 65535;
+// A damaged state restored from a file must not keep a draw looping forever.
+constexpr int kMostAttempts = 1 << 20;
 
 // The starting table: 250 fixed 16-bit words from a mixing function.
 constexpr std::array<uint32_t, kRandomTableSize> MakeStartTable()
@@ -105,11 +107,12 @@ int Random(int n)
   lock.Lock();
   uint32_t limit = uint32_t(kLargestRange / n) * uint32_t(n);
   uint32_t candidate = 0;
+  int attempts = 0;
   do
   {
     Step(State());
     candidate = Step(State());
-  } while (candidate >= limit);
+  } while (candidate >= limit && ++attempts < kMostAttempts);
   return static_cast<int>(candidate % uint32_t(n));
 }
 
