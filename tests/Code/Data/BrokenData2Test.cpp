@@ -1,5 +1,10 @@
 #include "Data2Fixture.h"
 
+#include "Data/IItem.h"
+#include "Data/TBuildingType.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TItemTypeList.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -234,4 +239,18 @@ TEST_P(BrokenData2Test, LoadAnswersTheMessage)
 
 INSTANTIATE_TEST_SUITE_P(Tables, BrokenData2Test, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST(Data2Names, PictureNamesAreStoredInUpperCase)
+{
+  DataCopy copy;
+  Set("GBuild", "G000BB0007", "PIC_1", "hbldabbe")(copy);
+  Set("GItem", "G000IG0006", "IMAGE_ID", "ipot01")(copy);
+  CGlobalData registry;
+  ASSERT_EQ(data2::LoadSteps(registry, copy.Folder()).code, 0);
+  auto* abbey =
+      dynamic_cast<const TBuildingType*>(registry.GetBuildings()->FindObject(CKelmoraID("G000BB0007")));
+  ASSERT_NE(abbey, nullptr);
+  EXPECT_STREQ(abbey->GetPicture(), "HBLDABBE");
+  EXPECT_STREQ(registry.GetItemTypes()->Find(CKelmoraID("G000IG0006"))->GetImageId(), "IPOT01");
+}
 }
