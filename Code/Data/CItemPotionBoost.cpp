@@ -15,12 +15,14 @@ CItemPotionBoost::CItemPotionBoost(CDBTable& row, const CGlobalData& registry) :
 void CItemPotionBoost::Link(const CGlobalData& registry)
 {
   const TUnitModifier* modifier = FindModifier(registry, m_modifierId);
-  const char* text = !modifier ? "ItemPotionBoost: Missing modifier '%s'. Item '%s'"
-                     : !modifier->CanApplyToCategory(&LUnitCategory::L_SOLDIER)
-                         ? "ItemPotionBoost: Invalid type of modifier '%s'. Item '%s'"
-                         : nullptr;
-  if (text)
+  if (!modifier)
   {
-    ThrowDbFormatted(text, IdString(m_modifierId).c_str(), IdString(*GetId()).c_str());
+    ThrowDbFormatted("ItemPotionBoost: Missing modifier '%s'. Item '%s'", IdString(m_modifierId).c_str(),
+                     IdString(*GetId()).c_str());
+  }
+  if (!modifier->CanApplyToCategory(&LUnitCategory::L_SOLDIER))
+  {
+    ThrowDbFormatted("ItemPotionBoost: Invalid type of modifier '%s'. Item '%s'",
+                     IdString(m_modifierId).c_str(), IdString(*GetId()).c_str());
   }
 }
