@@ -9,6 +9,7 @@
 #include "Data/IItemExPotionBoost.h"
 #include "Data/IItemExPotionHeal.h"
 #include "Data/IItemExSpell.h"
+#include "Data/IUsSoldier.h"
 #include "Data/IUsUnit.h"
 #include "Data/ItemCasts.h"
 #include "Data/TBuildingUnitUpgType.h"
@@ -16,10 +17,12 @@
 #include "Data/TItemTypeList.h"
 #include "Data/TStrategicSpell.h"
 #include "Data/TUnitModifier.h"
+#include "Data/UnitCasts.h"
 #include "Data/VillageInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -191,6 +194,16 @@ TEST_F(SampleData2Test, ModifierTypesHandOutIndependentCopies)
   EXPECT_TRUE(boots->CanApplyToUnit(leader));
   EXPECT_TRUE(type->CanApplyToUnit(soldier));
   EXPECT_FALSE(boots->CanApplyToCategory(&LUnitCategory::L_SOLDIER));
+
+  // Plate armour on a sample soldier: its armour rises by 20, the rest is the type's.
+  third->SetPrev(soldier);
+  IUsSoldier* plain = CastToSoldier(soldier);
+  IUsSoldier* armoured = CastToSoldier(dynamic_cast<IUsUnit*>(third.get()));
+  ASSERT_NE(armoured, nullptr);
+  EXPECT_EQ(armoured->GetArmor().Get(), std::min(plain->GetArmor().Get() + 20, 90));
+  EXPECT_EQ(armoured->GetHitPoints(), plain->GetHitPoints());
+  EXPECT_STREQ(armoured->GetName(), plain->GetName());
+  EXPECT_EQ(armoured->GetAttack(), plain->GetAttack());
 }
 
 TEST_F(SampleData2Test, VillageValuesAndGlobalVariables)
