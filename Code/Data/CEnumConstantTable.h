@@ -23,8 +23,11 @@ public:
 
   CEnumConstantTable(const CEnumConstantTable&) = delete;
   CEnumConstantTable& operator=(const CEnumConstantTable&) = delete;
-  // Named constants still bound to this table become unbound again.
-  virtual ~CEnumConstantTable()
+  virtual ~CEnumConstantTable() = default;
+
+  // Named constants still bound to this table become unbound again: a
+  // registry that goes while the program runs leaves none of them dangling.
+  void UnbindConstants()
   {
     for (L* constant : m_bound)
     {
@@ -33,6 +36,7 @@ public:
         constant->Bind(nullptr, -1);
       }
     }
+    m_bound.clear();
   }
 
   // {this table, id} when an entry has that identifier, else {null, -1}.

@@ -51,7 +51,22 @@ GlobalDataHolder g_holder;
 
 CGlobalData::CGlobalData() : m_record(new Record()) {}
 
-CGlobalData::~CGlobalData() = default;
+CGlobalData::~CGlobalData()
+{
+  // The process's registry goes at exit, when the named constants may be
+  // gone already; any other registry unbinds them from its tables.
+  if (this == g_holder.data)
+  {
+    return;
+  }
+#define ZV_UNBIND_CATEGORY(Category, Name)                                                                   \
+  if (m_record->Name)                                                                                        \
+  {                                                                                                          \
+    m_record->Name->UnbindConstants();                                                                       \
+  }
+  ZV_ENUM_CATEGORIES(ZV_UNBIND_CATEGORY)
+#undef ZV_UNBIND_CATEGORY
+}
 
 CGlobalData* CGlobalData::Get()
 {
