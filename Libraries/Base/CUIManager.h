@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Base/CKyUIController.h"
+#include "Base/OwnerPtr.h"
+#include "Base/SmartPtr.h"
+#include "Platform/Os/WinTypes.h"
+
+#include <cstdint>
+#include <memory>
+
+struct CUIManagerState;
+
+// The application shell: the one full-screen window, the main thread's
+// message loop, the 55 ms tick that drives the timer handlers, and the
+// routing of window messages to the controller's registries. Main thread
+// only; other threads reach it through PostMessage.
+class CUIManager
+{
+public:
+  virtual ~CUIManager();
+  CUIManager(const CUIManager&) = delete;
+  CUIManager& operator=(const CUIManager&) = delete;
+
+  // Creates the window, the controller and the shell once per process; false
+  // when the shell exists already or the window cannot be made. Answers
+  // whether the 55 ms tick started (the shell then stays even when not).
+  // Instance, icon and cursor are kept for the callers' sake only.
+  static bool Create(const char* title, void* instance = nullptr, void* icon = nullptr,
+                     void* cursor = nullptr);
+  static SmartPtr<CUIManager> Get();
+  // Resets the process's shell pointer (program exit); the shell goes when
+  // the last copy does.
+  static void Destroy();
+
+  // The message loop; returns the code of the quit message.
+  int Run();
+
+  HWND GetWindow() const;
+  bool IsActive() const;
+  std::uint32_t GetTime() const;
+  POINT GetCursorPos() const;
+  bool IsMouseButtonDown(unsigned virtualKey) const;
+  bool PostMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void Redraw();
+  int MessageBox(const char* text, UINT type);
+  int MessageBoxRes(unsigned resourceId, UINT type);
+
+  int AddTimer(CTimerHandler* handler, std::uint32_t interval);
+  void RemoveTimer(int timerId);
+
+  int AddIdleHandler(CIdleHandler* handler);
+  void RemoveIdleHandler(int id);
+  int AddPaintHandler(CPaintHandler* handler);
+  void RemovePaintHandler(int id);
+  int AddAppActHandler(CAppActHandler* handler);
+  void RemoveAppActHandler(int id);
+  int AddKeyHandler(CKeyHandler* handler);
+  void RemoveKeyHandler(int id);
+  int AddButtonHandler(CButtonHandler* handler);
+  void RemoveButtonHandler(int id);
+  int AddMouseHandler(CMouseHandler* handler);
+  void RemoveMouseHandler(int id);
+  int AddQuitHandler(CQuitHandler* handler);
+  void RemoveQuitHandler(int id);
+  int AddMsgHandler(UINT message, CMsgHandler* handler);
+  void RemoveMsgHandler(UINT message, int id);
+
+private:
+  explicit CUIManager(std::unique_ptr<CUIManagerState> state);
+
+  static LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static void TickProc(HWND hwnd, UINT message, UINT_PTR id, std::uint32_t time);
+  LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT PassOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnPaintMessage(HWND hwnd);
+  void OnCloseMessage(HWND hwnd);
+  void OnDestroyMessage();
+  void OnActivateMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void OnCharacter(WPARAM codePoint);
+  void OnTick();
+
+  std::unique_ptr<CUIManagerState> m_state;
+};

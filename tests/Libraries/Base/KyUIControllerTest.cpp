@@ -1,0 +1,121 @@
+#include "Base/CKyUIController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// Owner of handlers that writes what happens into a shared log.
+struct Probe
+{
+  std::string name;
+  std::vector<std::string>* log = nullptr;
+  CKyUIController* controller = nullptr;
+  int removeIdleId = 0;  // idle id to remove when called
+  int removeMsgId = 0;   // message handler id to remove when called
+  bool busy = false;     // idle answer
+  bool allowQuit = true; // quit answer
+
+  bool Idle()
+  {
+    log->push_back(name);
+    if (removeIdleId)
+      controller->RemoveIdleHandler(removeIdleId);
+    return busy;
+  }
+  bool Quit()
+  {
+    log->push_back(name);
+    return allowQuit;
+  }
+  void Message(WPARAM wParam, LPARAM)
+  {
+    log->push_back(name + std::to_string(wParam));
+    if (removeMsgId)
+      controller->RemoveMsgHandler(0xC123, removeMsgId);
+  }
+  void Paint(HDC) { log->push_back(name); }
+  void Key(std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t) { log->push_back(name); }
+  void Timer() { log->push_back(name); }
+};
+}
+
+TEST(KyUIController, RegistrationIdsAreSharedAcrossKindsButNotTimers)
+{
+  std::vector<std::string> log;
+  CKyUIController controller(nullptr);
+  Probe p{"p", &log, &controller};
+  EXPECT_EQ(controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&p, &Probe::Idle)), 1);
+  EXPECT_EQ(controller.AddPaintHandler(new CPaintHandlerTempl<Probe>(&p, &Probe::Paint)), 2);
+  EXPECT_EQ(controller.AddKeyHandler(new CKeyHandlerTempl<Probe>(&p, &Probe::Key)), 3);
+  EXPECT_EQ(controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<Probe>(&p, &Probe::Message)), 4);
+
+  // Timer ids come from the caller; a taken id is refused and the caller
+  // keeps the handler.
+  EXPECT_EQ(controller.AddTimerHandler(1, new CTimerHandlerTempl<Probe>(&p, &Probe::Timer)), 1);
+  CTimerHandlerTempl<Probe> second(&p, &Probe::Timer);
+  EXPECT_EQ(controller.AddTimerHandler(1, &second), 0);
+  controller.OnTimer(1);
+  controller.OnTimer(2);
+  EXPECT_EQ(log, std::vector<std::string>{"p"});
+}
+
+TEST(KyUIController, WalksSurviveRemovalsDuringDispatch)
+{
+  std::vector<std::string> log;
+  CKyUIController controller(nullptr);
+  Probe a{"a", &log, &controller}, b{"b", &log, &controller}, c{"c", &log, &controller},
+      d{"d", &log, &controller};
+  const int idA = controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&a, &Probe::Idle));
+  const int idB = controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&b, &Probe::Idle));
+  const int idC = controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&c, &Probe::Idle));
+  controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&d, &Probe::Idle));
+  b.removeIdleId = idB; // b removes itself
+  c.busy = true;
+  a.removeIdleId = 0;
+  EXPECT_TRUE(controller.OnIdle());
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  log.clear();
+  a.removeIdleId = idC; // a removes a handler the walk has not reached yet
+  EXPECT_FALSE(controller.OnIdle());
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "d"}));
+  (void)idA;
+}
+
+TEST(KyUIController, QuitStopsAtTheFirstRefusal)
+{
+  std::vector<std::string> log;
+  CKyUIController controller(nullptr);
+  EXPECT_TRUE(controller.OnQuit()); // nobody objects
+  Probe first{"first", &log, &controller}, second{"second", &log, &controller};
+  first.allowQuit = false;
+  controller.AddQuitHandler(new CQuitHandlerTempl<Probe>(&first, &Probe::Quit));
+  controller.AddQuitHandler(new CQuitHandlerTempl<Probe>(&second, &Probe::Quit));
+  EXPECT_FALSE(controller.OnQuit());
+  EXPECT_EQ(log, std::vector<std::string>{"first"});
+}
+
+TEST(KyUIController, MessagesGoToTheirHandlersInOrderAndHandlersMayRemoveThemselves)
+{
+  std::vector<std::string> log;
+  CKyUIController controller(nullptr);
+  LRESULT result = 5;
+  EXPECT_TRUE(controller.OnMessage(result, 0xC123, 0, 0)); // nobody registered: pass it on
+  EXPECT_EQ(result, 0);
+
+  Probe a{"a", &log, &controller}, b{"b", &log, &controller};
+  const int idA = controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<Probe>(&a, &Probe::Message));
+  controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<Probe>(&b, &Probe::Message));
+  a.removeMsgId = idA;
+  EXPECT_FALSE(controller.OnMessage(result, 0xC123, 1, 0));  // taken, whatever the handlers do
+  EXPECT_FALSE(controller.OnMessage(result, 0x1C123, 2, 0)); // only the low 16 bits count
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "b2"}));
+
+  // The number's registry stays after its last handler goes: still taken.
+  controller.RemoveMsgHandler(0xC123, idA + 1);
+  EXPECT_FALSE(controller.OnMessage(result, 0xC123, 3, 0));
+  EXPECT_TRUE(controller.OnMessage(result, 0xC124, 3, 0));
+}

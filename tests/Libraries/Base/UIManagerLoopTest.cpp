@@ -1,0 +1,179 @@
+// Drives the real message loop on SDL's dummy video driver.
+#include "Base/CUIManager.h"
+#include "Platform/Input/VirtualKeys.h"
+#include "Platform/Os/Clock.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr int kPosts = 300;
+constexpr std::uint32_t kGiveUpMs = 8000;
+
+struct LoopScript
+{
+  CUIManager* shell = nullptr;
+  UINT countMessage = 0;
+  std::uint32_t start = 0;
+
+  // What the handlers saw.
+  std::vector<std::uint32_t> tick55, tick0;
+  int idlePassesA = 0, idlePassesC = 0, selfRemovingCalls = 0;
+  int selfRemovingId = 0;
+  std::vector<WPARAM> counted;
+  std::vector<std::uint16_t> keys;
+  int quitAsked = 0;
+  bool allowQuit = false;
+  int step = 0;
+
+  bool IdleA()
+  {
+    ++idlePassesA;
+    return false;
+  }
+  bool IdleSelfRemoving()
+  {
+    ++selfRemovingCalls;
+    shell->RemoveIdleHandler(selfRemovingId);
+    return false;
+  }
+  bool IdleC()
+  {
+    ++idlePassesC;
+    return false;
+  }
+  void Timer55() { tick55.push_back(shell->GetTime()); }
+  void Timer0() { tick0.push_back(shell->GetTime()); }
+  void Count(WPARAM wParam, LPARAM) { counted.push_back(wParam); }
+  void Key(std::uint16_t message, std::uint16_t vk, std::uint16_t, std::uint16_t)
+  {
+    if (message == WM_KEYDOWN)
+      keys.push_back(vk);
+  }
+  bool Quit()
+  {
+    ++quitAsked;
+    return allowQuit;
+  }
+
+  // Runs on the 55 ms timer too: moves the script on.
+  void Step()
+  {
+    if (timeGetTime() - start > kGiveUpMs)
+    {
+      allowQuit = true;
+      shell->PostMessage(WM_CLOSE, 0, 0);
+      return;
+    }
+    switch (step)
+    {
+    case 0:
+      if (counted.size() == kPosts && tick55.size() >= 4)
+      {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = SDLK_F10;
+        press.key.keysym.scancode = SDL_SCANCODE_F10;
+        SDL_PushEvent(&press);
+        ++step;
+      }
+      break;
+    case 1:
+      if (!keys.empty())
+      {
+        shell->PostMessage(WM_CLOSE, 0, 0); // refused
+        ++step;
+      }
+      break;
+    case 2:
+      if (quitAsked == 1)
+      {
+        allowQuit = true;
+        shell->PostMessage(WM_CLOSE, 0, 0);
+        ++step;
+      }
+      break;
+    default:
+      break;
+    }
+  }
+};
+}
+
+TEST(UIManagerLoop, RunsTimersIdleHandlersPostsKeysAndQuit)
+{
+  ASSERT_TRUE(CUIManager::Create("Loop test"));
+  EXPECT_FALSE(CUIManager::Create("Second")); // one shell per process
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  ASSERT_TRUE(shell);
+  ASSERT_NE(shell->GetWindow(), nullptr);
+
+  LoopScript script;
+  script.shell = shell.Get();
+  script.start = timeGetTime();
+  script.countMessage = RegisterNamedMessage("TEST_LOOP_COUNT");
+  const std::uint32_t created = shell->GetTime();
+
+  EXPECT_EQ(shell->AddIdleHandler(new CIdleHandlerTempl<LoopScript>(&script, &LoopScript::IdleA)), 1);
+  script.selfRemovingId =
+      shell->AddIdleHandler(new CIdleHandlerTempl<LoopScript>(&script, &LoopScript::IdleSelfRemoving));
+  EXPECT_EQ(script.selfRemovingId, 2);
+  EXPECT_EQ(shell->AddIdleHandler(new CIdleHandlerTempl<LoopScript>(&script, &LoopScript::IdleC)), 3);
+  shell->AddMsgHandler(script.countMessage, new CMsgHandlerTempl<LoopScript>(&script, &LoopScript::Count));
+  shell->AddKeyHandler(new CKeyHandlerTempl<LoopScript>(&script, &LoopScript::Key));
+  shell->AddQuitHandler(new CQuitHandlerTempl<LoopScript>(&script, &LoopScript::Quit));
+  EXPECT_EQ(shell->AddTimer(new CTimerHandlerTempl<LoopScript>(&script, &LoopScript::Timer55), 55), 1);
+  EXPECT_EQ(shell->AddTimer(new CTimerHandlerTempl<LoopScript>(&script, &LoopScript::Timer0), 0), 2);
+  shell->AddTimer(new CTimerHandlerTempl<LoopScript>(&script, &LoopScript::Step), 0);
+
+  std::thread worker(
+      [&script]
+      {
+        SmartPtr<CUIManager> fromWorker = CUIManager::Get();
+        for (int i = 0; i < kPosts; ++i)
+          EXPECT_TRUE(fromWorker->PostMessage(script.countMessage, static_cast<WPARAM>(i), 0));
+      });
+
+  const int code = shell->Run();
+  worker.join();
+
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(shell->GetWindow(), nullptr);
+  EXPECT_FALSE(shell->PostMessage(script.countMessage, 0, 0));
+  EXPECT_LT(timeGetTime() - script.start, kGiveUpMs) << "the script gave up";
+
+  // Every post arrived, in order.
+  ASSERT_EQ(script.counted.size(), static_cast<std::size_t>(kPosts));
+  for (int i = 0; i < kPosts; ++i)
+    EXPECT_EQ(script.counted[i], static_cast<WPARAM>(i));
+
+  // The idle handler that removed itself ran once and did not stop the others.
+  EXPECT_EQ(script.selfRemovingCalls, 1);
+  EXPECT_GT(script.idlePassesA, 1);
+  EXPECT_EQ(script.idlePassesA, script.idlePassesC);
+
+  // The 55 ms timer runs at most once per interval of loop time stamps; the
+  // interval-0 timer runs on every tick, never in the pass it was added.
+  ASSERT_GE(script.tick55.size(), 4u);
+  for (std::size_t i = 1; i < script.tick55.size(); ++i)
+    EXPECT_GE(script.tick55[i] - script.tick55[i - 1], 55u);
+  ASSERT_FALSE(script.tick0.empty());
+  EXPECT_GT(script.tick0.front() - created, 0u);
+  for (std::size_t i = 1; i < script.tick0.size(); ++i)
+    EXPECT_GT(script.tick0[i] - script.tick0[i - 1], 0u);
+  EXPECT_GE(script.tick0.size(), script.tick55.size());
+
+  // F10 reached the key handlers as virtual key 121; the refused quit kept
+  // the loop running until the second close.
+  EXPECT_EQ(script.keys, std::vector<std::uint16_t>{121});
+  EXPECT_EQ(script.quitAsked, 2);
+
+  shell.Reset();
+  CUIManager::Destroy();
+  EXPECT_FALSE(CUIManager::Get());
+}
