@@ -2,6 +2,7 @@
 #include "Base/CDBTable.h"
 #include "Base/CKelmoraID.h"
 #include "Data/CPercent.h"
+#include "Data/DbErrors.h"
 #include "Data/IKelObject.h"
 #include "Data/KyDbException.h"
 #include "Data/TGlobalTable.h"
@@ -212,5 +213,16 @@ TEST(KyDbExceptionTest, KeepsItsOwnCopyOfTheMessage)
   EXPECT_STREQ(copy.what(), "DB: something");
   EXPECT_STREQ(KyDbException(static_cast<const char*>(nullptr)).what(), "");
   EXPECT_STREQ(KyDbException(ky_string()).what(), "");
+  for (const char* text : {static_cast<const char*>(nullptr), ""})
+  {
+    try
+    {
+      ThrowDbException(text);
+    }
+    catch (const KyDbException& e)
+    {
+      EXPECT_STREQ(e.what(), "DB: Unknown error");
+    }
+  }
 }
 }
