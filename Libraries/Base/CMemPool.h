@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Base/IKyAllocator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class CHeapPool;
+
+// A memory pool of the program: zero-filled blocks of any size, freed one by
+// one or all together when the pool goes. Strings and containers use it as
+// their allocator object.
+class CMemPool : public IKyAllocator
+{
+public:
+  // The page size, the amount set up in advance (also the pool's floor) and
+  // the fixed block size.
+  CMemPool(std::uint32_t pageSize, std::uint32_t advance, std::uint32_t blockSize);
+  ~CMemPool() override;
+  CMemPool(const CMemPool&) = delete;
+  CMemPool& operator=(const CMemPool&) = delete;
+
+  void* Alloc(std::size_t size);
+  void Free(void* block) override;
+  // count elements of elementSize bytes; null when the product overflows.
+  void* Allocate(std::size_t count, std::size_t elementSize, const void* owner) override;
+
+private:
+  std::unique_ptr<CHeapPool> m_pool;
+};

@@ -1,0 +1,177 @@
+#include "Platform/Heap/CHeapPool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <vector>
+
+namespace
+{
+constexpr std::size_t kAlign = 16;
+
+std::size_t RoundUp(std::size_t n)
+{
+  return (n + kAlign - 1) / kAlign * kAlign;
+}
+
+std::mutex g_registryLock;
+std::vector<CHeapPool*>& Registry()
+{
+  static std::vector<CHeapPool*> pools;
+  return pools;
+}
+}
+
+// Lies in front of every block: the links of a large block (or of a free
+// slot), the size asked for, and whether the block is a slot.
+struct CHeapPool::Header
+{
+  Header* prev;
+  Header* next;
+  std::size_t size;
+  std::size_t isSlot;
+};
+
+struct CHeapPool::Page
+{
+  Page* next;
+  std::size_t pad;
+};
+
+CHeapPool::CHeapPool(std::uint32_t pageSize, std::uint32_t advance, std::uint32_t blockSize)
+    : m_slotSize(RoundUp(sizeof(Header) + std::max<std::uint32_t>(blockSize, 1))), m_pageSize(pageSize)
+{
+  m_pageBytes = std::max<std::size_t>(RoundUp(pageSize), m_slotSize);
+  {
+    std::lock_guard lock(m_lock);
+    for (std::size_t set = 0; set < advance; set += m_pageBytes)
+      AddPageLocked();
+  }
+  std::lock_guard lock(g_registryLock);
+  Registry().push_back(this);
+}
+
+CHeapPool::~CHeapPool()
+{
+  {
+    std::lock_guard lock(g_registryLock);
+    std::erase(Registry(), this);
+  }
+  while (m_large)
+  {
+    Header* next = m_large->next;
+    ::operator delete(m_large);
+    m_large = next;
+  }
+  while (m_pages)
+  {
+    Page* next = m_pages->next;
+    ::operator delete(m_pages);
+    m_pages = next;
+  }
+}
+
+void CHeapPool::AddPageLocked()
+{
+  auto* page = static_cast<Page*>(::operator new(sizeof(Page) + m_pageBytes));
+  page->next = m_pages;
+  m_pages = page;
+  ++m_pageCount;
+  char* slots = reinterpret_cast<char*>(page + 1);
+  for (std::size_t offset = 0; offset + m_slotSize <= m_pageBytes; offset += m_slotSize)
+  {
+    auto* slot = reinterpret_cast<Header*>(slots + offset);
+    slot->isSlot = 1;
+    slot->next = m_freeSlots;
+    m_freeSlots = slot;
+  }
+}
+
+void* CHeapPool::AllocLargeLocked(std::size_t size)
+{
+  if (size > std::numeric_limits<std::size_t>::max() - sizeof(Header))
+    return nullptr;
+  auto* header = static_cast<Header*>(::operator new(sizeof(Header) + size, std::nothrow));
+  if (!header)
+    return nullptr;
+  header->prev = nullptr;
+  header->next = m_large;
+  header->isSlot = 0;
+  if (m_large)
+    m_large->prev = header;
+  m_large = header;
+  m_largeBytes += size;
+  return header;
+}
+
+void* CHeapPool::Alloc(std::size_t size)
+{
+  std::lock_guard lock(m_lock);
+  Header* header = nullptr;
+  if (size <= m_slotSize - sizeof(Header))
+  {
+    if (!m_freeSlots)
+      AddPageLocked();
+    header = m_freeSlots;
+    m_freeSlots = header->next;
+  }
+  else if (!(header = static_cast<Header*>(AllocLargeLocked(size))))
+  {
+    return nullptr;
+  }
+  header->size = size;
+  ++m_allocations;
+  m_used += size;
+  void* block = header + 1;
+  std::memset(block, 0, size);
+  return block;
+}
+
+void CHeapPool::Free(void* block)
+{
+  if (!block)
+    return;
+  std::lock_guard lock(m_lock);
+  Header* header = static_cast<Header*>(block) - 1;
+  --m_allocations;
+  m_used -= header->size;
+  if (header->isSlot)
+  {
+    header->next = m_freeSlots;
+    m_freeSlots = header;
+    return;
+  }
+  if (header->prev)
+    header->prev->next = header->next;
+  else
+    m_large = header->next;
+  if (header->next)
+    header->next->prev = header->prev;
+  m_largeBytes -= header->size;
+  ::operator delete(header);
+}
+
+CHeapPool::Usage CHeapPool::Walk() const
+{
+  std::lock_guard lock(m_lock);
+  Usage usage;
+  usage.handle = reinterpret_cast<std::uintptr_t>(this);
+  usage.size = m_pageCount * m_pageBytes + m_largeBytes;
+  usage.used = m_used;
+  usage.allocations = m_allocations;
+  usage.pageSize = m_pageSize;
+  return usage;
+}
+
+void CHeapPool::ForEach(const std::function<void(const Usage&)>& visit)
+{
+  std::vector<Usage> usages;
+  {
+    std::lock_guard lock(g_registryLock);
+    for (const CHeapPool* pool : Registry())
+      usages.push_back(pool->Walk());
+  }
+  for (const Usage& usage : usages)
+    visit(usage);
+}

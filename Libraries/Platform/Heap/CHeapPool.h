@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+// A memory pool over the C++ allocator. Blocks up to the pool's block size
+// come from pages carved into fixed slots; larger blocks are allocated one by
+// one. Every block comes zero-filled; destroying the pool frees every block.
+// Pools register themselves so that they can be walked for a usage report.
+class CHeapPool
+{
+public:
+  struct Usage
+  {
+    std::uintptr_t handle = 0;   // the pool's identity in reports
+    std::size_t size = 0;        // bytes taken from the system
+    std::size_t used = 0;        // bytes handed out and not freed
+    std::size_t allocations = 0; // blocks handed out and not freed
+    std::uint32_t pageSize = 0;
+  };
+
+  // pageSize: bytes carved per page; advance: bytes set up at once, which
+  // the pool never drops below; blockSize: the fixed slot size.
+  CHeapPool(std::uint32_t pageSize, std::uint32_t advance, std::uint32_t blockSize);
+  ~CHeapPool();
+  CHeapPool(const CHeapPool&) = delete;
+  CHeapPool& operator=(const CHeapPool&) = delete;
+
+  // A zero-filled block of the size (a size of 0 gives a valid block too);
+  // null only when the size cannot be represented.
+  void* Alloc(std::size_t size);
+  // Returns a block of this pool; null does nothing.
+  void Free(void* block);
+  Usage Walk() const;
+
+  // Every live pool in the order of creation, each walked under its lock.
+  static void ForEach(const std::function<void(const Usage&)>& visit);
+
+private:
+  struct Header;
+  struct Page;
+
+  void AddPageLocked();
+  void* AllocLargeLocked(std::size_t size);
+
+  mutable std::mutex m_lock;
+  std::size_t m_slotSize;
+  std::size_t m_pageBytes;
+  std::uint32_t m_pageSize;
+  Page* m_pages = nullptr;
+  Header* m_freeSlots = nullptr;
+  Header* m_large = nullptr;
+  std::size_t m_pageCount = 0;
+  std::size_t m_largeBytes = 0;
+  std::size_t m_used = 0;
+  std::size_t m_allocations = 0;
+};

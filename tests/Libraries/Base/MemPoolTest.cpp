@@ -1,0 +1,76 @@
+#include "Base/CLogFile.h"
+#include "Base/CMemPool.h"
+#include "Base/MemoryLog.h"
+
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+TEST(MemPool, HandsOutZeroFilledBlocksOfAnySizeAgainAndAgain)
+{
+  CMemPool pool(4096, 0x4000, 64);
+  const std::size_t sizes[] = {0, 1, 48, 63, 64, 65, 4096, 100000};
+  for (int round = 0; round < 2; ++round)
+  {
+    std::vector<unsigned char*> blocks;
+    for (std::size_t size : sizes)
+    {
+      auto* block = static_cast<unsigned char*>(pool.Alloc(size));
+      ASSERT_NE(block, nullptr) << size;
+      EXPECT_TRUE(std::all_of(block, block + size, [](unsigned char c) { return c == 0; })) << size;
+      std::memset(block, 0xAB, size); // dirty it for the next round
+      blocks.push_back(block);
+    }
+    // Distinct blocks that do not overlap.
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+      for (std::size_t j = i + 1; j < blocks.size(); ++j)
+        EXPECT_TRUE(blocks[i] + sizes[i] <= blocks[j] || blocks[j] + sizes[j] <= blocks[i]);
+    for (unsigned char* block : blocks)
+      pool.Free(block);
+  }
+  pool.Free(nullptr);
+
+  // As an allocator object: element counts, and an overflowing request.
+  void* elements = pool.Allocate(10, 12, nullptr);
+  ASSERT_NE(elements, nullptr);
+  EXPECT_EQ(pool.Allocate(SIZE_MAX / 2, 4, nullptr), nullptr);
+  pool.Free(elements);
+}
+
+TEST(MemPool, MemoryLogReportsHeapAndPools)
+{
+  zvtest::TempDir dir;
+  const auto path = dir / "memory.log";
+  std::ofstream(path) << "";
+  CMemPool pool(4096, 0x4000, 64);
+  void* kept = pool.Alloc(3000);
+  {
+    CLogFile log(path.string().c_str());
+    WriteMemoryLog(log);
+  }
+  pool.Free(kept);
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string report = text.str();
+  const char* expected[] = {"\n---- Start of memory log ----\n",
+                            "Heap Walk...",
+                            "*Heap handle: 0x",
+                            "Total: ",
+                            "Pool list...",
+                            " used:     3000 alloc:        1 page:  4k",
+                            "\n---- End of memory log ----\n"};
+  std::size_t at = 0;
+  for (const char* piece : expected)
+  {
+    const std::size_t found = report.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\n" << report;
+    at = found;
+  }
+}
