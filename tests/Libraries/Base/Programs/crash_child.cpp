@@ -1,0 +1,48 @@
+// A program that faults on request, for the crash report tests. Arguments:
+// the kind of fault ("write-null", "abort", "throw") and optionally the
+// "-NOCRASH" switch, recognised on the upper-cased command line.
+#include "Base/CrashReport.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+int* volatile g_nowhere = nullptr;
+
+__attribute__((noinline)) void CrashByWritingToNull()
+{
+  *g_nowhere = 1;
+}
+
+__attribute__((noinline)) void CrashByAbort()
+{
+  std::abort();
+}
+
+__attribute__((noinline)) void CrashByThrowing()
+{
+  throw std::runtime_error("thrown for the test");
+}
+}
+
+int main(int argc, char** argv)
+{
+  std::string commandLine;
+  for (int i = 0; i < argc; ++i)
+    commandLine += std::string(argv[i]) + " ";
+  for (char& c : commandLine)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  InstallCrashReport(commandLine.find("-NOCRASH") == std::string::npos);
+
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "write-null")
+    CrashByWritingToNull();
+  else if (mode == "abort")
+    CrashByAbort();
+  else if (mode == "throw")
+    CrashByThrowing();
+  return 0;
+}
