@@ -177,3 +177,62 @@ TEST(UIManagerLoop, RunsTimersIdleHandlersPostsKeysAndQuit)
   CUIManager::Destroy();
   EXPECT_FALSE(CUIManager::Get());
 }
+
+namespace
+{
+struct InputProbe
+{
+  std::vector<std::uint16_t> keys;
+  int moves = 0;
+  int buttons = 0;
+  std::vector<bool> activations;
+  void Key(std::uint16_t, std::uint16_t vk, std::uint16_t, std::uint16_t) { keys.push_back(vk); }
+  void Move(std::uint16_t, const POINT& point)
+  {
+    ++moves;
+    EXPECT_EQ(point.x, 600);
+    EXPECT_EQ(point.y, 470);
+  }
+  void Button(std::uint16_t message, std::uint16_t, const POINT&)
+  {
+    EXPECT_EQ(message, WM_LBUTTONDOWN);
+    ++buttons;
+  }
+  void Activate(bool active) { activations.push_back(active); }
+};
+}
+
+TEST(UIManagerLoop, MinimisedWindowDropsInputUntilRestored)
+{
+  ASSERT_TRUE(CUIManager::Create("Input test"));
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  InputProbe probe;
+  shell->AddKeyHandler(new CKeyHandlerTempl<InputProbe>(&probe, &InputProbe::Key));
+  shell->AddMouseHandler(new CMouseHandlerTempl<InputProbe>(&probe, &InputProbe::Move));
+  shell->AddButtonHandler(new CButtonHandlerTempl<InputProbe>(&probe, &InputProbe::Button));
+  shell->AddAppActHandler(new CAppActHandlerTempl<InputProbe>(&probe, &InputProbe::Activate));
+
+  const LPARAM point = MakeLParam(600, 470);
+  const struct
+  {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  } script[] = {
+      {WM_SIZE, SIZE_MINIMIZED, 0},   {WM_ACTIVATEAPP, 0, 0},     {WM_KEYDOWN, 'A', 1},
+      {WM_MOUSEMOVE, 0, point},       {WM_LBUTTONDOWN, 1, point}, {WM_SIZE, SIZE_RESTORED, 0},
+      {WM_ACTIVATEAPP, 1, 0},         {WM_ACTIVATEAPP, 1, 0},     {WM_KEYDOWN, 'B', 1},
+      {WM_MOUSEMOVE, 0, point},       {WM_LBUTTONDOWN, 1, point}, {WM_SYSKEYDOWN, VK_MENU, 0},
+      {WM_SYSCOMMAND, SC_KEYMENU, 0}, {WM_CLOSE, 0, 0},
+  };
+  for (const auto& step : script)
+    ASSERT_TRUE(shell->PostMessage(step.message, step.wParam, step.lParam));
+  EXPECT_EQ(shell->Run(), 0);
+
+  EXPECT_EQ(probe.keys, std::vector<std::uint16_t>{'B'});
+  EXPECT_EQ(probe.moves, 1);
+  EXPECT_EQ(probe.buttons, 1);
+  EXPECT_EQ(probe.activations, (std::vector<bool>{false, true})); // a repeated state is not reported
+  shell.Reset();
+  CUIManager::Destroy();
+}
