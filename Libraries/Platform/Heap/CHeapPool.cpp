@@ -15,11 +15,16 @@ std::size_t RoundUp(std::size_t n)
   return (n + kAlign - 1) / kAlign * kAlign;
 }
 
-std::mutex g_registryLock;
+// Never destroyed: pools held by other static objects leave it at exit.
+std::mutex& RegistryLock()
+{
+  static auto* lock = new std::mutex;
+  return *lock;
+}
 std::vector<CHeapPool*>& Registry()
 {
-  static std::vector<CHeapPool*> pools;
-  return pools;
+  static auto* pools = new std::vector<CHeapPool*>;
+  return *pools;
 }
 }
 
@@ -48,14 +53,14 @@ CHeapPool::CHeapPool(std::uint32_t pageSize, std::uint32_t advance, std::uint32_
     for (std::size_t set = 0; set < advance; set += m_pageBytes)
       AddPageLocked();
   }
-  std::lock_guard lock(g_registryLock);
+  std::lock_guard lock(RegistryLock());
   Registry().push_back(this);
 }
 
 CHeapPool::~CHeapPool()
 {
   {
-    std::lock_guard lock(g_registryLock);
+    std::lock_guard lock(RegistryLock());
     std::erase(Registry(), this);
   }
   while (m_large)
@@ -168,7 +173,7 @@ void CHeapPool::ForEach(const std::function<void(const Usage&)>& visit)
 {
   std::vector<Usage> usages;
   {
-    std::lock_guard lock(g_registryLock);
+    std::lock_guard lock(RegistryLock());
     for (const CHeapPool* pool : Registry())
       usages.push_back(pool->Walk());
   }

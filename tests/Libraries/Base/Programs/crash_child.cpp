@@ -12,7 +12,9 @@ namespace
 {
 int* volatile g_nowhere = nullptr;
 
-__attribute__((noinline)) void CrashByWritingToNull()
+// The null write is the point: the undefined-behaviour checker must let it
+// fault.
+__attribute__((noinline, no_sanitize_undefined)) void CrashByWritingToNull()
 {
   *g_nowhere = 1;
 }
