@@ -2,6 +2,7 @@
 
 #include "Base/FileHelpers.h"
 #include "Platform/Os/CScopedLock.h"
+#include "Platform/Paths/PathResolver.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,7 +13,8 @@ bool MakeReadWrite(const char* path)
 {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
+  fs::permissions(ResolvePath(path), fs::perms::owner_read | fs::perms::owner_write,
+                  fs::perm_options::replace, error);
   return !error;
 }
 }
@@ -21,7 +23,7 @@ CLogFile::CLogFile(const char* path)
 {
   if (FileExists(path) && MakeReadWrite(path))
   {
-    m_file = std::fopen(path, "w");
+    m_file = OpenResolved(path, "w");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "Base/FileHelpers.h"
 
 #include "Platform/Os/ProgramPath.h"
+#include "Platform/Paths/PathResolver.h"
 
 #include <cstring>
 
@@ -15,7 +16,7 @@ bool FileExists(const char* path)
   {
     return false;
   }
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenResolved(path, "rb");
   if (!file)
   {
     return false;
@@ -52,15 +53,13 @@ bool GetProgramDir(char* buffer, std::size_t size)
   {
     return false;
   }
-  const char* slash = std::strrchr(path, '/');
-  std::size_t length = slash ? std::size_t(slash - path) + 1 : 0;
-  if (length + 1 > size)
+  char* slash = std::strrchr(path, '/');
+  if (!slash)
   {
     return false;
   }
-  std::memcpy(buffer, path, length);
-  buffer[length] = 0;
-  return true;
+  slash[1] = 0; // keep the folder with its separator
+  return CopyPathBounded(buffer, size, path);
 }
 
 void CloseCFile(std::FILE*& holder)

@@ -49,6 +49,10 @@ TEST(LogFile, ExistingFileStartsAfreshAndEachLineIsFlushed)
   log.WriteLine("second\n");
   log.WriteLine(nullptr);
   EXPECT_EQ(ReadAll(path), "first\nsecond\n\n\n");
+
+  CLogFile otherCase((dir.Path().string() + "/ZORVATH.LOG").c_str()); // the same file on disk
+  otherCase.WriteLine("again");
+  EXPECT_EQ(ReadAll(path), "again\n");
 }
 
 TEST(LogFile, LinesFromThreadsNeverInterleave)
@@ -96,6 +100,7 @@ TEST(FileHelpers, ExistsLengthAndProgramDir)
   EXPECT_FALSE(FileExists(nullptr));
   std::ofstream(path, std::ios::binary) << "12345";
   EXPECT_TRUE(FileExists(path.c_str()));
+  EXPECT_TRUE(FileExists((dir.Path().string() + "\\DATA.BIN").c_str())); // through the path resolver
 
   std::FILE* file = std::fopen(path.c_str(), "rb");
   ASSERT_NE(file, nullptr);
