@@ -20,16 +20,19 @@ namespace
 constexpr int64_t kAppendLockOffset = int64_t(1) << 40;
 std::atomic<int> g_lockTimeoutMs{3000};
 
+// The list of open files and its lock live until the process ends: tables
+// held by other static objects close during exit, after ordinary statics of
+// this file would already be gone.
 std::mutex& RegistryLock()
 {
-  static std::mutex lock;
-  return lock;
+  static auto* lock = new std::mutex;
+  return *lock;
 }
 
 std::map<std::string, CDbfFile*>& Registry()
 {
-  static std::map<std::string, CDbfFile*> files;
-  return files;
+  static auto* files = new std::map<std::string, CDbfFile*>;
+  return *files;
 }
 
 std::string SystemText(int error)
