@@ -78,6 +78,8 @@ bool CKyThread::Start()
   }
   s.startEvent->Wait(INFINITE);
   s.startEvent.reset();
+  if (!s.started)
+    s.thread.Join(INFINITE); // the thread is tidying up after a failed start
   return s.started;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// The game's log: the file "Zorvath.log" in the program's folder, written
+// only when it exists at the first line (it is then emptied). Callable from
+// any thread.
+bool WriteLog(const char* text);
+
+// Writes "<program> (v.<version>) started on <date and time>".
+bool WriteLogBanner(const char* programName);

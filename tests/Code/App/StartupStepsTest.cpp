@@ -1,0 +1,73 @@
+#include "App/CStartupSteps.h"
+#include "Base/CUIManager.h"
+#include "Data/CGlobalData.h"
+#include "Platform/Os/WindowMessages.h"
+
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace
+{
+// Closes the main window once the start-up has loaded the game data, or
+// after a bounded number of loop passes.
+class CCloseWhenLoaded
+{
+public:
+  explicit CCloseWhenLoaded(const CStartupSteps& startup) : m_startup(startup) {}
+  bool OnIdle()
+  {
+    if (!m_closed && (m_startup.IsDataLoaded() || ++m_passes > 100000))
+    {
+      m_closed = true;
+      PostMessage(CUIManager::Get()->GetWindow(), WM_CLOSE, 0, 0);
+    }
+    return false;
+  }
+
+private:
+  const CStartupSteps& m_startup;
+  int m_passes = 0;
+  bool m_closed = false;
+};
+
+int RunStartup(const std::string& settingsFile, bool& loaded)
+{
+  CUIManager::Create("Zorvath test");
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  EXPECT_TRUE(shell);
+  int code = -1;
+  {
+    CStartupSteps startup(shell, settingsFile.c_str());
+    CCloseWhenLoaded closer(startup);
+    shell->AddIdleHandler(new CIdleHandlerTempl<CCloseWhenLoaded>(&closer, &CCloseWhenLoaded::OnIdle));
+    startup.Begin();
+    code = shell->Run();
+    loaded = startup.IsDataLoaded();
+  }
+  shell.Reset();
+  CUIManager::Destroy();
+  return code;
+}
+}
+
+TEST(StartupSteps, MissingSettingsEndTheProgramWithAnError)
+{
+  zvtest::TempDir dir;
+  std::ofstream(dir / "Zorvath.ini") << "[Zorvath]\nLanguage=0\n";
+  bool loaded = true;
+  EXPECT_EQ(RunStartup((dir / "Zorvath.ini").string(), loaded), 1);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(CGlobalData::Get(), nullptr);
+}
+
+TEST(StartupSteps, LoadsTheSampleGameDataStepByStep)
+{
+  bool loaded = false;
+  EXPECT_EQ(RunStartup((zvtest::RootDir() / "EXE" / "Zorvath.ini").string(), loaded), 0);
+  EXPECT_TRUE(loaded);
+  ASSERT_NE(CGlobalData::Get(), nullptr);
+  EXPECT_NE(CGlobalData::Get()->GetUnitTypes(), nullptr);
+}
