@@ -1,5 +1,6 @@
 #include "Platform/Crash/CrashProbe.h"
 
+#include "Platform/Os/DescriptorIo.h"
 #include "Platform/Os/ProgramPath.h"
 
 #include <cxxabi.h>
@@ -87,7 +88,7 @@ int ForEachCallback(dl_phdr_info* info, std::size_t, void* data)
 
 bool ReadAt(int file, std::uint64_t offset, void* out, std::size_t size)
 {
-  return ::pread(file, out, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
+  return ReadFullyAt(file, static_cast<std::int64_t>(offset), out, size) == size;
 }
 
 // Looks the address up in the full symbol table of the file, which also
@@ -246,14 +247,7 @@ int OpenCrashFile(const char* path)
 
 void WriteCrashFile(int file, const char* text, std::size_t length)
 {
-  while (length > 0)
-  {
-    const ssize_t written = ::write(file, text, length);
-    if (written <= 0)
-      return;
-    text += written;
-    length -= static_cast<std::size_t>(written);
-  }
+  WriteFully(file, text, length);
 }
 
 void CloseCrashFile(int file)

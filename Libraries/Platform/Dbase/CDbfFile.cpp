@@ -2,6 +2,7 @@
 
 #include "Platform/Dbase/DbfError.h"
 #include "Platform/Dbase/DbfPath.h"
+#include "Platform/Os/DescriptorIo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,32 +43,12 @@ std::string SystemText(int error)
 
 bool ReadAll(int fd, int64_t offset, void* out, size_t size)
 {
-  auto* p = static_cast<uint8_t*>(out);
-  while (size > 0)
-  {
-    const ssize_t n = ::pread(fd, p, size, offset);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    p += n, size -= static_cast<size_t>(n), offset += n;
-  }
-  return true;
+  return ReadFullyAt(fd, offset, out, size) == size;
 }
 
 bool WriteAll(int fd, int64_t offset, const void* data, size_t size)
 {
-  const auto* p = static_cast<const uint8_t*>(data);
-  while (size > 0)
-  {
-    const ssize_t n = ::pwrite(fd, p, size, offset);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return false;
-    p += n, size -= static_cast<size_t>(n), offset += n;
-  }
-  return true;
+  return WriteFullyAt(fd, offset, data, size) == size;
 }
 
 // Holds a byte-range lock of one file for a scope.

@@ -1,12 +1,11 @@
 #include "Platform/Os/FileHandles.h"
 
+#include "Platform/Os/DescriptorIo.h"
 #include "Platform/Paths/PathResolver.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 OsFile OsOpenFile(const char* path, bool readOnly, unsigned creation)
 {
@@ -74,30 +73,10 @@ std::int64_t OsFileSize(OsFile file)
 
 std::size_t OsReadFile(OsFile file, void* buffer, std::size_t size)
 {
-  std::size_t done = 0;
-  while (file != kInvalidOsFile && done < size)
-  {
-    const ssize_t n = ::read(file, static_cast<char*>(buffer) + done, size - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    done += static_cast<std::size_t>(n);
-  }
-  return done;
+  return ReadFully(file, buffer, size);
 }
 
 std::size_t OsWriteFile(OsFile file, const void* buffer, std::size_t size)
 {
-  std::size_t done = 0;
-  while (file != kInvalidOsFile && done < size)
-  {
-    const ssize_t n = ::write(file, static_cast<const char*>(buffer) + done, size - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    done += static_cast<std::size_t>(n);
-  }
-  return done;
+  return WriteFully(file, buffer, size);
 }
