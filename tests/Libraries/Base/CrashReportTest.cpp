@@ -1,12 +1,11 @@
 #include "Base/CrashReport.h"
 
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,13 +22,7 @@ public:
     return std::system((m_program.string() + " " + arguments + " >/dev/null 2>&1").c_str());
   }
   std::filesystem::path ReportPath() const { return m_program.string() + ".crash.txt"; }
-  std::string Report() const
-  {
-    std::ifstream in(ReportPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Report() const { return zvtest::ReadFile(ReportPath()); }
 
 private:
   zvtest::TempDir m_dir;

@@ -3,13 +3,13 @@
 #include "Base/IDBenvironment.h"
 #include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +26,7 @@ protected:
   {
     const std::string in = (m_dir / (name + ".csv")).string();
     const std::string out = (m_dir / (name + ".dbf")).string();
-    std::ofstream(in, std::ios::binary) << csv;
+    zvtest::WriteFile(in, csv);
     const std::string command = zvtest::ToolPath("dbfbuild").string() + " '" + out + "' '" + in + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return out;

@@ -1,27 +1,16 @@
 #include "Base/CLogFile.h"
 #include "Base/FileHelpers.h"
 
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-namespace
-{
-std::string ReadAll(const std::filesystem::path& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-}
 
 TEST(LogFile, SilentWithoutAFile)
 {
@@ -39,27 +28,27 @@ TEST(LogFile, ExistingFileStartsAfreshAndEachLineIsFlushed)
 {
   zvtest::TempDir dir;
   std::string path = (dir / "Zorvath.log").string();
-  std::ofstream(path) << "old contents\n";
+  zvtest::WriteFile(path, "old contents\n");
   std::filesystem::permissions(path, std::filesystem::perms::owner_read); // made writable again
   CLogFile log(path.c_str());
   ASSERT_TRUE(log.IsWriting());
-  EXPECT_EQ(ReadAll(path), "");
+  EXPECT_EQ(zvtest::ReadFile(path), "");
   log.WriteLine("first");
-  EXPECT_EQ(ReadAll(path), "first\n");
+  EXPECT_EQ(zvtest::ReadFile(path), "first\n");
   log.WriteLine("second\n");
   log.WriteLine(nullptr);
-  EXPECT_EQ(ReadAll(path), "first\nsecond\n\n\n");
+  EXPECT_EQ(zvtest::ReadFile(path), "first\nsecond\n\n\n");
 
   CLogFile otherCase((dir.Path().string() + "/ZORVATH.LOG").c_str()); // the same file on disk
   otherCase.WriteLine("again");
-  EXPECT_EQ(ReadAll(path), "again\n");
+  EXPECT_EQ(zvtest::ReadFile(path), "again\n");
 }
 
 TEST(LogFile, LinesFromThreadsNeverInterleave)
 {
   zvtest::TempDir dir;
   std::string path = (dir / "AiLog.log").string();
-  std::ofstream(path) << "";
+  zvtest::WriteFile(path, "");
   {
     CLogFile log(path.c_str());
     std::vector<std::thread> threads;
@@ -80,7 +69,7 @@ TEST(LogFile, LinesFromThreadsNeverInterleave)
       thread.join();
     }
   }
-  std::istringstream lines(ReadAll(path));
+  std::istringstream lines(zvtest::ReadFile(path));
   std::string line;
   int count = 0;
   while (std::getline(lines, line))
@@ -98,7 +87,7 @@ TEST(FileHelpers, ExistsLengthAndProgramDir)
   std::string path = (dir / "data.bin").string();
   EXPECT_FALSE(FileExists(path.c_str()));
   EXPECT_FALSE(FileExists(nullptr));
-  std::ofstream(path, std::ios::binary) << "12345";
+  zvtest::WriteFile(path, "12345");
   EXPECT_TRUE(FileExists(path.c_str()));
   EXPECT_TRUE(FileExists((dir.Path().string() + "\\DATA.BIN").c_str())); // through the path resolver
 

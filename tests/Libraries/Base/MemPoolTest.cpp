@@ -2,14 +2,13 @@
 #include "Base/CMemPool.h"
 #include "Base/MemoryLog.h"
 
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 TEST(MemPool, HandsOutZeroFilledBlocksOfAnySizeAgainAndAgain)
@@ -47,7 +46,7 @@ TEST(MemPool, MemoryLogReportsHeapAndPools)
 {
   zvtest::TempDir dir;
   const auto path = dir / "memory.log";
-  std::ofstream(path) << "";
+  zvtest::WriteFile(path, "");
   CMemPool pool(4096, 0x4000, 64);
   void* kept = pool.Alloc(3000);
   {
@@ -55,10 +54,7 @@ TEST(MemPool, MemoryLogReportsHeapAndPools)
     WriteMemoryLog(log);
   }
   pool.Free(kept);
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string report = text.str();
+  const std::string report = zvtest::ReadFile(path);
   const char* expected[] = {"\n---- Start of memory log ----\n",
                             "Heap Walk...",
                             "*Heap handle: 0x",

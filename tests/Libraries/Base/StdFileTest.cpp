@@ -5,25 +5,13 @@
 #include "Platform/Os/FileHandles.h"
 #include "Platform/Os/ProgramPath.h"
 
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-namespace
-{
-std::string ReadAll(const std::filesystem::path& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-}
 
 TEST(StdFile, WriteTextMakesEveryLineEndCrLf)
 {
@@ -41,7 +29,7 @@ TEST(StdFile, WriteTextMakesEveryLineEndCrLf)
     ASSERT_TRUE(file.Open(path.string().c_str(), false, false, CREATE_ALWAYS));
     EXPECT_EQ(file.WriteText(c.text), std::strlen(c.written));
     file.Close();
-    EXPECT_EQ(ReadAll(path), c.written) << c.text;
+    EXPECT_EQ(zvtest::ReadFile(path), c.written) << c.text;
   }
 }
 
@@ -49,7 +37,7 @@ TEST(StdFile, ReadLineThroughHandleAndBuffer)
 {
   zvtest::TempDir dir;
   const auto path = (dir / "lines.txt").string();
-  std::ofstream(path, std::ios::binary) << "abcde\r\nxy\x1Az\n";
+  zvtest::WriteFile(path, "abcde\r\nxy\x1Az\n");
 
   // Through a handle: a full buffer loses the byte after it; 26 ends a line.
   CStdFileHandle handle;
@@ -82,7 +70,7 @@ TEST(StdFile, EmptyFilesAndMissingFiles)
 {
   zvtest::TempDir dir;
   const auto empty = (dir / "empty.bin").string();
-  std::ofstream(empty, std::ios::binary).flush();
+  zvtest::WriteFile(empty, "");
   CStdFile asBuffer, asHandle, missing;
   EXPECT_FALSE(asBuffer.Open(empty.c_str(), true, true));
   EXPECT_TRUE(asHandle.Open(empty.c_str(), true, false));
@@ -94,7 +82,7 @@ TEST(StdFile, EmptyFilesAndMissingFiles)
 
   CStdFileBuffer buffer;
   const auto data = (dir / "data.bin").string();
-  std::ofstream(data, std::ios::binary) << "0123456789";
+  zvtest::WriteFile(data, "0123456789");
   ASSERT_TRUE(buffer.Open(data.c_str()));
   EXPECT_EQ(buffer.Seek(-3, 2), 7);
   EXPECT_EQ(buffer.Seek(100, 1), 10); // clamped to the end

@@ -1,18 +1,18 @@
 #include "Platform/Paths/PathResolver.h"
 
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 TEST(PathResolver, MatchesComponentsWithoutRegardToCase)
 {
   zvtest::TempDir dir;
   std::filesystem::create_directories(dir / "Globals" / "Sub");
-  std::ofstream(dir / "Globals" / "Grace.dbf") << "x";
+  zvtest::WriteFile(dir / "Globals" / "Grace.dbf", "x");
   const std::string root = dir.Path().string();
 
   struct Case

@@ -1,28 +1,14 @@
 #include "Platform/Os/PrivateProfile.h"
 
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
 {
-std::string ReadAll(const std::filesystem::path& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteAll(const std::filesystem::path& path, const std::string& text)
-{
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 std::string Get(const char* section, const char* key, const char* def, const std::string& file,
                 std::uint32_t size = 64)
 {
@@ -36,8 +22,9 @@ TEST(PrivateProfile, ReadsValuesByTheUsualRules)
 {
   zvtest::TempDir dir;
   const std::string file = (dir / "Game.ini").string();
-  WriteAll(file, "; comment\r\n[Zorvath]\r\nSpeed = 3 \r\nName=\"Quoted  \"\r\nname=second\r\nEmpty=\r\n"
-                 "[Other]\nSpeed=9\n[zorvath]\nLate=1\n");
+  zvtest::WriteFile(file,
+                    "; comment\r\n[Zorvath]\r\nSpeed = 3 \r\nName=\"Quoted  \"\r\nname=second\r\nEmpty=\r\n"
+                    "[Other]\nSpeed=9\n[zorvath]\nLate=1\n");
   struct Case
   {
     const char* section;
@@ -76,15 +63,16 @@ TEST(PrivateProfile, WritesKeysSectionsAndRemovals)
   EXPECT_TRUE(WritePrivateProfileString("Zorvath", "Lang", "ENG", file.c_str()));
   EXPECT_TRUE(WritePrivateProfileString("Installation", "Path", "C:\\Game", file.c_str()));
   EXPECT_TRUE(WritePrivateProfileString("ZORVATH", "speed", "4", file.c_str()));
-  EXPECT_EQ(ReadAll(file), "[Zorvath]\r\nspeed=4\r\nLang=ENG\r\n\r\n[Installation]\r\nPath=C:\\Game\r\n");
+  EXPECT_EQ(zvtest::ReadFile(file),
+            "[Zorvath]\r\nspeed=4\r\nLang=ENG\r\n\r\n[Installation]\r\nPath=C:\\Game\r\n");
 
   EXPECT_TRUE(WritePrivateProfileString("Zorvath", "Lang", nullptr, file.c_str()));
   EXPECT_TRUE(WritePrivateProfileString("Installation", nullptr, nullptr, file.c_str()));
-  EXPECT_EQ(ReadAll(file), "[Zorvath]\r\nspeed=4\r\n\r\n");
+  EXPECT_EQ(zvtest::ReadFile(file), "[Zorvath]\r\nspeed=4\r\n\r\n");
   EXPECT_FALSE(WritePrivateProfileString(nullptr, "Key", "v", file.c_str()));
 
   // A key added to an existing section goes after its last key, before blanks.
-  WriteAll(file, "[A]\nx=1\n\n[B]\ny=2\n");
+  zvtest::WriteFile(file, "[A]\nx=1\n\n[B]\ny=2\n");
   EXPECT_TRUE(WritePrivateProfileString("A", "z", "3", file.c_str()));
-  EXPECT_EQ(ReadAll(file), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
+  EXPECT_EQ(zvtest::ReadFile(file), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
 }

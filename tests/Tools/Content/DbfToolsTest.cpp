@@ -1,11 +1,11 @@
 #include "Content/DbfTools.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace
@@ -16,7 +16,7 @@ protected:
   std::string Csv(const std::string& name, const std::string& text)
   {
     const std::string path = (m_dir / name).string();
-    std::ofstream(path, std::ios::binary) << text;
+    zvtest::WriteFile(path, text);
     return path;
   }
   std::string Out() const { return (m_dir / "Out.dbf").string(); }
@@ -113,7 +113,6 @@ TEST_F(DbfToolsTest, TheProgramsReportFailureByExitStatus)
   ASSERT_EQ(std::system((build + " " + Out() + " " + good).c_str()), 0);
   const std::string text = (m_dir / "dump.csv").string();
   ASSERT_EQ(std::system((dump + " " + Out() + " > " + text).c_str()), 0);
-  std::ifstream in(text);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "A:N:2\n12\n");
+  EXPECT_EQ(zvtest::ReadFile(text), "A:N:2\n12\n");
   EXPECT_NE(std::system((dump + " " + (m_dir / "none.dbf").string() + " 2>/dev/null").c_str()), 0);
 }

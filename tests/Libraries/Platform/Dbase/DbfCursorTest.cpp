@@ -1,6 +1,7 @@
 #include "DbfTestTables.h"
 
 #include "Platform/Dbase/CDbfCursor.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <sys/wait.h>
@@ -83,7 +84,7 @@ TEST_F(DbfCursorTest, PackWaitsForTheLastCursorOfTheFile)
   for (; !c->Eof(); c->Skip(1))
     ids += Id(*c)[0];
   EXPECT_EQ(ids, "acd");
-  const std::string bytes = ReadBytes(Path());
+  const std::string bytes = zvtest::ReadFile(Path());
   EXPECT_EQ(bytes.size(), 32u + 2 * 32 + 1 + 3 * 8 + 1);
   EXPECT_EQ(bytes.back(), '\x1A');
 }
@@ -95,7 +96,7 @@ TEST_F(DbfCursorTest, WritesAreOnDiskAtOnce)
   ASSERT_TRUE(c->Put(*c->FindField("LEVEL"), " 42"));
   ASSERT_TRUE(c->SetDeleted(true));
   ASSERT_TRUE(c->AppendBlank());
-  const std::string bytes = ReadBytes(Path());
+  const std::string bytes = zvtest::ReadFile(Path());
   const size_t header = 32 + 2 * 32 + 1;
   EXPECT_EQ(bytes.substr(header + 2 * 8, 8), "*c    42");
   EXPECT_EQ(bytes[4], 5); // the record count in the header
@@ -114,11 +115,11 @@ TEST_F(DbfCursorTest, RecordsAppendedByAnotherWriterBecomeVisible)
   c->Skip(10);
   ASSERT_TRUE(c->Eof());
   // Another program appends behind our back: record and header count.
-  std::string bytes = ReadBytes(Path());
+  std::string bytes = zvtest::ReadFile(Path());
   bytes.pop_back();
   bytes += " x     7\x1A";
   bytes[4] = 5;
-  WriteBytes(Path(), bytes);
+  zvtest::WriteFile(Path(), bytes);
   ASSERT_TRUE(c->GoTo(4));
   c->Skip(1);
   EXPECT_FALSE(c->Eof());
@@ -161,7 +162,7 @@ TEST_F(DbfCursorTest, ALockOfAnotherProcessKeepsWritersOut)
 
 TEST_F(DbfCursorTest, DamagedFilesAreRefusedWithAReason)
 {
-  const std::string good = ReadBytes(Path());
+  const std::string good = zvtest::ReadFile(Path());
   struct Case
   {
     const char* name;
@@ -187,7 +188,7 @@ TEST_F(DbfCursorTest, DamagedFilesAreRefusedWithAReason)
   };
   for (const Case& c : cases)
   {
-    WriteBytes(Path("Bad.dbf"), c.bytes);
+    zvtest::WriteFile(Path("Bad.dbf"), c.bytes);
     DbfClearError();
     EXPECT_FALSE(CDbfCursor::Open(Path("Bad.dbf"))) << c.name;
     EXPECT_NE(std::string(DbfLastErrorText()).find(c.reason), std::string::npos)

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,16 +56,5 @@ inline void WriteTable(const std::filesystem::path& path, const std::vector<std:
     }
   }
   ASSERT_TRUE(CDbfFile::Write(path.string(), header, bytes)) << DbfLastErrorText();
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 }
