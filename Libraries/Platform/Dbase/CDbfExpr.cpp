@@ -253,30 +253,21 @@ private:
       Fail(std::string(what), pos);
   }
 
-  NodePtr ParseOr()
-  {
-    const size_t start = m_pos;
-    NodePtr left = ParseAnd();
-    while (Accept(".OR."))
-    {
-      NodePtr right = ParseAnd();
-      Expect(left, Type::Logical, ".OR. needs logical values", start);
-      Expect(right, Type::Logical, ".OR. needs logical values", start);
-      left = Make(Op::Or, Type::Logical, std::move(left), std::move(right));
-    }
-    return left;
-  }
+  NodePtr ParseOr() { return ParseLogicalChain(".OR.", Op::Or, &Parser::ParseAnd); }
+  NodePtr ParseAnd() { return ParseLogicalChain(".AND.", Op::And, &Parser::ParseNot); }
 
-  NodePtr ParseAnd()
+  // operand { keyword operand }, every operand logical.
+  NodePtr ParseLogicalChain(std::string_view keyword, Op op, NodePtr (Parser::*operand)())
   {
     const size_t start = m_pos;
-    NodePtr left = ParseNot();
-    while (Accept(".AND."))
+    NodePtr left = (this->*operand)();
+    while (Accept(keyword))
     {
-      NodePtr right = ParseNot();
-      Expect(left, Type::Logical, ".AND. needs logical values", start);
-      Expect(right, Type::Logical, ".AND. needs logical values", start);
-      left = Make(Op::And, Type::Logical, std::move(left), std::move(right));
+      NodePtr right = (this->*operand)();
+      const std::string error = std::string(keyword) + " needs logical values";
+      Expect(left, Type::Logical, error.c_str(), start);
+      Expect(right, Type::Logical, error.c_str(), start);
+      left = Make(op, Type::Logical, std::move(left), std::move(right));
     }
     return left;
   }
