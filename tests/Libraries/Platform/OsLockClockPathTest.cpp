@@ -9,28 +9,34 @@
 #include <string>
 #include <thread>
 
+namespace
+{
+// Whether another thread can enter the section now (it leaves again at once).
+bool FreeForAnotherThread(CCriticalSection& section)
+{
+  bool entered = false;
+  std::thread other(
+      [&]
+      {
+        entered = section.TryEnter();
+        if (entered)
+          section.Leave();
+      });
+  other.join();
+  return entered;
+}
+}
+
 TEST(CriticalSection, ReentrantAndExclusive)
 {
   CCriticalSection section;
   section.Enter();
   section.Enter(); // the holder may enter again
-  bool otherGotIt = true;
-  std::thread other([&] { otherGotIt = section.TryEnter(); });
-  other.join();
-  EXPECT_FALSE(otherGotIt);
+  EXPECT_FALSE(FreeForAnotherThread(section));
   section.Leave();
+  EXPECT_FALSE(FreeForAnotherThread(section)); // entered twice, left once
   section.Leave();
-  std::thread later(
-      [&]
-      {
-        otherGotIt = section.TryEnter();
-        if (otherGotIt)
-        {
-          section.Leave();
-        }
-      });
-  later.join();
-  EXPECT_TRUE(otherGotIt);
+  EXPECT_TRUE(FreeForAnotherThread(section));
 }
 
 TEST(ScopedLock, LockAndUnlockAreSafeToRepeat)
@@ -47,18 +53,7 @@ TEST(ScopedLock, LockAndUnlockAreSafeToRepeat)
     EXPECT_FALSE(lock.IsLocked());
     lock.Lock();
   } // the destructor leaves the section once
-  bool free = false;
-  std::thread other(
-      [&]
-      {
-        free = section.TryEnter();
-        if (free)
-        {
-          section.Leave();
-        }
-      });
-  other.join();
-  EXPECT_TRUE(free);
+  EXPECT_TRUE(FreeForAnotherThread(section));
 }
 
 TEST(PerformanceCounter, MonotonicWithAFrequency)
