@@ -4,6 +4,7 @@
 #include "Data/CGlobalData.h"
 #include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
+#include "Data/IdString.h"
 #include "Data/TGlobalTable.h"
 
 #include <climits>
@@ -53,10 +54,9 @@ void CAttackImpl::CheckRange(int32_t value, CDBTable& table, const char* field, 
 {
   if (value < lowest || value > highest)
   {
-    char id[11];
     ThrowDbFormatted(
         "DB: Invalid value '%d' in field '%s', Attack '%s'\n    Table is '%s'\n    Query is '%s'", value,
-        field, m_id.ToString(id), DbTableName(table), DbTableQuery(table));
+        field, IdString(m_id).c_str(), DbTableName(table), DbTableQuery(table));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "Base/CDBTable.h"
 #include "Base/CKelmoraID.h"
 #include "Base/IDBenvironment.h"
+#include "Data/IdString.h"
 #include "Data/KyDbException.h"
 
 #include <cstdarg>
@@ -14,13 +15,6 @@ const char* OrEmpty(const char* text)
 {
   return text != nullptr ? text : "";
 }
-
-// The 10-character text form of an identifier.
-struct IdText
-{
-  explicit IdText(const CKelmoraID& id) { id.ToString(text); }
-  char text[11] = {};
-};
 }
 
 const char* DbTableName(CDBTable& table)
@@ -105,7 +99,8 @@ void ThrowDbLookupError(CDBTable& table, const char* field, int value)
 
 void ThrowDbDuplicateRecord(CDBTable& table, const CKelmoraID& id)
 {
-  ThrowDbFormatted("DB: Error duplicate record. id '%s', table '%s'", IdText(id).text, DbTableName(table));
+  ThrowDbFormatted("DB: Error duplicate record. id '%s', table '%s'", IdString(id).c_str(),
+                   DbTableName(table));
 }
 
 void ThrowDbDuplicateNumber(CDBTable& table, int number)
@@ -115,16 +110,17 @@ void ThrowDbDuplicateNumber(CDBTable& table, int number)
 
 void ThrowDbInvalidSubclass(CDBTable& table, const CKelmoraID& id)
 {
-  ThrowDbFormatted("DB: Error invalid subclass. id '%s', table '%s'", IdText(id).text, DbTableName(table));
+  ThrowDbFormatted("DB: Error invalid subclass. id '%s', table '%s'", IdString(id).c_str(),
+                   DbTableName(table));
 }
 
 void ThrowDbInvalidParent(const char* tableName, const CKelmoraID& id)
 {
-  ThrowDbFormatted("DB: Error invalid parent. id '%s', table '%s'", IdText(id).text, OrEmpty(tableName));
+  ThrowDbFormatted("DB: Error invalid parent. id '%s', table '%s'", IdString(id).c_str(), OrEmpty(tableName));
 }
 
 void ThrowLinkError(const CKelmoraID& record, const CKelmoraID& target, const char* fileName)
 {
-  ThrowDbFormatted("GLOBAL: Error linking '%s' to '%s' in file '%s'", IdText(record).text,
-                   IdText(target).text, OrEmpty(fileName));
+  ThrowDbFormatted("GLOBAL: Error linking '%s' to '%s' in file '%s'", IdString(record).c_str(),
+                   IdString(target).c_str(), OrEmpty(fileName));
 }

@@ -8,6 +8,7 @@
 #include "Data/CTextRef.h"
 #include "Data/CTextTable.h"
 #include "Data/DbErrors.h"
+#include "Data/IdString.h"
 
 #include <cctype>
 #include <cstdio>
@@ -151,8 +152,7 @@ void ReadTextField(CTextRef& out, CDBTable& table, const char* field, const CTex
   ReadIdField(id, table, field);
   if (texts == nullptr || !texts->Contains(id))
   {
-    char idText[11];
-    ThrowDbFormatted("DB: Error missing requested text '%s', field '%s', table '%s'", id.ToString(idText),
+    ThrowDbFormatted("DB: Error missing requested text '%s', field '%s', table '%s'", IdString(id).c_str(),
                      field, DbTableName(table));
   }
   out = CTextRef(texts, id);

@@ -5,6 +5,7 @@
 #include "Data/CTextTable.h"
 #include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
+#include "Data/IdString.h"
 #include "Data/KyDbException.h"
 #include "Data/Language.h"
 
@@ -22,8 +23,7 @@ void ReadTextRow(CDBTable& table, CTextTable& texts, const char* column)
   OemToAnsiInPlace(text);
   if (!texts.Insert({id, easy_string(text)}).second)
   {
-    char idText[11];
-    ThrowDbFormatted("DB: Duplicate id '%s'. Table '%s'", id.ToString(idText), DbTableName(table));
+    ThrowDbFormatted("DB: Duplicate id '%s'. Table '%s'", IdString(id).c_str(), DbTableName(table));
   }
 }
 }

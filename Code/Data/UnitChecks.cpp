@@ -7,6 +7,7 @@
 #include "Data/Enumerations.h"
 #include "Data/IUsSoldier.h"
 #include "Data/IUsStackLeader.h"
+#include "Data/IdString.h"
 #include "Data/TGlobalTable.h"
 #include "Data/UnitRow.h"
 
@@ -23,8 +24,7 @@ int32_t ReadUnitInt(CDBTable& table, const char* field, int32_t lowest, int32_t 
 
 void ThrowUnitError(const char* format, const CKelmoraID& unit)
 {
-  char id[11];
-  ThrowDbFormatted(format, unit.ToString(id), kUnitTableFile);
+  ThrowDbFormatted(format, IdString(unit).c_str(), kUnitTableFile);
 }
 
 void LinkUnitTo(const CKelmoraID& unit, const CKelmoraID& target, const TGlobalTable* table)
@@ -51,9 +51,8 @@ void CheckUnitBranch(const IUsSoldier& soldier, const CKelmoraID& unit, bool all
 {
   if (!allowed)
   {
-    char id[11];
     ThrowDbFormatted("DB Unit: Error invalid branch '%s' for unit '%s', table '%s'",
-                     soldier.GetBranch()->GetText(), unit.ToString(id), kUnitTableFile);
+                     soldier.GetBranch()->GetText(), IdString(unit).c_str(), kUnitTableFile);
   }
 }
 
@@ -62,9 +61,8 @@ void CheckUnitLevel(const IUsSoldier& soldier, const CKelmoraID& unit, int32_t l
   const int level = soldier.GetLevel();
   if (level < lowest || level > highest)
   {
-    char id[11];
-    ThrowDbFormatted("DB Unit: Error invalid level '%d' for unit '%s', table '%s'", level, unit.ToString(id),
-                     kUnitTableFile);
+    ThrowDbFormatted("DB Unit: Error invalid level '%d' for unit '%s', table '%s'", level,
+                     IdString(unit).c_str(), kUnitTableFile);
   }
 }
 
@@ -72,8 +70,7 @@ void CheckUnitLeadership(const IUsSoldier& soldier, const IUsStackLeader& leader
 {
   if (!soldier.IsSizeSmall() && leader.GetLeadership() < 2)
   {
-    char id[11];
     ThrowDbFormatted("Leader: Invalid leadership '%d' for unit '%s'", leader.GetLeadership(),
-                     unit.ToString(id));
+                     IdString(unit).c_str());
   }
 }

@@ -4,6 +4,7 @@
 #include "Data/CGlobalData.h"
 #include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
+#include "Data/IdString.h"
 
 #include <algorithm>
 
@@ -17,8 +18,7 @@ template <class List> List Lookup(const std::map<CKelmoraID, List>& lists, const
 
 [[noreturn]] void ThrowDuplicate(const char* format, const CKelmoraID& unit, CDBTable& table)
 {
-  char id[11];
-  ThrowDbFormatted(format, unit.ToString(id), DbTableName(table));
+  ThrowDbFormatted(format, IdString(unit).c_str(), DbTableName(table));
 }
 
 // Appends the value to the unit's list unless it is already there.
