@@ -4,6 +4,7 @@
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/CDbfExpr.h"
 #include "Platform/Dbase/DbfError.h"
+#include "Platform/Dbase/DbfFormat.h"
 
 #include <charconv>
 #include <cstdio>
@@ -14,12 +15,6 @@ namespace
 {
 constexpr const char* kNoName = "None";
 constexpr const char* kTrueFilter = ".T.";
-
-std::string_view StripRight(std::string_view text)
-{
-  const size_t end = text.find_last_not_of(' ');
-  return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
 }
 
 CDBcodeBaseTable::CDBcodeBaseTable() : m_name(kNoName) {}
@@ -263,7 +258,7 @@ bool CDBcodeBaseTable::ReadString(const char* field, char* buffer, std::size_t s
                     .c_str());
     return false;
   }
-  const std::string_view text = StripRight(m_cursor->Raw(*f));
+  const std::string_view text = DbfTrimRight(m_cursor->Raw(*f));
   std::memcpy(buffer, text.data(), text.size());
   buffer[text.size()] = 0;
   return true;
@@ -286,8 +281,7 @@ bool CDBcodeBaseTable::ReadFloat(const char* field, float& value)
   const DbfField* f = FindField(field);
   if (!f)
     return false;
-  std::string_view text = StripRight(m_cursor->Raw(*f));
-  text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
+  std::string_view text = DbfTrim(m_cursor->Raw(*f));
   if (!text.empty() && text[0] == '+')
     text.remove_prefix(1);
   double number = 0;

@@ -36,14 +36,6 @@ bool IsDigits(std::string_view text)
   return true;
 }
 
-std::string Trim(std::string_view text)
-{
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::string Hex(char32_t c)
 {
   char buffer[16];
@@ -187,10 +179,5 @@ bool EncodeFieldValue(const DbfField& field, std::string_view value, std::string
 
 std::string DecodeFieldValue(const DbfField& field, std::string_view stored)
 {
-  if (field.type == 'C')
-  {
-    const size_t end = stored.find_last_not_of(' ');
-    return OemToUtf8(stored.substr(0, end == std::string_view::npos ? 0 : end + 1));
-  }
-  return OemToUtf8(Trim(stored));
+  return OemToUtf8(field.type == 'C' ? DbfTrimRight(stored) : DbfTrim(stored));
 }

@@ -46,21 +46,9 @@ enum class Op
   Contains
 };
 
-std::string_view StripRight(std::string_view s)
-{
-  const size_t end = s.find_last_not_of(' ');
-  return s.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
-
-std::string_view StripLeft(std::string_view s)
-{
-  const size_t first = s.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view() : s.substr(first);
-}
-
 double ParseNumber(std::string_view s)
 {
-  s = StripLeft(StripRight(s));
+  s = DbfTrim(s);
   double value = 0;
   if (!s.empty() && s[0] == '+')
     s.remove_prefix(1);
@@ -147,13 +135,13 @@ struct CDbfExpr::Node
           c = static_cast<char>(c - 'A' + 'a');
       break;
     case Op::TrimRight:
-      v.text = std::string(StripRight(v.text));
+      v.text = std::string(DbfTrimRight(v.text));
       break;
     case Op::TrimLeft:
-      v.text = std::string(StripLeft(v.text));
+      v.text = std::string(DbfTrimLeft(v.text));
       break;
     default:
-      v.text = std::string(StripLeft(StripRight(v.text)));
+      v.text = std::string(DbfTrim(v.text));
       break;
     }
     return v;
@@ -164,7 +152,7 @@ struct CDbfExpr::Node
     int order = 0;
     if (a.type == Type::Text)
     {
-      const std::string_view x = StripRight(a.text), y = StripRight(b.text);
+      const std::string_view x = DbfTrimRight(a.text), y = DbfTrimRight(b.text);
       if (op == Op::Contains)
         return y.find(x) != std::string_view::npos;
       order = x.compare(y);

@@ -46,6 +46,23 @@ bool CheckWidth(const DbfField& f, std::string& error)
 }
 }
 
+std::string_view DbfTrimLeft(std::string_view text)
+{
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view DbfTrimRight(std::string_view text)
+{
+  const size_t end = text.find_last_not_of(' ');
+  return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+std::string_view DbfTrim(std::string_view text)
+{
+  return DbfTrimLeft(DbfTrimRight(text));
+}
+
 void DbfPutU16(uint8_t* p, uint16_t v)
 {
   p[0] = static_cast<uint8_t>(v);

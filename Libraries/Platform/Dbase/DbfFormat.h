@@ -40,6 +40,12 @@ struct DbfHeader
   std::vector<DbfField> fields;
 };
 
+// Stored values are padded with blanks to their field's width: text on the
+// right, numbers on the left. These drop the blanks (only ' ').
+std::string_view DbfTrimLeft(std::string_view text);
+std::string_view DbfTrimRight(std::string_view text);
+std::string_view DbfTrim(std::string_view text);
+
 // The 32-byte file header alone: version, date, count and the two lengths.
 // False, with a reason, when it cannot belong to a dBASE III table.
 bool DbfParseFileHeader(const uint8_t* bytes, size_t size, DbfHeader& out, std::string& error);
