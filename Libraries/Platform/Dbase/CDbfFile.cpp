@@ -51,6 +51,18 @@ bool WriteAll(int fd, int64_t offset, const void* data, size_t size)
   return WriteFullyAt(fd, offset, data, size) == size;
 }
 
+// Sets (F_WRLCK) or drops (F_UNLCK) a byte-range lock without waiting; a
+// length of 0 reaches to the end of the file, however far it grows.
+bool SetRangeLock(int fd, short type, int64_t start, int64_t length)
+{
+  struct flock lock = {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = length;
+  return ::fcntl(fd, F_SETLK, &lock) == 0;
+}
+
 // Holds a byte-range lock of one file for a scope.
 class RangeLock
 {
@@ -79,15 +91,7 @@ public:
   void Keep() { m_held = false; }
 
 private:
-  bool Set(short type)
-  {
-    struct flock lock = {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = m_start;
-    lock.l_len = m_length;
-    return ::fcntl(m_fd, F_SETLK, &lock) == 0;
-  }
+  bool Set(short type) { return SetRangeLock(m_fd, type, m_start, m_length); }
   int m_fd;
   int64_t m_start, m_length;
   bool m_held = false;
@@ -309,12 +313,7 @@ bool CDbfFile::LockRange(int64_t start, int64_t length)
 
 void CDbfFile::UnlockRange(int64_t start, int64_t length)
 {
-  struct flock lock = {};
-  lock.l_type = F_UNLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = start;
-  lock.l_len = length;
-  ::fcntl(m_fd, F_SETLK, &lock);
+  SetRangeLock(m_fd, F_UNLCK, start, length);
 }
 
 bool CDbfFile::WriteRecord(uint32_t recno, uint32_t offset, const void* data, size_t size)
