@@ -100,6 +100,12 @@ std::vector<CThreadQueue::Timer>::iterator CThreadQueue::DueTimerLocked(std::uin
   return best;
 }
 
+std::vector<CThreadQueue::Timer>::iterator CThreadQueue::FindTimerLocked(HWND hwnd, UINT_PTR id)
+{
+  return std::find_if(m_timers.begin(), m_timers.end(),
+                      [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+}
+
 std::uint32_t CThreadQueue::MsUntilNextTimerLocked(std::uint32_t now) const
 {
   std::uint32_t wait = INFINITE;
@@ -155,8 +161,7 @@ bool CThreadQueue::SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIME
   const std::uint32_t due = timeGetTime() + interval;
   {
     std::lock_guard lock(m_mutex);
-    auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it = FindTimerLocked(hwnd, id);
     if (it != m_timers.end())
       *it = Timer{hwnd, id, interval, proc, due};
     else
@@ -169,8 +174,7 @@ bool CThreadQueue::SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIME
 bool CThreadQueue::KillTimer(HWND hwnd, UINT_PTR id)
 {
   std::lock_guard lock(m_mutex);
-  auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                         [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+  auto it = FindTimerLocked(hwnd, id);
   if (it == m_timers.end())
     return false;
   m_timers.erase(it);
@@ -180,6 +184,11 @@ bool CThreadQueue::KillTimer(HWND hwnd, UINT_PTR id)
 void CThreadQueue::KillTimers(HWND hwnd)
 {
   std::lock_guard lock(m_mutex);
+  KillTimersLocked(hwnd);
+}
+
+void CThreadQueue::KillTimersLocked(HWND hwnd)
+{
   std::erase_if(m_timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
 }
 
@@ -205,7 +214,7 @@ bool CThreadQueue::IsInvalid(HWND hwnd)
 void CThreadQueue::DiscardWindow(HWND hwnd)
 {
   std::lock_guard lock(m_mutex);
-  std::erase_if(m_timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
+  KillTimersLocked(hwnd);
   std::erase(m_invalid, hwnd);
 }
 

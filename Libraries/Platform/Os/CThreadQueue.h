@@ -52,6 +52,8 @@ private:
   bool HasWorkLocked(std::uint32_t now) const;
   bool TakeLocked(MSG& out, bool remove, std::uint32_t now);
   std::vector<Timer>::iterator DueTimerLocked(std::uint32_t now);
+  std::vector<Timer>::iterator FindTimerLocked(HWND hwnd, UINT_PTR id);
+  void KillTimersLocked(HWND hwnd);
   std::uint32_t MsUntilNextTimerLocked(std::uint32_t now) const;
   void RunPump();
 
