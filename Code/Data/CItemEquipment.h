@@ -7,7 +7,7 @@
 class TUnitModifier;
 
 // An item that lays the modifier MOD_EQUIP on its bearer while equipped.
-class CItemEquipment : public CItemExtended<IItemExEquipment, ItemInterface::Equipment>
+class CItemEquipment : public CItemExtended<IItemExEquipment>
 {
 public:
   CItemEquipment(CDBTable& row, const CGlobalData& registry);

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "Data/CItemBase.h"
+#include "Data/Extensions.h"
 
-// An item type with one extension interface (key Key): it answers that
-// interface and nothing else.
-template <class Ext, ItemInterface Key> class CItemExtended : public Ext, public CItemBase
+// An item type with one extension interface: it answers that interface and
+// nothing else.
+template <class Ext> class CItemExtended : public Ext, public CItemBase
 {
 public:
   CItemExtended(CDBTable& row, const CGlobalData& registry) : CItemBase(row, registry) {}
 
-  IItemExtension* GetExtension(ItemInterface key) override
-  {
-    return key == Key ? static_cast<Ext*>(this) : nullptr;
-  }
+  IItemExtension* GetExtension(ItemInterface key) override { return AnswerExtension<Ext>(this, key); }
 };

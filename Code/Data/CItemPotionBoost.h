@@ -5,7 +5,7 @@
 #include "Data/IItemExPotionBoost.h"
 
 // A potion that lays the modifier MOD_POTION on a soldier.
-class CItemPotionBoost : public CItemExtended<IItemExPotionBoost, ItemInterface::PotionBoost>
+class CItemPotionBoost : public CItemExtended<IItemExPotionBoost>
 {
 public:
   CItemPotionBoost(CDBTable& row, const CGlobalData& registry);

@@ -4,7 +4,7 @@
 #include "Data/IItemExPotionHeal.h"
 
 // A potion that heals HP_POTION hit points.
-class CItemPotionHeal : public CItemExtended<IItemExPotionHeal, ItemInterface::PotionHeal>
+class CItemPotionHeal : public CItemExtended<IItemExPotionHeal>
 {
 public:
   CItemPotionHeal(CDBTable& row, const CGlobalData& registry);

@@ -5,7 +5,7 @@
 #include "Data/IItemExSpell.h"
 
 // An item that casts the spell SPELL_ID.
-class CItemSpell : public CItemExtended<IItemExSpell, ItemInterface::Spell>
+class CItemSpell : public CItemExtended<IItemExSpell>
 {
 public:
   CItemSpell(CDBTable& row, const CGlobalData& registry);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Data/CUmModifier.h"
+#include "Data/Extensions.h"
 #include "Data/IUsUnit.h"
 
 // The part every modifier shares: it stands in the chain as a unit, answers
 // the identity and category of the unit type at the bottom, offers its own
-// extension Ext (key Key) and passes every other interface query down the
+// extension Ext and passes every other interface query down the
 // chain.
-template <class Ext, UsInterface Key> class CUmRelay : public IUsUnit, public Ext, public CUmModifier
+template <class Ext> class CUmRelay : public IUsUnit, public Ext, public CUmModifier
 {
 public:
   explicit CUmRelay(const CKelmoraID& modifierId) : CUmModifier(modifierId) {}
@@ -25,9 +26,9 @@ public:
   }
   IUsUnitExtension* GetExtension(UsInterface key) override
   {
-    if (key == Key)
+    if (IUsUnitExtension* own = AnswerExtension<Ext>(this, key))
     {
-      return static_cast<Ext*>(this);
+      return own;
     }
     IUsUnit* below = GetPrev();
     return below ? below->GetExtension(key) : nullptr;
@@ -35,11 +36,7 @@ public:
 
 protected:
   // The same interface of the unit directly below, or null.
-  Ext* Below() const
-  {
-    IUsUnit* below = GetPrev();
-    return below ? static_cast<Ext*>(below->GetExtension(Key)) : nullptr;
-  }
+  Ext* Below() const { return QueryExtension<Ext>(GetPrev()); }
   // Asks the unit below, or answers the fallback when there is none.
   template <class R, class F> R AskBelow(F question, R fallback) const
   {

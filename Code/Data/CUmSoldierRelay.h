@@ -5,10 +5,10 @@
 
 // The soldier side of a modifier: every soldier value is the answer of the
 // unit below until a modifier class overrides it.
-class CUmSoldierRelay : public CUmRelay<IUsSoldier, UsInterface::Soldier>
+class CUmSoldierRelay : public CUmRelay<IUsSoldier>
 {
 public:
-  using CUmRelay<IUsSoldier, UsInterface::Soldier>::CUmRelay;
+  using CUmRelay<IUsSoldier>::CUmRelay;
 
   const char* GetName() const override;
   const char* GetDescription() const override;

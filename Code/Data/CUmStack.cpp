@@ -5,13 +5,13 @@
 #include "Data/UnitCasts.h"
 
 CUmStack::CUmStack(const CKelmoraID& modifierId, CDBTable& lines, const CGlobalData& registry)
-    : CUmRelay<IUsStackLeader, UsInterface::StackLeader>(modifierId), m_values(new Values)
+    : CUmRelay<IUsStackLeader>(modifierId), m_values(new Values)
 {
   ReadLines(lines, registry);
 }
 
 CUmStack::CUmStack(const CUmStack& other)
-    : CUmRelay<IUsStackLeader, UsInterface::StackLeader>(other), m_values(new Values(*other.m_values))
+    : CUmRelay<IUsStackLeader>(other), m_values(new Values(*other.m_values))
 {
 }
 

@@ -10,7 +10,7 @@
 
 // The modifier of stack-leader values: movement, scouting, leadership and one
 // movement and one leader ability.
-class CUmStack : public CUmRelay<IUsStackLeader, UsInterface::StackLeader>
+class CUmStack : public CUmRelay<IUsStackLeader>
 {
 public:
   CUmStack(const CKelmoraID& modifierId, CDBTable& lines, const CGlobalData& registry);

@@ -8,5 +8,7 @@ class CKelmoraID;
 class IItemExEquipment : public IItemExtension
 {
 public:
+  static constexpr ItemInterface kKey = ItemInterface::Equipment;
+
   virtual const CKelmoraID* GetModifierId() const = 0;
 };

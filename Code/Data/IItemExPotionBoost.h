@@ -8,5 +8,7 @@ class CKelmoraID;
 class IItemExPotionBoost : public IItemExtension
 {
 public:
+  static constexpr ItemInterface kKey = ItemInterface::PotionBoost;
+
   virtual const CKelmoraID* GetModifierId() const = 0;
 };

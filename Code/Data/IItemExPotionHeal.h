@@ -6,5 +6,7 @@
 class IItemExPotionHeal : public IItemExtension
 {
 public:
+  static constexpr ItemInterface kKey = ItemInterface::PotionHeal;
+
   virtual int GetHitPoints() const = 0;
 };

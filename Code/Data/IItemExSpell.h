@@ -9,6 +9,8 @@ class CKelmoraID;
 class IItemExSpell : public IItemExtension
 {
 public:
+  static constexpr ItemInterface kKey = ItemInterface::Spell;
+
   virtual const CCurrency* GetCastingCost() const = 0;
   virtual const CKelmoraID* GetSpellId() const = 0;
   virtual bool IsSingleUse() const = 0;

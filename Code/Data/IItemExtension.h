@@ -1,7 +1,8 @@
 #pragma once
 
-// The keys of the item extension interfaces: each has exactly one, and
-// IItem::GetExtension answers null for a key its item lacks.
+// The keys of the item extension interfaces: each names its own (kKey), and
+// IItem::GetExtension answers null for a key its item lacks (see
+// Extensions.h).
 enum class ItemInterface
 {
   Spell,
@@ -14,5 +15,8 @@ enum class ItemInterface
 class IItemExtension
 {
 public:
+  using Root = IItemExtension;
+  using Key = ItemInterface;
+
   virtual ~IItemExtension() = default;
 };

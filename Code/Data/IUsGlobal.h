@@ -8,6 +8,8 @@ class CGlobalData;
 class IUsGlobal : public IUsUnitExtension
 {
 public:
+  static constexpr UsInterface kKey = UsInterface::Global;
+
   // Throws KyDbException on the first broken reference.
   virtual void Link(const CGlobalData& registry) = 0;
 };

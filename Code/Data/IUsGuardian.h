@@ -5,4 +5,6 @@
 // Marks a unit type as a capital guardian.
 class IUsGuardian : public IUsUnitExtension
 {
+public:
+  static constexpr UsInterface kKey = UsInterface::Guardian;
 };

@@ -5,4 +5,6 @@
 // Marks a unit type as a illusion.
 class IUsIllusion : public IUsUnitExtension
 {
+public:
+  static constexpr UsInterface kKey = UsInterface::Illusion;
 };

@@ -10,6 +10,8 @@ class LLeaderCategory;
 class IUsLeader : public IUsUnitExtension
 {
 public:
+  static constexpr UsInterface kKey = UsInterface::Leader;
+
   virtual const LLeaderCategory* GetCategory() const = 0;
   // The leader type this one grows from, or null.
   virtual const CKelmoraID* GetPrevId() const = 0;

@@ -5,4 +5,6 @@
 // Marks a unit type as a noble.
 class IUsNoble : public IUsUnitExtension
 {
+public:
+  static constexpr UsInterface kKey = UsInterface::Noble;
 };

@@ -8,6 +8,8 @@ class CKelmoraID;
 class IUsRacialSoldier : public IUsUnitExtension
 {
 public:
+  static constexpr UsInterface kKey = UsInterface::RacialSoldier;
+
   virtual const CKelmoraID* GetPrevId() const = 0;
   virtual const CKelmoraID* GetUpgradeBuildingId() const = 0;
   virtual const CKelmoraID* GetEnrollBuildingId() const = 0;

@@ -14,6 +14,8 @@ class LUnitBranch;
 class IUsSoldier : public IUsUnitExtension
 {
 public:
+  static constexpr UsInterface kKey = UsInterface::Soldier;
+
   virtual const char* GetName() const = 0;
   virtual const char* GetDescription() const = 0;
   // The race, or null for a unit without race.

@@ -9,6 +9,8 @@ class LLeaderAbility;
 class IUsStackLeader : public IUsUnitExtension
 {
 public:
+  static constexpr UsInterface kKey = UsInterface::StackLeader;
+
   virtual int GetMovement() const = 0;
   virtual const char* GetAbilityText() const = 0;
   virtual bool HasMoveAbility(const LGroundCategory* ground) const = 0;

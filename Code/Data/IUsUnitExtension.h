@@ -1,7 +1,8 @@
 #pragma once
 
-// The keys of the unit type interfaces: each extension interface has exactly
-// one, and IUsUnit::GetExtension answers null for a key its object lacks.
+// The keys of the unit type interfaces: each extension interface names its
+// own (kKey), and IUsUnit::GetExtension answers null for a key its object
+// lacks (see Extensions.h).
 enum class UsInterface
 {
   Global,
@@ -19,5 +20,8 @@ enum class UsInterface
 class IUsUnitExtension
 {
 public:
+  using Root = IUsUnitExtension;
+  using Key = UsInterface;
+
   virtual ~IUsUnitExtension() = default;
 };

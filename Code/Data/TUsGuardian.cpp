@@ -1,5 +1,6 @@
 #include "Data/TUsGuardian.h"
 
+#include "Data/Extensions.h"
 #include "Data/UnitChecks.h"
 
 TUsGuardian::TUsGuardian(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(row)
@@ -16,17 +17,7 @@ TUsGuardian::TUsGuardian(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(
 
 IUsUnitExtension* TUsGuardian::GetExtension(UsInterface key)
 {
-  switch (key)
-  {
-  case UsInterface::Global:
-    return static_cast<IUsGlobal*>(this);
-  case UsInterface::Soldier:
-    return static_cast<IUsSoldier*>(this);
-  case UsInterface::Guardian:
-    return static_cast<IUsGuardian*>(this);
-  default:
-    return nullptr;
-  }
+  return AnswerExtension<IUsGlobal, IUsSoldier, IUsGuardian>(this, key);
 }
 
 void TUsGuardian::Link(const CGlobalData& registry)

@@ -1,10 +1,9 @@
 #include "Data/TUsIllusion.h"
 
+#include "Data/Extensions.h"
+
 IUsUnitExtension* TUsIllusion::GetExtension(UsInterface key)
 {
-  if (key == UsInterface::Illusion)
-  {
-    return static_cast<IUsIllusion*>(this);
-  }
-  return TUsSummon::GetExtension(key);
+  IUsUnitExtension* own = AnswerExtension<IUsIllusion>(this, key);
+  return own != nullptr ? own : TUsSummon::GetExtension(key);
 }

@@ -1,5 +1,6 @@
 #include "Data/TUsNeutralLeader.h"
 
+#include "Data/Extensions.h"
 #include "Data/UnitChecks.h"
 
 TUsNeutralLeader::TUsNeutralLeader(const UnitRow& row)
@@ -13,17 +14,7 @@ TUsNeutralLeader::TUsNeutralLeader(const UnitRow& row)
 
 IUsUnitExtension* TUsNeutralLeader::GetExtension(UsInterface key)
 {
-  switch (key)
-  {
-  case UsInterface::Global:
-    return static_cast<IUsGlobal*>(this);
-  case UsInterface::Soldier:
-    return static_cast<IUsSoldier*>(this);
-  case UsInterface::StackLeader:
-    return static_cast<IUsStackLeader*>(this);
-  default:
-    return nullptr;
-  }
+  return AnswerExtension<IUsGlobal, IUsSoldier, IUsStackLeader>(this, key);
 }
 
 void TUsNeutralLeader::Link(const CGlobalData& registry)

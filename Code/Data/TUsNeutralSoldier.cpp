@@ -1,5 +1,6 @@
 #include "Data/TUsNeutralSoldier.h"
 
+#include "Data/Extensions.h"
 #include "Data/UnitChecks.h"
 
 TUsNeutralSoldier::TUsNeutralSoldier(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(row)
@@ -10,15 +11,7 @@ TUsNeutralSoldier::TUsNeutralSoldier(const UnitRow& row) : TUsUnitImpl(row), TUs
 
 IUsUnitExtension* TUsNeutralSoldier::GetExtension(UsInterface key)
 {
-  switch (key)
-  {
-  case UsInterface::Global:
-    return static_cast<IUsGlobal*>(this);
-  case UsInterface::Soldier:
-    return static_cast<IUsSoldier*>(this);
-  default:
-    return nullptr;
-  }
+  return AnswerExtension<IUsGlobal, IUsSoldier>(this, key);
 }
 
 void TUsNeutralSoldier::Link(const CGlobalData& registry)

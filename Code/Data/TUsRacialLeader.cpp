@@ -1,6 +1,7 @@
 #include "Data/TUsRacialLeader.h"
 
 #include "Data/CGlobalData.h"
+#include "Data/Extensions.h"
 #include "Data/TGlobalTable.h"
 #include "Data/UnitChecks.h"
 
@@ -23,19 +24,7 @@ TUsRacialLeader::TUsRacialLeader(const UnitRow& row)
 
 IUsUnitExtension* TUsRacialLeader::GetExtension(UsInterface key)
 {
-  switch (key)
-  {
-  case UsInterface::Global:
-    return static_cast<IUsGlobal*>(this);
-  case UsInterface::Soldier:
-    return static_cast<IUsSoldier*>(this);
-  case UsInterface::Leader:
-    return static_cast<IUsLeader*>(this);
-  case UsInterface::StackLeader:
-    return static_cast<IUsStackLeader*>(this);
-  default:
-    return nullptr;
-  }
+  return AnswerExtension<IUsGlobal, IUsSoldier, IUsLeader, IUsStackLeader>(this, key);
 }
 
 void TUsRacialLeader::Link(const CGlobalData& registry)

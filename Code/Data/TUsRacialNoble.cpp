@@ -1,5 +1,6 @@
 #include "Data/TUsRacialNoble.h"
 
+#include "Data/Extensions.h"
 #include "Data/UnitChecks.h"
 
 TUsRacialNoble::TUsRacialNoble(const UnitRow& row)
@@ -13,21 +14,7 @@ TUsRacialNoble::TUsRacialNoble(const UnitRow& row)
 
 IUsUnitExtension* TUsRacialNoble::GetExtension(UsInterface key)
 {
-  switch (key)
-  {
-  case UsInterface::Global:
-    return static_cast<IUsGlobal*>(this);
-  case UsInterface::Noble:
-    return static_cast<IUsNoble*>(this);
-  case UsInterface::Leader:
-    return static_cast<IUsLeader*>(this);
-  case UsInterface::Soldier:
-    return static_cast<IUsSoldier*>(this);
-  case UsInterface::StackLeader:
-    return static_cast<IUsStackLeader*>(this);
-  default:
-    return nullptr;
-  }
+  return AnswerExtension<IUsGlobal, IUsNoble, IUsLeader, IUsSoldier, IUsStackLeader>(this, key);
 }
 
 void TUsRacialNoble::Link(const CGlobalData& registry)

@@ -3,6 +3,7 @@
 #include "Data/CGlobalData.h"
 #include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
+#include "Data/Extensions.h"
 #include "Data/TBuildingUnitUpgType.h"
 #include "Data/TGlobalTable.h"
 #include "Data/UnitChecks.h"
@@ -53,17 +54,7 @@ void TUsRacialSoldier::CheckUpgradeLine() const
 
 IUsUnitExtension* TUsRacialSoldier::GetExtension(UsInterface key)
 {
-  switch (key)
-  {
-  case UsInterface::Global:
-    return static_cast<IUsGlobal*>(this);
-  case UsInterface::Soldier:
-    return static_cast<IUsSoldier*>(this);
-  case UsInterface::RacialSoldier:
-    return static_cast<IUsRacialSoldier*>(this);
-  default:
-    return nullptr;
-  }
+  return AnswerExtension<IUsGlobal, IUsSoldier, IUsRacialSoldier>(this, key);
 }
 
 void TUsRacialSoldier::Link(const CGlobalData& registry)

@@ -1,5 +1,6 @@
 #include "Data/TUsSummon.h"
 
+#include "Data/Extensions.h"
 #include "Data/UnitChecks.h"
 #include "Data/UnitRow.h"
 
@@ -17,19 +18,7 @@ TUsSummon::TUsSummon(const UnitRow& row)
 
 IUsUnitExtension* TUsSummon::GetExtension(UsInterface key)
 {
-  switch (key)
-  {
-  case UsInterface::Global:
-    return static_cast<IUsGlobal*>(this);
-  case UsInterface::Soldier:
-    return static_cast<IUsSoldier*>(this);
-  case UsInterface::Summon:
-    return static_cast<IUsSummon*>(this);
-  case UsInterface::StackLeader:
-    return static_cast<IUsStackLeader*>(this);
-  default:
-    return nullptr;
-  }
+  return AnswerExtension<IUsGlobal, IUsSoldier, IUsSummon, IUsStackLeader>(this, key);
 }
 
 void TUsSummon::Link(const CGlobalData& registry)

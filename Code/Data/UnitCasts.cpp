@@ -1,5 +1,6 @@
 #include "Data/UnitCasts.h"
 
+#include "Data/Extensions.h"
 #include "Data/IUsGlobal.h"
 #include "Data/IUsGuardian.h"
 #include "Data/IUsIllusion.h"
@@ -11,56 +12,47 @@
 #include "Data/IUsSummon.h"
 #include "Data/IUsUnit.h"
 
-namespace
-{
-// A unit hands out each extension as the base of exactly that interface.
-template <class I> I* Query(IUsUnit* unit, UsInterface key)
-{
-  return unit != nullptr ? static_cast<I*>(unit->GetExtension(key)) : nullptr;
-}
-}
-
 IUsGlobal* CastToGlobal(IUsUnit* unit)
 {
-  return Query<IUsGlobal>(unit, UsInterface::Global);
+  return QueryExtension<IUsGlobal>(unit);
 }
 
 IUsSoldier* CastToSoldier(IUsUnit* unit)
 {
-  return Query<IUsSoldier>(unit, UsInterface::Soldier);
+  return QueryExtension<IUsSoldier>(unit);
 }
 
 IUsRacialSoldier* CastToRacialSoldier(IUsUnit* unit)
 {
-  return Query<IUsRacialSoldier>(unit, UsInterface::RacialSoldier);
+  return QueryExtension<IUsRacialSoldier>(unit);
 }
 
 IUsStackLeader* CastToStackLeader(IUsUnit* unit)
 {
-  return Query<IUsStackLeader>(unit, UsInterface::StackLeader);
+  return QueryExtension<IUsStackLeader>(unit);
 }
 
 IUsLeader* CastToLeader(IUsUnit* unit)
 {
-  return Query<IUsLeader>(unit, UsInterface::Leader);
+  return QueryExtension<IUsLeader>(unit);
 }
 
 IUsNoble* CastToNoble(IUsUnit* unit)
 {
-  return Query<IUsNoble>(unit, UsInterface::Noble);
+  return QueryExtension<IUsNoble>(unit);
 }
 
 IUsSummon* CastToSummon(IUsUnit* unit)
 {
-  return Query<IUsSummon>(unit, UsInterface::Summon);
+  return QueryExtension<IUsSummon>(unit);
 }
 
 IUsIllusion* CastToIllusion(IUsUnit* unit)
 {
-  return Query<IUsIllusion>(unit, UsInterface::Illusion);
+  return QueryExtension<IUsIllusion>(unit);
 }
 
 IUsGuardian* CastToGuardian(IUsUnit* unit)
 {
-  return Query<IUsGuardian>(unit, UsInterface::Guardian);
+  return QueryExtension<IUsGuardian>(unit);
 }
