@@ -443,13 +443,8 @@ void CUIManager::OnActivateMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
 // Windows-1252 byte, and characters that set lacks are dropped.
 void CUIManager::OnCharacter(WPARAM codePoint)
 {
-  for (unsigned byte = 1; byte < 256; ++byte)
-  {
-    if (AnsiToUnicode(static_cast<unsigned char>(byte)) != static_cast<char32_t>(codePoint))
-      continue;
-    LRESULT result = 0;
-    if (m_state->controller)
-      m_state->controller->OnMessage(result, WM_CHAR, byte, 1);
-    return;
-  }
+  const int byte = codePoint <= 0x10FFFF ? UnicodeToAnsi(static_cast<char32_t>(codePoint)) : -1;
+  LRESULT result = 0;
+  if (byte > 0 && m_state->controller)
+    m_state->controller->OnMessage(result, WM_CHAR, static_cast<WPARAM>(byte), 1);
 }

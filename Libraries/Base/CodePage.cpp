@@ -152,6 +152,15 @@ void AppendUtf8(std::string& out, char32_t cp)
   }
 }
 
+// The byte of the set for a Unicode character, -1 when it has none.
+int FromUnicode(char32_t cp, const UpperHalf& table)
+{
+  if (cp < 0x80)
+    return static_cast<int>(cp);
+  const int index = cp <= 0xFFFF ? IndexIn(table, static_cast<char16_t>(cp)) : -1;
+  return index < 0 ? -1 : 0x80 + index;
+}
+
 bool FromUtf8(std::string_view text, std::string& out, char32_t* bad, const UpperHalf& table)
 {
   out.clear();
@@ -160,12 +169,7 @@ bool FromUtf8(std::string_view text, std::string& out, char32_t* bad, const Uppe
   while (pos < text.size())
   {
     const char32_t cp = DecodeUtf8(text, pos);
-    int code = cp < 0x80 ? static_cast<int>(cp) : -1;
-    if (cp >= 0x80 && cp != kMalformed && cp <= 0xFFFF)
-    {
-      const int index = IndexIn(table, static_cast<char16_t>(cp));
-      code = index < 0 ? -1 : 0x80 + index;
-    }
+    const int code = cp == kMalformed ? -1 : FromUnicode(cp, table);
     if (code < 0)
     {
       if (bad)
@@ -248,4 +252,9 @@ char32_t AnsiToUnicode(unsigned char c)
 char32_t OemToUnicode(unsigned char c)
 {
   return c < 0x80 ? c : kOem850[c - 0x80];
+}
+
+int UnicodeToAnsi(char32_t c)
+{
+  return FromUnicode(c, kAnsi1252);
 }

@@ -35,3 +35,5 @@ std::string OemToUtf8(std::string_view text);
 // The Unicode character of one byte of each set.
 char32_t AnsiToUnicode(unsigned char c);
 char32_t OemToUnicode(unsigned char c);
+// The Windows-1252 byte of a Unicode character; -1 when the set lacks it.
+int UnicodeToAnsi(char32_t c);

@@ -39,6 +39,14 @@ TEST(CodePageTest, TablesAgreeWithTheSystemConverter)
   }
 }
 
+TEST(CodePageTest, UnicodeToAnsiInvertsAnsiToUnicode)
+{
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(UnicodeToAnsi(AnsiToUnicode(b)), b) << "ANSI byte " << b;
+  for (char32_t lacking : {char32_t(0x2591), char32_t(0x0131), char32_t(0xFFFD), char32_t(0x1F600)})
+    EXPECT_EQ(UnicodeToAnsi(lacking), -1) << std::hex << static_cast<unsigned>(lacking);
+}
+
 TEST(CodePageTest, OemAndAnsiMapsAreInversesAndKeepSharedCharacters)
 {
   int shared = 0;

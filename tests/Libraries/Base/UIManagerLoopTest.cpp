@@ -186,6 +186,7 @@ struct InputProbe
   int moves = 0;
   int buttons = 0;
   std::vector<bool> activations;
+  std::vector<WPARAM> characters;
   void Key(std::uint16_t, std::uint16_t vk, std::uint16_t, std::uint16_t) { keys.push_back(vk); }
   void Move(std::uint16_t, const POINT& point)
   {
@@ -199,6 +200,7 @@ struct InputProbe
     ++buttons;
   }
   void Activate(bool active) { activations.push_back(active); }
+  void Character(WPARAM byte, LPARAM) { characters.push_back(byte); }
 };
 }
 
@@ -211,6 +213,7 @@ TEST(UIManagerLoop, MinimisedWindowDropsInputUntilRestored)
   shell->AddMouseHandler(new CMouseHandlerTempl<InputProbe>(&probe, &InputProbe::Move));
   shell->AddButtonHandler(new CButtonHandlerTempl<InputProbe>(&probe, &InputProbe::Button));
   shell->AddAppActHandler(new CAppActHandlerTempl<InputProbe>(&probe, &InputProbe::Activate));
+  shell->AddMsgHandler(WM_CHAR, new CMsgHandlerTempl<InputProbe>(&probe, &InputProbe::Character));
 
   const LPARAM point = MakeLParam(600, 470);
   const struct
@@ -223,7 +226,8 @@ TEST(UIManagerLoop, MinimisedWindowDropsInputUntilRestored)
       {WM_MOUSEMOVE, 0, point},       {WM_LBUTTONDOWN, 1, point}, {WM_SIZE, SIZE_RESTORED, 0},
       {WM_ACTIVATEAPP, 1, 0},         {WM_ACTIVATEAPP, 1, 0},     {WM_KEYDOWN, 'B', 1},
       {WM_MOUSEMOVE, 0, point},       {WM_LBUTTONDOWN, 1, point}, {WM_SYSKEYDOWN, VK_MENU, 0},
-      {WM_SYSCOMMAND, SC_KEYMENU, 0}, {WM_CLOSE, 0, 0},
+      {WM_SYSCOMMAND, SC_KEYMENU, 0}, {WM_UNICHAR, 'a', 0},       {WM_UNICHAR, 0x20AC, 0},
+      {WM_UNICHAR, 0x2591, 0},        {WM_UNICHAR, 0, 0},         {WM_CLOSE, 0, 0},
   };
   for (const auto& step : script)
     ASSERT_TRUE(shell->PostMessage(step.message, step.wParam, step.lParam));
@@ -233,6 +237,8 @@ TEST(UIManagerLoop, MinimisedWindowDropsInputUntilRestored)
   EXPECT_EQ(probe.moves, 1);
   EXPECT_EQ(probe.buttons, 1);
   EXPECT_EQ(probe.activations, (std::vector<bool>{false, true})); // a repeated state is not reported
+  // Typed characters arrive as their Windows-1252 byte; those the set lacks do not arrive.
+  EXPECT_EQ(probe.characters, (std::vector<WPARAM>{'a', 0x80}));
   shell.Reset();
   CUIManager::Destroy();
 }
