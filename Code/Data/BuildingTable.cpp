@@ -1,12 +1,12 @@
-#include "Data/BuildingTable.h"
+// The building table: every building type of "GBuild.dbf".
 
 #include "Data/CGlobalData.h"
 #include "Data/Enumerations.h"
 #include "Data/RecordTableLoader.h"
 #include "Data/TBuildingUnitUpgType.h"
 
-OwnerPtr<TGlobalTable> LoadBuildings(const char* folder, IDBenvironment* environment,
-                                     const CGlobalData& registry)
+OwnerPtr<TGlobalTable> TGlobalTable::LoadBuildings(const char* folder, IDBenvironment* environment,
+                                                   const CGlobalData& registry)
 {
   return LoadRecordTable(folder, environment, "GBuild.dbf",
                          [&](CDBTable& row) -> TBuildingType*

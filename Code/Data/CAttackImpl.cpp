@@ -5,7 +5,6 @@
 #include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
 #include "Data/IdString.h"
-#include "Data/TGlobalTable.h"
 
 #include <climits>
 
@@ -58,25 +57,4 @@ void CAttackImpl::CheckRange(int32_t value, CDBTable& table, const char* field, 
         "DB: Invalid value '%d' in field '%s', Attack '%s'\n    Table is '%s'\n    Query is '%s'", value,
         field, IdString(m_id).c_str(), DbTableName(table), DbTableQuery(table));
   }
-}
-
-OwnerPtr<TGlobalTable> TGlobalTable::LoadAttacks(const char* folder, IDBenvironment* environment,
-                                                 const CGlobalData& registry)
-{
-  OwnerPtr<TGlobalTable> attacks(new TGlobalTable());
-  CDBTable table = OpenDbTable(environment, folder, "GAttacks.dbf", "");
-  ForEachRow(
-      table,
-      [](CDBTable& t, TGlobalTable& added, const CGlobalData& data)
-      {
-        OwnerPtr<CAttackImpl> attack(new CAttackImpl(t, data));
-        if (!added.Add(attack.Get()))
-        {
-          ThrowDbDuplicateRecord(t, *attack->GetId());
-        }
-        attack.Release();
-      },
-      *attacks, registry);
-  attacks->Seal();
-  return attacks;
 }

@@ -1,12 +1,9 @@
 #include "Data/CGlobalData.h"
 
-#include "Data/BuildingTable.h"
 #include "Data/CGlobalVariables.h"
 #include "Data/CTextTable.h"
 #include "Data/KyDbException.h"
-#include "Data/ModifierTable.h"
 #include "Data/ReadTextTable.h"
-#include "Data/SpellTable.h"
 #include "Data/TGlobalTable.h"
 #include "Data/TItemTypeList.h"
 #include "Data/VillageInfo.h"
@@ -161,9 +158,9 @@ void CGlobalData::LoadEnumerations(const char* folder, IDBenvironment* environme
 // Step 2: the record tables, each stored once complete.
 void CGlobalData::LoadRecordTables(const char* folder, IDBenvironment* environment)
 {
-  m_record->buildings = LoadBuildings(folder, environment, *this);
+  m_record->buildings = TGlobalTable::LoadBuildings(folder, environment, *this);
   m_record->unitTypes = TGlobalTable::LoadUnitTypes(folder, environment, *this);
-  m_record->modifiers = LoadModifiers(folder, environment, *this);
+  m_record->modifiers = TGlobalTable::LoadModifiers(folder, environment, *this);
   m_record->attacks = TGlobalTable::LoadAttacks(folder, environment, *this);
   // Landmarks ("GLmark.dbf") load here.
   m_record->itemTypes.Reset(new TItemTypeList(folder, environment, *this));
@@ -175,7 +172,7 @@ void CGlobalData::LoadRecordTables(const char* folder, IDBenvironment* environme
 // spells ("GSpells.dbf").
 void CGlobalData::LoadLordsAndSpells(const char* folder, IDBenvironment* environment)
 {
-  m_record->spells = LoadSpells(folder, environment, *this);
+  m_record->spells = TGlobalTable::LoadSpells(folder, environment, *this);
 }
 
 // Step 4: village values ("GCityInf.dbf"), tile variations ("GTileDbi.dbf",
@@ -207,7 +204,7 @@ void CGlobalData::LinkTables()
   // Lords and races link here.
   if (m_record->modifiers)
   {
-    LinkModifiers(*m_record->modifiers, *this);
+    m_record->modifiers->LinkModifiers(*this);
   }
   if (m_record->spells)
   {

@@ -1,18 +1,18 @@
+// The modifier table: every unit-modifier type of "GModif.dbf".
+
 #include "Data/ModifierTable.h"
 
 #include "Data/CGlobalData.h"
 #include "Data/RecordTableLoader.h"
 #include "Data/TUnitModifier.h"
 
-OwnerPtr<TGlobalTable> LoadModifiers(const char* folder, IDBenvironment* environment,
-                                     const CGlobalData& registry)
+OwnerPtr<TGlobalTable> TGlobalTable::LoadModifiers(const char* folder, IDBenvironment* environment,
+                                                   const CGlobalData& registry)
 {
   return LoadRecordTable(folder, environment, "GModif.dbf",
                          [&](CDBTable& row)
                          { return new TUnitModifier(row, folder, environment, registry); });
 }
-
-void LinkModifiers(const TGlobalTable&, const CGlobalData&) {}
 
 const TUnitModifier* FindModifier(const CGlobalData& registry, const CKelmoraID& id)
 {

@@ -1,10 +1,10 @@
-#include "Data/SpellTable.h"
+// The spell table: every strategic spell of "GSpells.dbf".
 
 #include "Data/RecordTableLoader.h"
 #include "Data/TStrategicSpell.h"
 
-OwnerPtr<TGlobalTable> LoadSpells(const char* folder, IDBenvironment* environment,
-                                  const CGlobalData& registry)
+OwnerPtr<TGlobalTable> TGlobalTable::LoadSpells(const char* folder, IDBenvironment* environment,
+                                                const CGlobalData& registry)
 {
   return LoadRecordTable(folder, environment, "GSpells.dbf",
                          [&](CDBTable& row) { return new TStrategicSpell(row, registry); });

@@ -42,14 +42,28 @@ public:
   const_iterator begin() const { return Begin(); }
   const_iterator end() const { return End(); }
 
-  // The loaders of the record tables; each answers the complete table or
-  // throws KyDbException.
-  static OwnerPtr<TGlobalTable> LoadAttacks(const char* folder, IDBenvironment* environment,
-                                            const CGlobalData& registry);
+  // The loaders of the record tables, each in the file of its table; each
+  // answers the complete table or throws KyDbException.
+  // The building types of "GBuild.dbf"; rows of the unit category become
+  // TBuildingUnitUpgType.
+  static OwnerPtr<TGlobalTable> LoadBuildings(const char* folder, IDBenvironment* environment,
+                                              const CGlobalData& registry);
   static OwnerPtr<TGlobalTable> LoadUnitTypes(const char* folder, IDBenvironment* environment,
                                               const CGlobalData& registry);
+  // The unit-modifier types of "GModif.dbf", each with its lines of "GModifL.dbf".
+  static OwnerPtr<TGlobalTable> LoadModifiers(const char* folder, IDBenvironment* environment,
+                                              const CGlobalData& registry);
+  static OwnerPtr<TGlobalTable> LoadAttacks(const char* folder, IDBenvironment* environment,
+                                            const CGlobalData& registry);
+  // The strategic spells of "GSpells.dbf".
+  static OwnerPtr<TGlobalTable> LoadSpells(const char* folder, IDBenvironment* environment,
+                                           const CGlobalData& registry);
+
   // IUsGlobal::Link of every unit type in identifier order.
   void LinkUnitTypes(const CGlobalData& registry) const;
+  // The link step of the modifier table: modifier types refer to nothing that
+  // needs a check.
+  void LinkModifiers(const CGlobalData&) const {}
 
 private:
   OwnerPtr<Container> m_items;

@@ -17,6 +17,7 @@
 #include "Data/DbReaders.h"
 #include "Data/Enumerations.h"
 #include "Data/IdString.h"
+#include "Data/RecordTableLoader.h"
 
 namespace
 {
@@ -64,18 +65,13 @@ IItem* MakeItem(CDBTable& row, const CGlobalData& registry)
 TItemTypeList::TItemTypeList(const char* folder, IDBenvironment* environment, const CGlobalData& registry)
 {
   CDBTable rows = OpenDbTable(environment, folder, "GItem.dbf", "");
-  auto addRow = [](CDBTable& row, TGlobalTable& items, const CGlobalData& reg)
-  {
-    OwnerPtr<IItem> item(MakeItem(row, reg));
-    if (!items.Add(item.Get()))
-    {
-      ThrowDbFormatted("ItemList: Duplicate item '%s'. Table '%s'", IdString(*item->GetId()).c_str(),
-                       DbTableName(row));
-    }
-    item.Release();
-  };
-  ForEachRow(rows, addRow, m_items, registry);
-  m_items.Seal();
+  AddRecordRows(
+      m_items, rows, [&](CDBTable& row) { return MakeItem(row, registry); },
+      [](CDBTable& row, const IKelObject& item)
+      {
+        ThrowDbFormatted("ItemList: Duplicate item '%s'. Table '%s'", IdString(*item.GetId()).c_str(),
+                         DbTableName(row));
+      });
 }
 
 TItemTypeList::~TItemTypeList() = default;

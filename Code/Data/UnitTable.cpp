@@ -5,6 +5,7 @@
 #include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
 #include "Data/IUsGlobal.h"
+#include "Data/RecordTableLoader.h"
 #include "Data/TGlobalTable.h"
 #include "Data/TUsGuardian.h"
 #include "Data/TUsIllusion.h"
@@ -69,22 +70,10 @@ OwnerPtr<TGlobalTable> TGlobalTable::LoadUnitTypes(const char* folder, IDBenviro
                                                    const CGlobalData& registry)
 {
   const UnitSideTables sides(folder, environment, registry);
-  OwnerPtr<TGlobalTable> units(new TGlobalTable());
-  CDBTable table = OpenDbTable(environment, folder, "GUnits.dbf", "");
-  ForEachRow(
-      table,
-      [&sides](CDBTable& t, TGlobalTable& added, const CGlobalData& data)
-      {
-        OwnerPtr<IUsUnit> unit(MakeUnitType(UnitRow{t, data, sides}));
-        if (!added.Add(unit.Get()))
-        {
-          ThrowDbDuplicateRecord(t, *unit->GetId());
-        }
-        unit.Release();
-      },
-      *units, registry);
-  units->Seal();
-  return units;
+  return LoadRecordTable(folder, environment, kUnitTableFile,
+                         [&](CDBTable& row) {
+                           return MakeUnitType(UnitRow{row, registry, sides});
+                         });
 }
 
 void TGlobalTable::LinkUnitTypes(const CGlobalData& registry) const
