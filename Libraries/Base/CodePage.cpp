@@ -1,5 +1,7 @@
 #include "Base/CodePage.h"
 
+#include "Platform/Os/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -96,62 +98,6 @@ void MapInPlace(char* text, const std::array<unsigned char, 256>& map)
     *text = static_cast<char>(map[static_cast<unsigned char>(*text)]);
 }
 
-constexpr char32_t kMalformed = 0xFFFD;
-
-// Decodes one UTF-8 character at `pos` and moves past it; kMalformed for an
-// invalid, overlong or truncated sequence or a surrogate.
-char32_t DecodeUtf8(std::string_view text, size_t& pos)
-{
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos++);
-  if (lead < 0x80)
-    return lead;
-  int extra;
-  char32_t cp;
-  char32_t minimum;
-  if ((lead & 0xE0) == 0xC0)
-  {
-    extra = 1, cp = lead & 0x1F, minimum = 0x80;
-  }
-  else if ((lead & 0xF0) == 0xE0)
-  {
-    extra = 2, cp = lead & 0x0F, minimum = 0x800;
-  }
-  else if ((lead & 0xF8) == 0xF0)
-  {
-    extra = 3, cp = lead & 0x07, minimum = 0x10000;
-  }
-  else
-    return kMalformed;
-  for (int i = 0; i < extra; ++i)
-  {
-    if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80)
-      return kMalformed;
-    cp = (cp << 6) | (byte(pos++) & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    return kMalformed;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-  if (cp < 0x80)
-    out += static_cast<char>(cp);
-  else if (cp < 0x800)
-  {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  else
-  {
-    // Both sets stay inside the Basic Multilingual Plane.
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // The byte of the set for a Unicode character, -1 when it has none.
 int FromUnicode(char32_t cp, const UpperHalf& table)
 {
@@ -169,7 +115,7 @@ bool FromUtf8(std::string_view text, std::string& out, char32_t* bad, const Uppe
   while (pos < text.size())
   {
     const char32_t cp = DecodeUtf8(text, pos);
-    const int code = cp == kMalformed ? -1 : FromUnicode(cp, table);
+    const int code = cp == kUtf8Malformed ? -1 : FromUnicode(cp, table);
     if (code < 0)
     {
       if (bad)

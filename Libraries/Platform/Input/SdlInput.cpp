@@ -1,6 +1,8 @@
 #include "Platform/Input/SdlInput.h"
 
+#include "Platform/Display/CDisplayWindow.h"
 #include "Platform/Input/VirtualKeys.h"
+#include "Platform/Os/Utf8.h"
 #include "Platform/Os/WindowMessages.h"
 
 #include <SDL.h>
@@ -10,8 +12,8 @@
 
 namespace
 {
-constexpr int kPictureWidth = 640;
-constexpr int kPictureHeight = 480;
+constexpr int kPictureWidth = CDisplayWindow::kWidth;
+constexpr int kPictureHeight = CDisplayWindow::kHeight;
 
 std::atomic<std::int32_t> g_cursorX{0};
 std::atomic<std::int32_t> g_cursorY{0};
@@ -162,23 +164,12 @@ void TranslateWindowEvent(const SDL_WindowEvent& window, HWND target)
 // skipped.
 void TranslateText(const char* utf8, HWND target)
 {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p)
+  const std::string_view text(utf8);
+  for (std::size_t pos = 0; pos < text.size();)
   {
-    const unsigned char lead = *p++;
-    const int extra = lead < 0x80           ? 0
-                      : (lead >> 5) == 0x6  ? 1
-                      : (lead >> 4) == 0xE  ? 2
-                      : (lead >> 3) == 0x1E ? 3
-                                            : -1;
-    if (extra < 0)
-      continue;
-    std::uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-    int i = 0;
-    for (; i < extra && (*p & 0xC0) == 0x80; ++i)
-      cp = (cp << 6) | (*p++ & 0x3Fu);
-    if (i == extra)
-      PostMessage(target, WM_UNICHAR, cp, 1);
+    const char32_t character = DecodeUtf8(text, pos);
+    if (character != kUtf8Malformed)
+      PostMessage(target, WM_UNICHAR, character, 1);
   }
 }
 }
