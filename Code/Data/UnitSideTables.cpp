@@ -21,17 +21,26 @@ template <class List> List Lookup(const std::map<CKelmoraID, List>& lists, const
   ThrowDbFormatted(format, IdString(unit).c_str(), DbTableName(table));
 }
 
-// Appends the value to the unit's list unless it is already there.
-template <class List, class Value>
-void AddOnce(std::map<CKelmoraID, List>& lists, const CKelmoraID& unit, const Value& value, CDBTable& table,
-             const char* duplicateFormat)
+// Reads a side table of {UNIT_ID, value of a category} rows into a list per
+// unit; a value repeated for a unit throws the duplicate text.
+template <class L>
+void ReadUnitLists(CDBTable& table, std::map<CKelmoraID, ky_vector<L>>& lists, const char* field,
+                   const CEnumConstantTable<L>* values, const char* duplicateFormat)
 {
-  List& list = lists[unit];
-  if (std::find(list.begin(), list.end(), value) != list.end())
+  auto readRow = [&](CDBTable& row, std::map<CKelmoraID, ky_vector<L>>& out, int)
   {
-    ThrowDuplicate(duplicateFormat, unit, table);
-  }
-  list.push_back(value);
+    CKelmoraID unit;
+    L value;
+    ReadIdField(unit, row, "UNIT_ID");
+    ReadEnumField(value, row, field, values);
+    ky_vector<L>& list = out[unit];
+    if (std::find(list.begin(), list.end(), value) != list.end())
+    {
+      ThrowDuplicate(duplicateFormat, unit, row);
+    }
+    list.push_back(value);
+  };
+  ForEachRow(table, readRow, lists, 0);
 }
 }
 
@@ -61,30 +70,12 @@ UnitSideTables::UnitSideTables(const char* folder, IDBenvironment* environment, 
       m_immunities, registry);
 
   CDBTable moves = OpenDbTable(environment, folder, "GMAbi.dbf", "");
-  ForEachRow(
-      moves,
-      [](CDBTable& table, std::map<CKelmoraID, UnitMoveAbilities>& lists, const CGlobalData& data)
-      {
-        CKelmoraID unit;
-        LGroundCategory ground;
-        ReadIdField(unit, table, "UNIT_ID");
-        ReadEnumField(ground, table, "M_ABILITY", data.GetGroundCategories());
-        AddOnce(lists, unit, ground, table, "DB: Duplicate movement for unit '%s'. Table '%s'");
-      },
-      m_moveAbilities, registry);
+  ReadUnitLists(moves, m_moveAbilities, "M_ABILITY", registry.GetGroundCategories(),
+                "DB: Duplicate movement for unit '%s'. Table '%s'");
 
   CDBTable abilities = OpenDbTable(environment, folder, "GLAbi.dbf", "");
-  ForEachRow(
-      abilities,
-      [](CDBTable& table, std::map<CKelmoraID, UnitLeaderAbilities>& lists, const CGlobalData& data)
-      {
-        CKelmoraID unit;
-        LLeaderAbility ability;
-        ReadIdField(unit, table, "UNIT_ID");
-        ReadEnumField(ability, table, "L_ABILITY", data.GetLeaderAbilities());
-        AddOnce(lists, unit, ability, table, "DB: Duplicate ability for leader '%s'. Table '%s'");
-      },
-      m_leaderAbilities, registry);
+  ReadUnitLists(abilities, m_leaderAbilities, "L_ABILITY", registry.GetLeaderAbilities(),
+                "DB: Duplicate ability for leader '%s'. Table '%s'");
 }
 
 UnitImmunities UnitSideTables::Immunities(const CKelmoraID& unit) const
