@@ -27,6 +27,20 @@ void UpperCase(char* text)
     *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
   }
 }
+
+// Reads the field's text and parses it into out; a value that is not valid
+// throws the invalid-value text.
+template <class T, class Parse> void ReadParsedField(T& out, CDBTable& table, const char* field, Parse parse)
+{
+  char text[kTextSize] = {};
+  ReadStringField(text, table, field);
+  const T value = parse(text);
+  if (!value.IsValid())
+  {
+    ThrowDbInvalidValue(text, field, table);
+  }
+  out = value;
+}
 }
 
 CDBTable OpenDbTable(IDBenvironment* environment, const char* folder, const char* fileName,
@@ -100,27 +114,18 @@ void ReadBoolField(bool& out, CDBTable& table, const char* field)
 
 void ReadIdField(CKelmoraID& out, CDBTable& table, const char* field)
 {
-  char text[kTextSize] = {};
-  ReadStringField(text, table, field);
-  const CKelmoraID id(text);
-  if (!id.IsValid())
-  {
-    ThrowDbInvalidValue(text, field, table);
-  }
-  out = id;
+  ReadParsedField(out, table, field, [](const char* text) { return CKelmoraID(text); });
 }
 
 void ReadCurrencyField(CCurrency& out, CDBTable& table, const char* field)
 {
-  char text[kTextSize] = {};
-  ReadStringField(text, table, field);
-  CCurrency value;
-  value.Parse(text);
-  if (!value.IsValid())
-  {
-    ThrowDbInvalidValue(text, field, table);
-  }
-  out = value;
+  ReadParsedField(out, table, field,
+                  [](const char* text)
+                  {
+                    CCurrency value;
+                    value.Parse(text);
+                    return value;
+                  });
 }
 
 void ReadNameField(char* out, CDBTable& table, const char* field)
