@@ -141,13 +141,6 @@ void WriteStackWords(ReportWriter& out, const CrashContext& c)
     const std::uintptr_t rowAddress = at + static_cast<std::uintptr_t>(row) * 32;
     if (!ReadMemorySafely(rowAddress, values, static_cast<std::size_t>(inRow) * 8))
       return;
-    if (inRow == 4)
-    {
-      out.Line("%016llx: %016llx %016llx %016llx %016llx\r\n", static_cast<U64>(rowAddress),
-               static_cast<U64>(values[0]), static_cast<U64>(values[1]), static_cast<U64>(values[2]),
-               static_cast<U64>(values[3]));
-      continue;
-    }
     out.Line("%016llx:", static_cast<U64>(rowAddress));
     for (int i = 0; i < inRow; ++i)
       out.Line(" %016llx", static_cast<U64>(values[i]));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ TEST(CrashReport, AWriteToNullIsReportedWithRegistersStackAndModules)
                  "\r\nSystem Info:\r\n", "#Processor: ", "\r\nStack Frame:\r\n", "CrashByWritingToNull",
                  "main +", "\r\nModule list: names, addresses:\r\n", "crash_child\r\n", "\r\n--end--\r\n\r\n",
                  "******* UNHANDLED EXCEPTION *******"});
+  // The stack words stand four to a line after their address.
+  const std::string heading = "Bytes at SS:ESP:\r\n";
+  const std::size_t first = report.find(heading) + heading.size();
+  const std::string row = report.substr(first, report.find('\n', first) - first);
+  EXPECT_TRUE(std::regex_match(row, std::regex("[0-9a-f]{16}:( [0-9a-f]{16}){4}\r"))) << row;
 }
 
 TEST(CrashReport, OtherFaultsAreNamedByTheSystemText)
