@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace
@@ -279,12 +280,14 @@ void ky_string::Replace(uint32_t pos, uint32_t count, const char* chars, uint32_
   }
   else
   {
-    // The replacement may lie inside this string: keep a copy while moving.
-    ky_string copy(chars, length);
+    // A replacement that lies inside this string is copied before the move.
+    const std::less<const char*> before;
+    const bool inside = length && !before(chars, m_data) && before(chars, m_data + m_capacity);
+    const ky_string copy = inside ? ky_string(chars, length) : ky_string();
     std::memmove(m_data + pos + length, m_data + pos + count, tail);
     if (length)
     {
-      std::memcpy(m_data + pos, copy.c_str(), length);
+      std::memcpy(m_data + pos, inside ? copy.c_str() : chars, length);
     }
   }
   Terminate(newLength);
