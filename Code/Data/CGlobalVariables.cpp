@@ -113,6 +113,7 @@ void CGlobalVariables::Load(const char* folder, IDBenvironment* environment)
   CDBTable t = OpenDbTable(environment, folder, "GVars.dbf", "");
   auto integer = [&t](int32_t& out, const char* field, int32_t lowest, int32_t highest)
   { ReadIntField(out, t, field, lowest, highest); };
+  auto anyInteger = [&](int32_t& out, const char* field) { integer(out, field, kAny, kAll); };
   auto percent = [&t](CPercent& out, const char* field) { ReadPercentField(out, t, field); };
 
   percent(b.weaponMaster, "WEAPN_MSTR");
@@ -127,9 +128,9 @@ void CGlobalVariables::Load(const char* folder, IDBenvironment* environment)
   integer(b.stealNeutral, "STEAL_NEUT", 0, kAll);
   percent(b.sellRatio, "SELL_RATIO");
   integer(b.tCapture, "T_CAPTURE", 0, 500);
-  integer(b.tCapital, "T_CAPITAL", kAny, kAll);
+  anyInteger(b.tCapital, "T_CAPITAL");
   ReadCurrencyField(b.rodCost, t, "ROD_COST");
-  integer(b.rodRange, "ROD_RANGE", kAny, kAll);
+  anyInteger(b.rodRange, "ROD_RANGE");
   integer(b.crystalProduction, "CRYSTAL_P", 1, 150);
   percent(b.constUrgency, "CONST_URG");
   integer(b.dWar, "D_WAR", 0, 100);
@@ -143,13 +144,13 @@ void CGlobalVariables::Load(const char* folder, IDBenvironment* environment)
   integer(b.dBreakAlly, "D_BK_ALLY", 0, 100);
   integer(b.dRefuseAlly, "D_REF_ALLY", 0, 100);
   integer(b.dNoble, "D_NOBLE", -100, 0);
-  integer(b.protectionCapital, "PROT_CAP", kAny, kAll);
-  ReadRun(b.morale, 6, "MORALE_", [&](int32_t& out, const char* f) { integer(out, f, kAny, kAll); });
+  anyInteger(b.protectionCapital, "PROT_CAP");
+  ReadRun(b.morale, 6, "MORALE_", anyInteger);
   ReadRegeneration(b.regenRuin, t, "REGEN_RUIN");
   ReadRegeneration(b.regenLordWar, t, "REGEN_LWAR");
   ReadRun(b.batBoost, 3, "BAT_BOOST", percent);
-  ReadRun(b.tCity, 5, "T_CITY", [&](int32_t& out, const char* f) { integer(out, f, kAny, kAll); });
-  ReadRun(b.protection, 5, "PROT_", [&](int32_t& out, const char* f) { integer(out, f, kAny, kAll); });
+  ReadRun(b.tCity, 5, "T_CITY", anyInteger);
+  ReadRun(b.protection, 5, "PROT_", anyInteger);
   integer(b.bonus[0], "BONUS_E", 1, 10);
   integer(b.bonus[1], "BONUS_A", 1, 10);
   integer(b.bonus[2], "BONUS_H", 1, 10);
