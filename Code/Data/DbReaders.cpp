@@ -85,6 +85,17 @@ void ReadIntField(int32_t& out, CDBTable& table, const char* field, int32_t lowe
   }
 }
 
+int32_t ReadValidInt(CDBTable& table, const char* field, int32_t lowest, int32_t highest)
+{
+  int32_t value = 0;
+  ReadIntField(value, table, field);
+  if (value < lowest || value > highest)
+  {
+    ThrowDbInvalidInt(value, field, table);
+  }
+  return value;
+}
+
 void ReadIntPairField(std::pair<int32_t, int32_t>& out, CDBTable& table, const char* first,
                       const char* second)
 {

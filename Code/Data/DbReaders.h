@@ -28,6 +28,9 @@ CDBTable OpenDbTable(IDBenvironment* environment, const char* folder, const char
 void ReadStringField(char* out, CDBTable& table, const char* field);
 void ReadIntField(int32_t& out, CDBTable& table, const char* field, int32_t lowest = INT_MIN,
                   int32_t highest = INT_MAX);
+// An integer that must lie in lowest..highest; any other is an invalid value
+// (the invalid-value text, not the out-of-bound one).
+int32_t ReadValidInt(CDBTable& table, const char* field, int32_t lowest, int32_t highest);
 void ReadIntPairField(std::pair<int32_t, int32_t>& out, CDBTable& table, const char* first,
                       const char* second);
 // -100..100, else the invalid-value text.

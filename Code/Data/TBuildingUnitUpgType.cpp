@@ -21,11 +21,7 @@ TBuildingUnitUpgType::TBuildingUnitUpgType(CDBTable& row, const CGlobalData& reg
     ThrowDbInvalidSubclass(row, *GetId());
   }
   ReadEnumField(m_unit->branch, row, "BRANCH", registry.GetUnitBranches());
-  ReadIntField(m_unit->level, row, "LEVEL", INT32_MIN, INT32_MAX);
-  if (m_unit->level <= 0 || m_unit->level > 4)
-  {
-    ThrowDbInvalidInt(m_unit->level, "LEVEL", row);
-  }
+  m_unit->level = ReadValidInt(row, "LEVEL", 1, 4);
 }
 
 TBuildingUnitUpgType::~TBuildingUnitUpgType() = default;

@@ -46,11 +46,7 @@ TStrategicSpell::TStrategicSpell(CDBTable& row, const CGlobalData& registry) : m
 {
   Record& r = *m_record;
   ReadIdField(r.id, row, "SPELL_ID");
-  ReadIntField(r.level, row, "LEVEL");
-  if (r.level < 1 || r.level > 5)
-  {
-    ThrowDbInvalidInt(r.level, "LEVEL", row);
-  }
+  r.level = ReadValidInt(row, "LEVEL", 1, 5);
   ReadCurrencyField(r.castingCost, row, "CASTING_C");
   ReadCurrencyField(r.buyCost, row, "BUY_C");
   ReadEnumField(r.category, row, "CATEGORY", registry.GetSpellCategories());
@@ -61,14 +57,9 @@ TStrategicSpell::TStrategicSpell(CDBTable& row, const CGlobalData& registry) : m
   ReadOptionalIdField(r.unitId, row, "UNIT_ID");
   ReadOptionalIdField(r.modifierId, row, "MODIF_ID");
   ReadIntField(r.area, row, "AREA");
-  int32_t restore = 0;
-  ReadIntField(restore, row, "RESTORE_M");
+  const int32_t restore = ReadValidInt(row, "RESTORE_M", 0, 100);
   if (restore != 0)
   {
-    if (restore < 0 || restore > 100)
-    {
-      ThrowDbInvalidInt(restore, "RESTORE_M", row);
-    }
     r.restoreMove.Reset(new CPercent(restore));
   }
   if (!row.IsEmpty("DAMAGE_SRC"))

@@ -41,7 +41,7 @@ TUsSoldierImpl::TUsSoldierImpl(const UnitRow& row) : m_registry(&row.registry)
   ReadBoolField(m_small, table, "SIZE_SMALL");
   ReadBoolField(m_male, table, "SEX_M");
   ReadIntField(m_level, table, "LEVEL");
-  m_hitPoints = ReadUnitInt(table, "HIT_POINT", 1, 1000);
+  m_hitPoints = ReadValidInt(table, "HIT_POINT", 1, 1000);
   ReadPercentAtLeast(m_armor, table, "ARMOR", 0, 90);
   ReadPercentAtLeast(m_regeneration, table, "REGEN", 0, 100);
   ReadIntField(m_xpNext, table, "XP_NEXT");

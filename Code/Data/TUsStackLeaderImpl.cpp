@@ -10,10 +10,10 @@
 TUsStackLeaderImpl::TUsStackLeaderImpl(const UnitRow& row)
 {
   ReadIdField(m_id, row.table, "UNIT_ID");
-  m_movement = ReadUnitInt(row.table, "MOVE", 0, 100);
+  m_movement = ReadValidInt(row.table, "MOVE", 0, 100);
   ReadTextField(m_abilityText, row.table, "ABIL_TXT", row.registry.GetTextTable());
-  m_scoutingRange = ReadUnitInt(row.table, "SCOUT", 1, 7);
-  m_leadership = ReadUnitInt(row.table, "LEADERSHIP", 1, 6);
+  m_scoutingRange = ReadValidInt(row.table, "SCOUT", 1, 7);
+  m_leadership = ReadValidInt(row.table, "LEADERSHIP", 1, 6);
   ReadIntField(m_negotiate, row.table, "NEGOTIATE");
   m_moveAbilities = row.sides.MoveAbilities(m_id);
   m_leaderAbilities = row.sides.LeaderAbilities(m_id);

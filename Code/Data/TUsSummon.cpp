@@ -1,5 +1,6 @@
 #include "Data/TUsSummon.h"
 
+#include "Data/DbReaders.h"
 #include "Data/Extensions.h"
 #include "Data/UnitChecks.h"
 #include "Data/UnitRow.h"
@@ -8,7 +9,7 @@
 
 TUsSummon::TUsSummon(const UnitRow& row)
     : TUsUnitImpl(row), TUsSoldierImpl(row), TUsStackLeaderImpl(row),
-      m_lifeTime(new int32_t(ReadUnitInt(row.table, "LIFE_TIME", 1, INT_MAX)))
+      m_lifeTime(new int32_t(ReadValidInt(row.table, "LIFE_TIME", 1, INT_MAX)))
 {
   const CKelmoraID& id = *GetId();
   CheckUnitRace(*this, id, true);

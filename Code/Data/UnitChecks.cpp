@@ -11,17 +11,6 @@
 #include "Data/TGlobalTable.h"
 #include "Data/UnitRow.h"
 
-int32_t ReadUnitInt(CDBTable& table, const char* field, int32_t lowest, int32_t highest)
-{
-  int32_t value = 0;
-  ReadIntField(value, table, field);
-  if (value < lowest || value > highest)
-  {
-    ThrowDbInvalidInt(value, field, table);
-  }
-  return value;
-}
-
 void ThrowUnitError(const char* format, const CKelmoraID& unit)
 {
   ThrowDbFormatted(format, IdString(unit).c_str(), kUnitTableFile);

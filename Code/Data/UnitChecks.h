@@ -9,9 +9,6 @@ class TGlobalTable;
 
 // Shared checks of the unit table's loaders.
 
-// Reads an integer column that must lie in lowest..highest, else the
-// invalid-value text.
-int32_t ReadUnitInt(CDBTable& table, const char* field, int32_t lowest, int32_t highest);
 // Throws "DB Unit: ..." with the unit's id and the unit table's file name:
 // the format takes the id text first, then the table name.
 [[noreturn]] void ThrowUnitError(const char* format, const CKelmoraID& unit);

@@ -40,12 +40,7 @@ VillageInfo::VillageInfo(const CKelmoraID* raceId, const char* folder, IDBenviro
 
 void VillageInfo::ReadSize(CDBTable& table)
 {
-  int32_t size = 0;
-  ReadIntField(size, table, "SIZE", INT32_MIN, INT32_MAX);
-  if (size < 1 || size > kSizes)
-  {
-    ThrowDbInvalidInt(size, "SIZE", table);
-  }
+  const int32_t size = ReadValidInt(table, "SIZE", 1, kSizes);
   if (m_sizes[size - 1])
   {
     ThrowDbException(DbTableName(table));
