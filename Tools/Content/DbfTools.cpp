@@ -107,16 +107,17 @@ bool DumpDbfAsCsv(const std::string& path, std::string& csv, std::string& error)
   for (const DbfField& field : fields)
     values.push_back(FieldSpec(field));
   csv = CsvLine(values);
-  for (; !cursor->Eof(); cursor->Skip(1))
+  while (!cursor->Eof())
   {
-    if (cursor->Deleted())
-      continue;
-    values.clear();
-    for (const DbfField& field : fields)
-      values.push_back(DecodeFieldValue(field, cursor->Raw(field)));
-    csv += CsvLine(values);
+    if (!cursor->Deleted())
+    {
+      values.clear();
+      for (const DbfField& field : fields)
+        values.push_back(DecodeFieldValue(field, cursor->Raw(field)));
+      csv += CsvLine(values);
+    }
+    if (!cursor->Skip(1))
+      return error = DbfLastErrorText(), false;
   }
-  if (DbfLastError() == DbfError::Io)
-    return error = DbfLastErrorText(), false;
   return true;
 }

@@ -55,6 +55,15 @@ TEST_F(DbfToolsTest, DumpGivesTheBuiltCsvBack)
   EXPECT_EQ(first, second);
 }
 
+TEST_F(DbfToolsTest, AnEarlierFailedWriteDoesNotFailALaterDump)
+{
+  // A folder where the temporary file would go makes the write fail.
+  std::filesystem::create_directory(m_dir / "Blocked.dbf.tmp");
+  std::string error;
+  EXPECT_FALSE(BuildDbfFromCsv((m_dir / "Blocked.dbf").string(), {Csv("a.csv", "A:N:2\n1\n")}, error));
+  EXPECT_EQ(RoundTrip({"A:N:2\n1\n"}), "A:N:2\n1\n");
+}
+
 TEST_F(DbfToolsTest, ValuesAreStoredInCanonicalForm)
 {
   EXPECT_EQ(RoundTrip({"N:N:6,P:N:8:2,L:L:1,T:C:3\r\n007,1.5,y,ab \r\n-0,-.5,n,\r\n"}),
