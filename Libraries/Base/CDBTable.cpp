@@ -3,6 +3,19 @@
 #include "Base/IDBTable.h"
 #include "Base/IDBenvironment.h"
 
+#include <utility>
+
+namespace
+{
+// Calls the method of the handle's table; an empty handle answers false or
+// null.
+template <class Result, class... Params, class... Args>
+Result Forward(IDBTable* table, Result (IDBTable::*method)(Params...), Args&&... args)
+{
+  return table ? (table->*method)(std::forward<Args>(args)...) : Result{};
+}
+}
+
 CDBTable::CDBTable(IDBenvironment* environment, uintptr_t table)
 {
   Attach(environment, table);
@@ -72,96 +85,80 @@ bool CDBTable::IsOpen() const
 
 const char* CDBTable::GetName() const
 {
-  IDBTable* t = Table();
-  return t ? t->GetName() : nullptr;
+  return Forward(Table(), &IDBTable::GetName);
 }
 
 const char* CDBTable::GetFilter() const
 {
-  IDBTable* t = Table();
-  return t ? t->GetFilter() : nullptr;
+  return Forward(Table(), &IDBTable::GetFilter);
 }
 
 bool CDBTable::AppendBlank()
 {
-  IDBTable* t = Table();
-  return t && t->AppendBlank();
+  return Forward(Table(), &IDBTable::AppendBlank);
 }
 
 bool CDBTable::Delete()
 {
-  IDBTable* t = Table();
-  return t && t->Delete();
+  return Forward(Table(), &IDBTable::Delete);
 }
 
 bool CDBTable::Eof() const
 {
-  IDBTable* t = Table();
-  return t && t->Eof();
+  return Forward(Table(), &IDBTable::Eof);
 }
 
 bool CDBTable::Next()
 {
-  IDBTable* t = Table();
-  return t && t->Next();
+  return Forward(Table(), &IDBTable::Next);
 }
 
 bool CDBTable::BeginEdit()
 {
-  IDBTable* t = Table();
-  return t && t->BeginEdit();
+  return Forward(Table(), &IDBTable::BeginEdit);
 }
 
 bool CDBTable::EndEdit()
 {
-  IDBTable* t = Table();
-  return t && t->EndEdit();
+  return Forward(Table(), &IDBTable::EndEdit);
 }
 
 bool CDBTable::WriteInt(const char* field, int32_t value)
 {
-  IDBTable* t = Table();
-  return t && t->WriteInt(field, value);
+  return Forward(Table(), &IDBTable::WriteInt, field, value);
 }
 
 bool CDBTable::WriteString(const char* field, const char* text)
 {
-  IDBTable* t = Table();
-  return t && t->WriteString(field, text);
+  return Forward(Table(), &IDBTable::WriteString, field, text);
 }
 
 bool CDBTable::WriteBool(const char* field, bool value)
 {
-  IDBTable* t = Table();
-  return t && t->WriteBool(field, value);
+  return Forward(Table(), &IDBTable::WriteBool, field, value);
 }
 
 bool CDBTable::ReadBool(const char* field, bool& value) const
 {
-  IDBTable* t = Table();
-  return t && t->ReadBool(field, value);
+  return Forward(Table(), &IDBTable::ReadBool, field, value);
 }
 
 bool CDBTable::ReadInt(const char* field, int32_t& value) const
 {
-  IDBTable* t = Table();
-  return t && t->ReadInt(field, value);
+  return Forward(Table(), &IDBTable::ReadInt, field, value);
 }
 
 bool CDBTable::ReadString(const char* field, char* buffer, std::size_t size) const
 {
-  IDBTable* t = Table();
-  return t && t->ReadString(field, buffer, size);
+  return Forward(Table(), &IDBTable::ReadString, field, buffer, size);
 }
 
 bool CDBTable::IsEmpty(const char* field) const
 {
-  IDBTable* t = Table();
-  return t && t->IsEmpty(field);
+  return Forward(Table(), &IDBTable::IsEmpty, field);
 }
 
 const char* CDBTable::GetErrorText() const
 {
-  IDBTable* t = Table();
-  return t ? t->GetErrorText() : nullptr;
+  return Forward(Table(), &IDBTable::GetErrorText);
 }
