@@ -1,9 +1,8 @@
-#include "Data2Fixture.h"
-
 #include "Data/IItem.h"
 #include "Data/TBuildingType.h"
 #include "Data/TGlobalTable.h"
 #include "Data/TItemTypeList.h"
+#include "GameDataFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,9 @@
 
 namespace
 {
-using data2::CsvRows;
-using data2::DataCopy;
-using data2::SetField;
+using zvtest::CsvRows;
+using zvtest::GameDataCopy;
+using zvtest::SetField;
 
 // One damaged copy of the sample content: the edit, and the load message it
 // must give ("" when the copy still loads). "{dir}" stands for the copy's
@@ -23,7 +22,7 @@ using data2::SetField;
 struct BrokenCase
 {
   const char* name;
-  std::function<void(const DataCopy&)> edit;
+  std::function<void(const GameDataCopy&)> edit;
   std::string message;
 };
 
@@ -32,56 +31,56 @@ void PrintTo(const BrokenCase& c, std::ostream* os)
   *os << c.name;
 }
 
-std::function<void(const DataCopy&)> Set(const char* table, const char* key, const char* field,
-                                         const char* value)
+std::function<void(const GameDataCopy&)> Set(const char* table, const char* key, const char* field,
+                                             const char* value)
 {
-  return [=](const DataCopy& copy)
+  return [=](const GameDataCopy& copy)
   { copy.Rewrite(table, [&](CsvRows& rows) { SetField(rows, key, field, value); }); };
 }
 
-std::function<void(const DataCopy&)> Append(const char* table, std::vector<std::string> row)
+std::function<void(const GameDataCopy&)> Append(const char* table, std::vector<std::string> row)
 {
-  return [=](const DataCopy& copy) { copy.Rewrite(table, [&](CsvRows& rows) { rows.push_back(row); }); };
+  return [=](const GameDataCopy& copy) { copy.Rewrite(table, [&](CsvRows& rows) { rows.push_back(row); }); };
 }
 
-std::function<void(const DataCopy&)> CopyRow(const char* table, const char* key)
+std::function<void(const GameDataCopy&)> CopyRow(const char* table, const char* key)
 {
-  return [=](const DataCopy& copy)
-  { copy.Rewrite(table, [&](CsvRows& rows) { rows.push_back(data2::RowOf(rows, key)); }); };
+  return [=](const GameDataCopy& copy)
+  { copy.Rewrite(table, [&](CsvRows& rows) { rows.push_back(zvtest::RowOf(rows, key)); }); };
 }
 
 // Sets one field of the village row of the default set with that size.
-std::function<void(const DataCopy&)> Village(const char* size, const char* field, const char* value)
+std::function<void(const GameDataCopy&)> Village(const char* size, const char* field, const char* value)
 {
-  return [=](const DataCopy& copy)
+  return [=](const GameDataCopy& copy)
   {
     copy.Rewrite("GCityInf",
                  [&](CsvRows& rows)
                  {
                    for (auto& row : rows)
                    {
-                     if (row[0] == "G000RR9999" && row[data2::Column(rows, "SIZE")] == size)
+                     if (row[0] == "G000RR9999" && row[zvtest::Column(rows, "SIZE")] == size)
                      {
-                       row[data2::Column(rows, field)] = value;
+                       row[zvtest::Column(rows, field)] = value;
                      }
                    }
                  });
   };
 }
 
-std::function<void(const DataCopy&)> Both(std::function<void(const DataCopy&)> first,
-                                          std::function<void(const DataCopy&)> second)
+std::function<void(const GameDataCopy&)> Both(std::function<void(const GameDataCopy&)> first,
+                                              std::function<void(const GameDataCopy&)> second)
 {
-  return [=](const DataCopy& copy)
+  return [=](const GameDataCopy& copy)
   {
     first(copy);
     second(copy);
   };
 }
 
-std::function<void(const DataCopy&)> Protections(std::vector<const char*> values)
+std::function<void(const GameDataCopy&)> Protections(std::vector<const char*> values)
 {
-  return [=](const DataCopy& copy)
+  return [=](const GameDataCopy& copy)
   {
     copy.Rewrite("GVars",
                  [&](CsvRows& rows)
@@ -89,7 +88,7 @@ std::function<void(const DataCopy&)> Protections(std::vector<const char*> values
                    const char* names[] = {"PROT_1", "PROT_2", "PROT_3", "PROT_4", "PROT_5", "PROT_CAP"};
                    for (int i = 0; i < 6; ++i)
                    {
-                     rows[1][data2::Column(rows, names[i])] = values[i];
+                     rows[1][zvtest::Column(rows, names[i])] = values[i];
                    }
                  });
   };
@@ -112,12 +111,12 @@ const BrokenCase kCases[] = {
     {"DuplicateBuilding", CopyRow("GBuild", "G000BB0003"),
      "DB: Error duplicate record. id 'G000BB0003', table '{dir}\\GBuild.dbf'"},
     {"PictureOfNineCharacters",
-     [](const DataCopy& copy)
+     [](const GameDataCopy& copy)
      {
        copy.Rewrite("GBuild",
                     [](CsvRows& rows)
                     {
-                      rows[0][data2::Column(rows, "PIC_1")] = "PIC_1:C:9";
+                      rows[0][zvtest::Column(rows, "PIC_1")] = "PIC_1:C:9";
                       SetField(rows, "G000BB0007", "PIC_1", "abcdefghi");
                     });
      },
@@ -223,7 +222,7 @@ class BrokenData2Test : public ::testing::TestWithParam<BrokenCase>
 TEST_P(BrokenData2Test, LoadAnswersTheMessage)
 {
   const BrokenCase& c = GetParam();
-  DataCopy copy;
+  GameDataCopy copy;
   c.edit(copy);
   std::string expected = c.message;
   const std::string placeholder = "{dir}";
@@ -232,7 +231,7 @@ TEST_P(BrokenData2Test, LoadAnswersTheMessage)
     expected.replace(at, placeholder.size(), copy.Folder());
   }
   CGlobalData registry;
-  GlobalLoadResult result = data2::LoadSteps(registry, copy.Folder());
+  GlobalLoadResult result = copy.LoadAll(registry);
   EXPECT_EQ(result.code, expected.empty() ? 0 : -1);
   EXPECT_EQ(std::string(result.message.c_str()), expected);
 }
@@ -242,11 +241,11 @@ INSTANTIATE_TEST_SUITE_P(Tables, BrokenData2Test, ::testing::ValuesIn(kCases),
 
 TEST(Data2Names, PictureNamesAreStoredInUpperCase)
 {
-  DataCopy copy;
+  GameDataCopy copy;
   Set("GBuild", "G000BB0007", "PIC_1", "hbldabbe")(copy);
   Set("GItem", "G000IG0006", "IMAGE_ID", "ipot01")(copy);
   CGlobalData registry;
-  ASSERT_EQ(data2::LoadSteps(registry, copy.Folder()).code, 0);
+  ASSERT_EQ(copy.LoadAll(registry).code, 0);
   auto* abbey =
       dynamic_cast<const TBuildingType*>(registry.GetBuildings()->FindObject(CKelmoraID("G000BB0007")));
   ASSERT_NE(abbey, nullptr);

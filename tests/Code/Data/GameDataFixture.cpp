@@ -1,7 +1,6 @@
 #include "GameDataFixture.h"
 
 #include "Base/OpenDbEnvironment.h"
-#include "Data/CGlobalData.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -51,31 +49,57 @@ std::string Join(const std::vector<std::string>& parts, char separator)
   return text;
 }
 
-// Calls edit(line) on the line whose first field is key.
-template <class Edit> std::string EditLine(const std::string& csv, const std::string& key, Edit edit)
+// The data row whose first field is key, or the end.
+CsvRows::iterator FindRow(CsvRows& rows, const std::string& key)
 {
-  std::vector<std::string> lines = Split(csv, '\n');
-  bool found = false;
-  for (std::size_t i = 1; i < lines.size(); ++i)
+  auto row = std::find_if(rows.begin() + (rows.empty() ? 0 : 1), rows.end(),
+                          [&](const std::vector<std::string>& r) { return !r.empty() && r[0] == key; });
+  EXPECT_NE(row, rows.end()) << "no row " << key;
+  return row;
+}
+}
+
+IDBenvironment* SharedEnvironment()
+{
+  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  return environment.Get();
+}
+
+std::string BuiltFolder()
+{
+  return (RootDir() / "Globals").string();
+}
+
+GlobalLoadResult LoadSteps(CGlobalData& registry, const std::string& folder, IDBenvironment* environment,
+                           int steps, int32_t language)
+{
+  GlobalLoadResult result;
+  for (int step = 0; step < steps; ++step)
   {
-    if (lines[i].rfind(key + ",", 0) == 0)
+    result = registry.Load(language, folder.c_str(), environment);
+    if (result.code != 1)
     {
-      lines[i] = edit(lines[0], lines[i]);
-      found = true;
       break;
     }
   }
-  EXPECT_TRUE(found) << "no row " << key;
-  lines.erase(
-      std::remove_if(lines.begin() + 1, lines.end(), [](const std::string& l) { return l == "\x01"; }),
-      lines.end());
-  return Join(lines, '\n');
+  return result;
 }
+
+void WriteTable(const std::string& folder, const std::string& table, const std::string& csv)
+{
+  const fs::path in = fs::path(folder) / (table + ".edited.csv");
+  const fs::path out = fs::path(folder) / (table + ".dbf");
+  std::ofstream(in, std::ios::binary) << csv;
+  fs::remove(out);
+  const std::string command =
+      ToolPath("dbfbuild").string() + " '" + out.string() + "' '" + in.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  fs::remove(in);
 }
 
 GameDataCopy::GameDataCopy() : m_environment(OpenDbEnvironment(""))
 {
-  for (const auto& entry : fs::directory_iterator(RootDir() / "Globals"))
+  for (const auto& entry : fs::directory_iterator(BuiltFolder()))
   {
     fs::copy_file(entry.path(), m_dir.Path() / entry.path().filename());
   }
@@ -114,15 +138,16 @@ std::string GameDataCopy::Source(const std::string& table)
   return joined;
 }
 
-void GameDataCopy::Rebuild(const std::string& table, const std::string& csv)
+void GameDataCopy::Rebuild(const std::string& table, const std::string& csv) const
 {
-  const fs::path in = m_dir.Path() / (table + ".edited.csv");
-  const fs::path out = m_dir.Path() / (table + ".dbf");
-  std::ofstream(in, std::ios::binary) << csv;
-  fs::remove(out);
-  const std::string command = ToolPath("dbfbuild").string() + " '" + out.string() + "' '" + in.string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  fs::remove(in);
+  WriteTable(Folder(), table, csv);
+}
+
+void GameDataCopy::Rewrite(const std::string& table, const std::function<void(CsvRows&)>& edit) const
+{
+  CsvRows rows = CsvToRows(Source(table));
+  edit(rows);
+  Rebuild(table, RowsToCsv(rows));
 }
 
 void GameDataCopy::Remove(const std::string& file)
@@ -132,41 +157,81 @@ void GameDataCopy::Remove(const std::string& file)
 
 GlobalLoadResult GameDataCopy::LoadAll(CGlobalData& registry, int language)
 {
-  GlobalLoadResult result;
-  const std::string folder = Folder();
-  do
+  return LoadSteps(registry, Folder(), m_environment.Get(), CGlobalData::kStepCount, language);
+}
+
+CsvRows CsvToRows(const std::string& csv)
+{
+  std::vector<std::string> lines = Split(csv, '\n');
+  if (!lines.empty() && lines.back().empty())
   {
-    result = registry.Load(language, folder.c_str(), m_environment.Get());
-  } while (result.code == 1);
-  return result;
+    lines.pop_back();
+  }
+  CsvRows rows;
+  for (const std::string& line : lines)
+  {
+    rows.push_back(Split(line, ','));
+  }
+  return rows;
+}
+
+std::string RowsToCsv(const CsvRows& rows)
+{
+  std::string csv;
+  for (const std::vector<std::string>& row : rows)
+  {
+    csv += Join(row, ',') + '\n';
+  }
+  return csv;
+}
+
+std::size_t Column(const CsvRows& rows, const std::string& name)
+{
+  for (std::size_t i = 0; i < rows.at(0).size(); ++i)
+  {
+    if (rows[0][i].substr(0, rows[0][i].find(':')) == name)
+    {
+      return i;
+    }
+  }
+  ADD_FAILURE() << "no column " << name;
+  return 0;
+}
+
+std::vector<std::string>& RowOf(CsvRows& rows, const std::string& key)
+{
+  const auto row = FindRow(rows, key);
+  return row != rows.end() ? *row : rows.at(0);
+}
+
+void SetField(CsvRows& rows, const std::string& key, const std::string& field, const std::string& value)
+{
+  std::vector<std::string>& row = RowOf(rows, key);
+  EXPECT_EQ(Join(row, ',').find('"'), std::string::npos) << "quoted row " << key;
+  row.at(Column(rows, field)) = value;
 }
 
 std::string SetCsvField(const std::string& csv, const std::string& key, const std::string& field,
                         const std::string& value)
 {
-  return EditLine(csv, key,
-                  [&](const std::string& header, const std::string& line)
-                  {
-                    std::vector<std::string> names = Split(header, ',');
-                    std::vector<std::string> fields = Split(line, ',');
-                    for (std::size_t i = 0; i < names.size(); ++i)
-                    {
-                      if (names[i].substr(0, names[i].find(':')) == field)
-                      {
-                        fields.at(i) = value;
-                        return Join(fields, ',');
-                      }
-                    }
-                    ADD_FAILURE() << "no field " << field;
-                    return line;
-                  });
+  CsvRows rows = CsvToRows(csv);
+  SetField(rows, key, field, value);
+  return RowsToCsv(rows);
 }
 
 std::string ReplaceCsvLine(const std::string& csv, const std::string& key, const std::string& line)
 {
-  return EditLine(csv, key,
-                  [&](const std::string&, const std::string&)
-                  { return line.empty() ? std::string("\x01") : line; });
+  CsvRows rows = CsvToRows(csv);
+  const auto row = FindRow(rows, key);
+  if (row != rows.end() && line.empty())
+  {
+    rows.erase(row);
+  }
+  else if (row != rows.end())
+  {
+    *row = Split(line, ',');
+  }
+  return RowsToCsv(rows);
 }
 
 std::string AppendCsvLine(const std::string& csv, const std::string& line)

@@ -1,5 +1,3 @@
-#include "Data2Fixture.h"
-
 #include "Base/CDBTable.h"
 #include "Data/CUmAttack.h"
 #include "Data/CUmStack.h"
@@ -10,6 +8,7 @@
 #include "Data/KyDbException.h"
 #include "Data/ModifierCasts.h"
 #include "Data/UnitCasts.h"
+#include "GameDataFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@
 
 namespace
 {
-using data2::CsvRows;
+using zvtest::CsvRows;
 
 // An attack with settable values.
 class FakeAttack : public IAttack
@@ -129,7 +128,7 @@ protected:
   static void SetUpTestSuite()
   {
     s_registry = new CGlobalData();
-    ASSERT_EQ(data2::LoadSteps(*s_registry, data2::BuiltFolder(), 2).code, 1);
+    ASSERT_EQ(zvtest::LoadSteps(*s_registry, zvtest::BuiltFolder(), zvtest::SharedEnvironment(), 2).code, 1);
   }
   static void TearDownTestSuite()
   {
@@ -150,12 +149,12 @@ protected:
   {
     if (!m_written)
     {
-      data2::WriteTable(m_dir.Path().string(), "GModifL", m_rows);
+      zvtest::WriteTable(m_dir.Path().string(), "GModifL", zvtest::RowsToCsv(m_rows));
       m_written = true;
     }
     char query[512];
     BuildFieldQuery(query, "BELONGS_TO", id.c_str(), false);
-    return OpenDbTable(data2::Environment(), m_dir.Path().string().c_str(), "GModifL.dbf", query);
+    return OpenDbTable(zvtest::SharedEnvironment(), m_dir.Path().string().c_str(), "GModifL.dbf", query);
   }
   template <class M> std::unique_ptr<M> Make(const std::string& id)
   {

@@ -1,5 +1,3 @@
-#include "Data2Fixture.h"
-
 #include "Base/CCurrency.h"
 #include "Data/CGlobalVariables.h"
 #include "Data/CUmModifier.h"
@@ -19,6 +17,7 @@
 #include "Data/TUnitModifier.h"
 #include "Data/UnitCasts.h"
 #include "Data/VillageInfo.h"
+#include "GameDataFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,8 @@ protected:
   static void SetUpTestSuite()
   {
     s_registry = new CGlobalData();
-    GlobalLoadResult result = data2::LoadSteps(*s_registry, data2::BuiltFolder());
+    GlobalLoadResult result =
+        zvtest::LoadSteps(*s_registry, zvtest::BuiltFolder(), zvtest::SharedEnvironment());
     ASSERT_EQ(result.code, 0) << result.message.c_str();
   }
   static void TearDownTestSuite()
@@ -223,7 +223,7 @@ TEST_F(SampleData2Test, VillageValuesAndGlobalVariables)
   for (const char* race : {"G000RR0001", "G000RR0002", "G000RR0003", "G000RR0004"})
   {
     CKelmoraID id(race);
-    VillageInfo set(&id, data2::BuiltFolder().c_str(), data2::Environment(), *s_registry);
+    VillageInfo set(&id, zvtest::BuiltFolder().c_str(), zvtest::SharedEnvironment(), *s_registry);
     EXPECT_EQ(*set.GetRaceId(), id);
     EXPECT_NO_THROW(set.Link(Registry()));
   }
@@ -266,7 +266,10 @@ TEST(SampleData2Texts, NamesComeInTheChosenLanguage)
                              "er Heiltrank"}})
   {
     CGlobalData registry;
-    ASSERT_EQ(data2::LoadSteps(registry, data2::BuiltFolder(), CGlobalData::kStepCount, c.language).code, 0);
+    ASSERT_EQ(zvtest::LoadSteps(registry, zvtest::BuiltFolder(), zvtest::SharedEnvironment(),
+                                CGlobalData::kStepCount, c.language)
+                  .code,
+              0);
     auto* school =
         dynamic_cast<const TBuildingType*>(registry.GetBuildings()->FindObject(CKelmoraID("G000BB0003")));
     ASSERT_NE(school, nullptr);
