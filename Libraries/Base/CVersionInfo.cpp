@@ -1,9 +1,8 @@
 #include "Base/CVersionInfo.h"
 
+#include "Base/TextHelpers.h"
 #include "Platform/Os/ProgramPath.h"
 #include "Platform/Paths/PathResolver.h"
-
-#include <strings.h>
 
 #include <cstring>
 #include <string>
@@ -27,9 +26,9 @@ bool NamesProgram(const char* moduleName, const char* programPath)
   const std::size_t dirEnd = asked.find_last_of("/\\");
   if (dirEnd != std::string::npos)
     asked = asked.substr(dirEnd + 1);
-  if (asked.size() > 4 && ::strcasecmp(asked.c_str() + asked.size() - 4, ".exe") == 0)
+  if (asked.size() > 4 && EqualNoCase(std::string_view(asked).substr(asked.size() - 4), ".exe"))
     asked.resize(asked.size() - 4);
-  return ::strcasecmp(asked.c_str(), file.c_str()) == 0;
+  return EqualNoCase(asked, file);
 }
 }
 

@@ -28,22 +28,6 @@ bool SeparatorAt(const char* text, const char* separator)
   }
   return true;
 }
-
-bool EqualNoCase(const char* a, std::size_t aLength, const char* b)
-{
-  if (std::strlen(b) != aLength)
-  {
-    return false;
-  }
-  for (std::size_t i = 0; i < aLength; ++i)
-  {
-    if (LowerByte(a[i]) != LowerByte(b[i]))
-    {
-      return false;
-    }
-  }
-  return true;
-}
 }
 
 bool ReplacePlaceholder(ky_string& text, const char* placeholder, const char* replacement)
@@ -123,7 +107,7 @@ int FindListItem(const char* list, const char* separator, const char* item)
     bool atSeparator = separatorLength && SeparatorAt(p, separator);
     if (!*p || atSeparator)
     {
-      if (EqualNoCase(start, std::size_t(p - start), item))
+      if (EqualNoCase(std::string_view(start, std::size_t(p - start)), item))
       {
         return index;
       }
@@ -157,6 +141,22 @@ ky_string GetNextToken(const ky_string& text, const char* delimiters, uint32_t& 
     ++position; // past the delimiter
   }
   return token;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+  if (a.size() != b.size())
+  {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i)
+  {
+    if (LowerByte(a[i]) != LowerByte(b[i]))
+    {
+      return false;
+    }
+  }
+  return true;
 }
 
 void TrimLeft(ky_string& text)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Helpers for the texts the interface builds and the lines of scripts and
 // settings. Texts are 8-bit; case rules are those of the C locale.
@@ -25,6 +26,9 @@ int FindListItem(const char* list, const char* separator, const char* item);
 // Skips white space from position, answers the characters up to the first of
 // the delimiters (or the end) and moves position past that delimiter.
 ky_string GetNextToken(const ky_string& text, const char* delimiters, uint32_t& position);
+
+// Equal texts, letters compared without regard to case.
+bool EqualNoCase(std::string_view a, std::string_view b);
 
 void TrimLeft(ky_string& text);
 void TrimRight(ky_string& text);
