@@ -3,8 +3,6 @@
 #include "Platform/Dbase/CDbfFile.h"
 #include "Platform/Dbase/DbfError.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -64,10 +62,7 @@ const DbfField* CDbfCursor::Field(int number) const
 
 const DbfField* CDbfCursor::FindField(std::string_view name) const
 {
-  for (const DbfField& f : Fields())
-    if (f.name.size() == name.size() && ::strncasecmp(f.name.data(), name.data(), name.size()) == 0)
-      return &f;
-  return nullptr;
+  return DbfFindField(Fields(), name);
 }
 
 uint32_t CDbfCursor::RecordCount() const

@@ -2,8 +2,6 @@
 
 #include "Platform/Dbase/DbfError.h"
 
-#include <strings.h>
-
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -218,8 +216,7 @@ private:
   bool Accept(std::string_view word)
   {
     SkipBlanks();
-    if (m_text.size() - m_pos < word.size() ||
-        ::strncasecmp(m_text.data() + m_pos, word.data(), word.size()) != 0)
+    if (!DbfSameName(m_text.substr(m_pos, word.size()), word))
       return false;
     m_pos += word.size();
     return true;
@@ -385,15 +382,13 @@ private:
     SkipBlanks();
     if (m_pos < m_text.size() && m_text[m_pos] == '(')
       return ParseFunction(name, start);
-    for (const DbfField& field : m_fields)
+    if (const DbfField* field = DbfFindField(m_fields, name))
     {
-      if (field.name.size() != name.size() || ::strncasecmp(field.name.data(), name.data(), name.size()) != 0)
-        continue;
-      const Type type = field.type == 'N' || field.type == 'F' ? Type::Number
-                        : field.type == 'L'                    ? Type::Logical
-                                                               : Type::Text;
+      const Type type = field->type == 'N' || field->type == 'F' ? Type::Number
+                        : field->type == 'L'                     ? Type::Logical
+                                                                 : Type::Text;
       NodePtr node = Make(Op::Field, type);
-      node->field = &field;
+      node->field = field;
       return node;
     }
     Fail("unknown field '" + std::string(name) + "'", start);
@@ -406,7 +401,7 @@ private:
         {"RTRIM", Op::TrimRight}, {"LTRIM", Op::TrimLeft}, {"ALLTRIM", Op::TrimBoth}};
     for (const auto& [text, op] : kFunctions)
     {
-      if (text.size() != name.size() || ::strncasecmp(text.data(), name.data(), name.size()) != 0)
+      if (!DbfSameName(text, name))
         continue;
       ++m_pos; // '('
       NodePtr argument = ParseOr();

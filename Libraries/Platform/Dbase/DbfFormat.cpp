@@ -1,5 +1,7 @@
 #include "Platform/Dbase/DbfFormat.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <ctime>
 #include <set>
@@ -61,6 +63,19 @@ std::string_view DbfTrimRight(std::string_view text)
 std::string_view DbfTrim(std::string_view text)
 {
   return DbfTrimLeft(DbfTrimRight(text));
+}
+
+bool DbfSameName(std::string_view a, std::string_view b)
+{
+  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+const DbfField* DbfFindField(const std::vector<DbfField>& fields, std::string_view name)
+{
+  for (const DbfField& field : fields)
+    if (DbfSameName(field.name, name))
+      return &field;
+  return nullptr;
 }
 
 void DbfPutU16(uint8_t* p, uint16_t v)

@@ -46,6 +46,11 @@ std::string_view DbfTrimLeft(std::string_view text);
 std::string_view DbfTrimRight(std::string_view text);
 std::string_view DbfTrim(std::string_view text);
 
+// Field names, function names and keywords match without regard to case.
+bool DbfSameName(std::string_view a, std::string_view b);
+// The field of that name, or null.
+const DbfField* DbfFindField(const std::vector<DbfField>& fields, std::string_view name);
+
 // The 32-byte file header alone: version, date, count and the two lengths.
 // False, with a reason, when it cannot belong to a dBASE III table.
 bool DbfParseFileHeader(const uint8_t* bytes, size_t size, DbfHeader& out, std::string& error);
