@@ -16,7 +16,7 @@
 #include "Data/TGlobalTable.h"
 #include "Data/UnitCasts.h"
 
-struct TBuildingType::Data
+struct TBuildingType::Record
 {
   CKelmoraID id;
   int32_t frame1 = 0;
@@ -34,110 +34,110 @@ struct TBuildingType::Data
   LBuildingCategory category;
 };
 
-TBuildingType::TBuildingType(CDBTable& row, const CGlobalData& registry) : m_data(new Data)
+TBuildingType::TBuildingType(CDBTable& row, const CGlobalData& registry) : m_record(new Record)
 {
-  Data& d = *m_data;
-  ReadEnumField(d.category, row, "CATEGORY", registry.GetBuildingCategories());
-  ReadTextField(d.name, row, "NAME_TXT", registry.GetTextTable());
-  ReadTextField(d.description, row, "DESC_TXT", registry.GetTextTable());
-  ReadIdField(d.id, row, "BUILD_ID");
-  ReadOptionalIdField(d.required, row, "REQUIRED");
-  ReadCurrencyField(d.cost, row, "COST");
-  ReadIntField(d.frame1, row, "FRAME_1", INT32_MIN, INT32_MAX);
-  ReadIntField(d.frame2, row, "FRAME_2", INT32_MIN, INT32_MAX);
+  Record& r = *m_record;
+  ReadEnumField(r.category, row, "CATEGORY", registry.GetBuildingCategories());
+  ReadTextField(r.name, row, "NAME_TXT", registry.GetTextTable());
+  ReadTextField(r.description, row, "DESC_TXT", registry.GetTextTable());
+  ReadIdField(r.id, row, "BUILD_ID");
+  ReadOptionalIdField(r.required, row, "REQUIRED");
+  ReadCurrencyField(r.cost, row, "COST");
+  ReadIntField(r.frame1, row, "FRAME_1");
+  ReadIntField(r.frame2, row, "FRAME_2");
   std::pair<int32_t, int32_t> pair;
   ReadIntPairField(pair, row, "POS_X", "POS_Y");
-  std::tie(d.posX, d.posY) = pair;
+  std::tie(r.posX, r.posY) = pair;
   ReadIntPairField(pair, row, "POS_CX", "POS_CY");
-  std::tie(d.posCX, d.posCY) = pair;
-  ReadIntField(d.posZ, row, "POS_Z", INT32_MIN, INT32_MAX);
-  ReadNameField(d.picture, row, "PIC_1");
+  std::tie(r.posCX, r.posCY) = pair;
+  ReadIntField(r.posZ, row, "POS_Z");
+  ReadNameField(r.picture, row, "PIC_1");
 }
 
 TBuildingType::~TBuildingType() = default;
 
 const CKelmoraID* TBuildingType::GetId() const
 {
-  return &m_data->id;
+  return &m_record->id;
 }
 
 void TBuildingType::Link(const CGlobalData& registry)
 {
-  const CKelmoraID* required = m_data->required.Get();
+  const CKelmoraID* required = m_record->required.Get();
   if (!required)
   {
     return;
   }
   const TGlobalTable* buildings = registry.GetBuildings();
-  if (*required == m_data->id || !buildings || !buildings->FindObject(*required))
+  if (*required == m_record->id || !buildings || !buildings->FindObject(*required))
   {
-    ThrowLinkError(m_data->id, *required, "GBuild.dbf");
+    ThrowLinkError(m_record->id, *required, "GBuild.dbf");
   }
 }
 
 const LBuildingCategory& TBuildingType::GetCategory() const
 {
-  return m_data->category;
+  return m_record->category;
 }
 
 const char* TBuildingType::GetName() const
 {
-  return m_data->name.GetText();
+  return m_record->name.GetText();
 }
 
 const char* TBuildingType::GetDescription() const
 {
-  return m_data->description.GetText();
+  return m_record->description.GetText();
 }
 
 const CKelmoraID* TBuildingType::GetRequired() const
 {
-  return m_data->required.Get();
+  return m_record->required.Get();
 }
 
 const CCurrency& TBuildingType::GetCost() const
 {
-  return m_data->cost;
+  return m_record->cost;
 }
 
 const char* TBuildingType::GetPicture() const
 {
-  return m_data->picture;
+  return m_record->picture;
 }
 
 int32_t TBuildingType::GetFrame1() const
 {
-  return m_data->frame1;
+  return m_record->frame1;
 }
 
 int32_t TBuildingType::GetFrame2() const
 {
-  return m_data->frame2;
+  return m_record->frame2;
 }
 
 int32_t TBuildingType::GetPosX() const
 {
-  return m_data->posX;
+  return m_record->posX;
 }
 
 int32_t TBuildingType::GetPosY() const
 {
-  return m_data->posY;
+  return m_record->posY;
 }
 
 int32_t TBuildingType::GetPosCX() const
 {
-  return m_data->posCX;
+  return m_record->posCX;
 }
 
 int32_t TBuildingType::GetPosCY() const
 {
-  return m_data->posCY;
+  return m_record->posCY;
 }
 
 int32_t TBuildingType::GetPosZ() const
 {
-  return m_data->posZ;
+  return m_record->posZ;
 }
 
 IUsUnit* TBuildingType::FindUpgradedUnit() const
@@ -157,7 +157,7 @@ IUsUnit* TBuildingType::FindUpgradedUnit(const CGlobalData& registry) const
   {
     IUsUnit* unit = dynamic_cast<IUsUnit*>(it->second);
     IUsRacialSoldier* soldier = CastToRacialSoldier(unit);
-    if (soldier && CKelmoraID::Equal(soldier->GetUpgradeBuildingId(), &m_data->id))
+    if (soldier && CKelmoraID::Equal(soldier->GetUpgradeBuildingId(), &m_record->id))
     {
       return unit;
     }

@@ -46,6 +46,6 @@ public:
   IUsUnit* FindUpgradedUnit(const CGlobalData& registry) const;
 
 private:
-  struct Data;
-  OwnerPtr<Data> m_data;
+  struct Record;
+  OwnerPtr<Record> m_record;
 };

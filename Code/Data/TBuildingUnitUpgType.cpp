@@ -7,14 +7,14 @@
 #include "Data/Enumerations.h"
 #include "Data/IdString.h"
 
-struct TBuildingUnitUpgType::Data
+struct TBuildingUnitUpgType::Record
 {
   LUnitBranch branch;
   int32_t level = 0;
 };
 
 TBuildingUnitUpgType::TBuildingUnitUpgType(CDBTable& row, const CGlobalData& registry)
-    : TBuildingType(row, registry), m_unit(new Data)
+    : TBuildingType(row, registry), m_unit(new Record)
 {
   if (!(GetCategory() == LBuildingCategory::L_UNIT))
   {

@@ -17,6 +17,6 @@ public:
   int32_t GetLevel() const;
 
 private:
-  struct Data;
-  OwnerPtr<Data> m_unit;
+  struct Record;
+  OwnerPtr<Record> m_unit;
 };

@@ -46,7 +46,7 @@ void VillageInfo::ReadSize(CDBTable& table)
     ThrowDbException(DbTableName(table));
   }
   SmartPtr<Entry> entry(new Entry);
-  ReadIntField(entry->scout, table, "SCOUT", INT32_MIN, INT32_MAX);
+  ReadIntField(entry->scout, table, "SCOUT");
   ReadPercentField(entry->regeneration, table, "REGEN_F");
   ReadIdField(entry->protection, table, "PROTECTION");
   ReadPercentField(entry->resource, table, "RES_M");
