@@ -10,7 +10,7 @@
 CItemPotionHeal::CItemPotionHeal(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)
 {
   int32_t hitPoints = 0;
-  ReadIntField(hitPoints, row, "HP_POTION", INT32_MIN, INT32_MAX);
+  ReadIntField(hitPoints, row, "HP_POTION");
   if (hitPoints < 1 || hitPoints > 1000)
   {
     ThrowDbFormatted("ItemPotionHeal: Qty HP '%d' is outside range [%d:%d]", hitPoints, 1, 1000);

@@ -46,7 +46,7 @@ void ReadModifierNumber(TModifierLine<int32_t>& line, const LModifierElement& ty
 {
   CheckNewLine(line, type, table);
   int32_t value = 0;
-  ReadIntField(value, table, "NUMBER", INT32_MIN, INT32_MAX);
+  ReadIntField(value, table, "NUMBER");
   CheckNotZero(value, "NUMBER", type, table);
   line.value = value;
   line.seen = true;

@@ -14,15 +14,6 @@
 namespace
 {
 constexpr std::size_t kMaxNameLength = 18;
-
-void ReadPercentAtLeast(CPercent& out, CDBTable& table, const char* field, int32_t lowest, int32_t highest)
-{
-  ReadPercentField(out, table, field);
-  if (out.Get() < lowest || out.Get() > highest)
-  {
-    ThrowDbInvalidInt(out.Get(), field, table);
-  }
-}
 }
 
 TUsSoldierImpl::TUsSoldierImpl(const UnitRow& row) : m_registry(&row.registry)
@@ -42,8 +33,8 @@ TUsSoldierImpl::TUsSoldierImpl(const UnitRow& row) : m_registry(&row.registry)
   ReadBoolField(m_male, table, "SEX_M");
   ReadIntField(m_level, table, "LEVEL");
   m_hitPoints = ReadValidInt(table, "HIT_POINT", 1, 1000);
-  ReadPercentAtLeast(m_armor, table, "ARMOR", 0, 90);
-  ReadPercentAtLeast(m_regeneration, table, "REGEN", 0, 100);
+  m_armor = CPercent(ReadValidInt(table, "ARMOR", 0, 90));
+  m_regeneration = CPercent(ReadValidInt(table, "REGEN", 0, 100));
   ReadIntField(m_xpNext, table, "XP_NEXT");
   ReadIntField(m_xpKilled, table, "XP_KILLED");
   ReadCurrencyField(m_reviveCost, table, "REVIVE_C");
