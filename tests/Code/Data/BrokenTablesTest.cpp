@@ -215,11 +215,11 @@ const BrokenCase kCases[] = {
      "VillageInfo: Invalid protection 'G000UM0099'"},
 };
 
-class BrokenData2Test : public ::testing::TestWithParam<BrokenCase>
+class BrokenTablesTest : public ::testing::TestWithParam<BrokenCase>
 {
 };
 
-TEST_P(BrokenData2Test, LoadAnswersTheMessage)
+TEST_P(BrokenTablesTest, LoadAnswersTheMessage)
 {
   const BrokenCase& c = GetParam();
   GameDataCopy copy;
@@ -236,10 +236,10 @@ TEST_P(BrokenData2Test, LoadAnswersTheMessage)
   EXPECT_EQ(std::string(result.message.c_str()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, BrokenData2Test, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenTablesTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
-TEST(Data2Names, PictureNamesAreStoredInUpperCase)
+TEST(PictureNameTest, PictureNamesAreStoredInUpperCase)
 {
   GameDataCopy copy;
   Set("GBuild", "G000BB0007", "PIC_1", "hbldabbe")(copy);

@@ -28,7 +28,7 @@
 namespace
 {
 // The sample content loaded once through all six steps.
-class SampleData2Test : public ::testing::Test
+class SampleTablesTest : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite()
@@ -52,9 +52,9 @@ protected:
   static CGlobalData* s_registry;
 };
 
-CGlobalData* SampleData2Test::s_registry = nullptr;
+CGlobalData* SampleTablesTest::s_registry = nullptr;
 
-TEST_F(SampleData2Test, BuildingsLoadWithTheirKindsAndUpgrades)
+TEST_F(SampleTablesTest, BuildingsLoadWithTheirKindsAndUpgrades)
 {
   const TGlobalTable* buildings = Registry().GetBuildings();
   ASSERT_NE(buildings, nullptr);
@@ -86,7 +86,7 @@ TEST_F(SampleData2Test, BuildingsLoadWithTheirKindsAndUpgrades)
   EXPECT_EQ(temple->FindUpgradedUnit(Registry()), nullptr);
 }
 
-TEST_F(SampleData2Test, ItemsAnswerThroughTheirExtensions)
+TEST_F(SampleTablesTest, ItemsAnswerThroughTheirExtensions)
 {
   const TItemTypeList* items = Registry().GetItemTypes();
   ASSERT_NE(items, nullptr);
@@ -148,7 +148,7 @@ TEST_F(SampleData2Test, ItemsAnswerThroughTheirExtensions)
   EXPECT_EQ(wand->GetCastingCost()->Get(1), 20);
 }
 
-TEST_F(SampleData2Test, SpellsOfEveryCategoryLoad)
+TEST_F(SampleTablesTest, SpellsOfEveryCategoryLoad)
 {
   const TGlobalTable* spells = Registry().GetSpells();
   ASSERT_NE(spells, nullptr);
@@ -171,7 +171,7 @@ TEST_F(SampleData2Test, SpellsOfEveryCategoryLoad)
   EXPECT_EQ(march->GetRestoreMove()->Get(), 50);
 }
 
-TEST_F(SampleData2Test, ModifierTypesHandOutIndependentCopies)
+TEST_F(SampleTablesTest, ModifierTypesHandOutIndependentCopies)
 {
   const TGlobalTable* modifiers = Registry().GetModifiers();
   const auto* type = Record<TUnitModifier>(modifiers, "G000UM0021");
@@ -206,7 +206,7 @@ TEST_F(SampleData2Test, ModifierTypesHandOutIndependentCopies)
   EXPECT_EQ(armoured->GetAttack(), plain->GetAttack());
 }
 
-TEST_F(SampleData2Test, VillageValuesAndGlobalVariables)
+TEST_F(SampleTablesTest, VillageValuesAndGlobalVariables)
 {
   const VillageInfo* villages = Registry().GetVillageInfo();
   ASSERT_NE(villages, nullptr);
@@ -247,7 +247,7 @@ TEST_F(SampleData2Test, VillageValuesAndGlobalVariables)
   EXPECT_EQ(variables->GetIncome(LDifficultyLevel()), variables->GetIncome(LDifficultyLevel::L_VERY_HARD));
 }
 
-TEST(SampleData2Texts, NamesComeInTheChosenLanguage)
+TEST(SampleTablesTexts, NamesComeInTheChosenLanguage)
 {
   struct Case
   {
