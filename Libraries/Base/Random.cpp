@@ -87,10 +87,7 @@ void SeedRandom(unsigned seed)
 {
   CScopedLock lock(&RandomLock());
   lock.Lock();
-  int index = 0;
-  uint32_t table[kRandomTableSize];
-  GetRandomState(&index, table);
-  SetRandomState(static_cast<int>(seed % kRandomTableSize), table);
+  State().index = static_cast<int>(seed % kRandomTableSize); // the table stays as it is
 }
 
 int Random(int n)
