@@ -16,6 +16,5 @@ OwnerPtr<TGlobalTable> TGlobalTable::LoadModifiers(const char* folder, IDBenviro
 
 const TUnitModifier* FindModifier(const CGlobalData& registry, const CKelmoraID& id)
 {
-  const TGlobalTable* modifiers = registry.GetModifiers();
-  return modifiers ? static_cast<const TUnitModifier*>(modifiers->FindObject(id)) : nullptr;
+  return FindRecord<const TUnitModifier>(registry.GetModifiers(), id);
 }

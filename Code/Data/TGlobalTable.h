@@ -68,3 +68,10 @@ public:
 private:
   OwnerPtr<Container> m_items;
 };
+
+// The record with that identifier as a T; null for a null table, a missing
+// record or a record of another kind.
+template <class T> T* FindRecord(const TGlobalTable* table, const CKelmoraID& id)
+{
+  return table != nullptr ? dynamic_cast<T*>(table->FindObject(id)) : nullptr;
+}

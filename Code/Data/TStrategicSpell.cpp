@@ -130,9 +130,7 @@ void TStrategicSpell::Link(const CGlobalData& registry)
     {
       ThrowDbFormatted("DB: Missing value. Id '%s', Table '%s'", IdString(r.id).c_str(), kTable);
     }
-    const TGlobalTable* units = registry.GetUnitTypes();
-    IUsUnit* unit = units ? dynamic_cast<IUsUnit*>(units->FindObject(*r.unitId)) : nullptr;
-    if (!CastToSummon(unit))
+    if (!CastToSummon(FindRecord<IUsUnit>(registry.GetUnitTypes(), *r.unitId)))
     {
       ThrowLinkError(r.id, *r.unitId, kTable);
     }

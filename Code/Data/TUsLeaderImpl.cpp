@@ -22,8 +22,7 @@ void TUsLeaderImpl::LinkLeader(const CGlobalData& registry) const
   {
     return;
   }
-  const TGlobalTable* units = registry.GetUnitTypes();
-  auto* previous = units != nullptr ? dynamic_cast<IUsUnit*>(units->FindObject(*m_prevId)) : nullptr;
+  auto* previous = FindRecord<IUsUnit>(registry.GetUnitTypes(), *m_prevId);
   if (CastToLeader(previous) == nullptr || CastToStackLeader(previous) == nullptr)
   {
     ThrowLinkError(m_id, *m_prevId, kUnitTableFile);

@@ -42,9 +42,7 @@ void TUsRacialLeader::Link(const CGlobalData& registry)
 // this one keeps and whose leadership it does not lose.
 void TUsRacialLeader::LinkPrevious(const CGlobalData& registry) const
 {
-  const TGlobalTable* units = registry.GetUnitTypes();
-  auto* previous =
-      units != nullptr ? dynamic_cast<const TUsRacialLeader*>(units->FindObject(*GetPrevId())) : nullptr;
+  auto* previous = FindRecord<const TUsRacialLeader>(registry.GetUnitTypes(), *GetPrevId());
   bool valid = previous != nullptr && previous->GetLevel() == GetLevel() - 1;
   if (valid && registry.GetLeaderAbilities() != nullptr)
   {

@@ -76,7 +76,7 @@ void TUsRacialSoldier::LinkEnrollBuilding(const CGlobalData& registry) const
   {
     return;
   }
-  auto* building = dynamic_cast<const TBuildingUnitUpgType*>(buildings->FindObject(*m_enrollBuildingId));
+  auto* building = FindRecord<const TBuildingUnitUpgType>(buildings, *m_enrollBuildingId);
   if (building == nullptr || !(building->GetBranch() == *GetBranch()))
   {
     ThrowLinkError(*GetId(), *m_enrollBuildingId, kUnitTableFile);
@@ -90,9 +90,7 @@ void TUsRacialSoldier::LinkPrevious(const CGlobalData& registry) const
   {
     return;
   }
-  const TGlobalTable* units = registry.GetUnitTypes();
-  auto* previous =
-      units != nullptr ? dynamic_cast<const TUsRacialSoldier*>(units->FindObject(*m_prevId)) : nullptr;
+  auto* previous = FindRecord<const TUsRacialSoldier>(registry.GetUnitTypes(), *m_prevId);
   if (previous == nullptr || !(*previous->GetBranch() == *GetBranch()) ||
       previous->GetLevel() != GetLevel() - 1)
   {

@@ -62,8 +62,7 @@ const LImmuneCat* TUsSoldierImpl::GetImmunity(const LAttackSource* source) const
 
 IAttack* TUsSoldierImpl::GetAttack() const
 {
-  const TGlobalTable* attacks = m_registry->GetAttacks();
-  return attacks != nullptr ? dynamic_cast<IAttack*>(attacks->FindObject(m_attackId)) : nullptr;
+  return FindRecord<IAttack>(m_registry->GetAttacks(), m_attackId);
 }
 
 void TUsSoldierImpl::LinkSoldier(const CGlobalData& registry) const
