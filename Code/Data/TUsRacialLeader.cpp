@@ -12,14 +12,7 @@ TUsRacialLeader::TUsRacialLeader(const UnitRow& row)
   CheckUnitRace(*this, id, true);
   CheckUnitBranch(*this, id, *GetBranch() == LUnitBranch::L_HERO);
   CheckUnitLevel(*this, id, 1, 10);
-  if (GetLevel() == 1 && GetPrevId() != nullptr)
-  {
-    ThrowUnitError("DB Unit: Error invalid previous for unit '%s', table '%s'", id);
-  }
-  if (GetLevel() != 1 && GetPrevId() == nullptr)
-  {
-    ThrowUnitError("DB Unit: Error missing previous for unit '%s', table '%s'", id);
-  }
+  CheckUnitPrevious(*this, GetPrevId(), id);
 }
 
 IUsUnitExtension* TUsRacialLeader::GetExtension(UsInterface key)

@@ -30,14 +30,7 @@ void TUsRacialSoldier::CheckUpgradeLine() const
 {
   const CKelmoraID& id = *GetId();
   const bool first = GetLevel() == 1;
-  if (first && m_prevId)
-  {
-    ThrowUnitError("DB Unit: Error invalid previous for unit '%s', table '%s'", id);
-  }
-  if (!first && !m_prevId)
-  {
-    ThrowUnitError("DB Unit: Error missing previous for unit '%s', table '%s'", id);
-  }
+  CheckUnitPrevious(*this, m_prevId.Get(), id);
   if (!first && !m_upgradeBuildingId)
   {
     ThrowUnitError("DB Unit: Error invalid upgrade building for unit '%s', table '%s'", id);

@@ -55,6 +55,19 @@ void CheckUnitLevel(const IUsSoldier& soldier, const CKelmoraID& unit, int32_t l
   }
 }
 
+void CheckUnitPrevious(const IUsSoldier& soldier, const CKelmoraID* previous, const CKelmoraID& unit)
+{
+  const bool first = soldier.GetLevel() == 1;
+  if (first && previous != nullptr)
+  {
+    ThrowUnitError("DB Unit: Error invalid previous for unit '%s', table '%s'", unit);
+  }
+  if (!first && previous == nullptr)
+  {
+    ThrowUnitError("DB Unit: Error missing previous for unit '%s', table '%s'", unit);
+  }
+}
+
 void CheckUnitLeadership(const IUsSoldier& soldier, const IUsStackLeader& leader, const CKelmoraID& unit)
 {
   if (!soldier.IsSizeSmall() && leader.GetLeadership() < 2)

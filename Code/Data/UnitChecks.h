@@ -23,5 +23,7 @@ class IUsStackLeader;
 void CheckUnitRace(const IUsSoldier& soldier, const CKelmoraID& unit, bool required);
 void CheckUnitBranch(const IUsSoldier& soldier, const CKelmoraID& unit, bool allowed);
 void CheckUnitLevel(const IUsSoldier& soldier, const CKelmoraID& unit, int32_t lowest, int32_t highest);
+// Level 1 grows from no other type; every higher level names the type it grows from.
+void CheckUnitPrevious(const IUsSoldier& soldier, const CKelmoraID* previous, const CKelmoraID& unit);
 // A big leader commands at least two places.
 void CheckUnitLeadership(const IUsSoldier& soldier, const IUsStackLeader& leader, const CKelmoraID& unit);
