@@ -46,7 +46,7 @@ protected:
   static const CGlobalData& Registry() { return *s_registry; }
   template <class T> static const T* Record(const TGlobalTable* table, const char* id)
   {
-    return table ? dynamic_cast<const T*>(table->FindObject(CKelmoraID(id))) : nullptr;
+    return FindRecord<const T>(table, CKelmoraID(id));
   }
 
   static CGlobalData* s_registry;
