@@ -42,20 +42,21 @@ public:
   const_iterator begin() const { return Begin(); }
   const_iterator end() const { return End(); }
 
-  // The loaders of the record tables, each in the file of its table; each
-  // answers the complete table or throws KyDbException.
-  // The building types of "GBuild.dbf"; rows of the unit category become
-  // TBuildingUnitUpgType.
+  // The loaders of the record tables (each defined in the source of its
+  // table); each answers the complete, sealed table or throws KyDbException.
+  // "GBuild.dbf": rows of the unit category become TBuildingUnitUpgType.
   static OwnerPtr<TGlobalTable> LoadBuildings(const char* folder, IDBenvironment* environment,
                                               const CGlobalData& registry);
+  // "GUnits.dbf" with its side tables "GImmu.dbf", "GMAbi.dbf" and "GLAbi.dbf".
   static OwnerPtr<TGlobalTable> LoadUnitTypes(const char* folder, IDBenvironment* environment,
                                               const CGlobalData& registry);
-  // The unit-modifier types of "GModif.dbf", each with its lines of "GModifL.dbf".
+  // "GModif.dbf", each type with its lines of "GModifL.dbf".
   static OwnerPtr<TGlobalTable> LoadModifiers(const char* folder, IDBenvironment* environment,
                                               const CGlobalData& registry);
+  // "GAttacks.dbf".
   static OwnerPtr<TGlobalTable> LoadAttacks(const char* folder, IDBenvironment* environment,
                                             const CGlobalData& registry);
-  // The strategic spells of "GSpells.dbf".
+  // "GSpells.dbf".
   static OwnerPtr<TGlobalTable> LoadSpells(const char* folder, IDBenvironment* environment,
                                            const CGlobalData& registry);
 
