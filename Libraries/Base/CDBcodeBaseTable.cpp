@@ -270,8 +270,7 @@ bool CDBcodeBaseTable::ReadBool(const char* field, bool& value)
   const DbfField* f = FindField(field);
   if (!f)
     return false;
-  const char c = m_cursor->Raw(*f)[0];
-  value = c == 'T' || c == 'Y' || c == 't' || c == 'y';
+  value = DbfIsTrue(m_cursor->Raw(*f));
   return true;
 }
 
@@ -281,14 +280,10 @@ bool CDBcodeBaseTable::ReadFloat(const char* field, float& value)
   const DbfField* f = FindField(field);
   if (!f)
     return false;
-  std::string_view text = DbfTrim(m_cursor->Raw(*f));
-  if (!text.empty() && text[0] == '+')
-    text.remove_prefix(1);
   double number = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (!text.empty() && (ec != std::errc() || end != text.data() + text.size()))
+  if (!DbfParseNumber(m_cursor->Raw(*f), number))
   {
-    Fail(field, ("'" + std::string(text) + "' is not a number").c_str());
+    Fail(field, ("'" + std::string(DbfTrim(m_cursor->Raw(*f))) + "' is not a number").c_str());
     return false;
   }
   value = static_cast<float>(number);

@@ -44,16 +44,6 @@ enum class Op
   Contains
 };
 
-double ParseNumber(std::string_view s)
-{
-  s = DbfTrim(s);
-  double value = 0;
-  if (!s.empty() && s[0] == '+')
-    s.remove_prefix(1);
-  std::from_chars(s.data(), s.data() + s.size(), value);
-  return value;
-}
-
 struct ParseError : std::runtime_error
 {
   using std::runtime_error::runtime_error;
@@ -110,9 +100,9 @@ struct CDbfExpr::Node
     Value v;
     v.type = type;
     if (type == Type::Number)
-      v.number = ParseNumber(raw);
+      DbfParseNumber(raw, v.number); // a damaged value counts as what its start gives
     else if (type == Type::Logical)
-      v.logical = raw[0] == 'T' || raw[0] == 't' || raw[0] == 'Y' || raw[0] == 'y';
+      v.logical = DbfIsTrue(raw);
     else
       v.text.assign(raw);
     return v;

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <charconv>
 #include <ctime>
 #include <set>
 
@@ -63,6 +64,22 @@ std::string_view DbfTrimRight(std::string_view text)
 std::string_view DbfTrim(std::string_view text)
 {
   return DbfTrimLeft(DbfTrimRight(text));
+}
+
+bool DbfParseNumber(std::string_view stored, double& value)
+{
+  std::string_view text = DbfTrim(stored);
+  if (!text.empty() && text[0] == '+')
+    text.remove_prefix(1);
+  value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return text.empty() || (ec == std::errc() && end == text.data() + text.size());
+}
+
+bool DbfIsTrue(std::string_view stored)
+{
+  const char c = stored.empty() ? ' ' : stored[0];
+  return c == 'T' || c == 't' || c == 'Y' || c == 'y';
 }
 
 bool DbfSameName(std::string_view a, std::string_view b)

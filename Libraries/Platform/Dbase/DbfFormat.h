@@ -46,6 +46,13 @@ std::string_view DbfTrimLeft(std::string_view text);
 std::string_view DbfTrimRight(std::string_view text);
 std::string_view DbfTrim(std::string_view text);
 
+// The value of a numeric field: blanks around it and a leading '+' are
+// allowed, and a blank field is 0. False when the text is not wholly a
+// number; `value` then holds what its start gave (or 0).
+bool DbfParseNumber(std::string_view stored, double& value);
+// The value of a logical field: true for T or Y in either case.
+bool DbfIsTrue(std::string_view stored);
+
 // Field names, function names and keywords match without regard to case.
 bool DbfSameName(std::string_view a, std::string_view b);
 // The field of that name, or null.
