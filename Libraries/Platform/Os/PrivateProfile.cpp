@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -44,13 +45,36 @@ std::vector<std::string> ReadLines(const char* fileName)
   return lines;
 }
 
-bool WriteLines(const char* fileName, const std::vector<std::string>& lines)
+bool WriteLinesTo(const std::string& path, const std::vector<std::string>& lines)
 {
-  std::ofstream out(ResolvePath(fileName), std::ios::binary | std::ios::trunc);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const std::string& line : lines)
     out << line << "\r\n";
   out.flush();
   return static_cast<bool>(out);
+}
+
+// Writes the file whole into a temporary file beside it and renames that over
+// it, so that a failed write (a full disk) never leaves the settings cut off.
+// Where no file can be made beside it (a folder that is not writable while the
+// file is), the file is rewritten in place.
+bool WriteLines(const char* fileName, const std::vector<std::string>& lines)
+{
+  const std::string path = ResolvePath(fileName);
+  const std::string temporary = path + ".new";
+  if (std::ofstream(temporary, std::ios::binary | std::ios::trunc))
+  {
+    std::error_code error;
+    if (WriteLinesTo(temporary, lines))
+    {
+      std::filesystem::rename(temporary, path, error);
+      if (!error)
+        return true;
+    }
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return WriteLinesTo(path, lines);
 }
 
 // The section name of a header line, or false for another line.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -75,4 +76,20 @@ TEST(PrivateProfile, WritesKeysSectionsAndRemovals)
   zvtest::WriteFile(file, "[A]\nx=1\n\n[B]\ny=2\n");
   EXPECT_TRUE(WritePrivateProfileString("A", "z", "3", file.c_str()));
   EXPECT_EQ(zvtest::ReadFile(file), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
+}
+
+TEST(PrivateProfile, AWriteReplacesTheFileWholeOrNotAtAll)
+{
+  zvtest::TempDir dir;
+  const std::string file = (dir / "Game.ini").string();
+  zvtest::WriteFile(file, "[Zorvath]\r\nSpeed=1\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("Zorvath", "Speed", "2", file.c_str()));
+  EXPECT_EQ(zvtest::ReadFile(file), "[Zorvath]\r\nSpeed=2\r\n");
+  EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+
+  // The file's folder cannot take the new text (it is a file itself): the
+  // write fails and nothing is created.
+  const std::string blocked = (dir / "Game.ini" / "Inner.ini").string();
+  EXPECT_FALSE(WritePrivateProfileString("Zorvath", "Speed", "3", blocked.c_str()));
+  EXPECT_EQ(zvtest::ReadFile(file), "[Zorvath]\r\nSpeed=2\r\n");
 }
