@@ -3,11 +3,10 @@
 #include "Data/CGlobalData.h"
 #include "Platform/Os/WindowMessages.h"
 
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace
 {
@@ -56,7 +55,7 @@ int RunStartup(const std::string& settingsFile, bool& loaded)
 TEST(StartupSteps, MissingSettingsEndTheProgramWithAnError)
 {
   zvtest::TempDir dir;
-  std::ofstream(dir / "Zorvath.ini") << "[Zorvath]\nLanguage=0\n";
+  zvtest::WriteFile(dir / "Zorvath.ini", "[Zorvath]\nLanguage=0\n");
   bool loaded = true;
   EXPECT_EQ(RunStartup((dir / "Zorvath.ini").string(), loaded), 1);
   EXPECT_FALSE(loaded);
