@@ -11,6 +11,8 @@
 
 namespace
 {
+constexpr std::uint32_t kAccessViolation = 0xC0000005;
+
 struct CodeName
 {
   std::uint32_t code;
@@ -22,7 +24,7 @@ constexpr CodeName kNames[] = {
     {0x80000002, "DATATYPE_MISALIGNMENT"},
     {0x80000003, "BREAKPOINT"},
     {0x80000004, "SINGLE_STEP"},
-    {0xC0000005, "ACCESS_VIOLATION"},
+    {kAccessViolation, "ACCESS_VIOLATION"},
     {0xC0000006, "IN_PAGE_ERROR"},
     {0xC0000008, "INVALID_HANDLE"},
     {0xC000001D, "ILLEGAL_INSTRUCTION"},
@@ -79,7 +81,9 @@ void WriteHeader(ReportWriter& out, const CrashContext& c)
   out.Line("Fault address:  %016llX %02X:%016llX %s\r\n", static_cast<U64>(c.faultAddress),
            inModule ? module.segment : 0, static_cast<U64>(inModule ? module.offset : 0),
            inModule ? module.path : "");
-  if (c.hasAccessInfo)
+  // Only a plain access violation gets the line; a stack overflow is a
+  // faulting access too, but its address says nothing new.
+  if (c.code == kAccessViolation && c.hasAccessInfo)
   {
     out.Line("\r\n");
     out.Line("%s location %016llx caused an access violation.\r\n",

@@ -73,6 +73,15 @@ TEST(CrashReport, AWriteToNullIsReportedWithRegistersStackAndModules)
   EXPECT_TRUE(std::regex_match(row, std::regex("[0-9a-f]{16}:( [0-9a-f]{16}){4}\r"))) << row;
 }
 
+TEST(CrashReport, AStackOverflowIsNamedWithoutTheAccessLine)
+{
+  CrashChild child;
+  EXPECT_NE(child.Run("overflow"), 0);
+  const std::string report = child.Report();
+  ExpectInOrder(report, {"Exception code: C00000FD STACK_OVERFLOW\r\n", "\r\nRegisters:\r\n", "--end--"});
+  EXPECT_EQ(report.find("caused an access violation"), std::string::npos) << report;
+}
+
 TEST(CrashReport, OtherFaultsAreNamedByTheSystemText)
 {
   CrashChild child;

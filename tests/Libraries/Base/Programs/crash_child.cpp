@@ -1,5 +1,5 @@
 // A program that faults on request, for the crash report tests. Arguments:
-// the kind of fault ("write-null", "abort", "throw") and optionally the
+// the kind of fault ("write-null", "overflow", "abort", "throw") and optionally the
 // "-NOCRASH" switch, recognised on the upper-cased command line.
 #include "Base/CrashReport.h"
 
@@ -17,6 +17,17 @@ int* volatile g_nowhere = nullptr;
 __attribute__((noinline, no_sanitize_undefined)) void CrashByWritingToNull()
 {
   *g_nowhere = 1;
+}
+
+// Recursion without end (the flag never clears), which the optimiser cannot
+// turn into a loop.
+volatile bool g_deeper = true;
+
+__attribute__((noinline)) int CrashByOverflow(int depth)
+{
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  return (g_deeper ? CrashByOverflow(depth + 1) : 0) + frame[0];
 }
 
 __attribute__((noinline)) void CrashByAbort()
@@ -42,6 +53,8 @@ int main(int argc, char** argv)
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "write-null")
     CrashByWritingToNull();
+  else if (mode == "overflow")
+    return CrashByOverflow(0);
   else if (mode == "abort")
     CrashByAbort();
   else if (mode == "throw")
