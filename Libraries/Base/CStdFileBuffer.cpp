@@ -37,7 +37,7 @@ void CStdFileBuffer::Close()
 std::int64_t CStdFileBuffer::Seek(std::int64_t distance, int method)
 {
   if (!IsOpen())
-    return -1;
+    return 0;
   const std::int64_t origin = method == 0   ? 0
                               : method == 1 ? static_cast<std::int64_t>(m_position)
                                             : static_cast<std::int64_t>(m_size);

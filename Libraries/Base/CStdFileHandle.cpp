@@ -23,12 +23,12 @@ void CStdFileHandle::Close()
 
 std::int64_t CStdFileHandle::Seek(std::int64_t distance, int method)
 {
-  return OsSeekFile(m_file, distance, method);
+  return IsOpen() ? OsSeekFile(m_file, distance, method) : 0;
 }
 
 std::int64_t CStdFileHandle::Tell() const
 {
-  return OsSeekFile(m_file, 0, FILE_CURRENT);
+  return IsOpen() ? OsSeekFile(m_file, 0, FILE_CURRENT) : 0;
 }
 
 std::int64_t CStdFileHandle::GetSize() const

@@ -11,7 +11,7 @@ public:
   virtual bool IsOpen() const = 0;
   virtual void Close() = 0;
   // method 0 from the start, 1 from the current position, 2 from the end;
-  // answers the new position, -1 when it cannot move.
+  // answers the new position, -1 when it cannot move, 0 while closed.
   virtual std::int64_t Seek(std::int64_t distance, int method) = 0;
   virtual std::int64_t Tell() const = 0;
   virtual std::int64_t GetSize() const = 0;

@@ -80,6 +80,24 @@ TEST(StdFile, EmptyFilesAndMissingFiles)
   EXPECT_EQ(missing.Read(&byte, 1), 0u); // a closed file answers 0
   EXPECT_EQ(missing.ReadLine(&byte, 1), 0);
 
+  // Closed implementations answer 0 or false to everything.
+  CStdFileHandle closedHandle;
+  CStdFileBuffer closedBuffer;
+  for (IStdFileImpl* closed :
+       {static_cast<IStdFileImpl*>(&closedHandle), static_cast<IStdFileImpl*>(&closedBuffer)})
+  {
+    EXPECT_FALSE(closed->IsOpen());
+    EXPECT_EQ(closed->Seek(5, 0), 0);
+    EXPECT_EQ(closed->Tell(), 0);
+    EXPECT_EQ(closed->GetSize(), 0);
+    EXPECT_EQ(closed->Write("x", 1), 0u);
+    EXPECT_EQ(closed->WriteText("x"), 0u);
+  }
+  EXPECT_EQ(closedBuffer.GetHandle(), 0);
+  EXPECT_FALSE(closedHandle.IsEof());
+  EXPECT_EQ(closedHandle.Read(&byte, 1), 0u);
+  EXPECT_EQ(closedHandle.ReadLine(&byte, 1), 0);
+
   CStdFileBuffer buffer;
   const auto data = (dir / "data.bin").string();
   zvtest::WriteFile(data, "0123456789");
