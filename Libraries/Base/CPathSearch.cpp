@@ -44,16 +44,44 @@ std::mutex g_poolLock;
 SmartPtr<CMemPool> g_pool;
 
 using NodeSet = ky_hash_map<GridPos, Node*, PosHash>;
+
+// Hands the storage of a search's vectors out of the path-search pool, so
+// that the open list grows without touching the general heap.
+template <class T> class PoolAllocator
+{
+public:
+  using value_type = T;
+
+  explicit PoolAllocator(CMemPool* pool) : m_pool(pool) {}
+  template <class U> PoolAllocator(const PoolAllocator<U>& other) : m_pool(other.Pool()) {}
+
+  T* allocate(std::size_t count)
+  {
+    void* memory = m_pool->Allocate(count, sizeof(T), this);
+    if (!memory)
+      throw std::bad_alloc();
+    return static_cast<T*>(memory);
+  }
+  void deallocate(T* block, std::size_t) { m_pool->Free(block); }
+  CMemPool* Pool() const { return m_pool; }
+
+  friend bool operator==(const PoolAllocator& a, const PoolAllocator& b) { return a.m_pool == b.m_pool; }
+
+private:
+  CMemPool* m_pool;
+};
+
+using NodeList = std::vector<Node*, PoolAllocator<Node*>>;
 }
 
 struct CPathSearchState
 {
   SmartPtr<CMemPool> pool = GetPathSearchPool();
   GridPos target;
-  std::vector<Node*> heap;
+  NodeList heap{PoolAllocator<Node*>(pool.Get())};
   NodeSet open{kSetBuckets, 0.75};
   NodeSet closed{kSetBuckets, 0.75};
-  std::vector<Node*> nodes; // every node of the running search
+  NodeList nodes{PoolAllocator<Node*>(pool.Get())}; // every node of the running search
 
   CPathSearchState()
   {

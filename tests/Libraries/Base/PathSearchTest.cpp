@@ -1,4 +1,5 @@
 #include "Base/CPathSearch.h"
+#include "Platform/Heap/CHeapPool.h"
 
 #include <gtest/gtest.h>
 
@@ -142,4 +143,20 @@ TEST(PathSearch, SearchesRepeatOnOneObjectAndReturnTheirNodes)
     EXPECT_NE(grid.GetCellCost({first[i].x, first[i].y}), 0);
   }
   EXPECT_GE(first.back().cost, 39);
+}
+
+TEST(PathSearch, TheOpenListLivesInThePathSearchPool)
+{
+  const auto poolBytes = []
+  {
+    std::size_t used = 0;
+    CHeapPool::ForEach([&used](const CHeapPool::Usage& pool) { used += pool.used; });
+    return used;
+  };
+  const std::size_t before = poolBytes();
+  {
+    CPathSearch search;
+    EXPECT_GE(poolBytes() - before, 2048 * sizeof(void*)); // the open list's room, reserved at once
+  }
+  EXPECT_EQ(poolBytes(), before);
 }
