@@ -83,13 +83,13 @@ bool CUmStack::HasMoveAbility(const LGroundCategory* ground) const
 int CUmStack::GetScoutingRange() const
 {
   int below = AskBelow([](IUsStackLeader* s) { return s->GetScoutingRange(); }, 0);
-  return ClampValue(below + m_values->scouting.value, 1, 7);
+  return AddClamped(below, m_values->scouting.value, 1, 7);
 }
 
 int CUmStack::GetLeadership() const
 {
   int below = AskBelow([](IUsStackLeader* s) { return s->GetLeadership(); }, 0);
-  return ClampValue(below + m_values->leadership.value, 1, 6);
+  return AddClamped(below, m_values->leadership.value, 1, 6);
 }
 
 int CUmStack::GetNegotiate() const

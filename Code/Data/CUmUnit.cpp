@@ -40,8 +40,7 @@ int CUmUnit::GetHitPoints() const
 
 CPercent CUmUnit::GetArmor() const
 {
-  int32_t armor = CUmSoldierRelay::GetArmor().Get() + m_values->armor.value;
-  return CPercent(ClampValue(armor, 0, 90));
+  return CPercent(AddClamped(CUmSoldierRelay::GetArmor().Get(), m_values->armor.value, 0, 90));
 }
 
 const CPercent* CUmUnit::GetRegeneration() const

@@ -76,3 +76,8 @@ int32_t ClampValue(int32_t value, int32_t lowest, int32_t highest)
 {
   return std::clamp(value, lowest, highest);
 }
+
+int32_t AddClamped(int32_t value, int32_t amount, int32_t lowest, int32_t highest)
+{
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + amount, lowest, highest));
+}

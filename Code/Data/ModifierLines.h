@@ -42,3 +42,6 @@ bool IsNegative(const CPercent& value);
 
 // The result of a modified value kept within its bounds.
 int32_t ClampValue(int32_t value, int32_t lowest, int32_t highest);
+// A value raised or lowered by a modifier's amount and kept within its
+// bounds; the sum is taken wide, so no amount from a table overflows it.
+int32_t AddClamped(int32_t value, int32_t amount, int32_t lowest, int32_t highest);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -176,8 +177,8 @@ protected:
 
   static CGlobalData* s_registry;
   zvtest::TempDir m_dir;
-  CsvRows m_rows{{"BELONGS_TO:C:10", "TYPE:N:5", "PERCENT:N:5", "NUMBER:N:5", "IMMUNITY:N:5", "IMMUNECAT:N:5",
-                  "MOVE:N:5", "ABILITY:N:5"}};
+  CsvRows m_rows{{"BELONGS_TO:C:10", "TYPE:N:5", "PERCENT:N:5", "NUMBER:N:11", "IMMUNITY:N:5",
+                  "IMMUNECAT:N:5", "MOVE:N:5", "ABILITY:N:5"}};
   bool m_written = false;
 };
 
@@ -211,6 +212,7 @@ TEST_F(ModifierChainTest, SoldierValuesAreChangedAndClamped)
       {"G000UM7005", &LModifierElement::L_HP, -100, 40, 0, 1, 0},
       {"G000UM7006", &LModifierElement::L_ARMOR, -50, 100, 30, 100, 0},
       {"G000UM7007", &LModifierElement::L_ARMOR, 20, 100, 80, 100, 90},
+      {"G000UM7008", &LModifierElement::L_ARMOR, INT32_MAX, 100, 30, 100, 90},
   };
   for (const Case& c : cases)
   {
@@ -323,6 +325,8 @@ TEST_F(ModifierChainTest, StackValuesAreChangedAndClamped)
        {&LModifierElement::L_MOVE_ALLOWANCE, "50"},
        {&LModifierElement::L_MOVE_ABILITY, "", "", "", "", Id(LGroundCategory::L_WATER.GetId())},
        {&LModifierElement::L_LEADER_ABILITY, "", "", "", "", "", Id(LLeaderAbility::L_BANNER_USE.GetId())}});
+  Lines("G000UM7042", {{&LModifierElement::L_SCOUTING_RANGE, "", Id(INT32_MAX)},
+                       {&LModifierElement::L_LEADERSHIP, "", Id(INT32_MAX)}});
   FakeUnit leader;
   leader.leads = true;
   leader.scouting = 7;
@@ -351,6 +355,12 @@ TEST_F(ModifierChainTest, StackValuesAreChangedAndClamped)
   EXPECT_FALSE(modifier->CanApplyToCategory(&LUnitCategory::L_GUARDIAN));
   EXPECT_TRUE(modifier->CanApplyToCategory(&LUnitCategory::L_LEADER));
   EXPECT_TRUE(modifier->CanApplyToCategory(&LUnitCategory::L_ILLUSION));
+
+  // The largest amounts a table holds still end at the bounds.
+  auto huge = Make<CUmStack>("G000UM7042");
+  Stack(huge.get(), &leader);
+  EXPECT_EQ(huge->GetScoutingRange(), 7);
+  EXPECT_EQ(huge->GetLeadership(), 6);
 }
 
 TEST_F(ModifierChainTest, EveryModifierClampsItsOwnResultSoOrderMatters)
