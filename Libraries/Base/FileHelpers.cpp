@@ -4,6 +4,8 @@
 #include "Platform/Paths/PathResolver.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -13,6 +15,12 @@ constexpr std::size_t kLongestPath = 4096;
 bool FileExists(const char* path)
 {
   if (!path)
+  {
+    return false;
+  }
+  // A folder opens for reading here, but it is no file.
+  std::error_code error;
+  if (std::filesystem::is_directory(ResolvePath(path), error))
   {
     return false;
   }

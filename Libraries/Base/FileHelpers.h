@@ -4,6 +4,7 @@
 #include <cstdio>
 
 // True when the file opens for reading (binary); it is closed again at once.
+// A folder is no file.
 bool FileExists(const char* path);
 // The length of an open file in bytes; 0 for null or when it cannot be told.
 long GetFileLength(std::FILE* file);

@@ -22,6 +22,15 @@ TEST(LogFile, SilentWithoutAFile)
     log.WriteLine("nothing");
   }
   EXPECT_FALSE(std::filesystem::exists(path));
+
+  // A folder of that name is no log file: it stays silent and untouched.
+  std::filesystem::create_directory(path);
+  auto before = std::filesystem::status(path).permissions();
+  {
+    CLogFile log(path.c_str());
+    EXPECT_FALSE(log.IsWriting());
+  }
+  EXPECT_EQ(std::filesystem::status(path).permissions(), before);
 }
 
 TEST(LogFile, ExistingFileStartsAfreshAndEachLineIsFlushed)
@@ -87,6 +96,7 @@ TEST(FileHelpers, ExistsLengthAndProgramDir)
   std::string path = (dir / "data.bin").string();
   EXPECT_FALSE(FileExists(path.c_str()));
   EXPECT_FALSE(FileExists(nullptr));
+  EXPECT_FALSE(FileExists(dir.Path().string().c_str())); // a folder is no file
   zvtest::WriteFile(path, "12345");
   EXPECT_TRUE(FileExists(path.c_str()));
   EXPECT_TRUE(FileExists((dir.Path().string() + "\\DATA.BIN").c_str())); // through the path resolver
