@@ -2,6 +2,7 @@
 
 #include "Base/IdTypeTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -156,12 +157,16 @@ bool IsValidIdText(const char* text) noexcept
 
 bool GetIdTextPart(char* out, const char* text, int n) noexcept
 {
-  if (n < 0 || n > 3)
+  if (n < 0 || n > 3 || !text)
   {
     return false;
   }
-  std::memcpy(out, text + kPartOffset[n], kPartLength[n]);
-  out[kPartLength[n]] = 0;
+  // A shorter text gives a shorter (or empty) part; nothing past its end is read.
+  size_t length = strnlen(text, kTextLength);
+  size_t offset = std::min<size_t>(kPartOffset[n], length);
+  size_t count = std::min<size_t>(kPartLength[n], length - offset);
+  std::memcpy(out, text + offset, count);
+  out[count] = 0;
   return true;
 }
 

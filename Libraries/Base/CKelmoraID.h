@@ -54,7 +54,8 @@ bool IsValidIdText(const char* text) noexcept;
 
 // The parts of a 10-character identifier text: n = 0..3 copies the category
 // letter, the category index, the type code or the type index into out
-// (at least 5 bytes); false for another n.
+// (at least 5 bytes); false for another n or a null text. A text shorter than
+// 10 characters gives the part only as far as the text reaches.
 bool GetIdTextPart(char* out, const char* text, int n) noexcept;
 // Each parser answers its field, or 4, 256, 55 and 0x10000 when out of range.
 int ParseIdCategory(const char* part) noexcept;

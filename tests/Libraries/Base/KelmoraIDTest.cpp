@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -96,6 +97,14 @@ TEST(KelmoraID, TypeTableAndPartHelpers)
   EXPECT_TRUE(GetIdTextPart(part, "S143KC001a", 2));
   EXPECT_STREQ(part, "KC");
   EXPECT_FALSE(GetIdTextPart(part, "S143KC001a", 4));
+  EXPECT_FALSE(GetIdTextPart(part, nullptr, 0));
+  // Short texts: the part stops at the text's end.
+  for (auto [text, n, expected] : {std::tuple{"S143K", 2, "K"}, {"S1", 1, "1"}, {"S1", 3, ""}, {"", 0, ""}})
+  {
+    ASSERT_TRUE(GetIdTextPart(part, text, n));
+    EXPECT_STREQ(part, expected) << text << " " << n;
+  }
+  EXPECT_EQ(ParseIdType("K"), 55);
   EXPECT_EQ(ParseIdCategory("X"), 3);
   EXPECT_EQ(ParseIdCategory("g"), 4);
   EXPECT_EQ(ParseIdCategoryIndex("999"), 256);
