@@ -44,6 +44,38 @@ TEST(Random, RestoredStateRepeatsTheSequence)
   }
 }
 
+TEST(Random, TwoStepsPerAttemptWithTheTapsOfTheTable)
+{
+  SavedRandom saved;
+  uint32_t table[kRandomTableSize];
+  for (int i = 0; i < kRandomTableSize; ++i)
+  {
+    table[i] = uint32_t(i);
+  }
+  struct Case
+  {
+    int index;
+    int n;
+    int value;
+    int indexAfter;
+  };
+  // Each attempt discards one step and takes the next: word(i) ^= word(i + 103)
+  // below 147, word(i) ^= word(i - 147) from there on.
+  for (const Case& c : {Case{0, 65535, 1 ^ 104, 2}, Case{0, 100, (1 ^ 104) % 100, 2},
+                        Case{146, 1000, 147 ^ 0, 148}, Case{249, 65535, 0 ^ 103, 1}})
+  {
+    SetRandomState(c.index, table);
+    EXPECT_EQ(Random(c.n), c.value) << c.index << " " << c.n;
+    EXPECT_EQ(CurrentIndex(), c.indexAfter);
+  }
+  // A candidate at or above (65535 / n) * n is drawn again.
+  table[1] = 50000;
+  SetRandomState(0, table);
+  EXPECT_EQ(Random(40000), 3 ^ 106);
+  EXPECT_EQ(CurrentIndex(), 4);
+  saved.Restore();
+}
+
 TEST(Random, IndexIsReducedIntoTheTable)
 {
   SavedRandom saved;
