@@ -13,6 +13,10 @@
 
 class IDBenvironment;
 
+template <class L> class CEnumConstantTable;
+template <class L>
+void BindEnumConstant(L& constant, CEnumConstantTable<L>& table, const char* name, const char* fileName);
+
 // The lookup table of the category L ("ID" and "TEXT" per row). Each category
 // has its table class, whose constructor loads the file and binds the
 // category's named constants.
@@ -59,13 +63,14 @@ public:
   const EnumEntries& GetEntries() const noexcept { return m_entries; }
   const char* GetFileName() const noexcept { return m_fileName; }
 
-  // Sets the constant to the entry with that TEXT; "DB: Missing" when absent.
-  void Bind(L& constant, const char* name)
+  // Sets the constant to the entry with that TEXT; "DB: Missing" naming the
+  // file when absent.
+  void Bind(L& constant, const char* name, const char* fileName)
   {
     const L found = FindByName(name);
     if (!found.IsBound())
     {
-      ThrowDbMissing(m_fileName, name);
+      ThrowDbMissing(fileName, name);
     }
     constant.Bind(this, found.GetId());
     m_bound.push_back(&constant);
@@ -87,7 +92,7 @@ protected:
     }
     for (const NamedConstant& constant : constants)
     {
-      Bind(*constant.first, constant.second);
+      BindEnumConstant(*constant.first, *this, constant.second, fileName);
     }
   }
 
@@ -97,10 +102,12 @@ private:
   ky_vector<L*> m_bound;
 };
 
-// Binds a named constant by its TEXT (see CEnumConstantTable::Bind).
-template <class L> void BindEnumConstant(L& constant, CEnumConstantTable<L>& table, const char* name)
+// Binds a named constant by its TEXT in the table read from fileName (see
+// CEnumConstantTable::Bind).
+template <class L>
+void BindEnumConstant(L& constant, CEnumConstantTable<L>& table, const char* name, const char* fileName)
 {
-  table.Bind(constant, name);
+  table.Bind(constant, name, fileName);
 }
 
 // Reads an integer field and looks it up in the category's table; an

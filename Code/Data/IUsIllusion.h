@@ -2,7 +2,7 @@
 
 #include "Data/IUsUnitExtension.h"
 
-// Marks a unit type as a illusion.
+// Marks a unit type as an illusion.
 class IUsIllusion : public IUsUnitExtension
 {
 public:

@@ -329,6 +329,61 @@ TEST_P(GlobalDataErrorTest, FailsItsStepWithItsMessage)
 INSTANTIATE_TEST_SUITE_P(BrokenCopies, GlobalDataErrorTest, ::testing::ValuesIn(kBrokenCopies),
                          [](const ::testing::TestParamInfo<BrokenCopy>& info) { return info.param.name; });
 
+// Values at the edge of what a table allows still load.
+struct AcceptedCopy
+{
+  const char* name;
+  std::vector<std::pair<const char*, Edit>> edits;
+};
+
+const AcceptedCopy kAcceptedCopies[] = {
+    {"UnitNameOfEighteenCharacters",
+     {{"TGlobal", Line("X100TA1011", "X100TA1011,Militiaman of Ruth,Milicien,Landwehrmann")}}},
+    {"SoldierColumnsAtTheirBounds",
+     {{"GUnits",
+       [](const std::string& csv) {
+         return SetCsvField(SetCsvField(csv, "G000UU1011", "HIT_POINT", "1000"), "G000UU1011", "ARMOR", "90");
+       }}}},
+    {"LeaderColumnsAtTheirBounds",
+     {{"GUnits", [](const std::string& csv)
+       { return SetCsvField(SetCsvField(csv, "G000UU1101", "SCOUT", "7"), "G000UU1101", "MOVE", "100"); }}}},
+    {"FirstLevelFighterWithHiringBuilding", {{"GUnits", Field("G000UU1011", "ENROLL_B", "G000BB0002")}}},
+    {"ImmunityOfAnUnknownUnit", {{"GImmu", Append("G000UU9999,1,2")}}},
+};
+
+TEST(GlobalDataAcceptedTest, EdgeValuesLoad)
+{
+  for (const AcceptedCopy& accepted : kAcceptedCopies)
+  {
+    SCOPED_TRACE(accepted.name);
+    GameDataCopy data;
+    for (const auto& [table, edit] : accepted.edits)
+    {
+      data.Rebuild(table, edit(GameDataCopy::Source(table)));
+    }
+    CGlobalData registry;
+    const GlobalLoadResult result = data.LoadAll(registry);
+    EXPECT_EQ(result.code, 0) << result.message.c_str();
+  }
+}
+
+TEST(GlobalDataErrorFileTest, AFailedStepKeepsTheTablesBuiltBeforeItAndTheNextCallRunsTheNextStep)
+{
+  GameDataCopy data;
+  data.Rebuild("GAttacks", SetCsvField(GameDataCopy::Source("GAttacks"), "G000AA0001", "INITIATIVE", "0"));
+  CGlobalData registry;
+  ASSERT_EQ(data.LoadAll(registry).code, -1);
+  EXPECT_NE(registry.GetBuildings(), nullptr);
+  EXPECT_NE(registry.GetUnitTypes(), nullptr);
+  EXPECT_NE(registry.GetModifiers(), nullptr);
+  EXPECT_EQ(registry.GetAttacks(), nullptr);
+  EXPECT_EQ(registry.GetItemTypes(), nullptr);
+  const std::string folder = data.Folder();
+  EXPECT_EQ(registry.Load(0, folder.c_str(), data.Environment()).code, 1);
+  EXPECT_NE(registry.GetSpells(), nullptr);
+  EXPECT_FALSE(registry.IsLoaded());
+}
+
 TEST(GlobalDataErrorFileTest, MissingTableFailsItsStepAndNamesThePath)
 {
   for (const char* file : {"TGlobal.dbf", "LImmune.dbf", "GAttacks.dbf", "GImmu.dbf"})
