@@ -116,7 +116,13 @@ void CGlobalVariables::Load(const char* folder, IDBenvironment* environment)
   auto anyInteger = [&](int32_t& out, const char* field) { integer(out, field, kAny, kAll); };
   auto percent = [&t](CPercent& out, const char* field) { ReadPercentField(out, t, field); };
 
-  percent(b.weaponMaster, "WEAPN_MSTR");
+  // Without a visible row the first column is the one that cannot be read.
+  const char* const firstColumn = "WEAPN_MSTR";
+  if (t.Eof())
+  {
+    ThrowDbFieldReadError(firstColumn, t);
+  }
+  percent(b.weaponMaster, firstColumn);
   integer(b.batInit, "BAT_INIT", 0, 100);
   integer(b.batDamage, "BAT_DAMAGE", 0, 100);
   integer(b.batRound, "BAT_ROUND", 1, 100);
