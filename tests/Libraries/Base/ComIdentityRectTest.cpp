@@ -32,6 +32,18 @@ public:
   Face second{this};
   int refs = 1;
 };
+
+// An object that answers no identity at all.
+struct Faceless : IUnknown
+{
+  HRESULT QueryInterface(const IID&, void** object) override
+  {
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+};
 }
 
 TEST(ComIdentity, ComparesIdentityPointers)
@@ -44,6 +56,10 @@ TEST(ComIdentity, ComparesIdentityPointers)
   EXPECT_EQ(one.refs, 1); // every reference taken was released
   EXPECT_FALSE(IsSameComObject(&one.second, &other.second));
   EXPECT_EQ(other.refs, 1);
+  // Two objects without an identity are not taken for one.
+  Faceless a, b;
+  EXPECT_FALSE(IsSameComObject(&a, &b));
+  EXPECT_TRUE(IsSameComObject(&a, &a));
 }
 
 TEST(SubtractRects, BandsAroundTheInnerRectangle)
