@@ -1,0 +1,126 @@
+#include "Base/CStreamBits.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr int kGrowthSteps[] = {1024, 4096, 16384, 65536, 131072, 262144, CStreamBits::kMaxGrowth};
+}
+
+CStreamBits::CStreamBits(bool owned) noexcept : CKyStream(Mode::Write), m_owned(owned), m_growable(true) {}
+
+CStreamBits::CStreamBits(void* buffer, int size) noexcept
+    : CKyStream(Mode::Write), m_data(static_cast<uint8_t*>(buffer)), m_size(buffer && size > 0 ? size : 0)
+{
+}
+
+CStreamBits::CStreamBits(const void* buffer, int size, bool owned) noexcept
+    : CKyStream(Mode::Read), m_data(static_cast<uint8_t*>(const_cast<void*>(buffer))),
+      m_size(buffer && size > 0 ? size : 0), m_owned(owned)
+{
+}
+
+CStreamBits::~CStreamBits()
+{
+  if (m_owned)
+  {
+    std::free(m_data);
+  }
+}
+
+int CStreamBits::GetSize() const
+{
+  return IsReading() ? m_size : m_position;
+}
+
+int CStreamBits::GrowthStep(int64_t need) noexcept
+{
+  for (int step : kGrowthSteps)
+  {
+    if (need < step)
+    {
+      return step;
+    }
+  }
+  return 0;
+}
+
+bool CStreamBits::MakeRoom(int length)
+{
+  const int64_t need = int64_t(m_position) + length;
+  if (need <= m_size)
+  {
+    return true;
+  }
+  if (!m_growable)
+  {
+    return false;
+  }
+  const int newSize = GrowthStep(need);
+  if (newSize == 0)
+  {
+    return false;
+  }
+  void* block = std::realloc(m_data, std::size_t(newSize));
+  if (!block)
+  {
+    return false;
+  }
+  m_data = static_cast<uint8_t*>(block);
+  // Fresh room starts zeroed, so reserved bytes never carry stale memory.
+  std::memset(m_data + m_size, 0, std::size_t(newSize - m_size));
+  m_size = newSize;
+  return true;
+}
+
+bool CStreamBits::Serialize(void* data, int length)
+{
+  if (!data || length < 1)
+  {
+    return false;
+  }
+  uint8_t* bytes = static_cast<uint8_t*>(data);
+  if (IsReading())
+  {
+    if (!m_data || int64_t(m_position) + length > m_size)
+    {
+      return false;
+    }
+    if (length == 1)
+    {
+      *bytes = m_data[m_position];
+    }
+    else
+    {
+      std::memcpy(bytes, m_data + m_position, std::size_t(length));
+    }
+  }
+  else
+  {
+    if (!MakeRoom(length))
+    {
+      return false;
+    }
+    if (length == 1)
+    {
+      m_data[m_position] = *bytes;
+    }
+    else
+    {
+      std::memcpy(m_data + m_position, bytes, std::size_t(length));
+    }
+  }
+  m_position += length;
+  return true;
+}
+
+bool CStreamBits::Reserve(int n)
+{
+  if (IsReading() || n <= 0 || !MakeRoom(n))
+  {
+    return false;
+  }
+  m_position += n;
+  return true;
+}
