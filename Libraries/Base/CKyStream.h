@@ -32,10 +32,15 @@ public:
   bool IsReading() const noexcept { return m_mode == Mode::Read; }
   bool IsWriting() const noexcept { return m_mode == Mode::Write; }
   Mode GetMode() const noexcept { return m_mode; }
+  // True once a move of at least one byte did not fit; the bytes moved
+  // before it stay valid, so a writer can tell a cut result from a whole one.
+  bool HasFailed() const noexcept { return m_failed; }
 
 protected:
   explicit CKyStream(Mode mode) noexcept : m_mode(mode) {}
+  void MarkFailed() noexcept { m_failed = true; }
 
 private:
   Mode m_mode;
+  bool m_failed = false;
 };

@@ -76,8 +76,13 @@ bool CStreamBits::MakeRoom(int length)
 
 bool CStreamBits::Serialize(void* data, int length)
 {
-  if (!data || length < 1)
+  if (length < 1)
   {
+    return false;
+  }
+  if (!data)
+  {
+    MarkFailed();
     return false;
   }
   uint8_t* bytes = static_cast<uint8_t*>(data);
@@ -85,6 +90,7 @@ bool CStreamBits::Serialize(void* data, int length)
   {
     if (!m_data || int64_t(m_position) + length > m_size)
     {
+      MarkFailed();
       return false;
     }
     if (length == 1)
@@ -100,6 +106,7 @@ bool CStreamBits::Serialize(void* data, int length)
   {
     if (!MakeRoom(length))
     {
+      MarkFailed();
       return false;
     }
     if (length == 1)
@@ -117,8 +124,13 @@ bool CStreamBits::Serialize(void* data, int length)
 
 bool CStreamBits::Reserve(int n)
 {
-  if (IsReading() || n <= 0 || !MakeRoom(n))
+  if (IsReading() || n <= 0)
   {
+    return false;
+  }
+  if (!MakeRoom(n))
+  {
+    MarkFailed();
     return false;
   }
   m_position += n;

@@ -65,7 +65,9 @@ TEST(StreamBits, FixedWriteStreamStopsAtItsCapacityAndKeepsItsState)
   EXPECT_FALSE(s.IsGrowable());
   uint32_t word = 0x04030201;
   EXPECT_TRUE(s.Serialize(&word, 4));
+  EXPECT_FALSE(s.HasFailed());
   EXPECT_FALSE(s.Serialize(&word, 4));
+  EXPECT_TRUE(s.HasFailed()); // a writer can tell that its result was cut
   EXPECT_EQ(s.GetPosition(), 4);
   EXPECT_EQ(s.GetSize(), 4);
   uint16_t half = 0x0605;
@@ -90,6 +92,7 @@ TEST(StreamBits, ReadPastTheEndLeavesDestinationAndPosition)
   ASSERT_TRUE(r.Serialize(first, 2));
   uint8_t dest[4] = {9, 9, 9, 9};
   EXPECT_FALSE(r.Serialize(dest, 4));
+  EXPECT_TRUE(r.HasFailed());
   EXPECT_EQ(dest[0], 9);
   EXPECT_EQ(dest[3], 9);
   EXPECT_EQ(r.GetPosition(), 2);
@@ -107,6 +110,11 @@ TEST(StreamBits, BadArgumentsMoveNothing)
   EXPECT_FALSE(w.Serialize(&byte, 0));
   EXPECT_FALSE(w.Serialize(&byte, -3));
   EXPECT_EQ(w.GetData(), nullptr);
+  EXPECT_FALSE(w.Reserve(0));
+  EXPECT_TRUE(w.HasFailed()); // only the move of four bytes from nowhere counts
+  CStreamBits empty;
+  EXPECT_FALSE(empty.Serialize(&byte, 0));
+  EXPECT_FALSE(empty.HasFailed());
   CStreamBits r(nullptr, 10, false);
   EXPECT_EQ(r.GetSize(), 0);
   EXPECT_FALSE(r.Serialize(&byte, 1));
