@@ -51,6 +51,19 @@ public:
     Release(oldCount, oldObject);
   }
 
+  // Gives up the object without deleting it when this pointer is its only
+  // holder, and answers it; answers null and changes nothing while others
+  // share the object (they would delete it later).
+  T* ReleaseSole() noexcept
+  {
+    if (m_count == nullptr || m_count->load() != 1)
+    {
+      return nullptr;
+    }
+    delete std::exchange(m_count, nullptr);
+    return std::exchange(m_object, nullptr);
+  }
+
   T* Get() const noexcept { return m_object; }
   T* operator->() const noexcept { return m_object; }
   T& operator*() const noexcept { return *m_object; }
