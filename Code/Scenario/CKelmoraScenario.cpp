@@ -1,0 +1,150 @@
+#include "Scenario/CKelmoraScenario.h"
+
+#include "Scenario/CScenarioStreamHolder.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/IKelmoraStream.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamErrors.h"
+
+namespace
+{
+struct ContainerRow
+{
+  const char* name;
+  int idType;
+};
+
+// Stream field name and identifier type code of each container, in the
+// order of the root's stream.
+constexpr ContainerRow kContainers[CKelmoraScenario::kContainerCount] = {
+    {"INFO", 19},     // IF
+    {"HINTS", 54},    // HT
+    {"PLAN", 14},     // PN
+    {"MAP", 17},      // MP
+    {"FORTS", 22},    // CT
+    {"ROADS", 29},    // RL
+    {"STACKS", 31},   // KT
+    {"UNITS", 33},    // UT
+    {"LMARKS", 35},   // MT
+    {"ITEMS", 37},    // IT
+    {"BAGS", 39},     // BT
+    {"SITES", 41},    // SL
+    {"RUINS", 43},    // RT
+    {"TOMBS", 45},    // TT
+    {"MISSION", 20},  // MI
+    {"PLAYERS", 24},  // PT
+    {"SPELLS", 21},   // ET
+    {"CASTS", 52},    // ST
+    {"DIPLO", 51},    // DP
+    {"CRYSTALS", 49}, // CS
+    {"RODS", 47},     // RS
+};
+
+bool IsContainer(int container)
+{
+  return container >= 0 && container < CKelmoraScenario::kContainerCount;
+}
+}
+
+CKelmoraScenario::CKelmoraScenario(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid())
+{
+}
+
+CKelmoraScenario::~CKelmoraScenario() = default;
+
+const char* CKelmoraScenario::GetContainerName(int container)
+{
+  return IsContainer(container) ? kContainers[container].name : nullptr;
+}
+
+int CKelmoraScenario::GetContainerIdType(int container)
+{
+  return IsContainer(container) ? kContainers[container].idType : -1;
+}
+
+CKelmoraID CKelmoraScenario::MakeContainerId(const CKelmoraID& scenarioId, int container)
+{
+  if (!IsContainer(container) || !scenarioId.IsValid())
+  {
+    return CKelmoraID::Invalid();
+  }
+  return CKelmoraID::FromParts(scenarioId.GetCategory(), scenarioId.GetCategoryIndex(),
+                               kContainers[container].idType, 0);
+}
+
+const CKelmoraID* CKelmoraScenario::GetContainerId(int container) const
+{
+  return IsContainer(container) ? m_containers[container].Get() : nullptr;
+}
+
+bool CKelmoraScenario::SetContainerId(int container, const CKelmoraID& id)
+{
+  if (!IsContainer(container) || !id.IsValid() || id.GetType() != kContainers[container].idType)
+  {
+    return false;
+  }
+  m_containers[container].Reset(new CKelmoraID(id));
+  return true;
+}
+
+bool CKelmoraScenario::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
+{
+  if (env == nullptr || env->HasError())
+  {
+    return false;
+  }
+  if (env->IsWriting() && !HasInfo())
+  {
+    char text[11];
+    RecordStreamError(env, "Scenario '%s' has no information", m_id.ToString(text));
+    return false;
+  }
+  CScenarioStreamHolder holder(env, kStreamName, nullptr);
+  if (holder.Failed())
+  {
+    return false;
+  }
+  if (env->IsReading())
+  {
+    for (OwnerPtr<CKelmoraID>& container : m_containers)
+    {
+      container.Reset(new CKelmoraID());
+    }
+  }
+  if (!holder->EnterRecord())
+  {
+    return false;
+  }
+  const bool streamed = StreamContainers(holder.Get());
+  const bool left = holder->LeaveRecord();
+  return streamed && left;
+}
+
+bool CKelmoraScenario::StreamContainers(IKelmoraStream* stream)
+{
+  for (int i = 0; i < kContainerCount; ++i)
+  {
+    CKelmoraID id = m_containers[i] ? *m_containers[i] : CKelmoraID::Invalid();
+    if (!stream->StreamId(kContainers[i].name, &id))
+    {
+      return false;
+    }
+    if (stream->IsReading())
+    {
+      if (id.GetType() != kContainers[i].idType)
+      {
+        char text[11];
+        RecordStreamError(stream, "Invalid container id '%s', field '%s'", id.ToString(text),
+                          kContainers[i].name);
+        return false;
+      }
+      *m_containers[i] = id;
+    }
+  }
+  return true;
+}
+
+CKelmoraScenario* GetScenarioRoot(const IKelmoraObjectMap* map)
+{
+  return map != nullptr ? FindObjectAs<CKelmoraScenario>(map, map->GetScenarioId()) : nullptr;
+}

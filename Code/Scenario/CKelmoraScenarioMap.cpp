@@ -1,0 +1,270 @@
+#include "Scenario/CKelmoraScenarioMap.h"
+
+#include "Scenario/CScenarioStreamHolder.h"
+#include "Scenario/IKelmoraStream.h"
+#include "Scenario/IKelmoraStreamCount.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamClassRegistry.h"
+#include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamErrors.h"
+
+#include <utility>
+
+namespace
+{
+// The object count travels under S<index>OB0000 of the scenario.
+constexpr int kScenarioCategory = 2;
+constexpr int kObjectListType = 15;
+
+struct IdText
+{
+  explicit IdText(const CKelmoraID& id) { id.ToString(text); }
+  char text[11];
+};
+}
+
+CKelmoraScenarioMap::CKelmoraScenarioMap(CKelmoraID scenarioId)
+    : m_scenarioId(scenarioId), m_objects(kInitialBuckets, 0.75)
+{
+}
+
+CKelmoraScenarioMap::~CKelmoraScenarioMap() = default;
+
+int CKelmoraScenarioMap::GetObjectCount() const
+{
+  return static_cast<int>(m_objects.Size());
+}
+
+uint32_t CKelmoraScenarioMap::KeyOf(const IKelScenarioObject* object)
+{
+  const CKelmoraID* id = object != nullptr ? object->GetId() : nullptr;
+  return id != nullptr ? id->GetValue() : CKelmoraID::kInvalidValue;
+}
+
+IKelScenarioObject* CKelmoraScenarioMap::FindObject(const CKelmoraID* id) const
+{
+  return FindShared(id).Get();
+}
+
+CKelmoraScenarioMap::ObjectPtr CKelmoraScenarioMap::FindShared(const CKelmoraID* id) const
+{
+  if (id == nullptr)
+  {
+    return ObjectPtr();
+  }
+  auto found = m_objects.Find(id->GetValue());
+  return found == m_objects.end() ? ObjectPtr() : found->second;
+}
+
+bool CKelmoraScenarioMap::EraseObject(CKelmoraID id)
+{
+  if (!id.IsValid())
+  {
+    return false;
+  }
+  auto found = m_objects.Find(id.GetValue());
+  if (found == m_objects.end())
+  {
+    return false;
+  }
+  // Unlink first, release after: the object's destructor may look at the map.
+  ObjectPtr released = std::move(found->second);
+  m_objects.Erase(found);
+  return true;
+}
+
+bool CKelmoraScenarioMap::InsertObject(IKelScenarioObject* object)
+{
+  uint32_t key = KeyOf(object);
+  if (key == CKelmoraID::kInvalidValue || m_objects.Contains(key))
+  {
+    return false;
+  }
+  return m_objects.Insert(key, ObjectPtr(object)).second;
+}
+
+bool CKelmoraScenarioMap::InsertShared(ObjectPtr object)
+{
+  uint32_t key = KeyOf(object.Get());
+  if (key == CKelmoraID::kInvalidValue)
+  {
+    return false;
+  }
+  return m_objects.Insert(key, std::move(object)).second;
+}
+
+bool CKelmoraScenarioMap::RemoveShared(CKelmoraID id, IKelScenarioObject** out)
+{
+  if (out == nullptr)
+  {
+    return false;
+  }
+  auto found = m_objects.Find(id.GetValue());
+  if (found == m_objects.end())
+  {
+    return false;
+  }
+  IKelScenarioObject* object = found->second.ReleaseSole();
+  if (object == nullptr)
+  {
+    return false;
+  }
+  m_objects.Erase(found);
+  *out = object;
+  return true;
+}
+
+bool CKelmoraScenarioMap::ReplaceObject(IKelScenarioObject* object)
+{
+  uint32_t key = KeyOf(object);
+  auto found = m_objects.Find(key);
+  if (key == CKelmoraID::kInvalidValue || found == m_objects.end())
+  {
+    return false;
+  }
+  ObjectPtr old = std::exchange(found->second, ObjectPtr(object));
+  return true;
+}
+
+bool CKelmoraScenarioMap::Stream(IKelmoraStreamEnv* env)
+{
+  if (env == nullptr || env->HasError())
+  {
+    return false;
+  }
+  CScenarioStreamHolder holder(env, kStreamName, nullptr);
+  if (holder.Failed())
+  {
+    EnsureStreamError(env, "Error opening the object list");
+    return false;
+  }
+  int count = env->IsWriting() ? GetObjectCount() : 0;
+  if (!StreamCount(env, &count))
+  {
+    return false;
+  }
+  return env->IsWriting() ? SaveObjects(env) : LoadObjects(env, count);
+}
+
+bool CKelmoraScenarioMap::StreamCount(IKelmoraStreamEnv* env, int* count) const
+{
+  IKelmoraStreamCount* counter = env->GetCountStream();
+  CKelmoraID id =
+      CKelmoraID::FromParts(kScenarioCategory, m_scenarioId.GetCategoryIndex(), kObjectListType, 0);
+  int type = StreamCountTypes::MAP_OBJECT;
+  if (counter == nullptr || !counter->StreamCount(&type, &id, count))
+  {
+    EnsureStreamError(env, "Error streaming the object count");
+    return false;
+  }
+  if (*count < 0)
+  {
+    RecordStreamError(env, "Invalid object count '%d'", *count);
+    return false;
+  }
+  return true;
+}
+
+bool CKelmoraScenarioMap::StreamEntry(IKelmoraStreamEnv* env, char* className, CKelmoraID* id) const
+{
+  IKelmoraStream* stream = env->FindStream(kStreamName, nullptr);
+  if (stream == nullptr || !stream->EnterRecord())
+  {
+    EnsureStreamError(env, "Error entering the object list");
+    return false;
+  }
+  bool ok = stream->StreamString("WHAT", className, kClassNameSize) && stream->StreamId("OBJ_ID", id);
+  bool left = stream->LeaveRecord();
+  if (!ok)
+  {
+    EnsureStreamError(env, "Invalid id of object, field 'OBJ_ID'");
+    return false;
+  }
+  if (!left)
+  {
+    EnsureStreamError(env, "Error leaving the object list");
+    return false;
+  }
+  return true;
+}
+
+// Brackets one object's own fields with the environment's markers; every
+// failure leaves a reason.
+static bool StreamBracketed(const IKelmoraObjectMap* map, IKelmoraStreamEnv* env, IKelScenarioObject* object,
+                            const CKelmoraID& id)
+{
+  IdText text(id);
+  if (!env->BeginObject(&id))
+  {
+    EnsureStreamError(env, "Error with marker begin of object '%s'", text.text);
+    return false;
+  }
+  if (!object->Stream(map, env))
+  {
+    EnsureStreamError(env, "Error streaming object '%s'", text.text);
+    return false;
+  }
+  if (!env->EndObject(&id))
+  {
+    EnsureStreamError(env, "Error with marker end of object '%s'", text.text);
+    return false;
+  }
+  return true;
+}
+
+bool CKelmoraScenarioMap::SaveObjects(IKelmoraStreamEnv* env) const
+{
+  for (const auto& entry : m_objects)
+  {
+    ObjectPtr object = entry.second;
+    CKelmoraID id = *object->GetId();
+    char className[kClassNameSize];
+    if (!GetStreamClassName(className, object.Get()))
+    {
+      RecordStreamError(env, "Unregistered class of object '%s'", IdText(id).text);
+      return false;
+    }
+    if (!StreamEntry(env, className, &id) || !StreamBracketed(this, env, object.Get(), id))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CKelmoraScenarioMap::LoadObjects(IKelmoraStreamEnv* env, int count)
+{
+  for (int i = 0; i < count; ++i)
+  {
+    char className[kClassNameSize] = {};
+    CKelmoraID id;
+    if (!StreamEntry(env, className, &id) || !LoadObject(env, className, id))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CKelmoraScenarioMap::LoadObject(IKelmoraStreamEnv* env, const char* className, const CKelmoraID& id)
+{
+  IdText text(id);
+  if (FindStreamClass(className) == nullptr)
+  {
+    RecordStreamError(env, "Unknown class '%s' of object '%s'", className, text.text);
+    return false;
+  }
+  IKelScenarioObject* object = nullptr;
+  if (!CreateStreamObject(className, &id, &object))
+  {
+    RecordStreamError(env, "Class '%s' does not match object '%s'", className, text.text);
+    return false;
+  }
+  if (!InsertObject(object))
+  {
+    delete object;
+    RecordStreamError(env, "Duplicate object '%s'", text.text);
+    return false;
+  }
+  return StreamBracketed(this, env, object, id);
+}

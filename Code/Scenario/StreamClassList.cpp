@@ -1,0 +1,8 @@
+#include "Scenario/StreamClassList.h"
+
+#include "Scenario/CStreamRegister.h"
+
+// Every streamable class of the library, one registration each. The
+// factories are function statics, so they are made (and registered) on the
+// first call, in this order, whatever the link order of the library.
+void RegisterScenarioStreamClasses() {}

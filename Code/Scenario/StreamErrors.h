@@ -1,0 +1,12 @@
+#pragma once
+
+class IKelmoraStream;
+class IKelmoraStreamEnv;
+
+// Records a formatted error text (at most 1023 bytes) in the environment or,
+// through the stream, in the stream's environment. Null targets are ignored.
+void RecordStreamError(IKelmoraStreamEnv* env, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void RecordStreamError(IKelmoraStream* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Records the text only while the environment holds no error, so that a
+// failed step always leaves a reason without repeating one already given.
+void EnsureStreamError(IKelmoraStreamEnv* env, const char* format, ...) __attribute__((format(printf, 2, 3)));
