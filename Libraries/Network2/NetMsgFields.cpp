@@ -1,0 +1,293 @@
+#include "Network2/NetMsgFields.h"
+
+#include "Base/CCurrency.h"
+#include "Base/CKyStream.h"
+#include "Base/easy_string.h"
+#include "Network2/BattleResultRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// An unsigned value of N bytes, little-endian on the wire.
+template <int N, class T> bool SerializeLittleEndian(CKyStream& stream, T& value)
+{
+  uint8_t bytes[N] = {};
+  if (stream.IsWriting())
+  {
+    const uint64_t raw = uint64_t(value);
+    for (int i = 0; i < N; ++i)
+    {
+      bytes[i] = uint8_t(raw >> (8 * i));
+    }
+    return stream.Serialize(bytes, N);
+  }
+  if (!stream.Serialize(bytes, N))
+  {
+    return false;
+  }
+  uint64_t raw = 0;
+  for (int i = 0; i < N; ++i)
+  {
+    raw |= uint64_t(bytes[i]) << (8 * i);
+  }
+  value = T(raw);
+  return true;
+}
+
+// Reads and drops up to n bytes, never past the end of the stream.
+void DiscardBytes(CKyStream& stream, uint32_t n)
+{
+  int64_t left = std::min<int64_t>(n, int64_t(stream.GetSize()) - stream.GetPosition());
+  uint8_t scratch[256];
+  while (left > 0)
+  {
+    const int chunk = int(std::min<int64_t>(left, sizeof(scratch)));
+    if (!stream.Serialize(scratch, chunk))
+    {
+      return;
+    }
+    left -= chunk;
+  }
+}
+
+bool WriteText(CKyStream& stream, const easy_string& text, int bufferSize)
+{
+  const std::size_t longest = std::size_t(std::max(bufferSize, 1) - 1);
+  const std::size_t length = std::min(text.Length(), longest);
+  uint32_t counted = uint32_t(length + 1);
+  bool ok = SerializeUInt32(stream, counted);
+  if (length > 0)
+  {
+    ok = stream.Serialize(const_cast<char*>(text.c_str()), int(length)) && ok;
+  }
+  uint8_t nul = 0;
+  ok = stream.Serialize(&nul, 1) && ok;
+  return ok && length == text.Length();
+}
+
+bool ReadText(CKyStream& stream, easy_string& text, int bufferSize)
+{
+  uint32_t counted = 0;
+  if (!SerializeUInt32(stream, counted))
+  {
+    return false;
+  }
+  if (counted == 0)
+  {
+    text = "";
+    return true;
+  }
+  const int64_t remaining = int64_t(stream.GetSize()) - stream.GetPosition();
+  if (int64_t(counted) > bufferSize || int64_t(counted) > remaining)
+  {
+    DiscardBytes(stream, counted);
+    return false;
+  }
+  ky_vector<char> buffer;
+  buffer.resize(std::size_t(counted) + 1, '\0');
+  if (!stream.Serialize(buffer.data(), int(counted)))
+  {
+    return false;
+  }
+  text = buffer.data();
+  return true;
+}
+
+template <class Ptr> bool SerializeIdPointer(CKyStream& stream, Ptr& id)
+{
+  uint8_t present = id ? 1 : 0;
+  if (!SerializeUInt8(stream, present))
+  {
+    return false;
+  }
+  if (stream.IsReading())
+  {
+    if (present != 1)
+    {
+      return true;
+    }
+    id.Reset(new CKelmoraID());
+  }
+  return present != 1 || SerializeId(stream, *id);
+}
+
+// count, then the elements through one element serialiser; reading stops at
+// the first element that cannot be read.
+template <class T, class Container, class Add, class Move>
+bool SerializeCounted(CKyStream& stream, Container& items, Add add, Move move)
+{
+  uint32_t count = uint32_t(items.Size());
+  if (!SerializeUInt32(stream, count))
+  {
+    return false;
+  }
+  if (stream.IsWriting())
+  {
+    bool ok = true;
+    for (const T& item : items)
+    {
+      T copy = item;
+      ok = move(stream, copy) && ok;
+    }
+    return ok;
+  }
+  for (uint32_t i = 0; i < count; ++i)
+  {
+    T item{};
+    if (!move(stream, item))
+    {
+      return false;
+    }
+    add(items, std::move(item));
+  }
+  return true;
+}
+
+template <class T> struct SizedVector
+{
+  ky_vector<T>& items;
+  std::size_t Size() const { return items.size(); }
+  auto begin() const { return items.begin(); }
+  auto end() const { return items.end(); }
+};
+}
+
+bool SerializeUInt8(CKyStream& stream, uint8_t& value)
+{
+  return stream.Serialize(&value, 1);
+}
+
+bool SerializeBool(CKyStream& stream, bool& value)
+{
+  uint8_t byte = value ? 1 : 0;
+  if (!SerializeUInt8(stream, byte))
+  {
+    return false;
+  }
+  value = byte != 0;
+  return true;
+}
+
+bool SerializeInt32(CKyStream& stream, int32_t& value)
+{
+  uint32_t raw = uint32_t(value);
+  if (!SerializeLittleEndian<4>(stream, raw))
+  {
+    return false;
+  }
+  value = int32_t(raw);
+  return true;
+}
+
+bool SerializeUInt32(CKyStream& stream, uint32_t& value)
+{
+  return SerializeLittleEndian<4>(stream, value);
+}
+
+bool SerializePoint(CKyStream& stream, int32_t& x, int32_t& y)
+{
+  uint64_t raw = uint64_t(uint32_t(x)) | uint64_t(uint32_t(y)) << 32;
+  if (!SerializeLittleEndian<8>(stream, raw))
+  {
+    return false;
+  }
+  x = int32_t(uint32_t(raw));
+  y = int32_t(uint32_t(raw >> 32));
+  return true;
+}
+
+bool SerializeBlock(CKyStream& stream, void* data, int length)
+{
+  return stream.Serialize(data, length);
+}
+
+bool SerializeEasyString(CKyStream& stream, easy_string& text, int bufferSize)
+{
+  return stream.IsReading() ? ReadText(stream, text, bufferSize) : WriteText(stream, text, bufferSize);
+}
+
+bool SerializeId(CKyStream& stream, CKelmoraID& id)
+{
+  uint32_t raw = id.GetValue();
+  if (!SerializeUInt32(stream, raw))
+  {
+    return false;
+  }
+  id = CKelmoraID::FromValue(raw);
+  return true;
+}
+
+bool SerializeOptionalId(CKyStream& stream, OwnerPtr<CKelmoraID>& id)
+{
+  return SerializeIdPointer(stream, id);
+}
+
+bool SerializeSharedId(CKyStream& stream, SmartPtr<CKelmoraID>& id)
+{
+  return SerializeIdPointer(stream, id);
+}
+
+bool SerializeCurrency(CKyStream& stream, CCurrency& value)
+{
+  char text[CCurrency::kTextSize + 1] = {};
+  if (stream.IsWriting())
+  {
+    value.ToString(text);
+    return stream.Serialize(text, CCurrency::kTextSize);
+  }
+  if (!stream.Serialize(text, CCurrency::kTextSize))
+  {
+    return false;
+  }
+  CCurrency::FromString(value, text);
+  return true;
+}
+
+bool SerializeIdSet(CKyStream& stream, NetIdSet& ids)
+{
+  return SerializeCounted<CKelmoraID>(
+      stream, ids, [](NetIdSet& set, CKelmoraID id) { set.Insert(id); }, SerializeId);
+}
+
+bool SerializeIntSet(CKyStream& stream, NetIntSet& values)
+{
+  return SerializeCounted<int32_t>(
+      stream, values, [](NetIntSet& set, int32_t v) { set.Insert(v); }, SerializeInt32);
+}
+
+bool SerializeIntList(CKyStream& stream, NetIntList& values)
+{
+  SizedVector<int32_t> view{values};
+  return SerializeCounted<int32_t>(
+      stream, view, [](SizedVector<int32_t>& list, int32_t v) { list.items.push_back(v); }, SerializeInt32);
+}
+
+bool SerializeBattleResultEntry(CKyStream& stream, BattleResultEntry& entry)
+{
+  // Read into a copy, so that an entry cut short leaves nothing half-read.
+  BattleResultEntry copy = entry;
+  const bool ok = SerializeId(stream, copy.unitId) && SerializeUInt8(stream, copy.missed) &&
+                  SerializeUInt8(stream, copy.immune) && SerializeInt32(stream, copy.amount);
+  if (ok)
+  {
+    entry = copy;
+  }
+  return ok;
+}
+
+bool SerializeBattleResultRecord(CKyStream& stream, BattleResultRecord& record)
+{
+  const bool head = SerializeId(stream, record.actingUnitId) &&
+                    SerializeUInt8(stream, record.actingIsAttacker) && SerializeInt32(stream, record.action);
+  if (!head)
+  {
+    return false;
+  }
+  SizedVector<BattleResultEntry> view{record.entries};
+  return SerializeCounted<BattleResultEntry>(
+      stream, view,
+      [](SizedVector<BattleResultEntry>& list, BattleResultEntry e) { list.items.push_back(std::move(e)); },
+      SerializeBattleResultEntry);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Base/OwnerPtr.h"
+#include "Base/SmartPtr.h"
+#include "Base/ky_o_c_s.h"
+#include "Base/ky_vector.h"
+
+#include <cstdint>
+
+class CCurrency;
+class CKyStream;
+class easy_string;
+struct BattleResultEntry;
+struct BattleResultRecord;
+
+// Field serialisers of the messages. Each one writes or reads by the
+// stream's direction, so one Serialize body serves both ways. On reading, a
+// field that the buffer does not hold keeps its value and the result is
+// false; nothing is read or written outside the stream or the field.
+
+// Sets travel ascending, lists in their order; both as a uint32 count and
+// the elements.
+using NetIdSet = ky_o_c_s<CKelmoraID>;
+using NetIntSet = ky_o_c_s<int32_t>;
+using NetIntList = ky_vector<int32_t>;
+
+// The text buffer of a message: at most 255 characters.
+constexpr int kNetTextBufferSize = 256;
+
+// Plain fields, little-endian; a bool travels as one byte (any non-zero byte
+// reads as true).
+bool SerializeUInt8(CKyStream& stream, uint8_t& value);
+bool SerializeBool(CKyStream& stream, bool& value);
+bool SerializeInt32(CKyStream& stream, int32_t& value);
+bool SerializeUInt32(CKyStream& stream, uint32_t& value);
+// Two int32 values, x then y, moved as one 8-byte block.
+bool SerializePoint(CKyStream& stream, int32_t& x, int32_t& y);
+// A fixed record carried as its bytes (such as the 312-byte battle state).
+bool SerializeBlock(CKyStream& stream, void* data, int length);
+
+// uint32 L (characters + 1), then the characters and a NUL. bufferSize bounds
+// L: a longer text is written cut to bufferSize - 1 characters (result
+// false); a received L above it, or beyond the buffer, is skipped over with
+// the rest of what it claims and the text keeps its value (result false).
+bool SerializeEasyString(CKyStream& stream, easy_string& text, int bufferSize = kNetTextBufferSize);
+
+// The raw 32-bit value; on reading an out-of-range value becomes the invalid
+// identifier.
+bool SerializeId(CKyStream& stream, CKelmoraID& id);
+// uint8 presence (1 present, 0 absent) and, when present, the identifier.
+// Reading presence 1 replaces the field by a new identifier; 0 leaves it.
+bool SerializeOptionalId(CKyStream& stream, OwnerPtr<CKelmoraID>& id);
+bool SerializeSharedId(CKyStream& stream, SmartPtr<CKelmoraID>& id);
+
+// 30 bytes: the text form and a NUL, zero-filled; an unreadable text gives the
+// invalid currency.
+bool SerializeCurrency(CKyStream& stream, CCurrency& value);
+
+// Reading inserts or appends what it reads; it stops at the first element the
+// buffer does not hold, whatever the count says.
+bool SerializeIdSet(CKyStream& stream, NetIdSet& ids);
+bool SerializeIntSet(CKyStream& stream, NetIntSet& values);
+bool SerializeIntList(CKyStream& stream, NetIntList& values);
+
+// Identifier, missed byte, immune byte, int32 amount.
+bool SerializeBattleResultEntry(CKyStream& stream, BattleResultEntry& entry);
+// Acting unit, side byte, int32 action, uint32 count and the entries.
+bool SerializeBattleResultRecord(CKyStream& stream, BattleResultRecord& record);
