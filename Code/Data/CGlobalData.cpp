@@ -164,14 +164,15 @@ void CGlobalData::LoadRecordTables(const char* folder, IDBenvironment* environme
   m_record->attacks = TGlobalTable::LoadAttacks(folder, environment, *this);
   // Landmarks ("GLmark.dbf") load here.
   m_record->itemTypes.Reset(new TItemTypeList(folder, environment, *this));
-  // Races ("Grace.dbf"), AI attitudes ("GAI.dbf"), AI messages ("TAiMsg.dbf") and noble actions
+  m_record->races = TGlobalTable::LoadRaces(folder, environment, *this);
+  // AI attitudes ("GAI.dbf"), AI messages ("TAiMsg.dbf") and noble actions
   // ("GAction.dbf") follow in this order as their tables are added.
 }
 
-// Step 3: lords ("GLord.dbf", when their table is added), then strategic
-// spells ("GSpells.dbf").
+// Step 3: lords ("GLord.dbf"), then strategic spells ("GSpells.dbf").
 void CGlobalData::LoadLordsAndSpells(const char* folder, IDBenvironment* environment)
 {
+  m_record->lords = TGlobalTable::LoadLords(folder, environment, *this);
   m_record->spells = TGlobalTable::LoadSpells(folder, environment, *this);
 }
 
@@ -201,7 +202,14 @@ void CGlobalData::LinkTables()
   {
     m_record->itemTypes->Link(*this);
   }
-  // Lords and races link here.
+  if (m_record->lords)
+  {
+    m_record->lords->LinkAll(*this);
+  }
+  if (m_record->races)
+  {
+    m_record->races->LinkRaces(*this);
+  }
   if (m_record->modifiers)
   {
     m_record->modifiers->LinkModifiers(*this);

@@ -10,6 +10,10 @@
 class CGlobalData;
 class IDBenvironment;
 class IKelObject;
+class LLordCategory;
+class LRaceCategory;
+class TLordType;
+class TRaceType;
 
 // The table of one kind of global record: {identifier, record} pairs sorted by
 // the identifier (unsigned), one per identifier. The table owns its records.
@@ -59,6 +63,25 @@ public:
   // "GSpells.dbf".
   static OwnerPtr<TGlobalTable> LoadSpells(const char* folder, IDBenvironment* environment,
                                            const CGlobalData& registry);
+
+  // "Grace.dbf", each race with its rows of "Gconver.dbf", "GCityInf.dbf",
+  // "TLeader.dbf" and "TPlayer.dbf".
+  static OwnerPtr<TGlobalTable> LoadRaces(const char* folder, IDBenvironment* environment,
+                                          const CGlobalData& registry);
+  // "GLord.dbf", each lord with its rows of "GBuiList.dbf", "GLeaUpg.dbf" and
+  // "GSpellR.dbf"; no two lords of one race share a category.
+  static OwnerPtr<TGlobalTable> LoadLords(const char* folder, IDBenvironment* environment,
+                                          const CGlobalData& registry);
+
+  // TRaceType::Link of every race in identifier order; then each of the four
+  // playable race categories must have a race.
+  void LinkRaces(const CGlobalData& registry) const;
+  // The first race, in identifier order, of that category; null when none.
+  const TRaceType* FindRaceByCategory(const LRaceCategory& category) const;
+  // The first lord, in identifier order, of that category whose race (in the
+  // given race table) is of that race category; null when none.
+  const TLordType* FindLord(const TGlobalTable* races, const LRaceCategory& race,
+                            const LLordCategory& category) const;
 
   // IUsGlobal::Link of every unit type in identifier order.
   void LinkUnitTypes(const CGlobalData& registry) const;

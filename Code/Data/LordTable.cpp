@@ -1,0 +1,69 @@
+// The lord table: every lord of "GLord.dbf".
+
+#include "Data/CGlobalData.h"
+#include "Data/Enumerations.h"
+#include "Data/IdString.h"
+#include "Data/RecordTableLoader.h"
+#include "Data/TLordType.h"
+#include "Data/TRaceType.h"
+
+namespace
+{
+const char kTable[] = "GLord.dbf";
+
+const TLordType& AsLord(const TGlobalTable::Entry& entry)
+{
+  return static_cast<const TLordType&>(*entry.second);
+}
+
+bool SameRaceAndCategory(const TLordType& a, const TLordType& b)
+{
+  return *a.GetRace() == *b.GetRace() && *a.GetCategory() == *b.GetCategory();
+}
+
+// No two lords share a race and a category; the message names the first of
+// them in identifier order.
+void CheckRaceAndCategory(const TGlobalTable& lords)
+{
+  for (auto first = lords.Begin(); first != lords.End(); ++first)
+  {
+    for (auto second = first + 1; second != lords.End(); ++second)
+    {
+      if (SameRaceAndCategory(AsLord(*first), AsLord(*second)))
+      {
+        ThrowDbFormatted("DB: Error duplicate record. id '%s', table '%s'", IdString(first->first).c_str(),
+                         kTable);
+      }
+    }
+  }
+}
+}
+
+OwnerPtr<TGlobalTable> TGlobalTable::LoadLords(const char* folder, IDBenvironment* environment,
+                                               const CGlobalData& registry)
+{
+  OwnerPtr<TGlobalTable> lords =
+      LoadRecordTable(folder, environment, kTable,
+                      [&](CDBTable& row) { return new TLordType(row, folder, environment, registry); });
+  CheckRaceAndCategory(*lords);
+  return lords;
+}
+
+const TLordType* TGlobalTable::FindLord(const TGlobalTable* races, const LRaceCategory& race,
+                                        const LLordCategory& category) const
+{
+  for (const Entry& entry : *this)
+  {
+    const TLordType* lord = dynamic_cast<const TLordType*>(entry.second);
+    if (lord == nullptr || !(*lord->GetCategory() == category))
+    {
+      continue;
+    }
+    const TRaceType* lordRace = FindRecord<TRaceType>(races, *lord->GetRace());
+    if (lordRace != nullptr && lordRace->GetCategory() == race)
+    {
+      return lord;
+    }
+  }
+  return nullptr;
+}

@@ -1,0 +1,31 @@
+#include "Data/OwnerRows.h"
+
+#include "Base/CodePage.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/IdString.h"
+#include "Data/Language.h"
+
+CDBTable OpenOwnerRows(IDBenvironment* environment, const char* folder, const char* fileName,
+                       const char* field, const CKelmoraID& owner)
+{
+  char query[512];
+  BuildFieldQuery(query, field, IdString(owner).c_str(), false);
+  return OpenDbTable(environment, folder, fileName, query);
+}
+
+void ReadLanguageText(char* out, CDBTable& table, int language)
+{
+  const char* column = LanguageColumn(language);
+  if (!table.ReadString(column, out, 256))
+  {
+    ThrowDbFormatted("DB: Error reading field '%s'. Table '%s'. Query '%s'", column, DbTableName(table),
+                     DbTableQuery(table));
+  }
+  if (out[0] == '\0')
+  {
+    ThrowDbFormatted("DB: Error empty string. Table '%s'. Query '%s'", DbTableName(table),
+                     DbTableQuery(table));
+  }
+  OemToAnsiInPlace(out);
+}

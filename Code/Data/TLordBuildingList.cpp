@@ -1,0 +1,46 @@
+#include "Data/TLordBuildingList.h"
+
+#include "Base/CDBTable.h"
+#include "Data/CGlobalData.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "Data/OwnerRows.h"
+#include "Data/TGlobalTable.h"
+
+namespace
+{
+const char kTable[] = "GBuiList.dbf";
+}
+
+TLordBuildingList::TLordBuildingList(const CKelmoraID& lordId, const char* folder,
+                                     IDBenvironment* environment)
+    : m_lordId(lordId)
+{
+  if (!lordId.IsValid())
+  {
+    ThrowDbInvalidParent(kTable, lordId);
+  }
+  CDBTable rows = OpenOwnerRows(environment, folder, kTable, "LORD_ID", lordId);
+  auto readRow = [](CDBTable& row, std::set<CKelmoraID>& buildings, int)
+  {
+    CKelmoraID id;
+    ReadIdField(id, row, "BUILD_ID");
+    if (!buildings.insert(id).second)
+    {
+      ThrowDbDuplicateRecord(row, id);
+    }
+  };
+  ForEachRow(rows, readRow, m_buildings, 0);
+}
+
+void TLordBuildingList::Link(const CGlobalData& registry) const
+{
+  const TGlobalTable* buildings = registry.GetBuildings();
+  for (const CKelmoraID& id : m_buildings)
+  {
+    if (buildings == nullptr || buildings->FindObject(id) == nullptr)
+    {
+      ThrowLinkError(m_lordId, id, kTable);
+    }
+  }
+}
