@@ -1,0 +1,282 @@
+#include "Base/Decompressor.h"
+
+#include "Base/CPackModel.h"
+#include "Base/CStreamBits.h"
+#include "Base/ResourceBytes.h"
+#include "Platform/Os/CCriticalSection.h"
+#include "Platform/Os/CScopedLock.h"
+
+#include <cstring>
+
+namespace
+{
+// One stream is decoded at a time in the process.
+CCriticalSection& DecoderLock()
+{
+  static CCriticalSection section;
+  return section;
+}
+
+// Reads fields of up to 8 bits, most significant bit first, from a bounded
+// byte range; a field past the end of the input fails.
+class CBitReader
+{
+public:
+  CBitReader(const uint8_t* input, uint32_t length) : m_next(input), m_end(input + length) {}
+
+  bool Read(int n, uint32_t& value)
+  {
+    if (m_count < n)
+    {
+      Refill();
+      if (m_count < n)
+      {
+        return false;
+      }
+    }
+    value = n == 0 ? 0 : static_cast<uint32_t>(m_bits >> (64 - n));
+    m_bits <<= n;
+    m_count -= n;
+    return true;
+  }
+
+  bool IsEmpty() const { return m_count == 0 && m_next == m_end; }
+  // Input bytes whose bits have not been read at all.
+  uint32_t UnreadBytes() const { return static_cast<uint32_t>(m_end - m_next) + m_count / 8; }
+
+private:
+  void Refill()
+  {
+    while (m_count <= 56 && m_next != m_end)
+    {
+      m_bits |= static_cast<uint64_t>(*m_next++) << (56 - m_count);
+      m_count += 8;
+    }
+  }
+
+  const uint8_t* m_next;
+  const uint8_t* m_end;
+  uint64_t m_bits = 0;
+  int m_count = 0;
+};
+
+class CDecoder
+{
+public:
+  CDecoder(uint8_t* output, uint32_t capacity, const uint8_t* input, uint32_t length)
+      : m_bits(input, length), m_start(output), m_out(output), m_end(output + capacity)
+  {
+  }
+
+  // True when the end symbol arrives.
+  bool Run()
+  {
+    for (;;)
+    {
+      int symbol = 0;
+      if (m_bits.IsEmpty() || !ReadSymbol(symbol))
+      {
+        return false;
+      }
+      bool good = true;
+      if (symbol < CPackModel::kFirstMatch)
+      {
+        good = PutLiteral(static_cast<uint8_t>(symbol));
+      }
+      else if (symbol < CPackModel::kReshape)
+      {
+        good = CopyMatch(symbol);
+      }
+      else if (symbol == CPackModel::kReshape)
+      {
+        good = Reshape();
+      }
+      else
+      {
+        return true;
+      }
+      if (!good)
+      {
+        return false;
+      }
+    }
+  }
+
+  uint32_t SpaceLeft() const { return static_cast<uint32_t>(m_end - m_out); }
+  uint32_t UnreadBytes() const { return m_bits.UnreadBytes(); }
+
+private:
+  bool ReadSymbol(int& symbol)
+  {
+    uint32_t group = 0;
+    uint32_t offset = 0;
+    if (!m_bits.Read(CPackModel::kGroupFieldBits, group))
+    {
+      return false;
+    }
+    const CPackModel::SGroup& g = m_model.Group(static_cast<int>(group));
+    if (!m_bits.Read(g.bits, offset))
+    {
+      return false;
+    }
+    int rank = g.base + static_cast<int>(offset);
+    if (rank >= CPackModel::kSymbols)
+    {
+      return false;
+    }
+    symbol = m_model.SymbolAt(rank);
+    m_model.CountSymbol(symbol);
+    return true;
+  }
+
+  bool PutLiteral(uint8_t byte)
+  {
+    if (m_out == m_end)
+    {
+      return false;
+    }
+    *m_out++ = byte;
+    return true;
+  }
+
+  bool ReadLength(int symbol, uint32_t& length)
+  {
+    int code = symbol - CPackModel::kFirstMatch;
+    if (code >= CPackModel::kDirectLengthCodes)
+    {
+      int j = code - CPackModel::kDirectLengthCodes;
+      uint32_t extra = 0;
+      if (!m_bits.Read(CPackModel::kLengthExtraBits[j], extra))
+      {
+        return false;
+      }
+      code = CPackModel::kLengthBase[j] + static_cast<int>(extra);
+    }
+    length = static_cast<uint32_t>(code + CPackModel::kMinMatch);
+    return true;
+  }
+
+  bool ReadDistance(uint32_t& distance)
+  {
+    uint32_t v = 0;
+    uint32_t high = 0;
+    uint32_t low = 0;
+    if (!m_bits.Read(CPackModel::kDistanceClassBits, v) || !m_bits.Read(CPackModel::kDistanceHighBits, high))
+    {
+      return false;
+    }
+    int lowBits = 1 + CPackModel::kDistanceExtraBits[v];
+    if (!m_bits.Read(lowBits, low))
+    {
+      return false;
+    }
+    distance = ((high << lowBits) | low) + static_cast<uint32_t>(CPackModel::kDistanceBase[v]) *
+                                               static_cast<uint32_t>(CPackModel::kDistanceUnit);
+    return true;
+  }
+
+  // Copies from the output already written: the distances reach at most
+  // 65,535 bytes back, within what a 64 KB window would still hold.
+  bool CopyMatch(int symbol)
+  {
+    uint32_t length = 0;
+    uint32_t distance = 0;
+    if (!ReadLength(symbol, length) || !ReadDistance(distance) || SpaceLeft() < length || distance == 0 ||
+        distance > static_cast<uint32_t>(m_out - m_start))
+    {
+      return false;
+    }
+    const uint8_t* from = m_out - distance;
+    if (distance >= length)
+    {
+      std::memcpy(m_out, from, length);
+    }
+    else
+    {
+      // An overlapping match repeats its last distance bytes.
+      for (uint32_t i = 0; i < length; ++i)
+      {
+        m_out[i] = from[i];
+      }
+    }
+    m_out += length;
+    return true;
+  }
+
+  bool Reshape()
+  {
+    m_model.Reorder();
+    int bits[CPackModel::kGroups];
+    int width = 0;
+    for (int k = 0; k < CPackModel::kGroups; ++k)
+    {
+      uint32_t bit = 0;
+      for (;;)
+      {
+        if (!m_bits.Read(1, bit))
+        {
+          return false;
+        }
+        if (bit)
+        {
+          break;
+        }
+        if (++width > CPackModel::kMaxGroupBits)
+        {
+          return false;
+        }
+      }
+      bits[k] = width;
+    }
+    return m_model.SetGroupBits(bits);
+  }
+
+  CPackModel m_model;
+  CBitReader m_bits;
+  uint8_t* m_start;
+  uint8_t* m_out;
+  uint8_t* m_end;
+};
+}
+
+int DecodeBuffer(uint8_t* output, uint32_t* capacity, const uint8_t* input, uint32_t* length)
+{
+  if (!capacity || !length || (!output && *capacity) || (!input && *length))
+  {
+    return 0;
+  }
+  CScopedLock lock(&DecoderLock());
+  lock.Lock();
+  CDecoder decoder(output, *capacity, input, *length);
+  if (!decoder.Run())
+  {
+    return 0;
+  }
+  *capacity = decoder.SpaceLeft();
+  *length = decoder.UnreadBytes();
+  return 1;
+}
+
+bool DecompressStream(CKyStream& source, CStreamBits& destination)
+{
+  if (!source.IsReading() || source.GetSize() <= 0 || !destination.IsWriting())
+  {
+    return false;
+  }
+  uint8_t sizeBytes[4];
+  if (!source.Serialize(sizeBytes, sizeof(sizeBytes)))
+  {
+    return false;
+  }
+  uint32_t unpacked = GetResourceU32(sizeBytes);
+  int start = destination.GetPosition();
+  if (unpacked > 0x7FFFFFFFu || (unpacked > 0 && !destination.Reserve(static_cast<int>(unpacked))))
+  {
+    return false;
+  }
+  uint32_t capacity = unpacked;
+  uint32_t length = static_cast<uint32_t>(source.GetSize() - source.GetPosition());
+  uint8_t* output = unpacked > 0 ? destination.GetData() + start : nullptr;
+  return DecodeBuffer(output, &capacity, source.GetData() + source.GetPosition(), &length) == 1 &&
+         capacity == 0;
+}
