@@ -1,0 +1,473 @@
+#include "Scenario/CKelStreamEnvFile.h"
+
+#include "Base/CCurrency.h"
+#include "Base/easy_string.h"
+#include "Platform/Os/FileHandles.h"
+#include "Scenario/CKelStreamCountFile.h"
+#include "Scenario/CKelStreamFile.h"
+#include "Scenario/CScenarioText.h"
+#include "Scenario/CStreamKey.h"
+#include "Scenario/LittleEndian.h"
+#include "Scenario/SaveFileHeader.h"
+#include "Scenario/StreamErrors.h"
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr int kScenarioCategory = 2;
+constexpr char kBeginMarker[CKelStreamEnvFile::kMarkerSize] = "BEGOBJECT";
+constexpr char kEndMarker[CKelStreamEnvFile::kMarkerSize] = "ENDOBJECT";
+constexpr const char* kLanguageSuffixes[3] = {"_ENGLISH", "_GERMAN", "_FRENCH"};
+
+const char* NameOf(const char* name)
+{
+  return name != nullptr ? name : "";
+}
+}
+
+CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId,
+                                     const void* descriptionBlock)
+    : m_fileId(scenarioId != nullptr ? *scenarioId : CKelmoraID::Invalid()), m_direction(0),
+      m_path(NameOf(path)), m_targetId(m_fileId)
+{
+  if (path == nullptr || !m_fileId.IsValid() || !m_file.Open(path, false, false, CREATE_ALWAYS) ||
+      !WriteSaveFileHeader(m_file, m_fileId, descriptionBlock))
+  {
+    RecordStreamError(this, "Error opening file '%s'", m_path.c_str());
+  }
+}
+
+CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId,
+                                     const CKelmoraID* targetId)
+    : m_fileId(scenarioId != nullptr ? *scenarioId : CKelmoraID::Invalid()), m_direction(1),
+      m_path(NameOf(path)), m_targetId(targetId != nullptr ? *targetId : m_fileId)
+{
+  CKelmoraID stored;
+  if (path == nullptr || !m_file.Open(path, true, true) || !ReadSaveFileHeader(m_file, &stored, nullptr) ||
+      stored != m_fileId || !m_targetId.IsValid())
+  {
+    RecordStreamError(this, "Error opening file '%s'", m_path.c_str());
+  }
+}
+
+CKelStreamEnvFile::~CKelStreamEnvFile()
+{
+  // The counter's holder closes its stream in the map, so it goes first.
+  m_counter.Reset();
+  m_streams.clear();
+  m_file.Close();
+}
+
+const char* CKelStreamEnvFile::GetError() const
+{
+  return m_error.Length() == 0 ? nullptr : m_error.c_str();
+}
+
+void CKelStreamEnvFile::SetError(const char* text)
+{
+  const char* message = NameOf(text);
+  if (std::strncmp(message, kErrorPrefix, std::strlen(kErrorPrefix)) != 0)
+  {
+    m_error += kErrorPrefix;
+  }
+  m_error += message;
+  m_error += '\n';
+}
+
+IKelmoraStreamCount* CKelStreamEnvFile::GetCountStream()
+{
+  if (!m_counter)
+  {
+    m_counter.Reset(new CKelStreamCountFile(this));
+  }
+  return m_counter.Get();
+}
+
+CKelStreamEnvFile::StreamName CKelStreamEnvFile::MakeStreamName(const char* name, const CStreamKey* key)
+{
+  return {NameOf(name), key != nullptr ? key->ToText().c_str() : ""};
+}
+
+IKelmoraStream* CKelStreamEnvFile::FindStream(const char* name, const CStreamKey* key)
+{
+  auto found = m_streams.find(MakeStreamName(name, key));
+  return found != m_streams.end() ? found->second.Get() : nullptr;
+}
+
+bool CKelStreamEnvFile::OpenStream(const char* name, const CStreamKey* key)
+{
+  if (!Usable() || name == nullptr)
+  {
+    return false;
+  }
+  OwnerPtr<CKelStreamFile>& slot = m_streams[MakeStreamName(name, key)];
+  if (slot)
+  {
+    return false;
+  }
+  slot.Reset(new CKelStreamFile(this));
+  return true;
+}
+
+bool CKelStreamEnvFile::CloseStream(IKelmoraStream* stream, const char* name, const CStreamKey* key)
+{
+  auto found = m_streams.find(MakeStreamName(name, key));
+  if (found == m_streams.end() || found->second.Get() != stream)
+  {
+    return false;
+  }
+  m_streams.erase(found);
+  return true;
+}
+
+bool CKelStreamEnvFile::Transfer(void* bytes, std::size_t count)
+{
+  if (count == 0)
+  {
+    return true;
+  }
+  return (IsWriting() ? m_file.Write(bytes, count) : m_file.Read(bytes, count)) == count;
+}
+
+bool CKelStreamEnvFile::Marker(const char* marker, const char* error)
+{
+  if (!Usable())
+  {
+    return false;
+  }
+  char bytes[kMarkerSize];
+  std::memcpy(bytes, marker, kMarkerSize);
+  if (!Transfer(bytes, kMarkerSize) || std::memcmp(bytes, marker, kMarkerSize) != 0)
+  {
+    RecordStreamError(this, "%s", error);
+    return false;
+  }
+  return true;
+}
+
+bool CKelStreamEnvFile::BeginObject(const CKelmoraID* /*id*/)
+{
+  return Marker(kBeginMarker, "Error with marker begin");
+}
+
+bool CKelStreamEnvFile::EndObject(const CKelmoraID* /*id*/)
+{
+  return Marker(kEndMarker, "Error with marker end");
+}
+
+bool CKelStreamEnvFile::FieldName(const char* name)
+{
+  if (!Usable())
+  {
+    return false;
+  }
+  const std::size_t length = std::strlen(NameOf(name));
+  std::vector<char> bytes(NameOf(name), NameOf(name) + length);
+  if (!Transfer(bytes.data(), length))
+  {
+    RecordStreamError(this, IsWriting() ? "Error writing field id '%s'" : "Error reading field id '%s'",
+                      NameOf(name));
+    return false;
+  }
+  if (std::memcmp(bytes.data(), NameOf(name), length) != 0)
+  {
+    RecordStreamError(this, "Invalid field id '%s'", NameOf(name));
+    return false;
+  }
+  return true;
+}
+
+bool CKelStreamEnvFile::IntValue(int32_t* value)
+{
+  unsigned char bytes[4];
+  PutInt32LE(bytes, *value);
+  if (!Transfer(bytes, sizeof(bytes)))
+  {
+    return false;
+  }
+  *value = GetInt32LE(bytes);
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamInt(const char* name, int* value)
+{
+  if (value == nullptr || !FieldName(name))
+  {
+    return false;
+  }
+  int32_t local = *value;
+  if (!IntValue(&local))
+  {
+    RecordStreamError(this, "Error reading int '%s'", NameOf(name));
+    return false;
+  }
+  *value = local;
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamByte(const char* name, uint8_t* value)
+{
+  if (value == nullptr)
+  {
+    return false;
+  }
+  int widened = *value;
+  if (!StreamInt(name, &widened))
+  {
+    return false;
+  }
+  *value = static_cast<uint8_t>(widened & 0xFF);
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamBool(const char* name, bool* value)
+{
+  if (value == nullptr || !FieldName(name))
+  {
+    return false;
+  }
+  unsigned char byte = *value ? 1 : 0;
+  if (!Transfer(&byte, 1))
+  {
+    RecordStreamError(this, "Error reading bool '%s'", NameOf(name));
+    return false;
+  }
+  *value = byte != 0;
+  return true;
+}
+
+bool CKelStreamEnvFile::StringValue(const char* name, char* buffer, int capacity)
+{
+  if (IsWriting())
+  {
+    const std::size_t length = strnlen(buffer, static_cast<std::size_t>(capacity));
+    if (length == static_cast<std::size_t>(capacity))
+    {
+      RecordStreamError(this, "Unterminated string '%s'", NameOf(name));
+      return false;
+    }
+    int32_t stored = static_cast<int32_t>(length + 1);
+    if (!IntValue(&stored) || !Transfer(buffer, length + 1))
+    {
+      RecordStreamError(this, "Error reading string '%s'", NameOf(name));
+      return false;
+    }
+    return true;
+  }
+  int32_t stored = 0;
+  if (!IntValue(&stored))
+  {
+    RecordStreamError(this, "Error reading string '%s'", NameOf(name));
+    return false;
+  }
+  if (stored < 0 || stored > capacity)
+  {
+    RecordStreamError(this, "Invalid string length %d, buffer %d, field '%s'", stored, capacity,
+                      NameOf(name));
+    return false;
+  }
+  std::vector<char> text(static_cast<std::size_t>(stored) + 1, '\0');
+  if (!Transfer(text.data(), static_cast<std::size_t>(stored)))
+  {
+    RecordStreamError(this, "Error reading string '%s'", NameOf(name));
+    return false;
+  }
+  // The stored terminator is the last byte; a damaged one is not trusted.
+  const std::size_t length = strnlen(text.data(), stored > 0 ? static_cast<std::size_t>(stored - 1) : 0);
+  std::memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamString(const char* name, char* buffer, int capacity)
+{
+  if (buffer == nullptr || capacity < 1 || !FieldName(name))
+  {
+    return false;
+  }
+  return StringValue(name, buffer, capacity);
+}
+
+bool CKelStreamEnvFile::StreamBinary(const char* name, void* data, int* length, int capacity)
+{
+  if (length == nullptr || capacity < 0 || (data == nullptr && capacity > 0) || !FieldName(name))
+  {
+    return false;
+  }
+  int32_t stored = IsWriting() ? *length : 0;
+  if (IsWriting() && stored > capacity)
+  {
+    RecordStreamError(this, "Invalid binary length %d, buffer %d, field '%s'", stored, capacity,
+                      NameOf(name));
+    return false;
+  }
+  if (!IntValue(&stored))
+  {
+    RecordStreamError(this, "Error reading binary '%s'", NameOf(name));
+    return false;
+  }
+  if (stored > capacity)
+  {
+    RecordStreamError(this, "Invalid binary length %d, buffer %d, field '%s'", stored, capacity,
+                      NameOf(name));
+    return false;
+  }
+  const std::size_t count = stored > 0 ? static_cast<std::size_t>(stored) : 0;
+  if (!Transfer(data, count))
+  {
+    RecordStreamError(this, "Error reading binary '%s'", NameOf(name));
+    return false;
+  }
+  *length = static_cast<int>(count);
+  return true;
+}
+
+CKelmoraID CKelStreamEnvFile::Remap(const CKelmoraID& id) const
+{
+  if (id.GetCategory() != kScenarioCategory || m_targetId == m_fileId)
+  {
+    return id;
+  }
+  return CKelmoraID::FromParts(kScenarioCategory, m_targetId.GetCategoryIndex(), id.GetType(),
+                               id.GetTypeIndex());
+}
+
+CKelmoraID CKelStreamEnvFile::ToFileId(const CKelmoraID& id) const
+{
+  if (id.GetCategory() != kScenarioCategory)
+  {
+    return id;
+  }
+  return CKelmoraID::FromParts(kScenarioCategory, m_fileId.GetCategoryIndex(), id.GetType(),
+                               id.GetTypeIndex());
+}
+
+bool CKelStreamEnvFile::IdValue(const char* name, CKelmoraID* id, bool optional, bool* absent)
+{
+  char text[kIdTextSize] = {};
+  if (IsWriting())
+  {
+    *absent = optional && id == nullptr;
+    if (!*absent)
+    {
+      if (id == nullptr || !id->IsValid())
+      {
+        RecordStreamError(this, "Invalid id '%s', field '%s'", id != nullptr ? "INVALID-ID" : "",
+                          NameOf(name));
+        return false;
+      }
+      id->ToString(text);
+    }
+    return StringValue(name, text, kIdTextSize);
+  }
+  if (!StringValue(name, text, kIdTextSize))
+  {
+    return false;
+  }
+  *absent = optional && text[0] == '\0';
+  if (*absent)
+  {
+    return true;
+  }
+  if (!IsValidIdText(text))
+  {
+    RecordStreamError(this, "Invalid id '%s', field '%s'", text, NameOf(name));
+    return false;
+  }
+  *id = Remap(CKelmoraID(text));
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamId(const char* name, CKelmoraID* id)
+{
+  if (!FieldName(name))
+  {
+    return false;
+  }
+  bool absent = false;
+  CKelmoraID local = id != nullptr ? *id : CKelmoraID::Invalid();
+  if (!IdValue(name, id != nullptr ? &local : nullptr, false, &absent) || id == nullptr)
+  {
+    return false;
+  }
+  *id = local;
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamOptionalId(const char* name, CKelmoraID** id)
+{
+  if (id == nullptr || !FieldName(name))
+  {
+    return false;
+  }
+  bool absent = false;
+  CKelmoraID local = *id != nullptr ? **id : CKelmoraID::Invalid();
+  if (!IdValue(name, *id != nullptr || IsReading() ? &local : nullptr, true, &absent))
+  {
+    return false;
+  }
+  if (IsReading())
+  {
+    *id = absent ? nullptr : new CKelmoraID(local);
+  }
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamCurrency(const char* name, CCurrency* value)
+{
+  if (value == nullptr || !FieldName(name))
+  {
+    return false;
+  }
+  char text[kCurrencyTextSize] = {};
+  if (IsWriting())
+  {
+    value->ToString(text);
+  }
+  const bool valid = IsWriting() ? value->IsValid() : true;
+  if (valid && !StringValue(name, text, kCurrencyTextSize))
+  {
+    return false;
+  }
+  CCurrency parsed;
+  parsed.Parse(text);
+  if (!valid || !parsed.IsValid())
+  {
+    RecordStreamError(this, "Invalid currency '%s', field '%s'", text, NameOf(name));
+    return false;
+  }
+  *value = parsed;
+  return true;
+}
+
+bool CKelStreamEnvFile::StreamText(const char* name, CScenarioText* text)
+{
+  if (text == nullptr)
+  {
+    return false;
+  }
+  char strings[3][kLanguageTextSize] = {};
+  if (IsWriting())
+  {
+    const easy_string* sources[3] = {&text->English(), &text->German(), &text->French()};
+    for (int i = 0; i < 3; ++i)
+    {
+      std::strncpy(strings[i], sources[i]->c_str(), kLanguageTextSize - 1);
+    }
+  }
+  for (int i = 0; i < 3; ++i)
+  {
+    const std::string field = std::string(NameOf(name)) + kLanguageSuffixes[i];
+    if (!FieldName(field.c_str()) || !StringValue(field.c_str(), strings[i], kLanguageTextSize))
+    {
+      return false;
+    }
+  }
+  if (IsReading())
+  {
+    text->SetAll(strings[0], strings[1], strings[2]);
+  }
+  return true;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Base/CStdFile.h"
+#include "Base/OwnerPtr.h"
+#include "Base/ky_string.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+class CCurrency;
+class CKelStreamCountFile;
+class CKelStreamFile;
+class CScenarioText;
+
+// A stream environment over a save or export file: the header (SaveFileHeader)
+// and then every field as its name followed by its value, little-endian.
+// Streams and records leave no trace in the file. Identifiers of category S
+// read from the file take the category index of the target scenario; counters
+// are found under the file's own scenario index.
+//
+// Every error text begins "StreamFile: "; after the first one every
+// operation fails. Reads are bounded by the caller's buffer: a stored length
+// larger than the buffer fails instead of overrunning it.
+class CKelStreamEnvFile : public IKelmoraStreamEnv
+{
+public:
+  static constexpr const char* kErrorPrefix = "StreamFile: ";
+  static constexpr const char* kCountStreamName = "FCount";
+  static constexpr std::size_t kMarkerSize = 10;
+  // Buffers of the values read through strings.
+  static constexpr int kIdTextSize = 11;
+  static constexpr int kCurrencyTextSize = 30;
+  static constexpr int kLanguageTextSize = 256;
+
+  // Writing: creates or empties the file and writes the header with the
+  // identifier and the caller's description block (zeros when null).
+  CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId, const void* descriptionBlock);
+  // Reading: opens the file and checks its header, whose identifier must be
+  // scenarioId; the objects load under targetId, or under scenarioId when
+  // targetId is null.
+  CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId, const CKelmoraID* targetId);
+  CKelStreamEnvFile(const CKelStreamEnvFile&) = delete;
+  CKelStreamEnvFile& operator=(const CKelStreamEnvFile&) = delete;
+  ~CKelStreamEnvFile() override;
+
+  bool IsWriting() const override { return m_direction == 0; }
+  bool IsReading() const override { return m_direction != 0; }
+  const char* GetError() const override;
+  void SetError(const char* text) override;
+  IKelmoraStreamCount* GetCountStream() override;
+  IKelmoraStream* FindStream(const char* name, const CStreamKey* key) override;
+  bool OpenStream(const char* name, const CStreamKey* key) override;
+  bool CloseStream(IKelmoraStream* stream, const char* name, const CStreamKey* key) override;
+  bool BeginObject(const CKelmoraID* id) override;
+  bool EndObject(const CKelmoraID* id) override;
+
+  // The field writers and readers behind the streams: the field's name, then
+  // its value.
+  bool StreamString(const char* name, char* buffer, int capacity);
+  bool StreamInt(const char* name, int* value);
+  bool StreamByte(const char* name, uint8_t* value);
+  bool StreamBool(const char* name, bool* value);
+  bool StreamBinary(const char* name, void* data, int* length, int capacity);
+  bool StreamId(const char* name, CKelmoraID* id);
+  bool StreamCurrency(const char* name, CCurrency* value);
+  bool StreamText(const char* name, CScenarioText* text);
+  bool StreamOptionalId(const char* name, CKelmoraID** id);
+
+  // The scenario identifier that the file carries.
+  const CKelmoraID& GetFileScenarioId() const { return m_fileId; }
+  // A counter identifier as the file numbers it: category S takes the file's
+  // scenario index.
+  CKelmoraID ToFileId(const CKelmoraID& id) const;
+
+private:
+  using StreamName = std::pair<std::string, std::string>;
+
+  static StreamName MakeStreamName(const char* name, const CStreamKey* key);
+  bool Usable() const { return m_error.Length() == 0 && m_file.IsOpen(); }
+  bool Transfer(void* bytes, std::size_t count);
+  bool FieldName(const char* name);
+  bool IntValue(int32_t* value);
+  bool StringValue(const char* name, char* buffer, int capacity);
+  bool IdValue(const char* name, CKelmoraID* id, bool optional, bool* absent);
+  bool Marker(const char* marker, const char* error);
+  // Read identifiers of category S take the target's scenario index.
+  CKelmoraID Remap(const CKelmoraID& id) const;
+
+  CKelmoraID m_fileId;
+  int m_direction;
+  CStdFile m_file;
+  ky_string m_path;
+  CKelmoraID m_targetId;
+  ky_string m_error;
+  OwnerPtr<CKelStreamCountFile> m_counter;
+  std::map<StreamName, OwnerPtr<CKelStreamFile>> m_streams;
+};

@@ -1,0 +1,383 @@
+#include "Scenario/CScenarioInfo.h"
+
+#include "Data/CGlobalData.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioStreamHolder.h"
+#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/IKelmoraStream.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamErrors.h"
+#include "Scenario/StreamFieldHelpers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace
+{
+constexpr int kMapSizes[] = {48, 72, 96};
+constexpr const char* kPlayerFields[CScenarioInfo::kMaxRaces] = {"PLAYER_1", "PLAYER_2", "PLAYER_3",
+                                                                 "PLAYER_4"};
+
+const LDifficultyLevelTable* DifficultyTable()
+{
+  const CGlobalData* data = CGlobalData::Get();
+  return data != nullptr ? data->GetDifficultyLevels() : nullptr;
+}
+
+const LRaceCategoryTable* RaceTable()
+{
+  const CGlobalData* data = CGlobalData::Get();
+  return data != nullptr ? data->GetRaceCategories() : nullptr;
+}
+
+bool Contains(const CScenarioInfo::RaceOrder& races, const LRaceCategory& race)
+{
+  return std::find(races.begin(), races.end(), race) != races.end();
+}
+
+bool HasDuplicates(const CScenarioInfo::RaceOrder& races)
+{
+  for (std::size_t i = 0; i < races.size(); ++i)
+  {
+    if (std::find(races.begin() + static_cast<std::ptrdiff_t>(i) + 1, races.end(), races[i]) != races.end())
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A text's three strings under name and the suffixes _E, _G, _F; reading
+// sets all three at once.
+bool StreamLanguages(IKelmoraStream* stream, const char* name, CScenarioText* text)
+{
+  easy_string strings[3];
+  text->GetAll(&strings[0], &strings[1], &strings[2]);
+  static constexpr const char* kSuffixes[3] = {"_E", "_G", "_F"};
+  for (int i = 0; i < 3; ++i)
+  {
+    const std::string field = std::string(name) + kSuffixes[i];
+    if (!StreamBoundedString(stream, field.c_str(), &strings[i]))
+    {
+      return false;
+    }
+  }
+  if (stream->IsReading())
+  {
+    text->SetAll(strings[0].Get(), strings[1].Get(), strings[2].Get());
+  }
+  return true;
+}
+}
+
+CScenarioInfo::CScenarioInfo(const CKelmoraID* id)
+    : m_id(id != nullptr ? *id : CKelmoraID::Invalid()), m_name(m_id), m_description(m_id), m_briefing(m_id),
+      m_winDebriefing(m_id), m_loseDebriefing(m_id), m_creator("Noname"),
+      m_scenarioDifficulty(LDifficultyLevel::L_EASY), m_gameDifficulty(LDifficultyLevel::L_EASY)
+{
+}
+
+CScenarioInfo::~CScenarioInfo() = default;
+
+bool CScenarioInfo::Accept(CScenarioVisitor* visitor, int mode)
+{
+  return visitor != nullptr && visitor->VisitScenarioInfo(mode, this);
+}
+
+void CScenarioInfo::GetRaceOrder(RaceOrder* out) const
+{
+  if (out != nullptr)
+  {
+    *out = m_races;
+  }
+}
+
+bool CScenarioInfo::SetCurrentTurn(const CTurnNumber& turn)
+{
+  if (turn.Get() < 0 || !turn.IsValid())
+  {
+    return false;
+  }
+  m_currentTurn = turn;
+  return true;
+}
+
+bool CScenarioInfo::SetGameDifficulty(const LDifficultyLevel& difficulty)
+{
+  if (!difficulty.IsBound())
+  {
+    return false;
+  }
+  m_gameDifficulty = difficulty;
+  return true;
+}
+
+bool CScenarioInfo::SetScenarioDifficulty(const LDifficultyLevel& difficulty)
+{
+  if (!difficulty.IsBound())
+  {
+    return false;
+  }
+  m_scenarioDifficulty = difficulty;
+  return true;
+}
+
+bool CScenarioInfo::SetRaceOrder(const RaceOrder& races)
+{
+  if (races.size() != m_races.size() || HasDuplicates(races))
+  {
+    return false;
+  }
+  for (const LRaceCategory& race : races)
+  {
+    if (!Contains(m_races, race))
+    {
+      return false;
+    }
+  }
+  m_races = races;
+  return true;
+}
+
+bool CScenarioInfo::ResetRaceOrder(const RaceOrder& races)
+{
+  if (races.size() < 2 || races.size() > static_cast<std::size_t>(kMaxRaces) || HasDuplicates(races))
+  {
+    return false;
+  }
+  for (const LRaceCategory& race : races)
+  {
+    if (!race.IsBound())
+    {
+      return false;
+    }
+  }
+  m_races = races;
+  return true;
+}
+
+void CScenarioInfo::SetName(const char* english, const char* german, const char* french)
+{
+  m_name.SetAll(english, german, french);
+}
+
+void CScenarioInfo::SetDescription(const char* english, const char* german, const char* french)
+{
+  m_description.SetAll(english, german, french);
+}
+
+void CScenarioInfo::SetBriefing(const char* english, const char* german, const char* french)
+{
+  m_briefing.SetAll(english, german, french);
+}
+
+void CScenarioInfo::SetDebriefing(bool won, const char* english, const char* german, const char* french)
+{
+  (won ? m_winDebriefing : m_loseDebriefing).SetAll(english, german, french);
+}
+
+void CScenarioInfo::SetBriefAnimation(const char* name)
+{
+  m_briefAnimation = std::string(name != nullptr ? name : "", 0, CScenarioText::kMaxLength).c_str();
+}
+
+void CScenarioInfo::SetCreator(const char* creator)
+{
+  m_creator = std::string(creator != nullptr ? creator : "", 0, kMaxCreatorLength).c_str();
+}
+
+bool CScenarioInfo::IsValidMapSize(int size)
+{
+  return std::find(std::begin(kMapSizes), std::end(kMapSizes), size) != std::end(kMapSizes);
+}
+
+bool CScenarioInfo::SetMapSize(int size)
+{
+  if (!IsValidMapSize(size))
+  {
+    return false;
+  }
+  m_mapSize = size;
+  return true;
+}
+
+bool CScenarioInfo::SetLimits(int maxSpell, int maxUnit, int maxLeader, int maxCity)
+{
+  if (maxSpell < 1 || maxSpell > 5 || maxUnit < 1 || maxUnit > 4 || maxLeader < 1 || maxLeader > 10 ||
+      maxCity < 1 || maxCity > 5)
+  {
+    return false;
+  }
+  m_maxSpell = maxSpell;
+  m_maxUnit = maxUnit;
+  m_maxLeader = maxLeader;
+  m_maxCity = maxCity;
+  return true;
+}
+
+bool CScenarioInfo::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
+{
+  if (env == nullptr || env->HasError())
+  {
+    return false;
+  }
+  CScenarioStreamHolder holder(env, kStreamName, nullptr);
+  if (holder.Failed())
+  {
+    return false;
+  }
+  if (!holder->EnterRecord())
+  {
+    return false;
+  }
+  const bool streamed = StreamFields(holder.Get());
+  const bool left = holder->LeaveRecord();
+  return streamed && left;
+}
+
+bool CScenarioInfo::StreamFields(IKelmoraStream* stream)
+{
+  return StreamId(stream) && stream->StreamId("CAMPAIGN", &m_campaign) &&
+         stream->StreamBool("SOURCE_M", &m_sourceM) && stream->StreamInt("QTY_CITIES", &m_cityCount) &&
+         StreamTexts(stream) && StreamTurn(stream, "CUR_TURN", &m_currentTurn) && StreamLimits(stream) &&
+         StreamMapSize(stream) && StreamDifficulty(stream, "DIFFSCEN", &m_scenarioDifficulty) &&
+         StreamDifficulty(stream, "DIFFGAME", &m_gameDifficulty) && StreamCreator(stream) &&
+         StreamRaceOrder(stream);
+}
+
+bool CScenarioInfo::StreamId(IKelmoraStream* stream)
+{
+  CKelmoraID id = m_id;
+  if (!stream->StreamId("INFO_ID", &id))
+  {
+    return false;
+  }
+  if (id != m_id)
+  {
+    char text[11];
+    char own[11];
+    RecordStreamError(stream, "Id '%s' is not the object's '%s', field 'INFO_ID'", id.ToString(text),
+                      m_id.ToString(own));
+    return false;
+  }
+  return true;
+}
+
+bool CScenarioInfo::StreamTexts(IKelmoraStream* stream)
+{
+  return StreamLanguages(stream, "NAME", &m_name) && StreamLanguages(stream, "DESC", &m_description) &&
+         StreamLanguages(stream, "BRIEFING", &m_briefing) &&
+         StreamBoundedString(stream, "BRIEF_ANIM", &m_briefAnimation) &&
+         StreamLanguages(stream, "DEBUNKW", &m_winDebriefing) &&
+         StreamLanguages(stream, "DEBUNKL", &m_loseDebriefing);
+}
+
+bool CScenarioInfo::StreamLimits(IKelmoraStream* stream)
+{
+  return StreamIntInRange(stream, "MAX_UNIT", &m_maxUnit, 1, 4) &&
+         StreamIntInRange(stream, "MAX_SPELL", &m_maxSpell, 1, 5) &&
+         StreamIntInRange(stream, "MAX_LEADER", &m_maxLeader, 1, 10) &&
+         StreamIntInRange(stream, "MAX_CITY", &m_maxCity, 1, 5);
+}
+
+bool CScenarioInfo::StreamMapSize(IKelmoraStream* stream)
+{
+  int size = m_mapSize;
+  if (!stream->StreamInt("MAP_SIZE", &size))
+  {
+    return false;
+  }
+  if (!IsValidMapSize(size))
+  {
+    RecordStreamError(stream, "Invalid map size");
+    return false;
+  }
+  m_mapSize = size;
+  return true;
+}
+
+bool CScenarioInfo::StreamCreator(IKelmoraStream* stream)
+{
+  if (!StreamBoundedString(stream, "CREATOR", &m_creator))
+  {
+    return false;
+  }
+  if (m_creator.Length() > kMaxCreatorLength)
+  {
+    SetCreator(m_creator.c_str());
+  }
+  return true;
+}
+
+bool CScenarioInfo::StreamDifficulty(IKelmoraStream* stream, const char* name, LDifficultyLevel* difficulty)
+{
+  uint8_t value = static_cast<uint8_t>(difficulty->GetId());
+  if (!stream->StreamByte(name, &value))
+  {
+    return false;
+  }
+  if (stream->IsWriting())
+  {
+    return true;
+  }
+  const LDifficultyLevelTable* table = DifficultyTable();
+  const LDifficultyLevel found = table != nullptr ? table->FindById(value) : LDifficultyLevel();
+  if (!found.IsBound())
+  {
+    RecordStreamError(stream, "Invalid difficulty '%d', field '%s'", value, name);
+    return false;
+  }
+  *difficulty = found;
+  return true;
+}
+
+bool CScenarioInfo::StreamRaceOrder(IKelmoraStream* stream)
+{
+  RaceOrder races;
+  for (int i = 0; i < kMaxRaces; ++i)
+  {
+    const bool listed = static_cast<std::size_t>(i) < m_races.size();
+    uint8_t value = listed ? static_cast<uint8_t>(m_races[static_cast<std::size_t>(i)].GetId()) : kNoRace;
+    if (!stream->StreamByte(kPlayerFields[i], &value))
+    {
+      return false;
+    }
+    if (stream->IsWriting() || value == kNoRace)
+    {
+      continue;
+    }
+    const LRaceCategoryTable* table = RaceTable();
+    const LRaceCategory race = table != nullptr ? table->FindById(value) : LRaceCategory();
+    if (!race.IsBound())
+    {
+      RecordStreamError(stream, "Invalid race '%d', field '%s'", value, kPlayerFields[i]);
+      return false;
+    }
+    if (Contains(races, race))
+    {
+      RecordStreamError(stream, "Duplicate race '%d', field '%s'", value, kPlayerFields[i]);
+      return false;
+    }
+    races.push_back(race);
+  }
+  const RaceOrder& result = stream->IsWriting() ? m_races : races;
+  if (result.size() < 2 || result.size() > static_cast<std::size_t>(kMaxRaces))
+  {
+    RecordStreamError(stream, "Invalid number of races '%d'", static_cast<int>(result.size()));
+    return false;
+  }
+  if (stream->IsReading())
+  {
+    m_races = races;
+  }
+  return true;
+}
+
+CScenarioInfo* GetScenarioInfo(const IKelmoraObjectMap* map)
+{
+  const CKelmoraScenario* root = GetScenarioRoot(map);
+  return root != nullptr ? FindObjectAs<CScenarioInfo>(map, root->GetInfoId()) : nullptr;
+}
