@@ -1,0 +1,8 @@
+#include "Client/CBreakAllianceMsg.h"
+
+CBreakAllianceMsg::CBreakAllianceMsg(CKelmoraID player) : CProposeAllianceMsg(player) {}
+
+const char* CBreakAllianceMsg::GetMsgName() const
+{
+  return kMsgName;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Client/CProposeAllianceMsg.h"
+
+// Request: the sender breaks its alliance with another player.
+class CBreakAllianceMsg : public CProposeAllianceMsg
+{
+public:
+  static constexpr const char* kMsgName = ".?AVCBreakAllianceMsg@@";
+
+  CBreakAllianceMsg() = default;
+  explicit CBreakAllianceMsg(CKelmoraID player);
+
+  const char* GetMsgName() const override;
+};

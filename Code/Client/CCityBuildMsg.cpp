@@ -1,0 +1,16 @@
+#include "Client/CCityBuildMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCityBuildMsg::CCityBuildMsg(CKelmoraID building) : m_building(building) {}
+
+const char* CCityBuildMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CCityBuildMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_building);
+}

@@ -1,0 +1,16 @@
+#include "Client/CCityGrowMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCityGrowMsg::CCityGrowMsg(CKelmoraID city) : m_city(city) {}
+
+const char* CCityGrowMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CCityGrowMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_city);
+}

@@ -1,0 +1,16 @@
+#include "Client/CConnectMsg.h"
+
+#include "Client/MsgFields.h"
+
+CConnectMsg::CConnectMsg(uint32_t client) : m_client(client) {}
+
+const char* CConnectMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CConnectMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_client);
+}

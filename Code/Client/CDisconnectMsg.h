@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Base/easy_string.h"
+#include "Network2/CNetMsg.h"
+
+// Session: a client whose game had started left.
+class CDisconnectMsg : public CNetMsg
+{
+public:
+  static constexpr const char* kMsgName = ".?AVCDisconnectMsg@@";
+
+  CDisconnectMsg() = default;
+  CDisconnectMsg(CKelmoraID player, const char* name);
+
+  const char* GetMsgName() const override;
+  void Serialize(CKyStream& stream) override;
+
+  CKelmoraID GetPlayer() const noexcept { return m_player; }
+  const char* GetName() const noexcept { return m_name.c_str(); }
+
+private:
+  CKelmoraID m_player;
+  easy_string m_name;
+};

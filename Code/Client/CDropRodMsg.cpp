@@ -1,0 +1,16 @@
+#include "Client/CDropRodMsg.h"
+
+#include "Client/MsgFields.h"
+
+CDropRodMsg::CDropRodMsg(CKelmoraID stack, const POINT& cell) : m_stack(stack), m_cell(cell) {}
+
+const char* CDropRodMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CDropRodMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_stack, m_cell);
+}

@@ -1,0 +1,16 @@
+#include "Client/CJoinGameMsg.h"
+
+#include "Client/MsgFields.h"
+
+CJoinGameMsg::CJoinGameMsg(CKelmoraID player, const char* name) : m_player(player), m_name(name) {}
+
+const char* CJoinGameMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CJoinGameMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_player, m_name);
+}

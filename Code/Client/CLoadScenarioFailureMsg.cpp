@@ -1,0 +1,11 @@
+#include "Client/CLoadScenarioFailureMsg.h"
+
+const char* CLoadScenarioFailureMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CLoadScenarioFailureMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+}

@@ -1,0 +1,18 @@
+#include "Client/CMenusDiffLevelMsg.h"
+
+#include "Client/MsgFields.h"
+
+CMenusDiffLevelMsg::CMenusDiffLevelMsg(const LDifficultyLevel& difficulty) : m_difficulty(difficulty.GetId())
+{
+}
+
+const char* CMenusDiffLevelMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CMenusDiffLevelMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_difficulty);
+}

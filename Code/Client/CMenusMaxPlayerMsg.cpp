@@ -1,0 +1,16 @@
+#include "Client/CMenusMaxPlayerMsg.h"
+
+#include "Client/MsgFields.h"
+
+CMenusMaxPlayerMsg::CMenusMaxPlayerMsg(int32_t maxPlayers) : m_maxPlayers(maxPlayers) {}
+
+const char* CMenusMaxPlayerMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CMenusMaxPlayerMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_maxPlayers);
+}

@@ -1,0 +1,11 @@
+#include "Client/CMenusReqInfoMsg.h"
+
+const char* CMenusReqInfoMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CMenusReqInfoMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+}

@@ -1,0 +1,11 @@
+#include "Client/CMenusReqStartGameMsg.h"
+
+const char* CMenusReqStartGameMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CMenusReqStartGameMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+}

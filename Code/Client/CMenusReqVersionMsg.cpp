@@ -1,0 +1,11 @@
+#include "Client/CMenusReqVersionMsg.h"
+
+const char* CMenusReqVersionMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CMenusReqVersionMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+}

@@ -1,0 +1,16 @@
+#include "Client/CNobleActionCancelMsg.h"
+
+#include "Client/MsgFields.h"
+
+CNobleActionCancelMsg::CNobleActionCancelMsg(CKelmoraID stack) : m_stack(stack) {}
+
+const char* CNobleActionCancelMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CNobleActionCancelMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_stack);
+}

@@ -1,0 +1,11 @@
+#include "Client/CReqEndTurnMsg.h"
+
+const char* CReqEndTurnMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CReqEndTurnMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+}

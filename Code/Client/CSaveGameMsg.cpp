@@ -1,0 +1,16 @@
+#include "Client/CSaveGameMsg.h"
+
+#include "Client/MsgFields.h"
+
+CSaveGameMsg::CSaveGameMsg(const char* fileName) : m_fileName(fileName) {}
+
+const char* CSaveGameMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CSaveGameMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_fileName);
+}

@@ -1,0 +1,16 @@
+#include "Client/CSiteTrainUnitMsg.h"
+
+#include "Client/MsgFields.h"
+
+CSiteTrainUnitMsg::CSiteTrainUnitMsg(CKelmoraID site, CKelmoraID unit) : m_site(site), m_unit(unit) {}
+
+const char* CSiteTrainUnitMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CSiteTrainUnitMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_site, m_unit);
+}

@@ -1,0 +1,16 @@
+#include "Client/CStackBattleMsg.h"
+
+#include "Client/MsgFields.h"
+
+CStackBattleMsg::CStackBattleMsg(CKelmoraID stack, CKelmoraID target) : m_stack(stack), m_target(target) {}
+
+const char* CStackBattleMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CStackBattleMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_stack, m_target);
+}

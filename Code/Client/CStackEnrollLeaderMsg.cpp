@@ -1,0 +1,20 @@
+#include "Client/CStackEnrollLeaderMsg.h"
+
+#include "Client/MsgFields.h"
+
+CStackEnrollLeaderMsg::CStackEnrollLeaderMsg(CKelmoraID leaderType, CKelmoraID fortification,
+                                             const char* name)
+    : m_leaderType(leaderType), m_fortification(fortification), m_name(name)
+{
+}
+
+const char* CStackEnrollLeaderMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CStackEnrollLeaderMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_leaderType, m_fortification, LongText(m_name));
+}

@@ -1,0 +1,16 @@
+#include "Client/CStackVisitMsg.h"
+
+#include "Client/MsgFields.h"
+
+CStackVisitMsg::CStackVisitMsg(CKelmoraID stack, CKelmoraID site) : m_stack(stack), m_site(site) {}
+
+const char* CStackVisitMsg::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CStackVisitMsg::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  SerializeFields(stream, m_stack, m_site);
+}

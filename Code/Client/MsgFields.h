@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Base/CKyStream.h"
+#include "Base/OwnerPtr.h"
+#include "Base/easy_string.h"
+#include "Client/CBattleStateBlock.h"
+#include "Client/CPathPoint.h"
+#include "Network2/NetMsgFields.h"
+#include "Platform/Os/WinTypes.h"
+
+#include <cstdint>
+#include <utility>
+
+// The field forms of the request and session messages on top of the message
+// layer's serialisers. Every function reads or writes by the stream's mode
+// and answers whether its bytes moved; a field that cannot be read whole
+// keeps its value.
+
+// One path cell: x, y and cost as one 12-byte block.
+bool SerializePathPoint(CKyStream& stream, CPathPoint& point);
+
+// Names are longer than the plain texts: at most kNameBufferSize - 1
+// characters.
+constexpr int kNameBufferSize = 500;
+
+// A copy of an optional identifier, null for none.
+OwnerPtr<CKelmoraID> CopyOptionalId(const CKelmoraID* id);
+
+// A count (uint32) and the elements in order. Reading clears the list first
+// and keeps the elements read whole; it stops at the first element that
+// cannot be read, so a count never reaches past the buffer's end.
+template <class List, class Element>
+bool SerializeCountedList(CKyStream& stream, List& list, Element serializeOne)
+{
+  uint32_t count = static_cast<uint32_t>(list.size());
+  if (!SerializeUInt32(stream, count))
+  {
+    return false;
+  }
+  if (stream.IsWriting())
+  {
+    for (auto& element : list)
+    {
+      if (!serializeOne(stream, element))
+      {
+        return false;
+      }
+    }
+    return true;
+  }
+  list.clear();
+  for (uint32_t i = 0; i < count; ++i)
+  {
+    typename List::value_type element{};
+    if (!serializeOne(stream, element))
+    {
+      return false;
+    }
+    list.push_back(std::move(element));
+  }
+  return true;
+}
+
+// The name field form, chosen where a message's field list is written.
+struct LongTextField
+{
+  easy_string& text;
+};
+inline LongTextField LongText(easy_string& text)
+{
+  return LongTextField{text};
+}
+
+inline bool SerializeField(CKyStream& stream, int32_t& value)
+{
+  return SerializeInt32(stream, value);
+}
+inline bool SerializeField(CKyStream& stream, uint32_t& value)
+{
+  return SerializeUInt32(stream, value);
+}
+inline bool SerializeField(CKyStream& stream, uint8_t& value)
+{
+  return SerializeUInt8(stream, value);
+}
+inline bool SerializeField(CKyStream& stream, POINT& point)
+{
+  return SerializePoint(stream, point.x, point.y);
+}
+inline bool SerializeField(CKyStream& stream, CBattleStateBlock& block)
+{
+  return SerializeBlock(stream, block.GetBytes(), CBattleStateBlock::kSize);
+}
+inline bool SerializeField(CKyStream& stream, CKelmoraID& id)
+{
+  return SerializeId(stream, id);
+}
+inline bool SerializeField(CKyStream& stream, OwnerPtr<CKelmoraID>& id)
+{
+  return SerializeOptionalId(stream, id);
+}
+inline bool SerializeField(CKyStream& stream, easy_string& text)
+{
+  return SerializeEasyString(stream, text);
+}
+inline bool SerializeField(CKyStream& stream, LongTextField field)
+{
+  return SerializeEasyString(stream, field.text, kNameBufferSize);
+}
+inline bool SerializeField(CKyStream& stream, NetIdSet& ids)
+{
+  return SerializeIdSet(stream, ids);
+}
+inline bool SerializeField(CKyStream& stream, NetIntList& values)
+{
+  return SerializeIntList(stream, values);
+}
+
+// Moves the fields in the order given, every one of them even after one
+// failed; true when all moved.
+template <class... Fields> bool SerializeFields(CKyStream& stream, Fields&&... fields)
+{
+  bool moved = true;
+  ((moved = SerializeField(stream, std::forward<Fields>(fields)) && moved), ...);
+  return moved;
+}
