@@ -1,0 +1,82 @@
+#include "Network2/CNetMsgDispatcher.h"
+
+#include "Network2/CNetMsgMap.h"
+#include "Network2/NetMsgFraming.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+CNetMsgDispatcher::~CNetMsgDispatcher()
+{
+  for (CNetMsgMap* map : m_maps)
+  {
+    map->m_dispatcher = nullptr;
+  }
+}
+
+bool CNetMsgDispatcher::AddMap(CNetMsgMap* map)
+{
+  if (!map || std::find(m_maps.begin(), m_maps.end(), map) != m_maps.end())
+  {
+    return false;
+  }
+  m_maps.push_back(map);
+  return true;
+}
+
+bool CNetMsgDispatcher::RemoveMap(CNetMsgMap* map)
+{
+  auto found = map ? std::find(m_maps.begin(), m_maps.end(), map) : m_maps.end();
+  if (found == m_maps.end())
+  {
+    return false;
+  }
+  for (Cursor* cursor : m_cursors)
+  {
+    if (cursor->at == found)
+    {
+      cursor->at = std::next(found);
+      cursor->advanced = true;
+    }
+  }
+  m_maps.erase(found);
+  return true;
+}
+
+int CNetMsgDispatcher::Dispatch(const void* buffer, uint32_t sender, int available)
+{
+  if (!IsNetMsgFrame(buffer, available))
+  {
+    return 0;
+  }
+  char name[CNetMsg::kNameSize + 1] = {};
+  std::memcpy(name, static_cast<const uint8_t*>(buffer) + CNetMsg::kNameOffset, CNetMsg::kNameSize);
+
+  // The cursor stays known to RemoveMap for the whole dispatch, also when a
+  // handler dispatches again on this dispatcher.
+  Cursor cursor{m_maps.begin(), false};
+  m_cursors.push_back(&cursor);
+  struct Registration
+  {
+    std::vector<Cursor*>& cursors;
+    ~Registration() { cursors.pop_back(); }
+  } registration{m_cursors};
+
+  int count = 0;
+  while (cursor.at != m_maps.end())
+  {
+    CNetMsgMap* map = *cursor.at;
+    if (map->HasEntry(name))
+    {
+      map->Handle(name, buffer, sender);
+      ++count;
+    }
+    if (!cursor.advanced)
+    {
+      ++cursor.at;
+    }
+    cursor.advanced = false;
+  }
+  return count;
+}
