@@ -1,0 +1,317 @@
+#include "Content/PackEncoder.h"
+
+#include "Base/CPackModel.h"
+#include "Base/ResourceBytes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace
+{
+// Symbols between two reshapes: small enough that the 16-bit counts stay far
+// from overflowing, large enough that the group widths pay for themselves.
+constexpr std::size_t kBlockSymbols = 8192;
+constexpr int kHashBits = 16;
+constexpr int kChainDepth = 48;
+constexpr uint32_t kNoPosition = 0xFFFFFFFFu;
+
+struct SToken
+{
+  uint32_t length; // 0 for a literal
+  uint32_t value;  // the byte of a literal, the distance of a match
+};
+
+class CBitWriter
+{
+public:
+  explicit CBitWriter(std::vector<uint8_t>& out) : m_out(out) {}
+
+  void Write(uint32_t value, int n)
+  {
+    for (int i = n - 1; i >= 0; --i)
+    {
+      m_byte = static_cast<uint8_t>(m_byte << 1 | ((value >> i) & 1u));
+      if (++m_count == 8)
+      {
+        m_out.push_back(m_byte);
+        m_byte = 0;
+        m_count = 0;
+      }
+    }
+  }
+
+  void Flush()
+  {
+    if (m_count > 0)
+    {
+      m_out.push_back(static_cast<uint8_t>(m_byte << (8 - m_count)));
+      m_byte = 0;
+      m_count = 0;
+    }
+  }
+
+private:
+  std::vector<uint8_t>& m_out;
+  uint8_t m_byte = 0;
+  int m_count = 0;
+};
+
+// Greedy matching over hash chains of 4-byte prefixes.
+std::vector<SToken> FindTokens(const uint8_t* data, std::size_t size)
+{
+  std::vector<SToken> tokens;
+  std::vector<uint32_t> head(std::size_t{1} << kHashBits, kNoPosition);
+  std::vector<uint32_t> previous(size, kNoPosition);
+  auto hashAt = [&](std::size_t i)
+  {
+    uint32_t v;
+    std::memcpy(&v, data + i, 4);
+    return (v * 2654435761u) >> (32 - kHashBits);
+  };
+  auto insert = [&](std::size_t i)
+  {
+    if (i + CPackModel::kMinMatch <= size)
+    {
+      uint32_t h = hashAt(i);
+      previous[i] = head[h];
+      head[h] = static_cast<uint32_t>(i);
+    }
+  };
+  std::size_t i = 0;
+  while (i < size)
+  {
+    uint32_t bestLength = 0;
+    uint32_t bestDistance = 0;
+    if (i + CPackModel::kMinMatch <= size)
+    {
+      std::size_t limit = std::min<std::size_t>(CPackModel::kMaxMatch, size - i);
+      uint32_t candidate = head[hashAt(i)];
+      for (int depth = 0; depth < kChainDepth && candidate != kNoPosition; ++depth)
+      {
+        std::size_t distance = i - candidate;
+        if (distance > CPackModel::kMaxDistance)
+        {
+          break;
+        }
+        uint32_t length = 0;
+        while (length < limit && data[candidate + length] == data[i + length])
+        {
+          ++length;
+        }
+        if (length > bestLength)
+        {
+          bestLength = length;
+          bestDistance = static_cast<uint32_t>(distance);
+          if (length == limit)
+          {
+            break;
+          }
+        }
+        candidate = previous[candidate];
+      }
+    }
+    if (bestLength >= CPackModel::kMinMatch)
+    {
+      tokens.push_back({bestLength, bestDistance});
+      for (uint32_t k = 0; k < bestLength; ++k)
+      {
+        insert(i + k);
+      }
+      i += bestLength;
+    }
+    else
+    {
+      tokens.push_back({0, data[i]});
+      insert(i);
+      ++i;
+    }
+  }
+  return tokens;
+}
+
+// The symbol of a token, with its length code for a match.
+int SymbolOf(const SToken& token, int& lengthSlot)
+{
+  lengthSlot = -1;
+  if (token.length == 0)
+  {
+    return static_cast<int>(token.value);
+  }
+  int code = static_cast<int>(token.length) - CPackModel::kMinMatch;
+  if (code < CPackModel::kDirectLengthCodes)
+  {
+    return CPackModel::kFirstMatch + code;
+  }
+  int j = 7;
+  while (CPackModel::kLengthBase[j] > code)
+  {
+    --j;
+  }
+  lengthSlot = j;
+  return CPackModel::kFirstMatch + CPackModel::kDirectLengthCodes + j;
+}
+
+// The non-decreasing group widths that address every rank and cost the
+// fewest bits for the given use of each rank.
+std::array<int, CPackModel::kGroups> FitGroups(const std::array<uint64_t, CPackModel::kSymbols>& uses)
+{
+  constexpr int kRanks = CPackModel::kSymbols;
+  constexpr int kWidths = CPackModel::kMaxGroupBits + 1;
+  constexpr uint64_t kNever = ~uint64_t{0};
+  std::array<uint64_t, kRanks + 1> sum{};
+  for (int r = 0; r < kRanks; ++r)
+  {
+    sum[r + 1] = sum[r] + uses[r];
+  }
+  // cost[k][s][w]: the fewest bits for ranks s.. with groups k.., the
+  // group before k being w bits wide.
+  static thread_local uint64_t cost[CPackModel::kGroups + 1][kRanks + 1][kWidths];
+  static thread_local int8_t choice[CPackModel::kGroups + 1][kRanks + 1][kWidths];
+  for (int k = CPackModel::kGroups; k >= 0; --k)
+  {
+    for (int s = 0; s <= kRanks; ++s)
+    {
+      for (int w = 0; w < kWidths; ++w)
+      {
+        uint64_t best = s == kRanks ? 0 : kNever;
+        int pick = w;
+        for (int b = w; k < CPackModel::kGroups && s < kRanks && b < kWidths; ++b)
+        {
+          int next = std::min(kRanks, s + (1 << b));
+          uint64_t rest = cost[k + 1][next][b];
+          if (rest != kNever && rest + (sum[next] - sum[s]) * b < best)
+          {
+            best = rest + (sum[next] - sum[s]) * b;
+            pick = b;
+          }
+        }
+        cost[k][s][w] = best;
+        choice[k][s][w] = static_cast<int8_t>(pick);
+      }
+    }
+  }
+  std::array<int, CPackModel::kGroups> bits{};
+  int s = 0;
+  int w = 0;
+  for (int k = 0; k < CPackModel::kGroups; ++k)
+  {
+    w = choice[k][s][w];
+    bits[k] = w;
+    s = std::min(kRanks, s + (1 << w));
+  }
+  return bits;
+}
+
+class CEncoder
+{
+public:
+  explicit CEncoder(std::vector<uint8_t>& out) : m_bits(out) { UpdateSlots(); }
+
+  void Encode(const std::vector<SToken>& tokens)
+  {
+    for (std::size_t first = 0; first < tokens.size(); first += kBlockSymbols)
+    {
+      std::size_t last = std::min(tokens.size(), first + kBlockSymbols);
+      PutSymbol(CPackModel::kReshape);
+      Reshape(tokens, first, last);
+      for (std::size_t t = first; t < last; ++t)
+      {
+        PutToken(tokens[t]);
+      }
+    }
+    PutSymbol(CPackModel::kEnd);
+    m_bits.Flush();
+  }
+
+private:
+  void Reshape(const std::vector<SToken>& tokens, std::size_t first, std::size_t last)
+  {
+    m_model.Reorder();
+    std::array<uint64_t, CPackModel::kSymbols> uses{};
+    for (std::size_t t = first; t < last; ++t)
+    {
+      int slot;
+      ++uses[m_model.RankOf(SymbolOf(tokens[t], slot))];
+    }
+    // The block ends with the next reshape or the end symbol.
+    ++uses[m_model.RankOf(last == tokens.size() ? CPackModel::kEnd : CPackModel::kReshape)];
+    std::array<int, CPackModel::kGroups> bits = FitGroups(uses);
+    int width = 0;
+    for (int b : bits)
+    {
+      m_bits.Write(1, b - width + 1);
+      width = b;
+    }
+    m_model.SetGroupBits(bits.data());
+    UpdateSlots();
+  }
+
+  void UpdateSlots()
+  {
+    for (int k = 0; k < CPackModel::kGroups; ++k)
+    {
+      const CPackModel::SGroup& g = m_model.Group(k);
+      for (int r = g.base; r < g.base + (1 << g.bits) && r < CPackModel::kSymbols; ++r)
+      {
+        m_groupOf[r] = static_cast<uint8_t>(k);
+      }
+    }
+  }
+
+  void PutSymbol(int symbol)
+  {
+    int rank = m_model.RankOf(symbol);
+    const CPackModel::SGroup& g = m_model.Group(m_groupOf[rank]);
+    m_bits.Write(m_groupOf[rank], CPackModel::kGroupFieldBits);
+    m_bits.Write(static_cast<uint32_t>(rank - g.base), g.bits);
+    m_model.CountSymbol(symbol);
+  }
+
+  void PutToken(const SToken& token)
+  {
+    int slot;
+    PutSymbol(SymbolOf(token, slot));
+    if (token.length == 0)
+    {
+      return;
+    }
+    if (slot >= 0)
+    {
+      int code = static_cast<int>(token.length) - CPackModel::kMinMatch;
+      m_bits.Write(static_cast<uint32_t>(code - CPackModel::kLengthBase[slot]),
+                   CPackModel::kLengthExtraBits[slot]);
+    }
+    uint32_t v = 0;
+    while (v < 7 &&
+           token.value >= static_cast<uint32_t>(CPackModel::kDistanceBase[v + 1] * CPackModel::kDistanceUnit))
+    {
+      ++v;
+    }
+    uint32_t number =
+        token.value - static_cast<uint32_t>(CPackModel::kDistanceBase[v] * CPackModel::kDistanceUnit);
+    int lowBits = 1 + CPackModel::kDistanceExtraBits[v];
+    m_bits.Write(v, CPackModel::kDistanceClassBits);
+    m_bits.Write(number >> lowBits, CPackModel::kDistanceHighBits);
+    m_bits.Write(number & ((1u << lowBits) - 1), lowBits);
+  }
+
+  CPackModel m_model;
+  CBitWriter m_bits;
+  uint8_t m_groupOf[CPackModel::kSymbols] = {};
+};
+}
+
+bool PackBytes(const uint8_t* data, std::size_t size, std::vector<uint8_t>& packed)
+{
+  packed.clear();
+  if (size > 0xFFFFFFFFu)
+  {
+    return false;
+  }
+  packed.resize(4);
+  PutResourceU32(packed.data(), static_cast<uint32_t>(size));
+  CEncoder encoder(packed);
+  encoder.Encode(FindTokens(data, size));
+  return true;
+}
