@@ -1,0 +1,83 @@
+// bench-links: ContentTools Base
+// Unpacks one large packed record (8 MB of picture-like bytes: runs, repeated
+// rows and some noise) into a fixed buffer of its unpacked size, as the image
+// store does, and reports the throughput in unpacked bytes per second.
+#include "Base/CStreamBits.h"
+#include "Base/Decompressor.h"
+#include "Content/PackEncoder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 640;
+constexpr int kRows = 13107; // 8 MB
+
+std::vector<uint8_t> Picture()
+{
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(kWidth) * kRows);
+  uint32_t seed = 12345;
+  for (int y = 0; y < kRows; ++y)
+  {
+    for (int x = 0; x < kWidth; ++x)
+    {
+      seed = seed * 1103515245u + 12345u;
+      uint8_t shade = static_cast<uint8_t>((x / 24 + y / 16) % 64);
+      bool speckle = (seed >> 24) < 40;
+      bytes.push_back(speckle ? static_cast<uint8_t>(seed >> 16) : shade);
+    }
+  }
+  return bytes;
+}
+
+const std::vector<uint8_t>& Packed()
+{
+  static const std::vector<uint8_t> packed = []
+  {
+    std::vector<uint8_t> data = Picture();
+    std::vector<uint8_t> out;
+    PackBytes(data.data(), data.size(), out);
+    return out;
+  }();
+  return packed;
+}
+
+void BM_DecompressLargeRecord(benchmark::State& state)
+{
+  const std::vector<uint8_t>& packed = Packed();
+  std::vector<uint8_t> output(static_cast<std::size_t>(kWidth) * kRows);
+  for (auto _ : state)
+  {
+    CStreamBits source(packed.data(), static_cast<int>(packed.size()), false);
+    CStreamBits destination(output.data(), static_cast<int>(output.size()));
+    if (!DecompressStream(source, destination))
+    {
+      state.SkipWithError("the packed record did not unpack");
+      break;
+    }
+    benchmark::DoNotOptimize(output.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(output.size()));
+  state.counters["packed_share"] = static_cast<double>(packed.size()) / static_cast<double>(output.size());
+}
+BENCHMARK(BM_DecompressLargeRecord)->Unit(benchmark::kMillisecond);
+
+void BM_PackLargeRecord(benchmark::State& state)
+{
+  std::vector<uint8_t> data = Picture();
+  std::vector<uint8_t> packed;
+  for (auto _ : state)
+  {
+    PackBytes(data.data(), data.size(), packed);
+    benchmark::DoNotOptimize(packed.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_PackLargeRecord)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_MAIN();
