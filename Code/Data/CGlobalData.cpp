@@ -1,11 +1,15 @@
 #include "Data/CGlobalData.h"
 
+#include "Data/CAiAttitudesTable.h"
+#include "Data/CAiMessagesTable.h"
 #include "Data/CGlobalVariables.h"
 #include "Data/CTextTable.h"
+#include "Data/CTileVariation.h"
 #include "Data/KyDbException.h"
 #include "Data/ReadTextTable.h"
 #include "Data/TGlobalTable.h"
 #include "Data/TItemTypeList.h"
+#include "Data/TNobleActionList.h"
 #include "Data/VillageInfo.h"
 
 struct CGlobalData::Record
@@ -24,7 +28,11 @@ struct CGlobalData::Record
   OwnerPtr<TGlobalTable> attacks;
   OwnerPtr<TGlobalTable> landmarks;
   OwnerPtr<TItemTypeList> itemTypes;
+  OwnerPtr<TNobleActionList> nobleActions;
   OwnerPtr<VillageInfo> villages;
+  OwnerPtr<CTileVariation> tileVariations;
+  OwnerPtr<CAiAttitudesTable> aiAttitudes;
+  OwnerPtr<CAiMessagesTable> aiMessages;
   OwnerPtr<CGlobalVariables> variables;
   bool loaded = false;
 };
@@ -162,11 +170,12 @@ void CGlobalData::LoadRecordTables(const char* folder, IDBenvironment* environme
   m_record->unitTypes = TGlobalTable::LoadUnitTypes(folder, environment, *this);
   m_record->modifiers = TGlobalTable::LoadModifiers(folder, environment, *this);
   m_record->attacks = TGlobalTable::LoadAttacks(folder, environment, *this);
-  // Landmarks ("GLmark.dbf") load here.
+  m_record->landmarks = TGlobalTable::LoadLandmarks(folder, environment, *this);
   m_record->itemTypes.Reset(new TItemTypeList(folder, environment, *this));
   m_record->races = TGlobalTable::LoadRaces(folder, environment, *this);
-  // AI attitudes ("GAI.dbf"), AI messages ("TAiMsg.dbf") and noble actions
-  // ("GAction.dbf") follow in this order as their tables are added.
+  m_record->aiAttitudes.Reset(new CAiAttitudesTable(folder, environment, *this));
+  m_record->aiMessages.Reset(new CAiMessagesTable(folder, environment, *this));
+  m_record->nobleActions.Reset(new TNobleActionList(folder, environment, *this));
 }
 
 // Step 3: lords ("GLord.dbf"), then strategic spells ("GSpells.dbf").
@@ -176,11 +185,12 @@ void CGlobalData::LoadLordsAndSpells(const char* folder, IDBenvironment* environ
   m_record->spells = TGlobalTable::LoadSpells(folder, environment, *this);
 }
 
-// Step 4: village values ("GCityInf.dbf"), tile variations ("GTileDbi.dbf",
-// when their table is added), global variables ("GVars.dbf").
+// Step 4: village values ("GCityInf.dbf"), tile variations ("GTileDbi.dbf"),
+// global variables ("GVars.dbf").
 void CGlobalData::LoadVillagesAndVariables(const char* folder, IDBenvironment* environment)
 {
   m_record->villages.Reset(new VillageInfo(nullptr, folder, environment, *this));
+  m_record->tileVariations.Reset(new CTileVariation(folder, environment, *this));
   OwnerPtr<CGlobalVariables> variables(new CGlobalVariables);
   variables->Load(folder, environment);
   m_record->variables = std::move(variables);
@@ -197,7 +207,10 @@ void CGlobalData::LinkTables()
   {
     m_record->unitTypes->LinkUnitTypes(*this);
   }
-  // Landmarks link here.
+  if (m_record->landmarks)
+  {
+    m_record->landmarks->LinkAll(*this);
+  }
   if (m_record->itemTypes)
   {
     m_record->itemTypes->Link(*this);
@@ -222,7 +235,10 @@ void CGlobalData::LinkTables()
   {
     m_record->villages->Link(*this);
   }
-  // Then the AI messages' completeness check, when their table is added.
+  if (m_record->aiMessages)
+  {
+    m_record->aiMessages->Validate(*this);
+  }
 }
 
 bool CGlobalData::IsLoaded() const
@@ -310,6 +326,26 @@ const TItemTypeList* CGlobalData::GetItemTypes() const
 const VillageInfo* CGlobalData::GetVillageInfo() const
 {
   return m_record->villages.Get();
+}
+
+const TNobleActionList* CGlobalData::GetNobleActions() const
+{
+  return m_record->nobleActions.Get();
+}
+
+const CTileVariation* CGlobalData::GetTileVariations() const
+{
+  return m_record->tileVariations.Get();
+}
+
+const CAiAttitudesTable* CGlobalData::GetAiAttitudes() const
+{
+  return m_record->aiAttitudes.Get();
+}
+
+const CAiMessagesTable* CGlobalData::GetAiMessages() const
+{
+  return m_record->aiMessages.Get();
 }
 
 const CGlobalVariables* CGlobalData::GetGlobalVariables() const

@@ -6,11 +6,15 @@
 
 #include <cstdint>
 
+class CAiAttitudesTable;
+class CAiMessagesTable;
 class CGlobalVariables;
 class CTextTable;
+class CTileVariation;
 class IDBenvironment;
 class TGlobalTable;
 class TItemTypeList;
+class TNobleActionList;
 class VillageInfo;
 
 // The answer of a load step: 1 more steps to come, 0 done, -1 failed (with
@@ -63,6 +67,10 @@ public:
   const TItemTypeList* GetItemTypes() const;
   // The village values of cities that no player owns.
   const VillageInfo* GetVillageInfo() const;
+  const TNobleActionList* GetNobleActions() const;
+  const CTileVariation* GetTileVariations() const;
+  const CAiAttitudesTable* GetAiAttitudes() const;
+  const CAiMessagesTable* GetAiMessages() const;
   const CGlobalVariables* GetGlobalVariables() const;
 
 private:

@@ -60,6 +60,9 @@ public:
   // "GAttacks.dbf".
   static OwnerPtr<TGlobalTable> LoadAttacks(const char* folder, IDBenvironment* environment,
                                             const CGlobalData& registry);
+  // "GLmark.dbf".
+  static OwnerPtr<TGlobalTable> LoadLandmarks(const char* folder, IDBenvironment* environment,
+                                              const CGlobalData& registry);
   // "GSpells.dbf".
   static OwnerPtr<TGlobalTable> LoadSpells(const char* folder, IDBenvironment* environment,
                                            const CGlobalData& registry);

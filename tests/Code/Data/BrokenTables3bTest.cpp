@@ -1,0 +1,262 @@
+#include "Data/TNobleActionList.h"
+#include "GameDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using zvtest::CsvRows;
+using zvtest::GameDataCopy;
+using Edit = std::function<void(const GameDataCopy&)>;
+
+// One damaged copy of the sample content: the edit, and the load message it
+// must give ("" when the copy still loads). "{dir}" stands for the copy's
+// folder.
+struct BrokenCase
+{
+  const char* name;
+  Edit edit;
+  std::string message;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+Edit Rows(const char* table, std::function<void(CsvRows&)> edit)
+{
+  return [=](const GameDataCopy& copy) { copy.Rewrite(table, edit); };
+}
+
+Edit Set(const char* table, const char* key, const char* field, std::string value)
+{
+  return Rows(table, [=](CsvRows& rows) { zvtest::SetField(rows, key, field, value); });
+}
+
+Edit Sets(const char* table, const char* key, std::vector<std::pair<const char*, const char*>> fields)
+{
+  return Rows(table,
+              [=](CsvRows& rows)
+              {
+                for (const auto& [field, value] : fields)
+                {
+                  zvtest::SetField(rows, key, field, value);
+                }
+              });
+}
+
+Edit CopyRow(const char* table, const char* key)
+{
+  return Rows(table, [=](CsvRows& rows) { rows.push_back(zvtest::RowOf(rows, key)); });
+}
+
+Edit RemoveRow(const char* table, const char* key)
+{
+  return Rows(table,
+              [=](CsvRows& rows) { rows.erase(rows.begin() + (&zvtest::RowOf(rows, key) - &rows[0])); });
+}
+
+// The chat lines: rows are keyed by race and category together.
+Edit ChatLines(const char* race, const char* category, std::function<void(CsvRows&, std::size_t)> edit)
+{
+  return Rows("TAiMsg",
+              [=](CsvRows& rows)
+              {
+                for (std::size_t i = rows.size(); i-- > 1;)
+                {
+                  if (rows[i][0] == race && rows[i][zvtest::Column(rows, "MSG_CAT")] == category)
+                  {
+                    edit(rows, i);
+                  }
+                }
+              });
+}
+
+Edit ChatText(const char* race, const char* category, std::string english)
+{
+  return ChatLines(race, category,
+                   [=](CsvRows& rows, std::size_t i) { rows[i][zvtest::Column(rows, "ENGLISH")] = english; });
+}
+
+// The tile variations come from a rule at build time; the test writes its
+// own complete table: every tile of every terrain code and ground letter the
+// map needs, one variation each, with edit applied to the rows.
+std::string TileTable(const std::function<void(CsvRows&)>& edit)
+{
+  const std::pair<const char*, int> sets[] = {{"NE,P", 82}, {"NE,F", 1}, {"WA,W", 82}, {"MO,M", 82},
+                                              {"DW,P", 82}, {"DW,F", 1}, {"HE,P", 82}, {"HE,F", 1},
+                                              {"HU,P", 82}, {"HU,F", 1}, {"UN,P", 82}, {"UN,F", 1}};
+  std::string csv = "TERRAIN:C:2,GROUND:C:1,NDX:N:5,QTY:N:5\n";
+  for (const auto& [codes, count] : sets)
+  {
+    for (int tile = 0; tile < count; ++tile)
+    {
+      csv += std::string(codes) + "," + std::to_string(tile) + ",1\n";
+    }
+  }
+  CsvRows rows = zvtest::CsvToRows(csv);
+  edit(rows);
+  return zvtest::RowsToCsv(rows);
+}
+
+Edit Tiles(std::function<void(CsvRows&)> edit)
+{
+  return [=](const GameDataCopy& copy) { copy.Rebuild("GTileDbi", TileTable(edit)); };
+}
+
+// The rows of one tile set to fields (terrain, ground, index, quantity); an
+// empty quantity removes the rows.
+Edit Tile(const char* terrain, const char* ground, const char* index, std::vector<std::string> replacement)
+{
+  return Tiles(
+      [=](CsvRows& rows)
+      {
+        for (std::size_t i = rows.size(); i-- > 1;)
+        {
+          if (rows[i][0] == terrain && rows[i][1] == ground && rows[i][2] == index)
+          {
+            if (replacement.empty())
+            {
+              rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            else
+            {
+              rows[i] = replacement;
+            }
+          }
+        }
+      });
+}
+
+const std::string kQueryAll = "'\n    Query is '.T.'";
+
+const BrokenCase kCases[] = {
+    // Landmark types
+    {"LandmarkThreeByThree", Sets("GLmark", "G000MM0001", {{"CX", "3"}, {"CY", "3"}}), ""},
+    {"LandmarkNotSquare", Sets("GLmark", "G000MM0001", {{"CX", "2"}, {"CY", "3"}}),
+     "Landmark: Invalid size '2:3'. Landmark 'G000MM0001'"},
+    {"LandmarkTooLarge", Sets("GLmark", "G000MM0002", {{"CX", "11"}, {"CY", "11"}}),
+     "Landmark: Invalid size '11:11'. Landmark 'G000MM0002'"},
+    {"LandmarkOfNoSize", Sets("GLmark", "G000MM0002", {{"CX", "0"}, {"CY", "0"}}),
+     "Landmark: Invalid size '0:0'. Landmark 'G000MM0002'"},
+    {"LandmarkTwice", CopyRow("GLmark", "G000MM0003"),
+     "DB: Error duplicate record. id 'G000MM0003', table '{dir}\\GLmark.dbf'"},
+    {"LandmarkNameMissing", Set("GLmark", "G000MM0004", "NAME_TXT", "X250TA0999"),
+     "DB: Error missing requested text 'X250TA0999', field 'NAME_TXT', table '{dir}\\GLmark.dbf'"},
+    // AI attitudes
+    {"AttitudesRowMissing", RemoveRow("GAI", "3"), "AiAttitudes: Missing behaviors"},
+    {"AttitudesCategoryTwice", Set("GAI", "2", "CATEGORY", "1"),
+     "AiAttitudes: Duplicate category L_AI_SMALL"},
+    {"AttitudesCategoryUnknown", Set("GAI", "4", "CATEGORY", "9"),
+     "DB: Error finding lookup '9'. field 'CATEGORY', table '{dir}\\GAI.dbf'"},
+    {"AttitudesLMin0", Set("GAI", "1", "L_MIN", "0"),
+     "DB: Value '0' from 'L_MIN' is out of bound [+1:+15]. Table '{dir}\\GAI.dbf'"},
+    {"AttitudesTMin0", Set("GAI", "1", "T_MIN", "0"), ""},
+    {"AttitudesLMaxBelowLMin", Sets("GAI", "2", {{"L_MIN", "5"}, {"L_MAX", "4"}}),
+     "DB: Value '4' from 'L_MAX' is out of bound [+5:+15]. Table '{dir}\\GAI.dbf'"},
+    {"AttitudesRMax16", Set("GAI", "2", "R_MAX", "16"),
+     "DB: Value '16' from 'R_MAX' is out of bound [+1:+15]. Table '{dir}\\GAI.dbf'"},
+    {"AttitudesBudget101", Set("GAI", "3", "B_CAP", "101"),
+     "DB: Invalid value '101' in field 'B_CAP' in table '{dir}\\GAI.dbf" + kQueryAll},
+    {"AttitudesBudgetMinus100", Set("GAI", "3", "B_CAP", "-100"), ""},
+    {"AttitudesDescriptionMissing", Set("GAI", "1", "DESC_TXT", "X252TA0099"),
+     "DB: Error missing requested text 'X252TA0099', field 'DESC_TXT', table '{dir}\\GAI.dbf'"},
+    // AI chat lines
+    {"ChatLineOf64", ChatText("G000RR0002", "8", std::string(64, 'x')), ""},
+    {"ChatLineOf65", ChatText("G000RR0002", "8", std::string(65, 'x')),
+     "DB: Error string. Table '{dir}\\TAiMsg.dbf'. Query '.T.'"},
+    {"ChatLineEmpty", ChatText("G000RR0003", "1", ""),
+     "DB: Error string. Table '{dir}\\TAiMsg.dbf'. Query '.T.'"},
+    {"ChatCategoryMissing",
+     ChatLines("G000RR0002", "11", [](CsvRows& rows, std::size_t i) { rows.erase(rows.begin() + i); }),
+     "Missing Ai Message category L_NO_GOLD for Race Mountain Clans"},
+    {"ChatCategoryUnknown",
+     ChatLines("G000RR0004", "9", [](CsvRows& rows, std::size_t i) { rows[i][1] = "12"; }),
+     "DB: Error finding lookup '12'. field 'MSG_CAT', table '{dir}\\TAiMsg.dbf'"},
+    {"ChatWithoutRace", ChatLines("G000RR0004", "9", [](CsvRows& rows, std::size_t i) { rows[i][0] = ""; }),
+     "DB: Invalid value '' in field 'RACE_ID'.\n    Table is '{dir}\\TAiMsg.dbf" + kQueryAll},
+    {"ChatOfUnknownRaceIsKept",
+     Rows("TAiMsg",
+          [](CsvRows& rows) {
+            rows.push_back({"G000RR0009", "3", "Hello", "Salut", "Hallo"});
+          }),
+     ""},
+    // Noble actions
+    {"NobleActionTwice", Set("GAction", "5", "CATEGORY", "2"),
+     "DB: Error duplicate record. id '2', table '{dir}\\GAction.dbf'"},
+    {"NobleActionChance0", Set("GAction", "3", "CHANCE", "0"),
+     "DB: Value '0' from 'CHANCE' is out of bound [+1:+100]. Table '{dir}\\GAction.dbf'"},
+    {"NobleActionChance100", Set("GAction", "3", "CHANCE", "100"), ""},
+    {"NobleActionCategoryUnknown", Set("GAction", "13", "CATEGORY", "14"),
+     "DB: Error finding lookup '14'. field 'CATEGORY', table '{dir}\\GAction.dbf'"},
+    {"NobleActionNameMissing", Set("GAction", "1", "NAME_TXT", "X253TA0099"),
+     "DB: Error missing requested text 'X253TA0099', field 'NAME_TXT', table '{dir}\\GAction.dbf'"},
+    // Tile variations
+    {"TilesComplete", Tiles([](CsvRows&) {}), ""},
+    {"TilesLowerCaseCodes", Tile("WA", "W", "5", {"wa", "w", "5", "1"}), ""},
+    {"TilesHumanPlainsLastMissing", Tile("HU", "P", "81", {}),
+     "TileVariation: Missing tiles for Human, Plains"},
+    {"TilesWaterWithNoPicture", Tile("WA", "W", "5", {"WA", "W", "5", "0"}),
+     "TileVariation: Missing tiles for Neutral, Water"},
+    {"TilesForestMissing", Tile("DW", "F", "0", {}), "TileVariation: Missing tiles for Dwarf, Forest"},
+    {"TilesMountainOnlyNeutral", Tile("MO", "M", "7", {"DW", "M", "7", "1"}),
+     "TileVariation: Missing tiles for Neutral, Mountains"},
+    {"TilesUnknownTerrain", Tile("UN", "P", "3", {"XX", "P", "3", "1"}),
+     "DB: Invalid value 'XX' in field 'TERRAIN'.\n    Table is '{dir}\\GTileDbi.dbf" + kQueryAll},
+    {"TilesUnknownGround", Tile("UN", "P", "3", {"UN", "S", "3", "1"}),
+     "DB: Invalid value 'S' in field 'GROUND'.\n    Table is '{dir}\\GTileDbi.dbf" + kQueryAll},
+    {"TilesNegativeQuantity", Tile("UN", "P", "3", {"UN", "P", "3", "-2"}),
+     "DB: Value '-2' from 'QTY' is out of bound [+0:+2147483647]. Table '{dir}\\GTileDbi.dbf'"},
+    {"TilesTable",
+     [](const GameDataCopy& copy)
+     { std::filesystem::remove(std::filesystem::path(copy.Folder()) / "GTileDbi.dbf"); },
+     "DB: Error opening '{dir}\\GTileDbi.dbf': "},
+};
+
+class BrokenTables3bTest : public ::testing::TestWithParam<BrokenCase>
+{
+};
+
+TEST_P(BrokenTables3bTest, LoadAnswersTheMessage)
+{
+  const BrokenCase& c = GetParam();
+  GameDataCopy copy;
+  c.edit(copy);
+  std::string expected = c.message;
+  const std::string placeholder = "{dir}";
+  for (std::size_t at = expected.find(placeholder); at != std::string::npos; at = expected.find(placeholder))
+  {
+    expected.replace(at, placeholder.size(), copy.Folder());
+  }
+  CGlobalData registry;
+  const GlobalLoadResult result = copy.LoadAll(registry);
+  EXPECT_EQ(result.code, expected.empty() ? 0 : -1);
+  const std::string message = result.message.c_str();
+  // An open error ends with the database's own text.
+  EXPECT_EQ(message.substr(0, expected.size()), expected);
+  if (c.name != std::string("TilesTable"))
+  {
+    EXPECT_EQ(message, expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenTables3bTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST(NobleActionListTest, ACategoryWithoutARowLoadsAndIsNotFound)
+{
+  GameDataCopy copy;
+  RemoveRow("GAction", "7")(copy);
+  CGlobalData registry;
+  ASSERT_EQ(copy.LoadAll(registry).code, 0);
+  EXPECT_EQ(registry.GetNobleActions()->Find(LNobleActionCat::L_POISON_CITY), nullptr);
+  EXPECT_NE(registry.GetNobleActions()->Find(LNobleActionCat::L_STEAL_SPELL), nullptr);
+}
+}
