@@ -2,10 +2,12 @@
 #include "MessageSamples.h"
 
 #include "Network2/CNetMsg.h"
+#include "Network2/CNetMsg_exception.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace zvtest;
 
@@ -58,6 +60,31 @@ TEST_P(MessageRoundTrip, ShortBodiesKeepTheirDefaults)
     const auto received = sample.blank();
     ReadMessage(*received, CutBody(bytes, length));
     EXPECT_LE(WriteMessage(*received).size(), bytes.size()) << "cut at " << length;
+  }
+}
+
+// Wire names tell the classes apart: each is unique, fits the header, and a
+// class refuses the buffer of another one.
+TEST(MessageWireNames, AreUniqueAndRefuseOtherClasses)
+{
+  std::vector<MessageSample> all = RequestSamples();
+  all.insert(all.end(), SessionSamples().begin(), SessionSamples().end());
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < all.size(); ++i)
+  {
+    EXPECT_TRUE(names.insert(all[i].name).second) << all[i].name;
+    EXPECT_TRUE(CNetMsg::IsValidMsgName(all[i].name.c_str())) << all[i].name;
+    const Bytes other = WriteMessage(*all[(i + 1) % all.size()].make());
+    const auto received = all[i].blank();
+    try
+    {
+      ReadMessage(*received, other);
+      ADD_FAILURE() << all[i].name << " read another class's buffer";
+    }
+    catch (const CNetMsg_exception& error)
+    {
+      EXPECT_STREQ(error.what(), "CNetMsg Invalid header id");
+    }
   }
 }
 
