@@ -1,0 +1,64 @@
+#include "ScenarioFixture.h"
+
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/SmartPtr.h"
+#include "Data/CGlobalData.h"
+#include "Data/Language.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioInfo.h"
+#include "TestObjects.h"
+#include "TestPaths.h"
+
+namespace zvtest
+{
+bool LoadProcessGlobalData()
+{
+  if (CGlobalData::Get() != nullptr)
+  {
+    return true;
+  }
+  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  const std::string folder = (RootDir() / "Globals").string();
+  GlobalLoadResult result;
+  do
+  {
+    result = LoadGlobalData(folder.c_str(), environment.Get(), LANGUAGE_ENGLISH);
+  } while (result.code == 1);
+  return CGlobalData::Get() != nullptr;
+}
+
+std::unique_ptr<CKelmoraScenarioMap> MakeSavedScenario(int scenarioIndex)
+{
+  const CKelmoraID scenarioId = ScenarioId(scenarioIndex, "SC", 0);
+  auto map = std::make_unique<CKelmoraScenarioMap>(scenarioId);
+  auto* root = new CKelmoraScenario(&scenarioId);
+  for (int i = 0; i < CKelmoraScenario::kContainerCount; ++i)
+  {
+    root->SetContainerId(i, CKelmoraScenario::MakeContainerId(scenarioId, i));
+  }
+  map->InsertObject(root);
+
+  auto* info = new CScenarioInfo(root->GetInfoId());
+  info->SetName("Dark Fens", "Dunkle Sumpfe", "Marais sombres");
+  info->SetDescription("Two races meet.", "Zwei Rassen.", "Deux races.");
+  info->SetCreator("Ilse");
+  info->SetMapSize(72);
+  info->SetCurrentTurn(CTurnNumber(7));
+  info->SetCampaignId(CKelmoraID("C000CC0001"));
+  info->SetGameDifficulty(LDifficultyLevel::L_HARD);
+  info->ResetRaceOrder({LRaceCategory::L_UNDEAD, LRaceCategory::L_HUMAN});
+  map->InsertObject(info);
+
+  for (int i = 1; i <= 3; ++i)
+  {
+    map->InsertObject(new CTestObject(ScenarioId(scenarioIndex, "UN", i), i * 100, "unit"));
+  }
+  return map;
+}
+
+CKelmoraScenario* RootOf(const CKelmoraScenarioMap& map)
+{
+  return GetScenarioRoot(&map);
+}
+}
