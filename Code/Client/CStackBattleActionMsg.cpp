@@ -2,9 +2,9 @@
 
 #include "Client/MsgFields.h"
 
-CStackBattleActionMsg::CStackBattleActionMsg(const CBattleStateBlock& battle, int32_t action,
+CStackBattleActionMsg::CStackBattleActionMsg(const CBattleStateBlock& record, int32_t action,
                                              CKelmoraID target)
-    : m_battle(battle), m_action(action), m_target(target)
+    : m_record(record), m_action(action), m_target(target)
 {
 }
 
@@ -16,5 +16,5 @@ const char* CStackBattleActionMsg::GetMsgName() const
 void CStackBattleActionMsg::Serialize(CKyStream& stream)
 {
   CNetMsg::Serialize(stream);
-  SerializeFields(stream, m_battle, m_action, m_target);
+  SerializeFields(stream, m_record, m_action, m_target);
 }

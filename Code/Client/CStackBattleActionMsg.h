@@ -14,17 +14,17 @@ public:
   static constexpr const char* kMsgName = ".?AVCStackBattleActionMsg@@";
 
   CStackBattleActionMsg() = default;
-  CStackBattleActionMsg(const CBattleStateBlock& battle, int32_t action, CKelmoraID target);
+  CStackBattleActionMsg(const CBattleStateBlock& record, int32_t action, CKelmoraID target);
 
   const char* GetMsgName() const override;
   void Serialize(CKyStream& stream) override;
 
-  const CBattleStateBlock& GetBattle() const noexcept { return m_battle; }
+  const CBattleStateBlock& GetRecord() const noexcept { return m_record; }
   int32_t GetAction() const noexcept { return m_action; }
   CKelmoraID GetTarget() const noexcept { return m_target; }
 
 private:
-  CBattleStateBlock m_battle;
+  CBattleStateBlock m_record;
   int32_t m_action = 0;
   CKelmoraID m_target;
 };

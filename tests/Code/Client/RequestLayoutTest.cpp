@@ -55,6 +55,19 @@ TEST(StackMoveMsg, ReadsOnlyThePointsTheBufferHolds)
   EXPECT_EQ(ReadAs<CStackMoveMsg>(bytes).GetPath().size(), 3u);
 }
 
+// A path too long for one message is refused rather than sent cut.
+TEST(StackMoveMsg, APathBeyondTheMessageLimitIsNotFramed)
+{
+  const int fits = (CNetMsg::kMaxSize - 68) / 12;
+  for (int points : {fits, fits + 1})
+  {
+    ky_vector<CPathPoint> path;
+    path.resize(static_cast<std::size_t>(points), CPathPoint{1, 2, 3});
+    CStackMoveMsg move(Id(1), POINT{1, 2}, POINT{1, 2}, path);
+    EXPECT_EQ(WriteMessage(move).empty(), points > fits) << points << " points";
+  }
+}
+
 TEST(NobleActionMsg, OptionalObjectTakesAPresenceByteBeforeTheCategory)
 {
   const CKelmoraID object = Id(9);
@@ -98,7 +111,7 @@ TEST(StackBattleActionMsg, CarriesTheBattleRecordAsItsBytes)
   EXPECT_TRUE(std::equal(record.GetBytes(), record.GetBytes() + 312, bytes.begin() + 44));
   EXPECT_EQ(Word(bytes, 356), 4u);
   EXPECT_EQ(Word(bytes, 360), Id(3).GetValue());
-  EXPECT_EQ(ReadAs<CStackBattleActionMsg>(bytes).GetBattle(), record);
+  EXPECT_EQ(ReadAs<CStackBattleActionMsg>(bytes).GetRecord(), record);
 }
 
 // Selling is a purchase body with the value -1 under its own name; a unit
