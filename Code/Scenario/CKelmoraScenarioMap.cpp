@@ -143,7 +143,7 @@ bool CKelmoraScenarioMap::Stream(IKelmoraStreamEnv* env)
   {
     return false;
   }
-  return env->IsWriting() ? SaveObjects(env) : LoadObjects(env, count);
+  return env->IsWriting() ? SaveObjects(env, holder.Get()) : LoadObjects(env, holder.Get(), count);
 }
 
 bool CKelmoraScenarioMap::StreamCount(IKelmoraStreamEnv* env, int* count) const
@@ -165,10 +165,10 @@ bool CKelmoraScenarioMap::StreamCount(IKelmoraStreamEnv* env, int* count) const
   return true;
 }
 
-bool CKelmoraScenarioMap::StreamEntry(IKelmoraStreamEnv* env, char* className, CKelmoraID* id) const
+bool CKelmoraScenarioMap::StreamEntry(IKelmoraStreamEnv* env, IKelmoraStream* stream, char* className,
+                                      CKelmoraID* id) const
 {
-  IKelmoraStream* stream = env->FindStream(kStreamName, nullptr);
-  if (stream == nullptr || !stream->EnterRecord())
+  if (!stream->EnterRecord())
   {
     EnsureStreamError(env, "Error entering the object list");
     return false;
@@ -212,7 +212,7 @@ static bool StreamBracketed(const IKelmoraObjectMap* map, IKelmoraStreamEnv* env
   return true;
 }
 
-bool CKelmoraScenarioMap::SaveObjects(IKelmoraStreamEnv* env) const
+bool CKelmoraScenarioMap::SaveObjects(IKelmoraStreamEnv* env, IKelmoraStream* stream) const
 {
   for (const auto& entry : m_objects)
   {
@@ -224,7 +224,7 @@ bool CKelmoraScenarioMap::SaveObjects(IKelmoraStreamEnv* env) const
       RecordStreamError(env, "Unregistered class of object '%s'", IdText(id).text);
       return false;
     }
-    if (!StreamEntry(env, className, &id) || !StreamBracketed(this, env, object.Get(), id))
+    if (!StreamEntry(env, stream, className, &id) || !StreamBracketed(this, env, object.Get(), id))
     {
       return false;
     }
@@ -232,13 +232,13 @@ bool CKelmoraScenarioMap::SaveObjects(IKelmoraStreamEnv* env) const
   return true;
 }
 
-bool CKelmoraScenarioMap::LoadObjects(IKelmoraStreamEnv* env, int count)
+bool CKelmoraScenarioMap::LoadObjects(IKelmoraStreamEnv* env, IKelmoraStream* stream, int count)
 {
   for (int i = 0; i < count; ++i)
   {
     char className[kClassNameSize] = {};
     CKelmoraID id;
-    if (!StreamEntry(env, className, &id) || !LoadObject(env, className, id))
+    if (!StreamEntry(env, stream, className, &id) || !LoadObject(env, className, id))
     {
       return false;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class IKelmoraStream;
 class IKelmoraStreamEnv;
 
 // The object map of a scenario: counted pointers in a hash table keyed by the
@@ -67,9 +68,10 @@ private:
   // The key of an object, or the invalid value for null or an invalid identifier.
   static uint32_t KeyOf(const IKelScenarioObject* object);
   bool StreamCount(IKelmoraStreamEnv* env, int* count) const;
-  bool SaveObjects(IKelmoraStreamEnv* env) const;
-  bool LoadObjects(IKelmoraStreamEnv* env, int count);
-  bool StreamEntry(IKelmoraStreamEnv* env, char* className, CKelmoraID* id) const;
+  bool SaveObjects(IKelmoraStreamEnv* env, IKelmoraStream* stream) const;
+  bool LoadObjects(IKelmoraStreamEnv* env, IKelmoraStream* stream, int count);
+  // The WHAT and OBJ_ID record of one object.
+  bool StreamEntry(IKelmoraStreamEnv* env, IKelmoraStream* stream, char* className, CKelmoraID* id) const;
   bool LoadObject(IKelmoraStreamEnv* env, const char* className, const CKelmoraID& id);
 
   CKelmoraID m_scenarioId;

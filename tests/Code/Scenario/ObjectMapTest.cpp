@@ -233,6 +233,7 @@ TEST_F(ObjectMap, AFailedSaveAlwaysGivesAReason)
     const char* what;
     std::function<void(CKelmoraScenarioMap&)> prepare;
     const char* reason;
+    bool refuseEndMarker = false;
   };
   const Case cases[] = {
       {"unregistered class",
@@ -246,12 +247,15 @@ TEST_F(ObjectMap, AFailedSaveAlwaysGivesAReason)
          m.InsertObject(object);
        },
        "Error streaming object 'S001UN0003'"},
+      {"last end marker", [](CKelmoraScenarioMap& m) { m.InsertObject(Make(3)); },
+       "Error with marker end of object 'S001UN0003'", true},
   };
   for (const Case& c : cases)
   {
     CKelmoraScenarioMap map(m_scenario);
     c.prepare(map);
     CMemoryStreamEnv writer;
+    writer.refuseEndMarker = c.refuseEndMarker;
     EXPECT_FALSE(map.Stream(&writer)) << c.what;
     EXPECT_NE(writer.Error().find(c.reason), std::string::npos) << c.what << ": " << writer.Error();
   }

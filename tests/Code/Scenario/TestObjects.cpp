@@ -361,6 +361,10 @@ bool CMemoryStreamEnv::BeginObject(const CKelmoraID*)
 
 bool CMemoryStreamEnv::EndObject(const CKelmoraID*)
 {
+  if (refuseEndMarker)
+  {
+    return false;
+  }
   if (IsWriting())
   {
     return Put("ENDOBJECT", "");

@@ -102,6 +102,8 @@ public:
   int closed = 0;
   // Stream names that OpenStream refuses.
   std::vector<std::string> refusedStreams;
+  // When set, EndObject fails without recording a reason.
+  bool refuseEndMarker = false;
 
 private:
   class Stream;
