@@ -43,7 +43,12 @@ uint32_t CKelmoraScenarioMap::KeyOf(const IKelScenarioObject* object)
 
 IKelScenarioObject* CKelmoraScenarioMap::FindObject(const CKelmoraID* id) const
 {
-  return FindShared(id).Get();
+  if (id == nullptr)
+  {
+    return nullptr;
+  }
+  auto found = m_objects.Find(id->GetValue());
+  return found == m_objects.end() ? nullptr : found->second.Get();
 }
 
 CKelmoraScenarioMap::ObjectPtr CKelmoraScenarioMap::FindShared(const CKelmoraID* id) const
