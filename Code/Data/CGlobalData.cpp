@@ -5,6 +5,7 @@
 #include "Data/CGlobalVariables.h"
 #include "Data/CTextTable.h"
 #include "Data/CTileVariation.h"
+#include "Data/DbErrors.h"
 #include "Data/KyDbException.h"
 #include "Data/ReadTextTable.h"
 #include "Data/TGlobalTable.h"
@@ -52,6 +53,43 @@ struct GlobalDataHolder
 };
 
 GlobalDataHolder g_holder;
+
+// The link step runs only on a registry whose every table was read: after a
+// failed step the caller may still run the later ones, and a registry with a
+// table missing must never count as loaded.
+void CheckComplete(const CGlobalData& registry)
+{
+  // clang-format off
+  const std::pair<const void*, const char*> tables[] = {
+      {registry.GetTextTable(), "TGlobal.dbf"},
+#define ZV_CATEGORY_TABLE(Category, Name) {registry.Get##Name(), #Category},
+      ZV_ENUM_CATEGORIES(ZV_CATEGORY_TABLE)
+#undef ZV_CATEGORY_TABLE
+      {registry.GetBuildings(), "GBuild.dbf"},
+      {registry.GetUnitTypes(), "GUnits.dbf"},
+      {registry.GetModifiers(), "GModif.dbf"},
+      {registry.GetAttacks(), "GAttacks.dbf"},
+      {registry.GetLandmarks(), "GLmark.dbf"},
+      {registry.GetItemTypes(), "GItem.dbf"},
+      {registry.GetRaces(), "Grace.dbf"},
+      {registry.GetAiAttitudes(), "GAI.dbf"},
+      {registry.GetAiMessages(), "TAiMsg.dbf"},
+      {registry.GetNobleActions(), "GAction.dbf"},
+      {registry.GetLords(), "GLord.dbf"},
+      {registry.GetSpells(), "GSpells.dbf"},
+      {registry.GetVillageInfo(), "GCityInf.dbf"},
+      {registry.GetTileVariations(), "GTileDbi.dbf"},
+      {registry.GetGlobalVariables(), "GVars.dbf"},
+  };
+  // clang-format on
+  for (const auto& [table, name] : tables)
+  {
+    if (table == nullptr)
+    {
+      ThrowDbFormatted("GLOBAL: Missing table '%s'", name);
+    }
+  }
+}
 }
 
 CGlobalData::CGlobalData() : m_record(new Record()) {}
@@ -199,46 +237,17 @@ void CGlobalData::LoadVillagesAndVariables(const char* folder, IDBenvironment* e
 // Step 5: every cross reference against the complete registry.
 void CGlobalData::LinkTables()
 {
-  if (m_record->buildings)
-  {
-    m_record->buildings->LinkAll(*this);
-  }
-  if (m_record->unitTypes)
-  {
-    m_record->unitTypes->LinkUnitTypes(*this);
-  }
-  if (m_record->landmarks)
-  {
-    m_record->landmarks->LinkAll(*this);
-  }
-  if (m_record->itemTypes)
-  {
-    m_record->itemTypes->Link(*this);
-  }
-  if (m_record->lords)
-  {
-    m_record->lords->LinkAll(*this);
-  }
-  if (m_record->races)
-  {
-    m_record->races->LinkRaces(*this);
-  }
-  if (m_record->modifiers)
-  {
-    m_record->modifiers->LinkModifiers(*this);
-  }
-  if (m_record->spells)
-  {
-    m_record->spells->LinkAll(*this);
-  }
-  if (m_record->villages)
-  {
-    m_record->villages->Link(*this);
-  }
-  if (m_record->aiMessages)
-  {
-    m_record->aiMessages->Validate(*this);
-  }
+  CheckComplete(*this);
+  m_record->buildings->LinkAll(*this);
+  m_record->unitTypes->LinkUnitTypes(*this);
+  m_record->landmarks->LinkAll(*this);
+  m_record->itemTypes->Link(*this);
+  m_record->lords->LinkAll(*this);
+  m_record->races->LinkRaces(*this);
+  m_record->modifiers->LinkModifiers(*this);
+  m_record->spells->LinkAll(*this);
+  m_record->villages->Link(*this);
+  m_record->aiMessages->Validate(*this);
 }
 
 bool CGlobalData::IsLoaded() const

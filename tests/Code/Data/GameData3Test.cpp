@@ -142,6 +142,51 @@ TEST_F(GameData3Test, LordsOfferTheirRaceBuildingsSpellsAndUpgrades)
   EXPECT_EQ(spell->GetCastingCost(Id("G000RR0001"), Registry()), nullptr);
 }
 
+TEST_F(GameData3Test, LoadedRegistryIsCompleteAndStaysAsItIs)
+{
+  CGlobalData& registry = *s_registry;
+  auto tables = [&registry]
+  {
+    return std::vector<const void*>{
+        registry.GetTextTable(),       registry.GetBuildings(),      registry.GetRaces(),
+        registry.GetLords(),           registry.GetSpells(),         registry.GetUnitTypes(),
+        registry.GetModifiers(),       registry.GetAttacks(),        registry.GetLandmarks(),
+        registry.GetItemTypes(),       registry.GetNobleActions(),   registry.GetVillageInfo(),
+        registry.GetTileVariations(),  registry.GetAiAttitudes(),    registry.GetAiMessages(),
+        registry.GetGlobalVariables(), registry.GetRaceCategories(), registry.GetImmuneCategories()};
+  };
+  const std::vector<const void*> before = tables();
+  for (const void* table : before)
+  {
+    EXPECT_NE(table, nullptr);
+  }
+  // A further load, in another language too, changes nothing.
+  const std::string folder = zvtest::BuiltFolder();
+  const GlobalLoadResult again = registry.Load(LANGUAGE_FRENCH, folder.c_str(), zvtest::SharedEnvironment());
+  EXPECT_EQ(again.code, -1);
+  EXPECT_STREQ(again.message.c_str(), "Already loaded");
+  EXPECT_EQ(tables(), before);
+  EXPECT_EQ(registry.GetLanguage(), LANGUAGE_ENGLISH);
+  EXPECT_STREQ(Race("G000RR0001").GetName(), "Empire");
+}
+
+// The caller may run the later steps after a failed one; the registry then
+// never counts as loaded.
+TEST(GameData3Copies, FailedRecordStepNeverEndsInALoadedRegistry)
+{
+  GameDataCopy copy;
+  zvtest::SetRow("GAttacks", "G000AA0001", "INITIATIVE", "0")(copy);
+  CGlobalData registry;
+  ASSERT_EQ(copy.LoadAll(registry).code, -1);
+  const std::string folder = copy.Folder();
+  EXPECT_EQ(registry.Load(0, folder.c_str(), copy.Environment()).code, 1);
+  EXPECT_EQ(registry.Load(0, folder.c_str(), copy.Environment()).code, 1);
+  const GlobalLoadResult last = registry.Load(0, folder.c_str(), copy.Environment());
+  EXPECT_EQ(last.code, -1);
+  EXPECT_STREQ(last.message.c_str(), "GLOBAL: Missing table 'GAttacks.dbf'");
+  EXPECT_FALSE(registry.IsLoaded());
+}
+
 TEST(GameData3Copies, SideTablesSelectTheirOwnerWhateverItsCase)
 {
   GameDataCopy copy;
