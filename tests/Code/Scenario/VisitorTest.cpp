@@ -1,0 +1,257 @@
+#include "ScenarioFixture.h"
+#include "TestObjects.h"
+
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/ScenarioVisitorDispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using zvtest::ScenarioId;
+
+// The visit operation of each container kind, by the root's container slot.
+using VisitCall = bool (*)(CScenarioVisitor*, int, void*);
+template <class C, bool (CScenarioVisitor::*Op)(int, C*)> bool Call(CScenarioVisitor* v, int mode, void* c)
+{
+  return (v->*Op)(mode, static_cast<C*>(c));
+}
+const VisitCall kCalls[CKelmoraScenario::kContainerCount] = {
+    Call<CScenarioInfo, &CScenarioVisitor::VisitScenarioInfo>,
+    Call<CScenarioHintList, &CScenarioVisitor::VisitHintList>,
+    Call<CKelmoraPlan, &CScenarioVisitor::VisitPlan>,
+    Call<CKelmoraMap, &CScenarioVisitor::VisitMap>,
+    Call<CFortificationList, &CScenarioVisitor::VisitFortificationList>,
+    Call<CKelRoadList, &CScenarioVisitor::VisitRoadList>,
+    Call<CKelStackList, &CScenarioVisitor::VisitStackList>,
+    Call<CKelUnitList, &CScenarioVisitor::VisitUnitList>,
+    Call<CKelLandmarkList, &CScenarioVisitor::VisitLandmarkList>,
+    Call<CKelItemList, &CScenarioVisitor::VisitItemList>,
+    Call<CKelBagList, &CScenarioVisitor::VisitBagList>,
+    Call<CKelSiteList, &CScenarioVisitor::VisitSiteList>,
+    Call<CKelRuinList, &CScenarioVisitor::VisitRuinList>,
+    Call<CKelTombList, &CScenarioVisitor::VisitTombList>,
+    Call<CKelMission, &CScenarioVisitor::VisitMission>,
+    Call<CKelPlayerList, &CScenarioVisitor::VisitPlayerList>,
+    Call<CKelSpellEffects, &CScenarioVisitor::VisitSpellEffects>,
+    Call<CKelSpellCast, &CScenarioVisitor::VisitSpellCast>,
+    Call<CKelDiplomacy, &CScenarioVisitor::VisitDiplomacy>,
+    Call<CKelCrystalList, &CScenarioVisitor::VisitCrystalList>,
+    Call<CKelRodList, &CScenarioVisitor::VisitRodList>,
+};
+
+// A stand-in for the containers that the scenario library does not have
+// yet: it calls the visit operation of its slot's kind with itself.
+class CTestContainer : public IKelScenarioObserver
+{
+public:
+  CTestContainer(const CKelmoraID& id, int slot) : m_id(id), m_slot(slot) {}
+  const CKelmoraID* GetId() const override { return &m_id; }
+  bool Stream(const IKelmoraObjectMap*, IKelmoraStreamEnv*) override { return false; }
+  bool Accept(CScenarioVisitor* visitor, int mode) override { return kCalls[m_slot](visitor, mode, this); }
+
+private:
+  CKelmoraID m_id;
+  int m_slot;
+};
+
+// Records each visit as (container field name, mode), refuses at one
+// (name, mode) when asked, and changes the scenario's turn in the change
+// pass of the information.
+class CRecordingVisitor : public CScenarioVisitor
+{
+public:
+  using CScenarioVisitor::CScenarioVisitor;
+
+  std::vector<std::pair<std::string, int>> visits;
+  std::pair<std::string, int> refuseAt{"", -1};
+
+#define ZV_RECORD(Op, Class, Name)                                                                           \
+  bool Op(int mode, Class* container) override                                                               \
+  {                                                                                                          \
+    visits.emplace_back(Name, mode);                                                                         \
+    return CScenarioVisitor::Op(mode, container) && refuseAt != std::make_pair(std::string(Name), mode);     \
+  }
+  ZV_RECORD(VisitDiplomacy, CKelDiplomacy, "DIPLO")
+  ZV_RECORD(VisitCrystalList, CKelCrystalList, "CRYSTALS")
+  ZV_RECORD(VisitRodList, CKelRodList, "RODS")
+  ZV_RECORD(VisitSpellCast, CKelSpellCast, "CASTS")
+  ZV_RECORD(VisitSpellEffects, CKelSpellEffects, "SPELLS")
+  ZV_RECORD(VisitMission, CKelMission, "MISSION")
+  ZV_RECORD(VisitTombList, CKelTombList, "TOMBS")
+  ZV_RECORD(VisitRuinList, CKelRuinList, "RUINS")
+  ZV_RECORD(VisitSiteList, CKelSiteList, "SITES")
+  ZV_RECORD(VisitBagList, CKelBagList, "BAGS")
+  ZV_RECORD(VisitItemList, CKelItemList, "ITEMS")
+  ZV_RECORD(VisitLandmarkList, CKelLandmarkList, "LMARKS")
+  ZV_RECORD(VisitUnitList, CKelUnitList, "UNITS")
+  ZV_RECORD(VisitStackList, CKelStackList, "STACKS")
+  ZV_RECORD(VisitPlan, CKelmoraPlan, "PLAN")
+  ZV_RECORD(VisitRoadList, CKelRoadList, "ROADS")
+  ZV_RECORD(VisitMap, CKelmoraMap, "MAP")
+  ZV_RECORD(VisitFortificationList, CFortificationList, "FORTS")
+  ZV_RECORD(VisitPlayerList, CKelPlayerList, "PLAYERS")
+  ZV_RECORD(VisitHintList, CScenarioHintList, "HINTS")
+#undef ZV_RECORD
+
+  bool VisitScenarioInfo(int mode, CScenarioInfo* info) override
+  {
+    visits.emplace_back("INFO", mode);
+    if (refuseAt == std::make_pair(std::string("INFO"), mode))
+    {
+      return false;
+    }
+    if (mode == kChange)
+    {
+      return info->SetCurrentTurn(CTurnNumber(info->GetCurrentTurn().Get() + 1));
+    }
+    return true;
+  }
+
+  std::vector<std::string> Order(int mode) const
+  {
+    std::vector<std::string> names;
+    for (const auto& [name, visitMode] : visits)
+    {
+      if (visitMode == mode)
+      {
+        names.push_back(name);
+      }
+    }
+    return names;
+  }
+};
+
+const std::vector<std::string> kDispatchOrder = {
+    "INFO", "MISSION", "PLAYERS", "FORTS", "MAP",  "PLAN",     "ROADS",  "STACKS", "UNITS", "LMARKS", "ITEMS",
+    "BAGS", "SITES",   "RUINS",   "TOMBS", "RODS", "CRYSTALS", "SPELLS", "CASTS",  "DIPLO", "HINTS"};
+
+class Visitors : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(zvtest::LoadProcessGlobalData());
+    m_map = zvtest::MakeSavedScenario(6);
+    const CKelmoraScenario* root = zvtest::RootOf(*m_map);
+    for (int slot = 1; slot < CKelmoraScenario::kContainerCount; ++slot)
+    {
+      ASSERT_TRUE(m_map->InsertObject(new CTestContainer(*root->GetContainerId(slot), slot)));
+    }
+  }
+
+  int Turn() const { return GetScenarioInfo(m_map.get())->GetCurrentTurn().Get(); }
+
+  std::unique_ptr<CKelmoraScenarioMap> m_map;
+};
+
+TEST_F(Visitors, TheBaseVisitorIsAcceptedEverywhereAndChangesNothing)
+{
+  CScenarioVisitor visitor(m_map.get());
+  EXPECT_EQ(visitor.GetObjectMap(), m_map.get());
+  for (int mode : {0, 1})
+  {
+    EXPECT_TRUE(ApplyScenarioVisitor(&visitor, m_map.get(), mode));
+  }
+  EXPECT_EQ(Turn(), 7);
+}
+
+TEST_F(Visitors, ContainersAreOfferedInTheirOrderCheckFirstThenChange)
+{
+  CRecordingVisitor check(m_map.get());
+  EXPECT_TRUE(ApplyScenarioVisitor(&check, m_map.get(), 0));
+  EXPECT_EQ(check.Order(0), kDispatchOrder);
+  EXPECT_TRUE(check.Order(1).empty());
+  EXPECT_EQ(Turn(), 7);
+
+  CRecordingVisitor change(m_map.get());
+  EXPECT_TRUE(ApplyScenarioVisitor(&change, m_map.get(), 1));
+  ASSERT_EQ(change.visits.size(), 42u);
+  EXPECT_EQ(change.Order(0), kDispatchOrder);
+  EXPECT_EQ(change.Order(1), kDispatchOrder);
+  EXPECT_EQ(change.visits[20], std::make_pair(std::string("HINTS"), 0));
+  EXPECT_EQ(change.visits[21], std::make_pair(std::string("INFO"), 1));
+  EXPECT_EQ(Turn(), 8);
+}
+
+TEST_F(Visitors, ARefusalStopsThePass)
+{
+  struct Case
+  {
+    const char* name;
+    int refuseMode;
+    int mode;
+    std::size_t checkVisits;
+    std::size_t changeVisits;
+    int turn;
+  };
+  const Case cases[] = {
+      {"INFO", 0, 1, 1, 0, 7},     // the first container refuses the check: nothing else is visited
+      {"HINTS", 0, 1, 21, 0, 7},   // a check refusal means no container sees the change pass
+      {"PLAYERS", 1, 1, 21, 3, 8}, // a change refusal keeps what was changed before it
+      {"", -1, 2, 21, 0, 7},       // an unknown mode answers false after the check
+      {"MISSION", 0, 0, 2, 0, 7},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(c.mode));
+    auto map = zvtest::MakeSavedScenario(6);
+    const CKelmoraScenario* root = zvtest::RootOf(*map);
+    for (int slot = 1; slot < CKelmoraScenario::kContainerCount; ++slot)
+    {
+      map->InsertObject(new CTestContainer(*root->GetContainerId(slot), slot));
+    }
+    CRecordingVisitor visitor(map.get());
+    visitor.refuseAt = {c.name, c.refuseMode};
+    EXPECT_FALSE(ApplyScenarioVisitor(&visitor, map.get(), c.mode));
+    EXPECT_EQ(visitor.Order(0).size(), c.checkVisits);
+    EXPECT_EQ(visitor.Order(1).size(), c.changeVisits);
+    EXPECT_EQ(GetScenarioInfo(map.get())->GetCurrentTurn().Get(), c.turn);
+  }
+}
+
+TEST_F(Visitors, IncompleteScenariosAreRefusedBeforeAnyVisit)
+{
+  const CKelmoraID rootId = ScenarioId(6, "SC", 0);
+  const CKelmoraID hintsId = ScenarioId(6, "HT", 0);
+  const CKelmoraID mapId = ScenarioId(6, "MP", 0);
+  const std::vector<std::pair<const char*, std::function<void(CKelmoraScenarioMap&)>>> cases = {
+      {"no root", [&](CKelmoraScenarioMap& m) { m.EraseObject(rootId); }},
+      {"root of another class",
+       [&](CKelmoraScenarioMap& m) { m.ReplaceObject(new zvtest::CTestObject(rootId, 0, "")); }},
+      {"root without containers",
+       [&](CKelmoraScenarioMap& m) { m.ReplaceObject(new CKelmoraScenario(&rootId)); }},
+      {"last container missing", [&](CKelmoraScenarioMap& m) { m.EraseObject(hintsId); }},
+      {"container that is no container",
+       [&](CKelmoraScenarioMap& m) { m.ReplaceObject(new zvtest::CTestObject(mapId, 0, "")); }},
+      {"container under an identifier of another kind",
+       [&](CKelmoraScenarioMap& m)
+       {
+         m.InsertObject(new CTestContainer(ScenarioId(6, "PN", 1), CKelmoraScenario::MAP));
+         CKelmoraScenario* root = GetScenarioRoot(&m);
+         ASSERT_FALSE(root->SetContainerId(CKelmoraScenario::MAP, ScenarioId(6, "PN", 1)));
+         m.EraseObject(mapId);
+       }},
+  };
+  for (const auto& [name, damage] : cases)
+  {
+    SCOPED_TRACE(name);
+    SetUp();
+    damage(*m_map);
+    CRecordingVisitor visitor(m_map.get());
+    EXPECT_FALSE(ApplyScenarioVisitor(&visitor, m_map.get(), 1));
+    EXPECT_FALSE(VisitScenarioContainers(&visitor, m_map.get(), 0));
+    EXPECT_TRUE(visitor.visits.empty());
+  }
+  CScenarioVisitor visitor(m_map.get());
+  EXPECT_FALSE(ApplyScenarioVisitor(nullptr, m_map.get(), 0));
+  EXPECT_FALSE(ApplyScenarioVisitor(&visitor, nullptr, 0));
+}
+}
