@@ -96,6 +96,11 @@ bool StreamPosition(IKelmoraStream* stream, const char* nameX, const char* nameY
   return true;
 }
 
+bool StreamPosition(IKelmoraStream* stream, const char* nameX, const char* nameY, MapPosition* position)
+{
+  return position != nullptr && StreamPosition(stream, nameX, nameY, &position->x, &position->y);
+}
+
 bool StreamPercent(IKelmoraStream* stream, const char* name, CPercent* value)
 {
   if (!Usable(stream) || value == nullptr)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scenario/MapGeometry.h"
+
 class CPercent;
 class CTurnNumber;
 class IKelmoraStream;
@@ -17,6 +19,7 @@ bool StreamIntInRange(IKelmoraStream* stream, const char* name, int* value, int 
 // A map position as two bytes, x then y: writing keeps the low byte of each;
 // afterwards the position is 0..255 in both directions.
 bool StreamPosition(IKelmoraStream* stream, const char* nameX, const char* nameY, int* x, int* y);
+bool StreamPosition(IKelmoraStream* stream, const char* nameX, const char* nameY, MapPosition* position);
 // -100..100, else "Invalid percent '%d', field '%s'"; set only when valid.
 bool StreamPercent(IKelmoraStream* stream, const char* name, CPercent* value);
 // -1 or 0..999, else "Invalid turn '%d', field '%s'"; set only when valid.

@@ -149,6 +149,12 @@ TEST_F(FieldHelpers, PositionKeepsTheLowBytes)
       InRecord(reader, [&](IKelmoraStream* s) { return StreamPosition(s, "POS_X", "POS_Y", &rx, &ry); }));
   EXPECT_EQ(rx, 255);
   EXPECT_EQ(ry, 7);
+
+  CMemoryStreamEnv cellReader({{"POS_X", "3"}, {"POS_Y", "4"}});
+  MapPosition cell{-1, -1};
+  ASSERT_TRUE(
+      InRecord(cellReader, [&](IKelmoraStream* s) { return StreamPosition(s, "POS_X", "POS_Y", &cell); }));
+  EXPECT_EQ(cell, (MapPosition{3, 4}));
 }
 
 TEST_F(FieldHelpers, RangedIntegersInBothDirections)
