@@ -57,75 +57,101 @@ private:
   int m_count = 0;
 };
 
-// Greedy matching over hash chains of 4-byte prefixes.
-std::vector<SToken> FindTokens(const uint8_t* data, std::size_t size)
+// Matching over hash chains of 4-byte prefixes, with one step of lazy
+// evaluation: a match is put off by a literal when the next position has a
+// longer one.
+class CMatchFinder
 {
-  std::vector<SToken> tokens;
-  std::vector<uint32_t> head(std::size_t{1} << kHashBits, kNoPosition);
-  std::vector<uint32_t> previous(size, kNoPosition);
-  auto hashAt = [&](std::size_t i)
+public:
+  CMatchFinder(const uint8_t* data, std::size_t size)
+      : m_data(data), m_size(size), m_head(std::size_t{1} << kHashBits, kNoPosition),
+        m_previous(size, kNoPosition)
   {
-    uint32_t v;
-    std::memcpy(&v, data + i, 4);
-    return (v * 2654435761u) >> (32 - kHashBits);
-  };
-  auto insert = [&](std::size_t i)
+  }
+
+  // The longest earlier match at position i (length 0 when there is none).
+  SToken Best(std::size_t i) const
   {
-    if (i + CPackModel::kMinMatch <= size)
+    SToken best{0, 0};
+    if (i + CPackModel::kMinMatch > m_size)
     {
-      uint32_t h = hashAt(i);
-      previous[i] = head[h];
-      head[h] = static_cast<uint32_t>(i);
+      return best;
     }
-  };
-  std::size_t i = 0;
-  while (i < size)
-  {
-    uint32_t bestLength = 0;
-    uint32_t bestDistance = 0;
-    if (i + CPackModel::kMinMatch <= size)
+    std::size_t limit = std::min<std::size_t>(CPackModel::kMaxMatch, m_size - i);
+    uint32_t candidate = m_head[Hash(i)];
+    for (int depth = 0; depth < kChainDepth && candidate != kNoPosition; ++depth)
     {
-      std::size_t limit = std::min<std::size_t>(CPackModel::kMaxMatch, size - i);
-      uint32_t candidate = head[hashAt(i)];
-      for (int depth = 0; depth < kChainDepth && candidate != kNoPosition; ++depth)
+      std::size_t distance = i - candidate;
+      if (distance > CPackModel::kMaxDistance)
       {
-        std::size_t distance = i - candidate;
-        if (distance > CPackModel::kMaxDistance)
+        break;
+      }
+      uint32_t length = 0;
+      while (length < limit && m_data[candidate + length] == m_data[i + length])
+      {
+        ++length;
+      }
+      if (length > best.length)
+      {
+        best = {length, static_cast<uint32_t>(distance)};
+        if (length == limit)
         {
           break;
         }
-        uint32_t length = 0;
-        while (length < limit && data[candidate + length] == data[i + length])
-        {
-          ++length;
-        }
-        if (length > bestLength)
-        {
-          bestLength = length;
-          bestDistance = static_cast<uint32_t>(distance);
-          if (length == limit)
-          {
-            break;
-          }
-        }
-        candidate = previous[candidate];
       }
+      candidate = m_previous[candidate];
     }
-    if (bestLength >= CPackModel::kMinMatch)
+    return best.length >= CPackModel::kMinMatch ? best : SToken{0, 0};
+  }
+
+  void Insert(std::size_t i)
+  {
+    if (i + CPackModel::kMinMatch <= m_size)
     {
-      tokens.push_back({bestLength, bestDistance});
-      for (uint32_t k = 0; k < bestLength; ++k)
-      {
-        insert(i + k);
-      }
-      i += bestLength;
+      uint32_t h = Hash(i);
+      m_previous[i] = m_head[h];
+      m_head[h] = static_cast<uint32_t>(i);
     }
-    else
+  }
+
+private:
+  uint32_t Hash(std::size_t i) const
+  {
+    uint32_t v;
+    std::memcpy(&v, m_data + i, 4);
+    return (v * 2654435761u) >> (32 - kHashBits);
+  }
+
+  const uint8_t* m_data;
+  std::size_t m_size;
+  std::vector<uint32_t> m_head;
+  std::vector<uint32_t> m_previous;
+};
+
+std::vector<SToken> FindTokens(const uint8_t* data, std::size_t size)
+{
+  std::vector<SToken> tokens;
+  CMatchFinder finder(data, size);
+  SToken match = finder.Best(0);
+  std::size_t i = 0;
+  while (i < size)
+  {
+    finder.Insert(i);
+    SToken next = i + 1 < size ? finder.Best(i + 1) : SToken{0, 0};
+    if (match.length == 0 || next.length > match.length)
     {
       tokens.push_back({0, data[i]});
-      insert(i);
       ++i;
+      match = next;
+      continue;
     }
+    tokens.push_back(match);
+    for (std::size_t k = 1; k < match.length; ++k)
+    {
+      finder.Insert(i + k);
+    }
+    i += match.length;
+    match = i < size ? finder.Best(i) : SToken{0, 0};
   }
   return tokens;
 }
