@@ -1,5 +1,6 @@
 #include "Scenario/CSaveDescriptionBlock.h"
 
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/LittleEndian.h"
 
 #include <cstring>
@@ -142,4 +143,24 @@ void CSaveDescriptionBlock::GetRandomWords(int32_t* words) const noexcept
   {
     words[i] = GetInt(kRandomStateOffset + 4 * static_cast<std::size_t>(i));
   }
+}
+
+void CSaveDescriptionBlock::SetScenarioInfo(const CScenarioInfo& info) noexcept
+{
+  SetDescription(info.GetDescription());
+  SetCreator(info.GetCreator());
+  SetSourceFlag(info.GetSourceM());
+  SetName(info.GetName());
+  SetMapSize(info.GetMapSize());
+  SetGameDifficulty(info.GetGameDifficulty().GetId());
+  SetCurrentTurn(info.GetCurrentTurn().Get());
+  SetCampaign(info.GetCampaignId());
+  const CScenarioInfo::RaceOrder& races = info.GetRaceOrder();
+  int32_t ids[kMaxRaces] = {};
+  const int count = races.size() < kMaxRaces ? static_cast<int>(races.size()) : kMaxRaces;
+  for (int i = 0; i < count; ++i)
+  {
+    ids[i] = races[static_cast<std::size_t>(i)].GetId();
+  }
+  SetRaces(ids, count);
 }

@@ -12,6 +12,8 @@
 // texts are NUL-terminated and NUL-padded, integers little-endian. Texts are
 // copied in and out bounded by their field, so a damaged block never makes a
 // reader run past a field.
+class CScenarioInfo;
+
 class CSaveDescriptionBlock
 {
 public:
@@ -49,6 +51,11 @@ public:
   unsigned char* Data() noexcept { return m_bytes; }
   const unsigned char* Data() const noexcept { return m_bytes; }
   void Clear() noexcept;
+
+  // Description, creator, source flag, name (texts in the current
+  // language), map size, game difficulty, current turn, campaign and race
+  // order of the scenario information.
+  void SetScenarioInfo(const CScenarioInfo& info) noexcept;
 
   // Texts longer than their field less its terminator are cut.
   void SetDescription(const char* text) noexcept;

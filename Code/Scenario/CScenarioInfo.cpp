@@ -314,6 +314,12 @@ bool CScenarioInfo::StreamCreator(IKelmoraStream* stream)
 
 bool CScenarioInfo::StreamDifficulty(IKelmoraStream* stream, const char* name, LDifficultyLevel* difficulty)
 {
+  if (stream->IsWriting() && !difficulty->IsBound())
+  {
+    // A difficulty set before the game data was loaded could not be read back.
+    RecordStreamError(stream, "Invalid difficulty '%d', field '%s'", difficulty->GetId(), name);
+    return false;
+  }
   uint8_t value = static_cast<uint8_t>(difficulty->GetId());
   if (!stream->StreamByte(name, &value))
   {

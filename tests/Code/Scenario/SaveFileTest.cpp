@@ -4,6 +4,7 @@
 #include "TestPaths.h"
 
 #include "Base/CCurrency.h"
+#include "Scenario/AiSaveArea.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CSaveDescriptionBlock.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -99,16 +101,8 @@ TEST_F(SaveFile, HeaderAndDescriptionBlockSitAtTheirOffsets)
   CSaveDescriptionBlock block;
   const CScenarioInfo* info = GetScenarioInfo(map.get());
   ASSERT_NE(info, nullptr);
-  block.SetDescription(info->GetDescription());
-  block.SetCreator(info->GetCreator());
+  block.SetScenarioInfo(*info);
   block.SetSourceFlag(true);
-  block.SetName(info->GetName());
-  block.SetMapSize(info->GetMapSize());
-  block.SetGameDifficulty(info->GetGameDifficulty().GetId());
-  block.SetCurrentTurn(info->GetCurrentTurn().Get());
-  block.SetCampaign(info->GetCampaignId());
-  const int32_t races[] = {4, 1};
-  ASSERT_TRUE(block.SetRaces(races, 2));
   block.SetPlayerName("Mara");
   block.SetPlayerRace(4);
   block.SetPlayerLord(2);
@@ -119,10 +113,10 @@ TEST_F(SaveFile, HeaderAndDescriptionBlockSitAtTheirOffsets)
     words[i] = 1000 + i;
   }
   block.SetRandomState(17, words);
-  std::memcpy(block.AiArea(), "AISAVE", 6);
-  block.AiArea()[8] = 4;
-  std::memcpy(block.AiArea() + 12 + 11, "S005PL0002", 10);
-  block.AiArea()[56 + 3720 + 5] = 0x5A;
+  ASSERT_NE(TakeAiSavePlace(block.AiArea(), ScenarioId(5, "PL", 1)), nullptr);
+  unsigned char* memory = TakeAiSavePlace(block.AiArea(), ScenarioId(5, "PL", 2));
+  ASSERT_NE(memory, nullptr);
+  memory[5] = 0x5A;
 
   const std::string path = PathOf("header.sg");
   ASSERT_EQ(Save(*map, path, &block), "");
@@ -144,8 +138,8 @@ TEST_F(SaveFile, HeaderAndDescriptionBlockSitAtTheirOffsets)
   EXPECT_EQ(IntAt(bytes, b + 542), 7);
   EXPECT_EQ(bytes.substr(b + 546, 11), std::string("C000CC0001\0", 11));
   EXPECT_EQ(IntAt(bytes, b + 557), 2);
-  EXPECT_EQ(IntAt(bytes, b + 561), 4);
-  EXPECT_EQ(IntAt(bytes, b + 565), 1);
+  EXPECT_EQ(IntAt(bytes, b + 561), LRaceCategory::L_UNDEAD.GetId());
+  EXPECT_EQ(IntAt(bytes, b + 565), LRaceCategory::L_HUMAN.GetId());
   EXPECT_EQ(IntAt(bytes, b + 569), 0);
   EXPECT_EQ(IntAt(bytes, b + 573), 0);
   EXPECT_EQ(TextAt(bytes, b + 577, 256), "Mara");
@@ -157,7 +151,9 @@ TEST_F(SaveFile, HeaderAndDescriptionBlockSitAtTheirOffsets)
   EXPECT_EQ(IntAt(bytes, b + 849 + 4 * 249), 1249);
   EXPECT_EQ(bytes.substr(b + 1849, 8), std::string("AISAVE\0\0", 8));
   EXPECT_EQ(bytes[b + 1849 + 8], 4);
+  EXPECT_EQ(TextAt(bytes, b + 1849 + 12, 11), "S005PL0001");
   EXPECT_EQ(TextAt(bytes, b + 1849 + 12 + 11, 11), "S005PL0002");
+  EXPECT_EQ(bytes[b + 1849 + 12 + 22], 0);
   EXPECT_EQ(bytes[b + 1849 + 56 + 3720 + 5], 0x5A);
   EXPECT_EQ(bytes.substr(b + 1849 + 14936, 1448), std::string(1448, '\0'));
   // The body starts with the object count under the scenario's object-list id.
@@ -172,7 +168,26 @@ TEST_F(SaveFile, HeaderAndDescriptionBlockSitAtTheirOffsets)
   EXPECT_EQ(std::memcmp(read.Data(), block.Data(), CSaveDescriptionBlock::kSize), 0);
   EXPECT_EQ(std::string(read.GetName().c_str()), "Dark Fens");
   EXPECT_EQ(read.GetCampaign(), CKelmoraID("C000CC0001"));
-  EXPECT_EQ(read.GetRace(1), 1);
+  EXPECT_EQ(read.GetRace(1), LRaceCategory::L_HUMAN.GetId());
+  EXPECT_EQ(FindAiSavePlace(read.AiArea(), ScenarioId(5, "PL", 2))[5], 0x5A);
+}
+
+TEST(AiSaveArea, FourPlacesFoundByPlayer)
+{
+  std::vector<unsigned char> area(AiSaveArea::kSize, 0);
+  static_assert(AiSaveArea::kSize == CSaveDescriptionBlock::kAiAreaSize);
+  EXPECT_EQ(FindAiSavePlace(area.data(), ScenarioId(1, "PL", 1)), nullptr);
+  for (int i = 1; i <= 4; ++i)
+  {
+    unsigned char* memory = TakeAiSavePlace(area.data(), ScenarioId(1, "PL", i));
+    ASSERT_EQ(memory, area.data() + 56 + (i - 1) * 3720);
+    memory[0] = static_cast<unsigned char>(i);
+  }
+  EXPECT_EQ(TakeAiSavePlace(area.data(), ScenarioId(1, "PL", 5)), nullptr);
+  EXPECT_EQ(FindAiSavePlace(area.data(), ScenarioId(1, "PL", 3))[0], 3);
+  EXPECT_EQ(FindAiSavePlace(area.data(), ScenarioId(1, "PL", 5)), nullptr);
+  area[8] = 3; // another version
+  EXPECT_EQ(FindAiSavePlace(area.data(), ScenarioId(1, "PL", 3)), nullptr);
 }
 
 TEST_F(SaveFile, DescriptionBlockTextsStayInsideTheirFields)
@@ -338,7 +353,6 @@ TEST_F(SaveFile, SavesThatCannotBeWrittenFailWithAReason)
     auto map = zvtest::MakeSavedScenario(5);
     const CKelmoraID infoId = ScenarioId(5, "IF", 0);
     ASSERT_TRUE(map->EraseObject(infoId));
-    CKelmoraScenario fresh(map->GetScenarioId());
     map->ReplaceObject(new CKelmoraScenario(map->GetScenarioId()));
     EXPECT_EQ(Save(*map, path, nullptr), "StreamFile: Scenario 'S005SC0000' has no information\n");
   }
