@@ -13,7 +13,7 @@ template <class Msg> class CNetMsgMapEntry_template : public CNetMsgMapEntry
 public:
   const char* GetMsgName() const override
   {
-    const Msg msg;
+    Msg msg;
     return msg.GetMsgName();
   }
 

@@ -113,12 +113,12 @@ template <class Ptr> bool SerializeIdPointer(CKyStream& stream, Ptr& id)
   return present != 1 || SerializeId(stream, *id);
 }
 
-// count, then the elements through one element serialiser; reading stops at
-// the first element that cannot be read.
-template <class T, class Container, class Add, class Move>
-bool SerializeCounted(CKyStream& stream, Container& items, Add add, Move move)
+// The count, then the elements through one element serialiser; reading adds
+// what it reads and stops at the first element that cannot be read.
+template <class T, class Items, class Add, class Move>
+bool SerializeCounted(CKyStream& stream, std::size_t size, Items& items, Add add, Move move)
 {
-  uint32_t count = uint32_t(items.Size());
+  uint32_t count = uint32_t(size);
   if (!SerializeUInt32(stream, count))
   {
     return false;
@@ -145,13 +145,15 @@ bool SerializeCounted(CKyStream& stream, Container& items, Add add, Move move)
   return true;
 }
 
-template <class T> struct SizedVector
+template <class T> void Append(ky_vector<T>& list, T item)
 {
-  ky_vector<T>& items;
-  std::size_t Size() const { return items.size(); }
-  auto begin() const { return items.begin(); }
-  auto end() const { return items.end(); }
-};
+  list.push_back(std::move(item));
+}
+
+template <class Set, class T> void InsertInto(Set& set, T item)
+{
+  set.Insert(item);
+}
 }
 
 bool SerializeUInt8(CKyStream& stream, uint8_t& value)
@@ -247,21 +249,18 @@ bool SerializeCurrency(CKyStream& stream, CCurrency& value)
 
 bool SerializeIdSet(CKyStream& stream, NetIdSet& ids)
 {
-  return SerializeCounted<CKelmoraID>(
-      stream, ids, [](NetIdSet& set, CKelmoraID id) { set.Insert(id); }, SerializeId);
+  return SerializeCounted<CKelmoraID>(stream, ids.Size(), ids, InsertInto<NetIdSet, CKelmoraID>, SerializeId);
 }
 
 bool SerializeIntSet(CKyStream& stream, NetIntSet& values)
 {
-  return SerializeCounted<int32_t>(
-      stream, values, [](NetIntSet& set, int32_t v) { set.Insert(v); }, SerializeInt32);
+  return SerializeCounted<int32_t>(stream, values.Size(), values, InsertInto<NetIntSet, int32_t>,
+                                   SerializeInt32);
 }
 
 bool SerializeIntList(CKyStream& stream, NetIntList& values)
 {
-  SizedVector<int32_t> view{values};
-  return SerializeCounted<int32_t>(
-      stream, view, [](SizedVector<int32_t>& list, int32_t v) { list.items.push_back(v); }, SerializeInt32);
+  return SerializeCounted<int32_t>(stream, values.size(), values, Append<int32_t>, SerializeInt32);
 }
 
 bool SerializeBattleResultEntry(CKyStream& stream, BattleResultEntry& entry)
@@ -285,9 +284,6 @@ bool SerializeBattleResultRecord(CKyStream& stream, BattleResultRecord& record)
   {
     return false;
   }
-  SizedVector<BattleResultEntry> view{record.entries};
-  return SerializeCounted<BattleResultEntry>(
-      stream, view,
-      [](SizedVector<BattleResultEntry>& list, BattleResultEntry e) { list.items.push_back(std::move(e)); },
-      SerializeBattleResultEntry);
+  return SerializeCounted<BattleResultEntry>(stream, record.entries.size(), record.entries,
+                                             Append<BattleResultEntry>, SerializeBattleResultEntry);
 }
