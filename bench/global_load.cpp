@@ -1,0 +1,86 @@
+// bench-links: Data Base Platform
+// Each of the six load steps of the game data on its own, and the campaign
+// list read after them, from the built data folder: ZV_GLOBALS, or
+// build/root/Globals when it is not set.
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/SmartPtr.h"
+#include "Data/CGlobalData.h"
+#include "Data/CampaignList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+std::string Folder()
+{
+  const char* folder = std::getenv("ZV_GLOBALS");
+  return folder != nullptr ? folder : "build/root/Globals";
+}
+
+// Runs steps until `count` have run; false with the message on a failure.
+bool RunSteps(CGlobalData& registry, const std::string& folder, IDBenvironment* environment, int count,
+              benchmark::State& state)
+{
+  for (int step = 0; step < count; ++step)
+  {
+    const GlobalLoadResult result = registry.Load(0, folder.c_str(), environment);
+    if (result.code < 0)
+    {
+      state.SkipWithError(result.message.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// Times step state.range(0); the steps before it run untimed.
+void LoadStep(benchmark::State& state)
+{
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  const std::string folder = Folder();
+  const int step = static_cast<int>(state.range(0));
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    CGlobalData* registry = new CGlobalData();
+    const bool ready = RunSteps(*registry, folder, environment.Get(), step, state);
+    state.ResumeTiming();
+    const bool ran = ready && RunSteps(*registry, folder, environment.Get(), 1, state);
+    state.PauseTiming();
+    delete registry;
+    state.ResumeTiming();
+    if (!ran)
+    {
+      break;
+    }
+  }
+}
+BENCHMARK(LoadStep)->DenseRange(0, CGlobalData::kStepCount - 1)->Unit(benchmark::kMillisecond);
+
+void LoadCampaigns(benchmark::State& state)
+{
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  const std::string folder = Folder();
+  CGlobalData registry;
+  if (!RunSteps(registry, folder, environment.Get(), CGlobalData::kStepCount, state))
+  {
+    return;
+  }
+  for (auto _ : state)
+  {
+    const CampaignLoadResult result = LoadCampaignList(folder.c_str(), environment.Get(), registry);
+    if (!result.success)
+    {
+      state.SkipWithError(result.message.c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(LoadCampaigns)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_MAIN();
