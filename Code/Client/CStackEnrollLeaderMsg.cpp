@@ -16,5 +16,5 @@ const char* CStackEnrollLeaderMsg::GetMsgName() const
 void CStackEnrollLeaderMsg::Serialize(CKyStream& stream)
 {
   CNetMsg::Serialize(stream);
-  SerializeFields(stream, m_leaderType, m_fortification, LongText(m_name));
+  SerializeFields(stream, m_leaderType, m_fortification, AsName(m_name));
 }

@@ -16,5 +16,5 @@ const char* CStackEnrollUnitMsg::GetMsgName() const
 void CStackEnrollUnitMsg::Serialize(CKyStream& stream)
 {
   CNetMsg::Serialize(stream);
-  SerializeFields(stream, m_unitType, m_fortification, m_position, LongText(m_name));
+  SerializeFields(stream, m_unitType, m_fortification, m_position, AsName(m_name));
 }

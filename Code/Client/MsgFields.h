@@ -63,13 +63,13 @@ bool SerializeCountedList(CKyStream& stream, List& list, Element serializeOne)
 }
 
 // The name field form, chosen where a message's field list is written.
-struct LongTextField
+struct NameField
 {
   easy_string& text;
 };
-inline LongTextField LongText(easy_string& text)
+inline NameField AsName(easy_string& text)
 {
-  return LongTextField{text};
+  return NameField{text};
 }
 
 inline bool SerializeField(CKyStream& stream, int32_t& value)
@@ -104,7 +104,7 @@ inline bool SerializeField(CKyStream& stream, easy_string& text)
 {
   return SerializeEasyString(stream, text);
 }
-inline bool SerializeField(CKyStream& stream, LongTextField field)
+inline bool SerializeField(CKyStream& stream, NameField field)
 {
   return SerializeEasyString(stream, field.text, kNameBufferSize);
 }
