@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
 #include "Base/CStdFile.h"
 #include "Base/OwnerPtr.h"
@@ -12,7 +13,6 @@
 #include <string>
 #include <utility>
 
-class CCurrency;
 class CKelStreamCountFile;
 class CKelStreamFile;
 class CScenarioText;
@@ -34,7 +34,7 @@ public:
   static constexpr std::size_t kMarkerSize = 10;
   // Buffers of the values read through strings.
   static constexpr int kIdTextSize = 11;
-  static constexpr int kCurrencyTextSize = 30;
+  static constexpr int kCurrencyTextSize = CCurrency::kTextSize;
   static constexpr int kLanguageTextSize = 256;
 
   // Writing: creates or empties the file and writes the header with the
