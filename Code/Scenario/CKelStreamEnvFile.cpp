@@ -354,8 +354,7 @@ bool CKelStreamEnvFile::IdValue(const char* name, CKelmoraID* id, bool optional,
     {
       if (id == nullptr || !id->IsValid())
       {
-        RecordStreamError(this, "Invalid id '%s', field '%s'", id != nullptr ? "INVALID-ID" : "",
-                          NameOf(name));
+        RecordStreamError(this, "Invalid id 'INVALID-ID', field '%s'", NameOf(name));
         return false;
       }
       id->ToString(text);
@@ -382,13 +381,21 @@ bool CKelStreamEnvFile::IdValue(const char* name, CKelmoraID* id, bool optional,
 
 bool CKelStreamEnvFile::StreamId(const char* name, CKelmoraID* id)
 {
+  if (id == nullptr)
+  {
+    if (Usable())
+    {
+      RecordStreamError(this, "Invalid id '', field '%s'", NameOf(name));
+    }
+    return false;
+  }
   if (!FieldName(name))
   {
     return false;
   }
   bool absent = false;
-  CKelmoraID local = id != nullptr ? *id : CKelmoraID::Invalid();
-  if (!IdValue(name, id != nullptr ? &local : nullptr, false, &absent) || id == nullptr)
+  CKelmoraID local = *id;
+  if (!IdValue(name, &local, false, &absent))
   {
     return false;
   }

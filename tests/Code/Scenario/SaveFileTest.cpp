@@ -468,6 +468,19 @@ TEST_F(SaveFile, FieldsAreWrittenAsNameAndValue)
   EXPECT_FALSE(holder->StreamInt("I", &number));
   EXPECT_NE(env.GetError(), nullptr);
   EXPECT_FALSE(env.BeginObject(&id));
+
+  // A null identifier is refused with a reason in both directions.
+  for (bool writing : {false, true})
+  {
+    const std::string other = PathOf(writing ? "null-write.sg" : "fields.sg");
+    auto nullEnv = writing ? std::make_unique<CKelStreamEnvFile>(other.c_str(), &scenario,
+                                                                 static_cast<const void*>(nullptr))
+                           : std::make_unique<CKelStreamEnvFile>(other.c_str(), &scenario, &target);
+    CScenarioStreamHolder nullHolder(nullEnv.get(), "STest.dbf", nullptr);
+    ASSERT_TRUE(nullHolder->EnterRecord());
+    EXPECT_FALSE(nullHolder->StreamId("ID", nullptr));
+    EXPECT_STREQ(nullEnv->GetError(), "StreamFile: Invalid id '', field 'ID'\n");
+  }
 }
 
 TEST_F(SaveFile, StoredLengthsBeyondTheCallersBufferFail)
