@@ -67,3 +67,9 @@ const TLordType* TGlobalTable::FindLord(const TGlobalTable* races, const LRaceCa
   }
   return nullptr;
 }
+
+const TLordType* TGlobalTable::FindLord(const LRaceCategory& race, const LLordCategory& category) const
+{
+  const CGlobalData* registry = CGlobalData::Get();
+  return FindLord(registry != nullptr ? registry->GetRaces() : nullptr, race, category);
+}

@@ -85,6 +85,8 @@ public:
   // given race table) is of that race category; null when none.
   const TLordType* FindLord(const TGlobalTable* races, const LRaceCategory& race,
                             const LLordCategory& category) const;
+  // The same with the races of the loaded registry.
+  const TLordType* FindLord(const LRaceCategory& race, const LLordCategory& category) const;
 
   // IUsGlobal::Link of every unit type in identifier order.
   void LinkUnitTypes(const CGlobalData& registry) const;

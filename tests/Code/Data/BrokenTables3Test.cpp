@@ -61,6 +61,9 @@ const BrokenCopy kCases[] = {
     {"RaceVillageProtectionOfSize5",
      SetWhere("GCityInf", {{"RACE_ID", "G000RR0002"}, {"SIZE", "5"}}, "PROTECTION", "G000UM0099"),
      "VillageInfo: Invalid protection 'G000UM0099'"},
+    {"DefaultVillageProtectionOfSize5",
+     SetWhere("GCityInf", {{"RACE_ID", "G000RR9999"}, {"SIZE", "5"}}, "PROTECTION", "G000UM0098"),
+     "VillageInfo: Invalid protection 'G000UM0098'"},
     // Exchange rates
     {"ThreeManaKinds", RemoveRows("Gconver", {{"RACE_ID", "G000RR0002"}, {"RESOURCE", "3"}}),
      "DB: Missing 'G000RR0002' from 'Gconver.dbf'"},

@@ -116,6 +116,8 @@ TEST_F(GameData3Test, LordsOfferTheirRaceBuildingsSpellsAndUpgrades)
       lords->FindLord(races, Registry().GetRaceCategories()->FindByName("L_NEUTRAL"), LLordCategory::L_MAGE),
       nullptr);
   EXPECT_EQ(lords->FindLord(nullptr, LRaceCategory::L_HUMAN, LLordCategory::L_MAGE), nullptr);
+  // This registry is not the process's: the loaded races are none.
+  EXPECT_EQ(lords->FindLord(LRaceCategory::L_HUMAN, LLordCategory::L_MAGE), nullptr);
 
   const TLordType& necromancer = Lord("G000LO0041");
   EXPECT_STREQ(necromancer.GetName(), "Necromancer");
