@@ -6,12 +6,12 @@
 
 CEvent::CEvent(bool manualReset, bool initiallySet) : m_manualReset(manualReset), m_set(initiallySet) {}
 
+// Notifies while holding the lock: a waiter woken by this call may destroy the
+// event as soon as Wait returns, which it cannot do before the lock is released.
 void CEvent::Set()
 {
-  {
-    std::lock_guard lock(m_mutex);
-    m_set = true;
-  }
+  std::lock_guard lock(m_mutex);
+  m_set = true;
   m_changed.notify_all();
 }
 
