@@ -2,6 +2,8 @@
 
 #include "GameDataFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -26,6 +28,12 @@ inline void PrintTo(const BrokenCopy& c, std::ostream* os)
   *os << c.name;
 }
 
+// The name of a case in the test's parameter list.
+inline std::string BrokenCopyName(const ::testing::TestParamInfo<BrokenCopy>& info)
+{
+  return info.param.name;
+}
+
 inline CopyEdit EditRows(const char* table, std::function<void(CsvRows&)> edit)
 {
   return [=](const GameDataCopy& copy) { copy.Rewrite(table, edit); };
@@ -36,6 +44,20 @@ inline CopyEdit SetRow(const char* table, const char* key, const char* field, st
   return EditRows(table, [=](CsvRows& rows) { SetField(rows, key, field, value); });
 }
 
+// Sets several fields of the row of the key.
+inline CopyEdit SetFields(const char* table, const char* key,
+                          std::vector<std::pair<const char*, const char*>> fields)
+{
+  return EditRows(table,
+                  [=](CsvRows& rows)
+                  {
+                    for (const auto& [field, value] : fields)
+                    {
+                      SetField(rows, key, field, value);
+                    }
+                  });
+}
+
 inline CopyEdit AppendRow(const char* table, std::vector<std::string> row)
 {
   return EditRows(table, [=](CsvRows& rows) { rows.push_back(row); });
@@ -44,6 +66,11 @@ inline CopyEdit AppendRow(const char* table, std::vector<std::string> row)
 inline CopyEdit RepeatRow(const char* table, const char* key)
 {
   return EditRows(table, [=](CsvRows& rows) { rows.push_back(RowOf(rows, key)); });
+}
+
+inline CopyEdit RemoveRow(const char* table, const char* key)
+{
+  return EditRows(table, [=](CsvRows& rows) { rows.erase(rows.begin() + (&RowOf(rows, key) - &rows[0])); });
 }
 
 using RowMatch = std::vector<std::pair<std::string, std::string>>;

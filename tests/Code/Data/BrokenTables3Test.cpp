@@ -178,6 +178,5 @@ TEST_P(BrokenTables3Test, LoadAnswersTheMessage)
   EXPECT_EQ(message, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, BrokenTables3Test, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BrokenCopy>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenTables3Test, ::testing::ValuesIn(kCases), zvtest::BrokenCopyName);
 }

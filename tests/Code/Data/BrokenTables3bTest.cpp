@@ -1,88 +1,31 @@
+#include "BrokenCopies.h"
 #include "Data/TNobleActionList.h"
-#include "GameDataFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace
 {
+using zvtest::AppendRow;
+using zvtest::BrokenCopy;
+using zvtest::CopyEdit;
 using zvtest::CsvRows;
 using zvtest::GameDataCopy;
-using Edit = std::function<void(const GameDataCopy&)>;
-
-// One damaged copy of the sample content: the edit, and the load message it
-// must give ("" when the copy still loads). "{dir}" stands for the copy's
-// folder.
-struct BrokenCase
-{
-  const char* name;
-  Edit edit;
-  std::string message;
-};
-
-void PrintTo(const BrokenCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
-
-Edit Rows(const char* table, std::function<void(CsvRows&)> edit)
-{
-  return [=](const GameDataCopy& copy) { copy.Rewrite(table, edit); };
-}
-
-Edit Set(const char* table, const char* key, const char* field, std::string value)
-{
-  return Rows(table, [=](CsvRows& rows) { zvtest::SetField(rows, key, field, value); });
-}
-
-Edit Sets(const char* table, const char* key, std::vector<std::pair<const char*, const char*>> fields)
-{
-  return Rows(table,
-              [=](CsvRows& rows)
-              {
-                for (const auto& [field, value] : fields)
-                {
-                  zvtest::SetField(rows, key, field, value);
-                }
-              });
-}
-
-Edit CopyRow(const char* table, const char* key)
-{
-  return Rows(table, [=](CsvRows& rows) { rows.push_back(zvtest::RowOf(rows, key)); });
-}
-
-Edit RemoveRow(const char* table, const char* key)
-{
-  return Rows(table,
-              [=](CsvRows& rows) { rows.erase(rows.begin() + (&zvtest::RowOf(rows, key) - &rows[0])); });
-}
+using zvtest::RemoveRow;
+using zvtest::RemoveRows;
+using zvtest::RepeatRow;
+using zvtest::SetFields;
+using zvtest::SetRow;
+using zvtest::SetWhere;
 
 // The chat lines: rows are keyed by race and category together.
-Edit ChatLines(const char* race, const char* category, std::function<void(CsvRows&, std::size_t)> edit)
+zvtest::RowMatch Chat(const char* race, const char* category)
 {
-  return Rows("TAiMsg",
-              [=](CsvRows& rows)
-              {
-                for (std::size_t i = rows.size(); i-- > 1;)
-                {
-                  if (rows[i][0] == race && rows[i][zvtest::Column(rows, "MSG_CAT")] == category)
-                  {
-                    edit(rows, i);
-                  }
-                }
-              });
-}
-
-Edit ChatText(const char* race, const char* category, std::string english)
-{
-  return ChatLines(race, category,
-                   [=](CsvRows& rows, std::size_t i) { rows[i][zvtest::Column(rows, "ENGLISH")] = english; });
+  return {{"RACE_ID", race}, {"MSG_CAT", category}};
 }
 
 // The tile variations come from a rule at build time; the test writes its
@@ -106,14 +49,15 @@ std::string TileTable(const std::function<void(CsvRows&)>& edit)
   return zvtest::RowsToCsv(rows);
 }
 
-Edit Tiles(std::function<void(CsvRows&)> edit)
+CopyEdit Tiles(std::function<void(CsvRows&)> edit)
 {
   return [=](const GameDataCopy& copy) { copy.Rebuild("GTileDbi", TileTable(edit)); };
 }
 
 // The rows of one tile set to fields (terrain, ground, index, quantity); an
 // empty quantity removes the rows.
-Edit Tile(const char* terrain, const char* ground, const char* index, std::vector<std::string> replacement)
+CopyEdit Tile(const char* terrain, const char* ground, const char* index,
+              std::vector<std::string> replacement)
 {
   return Tiles(
       [=](CsvRows& rows)
@@ -137,66 +81,59 @@ Edit Tile(const char* terrain, const char* ground, const char* index, std::vecto
 
 const std::string kQueryAll = "'\n    Query is '.T.'";
 
-const BrokenCase kCases[] = {
+const BrokenCopy kCases[] = {
     // Landmark types
-    {"LandmarkThreeByThree", Sets("GLmark", "G000MM0001", {{"CX", "3"}, {"CY", "3"}}), ""},
-    {"LandmarkNotSquare", Sets("GLmark", "G000MM0001", {{"CX", "2"}, {"CY", "3"}}),
+    {"LandmarkThreeByThree", SetFields("GLmark", "G000MM0001", {{"CX", "3"}, {"CY", "3"}}), ""},
+    {"LandmarkNotSquare", SetFields("GLmark", "G000MM0001", {{"CX", "2"}, {"CY", "3"}}),
      "Landmark: Invalid size '2:3'. Landmark 'G000MM0001'"},
-    {"LandmarkTooLarge", Sets("GLmark", "G000MM0002", {{"CX", "11"}, {"CY", "11"}}),
+    {"LandmarkTooLarge", SetFields("GLmark", "G000MM0002", {{"CX", "11"}, {"CY", "11"}}),
      "Landmark: Invalid size '11:11'. Landmark 'G000MM0002'"},
-    {"LandmarkOfNoSize", Sets("GLmark", "G000MM0002", {{"CX", "0"}, {"CY", "0"}}),
+    {"LandmarkOfNoSize", SetFields("GLmark", "G000MM0002", {{"CX", "0"}, {"CY", "0"}}),
      "Landmark: Invalid size '0:0'. Landmark 'G000MM0002'"},
-    {"LandmarkTwice", CopyRow("GLmark", "G000MM0003"),
+    {"LandmarkTwice", RepeatRow("GLmark", "G000MM0003"),
      "DB: Error duplicate record. id 'G000MM0003', table '{dir}\\GLmark.dbf'"},
-    {"LandmarkNameMissing", Set("GLmark", "G000MM0004", "NAME_TXT", "X250TA0999"),
+    {"LandmarkNameMissing", SetRow("GLmark", "G000MM0004", "NAME_TXT", "X250TA0999"),
      "DB: Error missing requested text 'X250TA0999', field 'NAME_TXT', table '{dir}\\GLmark.dbf'"},
     // AI attitudes
     {"AttitudesRowMissing", RemoveRow("GAI", "3"), "AiAttitudes: Missing behaviors"},
-    {"AttitudesCategoryTwice", Set("GAI", "2", "CATEGORY", "1"),
+    {"AttitudesCategoryTwice", SetRow("GAI", "2", "CATEGORY", "1"),
      "AiAttitudes: Duplicate category L_AI_SMALL"},
-    {"AttitudesCategoryUnknown", Set("GAI", "4", "CATEGORY", "9"),
+    {"AttitudesCategoryUnknown", SetRow("GAI", "4", "CATEGORY", "9"),
      "DB: Error finding lookup '9'. field 'CATEGORY', table '{dir}\\GAI.dbf'"},
-    {"AttitudesLMin0", Set("GAI", "1", "L_MIN", "0"),
+    {"AttitudesLMin0", SetRow("GAI", "1", "L_MIN", "0"),
      "DB: Value '0' from 'L_MIN' is out of bound [+1:+15]. Table '{dir}\\GAI.dbf'"},
-    {"AttitudesTMin0", Set("GAI", "1", "T_MIN", "0"), ""},
-    {"AttitudesLMaxBelowLMin", Sets("GAI", "2", {{"L_MIN", "5"}, {"L_MAX", "4"}}),
+    {"AttitudesTMin0", SetRow("GAI", "1", "T_MIN", "0"), ""},
+    {"AttitudesLMaxBelowLMin", SetFields("GAI", "2", {{"L_MIN", "5"}, {"L_MAX", "4"}}),
      "DB: Value '4' from 'L_MAX' is out of bound [+5:+15]. Table '{dir}\\GAI.dbf'"},
-    {"AttitudesRMax16", Set("GAI", "2", "R_MAX", "16"),
+    {"AttitudesRMax16", SetRow("GAI", "2", "R_MAX", "16"),
      "DB: Value '16' from 'R_MAX' is out of bound [+1:+15]. Table '{dir}\\GAI.dbf'"},
-    {"AttitudesBudget101", Set("GAI", "3", "B_CAP", "101"),
+    {"AttitudesBudget101", SetRow("GAI", "3", "B_CAP", "101"),
      "DB: Invalid value '101' in field 'B_CAP' in table '{dir}\\GAI.dbf" + kQueryAll},
-    {"AttitudesBudgetMinus100", Set("GAI", "3", "B_CAP", "-100"), ""},
-    {"AttitudesDescriptionMissing", Set("GAI", "1", "DESC_TXT", "X252TA0099"),
+    {"AttitudesBudgetMinus100", SetRow("GAI", "3", "B_CAP", "-100"), ""},
+    {"AttitudesDescriptionMissing", SetRow("GAI", "1", "DESC_TXT", "X252TA0099"),
      "DB: Error missing requested text 'X252TA0099', field 'DESC_TXT', table '{dir}\\GAI.dbf'"},
     // AI chat lines
-    {"ChatLineOf64", ChatText("G000RR0002", "8", std::string(64, 'x')), ""},
-    {"ChatLineOf65", ChatText("G000RR0002", "8", std::string(65, 'x')),
+    {"ChatLineOf64", SetWhere("TAiMsg", Chat("G000RR0002", "8"), "ENGLISH", std::string(64, 'x')), ""},
+    {"ChatLineOf65", SetWhere("TAiMsg", Chat("G000RR0002", "8"), "ENGLISH", std::string(65, 'x')),
      "DB: Error string. Table '{dir}\\TAiMsg.dbf'. Query '.T.'"},
-    {"ChatLineEmpty", ChatText("G000RR0003", "1", ""),
+    {"ChatLineEmpty", SetWhere("TAiMsg", Chat("G000RR0003", "1"), "ENGLISH", ""),
      "DB: Error string. Table '{dir}\\TAiMsg.dbf'. Query '.T.'"},
-    {"ChatCategoryMissing",
-     ChatLines("G000RR0002", "11", [](CsvRows& rows, std::size_t i) { rows.erase(rows.begin() + i); }),
+    {"ChatCategoryMissing", RemoveRows("TAiMsg", Chat("G000RR0002", "11")),
      "Missing Ai Message category L_NO_GOLD for Race Mountain Clans"},
-    {"ChatCategoryUnknown",
-     ChatLines("G000RR0004", "9", [](CsvRows& rows, std::size_t i) { rows[i][1] = "12"; }),
+    {"ChatCategoryUnknown", SetWhere("TAiMsg", Chat("G000RR0004", "9"), "MSG_CAT", "12"),
      "DB: Error finding lookup '12'. field 'MSG_CAT', table '{dir}\\TAiMsg.dbf'"},
-    {"ChatWithoutRace", ChatLines("G000RR0004", "9", [](CsvRows& rows, std::size_t i) { rows[i][0] = ""; }),
+    {"ChatWithoutRace", SetWhere("TAiMsg", Chat("G000RR0004", "9"), "RACE_ID", ""),
      "DB: Invalid value '' in field 'RACE_ID'.\n    Table is '{dir}\\TAiMsg.dbf" + kQueryAll},
-    {"ChatOfUnknownRaceIsKept",
-     Rows("TAiMsg",
-          [](CsvRows& rows) {
-            rows.push_back({"G000RR0009", "3", "Hello", "Salut", "Hallo"});
-          }),
-     ""},
+    {"ChatOfUnknownRaceIsKept", AppendRow("TAiMsg", {"G000RR0009", "3", "Hello", "Salut", "Hallo"}), ""},
     // Noble actions
-    {"NobleActionTwice", Set("GAction", "5", "CATEGORY", "2"),
+    {"NobleActionTwice", SetRow("GAction", "5", "CATEGORY", "2"),
      "DB: Error duplicate record. id '2', table '{dir}\\GAction.dbf'"},
-    {"NobleActionChance0", Set("GAction", "3", "CHANCE", "0"),
+    {"NobleActionChance0", SetRow("GAction", "3", "CHANCE", "0"),
      "DB: Value '0' from 'CHANCE' is out of bound [+1:+100]. Table '{dir}\\GAction.dbf'"},
-    {"NobleActionChance100", Set("GAction", "3", "CHANCE", "100"), ""},
-    {"NobleActionCategoryUnknown", Set("GAction", "13", "CATEGORY", "14"),
+    {"NobleActionChance100", SetRow("GAction", "3", "CHANCE", "100"), ""},
+    {"NobleActionCategoryUnknown", SetRow("GAction", "13", "CATEGORY", "14"),
      "DB: Error finding lookup '14'. field 'CATEGORY', table '{dir}\\GAction.dbf'"},
-    {"NobleActionNameMissing", Set("GAction", "1", "NAME_TXT", "X253TA0099"),
+    {"NobleActionNameMissing", SetRow("GAction", "1", "NAME_TXT", "X253TA0099"),
      "DB: Error missing requested text 'X253TA0099', field 'NAME_TXT', table '{dir}\\GAction.dbf'"},
     // Tile variations
     {"TilesComplete", Tiles([](CsvRows&) {}), ""},
@@ -220,21 +157,16 @@ const BrokenCase kCases[] = {
      "DB: Error opening '{dir}\\GTileDbi.dbf': "},
 };
 
-class BrokenTables3bTest : public ::testing::TestWithParam<BrokenCase>
+class BrokenTables3bTest : public ::testing::TestWithParam<BrokenCopy>
 {
 };
 
 TEST_P(BrokenTables3bTest, LoadAnswersTheMessage)
 {
-  const BrokenCase& c = GetParam();
+  const BrokenCopy& c = GetParam();
   GameDataCopy copy;
   c.edit(copy);
-  std::string expected = c.message;
-  const std::string placeholder = "{dir}";
-  for (std::size_t at = expected.find(placeholder); at != std::string::npos; at = expected.find(placeholder))
-  {
-    expected.replace(at, placeholder.size(), copy.Folder());
-  }
+  const std::string expected = zvtest::ExpectedIn(copy, c.message);
   CGlobalData registry;
   const GlobalLoadResult result = copy.LoadAll(registry);
   EXPECT_EQ(result.code, expected.empty() ? 0 : -1);
@@ -247,8 +179,7 @@ TEST_P(BrokenTables3bTest, LoadAnswersTheMessage)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, BrokenTables3bTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenTables3bTest, ::testing::ValuesIn(kCases), zvtest::BrokenCopyName);
 
 TEST(NobleActionListTest, ACategoryWithoutARowLoadsAndIsNotFound)
 {
