@@ -15,6 +15,7 @@
 #include "Data/TRaceType.h"
 #include "Data/TStrategicSpell.h"
 #include "Data/VillageInfo.h"
+#include "SampleRegistryTest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,22 +33,9 @@ CKelmoraID Id(const char* text)
 }
 
 // The sample content loaded once through all six steps.
-class GameData3Test : public ::testing::Test
+class GameData3Test : public zvtest::SampleRegistryTest<GameData3Test>
 {
 protected:
-  static void SetUpTestSuite()
-  {
-    s_registry = new CGlobalData();
-    const GlobalLoadResult result =
-        zvtest::LoadSteps(*s_registry, zvtest::BuiltFolder(), zvtest::SharedEnvironment());
-    ASSERT_EQ(result.code, 0) << result.message.c_str();
-  }
-  static void TearDownTestSuite()
-  {
-    delete s_registry;
-    s_registry = nullptr;
-  }
-  static const CGlobalData& Registry() { return *s_registry; }
   static const TRaceType& Race(const char* id)
   {
     const TRaceType* race = FindRecord<const TRaceType>(Registry().GetRaces(), Id(id));
@@ -60,11 +48,7 @@ protected:
     EXPECT_NE(lord, nullptr) << id;
     return *lord;
   }
-
-  static CGlobalData* s_registry;
 };
-
-CGlobalData* GameData3Test::s_registry = nullptr;
 
 TEST_F(GameData3Test, RacesCarryTheirLineUpAndSideTables)
 {

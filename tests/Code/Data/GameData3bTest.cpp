@@ -8,7 +8,7 @@
 #include "Data/TLandmark.h"
 #include "Data/TNobleActionList.h"
 #include "Data/TileNames.h"
-#include "GameDataFixture.h"
+#include "SampleRegistryTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +18,11 @@ namespace
 {
 // The sample content loaded once; French texts, so that the chat lines show
 // which column they came from.
-class GameData3bTest : public ::testing::Test
+constexpr int32_t kFrench = 1;
+
+class GameData3bTest : public zvtest::SampleRegistryTest<GameData3bTest, kFrench>
 {
-protected:
-  static void SetUpTestSuite()
-  {
-    s_registry = new CGlobalData();
-    const GlobalLoadResult result =
-        zvtest::LoadSteps(*s_registry, zvtest::BuiltFolder(), zvtest::SharedEnvironment(),
-                          CGlobalData::kStepCount, LANGUAGE_FRENCH_ID);
-    ASSERT_EQ(result.code, 0) << result.message.c_str();
-  }
-  static void TearDownTestSuite()
-  {
-    delete s_registry;
-    s_registry = nullptr;
-  }
-  static const CGlobalData& Registry() { return *s_registry; }
-
-  static constexpr int32_t LANGUAGE_FRENCH_ID = 1;
-  static CGlobalData* s_registry;
 };
-
-CGlobalData* GameData3bTest::s_registry = nullptr;
 
 TEST_F(GameData3bTest, TileNamesEncodeTerrainGroundTileAndVariant)
 {

@@ -17,7 +17,7 @@
 #include "Data/TUnitModifier.h"
 #include "Data/UnitCasts.h"
 #include "Data/VillageInfo.h"
-#include "GameDataFixture.h"
+#include "SampleRegistryTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,31 +28,14 @@
 namespace
 {
 // The sample content loaded once through all six steps.
-class SampleTablesTest : public ::testing::Test
+class SampleTablesTest : public zvtest::SampleRegistryTest<SampleTablesTest>
 {
 protected:
-  static void SetUpTestSuite()
-  {
-    s_registry = new CGlobalData();
-    GlobalLoadResult result =
-        zvtest::LoadSteps(*s_registry, zvtest::BuiltFolder(), zvtest::SharedEnvironment());
-    ASSERT_EQ(result.code, 0) << result.message.c_str();
-  }
-  static void TearDownTestSuite()
-  {
-    delete s_registry;
-    s_registry = nullptr;
-  }
-  static const CGlobalData& Registry() { return *s_registry; }
   template <class T> static const T* Record(const TGlobalTable* table, const char* id)
   {
     return FindRecord<const T>(table, CKelmoraID(id));
   }
-
-  static CGlobalData* s_registry;
 };
-
-CGlobalData* SampleTablesTest::s_registry = nullptr;
 
 TEST_F(SampleTablesTest, BuildingsLoadWithTheirKindsAndUpgrades)
 {
