@@ -34,6 +34,8 @@ public:
   // moves the position past them, leaving them for the caller to fill
   // through GetData. False for a read stream, n <= 0 or no room.
   bool Reserve(int n);
+  // Reserve under its other name: skipping bytes that are filled later.
+  bool Skip(int n) { return Reserve(n); }
 
   // The capacity of a write stream or the valid bytes of a read stream.
   int GetCapacity() const noexcept { return m_size; }

@@ -58,17 +58,31 @@ public:
     m_model.CountSymbol(symbol);
     return *this;
   }
-  // A match of length 4..11 (no extra length bits) and its distance.
+  // A match of length 4..521 and distance 1..65535, coded from the format's
+  // own tables rather than the model's, so that a wrong table entry shows.
   CSymbolText& Match(int length, uint32_t distance)
   {
-    Symbol(CPackModel::kFirstMatch + length - 4);
-    uint32_t v = 0;
-    while (v < 7 && distance >= static_cast<uint32_t>(CPackModel::kDistanceBase[v + 1] * 512))
+    static const int kLengthExtra[8][2] = {{1, 8},  {2, 10}, {3, 14},  {4, 22},
+                                           {5, 38}, {6, 70}, {7, 134}, {8, 262}};
+    static const uint32_t kClass[8][2] = {{0, 0}, {0, 1}, {1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}};
+    int code = length - 4;
+    int slot = 7;
+    while (code >= 8 && kLengthExtra[slot][1] > code)
     {
-      ++v;
+      --slot;
     }
-    uint32_t number = distance - static_cast<uint32_t>(CPackModel::kDistanceBase[v] * 512);
-    int low = 1 + CPackModel::kDistanceExtraBits[v];
+    Symbol(code < 8 ? 256 + code : 264 + slot);
+    if (code >= 8)
+    {
+      m_text += Field(static_cast<uint32_t>(code - kLengthExtra[slot][1]), kLengthExtra[slot][0]);
+    }
+    uint32_t v = 7;
+    while (distance < kClass[v][1] * 512)
+    {
+      --v;
+    }
+    uint32_t number = distance - kClass[v][1] * 512;
+    int low = 1 + static_cast<int>(kClass[v][0]);
     m_text += Field(v, 3) + Field(number >> low, 8) + Field(number & ((1u << low) - 1), low);
     return *this;
   }
@@ -149,6 +163,46 @@ TEST(Decompressor, MatchesReachAcrossTheWindowsEnd)
   uint32_t left = 1;
   ASSERT_EQ(Decode(text.Bytes(), out, static_cast<uint32_t>(expected.size()), &left), 1);
   EXPECT_EQ(left, 0u);
+  EXPECT_TRUE(out == expected);
+}
+
+TEST(Decompressor, EveryLengthCodeAndDistanceClassCopiesFromItsPlace)
+{
+  // Output i is i % 251 for the first 66,000 bytes, so a copy from the wrong
+  // distance (even one a multiple of 512 off) gives other bytes.
+  CSymbolText text;
+  std::vector<uint8_t> expected;
+  for (int i = 0; i < 251; ++i)
+  {
+    text.Symbol(i);
+    expected.push_back(static_cast<uint8_t>(i));
+  }
+  auto copy = [&](int length, uint32_t distance)
+  {
+    text.Match(length, distance);
+    for (int i = 0; i < length; ++i)
+    {
+      expected.push_back(expected[expected.size() - distance]);
+    }
+  };
+  while (expected.size() < 66000)
+  {
+    copy(521, 251);
+  }
+  // The smallest and largest length of every length symbol.
+  for (int length : {4, 11, 12, 13, 14, 17, 18, 25, 26, 41, 42, 73, 74, 137, 138, 265, 266, 521})
+  {
+    copy(length, 1000);
+  }
+  // The ends of every distance class.
+  for (uint32_t distance : {1u, 511u, 512u, 1023u, 1024u, 2047u, 2048u, 4095u, 4096u, 8191u, 8192u, 16383u,
+                            16384u, 32767u, 32768u, 65535u})
+  {
+    copy(9, distance);
+  }
+  text.Symbol(CPackModel::kEnd);
+  std::vector<uint8_t> out;
+  ASSERT_EQ(Decode(text.Bytes(), out, static_cast<uint32_t>(expected.size())), 1);
   EXPECT_TRUE(out == expected);
 }
 

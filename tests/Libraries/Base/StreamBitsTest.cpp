@@ -123,35 +123,39 @@ TEST(StreamBits, BadArgumentsMoveNothing)
   EXPECT_FALSE(neg.Serialize(&byte, 1));
 }
 
-TEST(StreamBits, ReserveLeavesRoomForTheCaller)
+TEST(StreamBits, ReserveAndSkipLeaveRoomForTheCaller)
 {
-  CStreamBits s;
-  uint8_t head = 0x11;
-  ASSERT_TRUE(s.Serialize(&head, 1));
-  ASSERT_TRUE(s.Reserve(2000));
-  EXPECT_EQ(s.GetPosition(), 2001);
-  EXPECT_EQ(s.GetCapacity(), 4096);
-  EXPECT_EQ(s.GetData()[0], 0x11);
-  EXPECT_EQ(s.GetData()[2000], 0); // reserved room starts zeroed
-  std::memset(s.GetData() + 1, 0x22, 2000);
-  uint8_t tail = 0x33;
-  ASSERT_TRUE(s.Serialize(&tail, 1));
-  EXPECT_EQ(s.GetData()[2000], 0x22);
-  EXPECT_EQ(s.GetData()[2001], 0x33);
+  // Skip is Reserve under another name; both must behave alike.
+  for (bool (CStreamBits::*room)(int) : {&CStreamBits::Reserve, &CStreamBits::Skip})
+  {
+    CStreamBits s;
+    uint8_t head = 0x11;
+    ASSERT_TRUE(s.Serialize(&head, 1));
+    ASSERT_TRUE((s.*room)(2000));
+    EXPECT_EQ(s.GetPosition(), 2001);
+    EXPECT_EQ(s.GetCapacity(), 4096);
+    EXPECT_EQ(s.GetData()[0], 0x11);
+    EXPECT_EQ(s.GetData()[2000], 0); // reserved room starts zeroed
+    std::memset(s.GetData() + 1, 0x22, 2000);
+    uint8_t tail = 0x33;
+    ASSERT_TRUE(s.Serialize(&tail, 1));
+    EXPECT_EQ(s.GetData()[2000], 0x22);
+    EXPECT_EQ(s.GetData()[2001], 0x33);
 
-  EXPECT_FALSE(s.Reserve(0));
-  EXPECT_FALSE(s.Reserve(-5));
-  EXPECT_FALSE(s.Reserve(CStreamBits::kMaxGrowth));
-  EXPECT_EQ(s.GetPosition(), 2002);
+    EXPECT_FALSE((s.*room)(0));
+    EXPECT_FALSE((s.*room)(-5));
+    EXPECT_FALSE((s.*room)(CStreamBits::kMaxGrowth));
+    EXPECT_EQ(s.GetPosition(), 2002);
 
-  uint8_t buffer[10];
-  CStreamBits fixed(buffer, 10);
-  EXPECT_TRUE(fixed.Reserve(10));
-  EXPECT_FALSE(fixed.Reserve(1));
+    uint8_t buffer[10];
+    CStreamBits fixed(buffer, 10);
+    EXPECT_TRUE((fixed.*room)(10));
+    EXPECT_FALSE((fixed.*room)(1));
 
-  CStreamBits r(buffer, 10, false);
-  EXPECT_FALSE(r.Reserve(1));
-  EXPECT_EQ(r.GetPosition(), 0);
+    CStreamBits r(buffer, 10, false);
+    EXPECT_FALSE((r.*room)(1));
+    EXPECT_EQ(r.GetPosition(), 0);
+  }
 }
 
 TEST(StreamBits, AnUnownedGrowableBufferPassesToAnOwningReader)
