@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TestFiles.h"
+#include "TestPaths.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,6 +18,24 @@ inline void PutU32(std::string& out, uint32_t value)
   {
     out += static_cast<char>(value >> (8 * i));
   }
+}
+
+// The 28-byte container without records: header and a table offset of 0.
+inline std::string BareContainer()
+{
+  std::string file("KYDB\0\0\0\0", 8);
+  PutU32(file, 9);
+  file.append(16, '\0');
+  return file;
+}
+
+// Writes the bytes as a file in the folder and answers its path.
+inline std::string WriteContainer(const zvtest::TempDir& dir, const std::string& bytes,
+                                  const char* name = "c.kydb")
+{
+  const std::string path = (dir / name).string();
+  zvtest::WriteFile(path, bytes);
+  return path;
 }
 
 struct Record

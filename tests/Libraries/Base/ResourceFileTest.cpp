@@ -9,18 +9,13 @@
 #include <cstring>
 #include <string>
 
+using containertest::BareContainer;
 using containertest::MakeContainer;
 using containertest::PutU32;
+using containertest::WriteContainer;
 
 namespace
 {
-std::string Open(const zvtest::TempDir& dir, const std::string& bytes)
-{
-  const std::string path = (dir / "c.kydb").string();
-  zvtest::WriteFile(path, bytes);
-  return path;
-}
-
 std::string WithU32(std::string bytes, std::size_t at, uint32_t value)
 {
   std::string field;
@@ -33,7 +28,7 @@ std::string WithU32(std::string bytes, std::size_t at, uint32_t value)
 TEST(ResourceFile, ReadsRecordsOfTableAAndCountsTableB)
 {
   zvtest::TempDir dir;
-  const std::string path = Open(dir, MakeContainer({{5, "hello"}, {2, ""}, {9, "abcdefgh"}}, {40}));
+  const std::string path = WriteContainer(dir, MakeContainer({{5, "hello"}, {2, ""}, {9, "abcdefgh"}}, {40}));
   CResourceFile file(path.c_str());
   ASSERT_TRUE(file.IsOpen()) << file.GetError().c_str();
   EXPECT_STREQ(file.GetError().c_str(), "");
@@ -70,10 +65,7 @@ TEST(ResourceFile, ReadsRecordsOfTableAAndCountsTableB)
 TEST(ResourceFile, EmptyContainerIsTheBareHeader)
 {
   zvtest::TempDir dir;
-  std::string empty("KYDB\0\0\0\0", 8);
-  PutU32(empty, 9);
-  empty.append(16, '\0');
-  CResourceFile file(Open(dir, empty).c_str());
+  CResourceFile file(WriteContainer(dir, BareContainer()).c_str());
   EXPECT_TRUE(file.IsOpen()) << file.GetError().c_str();
   EXPECT_EQ(file.GetNextResourceId(), 1u);
   EXPECT_FALSE(file.HasRecord(1));
@@ -83,9 +75,6 @@ TEST(ResourceFile, DamagedFilesFailWithTheirError)
 {
   const std::string good = MakeContainer({{1, "data"}, {3, "more"}});
   const std::size_t toc = good.size() - 4 - 4 - 2 * 16;
-  std::string bare("KYDB\0\0\0\0", 8);
-  PutU32(bare, 9);
-  bare.append(16, '\0');
   std::string twice = good;
   twice.replace(toc + 4 + 16, 4, twice.substr(toc + 4, 4)); // identifier 1 twice in table A
   const struct
@@ -99,7 +88,7 @@ TEST(ResourceFile, DamagedFilesFailWithTheirError)
       {"other magic", "KYDA" + good.substr(4), "KyDB: Invalid file header"},
       {"magic without its zero", "KYDBX" + good.substr(5), "KyDB: Invalid file header"},
       {"version 8", WithU32(good, 8, 8), "KyDB: Invalid version"},
-      {"empty container with a tail", bare + "x", "KyDB: Error reading TOC"},
+      {"empty container with a tail", BareContainer() + "x", "KyDB: Error reading TOC"},
       {"table offset past the end", WithU32(good, 24, 100000), "KyDB: Error reading TOC"},
       {"table cut short", good.substr(0, good.size() - 2), "KyDB: Error reading TOC"},
       {"more entries than fit", WithU32(good, toc, 0x10000000), "KyDB: Error reading TOC"},
@@ -111,7 +100,7 @@ TEST(ResourceFile, DamagedFilesFailWithTheirError)
   for (const auto& c : cases)
   {
     zvtest::TempDir dir;
-    CResourceFile file(Open(dir, c.bytes).c_str());
+    CResourceFile file(WriteContainer(dir, c.bytes).c_str());
     EXPECT_FALSE(file.IsOpen()) << c.what;
     EXPECT_STREQ(file.GetError().c_str(), c.error) << c.what;
     EXPECT_FALSE(file.HasRecord(1)) << c.what;
@@ -125,7 +114,7 @@ TEST(ResourceFile, MagicIsComparedUpToItsZeroAndMissingFilesFail)
   zvtest::TempDir dir;
   std::string loose = MakeContainer({{1, "x"}});
   loose.replace(5, 3, "abc");
-  CResourceFile file(Open(dir, loose).c_str());
+  CResourceFile file(WriteContainer(dir, loose).c_str());
   EXPECT_TRUE(file.IsOpen()) << file.GetError().c_str();
 
   const std::string missing = (dir / "missing.kydb").string();

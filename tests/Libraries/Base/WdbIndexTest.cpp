@@ -12,22 +12,14 @@
 
 using containertest::MakeContainer;
 using containertest::MakeWdbIndex;
-
-namespace
-{
-std::string Write(const zvtest::TempDir& dir, const std::string& bytes)
-{
-  const std::string path = (dir / "sounds.wdb").string();
-  zvtest::WriteFile(path, bytes);
-  return path;
-}
-}
+using containertest::WriteContainer;
 
 TEST(WdbIndex, NormalisedNamesFindUpperCaseRecords)
 {
   zvtest::TempDir dir;
   const std::string index = MakeWdbIndex({{2, "BOOM"}, {3, "LONGNAME"}, {4, "quiet"}, {9, "GONE"}});
-  CWdbIndex wdb(Write(dir, MakeContainer({{1, index}, {2, "bang!"}, {3, "xyz"}, {4, "shh"}})).c_str());
+  CWdbIndex wdb(
+      WriteContainer(dir, MakeContainer({{1, index}, {2, "bang!"}, {3, "xyz"}, {4, "shh"}})).c_str());
   ASSERT_TRUE(wdb.IsOpen());
 
   EXPECT_TRUE(wdb.HasName("boom"));
@@ -70,7 +62,7 @@ TEST(WdbIndex, EmptyIndexLoadsAndMalformedIndexesDoNot)
   for (const auto& c : cases)
   {
     zvtest::TempDir dir;
-    CWdbIndex wdb(Write(dir, c.container).c_str());
+    CWdbIndex wdb(WriteContainer(dir, c.container).c_str());
     EXPECT_EQ(wdb.IsOpen(), c.open) << c.what;
     EXPECT_FALSE(wdb.HasName("ABCDEFGH")) << c.what;
     EXPECT_EQ(wdb.GetRecordSize("ABCDEFGH"), -1) << c.what;
