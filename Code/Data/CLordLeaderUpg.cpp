@@ -36,14 +36,9 @@ CLordLeaderUpg::CLordLeaderUpg(const CKelmoraID& lordId, const char* folder, IDB
 
 void CLordLeaderUpg::Link(const CGlobalData& registry) const
 {
-  const TGlobalTable* modifiers = registry.GetModifiers();
-  for (const Entry& entry : m_entries)
-  {
-    if (modifiers == nullptr || modifiers->FindObject(entry.modifierId) == nullptr)
-    {
-      ThrowLinkError(m_lordId, entry.modifierId, kTable);
-    }
-  }
+  LinkOwnedIds(
+      m_lordId, m_entries, [](const Entry& entry) -> const CKelmoraID& { return entry.modifierId; },
+      registry.GetModifiers(), kTable);
 }
 
 CLordLeaderUpg::const_iterator CLordLeaderUpg::Find(const CKelmoraID& modifierId) const

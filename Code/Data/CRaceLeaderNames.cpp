@@ -18,37 +18,31 @@ CRaceLeaderNames::CRaceLeaderNames(const CKelmoraID& raceId, const char* folder,
                                    const CGlobalData& registry)
     : m_raceId(raceId)
 {
-  CDBTable rows = OpenOwnerRows(environment, folder, kTable, "RACE_ID", raceId);
-  const int language = registry.GetLanguage();
-  auto readRow = [language](CDBTable& row, std::vector<Entry>& entries, int)
-  {
-    char text[256] = {};
-    ReadLanguageText(text, row, language);
-    if (std::strlen(text) >= kNameSize)
-    {
-      ThrowDbFormatted("DB: Name too long. Table '%s'. Query '%s'", DbTableName(row), DbTableQuery(row));
-    }
-    Entry entry;
-    std::memcpy(entry.name, text, std::strlen(text) + 1);
-    ReadBoolField(entry.male, row, "SEX_M");
-    const bool known = std::any_of(entries.begin(), entries.end(),
-                                   [&](const Entry& e) { return std::strcmp(e.name, entry.name) == 0; });
-    if (known)
-    {
-      ThrowDbFormatted("DB: Error duplicate record. name '%s', table '%s'", entry.name, DbTableName(row));
-    }
-    entries.push_back(entry);
-  };
-  ForEachRow(rows, readRow, m_entries, 0);
-  if (m_entries.empty())
-  {
-    ThrowDbFormatted("DB: List is empty. Table '%s'", DbTableName(rows));
-  }
+  CDBTable rows = ReadOwnerTexts(environment, folder, kTable, raceId, registry.GetLanguage(),
+                                 [this](CDBTable& row, const char* text) { AddName(row, text); });
   const auto males = std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.male; });
   if (males == 0 || males == static_cast<long>(m_entries.size()))
   {
     ThrowDbFormatted("DB: List must contain male and female names. Table '%s'", DbTableName(rows));
   }
+}
+
+void CRaceLeaderNames::AddName(CDBTable& row, const char* text)
+{
+  if (std::strlen(text) >= kNameSize)
+  {
+    ThrowDbFormatted("DB: Name too long. Table '%s'. Query '%s'", DbTableName(row), DbTableQuery(row));
+  }
+  Entry entry;
+  std::memcpy(entry.name, text, std::strlen(text) + 1);
+  ReadBoolField(entry.male, row, "SEX_M");
+  const bool known = std::any_of(m_entries.begin(), m_entries.end(),
+                                 [&](const Entry& e) { return std::strcmp(e.name, entry.name) == 0; });
+  if (known)
+  {
+    ThrowDbFormatted("DB: Error duplicate record. name '%s', table '%s'", entry.name, DbTableName(row));
+  }
+  m_entries.push_back(entry);
 }
 
 const char* CRaceLeaderNames::FindName(int start, bool male) const

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+class CDBTable;
 class CGlobalData;
 class IDBenvironment;
 
@@ -34,6 +35,9 @@ public:
   const char* FindName(int start, bool male) const;
 
 private:
+  // Appends the name of the row: at most 18 characters, not yet listed.
+  void AddName(CDBTable& row, const char* text);
+
   CKelmoraID m_raceId;
   std::vector<Entry> m_entries;
 };

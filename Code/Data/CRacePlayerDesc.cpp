@@ -18,26 +18,20 @@ CRacePlayerDesc::CRacePlayerDesc(const CKelmoraID& raceId, const char* folder, I
                                  const CGlobalData& registry)
     : m_raceId(raceId)
 {
-  CDBTable rows = OpenOwnerRows(environment, folder, kTable, "RACE_ID", raceId);
-  const int language = registry.GetLanguage();
-  auto readRow = [language](CDBTable& row, std::vector<easy_string>& texts, int)
+  ReadOwnerTexts(environment, folder, kTable, raceId, registry.GetLanguage(),
+                 [this](CDBTable& row, const char* text) { AddText(row, text); });
+}
+
+void CRacePlayerDesc::AddText(CDBTable& row, const char* text)
+{
+  const bool known = std::any_of(m_texts.begin(), m_texts.end(),
+                                 [&](const easy_string& t) { return std::strcmp(t.c_str(), text) == 0; });
+  if (known)
   {
-    char text[256] = {};
-    ReadLanguageText(text, row, language);
-    const bool known = std::any_of(texts.begin(), texts.end(),
-                                   [&](const easy_string& t) { return std::strcmp(t.c_str(), text) == 0; });
-    if (known)
-    {
-      ThrowDbFormatted("DB: Error duplicate record. '%s'. Table '%s', Query '%s'", text, DbTableName(row),
-                       DbTableQuery(row));
-    }
-    texts.push_back(easy_string(text));
-  };
-  ForEachRow(rows, readRow, m_texts, 0);
-  if (m_texts.empty())
-  {
-    ThrowDbFormatted("DB: List is empty. Table '%s'", DbTableName(rows));
+    ThrowDbFormatted("DB: Error duplicate record. '%s'. Table '%s', Query '%s'", text, DbTableName(row),
+                     DbTableQuery(row));
   }
+  m_texts.push_back(easy_string(text));
 }
 
 const char* CRacePlayerDesc::Get(int n) const

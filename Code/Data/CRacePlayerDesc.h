@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class CDBTable;
 class CGlobalData;
 class IDBenvironment;
 
@@ -25,6 +26,9 @@ public:
   const char* Get(int n) const;
 
 private:
+  // Appends the text of the row when it is not yet listed.
+  void AddText(CDBTable& row, const char* text);
+
   CKelmoraID m_raceId;
   std::vector<easy_string> m_texts;
 };

@@ -14,6 +14,16 @@ CDBTable OpenOwnerRows(IDBenvironment* environment, const char* folder, const ch
   return OpenDbTable(environment, folder, fileName, query);
 }
 
+CDBTable OpenChildRows(IDBenvironment* environment, const char* folder, const char* fileName,
+                       const char* field, const CKelmoraID& parent)
+{
+  if (!parent.IsValid())
+  {
+    ThrowDbInvalidParent(fileName, parent);
+  }
+  return OpenOwnerRows(environment, folder, fileName, field, parent);
+}
+
 void ReadLanguageText(char* out, CDBTable& table, int language)
 {
   const char* column = LanguageColumn(language);
@@ -28,4 +38,9 @@ void ReadLanguageText(char* out, CDBTable& table, int language)
                      DbTableQuery(table));
   }
   OemToAnsiInPlace(out);
+}
+
+void ThrowDbListEmpty(CDBTable& table)
+{
+  ThrowDbFormatted("DB: List is empty. Table '%s'", DbTableName(table));
 }

@@ -16,11 +16,7 @@ TLordBuildingList::TLordBuildingList(const CKelmoraID& lordId, const char* folde
                                      IDBenvironment* environment)
     : m_lordId(lordId)
 {
-  if (!lordId.IsValid())
-  {
-    ThrowDbInvalidParent(kTable, lordId);
-  }
-  CDBTable rows = OpenOwnerRows(environment, folder, kTable, "LORD_ID", lordId);
+  CDBTable rows = OpenChildRows(environment, folder, kTable, "LORD_ID", lordId);
   auto readRow = [](CDBTable& row, std::set<CKelmoraID>& buildings, int)
   {
     CKelmoraID id;
@@ -35,12 +31,7 @@ TLordBuildingList::TLordBuildingList(const CKelmoraID& lordId, const char* folde
 
 void TLordBuildingList::Link(const CGlobalData& registry) const
 {
-  const TGlobalTable* buildings = registry.GetBuildings();
-  for (const CKelmoraID& id : m_buildings)
-  {
-    if (buildings == nullptr || buildings->FindObject(id) == nullptr)
-    {
-      ThrowLinkError(m_lordId, id, kTable);
-    }
-  }
+  LinkOwnedIds(
+      m_lordId, m_buildings, [](const CKelmoraID& id) -> const CKelmoraID& { return id; },
+      registry.GetBuildings(), kTable);
 }

@@ -16,11 +16,7 @@ TLordSpellResearch::TLordSpellResearch(const CKelmoraID& lordId, const char* fol
                                        IDBenvironment* environment)
     : m_lordId(lordId)
 {
-  if (!lordId.IsValid())
-  {
-    ThrowDbInvalidParent(kTable, lordId);
-  }
-  CDBTable rows = OpenOwnerRows(environment, folder, kTable, "LORD_ID", lordId);
+  CDBTable rows = OpenChildRows(environment, folder, kTable, "LORD_ID", lordId);
   auto readRow = [](CDBTable& row, TLordSpellResearch& research, int)
   {
     Entry entry;
@@ -37,14 +33,9 @@ TLordSpellResearch::TLordSpellResearch(const CKelmoraID& lordId, const char* fol
 
 void TLordSpellResearch::Link(const CGlobalData& registry) const
 {
-  const TGlobalTable* spells = registry.GetSpells();
-  for (const Entry& entry : m_entries)
-  {
-    if (spells == nullptr || spells->FindObject(entry.spellId) == nullptr)
-    {
-      ThrowLinkError(m_lordId, entry.spellId, kTable);
-    }
-  }
+  LinkOwnedIds(
+      m_lordId, m_entries, [](const Entry& entry) -> const CKelmoraID& { return entry.spellId; },
+      registry.GetSpells(), kTable);
 }
 
 const TLordSpellResearch::Entry* TLordSpellResearch::Find(const CKelmoraID& spellId) const
