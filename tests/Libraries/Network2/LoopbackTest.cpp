@@ -102,6 +102,17 @@ struct Loopback
   OwnerPtr<IKyNetPlayerServer> server;
 };
 
+// Zero bytes of the given size but for the little-endian words at their offsets.
+std::vector<uint8_t> WordBytes(std::size_t size, std::initializer_list<std::pair<int, uint32_t>> words)
+{
+  std::vector<uint8_t> bytes(size, 0);
+  for (const auto& [offset, value] : words)
+  {
+    PutNetU32(bytes.data() + offset, value);
+  }
+  return bytes;
+}
+
 std::vector<uint8_t> Received(IKyNetPlayer& player, int32_t expect, uint32_t* sender = nullptr)
 {
   std::vector<uint8_t> buffer(CNetMsg::kMaxSize, 0xEE);
@@ -256,26 +267,24 @@ TEST(Loopback, EventsComeBeforeMessagesAndCarryTheTransportsLayout)
 TEST(Loopback, SessionEventBytes)
 {
   using namespace SingleSystemMessages;
-  const ky_vector<uint8_t> created = MakePlayerCreated(kNetSingleClientId);
-  ASSERT_EQ(created.size(), 48u);
-  std::vector<uint8_t> expected(48, 0);
-  PutNetU32(expected.data(), 3);
-  PutNetU32(expected.data() + 4, 1);
-  PutNetU32(expected.data() + 8, kNetSingleClientId);
-  PutNetU32(expected.data() + 12, 1);
-  PutNetU32(expected.data() + 24, 16);
-  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), created.begin())); // the name slot at 32 is 0
-
-  for (uint32_t id : {kNetServerId, kNetSingleClientId})
+  struct Event
   {
-    const ky_vector<uint8_t> destroyed = MakePlayerDestroyed(id);
-    ASSERT_EQ(destroyed.size(), 52u);
-    std::vector<uint8_t> want(52, 0);
-    PutNetU32(want.data(), 5);
-    PutNetU32(want.data() + 4, 1);
-    PutNetU32(want.data() + 8, id);
-    PutNetU32(want.data() + 48, id == kNetServerId ? 0x100 : 0);
-    EXPECT_TRUE(std::equal(want.begin(), want.end(), destroyed.begin())) << id;
+    const char* what;
+    ky_vector<uint8_t> bytes;
+    std::vector<uint8_t> expected;
+  };
+  // The created event's name slot at 32 stays 0.
+  const Event events[] = {
+      {"created", MakePlayerCreated(kNetSingleClientId),
+       WordBytes(48, {{0, 3}, {4, 1}, {8, kNetSingleClientId}, {12, 1}, {24, 16}})},
+      {"server destroyed", MakePlayerDestroyed(kNetServerId),
+       WordBytes(52, {{0, 5}, {4, 1}, {8, kNetServerId}, {48, 0x100}})},
+      {"client destroyed", MakePlayerDestroyed(kNetSingleClientId),
+       WordBytes(52, {{0, 5}, {4, 1}, {8, kNetSingleClientId}, {48, 0}})},
+  };
+  for (const Event& e : events)
+  {
+    EXPECT_EQ(std::vector<uint8_t>(e.bytes.begin(), e.bytes.end()), e.expected) << e.what;
   }
 
   // Events shorter than their type needs are errors; unknown types are handled.
@@ -290,9 +299,7 @@ TEST(Loopback, SessionEventBytes)
   const Case cases[] = {{3, 48, 1}, {3, 47, 3}, {5, 52, 1}, {5, 51, 3}, {0x31, 4, 1}, {99, 4, 1}, {3, 3, 3}};
   for (const Case& c : cases)
   {
-    std::vector<uint8_t> event(64, 0);
-    PutNetU32(event.data(), c.type);
-    PutNetU32(event.data() + 8, 42);
+    const std::vector<uint8_t> event = WordBytes(64, {{0, c.type}, {8, 42}});
     EXPECT_EQ(DispatchSystemMessage(&handler, event.data(), c.length), c.result) << c.type << "/" << c.length;
   }
   EXPECT_EQ(DispatchSystemMessage(nullptr, nullptr, 0), 1);
