@@ -79,6 +79,38 @@ TEST(SmartPtr, CountIsSafeAcrossThreads)
   EXPECT_EQ(deaths, 1);
 }
 
+TEST(SmartPtr, ReleaseSoleOnlyFromTheLastHolder)
+{
+  int deaths = 0;
+  SmartPtr<Tracked> owner(new Tracked(&deaths));
+  Tracked* object = owner.Get();
+  {
+    // Shared, here and on other threads: refused, nothing changes.
+    SmartPtr<Tracked> other = owner;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t)
+    {
+      threads.emplace_back([copy = owner]() mutable { copy.Reset(); });
+    }
+    EXPECT_EQ(other.ReleaseSole(), nullptr);
+    for (auto& thread : threads)
+    {
+      thread.join();
+    }
+    EXPECT_EQ(owner.Get(), object);
+    EXPECT_EQ(owner.UseCount(), 2);
+  }
+  // The last holder gives the object up without deleting it and is empty.
+  EXPECT_EQ(owner.ReleaseSole(), object);
+  EXPECT_FALSE(owner);
+  EXPECT_EQ(owner.UseCount(), 0);
+  EXPECT_EQ(owner.ReleaseSole(), nullptr);
+  owner.Reset();
+  EXPECT_EQ(deaths, 0);
+  delete object;
+  EXPECT_EQ(deaths, 1);
+}
+
 TEST(OwnerPtr, ResetDeletesTheOldObjectOnly)
 {
   int deaths = 0;
