@@ -22,6 +22,15 @@ bool CNetMsgDispatcher::AddMap(CNetMsgMap* map)
     return false;
   }
   m_maps.push_back(map);
+  // A walk whose map was removed at the end of the list stands on the end;
+  // the map appended now is the one that follows, so it still gets the message.
+  for (Cursor* cursor : m_cursors)
+  {
+    if (cursor->at == m_maps.end())
+    {
+      cursor->at = std::prev(m_maps.end());
+    }
+  }
   return true;
 }
 

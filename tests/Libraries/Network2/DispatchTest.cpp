@@ -126,6 +126,17 @@ TEST(Dispatch, MapsRemovedOrAddedByAHandler)
   log.clear();
   EXPECT_EQ(dispatcher.Dispatch(OtherFrame(4).data(), 1), 2);
   EXPECT_EQ(log, (std::vector<std::string>{"d:4@1", "late:4@1"}));
+
+  // The last map closes itself and opens the next one: that one still gets it.
+  OwnerPtr<CRecorder> next;
+  late->action = [&]
+  {
+    late->DropMap();
+    next.Reset(new CRecorder(&dispatcher, "next", log));
+  };
+  log.clear();
+  EXPECT_EQ(dispatcher.Dispatch(OtherFrame(5).data(), 1), 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"d:5@1", "late:5@1", "next:5@1"}));
 }
 
 TEST(Dispatch, AHandlerThatDispatchesAgainKeepsBothWalksWhole)
