@@ -1,10 +1,10 @@
 #include "Scenario/CKelmoraScenario.h"
 
-#include "Scenario/CScenarioStreamHolder.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/IKelmoraStreamEnv.h"
 #include "Scenario/StreamErrors.h"
+#include "Scenario/StreamRecord.h"
 
 namespace
 {
@@ -99,29 +99,19 @@ bool CKelmoraScenario::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEn
     RecordStreamError(env, "Scenario '%s' has no information", m_id.ToString(text));
     return false;
   }
-  CScenarioStreamHolder holder(env, kStreamName, nullptr);
-  if (holder.Failed())
-  {
-    return false;
-  }
-  if (env->IsReading())
+  return StreamRecord(env, kStreamName, nullptr,
+                      [this](IKelmoraStream* stream) { return StreamContainers(stream); });
+}
+
+bool CKelmoraScenario::StreamContainers(IKelmoraStream* stream)
+{
+  if (stream->IsReading())
   {
     for (OwnerPtr<CKelmoraID>& container : m_containers)
     {
       container.Reset(new CKelmoraID());
     }
   }
-  if (!holder->EnterRecord())
-  {
-    return false;
-  }
-  const bool streamed = StreamContainers(holder.Get());
-  const bool left = holder->LeaveRecord();
-  return streamed && left;
-}
-
-bool CKelmoraScenario::StreamContainers(IKelmoraStream* stream)
-{
   for (int i = 0; i < kContainerCount; ++i)
   {
     CKelmoraID id = m_containers[i] ? *m_containers[i] : CKelmoraID::Invalid();

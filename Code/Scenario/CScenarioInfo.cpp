@@ -2,13 +2,13 @@
 
 #include "Data/CGlobalData.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioStreamHolder.h"
 #include "Scenario/CScenarioVisitor.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/IKelmoraStreamEnv.h"
 #include "Scenario/StreamErrors.h"
 #include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/StreamRecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -220,22 +220,8 @@ bool CScenarioInfo::SetLimits(int maxSpell, int maxUnit, int maxLeader, int maxC
 
 bool CScenarioInfo::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
 {
-  if (env == nullptr || env->HasError())
-  {
-    return false;
-  }
-  CScenarioStreamHolder holder(env, kStreamName, nullptr);
-  if (holder.Failed())
-  {
-    return false;
-  }
-  if (!holder->EnterRecord())
-  {
-    return false;
-  }
-  const bool streamed = StreamFields(holder.Get());
-  const bool left = holder->LeaveRecord();
-  return streamed && left;
+  return StreamRecord(env, kStreamName, nullptr,
+                      [this](IKelmoraStream* stream) { return StreamFields(stream); });
 }
 
 bool CScenarioInfo::StreamFields(IKelmoraStream* stream)

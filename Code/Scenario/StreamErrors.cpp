@@ -10,9 +10,13 @@ namespace
 {
 constexpr int kMessageSize = 1024;
 
-void Format(char (&buffer)[kMessageSize], const char* format, va_list args)
+// Formats the message and hands it to the target's SetError (an environment,
+// or a stream that adds its own context before passing it on).
+template <class Target> void Record(Target* target, const char* format, va_list args)
 {
+  char buffer[kMessageSize];
   std::vsnprintf(buffer, sizeof buffer, format, args);
+  target->SetError(buffer);
 }
 }
 
@@ -22,12 +26,10 @@ void RecordStreamError(IKelmoraStreamEnv* env, const char* format, ...)
   {
     return;
   }
-  char buffer[kMessageSize];
   va_list args;
   va_start(args, format);
-  Format(buffer, format, args);
+  Record(env, format, args);
   va_end(args);
-  env->SetError(buffer);
 }
 
 void RecordStreamError(IKelmoraStream* stream, const char* format, ...)
@@ -36,12 +38,10 @@ void RecordStreamError(IKelmoraStream* stream, const char* format, ...)
   {
     return;
   }
-  char buffer[kMessageSize];
   va_list args;
   va_start(args, format);
-  Format(buffer, format, args);
+  Record(stream, format, args);
   va_end(args);
-  stream->SetError(buffer);
 }
 
 void EnsureStreamError(IKelmoraStreamEnv* env, const char* format, ...)
@@ -50,10 +50,8 @@ void EnsureStreamError(IKelmoraStreamEnv* env, const char* format, ...)
   {
     return;
   }
-  char buffer[kMessageSize];
   va_list args;
   va_start(args, format);
-  Format(buffer, format, args);
+  Record(env, format, args);
   va_end(args);
-  env->SetError(buffer);
 }

@@ -7,6 +7,7 @@
 #include "Scenario/CStreamKey.h"
 #include "Scenario/CStreamRegister.h"
 #include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/StreamRecord.h"
 
 #include <cstring>
 
@@ -59,17 +60,11 @@ int CTestObject::LiveCount()
 
 bool CTestObject::Stream(const IKelmoraObjectMap*, IKelmoraStreamEnv* env)
 {
-  if (env->HasError() || failSilently)
-  {
-    return false;
-  }
-  CScenarioStreamHolder holder(env, kTable, nullptr);
-  if (holder.Failed() || !holder->EnterRecord())
-  {
-    return false;
-  }
-  bool ok = holder->StreamInt("VALUE", &value) && StreamBoundedString(holder.Get(), "NAME", &name);
-  return holder->LeaveRecord() && ok;
+  return !failSilently && StreamRecord(env, kTable, nullptr,
+                                       [this](IKelmoraStream* stream) {
+                                         return stream->StreamInt("VALUE", &value) &&
+                                                StreamBoundedString(stream, "NAME", &name);
+                                       });
 }
 
 // One stream: a record flag over the environment's fields.
