@@ -70,7 +70,7 @@ void LoadFile(benchmark::State& state)
   for (auto _ : state)
   {
     CKelmoraScenarioMap map(kScenario);
-    CKelStreamEnvFile env(BenchPath().c_str(), &kScenario, static_cast<const CKelmoraID*>(nullptr));
+    CKelStreamEnvFile env(BenchPath().c_str(), &kScenario);
     if (!map.Stream(&env))
     {
       state.SkipWithError("load failed");

@@ -7,7 +7,7 @@
 
 // The computer players' area of a save file's description block: the mark
 // "AISAVE" and a version, then four places, each a player's identifier text
-// and that player's memory of kAiMemorySize bytes.
+// and that player's memory of kMemorySize bytes.
 struct AiSaveArea
 {
   static constexpr std::size_t kSize = 16384;

@@ -42,8 +42,8 @@ public:
   CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId, const void* descriptionBlock);
   // Reading: opens the file and checks its header, whose identifier must be
   // scenarioId; the objects load under targetId, or under scenarioId when
-  // targetId is null.
-  CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId, const CKelmoraID* targetId);
+  // targetId is null or left out.
+  CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId, const CKelmoraID* targetId = nullptr);
   CKelStreamEnvFile(const CKelStreamEnvFile&) = delete;
   CKelStreamEnvFile& operator=(const CKelStreamEnvFile&) = delete;
   ~CKelStreamEnvFile() override;

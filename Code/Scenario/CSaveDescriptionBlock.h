@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/ky_string.h"
+#include "Scenario/AiSaveArea.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +44,7 @@ public:
   static constexpr std::size_t kRandomStateOffset = 849;
   static constexpr int kRandomWords = 250;
   static constexpr std::size_t kAiAreaOffset = 1849;
-  static constexpr std::size_t kAiAreaSize = 16384;
+  static constexpr std::size_t kAiAreaSize = AiSaveArea::kSize;
 
   // All zero.
   CSaveDescriptionBlock() noexcept;
@@ -113,3 +114,5 @@ private:
 
   unsigned char m_bytes[kSize];
 };
+static_assert(CSaveDescriptionBlock::kAiAreaOffset + CSaveDescriptionBlock::kAiAreaSize ==
+              CSaveDescriptionBlock::kSize);

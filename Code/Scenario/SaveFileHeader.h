@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/ky_string.h"
+#include "Scenario/CSaveDescriptionBlock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +24,9 @@ struct SaveFileHeader
   static constexpr std::size_t kReservedOffset = 31;
   static constexpr std::size_t kReservedSize = 11;
   static constexpr std::size_t kBlockOffset = 42;
-  static constexpr std::size_t kBlockSize = 18233;
+  static constexpr std::size_t kBlockSize = CSaveDescriptionBlock::kSize;
 };
+static_assert(SaveFileHeader::kBlockOffset + SaveFileHeader::kBlockSize == SaveFileHeader::kSize);
 
 inline constexpr char kSaveFileMagic[] = "KelFile";
 

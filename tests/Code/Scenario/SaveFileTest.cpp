@@ -11,6 +11,7 @@
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/CScenarioStreamHolder.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/CStreamKey.h"
 #include "Scenario/SaveFileHeader.h"
 
 #include <gtest/gtest.h>
@@ -334,6 +335,13 @@ TEST_F(SaveFile, DamagedFilesFailWithAReasonAndNoCrash)
     EXPECT_EQ(loaded.error.back(), '\n');
   }
 
+  // The reserved bytes of the header may hold anything.
+  std::string reserved = good;
+  reserved.replace(SaveFileHeader::kReservedOffset, SaveFileHeader::kReservedSize,
+                   SaveFileHeader::kReservedSize, '\x7f');
+  zvtest::WriteFile(PathOf("reserved.sg"), reserved);
+  EXPECT_TRUE(Load(PathOf("reserved.sg"), ScenarioId(5, "SC", 0)).ok);
+
   // A file of another scenario and a missing file are refused at the header.
   EXPECT_EQ(Load(path, ScenarioId(6, "SC", 0)).error, "StreamFile: Error opening file '" + path + "'\n");
   EXPECT_FALSE(Load(PathOf("missing.sg"), ScenarioId(5, "SC", 0)).ok);
@@ -509,7 +517,7 @@ TEST_F(SaveFile, StoredLengthsBeyondTheCallersBufferFail)
   };
   for (const Case& c : cases)
   {
-    CKelStreamEnvFile env(path.c_str(), &scenario, static_cast<const CKelmoraID*>(nullptr));
+    CKelStreamEnvFile env(path.c_str(), &scenario);
     CScenarioStreamHolder holder(&env, "STest.dbf", nullptr);
     char text[8] = "keep";
     unsigned char blob[4] = {};
@@ -524,6 +532,62 @@ TEST_F(SaveFile, StoredLengthsBeyondTheCallersBufferFail)
       EXPECT_STREQ(text, "keep");
     }
   }
+}
+
+TEST_F(SaveFile, AStoredLengthOfZeroReadsAsTheEmptyText)
+{
+  const std::string path = PathOf("zero.sg");
+  const CKelmoraID scenario = ScenarioId(3, "SC", 0);
+  {
+    CKelStreamEnvFile env(path.c_str(), &scenario, static_cast<const void*>(nullptr));
+    CScenarioStreamHolder holder(&env, "STest.dbf", nullptr);
+    char empty[1] = {};
+    int number = 5;
+    ASSERT_TRUE(holder->EnterRecord());
+    ASSERT_TRUE(holder->StreamString("S", empty, 1) && holder->StreamInt("I", &number));
+  }
+  // "S", length 1 and the NUL become "S" and length 0.
+  std::string bytes = zvtest::ReadFile(path);
+  ASSERT_EQ(bytes.substr(SaveFileHeader::kSize, 6), std::string("S\x01\0\0\0\0", 6));
+  bytes.replace(SaveFileHeader::kSize, 6, std::string("S\0\0\0\0", 5));
+  zvtest::WriteFile(path, bytes);
+
+  CKelStreamEnvFile env(path.c_str(), &scenario);
+  CScenarioStreamHolder holder(&env, "STest.dbf", nullptr);
+  char text[4] = "old";
+  int number = 0;
+  ASSERT_TRUE(holder->EnterRecord());
+  EXPECT_TRUE(holder->StreamString("S", text, 4));
+  EXPECT_STREQ(text, "");
+  EXPECT_TRUE(holder->StreamInt("I", &number));
+  EXPECT_EQ(number, 5);
+}
+
+// Streams are told apart by name and the key's text form, names included.
+TEST_F(SaveFile, StreamsAreKeptByNameAndKeyText)
+{
+  const std::string path = PathOf("keys.sg");
+  const CKelmoraID scenario = ScenarioId(3, "SC", 0);
+  {
+    CKelStreamEnvFile env(path.c_str(), &scenario, static_cast<const void*>(nullptr));
+    CStreamKey byUnit;
+    byUnit.AddText("UNIT_ID", "S003UN0001");
+    CStreamKey byInventory;
+    byInventory.AddText("INV_ID", "S003UN0001");
+    ASSERT_TRUE(env.OpenStream("STest.dbf", &byUnit));
+    EXPECT_FALSE(env.OpenStream("STest.dbf", &byUnit));
+    ASSERT_TRUE(env.OpenStream("STest.dbf", &byInventory));
+    IKelmoraStream* unitStream = env.FindStream("STest.dbf", &byUnit);
+    ASSERT_NE(unitStream, nullptr);
+    EXPECT_NE(env.FindStream("STest.dbf", &byInventory), unitStream);
+    EXPECT_EQ(env.FindStream("STest.dbf", nullptr), nullptr);
+    // Closing forgets the stream.
+    EXPECT_TRUE(env.CloseStream(unitStream, "STest.dbf", &byUnit));
+    EXPECT_EQ(env.FindStream("STest.dbf", &byUnit), nullptr);
+    EXPECT_EQ(env.GetError(), nullptr);
+  }
+  // Streams leave no trace in the file.
+  EXPECT_EQ(zvtest::ReadFile(path).size(), SaveFileHeader::kSize);
 }
 
 TEST(SaveFileName, KeepsSgeAndOtherwiseUsesSg)
