@@ -127,7 +127,12 @@ bool CKelmoraScenarioMap::ReplaceObject(IKelScenarioObject* object)
   {
     return false;
   }
-  ObjectPtr old = std::exchange(found->second, ObjectPtr(object));
+  // The object already in place stays as it is: a second count of it would
+  // delete it while the map still holds it.
+  if (found->second.Get() != object)
+  {
+    ObjectPtr old = std::exchange(found->second, ObjectPtr(object));
+  }
   return true;
 }
 

@@ -45,6 +45,7 @@ public:
   bool InsertShared(ObjectPtr object);
   // Releases the object of the same identifier and puts the new one in its
   // place; false for null or when no object of that identifier is present.
+  // The object that is already in place is kept as it is (true).
   bool ReplaceObject(IKelScenarioObject* object);
 
   // Saves or loads every object, as the environment's direction says. A

@@ -103,6 +103,11 @@ TEST_F(ObjectMap, ReplaceNeedsThePresentIdentifier)
   const CKelmoraID id1 = Unit(1);
   EXPECT_EQ(map.FindObject(&id1), replacement);
   EXPECT_EQ(CTestObject::LiveCount(), live);
+  // Replacing the object by itself keeps it alive and in place.
+  EXPECT_TRUE(map.ReplaceObject(replacement));
+  EXPECT_EQ(map.FindObject(&id1), replacement);
+  EXPECT_EQ(replacement->value, 20);
+  EXPECT_EQ(CTestObject::LiveCount(), live);
 }
 
 TEST_F(ObjectMap, ManyObjectsStayFoundWhileTheTableGrows)
