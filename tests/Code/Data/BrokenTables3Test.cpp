@@ -1,4 +1,4 @@
-#include "BrokenCopies.h"
+#include "BrokenCopyTest.h"
 #include "Data/CampaignList.h"
 
 #include <gtest/gtest.h>
@@ -156,26 +156,21 @@ const BrokenCopy kCases[] = {
      "DB: Error finding lookup '8'. field 'PLAY_RACE', table '{dir}\\CCamp.dbf'"},
 };
 
-class BrokenTables3Test : public ::testing::TestWithParam<BrokenCopy>
+class BrokenTables3Test : public zvtest::BrokenCopyTest
 {
 };
 
 // The global data, then the campaigns: the first failure is the answer.
 TEST_P(BrokenTables3Test, LoadAnswersTheMessage)
 {
-  const BrokenCopy& c = GetParam();
-  GameDataCopy copy;
-  c.edit(copy);
-  const std::string expected = zvtest::ExpectedIn(copy, c.message);
-  CGlobalData registry;
-  GlobalLoadResult result = copy.LoadAll(registry);
-  std::string message = result.message.c_str();
-  if (result.code == 0)
+  LoadCopy();
+  std::string message = m_result.message.c_str();
+  if (m_result.code == 0)
   {
-    const std::string folder = copy.Folder();
-    message = LoadCampaignList(folder.c_str(), copy.Environment(), registry).message.c_str();
+    const std::string folder = m_copy.Folder();
+    message = LoadCampaignList(folder.c_str(), m_copy.Environment(), m_registry).message.c_str();
   }
-  EXPECT_EQ(message, expected);
+  EXPECT_EQ(message, m_expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BrokenTables3Test, ::testing::ValuesIn(kCases), zvtest::BrokenCopyName);

@@ -1,4 +1,4 @@
-#include "BrokenCopies.h"
+#include "BrokenCopyTest.h"
 #include "Data/TNobleActionList.h"
 
 #include <gtest/gtest.h>
@@ -157,26 +157,15 @@ const BrokenCopy kCases[] = {
      "DB: Error opening '{dir}\\GTileDbi.dbf': "},
 };
 
-class BrokenTables3bTest : public ::testing::TestWithParam<BrokenCopy>
+class BrokenTables3bTest : public zvtest::BrokenCopyTest
 {
 };
 
 TEST_P(BrokenTables3bTest, LoadAnswersTheMessage)
 {
-  const BrokenCopy& c = GetParam();
-  GameDataCopy copy;
-  c.edit(copy);
-  const std::string expected = zvtest::ExpectedIn(copy, c.message);
-  CGlobalData registry;
-  const GlobalLoadResult result = copy.LoadAll(registry);
-  EXPECT_EQ(result.code, expected.empty() ? 0 : -1);
-  const std::string message = result.message.c_str();
+  LoadCopy();
   // An open error ends with the database's own text.
-  EXPECT_EQ(message.substr(0, expected.size()), expected);
-  if (c.name != std::string("TilesTable"))
-  {
-    EXPECT_EQ(message, expected);
-  }
+  ExpectLoadAnswer(GetParam().name != std::string("TilesTable"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BrokenTables3bTest, ::testing::ValuesIn(kCases), zvtest::BrokenCopyName);

@@ -1,4 +1,4 @@
-#include "BrokenCopies.h"
+#include "BrokenCopyTest.h"
 #include "Data/IItem.h"
 #include "Data/TBuildingType.h"
 #include "Data/TGlobalTable.h"
@@ -161,20 +161,14 @@ const BrokenCopy kCases[] = {
      "VillageInfo: Invalid protection 'G000UM0099'"},
 };
 
-class BrokenTablesTest : public ::testing::TestWithParam<BrokenCopy>
+class BrokenTablesTest : public zvtest::BrokenCopyTest
 {
 };
 
 TEST_P(BrokenTablesTest, LoadAnswersTheMessage)
 {
-  const BrokenCopy& c = GetParam();
-  GameDataCopy copy;
-  c.edit(copy);
-  const std::string expected = zvtest::ExpectedIn(copy, c.message);
-  CGlobalData registry;
-  GlobalLoadResult result = copy.LoadAll(registry);
-  EXPECT_EQ(result.code, expected.empty() ? 0 : -1);
-  EXPECT_EQ(std::string(result.message.c_str()), expected);
+  LoadCopy();
+  ExpectLoadAnswer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BrokenTablesTest, ::testing::ValuesIn(kCases), zvtest::BrokenCopyName);
