@@ -66,10 +66,16 @@ std::vector<uint8_t> OtherFrame(int32_t value)
 }
 }
 
-TEST(Dispatch, EveryMapWithAnEntryGetsItsOwnCopyInRegistrationOrder)
+// Every test has a dispatcher and the log its owners write to.
+class Dispatch : public testing::Test
 {
+protected:
   CNetMsgDispatcher dispatcher;
   std::vector<std::string> log;
+};
+
+TEST_F(Dispatch, EveryMapWithAnEntryGetsItsOwnCopyInRegistrationOrder)
+{
   CRecorder a(&dispatcher, "a", log);
   CNetMsgMap unrelated(&dispatcher);
   CRecorder b(&dispatcher, "b", log);
@@ -84,10 +90,8 @@ TEST(Dispatch, EveryMapWithAnEntryGetsItsOwnCopyInRegistrationOrder)
   EXPECT_EQ(dispatcher.Dispatch(emptyFrame.data(), 1, int(emptyFrame.size())), 0); // no map knows it
 }
 
-TEST(Dispatch, TheFirstEntryForAMessageStays)
+TEST_F(Dispatch, TheFirstEntryForAMessageStays)
 {
-  CNetMsgDispatcher dispatcher;
-  std::vector<std::string> log;
   CRecorder a(&dispatcher, "a", log);
   EXPECT_FALSE(
       a.Map().AddEntry(new CNetMsgMapEntry_member<CTestOtherMsg, CRecorder>(&a, &CRecorder::OnOtherAgain)));
@@ -97,10 +101,8 @@ TEST(Dispatch, TheFirstEntryForAMessageStays)
   EXPECT_EQ(log, (std::vector<std::string>{"a:1@1"}));
 }
 
-TEST(Dispatch, MapsRemovedOrAddedByAHandler)
+TEST_F(Dispatch, MapsRemovedOrAddedByAHandler)
 {
-  CNetMsgDispatcher dispatcher;
-  std::vector<std::string> log;
   CRecorder a(&dispatcher, "a", log);
   CRecorder b(&dispatcher, "b", log);
   CRecorder c(&dispatcher, "c", log);
@@ -139,10 +141,8 @@ TEST(Dispatch, MapsRemovedOrAddedByAHandler)
   EXPECT_EQ(log, (std::vector<std::string>{"d:5@1", "late:5@1", "next:5@1"}));
 }
 
-TEST(Dispatch, AHandlerThatDispatchesAgainKeepsBothWalksWhole)
+TEST_F(Dispatch, AHandlerThatDispatchesAgainKeepsBothWalksWhole)
 {
-  CNetMsgDispatcher dispatcher;
-  std::vector<std::string> log;
   CRecorder a(&dispatcher, "a", log);
   CRecorder b(&dispatcher, "b", log);
   CRecorder c(&dispatcher, "c", log);
@@ -160,10 +160,8 @@ TEST(Dispatch, AHandlerThatDispatchesAgainKeepsBothWalksWhole)
   EXPECT_EQ(log, (std::vector<std::string>{"a:8@1", "a:9@2", "c:9@2", "c:8@1"}));
 }
 
-TEST(Dispatch, BadBuffersReachNoHandler)
+TEST_F(Dispatch, BadBuffersReachNoHandler)
 {
-  CNetMsgDispatcher dispatcher;
-  std::vector<std::string> log;
   CRecorder a(&dispatcher, "a", log);
   struct Case
   {
@@ -196,10 +194,8 @@ TEST(Dispatch, BadBuffersReachNoHandler)
   EXPECT_EQ(log, (std::vector<std::string>{"a:6@1"}));
 }
 
-TEST(Dispatch, AShortBodyIsHandledWithItsDefaults)
+TEST_F(Dispatch, AShortBodyIsHandledWithItsDefaults)
 {
-  CNetMsgDispatcher dispatcher;
-  std::vector<std::string> log;
   CRecorder a(&dispatcher, "a", log);
   std::vector<uint8_t> bytes = OtherFrame(77);
   PutNetU32(bytes.data() + 4, 46); // two of the value's four bytes
@@ -207,14 +203,12 @@ TEST(Dispatch, AShortBodyIsHandledWithItsDefaults)
   EXPECT_EQ(log, (std::vector<std::string>{"a:0@1"}));
 }
 
-TEST(Dispatch, NamesAreKeyedOnTheirFirst36Characters)
+TEST_F(Dispatch, NamesAreKeyedOnTheirFirst36Characters)
 {
   struct CTestLongNameMsg : CNetMsg
   {
     const char* GetMsgName() const override { return ".?AVCTestAbcdefghijklmnopqrstuvwxyz0123@@"; }
   };
-  CNetMsgDispatcher dispatcher;
-  std::vector<std::string> log;
   CRecorder owner(&dispatcher, "x", log);
   owner.Map().AddEntry(new CNetMsgMapEntry_template_probe<CTestLongNameMsg>());
   EXPECT_TRUE(owner.Map().HasEntry(".?AVCTestAbcdefghijklmnopqrstuvwxyz0123@@"));
@@ -233,11 +227,11 @@ TEST(Dispatch, NamesAreKeyedOnTheirFirst36Characters)
   EXPECT_TRUE(log.empty());
 }
 
-TEST(Dispatch, AMapOutlivingItsDispatcherIsDetached)
+TEST_F(Dispatch, AMapOutlivingItsDispatcherIsDetached)
 {
-  OwnerPtr<CNetMsgDispatcher> dispatcher(new CNetMsgDispatcher);
-  CNetMsgMap map(dispatcher.Get());
-  EXPECT_EQ(map.GetDispatcher(), dispatcher.Get());
-  dispatcher.Reset();
+  OwnerPtr<CNetMsgDispatcher> owned(new CNetMsgDispatcher);
+  CNetMsgMap map(owned.Get());
+  EXPECT_EQ(map.GetDispatcher(), owned.Get());
+  owned.Reset();
   EXPECT_EQ(map.GetDispatcher(), nullptr);
 }
