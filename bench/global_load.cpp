@@ -4,6 +4,7 @@
 // build/root/Globals when it is not set.
 #include "Base/IDBenvironment.h"
 #include "Base/OpenDbEnvironment.h"
+#include "Base/OwnerPtr.h"
 #include "Base/SmartPtr.h"
 #include "Data/CGlobalData.h"
 #include "Data/CampaignList.h"
@@ -37,7 +38,8 @@ bool RunSteps(CGlobalData& registry, const std::string& folder, IDBenvironment* 
   return true;
 }
 
-// Times step state.range(0); the steps before it run untimed.
+// Times step state.range(0); the steps before it run untimed. A failed step
+// ends the run with its message, without touching the timer again.
 void LoadStep(benchmark::State& state)
 {
   SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
@@ -46,17 +48,19 @@ void LoadStep(benchmark::State& state)
   for (auto _ : state)
   {
     state.PauseTiming();
-    CGlobalData* registry = new CGlobalData();
-    const bool ready = RunSteps(*registry, folder, environment.Get(), step, state);
-    state.ResumeTiming();
-    const bool ran = ready && RunSteps(*registry, folder, environment.Get(), 1, state);
-    state.PauseTiming();
-    delete registry;
-    state.ResumeTiming();
-    if (!ran)
+    OwnerPtr<CGlobalData> registry(new CGlobalData());
+    if (!RunSteps(*registry, folder, environment.Get(), step, state))
     {
       break;
     }
+    state.ResumeTiming();
+    if (!RunSteps(*registry, folder, environment.Get(), 1, state))
+    {
+      break;
+    }
+    state.PauseTiming();
+    registry.Reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(LoadStep)->DenseRange(0, CGlobalData::kStepCount - 1)->Unit(benchmark::kMillisecond);
