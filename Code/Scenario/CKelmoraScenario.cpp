@@ -44,6 +44,19 @@ bool IsContainer(int container)
 {
   return container >= 0 && container < CKelmoraScenario::kContainerCount;
 }
+
+bool IsOfKind(const CKelmoraID& id, int container)
+{
+  return id.IsValid() && id.GetType() == kContainers[container].idType;
+}
+
+bool RefuseContainer(IKelmoraStream* stream, const CKelmoraID& id, int container)
+{
+  char text[11];
+  RecordStreamError(stream, "Invalid container id '%s', field '%s'", id.ToString(text),
+                    kContainers[container].name);
+  return false;
+}
 }
 
 CKelmoraScenario::CKelmoraScenario(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid())
@@ -114,19 +127,21 @@ bool CKelmoraScenario::StreamContainers(IKelmoraStream* stream)
   }
   for (int i = 0; i < kContainerCount; ++i)
   {
+    // Every container must be set, in both directions, whatever the storage.
     CKelmoraID id = m_containers[i] ? *m_containers[i] : CKelmoraID::Invalid();
+    if (stream->IsWriting() && !IsOfKind(id, i))
+    {
+      return RefuseContainer(stream, id, i);
+    }
     if (!stream->StreamId(kContainers[i].name, &id))
     {
       return false;
     }
     if (stream->IsReading())
     {
-      if (id.GetType() != kContainers[i].idType)
+      if (!IsOfKind(id, i))
       {
-        char text[11];
-        RecordStreamError(stream, "Invalid container id '%s', field '%s'", id.ToString(text),
-                          kContainers[i].name);
-        return false;
+        return RefuseContainer(stream, id, i);
       }
       *m_containers[i] = id;
     }

@@ -50,8 +50,9 @@ public:
   ~CKelmoraScenario() override;
 
   const CKelmoraID* GetId() const override { return &m_id; }
-  // Writing needs every container identifier set and valid; reading replaces
-  // them all and refuses an identifier of another kind than its container's.
+  // Writing needs every container identifier set and valid, in every
+  // storage; reading replaces them all. Either refuses an identifier of
+  // another kind than its container's, with a reason.
   bool Stream(const IKelmoraObjectMap* map, IKelmoraStreamEnv* env) override;
 
   bool HasInfo() const { return m_containers[INFO] && m_containers[INFO]->IsValid(); }

@@ -268,6 +268,12 @@ TEST(ScenarioRoot, ContainerIdentifiersMustBeOfTheirKind)
   EXPECT_TRUE(root.SetContainerId(CKelmoraScenario::INFO, ScenarioId(4, "IF", 0)));
   EXPECT_TRUE(root.HasInfo());
   EXPECT_EQ(CKelmoraScenario::MakeContainerId(scenarioId, CKelmoraScenario::DIPLO), ScenarioId(4, "DP", 0));
+  // A root whose containers are not all set is not written, with a reason.
+  CMemoryStreamEnv incomplete;
+  EXPECT_FALSE(root.Stream(nullptr, &incomplete));
+  EXPECT_NE(incomplete.Error().find("Invalid container id 'INVALID-ID', field 'HINTS'"), std::string::npos)
+      << incomplete.Error();
+  EXPECT_EQ(incomplete.Fields().size(), 1u);
 
   // The stream names the containers in their order; a wrong kind is refused on reading.
   for (int i = 0; i < CKelmoraScenario::kContainerCount; ++i)
