@@ -186,6 +186,41 @@ TEST_F(ObjectMap, SavesAndLoadsEveryObject)
   }
 }
 
+// The list follows the table: bucket by bucket, each chain from its most
+// recent insertion, so a loaded map holds one bucket's objects reversed.
+TEST_F(ObjectMap, SavesInTheOrderOfItsTable)
+{
+  const uint32_t bucket = (Unit(1).GetValue() & 0x7FFFFFFF) % CKelmoraScenarioMap::kInitialBuckets;
+  ASSERT_LT(bucket + 1, CKelmoraScenarioMap::kInitialBuckets);
+  const int sameBucket = 1 + static_cast<int>(CKelmoraScenarioMap::kInitialBuckets);
+  auto order = [](const Fields& fields)
+  {
+    std::vector<std::string> ids;
+    for (const auto& field : fields)
+    {
+      if (field.name == "OBJ_ID")
+      {
+        ids.push_back(field.value);
+      }
+    }
+    return ids;
+  };
+  CKelmoraScenarioMap map(m_scenario);
+  for (int index : {2, 1, sameBucket})
+  {
+    ASSERT_TRUE(map.InsertObject(Make(index)));
+  }
+  bool ok = false;
+  const Fields saved = Save(map, &ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(order(saved), (std::vector<std::string>{"S001UN03f6", "S001UN0001", "S001UN0002"}));
+
+  CKelmoraScenarioMap loaded(m_scenario);
+  CMemoryStreamEnv reader(saved);
+  ASSERT_TRUE(loaded.Stream(&reader)) << reader.Error();
+  EXPECT_EQ(order(Save(loaded, &ok)), (std::vector<std::string>{"S001UN0001", "S001UN03f6", "S001UN0002"}));
+}
+
 // Each damage of a saved list fails the load with a reason; the objects
 // read before stay in the map for the caller to discard.
 TEST_F(ObjectMap, DamagedListsFailWithAReason)
