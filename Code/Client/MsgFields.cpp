@@ -1,6 +1,6 @@
 #include "Client/MsgFields.h"
 
-#include "Network2/NetBytes.h"
+#include "Base/LittleEndian.h"
 
 #include <cstddef>
 #include <iterator>
@@ -13,7 +13,7 @@ bool SerializePathPoint(CKyStream& stream, CPathPoint& point)
   {
     for (std::size_t i = 0; i < std::size(words); ++i)
     {
-      PutNetU32(bytes + 4 * i, static_cast<uint32_t>(*words[i]));
+      PutLE32(bytes + 4 * i, static_cast<uint32_t>(*words[i]));
     }
     return stream.Serialize(bytes, sizeof bytes);
   }
@@ -23,7 +23,7 @@ bool SerializePathPoint(CKyStream& stream, CPathPoint& point)
   }
   for (std::size_t i = 0; i < std::size(words); ++i)
   {
-    *words[i] = static_cast<int32_t>(GetNetU32(bytes + 4 * i));
+    *words[i] = static_cast<int32_t>(GetLE32(bytes + 4 * i));
   }
   return true;
 }

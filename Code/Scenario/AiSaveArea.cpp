@@ -1,6 +1,6 @@
 #include "Scenario/AiSaveArea.h"
 
-#include "Scenario/LittleEndian.h"
+#include "Base/LittleEndian.h"
 
 #include <cstring>
 

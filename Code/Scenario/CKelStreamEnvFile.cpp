@@ -1,13 +1,13 @@
 #include "Scenario/CKelStreamEnvFile.h"
 
 #include "Base/CCurrency.h"
+#include "Base/LittleEndian.h"
 #include "Base/easy_string.h"
 #include "Platform/Os/FileHandles.h"
 #include "Scenario/CKelStreamCountFile.h"
 #include "Scenario/CKelStreamFile.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/CStreamKey.h"
-#include "Scenario/LittleEndian.h"
 #include "Scenario/SaveFileHeader.h"
 #include "Scenario/StreamErrors.h"
 

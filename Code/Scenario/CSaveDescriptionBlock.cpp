@@ -1,7 +1,7 @@
 #include "Scenario/CSaveDescriptionBlock.h"
 
+#include "Base/LittleEndian.h"
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/LittleEndian.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "Scenario/SaveFileHeader.h"
 
 #include "Base/CStdFile.h"
-#include "Scenario/LittleEndian.h"
+#include "Base/LittleEndian.h"
 
 #include <cctype>
 #include <cstring>

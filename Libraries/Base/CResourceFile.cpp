@@ -1,6 +1,6 @@
 #include "Base/CResourceFile.h"
 
-#include "Base/ResourceBytes.h"
+#include "Base/LittleEndian.h"
 #include "Base/ky_hash_map.h"
 #include "Platform/Os/FileHandles.h"
 
@@ -25,7 +25,7 @@ bool ReadU32(OsFile file, uint32_t& value)
   {
     return false;
   }
-  value = GetResourceU32(bytes);
+  value = GetLE32(bytes);
   return true;
 }
 }
@@ -89,7 +89,7 @@ bool CResourceFile::ReadResourceFileHeader()
     state.error = kInvalidHeader;
     return false;
   }
-  if (GetResourceU32(header + 8) != kVersion)
+  if (GetLE32(header + 8) != kVersion)
   {
     state.error = kInvalidVersion;
     return false;
@@ -130,8 +130,7 @@ bool CResourceFile::ReadToc()
     {
       unsigned char bytes[kEntrySize];
       good = OsReadFile(state.file, bytes, sizeof(bytes)) == sizeof(bytes);
-      SEntry entry{GetResourceU32(bytes), GetResourceU32(bytes + 4), GetResourceU32(bytes + 8),
-                   GetResourceU32(bytes + 12)};
+      SEntry entry{GetLE32(bytes), GetLE32(bytes + 4), GetLE32(bytes + 8), GetLE32(bytes + 12)};
       int64_t end = static_cast<int64_t>(entry.position) + kRecordHeaderSize + entry.size;
       good =
           good && (table != &state.tableA || end <= state.fileSize) && table->Insert(entry.id, entry).second;

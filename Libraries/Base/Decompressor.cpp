@@ -2,7 +2,7 @@
 
 #include "Base/CPackModel.h"
 #include "Base/CStreamBits.h"
-#include "Base/ResourceBytes.h"
+#include "Base/LittleEndian.h"
 #include "Platform/Os/CCriticalSection.h"
 #include "Platform/Os/CScopedLock.h"
 
@@ -268,7 +268,7 @@ bool DecompressStream(CKyStream& source, CStreamBits& destination)
   {
     return false;
   }
-  uint32_t unpacked = GetResourceU32(sizeBytes);
+  uint32_t unpacked = GetLE32(sizeBytes);
   int start = destination.GetPosition();
   if (unpacked > 0x7FFFFFFFu || (unpacked > 0 && !destination.Reserve(static_cast<int>(unpacked))))
   {

@@ -1,7 +1,7 @@
 #include "Base/WdbNames.h"
 
 #include "Base/CResourceFile.h"
-#include "Base/ResourceBytes.h"
+#include "Base/LittleEndian.h"
 
 #include <cstring>
 #include <vector>
@@ -26,7 +26,7 @@ bool LoadWdbNameIndex(CResourceFile& reader, WdbNameMap& map)
   }
   std::vector<unsigned char> record(size);
   if (!reader.ReadRecord(kWdbIndexRecord, record.data(), size) || std::memcmp(record.data(), "WDB", 4) != 0 ||
-      GetResourceU32(record.data() + 4) != kWdbVersion)
+      GetLE32(record.data() + 4) != kWdbVersion)
   {
     return false;
   }
@@ -37,7 +37,7 @@ bool LoadWdbNameIndex(CResourceFile& reader, WdbNameMap& map)
     const unsigned char* entry = record.data() + kWdbHeaderSize + i * kWdbEntrySize;
     char name[9] = {};
     std::memcpy(name, entry + 4, 8);
-    if (!map.Insert({quick_string<8>(name), GetResourceU32(entry)}).second)
+    if (!map.Insert({quick_string<8>(name), GetLE32(entry)}).second)
     {
       return false;
     }

@@ -1,8 +1,8 @@
 #include "Network2/CNetMsg.h"
 
 #include "Base/CKyStream.h"
+#include "Base/LittleEndian.h"
 #include "Network2/CNetMsg_exception.h"
-#include "Network2/NetBytes.h"
 
 #include <cstring>
 
@@ -14,7 +14,7 @@ constexpr char kNameSuffix[] = "@@";
 void WriteHeader(CKyStream& stream, const char* name)
 {
   uint8_t header[CNetMsg::kHeaderSize] = {};
-  PutNetU32(header, CNetMsg::kMagic);
+  PutLE32(header, CNetMsg::kMagic);
   if (name)
   {
     // At most 35 characters, so the field keeps its terminating zero.
@@ -30,7 +30,7 @@ void ReadHeader(CKyStream& stream, const char* name)
 {
   uint8_t header[CNetMsg::kHeaderSize + 1] = {};
   stream.Serialize(header, CNetMsg::kHeaderSize);
-  if (GetNetU32(header) != CNetMsg::kMagic || GetNetU32(header + CNetMsg::kSizeOffset) < CNetMsg::kHeaderSize)
+  if (GetLE32(header) != CNetMsg::kMagic || GetLE32(header + CNetMsg::kSizeOffset) < CNetMsg::kHeaderSize)
   {
     throw CNetMsg_exception("CNetMsg Invalid header");
   }

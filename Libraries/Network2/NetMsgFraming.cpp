@@ -1,8 +1,8 @@
 #include "Network2/NetMsgFraming.h"
 
 #include "Base/CKyStream.h"
+#include "Base/LittleEndian.h"
 #include "Network2/CNetMsg.h"
-#include "Network2/NetBytes.h"
 
 bool WriteNetMsg(CNetMsg& message, CKyStream& stream)
 {
@@ -17,7 +17,7 @@ bool WriteNetMsg(CNetMsg& message, CKyStream& stream)
   {
     return false;
   }
-  PutNetU32(stream.GetData() + start + CNetMsg::kSizeOffset, uint32_t(total));
+  PutLE32(stream.GetData() + start + CNetMsg::kSizeOffset, uint32_t(total));
   return true;
 }
 
@@ -33,12 +33,12 @@ bool ReadNetMsg(CNetMsg& message, CKyStream& stream)
 
 uint32_t GetNetMsgMagic(const void* buffer) noexcept
 {
-  return GetNetU32(static_cast<const uint8_t*>(buffer));
+  return GetLE32(static_cast<const uint8_t*>(buffer));
 }
 
 uint32_t GetNetMsgSize(const void* buffer) noexcept
 {
-  return GetNetU32(static_cast<const uint8_t*>(buffer) + CNetMsg::kSizeOffset);
+  return GetLE32(static_cast<const uint8_t*>(buffer) + CNetMsg::kSizeOffset);
 }
 
 bool IsNetMsgFrame(const void* buffer, int available) noexcept

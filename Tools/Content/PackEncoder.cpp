@@ -1,7 +1,7 @@
 #include "Content/PackEncoder.h"
 
 #include "Base/CPackModel.h"
-#include "Base/ResourceBytes.h"
+#include "Base/LittleEndian.h"
 
 #include <algorithm>
 #include <array>
@@ -336,7 +336,7 @@ bool PackBytes(const uint8_t* data, std::size_t size, std::vector<uint8_t>& pack
     return false;
   }
   packed.resize(4);
-  PutResourceU32(packed.data(), static_cast<uint32_t>(size));
+  PutLE32(packed.data(), static_cast<uint32_t>(size));
   CEncoder encoder(packed);
   encoder.Encode(FindTokens(data, size));
   return true;

@@ -1,7 +1,7 @@
 #include "Content/ResourceContainerWriter.h"
 
 #include "Base/CResourceFile.h"
-#include "Base/ResourceBytes.h"
+#include "Base/LittleEndian.h"
 #include "Base/WdbNames.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ constexpr std::size_t kStoredNameLength = 15;
 void AppendU32(std::vector<uint8_t>& out, uint32_t value)
 {
   uint8_t bytes[4];
-  PutResourceU32(bytes, value);
+  PutLE32(bytes, value);
   out.insert(out.end(), bytes, bytes + 4);
 }
 

@@ -1,8 +1,8 @@
 #include "Network2/impl/SingleSystemMessages.h"
 
+#include "Base/LittleEndian.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/IKyNetSystem.h"
-#include "Network2/NetBytes.h"
 
 namespace SingleSystemMessages
 {
@@ -12,9 +12,9 @@ ky_vector<uint8_t> Event(int size, uint32_t type, uint32_t id)
 {
   ky_vector<uint8_t> bytes;
   bytes.resize(std::size_t(size), 0);
-  PutNetU32(bytes.data(), type);
-  PutNetU32(bytes.data() + 4, 1); // a player, not a group
-  PutNetU32(bytes.data() + 8, id);
+  PutLE32(bytes.data(), type);
+  PutLE32(bytes.data() + 4, 1); // a player, not a group
+  PutLE32(bytes.data() + 8, id);
   return bytes;
 }
 }
@@ -22,15 +22,15 @@ ky_vector<uint8_t> Event(int size, uint32_t type, uint32_t id)
 ky_vector<uint8_t> MakePlayerCreated(uint32_t id)
 {
   ky_vector<uint8_t> bytes = Event(kCreatedSize, kTypeCreated, id);
-  PutNetU32(bytes.data() + 12, 1);
-  PutNetU32(bytes.data() + 24, 16);
+  PutLE32(bytes.data() + 12, 1);
+  PutLE32(bytes.data() + 24, 16);
   return bytes;
 }
 
 ky_vector<uint8_t> MakePlayerDestroyed(uint32_t id)
 {
   ky_vector<uint8_t> bytes = Event(kDestroyedSize, kTypeDestroyed, id);
-  PutNetU32(bytes.data() + 48, id == 1 ? kServerLeftFlag : 0);
+  PutLE32(bytes.data() + 48, id == 1 ? kServerLeftFlag : 0);
   return bytes;
 }
 }
@@ -46,21 +46,21 @@ int32_t DispatchSystemMessage(IKyNetSystem* handler, const uint8_t* data, int le
   {
     return IKyNetPlayer::kReceiveError;
   }
-  switch (GetNetU32(data))
+  switch (GetLE32(data))
   {
   case kTypeCreated:
     if (length < kCreatedSize)
     {
       return IKyNetPlayer::kReceiveError;
     }
-    handler->OnPlayerJoined(GetNetU32(data + 8));
+    handler->OnPlayerJoined(GetLE32(data + 8));
     break;
   case kTypeDestroyed:
     if (length < kDestroyedSize)
     {
       return IKyNetPlayer::kReceiveError;
     }
-    handler->OnPlayerLeft(GetNetU32(data + 8));
+    handler->OnPlayerLeft(GetLE32(data + 8));
     break;
   case kTypeSessionLost:
     handler->OnPlayerLeft(1);

@@ -1,7 +1,7 @@
 #include "MessageBytes.h"
 
 #include "Base/CStreamBits.h"
-#include "Network2/NetBytes.h"
+#include "Base/LittleEndian.h"
 #include "Network2/NetMsgFraming.h"
 
 #include <algorithm>
@@ -35,12 +35,12 @@ Bytes CutBody(const Bytes& bytes, int length)
 
 uint32_t Word(const Bytes& bytes, int offset)
 {
-  return GetNetU32(bytes.data() + offset);
+  return GetLE32(bytes.data() + offset);
 }
 
 void PutWord(Bytes& bytes, int offset, uint32_t value)
 {
-  PutNetU32(bytes.data() + offset, value);
+  PutLE32(bytes.data() + offset, value);
 }
 
 std::string WireName(const Bytes& bytes)

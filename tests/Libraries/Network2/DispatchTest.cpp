@@ -1,9 +1,9 @@
 #include "TestMessages.h"
 
+#include "Base/LittleEndian.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"
-#include "Network2/NetBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,7 @@ TEST_F(Dispatch, BadBuffersReachNoHandler)
   for (const Case& c : cases)
   {
     std::vector<uint8_t> bytes = OtherFrame(5);
-    PutNetU32(bytes.data() + c.offset, c.value);
+    PutLE32(bytes.data() + c.offset, c.value);
     EXPECT_EQ(dispatcher.Dispatch(bytes.data(), 1, c.available), 0) << c.what;
   }
   EXPECT_EQ(dispatcher.Dispatch(nullptr, 1), 0);
@@ -189,7 +189,7 @@ TEST_F(Dispatch, BadBuffersReachNoHandler)
 
   // Size 98,304 passes; the receiver goes on with the next message.
   std::vector<uint8_t> largest = OtherFrame(6);
-  PutNetU32(largest.data() + 4, 98304);
+  PutLE32(largest.data() + 4, 98304);
   EXPECT_EQ(dispatcher.Dispatch(largest.data(), 1), 1);
   EXPECT_EQ(log, (std::vector<std::string>{"a:6@1"}));
 }
@@ -198,7 +198,7 @@ TEST_F(Dispatch, AShortBodyIsHandledWithItsDefaults)
 {
   CRecorder a(&dispatcher, "a", log);
   std::vector<uint8_t> bytes = OtherFrame(77);
-  PutNetU32(bytes.data() + 4, 46); // two of the value's four bytes
+  PutLE32(bytes.data() + 4, 46); // two of the value's four bytes
   EXPECT_EQ(dispatcher.Dispatch(bytes.data(), 1), 1);
   EXPECT_EQ(log, (std::vector<std::string>{"a:0@1"}));
 }

@@ -1,5 +1,6 @@
 #include "TestMessages.h"
 
+#include "Base/LittleEndian.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CreateSingleService.h"
 #include "Network2/IKyNetPlayerClient.h"
@@ -8,7 +9,6 @@
 #include "Network2/IKyNetService.h"
 #include "Network2/IKyNetSession.h"
 #include "Network2/IKyNetTraffic.h"
-#include "Network2/NetBytes.h"
 #include "Network2/NetIds.h"
 #include "Network2/impl/SingleSystemMessages.h"
 
@@ -108,7 +108,7 @@ std::vector<uint8_t> WordBytes(std::size_t size, std::initializer_list<std::pair
   std::vector<uint8_t> bytes(size, 0);
   for (const auto& [offset, value] : words)
   {
-    PutNetU32(bytes.data() + offset, value);
+    PutLE32(bytes.data() + offset, value);
   }
   return bytes;
 }
@@ -212,7 +212,7 @@ TEST(Loopback, SendRulesAndFrames)
   for (const Bad& b : bad)
   {
     std::vector<uint8_t> broken = frame;
-    PutNetU32(broken.data() + b.offset, b.value);
+    PutLE32(broken.data() + b.offset, b.value);
     EXPECT_FALSE(net.client->SendMessage(kNetServerId, broken.data())) << b.what;
   }
   EXPECT_FALSE(net.client->SendMessage(kNetServerId, nullptr));

@@ -1,7 +1,7 @@
 #include "TestMessages.h"
 
+#include "Base/LittleEndian.h"
 #include "Network2/CNetMsg_exception.h"
-#include "Network2/NetBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +90,8 @@ TEST(NetMsg, EmptyMessageIsTheBareHeader)
   CTestEmptyMsg m;
   const std::vector<uint8_t> bytes = Frame(m);
   ASSERT_EQ(bytes.size(), 44u);
-  EXPECT_EQ(GetNetU32(bytes.data()), 0x0000FFFFu);
-  EXPECT_EQ(GetNetU32(bytes.data() + 4), 44u);
+  EXPECT_EQ(GetLE32(bytes.data()), 0x0000FFFFu);
+  EXPECT_EQ(GetLE32(bytes.data() + 4), 44u);
   const std::string name(".?AVCTestEmptyMsg@@");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + 8)), name);
   for (std::size_t i = 8 + name.size(); i < 44; ++i)
@@ -109,7 +109,7 @@ TEST(NetMsg, EveryFieldKindTravelsBothWaysByteForByte)
   // 4 + 8 int set; 4 + 12 int list; record 4 + 1 + 4 + 4 + 2 * 10; 12 block.
   const std::size_t expected = 44 + 4 + 1 + 1 + 4 + 4 + 8 + 18 + 5 + 5 + 30 + 16 + 12 + 16 + 33 + 12;
   ASSERT_EQ(bytes.size(), expected);
-  EXPECT_EQ(GetNetU32(bytes.data() + 4), expected);
+  EXPECT_EQ(GetLE32(bytes.data() + 4), expected);
 
   CTestAllFieldsMsg got = ReadBack<CTestAllFieldsMsg>(bytes);
   EXPECT_EQ(got.id, sent.id);
@@ -210,7 +210,7 @@ TEST(NetMsg, ABadHeaderRaisesTheReadersException)
     }
     else
     {
-      PutNetU32(bad.data() + c.offset, c.value);
+      PutLE32(bad.data() + c.offset, c.value);
     }
     EXPECT_EQ(ExceptionText(bad), c.text) << c.what;
   }
@@ -259,7 +259,7 @@ TEST(NetMsg, TextsLongerThanTheirBufferAreNeverReadOrWrittenWhole)
   CStreamBits w;
   EXPECT_FALSE(SerializeEasyString(w, longText));
   ASSERT_EQ(w.GetSize(), 4 + 256);
-  EXPECT_EQ(GetNetU32(w.GetData()), 256u);
+  EXPECT_EQ(GetLE32(w.GetData()), 256u);
   EXPECT_EQ(w.GetData()[4 + 255], 0);
   easy_string name(std::string(499, 'n').c_str());
   CStreamBits w500;
@@ -286,7 +286,7 @@ TEST(NetMsg, TextsLongerThanTheirBufferAreNeverReadOrWrittenWhole)
   for (const Case& c : cases)
   {
     std::vector<uint8_t> body(4, 0);
-    PutNetU32(body.data(), c.length);
+    PutLE32(body.data(), c.length);
     for (int i = 0; i < c.payload; ++i)
     {
       body.push_back(i + 1 == c.payload ? 0 : 'z');
@@ -298,7 +298,7 @@ TEST(NetMsg, TextsLongerThanTheirBufferAreNeverReadOrWrittenWhole)
     if (c.trailing)
     {
       body.resize(body.size() + 4);
-      PutNetU32(body.data() + body.size() - 4, uint32_t(c.trailing));
+      PutLE32(body.data() + body.size() - 4, uint32_t(c.trailing));
     }
     CStreamBits r(body.data(), int(body.size()), false);
     easy_string text("keep");
@@ -320,9 +320,9 @@ TEST(NetMsg, TextsLongerThanTheirBufferAreNeverReadOrWrittenWhole)
 TEST(NetMsg, CountsAreBoundedByTheBytesPresent)
 {
   std::vector<uint8_t> body(4 + 8, 0);
-  PutNetU32(body.data(), 0xFFFFFFFFu);
-  PutNetU32(body.data() + 4, 0x10);
-  PutNetU32(body.data() + 8, 0x20);
+  PutLE32(body.data(), 0xFFFFFFFFu);
+  PutLE32(body.data() + 4, 0x10);
+  PutLE32(body.data() + 8, 0x20);
   {
     CStreamBits r(body.data(), int(body.size()), false);
     NetIdSet ids;
@@ -338,9 +338,9 @@ TEST(NetMsg, CountsAreBoundedByTheBytesPresent)
   {
     // A battle record claiming many entries keeps those that are whole.
     std::vector<uint8_t> rec(4 + 1 + 4 + 4 + 10 + 6, 0);
-    PutNetU32(rec.data(), 0x10);
-    PutNetU32(rec.data() + 9, 1000);
-    PutNetU32(rec.data() + 13, 0x20);
+    PutLE32(rec.data(), 0x10);
+    PutLE32(rec.data() + 9, 1000);
+    PutLE32(rec.data() + 13, 0x20);
     CStreamBits r(rec.data(), int(rec.size()), false);
     BattleResultRecord record;
     EXPECT_FALSE(SerializeBattleResultRecord(r, record));
