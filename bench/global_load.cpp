@@ -1,6 +1,6 @@
 // bench-links: Data Base Platform
-// Each of the six load steps of the game data on its own, and the campaign
-// list read after them, from the built data folder: ZV_GLOBALS, or
+// The whole six-step load of the game data, each step on its own, and the
+// campaign list read after them, from the built data folder: ZV_GLOBALS, or
 // build/root/Globals when it is not set.
 #include "Base/IDBenvironment.h"
 #include "Base/OpenDbEnvironment.h"
@@ -37,6 +37,21 @@ bool RunSteps(CGlobalData& registry, const std::string& folder, IDBenvironment* 
   }
   return true;
 }
+
+void LoadAllSteps(benchmark::State& state)
+{
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  const std::string folder = Folder();
+  for (auto _ : state)
+  {
+    CGlobalData registry;
+    if (!RunSteps(registry, folder, environment.Get(), CGlobalData::kStepCount, state))
+    {
+      break;
+    }
+  }
+}
+BENCHMARK(LoadAllSteps)->Unit(benchmark::kMillisecond);
 
 // Times step state.range(0); the steps before it run untimed. A failed step
 // ends the run with its message, without touching the timer again.
