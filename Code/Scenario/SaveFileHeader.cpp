@@ -2,8 +2,8 @@
 
 #include "Base/CStdFile.h"
 #include "Base/LittleEndian.h"
+#include "Base/TextHelpers.h"
 
-#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -67,18 +67,6 @@ bool ReadSaveFileHeader(const char* path, CKelmoraID* scenarioId, void* descript
 
 namespace
 {
-bool EqualNoCase(const char* a, const char* b)
-{
-  for (; *a != '\0' && *b != '\0'; ++a, ++b)
-  {
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-    {
-      return false;
-    }
-  }
-  return *a == *b;
-}
-
 // The start of the extension (its dot) in the name's last path component,
 // or the end of the name when it has none.
 std::size_t ExtensionStart(const char* name)
