@@ -2,6 +2,7 @@
 
 #include "Base/CCurrency.h"
 #include "Base/LittleEndian.h"
+#include "Base/TextHelpers.h"
 #include "Base/easy_string.h"
 #include "Platform/Os/FileHandles.h"
 #include "Scenario/CKelStreamCountFile.h"
@@ -461,7 +462,7 @@ bool CKelStreamEnvFile::StreamText(const char* name, CScenarioText* text)
     const easy_string* sources[3] = {&text->English(), &text->German(), &text->French()};
     for (int i = 0; i < 3; ++i)
     {
-      std::strncpy(strings[i], sources[i]->c_str(), kLanguageTextSize - 1);
+      SafeStrCopy(strings[i], sources[i]->c_str(), kLanguageTextSize);
     }
   }
   for (int i = 0; i < 3; ++i)

@@ -1,20 +1,9 @@
 #include "Scenario/CStreamKey.h"
 
 #include "Base/CKelmoraID.h"
+#include "Base/TextHelpers.h"
 
 #include <cstring>
-
-namespace
-{
-template <std::size_t N> void CopyBounded(char (&out)[N], const char* text)
-{
-  if (text != nullptr)
-  {
-    std::strncpy(out, text, N - 1);
-  }
-  out[N - 1] = '\0';
-}
-}
 
 void CStreamKey::AddId(const char* name, const CKelmoraID* id)
 {
@@ -26,8 +15,8 @@ void CStreamKey::AddId(const char* name, const CKelmoraID* id)
 void CStreamKey::AddText(const char* name, const char* value)
 {
   Entry entry;
-  CopyBounded(entry.name, name);
-  CopyBounded(entry.value, value);
+  SafeStrCopy(entry.name, name, sizeof(entry.name));
+  SafeStrCopy(entry.value, value, sizeof(entry.value));
   m_entries.push_back(entry);
 }
 

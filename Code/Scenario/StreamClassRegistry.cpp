@@ -2,11 +2,11 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/CStringTree.h"
+#include "Base/TextHelpers.h"
 #include "Scenario/CStreamRegisterBase.h"
 #include "Scenario/IKelScenarioObject.h"
 #include "Scenario/StreamClassList.h"
 
-#include <cstring>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -116,7 +116,6 @@ bool GetStreamClassName(char* buffer, const IKelScenarioObject* object)
   {
     return false;
   }
-  std::strncpy(buffer, factory->GetName(), 255);
-  buffer[255] = '\0';
+  SafeStrCopy(buffer, factory->GetName(), 256);
   return true;
 }
