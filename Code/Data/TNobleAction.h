@@ -13,7 +13,8 @@ class CGlobalData;
 class TNobleAction
 {
 public:
-  // Reads the current row of "GAction.dbf"; throws KyDbException.
+  // Reads the current row of "GAction.dbf", its category first; throws
+  // KyDbException.
   TNobleAction(CDBTable& row, const CGlobalData& registry);
 
   const LNobleActionCat& GetCategory() const { return m_category; }

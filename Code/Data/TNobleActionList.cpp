@@ -27,10 +27,6 @@ TNobleAction* FindAction(const ActionList& actions, const LNobleActionCat& categ
 
 void ReadActionRow(CDBTable& row, ActionList& list, const CGlobalData& registry)
 {
-  // The category is checked on its own first, so that a bad one is reported
-  // before the rest of the row.
-  LNobleActionCat category;
-  ReadEnumField(category, row, "CATEGORY", registry.GetNobleActionCategories());
   SmartPtr<TNobleAction> action(new TNobleAction(row, registry));
   if (FindAction(list, action->GetCategory()) != nullptr)
   {
