@@ -4,6 +4,7 @@
 #include "Data/CGlobalData.h"
 #include "Data/CTextRef.h"
 #include "Data/DbReaders.h"
+#include "Data/DifficultyLevels.h"
 #include "Data/Enumerations.h"
 
 #include <array>
@@ -13,7 +14,6 @@ namespace
 {
 constexpr int kBudgetCount = static_cast<int>(AiBudget::Count);
 constexpr int kInterestCount = static_cast<int>(AiInterest::Count);
-constexpr int kDifficultyCount = 4;
 constexpr int32_t kHighestRange = 15;
 
 const char* const kBudgetFields[kBudgetCount] = {"B_UNITS",   "B_LEADERS", "B_CAP", "B_CITIES",
@@ -31,22 +31,6 @@ void ReadRange(int32_t& minimum, int32_t& maximum, CDBTable& row, const char* mi
 {
   ReadIntField(minimum, row, minField, lowest, kHighestRange);
   ReadIntField(maximum, row, maxField, minimum, kHighestRange);
-}
-
-// The place of the difficulty among the four levels, or -1.
-int DifficultyIndex(const LDifficultyLevel& difficulty)
-{
-  const LDifficultyLevel* levels[kDifficultyCount] = {&LDifficultyLevel::L_EASY, &LDifficultyLevel::L_AVERAGE,
-                                                      &LDifficultyLevel::L_HARD,
-                                                      &LDifficultyLevel::L_VERY_HARD};
-  for (int i = 0; i < kDifficultyCount; ++i)
-  {
-    if (difficulty.IsBound() && levels[i]->IsBound() && *levels[i] == difficulty)
-    {
-      return i;
-    }
-  }
-  return -1;
 }
 }
 

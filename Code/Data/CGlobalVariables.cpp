@@ -7,6 +7,7 @@
 #include "Data/CPercent.h"
 #include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
+#include "Data/DifficultyLevels.h"
 #include "Data/Enumerations.h"
 #include "Data/IdString.h"
 
@@ -81,20 +82,6 @@ template <class T, class Reader> void ReadRun(T* values, int count, const char* 
   {
     read(values[n - 1], Numbered(name, sizeof name, prefix, n));
   }
-}
-
-int DifficultyIndex(const LDifficultyLevel& difficulty)
-{
-  const LDifficultyLevel* levels[] = {&LDifficultyLevel::L_EASY, &LDifficultyLevel::L_AVERAGE,
-                                      &LDifficultyLevel::L_HARD, &LDifficultyLevel::L_VERY_HARD};
-  for (int i = 0; i < 4; ++i)
-  {
-    if (difficulty == *levels[i])
-    {
-      return i;
-    }
-  }
-  return -1;
 }
 }
 

@@ -1,0 +1,18 @@
+#include "Data/DifficultyLevels.h"
+
+#include "Data/Enumerations.h"
+
+int DifficultyIndex(const LDifficultyLevel& difficulty)
+{
+  const LDifficultyLevel* levels[kDifficultyCount] = {&LDifficultyLevel::L_EASY, &LDifficultyLevel::L_AVERAGE,
+                                                      &LDifficultyLevel::L_HARD,
+                                                      &LDifficultyLevel::L_VERY_HARD};
+  for (int i = 0; i < kDifficultyCount; ++i)
+  {
+    if (difficulty.IsBound() && levels[i]->IsBound() && *levels[i] == difficulty)
+    {
+      return i;
+    }
+  }
+  return -1;
+}
