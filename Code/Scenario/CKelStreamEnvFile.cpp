@@ -9,9 +9,11 @@
 #include "Scenario/CKelStreamFile.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/CStreamKey.h"
+#include "Scenario/IKelmoraStream.h"
 #include "Scenario/SaveFileHeader.h"
 #include "Scenario/StreamErrors.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -164,17 +166,35 @@ bool CKelStreamEnvFile::FieldName(const char* name)
   {
     return false;
   }
-  const std::size_t length = std::strlen(NameOf(name));
-  std::vector<char> bytes(NameOf(name), NameOf(name) + length);
-  if (!Transfer(bytes.data(), length))
+  const char* expected = NameOf(name);
+  const std::size_t length = std::strlen(expected);
+  bool moved = true;
+  bool same = true;
+  if (IsWriting())
+  {
+    moved = length == 0 || m_file.Write(expected, length) == length;
+  }
+  else
+  {
+    // Every field passes here: the name is read back in pieces on the stack.
+    char piece[64];
+    for (std::size_t done = 0; moved && done < length;)
+    {
+      const std::size_t count = std::min(sizeof piece, length - done);
+      moved = m_file.Read(piece, count) == count;
+      same = same && moved && std::memcmp(piece, expected + done, count) == 0;
+      done += count;
+    }
+  }
+  if (!moved)
   {
     RecordStreamError(this, IsWriting() ? "Error writing field id '%s'" : "Error reading field id '%s'",
-                      NameOf(name));
+                      expected);
     return false;
   }
-  if (std::memcmp(bytes.data(), NameOf(name), length) != 0)
+  if (!same)
   {
-    RecordStreamError(this, "Invalid field id '%s'", NameOf(name));
+    RecordStreamError(this, "Invalid field id '%s'", expected);
     return false;
   }
   return true;
@@ -269,15 +289,24 @@ bool CKelStreamEnvFile::StringValue(const char* name, char* buffer, int capacity
                       NameOf(name));
     return false;
   }
-  std::vector<char> text(static_cast<std::size_t>(stored) + 1, '\0');
-  if (!Transfer(text.data(), static_cast<std::size_t>(stored)))
+  // The text arrives beside the buffer, which stays as it was on a short
+  // read; the usual texts fit on the stack.
+  char local[IKelmoraStream::kStringSize];
+  std::vector<char> large;
+  char* text = local;
+  if (static_cast<std::size_t>(stored) > sizeof local)
+  {
+    large.resize(static_cast<std::size_t>(stored));
+    text = large.data();
+  }
+  if (!Transfer(text, static_cast<std::size_t>(stored)))
   {
     RecordStreamError(this, "Error reading string '%s'", NameOf(name));
     return false;
   }
   // The stored terminator is the last byte; a damaged one is not trusted.
-  const std::size_t length = strnlen(text.data(), stored > 0 ? static_cast<std::size_t>(stored - 1) : 0);
-  std::memcpy(buffer, text.data(), length);
+  const std::size_t length = strnlen(text, stored > 0 ? static_cast<std::size_t>(stored - 1) : 0);
+  std::memcpy(buffer, text, length);
   buffer[length] = '\0';
   return true;
 }
