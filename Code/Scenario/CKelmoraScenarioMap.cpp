@@ -226,7 +226,7 @@ bool CKelmoraScenarioMap::SaveObjects(IKelmoraStreamEnv* env, IKelmoraStream* st
 {
   for (const auto& entry : m_objects)
   {
-    ObjectPtr object = entry.second;
+    const ObjectPtr& object = entry.second;
     CKelmoraID id = *object->GetId();
     char className[kClassNameSize];
     if (!GetStreamClassName(className, object.Get()))
