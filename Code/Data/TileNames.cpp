@@ -1,8 +1,11 @@
 #include "Data/TileNames.h"
 
+#include "Base/TextHelpers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 namespace
 {
@@ -34,8 +37,6 @@ const GroundLetter kGroundLetters[] = {{&LGroundCategory::L_PLAIN, 'P'},
 // Codes for grounds that have no land of their own.
 constexpr const char* kWaterCode = "WA";
 constexpr const char* kMountainCode = "MO";
-// Longer input is no code at all.
-constexpr std::size_t kLongestCode = 11;
 
 bool IsSame(const LTerrainCategory& a, const LTerrainCategory& b)
 {
@@ -78,35 +79,15 @@ void WriteTwoDigits(char* out, int32_t number)
   out[1] = static_cast<char>('0' + value % 10);
 }
 
-// The code upper-cased into out; false for a null code or one too long.
-bool UpperCode(const char* code, std::size_t length, char* out)
+LTerrainCategory TerrainFromCodePart(std::string_view code)
 {
-  if (code == nullptr || length > kLongestCode)
-  {
-    return false;
-  }
-  for (std::size_t i = 0; i < length; ++i)
-  {
-    out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(code[i])));
-  }
-  out[length] = '\0';
-  return true;
-}
-
-LTerrainCategory TerrainFromCodePart(const char* code, std::size_t length)
-{
-  char upper[kLongestCode + 1] = {};
-  if (!UpperCode(code, length, upper))
-  {
-    return LTerrainCategory();
-  }
-  if (std::strcmp(upper, kWaterCode) == 0 || std::strcmp(upper, kMountainCode) == 0)
+  if (EqualNoCase(code, kWaterCode) || EqualNoCase(code, kMountainCode))
   {
     return LTerrainCategory::L_NE;
   }
   for (const TerrainCode& entry : kTerrainCodes)
   {
-    if (std::strcmp(upper, entry.code) == 0)
+    if (EqualNoCase(code, entry.code))
     {
       return *entry.terrain;
     }
@@ -114,16 +95,11 @@ LTerrainCategory TerrainFromCodePart(const char* code, std::size_t length)
   return LTerrainCategory();
 }
 
-LGroundCategory GroundFromLetterPart(const char* code, std::size_t length)
+LGroundCategory GroundFromLetterPart(std::string_view code)
 {
-  char upper[kLongestCode + 1] = {};
-  if (!UpperCode(code, length, upper) || length != 1)
-  {
-    return LGroundCategory();
-  }
   for (const GroundLetter& entry : kGroundLetters)
   {
-    if (upper[0] == entry.letter)
+    if (EqualNoCase(code, std::string_view(&entry.letter, 1)))
     {
       return *entry.ground;
     }
@@ -150,9 +126,10 @@ int32_t ReadNumber(const char* name, std::size_t start)
   return value;
 }
 
-std::size_t CodeLength(const char* code)
+// A null code reads as the empty one.
+std::string_view CodeText(const char* code)
 {
-  return code != nullptr ? std::strlen(code) : 0;
+  return code != nullptr ? std::string_view(code) : std::string_view();
 }
 }
 
@@ -189,12 +166,12 @@ std::string GetTileDescName(const TileDescription& description)
 
 LTerrainCategory TerrainFromTileName(const char* name)
 {
-  return IsTileName(name) ? TerrainFromCodePart(name, 2) : LTerrainCategory();
+  return IsTileName(name) ? TerrainFromCodePart(std::string_view(name, 2)) : LTerrainCategory();
 }
 
 LGroundCategory GroundFromTileName(const char* name)
 {
-  return IsTileName(name) ? GroundFromLetterPart(name + 2, 1) : LGroundCategory();
+  return IsTileName(name) ? GroundFromLetterPart(std::string_view(name + 2, 1)) : LGroundCategory();
 }
 
 int32_t GetTileNumberFromName(const char* name)
@@ -209,12 +186,12 @@ int32_t GetTileVariantFromName(const char* name)
 
 LTerrainCategory TerrainFromCode(const char* code)
 {
-  return TerrainFromCodePart(code, CodeLength(code));
+  return TerrainFromCodePart(CodeText(code));
 }
 
 LGroundCategory GroundFromLetter(const char* code)
 {
-  return GroundFromLetterPart(code, CodeLength(code));
+  return GroundFromLetterPart(CodeText(code));
 }
 
 uint32_t GetTileKey(const TileDescription& description)
