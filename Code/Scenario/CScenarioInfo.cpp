@@ -18,6 +18,22 @@
 namespace
 {
 constexpr int kMapSizes[] = {48, 72, 96};
+// The ranges of the game's limits, shared by the editor's set-up and the stream.
+struct LimitRange
+{
+  int min;
+  int max;
+};
+constexpr LimitRange kSpellLimit{1, 5};
+constexpr LimitRange kUnitLimit{1, 4};
+constexpr LimitRange kLeaderLimit{1, 10};
+constexpr LimitRange kCityLimit{1, 5};
+
+bool InRange(int value, LimitRange range)
+{
+  return value >= range.min && value <= range.max;
+}
+
 constexpr const char* kPlayerFields[CScenarioInfo::kMaxRaces] = {"PLAYER_1", "PLAYER_2", "PLAYER_3",
                                                                  "PLAYER_4"};
 
@@ -206,8 +222,8 @@ bool CScenarioInfo::SetMapSize(int size)
 
 bool CScenarioInfo::SetLimits(int maxSpell, int maxUnit, int maxLeader, int maxCity)
 {
-  if (maxSpell < 1 || maxSpell > 5 || maxUnit < 1 || maxUnit > 4 || maxLeader < 1 || maxLeader > 10 ||
-      maxCity < 1 || maxCity > 5)
+  if (!InRange(maxSpell, kSpellLimit) || !InRange(maxUnit, kUnitLimit) || !InRange(maxLeader, kLeaderLimit) ||
+      !InRange(maxCity, kCityLimit))
   {
     return false;
   }
@@ -263,10 +279,10 @@ bool CScenarioInfo::StreamTexts(IKelmoraStream* stream)
 
 bool CScenarioInfo::StreamLimits(IKelmoraStream* stream)
 {
-  return StreamIntInRange(stream, "MAX_UNIT", &m_maxUnit, 1, 4) &&
-         StreamIntInRange(stream, "MAX_SPELL", &m_maxSpell, 1, 5) &&
-         StreamIntInRange(stream, "MAX_LEADER", &m_maxLeader, 1, 10) &&
-         StreamIntInRange(stream, "MAX_CITY", &m_maxCity, 1, 5);
+  return StreamIntInRange(stream, "MAX_UNIT", &m_maxUnit, kUnitLimit.min, kUnitLimit.max) &&
+         StreamIntInRange(stream, "MAX_SPELL", &m_maxSpell, kSpellLimit.min, kSpellLimit.max) &&
+         StreamIntInRange(stream, "MAX_LEADER", &m_maxLeader, kLeaderLimit.min, kLeaderLimit.max) &&
+         StreamIntInRange(stream, "MAX_CITY", &m_maxCity, kCityLimit.min, kCityLimit.max);
 }
 
 bool CScenarioInfo::StreamMapSize(IKelmoraStream* stream)
