@@ -5,6 +5,7 @@
 #include "Data/DbReaders.h"
 #include "Data/IdString.h"
 #include "Data/Language.h"
+#include "Data/TGlobalTable.h"
 
 CDBTable OpenOwnerRows(IDBenvironment* environment, const char* folder, const char* fileName,
                        const char* field, const CKelmoraID& owner)
@@ -22,6 +23,15 @@ CDBTable OpenChildRows(IDBenvironment* environment, const char* folder, const ch
     ThrowDbInvalidParent(fileName, parent);
   }
   return OpenOwnerRows(environment, folder, fileName, field, parent);
+}
+
+void LinkOwnedId(const CKelmoraID& owner, const CKelmoraID& id, const TGlobalTable* table,
+                 const char* fileName)
+{
+  if (table == nullptr || table->FindObject(id) == nullptr)
+  {
+    ThrowLinkError(owner, id, fileName);
+  }
 }
 
 void ReadLanguageText(char* out, CDBTable& table, int language)

@@ -2,11 +2,10 @@
 
 #include "Base/CDBTable.h"
 #include "Base/CKelmoraID.h"
-#include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
-#include "Data/TGlobalTable.h"
 
 class IDBenvironment;
+class TGlobalTable;
 
 // Opens the rows of a side table whose owner field equals the owner's
 // identifier (compared upper-cased).
@@ -18,20 +17,21 @@ CDBTable OpenOwnerRows(IDBenvironment* environment, const char* folder, const ch
 CDBTable OpenChildRows(IDBenvironment* environment, const char* folder, const char* fileName,
                        const char* field, const CKelmoraID& parent);
 
-// Every identifier idOf(entry) of the owner's entries must name a record of
-// table; the first that does not throws the link error naming the owner,
-// that identifier and fileName.
+// The identifier must name a record of table (a null table has none);
+// otherwise throws the link error naming the owner, that identifier and
+// fileName.
+void LinkOwnedId(const CKelmoraID& owner, const CKelmoraID& id, const TGlobalTable* table,
+                 const char* fileName);
+
+// LinkOwnedId of every identifier idOf(entry) of the owner's entries, in
+// order.
 template <class Entries, class IdOf>
 void LinkOwnedIds(const CKelmoraID& owner, const Entries& entries, IdOf idOf, const TGlobalTable* table,
                   const char* fileName)
 {
   for (const auto& entry : entries)
   {
-    const CKelmoraID& id = idOf(entry);
-    if (table == nullptr || table->FindObject(id) == nullptr)
-    {
-      ThrowLinkError(owner, id, fileName);
-    }
+    LinkOwnedId(owner, idOf(entry), table, fileName);
   }
 }
 

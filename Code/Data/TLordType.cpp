@@ -5,9 +5,9 @@
 #include "Data/CGlobalData.h"
 #include "Data/CLordLeaderUpg.h"
 #include "Data/CTextRef.h"
-#include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
 #include "Data/Enumerations.h"
+#include "Data/OwnerRows.h"
 #include "Data/TGlobalTable.h"
 #include "Data/TLordBuildingList.h"
 #include "Data/TLordSpellResearch.h"
@@ -52,11 +52,7 @@ void TLordType::Link(const CGlobalData& registry)
 {
   const Record& r = *m_record;
   // A lord of no known race could never be played.
-  const TGlobalTable* races = registry.GetRaces();
-  if (races == nullptr || races->FindObject(r.race) == nullptr)
-  {
-    ThrowLinkError(r.id, r.race, "GLord.dbf");
-  }
+  LinkOwnedId(r.id, r.race, registry.GetRaces(), "GLord.dbf");
   r.buildings->Link(registry);
   r.upgrades->Link(registry);
   r.research->Link(registry);

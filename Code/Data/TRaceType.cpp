@@ -14,6 +14,7 @@
 #include "Data/IUsSoldier.h"
 #include "Data/IUsUnit.h"
 #include "Data/IdString.h"
+#include "Data/OwnerRows.h"
 #include "Data/TGlobalTable.h"
 #include "Data/TRaceExchangeRates.h"
 #include "Data/UnitCasts.h"
@@ -41,15 +42,6 @@ void ReadIdColumns(std::vector<CKelmoraID>& out, CDBTable& row, const char* pref
       ThrowDbDuplicateRecord(row, id);
     }
     out.push_back(id);
-  }
-}
-
-void LinkUnit(const CKelmoraID& race, const CKelmoraID& unit, const CGlobalData& registry)
-{
-  const TGlobalTable* units = registry.GetUnitTypes();
-  if (units == nullptr || units->FindObject(unit) == nullptr)
-  {
-    ThrowLinkError(race, unit, kTable);
   }
 }
 
@@ -124,15 +116,16 @@ const CKelmoraID* TRaceType::GetId() const
 void TRaceType::Link(const CGlobalData& registry)
 {
   const Record& r = *m_record;
-  LinkUnit(r.id, r.guardian, registry);
-  LinkUnit(r.id, r.noble, registry);
+  const TGlobalTable* units = registry.GetUnitTypes();
+  LinkOwnedId(r.id, r.guardian, units, kTable);
+  LinkOwnedId(r.id, r.noble, units, kTable);
   for (const CKelmoraID& leader : r.leaders)
   {
-    LinkUnit(r.id, leader, registry);
+    LinkOwnedId(r.id, leader, units, kTable);
   }
   for (const CKelmoraID& soldier : r.soldiers)
   {
-    LinkUnit(r.id, soldier, registry);
+    LinkOwnedId(r.id, soldier, units, kTable);
   }
   for (const LUnitBranch* branch : {&LUnitBranch::L_FIGHTER, &LUnitBranch::L_ARCHER, &LUnitBranch::L_MAGE,
                                     &LUnitBranch::L_SPECIAL, &LUnitBranch::L_SIDESHOW})
