@@ -4,6 +4,7 @@
 #include "TestPaths.h"
 
 #include "Base/CCurrency.h"
+#include "Base/LittleEndian.h"
 #include "Scenario/AiSaveArea.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -32,23 +33,21 @@ struct Loaded
   std::unique_ptr<CKelmoraScenarioMap> map;
 };
 
+// The offset of a word inside the bytes; throws when its 4 bytes pass the end.
+std::size_t WordAt(const std::string& bytes, std::size_t offset)
+{
+  static_cast<void>(bytes.at(offset + 3));
+  return offset;
+}
+
 int32_t IntAt(const std::string& bytes, std::size_t offset)
 {
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i)
-  {
-    value = value << 8 | static_cast<unsigned char>(bytes.at(offset + static_cast<std::size_t>(i)));
-  }
-  return static_cast<int32_t>(value);
+  return GetInt32LE(reinterpret_cast<const unsigned char*>(bytes.data()) + WordAt(bytes, offset));
 }
 
 void PutIntAt(std::string& bytes, std::size_t offset, int32_t value)
 {
-  for (int i = 0; i < 4; ++i)
-  {
-    bytes.at(offset + static_cast<std::size_t>(i)) =
-        static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
-  }
+  PutInt32LE(reinterpret_cast<unsigned char*>(bytes.data()) + WordAt(bytes, offset), value);
 }
 
 std::string TextAt(const std::string& bytes, std::size_t offset, std::size_t size)

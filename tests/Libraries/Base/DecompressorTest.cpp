@@ -1,6 +1,7 @@
 #include "Base/Decompressor.h"
 #include "Base/CPackModel.h"
 #include "Base/CStreamBits.h"
+#include "Base/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -297,8 +298,8 @@ TEST(Decompressor, StreamsThatDoNotFitOrDoNotMatchTheirSizeFail)
   std::vector<uint8_t> bits = Bits(std::string(kLiteralA) + kMatchLength10 + kDistance1 + kEnd);
   auto packed = [&](uint32_t size)
   {
-    std::vector<uint8_t> bytes = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
-                                  static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
+    std::vector<uint8_t> bytes(4);
+    PutLE32(bytes.data(), size);
     bytes.insert(bytes.end(), bits.begin(), bits.end());
     return bytes;
   };

@@ -2,6 +2,7 @@
 #include "Base/CStreamBits.h"
 #include "Base/CWdbIndex.h"
 #include "Base/Decompressor.h"
+#include "Base/LittleEndian.h"
 #include "Content/KydbList.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
@@ -66,7 +67,7 @@ protected:
       return "<short>";
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(packed.data()) + from;
-    uint32_t size = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    uint32_t size = GetLE32(bytes);
     std::string data(size, '\0');
     CStreamBits source(bytes, static_cast<int>(packed.size() - from), false);
     CStreamBits destination(data.data(), static_cast<int>(size));

@@ -1,6 +1,7 @@
 #include "Content/PackEncoder.h"
 #include "Base/CStreamBits.h"
 #include "Base/Decompressor.h"
+#include "Base/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ bool Unpack(std::vector<uint8_t>& packed, std::vector<uint8_t>& data)
   {
     return false;
   }
-  uint32_t size = packed[0] | packed[1] << 8 | packed[2] << 16 | static_cast<uint32_t>(packed[3]) << 24;
+  uint32_t size = GetLE32(packed.data());
   data.assign(size, 0);
   CStreamBits source(packed.data(), static_cast<int>(packed.size()), false);
   CStreamBits destination(data.data(), static_cast<int>(size));
