@@ -99,8 +99,13 @@ void ThrowDbLookupError(CDBTable& table, const char* field, int value)
 
 void ThrowDbDuplicateRecord(CDBTable& table, const CKelmoraID& id)
 {
+  ThrowDbDuplicateRecord(DbTableName(table), id);
+}
+
+void ThrowDbDuplicateRecord(const char* tableName, const CKelmoraID& id)
+{
   ThrowDbFormatted("DB: Error duplicate record. id '%s', table '%s'", IdString(id).c_str(),
-                   DbTableName(table));
+                   OrEmpty(tableName));
 }
 
 void ThrowDbDuplicateNumber(CDBTable& table, int number)

@@ -30,6 +30,8 @@ const char* DbTableQuery(CDBTable& table);
 [[noreturn]] void ThrowDbOutOfBounds(int value, int lowest, int highest, const char* field, CDBTable& table);
 [[noreturn]] void ThrowDbLookupError(CDBTable& table, const char* field, int value);
 [[noreturn]] void ThrowDbDuplicateRecord(CDBTable& table, const CKelmoraID& id);
+// The same for a table known by its name alone.
+[[noreturn]] void ThrowDbDuplicateRecord(const char* tableName, const CKelmoraID& id);
 [[noreturn]] void ThrowDbDuplicateNumber(CDBTable& table, int number);
 [[noreturn]] void ThrowDbInvalidSubclass(CDBTable& table, const CKelmoraID& id);
 [[noreturn]] void ThrowDbInvalidParent(const char* tableName, const CKelmoraID& id);

@@ -2,7 +2,6 @@
 
 #include "Data/CGlobalData.h"
 #include "Data/Enumerations.h"
-#include "Data/IdString.h"
 #include "Data/RecordTableLoader.h"
 #include "Data/TLordType.h"
 #include "Data/TRaceType.h"
@@ -31,8 +30,7 @@ void CheckRaceAndCategory(const TGlobalTable& lords)
     {
       if (SameRaceAndCategory(AsLord(*first), AsLord(*second)))
       {
-        ThrowDbFormatted("DB: Error duplicate record. id '%s', table '%s'", IdString(first->first).c_str(),
-                         kTable);
+        ThrowDbDuplicateRecord(kTable, first->first);
       }
     }
   }
