@@ -24,6 +24,17 @@ constexpr char kBeginMarker[CKelStreamEnvFile::kMarkerSize] = "BEGOBJECT";
 constexpr char kEndMarker[CKelStreamEnvFile::kMarkerSize] = "ENDOBJECT";
 constexpr const char* kLanguageSuffixes[3] = {"_ENGLISH", "_GERMAN", "_FRENCH"};
 
+// An identifier of category S moved under the scenario's index; others as they are.
+CKelmoraID UnderScenario(const CKelmoraID& id, const CKelmoraID& scenario)
+{
+  if (id.GetCategory() != kScenarioCategory)
+  {
+    return id;
+  }
+  return CKelmoraID::FromParts(kScenarioCategory, scenario.GetCategoryIndex(), id.GetType(),
+                               id.GetTypeIndex());
+}
+
 const char* NameOf(const char* name)
 {
   return name != nullptr ? name : "";
@@ -356,22 +367,12 @@ bool CKelStreamEnvFile::StreamBinary(const char* name, void* data, int* length, 
 
 CKelmoraID CKelStreamEnvFile::Remap(const CKelmoraID& id) const
 {
-  if (id.GetCategory() != kScenarioCategory || m_targetId == m_fileId)
-  {
-    return id;
-  }
-  return CKelmoraID::FromParts(kScenarioCategory, m_targetId.GetCategoryIndex(), id.GetType(),
-                               id.GetTypeIndex());
+  return m_targetId == m_fileId ? id : UnderScenario(id, m_targetId);
 }
 
 CKelmoraID CKelStreamEnvFile::ToFileId(const CKelmoraID& id) const
 {
-  if (id.GetCategory() != kScenarioCategory)
-  {
-    return id;
-  }
-  return CKelmoraID::FromParts(kScenarioCategory, m_fileId.GetCategoryIndex(), id.GetType(),
-                               id.GetTypeIndex());
+  return UnderScenario(id, m_fileId);
 }
 
 bool CKelStreamEnvFile::IdValue(const char* name, CKelmoraID* id, bool optional, bool* absent)
