@@ -34,6 +34,10 @@ inline std::string BrokenCopyName(const ::testing::TestParamInfo<BrokenCopy>& in
   return info.param.name;
 }
 
+// The end of a message that names a table opened for all its rows: the
+// table's closing quote, then the query.
+inline const std::string kQueryAll = "'\n    Query is '.T.'";
+
 inline CopyEdit EditRows(const char* table, std::function<void(CsvRows&)> edit)
 {
   return [=](const GameDataCopy& copy) { copy.Rewrite(table, edit); };

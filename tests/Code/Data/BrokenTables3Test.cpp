@@ -11,12 +11,11 @@ using zvtest::AppendRow;
 using zvtest::BrokenCopy;
 using zvtest::CopyEdit;
 using zvtest::GameDataCopy;
+using zvtest::kQueryAll;
 using zvtest::RemoveRows;
 using zvtest::RepeatRow;
 using zvtest::SetRow;
 using zvtest::SetWhere;
-
-const std::string kQueryAll = "'\n    Query is '.T.'";
 
 std::string QueryOf(const char* field, const char* id)
 {

@@ -15,6 +15,7 @@ using zvtest::BrokenCopy;
 using zvtest::CopyEdit;
 using zvtest::CsvRows;
 using zvtest::GameDataCopy;
+using zvtest::kQueryAll;
 using zvtest::RemoveRow;
 using zvtest::RemoveRows;
 using zvtest::RepeatRow;
@@ -78,8 +79,6 @@ CopyEdit Tile(const char* terrain, const char* ground, const char* index,
         }
       });
 }
-
-const std::string kQueryAll = "'\n    Query is '.T.'";
 
 const BrokenCopy kCases[] = {
     // Landmark types

@@ -18,6 +18,7 @@ using zvtest::CopyEdit;
 using zvtest::CsvRows;
 using zvtest::EditRows;
 using zvtest::GameDataCopy;
+using zvtest::kQueryAll;
 using zvtest::RepeatRow;
 using zvtest::SetField;
 using zvtest::SetRow;
@@ -40,8 +41,6 @@ CopyEdit Protections(std::vector<const char*> values)
                     }
                   });
 }
-
-const std::string kQueryAll = "'\n    Query is '.T.'";
 
 const BrokenCopy kCases[] = {
     // Buildings
