@@ -6,36 +6,9 @@
 #include "Network2/BattleResultRecord.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
-// An unsigned value of N bytes, little-endian on the wire.
-template <int N, class T> bool SerializeLittleEndian(CKyStream& stream, T& value)
-{
-  uint8_t bytes[N] = {};
-  if (stream.IsWriting())
-  {
-    const uint64_t raw = uint64_t(value);
-    for (int i = 0; i < N; ++i)
-    {
-      bytes[i] = uint8_t(raw >> (8 * i));
-    }
-    return stream.Serialize(bytes, N);
-  }
-  if (!stream.Serialize(bytes, N))
-  {
-    return false;
-  }
-  uint64_t raw = 0;
-  for (int i = 0; i < N; ++i)
-  {
-    raw |= uint64_t(bytes[i]) << (8 * i);
-  }
-  value = T(raw);
-  return true;
-}
-
 // Reads and drops up to n bytes, never past the end of the stream.
 void DiscardBytes(CKyStream& stream, uint32_t n)
 {
@@ -174,30 +147,24 @@ bool SerializeBool(CKyStream& stream, bool& value)
 
 bool SerializeInt32(CKyStream& stream, int32_t& value)
 {
-  uint32_t raw = uint32_t(value);
-  if (!SerializeLittleEndian<4>(stream, raw))
-  {
-    return false;
-  }
-  value = int32_t(raw);
-  return true;
+  return SerializeInt32Block(stream, {&value});
 }
 
 bool SerializeUInt32(CKyStream& stream, uint32_t& value)
 {
-  return SerializeLittleEndian<4>(stream, value);
+  uint8_t bytes[4];
+  PutLE32(bytes, value);
+  if (!stream.Serialize(bytes, 4))
+  {
+    return false;
+  }
+  value = GetLE32(bytes);
+  return true;
 }
 
 bool SerializePoint(CKyStream& stream, int32_t& x, int32_t& y)
 {
-  uint64_t raw = uint64_t(uint32_t(x)) | uint64_t(uint32_t(y)) << 32;
-  if (!SerializeLittleEndian<8>(stream, raw))
-  {
-    return false;
-  }
-  x = int32_t(uint32_t(raw));
-  y = int32_t(uint32_t(raw >> 32));
-  return true;
+  return SerializeInt32Block(stream, {&x, &y});
 }
 
 bool SerializeBlock(CKyStream& stream, void* data, int length)

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Base/CKyStream.h"
+#include "Base/LittleEndian.h"
 #include "Base/OwnerPtr.h"
 #include "Base/SmartPtr.h"
 #include "Base/ky_o_c_s.h"
 #include "Base/ky_vector.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CCurrency;
-class CKyStream;
 class easy_string;
 struct BattleResultEntry;
 struct BattleResultRecord;
@@ -36,6 +38,29 @@ bool SerializeInt32(CKyStream& stream, int32_t& value);
 bool SerializeUInt32(CKyStream& stream, uint32_t& value);
 // Two int32 values, x then y, moved as one 8-byte block.
 bool SerializePoint(CKyStream& stream, int32_t& x, int32_t& y);
+// int32 values in the order given, moved as one block of 4 bytes each: on
+// reading, either all of them change or none does.
+template <std::size_t N> bool SerializeInt32Block(CKyStream& stream, int32_t* const (&values)[N])
+{
+  uint8_t bytes[4 * N];
+  if (stream.IsWriting())
+  {
+    for (std::size_t i = 0; i < N; ++i)
+    {
+      PutInt32LE(bytes + 4 * i, *values[i]);
+    }
+    return stream.Serialize(bytes, int(sizeof bytes));
+  }
+  if (!stream.Serialize(bytes, int(sizeof bytes)))
+  {
+    return false;
+  }
+  for (std::size_t i = 0; i < N; ++i)
+  {
+    *values[i] = GetInt32LE(bytes + 4 * i);
+  }
+  return true;
+}
 // A fixed record carried as its bytes (such as the 312-byte battle state).
 bool SerializeBlock(CKyStream& stream, void* data, int length);
 
