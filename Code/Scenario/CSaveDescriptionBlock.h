@@ -7,14 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 
+class CScenarioInfo;
+
 // The description block of a save or export file: what the menus show of a
 // scenario without loading it, the saving player, the random generator's
 // state and the computer players' memory. Every field sits at a fixed offset;
 // texts are NUL-terminated and NUL-padded, integers little-endian. Texts are
 // copied in and out bounded by their field, so a damaged block never makes a
 // reader run past a field.
-class CScenarioInfo;
-
 class CSaveDescriptionBlock
 {
 public:
