@@ -33,33 +33,11 @@ OwnerPtr<CKelmoraID> CopyOptionalId(const CKelmoraID* id);
 template <class List, class Element>
 bool SerializeCountedList(CKyStream& stream, List& list, Element serializeOne)
 {
-  uint32_t count = static_cast<uint32_t>(list.size());
-  if (!SerializeUInt32(stream, count))
+  if (stream.IsReading())
   {
-    return false;
+    list.clear();
   }
-  if (stream.IsWriting())
-  {
-    for (auto& element : list)
-    {
-      if (!serializeOne(stream, element))
-      {
-        return false;
-      }
-    }
-    return true;
-  }
-  list.clear();
-  for (uint32_t i = 0; i < count; ++i)
-  {
-    typename List::value_type element{};
-    if (!serializeOne(stream, element))
-    {
-      return false;
-    }
-    list.push_back(std::move(element));
-  }
-  return true;
+  return SerializeList(stream, list, serializeOne);
 }
 
 // The name field form, chosen where a message's field list is written.

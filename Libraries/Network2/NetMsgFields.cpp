@@ -86,46 +86,9 @@ template <class Ptr> bool SerializeIdPointer(CKyStream& stream, Ptr& id)
   return present != 1 || SerializeId(stream, *id);
 }
 
-// The count, then the elements through one element serialiser; reading adds
-// what it reads and stops at the first element that cannot be read.
-template <class T, class Items, class Add, class Move>
-bool SerializeCounted(CKyStream& stream, std::size_t size, Items& items, Add add, Move move)
+template <class Set, class T> void InsertInto(Set& set, T&& item)
 {
-  uint32_t count = uint32_t(size);
-  if (!SerializeUInt32(stream, count))
-  {
-    return false;
-  }
-  if (stream.IsWriting())
-  {
-    bool ok = true;
-    for (const T& item : items)
-    {
-      T copy = item;
-      ok = move(stream, copy) && ok;
-    }
-    return ok;
-  }
-  for (uint32_t i = 0; i < count; ++i)
-  {
-    T item{};
-    if (!move(stream, item))
-    {
-      return false;
-    }
-    add(items, std::move(item));
-  }
-  return true;
-}
-
-template <class T> void Append(ky_vector<T>& list, T item)
-{
-  list.push_back(std::move(item));
-}
-
-template <class Set, class T> void InsertInto(Set& set, T item)
-{
-  set.Insert(item);
+  set.Insert(std::move(item));
 }
 }
 
@@ -216,18 +179,17 @@ bool SerializeCurrency(CKyStream& stream, CCurrency& value)
 
 bool SerializeIdSet(CKyStream& stream, NetIdSet& ids)
 {
-  return SerializeCounted<CKelmoraID>(stream, ids.Size(), ids, InsertInto<NetIdSet, CKelmoraID>, SerializeId);
+  return SerializeCounted(stream, ids, SerializeId, InsertInto<NetIdSet, CKelmoraID>);
 }
 
 bool SerializeIntSet(CKyStream& stream, NetIntSet& values)
 {
-  return SerializeCounted<int32_t>(stream, values.Size(), values, InsertInto<NetIntSet, int32_t>,
-                                   SerializeInt32);
+  return SerializeCounted(stream, values, SerializeInt32, InsertInto<NetIntSet, int32_t>);
 }
 
 bool SerializeIntList(CKyStream& stream, NetIntList& values)
 {
-  return SerializeCounted<int32_t>(stream, values.size(), values, Append<int32_t>, SerializeInt32);
+  return SerializeList(stream, values, SerializeInt32);
 }
 
 bool SerializeBattleResultEntry(CKyStream& stream, BattleResultEntry& entry)
@@ -251,6 +213,5 @@ bool SerializeBattleResultRecord(CKyStream& stream, BattleResultRecord& record)
   {
     return false;
   }
-  return SerializeCounted<BattleResultEntry>(stream, record.entries.size(), record.entries,
-                                             Append<BattleResultEntry>, SerializeBattleResultEntry);
+  return SerializeList(stream, record.entries, SerializeBattleResultEntry);
 }

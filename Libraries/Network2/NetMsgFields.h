@@ -10,6 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 class CCurrency;
 class easy_string;
@@ -81,6 +84,51 @@ bool SerializeSharedId(CKyStream& stream, SmartPtr<CKelmoraID>& id);
 // 30 bytes: the text form and a NUL, zero-filled; an unreadable text gives the
 // invalid currency.
 bool SerializeCurrency(CKyStream& stream, CCurrency& value);
+
+// A uint32 count and the elements through serializeOne, in the container's
+// order; each element is written from a copy, so the container never changes
+// while it is written. Reading hands every element read whole to
+// add(items, element) and stops at the first one the buffer does not hold,
+// whatever the count says.
+template <class Items, class SerializeOne, class Add>
+bool SerializeCounted(CKyStream& stream, Items& items, SerializeOne serializeOne, Add add)
+{
+  using Element = std::remove_cvref_t<decltype(*std::begin(items))>;
+  uint32_t count = uint32_t(std::distance(std::begin(items), std::end(items)));
+  if (!SerializeUInt32(stream, count))
+  {
+    return false;
+  }
+  if (stream.IsWriting())
+  {
+    bool ok = true;
+    for (const Element& item : items)
+    {
+      Element copy = item;
+      ok = serializeOne(stream, copy) && ok;
+    }
+    return ok;
+  }
+  for (uint32_t i = 0; i < count; ++i)
+  {
+    Element item{};
+    if (!serializeOne(stream, item))
+    {
+      return false;
+    }
+    add(items, std::move(item));
+  }
+  return true;
+}
+
+// The counted form of a list: reading appends.
+template <class List, class SerializeOne>
+bool SerializeList(CKyStream& stream, List& list, SerializeOne serializeOne)
+{
+  return SerializeCounted(stream, list, serializeOne,
+                          [](List& items, typename List::value_type&& item)
+                          { items.push_back(std::move(item)); });
+}
 
 // Reading inserts or appends what it reads; it stops at the first element the
 // buffer does not hold, whatever the count says.
