@@ -40,7 +40,6 @@ public:
     return true;
   }
 
-  bool IsEmpty() const { return m_count == 0 && m_next == m_end; }
   // Input bytes whose bits have not been read at all.
   uint32_t UnreadBytes() const { return static_cast<uint32_t>(m_end - m_next) + m_count / 8; }
 
@@ -74,7 +73,7 @@ public:
     for (;;)
     {
       int symbol = 0;
-      if (m_bits.IsEmpty() || !ReadSymbol(symbol))
+      if (!ReadSymbol(symbol))
       {
         return false;
       }
