@@ -1,6 +1,7 @@
 #include "Network2/CNetMsgDispatcher.h"
 
 #include "Network2/CNetMsgMap.h"
+#include "Network2/CNetMsgMapEntry.h"
 #include "Network2/NetMsgFraming.h"
 
 #include <algorithm>
@@ -75,10 +76,9 @@ int CNetMsgDispatcher::Dispatch(const void* buffer, uint32_t sender, int availab
   int count = 0;
   while (cursor.at != m_maps.end())
   {
-    CNetMsgMap* map = *cursor.at;
-    if (map->HasEntry(name))
+    if (CNetMsgMapEntry* entry = (*cursor.at)->FindEntry(name))
     {
-      map->Handle(name, buffer, sender);
+      entry->Handle(buffer, sender);
       ++count;
     }
     if (!cursor.advanced)

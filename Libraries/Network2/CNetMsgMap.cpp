@@ -52,11 +52,17 @@ bool CNetMsgMap::AddEntry(CNetMsgMapEntry* entry)
 
 bool CNetMsgMap::HasEntry(const char* name) const
 {
-  return m_entries.find(Key(name)) != m_entries.end();
+  return FindEntry(name) != nullptr;
 }
 
 bool CNetMsgMap::Handle(const char* name, const void* buffer, uint32_t sender)
 {
+  CNetMsgMapEntry* entry = FindEntry(name);
+  return entry && entry->Handle(buffer, sender);
+}
+
+CNetMsgMapEntry* CNetMsgMap::FindEntry(const char* name) const
+{
   auto found = m_entries.find(Key(name));
-  return found != m_entries.end() && found->second->Handle(buffer, sender);
+  return found != m_entries.end() ? found->second.Get() : nullptr;
 }

@@ -34,6 +34,9 @@ public:
 private:
   friend class CNetMsgDispatcher;
 
+  // The entry for the name; null when the map has none.
+  CNetMsgMapEntry* FindEntry(const char* name) const;
+
   struct Key
   {
     explicit Key(const char* name) noexcept;
