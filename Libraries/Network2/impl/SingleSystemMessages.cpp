@@ -3,6 +3,7 @@
 #include "Base/LittleEndian.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/IKyNetSystem.h"
+#include "Network2/NetIds.h"
 
 namespace SingleSystemMessages
 {
@@ -30,7 +31,7 @@ ky_vector<uint8_t> MakePlayerCreated(uint32_t id)
 ky_vector<uint8_t> MakePlayerDestroyed(uint32_t id)
 {
   ky_vector<uint8_t> bytes = Event(kDestroyedSize, kTypeDestroyed, id);
-  PutLE32(bytes.data() + 48, id == 1 ? kServerLeftFlag : 0);
+  PutLE32(bytes.data() + 48, id == kNetServerId ? kServerLeftFlag : 0);
   return bytes;
 }
 }
@@ -63,7 +64,7 @@ int32_t DispatchSystemMessage(IKyNetSystem* handler, const uint8_t* data, int le
     handler->OnPlayerLeft(GetLE32(data + 8));
     break;
   case kTypeSessionLost:
-    handler->OnPlayerLeft(1);
+    handler->OnPlayerLeft(kNetServerId);
     break;
   default:
     break;
