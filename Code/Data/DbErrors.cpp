@@ -124,6 +124,11 @@ void ThrowDbInvalidParent(const char* tableName, const CKelmoraID& id)
   ThrowDbFormatted("DB: Error invalid parent. id '%s', table '%s'", IdString(id).c_str(), OrEmpty(tableName));
 }
 
+void ThrowDbListEmpty(CDBTable& table)
+{
+  ThrowDbFormatted("DB: List is empty. Table '%s'", DbTableName(table));
+}
+
 void ThrowLinkError(const CKelmoraID& record, const CKelmoraID& target, const char* fileName)
 {
   ThrowDbFormatted("GLOBAL: Error linking '%s' to '%s' in file '%s'", IdString(record).c_str(),

@@ -35,4 +35,6 @@ const char* DbTableQuery(CDBTable& table);
 [[noreturn]] void ThrowDbDuplicateNumber(CDBTable& table, int number);
 [[noreturn]] void ThrowDbInvalidSubclass(CDBTable& table, const CKelmoraID& id);
 [[noreturn]] void ThrowDbInvalidParent(const char* tableName, const CKelmoraID& id);
+// A list that needs at least one row has none.
+[[noreturn]] void ThrowDbListEmpty(CDBTable& table);
 [[noreturn]] void ThrowLinkError(const CKelmoraID& record, const CKelmoraID& target, const char* fileName);

@@ -49,8 +49,3 @@ void ReadLanguageText(char* out, CDBTable& table, int language)
   }
   OemToAnsiInPlace(out);
 }
-
-void ThrowDbListEmpty(CDBTable& table)
-{
-  ThrowDbFormatted("DB: List is empty. Table '%s'", DbTableName(table));
-}

@@ -2,6 +2,7 @@
 
 #include "Base/CDBTable.h"
 #include "Base/CKelmoraID.h"
+#include "Data/DbErrors.h"
 #include "Data/DbReaders.h"
 
 class IDBenvironment;
@@ -39,8 +40,6 @@ void LinkOwnedIds(const CKelmoraID& owner, const Entries& entries, IdOf idOf, co
 // character set, into a buffer of 256 characters. A column that cannot be read
 // and an empty text throw, naming the table and its query.
 void ReadLanguageText(char* out, CDBTable& table, int language);
-
-[[noreturn]] void ThrowDbListEmpty(CDBTable& table);
 
 // A list of the owner's texts ("RACE_ID" rows): hands every row with the text
 // of its language column (as ReadLanguageText reads it) to readRow(row, text).
