@@ -269,7 +269,7 @@ bool DecompressStream(CKyStream& source, CStreamBits& destination)
   }
   uint32_t unpacked = GetLE32(sizeBytes);
   int start = destination.GetPosition();
-  if (unpacked > 0x7FFFFFFFu || (unpacked > 0 && !destination.Reserve(static_cast<int>(unpacked))))
+  if (unpacked > kMaxUnpackedSize || (unpacked > 0 && !destination.Reserve(static_cast<int>(unpacked))))
   {
     return false;
   }

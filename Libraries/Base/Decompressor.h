@@ -13,6 +13,10 @@ class CStreamBits;
 // the first output byte and its distance is never 0.
 int DecodeBuffer(uint8_t* output, uint32_t* capacity, const uint8_t* input, uint32_t* length);
 
+// The largest unpacked size a packed stream may declare: a memory stream
+// holds at most this many bytes.
+constexpr uint32_t kMaxUnpackedSize = 0x7FFFFFFFu;
+
 // Reads the unpacked size from the reading source, reserves that many bytes
 // after the writing destination's position and decodes the rest of the
 // source into them. True only when the stream ended with its end symbol and

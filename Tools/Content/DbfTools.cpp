@@ -1,28 +1,16 @@
 #include "Content/DbfTools.h"
 
 #include "Content/ContentFields.h"
+#include "Content/ContentFiles.h"
 #include "Content/CsvReader.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/CDbfFile.h"
 #include "Platform/Dbase/DbfError.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
-bool ReadWholeFile(const std::string& path, std::string& text)
-{
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
-
 bool SameFields(const std::vector<DbfField>& a, const std::vector<DbfField>& b)
 {
   if (a.size() != b.size())

@@ -1,5 +1,6 @@
 #include "Content/KydbList.h"
 
+#include "Content/ContentFiles.h"
 #include "Content/PackEncoder.h"
 
 #include <charconv>
@@ -11,17 +12,6 @@ namespace
 {
 constexpr uint32_t kNoPacking = 0xFFFFFFFFu;
 constexpr uint32_t kFirstNamedRecord = 2;
-
-bool ReadBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes)
-{
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-  {
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 
 bool ParseNumber(const std::string& text, uint32_t& value)
 {
@@ -83,7 +73,7 @@ bool LoadRecord(const std::filesystem::path& folder, const SLine& line, SContain
                 std::string& reason)
 {
   std::filesystem::path file = folder / line.file;
-  if (!ReadBytes(file, record.data))
+  if (!ReadWholeFile(file, record.data))
   {
     reason = file.string() + ": cannot read the file";
     return false;

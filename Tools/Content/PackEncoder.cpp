@@ -1,6 +1,7 @@
 #include "Content/PackEncoder.h"
 
 #include "Base/CPackModel.h"
+#include "Base/Decompressor.h"
 #include "Base/LittleEndian.h"
 
 #include <algorithm>
@@ -331,7 +332,7 @@ private:
 bool PackBytes(const uint8_t* data, std::size_t size, std::vector<uint8_t>& packed)
 {
   packed.clear();
-  if (size > 0xFFFFFFFFu)
+  if (size > kMaxUnpackedSize)
   {
     return false;
   }

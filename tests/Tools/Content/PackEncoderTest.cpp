@@ -80,3 +80,12 @@ TEST(PackEncoder, RoundTripsEveryKindOfData)
         << c.what;
   }
 }
+
+// Data the decoder would refuse is refused before a byte of it is read.
+TEST(PackEncoder, RefusesMoreThanTheDecoderAccepts)
+{
+  const uint8_t byte = 0;
+  std::vector<uint8_t> packed{1, 2, 3};
+  EXPECT_FALSE(PackBytes(&byte, std::size_t{kMaxUnpackedSize} + 1, packed));
+  EXPECT_TRUE(packed.empty());
+}
