@@ -1,35 +1,25 @@
 #include "Client/MessageEnums.h"
 
-#include "Data/CGlobalData.h"
-
-namespace
-{
-template <class L, class Table> L FindIn(const Table* (CGlobalData::*table)() const, int32_t id)
-{
-  const CGlobalData* data = CGlobalData::Get();
-  const Table* found = data != nullptr ? (data->*table)() : nullptr;
-  return found != nullptr ? found->FindById(id) : L();
-}
-}
+#include "Data/LoadedTables.h"
 
 LRaceCategory FindRaceCategory(int32_t id)
 {
-  return FindIn<LRaceCategory>(&CGlobalData::GetRaceCategories, id);
+  return FindLoadedConstant<LRaceCategory>(&CGlobalData::GetRaceCategories, id);
 }
 
 LLordCategory FindLordCategory(int32_t id)
 {
-  return FindIn<LLordCategory>(&CGlobalData::GetLordCategories, id);
+  return FindLoadedConstant<LLordCategory>(&CGlobalData::GetLordCategories, id);
 }
 
 LDifficultyLevel FindDifficultyLevel(int32_t id)
 {
-  return FindIn<LDifficultyLevel>(&CGlobalData::GetDifficultyLevels, id);
+  return FindLoadedConstant<LDifficultyLevel>(&CGlobalData::GetDifficultyLevels, id);
 }
 
 LNobleActionCat FindNobleActionCat(int32_t id)
 {
-  return FindIn<LNobleActionCat>(&CGlobalData::GetNobleActionCategories, id);
+  return FindLoadedConstant<LNobleActionCat>(&CGlobalData::GetNobleActionCategories, id);
 }
 
 NetIntList RaceIdList(const ky_vector<LRaceCategory>& races)

@@ -1,6 +1,6 @@
 #include "Scenario/CScenarioInfo.h"
 
-#include "Data/CGlobalData.h"
+#include "Data/LoadedTables.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioVisitor.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -36,18 +36,6 @@ bool InRange(int value, LimitRange range)
 
 constexpr const char* kPlayerFields[CScenarioInfo::kMaxRaces] = {"PLAYER_1", "PLAYER_2", "PLAYER_3",
                                                                  "PLAYER_4"};
-
-const LDifficultyLevelTable* DifficultyTable()
-{
-  const CGlobalData* data = CGlobalData::Get();
-  return data != nullptr ? data->GetDifficultyLevels() : nullptr;
-}
-
-const LRaceCategoryTable* RaceTable()
-{
-  const CGlobalData* data = CGlobalData::Get();
-  return data != nullptr ? data->GetRaceCategories() : nullptr;
-}
 
 bool Contains(const CScenarioInfo::RaceOrder& races, const LRaceCategory& race)
 {
@@ -331,7 +319,7 @@ bool CScenarioInfo::StreamDifficulty(IKelmoraStream* stream, const char* name, L
   {
     return true;
   }
-  const LDifficultyLevelTable* table = DifficultyTable();
+  const LDifficultyLevelTable* table = LoadedTable(&CGlobalData::GetDifficultyLevels);
   const LDifficultyLevel found = table != nullptr ? table->FindById(value) : LDifficultyLevel();
   if (!found.IsBound())
   {
@@ -357,7 +345,7 @@ bool CScenarioInfo::StreamRaceOrder(IKelmoraStream* stream)
     {
       continue;
     }
-    const LRaceCategoryTable* table = RaceTable();
+    const LRaceCategoryTable* table = LoadedTable(&CGlobalData::GetRaceCategories);
     const LRaceCategory race = table != nullptr ? table->FindById(value) : LRaceCategory();
     if (!race.IsBound())
     {
