@@ -1,9 +1,6 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
 
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
 #include "Client/CMenusAnsInfoMsg.h"
 #include "Client/CMenusAnsRaceMsg.h"
 #include "Client/CMenusDiffLevelMsg.h"
@@ -12,7 +9,7 @@
 #include "Client/CNobleActionMsg.h"
 #include "Client/CPlayerListMsg.h"
 #include "Data/CGlobalData.h"
-#include "TestPaths.h"
+#include "SampleGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +23,8 @@ class EnumGetters : public testing::Test
 protected:
   static void SetUpTestSuite()
   {
-    static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-    const std::string folder = (RootDir() / "Globals").string();
-    GlobalLoadResult result;
-    do
-    {
-      result = LoadGlobalData(folder.c_str(), environment.Get(), 0);
-    } while (result.code == 1);
-    ASSERT_NE(CGlobalData::Get(), nullptr) << result.message.c_str();
+    const GlobalLoadResult result = LoadSampleGlobals();
+    ASSERT_EQ(result.code, 0) << result.message.c_str();
   }
 };
 

@@ -1,10 +1,8 @@
 #include "ScenarioFixture.h"
 
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
 #include "Data/CGlobalData.h"
 #include "Data/Language.h"
+#include "SampleGlobals.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"
 #include "TestObjects.h"
@@ -14,18 +12,7 @@ namespace zvtest
 {
 bool LoadProcessGlobalData()
 {
-  if (CGlobalData::Get() != nullptr)
-  {
-    return true;
-  }
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  const std::string folder = (RootDir() / "Globals").string();
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(folder.c_str(), environment.Get(), LANGUAGE_ENGLISH);
-  } while (result.code == 1);
-  return CGlobalData::Get() != nullptr;
+  return LoadSampleGlobals(LANGUAGE_ENGLISH).code == 0;
 }
 
 std::unique_ptr<CKelmoraScenarioMap> MakeSavedScenario(int scenarioIndex)

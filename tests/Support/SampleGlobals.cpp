@@ -1,0 +1,27 @@
+#include "SampleGlobals.h"
+
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/SmartPtr.h"
+#include "TestPaths.h"
+
+#include <string>
+
+namespace zvtest
+{
+GlobalLoadResult LoadSampleGlobals(int32_t language)
+{
+  if (CGlobalData::Get() != nullptr)
+  {
+    return {0, ""};
+  }
+  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  const std::string folder = (RootDir() / "Globals").string();
+  GlobalLoadResult result;
+  do
+  {
+    result = LoadGlobalData(folder.c_str(), environment.Get(), language);
+  } while (result.code == 1);
+  return result;
+}
+}
