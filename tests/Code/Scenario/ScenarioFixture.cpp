@@ -6,7 +6,6 @@
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"
 #include "TestObjects.h"
-#include "TestPaths.h"
 
 namespace zvtest
 {
