@@ -3,6 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/OwnerPtr.h"
 #include "Scenario/IKelScenarioObject.h"
+#include "Scenario/IKelmoraObjectMap.h"
 
 class IKelmoraStream;
 
@@ -103,3 +104,12 @@ private:
 // The scenario root of the map (the object of its scenario identifier), or
 // null when there is none or it is of another class.
 CKelmoraScenario* GetScenarioRoot(const IKelmoraObjectMap* map);
+
+// The container of the root's slot (CKelmoraScenario::MAP, ::ITEMS ...) when
+// it is of class T; null without a root, without that object or when it is
+// of another class.
+template <class T> T* FindScenarioContainer(const IKelmoraObjectMap* map, int container)
+{
+  const CKelmoraScenario* root = GetScenarioRoot(map);
+  return root != nullptr ? FindObjectAs<T>(map, root->GetContainerId(container)) : nullptr;
+}

@@ -1,5 +1,6 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 
+#include "Scenario/CKelmoraMap.h"
 #include "Scenario/CScenarioStreamHolder.h"
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/IKelmoraStreamCount.h"
@@ -153,7 +154,12 @@ bool CKelmoraScenarioMap::Stream(IKelmoraStreamEnv* env)
   {
     return false;
   }
-  return env->IsWriting() ? SaveObjects(env, holder.Get()) : LoadObjects(env, holder.Get(), count);
+  if (env->IsWriting())
+  {
+    return SaveObjects(env, holder.Get());
+  }
+  // A loaded scenario's map finds every cell's block.
+  return LoadObjects(env, holder.Get(), count) && CheckLoadedMapBlocks(this, env);
 }
 
 bool CKelmoraScenarioMap::StreamCount(IKelmoraStreamEnv* env, int* count) const

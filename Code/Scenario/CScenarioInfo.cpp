@@ -6,6 +6,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/MapSides.h"
 #include "Scenario/StreamErrors.h"
 #include "Scenario/StreamFieldHelpers.h"
 #include "Scenario/StreamRecord.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr int kMapSizes[] = {48, 72, 96};
 // The ranges of the game's limits, shared by the editor's set-up and the stream.
 struct LimitRange
 {
@@ -195,7 +195,7 @@ void CScenarioInfo::SetCreator(const char* creator)
 
 bool CScenarioInfo::IsValidMapSize(int size)
 {
-  return std::find(std::begin(kMapSizes), std::end(kMapSizes), size) != std::end(kMapSizes);
+  return IsAllowedMapSide(size);
 }
 
 bool CScenarioInfo::SetMapSize(int size)

@@ -1,5 +1,9 @@
 #include "Scenario/StreamClassList.h"
 
+#include "Scenario/CKelmoraMap.h"
+#include "Scenario/CKelmoraMapBlock.h"
+#include "Scenario/CKelmoraMapFog.h"
+#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/CStreamRegister.h"
@@ -9,6 +13,11 @@
 // first call, in this order, whatever the link order of the library.
 void RegisterScenarioStreamClasses()
 {
+  static CStreamRegister<CKelmoraMap> s_map(CKelmoraMap::kClassName, CKelmoraMap::kIdType);
+  static CStreamRegister<CKelmoraMapBlock> s_mapBlock(CKelmoraMapBlock::kClassName,
+                                                      CKelmoraMapBlock::kIdType);
+  static CStreamRegister<CKelmoraMapFog> s_fog(CKelmoraMapFog::kClassName, CKelmoraMapFog::kIdType);
+  static CStreamRegister<CKelmoraPlan> s_plan(CKelmoraPlan::kClassName, CKelmoraPlan::kIdType);
   static CStreamRegister<CKelmoraScenario> s_scenario(CKelmoraScenario::kClassName,
                                                       CKelmoraScenario::kIdType);
   static CStreamRegister<CScenarioInfo> s_info(CScenarioInfo::kClassName, CScenarioInfo::kIdType);

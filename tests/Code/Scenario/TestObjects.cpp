@@ -2,8 +2,10 @@
 
 #include "Base/CCurrency.h"
 #include "Base/IdTypeTable.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioStreamHolder.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/CScenarioVisitor.h"
 #include "Scenario/CStreamKey.h"
 #include "Scenario/CStreamRegister.h"
 #include "Scenario/StreamFieldHelpers.h"
@@ -25,12 +27,47 @@ int TypeNumber(const char* code)
 const CStreamRegister<CTestObject> s_testObject(CTestObject::kClassName, TypeNumber("UN"));
 const CStreamRegister<CTestDerived> s_testDerived(".?AVCTestDerived@@", TypeNumber("UN"));
 
+// The visit operation of each container kind, by the root's container slot.
+using VisitCall = bool (*)(CScenarioVisitor*, int, void*);
+template <class C, bool (CScenarioVisitor::*Op)(int, C*)> bool Call(CScenarioVisitor* v, int mode, void* c)
+{
+  return (v->*Op)(mode, static_cast<C*>(c));
+}
+const VisitCall kCalls[CKelmoraScenario::kContainerCount] = {
+    Call<CScenarioInfo, &CScenarioVisitor::VisitScenarioInfo>,
+    Call<CScenarioHintList, &CScenarioVisitor::VisitHintList>,
+    Call<CKelmoraPlan, &CScenarioVisitor::VisitPlan>,
+    Call<CKelmoraMap, &CScenarioVisitor::VisitMap>,
+    Call<CFortificationList, &CScenarioVisitor::VisitFortificationList>,
+    Call<CKelRoadList, &CScenarioVisitor::VisitRoadList>,
+    Call<CKelStackList, &CScenarioVisitor::VisitStackList>,
+    Call<CKelUnitList, &CScenarioVisitor::VisitUnitList>,
+    Call<CKelLandmarkList, &CScenarioVisitor::VisitLandmarkList>,
+    Call<CKelItemList, &CScenarioVisitor::VisitItemList>,
+    Call<CKelBagList, &CScenarioVisitor::VisitBagList>,
+    Call<CKelSiteList, &CScenarioVisitor::VisitSiteList>,
+    Call<CKelRuinList, &CScenarioVisitor::VisitRuinList>,
+    Call<CKelTombList, &CScenarioVisitor::VisitTombList>,
+    Call<CKelMission, &CScenarioVisitor::VisitMission>,
+    Call<CKelPlayerList, &CScenarioVisitor::VisitPlayerList>,
+    Call<CKelSpellEffects, &CScenarioVisitor::VisitSpellEffects>,
+    Call<CKelSpellCast, &CScenarioVisitor::VisitSpellCast>,
+    Call<CKelDiplomacy, &CScenarioVisitor::VisitDiplomacy>,
+    Call<CKelCrystalList, &CScenarioVisitor::VisitCrystalList>,
+    Call<CKelRodList, &CScenarioVisitor::VisitRodList>,
+};
+
 std::string IdText(const CKelmoraID& id)
 {
   char text[11];
   id.ToString(text);
   return text;
 }
+}
+
+bool CTestContainer::Accept(CScenarioVisitor* visitor, int mode)
+{
+  return kCalls[m_slot](visitor, mode, this);
 }
 
 CKelmoraID ScenarioId(int scenarioIndex, const char* typeCode, int typeIndex)

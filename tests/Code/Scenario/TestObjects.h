@@ -3,6 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/easy_string.h"
 #include "Scenario/IKelScenarioObject.h"
+#include "Scenario/IKelScenarioObserver.h"
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/IKelmoraStreamCount.h"
 #include "Scenario/IKelmoraStreamEnv.h"
@@ -58,6 +59,22 @@ class CTestUnregistered : public CTestObject
 {
 public:
   using CTestObject::CTestObject;
+};
+
+// A stand-in for a container of the root's slot that the scenario library
+// does not have yet: it calls the visit operation of its slot's kind with
+// itself, and does not stream.
+class CTestContainer : public IKelScenarioObserver
+{
+public:
+  CTestContainer(const CKelmoraID& id, int slot) : m_id(id), m_slot(slot) {}
+  const CKelmoraID* GetId() const override { return &m_id; }
+  bool Stream(const IKelmoraObjectMap*, IKelmoraStreamEnv*) override { return false; }
+  bool Accept(CScenarioVisitor* visitor, int mode) override;
+
+private:
+  CKelmoraID m_id;
+  int m_slot;
 };
 
 // An in-memory stream environment that keeps every written item as a

@@ -15,52 +15,8 @@
 
 namespace
 {
+using zvtest::CTestContainer;
 using zvtest::ScenarioId;
-
-// The visit operation of each container kind, by the root's container slot.
-using VisitCall = bool (*)(CScenarioVisitor*, int, void*);
-template <class C, bool (CScenarioVisitor::*Op)(int, C*)> bool Call(CScenarioVisitor* v, int mode, void* c)
-{
-  return (v->*Op)(mode, static_cast<C*>(c));
-}
-const VisitCall kCalls[CKelmoraScenario::kContainerCount] = {
-    Call<CScenarioInfo, &CScenarioVisitor::VisitScenarioInfo>,
-    Call<CScenarioHintList, &CScenarioVisitor::VisitHintList>,
-    Call<CKelmoraPlan, &CScenarioVisitor::VisitPlan>,
-    Call<CKelmoraMap, &CScenarioVisitor::VisitMap>,
-    Call<CFortificationList, &CScenarioVisitor::VisitFortificationList>,
-    Call<CKelRoadList, &CScenarioVisitor::VisitRoadList>,
-    Call<CKelStackList, &CScenarioVisitor::VisitStackList>,
-    Call<CKelUnitList, &CScenarioVisitor::VisitUnitList>,
-    Call<CKelLandmarkList, &CScenarioVisitor::VisitLandmarkList>,
-    Call<CKelItemList, &CScenarioVisitor::VisitItemList>,
-    Call<CKelBagList, &CScenarioVisitor::VisitBagList>,
-    Call<CKelSiteList, &CScenarioVisitor::VisitSiteList>,
-    Call<CKelRuinList, &CScenarioVisitor::VisitRuinList>,
-    Call<CKelTombList, &CScenarioVisitor::VisitTombList>,
-    Call<CKelMission, &CScenarioVisitor::VisitMission>,
-    Call<CKelPlayerList, &CScenarioVisitor::VisitPlayerList>,
-    Call<CKelSpellEffects, &CScenarioVisitor::VisitSpellEffects>,
-    Call<CKelSpellCast, &CScenarioVisitor::VisitSpellCast>,
-    Call<CKelDiplomacy, &CScenarioVisitor::VisitDiplomacy>,
-    Call<CKelCrystalList, &CScenarioVisitor::VisitCrystalList>,
-    Call<CKelRodList, &CScenarioVisitor::VisitRodList>,
-};
-
-// A stand-in for the containers that the scenario library does not have
-// yet: it calls the visit operation of its slot's kind with itself.
-class CTestContainer : public IKelScenarioObserver
-{
-public:
-  CTestContainer(const CKelmoraID& id, int slot) : m_id(id), m_slot(slot) {}
-  const CKelmoraID* GetId() const override { return &m_id; }
-  bool Stream(const IKelmoraObjectMap*, IKelmoraStreamEnv*) override { return false; }
-  bool Accept(CScenarioVisitor* visitor, int mode) override { return kCalls[m_slot](visitor, mode, this); }
-
-private:
-  CKelmoraID m_id;
-  int m_slot;
-};
 
 // Records each visit as (container field name, mode), refuses at one
 // (name, mode) when asked, and changes the scenario's turn in the change

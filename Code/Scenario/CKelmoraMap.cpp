@@ -1,0 +1,342 @@
+#include "Scenario/CKelmoraMap.h"
+
+#include "Base/Random.h"
+#include "Data/CGlobalData.h"
+#include "Data/CTileVariation.h"
+#include "Scenario/CKelmoraMapBlock.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/MapCellWord.h"
+#include "Scenario/MapSides.h"
+#include "Scenario/NeighbourTiles.h"
+#include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamCounter.h"
+#include "Scenario/StreamErrors.h"
+
+#include <map>
+
+namespace
+{
+// One of the tile's variations at random, through the display side's
+// generator so that the game's own sequence never shifts.
+int PickTileVariation(int tile, const LTerrainCategory& terrain, const LGroundCategory& ground)
+{
+  const CGlobalData* data = CGlobalData::Get();
+  const CTileVariation* variations = data != nullptr ? data->GetTileVariations() : nullptr;
+  const int32_t count = variations != nullptr ? variations->GetCount(tile, terrain, ground) : 0;
+  return count > 0 ? static_cast<int>(RandomCrt(static_cast<unsigned>(count))) : 0;
+}
+
+// Forest and plain count as the same ground for the tile choice.
+bool IsSameGround(int a, int b)
+{
+  if (a == b)
+  {
+    return true;
+  }
+  const int plain = LGroundCategory::L_PLAIN.GetId();
+  const int forest = LGroundCategory::L_FOREST.GetId();
+  return (a == plain && b == forest) || (a == forest && b == plain);
+}
+
+// The terrain tile and its variant; a new variant when forced or the tile changed.
+uint32_t WithTerrainLayer(uint32_t word, uint32_t old, int tile, bool forced, const LTerrainCategory& terrain,
+                          const LGroundCategory& pickGround)
+{
+  word = MapCellWord::Set(word, MapCellWord::kTerrainTile, tile);
+  if (forced || tile != MapCellWord::Get(old, MapCellWord::kTerrainTile))
+  {
+    word = MapCellWord::Set(word, MapCellWord::kTerrainVariant, PickTileVariation(tile, terrain, pickGround));
+  }
+  return word;
+}
+
+uint32_t WithOverlayLayer(uint32_t word, uint32_t old, int tile, bool forced, const LTerrainCategory& terrain,
+                          const LGroundCategory& ground)
+{
+  word = MapCellWord::Set(word, MapCellWord::kOverlayTile, tile);
+  if (forced || tile != MapCellWord::Get(old, MapCellWord::kOverlayTile))
+  {
+    word = MapCellWord::Set(word, MapCellWord::kOverlayVariant, PickTileVariation(tile, terrain, ground));
+  }
+  return word;
+}
+}
+
+CKelmoraMap::CKelmoraMap(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
+
+CKelmoraMap::~CKelmoraMap() = default;
+
+bool CKelmoraMap::Accept(CScenarioVisitor* visitor, int mode)
+{
+  return visitor != nullptr && visitor->VisitMap(mode, this);
+}
+
+bool CKelmoraMap::SetSide(int side)
+{
+  if (!IsAllowedMapSide(side))
+  {
+    return false;
+  }
+  m_side = side;
+  return true;
+}
+
+bool CKelmoraMap::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
+{
+  if (env == nullptr || env->HasError())
+  {
+    return false;
+  }
+  int side = m_side;
+  if (env->IsWriting() && !IsAllowedMapSide(side))
+  {
+    RecordStreamError(env, "KelmoraMap: Invalid map side '%d'", side);
+    return false;
+  }
+  if (!StreamCounter(env, StreamCountTypes::MAP, m_id, &side))
+  {
+    return false;
+  }
+  if (!IsAllowedMapSide(side))
+  {
+    RecordStreamError(env, "KelmoraMap: Invalid map side '%d'", side);
+    return false;
+  }
+  m_side = side;
+  return true;
+}
+
+CKelmoraID CKelmoraMap::MakeMapBlockId(const MapPosition& position) const
+{
+  return CKelmoraMapBlock::MakeId(m_id, position);
+}
+
+CKelmoraMapBlock* CKelmoraMap::FindBlock(const MapPosition& position,
+                                         const IKelmoraObjectMap* objectMap) const
+{
+  const CKelmoraID id = MakeMapBlockId(position);
+  return FindObjectAs<CKelmoraMapBlock>(objectMap, &id);
+}
+
+bool CKelmoraMap::HasAllBlocks(const IKelmoraObjectMap* objectMap, MapPosition* missing) const
+{
+  for (int y = 0; y < m_side; y += CKelmoraMapBlock::kHeight)
+  {
+    for (int x = 0; x < m_side; x += CKelmoraMapBlock::kWidth)
+    {
+      if (FindBlock({x, y}, objectMap) == nullptr)
+      {
+        if (missing != nullptr)
+        {
+          *missing = {x, y};
+        }
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool CKelmoraMap::GetWord(uint32_t* word, const MapPosition& position,
+                          const IKelmoraObjectMap* objectMap) const
+{
+  const CKelmoraMapBlock* block = IsInside(position) ? FindBlock(position, objectMap) : nullptr;
+  return block != nullptr && block->GetWord(word, position);
+}
+
+// Each cell getter: false outside the map or without the block, else the block's answer.
+#define ZV_CELL_GETTER(Name, Type)                                                                           \
+  bool CKelmoraMap::Name(Type* out, const MapPosition& position, const IKelmoraObjectMap* objectMap) const   \
+  {                                                                                                          \
+    const CKelmoraMapBlock* block = IsInside(position) ? FindBlock(position, objectMap) : nullptr;           \
+    return block != nullptr && block->Name(out, position);                                                   \
+  }
+ZV_CELL_GETTER(GetTerrain, LTerrainCategory)
+ZV_CELL_GETTER(GetGround, LGroundCategory)
+ZV_CELL_GETTER(GetTerrainTile, int)
+ZV_CELL_GETTER(GetTerrainTileVariant, int)
+ZV_CELL_GETTER(GetOverlayTile, int)
+ZV_CELL_GETTER(GetOverlayTileVariant, int)
+#undef ZV_CELL_GETTER
+
+bool CKelmoraMap::CollectBlocks(std::set<CKelmoraID>* blocks, const MapPositionSet& positions) const
+{
+  if (blocks == nullptr)
+  {
+    return false;
+  }
+  for (const MapPosition& position : positions)
+  {
+    if (!IsInside(position))
+    {
+      return false;
+    }
+    blocks->insert(MakeMapBlockId(position));
+  }
+  return true;
+}
+
+bool CKelmoraMap::CountTerrainCells(TerrainCounts* counts, int* total,
+                                    const IKelmoraObjectMap* objectMap) const
+{
+  if (counts == nullptr || total == nullptr)
+  {
+    return false;
+  }
+  counts->clear();
+  *total = 0;
+  for (const LTerrainCategory* terrain :
+       {&LTerrainCategory::L_HU, &LTerrainCategory::L_HE, &LTerrainCategory::L_DW, &LTerrainCategory::L_UN,
+        &LTerrainCategory::L_NE})
+  {
+    (*counts)[*terrain] = 0;
+  }
+  for (int y = 0; y < m_side; y += CKelmoraMapBlock::kHeight)
+  {
+    for (int x = 0; x < m_side; x += CKelmoraMapBlock::kWidth)
+    {
+      const CKelmoraMapBlock* block = FindBlock({x, y}, objectMap);
+      if (block == nullptr)
+      {
+        return false;
+      }
+      block->CountTerrainCells(counts, total);
+    }
+  }
+  return true;
+}
+
+void CKelmoraMap::GetNeighbourFlags(uint8_t flags[kNeighbourCount], const MapPosition& position,
+                                    const IKelmoraObjectMap* objectMap) const
+{
+  uint32_t own = 0;
+  const bool known = GetWord(&own, position, objectMap);
+  for (int i = 0; i < kNeighbourCount; ++i)
+  {
+    const MapPosition neighbour = Offset(position, kNeighbourOffsets[i]);
+    uint32_t word = 0;
+    if (!IsInside(neighbour))
+    {
+      flags[i] = 1;
+    }
+    else if (!known || !GetWord(&word, neighbour, objectMap) ||
+             MapCellWord::Get(word, MapCellWord::kTerrain) != MapCellWord::Get(own, MapCellWord::kTerrain))
+    {
+      flags[i] = 0;
+    }
+    else
+    {
+      flags[i] = IsSameGround(MapCellWord::Get(word, MapCellWord::kGround),
+                              MapCellWord::Get(own, MapCellWord::kGround))
+                     ? 1
+                     : 0;
+    }
+  }
+}
+
+void CKelmoraMap::UpdateCellTiles(const MapPosition& position, bool forced,
+                                  const IKelmoraObjectMap* objectMap)
+{
+  CKelmoraMapBlock* block = IsInside(position) ? FindBlock(position, objectMap) : nullptr;
+  uint32_t old = 0;
+  if (block == nullptr || !block->GetWord(&old, position))
+  {
+    return;
+  }
+  const LTerrainCategory terrain = TerrainFromId(MapCellWord::Get(old, MapCellWord::kTerrain));
+  const LGroundCategory ground = GroundFromId(MapCellWord::Get(old, MapCellWord::kGround));
+  const int tile = ComputeTerrainTile(position, *this, objectMap);
+  uint32_t word = old;
+  if (ground == LGroundCategory::L_PLAIN || ground == LGroundCategory::L_WATER)
+  {
+    word = WithTerrainLayer(word, old, tile, forced, terrain, ground) & ~MapCellWord::kOverlayBits;
+  }
+  else
+  {
+    if (ground == LGroundCategory::L_FOREST)
+    {
+      // The trees stand on plain: the terrain layer is the plain's.
+      word = WithTerrainLayer(word, old, tile, forced, terrain, LGroundCategory::L_PLAIN);
+    }
+    else
+    {
+      word = MapCellWord::Set(MapCellWord::Set(word, MapCellWord::kTerrainTile, tile),
+                              MapCellWord::kTerrainVariant, 0);
+    }
+    word =
+        WithOverlayLayer(word, old, ComputeOverlayTile(position, *this, objectMap), forced, terrain, ground);
+  }
+  block->SetWord(position, word);
+}
+
+bool CKelmoraMap::ChangeTerrain(const LTerrainCategory& terrain, const MapPositionSet& cells,
+                                MapPositionSet* touched, const IKelmoraObjectMap* objectMap)
+{
+  if (!terrain.IsBound() || touched == nullptr)
+  {
+    return false;
+  }
+  // The painted cells (forced) and then their neighbours, in row order; a
+  // cell keeps the flag it was entered with.
+  std::map<MapPosition, bool, MapRowOrder> work;
+  for (const MapPosition& cell : cells)
+  {
+    if (IsInside(cell))
+    {
+      work.emplace(cell, true);
+    }
+  }
+  std::map<MapPosition, bool, MapRowOrder> neighbours;
+  for (const auto& entry : work)
+  {
+    for (const MapPosition& offset : kNeighbourOffsets)
+    {
+      const MapPosition neighbour = Offset(entry.first, offset);
+      if (IsInside(neighbour))
+      {
+        neighbours.emplace(neighbour, false);
+      }
+    }
+  }
+  work.merge(neighbours);
+  for (const auto& entry : work)
+  {
+    if (FindBlock(entry.first, objectMap) == nullptr)
+    {
+      return false;
+    }
+  }
+  for (const auto& entry : work)
+  {
+    if (entry.second)
+    {
+      FindBlock(entry.first, objectMap)->SetTerrain(terrain, entry.first);
+    }
+  }
+  for (const auto& entry : work)
+  {
+    UpdateCellTiles(entry.first, entry.second, objectMap);
+    touched->insert(entry.first);
+  }
+  return true;
+}
+
+CKelmoraMap* GetKelmoraMap(const IKelmoraObjectMap* objectMap)
+{
+  return FindScenarioContainer<CKelmoraMap>(objectMap, CKelmoraScenario::MAP);
+}
+
+bool CheckLoadedMapBlocks(const IKelmoraObjectMap* objectMap, IKelmoraStreamEnv* env)
+{
+  const CKelmoraMap* map = GetKelmoraMap(objectMap);
+  MapPosition missing;
+  if (map == nullptr || map->HasAllBlocks(objectMap, &missing))
+  {
+    return true;
+  }
+  RecordStreamError(env, "KelmoraMap: Missing block '%d:%d'", missing.x, missing.y);
+  return false;
+}

@@ -1,0 +1,13 @@
+#include "Scenario/MapTerrain.h"
+
+#include "Data/LoadedTables.h"
+
+LTerrainCategory TerrainFromId(int32_t id)
+{
+  return FindLoadedConstant<LTerrainCategory>(&CGlobalData::GetTerrainCategories, id);
+}
+
+LGroundCategory GroundFromId(int32_t id)
+{
+  return FindLoadedConstant<LGroundCategory>(&CGlobalData::GetGroundCategories, id);
+}

@@ -1,0 +1,23 @@
+#include "Scenario/StreamCounter.h"
+
+#include "Base/CKelmoraID.h"
+#include "Scenario/IKelmoraStreamCount.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamErrors.h"
+
+bool StreamCounter(IKelmoraStreamEnv* env, int type, const CKelmoraID& id, int* value)
+{
+  if (env == nullptr || env->HasError() || value == nullptr)
+  {
+    return false;
+  }
+  IKelmoraStreamCount* counter = env->GetCountStream();
+  if (counter == nullptr || !counter->StreamCount(&type, &id, value))
+  {
+    const char* name = GetCountTypeName(type);
+    EnsureStreamError(env, "Error streaming the counter '%s'", name != nullptr ? name : "");
+    return false;
+  }
+  return true;
+}
