@@ -59,7 +59,7 @@ TEST_F(GameData3Test, RacesCarryTheirLineUpAndSideTables)
   EXPECT_EQ(races->FindRaceByCategory(Registry().GetRaceCategories()->FindByName("L_NEUTRAL")), nullptr);
 
   const TRaceType& humans = Race("G000RR0001");
-  EXPECT_STREQ(humans.GetName(), "Empire");
+  EXPECT_STREQ(humans.GetName(), "Velmarch Crown");
   EXPECT_EQ(humans.GetLeaderCount(), 4);
   EXPECT_EQ(humans.GetLeader(1), Id("G000UU1101"));
   EXPECT_EQ(humans.GetLeader(4), Id("G000UU1104"));
@@ -104,7 +104,7 @@ TEST_F(GameData3Test, LordsOfferTheirRaceBuildingsSpellsAndUpgrades)
   EXPECT_EQ(lords->FindLord(LRaceCategory::L_HUMAN, LLordCategory::L_MAGE), nullptr);
 
   const TLordType& necromancer = Lord("G000LO0041");
-  EXPECT_STREQ(necromancer.GetName(), "Necromancer");
+  EXPECT_STREQ(necromancer.GetName(), "Mourncaller");
   EXPECT_EQ(*necromancer.GetRace(), Id("G000RR0004"));
   EXPECT_EQ(*necromancer.GetCategory(), LLordCategory::L_MAGE);
   EXPECT_STREQ(necromancer.GetPicture(), "LRDUNMA");
@@ -153,7 +153,7 @@ TEST_F(GameData3Test, LoadedRegistryIsCompleteAndStaysAsItIs)
   EXPECT_STREQ(again.message.c_str(), "Already loaded");
   EXPECT_EQ(tables(), before);
   EXPECT_EQ(registry.GetLanguage(), LANGUAGE_ENGLISH);
-  EXPECT_STREQ(Race("G000RR0001").GetName(), "Empire");
+  EXPECT_STREQ(Race("G000RR0001").GetName(), "Velmarch Crown");
 }
 
 // The caller may run the later steps after a failed one; the registry then
@@ -237,8 +237,8 @@ TEST(GameData3Copies, TextsComeInTheLoadedLanguage)
   ASSERT_EQ(copy.LoadAll(registry, LANGUAGE_GERMAN).code, 0);
   const TRaceType* dwarves = FindRecord<const TRaceType>(registry.GetRaces(), Id("G000RR0002"));
   ASSERT_NE(dwarves, nullptr);
-  EXPECT_STREQ(dwarves->GetName(), "Bergclans");
-  EXPECT_STREQ(dwarves->GetPlayerDesc().Get(0), "Clan Eisenbart");
+  EXPECT_STREQ(dwarves->GetName(), "Festen von Brannoc");
+  EXPECT_STREQ(dwarves->GetPlayerDesc().Get(0), "Sippe Eisenbart");
   // Names in the game's character set: the umlaut is one byte.
   bool found = false;
   for (int i = 0; i < dwarves->GetLeaderNames().GetCount(); ++i)

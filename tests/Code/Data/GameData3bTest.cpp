@@ -197,7 +197,7 @@ TEST_F(GameData3bTest, EveryRaceHasChatLinesOfEveryCategoryInTheLoadedLanguage)
   ASSERT_NE(hate, nullptr);
   ASSERT_EQ(hate->GetCount(), 2);
   EXPECT_STREQ(hate->GetLine(0), "Vos jours sont compt\xE9s. Les l\xE9gions arrivent.");
-  EXPECT_STREQ(hate->GetLine(1), "Agenouillez-vous devant l'Empire ou p\xE9rissez.");
+  EXPECT_STREQ(hate->GetLine(1), "Agenouillez-vous devant la Couronne ou p\xE9rissez.");
   EXPECT_STREQ(hate->GetLine(2), "");
   EXPECT_EQ(messages->Find(CKelmoraID("G000RR0009"), LAiMsgCategory::L_HATE_MESSAGE), nullptr);
 }
