@@ -118,7 +118,7 @@ const BrokenCopy kCases[] = {
     {"ChatLineEmpty", SetWhere("TAiMsg", Chat("G000RR0003", "1"), "ENGLISH", ""),
      "DB: Error string. Table '{dir}\\TAiMsg.dbf'. Query '.T.'"},
     {"ChatCategoryMissing", RemoveRows("TAiMsg", Chat("G000RR0002", "11")),
-     "Missing Ai Message category L_NO_GOLD for Race Mountain Clans"},
+     "Missing Ai Message category L_NO_GOLD for Race Brannoc Holds"},
     {"ChatCategoryUnknown", SetWhere("TAiMsg", Chat("G000RR0004", "9"), "MSG_CAT", "12"),
      "DB: Error finding lookup '12'. field 'MSG_CAT', table '{dir}\\TAiMsg.dbf'"},
     {"ChatWithoutRace", SetWhere("TAiMsg", Chat("G000RR0004", "9"), "RACE_ID", ""),

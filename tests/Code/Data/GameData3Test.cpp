@@ -243,7 +243,7 @@ TEST(GameData3Copies, TextsComeInTheLoadedLanguage)
   bool found = false;
   for (int i = 0; i < dwarves->GetLeaderNames().GetCount(); ++i)
   {
-    found = found || std::string(dwarves->GetLeaderNames().FindName(i, true)) == "Thrain Tiefgr\xE4"
+    found = found || std::string(dwarves->GetLeaderNames().FindName(i, true)) == "Hadrun Tiefgr\xE4"
                                                                                  "ber";
   }
   EXPECT_TRUE(found);
