@@ -1,0 +1,382 @@
+#include "Scenario/CKelStreamEnvDB.h"
+
+#include "Base/CDBTable.h"
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/TextHelpers.h"
+#include "Data/DbReaders.h"
+#include "Scenario/CKelStreamCountDB.h"
+#include "Scenario/CKelStreamDB.h"
+#include "Scenario/CScenarioTextTable.h"
+#include "Scenario/StreamErrors.h"
+
+#include <cctype>
+#include <cstring>
+#include <set>
+#include <utility>
+
+namespace
+{
+// The first character of the labels of rows put aside by a save and of the
+// scenario's rows that a save is replacing: neither is the category letter
+// of an identifier, so no scenario's NO_SCEN is ever one of them.
+constexpr char kAsideMark = '~';
+constexpr char kRetiredMark = '-';
+constexpr int kQueryBufferSize = 512;
+
+const char* NameOf(const char* name)
+{
+  return name != nullptr ? name : "";
+}
+
+std::string Upper(const char* text)
+{
+  std::string result(NameOf(text));
+  for (char& c : result)
+  {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return result;
+}
+
+// The keys of one table, grouped by their entry names: a row matches when
+// its values under one group's names are one of that group's keys. The
+// empty key matches every row.
+class KeyMatcher
+{
+public:
+  template <class Keys> explicit KeyMatcher(const Keys& keys)
+  {
+    for (const auto& entry : keys)
+    {
+      const CStreamKey& key = entry.first;
+      std::vector<std::string> names;
+      std::vector<std::string> values;
+      for (int i = 0; i < key.GetCount(); ++i)
+      {
+        names.emplace_back(key.GetEntry(i)->name);
+        values.push_back(Upper(key.GetEntry(i)->value));
+      }
+      m_all = m_all || names.empty();
+      m_groups[names].insert(values);
+    }
+  }
+
+  bool Matches(const CDBTable& table) const
+  {
+    if (m_all)
+    {
+      return true;
+    }
+    for (const auto& group : m_groups)
+    {
+      std::vector<std::string> values;
+      for (const std::string& name : group.first)
+      {
+        char value[CKelStreamDB::kFieldBufferSize];
+        if (!table.ReadString(name.c_str(), value, sizeof value))
+        {
+          break;
+        }
+        values.push_back(Upper(value));
+      }
+      if (values.size() == group.first.size() && group.second.count(values) != 0)
+      {
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  bool m_all = false;
+  std::map<std::vector<std::string>, std::set<std::vector<std::string>>> m_groups;
+};
+}
+
+CKelStreamEnvDB::CKelStreamEnvDB(const CKelmoraID* scenarioId, int mode, const char* folder)
+    : m_scenarioId(scenarioId != nullptr ? *scenarioId : CKelmoraID::Invalid()), m_mode(mode),
+      m_folder(NameOf(folder)), m_connection(OpenDbEnvironment("scenarios"))
+{
+  char text[11] = {};
+  m_scenarioId.ToString(text);
+  SafeStrCopy(m_rowLabel, text, sizeof m_rowLabel);
+  SafeStrCopy(m_retiredLabel, text, sizeof m_retiredLabel);
+  if (IsWriting())
+  {
+    m_rowLabel[0] = kAsideMark;
+  }
+  m_retiredLabel[0] = kRetiredMark;
+  if (!m_scenarioId.IsValid())
+  {
+    SetError("Invalid scenario id");
+  }
+}
+
+CKelStreamEnvDB::~CKelStreamEnvDB()
+{
+  if (IsWriting() && !m_committed)
+  {
+    DropRowsAside();
+  }
+  m_texts.Reset();
+  m_counter.Reset();
+  m_streams.clear();
+  m_connection.Reset();
+}
+
+const char* CKelStreamEnvDB::GetError() const
+{
+  return m_error.Length() == 0 ? nullptr : m_error.c_str();
+}
+
+void CKelStreamEnvDB::SetError(const char* text)
+{
+  char scenario[11] = {};
+  m_scenarioId.ToString(scenario);
+  m_error += "StreamDB: Scenario '";
+  m_error += scenario;
+  m_error += "'\n";
+  m_error += NameOf(text);
+  m_error += '\n';
+}
+
+IKelmoraStreamCount* CKelStreamEnvDB::GetCountStream()
+{
+  if (!m_counter)
+  {
+    m_counter.Reset(new CKelStreamCountDB(this));
+  }
+  return m_counter.Get();
+}
+
+CScenarioTextTable* CKelStreamEnvDB::GetTextTable()
+{
+  if (!m_texts)
+  {
+    m_texts.Reset(new CScenarioTextTable(this));
+  }
+  return m_texts.Get();
+}
+
+std::string CKelStreamEnvDB::PathOf(const char* table) const
+{
+  std::string path = m_folder.c_str();
+  if (!path.empty() && path.back() != '/' && path.back() != '\\')
+  {
+    path += '/';
+  }
+  return path + NameOf(table);
+}
+
+std::string CKelStreamEnvDB::BuildFilter(const char* label, const CStreamKey& key)
+{
+  char query[kQueryBufferSize];
+  BuildFieldQuery(query, kScenarioField, label, false);
+  std::string filter = query;
+  for (int i = 0; i < key.GetCount(); ++i)
+  {
+    const CStreamKey::Entry* entry = key.GetEntry(i);
+    BuildFieldQuery(query, entry->name, entry->value, false);
+    filter += " .AND. ";
+    filter += query;
+  }
+  return filter;
+}
+
+IKelmoraStream* CKelStreamEnvDB::FindStream(const char* name, const CStreamKey* key)
+{
+  auto table = m_streams.find(NameOf(name));
+  if (table == m_streams.end())
+  {
+    return nullptr;
+  }
+  auto found = table->second.find(key != nullptr ? *key : CStreamKey());
+  return found != table->second.end() ? found->second.get() : nullptr;
+}
+
+bool CKelStreamEnvDB::OpenStream(const char* name, const CStreamKey* key)
+{
+  if (HasError() || name == nullptr || FindStream(name, key) != nullptr)
+  {
+    return false;
+  }
+  const CStreamKey selected = key != nullptr ? *key : CStreamKey();
+  const std::string path = PathOf(name);
+  CDBTable table;
+  m_connection->OpenTable(table, path.c_str(), BuildFilter(m_rowLabel, selected).c_str(), 0);
+  if (!table.IsOpen())
+  {
+    RecordStreamError(this, "StreamEnvDB: Error opening file '%s'. %s", path.c_str(),
+                      NameOf(m_connection->GetErrorText()));
+    return false;
+  }
+  m_streams[name][selected] = std::make_unique<CKelStreamDB>(this, table, selected);
+  return true;
+}
+
+IKelmoraStream* CKelStreamEnvDB::FindOrOpen(const char* name, const CStreamKey& key)
+{
+  IKelmoraStream* stream = FindStream(name, &key);
+  if (stream == nullptr && OpenStream(name, &key))
+  {
+    stream = FindStream(name, &key);
+  }
+  return stream;
+}
+
+bool CKelStreamEnvDB::CloseStream(IKelmoraStream* stream, const char* name, const CStreamKey* key)
+{
+  return stream != nullptr && FindStream(name, key) == stream;
+}
+
+bool CKelStreamEnvDB::BeginObject(const CKelmoraID* /*id*/)
+{
+  return true;
+}
+
+bool CKelStreamEnvDB::EndObject(const CKelmoraID* /*id*/)
+{
+  return true;
+}
+
+bool CKelStreamEnvDB::Commit()
+{
+  if (m_committed)
+  {
+    return m_commitResult;
+  }
+  m_committed = true;
+  if (IsReading())
+  {
+    return m_commitResult = !HasError();
+  }
+  m_commitResult = !HasError() && StoreTextsAndCounters() && DeleteUnreachedRows() && SwapRows();
+  if (!m_commitResult)
+  {
+    EnsureStreamError(this, "Error storing the scenario");
+    DropRowsAside();
+  }
+  return m_commitResult;
+}
+
+bool CKelStreamEnvDB::StoreTextsAndCounters()
+{
+  // The texts store their counter, so they go first.
+  CScenarioTextTable* texts = GetTextTable();
+  if (!texts->IsUsable() || !texts->Store())
+  {
+    EnsureStreamError(this, "StreamTextDB: Invalid text table");
+    return false;
+  }
+  GetCountStream();
+  if (!m_counter->IsUsable() || !m_counter->Store())
+  {
+    EnsureStreamError(this, "Error storing the counters");
+    return false;
+  }
+  return true;
+}
+
+bool CKelStreamEnvDB::DeleteUnreachedRows()
+{
+  for (auto& table : m_streams)
+  {
+    for (auto& stream : table.second)
+    {
+      if (!stream.second->DeleteUnreached())
+      {
+        return false;
+      }
+    }
+  }
+  return !HasError();
+}
+
+bool CKelStreamEnvDB::SwapRows()
+{
+  char scenario[11] = {};
+  m_scenarioId.ToString(scenario);
+  // Rows that an interrupted save left retired go first, so that undoing a
+  // step below brings back exactly the rows it retired.
+  for (const auto& table : m_streams)
+  {
+    if (!Relabel(table.first, table.second, m_retiredLabel, nullptr))
+    {
+      return false;
+    }
+  }
+  for (const auto& table : m_streams)
+  {
+    if (!Relabel(table.first, table.second, scenario, m_retiredLabel))
+    {
+      for (const auto& undo : m_streams)
+      {
+        Relabel(undo.first, undo.second, m_retiredLabel, scenario);
+      }
+      return false;
+    }
+  }
+  for (const auto& table : m_streams)
+  {
+    if (!Relabel(table.first, table.second, m_rowLabel, scenario))
+    {
+      for (const auto& undo : m_streams)
+      {
+        Relabel(undo.first, undo.second, scenario, m_rowLabel);
+        Relabel(undo.first, undo.second, m_retiredLabel, scenario);
+      }
+      return false;
+    }
+  }
+  // The new scenario is in place: rows left retired by a failure here are
+  // invisible and go with the next save.
+  for (const auto& table : m_streams)
+  {
+    Relabel(table.first, table.second, m_retiredLabel, nullptr);
+  }
+  return true;
+}
+
+void CKelStreamEnvDB::DropRowsAside()
+{
+  for (const auto& table : m_streams)
+  {
+    Relabel(table.first, table.second, m_rowLabel, nullptr);
+  }
+}
+
+bool CKelStreamEnvDB::Relabel(const std::string& table, const KeyedStreams& keys, const char* from,
+                              const char* to)
+{
+  const std::string path = PathOf(table.c_str());
+  CDBTable rows;
+  m_connection->OpenTable(rows, path.c_str(), BuildFilter(from, CStreamKey()).c_str(), 0);
+  if (!rows.IsOpen())
+  {
+    RecordStreamError(this, "StreamEnvDB: Error opening file '%s'. %s", path.c_str(),
+                      NameOf(m_connection->GetErrorText()));
+    return false;
+  }
+  const KeyMatcher matcher(keys);
+  while (!rows.Eof())
+  {
+    if (matcher.Matches(rows))
+    {
+      const bool changed = to != nullptr
+                               ? rows.BeginEdit() && rows.WriteString(kScenarioField, to) && rows.EndEdit()
+                               : rows.BeginEdit() && rows.Delete() && rows.EndEdit();
+      if (!changed)
+      {
+        RecordStreamError(this, "StreamDB: %s \nTable: '%s'", NameOf(rows.GetErrorText()), path.c_str());
+        return false;
+      }
+    }
+    if (!rows.Next())
+    {
+      RecordStreamError(this, "StreamDB: %s \nTable: '%s'", NameOf(rows.GetErrorText()), path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
