@@ -1,5 +1,8 @@
 #include "Scenario/StreamClassList.h"
 
+#include "Scenario/CKelDiplomacy.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraMapBlock.h"
 #include "Scenario/CKelmoraMapFog.h"
@@ -21,4 +24,7 @@ void RegisterScenarioStreamClasses()
   static CStreamRegister<CKelmoraScenario> s_scenario(CKelmoraScenario::kClassName,
                                                       CKelmoraScenario::kIdType);
   static CStreamRegister<CScenarioInfo> s_info(CScenarioInfo::kClassName, CScenarioInfo::kIdType);
+  static CStreamRegister<CKelPlayer> s_player(CKelPlayer::kClassName, CKelPlayer::kIdType);
+  static CStreamRegister<CKelPlayerList> s_players(CKelPlayerList::kClassName, CKelPlayerList::kIdType);
+  static CStreamRegister<CKelDiplomacy> s_diplomacy(CKelDiplomacy::kClassName, CKelDiplomacy::kIdType);
 }

@@ -1,0 +1,417 @@
+#include "Scenario/CKelPlayer.h"
+
+#include "Data/CTurnNumber.h"
+#include "Data/Enumerations.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TLordType.h"
+#include "Data/TRaceType.h"
+#include "Scenario/CScenarioText.h"
+#include "Scenario/IKelmoraStream.h"
+#include "Scenario/StreamErrors.h"
+#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/StreamRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr const char* kSpyFields[CKelPlayer::kMaxSpies] = {"SPY_1", "SPY_2", "SPY_3"};
+
+const TLordType* FindLordType(const CKelmoraID* id)
+{
+  return id != nullptr ? FindRecord<TLordType>(LoadedTable(&CGlobalData::GetLords), *id) : nullptr;
+}
+
+const TRaceType* FindRaceType(const CKelmoraID* id)
+{
+  return id != nullptr ? FindRecord<TRaceType>(LoadedTable(&CGlobalData::GetRaces), *id) : nullptr;
+}
+
+const char* TextOf(const OwnerPtr<CScenarioText>& text)
+{
+  return text ? text->GetText() : "";
+}
+
+// A required identifier held in an owner pointer, which reading fills.
+bool StreamOwnedId(IKelmoraStream* stream, const char* name, OwnerPtr<CKelmoraID>& id)
+{
+  if (!id)
+  {
+    id.Reset(new CKelmoraID());
+  }
+  return stream->StreamId(name, id.Get());
+}
+}
+
+struct CKelPlayer::Record
+{
+  explicit Record(const CKelmoraID& playerId) : id(playerId) { bank.Clear(); }
+
+  CKelmoraID id;
+  OwnerPtr<CScenarioText> name;
+  OwnerPtr<CScenarioText> description;
+  int face = 0;
+  OwnerPtr<CKelmoraID> race;
+  OwnerPtr<CKelmoraID> lord;
+  OwnerPtr<LAttitudesCategory> attitude;
+  int qtyBreaks = 0;
+  OwnerPtr<CKelmoraID> fog;
+  OwnerPtr<CKelmoraID> knownSpells;
+  OwnerPtr<CKelmoraID> buildings;
+  OwnerPtr<CTurnNumber> researchTurn;
+  OwnerPtr<CTurnNumber> constructionTurn;
+  SpySet spies;
+  CCurrency bank;
+};
+
+CKelPlayer::CKelPlayer(const CKelmoraID* id)
+    : m_record(new Record(id != nullptr ? *id : CKelmoraID::Invalid()))
+{
+}
+
+CKelPlayer::~CKelPlayer() = default;
+
+const CKelmoraID* CKelPlayer::GetId() const
+{
+  return &m_record->id;
+}
+
+const char* CKelPlayer::GetName() const
+{
+  return TextOf(m_record->name);
+}
+
+const char* CKelPlayer::GetDescription() const
+{
+  return TextOf(m_record->description);
+}
+
+const CCurrency& CKelPlayer::GetBank() const
+{
+  return m_record->bank;
+}
+
+int CKelPlayer::GetQtyBreaks() const
+{
+  return m_record->qtyBreaks;
+}
+
+int CKelPlayer::GetFace() const
+{
+  return m_record->face;
+}
+
+const LAttitudesCategory* CKelPlayer::GetAttitude() const
+{
+  return m_record->attitude.Get();
+}
+
+const CTurnNumber* CKelPlayer::GetResearchTurn() const
+{
+  return m_record->researchTurn.Get();
+}
+
+const CTurnNumber* CKelPlayer::GetConstructionTurn() const
+{
+  return m_record->constructionTurn.Get();
+}
+
+const CKelmoraID* CKelPlayer::GetRaceId() const
+{
+  return m_record->race.Get();
+}
+
+const CKelmoraID* CKelPlayer::GetLordId() const
+{
+  return m_record->lord.Get();
+}
+
+const CKelmoraID* CKelPlayer::GetFogId() const
+{
+  return m_record->fog.Get();
+}
+
+const CKelmoraID* CKelPlayer::GetKnownSpellsId() const
+{
+  return m_record->knownSpells.Get();
+}
+
+const CKelmoraID* CKelPlayer::GetBuildingsId() const
+{
+  return m_record->buildings.Get();
+}
+
+const CKelPlayer::SpySet& CKelPlayer::GetSpies() const
+{
+  return m_record->spies;
+}
+
+bool CKelPlayer::IsComplete() const
+{
+  return static_cast<bool>(m_record->race);
+}
+
+bool CKelPlayer::HasSpy(const CKelmoraID& playerId) const
+{
+  return m_record->spies.Contains(playerId);
+}
+
+const LLordCategory* CKelPlayer::GetLordCategory() const
+{
+  const TLordType* lord = GetPlayerLordType(this);
+  return lord != nullptr ? lord->GetCategory() : nullptr;
+}
+
+const LRaceCategory* CKelPlayer::GetRaceCategory() const
+{
+  const TRaceType* race = GetPlayerRaceType(this);
+  return race != nullptr ? &race->GetCategory() : nullptr;
+}
+
+bool CKelPlayer::SetBank(CScenarioVisitor* /*visitor*/, const CCurrency& bank)
+{
+  if (!bank.IsValid())
+  {
+    return false;
+  }
+  m_record->bank = bank;
+  return true;
+}
+
+bool CKelPlayer::SetLord(CScenarioVisitor* /*visitor*/, const CKelmoraID& lordId)
+{
+  const TLordType* lord = FindLordType(&lordId);
+  if (!IsComplete() || lord == nullptr || lord->GetRace() == nullptr || *lord->GetRace() != *m_record->race)
+  {
+    return false;
+  }
+  m_record->lord.Reset(new CKelmoraID(lordId));
+  return true;
+}
+
+bool CKelPlayer::SetResearchTurn(CScenarioVisitor* /*visitor*/, const CTurnNumber& turn)
+{
+  m_record->researchTurn.Reset(new CTurnNumber(turn));
+  return true;
+}
+
+bool CKelPlayer::SetConstructionTurn(CScenarioVisitor* /*visitor*/, const CTurnNumber& turn)
+{
+  m_record->constructionTurn.Reset(new CTurnNumber(turn));
+  return true;
+}
+
+bool CKelPlayer::SetName(CScenarioVisitor* /*visitor*/, const char* text)
+{
+  if (!m_record->name)
+  {
+    m_record->name.Reset(new CScenarioText(m_record->id));
+  }
+  m_record->name->SetText(std::string(text != nullptr ? text : "", 0, kMaxNameLength).c_str());
+  return true;
+}
+
+bool CKelPlayer::SetDescription(CScenarioVisitor* /*visitor*/, const char* text)
+{
+  if (!m_record->description)
+  {
+    m_record->description.Reset(new CScenarioText(m_record->id));
+  }
+  m_record->description->SetText(text != nullptr ? text : "");
+  return true;
+}
+
+bool CKelPlayer::SetFace(CScenarioVisitor* /*visitor*/, int face)
+{
+  if (face < 0 || face > kMaxFace)
+  {
+    return false;
+  }
+  m_record->face = face;
+  return true;
+}
+
+bool CKelPlayer::CanAddSpy(const CKelmoraID& playerId) const
+{
+  return HasSpy(playerId) || m_record->spies.Size() < static_cast<std::size_t>(kMaxSpies);
+}
+
+bool CKelPlayer::AddSpy(CScenarioVisitor* /*visitor*/, const CKelmoraID& playerId)
+{
+  if (!CanAddSpy(playerId))
+  {
+    return false;
+  }
+  m_record->spies.Insert(playerId);
+  return true;
+}
+
+bool CKelPlayer::RemoveSpy(CScenarioVisitor* /*visitor*/, const CKelmoraID& playerId)
+{
+  auto found = m_record->spies.Find(playerId);
+  if (found == m_record->spies.End())
+  {
+    return false;
+  }
+  m_record->spies.Erase(found);
+  return true;
+}
+
+bool CKelPlayer::SetQtyBreaks(CScenarioVisitor* /*visitor*/, int count)
+{
+  m_record->qtyBreaks = count;
+  return true;
+}
+
+bool CKelPlayer::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
+{
+  if (env == nullptr || env->HasError() || (env->IsWriting() && !IsComplete()))
+  {
+    return false;
+  }
+  if (env->IsReading())
+  {
+    ResetForRead();
+  }
+  return StreamRecord(env, kStreamName, nullptr,
+                      [this](IKelmoraStream* stream) { return StreamFields(stream) && CheckTypes(stream); });
+}
+
+void CKelPlayer::ResetForRead()
+{
+  Record& r = *m_record;
+  r.name.Reset(new CScenarioText(r.id));
+  r.description.Reset(new CScenarioText(r.id));
+  for (OwnerPtr<CKelmoraID>* id : {&r.race, &r.lord, &r.fog, &r.knownSpells, &r.buildings})
+  {
+    id->Reset(new CKelmoraID());
+  }
+  r.attitude.Reset(new LAttitudesCategory());
+  r.researchTurn.Reset(new CTurnNumber());
+  r.constructionTurn.Reset(new CTurnNumber());
+}
+
+bool CKelPlayer::StreamFields(IKelmoraStream* stream)
+{
+  Record& r = *m_record;
+  return stream->StreamId("PLAYER_ID", &r.id) && stream->StreamText("NAME_TXT", r.name.Get()) &&
+         stream->StreamText("DESC_TXT", r.description.Get()) && StreamOwnedId(stream, "LORD_ID", r.lord) &&
+         StreamOwnedId(stream, "RACE_ID", r.race) && StreamOwnedId(stream, "FOG_ID", r.fog) &&
+         StreamOwnedId(stream, "KNOWN_ID", r.knownSpells) &&
+         StreamOwnedId(stream, "BUILDS_ID", r.buildings) && stream->StreamInt("FACE", &r.face) &&
+         stream->StreamInt("QTY_BREAKS", &r.qtyBreaks) && stream->StreamCurrency("BANK", &r.bank) &&
+         StreamAttitude(stream) && StreamTurn(stream, "RESEAR_T", r.researchTurn.Get()) &&
+         StreamTurn(stream, "CONSTR_T", r.constructionTurn.Get()) && StreamSpies(stream);
+}
+
+bool CKelPlayer::StreamAttitude(IKelmoraStream* stream)
+{
+  OwnerPtr<LAttitudesCategory>& attitude = m_record->attitude;
+  if (stream->IsWriting() && (!attitude || !attitude->IsBound()))
+  {
+    RecordStreamError(stream, "Invalid attitude '%d', field 'ATTITUDE'", attitude ? attitude->GetId() : -1);
+    return false;
+  }
+  uint8_t value = static_cast<uint8_t>(attitude->GetId());
+  if (!stream->StreamByte("ATTITUDE", &value))
+  {
+    return false;
+  }
+  if (stream->IsWriting())
+  {
+    return true;
+  }
+  const LAttitudesCategory found =
+      FindLoadedConstant<LAttitudesCategory>(&CGlobalData::GetAttitudesCategories, value);
+  if (!found.IsBound())
+  {
+    RecordStreamError(stream, "Invalid attitude '%d', field 'ATTITUDE'", value);
+    return false;
+  }
+  *attitude = found;
+  return true;
+}
+
+bool CKelPlayer::StreamSpies(IKelmoraStream* stream)
+{
+  SpySet& spies = m_record->spies;
+  if (stream->IsWriting() && spies.Size() > static_cast<std::size_t>(kMaxSpies))
+  {
+    char text[11];
+    RecordStreamError(stream, "PLAYER: Too many spies, player '%s'", m_record->id.ToString(text));
+    return false;
+  }
+  for (int i = 0; i < kMaxSpies; ++i)
+  {
+    if (stream->IsWriting())
+    {
+      CKelmoraID* spy =
+          static_cast<std::size_t>(i) < spies.Size() ? &spies[static_cast<std::size_t>(i)] : nullptr;
+      if (!stream->StreamOptionalId(kSpyFields[i], &spy))
+      {
+        return false;
+      }
+      continue;
+    }
+    CKelmoraID* read = nullptr;
+    if (!stream->StreamOptionalId(kSpyFields[i], &read))
+    {
+      return false;
+    }
+    OwnerPtr<CKelmoraID> owned(read);
+    if (owned)
+    {
+      spies.Insert(*owned);
+    }
+  }
+  return true;
+}
+
+bool CKelPlayer::CheckTypes(IKelmoraStream* stream) const
+{
+  if (FindLordType(m_record->lord.Get()) != nullptr && FindRaceType(m_record->race.Get()) != nullptr)
+  {
+    return true;
+  }
+  char text[11];
+  RecordStreamError(stream, "PLAYER: Invalid lord '%s'", m_record->lord->ToString(text));
+  return false;
+}
+
+const TLordType* GetPlayerLordType(const CKelPlayer* player)
+{
+  return player != nullptr ? FindLordType(player->GetLordId()) : nullptr;
+}
+
+const TRaceType* GetPlayerRaceType(const CKelPlayer* player)
+{
+  const TLordType* lord = GetPlayerLordType(player);
+  return lord != nullptr ? FindRaceType(lord->GetRace()) : nullptr;
+}
+
+LTerrainCategory RaceToTerrain(const LRaceCategory& race)
+{
+  if (!race.IsBound())
+  {
+    return LTerrainCategory::L_NE;
+  }
+  if (race == LRaceCategory::L_HUMAN)
+  {
+    return LTerrainCategory::L_HU;
+  }
+  if (race == LRaceCategory::L_DWARF)
+  {
+    return LTerrainCategory::L_DW;
+  }
+  if (race == LRaceCategory::L_HERETIC)
+  {
+    return LTerrainCategory::L_HE;
+  }
+  if (race == LRaceCategory::L_UNDEAD)
+  {
+    return LTerrainCategory::L_UN;
+  }
+  return LTerrainCategory::L_NE;
+}

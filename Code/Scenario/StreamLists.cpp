@@ -1,0 +1,86 @@
+#include "Scenario/StreamLists.h"
+
+#include "Scenario/CScenarioStreamHolder.h"
+#include "Scenario/IKelmoraStream.h"
+#include "Scenario/IKelmoraStreamCount.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamErrors.h"
+
+namespace
+{
+const char* CountName(int type)
+{
+  const char* name = GetCountTypeName(type);
+  return name != nullptr ? name : "?";
+}
+
+bool StreamIdRecord(IKelmoraStream* stream, const char* field, CKelmoraID* id)
+{
+  if (!stream->EnterRecord())
+  {
+    return false;
+  }
+  const bool streamed = stream->StreamId(field, id);
+  const bool left = stream->LeaveRecord();
+  return streamed && left;
+}
+}
+
+bool StreamElementCount(IKelmoraStreamEnv* env, int type, const CKelmoraID& id, int* count)
+{
+  if (env == nullptr || env->HasError() || count == nullptr)
+  {
+    return false;
+  }
+  IKelmoraStreamCount* counter = env->GetCountStream();
+  CKelmoraID key = id;
+  char text[11];
+  if (counter == nullptr || !counter->StreamCount(&type, &key, count))
+  {
+    EnsureStreamError(env, "Error streaming the count '%s' of '%s'", CountName(type), id.ToString(text));
+    return false;
+  }
+  if (*count < 0)
+  {
+    RecordStreamError(env, "Invalid count '%d', counter '%s' of '%s'", *count, CountName(type),
+                      id.ToString(text));
+    return false;
+  }
+  return true;
+}
+
+bool StreamIdRecords(IKelmoraStreamEnv* env, const char* table, const CStreamKey* key, const char* field,
+                     std::vector<CKelmoraID>* ids, int count)
+{
+  if (env == nullptr || env->HasError() || ids == nullptr)
+  {
+    return false;
+  }
+  CScenarioStreamHolder holder(env, table, key);
+  if (holder.Failed())
+  {
+    return false;
+  }
+  if (env->IsWriting())
+  {
+    for (CKelmoraID& id : *ids)
+    {
+      if (!StreamIdRecord(holder.Get(), field, &id))
+      {
+        return false;
+      }
+    }
+    return true;
+  }
+  for (int i = 0; i < count; ++i)
+  {
+    CKelmoraID id;
+    if (!StreamIdRecord(holder.Get(), field, &id))
+    {
+      return false;
+    }
+    ids->push_back(id);
+  }
+  return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+
+#include <vector>
+
+class CStreamKey;
+class IKelmoraStreamEnv;
+
+// The number of elements of one (counter type, identifier) pair through the
+// environment's counter stream: writes *count or reads it. A missing counter
+// or a negative one read fails with a reason.
+bool StreamElementCount(IKelmoraStreamEnv* env, int type, const CKelmoraID& id, int* count);
+
+// The identifiers of a list as one record each with the single identifier
+// field `field`, in the table `table` under `key`: writing streams every
+// identifier of *ids in order; reading appends `count` identifiers read to
+// *ids. False at the first failing record.
+bool StreamIdRecords(IKelmoraStreamEnv* env, const char* table, const CStreamKey* key, const char* field,
+                     std::vector<CKelmoraID>* ids, int count);
+
+// A new identifier for a list of objects: the list's category and category
+// index, the kind's identifier type and the largest type index among the
+// listed identifiers plus one (1 for an empty list); the invalid identifier
+// past 0xFFFF.
+template <class Ids> CKelmoraID MakeNewListedId(const CKelmoraID& listId, int idType, const Ids& ids)
+{
+  int largest = 0;
+  for (const CKelmoraID& id : ids)
+  {
+    if (id.IsValid() && id.GetTypeIndex() > largest)
+    {
+      largest = id.GetTypeIndex();
+    }
+  }
+  return CKelmoraID::FromParts(listId.GetCategory(), listId.GetCategoryIndex(), idType, largest + 1);
+}
