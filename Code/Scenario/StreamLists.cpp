@@ -2,19 +2,13 @@
 
 #include "Scenario/CScenarioStreamHolder.h"
 #include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamCount.h"
 #include "Scenario/IKelmoraStreamEnv.h"
 #include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamCounter.h"
 #include "Scenario/StreamErrors.h"
 
 namespace
 {
-const char* CountName(int type)
-{
-  const char* name = GetCountTypeName(type);
-  return name != nullptr ? name : "?";
-}
-
 bool StreamIdRecord(IKelmoraStream* stream, const char* field, CKelmoraID* id)
 {
   if (!stream->EnterRecord())
@@ -29,21 +23,15 @@ bool StreamIdRecord(IKelmoraStream* stream, const char* field, CKelmoraID* id)
 
 bool StreamElementCount(IKelmoraStreamEnv* env, int type, const CKelmoraID& id, int* count)
 {
-  if (env == nullptr || env->HasError() || count == nullptr)
+  if (!StreamCounter(env, type, id, count))
   {
-    return false;
-  }
-  IKelmoraStreamCount* counter = env->GetCountStream();
-  CKelmoraID key = id;
-  char text[11];
-  if (counter == nullptr || !counter->StreamCount(&type, &key, count))
-  {
-    EnsureStreamError(env, "Error streaming the count '%s' of '%s'", CountName(type), id.ToString(text));
     return false;
   }
   if (*count < 0)
   {
-    RecordStreamError(env, "Invalid count '%d', counter '%s' of '%s'", *count, CountName(type),
+    char text[11];
+    const char* name = GetCountTypeName(type);
+    RecordStreamError(env, "Invalid count '%d', counter '%s' of '%s'", *count, name != nullptr ? name : "",
                       id.ToString(text));
     return false;
   }
