@@ -2,6 +2,7 @@
 
 #include "Content/ContentFiles.h"
 #include "Content/PackEncoder.h"
+#include "Engine/NamedRecordFormat.h"
 
 #include <charconv>
 #include <filesystem>
@@ -12,6 +13,7 @@ namespace
 {
 constexpr uint32_t kNoPacking = 0xFFFFFFFFu;
 constexpr uint32_t kFirstNamedRecord = 2;
+constexpr uint32_t kFirstNamedFile = NamedRecordFormat::kFirstDataRecord;
 
 bool ParseNumber(const std::string& text, uint32_t& value)
 {
@@ -105,18 +107,16 @@ bool PackRecordData(std::vector<uint8_t>& data, uint32_t keep, std::string& erro
   return true;
 }
 
-bool ReadKydbList(const std::string& listPath, const SKydbOptions& options,
-                  std::vector<SContainerRecord>& records, std::string& error)
+bool ForEachListLine(const std::string& listPath,
+                     const std::function<bool(const std::string& text, std::string& reason)>& take,
+                     std::string& error)
 {
-  records.clear();
   std::ifstream in(listPath);
   if (!in)
   {
     error = listPath + ": cannot read the list";
     return false;
   }
-  std::filesystem::path folder = std::filesystem::path(listPath).parent_path();
-  std::vector<std::pair<std::string, uint32_t>> names;
   std::string text;
   std::string reason;
   for (int number = 1; std::getline(in, text); ++number)
@@ -125,40 +125,71 @@ bool ReadKydbList(const std::string& listPath, const SKydbOptions& options,
     {
       text.pop_back();
     }
-    if (text.find_first_not_of(" \t") == std::string::npos || text[text.find_first_not_of(" \t")] == '#')
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos || text[first] == '#')
     {
       continue;
     }
-    SLine line;
-    SContainerRecord record;
-    bool good = ParseLine(text, options.packAll, line, reason);
-    if (good && options.names)
-    {
-      record.id = kFirstNamedRecord + static_cast<uint32_t>(names.size());
-      names.emplace_back(line.key, record.id);
-    }
-    else if (good && !ParseNumber(line.key, record.id))
-    {
-      reason = "\"" + line.key + "\" is no record identifier";
-      good = false;
-    }
-    record.name = options.names ? line.key : std::filesystem::path(line.file).filename().string();
-    if (!good || !LoadRecord(folder, line, record, reason))
+    if (!take(text, reason))
     {
       error = listPath + ":" + std::to_string(number) + ": " + reason;
       return false;
     }
-    records.push_back(std::move(record));
   }
-  if (options.names)
+  return true;
+}
+
+bool ReadKydbList(const std::string& listPath, const SKydbOptions& options,
+                  std::vector<SContainerRecord>& records, std::string& error)
+{
+  records.clear();
+  std::filesystem::path folder = std::filesystem::path(listPath).parent_path();
+  const bool named = options.names || options.files;
+  const uint32_t firstNamed = options.files ? kFirstNamedFile : kFirstNamedRecord;
+  std::vector<std::pair<std::string, uint32_t>> names;
+  auto take = [&](const std::string& text, std::string& reason)
   {
-    SContainerRecord index;
-    if (!MakeWdbIndexRecord(names, index, reason))
+    SLine line;
+    SContainerRecord record;
+    if (!ParseLine(text, options.packAll, line, reason))
     {
-      error = listPath + ": " + reason;
       return false;
     }
-    records.insert(records.begin(), std::move(index));
+    if (named)
+    {
+      record.id = firstNamed + static_cast<uint32_t>(names.size());
+      names.emplace_back(line.key, record.id);
+    }
+    else if (!ParseNumber(line.key, record.id))
+    {
+      reason = "\"" + line.key + "\" is no record identifier";
+      return false;
+    }
+    record.name = named ? line.key : std::filesystem::path(line.file).filename().string();
+    if (!LoadRecord(folder, line, record, reason))
+    {
+      return false;
+    }
+    records.push_back(std::move(record));
+    return true;
+  };
+  if (!ForEachListLine(listPath, take, error))
+  {
+    return false;
+  }
+  std::string reason;
+  std::vector<SContainerRecord> index(options.files ? 2 : 1);
+  bool good = !named || (options.files ? MakeNamedFileRecords(names, index[0], index[1], reason)
+                                       : MakeWdbIndexRecord(names, index[0], reason));
+  if (!good)
+  {
+    error = listPath + ": " + reason;
+    return false;
+  }
+  if (named)
+  {
+    records.insert(records.begin(), std::make_move_iterator(index.begin()),
+                   std::make_move_iterator(index.end()));
   }
   return true;
 }

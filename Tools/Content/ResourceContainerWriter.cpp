@@ -3,6 +3,7 @@
 #include "Base/CResourceFile.h"
 #include "Base/LittleEndian.h"
 #include "Base/WdbNames.h"
+#include "Engine/NamedRecordFormat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -180,6 +181,45 @@ bool MakeWdbIndexRecord(const std::vector<std::pair<std::string, uint32_t>>& nam
     }
     AppendU32(index.data, id);
     AppendName(index.data, name, kWdbNameField);
+  }
+  return true;
+}
+
+bool MakeNamedFileRecords(const std::vector<std::pair<std::string, uint32_t>>& names,
+                          SContainerRecord& header, SContainerRecord& index, std::string& error)
+{
+  using namespace NamedRecordFormat;
+  header = SContainerRecord{};
+  header.id = kHeaderRecord;
+  header.name = "KFF header";
+  header.data = {'K', 'F', 'F', 0};
+  AppendU32(header.data, kVersion);
+  index = SContainerRecord{};
+  index.id = kIndexRecord;
+  index.name = "KFF index";
+  AppendU32(index.data, static_cast<uint32_t>(names.size()));
+  std::set<std::string> seen;
+  for (const auto& [name, id] : names)
+  {
+    std::string stored = name;
+    bool good = !stored.empty() && stored.size() <= static_cast<std::size_t>(kNameLength);
+    for (char& c : stored)
+    {
+      good = good && static_cast<unsigned char>(c) > ' ' && c != 0x7F;
+      c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    if (!good)
+    {
+      error = "\"" + name + "\" is no record name (1 to 15 characters without blanks)";
+      return false;
+    }
+    if (!seen.insert(stored).second)
+    {
+      error = "the name \"" + stored + "\" is given twice";
+      return false;
+    }
+    AppendName(index.data, stored, kNameField);
+    AppendU32(index.data, id);
   }
   return true;
 }

@@ -33,3 +33,10 @@ bool WriteResourceContainer(const std::string& path, const std::vector<SContaine
 // unique.
 bool MakeWdbIndexRecord(const std::vector<std::pair<std::string, uint32_t>>& names, SContainerRecord& index,
                         std::string& error);
+
+// The two leading records of a named-record file (".ff"): record 1 "KFF",
+// version 2; record 2 the count and per entry the 256-byte name and the
+// record identifier. Names are 1 to 15 characters without blanks or control
+// characters, stored upper-cased, and unique.
+bool MakeNamedFileRecords(const std::vector<std::pair<std::string, uint32_t>>& names,
+                          SContainerRecord& header, SContainerRecord& index, std::string& error);

@@ -1,7 +1,9 @@
-// kydbpack [--names] [--pack] <out> <list>: writes a resource container from
-// a list of files (see Content/KydbList.h for the list's lines). --names
-// makes a sound container whose records are found by name; --pack packs
-// every record that its line does not mark "store".
+// kydbpack [--names | --files] [--pack] <out> <list>: writes a resource
+// container from a list of files (see Content/KydbList.h for the list's
+// lines). --names makes a sound container whose records are found by name,
+// --files a named-record file (".ff") whose records are whole files found by
+// names of up to 15 characters; --pack packs every record that its line does
+// not mark "store".
 #include "Content/KydbList.h"
 
 #include <cstdio>
@@ -17,6 +19,10 @@ int main(int argc, char** argv)
     {
       options.names = true;
     }
+    else if (std::strcmp(argv[first], "--files") == 0)
+    {
+      options.files = true;
+    }
     else if (std::strcmp(argv[first], "--pack") == 0)
     {
       options.packAll = true;
@@ -26,9 +32,9 @@ int main(int argc, char** argv)
       first = argc;
     }
   }
-  if (argc - first != 2)
+  if (argc - first != 2 || (options.names && options.files))
   {
-    std::fprintf(stderr, "usage: kydbpack [--names] [--pack] <out> <list>\n");
+    std::fprintf(stderr, "usage: kydbpack [--names | --files] [--pack] <out> <list>\n");
     return 2;
   }
   std::string error;

@@ -1,0 +1,173 @@
+#include "Engine/SpanBlitters.h"
+
+#include "Engine/SpanData.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+using namespace SpanData;
+
+namespace
+{
+const RECT kDefaultClip{0, 0, kMaxCoordinate, kMaxCoordinate};
+
+// One run as the list walk hands it out: the span word, its pixels and the
+// length that clipping and drawing use.
+struct SRun
+{
+  uint32_t word;
+  const uint8_t* pixels;
+  int length;
+};
+
+// Walks the three lists and calls visit(run, kind) for each run.
+template <class Visit> void ForEachRun(const uint8_t* spans, Visit&& visit)
+{
+  const uint8_t* at = spans;
+  for (RunKind kind : kListKinds)
+  {
+    for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
+    {
+      int length = kind == kShortRun ? static_cast<int>(word & 0xFF) : RunLength(word);
+      if (kind == kSharedRun)
+      {
+        visit(SRun{word, spans + Word(at + 4), length}, kind);
+        at += 8;
+      }
+      else
+      {
+        visit(SRun{word, at + 4, length}, kind);
+        at += 4 + PaddedBytes(length);
+      }
+    }
+    at += 4;
+  }
+}
+
+// Clips the run against the rectangle; false when nothing is left.
+bool ClipRun(const SRun& run, int x, int y, const RECT& clip, int& row, int& start, int& skip, int& length)
+{
+  row = y + RunY(run.word);
+  if (row < clip.top || row >= clip.bottom)
+  {
+    return false;
+  }
+  start = x + RunX(run.word);
+  length = run.length;
+  skip = 0;
+  if (start < clip.left)
+  {
+    skip = clip.left - start;
+    length -= skip;
+    start = clip.left;
+  }
+  if (start + length > clip.right)
+  {
+    length = clip.right - start;
+  }
+  return length > 0;
+}
+
+template <int N> void CopyFixed(uint8_t* out, const uint8_t* in)
+{
+  std::memcpy(out, in, N);
+}
+
+using FixedCopy = void (*)(uint8_t*, const uint8_t*);
+
+template <std::size_t... I>
+constexpr std::array<FixedCopy, kMaxShortRun + 1> MakeFixedCopies(std::index_sequence<I...>)
+{
+  return {&CopyFixed<static_cast<int>(I)>...};
+}
+
+// The copy of each short run length, 0 to 16.
+constexpr std::array<FixedCopy, kMaxShortRun + 1> kFixedCopies =
+    MakeFixedCopies(std::make_index_sequence<kMaxShortRun + 1>());
+}
+
+void CopySpan(uint8_t* pixels, int x, int row, int pitch, const uint8_t* source, int length, int, const void*)
+{
+  std::memmove(pixels + static_cast<std::ptrdiff_t>(row) * pitch + x, source,
+               static_cast<std::size_t>(length));
+}
+
+void RemapSpan(uint8_t* pixels, int x, int row, int pitch, const uint8_t* source, int length, int,
+               const void* data)
+{
+  const auto* table = static_cast<const uint8_t*>(data);
+  uint8_t* out = pixels + static_cast<std::ptrdiff_t>(row) * pitch + x;
+  for (int i = 0; i < length; ++i)
+  {
+    out[i] = table[source[i]];
+  }
+}
+
+void DrawSpans(const uint8_t* spans, int x, int y, const C2DTarget& target, SpanOperation operation,
+               const void* data)
+{
+  const RECT& clip = target.clip ? *target.clip : kDefaultClip;
+  ForEachRun(spans,
+             [&](const SRun& run, RunKind kind)
+             {
+               int row = 0;
+               int start = 0;
+               int skip = 0;
+               int length = 0;
+               if (ClipRun(run, x, y, clip, row, start, skip, length))
+               {
+                 operation(target.pixels, start, row, target.pitch, run.pixels + skip, length, kind, data);
+               }
+             });
+}
+
+void DrawSpansRows(const uint8_t* spans, int x, int y, const C2DTarget& target)
+{
+  ForEachRun(spans,
+             [&](const SRun& run, RunKind)
+             {
+               int row = 0;
+               int start = 0;
+               int skip = 0;
+               int length = 0;
+               if (ClipRun(run, x, y, *target.clip, row, start, skip, length))
+               {
+                 std::memmove(target.pixels + target.rowOffsets[row] + start, run.pixels + skip,
+                              static_cast<std::size_t>(length));
+               }
+             });
+}
+
+void DrawSpansFast(const uint8_t* spans, int x, int y, const C2DTarget& target)
+{
+  const uint32_t offset = static_cast<uint32_t>(x) << 21 | static_cast<uint32_t>(y) << 10;
+  uint8_t* base = target.pixels;
+  const int32_t* rows = target.rowOffsets;
+  const uint8_t* at = spans;
+  for (RunKind kind : kListKinds)
+  {
+    for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
+    {
+      uint32_t sum = word + offset;
+      uint8_t* out = base + rows[(sum >> 10) & 0x7FF] + (sum >> 21);
+      int length = RunLength(word);
+      if (kind == kShortRun)
+      {
+        kFixedCopies[length](out, at + 4);
+        at += 4 + PaddedBytes(length);
+      }
+      else if (kind == kLongRun)
+      {
+        std::memcpy(out, at + 4, static_cast<std::size_t>(length));
+        at += 4 + PaddedBytes(length);
+      }
+      else
+      {
+        std::memcpy(out, spans + Word(at + 4), static_cast<std::size_t>(length));
+        at += 8;
+      }
+    }
+    at += 4;
+  }
+}

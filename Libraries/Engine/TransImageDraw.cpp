@@ -1,0 +1,14 @@
+#include "Engine/TransImageDraw.h"
+
+#include "Engine/CDisplayLock.h"
+#include "Engine/IDisplay.h"
+
+void DrawTransImage(ITransImage& image, IDisplay* display, POINT position, const RECT* clip)
+{
+  CDisplayLock lock;
+  if (!lock.Lock(display))
+  {
+    return;
+  }
+  image.DrawToBits(lock.GetPixels(), {display->GetPitch(), display->GetSize()->height}, position, clip);
+}
