@@ -7,6 +7,8 @@
 #include "Scenario/StreamCounter.h"
 #include "Scenario/StreamErrors.h"
 
+#include <algorithm>
+
 namespace
 {
 bool StreamIdRecord(IKelmoraStream* stream, const char* field, CKelmoraID* id)
@@ -70,5 +72,32 @@ bool StreamIdRecords(IKelmoraStreamEnv* env, const char* table, const CStreamKey
     }
     ids->push_back(id);
   }
+  return true;
+}
+
+bool StreamSortedIds(IKelmoraStream* stream, const char* countField, const char* table, const CStreamKey* key,
+                     const char* field, std::vector<CKelmoraID>* ids, bool* duplicate)
+{
+  if (stream == nullptr || ids == nullptr || duplicate == nullptr)
+  {
+    return false;
+  }
+  *duplicate = false;
+  int count = static_cast<int>(ids->size());
+  if (!stream->StreamInt(countField, &count))
+  {
+    return false;
+  }
+  if (count < 0)
+  {
+    RecordStreamError(stream, "Invalid count '%d', field '%s'", count, countField);
+    return false;
+  }
+  if (!StreamIdRecords(stream->GetEnv(), table, key, field, ids, count))
+  {
+    return false;
+  }
+  std::sort(ids->begin(), ids->end());
+  *duplicate = std::adjacent_find(ids->begin(), ids->end()) != ids->end();
   return true;
 }

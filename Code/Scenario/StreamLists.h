@@ -5,6 +5,7 @@
 #include <vector>
 
 class CStreamKey;
+class IKelmoraStream;
 class IKelmoraStreamEnv;
 
 // The number of elements of one (counter type, identifier) pair through the
@@ -18,6 +19,14 @@ bool StreamElementCount(IKelmoraStreamEnv* env, int type, const CKelmoraID& id, 
 // *ids. False at the first failing record.
 bool StreamIdRecords(IKelmoraStreamEnv* env, const char* table, const CStreamKey* key, const char* field,
                      std::vector<CKelmoraID>* ids, int count);
+
+// A counted list of identifiers kept sorted: the number of identifiers as the
+// integer field `countField` of the record open in `stream` (a negative one
+// read fails with a reason), then one record per identifier with the field
+// `field` in `table` under `key` (reading appends). Afterwards the list is
+// sorted by identifier value; *duplicate tells whether two are equal.
+bool StreamSortedIds(IKelmoraStream* stream, const char* countField, const char* table, const CStreamKey* key,
+                     const char* field, std::vector<CKelmoraID>* ids, bool* duplicate);
 
 // A new identifier for a list of objects: the list's category and category
 // index, the kind's identifier type and the largest type index among the

@@ -1,0 +1,69 @@
+#include "Scenario/SpellResearch.h"
+
+#include "Base/CCurrency.h"
+#include "Data/Enumerations.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TLordSpellResearch.h"
+#include "Data/TLordType.h"
+#include "Data/TStrategicSpell.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CPlayerKnownSpells.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/IKelmoraObjectMap.h"
+
+bool GetResearchableSpells(std::vector<CKelmoraID>* list, const IKelmoraObjectMap* map,
+                           const CKelmoraID& playerId)
+{
+  if (list == nullptr)
+  {
+    return false;
+  }
+  list->clear();
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &playerId);
+  const CPlayerKnownSpells* known = GetPlayerKnownSpells(player, map);
+  const TLordType* lord = GetPlayerLordType(player);
+  if (info == nullptr || known == nullptr || lord == nullptr || lord->GetSpellResearch() == nullptr)
+  {
+    return false;
+  }
+  const TGlobalTable* spells = LoadedTable(&CGlobalData::GetSpells);
+  for (const TLordSpellResearch::Entry& entry : *lord->GetSpellResearch())
+  {
+    const TStrategicSpell* spell = FindRecord<TStrategicSpell>(spells, entry.spellId);
+    if (spell == nullptr)
+    {
+      return false;
+    }
+    if (!known->Contains(entry.spellId) && spell->GetLevel() <= info->GetMaxSpellLevel())
+    {
+      list->push_back(entry.spellId);
+    }
+  }
+  return true;
+}
+
+bool GetSpellResearchCost(CCurrency* cost, const IKelmoraObjectMap* map, const CKelmoraID& playerId,
+                          const CKelmoraID& spellId)
+{
+  if (cost == nullptr)
+  {
+    return false;
+  }
+  cost->Clear();
+  const TLordType* lord = GetPlayerLordType(FindObjectAs<CKelPlayer>(map, &playerId));
+  const TLordSpellResearch::Entry* entry = lord != nullptr && lord->GetSpellResearch() != nullptr
+                                               ? lord->GetSpellResearch()->Find(spellId)
+                                               : nullptr;
+  if (entry == nullptr)
+  {
+    return false;
+  }
+  *cost = entry->cost;
+  if (lord->GetCategory() != nullptr && *lord->GetCategory() == LLordCategory::L_MAGE)
+  {
+    *cost /= 2;
+  }
+  return true;
+}
