@@ -3,11 +3,15 @@
 #include "Scenario/CKelDiplomacy.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraMapBlock.h"
 #include "Scenario/CKelmoraMapFog.h"
 #include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CPlayerBuildings.h"
+#include "Scenario/CPlayerKnownSpells.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/CStreamRegister.h"
 
@@ -27,4 +31,10 @@ void RegisterScenarioStreamClasses()
   static CStreamRegister<CKelPlayer> s_player(CKelPlayer::kClassName, CKelPlayer::kIdType);
   static CStreamRegister<CKelPlayerList> s_players(CKelPlayerList::kClassName, CKelPlayerList::kIdType);
   static CStreamRegister<CKelDiplomacy> s_diplomacy(CKelDiplomacy::kClassName, CKelDiplomacy::kIdType);
+  static CStreamRegister<CPlayerKnownSpells> s_knownSpells(CPlayerKnownSpells::kClassName,
+                                                           CPlayerKnownSpells::kIdType);
+  static CStreamRegister<CPlayerBuildings> s_buildings(CPlayerBuildings::kClassName,
+                                                       CPlayerBuildings::kIdType);
+  static CStreamRegister<CKelUnitList> s_units(CKelUnitList::kClassName, CKelUnitList::kIdType);
+  static CStreamRegister<CKelUnit> s_unit(CKelUnit::kClassName, CKelUnit::kIdType);
 }

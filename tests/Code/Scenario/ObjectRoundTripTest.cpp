@@ -7,7 +7,13 @@
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CKelUnitGroup.h"
+#include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CPlayerBuildings.h"
+#include "Scenario/CPlayerKnownSpells.h"
+#include "UnitFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +89,42 @@ protected:
                               {"RELATION", std::to_string(1 | 70 << 1 | 20 << 8)}};
     EXPECT_EQ(zvtest::ReadFields(diplomacy.get(), relations), "");
     map->InsertObject(diplomacy.release());
+
+    // The first player's buildings and known spells, read as stored.
+    const CKelmoraID buildingsId = ScenarioId(s, "PB", 1);
+    auto buildings = std::make_unique<CPlayerBuildings>(&buildingsId);
+    const Fields built = {{"BUILD_LST", IdText(buildingsId)},
+                          {"PLAYER_ID", IdText(zvtest::PlayerId(s, 1))},
+                          {"QTY", "2"},
+                          {"BUILD_ID", "G000BB0002"},
+                          {"BUILD_ID", "G000BB0001"}};
+    EXPECT_EQ(zvtest::ReadFields(buildings.get(), built), "");
+    map->InsertObject(buildings.release());
+    const CKelmoraID knownId = ScenarioId(s, "KS", 1);
+    auto known = std::make_unique<CPlayerKnownSpells>(&knownId);
+    const Fields spells = {{"KSPELLS_ID", IdText(knownId)},
+                           {"PLAYER_ID", IdText(zvtest::PlayerId(s, 1))},
+                           {"QTY", "1"},
+                           {"SPELL_ID", "G000SS0001"}};
+    EXPECT_EQ(zvtest::ReadFields(known.get(), spells), "");
+    map->InsertObject(known.release());
+
+    // Units with modifiers, hit points and experience, and their list.
+    auto units = std::make_unique<CKelUnitList>(root->GetUnitListId());
+    const CKelmoraID leaderType = zvtest::LeaderType();
+    CKelUnit* leader = zvtest::AddUnit(*map, 11, leaderType);
+    leader->SetName(nullptr, "Ysolde");
+    for (const CKelmoraID& id : zvtest::ApplicableModifiers(leaderType, 3))
+    {
+      leader->AddModifier(nullptr, id);
+    }
+    leader->ChangeHp(nullptr, -2);
+    leader->ChangeXp(nullptr, 9);
+    CKelUnit* soldier = zvtest::AddUnit(*map, 12, zvtest::BigSoldier());
+    soldier->ChangeHp(nullptr, -(1 << 20));
+    units->Add(nullptr, *leader->GetId());
+    units->Add(nullptr, *soldier->GetId());
+    map->InsertObject(units.release());
     return map;
   }
 
@@ -126,5 +168,29 @@ TEST_F(ObjectRoundTrip, ThroughASaveFile)
   ASSERT_NE(undead, nullptr);
   EXPECT_TRUE(undead->HasSpy(zvtest::PlayerId(kTargetIndex, 2)));
   EXPECT_EQ(GetDiplomacy(&loaded)->GetCurrentRelation(LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD), 70);
+  EXPECT_EQ(GetUnitList(&loaded)->Size(), 2u);
+}
+
+TEST_F(ObjectRoundTrip, AGroupThroughASaveFile)
+{
+  auto map = MakeScenario();
+  CKelUnitGroup group;
+  ASSERT_TRUE(group.AddUnit(nullptr, zvtest::UnitId(kFileIndex, 12), 2, map.get()));
+  ASSERT_TRUE(group.AddUnit(nullptr, zvtest::UnitId(kFileIndex, 11), 5, map.get()));
+  const CKelmoraID owner = ScenarioId(kFileIndex, "KC", 3);
+  const std::string path = (m_dir / "group.sg").string();
+  {
+    CKelStreamEnvFile env(path.c_str(), map->GetScenarioId(), static_cast<const void*>(nullptr));
+    ASSERT_TRUE(group.Stream(&env, owner)) << env.GetError();
+  }
+  const CKelmoraID target = ScenarioId(kTargetIndex, "SC", 0);
+  CKelStreamEnvFile env(path.c_str(), map->GetScenarioId(), &target);
+  CKelUnitGroup read;
+  ASSERT_TRUE(read.Stream(&env, ScenarioId(kTargetIndex, "KC", 3))) << env.GetError();
+  ASSERT_EQ(read.GetUnitCount(nullptr), 2);
+  EXPECT_EQ(*read.GetUnitId(0), zvtest::UnitId(kTargetIndex, 12));
+  EXPECT_EQ(*read.GetUnitIdAt(3), zvtest::UnitId(kTargetIndex, 12));
+  EXPECT_EQ(*read.GetUnitIdAt(5), zvtest::UnitId(kTargetIndex, 11));
+  EXPECT_EQ(read.GetUnitIdAt(4), nullptr);
 }
 }

@@ -1,0 +1,229 @@
+#include "Scenario/UnitUpgrades.h"
+
+#include "Data/CLordLeaderUpg.h"
+#include "Data/IUsLeader.h"
+#include "Data/IUsRacialSoldier.h"
+#include "Data/IUsSoldier.h"
+#include "Data/IUsUnit.h"
+#include "Data/LoadedTables.h"
+#include "Data/TBuildingUnitUpgType.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TLordType.h"
+#include "Data/UnitCasts.h"
+#include "Scenario/BuildingChoices.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CPlayerBuildings.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/IKelmoraObjectMap.h"
+
+#include <algorithm>
+
+namespace
+{
+IUsUnit* FindUnitType(const CKelmoraID& id)
+{
+  return FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), id);
+}
+
+// Every unit type in table order whose previous type, as `previous` reads it, is typeId.
+template <class PreviousOf>
+void CollectSuccessors(std::vector<CKelmoraID>* list, const CKelmoraID& typeId, PreviousOf previous)
+{
+  const TGlobalTable* types = LoadedTable(&CGlobalData::GetUnitTypes);
+  if (types == nullptr)
+  {
+    return;
+  }
+  for (const auto& entry : *types)
+  {
+    const CKelmoraID* prev = previous(dynamic_cast<IUsUnit*>(entry.second));
+    if (prev != nullptr && *prev == typeId)
+    {
+      list->push_back(entry.first);
+    }
+  }
+}
+
+int LevelOf(IUsUnit* type)
+{
+  const IUsSoldier* soldier = CastToSoldier(type);
+  return soldier != nullptr ? soldier->GetLevel() : 0;
+}
+
+const CKelmoraID* UpgradeBuildingOf(IUsUnit* type)
+{
+  const IUsRacialSoldier* soldier = CastToRacialSoldier(type);
+  return soldier != nullptr ? soldier->GetUpgradeBuildingId() : nullptr;
+}
+
+// The created unit of that identifier in the map, or null.
+CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
+{
+  CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
+  return unit != nullptr && unit->IsCreated() ? unit : nullptr;
+}
+}
+
+bool GetUnitUpgradeTargets(std::vector<CKelmoraID>* list, const CKelmoraID& typeId)
+{
+  if (list == nullptr)
+  {
+    return false;
+  }
+  list->clear();
+  IUsUnit* type = FindUnitType(typeId);
+  if (type == nullptr || CastToStackLeader(type) != nullptr)
+  {
+    return false;
+  }
+  if (CastToRacialSoldier(type) != nullptr)
+  {
+    CollectSuccessors(list, typeId,
+                      [](IUsUnit* unit)
+                      {
+                        const IUsRacialSoldier* soldier = CastToRacialSoldier(unit);
+                        return soldier != nullptr ? soldier->GetPrevId() : nullptr;
+                      });
+  }
+  return true;
+}
+
+bool GetLeaderUpgradeTargets(std::vector<CKelmoraID>* list, const CKelmoraID& typeId)
+{
+  if (list == nullptr)
+  {
+    return false;
+  }
+  list->clear();
+  IUsUnit* type = FindUnitType(typeId);
+  if (type == nullptr || CastToStackLeader(type) == nullptr)
+  {
+    return false;
+  }
+  if (CastToLeader(type) != nullptr)
+  {
+    CollectSuccessors(list, typeId,
+                      [](IUsUnit* unit)
+                      {
+                        const IUsLeader* leader = CastToLeader(unit);
+                        return leader != nullptr ? leader->GetPrevId() : nullptr;
+                      });
+  }
+  return true;
+}
+
+SoldierUpgrade GetSoldierUpgradeType(const IKelmoraObjectMap* map, const CKelmoraID& unitId,
+                                     const CPlayerBuildings* buildings)
+{
+  const CKelUnit* unit = FindCreatedUnit(map, unitId);
+  std::vector<CKelmoraID> targets;
+  if (unit == nullptr || !GetUnitUpgradeTargets(&targets, *unit->GetUnitType()->GetId()) || targets.empty())
+  {
+    return {};
+  }
+  for (const CKelmoraID& targetId : targets)
+  {
+    IUsUnit* target = FindUnitType(targetId);
+    const CKelmoraID* building = UpgradeBuildingOf(target);
+    if (building != nullptr && buildings != nullptr && buildings->Contains(*building))
+    {
+      return {target, false};
+    }
+  }
+  return {nullptr, false};
+}
+
+IUsUnit* GetLeaderUpgradeType(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
+{
+  const CKelUnit* unit = FindCreatedUnit(map, unitId);
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  std::vector<CKelmoraID> targets;
+  if (unit == nullptr || info == nullptr || CastToStackLeader(unit->GetUnitType()) == nullptr ||
+      !GetLeaderUpgradeTargets(&targets, *unit->GetUnitType()->GetId()) || targets.empty())
+  {
+    return nullptr;
+  }
+  IUsUnit* first = FindUnitType(targets.front());
+  return info->GetMaxLeaderLevel() >= LevelOf(first) ? first : nullptr;
+}
+
+IUsUnit* GetUnitUpgradeType(const IKelmoraObjectMap* map, const CPlayerBuildings* buildings,
+                            const CKelUnit* unit)
+{
+  const IUsSoldier* soldier = unit != nullptr ? CastToSoldier(unit->GetUnitType()) : nullptr;
+  if (soldier == nullptr || unit->GetXp() < soldier->GetXpNext())
+  {
+    return nullptr;
+  }
+  if (CastToStackLeader(unit->GetUnitType()) != nullptr)
+  {
+    return GetLeaderUpgradeType(map, *unit->GetId());
+  }
+  return GetSoldierUpgradeType(map, *unit->GetId(), buildings).type;
+}
+
+bool IsUnitUpgradeBlocked(const IKelmoraObjectMap* map, const CKelmoraID* playerId, const CKelmoraID& unitId)
+{
+  const CKelUnit* unit = FindCreatedUnit(map, unitId);
+  if (unit == nullptr || playerId == nullptr)
+  {
+    return true;
+  }
+  IUsUnit* type = unit->GetUnitType();
+  if (CastToSummon(type) != nullptr || CastToNoble(type) != nullptr || CastToGuardian(type) != nullptr)
+  {
+    return true;
+  }
+  if (CastToStackLeader(type) != nullptr)
+  {
+    return GetLeaderUpgradeType(map, unitId) == nullptr;
+  }
+  std::vector<CKelmoraID> targets;
+  if (!GetUnitUpgradeTargets(&targets, *type->GetId()) || targets.empty())
+  {
+    return true;
+  }
+  const CKelmoraID* building = UpgradeBuildingOf(type);
+  const auto* unitBuilding =
+      building != nullptr ? dynamic_cast<const TBuildingUnitUpgType*>(FindBuildingType(*building)) : nullptr;
+  if (unitBuilding == nullptr)
+  {
+    return false;
+  }
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  return info == nullptr || unitBuilding->GetLevel() >= info->GetMaxUnitLevel();
+}
+
+bool GetLeaderUpgradeChoices(std::vector<CKelmoraID>* list, const CKelmoraID& unitId,
+                             const CKelmoraID& playerId, const IKelmoraObjectMap* map)
+{
+  if (list == nullptr)
+  {
+    return false;
+  }
+  list->clear();
+  const CKelUnit* unit = FindCreatedUnit(map, unitId);
+  const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &playerId);
+  if (unit == nullptr || player == nullptr || CastToLeader(unit->GetUnitType()) == nullptr)
+  {
+    return false;
+  }
+  const TLordType* lord = GetPlayerLordType(player);
+  if (lord == nullptr || lord->GetLeaderUpgrades() == nullptr)
+  {
+    return true;
+  }
+  CKelUnit::ModifierIds carried;
+  unit->GetModifierIds(&carried);
+  const int level = LevelOf(unit->GetUnitType());
+  for (const CLordLeaderUpg::Entry& entry : *lord->GetLeaderUpgrades())
+  {
+    if (level >= entry.minLevel &&
+        std::find(carried.begin(), carried.end(), entry.modifierId) == carried.end())
+    {
+      list->push_back(entry.modifierId);
+    }
+  }
+  return true;
+}

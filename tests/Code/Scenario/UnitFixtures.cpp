@@ -1,0 +1,135 @@
+#include "UnitFixtures.h"
+
+#include "TestObjects.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/CTurnNumber.h"
+#include "Data/IUsRacialSoldier.h"
+#include "Data/IUsSoldier.h"
+#include "Data/IUsUnit.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TUnitModifier.h"
+#include "Data/UnitCasts.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+
+#include <gtest/gtest.h>
+
+namespace zvtest
+{
+namespace
+{
+const TGlobalTable& Types()
+{
+  return *CGlobalData::Get()->GetUnitTypes();
+}
+
+int SuccessorCount(const CKelmoraID& typeId)
+{
+  int count = 0;
+  for (const auto& entry : Types())
+  {
+    const IUsRacialSoldier* soldier = CastToRacialSoldier(dynamic_cast<IUsUnit*>(entry.second));
+    count += soldier != nullptr && soldier->GetPrevId() != nullptr && *soldier->GetPrevId() == typeId ? 1 : 0;
+  }
+  return count;
+}
+}
+
+IUsUnit* UnitType(const CKelmoraID& typeId)
+{
+  return FindRecord<IUsUnit>(CGlobalData::Get()->GetUnitTypes(), typeId);
+}
+
+CKelmoraID FindUnitType(const std::function<bool(IUsUnit*)>& test)
+{
+  for (const auto& entry : Types())
+  {
+    if (test(dynamic_cast<IUsUnit*>(entry.second)))
+    {
+      return entry.first;
+    }
+  }
+  ADD_FAILURE() << "no such sample unit type";
+  return CKelmoraID();
+}
+
+CKelmoraID LineStartSoldier()
+{
+  return FindUnitType(
+      [](IUsUnit* type)
+      {
+        const IUsRacialSoldier* soldier = CastToRacialSoldier(type);
+        return soldier != nullptr && soldier->GetPrevId() == nullptr && SuccessorCount(*type->GetId()) >= 2;
+      });
+}
+
+CKelmoraID SmallSoldier()
+{
+  return FindUnitType([](IUsUnit* type)
+                      { return CastToRacialSoldier(type) != nullptr && CastToSoldier(type)->IsSizeSmall(); });
+}
+
+CKelmoraID BigSoldier()
+{
+  return FindUnitType(
+      [](IUsUnit* type)
+      { return CastToRacialSoldier(type) != nullptr && !CastToSoldier(type)->IsSizeSmall(); });
+}
+
+CKelmoraID LeaderType()
+{
+  return FindUnitType([](IUsUnit* type) { return CastToLeader(type) != nullptr; });
+}
+
+std::vector<CKelmoraID> ApplicableModifiers(const CKelmoraID& typeId, std::size_t count)
+{
+  std::vector<CKelmoraID> found;
+  for (const auto& entry : *CGlobalData::Get()->GetModifiers())
+  {
+    const auto* modifier = dynamic_cast<const TUnitModifier*>(entry.second);
+    if (found.size() < count && modifier != nullptr && modifier->CanApplyToUnit(UnitType(typeId)))
+    {
+      found.push_back(entry.first);
+    }
+  }
+  EXPECT_EQ(found.size(), count) << "too few sample modifiers";
+  return found;
+}
+
+CKelmoraID LeaderOnlyModifier()
+{
+  IUsUnit* leader = UnitType(LeaderType());
+  IUsUnit* soldier = UnitType(SmallSoldier());
+  for (const auto& entry : *CGlobalData::Get()->GetModifiers())
+  {
+    const auto* modifier = dynamic_cast<const TUnitModifier*>(entry.second);
+    if (modifier != nullptr && modifier->CanApplyToUnit(leader) && !modifier->CanApplyToUnit(soldier))
+    {
+      return entry.first;
+    }
+  }
+  ADD_FAILURE() << "no sample modifier for leaders only";
+  return CKelmoraID();
+}
+
+CKelmoraID UnitId(int scenarioIndex, int number)
+{
+  return ScenarioId(scenarioIndex, "UN", number);
+}
+
+std::unique_ptr<CKelUnit> MakeUnit(int scenarioIndex, int number, const CKelmoraID& typeId)
+{
+  const CKelmoraID id = UnitId(scenarioIndex, number);
+  auto unit = std::make_unique<CKelUnit>(&id);
+  EXPECT_TRUE(unit->Create(nullptr, typeId, CTurnNumber(0)));
+  return unit;
+}
+
+CKelUnit* AddUnit(CKelmoraScenarioMap& map, int number, const CKelmoraID& typeId)
+{
+  CKelUnit* unit = MakeUnit(map.GetScenarioId()->GetCategoryIndex(), number, typeId).release();
+  EXPECT_TRUE(map.InsertObject(unit));
+  return unit;
+}
+}
