@@ -1,12 +1,16 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
+#include "StorageHelpers.h"
 #include "TestPaths.h"
 
+#include "Base/CStreamBits.h"
 #include "Data/TLordType.h"
 #include "Scenario/CKelDiplomacy.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelStreamEnvDB.h"
 #include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitGroup.h"
 #include "Scenario/CKelUnitList.h"
@@ -130,19 +134,20 @@ protected:
 
   // Every object of the original has a loaded twin whose fields are the
   // original's, renumbered to the target scenario.
-  static void ExpectSameObjects(const CKelmoraScenarioMap& original, const CKelmoraScenarioMap& loaded)
+  static void ExpectSameObjects(const CKelmoraScenarioMap& original, const CKelmoraScenarioMap& loaded,
+                                int targetIndex = kTargetIndex)
   {
     EXPECT_EQ(loaded.GetObjectCount(), original.GetObjectCount());
     original.ForEach(
         [&](IKelScenarioObject* object)
         {
-          const CKelmoraID twinId = CKelmoraID::FromParts(2, kTargetIndex, object->GetId()->GetType(),
+          const CKelmoraID twinId = CKelmoraID::FromParts(2, targetIndex, object->GetId()->GetType(),
                                                           object->GetId()->GetTypeIndex());
           IKelScenarioObject* twin = loaded.FindObject(&twinId);
           ASSERT_NE(twin, nullptr) << IdText(*object->GetId());
           EXPECT_EQ(typeid(*twin), typeid(*object));
           EXPECT_EQ(zvtest::WriteFields(twin, &loaded),
-                    Renumbered(zvtest::WriteFields(object, &original), kFileIndex, kTargetIndex))
+                    Renumbered(zvtest::WriteFields(object, &original), kFileIndex, targetIndex))
               << IdText(*object->GetId());
         });
   }
@@ -192,5 +197,80 @@ TEST_F(ObjectRoundTrip, AGroupThroughASaveFile)
   EXPECT_EQ(*read.GetUnitIdAt(3), zvtest::UnitId(kTargetIndex, 12));
   EXPECT_EQ(*read.GetUnitIdAt(5), zvtest::UnitId(kTargetIndex, 11));
   EXPECT_EQ(read.GetUnitIdAt(4), nullptr);
+}
+
+TEST_F(ObjectRoundTrip, ThroughTheScenarioDatabase)
+{
+  auto map = MakeScenario();
+  const std::string folder = zvtest::MakeScenarioDatabase(m_dir);
+  {
+    CKelStreamEnvDB env(map->GetScenarioId(), CKelStreamEnvDB::kModeWrite, folder.c_str());
+    ASSERT_TRUE(map->Stream(&env) && env.Commit()) << env.GetError();
+  }
+  CKelmoraScenarioMap loaded(*map->GetScenarioId());
+  CKelStreamEnvDB env(map->GetScenarioId(), CKelStreamEnvDB::kModeRead, folder.c_str());
+  ASSERT_TRUE(loaded.Stream(&env) && env.Commit()) << env.GetError();
+  ExpectSameObjects(*map, loaded, kFileIndex);
+  // The modifiers are filed under their unit, the texts with the others.
+  EXPECT_EQ(zvtest::CountRows(folder + "/SUnitM.dbf", "S006SC0000"), 3);
+  EXPECT_EQ(zvtest::FieldValues(folder + "/SUnitM.dbf", "S006SC0000", "UNIT_ID"),
+            std::vector<std::string>(3, IdText(zvtest::UnitId(kFileIndex, 11))));
+}
+
+TEST_F(ObjectRoundTrip, ThroughTheNetworkForm)
+{
+  auto map = MakeScenario();
+  const std::string bytes = zvtest::MapBytes(*map);
+  ASSERT_FALSE(bytes.empty());
+  CStreamBits bits(bytes.data(), static_cast<int>(bytes.size()), false);
+  CKelStreamEnvNet env(&bits);
+  CKelmoraScenarioMap loaded(*map->GetScenarioId());
+  ASSERT_TRUE(loaded.Stream(&env)) << env.GetError();
+  EXPECT_EQ(bits.GetPosition(), static_cast<int>(bytes.size()));
+  zvtest::ExpectSameObjects(*map, loaded, false);
+  const CKelmoraID leaderId = zvtest::UnitId(kFileIndex, 11);
+  const CKelUnit* leader = FindObjectAs<CKelUnit>(&loaded, &leaderId);
+  ASSERT_NE(leader, nullptr);
+  EXPECT_STREQ(leader->GetName(), "Ysolde");
+}
+
+TEST_F(ObjectRoundTrip, AGroupThroughTheDatabaseAndTheNetwork)
+{
+  auto map = MakeScenario();
+  CKelUnitGroup group;
+  ASSERT_TRUE(group.AddUnit(nullptr, zvtest::UnitId(kFileIndex, 12), 4, map.get()));
+  ASSERT_TRUE(group.AddUnit(nullptr, zvtest::UnitId(kFileIndex, 11), 1, map.get()));
+  const CKelmoraID owner = ScenarioId(kFileIndex, "KC", 3);
+  auto expectSame = [&](const CKelUnitGroup& read)
+  {
+    ASSERT_EQ(read.GetUnitCount(nullptr), 2);
+    for (int position = 0; position < 6; ++position)
+    {
+      EXPECT_TRUE(CKelmoraID::Equal(read.GetUnitIdAt(position), group.GetUnitIdAt(position))) << position;
+    }
+  };
+
+  const std::string folder = zvtest::MakeScenarioDatabase(m_dir);
+  {
+    CKelStreamEnvDB env(map->GetScenarioId(), CKelStreamEnvDB::kModeWrite, folder.c_str());
+    ASSERT_TRUE(group.Stream(&env, owner) && env.Commit()) << env.GetError();
+  }
+  {
+    CKelStreamEnvDB env(map->GetScenarioId(), CKelStreamEnvDB::kModeRead, folder.c_str());
+    CKelUnitGroup read;
+    ASSERT_TRUE(read.Stream(&env, owner)) << env.GetError();
+    expectSame(read);
+  }
+
+  CStreamBits written;
+  {
+    CKelStreamEnvNet env(&written);
+    ASSERT_TRUE(group.Stream(&env, owner)) << env.GetError();
+  }
+  CStreamBits bits(written.GetData(), written.GetSize(), false);
+  CKelStreamEnvNet env(&bits);
+  CKelUnitGroup read;
+  ASSERT_TRUE(read.Stream(&env, owner)) << env.GetError();
+  expectSame(read);
 }
 }
