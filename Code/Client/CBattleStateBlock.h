@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Base/CKelmoraID.h"
+#include "Base/LittleEndian.h"
+
 #include <array>
 #include <cstdint>
 
@@ -9,6 +12,8 @@ class CBattleStateBlock
 {
 public:
   static constexpr int kSize = 312;
+  static constexpr int kAttackerGroupOffset = 288;
+  static constexpr int kDefenderGroupOffset = 292;
 
   // All bytes zero.
   CBattleStateBlock() noexcept = default;
@@ -16,8 +21,18 @@ public:
   uint8_t* GetBytes() noexcept { return m_bytes.data(); }
   const uint8_t* GetBytes() const noexcept { return m_bytes.data(); }
 
+  // The attacking group (a stack) and the defending group (a stack,
+  // fortification or ruin).
+  CKelmoraID GetAttackerGroup() const noexcept { return GroupAt(kAttackerGroupOffset); }
+  CKelmoraID GetDefenderGroup() const noexcept { return GroupAt(kDefenderGroupOffset); }
+
   friend bool operator==(const CBattleStateBlock& a, const CBattleStateBlock& b) noexcept = default;
 
 private:
+  CKelmoraID GroupAt(int offset) const noexcept
+  {
+    return CKelmoraID::FromValue(GetLE32(m_bytes.data() + offset));
+  }
+
   std::array<uint8_t, kSize> m_bytes{};
 };

@@ -22,6 +22,11 @@ LNobleActionCat FindNobleActionCat(int32_t id)
   return FindLoadedConstant<LNobleActionCat>(&CGlobalData::GetNobleActionCategories, id);
 }
 
+LTerrainCategory FindTerrainCategory(int32_t id)
+{
+  return FindLoadedConstant<LTerrainCategory>(&CGlobalData::GetTerrainCategories, id);
+}
+
 NetIntList RaceIdList(const ky_vector<LRaceCategory>& races)
 {
   NetIntList ids;

@@ -14,6 +14,7 @@ LRaceCategory FindRaceCategory(int32_t id);
 LLordCategory FindLordCategory(int32_t id);
 LDifficultyLevel FindDifficultyLevel(int32_t id);
 LNobleActionCat FindNobleActionCat(int32_t id);
+LTerrainCategory FindTerrainCategory(int32_t id);
 
 // Race lists as identifiers for the wire and back as constants.
 NetIntList RaceIdList(const ky_vector<LRaceCategory>& races);

@@ -9,3 +9,13 @@ OwnerPtr<CKelmoraID> CopyOptionalId(const CKelmoraID* id)
 {
   return OwnerPtr<CKelmoraID>(id != nullptr ? new CKelmoraID(*id) : nullptr);
 }
+
+SmartPtr<CKelmoraID> SharedIdCopy(const CKelmoraID* id)
+{
+  return SmartPtr<CKelmoraID>(id != nullptr ? new CKelmoraID(*id) : nullptr);
+}
+
+bool SerializeMapPoint(CKyStream& stream, POINT& point)
+{
+  return SerializePoint(stream, point.x, point.y);
+}

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
 #include "Base/CKyStream.h"
 #include "Base/OwnerPtr.h"
+#include "Base/SmartPtr.h"
 #include "Base/easy_string.h"
 #include "Client/CBattleStateBlock.h"
 #include "Client/CPathPoint.h"
+#include "Network2/BattleResultRecord.h"
 #include "Network2/NetMsgFields.h"
 #include "Platform/Os/WinTypes.h"
 
@@ -26,6 +29,10 @@ constexpr int kNameBufferSize = 500;
 
 // A copy of an optional identifier, null for none.
 OwnerPtr<CKelmoraID> CopyOptionalId(const CKelmoraID* id);
+SmartPtr<CKelmoraID> SharedIdCopy(const CKelmoraID* id);
+
+// A map point: x and y as one 8-byte block.
+bool SerializeMapPoint(CKyStream& stream, POINT& point);
 
 // A count (uint32) and the elements in order. Reading clears the list first
 // and keeps the elements read whole; it stops at the first element that
@@ -66,6 +73,10 @@ inline bool SerializeField(CKyStream& stream, POINT& point)
 {
   return SerializePoint(stream, point.x, point.y);
 }
+inline bool SerializeField(CKyStream& stream, ky_vector<POINT>& points)
+{
+  return SerializeCountedList(stream, points, SerializeMapPoint);
+}
 inline bool SerializeField(CKyStream& stream, CBattleStateBlock& block)
 {
   return SerializeBlock(stream, block.GetBytes(), CBattleStateBlock::kSize);
@@ -77,6 +88,18 @@ inline bool SerializeField(CKyStream& stream, CKelmoraID& id)
 inline bool SerializeField(CKyStream& stream, OwnerPtr<CKelmoraID>& id)
 {
   return SerializeOptionalId(stream, id);
+}
+inline bool SerializeField(CKyStream& stream, SmartPtr<CKelmoraID>& id)
+{
+  return SerializeSharedId(stream, id);
+}
+inline bool SerializeField(CKyStream& stream, CCurrency& value)
+{
+  return SerializeCurrency(stream, value);
+}
+inline bool SerializeField(CKyStream& stream, BattleResultRecord& record)
+{
+  return SerializeBattleResultRecord(stream, record);
 }
 inline bool SerializeField(CKyStream& stream, easy_string& text)
 {
@@ -90,16 +113,24 @@ inline bool SerializeField(CKyStream& stream, NetIdSet& ids)
 {
   return SerializeIdSet(stream, ids);
 }
+inline bool SerializeField(CKyStream& stream, NetIntSet& values)
+{
+  return SerializeIntSet(stream, values);
+}
 inline bool SerializeField(CKyStream& stream, NetIntList& values)
 {
   return SerializeIntList(stream, values);
 }
 
-// Moves the fields in the order given, every one of them even after one
-// failed; true when all moved.
+// Moves the fields in the order given; true when all moved. A writer moves
+// every one of them even after one failed; a reader stops at the first field
+// that a failed read left behind, so later fields never take the bytes of an
+// earlier one and keep their values.
 template <class... Fields> bool SerializeFields(CKyStream& stream, Fields&&... fields)
 {
   bool moved = true;
-  ((moved = SerializeField(stream, std::forward<Fields>(fields)) && moved), ...);
+  ((moved = (!stream.IsReading() || !stream.HasFailed()) &&
+            SerializeField(stream, std::forward<Fields>(fields)) && moved),
+   ...);
   return moved;
 }

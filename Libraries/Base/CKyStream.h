@@ -35,6 +35,9 @@ public:
   // True once a move of at least one byte did not fit; the bytes moved
   // before it stay valid, so a writer can tell a cut result from a whole one.
   bool HasFailed() const noexcept { return m_failed; }
+  // Marks the stream failed: a writer whose own field check failed keeps its
+  // frame from being handed on as if it were whole.
+  void Fail() noexcept { m_failed = true; }
 
 protected:
   explicit CKyStream(Mode mode) noexcept : m_mode(mode) {}

@@ -68,7 +68,10 @@ TEST_P(MessageRoundTrip, ShortBodiesKeepTheirDefaults)
 TEST(MessageWireNames, AreUniqueAndRefuseOtherClasses)
 {
   std::vector<MessageSample> all = RequestSamples();
-  all.insert(all.end(), SessionSamples().begin(), SessionSamples().end());
+  for (const auto* samples : {&SessionSamples(), &CommandSamples(), &ChatSamples()})
+  {
+    all.insert(all.end(), samples->begin(), samples->end());
+  }
   std::set<std::string> names;
   for (std::size_t i = 0; i < all.size(); ++i)
   {
@@ -90,4 +93,6 @@ TEST(MessageWireNames, AreUniqueAndRefuseOtherClasses)
 
 INSTANTIATE_TEST_SUITE_P(Requests, MessageRoundTrip, testing::ValuesIn(RequestSamples()), SampleName);
 INSTANTIATE_TEST_SUITE_P(Session, MessageRoundTrip, testing::ValuesIn(SessionSamples()), SampleName);
+INSTANTIATE_TEST_SUITE_P(Commands, MessageRoundTrip, testing::ValuesIn(CommandSamples()), SampleName);
+INSTANTIATE_TEST_SUITE_P(Chat, MessageRoundTrip, testing::ValuesIn(ChatSamples()), SampleName);
 }

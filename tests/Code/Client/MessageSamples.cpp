@@ -66,16 +66,6 @@ namespace
 {
 const CKelmoraID kObject = Id(77);
 
-CBattleStateBlock BattleRecord()
-{
-  CBattleStateBlock block;
-  for (int i = 0; i < CBattleStateBlock::kSize; ++i)
-  {
-    block.GetBytes()[i] = static_cast<uint8_t>(i * 7 + 1);
-  }
-  return block;
-}
-
 ky_vector<LRaceCategory> Races(std::initializer_list<int32_t> ids)
 {
   ky_vector<LRaceCategory> races;
@@ -106,6 +96,16 @@ MessageSample PlayerList()
   };
   return sample;
 }
+}
+
+CBattleStateBlock BattleRecord()
+{
+  CBattleStateBlock block;
+  for (int i = 0; i < CBattleStateBlock::kSize; ++i)
+  {
+    block.GetBytes()[i] = static_cast<uint8_t>(i * 7 + 1);
+  }
+  return block;
 }
 
 CKelmoraID Id(int n)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Client/CBattleStateBlock.h"
 #include "Network2/CNetMsg.h"
 
 #include <functional>
@@ -29,7 +30,13 @@ template <class T, class... Args> MessageSample Sample(int size, Args... args)
 
 // Distinct valid identifiers for the samples.
 CKelmoraID Id(int n);
+// A battle record with a different byte at every offset.
+CBattleStateBlock BattleRecord();
 
 const std::vector<MessageSample>& RequestSamples();
 const std::vector<MessageSample>& SessionSamples();
+// Every command class, each with a target player and two touched objects.
+const std::vector<MessageSample>& CommandSamples();
+// The two chat lines.
+const std::vector<MessageSample>& ChatSamples();
 }

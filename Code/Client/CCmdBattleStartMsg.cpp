@@ -1,0 +1,51 @@
+#include "Client/CCmdBattleStartMsg.h"
+
+#include "Client/CCommandQueue.h"
+#include "Client/MsgFields.h"
+
+CCmdBattleStartMsg::CCmdBattleStartMsg(const CBattleStateBlock& state, int32_t battlefield)
+    : m_state(state), m_battlefield(battlefield)
+{
+}
+
+void CCmdBattleStartMsg::Serialize(CKyStream& stream)
+{
+  CCommandExclMsg::Serialize(stream);
+  SerializeFields(stream, m_state, m_battlefield);
+}
+
+bool CCmdBattleStartMsg::NeedsAcknowledge() const
+{
+  return m_localSide.Get() != nullptr;
+}
+
+int CCmdBattleStartMsg::GetGroupRole() const
+{
+  return kGroupOpens;
+}
+
+void CCmdBattleStartMsg::SetTargets(IKelmoraObjectMap* objectMap, CCommandQueue* queue)
+{
+  CCommandMsg::SetTargets(objectMap, queue);
+  m_localSide.Reset();
+  if (queue == nullptr)
+  {
+    return;
+  }
+  for (CKelmoraID group : {m_state.GetAttackerGroup(), m_state.GetDefenderGroup()})
+  {
+    const CKelmoraID owner = queue->GetObjectOwner(group);
+    if (owner.IsValid() && CKelmoraID::Equal(&owner, queue->GetLocalPlayerId()))
+    {
+      m_localSide.Reset(new CKelmoraID(owner));
+      return;
+    }
+  }
+}
+
+void CCmdBattleStartMsg::Finish()
+{
+  // A participant's battle screen shows the battle; a spectator's start
+  // animation plays once the map display can show it.
+  CCommandMsg::Finish();
+}

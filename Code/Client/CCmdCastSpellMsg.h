@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Client/CCommandMsg.h"
+#include "Client/CommandTypes.h"
+#include "Platform/Os/WinTypes.h"
+
+#include <cstdint>
+
+// A player casts a spell on an area of the map. The flag goes to the spell's
+// animation (the server always sends 1).
+class CCmdCastSpellMsg : public CommandImpl<CCmdCastSpellMsg, CCommandMsg, kCmdCastSpell>
+{
+public:
+  static constexpr const char* kMsgName = ".?AVCCmdCastSpellMsg@@";
+
+  CCmdCastSpellMsg() = default;
+  CCmdCastSpellMsg(CKelmoraID caster, CKelmoraID spell, const POINT& target, uint8_t flag);
+
+  void Serialize(CKyStream& stream) override;
+
+  CKelmoraID GetCaster() const noexcept { return m_caster; }
+  CKelmoraID GetSpell() const noexcept { return m_spell; }
+  const POINT& GetTarget() const noexcept { return m_target; }
+  uint8_t GetFlag() const noexcept { return m_flag; }
+
+private:
+  CKelmoraID m_caster;
+  CKelmoraID m_spell;
+  POINT m_target{};
+  uint8_t m_flag = 0;
+};

@@ -1,0 +1,8 @@
+#include "Client/CCmdCheatMsg.h"
+
+#include "Client/MsgFields.h"
+
+void CCmdCheatMsg::Serialize(CKyStream& stream)
+{
+  CCommandMsg::Serialize(stream);
+}

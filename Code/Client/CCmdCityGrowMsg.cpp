@@ -1,0 +1,22 @@
+#include "Client/CCmdCityGrowMsg.h"
+
+#include "Client/CCommandQueue.h"
+#include "Client/MsgFields.h"
+
+CCmdCityGrowMsg::CCmdCityGrowMsg(CKelmoraID city) : m_city(city) {}
+
+void CCmdCityGrowMsg::Serialize(CKyStream& stream)
+{
+  CCommandMsg::Serialize(stream);
+  SerializeFields(stream, m_city);
+}
+
+void CCmdCityGrowMsg::Finish()
+{
+  // The grown city is drawn under the growth, so its refresh goes first.
+  if (GetQueue() != nullptr)
+  {
+    GetQueue()->ReleaseCommand(this);
+  }
+  CCommandMsg::Finish();
+}

@@ -1,0 +1,13 @@
+#include "Client/CCmdCloseBagMsg.h"
+
+#include "Client/MsgFields.h"
+
+void CCmdCloseBagMsg::Serialize(CKyStream& stream)
+{
+  CCommandMsg::Serialize(stream);
+}
+
+int CCmdCloseBagMsg::GetGroupRole() const
+{
+  return kGroupCloses;
+}

@@ -1,0 +1,13 @@
+#include "Client/CCmdDiscoverSpyMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCmdDiscoverSpyMsg::CCmdDiscoverSpyMsg(CKelmoraID spying, CKelmoraID spied) : m_spying(spying), m_spied(spied)
+{
+}
+
+void CCmdDiscoverSpyMsg::Serialize(CKyStream& stream)
+{
+  CCommandExclMsg::Serialize(stream);
+  SerializeFields(stream, m_spying, m_spied);
+}

@@ -1,0 +1,14 @@
+#include "Client/CCmdGiveGoldMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCmdGiveGoldMsg::CCmdGiveGoldMsg(CKelmoraID giver, CKelmoraID receiver, int32_t amount)
+    : m_giver(giver), m_receiver(receiver), m_amount(amount)
+{
+}
+
+void CCmdGiveGoldMsg::Serialize(CKyStream& stream)
+{
+  CCommandExclMsg::Serialize(stream);
+  SerializeFields(stream, m_giver, m_receiver, m_amount);
+}

@@ -1,0 +1,27 @@
+#include "Client/CCmdMoveStackMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCmdMoveStackMsg::CCmdMoveStackMsg(CKelmoraID stack, const CKelmoraID* owner, const ky_vector<POINT>& points,
+                                   uint8_t engaged)
+    : m_stack(stack), m_owner(SharedIdCopy(owner)), m_engaged(engaged), m_points(points)
+{
+}
+
+void CCmdMoveStackMsg::Serialize(CKyStream& stream)
+{
+  CCommandMsg::Serialize(stream);
+  SerializeFields(stream, m_stack, m_owner, m_engaged, m_points);
+}
+
+POINT CCmdMoveStackMsg::GetDestination() const
+{
+  return m_points.empty() ? POINT{} : m_points.back();
+}
+
+void CCmdMoveStackMsg::Finish()
+{
+  // The walk plays once the map display can show it; until then the move
+  // finishes as an animation that cannot start.
+  CCommandMsg::Finish();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Base/SmartPtr.h"
+#include "Base/ky_vector.h"
+#include "Client/CCommandMsg.h"
+#include "Client/CommandTypes.h"
+#include "Platform/Os/WinTypes.h"
+
+#include <cstdint>
+
+// A stack walks its path from the start cell to the destination. The
+// engagement flag tells that the walk ends where the stack meets an object
+// that it will engage.
+class CCmdMoveStackMsg : public CommandImpl<CCmdMoveStackMsg, CCommandMsg, kCmdMoveStack>
+{
+public:
+  static constexpr const char* kMsgName = ".?AVCCmdMoveStackMsg@@";
+
+  CCmdMoveStackMsg() = default;
+  CCmdMoveStackMsg(CKelmoraID stack, const CKelmoraID* owner, const ky_vector<POINT>& points,
+                   uint8_t engaged);
+
+  void Serialize(CKyStream& stream) override;
+  // The last point of the path; (0, 0) for an empty path.
+  POINT GetDestination() const;
+  void Finish() override;
+
+  CKelmoraID GetStack() const noexcept { return m_stack; }
+  const CKelmoraID* GetOwner() const noexcept { return m_owner.Get(); }
+  bool IsEngaging() const noexcept { return m_engaged != 0; }
+  const ky_vector<POINT>& GetPoints() const noexcept { return m_points; }
+
+private:
+  CKelmoraID m_stack;
+  SmartPtr<CKelmoraID> m_owner;
+  uint8_t m_engaged = 0;
+  ky_vector<POINT> m_points;
+};

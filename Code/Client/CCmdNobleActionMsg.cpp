@@ -1,0 +1,57 @@
+#include "Client/CCmdNobleActionMsg.h"
+
+#include "Client/CCommandQueue.h"
+#include "Client/MessageEnums.h"
+#include "Client/MsgFields.h"
+
+CCmdNobleActionMsg::CCmdNobleActionMsg(CKelmoraID noble, CKelmoraID target, const NetIntSet& actions)
+    : m_noble(noble), m_target(target), m_actions(actions)
+{
+}
+
+void CCmdNobleActionMsg::Serialize(CKyStream& stream)
+{
+  CCommandExclMsg::Serialize(stream);
+  SerializeFields(stream, m_noble, m_target, m_actions);
+}
+
+bool CCmdNobleActionMsg::NeedsAcknowledge() const
+{
+  return m_localOwner.Get() != nullptr;
+}
+
+int CCmdNobleActionMsg::GetGroupRole() const
+{
+  return kGroupOpens;
+}
+
+void CCmdNobleActionMsg::SetTargets(IKelmoraObjectMap* objectMap, CCommandQueue* queue)
+{
+  CCommandMsg::SetTargets(objectMap, queue);
+  m_localOwner.Reset();
+  if (queue == nullptr)
+  {
+    return;
+  }
+  const CKelmoraID owner = queue->GetObjectOwner(m_noble);
+  if (owner.IsValid() && CKelmoraID::Equal(&owner, queue->GetLocalPlayerId()))
+  {
+    m_localOwner.Reset(new CKelmoraID(owner));
+  }
+}
+
+void CCmdNobleActionMsg::Finish()
+{
+  // The owner's choice screen has done its work; for everyone else the
+  // noble's animation plays once the map display can show it.
+  CCommandMsg::Finish();
+}
+
+void CCmdNobleActionMsg::GetActions(ky_vector<LNobleActionCat>& actions) const
+{
+  actions.clear();
+  for (int32_t id : m_actions)
+  {
+    actions.push_back(FindNobleActionCat(id));
+  }
+}

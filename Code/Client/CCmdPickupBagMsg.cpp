@@ -1,0 +1,25 @@
+#include "Client/CCmdPickupBagMsg.h"
+
+#include "Client/CCommandQueue.h"
+#include "Client/MsgFields.h"
+
+CCmdPickupBagMsg::CCmdPickupBagMsg(CKelmoraID stack, const POINT& position, const NetIdSet& items)
+    : m_position(position), m_stack(stack), m_items(items)
+{
+}
+
+void CCmdPickupBagMsg::Serialize(CKyStream& stream)
+{
+  CCommandExclMsg::Serialize(stream);
+  SerializeFields(stream, m_stack, m_position, m_items);
+}
+
+void CCmdPickupBagMsg::PlayAnimation()
+{
+  if (GetQueue() != nullptr)
+  {
+    GetQueue()->ReleaseCommand(this);
+  }
+  // Without a map display the animation cannot start: its end comes at once.
+  Acknowledge();
+}

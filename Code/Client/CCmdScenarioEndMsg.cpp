@@ -1,0 +1,15 @@
+#include "Client/CCmdScenarioEndMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCmdScenarioEndMsg::CCmdScenarioEndMsg(CKelmoraID scenario, CKelmoraID campaign, CKelmoraID winner,
+                                       uint8_t last)
+    : m_scenario(scenario), m_campaign(campaign), m_winner(winner), m_last(last)
+{
+}
+
+void CCmdScenarioEndMsg::Serialize(CKyStream& stream)
+{
+  CCommandExclMsg::Serialize(stream);
+  SerializeFields(stream, m_scenario, m_campaign, m_winner, m_last);
+}

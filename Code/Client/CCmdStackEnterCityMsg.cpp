@@ -1,0 +1,15 @@
+#include "Client/CCmdStackEnterCityMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCmdStackEnterCityMsg::CCmdStackEnterCityMsg(CKelmoraID stack, const CKelmoraID* owner,
+                                             CKelmoraID fortification, const ky_vector<POINT>& points)
+    : CommandImpl(stack, owner, points, 0), m_fortification(fortification)
+{
+}
+
+void CCmdStackEnterCityMsg::Serialize(CKyStream& stream)
+{
+  CCmdMoveStackMsg::Serialize(stream);
+  SerializeFields(stream, m_fortification);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Client/CCmdMoveStackMsg.h"
+#include "Client/CommandTypes.h"
+#include "Platform/Os/WinTypes.h"
+
+// A stack walks out of a fortification.
+class CCmdStackExitCityMsg : public CommandImpl<CCmdStackExitCityMsg, CCmdMoveStackMsg, kCmdStackExitCity>
+{
+public:
+  static constexpr const char* kMsgName = ".?AVCCmdStackExitCityMsg@@";
+
+  CCmdStackExitCityMsg() = default;
+  CCmdStackExitCityMsg(CKelmoraID stack, const CKelmoraID* owner, const ky_vector<POINT>& points);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Client/CCommandExclMsg.h"
+#include "Client/CommandTypes.h"
+#include "Client/ICmdStackIllusionNotify.h"
+
+// A destroyed stack's leader turns out to have been an illusion. The
+// strategic view plays it and tells its listener when it has been shown.
+class CCmdStackIllusionMsg : public CommandImpl<CCmdStackIllusionMsg, CCommandExclMsg, kCmdStackIllusion>
+{
+public:
+  static constexpr const char* kMsgName = ".?AVCCmdStackIllusionMsg@@";
+
+  CCmdStackIllusionMsg() = default;
+  CCmdStackIllusionMsg(CKelmoraID destroyer, CKelmoraID illusion);
+
+  void Serialize(CKyStream& stream) override;
+  // Shows the illusion and tells the listener once it has been seen.
+  void PlayAnimation(ICmdStackIllusionNotify* listener);
+
+  CKelmoraID GetIllusionStack() const noexcept { return m_illusion; }
+  CKelmoraID GetDestroyerStack() const noexcept { return m_destroyer; }
+
+private:
+  CKelmoraID m_illusion;
+  CKelmoraID m_destroyer;
+  ICmdStackIllusionNotify* m_listener = nullptr;
+};

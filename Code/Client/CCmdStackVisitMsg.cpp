@@ -1,0 +1,16 @@
+#include "Client/CCmdStackVisitMsg.h"
+
+#include "Client/MsgFields.h"
+
+CCmdStackVisitMsg::CCmdStackVisitMsg(CKelmoraID stack, CKelmoraID site) : m_stack(stack), m_site(site) {}
+
+void CCmdStackVisitMsg::Serialize(CKyStream& stream)
+{
+  CCommandExclMsg::Serialize(stream);
+  SerializeFields(stream, m_stack, m_site);
+}
+
+bool CCmdStackVisitMsg::IsBlocking() const
+{
+  return false;
+}

@@ -1,0 +1,21 @@
+#include "Client/CCmdTerrainChangeMsg.h"
+
+#include "Client/MessageEnums.h"
+#include "Client/MsgFields.h"
+
+void CCmdTerrainChangeMsg::Serialize(CKyStream& stream)
+{
+  CCommandMsg::Serialize(stream);
+  SerializeFields(stream, m_centre, m_player, m_terrain, m_tiles);
+}
+
+CCmdTerrainChangeMsg::CCmdTerrainChangeMsg(const ky_vector<POINT>& tiles, const LTerrainCategory& terrain,
+                                           const POINT& centre, const CKelmoraID* player)
+    : m_tiles(tiles), m_terrain(terrain.GetId()), m_centre(centre), m_player(SharedIdCopy(player))
+{
+}
+
+LTerrainCategory CCmdTerrainChangeMsg::GetTerrain() const
+{
+  return FindTerrainCategory(m_terrain);
+}

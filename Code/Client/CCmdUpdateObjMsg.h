@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Client/CCommandMsg.h"
+#include "Client/CommandTypes.h"
+
+// Objects changed; the refresh that follows carries them.
+class CCmdUpdateObjMsg : public CommandImpl<CCmdUpdateObjMsg, CCommandMsg, kCmdUpdateObj>
+{
+public:
+  static constexpr const char* kMsgName = ".?AVCCmdUpdateObjMsg@@";
+
+  CCmdUpdateObjMsg() = default;
+
+  void Serialize(CKyStream& stream) override;
+};

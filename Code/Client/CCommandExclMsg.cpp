@@ -1,0 +1,6 @@
+#include "Client/CCommandExclMsg.h"
+
+bool CCommandExclMsg::NeedsAcknowledge() const
+{
+  return true;
+}

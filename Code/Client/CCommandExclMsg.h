@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Client/CCommandMsg.h"
+
+// A command that the interface must acknowledge before it finishes.
+class CCommandExclMsg : public CCommandMsg
+{
+public:
+  bool NeedsAcknowledge() const override;
+};

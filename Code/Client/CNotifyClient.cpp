@@ -1,0 +1,5 @@
+#include "Client/CNotifyClient.h"
+
+void CNotifyClient::OnObjectChanged(IKelScenarioObject*) {}
+
+void CNotifyClient::OnCommandDone(CCommandMsg*) {}

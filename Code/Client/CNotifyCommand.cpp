@@ -1,0 +1,5 @@
+#include "Client/CNotifyCommand.h"
+
+void CNotifyCommand::OnCommandStart(CCommandMsg*) {}
+
+void CNotifyCommand::OnCommandEnd(CCommandMsg*) {}

@@ -1,0 +1,77 @@
+#include "Client/CRefreshInfo.h"
+
+#include "Base/CKyStream.h"
+#include "Network2/NetMsgFields.h"
+#include "Scenario/CKelStreamEnvNet.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+
+CRefreshInfo::CRefreshInfo() = default;
+
+CRefreshInfo::CRefreshInfo(CKelmoraID scenario) : m_objects(new CKelmoraScenarioMap(scenario)) {}
+
+CRefreshInfo::~CRefreshInfo() = default;
+
+const char* CRefreshInfo::GetMsgName() const
+{
+  return kMsgName;
+}
+
+void CRefreshInfo::Serialize(CKyStream& stream)
+{
+  CNetMsg::Serialize(stream);
+  CKelmoraID scenario = GetScenarioId();
+  const bool idMoved = SerializeId(stream, scenario);
+  if (stream.IsReading() || !m_objects)
+  {
+    m_objects.Reset(new CKelmoraScenarioMap(scenario));
+  }
+  if (stream.IsReading() && !idMoved)
+  {
+    return;
+  }
+  CKelStreamEnvNet environment(&stream);
+  if (!m_objects->Stream(&environment) && stream.IsWriting())
+  {
+    stream.Fail();
+  }
+}
+
+bool CRefreshInfo::AddObject(const CKelmoraScenarioMap& source, CKelmoraID id)
+{
+  if (!m_objects || m_objects->FindObject(&id) != nullptr)
+  {
+    return false;
+  }
+  CKelmoraScenarioMap::ObjectPtr object = source.FindShared(&id);
+  return object && m_objects->InsertShared(std::move(object));
+}
+
+bool CRefreshInfo::RemoveObject(CKelmoraID id)
+{
+  if (m_objects)
+  {
+    m_objects->EraseObject(id);
+  }
+  return true;
+}
+
+CKelmoraID CRefreshInfo::GetScenarioId() const
+{
+  return m_objects ? *m_objects->GetScenarioId() : CKelmoraID();
+}
+
+ky_vector<CKelmoraID> CRefreshInfo::GetObjectIds() const
+{
+  ky_vector<CKelmoraID> ids;
+  if (m_objects)
+  {
+    m_objects->ForEach([&ids](const IKelScenarioObject* object) { ids.push_back(*object->GetId()); });
+  }
+  return ids;
+}
+
+IKelScenarioObject* CRefreshInfo::TakeObject(CKelmoraID id)
+{
+  IKelScenarioObject* object = nullptr;
+  return m_objects && m_objects->RemoveShared(id, &object) ? object : nullptr;
+}

@@ -1,0 +1,22 @@
+#include "Client/CommandFactory.h"
+
+#include "Client/CommandClassList.h"
+
+CCommandMsg* CreateCommandMsg(int type)
+{
+  CCommandMsg* command = nullptr;
+  if (type == kCmdEndTurn)
+  {
+    return nullptr;
+  }
+  AllCommandClasses::ForEach(
+      [&](auto commandClass)
+      {
+        using Command = typename decltype(commandClass)::type;
+        if (command == nullptr && Command::kType == type)
+        {
+          command = new Command();
+        }
+      });
+  return command;
+}
