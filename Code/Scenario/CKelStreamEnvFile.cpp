@@ -23,6 +23,8 @@ constexpr int kScenarioCategory = 2;
 constexpr char kBeginMarker[CKelStreamEnvFile::kMarkerSize] = "BEGOBJECT";
 constexpr char kEndMarker[CKelStreamEnvFile::kMarkerSize] = "ENDOBJECT";
 constexpr const char* kLanguageSuffixes[3] = {"_ENGLISH", "_GERMAN", "_FRENCH"};
+// Bytes gathered before a write to the file.
+constexpr std::size_t kWriteBufferSize = 64 * 1024;
 
 // An identifier of category S moved under the scenario's index; others as they are.
 CKelmoraID UnderScenario(const CKelmoraID& id, const CKelmoraID& scenario)
@@ -51,6 +53,7 @@ CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenari
   {
     RecordStreamError(this, "Error opening file '%s'", m_path.c_str());
   }
+  m_pending.reserve(kWriteBufferSize);
 }
 
 CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId,
@@ -71,6 +74,7 @@ CKelStreamEnvFile::~CKelStreamEnvFile()
   // The counter's holder closes its stream in the map, so it goes first.
   m_counter.Reset();
   m_streams.clear();
+  Flush(true);
   m_file.Close();
 }
 
@@ -133,7 +137,43 @@ bool CKelStreamEnvFile::CloseStream(IKelmoraStream* stream, const char* name, co
     return false;
   }
   m_streams.erase(found);
+  // The end of an object list: its bytes go to the file now, so that a
+  // failed write still reaches the caller's check of the error text.
+  return !IsWriting() || !OnlyCounterOpen() || Flush(true);
+}
+
+bool CKelStreamEnvFile::OnlyCounterOpen() const
+{
+  for (const auto& [name, stream] : m_streams)
+  {
+    if (name.first != kCountStreamName || !name.second.empty())
+    {
+      return false;
+    }
+  }
   return true;
+}
+
+bool CKelStreamEnvFile::Put(const void* bytes, std::size_t count)
+{
+  const auto* first = static_cast<const unsigned char*>(bytes);
+  m_pending.insert(m_pending.end(), first, first + count);
+  return m_pending.size() < kWriteBufferSize || Flush(false);
+}
+
+bool CKelStreamEnvFile::Flush(bool report)
+{
+  if (m_pending.empty() || !m_file.IsOpen())
+  {
+    return true;
+  }
+  const bool written = m_file.Write(m_pending.data(), m_pending.size()) == m_pending.size();
+  m_pending.clear();
+  if (!written && report)
+  {
+    RecordStreamError(this, "Error writing file '%s'", m_path.c_str());
+  }
+  return written;
 }
 
 bool CKelStreamEnvFile::Transfer(void* bytes, std::size_t count)
@@ -142,7 +182,7 @@ bool CKelStreamEnvFile::Transfer(void* bytes, std::size_t count)
   {
     return true;
   }
-  return (IsWriting() ? m_file.Write(bytes, count) : m_file.Read(bytes, count)) == count;
+  return IsWriting() ? Put(bytes, count) : m_file.Read(bytes, count) == count;
 }
 
 bool CKelStreamEnvFile::Marker(const char* marker, const char* error)
@@ -183,7 +223,7 @@ bool CKelStreamEnvFile::FieldName(const char* name)
   bool same = true;
   if (IsWriting())
   {
-    moved = length == 0 || m_file.Write(expected, length) == length;
+    moved = length == 0 || Put(expected, length);
   }
   else
   {

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CKelStreamCountFile;
 class CKelStreamFile;
@@ -22,6 +23,10 @@ class CScenarioText;
 // Streams and records leave no trace in the file. Identifiers of category S
 // read from the file take the category index of the target scenario; counters
 // are found under the file's own scenario index.
+//
+// Written bytes gather in a buffer that goes to the file when it fills, when
+// the last stream of the object list closes and when the environment goes;
+// a failed write of the buffer records "Error writing file '%s'".
 //
 // Every error text begins "StreamFile: "; after the first one every
 // operation fails. Reads are bounded by the caller's buffer: a stored length
@@ -83,6 +88,12 @@ private:
   static StreamName MakeStreamName(const char* name, const CStreamKey* key);
   bool Usable() const { return m_error.Length() == 0 && m_file.IsOpen(); }
   bool Transfer(void* bytes, std::size_t count);
+  // Appends to the write buffer, writing it out when it is full.
+  bool Put(const void* bytes, std::size_t count);
+  // Writes out the buffer; false (error recorded when `report`) on a short write.
+  bool Flush(bool report);
+  // Only the counter's stream is still open.
+  bool OnlyCounterOpen() const;
   bool FieldName(const char* name);
   bool IntValue(int32_t* value);
   bool StringValue(const char* name, char* buffer, int capacity);
@@ -99,4 +110,5 @@ private:
   ky_string m_error;
   OwnerPtr<CKelStreamCountFile> m_counter;
   std::map<StreamName, OwnerPtr<CKelStreamFile>> m_streams;
+  std::vector<unsigned char> m_pending;
 };

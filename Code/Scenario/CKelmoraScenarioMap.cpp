@@ -143,6 +143,13 @@ bool CKelmoraScenarioMap::Stream(IKelmoraStreamEnv* env)
   {
     return false;
   }
+  // Closing the list may still write (a buffering environment), so the
+  // answer also looks at the errors recorded by then.
+  return StreamList(env) && !env->HasError();
+}
+
+bool CKelmoraScenarioMap::StreamList(IKelmoraStreamEnv* env)
+{
   CScenarioStreamHolder holder(env, kStreamName, nullptr);
   if (holder.Failed())
   {

@@ -68,6 +68,8 @@ private:
 
   // The key of an object, or the invalid value for null or an invalid identifier.
   static uint32_t KeyOf(const IKelScenarioObject* object);
+  // The object list between the opening and the closing of its stream.
+  bool StreamList(IKelmoraStreamEnv* env);
   bool StreamCount(IKelmoraStreamEnv* env, int* count) const;
   bool SaveObjects(IKelmoraStreamEnv* env, IKelmoraStream* stream) const;
   bool LoadObjects(IKelmoraStreamEnv* env, IKelmoraStream* stream, int count);
