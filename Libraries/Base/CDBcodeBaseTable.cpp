@@ -1,6 +1,7 @@
 #include "Base/CDBcodeBaseTable.h"
 
 #include "Base/CStringTree.h"
+#include "Base/TextHelpers.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/CDbfExpr.h"
 #include "Platform/Dbase/DbfError.h"
@@ -283,7 +284,7 @@ bool CDBcodeBaseTable::ReadFloat(const char* field, float& value)
   double number = 0;
   if (!DbfParseNumber(m_cursor->Raw(*f), number))
   {
-    Fail(field, ("'" + std::string(DbfTrim(m_cursor->Raw(*f))) + "' is not a number").c_str());
+    Fail(field, (QuotedText(DbfTrim(m_cursor->Raw(*f))) + " is not a number").c_str());
     return false;
   }
   value = static_cast<float>(number);
@@ -315,7 +316,7 @@ bool CDBcodeBaseTable::ReadInt(const char* field, int32_t& value)
     if (c < '0' || c > '9' || (c != '0' && place > kTopPlace))
     {
       value = static_cast<int32_t>(result);
-      Fail(field, ("'" + std::string(text) + "' is not a whole number of 32 bits").c_str());
+      Fail(field, (QuotedText(text) + " is not a whole number of 32 bits").c_str());
       return false;
     }
     result += (c - '0') * place;
@@ -324,7 +325,7 @@ bool CDBcodeBaseTable::ReadInt(const char* field, int32_t& value)
   }
   if (result > INT32_MAX || result < INT32_MIN)
   {
-    Fail(field, ("'" + std::string(text) + "' is not a whole number of 32 bits").c_str());
+    Fail(field, (QuotedText(text) + " is not a whole number of 32 bits").c_str());
     return false;
   }
   value = static_cast<int32_t>(result);

@@ -222,3 +222,13 @@ void SafeStrCopy(char* destination, const char* source, std::size_t size)
   destination[n] = 0;
   destination[size - 1] = 0;
 }
+
+std::string QuotedText(std::string_view text)
+{
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted.append(text);
+  quoted += '\'';
+  return quoted;
+}

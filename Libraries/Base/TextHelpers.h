@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Helpers for the texts the interface builds and the lines of scripts and
@@ -29,6 +30,11 @@ ky_string GetNextToken(const ky_string& text, const char* delimiters, uint32_t& 
 
 // Equal texts, letters compared without regard to case.
 bool EqualNoCase(std::string_view a, std::string_view b);
+
+// The text between single quotes, the start of many error texts ("'x' is
+// not a number"). Built by appending, which gives the optimiser no false
+// overlap to warn about as "'" + std::string(x) does.
+std::string QuotedText(std::string_view text);
 
 void TrimLeft(ky_string& text);
 void TrimRight(ky_string& text);

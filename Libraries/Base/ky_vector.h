@@ -64,7 +64,17 @@ public:
   void clear() noexcept { m_items.clear(); }
   void reserve(size_type n) { m_items.reserve(n); }
   void resize(size_type n) { m_items.resize(n); }
-  void resize(size_type n, const T& value) { m_items.resize(n, value); }
+  void resize(size_type n, const T& value)
+  {
+    // Filling an empty vector needs no move of old elements (g++ 12 at -O3
+    // warns about the move it cannot rule out).
+    if (m_items.empty())
+    {
+      m_items.assign(n, value);
+      return;
+    }
+    m_items.resize(n, value);
+  }
 
   size_type size() const noexcept { return m_items.size(); }
   size_type capacity() const noexcept { return m_items.capacity(); }

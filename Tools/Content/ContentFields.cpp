@@ -1,6 +1,7 @@
 #include "Content/ContentFields.h"
 
 #include "Base/CodePage.h"
+#include "Base/TextHelpers.h"
 
 #include <cctype>
 #include <charconv>
@@ -77,21 +78,23 @@ bool EncodeNumber(const DbfField& field, std::string_view value, std::string& st
   std::string_view whole = text.substr(0, point);
   std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
   if ((whole.empty() && fraction.empty()) || !IsDigits(whole) || !IsDigits(fraction))
-    return error = "'" + std::string(value) + "' is not a decimal number", false;
+    return error = QuotedText(value) + " is not a decimal number", false;
   if (fraction.size() > field.decimals)
-    return error =
-               "'" + std::string(value) + "' has more than " + std::to_string(field.decimals) + " decimals",
+    return error = QuotedText(value) + " has more than " + std::to_string(field.decimals) + " decimals",
            false;
   while (whole.size() > 1 && whole[0] == '0')
     whole.remove_prefix(1);
   std::string digits = whole.empty() ? "0" : std::string(whole);
   if (field.decimals > 0)
-    digits += "." + std::string(fraction) + std::string(field.decimals - fraction.size(), '0');
+  {
+    digits += '.';
+    digits.append(fraction);
+    digits.append(field.decimals - fraction.size(), '0');
+  }
   if (negative && digits.find_first_not_of("0.") != std::string::npos)
     digits = "-" + digits;
   if (digits.size() > field.length)
-    return error =
-               "'" + std::string(value) + "' does not fit in " + std::to_string(field.length) + " characters",
+    return error = QuotedText(value) + " does not fit in " + std::to_string(field.length) + " characters",
            false;
   stored = std::string(field.length - digits.size(), ' ') + digits;
   return true;
@@ -102,7 +105,7 @@ bool EncodeLogical(std::string_view value, std::string& stored, std::string& err
   const char c =
       value.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(value[0]))) : 0;
   if (c != 'T' && c != 'F' && c != 'Y' && c != 'N')
-    return error = "'" + std::string(value) + "' is not a logical value (T, F, Y or N)", false;
+    return error = QuotedText(value) + " is not a logical value (T, F, Y or N)", false;
   stored.assign(1, c);
   return true;
 }
@@ -112,7 +115,7 @@ bool EncodeDate(std::string_view value, std::string& stored, std::string& error)
   int month = 0, day = 0;
   if (value.size() != 8 || !IsDigits(value) || !ParseNumber(value.substr(4, 2), 1, 12, month) ||
       !ParseNumber(value.substr(6, 2), 1, 31, day))
-    return error = "'" + std::string(value) + "' is not a date YYYYMMDD", false;
+    return error = QuotedText(value) + " is not a date YYYYMMDD", false;
   stored.assign(value);
   return true;
 }
@@ -150,7 +153,10 @@ std::string FieldSpec(const DbfField& field)
 {
   std::string spec = field.name + ":" + field.type + ":" + std::to_string(field.length);
   if (field.decimals > 0)
-    spec += ":" + std::to_string(field.decimals);
+  {
+    spec += ':';
+    spec += std::to_string(field.decimals);
+  }
   return spec;
 }
 

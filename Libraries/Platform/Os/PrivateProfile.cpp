@@ -244,7 +244,9 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
       return true;
     if (!lines.empty() && !Trim(lines.back()).empty())
       lines.emplace_back();
-    lines.push_back("[" + std::string(section) + "]");
+    std::string header(1, '[');
+    header.append(section).append(1, ']');
+    lines.push_back(std::move(header));
     lines.push_back(entry);
     return WriteLines(fileName, lines);
   }
