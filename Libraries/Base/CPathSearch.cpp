@@ -4,8 +4,12 @@
 #include "Base/FastSqrt.h"
 #include "Base/ky_hash_map.h"
 
+#include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -39,11 +43,10 @@ constexpr Neighbour kNeighbours[8] = {{0, 1, 0},  {-1, 1, kDiagonal}, {-1, 0, 0}
 
 constexpr std::size_t kHeapReserve = 2048;
 constexpr std::size_t kSetBuckets = 1069;
+constexpr std::size_t kChunkBytes = 16 * 1024;
 
 std::mutex g_poolLock;
 SmartPtr<CMemPool> g_pool;
-
-using NodeSet = ky_hash_map<GridPos, Node*, PosHash>;
 
 // Hands the storage of a search's vectors out of the path-search pool, so
 // that the open list grows without touching the general heap.
@@ -71,23 +74,127 @@ private:
   CMemPool* m_pool;
 };
 
-using NodeList = std::vector<Node*, PoolAllocator<Node*>>;
+// Blocks of one size carved from large blocks of the pool and kept for the
+// life of the search object: a search's nodes and its sets' entries are
+// taken and given back here without a call into the pool (or its lock) for
+// each one. Blocks of other sizes (the sets' bucket arrays) go to the pool.
+class ChunkAllocator : public IKyAllocator
+{
+public:
+  ChunkAllocator(CMemPool* pool, std::size_t blockSize)
+      : m_pool(pool), m_blockSize((blockSize + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                  alignof(std::max_align_t)),
+        m_chunks(PoolAllocator<void*>(pool))
+  {
+  }
+  ~ChunkAllocator() override
+  {
+    for (void* chunk : m_chunks)
+      m_pool->Free(chunk);
+  }
+  ChunkAllocator(const ChunkAllocator&) = delete;
+  ChunkAllocator& operator=(const ChunkAllocator&) = delete;
+
+  void* Allocate(std::size_t count, std::size_t elementSize, const void*) override
+  {
+    if (count != 1 || elementSize > m_blockSize)
+      return m_pool->Allocate(count, elementSize, this);
+    void* block = Take();
+    std::memset(block, 0, elementSize);
+    return block;
+  }
+  void Free(void* block) override
+  {
+    if (!block)
+      return;
+    if (!Owns(block))
+    {
+      m_pool->Free(block);
+      return;
+    }
+    *static_cast<void**>(block) = m_free;
+    m_free = block;
+  }
+
+  // A block without zero-filling, for callers that set every field.
+  void* Take()
+  {
+    if (m_free)
+      return std::exchange(m_free, *static_cast<void**>(m_free));
+    if (m_left == 0)
+      NextChunk();
+    --m_left;
+    return std::exchange(m_next, m_next + m_blockSize);
+  }
+
+  // Takes every block back at once; the chunks stay for the next search.
+  void ReleaseAll()
+  {
+    m_free = nullptr;
+    m_used = 0;
+    m_left = 0;
+  }
+
+private:
+  void NextChunk()
+  {
+    if (m_used == m_chunks.size())
+    {
+      void* chunk = m_pool->Alloc(kChunkBytes);
+      if (!chunk)
+        throw std::bad_alloc();
+      m_chunks.push_back(chunk);
+    }
+    m_next = static_cast<char*>(m_chunks[m_used++]);
+    m_left = kChunkBytes / m_blockSize;
+  }
+  bool Owns(const void* block) const
+  {
+    const auto* at = static_cast<const char*>(block);
+    for (void* chunk : m_chunks)
+    {
+      const auto* first = static_cast<const char*>(chunk);
+      if (at >= first && at < first + kChunkBytes)
+        return true;
+    }
+    return false;
+  }
+
+  CMemPool* m_pool;
+  std::size_t m_blockSize;
+  std::vector<void*, PoolAllocator<void*>> m_chunks;
+  std::size_t m_used = 0; // chunks carved so far
+  char* m_next = nullptr;
+  std::size_t m_left = 0;
+  void* m_free = nullptr;
+};
+
+using NodeSet = ky_hash_map<GridPos, Node*, PosHash>;
+
+// An entry of the open list: the node and its f, which never changes while
+// the node is on the list, kept beside it so that sifting reads no node.
+struct HeapEntry
+{
+  float f;
+  Node* node;
+};
+using HeapList = std::vector<HeapEntry, PoolAllocator<HeapEntry>>;
+
+// The size of a set's element, for the allocator that serves them.
+constexpr std::size_t kSetEntrySize = sizeof(void*) + sizeof(std::uint32_t) + sizeof(GridPos) + sizeof(Node*);
 }
 
 struct CPathSearchState
 {
   SmartPtr<CMemPool> pool = GetPathSearchPool();
+  ChunkAllocator nodeBlocks{pool.Get(), sizeof(Node)};
+  ChunkAllocator entryBlocks{pool.Get(), kSetEntrySize};
   GridPos target;
-  NodeList heap{PoolAllocator<Node*>(pool.Get())};
-  NodeSet open{kSetBuckets, 0.75};
-  NodeSet closed{kSetBuckets, 0.75};
-  NodeList nodes{PoolAllocator<Node*>(pool.Get())}; // every node of the running search
+  HeapList heap{PoolAllocator<HeapEntry>(pool.Get())};
+  NodeSet open{kSetBuckets, 0.75, &entryBlocks};
+  NodeSet closed{kSetBuckets, 0.75, &entryBlocks};
 
-  CPathSearchState()
-  {
-    heap.reserve(kHeapReserve);
-    nodes.reserve(kHeapReserve);
-  }
+  CPathSearchState() { heap.reserve(kHeapReserve); }
   ~CPathSearchState() { Release(); }
 
   float Estimate(std::int32_t x, std::int32_t y) const
@@ -99,11 +206,7 @@ struct CPathSearchState
 
   Node* NewNode(std::int32_t x, std::int32_t y, float g, Node* parent)
   {
-    void* memory = pool->Alloc(sizeof(Node));
-    if (!memory)
-      throw std::bad_alloc();
-    Node* node = static_cast<Node*>(memory);
-    nodes.push_back(node);
+    Node* node = static_cast<Node*>(nodeBlocks.Take());
     node->x = x;
     node->y = y;
     node->g = g;
@@ -114,40 +217,37 @@ struct CPathSearchState
 
   void Release()
   {
-    for (Node* node : nodes)
-      pool->Free(node);
-    nodes.clear();
+    nodeBlocks.ReleaseAll(); // every node lives until the search ends
     heap.clear();
     open.Clear();
     closed.Clear();
   }
 
-  void SiftUp(std::size_t at)
+  void SiftUp(std::size_t at, HeapEntry entry)
   {
-    Node* node = heap[at];
     while (at > 0)
     {
       const std::size_t parent = (at - 1) / 2;
-      if (!(node->f < heap[parent]->f))
+      if (!(entry.f < heap[parent].f))
         break;
       heap[at] = heap[parent];
       at = parent;
     }
-    heap[at] = node;
+    heap[at] = entry;
   }
 
   void Push(Node* node)
   {
-    heap.push_back(node);
-    SiftUp(heap.size() - 1);
+    heap.push_back(HeapEntry{node->f, node});
+    SiftUp(heap.size() - 1, heap.back());
   }
 
   // Takes the root; the hole sinks to a leaf through the smaller child (the
   // right one on a tie) and the former last node fills it from there.
   Node* Pop()
   {
-    Node* top = heap.front();
-    Node* last = heap.back();
+    Node* top = heap.front().node;
+    const HeapEntry last = heap.back();
     heap.pop_back();
     const std::size_t count = heap.size();
     if (count == 0)
@@ -159,21 +259,21 @@ struct CPathSearchState
       const std::size_t right = left + 1;
       if (left >= count)
         break;
-      const std::size_t child = right < count && !(heap[left]->f < heap[right]->f) ? right : left;
+      const std::size_t child = right < count && !(heap[left].f < heap[right].f) ? right : left;
       heap[hole] = heap[child];
       hole = child;
     }
-    heap[hole] = last;
-    SiftUp(hole);
+    SiftUp(hole, last);
     return top;
   }
 
   void Expand(Node* node, IPathFinder& finder)
   {
+    const GridPos from{node->parent->x, node->parent->y};
     for (const Neighbour& n : kNeighbours)
     {
       const GridPos pos{node->x + n.dx, node->y + n.dy};
-      if (pos.x == node->parent->x && pos.y == node->parent->y)
+      if (pos == from)
         continue;
       const int cost = finder.GetCellCost(pos);
       if (cost == 0 && !(pos == target))
@@ -182,15 +282,21 @@ struct CPathSearchState
       auto done = closed.Find(pos);
       if (done != closed.end())
       {
+        // Reopened by a strictly cheaper route; an open entry of the
+        // position, if any, stays as it is.
         if (!(done->second->g > g))
           continue;
-      }
-      else if (open.Contains(pos))
-      {
+        Node* next = NewNode(pos.x, pos.y, g, node);
+        open.Insert(pos, next);
+        Push(next);
         continue;
       }
+      // An open position is never improved.
+      auto slot = open.Insert(pos, nullptr);
+      if (!slot.second)
+        continue;
       Node* next = NewNode(pos.x, pos.y, g, node);
-      open.Insert(pos, next);
+      slot.first->second = next;
       Push(next);
     }
     Close(node);
@@ -255,9 +361,7 @@ bool CPathSearch::FindPath(std::vector<Step>& path, IPathFinder& finder, const G
   {
     Node* node = s.Pop();
     const GridPos pos{node->x, node->y};
-    auto inOpen = s.open.Find(pos);
-    if (inOpen != s.open.end())
-      s.open.Erase(inOpen);
+    s.open.EraseKey(pos);
     if (pos == s.target)
     {
       s.BuildPath(path, node, finder, keepStart, enterDestination);
