@@ -1,17 +1,22 @@
-// bench-links: Data Base Platform
+// bench-links: Data Base Platform shp
 // The whole six-step load of the game data, each step on its own, and the
 // campaign list read after them, from the built data folder: ZV_GLOBALS, or
-// build/root/Globals when it is not set.
+// build/root/Globals when it is not set. Beside it, a plain scan of every
+// field of every row of the same tables through shapelib.
 #include "Base/IDBenvironment.h"
 #include "Base/OpenDbEnvironment.h"
 #include "Base/OwnerPtr.h"
 #include "Base/SmartPtr.h"
+#include "BenchCompare.h"
 #include "Data/CGlobalData.h"
 #include "Data/CampaignList.h"
 
 #include <benchmark/benchmark.h>
 
+#include <shapefil.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -100,6 +105,66 @@ void LoadCampaigns(benchmark::State& state)
   }
 }
 BENCHMARK(LoadCampaigns)->Unit(benchmark::kMillisecond);
+
+// The whole load as the game makes it: the six steps, then the campaigns.
+bool LoadEverything(IDBenvironment* environment, const std::string& folder)
+{
+  CGlobalData registry;
+  for (int step = 0; step < CGlobalData::kStepCount; ++step)
+  {
+    if (registry.Load(0, folder.c_str(), environment).code < 0)
+      return false;
+  }
+  return LoadCampaignList(folder.c_str(), environment, registry).success;
 }
 
-BENCHMARK_MAIN();
+// Every field of every row of every table of the folder.
+long ScanEverything(const std::string& folder, int* tables)
+{
+  long sum = 0;
+  *tables = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+  {
+    if (entry.path().extension() != ".dbf")
+      continue;
+    DBFHandle h = DBFOpen(entry.path().c_str(), "rb");
+    if (!h)
+      continue;
+    ++*tables;
+    const int rows = DBFGetRecordCount(h), fields = DBFGetFieldCount(h);
+    for (int r = 0; r < rows; ++r)
+      for (int f = 0; f < fields; ++f)
+        sum += DBFReadStringAttribute(h, r, f)[0];
+    DBFClose(h);
+  }
+  return sum;
+}
+}
+
+int main(int argc, char** argv)
+{
+  const std::string folder = Folder();
+  {
+    SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+    if (!LoadEverything(environment.Get(), folder))
+    {
+      std::fprintf(stderr, "the game data in %s does not load\n", folder.c_str());
+      return 1;
+    }
+  }
+  int tables = 0;
+  const double ours = bench::BestMicros(
+      [&]
+      {
+        // A fresh environment each time, as at start-up: nothing stays open.
+        SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+        LoadEverything(environment.Get(), folder);
+      },
+      7);
+  const double scan =
+      bench::BestMicros([&] { benchmark::DoNotOptimize(ScanEverything(folder, &tables)); }, 7);
+  char work[64];
+  std::snprintf(work, sizeof work, "loading the game data (%d tables)", tables);
+  bench::PrintRatio(work, "shapelib scan", ours, scan);
+  return bench::RunBenchmarks(argc, argv);
+}
