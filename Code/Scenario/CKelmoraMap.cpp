@@ -12,8 +12,8 @@
 #include "Scenario/MapSides.h"
 #include "Scenario/NeighbourTiles.h"
 #include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamCounter.h"
 #include "Scenario/StreamErrors.h"
+#include "Scenario/StreamLists.h"
 
 #include <map>
 
@@ -96,7 +96,7 @@ bool CKelmoraMap::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* en
     RecordStreamError(env, "KelmoraMap: Invalid map side '%d'", side);
     return false;
   }
-  if (!StreamCounter(env, StreamCountTypes::MAP, m_id, &side))
+  if (!StreamElementCount(env, StreamCountTypes::MAP, m_id, &side))
   {
     return false;
   }

@@ -6,8 +6,8 @@
 #include "Scenario/IKelmoraStreamEnv.h"
 #include "Scenario/MapSides.h"
 #include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamCounter.h"
 #include "Scenario/StreamErrors.h"
+#include "Scenario/StreamLists.h"
 #include "Scenario/StreamRecord.h"
 
 #include <algorithm>
@@ -117,7 +117,7 @@ bool CKelmoraMapFog::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv*
     return false;
   }
   int side = m_side;
-  if (!StreamCounter(env, StreamCountTypes::FOG, m_id, &side))
+  if (!StreamElementCount(env, StreamCountTypes::FOG, m_id, &side))
   {
     return false;
   }

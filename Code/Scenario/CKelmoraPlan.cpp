@@ -8,8 +8,8 @@
 #include "Scenario/IMapElement.h"
 #include "Scenario/MapSides.h"
 #include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamCounter.h"
 #include "Scenario/StreamErrors.h"
+#include "Scenario/StreamLists.h"
 
 #include <algorithm>
 #include <cstring>
@@ -306,7 +306,7 @@ bool CKelmoraPlan::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* e
     return false;
   }
   int side = m_side;
-  if (!StreamCounter(env, StreamCountTypes::MAPEL_SIZE, m_id, &side))
+  if (!StreamElementCount(env, StreamCountTypes::MAPEL_SIZE, m_id, &side))
   {
     return false;
   }
@@ -316,7 +316,7 @@ bool CKelmoraPlan::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* e
     return false;
   }
   int count = env->IsWriting() ? GetFixedCount() + GetMobileCount() : 0;
-  if (!StreamCounter(env, StreamCountTypes::MAPEL_COUNT, m_id, &count))
+  if (!StreamElementCount(env, StreamCountTypes::MAPEL_COUNT, m_id, &count))
   {
     return false;
   }

@@ -1,6 +1,10 @@
 #include "Scenario/StreamClassList.h"
 
+#include "Scenario/CKelBag.h"
+#include "Scenario/CKelBagList.h"
 #include "Scenario/CKelDiplomacy.h"
+#include "Scenario/CKelItem.h"
+#include "Scenario/CKelItemList.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelUnit.h"
@@ -25,6 +29,10 @@ void RegisterScenarioStreamClasses()
                                                       CKelmoraMapBlock::kIdType);
   static CStreamRegister<CKelmoraMapFog> s_fog(CKelmoraMapFog::kClassName, CKelmoraMapFog::kIdType);
   static CStreamRegister<CKelmoraPlan> s_plan(CKelmoraPlan::kClassName, CKelmoraPlan::kIdType);
+  static CStreamRegister<CKelItemList> s_itemList(CKelItemList::kClassName, CKelItemList::kIdType);
+  static CStreamRegister<CKelItem> s_item(CKelItem::kClassName, CKelItem::kIdType);
+  static CStreamRegister<CKelBagList> s_bagList(CKelBagList::kClassName, CKelBagList::kIdType);
+  static CStreamRegister<CKelBag> s_bag(CKelBag::kClassName, CKelBag::kIdType);
   static CStreamRegister<CKelmoraScenario> s_scenario(CKelmoraScenario::kClassName,
                                                       CKelmoraScenario::kIdType);
   static CStreamRegister<CScenarioInfo> s_info(CScenarioInfo::kClassName, CScenarioInfo::kIdType);

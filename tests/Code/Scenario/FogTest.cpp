@@ -119,7 +119,7 @@ TEST_F(Fog, StreamsItsRowsUnderItsOwnKey)
       {3 + 2 * 7, "48", "StreamTest: FOGMAP: Invalid row '48'\n"},
       {2, "50", "StreamTest: FOGMAP: Invalid side '50'\n"},
       {2, "2000000000", "StreamTest: FOGMAP: Invalid side '2000000000'\n"},
-      {2, "-8", "StreamTest: FOGMAP: Invalid side '-8'\n"},
+      {2, "-8", "StreamTest: Invalid count '-8', counter 'FOG' of 'S002FG0001'\n"},
       {4 + 2 * 7, "short", ""},
   };
   for (const Case& c : cases)

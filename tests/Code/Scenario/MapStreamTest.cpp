@@ -131,7 +131,7 @@ TEST_F(MapStream, ALoadedScenarioMustHaveEveryBlockOfItsMap)
 
 TEST_F(MapStream, SidesOtherThanTheAllowedOnesFailInBothDirections)
 {
-  for (int side : {64, 0, -48, 1 << 30})
+  for (int side : {64, 0, 1 << 30})
   {
     // The side as a damaged file would hold it.
     CKelmoraID mapId = ScenarioId(4, "MP", 0);

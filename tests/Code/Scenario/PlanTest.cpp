@@ -144,7 +144,7 @@ TEST_F(Plan, StreamsItsEntriesAndRefusesDamagedOnes)
       {3, "48", "MapElementPlan: Invalid pos '2:48'"},
       {2, "200", "MapElementPlan: Invalid pos '200:1'"},
       {7, "S002UN0001", "MapElementPlan: Invalid id at pos '3:1'"},
-      {1, "-1", "MapElementPlan: Invalid count '-1'"},
+      {1, "-1", "Invalid count '-1', counter 'MAPEL_COUNT' of 'S002PN0000'"},
       {1, "2000000000", "MapElementPlan: Invalid count '2000000000'"},
   };
   for (const Case& c : cases)
