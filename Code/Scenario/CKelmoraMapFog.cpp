@@ -1,7 +1,9 @@
 #include "Scenario/CKelmoraMapFog.h"
 
+#include "Scenario/CKelPlayer.h"
 #include "Scenario/CScenarioStreamHolder.h"
 #include "Scenario/CStreamKey.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/IKelmoraStreamEnv.h"
 #include "Scenario/MapSides.h"
@@ -195,4 +197,18 @@ bool CKelmoraMapFog::StreamRow(IKelmoraStream* stream, int row)
   int length = RowBytes();
   return stream->StreamBinary("FOG", m_bits.data() + y * RowBytes(), &length, RowBytes()) &&
          length == RowBytes();
+}
+
+CKelmoraMapFog* GetPlayerFog(const IKelmoraObjectMap* objectMap, const CKelmoraID& player)
+{
+  const CKelPlayer* owner = FindObjectAs<CKelPlayer>(objectMap, &player);
+  return owner != nullptr ? FindObjectAs<CKelmoraMapFog>(objectMap, owner->GetFogId()) : nullptr;
+}
+
+bool GetPlayerCellFog(const IKelmoraObjectMap* objectMap, const CKelmoraID& player,
+                      const MapPosition& position)
+{
+  const CKelmoraMapFog* fog = GetPlayerFog(objectMap, player);
+  bool bit = false;
+  return fog != nullptr && fog->GetFog(&bit, position) && bit;
 }

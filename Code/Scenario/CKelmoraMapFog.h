@@ -72,3 +72,11 @@ private:
   int m_side = 0;
   std::vector<uint8_t> m_bits;
 };
+
+// The fog of the player (the object of its FOG_ID), or null when the
+// identifier names no player or the player has no fog in the map.
+CKelmoraMapFog* GetPlayerFog(const IKelmoraObjectMap* objectMap, const CKelmoraID& player);
+// The fog bit of the cell in the player's fog; false outside the map and
+// without a fog.
+bool GetPlayerCellFog(const IKelmoraObjectMap* objectMap, const CKelmoraID& player,
+                      const MapPosition& position);

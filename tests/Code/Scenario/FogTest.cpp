@@ -1,4 +1,8 @@
+#include "ObjectFixtures.h"
+#include "ScenarioFixture.h"
 #include "TestObjects.h"
+
+#include "Scenario/CKelPlayer.h"
 
 #include "Scenario/CKelmoraMapFog.h"
 
@@ -146,5 +150,30 @@ TEST_F(Fog, AFogWithoutPlayerOrSideStreamsNoRows)
   ASSERT_TRUE(read.Stream(nullptr, &in));
   EXPECT_EQ(read.GetPlayerId(), nullptr);
   EXPECT_EQ(read.GetSide(), 0);
+}
+
+TEST(PlayerFog, APlayerFindsItsFogAndItsCells)
+{
+  ASSERT_TRUE(zvtest::LoadProcessGlobalData());
+  CKelmoraScenarioMap map(ScenarioId(1, "SC", 0));
+  zvtest::PlayerSetup setup;
+  setup.number = 2;
+  setup.lord = zvtest::SampleLord(LRaceCategory::L_HUMAN, LLordCategory::L_WARRIOR);
+  ASSERT_TRUE(map.InsertObject(zvtest::MakePlayer(setup).release()));
+  const CKelmoraID player = zvtest::PlayerId(1, 2);
+  EXPECT_EQ(GetPlayerFog(&map, player), nullptr); // its fog is not in the map
+  const CKelmoraID fogId = ScenarioId(1, "FG", 2);
+  auto* fog = new CKelmoraMapFog(&fogId);
+  ASSERT_TRUE(fog->SetSide(48));
+  ASSERT_TRUE(fog->SetFogCell(true, {7, 5}, nullptr));
+  ASSERT_TRUE(map.InsertObject(fog));
+
+  EXPECT_EQ(GetPlayerFog(&map, player), fog);
+  EXPECT_EQ(GetPlayerFog(&map, fogId), nullptr); // not a player
+  EXPECT_EQ(GetPlayerFog(&map, zvtest::PlayerId(1, 3)), nullptr);
+  EXPECT_TRUE(GetPlayerCellFog(&map, player, {7, 5}));
+  EXPECT_FALSE(GetPlayerCellFog(&map, player, {8, 5}));
+  EXPECT_FALSE(GetPlayerCellFog(&map, player, {-1, 5}));
+  EXPECT_FALSE(GetPlayerCellFog(&map, zvtest::PlayerId(1, 3), {7, 5}));
 }
 }
