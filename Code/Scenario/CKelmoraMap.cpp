@@ -80,8 +80,21 @@ bool CKelmoraMap::SetSide(int side)
   {
     return false;
   }
-  m_side = side;
+  ResetSide(side);
   return true;
+}
+
+void CKelmoraMap::ResetSide(int side)
+{
+  m_side = side;
+  m_blockIds.clear();
+  for (int y = 0; y < side; y += CKelmoraMapBlock::kHeight)
+  {
+    for (int x = 0; x < side; x += CKelmoraMapBlock::kWidth)
+    {
+      m_blockIds.push_back(CKelmoraMapBlock::MakeId(m_id, {x, y}));
+    }
+  }
 }
 
 bool CKelmoraMap::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
@@ -105,12 +118,21 @@ bool CKelmoraMap::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* en
     RecordStreamError(env, "KelmoraMap: Invalid map side '%d'", side);
     return false;
   }
-  m_side = side;
+  if (side != m_side)
+  {
+    ResetSide(side);
+  }
   return true;
 }
 
 CKelmoraID CKelmoraMap::MakeMapBlockId(const MapPosition& position) const
 {
+  if (IsInside(position))
+  {
+    const int row = position.y / CKelmoraMapBlock::kHeight;
+    return m_blockIds[static_cast<std::size_t>(row * (m_side / CKelmoraMapBlock::kWidth) +
+                                               position.x / CKelmoraMapBlock::kWidth)];
+  }
   return CKelmoraMapBlock::MakeId(m_id, position);
 }
 
@@ -140,11 +162,25 @@ bool CKelmoraMap::HasAllBlocks(const IKelmoraObjectMap* objectMap, MapPosition* 
   return true;
 }
 
-bool CKelmoraMap::GetWord(uint32_t* word, const MapPosition& position,
-                          const IKelmoraObjectMap* objectMap) const
+bool CKelmoraMap::GetCellWord(uint32_t* word, const MapPosition& position,
+                              const IKelmoraObjectMap* objectMap) const
 {
-  const CKelmoraMapBlock* block = IsInside(position) ? FindBlock(position, objectMap) : nullptr;
-  return block != nullptr && block->GetWord(word, position);
+  const CKelmoraMapBlock* block = nullptr;
+  return GetWordNear(word, position, objectMap, &block);
+}
+
+bool CKelmoraMap::GetWordNear(uint32_t* word, const MapPosition& position, const IKelmoraObjectMap* objectMap,
+                              const CKelmoraMapBlock** block) const
+{
+  if (!IsInside(position))
+  {
+    return false;
+  }
+  if (*block == nullptr || !(*block)->Contains(position))
+  {
+    *block = FindBlock(position, objectMap);
+  }
+  return *block != nullptr && (*block)->GetWord(word, position);
 }
 
 // Each cell getter: false outside the map or without the block, else the block's answer.
@@ -212,8 +248,10 @@ bool CKelmoraMap::CountTerrainCells(TerrainCounts* counts, int* total,
 void CKelmoraMap::GetNeighbourFlags(uint8_t flags[kNeighbourCount], const MapPosition& position,
                                     const IKelmoraObjectMap* objectMap) const
 {
+  // Most neighbours share the cell's block: look-ups start from the last block found.
+  const CKelmoraMapBlock* block = nullptr;
   uint32_t own = 0;
-  const bool known = GetWord(&own, position, objectMap);
+  const bool known = GetWordNear(&own, position, objectMap, &block);
   for (int i = 0; i < kNeighbourCount; ++i)
   {
     const MapPosition neighbour = Offset(position, kNeighbourOffsets[i]);
@@ -222,7 +260,7 @@ void CKelmoraMap::GetNeighbourFlags(uint8_t flags[kNeighbourCount], const MapPos
     {
       flags[i] = 1;
     }
-    else if (!known || !GetWord(&word, neighbour, objectMap) ||
+    else if (!known || !GetWordNear(&word, neighbour, objectMap, &block) ||
              MapCellWord::Get(word, MapCellWord::kTerrain) != MapCellWord::Get(own, MapCellWord::kTerrain))
     {
       flags[i] = 0;

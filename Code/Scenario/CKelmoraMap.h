@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 class CKelmoraMapBlock;
 
@@ -88,15 +89,26 @@ public:
   // ground), else 0.
   void GetNeighbourFlags(uint8_t flags[kNeighbourCount], const MapPosition& position,
                          const IKelmoraObjectMap* objectMap) const;
+  // The raw word of a cell; false outside the map or without its block.
+  bool GetCellWord(uint32_t* word, const MapPosition& position, const IKelmoraObjectMap* objectMap) const;
   // Recomputes the tile numbers of a cell and picks new variants where the
   // cell was painted (forced) or its tile number changed.
   void UpdateCellTiles(const MapPosition& position, bool forced, const IKelmoraObjectMap* objectMap);
 
 private:
-  bool GetWord(uint32_t* word, const MapPosition& position, const IKelmoraObjectMap* objectMap) const;
+  // The word of a cell through *block when it holds the cell, else through
+  // the cell's own block, which then becomes *block.
+  bool GetWordNear(uint32_t* word, const MapPosition& position, const IKelmoraObjectMap* objectMap,
+                   const CKelmoraMapBlock** block) const;
+
+  // Sets the side and names the blocks of a map of that side.
+  void ResetSide(int side);
 
   CKelmoraID m_id;
   int m_side = 0;
+  // The identifiers of the blocks, row by row of the block origins, so that
+  // finding a cell's block needs no identifier to be built.
+  std::vector<CKelmoraID> m_blockIds;
 };
 
 // The map of the scenario (the object of the root's MAP identifier), or null.

@@ -2,6 +2,8 @@
 
 #include "Data/Enumerations.h"
 #include "Scenario/CKelmoraMap.h"
+#include "Scenario/MapCellWord.h"
+#include "Scenario/MapTerrain.h"
 
 #include <array>
 
@@ -53,10 +55,10 @@ int LookupNeighbourTile(uint8_t mask)
 int ComputeTerrainTile(const MapPosition& position, const CKelmoraMap& map,
                        const IKelmoraObjectMap* objectMap)
 {
-  LTerrainCategory terrain;
-  LGroundCategory ground;
-  if (!map.IsInside(position.x, position.y) || !map.GetTerrain(&terrain, position, objectMap) ||
-      !map.GetGround(&ground, position, objectMap))
+  uint32_t word = 0;
+  if (!map.GetCellWord(&word, position, objectMap) ||
+      !TerrainFromId(MapCellWord::Get(word, MapCellWord::kTerrain)).IsBound() ||
+      !GroundFromId(MapCellWord::Get(word, MapCellWord::kGround)).IsBound())
   {
     return 0;
   }
@@ -66,11 +68,15 @@ int ComputeTerrainTile(const MapPosition& position, const CKelmoraMap& map,
 int ComputeOverlayTile(const MapPosition& position, const CKelmoraMap& map,
                        const IKelmoraObjectMap* objectMap)
 {
-  LGroundCategory ground;
-  LTerrainCategory terrain;
-  if (!map.IsInside(position.x, position.y) || !map.GetGround(&ground, position, objectMap) ||
-      ground == LGroundCategory::L_PLAIN || ground == LGroundCategory::L_WATER ||
-      ground == LGroundCategory::L_FOREST || !map.GetTerrain(&terrain, position, objectMap))
+  uint32_t word = 0;
+  if (!map.GetCellWord(&word, position, objectMap))
+  {
+    return 0;
+  }
+  const LGroundCategory ground = GroundFromId(MapCellWord::Get(word, MapCellWord::kGround));
+  if (!ground.IsBound() || ground == LGroundCategory::L_PLAIN || ground == LGroundCategory::L_WATER ||
+      ground == LGroundCategory::L_FOREST ||
+      !TerrainFromId(MapCellWord::Get(word, MapCellWord::kTerrain)).IsBound())
   {
     return 0;
   }

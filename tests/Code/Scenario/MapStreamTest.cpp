@@ -70,10 +70,15 @@ protected:
       terrain->UpdateCellTiles(cell, true, map.get());
     }
     CKelmoraPlan* plan = zvtest::PlanOf(*map);
-    EXPECT_TRUE(plan->AddElement(new CTestMapElement(ScenarioId(4, "FO", 1), {4, 4}, {4, 4})));
-    EXPECT_TRUE(plan->AddElement(new CTestMapElement(ScenarioId(4, "RO", 2), {5, 5})));
-    EXPECT_TRUE(plan->AddElement(new CTestMapElement(ScenarioId(4, "KC", 3), {5, 5})));
-    EXPECT_TRUE(plan->AddElement(new CTestMapElement(ScenarioId(4, "BG", 4), {side - 1, 0})));
+    // The plan keeps identifiers and cells, not the elements.
+    const CTestMapElement elements[] = {{ScenarioId(4, "FO", 1), {4, 4}, {4, 4}},
+                                        {ScenarioId(4, "RO", 2), {5, 5}},
+                                        {ScenarioId(4, "KC", 3), {5, 5}},
+                                        {ScenarioId(4, "BG", 4), {side - 1, 0}}};
+    for (const CTestMapElement& element : elements)
+    {
+      EXPECT_TRUE(plan->AddElement(&element));
+    }
     return map;
   }
 
