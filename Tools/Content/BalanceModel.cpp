@@ -1,0 +1,203 @@
+#include "Content/BalanceModel.h"
+
+#include <cmath>
+
+namespace
+{
+// Weight of an immunity against each attack source (LAttS 1..8), in percent
+// of the unit's hit points: weapons are what most attacks are.
+constexpr double kImmunityWeight[] = {0, 100, 10, 5, 10, 15, 5, 15, 10};
+
+enum AttackClass
+{
+  kParalyse = 1,
+  kPetrify,
+  kDamage,
+  kDrain,
+  kHeal,
+  kFear,
+  kBoost
+};
+
+enum Reach
+{
+  kAll = 1,
+  kAny,
+  kAdjacent
+};
+
+enum ModifierElement
+{
+  kQtyDamage = 2,
+  kArmour,
+  kPower,
+  kInitiative,
+  kHitPoints,
+  kImmunity,
+  kMoveAllowance,
+  kScouting,
+  kRegeneration,
+  kLeaderAbility,
+  kMoveAbility,
+  kLeadership
+};
+
+enum SpellCategory
+{
+  kAttackSpell = 1,
+  kLowerSpell,
+  kHealSpell,
+  kBoostSpell,
+  kSummonSpell,
+  kFogSpell,
+  kUnfogSpell,
+  kRestoreSpell,
+  kInvisibilitySpell
+};
+
+double ReachFactor(int reach)
+{
+  if (reach == kAny)
+    return 2.0;
+  return reach == kAll ? BalanceModel::kAllReachTargets : 1.0;
+}
+
+// Base value, accuracy in percent and reach factor of an attack class.
+void ClassValues(const AttackStats& attack, double& base, double& accuracy, double& reach)
+{
+  accuracy = attack.power;
+  reach = ReachFactor(attack.reach);
+  switch (attack.attackClass)
+  {
+  case kDamage:
+    base = attack.damage;
+    break;
+  case kDrain:
+    base = 1.5 * attack.damage;
+    break;
+  case kParalyse:
+  case kPetrify:
+    base = attack.reach == kAll ? 120 : 40;
+    break;
+  case kFear:
+    base = 40;
+    break;
+  case kHeal:
+    base = attack.heal;
+    accuracy = 100;
+    reach = 3.5;
+    break;
+  case kBoost:
+    base = attack.level == 3 ? 80 : attack.level == 2 ? 55 : 30;
+    accuracy = 100;
+    reach = 1;
+    break;
+  default:
+    base = 1;
+    accuracy = 100;
+    reach = 1;
+  }
+}
+}
+
+double BalanceModel::AttackWorth(const AttackStats& attack) const
+{
+  double base = 0, accuracy = 0, reach = 0;
+  ClassValues(attack, base, accuracy, reach);
+  double worth = base * accuracy * 0.01 * reach;
+  if (attack.initiative > m_averageInitiative)
+    worth *= (attack.initiative - m_averageInitiative) * 0.01 + 1;
+  return worth;
+}
+
+double BalanceModel::UnitWorth(const UnitStats& unit) const
+{
+  double toughness = unit.armour > 0 ? 1 / (1 - unit.armour * 0.01) : 1;
+  double immunity = 0;
+  for (const ImmunityStats& entry : unit.immunities)
+  {
+    if (entry.source < 1 || entry.source > 8)
+      continue;
+    if (entry.category == 3)
+      immunity += kImmunityWeight[entry.source];
+    else if (entry.category == 2)
+      immunity += kImmunityWeight[entry.source] / 2;
+  }
+  return toughness * unit.hitPoints * (1 + immunity * 0.01) * AttackWorth(unit.attack) * 0.01;
+}
+
+double BalanceModel::ModifierWorth(const std::vector<ModifierLine>& lines)
+{
+  double worth = 0;
+  for (const ModifierLine& line : lines)
+  {
+    switch (line.element)
+    {
+    case kHitPoints:
+    case kQtyDamage:
+    case kPower:
+      worth += 1.6 * std::abs(line.percent);
+      break;
+    case kInitiative:
+    case kRegeneration:
+    case kMoveAllowance:
+      worth += 0.8 * std::abs(line.percent);
+      break;
+    case kArmour:
+      worth += 2.0 * std::abs(line.number);
+      break;
+    case kScouting:
+      worth += 10.0 * std::abs(line.number);
+      break;
+    case kLeadership:
+      worth += 40.0 * std::abs(line.number);
+      break;
+    case kImmunity:
+      worth += line.immuneCategory == 3 ? 60 : line.immuneCategory == 2 ? 30 : 0;
+      break;
+    case kMoveAbility:
+    case kLeaderAbility:
+      worth += 30;
+      break;
+    default:
+      break;
+    }
+  }
+  return worth;
+}
+
+double BalanceModel::SpellWorth(const SpellStats& spell) const
+{
+  switch (spell.category)
+  {
+  case kAttackSpell:
+    return spell.damage;
+  case kHealSpell:
+    return 0.8 * spell.heal;
+  case kLowerSpell:
+  case kBoostSpell:
+    return ModifierWorth(spell.modifier);
+  case kSummonSpell:
+    return spell.summonWorth * spell.summonLifeTime / 6.0;
+  case kFogSpell:
+  case kUnfogSpell:
+    return 10.0 * spell.area;
+  case kRestoreSpell:
+    return 0.8 * spell.restore;
+  case kInvisibilitySpell:
+    return 100;
+  default:
+    return 0;
+  }
+}
+
+int BalanceModel::PriceFor(double worth)
+{
+  int price = static_cast<int>(std::lround(worth * 100 / kWorthPer100Gold / 5)) * 5;
+  return price < 5 ? 5 : price;
+}
+
+double BalanceModel::DeviationPercent(double actual, double target)
+{
+  return target > 0 ? (actual - target) * 100 / target : 0;
+}
