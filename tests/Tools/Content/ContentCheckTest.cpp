@@ -1,0 +1,110 @@
+#include "Content/BalanceModel.h"
+#include "Content/ContentCheck.h"
+#include "Content/ContentTable.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+SpellStats Spell(int category)
+{
+  SpellStats spell;
+  spell.category = category;
+  return spell;
+}
+
+TEST(BalanceModelTest, UnitWorthFollowsTheStrengthScale)
+{
+  BalanceModel model(50); // attacks at or below initiative 50 get no speed bonus
+  struct Case
+  {
+    const char* what;
+    UnitStats unit;
+    double worth;
+  } cases[] = {
+      // hit points x damage x accuracy / 100
+      {"plain fighter", {100, 0, {3, 3, 50, 80, 25, 0, 0}, {}}, 20.0},
+      // armour 50 doubles the toughness
+      {"armoured", {100, 50, {3, 3, 50, 80, 25, 0, 0}, {}}, 40.0},
+      // any target counts twice, all targets three times
+      {"archer", {100, 0, {3, 2, 50, 80, 25, 0, 0}, {}}, 40.0},
+      {"mage", {100, 0, {3, 1, 50, 80, 25, 0, 0}, {}}, 60.0},
+      // a drain counts half again its damage
+      {"drain", {100, 0, {4, 3, 50, 80, 20, 0, 0}, {}}, 24.0},
+      // ten points of initiative above the average add 10%
+      {"fast", {100, 0, {3, 3, 60, 80, 25, 0, 0}, {}}, 22.0},
+      // a healer's amount counts three and a half times, always hits
+      {"healer", {100, 0, {5, 2, 10, 0, 0, 20, 0}, {}}, 70.0},
+      // immune to weapons always, to fire once: +100% and +7.5% of the hit points
+      {"immune", {100, 0, {3, 3, 50, 80, 25, 0, 0}, {{1, 3}, {5, 2}}}, 41.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(model.UnitWorth(c.unit), c.worth, 0.01) << c.what;
+}
+
+TEST(BalanceModelTest, SpellWorthPerCategory)
+{
+  BalanceModel model(50);
+  SpellStats attack = Spell(1), heal = Spell(3), unfog = Spell(7), boost = Spell(4), curse = Spell(2), summon = Spell(5);
+  attack.damage = 40;
+  heal.heal = 50;
+  unfog.area = 4;
+  boost.modifier = {{3, 0, 20, 0}};
+  curse.modifier = {{2, -25, 0, 0}, {7, 0, 0, 3}};
+  summon.summonWorth = 120;
+  summon.summonLifeTime = 3;
+  EXPECT_DOUBLE_EQ(model.SpellWorth(attack), 40);
+  EXPECT_DOUBLE_EQ(model.SpellWorth(heal), 40);
+  EXPECT_DOUBLE_EQ(model.SpellWorth(unfog), 40);
+  EXPECT_DOUBLE_EQ(model.SpellWorth(boost), 40);
+  EXPECT_DOUBLE_EQ(model.SpellWorth(curse), 100); // a penalty is worth its size
+  EXPECT_DOUBLE_EQ(model.SpellWorth(summon), 60);
+}
+
+TEST(BalanceModelTest, PricesAndDeviations)
+{
+  EXPECT_EQ(BalanceModel::PriceFor(25), 50);
+  EXPECT_EQ(BalanceModel::PriceFor(26.5), 55);
+  EXPECT_EQ(BalanceModel::PriceFor(0.5), 5);
+  EXPECT_DOUBLE_EQ(BalanceModel::DeviationPercent(60, 50), 20);
+  EXPECT_DOUBLE_EQ(BalanceModel::DeviationPercent(40, 50), -20);
+}
+
+TEST(ContentTableTest, CurrencyAmounts)
+{
+  EXPECT_EQ(ParseCurrencyAmounts("G0100:R0002:Y0030:E0400:W5000"), (std::array<int, 5>{100, 2, 30, 400, 5000}));
+  EXPECT_EQ(ParseCurrencyAmounts("G0100:R0002:Y0030:E0400"), (std::array<int, 5>{}));
+  EXPECT_EQ(ParseCurrencyAmounts("X0100:R0002:Y0030:E0400:W5000"), (std::array<int, 5>{}));
+}
+
+// The sample data as built lies within the model's tolerance and keeps the
+// rules the model assumes.
+TEST(ContentCheckTest, SampleDataPassesTheCheck)
+{
+  ContentCheck check;
+  std::string error;
+  ASSERT_TRUE(check.Load((zvtest::RootDir() / "Globals").string(), error)) << error;
+  std::string report = check.Run(BalanceModel::kTolerancePercent);
+  std::string findings;
+  for (const std::string& finding : check.GetFindings())
+    findings += finding + "\n";
+  EXPECT_TRUE(check.GetFindings().empty()) << findings;
+  for (const char* race : {"## Velmarch Crown", "## Brannoc Holds", "## Covenant of Ysk", "## Pale Court of Sorn"})
+    EXPECT_NE(report.find(race), std::string::npos) << race;
+}
+
+// With no tolerance at all the rounded prices stand out, and the program
+// says so through its exit status.
+TEST(ContentCheckTest, ProgramFailsOutsideTheTolerance)
+{
+  std::string tool = zvtest::ToolPath("contentcheck").string();
+  std::string folder = (zvtest::RootDir() / "Globals").string();
+  EXPECT_EQ(std::system((tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " >/dev/null").c_str()), 0);
+  EXPECT_NE(std::system((tool + " " + folder + " 0 >/dev/null").c_str()), 0);
+  EXPECT_NE(std::system((tool + " " + folder + "/none >/dev/null 2>&1").c_str()), 0);
+}
+}
