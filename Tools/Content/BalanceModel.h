@@ -23,7 +23,7 @@ struct AttackStats
 
 struct ImmunityStats
 {
-  int source = 0; // LAttS
+  int source = 0;   // LAttS
   int category = 1; // LImmune: 1 not immune, 2 once, 3 always
 };
 

@@ -7,8 +7,8 @@
 
 namespace
 {
-const char* const kTables[] = {"GUnits", "GAttacks", "GImmu", "TGlobal", "Grace",  "GSpells", "GModifL",
-                               "GSpellR", "GLord",   "GLeaUpg", "GVars", "GAction", "GBuild", "GMAbi"};
+const char* const kTables[] = {"GUnits",  "GAttacks", "GImmu",   "TGlobal", "Grace",   "GSpells", "GModifL",
+                               "GSpellR", "GLord",    "GLeaUpg", "GVars",   "GAction", "GBuild",  "GMAbi"};
 
 enum UnitCategory
 {
@@ -23,10 +23,12 @@ enum UnitCategory
 };
 
 constexpr int kTopLeaderLevel = 5;
-const char* const kBranchNames[] = {"", "fighter", "archer", "mage", "special", "sideshow", "hero", "noble", "summon"};
+const char* const kBranchNames[] = {"",         "fighter", "archer", "mage",  "special",
+                                    "sideshow", "hero",    "noble",  "summon"};
 const char* const kClassNames[] = {"", "paralyse", "petrify", "damage", "drain", "heal", "fear", "boost"};
 const char* const kReachNames[] = {"", "all", "any", "adjacent"};
-const char* const kSpellNames[] = {"", "attack", "curse", "heal", "boost", "summon", "fog", "unfog", "restore", "hide"};
+const char* const kSpellNames[] = {"",       "attack", "curse", "heal",    "boost",
+                                   "summon", "fog",    "unfog", "restore", "hide"};
 
 std::string Format(const char* format, double value)
 {
@@ -141,8 +143,8 @@ SpellStats ContentCheck::SpellStatsOf(size_t spellRow) const
   spell.restore = spells.GetInt(spellRow, "RESTORE_M");
   for (size_t row : lines.FindRows("BELONGS_TO", spells.Get(spellRow, "MODIF_ID")))
   {
-    spell.modifier.push_back({lines.GetInt(row, "TYPE"), lines.GetInt(row, "PERCENT"), lines.GetInt(row, "NUMBER"),
-                              lines.GetInt(row, "IMMUNECAT")});
+    spell.modifier.push_back({lines.GetInt(row, "TYPE"), lines.GetInt(row, "PERCENT"),
+                              lines.GetInt(row, "NUMBER"), lines.GetInt(row, "IMMUNECAT")});
   }
   size_t unit = UnitRow(spells.Get(spellRow, "UNIT_ID"));
   if (unit != SIZE_MAX)
@@ -204,10 +206,12 @@ void ContentCheck::PrintSoldiers(const std::string& raceId, std::string& out)
         (category == kNeutralSoldier && raceId.empty()))
       rows.push_back(row);
   }
-  std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
-    return std::make_pair(units.GetInt(a, "BRANCH"), units.GetInt(a, "LEVEL")) <
-           std::make_pair(units.GetInt(b, "BRANCH"), units.GetInt(b, "LEVEL"));
-  });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](size_t a, size_t b)
+                   {
+                     return std::make_pair(units.GetInt(a, "BRANCH"), units.GetInt(a, "LEVEL")) <
+                            std::make_pair(units.GetInt(b, "BRANCH"), units.GetInt(b, "LEVEL"));
+                   });
   out += "| Branch | Level | Unit | HP | Armour | Attack | Price | Worth | Per 100 gold | Off by |\n"
          "|---|---|---|---|---|---|---|---|---|---|\n";
   for (size_t row : rows)
@@ -228,9 +232,9 @@ void ContentCheck::PrintSoldiers(const std::string& raceId, std::string& out)
            Format("%+.0f%%", off) + (IsOff(off) ? " !!" : "") + " |\n";
     if (IsOff(off))
     {
-      Finding(units.Get(row, "UNIT_ID") + " " + name + ": " + Format("%.0f", rate) + " worth per 100 gold, the model " +
-              Format("%.0f", BalanceModel::kWorthPer100Gold) + " (price for its worth: " +
-              std::to_string(BalanceModel::PriceFor(worth)) + ")");
+      Finding(units.Get(row, "UNIT_ID") + " " + name + ": " + Format("%.0f", rate) +
+              " worth per 100 gold, the model " + Format("%.0f", BalanceModel::kWorthPer100Gold) +
+              " (price for its worth: " + std::to_string(BalanceModel::PriceFor(worth)) + ")");
     }
   }
   out += "\n";
@@ -252,8 +256,8 @@ void ContentCheck::PrintLeaders(const std::string& raceId, std::string& out)
         size_t row = UnitRow(id);
         if (row == SIZE_MAX)
           break;
-        line += (level > 1 ? ", " : "") + Text(units.Get(row, "NAME_TXT")) + " (" + units.Get(row, "HIT_POINT") +
-                ", " + units.Get(row, "LEADERSHIP") + ")";
+        line += (level > 1 ? ", " : "") + Text(units.Get(row, "NAME_TXT")) + " (" +
+                units.Get(row, "HIT_POINT") + ", " + units.Get(row, "LEADERSHIP") + ")";
         id.clear();
         for (size_t next : units.FindRows("PREV_ID", units.Get(row, "UNIT_ID")))
         {
@@ -271,19 +275,20 @@ void ContentCheck::PrintOthers(const std::string& raceId, std::string& out)
 {
   const ContentTable& units = m_tables.at("GUnits");
   out += "| Kind | Unit | HP | Armour | Worth |\n|---|---|---|---|---|\n";
-  static const char* const kinds[] = {"", "", "noble", "", "summon", "illusion", "neutral leader", "", "guardian"};
+  static const char* const kinds[] = {"", "",        "noble", "", "summon", "illusion", "neutral leader",
+                                      "", "guardian"};
   for (size_t row = 0; row < units.GetRowCount(); ++row)
   {
     int category = units.GetInt(row, "UNIT_CAT");
-    bool mine = raceId.empty() ? category == kNeutralLeader
-                               : units.Get(row, "RACE_ID") == raceId &&
-                                     (category == kNoble || category == kSummon || category == kIllusion ||
-                                      category == kGuardian);
+    bool mine = raceId.empty()
+                    ? category == kNeutralLeader
+                    : units.Get(row, "RACE_ID") == raceId && (category == kNoble || category == kSummon ||
+                                                              category == kIllusion || category == kGuardian);
     if (mine)
     {
       out += "| " + std::string(Name(kinds, 9, category)) + " | " + Text(units.Get(row, "NAME_TXT")) + " | " +
-             units.Get(row, "HIT_POINT") + " | " + units.Get(row, "ARMOR") + " | " + Format("%.0f", WorthOf(row)) +
-             " |\n";
+             units.Get(row, "HIT_POINT") + " | " + units.Get(row, "ARMOR") + " | " +
+             Format("%.0f", WorthOf(row)) + " |\n";
     }
   }
   out += "\n";
@@ -318,8 +323,8 @@ void ContentCheck::PrintSpells(const std::string& raceId, std::string& out)
            (IsOff(off) ? " !!" : "") + " |\n";
     if (IsOff(off))
     {
-      Finding(spells.Get(row, "SPELL_ID") + " " + name + ": " + Format("%.1f", rate) + " worth per mana, the model " +
-              Format("%.1f", BalanceModel::kWorthPerMana));
+      Finding(spells.Get(row, "SPELL_ID") + " " + name + ": " + Format("%.1f", rate) +
+              " worth per mana, the model " + Format("%.1f", BalanceModel::kWorthPerMana));
     }
   }
   out += "\n";
@@ -329,13 +334,15 @@ std::string ContentCheck::Run(int tolerancePercent)
 {
   m_tolerance = tolerancePercent;
   m_findings.clear();
-  std::string out = "# Sample game data against the balance model\n\nTolerance: " + std::to_string(m_tolerance) +
-                    "% of the model's worth per gold and per mana.\n\n";
+  std::string out =
+      "# Sample game data against the balance model\n\nTolerance: " + std::to_string(m_tolerance) +
+      "% of the model's worth per gold and per mana.\n\n";
   const ContentTable& races = m_tables.at("Grace");
   for (size_t race = 0; race <= races.GetRowCount(); ++race)
   {
     std::string raceId = race < races.GetRowCount() ? races.Get(race, "RACE_ID") : "";
-    out += "## " + (raceId.empty() ? std::string("Neutrals and common spells") : Text(races.Get(race, "NAME_TXT"))) +
+    out += "## " +
+           (raceId.empty() ? std::string("Neutrals and common spells") : Text(races.Get(race, "NAME_TXT"))) +
            "\n\n";
     PrintSoldiers(raceId, out);
     if (!raceId.empty())
@@ -405,7 +412,8 @@ void ContentCheck::CheckSummons()
       Finding(id + " " + UnitName(id) + ": no spell summons it");
     for (size_t spell : casting)
     {
-      std::string texts = Lower(Text(spells.Get(spell, "NAME_TXT")) + " " + Text(spells.Get(spell, "DESC_TXT")));
+      std::string texts =
+          Lower(Text(spells.Get(spell, "NAME_TXT")) + " " + Text(spells.Get(spell, "DESC_TXT")));
       if (category == kSummon && texts.find(Lower(UnitName(id))) == std::string::npos)
         Finding(spells.Get(spell, "SPELL_ID") + ": its texts do not name the summoned " + UnitName(id));
     }
@@ -428,8 +436,8 @@ void ContentCheck::CheckUpgradeGrowth()
     if (units.GetInt(row, "HIT_POINT") <= units.GetInt(previous, "HIT_POINT") ||
         (dealsDamage && sameKind && now.damage <= before.damage) ||
         (now.attackClass == 5 && sameKind && now.heal <= before.heal))
-      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": adds too little to " +
-              UnitName(units.Get(previous, "UNIT_ID")));
+      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) +
+              ": adds too little to " + UnitName(units.Get(previous, "UNIT_ID")));
   }
 }
 
@@ -457,8 +465,8 @@ void ContentCheck::CheckLeaderLines()
       }
     }
     if (level < kTopLeaderLevel)
-      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": the line ends at level " +
-              std::to_string(level));
+      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) +
+              ": the line ends at level " + std::to_string(level));
   }
 }
 

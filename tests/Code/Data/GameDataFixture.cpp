@@ -121,6 +121,12 @@ std::string GameDataCopy::Source(const std::string& table)
     }
   }
   std::sort(parts.begin(), parts.end());
+  // The build generates the unit building descriptions of the text table
+  // and joins them after its files.
+  if (table == "TGlobal")
+  {
+    parts.push_back(BinaryDir() / "Content" / "BuildingTexts.csv");
+  }
   std::string joined;
   for (const fs::path& part : parts)
   {

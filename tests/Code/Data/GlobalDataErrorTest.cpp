@@ -153,9 +153,9 @@ const BrokenCopy kBrokenCopies[] = {
      2,
      InTable("GImmu.dbf", "DB: Duplicate immunity for unit 'G000UU4011'. Table '%T'")},
     {"DuplicateMovement",
-     {{"GMAbi", Append("G000UU1101,1")}},
+     {{"GMAbi", Append("G000UU1102,2")}},
      2,
-     InTable("GMAbi.dbf", "DB: Duplicate movement for unit 'G000UU1101'. Table '%T'")},
+     InTable("GMAbi.dbf", "DB: Duplicate movement for unit 'G000UU1102'. Table '%T'")},
     {"DuplicateLeaderAbility",
      {{"GLAbi", Append("G000UU1104,7")}},
      2,
@@ -275,21 +275,21 @@ const BrokenCopy kBrokenCopies[] = {
      Text(LinkError("G000UU1013", "G000UU1011"))},
     {"PreviousLeaderNotALeader",
      {{"GUnits",
-       Append("G000UU1111,3,X100TA1101,X101TA1101,G000RR0001,6,T,T,2,160,10,0,200,50,"
+       Append("G000UU11f1,3,X100TA1101,X101TA1101,G000RR0001,6,T,T,2,160,10,0,200,50,"
               "G0090:R0000:Y0000:E0000:W0000,G0001:R0000:Y0000:E0000:W0000,"
               "G0120:R0000:Y0000:E0000:W0000,G0001:R0000:Y0000:E0000:W0000,G000AA0002,20,X102TA0001,3,3,10,"
               "G000UU1011,1,,,")}},
      5,
-     Text(LinkError("G000UU1111", "G000UU1011"))},
+     Text(LinkError("G000UU11f1", "G000UU1011"))},
     {"PreviousLeaderHadMoreAbilities",
      {{"GUnits",
-       Append("G000UU1111,3,X100TA1101,X101TA1101,G000RR0001,6,T,T,2,160,10,0,200,50,"
+       Append("G000UU11f1,3,X100TA1101,X101TA1101,G000RR0001,6,T,T,2,160,10,0,200,50,"
               "G0090:R0000:Y0000:E0000:W0000,G0001:R0000:Y0000:E0000:W0000,"
               "G0120:R0000:Y0000:E0000:W0000,G0001:R0000:Y0000:E0000:W0000,G000AA0002,20,X102TA0001,3,3,10,"
               "G000UU1101,1,,,")},
-      {"GLAbi", Append("G000UU1111,4")}},
+      {"GLAbi", Append("G000UU11f1,4")}},
      5,
-     Text(UnitError("invalid previous", "G000UU1111"))},
+     Text(UnitError("invalid previous", "G000UU11f1"))},
     {"BigNeutralLeaderLeadsOnePlace",
      {{"GUnits", Field("G000UU5104", "LEADERSHIP", "1")}},
      5,

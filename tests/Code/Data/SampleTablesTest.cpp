@@ -41,7 +41,7 @@ TEST_F(SampleTablesTest, BuildingsLoadWithTheirKindsAndUpgrades)
 {
   const TGlobalTable* buildings = Registry().GetBuildings();
   ASSERT_NE(buildings, nullptr);
-  EXPECT_EQ(buildings->Size(), 68u);
+  EXPECT_EQ(buildings->Size(), 71u);
   std::set<int32_t> categories;
   for (const TGlobalTable::Entry& entry : *buildings)
   {
@@ -151,7 +151,7 @@ TEST_F(SampleTablesTest, SpellsOfEveryCategoryLoad)
   const auto* march = Record<TStrategicSpell>(spells, "G000SS0014");
   ASSERT_NE(march, nullptr);
   ASSERT_NE(march->GetRestoreMove(), nullptr);
-  EXPECT_EQ(march->GetRestoreMove()->Get(), 50);
+  EXPECT_EQ(march->GetRestoreMove()->Get(), 75);
 }
 
 TEST_F(SampleTablesTest, ModifierTypesHandOutIndependentCopies)
@@ -214,13 +214,15 @@ TEST_F(SampleTablesTest, VillageValuesAndGlobalVariables)
   const CGlobalVariables* variables = Registry().GetGlobalVariables();
   ASSERT_NE(variables, nullptr);
   EXPECT_EQ(variables->GetBattleRound(), 40);
-  EXPECT_EQ(variables->GetMorale(6), 60);
+  EXPECT_EQ(variables->GetMorale(6), 30);
   EXPECT_EQ(variables->GetTCity(5), 6);
   EXPECT_EQ(variables->GetProtection(5), 50);
   EXPECT_EQ(variables->GetProtectionCapital(), 60);
   EXPECT_EQ(variables->GetRodCost().Get(0), 100);
   EXPECT_EQ(variables->GetBattleBoost(3)->Get(), 75);
-  EXPECT_EQ(variables->GetBonus(LDifficultyLevel::L_EASY), 3);
+  EXPECT_EQ(variables->GetBonus(LDifficultyLevel::L_EASY), 4);
+  EXPECT_NE(variables->GetIncome(LDifficultyLevel::L_HARD)->Get(),
+            variables->GetIncome(LDifficultyLevel::L_VERY_HARD)->Get());
   EXPECT_EQ(variables->GetIncome(LDifficultyLevel::L_AVERAGE)->Get(), 20);
   for (int n : {0, 6})
   {

@@ -157,7 +157,8 @@ TEST_F(UnitTypeTest, SummonsLeadTheirOwnSize)
 TEST_F(UnitTypeTest, StackLeadersKnowWhereTheyGoAndWhatTheyUse)
 {
   IUsStackLeader* pathfinder = CastToStackLeader(Unit("G000UU2102"));
-  EXPECT_TRUE(pathfinder->HasMoveAbility(&LGroundCategory::L_MOUNTAIN));
+  EXPECT_TRUE(pathfinder->HasMoveAbility(&LGroundCategory::L_FOREST));
+  EXPECT_FALSE(pathfinder->HasMoveAbility(&LGroundCategory::L_PLAIN));
   EXPECT_FALSE(pathfinder->HasMoveAbility(&LGroundCategory::L_WATER));
   EXPECT_FALSE(pathfinder->HasMoveAbility(nullptr));
   IUsStackLeader* herald = CastToStackLeader(Unit("G000UU1104"));
@@ -175,7 +176,7 @@ TEST_F(UnitTypeTest, AttacksReadOnlyTheColumnsOfTheirClass)
     int power, damage, heal, level;
   };
   const Expected attacks[] = {
-      {"G000AA0001", &LAttackClass::L_DAMAGE, 80, 25, 0, -1},
+      {"G000AA0001", &LAttackClass::L_DAMAGE, 80, 27, 0, -1},
       {"G000AA0008", &LAttackClass::L_HEAL, 0, 0, 20, -1},
       {"G000AA0010", &LAttackClass::L_BOOST_DAMAGE, 0, 0, 0, 1},
       {"G000AA0015", &LAttackClass::L_PARALYZE, 75, 0, 0, -1},

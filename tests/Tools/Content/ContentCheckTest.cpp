@@ -1,5 +1,5 @@
-#include "Content/BalanceModel.h"
 #include "Content/ContentCheck.h"
+#include "Content/BalanceModel.h"
 #include "Content/ContentTable.h"
 #include "TestPaths.h"
 
@@ -49,7 +49,8 @@ TEST(BalanceModelTest, UnitWorthFollowsTheStrengthScale)
 TEST(BalanceModelTest, SpellWorthPerCategory)
 {
   BalanceModel model(50);
-  SpellStats attack = Spell(1), heal = Spell(3), unfog = Spell(7), boost = Spell(4), curse = Spell(2), summon = Spell(5);
+  SpellStats attack = Spell(1), heal = Spell(3), unfog = Spell(7), boost = Spell(4), curse = Spell(2),
+             summon = Spell(5);
   attack.damage = 40;
   heal.heal = 50;
   unfog.area = 4;
@@ -76,7 +77,8 @@ TEST(BalanceModelTest, PricesAndDeviations)
 
 TEST(ContentTableTest, CurrencyAmounts)
 {
-  EXPECT_EQ(ParseCurrencyAmounts("G0100:R0002:Y0030:E0400:W5000"), (std::array<int, 5>{100, 2, 30, 400, 5000}));
+  EXPECT_EQ(ParseCurrencyAmounts("G0100:R0002:Y0030:E0400:W5000"),
+            (std::array<int, 5>{100, 2, 30, 400, 5000}));
   EXPECT_EQ(ParseCurrencyAmounts("G0100:R0002:Y0030:E0400"), (std::array<int, 5>{}));
   EXPECT_EQ(ParseCurrencyAmounts("X0100:R0002:Y0030:E0400:W5000"), (std::array<int, 5>{}));
 }
@@ -93,7 +95,8 @@ TEST(ContentCheckTest, SampleDataPassesTheCheck)
   for (const std::string& finding : check.GetFindings())
     findings += finding + "\n";
   EXPECT_TRUE(check.GetFindings().empty()) << findings;
-  for (const char* race : {"## Velmarch Crown", "## Brannoc Holds", "## Covenant of Ysk", "## Pale Court of Sorn"})
+  for (const char* race :
+       {"## Velmarch Crown", "## Brannoc Holds", "## Covenant of Ysk", "## Pale Court of Sorn"})
     EXPECT_NE(report.find(race), std::string::npos) << race;
 }
 
@@ -103,7 +106,10 @@ TEST(ContentCheckTest, ProgramFailsOutsideTheTolerance)
 {
   std::string tool = zvtest::ToolPath("contentcheck").string();
   std::string folder = (zvtest::RootDir() / "Globals").string();
-  EXPECT_EQ(std::system((tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " >/dev/null").c_str()), 0);
+  EXPECT_EQ(std::system(
+                (tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " >/dev/null")
+                    .c_str()),
+            0);
   EXPECT_NE(std::system((tool + " " + folder + " 0 >/dev/null").c_str()), 0);
   EXPECT_NE(std::system((tool + " " + folder + "/none >/dev/null 2>&1").c_str()), 0);
 }
