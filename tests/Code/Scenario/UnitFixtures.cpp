@@ -4,6 +4,7 @@
 
 #include "Data/CGlobalData.h"
 #include "Data/CTurnNumber.h"
+#include "Data/IUsLeader.h"
 #include "Data/IUsRacialSoldier.h"
 #include "Data/IUsSoldier.h"
 #include "Data/IUsUnit.h"
@@ -80,6 +81,23 @@ CKelmoraID BigSoldier()
 CKelmoraID LeaderType()
 {
   return FindUnitType([](IUsUnit* type) { return CastToLeader(type) != nullptr; });
+}
+
+CKelmoraID TopLeaderType()
+{
+  return FindUnitType(
+      [](IUsUnit* type)
+      {
+        if (CastToLeader(type) == nullptr)
+          return false;
+        for (const auto& entry : *CGlobalData::Get()->GetUnitTypes())
+        {
+          const IUsLeader* next = CastToLeader(dynamic_cast<IUsUnit*>(entry.second));
+          if (next != nullptr && next->GetPrevId() != nullptr && *next->GetPrevId() == *type->GetId())
+            return false;
+        }
+        return true;
+      });
 }
 
 std::vector<CKelmoraID> ApplicableModifiers(const CKelmoraID& typeId, std::size_t count)

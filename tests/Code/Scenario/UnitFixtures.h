@@ -24,6 +24,8 @@ CKelmoraID SmallSoldier();
 CKelmoraID BigSoldier();
 // A unit type that leads stacks (a hired leader).
 CKelmoraID LeaderType();
+// A leader type at the top of its line: no leader grows from it.
+CKelmoraID TopLeaderType();
 // The first `count` modifiers of the game data that apply to the type.
 std::vector<CKelmoraID> ApplicableModifiers(const CKelmoraID& typeId, std::size_t count);
 // A modifier that applies to LeaderType but not to SmallSoldier.

@@ -81,7 +81,7 @@ TEST_F(UnitUpgrade, TargetsFollowTheSampleUnitLines)
       });
   EXPECT_EQ(targets.front(), grown);
 
-  const CKelmoraID leader = zvtest::LeaderType();
+  const CKelmoraID leader = zvtest::TopLeaderType();
   struct Case
   {
     CKelmoraID type;
@@ -137,7 +137,7 @@ TEST_F(UnitUpgrade, AFullUnitRisesToTheTargetWhoseBuildingIsHeld)
   EXPECT_EQ(GetUnitUpgradeType(m_map.get(), m_buildings.get(), unit), zvtest::UnitType(targets[0]));
 
   // A unit without a line, and no unit at all.
-  CKelUnit* leader = zvtest::AddUnit(*m_map, 12, zvtest::LeaderType());
+  CKelUnit* leader = zvtest::AddUnit(*m_map, 12, zvtest::TopLeaderType());
   leader->ChangeXp(nullptr, 1 << 20);
   EXPECT_EQ(GetUnitUpgradeType(m_map.get(), m_buildings.get(), leader), nullptr);
   SoldierUpgrade none = GetSoldierUpgradeType(m_map.get(), zvtest::UnitId(1, 40), m_buildings.get());
@@ -164,7 +164,7 @@ TEST_F(UnitUpgrade, BlockedWhenTheUnitCannotRise)
   const CKelmoraID player = zvtest::PlayerId(1, 1);
   CKelUnit* unit = zvtest::AddUnit(*m_map, 11, middle);
   CKelUnit* start = zvtest::AddUnit(*m_map, 12, zvtest::LineStartSoldier());
-  CKelUnit* leader = zvtest::AddUnit(*m_map, 13, zvtest::LeaderType());
+  CKelUnit* leader = zvtest::AddUnit(*m_map, 13, zvtest::TopLeaderType());
   CKelUnit* guardian = zvtest::AddUnit(
       *m_map, 14, zvtest::FindUnitType([](IUsUnit* type) { return CastToGuardian(type) != nullptr; }));
 
@@ -175,7 +175,7 @@ TEST_F(UnitUpgrade, BlockedWhenTheUnitCannotRise)
   EXPECT_TRUE(IsUnitUpgradeBlocked(m_map.get(), nullptr, *unit->GetId()));
   // The start of a line has no building of its own.
   EXPECT_FALSE(IsUnitUpgradeBlocked(m_map.get(), &player, *start->GetId()));
-  // The sample leaders have no upgrade line; guardians never rise.
+  // A leader at the top of its line has nowhere to rise; guardians never rise.
   EXPECT_TRUE(IsUnitUpgradeBlocked(m_map.get(), &player, *leader->GetId()));
   EXPECT_TRUE(IsUnitUpgradeBlocked(m_map.get(), &player, *guardian->GetId()));
   EXPECT_EQ(GetLeaderUpgradeType(m_map.get(), *leader->GetId()), nullptr);
