@@ -53,17 +53,20 @@ bool ReadTableSchema(const std::string& path, std::vector<DbfField>& fields, std
   std::vector<std::string> specs{kScenarioField};
   std::istringstream lines(text);
   std::string line;
-  while (std::getline(lines, line))
+  std::vector<DbfField> one;
+  std::string reason;
+  for (int number = 1; std::getline(lines, line); ++number)
   {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
       line.pop_back();
     if (line.empty() || line[0] == '#')
       continue;
+    if (!ParseFieldSpecs({line}, one, reason))
+      return error = path + ":" + std::to_string(number) + ": " + reason, false;
     specs.push_back(line);
   }
   if (specs.size() == 1)
     return error = path + ": no fields", false;
-  std::string reason;
   if (!ParseFieldSpecs(specs, fields, reason))
     return error = path + ": " + reason, false;
   return true;

@@ -196,6 +196,7 @@ TEST_F(NetworkForm, ReadingIsBoundedByTheBufferAndTheMessage)
     return [capacity, out](auto*, IKelmoraStream* s)
     {
       std::vector<char> buffer(static_cast<std::size_t>(capacity), 'x');
+      buffer.back() = '\0';
       const bool ok = s->StreamString("NAME", buffer.data(), capacity);
       *out = buffer.data();
       return ok;
