@@ -10,6 +10,7 @@
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/StreamErrors.h"
 #include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/StreamOwnId.h"
 #include "Scenario/StreamRecord.h"
 
 #include <string>
@@ -296,7 +297,7 @@ void CKelPlayer::ResetForRead()
 bool CKelPlayer::StreamFields(IKelmoraStream* stream)
 {
   Record& r = *m_record;
-  return stream->StreamId("PLAYER_ID", &r.id) && stream->StreamText("NAME_TXT", r.name.Get()) &&
+  return StreamOwnId(stream, "PLAYER_ID", r.id) && stream->StreamText("NAME_TXT", r.name.Get()) &&
          stream->StreamText("DESC_TXT", r.description.Get()) && StreamOwnedId(stream, "LORD_ID", r.lord) &&
          StreamOwnedId(stream, "RACE_ID", r.race) && StreamOwnedId(stream, "FOG_ID", r.fog) &&
          StreamOwnedId(stream, "KNOWN_ID", r.knownSpells) &&

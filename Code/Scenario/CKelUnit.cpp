@@ -17,6 +17,7 @@
 #include "Scenario/StreamErrors.h"
 #include "Scenario/StreamFieldHelpers.h"
 #include "Scenario/StreamLists.h"
+#include "Scenario/StreamOwnId.h"
 #include "Scenario/StreamRecord.h"
 
 #include <algorithm>
@@ -393,7 +394,7 @@ bool CKelUnit::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
 bool CKelUnit::StreamFields(IKelmoraStreamEnv* env, IKelmoraStream* stream)
 {
   Record& r = *m_record;
-  if (!stream->StreamId("UNIT_ID", &r.id) || !StreamType(env, stream) ||
+  if (!StreamOwnId(stream, "UNIT_ID", r.id) || !StreamType(env, stream) ||
       !StreamTurn(stream, "CREATION", &r.creationTurn) || !stream->StreamText("NAME_TXT", r.name.Get()))
   {
     return false;

@@ -7,6 +7,7 @@
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/StreamErrors.h"
 #include "Scenario/StreamLists.h"
+#include "Scenario/StreamOwnId.h"
 #include "Scenario/StreamRecord.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ bool CPlayerBuildings::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEn
 bool CPlayerBuildings::StreamFields(IKelmoraStreamEnv* /*env*/, IKelmoraStream* stream)
 {
   CKelmoraID player = m_player ? *m_player : CKelmoraID::Invalid();
-  if (!stream->StreamId("BUILD_LST", &m_id) || !stream->StreamId("PLAYER_ID", &player))
+  if (!StreamOwnId(stream, "BUILD_LST", m_id) || !stream->StreamId("PLAYER_ID", &player))
   {
     return false;
   }

@@ -9,6 +9,7 @@
 #include "Scenario/MapSides.h"
 #include "Scenario/StreamErrors.h"
 #include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/StreamOwnId.h"
 #include "Scenario/StreamRecord.h"
 
 #include <algorithm>
@@ -240,20 +241,7 @@ bool CScenarioInfo::StreamFields(IKelmoraStream* stream)
 
 bool CScenarioInfo::StreamId(IKelmoraStream* stream)
 {
-  CKelmoraID id = m_id;
-  if (!stream->StreamId("INFO_ID", &id))
-  {
-    return false;
-  }
-  if (id != m_id)
-  {
-    char text[11];
-    char own[11];
-    RecordStreamError(stream, "Id '%s' is not the object's '%s', field 'INFO_ID'", id.ToString(text),
-                      m_id.ToString(own));
-    return false;
-  }
-  return true;
+  return StreamOwnId(stream, "INFO_ID", m_id);
 }
 
 bool CScenarioInfo::StreamTexts(IKelmoraStream* stream)

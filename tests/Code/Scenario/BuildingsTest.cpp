@@ -226,6 +226,11 @@ TEST_F(Buildings, StreamSortsAndRefusesDuplicates)
   const Fields written = zvtest::WriteFields(&buildings);
   EXPECT_EQ(zvtest::FieldValue(written, "BUILD_ID"), IdText(a));
 
+  CPlayerBuildings moved(&id);
+  const std::string other = zvtest::ReadFields(
+      &moved, zvtest::WithField(stored, "BUILD_LST", IdText(zvtest::ScenarioId(1, "PB", 2))));
+  EXPECT_NE(other.find("is not the object's"), std::string::npos) << other;
+
   CPlayerBuildings twice(&id);
   const std::string error = zvtest::ReadFields(&twice, zvtest::WithField(stored, "BUILD_ID", IdText(a)));
   EXPECT_NE(error.find("Duplicate entries"), std::string::npos) << error;

@@ -99,6 +99,7 @@ TEST_F(Player, ReadingRefusesUnknownTypesAndValues)
     std::string error;
   };
   const Case cases[] = {
+      {"PLAYER_ID", "S001PL0009", "Id 'S001PL0009' is not the object's 'S001PL0001', field 'PLAYER_ID'"},
       {"LORD_ID", "G000LO0999", "PLAYER: Invalid lord 'G000LO0999'"},
       {"RACE_ID", "G000RR0099", "PLAYER: Invalid lord '" + lord + "'"},
       {"ATTITUDE", "77", "Invalid attitude '77', field 'ATTITUDE'"},

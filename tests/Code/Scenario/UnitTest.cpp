@@ -264,6 +264,7 @@ TEST_F(Unit, ReadingChecksTypeModifiersAndKeepsValuesInRange)
   const Case cases[] = {
       {"HP", std::to_string(maxHp + 50), ""},
       {"XP", "-4", ""},
+      {"UNIT_ID", "S001UN000c", "Id 'S001UN000c' is not the object's 'S001UN000b', field 'UNIT_ID'"},
       {"TYPE", "G000UU0999", "KelUnit: Invalid unit type 'G000UU0999'"},
       {"MODIF_ID", "G000UM0999", "KelUnit: Invalid modifier 'G000UM0999', unit 'S001UN000b'"},
       {"MODIF_ID", IdText(zvtest::LeaderOnlyModifier()), "KelUnit: Invalid modifier"},
