@@ -2,9 +2,7 @@
 
 #include "Engine/SpanData.h"
 
-#include <array>
 #include <cstring>
-#include <utility>
 
 using namespace SpanData;
 
@@ -69,22 +67,36 @@ bool ClipRun(const SRun& run, int x, int y, const RECT& clip, int& row, int& sta
   return length > 0;
 }
 
-template <int N> void CopyFixed(uint8_t* out, const uint8_t* in)
+// Copies a short run (1 to 16 bytes) with at most two fixed-size moves that
+// may overlap, so that no length needs a loop or a call.
+inline void CopyShort(uint8_t* out, const uint8_t* in, int length)
 {
-  std::memcpy(out, in, N);
+  if (length >= 8)
+  {
+    uint64_t head;
+    uint64_t tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + length - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + length - 8, &tail, 8);
+  }
+  else if (length >= 4)
+  {
+    uint32_t head;
+    uint32_t tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + length - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + length - 4, &tail, 4);
+  }
+  else
+  {
+    for (int i = 0; i < length; ++i)
+    {
+      out[i] = in[i];
+    }
+  }
 }
-
-using FixedCopy = void (*)(uint8_t*, const uint8_t*);
-
-template <std::size_t... I>
-constexpr std::array<FixedCopy, kMaxShortRun + 1> MakeFixedCopies(std::index_sequence<I...>)
-{
-  return {&CopyFixed<static_cast<int>(I)>...};
-}
-
-// The copy of each short run length, 0 to 16.
-constexpr std::array<FixedCopy, kMaxShortRun + 1> kFixedCopies =
-    MakeFixedCopies(std::make_index_sequence<kMaxShortRun + 1>());
 }
 
 void CopySpan(uint8_t* pixels, int x, int row, int pitch, const uint8_t* source, int length, int, const void*)
@@ -154,7 +166,7 @@ void DrawSpansFast(const uint8_t* spans, int x, int y, const C2DTarget& target)
       int length = RunLength(word);
       if (kind == kShortRun)
       {
-        kFixedCopies[length](out, at + 4);
+        CopyShort(out, at + 4, length);
         at += 4 + PaddedBytes(length);
       }
       else if (kind == kLongRun)
