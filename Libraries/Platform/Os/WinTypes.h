@@ -23,6 +23,12 @@ struct POINT
   std::int32_t y = 0;
 };
 
+struct SIZE
+{
+  std::int32_t cx = 0;
+  std::int32_t cy = 0;
+};
+
 struct MSG
 {
   HWND hwnd = nullptr;
