@@ -1,11 +1,13 @@
 #include "Content/ContentCheck.h"
 #include "Content/BalanceModel.h"
 #include "Content/ContentTable.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -82,6 +84,72 @@ TEST(ContentTableTest, CurrencyAmounts)
   EXPECT_EQ(ParseCurrencyAmounts("G0100:R0002:Y0030:E0400"), (std::array<int, 5>{}));
   EXPECT_EQ(ParseCurrencyAmounts("X0100:R0002:Y0030:E0400:W5000"), (std::array<int, 5>{}));
 }
+
+// A copy of the built data in which one table is rebuilt from its source
+// with one text replaced, and the check's findings on it.
+struct BrokenCase
+{
+  const char* table;
+  const char* from;
+  const char* to;
+  const char* finding;
+};
+
+class ContentCheckBrokenTest : public ::testing::TestWithParam<BrokenCase>
+{
+};
+
+TEST_P(ContentCheckBrokenTest, NamesTheFault)
+{
+  const BrokenCase& c = GetParam();
+  zvtest::TempDir dir;
+  for (const auto& entry : std::filesystem::directory_iterator(zvtest::RootDir() / "Globals"))
+    std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
+  std::string csv =
+      zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Globals" / (std::string(c.table) + ".csv"));
+  size_t at = csv.find(c.from);
+  ASSERT_NE(at, std::string::npos) << c.from;
+  csv.replace(at, std::string(c.from).size(), c.to);
+  zvtest::WriteFile(dir / "edited.csv", csv);
+  std::string table = (dir / (std::string(c.table) + ".dbf")).string();
+  ASSERT_EQ(
+      std::system((zvtest::ToolPath("dbfbuild").string() + " " + table + " " + (dir / "edited.csv").string())
+                      .c_str()),
+      0);
+
+  ContentCheck check;
+  std::string error;
+  ASSERT_TRUE(check.Load(dir.Path().string(), error)) << error;
+  check.Run(BalanceModel::kTolerancePercent);
+  std::string findings;
+  for (const std::string& finding : check.GetFindings())
+    findings += finding + "\n";
+  EXPECT_NE(findings.find(c.finding), std::string::npos) << findings;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, ContentCheckBrokenTest,
+    ::testing::Values(
+        // a dwarf spell paid in orange
+        BrokenCase{"GSpells", "1,G0000:R0000:Y0020:E0000", "1,G0000:R0000:Y0000:E0020",
+                   "G000SS0010 Stone Skin: CASTING_C is not paid in the mana"},
+        // a soldier at twice its price
+        BrokenCase{"GUnits",
+                   "G000RR0001,1,T,T,1,110,0,0,80,25,G0030:R0000:Y0000:E0000:W0000,G0002:R0000:Y0000:E0000:"
+                   "W0000,G0050",
+                   "G000RR0001,1,T,T,1,110,0,0,80,25,G0030:R0000:Y0000:E0000:W0000,G0002:R0000:Y0000:E0000:"
+                   "W0000,G0100",
+                   "G000UU1011 Militiaman: 25 worth per 100 gold"},
+        // a summon without its spell
+        BrokenCase{"GSpells", "G000UU1401", "G000UU1402", "G000UU1401 Dawn warden: no spell summons it"},
+        // a walking leader with the plain ability
+        BrokenCase{"GMAbi", "G000UU1102,2", "G000UU1102,1", "G000UU1102 Ranger: the plain ability"},
+        // very hard as generous as hard
+        BrokenCase{"GVars", ",1,40,20,0,-15", ",2,40,20,0,0", "hard and very hard"},
+        // a capital's morale above a noble action's chance
+        BrokenCase{"GAction", "5,40,", "5,30,", "noble action 5: no chance against a capital"},
+        // a leader line cut short
+        BrokenCase{"GUnits", ",G000UU1131,1,,,", ",,1,,,", "G000UU1101 Captain: the line ends at level 4"}));
 
 // The sample data as built lies within the model's tolerance and keeps the
 // rules the model assumes.
