@@ -3,7 +3,7 @@
 #include "Network2/impl/CNetSingleSession.h"
 #include "Platform/Os/CScopedLock.h"
 
-CNetSingleService::CNetSingleService(CLogFile* log) : m_log(log), m_lock(new CCriticalSection) {}
+CNetSingleService::CNetSingleService(CLogFile*) : m_lock(new CCriticalSection) {}
 
 CNetSingleService::~CNetSingleService()
 {

@@ -12,6 +12,8 @@ class CNetSingleSession;
 class CNetSingleService : public IKyNetService
 {
 public:
+  // The loopback has nothing to log: the log is taken for the services
+  // that do, and not kept.
   explicit CNetSingleService(CLogFile* log);
   ~CNetSingleService() override;
   CNetSingleService(const CNetSingleService&) = delete;
@@ -29,7 +31,6 @@ public:
   void OnSessionDestroyed(CNetSingleSession* session) noexcept;
 
 private:
-  CLogFile* m_log;
   SmartPtr<CCriticalSection> m_lock;
   CNetSingleSession* m_session = nullptr;
 };

@@ -1,0 +1,218 @@
+// fuzz_seeds <out> <root> <content>: writes the seed corpus of every fuzz
+// target into <out>/<target>/ with the game's own writers and the content
+// tools' output: the built tables and settings of the installation tree
+// <root>, the CSV files of the content sources <content>, containers and
+// packed streams from the content tools' writers, a saved scenario and one
+// framed message of every class.
+#include "MessageSamples.h"
+#include "SampleGlobals.h"
+
+#include "Base/CStreamBits.h"
+#include "Content/KydbList.h"
+#include "Content/PackEncoder.h"
+#include "Content/ResourceContainerWriter.h"
+#include "Data/Language.h"
+#include "Network2/NetMsgFraming.h"
+#include "Platform/Os/PrivateProfile.h"
+#include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Files of the tools' output larger than this make slow seeds.
+constexpr std::uintmax_t kMaxSeedFile = 16 * 1024;
+
+bool g_failed = false;
+
+void Fail(const std::string& what)
+{
+  std::fprintf(stderr, "fuzz_seeds: %s\n", what.c_str());
+  g_failed = true;
+}
+
+void WriteSeed(const fs::path& folder, const std::string& name, const void* data, std::size_t size)
+{
+  fs::create_directories(folder);
+  std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out)
+    Fail("cannot write " + (folder / name).string());
+}
+
+void WriteSeed(const fs::path& folder, const std::string& name, const std::string& text)
+{
+  WriteSeed(folder, name, text.data(), text.size());
+}
+
+// Copies the small files of a folder whose names match the test.
+template <class Test> void CopySmallFiles(const fs::path& from, const fs::path& to, Test test)
+{
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from))
+  {
+    if (entry.is_regular_file() && entry.file_size() <= kMaxSeedFile && test(entry.path()))
+      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+void TableSeeds(const fs::path& out, const fs::path& root)
+{
+  const fs::path globals = root / "Globals";
+  CopySmallFiles(globals, out / "dbf_table", [](const fs::path& p) { return p.extension() == ".dbf"; });
+  CopySmallFiles(globals, out / "text_table",
+                 [](const fs::path& p)
+                 { return p.extension() == ".dbf" && p.filename().string()[0] == 'T'; });
+
+  const char* const filters[] = {
+      ".T.",
+      "NAME = \"Ash Elf\" .AND. LEVEL > 10",
+      ".NOT. (FLAG .OR. LEVEL <= -3)",
+      "UPPER(TRIM(NAME)) $ 'ASH ELF' .OR. LOWER(LTRIM(NOTE)) <> ALLTRIM(NAME)",
+      "BORN >= \"2001\" .AND. (LEVEL # 12.5 .OR. NAME == 'x') .AND. FLAG != .F.",
+      "((((.Y.))))",
+  };
+  int n = 0;
+  for (const char* filter : filters)
+  {
+    WriteSeed(out / "dbf_filter", "filter" + std::to_string(++n), filter);
+  }
+}
+
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+void ContainerSeeds(const fs::path& out)
+{
+  const fs::path folder = out / "resource_file";
+  fs::create_directories(folder);
+  std::string error;
+  const std::string repeated(600, 'a');
+  auto write = [&](const char* name, const std::vector<SContainerRecord>& records)
+  {
+    if (!WriteResourceContainer((folder / name).string(), records, error))
+      Fail(error);
+  };
+  write("empty.kydb", {});
+  SContainerRecord plain{7, "plain", Bytes("seven"), 0};
+  SContainerRecord big{0x100, "repeat", Bytes(repeated + "tail"), 0};
+  write("stored.kydb", {plain, big});
+  SContainerRecord packed = big;
+  if (!PackRecordData(packed.data, 4, error))
+    Fail(error);
+  packed.info = 1;
+  write("packed.kydb", {plain, packed});
+
+  SContainerRecord index;
+  if (!MakeWdbIndexRecord({{"CLICK", 2}, {"DRUM_1", 3}}, index, error))
+    Fail(error);
+  write("named.kydb", {index, SContainerRecord{2, "CLICK", Bytes("click"), 0},
+                       SContainerRecord{3, "DRUM_1", Bytes(repeated), 0}});
+
+  int n = 0;
+  for (const std::string& text :
+       {std::string(), std::string("x"), repeated, std::string("abcabcabcab") + repeated})
+  {
+    std::vector<uint8_t> packedBytes;
+    if (!PackBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size(), packedBytes))
+      Fail("cannot pack a seed");
+    WriteSeed(out / "pack_decoder", "packed" + std::to_string(++n), packedBytes.data(), packedBytes.size());
+  }
+}
+
+void SettingsSeeds(const fs::path& out, const fs::path& root)
+{
+  const fs::path folder = out / "settings_file";
+  CopySmallFiles(root / "EXE", folder, [](const fs::path& p) { return p.extension() == ".ini"; });
+  const std::string path = (folder / "written.ini").string();
+  fs::remove(path);
+  WritePrivateProfileString("Game", "Language", "2", path.c_str());
+  WritePrivateProfileString("Game", "Name", "\"  quoted  \"", path.c_str());
+  WritePrivateProfileString("Net", "Port", "-17", path.c_str());
+  WriteSeed(folder, "comments.ini",
+            "; a comment\r\n[A]\r\nk = v \r\n[a]\r\nK=other\r\n=x\r\n[]\r\nnokey\r\n");
+}
+
+void CsvSeeds(const fs::path& out, const fs::path& content)
+{
+  const fs::path folder = out / "csv_reader";
+  CopySmallFiles(content / "Globals", folder, [](const fs::path& p) { return p.extension() == ".csv"; });
+  WriteSeed(folder, "quoted.csv", "A,B,C\r\n\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\"\n\n,,\n");
+}
+
+void SaveSeeds(const fs::path& out)
+{
+  const CKelmoraID id("S001SC0000");
+  CKelmoraScenarioMap map(id);
+  auto* root = new CKelmoraScenario(&id);
+  for (int i = 0; i < CKelmoraScenario::kContainerCount; ++i)
+  {
+    root->SetContainerId(i, CKelmoraScenario::MakeContainerId(id, i));
+  }
+  map.InsertObject(root);
+  auto* info = new CScenarioInfo(root->GetInfoId());
+  info->SetName("Salt Marsh", "Salzmarsch", "Marais salant");
+  info->SetDescription("A seed.", "Ein Keim.", "Un germe.");
+  info->SetCreator("fuzz_seeds");
+  info->SetMapSize(48);
+  info->SetCampaignId(CKelmoraID("C000CC0001"));
+  info->ResetRaceOrder({LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN});
+  map.InsertObject(info);
+
+  const fs::path folder = out / "save_file";
+  fs::create_directories(folder);
+  const std::string path = (folder / "scenario.sg").string();
+  CKelStreamEnvFile env(path.c_str(), &id, nullptr);
+  if (!map.Stream(&env))
+    Fail(std::string("cannot save the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
+}
+
+void MessageSeeds(const fs::path& out)
+{
+  for (const auto* samples : {&zvtest::RequestSamples(), &zvtest::SessionSamples()})
+  {
+    for (const auto& sample : *samples)
+    {
+      CStreamBits stream;
+      if (!WriteNetMsg(*sample.make(), stream))
+        Fail("cannot frame " + sample.name);
+      // ".?AVCStackMoveMsg@@" -> "CStackMoveMsg"
+      WriteSeed(out / "net_message", sample.name.substr(4, sample.name.size() - 6), stream.GetData(),
+                static_cast<std::size_t>(stream.GetPosition()));
+    }
+  }
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc != 4)
+  {
+    std::fprintf(stderr, "usage: fuzz_seeds <out> <root> <content>\n");
+    return 2;
+  }
+  const fs::path out = argv[1];
+  if (zvtest::LoadSampleGlobals(LANGUAGE_ENGLISH).code != 0)
+  {
+    Fail("the sample game data did not load");
+    return 1;
+  }
+  TableSeeds(out, argv[2]);
+  ContainerSeeds(out);
+  SettingsSeeds(out, argv[2]);
+  CsvSeeds(out, argv[3]);
+  SaveSeeds(out);
+  MessageSeeds(out);
+  return g_failed ? 1 : 0;
+}

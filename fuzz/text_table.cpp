@@ -1,0 +1,35 @@
+// A text table file as it comes: read in each language, and every text it
+// holds looked up again by its identifier.
+#include "Support/FuzzFiles.h"
+
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/SmartPtr.h"
+#include "Data/CTextTable.h"
+#include "Data/Language.h"
+#include "Data/ReadTextTable.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  zvfuzz::WriteScratchFile("TFuzz.dbf", data, size);
+  for (int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_GERMAN, LANGUAGE_FRENCH})
+  {
+    TextTableReadResult read =
+        ReadTextTable("TFuzz.dbf", zvfuzz::ScratchDir().c_str(), environment.Get(), language);
+    if (!read.table)
+      continue;
+    for (const auto& entry : *read.table)
+    {
+      if (read.table->GetText(entry.first) == nullptr)
+      {
+        std::fprintf(stderr, "a text of the table is not found by its identifier\n");
+        std::abort();
+      }
+    }
+  }
+  return 0;
+}
