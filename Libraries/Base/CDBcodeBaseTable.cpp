@@ -123,9 +123,10 @@ bool CDBcodeBaseTable::First()
   m_editing = false;
   if (!m_cursor)
     return false;
-  m_cursor->GoTop();
+  if (!m_cursor->GoTop())
+    return false;
   if (!m_cursor->Eof() && !IsVisible())
-    Next();
+    return Next();
   return true;
 }
 
@@ -134,9 +135,12 @@ bool CDBcodeBaseTable::Next()
   m_editing = false;
   if (!m_cursor)
     return false;
+  // A row that cannot be read leaves the cursor at the end with the
+  // engine's error set: the walk ends there and reports it.
   while (!m_cursor->Eof())
   {
-    m_cursor->Skip(1);
+    if (!m_cursor->Skip(1))
+      return false;
     if (m_cursor->Eof() || IsVisible())
       break;
   }

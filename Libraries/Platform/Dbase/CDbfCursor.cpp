@@ -93,7 +93,12 @@ bool CDbfCursor::Load(uint32_t recno)
     m_ahead.resize(size_t(count) * length);
     m_aheadCount = 0;
     if (!m_file->ReadRecords(recno, count, m_ahead.data()))
+    {
+      // A record that cannot be read (the file shrank under us, a read
+      // error) ends the walk: the cursor stands at the end, the error stays.
+      StandAtEnd();
       return false;
+    }
     m_aheadFirst = recno;
     m_aheadCount = count;
   }

@@ -2,9 +2,11 @@
 
 #include "Platform/Dbase/DbfError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -48,6 +50,13 @@ struct ParseError : std::runtime_error
 {
   using std::runtime_error::runtime_error;
 };
+
+// Parsing, evaluating and freeing an expression recurse over its tree: its
+// nesting (parentheses, .NOT., function calls) and its depth (a chain of
+// .AND. or .OR. grows the tree by one level per operator) are bounded, far
+// above what a row filter needs.
+constexpr int kMaxNesting = 100;
+constexpr int kMaxTreeDepth = 1000;
 }
 
 struct CDbfExpr::Node
@@ -57,6 +66,7 @@ struct CDbfExpr::Node
   Value constant;
   const DbfField* field = nullptr;
   std::unique_ptr<Node> left, right;
+  int depth = 1; // levels of the tree below and with this node
 
   Value Eval(const uint8_t* record) const
   {
@@ -212,9 +222,30 @@ private:
     return true;
   }
 
-  static NodePtr Make(Op op, Type type, NodePtr left = nullptr, NodePtr right = nullptr)
+  // Counts one level of nesting for as long as it lives.
+  class Nesting
   {
+  public:
+    explicit Nesting(Parser& parser) : m_parser(parser)
+    {
+      if (++m_parser.m_nesting > kMaxNesting)
+        m_parser.Fail("the expression is nested more than " + std::to_string(kMaxNesting) + " levels deep");
+    }
+    ~Nesting() { --m_parser.m_nesting; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+  private:
+    Parser& m_parser;
+  };
+
+  NodePtr Make(Op op, Type type, NodePtr left = nullptr, NodePtr right = nullptr)
+  {
+    const int depth = 1 + std::max(left ? left->depth : 0, right ? right->depth : 0);
+    if (depth > kMaxTreeDepth)
+      Fail("the expression has more than " + std::to_string(kMaxTreeDepth) + " levels");
     auto node = std::make_unique<Node>();
+    node->depth = depth;
     node->op = op;
     node->type = type;
     node->left = std::move(left);
@@ -252,6 +283,7 @@ private:
     const size_t start = m_pos;
     if (Accept(".NOT.") || Accept("!"))
     {
+      const Nesting nesting(*this);
       NodePtr operand = ParseNot();
       Expect(operand, Type::Logical, ".NOT. needs a logical value", start);
       return Make(Op::Not, Type::Logical, std::move(operand));
@@ -290,6 +322,7 @@ private:
     const char c = m_text[m_pos];
     if (c == '(')
     {
+      const Nesting nesting(*this);
       ++m_pos;
       NodePtr inner = ParseOr();
       if (!Accept(")"))
@@ -355,7 +388,7 @@ private:
     Fail("unknown logical word", start);
   }
 
-  static NodePtr LogicalConstant(bool value)
+  NodePtr LogicalConstant(bool value)
   {
     NodePtr node = Make(Op::Constant, Type::Logical);
     node->constant.logical = value;
@@ -393,6 +426,7 @@ private:
     {
       if (!DbfSameName(text, name))
         continue;
+      const Nesting nesting(*this);
       ++m_pos; // '('
       NodePtr argument = ParseOr();
       if (!Accept(")"))
@@ -406,6 +440,7 @@ private:
   std::string_view m_text;
   const std::vector<DbfField>& m_fields;
   size_t m_pos = 0;
+  int m_nesting = 0;
 };
 }
 

@@ -284,9 +284,14 @@ bool CDbfFile::ReadRecords(uint32_t first, uint32_t count, uint8_t* out)
     DbfSetError(DbfError::NoRecord, "No record " + std::to_string(first) + " in '" + m_path + "'");
     return false;
   }
+  errno = 0;
   if (!ReadAll(m_fd, RecordOffset(first), out, size_t(count) * m_header.recordLength))
   {
-    IoError("read");
+    if (errno == 0)
+      DbfSetError(DbfError::Io, "Cannot read '" + m_path + "': the file ends before record " +
+                                    std::to_string(first + count - 1));
+    else
+      IoError("read");
     return false;
   }
   return true;
@@ -325,10 +330,12 @@ bool CDbfFile::WriteRecord(uint32_t recno, uint32_t offset, const void* data, si
     DbfSetError(DbfError::NoRecord, "No record " + std::to_string(recno) + " to write in '" + m_path + "'");
     return false;
   }
-  std::lock_guard<std::mutex> guard(m_mutex);
+  std::unique_lock<std::mutex> guard(m_mutex);
+  if (!WaitForOtherThreads(guard))
+    return false;
   const int64_t start = RecordOffset(recno);
   RangeLock lock(m_fd, start, m_header.recordLength);
-  if (!m_lockedAll && !lock.Acquire())
+  if (!HoldsAll() && !lock.Acquire())
   {
     DbfSetError(DbfError::Locked, "Record " + std::to_string(recno) + " of '" + m_path + "' is locked");
     return false;
@@ -356,9 +363,11 @@ bool CDbfFile::Append(const uint8_t* record, uint32_t& recno)
 {
   if (!CheckWritable())
     return false;
-  std::lock_guard<std::mutex> guard(m_mutex);
+  std::unique_lock<std::mutex> guard(m_mutex);
+  if (!WaitForOtherThreads(guard))
+    return false;
   RangeLock lock(m_fd, kAppendLockOffset, 1);
-  if (!m_lockedAll && !lock.Acquire())
+  if (!HoldsAll() && !lock.Acquire())
   {
     DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another program");
     return false;
@@ -382,23 +391,43 @@ bool CDbfFile::Append(const uint8_t* record, uint32_t& recno)
   return true;
 }
 
+bool CDbfFile::HoldsAll() const
+{
+  return m_lockOwner == std::this_thread::get_id();
+}
+
+bool CDbfFile::WaitForOtherThreads(std::unique_lock<std::mutex>& guard)
+{
+  const auto free = [this] { return m_lockOwner == std::thread::id() || HoldsAll(); };
+  if (m_lockFreed.wait_for(guard, std::chrono::milliseconds(g_lockTimeoutMs.load()), free))
+    return true;
+  DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another thread");
+  return false;
+}
+
 bool CDbfFile::LockAll()
 {
-  std::lock_guard<std::mutex> guard(m_mutex);
-  if (m_lockedAll)
+  // The file lock keeps other programs out; the owner keeps out the other
+  // threads of this one, which share the program's file locks.
+  std::unique_lock<std::mutex> guard(m_mutex);
+  if (HoldsAll())
     return true;
-  if (!LockRange(0, 0))
+  if (!WaitForOtherThreads(guard) || !LockRange(0, 0))
     return false;
-  m_lockedAll = true;
+  m_lockOwner = std::this_thread::get_id();
   return true;
 }
 
 bool CDbfFile::UnlockAll()
 {
-  std::lock_guard<std::mutex> guard(m_mutex);
-  if (m_lockedAll)
+  {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!HoldsAll())
+      return true;
     UnlockRange(0, 0);
-  m_lockedAll = false;
+    m_lockOwner = std::thread::id();
+  }
+  m_lockFreed.notify_all();
   return true;
 }
 
@@ -408,7 +437,7 @@ bool CDbfFile::Pack()
     return false;
   std::lock_guard<std::mutex> guard(m_mutex);
   RangeLock lock(m_fd, 0, 0);
-  if (!m_lockedAll && !lock.Acquire())
+  if (!HoldsAll() && !lock.Acquire())
   {
     DbfSetError(DbfError::Locked, "The table '" + m_path + "' is locked by another program; not packed");
     return false;

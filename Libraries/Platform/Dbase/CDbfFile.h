@@ -3,10 +3,12 @@
 #include "Platform/Dbase/DbfFormat.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // The state of one open table file, shared by every cursor on it in this
@@ -18,7 +20,9 @@
 //
 // Every change is on disk when the call returns: records are written through,
 // and an append updates the header's record count at once. Writers take
-// fcntl locks, so two processes never append over each other, and a cursor
+// fcntl locks, so two processes never append over each other; a whole-table
+// lock (LockAll) keeps out the other programs and the other threads of this
+// one, and a cursor
 // that reaches the end of its known records looks again at the header's count
 // to see rows that another process appended.
 class CDbfFile
@@ -72,6 +76,11 @@ private:
   bool Pack();
   bool WriteCount(uint32_t count);
   bool LockRange(int64_t start, int64_t length);
+  // The calling thread locked the whole table.
+  bool HoldsAll() const;
+  // Waits, up to the lock timeout, while another thread of this process has
+  // the whole table locked; false with the error set when it still has.
+  bool WaitForOtherThreads(std::unique_lock<std::mutex>& guard);
   void UnlockRange(int64_t start, int64_t length);
   int64_t RecordOffset(uint32_t recno) const;
   void IoError(const char* what);
@@ -82,8 +91,10 @@ private:
   bool m_writable = false;
   int m_users = 0; // guarded by the registry lock
   std::atomic<bool> m_packPending{false};
-  bool m_lockedAll = false;
+  // The thread that locked the whole table (none: the default id).
+  std::thread::id m_lockOwner;
   std::mutex m_mutex; // one writer of this process at a time
+  std::condition_variable m_lockFreed;
   std::atomic<uint32_t> m_count{0};
   std::atomic<uint64_t> m_generation{0};
 };

@@ -383,3 +383,41 @@ TEST_F(DBTableTest, ThreadsReadOneFileThroughTheirOwnTables)
   CDBTable appended = Open(path, "ID >= 1000 .AND. ID < 1050");
   EXPECT_EQ(Column(appended, "ID").size(), 50u * 6 - 1); // " 1000,..." (numbers stay right-aligned)
 }
+
+// Another program cuts the table while it is open, past what the cursor has
+// read ahead: the walk reaches the end instead of spinning on the row it
+// cannot read, whether every row or none after the first is visible, and
+// the failure is reported.
+TEST_F(DBTableTest, ARowThatCannotBeReadEndsTheWalkWithItsError)
+{
+  // 300 rows of 201 bytes: more than one read-ahead.
+  std::string csv = "ID:C:4,TEXT:C:196\n";
+  for (int i = 1; i <= 300; ++i)
+    csv += std::to_string(i) + "," + std::string(100, 'x') + "\n";
+  const std::string path = Build("Long", csv);
+  const auto header = std::filesystem::file_size(path) - 300 * 201 - 1;
+  for (const char* filter : {".T.", "ID = \"1\""})
+  {
+    SCOPED_TRACE(filter);
+    CDBTable table = Open(path, filter);
+    ASSERT_TRUE(table.IsOpen()) << m_env->GetErrorText();
+    EXPECT_EQ(Text(table, "ID"), "1");
+    std::filesystem::resize_file(path, header + 200 * 201);
+    int rows = 0;
+    bool failed = false;
+    while (!table.Eof() && rows <= 300)
+    {
+      ++rows;
+      failed = !table.Next() || failed;
+    }
+    EXPECT_TRUE(table.Eof());
+    EXPECT_TRUE(failed);
+    EXPECT_LE(rows, 200);
+    EXPECT_NE(std::string(table.GetErrorText()).find("Long.dbf"), std::string::npos) << table.GetErrorText();
+    // Closing every table lets the next case build the file anew.
+    table.Close();
+    m_env.Reset();
+    m_env.Reset(OpenDbEnvironment(""));
+    Build("Long", csv);
+  }
+}

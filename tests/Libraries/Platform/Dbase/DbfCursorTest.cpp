@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace dbftest;
 
@@ -160,6 +163,47 @@ TEST_F(DbfCursorTest, ALockOfAnotherProcessKeepsWritersOut)
     close(fd);
 }
 
+// A whole-table lock keeps out the other threads of this program too (the
+// file locks belong to the whole process): their writes and locks wait for
+// the unlock, and fail when it does not come in time.
+TEST_F(DbfCursorTest, ALockOfAnotherThreadKeepsWritersOut)
+{
+  auto holder = CDbfCursor::Open(Path());
+  auto other = holder->Clone();
+  ASSERT_TRUE(holder->LockAll());
+  EXPECT_TRUE(holder->Put(*holder->FindField("ID"), "h   ")); // the holder writes on
+
+  CDbfFile::SetLockTimeout(50);
+  std::thread(
+      [&]
+      {
+        EXPECT_FALSE(other->Put(*other->FindField("ID"), "o   "));
+        EXPECT_EQ(DbfLastError(), DbfError::Locked);
+        EXPECT_NE(std::string(DbfLastErrorText()).find("another thread"), std::string::npos);
+        EXPECT_FALSE(other->AppendBlank());
+        EXPECT_FALSE(other->LockAll());
+      })
+      .join();
+  EXPECT_EQ(other->RecordCount(), 4u);
+
+  CDbfFile::SetLockTimeout(10000);
+  std::atomic<bool> unlocked{false};
+  std::thread waiter(
+      [&]
+      {
+        EXPECT_TRUE(other->AppendBlank()) << DbfLastErrorText();
+        EXPECT_TRUE(unlocked);
+        EXPECT_TRUE(other->LockAll());
+        EXPECT_TRUE(other->Unlock());
+      });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  unlocked = true;
+  EXPECT_TRUE(holder->Unlock());
+  waiter.join();
+  EXPECT_EQ(holder->RecordCount(), 5u);
+  CDbfFile::SetLockTimeout(3000);
+}
+
 TEST_F(DbfCursorTest, DamagedFilesAreRefusedWithAReason)
 {
   const std::string good = zvtest::ReadFile(Path());
@@ -198,4 +242,39 @@ TEST_F(DbfCursorTest, DamagedFilesAreRefusedWithAReason)
   EXPECT_EQ(DbfLastError(), DbfError::NotFound);
   EXPECT_FALSE(CDbfCursor::Open(m_dir.Path().string()));
   EXPECT_FALSE(CDbfCursor::Open(""));
+}
+
+// The file shrinks under an open cursor, past what it has read ahead: moving
+// onto a record that is gone fails, reports why and stands at the end, so a
+// walk until the end ends.
+TEST_F(DbfCursorTest, ARecordThatCannotBeReadStandsAtTheEnd)
+{
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 1; i <= 300; ++i)
+    rows.push_back({std::to_string(i), std::string(180, 'x')});
+  WriteTable(m_dir / "Long.dbf", {"ID:C:4", "TEXT:C:200"}, rows);
+  const auto size = std::filesystem::file_size(Path("Long.dbf"));
+  auto cursor = CDbfCursor::Open(Path("Long.dbf"));
+  ASSERT_TRUE(cursor) << DbfLastErrorText();
+  std::filesystem::resize_file(Path("Long.dbf"), size - 1 - 100 * 205);
+
+  int steps = 0;
+  bool failed = false;
+  while (!cursor->Eof() && steps <= 300)
+  {
+    ++steps;
+    DbfClearError();
+    failed = !cursor->Skip(1) || failed;
+  }
+  EXPECT_TRUE(cursor->Eof());
+  EXPECT_TRUE(failed);
+  EXPECT_LE(steps, 200);
+  EXPECT_EQ(DbfLastError(), DbfError::Io);
+  EXPECT_NE(std::string(DbfLastErrorText()).find("ends before record"), std::string::npos)
+      << DbfLastErrorText();
+  EXPECT_EQ(Id(*cursor), "    ");
+
+  // Going to a record that is gone fails the same way.
+  EXPECT_FALSE(cursor->GoTo(250));
+  EXPECT_TRUE(cursor->Eof());
 }

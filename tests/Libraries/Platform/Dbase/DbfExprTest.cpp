@@ -84,3 +84,41 @@ TEST_F(DbfExprTest, BadFiltersAreRefusedWithTheirPosition)
     EXPECT_NE(std::string(DbfLastErrorText()).find(reason), std::string::npos) << DbfLastErrorText();
   }
 }
+
+// Nesting and chains are bounded: a filter within the bounds works, one
+// nested or chained thousands of levels deep is refused with a parse error
+// instead of overflowing the stack.
+TEST_F(DbfExprTest, DeepFiltersAreRefusedNotOverflowed)
+{
+  auto repeat = [](const std::string& part, int n)
+  {
+    std::string text;
+    for (int i = 0; i < n; ++i)
+      text += part;
+    return text;
+  };
+  const std::string ogre = "TRIM(NAME) = \"Ogre\"";
+  struct Case
+  {
+    std::string text;
+    const char* result;
+  };
+  const Case cases[] = {
+      {repeat("(", 90) + ogre + repeat(")", 90), "1"},
+      {repeat(".NOT. ", 90) + ogre, "1"},
+      {repeat("UPPER(", 90) + "NAME" + repeat(")", 90) + " = \"OGRE\"", "1,2"},
+      {ogre + repeat(" .OR. BIG", 500), "1,3"},
+      {repeat("(", 5000) + ogre + repeat(")", 5000),
+       "error: the expression is nested more than 100 levels deep"},
+      {repeat(".NOT. ", 100000) + ogre, "error: the expression is nested more than 100 levels deep"},
+      {repeat("!", 100000) + ogre, "error: the expression is nested more than 100 levels deep"},
+      {repeat("LOWER(", 5000) + "NAME" + repeat(")", 5000) + " = \"x\"",
+       "error: the expression is nested more than 100 levels deep"},
+      {ogre + repeat(" .AND. BIG", 100000), "error: the expression has more than 1000 levels"},
+  };
+  for (const Case& c : cases)
+  {
+    const std::string result = Select(c.text.c_str());
+    EXPECT_EQ(result.substr(0, std::string(c.result).size()), c.result) << c.text.substr(0, 40);
+  }
+}
