@@ -79,9 +79,12 @@ public:
 protected:
   CEnumConstantTable() = default;
 
-  // Reads the file and binds the named constants in the order given.
+  // Reads the file and binds the named constants in the order given, then
+  // runs the category's own check of the bound values, when it has one. A
+  // table that fails is freed by its caller: its constants then hold again
+  // what they held before, none stays bound to it.
   void Load(const char* folder, IDBenvironment* environment, const char* fileName,
-            std::initializer_list<NamedConstant> constants)
+            std::initializer_list<NamedConstant> constants, void (*check)() = nullptr)
   {
     m_fileName = fileName;
     m_entries.reserve(1);
@@ -90,9 +93,27 @@ protected:
     {
       ThrowDbFileError(fileName);
     }
-    for (const NamedConstant& constant : constants)
+    ky_vector<std::pair<L*, L>> previous;
+    try
     {
-      BindEnumConstant(*constant.first, *this, constant.second, fileName);
+      for (const NamedConstant& constant : constants)
+      {
+        previous.push_back({constant.first, *constant.first});
+        BindEnumConstant(*constant.first, *this, constant.second, fileName);
+      }
+      if (check != nullptr)
+      {
+        check();
+      }
+    }
+    catch (...)
+    {
+      for (auto& [constant, value] : previous)
+      {
+        *constant = value;
+      }
+      m_bound.clear();
+      throw;
     }
   }
 

@@ -196,15 +196,11 @@ LRaceCategoryTable::LRaceCategoryTable(const char* folder, IDBenvironment* envir
 LResourceType LResourceType::L_GOLD, LResourceType::L_RED, LResourceType::L_ORANGE, LResourceType::L_YELLOW,
     LResourceType::L_WHITE;
 
-LResourceTypeTable::LResourceTypeTable(const char* folder, IDBenvironment* environment)
+namespace
 {
-  Load(folder, environment, "LRes.dbf",
-       {{&LResourceType::L_GOLD, "L_GOLD"},
-        {&LResourceType::L_RED, "L_RED"},
-        {&LResourceType::L_ORANGE, "L_ORANGE"},
-        {&LResourceType::L_YELLOW, "L_YELLOW"},
-        {&LResourceType::L_WHITE, "L_WHITE"}});
-  // Code indexes currencies by resource type: each id must be its currency position.
+// Code indexes currencies by resource type: each id must be its currency position.
+void CheckResourcePositions()
+{
   const std::pair<const LResourceType*, int32_t> positions[] = {{&LResourceType::L_GOLD, 0},
                                                                 {&LResourceType::L_RED, 1},
                                                                 {&LResourceType::L_ORANGE, 3},
@@ -217,6 +213,18 @@ LResourceTypeTable::LResourceTypeTable(const char* folder, IDBenvironment* envir
       ThrowDbFormatted("DB: Error mismatch value '%d' in table '%s'", constant->GetId(), "LRes.dbf");
     }
   }
+}
+}
+
+LResourceTypeTable::LResourceTypeTable(const char* folder, IDBenvironment* environment)
+{
+  Load(folder, environment, "LRes.dbf",
+       {{&LResourceType::L_GOLD, "L_GOLD"},
+        {&LResourceType::L_RED, "L_RED"},
+        {&LResourceType::L_ORANGE, "L_ORANGE"},
+        {&LResourceType::L_YELLOW, "L_YELLOW"},
+        {&LResourceType::L_WHITE, "L_WHITE"}},
+       CheckResourcePositions);
 }
 
 LSiteCategory LSiteCategory::L_MERCHANT, LSiteCategory::L_MAGE_TOWER, LSiteCategory::L_MERCENARIES,

@@ -1,4 +1,5 @@
 #include "Data/CGlobalData.h"
+#include "Data/Enumerations.h"
 #include "GameDataFixture.h"
 
 #include <gtest/gtest.h>
@@ -408,5 +409,66 @@ TEST(GlobalDataErrorFileTest, NoFurtherStepAfterAFailedLastStep)
   const std::string folder = data.Folder();
   EXPECT_EQ(registry.Load(0, folder.c_str(), data.Environment()).code, -1);
   EXPECT_FALSE(registry.IsLoaded());
+}
+// A category table that fails while binding (a missing row, the resource
+// order check) leaves its constants as they were: unbound, or bound to the
+// registry loaded before, never to the freed table.
+TEST(GlobalDataErrorFileTest, AFailedCategoryTableLeavesItsConstantsAsTheyWere)
+{
+  struct Case
+  {
+    const char* table;
+    Edit edit;
+    std::vector<std::pair<const CEnumConstant<LGroundCategory>*, const char*>> ground;
+    std::vector<std::pair<const CEnumConstant<LResourceType>*, const char*>> resources;
+  };
+  const Case cases[] = {
+      {"LGround",
+       Line("1", "1,l_plain"),
+       {{&LGroundCategory::L_PLAIN, "L_PLAIN"}, {&LGroundCategory::L_WATER, "L_WATER"}},
+       {}},
+      {"LRes",
+       [](const std::string& csv)
+       { return ReplaceCsvLine(ReplaceCsvLine(csv, "2", "2,L_ORANGE"), "3", "3,L_YELLOW"); },
+       {},
+       {{&LResourceType::L_GOLD, "L_GOLD"},
+        {&LResourceType::L_RED, "L_RED"},
+        {&LResourceType::L_WHITE, "L_WHITE"}}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.table);
+    GameDataCopy good;
+    CGlobalData before;
+    for (bool loadedBefore : {false, true})
+    {
+      if (loadedBefore)
+      {
+        ASSERT_EQ(good.LoadAll(before).code, 0);
+      }
+      auto snapshot = [&]
+      {
+        std::vector<std::pair<const void*, int32_t>> values;
+        for (const auto& [constant, name] : c.ground)
+          values.push_back({constant->GetTable(), constant->GetId()});
+        for (const auto& [constant, name] : c.resources)
+          values.push_back({constant->GetTable(), constant->GetId()});
+        return values;
+      };
+      const auto was = snapshot();
+      GameDataCopy broken;
+      broken.Rebuild(c.table, c.edit(GameDataCopy::Source(c.table)));
+      {
+        CGlobalData registry;
+        ASSERT_EQ(broken.LoadAll(registry).code, -1);
+        EXPECT_EQ(snapshot(), was);
+      }
+      EXPECT_EQ(snapshot(), was);
+      for (const auto& [constant, name] : c.ground)
+        EXPECT_STREQ(constant->GetText(), loadedBefore ? name : (constant->IsBound() ? name : ""));
+      for (const auto& [constant, name] : c.resources)
+        EXPECT_STREQ(constant->GetText(), loadedBefore ? name : (constant->IsBound() ? name : ""));
+    }
+  }
 }
 }
