@@ -51,7 +51,7 @@ CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenari
   if (path == nullptr || !m_fileId.IsValid() || !m_file.Open(path, false, false, CREATE_ALWAYS) ||
       !WriteSaveFileHeader(m_file, m_fileId, descriptionBlock))
   {
-    RecordStreamError(this, "Error opening file '%s'", m_path.c_str());
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error opening file '%s'", m_path.c_str());
   }
   m_pending.reserve(kWriteBufferSize);
 }
@@ -65,7 +65,7 @@ CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenari
   if (path == nullptr || !m_file.Open(path, true, true) || !ReadSaveFileHeader(m_file, &stored, nullptr) ||
       stored != m_fileId || !m_targetId.IsValid())
   {
-    RecordStreamError(this, "Error opening file '%s'", m_path.c_str());
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error opening file '%s'", m_path.c_str());
   }
 }
 
@@ -85,12 +85,7 @@ const char* CKelStreamEnvFile::GetError() const
 
 void CKelStreamEnvFile::SetError(const char* text)
 {
-  const char* message = NameOf(text);
-  if (std::strncmp(message, kErrorPrefix, std::strlen(kErrorPrefix)) != 0)
-  {
-    m_error += kErrorPrefix;
-  }
-  m_error += message;
+  m_error += NameOf(text);
   m_error += '\n';
 }
 
@@ -171,7 +166,7 @@ bool CKelStreamEnvFile::Flush(bool report)
   m_pending.clear();
   if (!written && report)
   {
-    RecordStreamError(this, "Error writing file '%s'", m_path.c_str());
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error writing file '%s'", m_path.c_str());
   }
   return written;
 }
@@ -195,7 +190,7 @@ bool CKelStreamEnvFile::Marker(const char* marker, const char* error)
   std::memcpy(bytes, marker, kMarkerSize);
   if (!Transfer(bytes, kMarkerSize) || std::memcmp(bytes, marker, kMarkerSize) != 0)
   {
-    RecordStreamError(this, "%s", error);
+    RecordPrefixedStreamError(this, kErrorPrefix, "%s", error);
     return false;
   }
   return true;
@@ -239,13 +234,14 @@ bool CKelStreamEnvFile::FieldName(const char* name)
   }
   if (!moved)
   {
-    RecordStreamError(this, IsWriting() ? "Error writing field id '%s'" : "Error reading field id '%s'",
-                      expected);
+    RecordPrefixedStreamError(this, kErrorPrefix,
+                              IsWriting() ? "Error writing field id '%s'" : "Error reading field id '%s'",
+                              expected);
     return false;
   }
   if (!same)
   {
-    RecordStreamError(this, "Invalid field id '%s'", expected);
+    RecordPrefixedStreamError(this, kErrorPrefix, "Invalid field id '%s'", expected);
     return false;
   }
   return true;
@@ -272,7 +268,7 @@ bool CKelStreamEnvFile::StreamInt(const char* name, int* value)
   int32_t local = *value;
   if (!IntValue(&local))
   {
-    RecordStreamError(this, "Error reading int '%s'", NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error reading int '%s'", NameOf(name));
     return false;
   }
   *value = local;
@@ -303,7 +299,7 @@ bool CKelStreamEnvFile::StreamBool(const char* name, bool* value)
   unsigned char byte = *value ? 1 : 0;
   if (!Transfer(&byte, 1))
   {
-    RecordStreamError(this, "Error reading bool '%s'", NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error reading bool '%s'", NameOf(name));
     return false;
   }
   *value = byte != 0;
@@ -317,13 +313,13 @@ bool CKelStreamEnvFile::StringValue(const char* name, char* buffer, int capacity
     const std::size_t length = strnlen(buffer, static_cast<std::size_t>(capacity));
     if (length == static_cast<std::size_t>(capacity))
     {
-      RecordStreamError(this, "Unterminated string '%s'", NameOf(name));
+      RecordPrefixedStreamError(this, kErrorPrefix, "Unterminated string '%s'", NameOf(name));
       return false;
     }
     int32_t stored = static_cast<int32_t>(length + 1);
     if (!IntValue(&stored) || !Transfer(buffer, length + 1))
     {
-      RecordStreamError(this, "Error reading string '%s'", NameOf(name));
+      RecordPrefixedStreamError(this, kErrorPrefix, "Error reading string '%s'", NameOf(name));
       return false;
     }
     return true;
@@ -331,13 +327,13 @@ bool CKelStreamEnvFile::StringValue(const char* name, char* buffer, int capacity
   int32_t stored = 0;
   if (!IntValue(&stored))
   {
-    RecordStreamError(this, "Error reading string '%s'", NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error reading string '%s'", NameOf(name));
     return false;
   }
   if (stored < 0 || stored > capacity)
   {
-    RecordStreamError(this, "Invalid string length %d, buffer %d, field '%s'", stored, capacity,
-                      NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Invalid string length %d, buffer %d, field '%s'", stored,
+                              capacity, NameOf(name));
     return false;
   }
   // The text arrives beside the buffer, which stays as it was on a short
@@ -352,7 +348,7 @@ bool CKelStreamEnvFile::StringValue(const char* name, char* buffer, int capacity
   }
   if (!Transfer(text, static_cast<std::size_t>(stored)))
   {
-    RecordStreamError(this, "Error reading string '%s'", NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error reading string '%s'", NameOf(name));
     return false;
   }
   // The stored terminator is the last byte; a damaged one is not trusted.
@@ -380,25 +376,25 @@ bool CKelStreamEnvFile::StreamBinary(const char* name, void* data, int* length, 
   int32_t stored = IsWriting() ? *length : 0;
   if (IsWriting() && stored > capacity)
   {
-    RecordStreamError(this, "Invalid binary length %d, buffer %d, field '%s'", stored, capacity,
-                      NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Invalid binary length %d, buffer %d, field '%s'", stored,
+                              capacity, NameOf(name));
     return false;
   }
   if (!IntValue(&stored))
   {
-    RecordStreamError(this, "Error reading binary '%s'", NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error reading binary '%s'", NameOf(name));
     return false;
   }
   if (stored > capacity)
   {
-    RecordStreamError(this, "Invalid binary length %d, buffer %d, field '%s'", stored, capacity,
-                      NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Invalid binary length %d, buffer %d, field '%s'", stored,
+                              capacity, NameOf(name));
     return false;
   }
   const std::size_t count = stored > 0 ? static_cast<std::size_t>(stored) : 0;
   if (!Transfer(data, count))
   {
-    RecordStreamError(this, "Error reading binary '%s'", NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Error reading binary '%s'", NameOf(name));
     return false;
   }
   *length = static_cast<int>(count);
@@ -425,7 +421,7 @@ bool CKelStreamEnvFile::IdValue(const char* name, CKelmoraID* id, bool optional,
     {
       if (id == nullptr || !id->IsValid())
       {
-        RecordStreamError(this, "Invalid id 'INVALID-ID', field '%s'", NameOf(name));
+        RecordPrefixedStreamError(this, kErrorPrefix, "Invalid id 'INVALID-ID', field '%s'", NameOf(name));
         return false;
       }
       id->ToString(text);
@@ -443,7 +439,7 @@ bool CKelStreamEnvFile::IdValue(const char* name, CKelmoraID* id, bool optional,
   }
   if (!IsValidIdText(text))
   {
-    RecordStreamError(this, "Invalid id '%s', field '%s'", text, NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Invalid id '%s', field '%s'", text, NameOf(name));
     return false;
   }
   *id = Remap(CKelmoraID(text));
@@ -456,7 +452,7 @@ bool CKelStreamEnvFile::StreamId(const char* name, CKelmoraID* id)
   {
     if (Usable())
     {
-      RecordStreamError(this, "Invalid id '', field '%s'", NameOf(name));
+      RecordPrefixedStreamError(this, kErrorPrefix, "Invalid id '', field '%s'", NameOf(name));
     }
     return false;
   }
@@ -513,7 +509,7 @@ bool CKelStreamEnvFile::StreamCurrency(const char* name, CCurrency* value)
   parsed.Parse(text);
   if (!valid || !parsed.IsValid())
   {
-    RecordStreamError(this, "Invalid currency '%s', field '%s'", text, NameOf(name));
+    RecordPrefixedStreamError(this, kErrorPrefix, "Invalid currency '%s', field '%s'", text, NameOf(name));
     return false;
   }
   *value = parsed;

@@ -28,9 +28,11 @@ class CScenarioText;
 // the last stream of the object list closes and when the environment goes;
 // a failed write of the buffer records "Error writing file '%s'".
 //
-// Every error text begins "StreamFile: "; after the first one every
-// operation fails. Reads are bounded by the caller's buffer: a stored length
-// larger than the buffer fails instead of overrunning it.
+// The environment's own error texts begin "StreamFile: "; the texts of the
+// field helpers and of callers (SetError) are recorded exactly as given.
+// After the first error every operation fails. Reads are bounded by the
+// caller's buffer: a stored length larger than the buffer fails instead of
+// overrunning it.
 class CKelStreamEnvFile : public IKelmoraStreamEnv
 {
 public:

@@ -36,7 +36,7 @@ bool CKelStreamFile::EnterRecord()
   }
   if (m_inRecord)
   {
-    RecordStreamError(m_env, "Record already open");
+    RecordPrefixedStreamError(m_env, CKelStreamEnvFile::kErrorPrefix, "Record already open");
     return false;
   }
   m_inRecord = true;
@@ -61,7 +61,8 @@ bool CKelStreamFile::InRecord(const char* name)
   }
   if (!m_inRecord)
   {
-    RecordStreamError(m_env, "No record open, field '%s'", name != nullptr ? name : "");
+    RecordPrefixedStreamError(m_env, CKelStreamEnvFile::kErrorPrefix, "No record open, field '%s'",
+                              name != nullptr ? name : "");
     return false;
   }
   return true;

@@ -80,9 +80,31 @@ bool StreamLanguages(IKelmoraStream* stream, const char* name, CScenarioText* te
 
 CScenarioInfo::CScenarioInfo(const CKelmoraID* id)
     : m_id(id != nullptr ? *id : CKelmoraID::Invalid()), m_name(m_id), m_description(m_id), m_briefing(m_id),
-      m_winDebriefing(m_id), m_loseDebriefing(m_id), m_creator("Noname"),
-      m_scenarioDifficulty(LDifficultyLevel::L_EASY), m_gameDifficulty(LDifficultyLevel::L_EASY)
+      m_winDebriefing(m_id), m_loseDebriefing(m_id)
 {
+  Reset();
+}
+
+void CScenarioInfo::Reset()
+{
+  for (CScenarioText* text : {&m_name, &m_description, &m_briefing, &m_winDebriefing, &m_loseDebriefing})
+  {
+    *text = CScenarioText(m_id);
+  }
+  m_briefAnimation = "";
+  m_currentTurn = CTurnNumber(0);
+  m_sourceM = false;
+  m_creator = "Noname";
+  m_mapSize = kMapSizes[0];
+  m_cityCount = 0;
+  m_scenarioDifficulty = LDifficultyLevel::L_EASY;
+  m_gameDifficulty = LDifficultyLevel::L_EASY;
+  m_races.clear();
+  m_campaign = CKelmoraID::Invalid();
+  m_maxSpell = kSpellLimit.max;
+  m_maxUnit = kUnitLimit.max;
+  m_maxLeader = kLeaderLimit.max;
+  m_maxCity = kCityLimit.max;
 }
 
 CScenarioInfo::~CScenarioInfo() = default;
@@ -225,6 +247,11 @@ bool CScenarioInfo::SetLimits(int maxSpell, int maxUnit, int maxLeader, int maxC
 
 bool CScenarioInfo::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
 {
+  // A read starts from the defaults: a failed one leaves none of the old values.
+  if (env != nullptr && env->IsReading())
+  {
+    Reset();
+  }
   return StreamRecord(env, kStreamName, nullptr,
                       [this](IKelmoraStream* stream) { return StreamFields(stream); });
 }

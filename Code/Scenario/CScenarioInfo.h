@@ -115,8 +115,10 @@ private:
   bool StreamCreator(IKelmoraStream* stream);
   bool StreamDifficulty(IKelmoraStream* stream, const char* name, LDifficultyLevel* difficulty);
   bool StreamRaceOrder(IKelmoraStream* stream);
+  // Every field but the identifier back to its default.
   void Reset();
 
+  // The defaults are set by Reset.
   CKelmoraID m_id;
   CScenarioText m_name;
   CScenarioText m_description;
@@ -124,19 +126,19 @@ private:
   CScenarioText m_winDebriefing;
   CScenarioText m_loseDebriefing;
   easy_string m_briefAnimation;
-  CTurnNumber m_currentTurn{0};
-  bool m_sourceM = false;
+  CTurnNumber m_currentTurn;
+  bool m_sourceM;
   easy_string m_creator;
-  int m_mapSize = 48;
-  int m_cityCount = 0;
+  int m_mapSize;
+  int m_cityCount;
   LDifficultyLevel m_scenarioDifficulty;
   LDifficultyLevel m_gameDifficulty;
   RaceOrder m_races;
   CKelmoraID m_campaign;
-  int m_maxSpell = 5;
-  int m_maxUnit = 4;
-  int m_maxLeader = 10;
-  int m_maxCity = 5;
+  int m_maxSpell;
+  int m_maxUnit;
+  int m_maxLeader;
+  int m_maxCity;
 };
 
 // The scenario information of the map: the object of the root's INFO

@@ -37,23 +37,27 @@ bool VisitScenarioContainers(CScenarioVisitor* visitor, IKelmoraObjectMap* objec
   {
     return false;
   }
+  // A scenario that lacks a container is refused before any is visited.
   const CKelmoraScenario* root = GetScenarioRoot(objectMap);
   if (root == nullptr)
   {
     return false;
   }
-  IKelScenarioObserver* containers[CKelmoraScenario::kContainerCount] = {};
-  for (int i = 0; i < CKelmoraScenario::kContainerCount; ++i)
+  for (int slot : kDispatchOrder)
   {
-    containers[i] = FindContainer(objectMap, *root, kDispatchOrder[i]);
-    if (containers[i] == nullptr)
+    if (FindContainer(objectMap, *root, slot) == nullptr)
     {
       return false;
     }
   }
-  for (IKelScenarioObserver* container : containers)
+  // A visitor may replace objects of the map, even a container: each one is
+  // found again when its turn comes, and a pass whose next container has
+  // gone stops there.
+  for (int slot : kDispatchOrder)
   {
-    if (!container->Accept(visitor, mode))
+    root = GetScenarioRoot(objectMap);
+    IKelScenarioObserver* container = root != nullptr ? FindContainer(objectMap, *root, slot) : nullptr;
+    if (container == nullptr || !container->Accept(visitor, mode))
     {
       return false;
     }

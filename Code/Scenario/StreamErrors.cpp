@@ -44,6 +44,21 @@ void RecordStreamError(IKelmoraStream* stream, const char* format, ...)
   va_end(args);
 }
 
+void RecordPrefixedStreamError(IKelmoraStreamEnv* env, const char* prefix, const char* format, ...)
+{
+  if (env == nullptr)
+  {
+    return;
+  }
+  char buffer[kMessageSize];
+  const int length = std::snprintf(buffer, sizeof buffer, "%s", prefix);
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length), format, args);
+  va_end(args);
+  env->SetError(buffer);
+}
+
 void EnsureStreamError(IKelmoraStreamEnv* env, const char* format, ...)
 {
   if (env == nullptr || env->HasError())

@@ -14,6 +14,8 @@
 #include "Scenario/CScenarioText.h"
 #include "Scenario/CStreamKey.h"
 #include "Scenario/SaveFileHeader.h"
+#include "Scenario/StreamErrors.h"
+#include "Scenario/StreamFieldHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -314,12 +316,11 @@ TEST_F(SaveFile, DamagedFilesFailWithAReasonAndNoCrash)
       {"identifier that does not parse", [&](std::string& b) { b[find("S005UN0002") + 4] = 'Z'; },
        "StreamFile: Invalid id 'S005ZN0002', field 'OBJ_ID'"},
       {"class that does not match its identifier",
-       [&](std::string& b) { b.replace(find("S005UN0002"), 10, "S005IF0002"); },
-       "StreamFile: Class '.?AVCTestObject@@'"},
+       [&](std::string& b) { b.replace(find("S005UN0002"), 10, "S005IF0002"); }, "Class '.?AVCTestObject@@'"},
       {"unknown class", [&](std::string& b) { b[find(".?AVCTestObject@@") + 6] = 'Q'; },
-       "StreamFile: Unknown class '.?AVCTQstObject@@'"},
+       "Unknown class '.?AVCTQstObject@@'"},
       {"race count of one", [&](std::string& b) { PutIntAt(b, find("PLAYER_2") + 8, 99); },
-       "StreamFile: Invalid number of races '1'"},
+       "Invalid number of races '1'"},
   };
   for (const Case& c : cases)
   {
@@ -361,7 +362,7 @@ TEST_F(SaveFile, SavesThatCannotBeWrittenFailWithAReason)
     const CKelmoraID infoId = ScenarioId(5, "IF", 0);
     ASSERT_TRUE(map->EraseObject(infoId));
     map->ReplaceObject(new CKelmoraScenario(map->GetScenarioId()));
-    EXPECT_EQ(Save(*map, path, nullptr), "StreamFile: Scenario 'S005SC0000' has no information\n");
+    EXPECT_EQ(Save(*map, path, nullptr), "Scenario 'S005SC0000' has no information\n");
   }
   {
     auto map = zvtest::MakeSavedScenario(5);
@@ -370,6 +371,57 @@ TEST_F(SaveFile, SavesThatCannotBeWrittenFailWithAReason)
     EXPECT_FALSE(map->Stream(&env));
     ASSERT_NE(env.GetError(), nullptr);
     EXPECT_EQ(std::string(env.GetError()), "StreamFile: Error opening file '" + unwritable + "'\n");
+  }
+}
+
+// Only the environment's own errors carry its prefix: the field helpers' and
+// the callers' texts are recorded as given, one line each.
+TEST_F(SaveFile, OnlyTheEnvironmentsOwnErrorsCarryItsPrefix)
+{
+  const std::string path = PathOf("texts.sg");
+  const CKelmoraID scenario = ScenarioId(3, "SC", 0);
+  struct Case
+  {
+    const char* name;
+    std::function<void(IKelmoraStream*)> fail;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"ranged integer",
+       [](IKelmoraStream* s)
+       {
+         int value = 12;
+         StreamIntInRange(s, "LEVEL", &value, 0, 10);
+       },
+       "Id 'LEVEL', Value '12' out of bound [0,10]\n"},
+      {"turn",
+       [](IKelmoraStream* s)
+       {
+         CTurnNumber turn(1000);
+         StreamTurn(s, "TURN", &turn);
+       },
+       "Invalid turn '1000', field 'TURN'\n"},
+      {"caller", [](IKelmoraStream* s) { s->SetError("Unit 'S003UN0001' has no stack"); },
+       "Unit 'S003UN0001' has no stack\n"},
+      {"caller through the environment",
+       [](IKelmoraStream* s)
+       {
+         RecordStreamError(s, "First");
+         RecordStreamError(s, "Second");
+       },
+       "First\nSecond\n"},
+      {"record", [](IKelmoraStream* s) { s->EnterRecord(); }, "StreamFile: Record already open\n"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKelStreamEnvFile env(path.c_str(), &scenario, static_cast<const void*>(nullptr));
+    CScenarioStreamHolder holder(&env, "STest.dbf", nullptr);
+    ASSERT_FALSE(holder.Failed());
+    ASSERT_TRUE(holder->EnterRecord());
+    c.fail(holder.Get());
+    ASSERT_NE(env.GetError(), nullptr);
+    EXPECT_EQ(std::string(env.GetError()), c.error);
   }
 }
 

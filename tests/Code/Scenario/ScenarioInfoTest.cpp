@@ -165,6 +165,52 @@ TEST_F(ScenarioInfo, ReadingChecksEveryRule)
   EXPECT_EQ(read.GetRaceOrder(), (Races{LRaceCategory::L_HERETIC, LRaceCategory::L_HUMAN}));
 }
 
+// Reading starts from the defaults: a read that fails part way leaves the
+// fields it did not reach at their defaults, never at the object's old values.
+TEST_F(ScenarioInfo, AFailedReadKeepsNoOldValues)
+{
+  const auto good = Written(*MakeInfo());
+  struct Case
+  {
+    const char* field;
+    const char* value;
+    bool readsName; // the name comes before the failing field
+  };
+  const Case cases[] = {{"CUR_TURN", "1000", true}, {"INFO_ID", "S004IF0001", false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.field);
+    auto fields = good;
+    for (auto& field : fields)
+    {
+      if (field.name == c.field)
+      {
+        field.value = c.value;
+      }
+    }
+    auto old = MakeInfo();
+    old->SetName("Old", "Alt", "Vieux");
+    old->SetCreator("Old");
+    old->SetLimits(1, 1, 1, 1);
+    EXPECT_NE(Read(fields, old.get()), "");
+
+    const CKelmoraID id = ScenarioId(4, "IF", 0);
+    const CScenarioInfo defaults(&id);
+    EXPECT_STREQ(old->GetName(), c.readsName ? "Name" : "");
+    EXPECT_EQ(old->GetCampaignId(), c.readsName ? CKelmoraID("C000CC0002") : CKelmoraID());
+    EXPECT_EQ(old->GetCurrentTurn().Get(), 0);
+    EXPECT_STREQ(old->GetCreator(), defaults.GetCreator());
+    EXPECT_EQ(old->GetMapSize(), defaults.GetMapSize());
+    EXPECT_EQ(old->GetMaxSpellLevel(), defaults.GetMaxSpellLevel());
+    EXPECT_EQ(old->GetMaxUnitLevel(), defaults.GetMaxUnitLevel());
+    EXPECT_EQ(old->GetMaxLeaderLevel(), defaults.GetMaxLeaderLevel());
+    EXPECT_EQ(old->GetMaxCity(), defaults.GetMaxCity());
+    EXPECT_EQ(old->GetGameDifficulty(), LDifficultyLevel::L_EASY);
+    EXPECT_TRUE(old->GetRaceOrder().empty());
+    EXPECT_STREQ(old->GetBriefAnimation(), "");
+  }
+}
+
 TEST_F(ScenarioInfo, WritingRefusesWhatCouldNotBeReadBack)
 {
   const CKelmoraID id = ScenarioId(4, "IF", 0);

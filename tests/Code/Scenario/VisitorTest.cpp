@@ -210,4 +210,61 @@ TEST_F(Visitors, IncompleteScenariosAreRefusedBeforeAnyVisit)
   EXPECT_FALSE(ApplyScenarioVisitor(nullptr, m_map.get(), 0));
   EXPECT_FALSE(ApplyScenarioVisitor(&visitor, nullptr, 0));
 }
+// In its change pass at INFO (the first container) replaces or erases the
+// MAP container; records which container reaches its map operation.
+class CReplacingVisitor : public CScenarioVisitor
+{
+public:
+  CReplacingVisitor(CKelmoraScenarioMap* map, bool erase) : CScenarioVisitor(map), m_map(map), m_erase(erase)
+  {
+  }
+
+  bool VisitScenarioInfo(int mode, CScenarioInfo*) override
+  {
+    if (mode == kChange)
+    {
+      const CKelmoraID mapId = *GetScenarioRoot(m_map)->GetMapId();
+      if (m_erase)
+      {
+        m_map->EraseObject(mapId);
+      }
+      else
+      {
+        auto* container = new CTestContainer(mapId, CKelmoraScenario::MAP);
+        replacement = container;
+        m_map->ReplaceObject(container);
+      }
+    }
+    return true;
+  }
+  bool VisitMap(int mode, CKelmoraMap* map) override
+  {
+    if (mode == kChange)
+    {
+      visited = map;
+    }
+    return true;
+  }
+
+  const void* replacement = nullptr;
+  const void* visited = nullptr;
+
+private:
+  CKelmoraScenarioMap* m_map;
+  bool m_erase;
+};
+
+// A container replaced during a pass is visited as the new object, never
+// through a pointer to the freed one; one that was removed stops the pass.
+TEST_F(Visitors, ContainersAreFoundWhenTheirTurnComes)
+{
+  CReplacingVisitor replacing(m_map.get(), false);
+  EXPECT_TRUE(ApplyScenarioVisitor(&replacing, m_map.get(), 1));
+  ASSERT_NE(replacing.replacement, nullptr);
+  EXPECT_EQ(replacing.visited, replacing.replacement);
+
+  CReplacingVisitor erasing(m_map.get(), true);
+  EXPECT_FALSE(ApplyScenarioVisitor(&erasing, m_map.get(), 1));
+  EXPECT_EQ(erasing.visited, nullptr);
+}
 }
