@@ -85,11 +85,6 @@ template <class Ptr> bool SerializeIdPointer(CKyStream& stream, Ptr& id)
   }
   return present != 1 || SerializeId(stream, *id);
 }
-
-template <class Set, class T> void InsertInto(Set& set, T&& item)
-{
-  set.Insert(std::move(item));
-}
 }
 
 bool SerializeUInt8(CKyStream& stream, uint8_t& value)
@@ -179,12 +174,12 @@ bool SerializeCurrency(CKyStream& stream, CCurrency& value)
 
 bool SerializeIdSet(CKyStream& stream, NetIdSet& ids)
 {
-  return SerializeCounted(stream, ids, SerializeId, InsertInto<NetIdSet, CKelmoraID>);
+  return SerializeSet(stream, ids, SerializeId);
 }
 
 bool SerializeIntSet(CKyStream& stream, NetIntSet& values)
 {
-  return SerializeCounted(stream, values, SerializeInt32, InsertInto<NetIntSet, int32_t>);
+  return SerializeSet(stream, values, SerializeInt32);
 }
 
 bool SerializeIntList(CKyStream& stream, NetIntList& values)

@@ -8,11 +8,13 @@
 #include "Base/ky_o_c_s.h"
 #include "Base/ky_vector.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class CCurrency;
 class easy_string;
@@ -128,6 +130,30 @@ bool SerializeList(CKyStream& stream, List& list, SerializeOne serializeOne)
   return SerializeCounted(stream, list, serializeOne,
                           [](List& items, typename List::value_type&& item)
                           { items.push_back(std::move(item)); });
+}
+
+// The counted form of a sorted set. Reading reads the elements into a list
+// first and then builds the set in ascending order, each element landing at
+// the end: n log n whatever order the message brings them in (inserted one
+// by one, a descending set would move every element already read).
+template <class Set, class SerializeOne>
+bool SerializeSet(CKyStream& stream, Set& set, SerializeOne serializeOne)
+{
+  using Element = typename Set::value_type;
+  if (stream.IsWriting())
+  {
+    return SerializeCounted(stream, set, serializeOne, [](Set&, Element&&) {});
+  }
+  std::vector<Element> elements(set.begin(), set.end());
+  const bool ok = SerializeList(stream, elements, serializeOne);
+  std::stable_sort(elements.begin(), elements.end(), typename ky_key_of<Element>::comparer());
+  set.Clear();
+  set.Reserve(elements.size());
+  for (Element& element : elements)
+  {
+    set.Insert(std::move(element));
+  }
+  return ok;
 }
 
 // Reading inserts or appends what it reads; it stops at the first element the

@@ -425,3 +425,64 @@ TEST(NetMsg, WireNamesOfTheRightForm)
     EXPECT_EQ(CNetMsg::IsValidMsgName(c.name), c.ok) << (c.name ? c.name : "null");
   }
 }
+
+namespace
+{
+// An int32 that counts how often elements are moved or copied around.
+struct CountedInt
+{
+  static inline long moves = 0;
+  int32_t value = 0;
+
+  CountedInt() = default;
+  CountedInt(const CountedInt& other) : value(other.value) { ++moves; }
+  CountedInt& operator=(const CountedInt& other)
+  {
+    value = other.value;
+    ++moves;
+    return *this;
+  }
+  friend bool operator<(const CountedInt& a, const CountedInt& b) { return a.value < b.value; }
+};
+
+bool SerializeCounted32(CKyStream& stream, CountedInt& item)
+{
+  return SerializeInt32(stream, item.value);
+}
+}
+
+// A maximal message whose set comes in descending order reads in about
+// n log n element moves, not one move of every element already read per
+// element; the set is whole, sorted, and keeps one element per value and the
+// elements it held.
+TEST(NetMsg, SetsReadInNLogNWhateverTheirOrder)
+{
+  const int n = (CNetMsg::kMaxSize - CNetMsg::kHeaderSize - 4) / 4;
+  std::vector<uint8_t> body(4 + 4 * size_t(n));
+  PutLE32(body.data(), uint32_t(n));
+  for (int i = 0; i < n; ++i)
+    PutLE32(body.data() + 4 + 4 * i, uint32_t(n - 1 - i) / 2 * 2); // descending, every value twice
+  for (bool held : {false, true})
+  {
+    SCOPED_TRACE(held ? "a set that holds an element" : "an empty set");
+    ky_o_c_s<CountedInt> set;
+    if (held)
+    {
+      CountedInt one;
+      one.value = 1;
+      set.Insert(one);
+    }
+    CountedInt::moves = 0;
+    CStreamBits r(body.data(), int(body.size()), false);
+    EXPECT_TRUE(SerializeSet(r, set, SerializeCounted32));
+    EXPECT_LT(CountedInt::moves, 64L * n); // one by one: about n * n / 4
+    ASSERT_EQ(set.Size(), size_t((n + 1) / 2 + (held ? 1 : 0)));
+    for (size_t i = 1; i < set.Size(); ++i)
+      EXPECT_LT(set[i - 1].value, set[i].value);
+  }
+
+  CStreamBits r(body.data(), int(body.size()), false);
+  NetIdSet ids;
+  EXPECT_TRUE(SerializeIdSet(r, ids));
+  EXPECT_EQ(ids.Size(), size_t((n + 1) / 2));
+}
