@@ -80,6 +80,9 @@ struct CUIManagerState
   }
 
   OwnerPtr<CShellWindow> window;
+  // The window's handle, fixed at creation: other threads post through it
+  // while the main thread may be destroying the window.
+  HWND handle = nullptr;
   OwnerPtr<CKyUIController> controller;
   WNDPROC previousProc = nullptr;
   void* instance = nullptr;
@@ -115,6 +118,7 @@ bool CUIManager::Create(const char* title, void* instance, void*, void*)
   }
   auto state = std::make_unique<CUIManagerState>();
   state->window.Reset(new CShellWindow(hwnd, std::move(display)));
+  state->handle = hwnd;
   state->controller.Reset(new CKyUIController(hwnd));
   state->previousProc = previous;
   state->instance = instance;
@@ -204,8 +208,8 @@ bool CUIManager::IsMouseButtonDown(unsigned virtualKey) const
 
 bool CUIManager::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-  HWND hwnd = GetWindow();
-  return hwnd && ::PostMessage(hwnd, message, wParam, lParam);
+  // A window destroyed meanwhile refuses the message.
+  return m_state->handle && ::PostMessage(m_state->handle, message, wParam, lParam);
 }
 
 void CUIManager::Redraw()
@@ -399,13 +403,13 @@ LRESULT CUIManager::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 void CUIManager::OnPaintMessage(HWND hwnd)
 {
+  // The window is filled with black first; the paint handlers draw over it.
   HDC dc = BeginPaint(hwnd);
-  bool painted = false;
-  if (IsActive() && m_state->controller)
-    painted = m_state->controller->OnPaint(dc);
   CShellWindow* window = m_state->window.Get();
-  if (!painted && window && window->Display())
+  if (window && window->Display())
     window->Display()->PresentBlack();
+  if (IsActive() && m_state->controller)
+    m_state->controller->OnPaint(dc);
   EndPaint(hwnd);
 }
 

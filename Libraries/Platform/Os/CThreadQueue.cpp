@@ -28,6 +28,8 @@ void CThreadQueue::Post(const MSG& msg)
 {
   {
     std::lock_guard lock(m_mutex);
+    if (msg.message == WM_MOUSEMOVE)
+      std::erase_if(m_posted, [](const MSG& pending) { return pending.message == WM_MOUSEMOVE; });
     m_posted.push_back(msg);
   }
   m_wake.notify_all();
@@ -114,9 +116,18 @@ std::uint32_t CThreadQueue::MsUntilNextTimerLocked(std::uint32_t now) const
   return wait;
 }
 
+bool CThreadQueue::PostedFirstLocked(std::uint32_t now)
+{
+  if (m_posted.empty())
+    return false;
+  if (m_posted.size() > 1 || m_posted.front().message != WM_MOUSEMOVE)
+    return true;
+  return m_invalid.empty() && DueTimerLocked(now) == m_timers.end();
+}
+
 bool CThreadQueue::TakeLocked(MSG& out, bool remove, std::uint32_t now)
 {
-  if (!m_posted.empty())
+  if (PostedFirstLocked(now))
   {
     out = m_posted.front();
     if (remove)

@@ -14,7 +14,10 @@
 // thread takes messages out. Posted messages come out in the order they went
 // in; then a pending quit; then paint requests; then due timers. A timer
 // message is made only while nothing else waits, and a timer that missed
-// several periods fires once: timers never pile up.
+// several periods fires once: timers never pile up. Mouse moves are merged:
+// a newer one replaces the one still pending, so the queue holds at most
+// one; and while it is the only posted message, paint and due timers go
+// before it, so that a stream of moves starves neither.
 class CThreadQueue
 {
 public:
@@ -50,6 +53,9 @@ private:
   };
 
   bool HasWorkLocked(std::uint32_t now) const;
+  // The first posted message is to be taken now: it is not a lone mouse
+  // move that a paint or a due timer goes before.
+  bool PostedFirstLocked(std::uint32_t now);
   bool TakeLocked(MSG& out, bool remove, std::uint32_t now);
   std::vector<Timer>::iterator DueTimerLocked(std::uint32_t now);
   std::vector<Timer>::iterator FindTimerLocked(HWND hwnd, UINT_PTR id);

@@ -1,12 +1,16 @@
 #include "Platform/Os/MessageBox.h"
 
+#include "Platform/Os/CThreadQueue.h"
 #include "Platform/Os/PlatformLog.h"
+#include "Platform/Os/WindowMessages.h"
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -89,11 +93,55 @@ int MessageBox(HWND, const char* text, const char* caption, UINT type)
     const SDL_MessageBoxData box{
         IconFlags(type), nullptr, utf8Caption.c_str(), utf8Text.c_str(), static_cast<int>(data.size()),
         data.data(),     nullptr};
-    int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen > 0)
+    const int chosen = RunModalLoop(
+        [&box]
+        {
+          int button = 0;
+          return SDL_ShowMessageBox(&box, &button) == 0 ? button : 0;
+        });
+    if (chosen > 0)
       return chosen;
   }
   PlatformLog("Message box \"%s\": %s -> %s", utf8Caption.c_str(), utf8Text.c_str(),
               buttons[defaultIndex].label);
   return buttons[defaultIndex].id;
+}
+
+int RunModalLoop(const std::function<int()>& show)
+{
+  std::shared_ptr<CThreadQueue> queue = CThreadQueue::ForCurrentThread();
+  std::atomic<bool> done{false};
+  int result = 0;
+  std::thread shower(
+      [&]
+      {
+        result = show();
+        done = true;
+        MSG wake{};
+        wake.message = WM_NULL;
+        queue->Post(wake);
+      });
+  bool quit = false;
+  int quitCode = 0;
+  while (!done)
+  {
+    WaitMessage();
+    MSG msg;
+    while (PeekMessage(&msg, true))
+    {
+      if (msg.message == WM_QUIT)
+      {
+        quit = true;
+        quitCode = static_cast<int>(msg.wParam);
+      }
+      else
+      {
+        DispatchMessage(&msg);
+      }
+    }
+  }
+  shower.join();
+  if (quit)
+    PostQuitMessage(quitCode);
+  return result;
 }

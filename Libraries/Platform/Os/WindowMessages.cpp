@@ -2,6 +2,7 @@
 
 #include "Platform/Os/CThreadQueue.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/PlatformLog.h"
 
 #include <atomic>
 #include <cctype>
@@ -119,9 +120,17 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-  auto window = FindOwnWindow(hwnd);
+  auto window = FindWindow(hwnd);
   if (!window)
     return 0;
+  if (window->owner != std::this_thread::get_id())
+  {
+    // Threads meet through posted messages only: a call into another
+    // thread's window procedure would run it on the wrong thread.
+    PlatformLog("SendMessage refused: window %p belongs to another thread (message 0x%04X); post it instead",
+                static_cast<void*>(hwnd), message);
+    return 0;
+  }
   return window->proc.load()(hwnd, message, wParam, lParam);
 }
 

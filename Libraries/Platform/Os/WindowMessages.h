@@ -23,7 +23,8 @@ void* GetWindowUserData(HWND hwnd);
 
 // Posts to the window's thread (to the calling thread when hwnd is null).
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// Calls the window procedure at once; owner thread only (0 otherwise).
+// Calls the window procedure at once; owner thread only: a window of another
+// thread refuses it with 0 and a line in the platform log.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Asks the calling thread's loop to end with the code.
 void PostQuitMessage(int exitCode);

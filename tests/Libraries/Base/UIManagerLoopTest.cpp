@@ -242,3 +242,36 @@ TEST(UIManagerLoop, MinimisedWindowDropsInputUntilRestored)
   shell.Reset();
   CUIManager::Destroy();
 }
+
+// Another thread posts to the shell while the player closes the window: its
+// posts are taken until the window is destroyed and refused after, never
+// reading a window object that the main thread is freeing.
+TEST(UIManagerLoop, PostsFromAnotherThreadRaceTheWindowsDestruction)
+{
+  ASSERT_TRUE(CUIManager::Create("Race test"));
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  const UINT ping = RegisterNamedMessage("TEST_LOOP_PING");
+  std::atomic<bool> refused{false};
+  std::atomic<int> posted{0};
+  std::thread poster(
+      [&]
+      {
+        while (!refused)
+        {
+          if (shell->PostMessage(ping, 0, 0))
+            ++posted;
+          else
+            refused = true;
+        }
+      });
+  while (posted < 100)
+    std::this_thread::yield();
+  ASSERT_TRUE(shell->PostMessage(WM_CLOSE, 0, 0));
+  EXPECT_EQ(shell->Run(), 0);
+  poster.join();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(shell->GetWindow(), nullptr);
+  EXPECT_FALSE(shell->PostMessage(ping, 0, 0));
+  shell.Reset();
+  CUIManager::Destroy();
+}

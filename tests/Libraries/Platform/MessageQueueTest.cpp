@@ -88,3 +88,44 @@ TEST(MessageQueue, RegisteredNamesShareOneNumberPerName)
   EXPECT_NE(RegisterWindowMessage("ANOTHER_NAME_TEST"), a);
   EXPECT_EQ(RegisterWindowMessage(""), 0u);
 }
+
+// Mouse moves are merged: a newer one replaces the pending one, so a queue
+// holds at most one; a lone move lets paint and a due timer go first, so a
+// stream of moves starves neither; otherwise posted order holds.
+TEST(MessageQueue, MouseMovesAreMergedAndStarveNeitherPaintNorTimers)
+{
+  HWND window = CreateMessageWindow(Record, "moves");
+  std::thread poster(
+      [&]
+      {
+        for (LPARAM i = 0; i < 1000; ++i)
+          PostMessage(window, WM_MOUSEMOVE, 0, i);
+        PostMessage(window, WM_USER, 0, 0);
+      });
+  poster.join();
+  std::vector<std::pair<UINT, LPARAM>> taken;
+  MSG msg;
+  while (PeekMessage(&msg, true))
+    taken.push_back({msg.message, msg.lParam});
+  EXPECT_EQ(taken, (std::vector<std::pair<UINT, LPARAM>>{{WM_MOUSEMOVE, 999}, {WM_USER, 0}}));
+
+  ASSERT_EQ(SetTimer(window, 3, 10, nullptr), 3u);
+  Sleep(30);
+  PostMessage(window, WM_MOUSEMOVE, 0, 1);
+  InvalidateWindow(window);
+  ASSERT_TRUE(PeekMessage(&msg, true));
+  EXPECT_EQ(msg.message, WM_PAINT);
+  EndPaint(window);
+  ASSERT_TRUE(PeekMessage(&msg, true));
+  EXPECT_EQ(msg.message, WM_TIMER);
+  KillTimer(window, 3);
+  PostMessage(window, WM_MOUSEMOVE, 0, 2);
+  ASSERT_TRUE(PeekMessage(&msg, true));
+  EXPECT_EQ(msg.message, WM_MOUSEMOVE);
+  EXPECT_EQ(msg.lParam, 2);
+  EXPECT_FALSE(PeekMessage(&msg, true));
+  DestroyWindow(window);
+  while (PeekMessage(&msg, true))
+  {
+  }
+}
