@@ -32,7 +32,8 @@ TEST(SmartPtr, LastOwnerDeletes)
   EXPECT_FALSE(a);
   b.Reset(new Tracked(&deaths)); // the old object goes after the new one is held
   EXPECT_EQ(deaths, 1);
-  b = b;
+  const SmartPtr<Tracked>& self = b;
+  b = self; // assignment to itself
   EXPECT_EQ(b.UseCount(), 1);
   SmartPtr<Tracked> c;
   c = std::move(b);

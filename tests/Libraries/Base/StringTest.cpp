@@ -149,7 +149,8 @@ TEST(EasyString, NullIsTheEmptyText)
   easy_string c("self");
   c = c.c_str();
   EXPECT_STREQ(c.c_str(), "self");
-  c = c;
+  const easy_string& self = c;
+  c = self; // assignment to itself
   EXPECT_STREQ(c.c_str(), "self");
   easy_string moved(std::move(c));
   EXPECT_STREQ(moved.c_str(), "self");

@@ -14,7 +14,7 @@ int* volatile g_nowhere = nullptr;
 
 // The null write is the point: the undefined-behaviour checker must let it
 // fault.
-__attribute__((noinline, no_sanitize_undefined)) void CrashByWritingToNull()
+__attribute__((noinline, no_sanitize("undefined"))) void CrashByWritingToNull()
 {
   *g_nowhere = 1;
 }
