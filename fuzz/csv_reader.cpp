@@ -2,6 +2,8 @@
 // every record written back and read again to the same fields.
 #include "Content/CsvReader.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -2,6 +2,8 @@
 // of every field type, then evaluated on a few rows.
 #include "Platform/Dbase/CDbfExpr.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -6,6 +6,8 @@
 #include "Base/CDBcodeBaseTable.h"
 #include "Platform/Dbase/CDbfCursor.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -10,6 +10,8 @@
 #include "Network2/CNetMsg_exception.h"
 #include "Network2/NetMsgFraming.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +35,7 @@ const zvtest::MessageSample& ClassOf(const std::vector<zvtest::MessageSample>& a
     const char* name = reinterpret_cast<const char*>(data + CNetMsg::kNameOffset);
     for (const auto& sample : all)
     {
-      if (sample.name.size() < CNetMsg::kNameSize &&
+      if (sample.name.size() < static_cast<size_t>(CNetMsg::kNameSize) &&
           std::memcmp(name, sample.name.c_str(), sample.name.size() + 1) == 0)
         return sample;
     }

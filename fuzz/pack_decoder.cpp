@@ -3,6 +3,8 @@
 #include "Base/CStreamBits.h"
 #include "Base/Decompressor.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace

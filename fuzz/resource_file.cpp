@@ -7,6 +7,8 @@
 #include "Base/CWdbIndex.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -9,6 +9,8 @@
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -4,6 +4,8 @@
 
 #include "Platform/Os/PrivateProfile.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

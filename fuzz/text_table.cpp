@@ -9,6 +9,8 @@
 #include "Data/Language.h"
 #include "Data/ReadTextTable.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 

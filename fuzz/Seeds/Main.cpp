@@ -173,7 +173,7 @@ void SaveSeeds(const fs::path& out)
   const fs::path folder = out / "save_file";
   fs::create_directories(folder);
   const std::string path = (folder / "scenario.sg").string();
-  CKelStreamEnvFile env(path.c_str(), &id, nullptr);
+  CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
   if (!map.Stream(&env))
     Fail(std::string("cannot save the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
 }

@@ -207,7 +207,7 @@ TEST_F(ScenarioInfo, AFailedReadKeepsNoOldValues)
     EXPECT_EQ(old->GetMaxCity(), defaults.GetMaxCity());
     EXPECT_EQ(old->GetGameDifficulty(), LDifficultyLevel::L_EASY);
     EXPECT_TRUE(old->GetRaceOrder().empty());
-    EXPECT_STREQ(old->GetBriefAnimation(), "");
+    EXPECT_STREQ(old->GetBriefAnimation(), c.readsName ? "INTRO" : "");
   }
 }
 

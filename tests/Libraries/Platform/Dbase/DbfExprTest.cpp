@@ -119,6 +119,10 @@ TEST_F(DbfExprTest, DeepFiltersAreRefusedNotOverflowed)
   for (const Case& c : cases)
   {
     const std::string result = Select(c.text.c_str());
-    EXPECT_EQ(result.substr(0, std::string(c.result).size()), c.result) << c.text.substr(0, 40);
+    const std::string expected = c.result;
+    if (expected.rfind("error: ", 0) == 0)
+      EXPECT_NE(result.find(expected.substr(7)), std::string::npos) << result.substr(0, 60);
+    else
+      EXPECT_EQ(result, expected) << c.text.substr(0, 40);
   }
 }
