@@ -95,7 +95,7 @@ void CScenarioInfo::Reset()
   m_currentTurn = CTurnNumber(0);
   m_sourceM = false;
   m_creator = "Noname";
-  m_mapSize = kMapSizes[0];
+  m_mapSize = *GetAllowedMapSides().begin(); // the smallest side
   m_cityCount = 0;
   m_scenarioDifficulty = LDifficultyLevel::L_EASY;
   m_gameDifficulty = LDifficultyLevel::L_EASY;

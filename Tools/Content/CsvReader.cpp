@@ -127,7 +127,9 @@ bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, std::strin
 
 std::string CsvQuote(std::string_view field)
 {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos)
+  // A leading byte order mark would be taken for the file's own when the
+  // field starts the file: quoted, it stays part of the field.
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos && field.substr(0, 3) != "\xEF\xBB\xBF")
     return std::string(field);
   std::string out = "\"";
   for (char c : field)

@@ -131,7 +131,7 @@ TEST_F(MapStream, ALoadedScenarioMustHaveEveryBlockOfItsMap)
   CKelmoraScenarioMap loaded(*saved->GetScenarioId());
   CKelStreamEnvFile env(path.c_str(), saved->GetScenarioId());
   EXPECT_FALSE(loaded.Stream(&env));
-  EXPECT_EQ(ErrorOf(env), "StreamFile: KelmoraMap: Missing block '40:44'\n");
+  EXPECT_EQ(ErrorOf(env), "KelmoraMap: Missing block '40:44'\n");
 }
 
 TEST_F(MapStream, SidesOtherThanTheAllowedOnesFailInBothDirections)
