@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Base/SmartPtr.h"
+#include "Engine/CFontHandle.h"
+#include "Engine/CPalette.h"
+#include "Platform/Os/Rect.h"
+#include "Platform/Os/WinTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The renderer of texts with backslash markup: colour (\c), alignment group
+// (\h), vertical alignment (\v), newline (\n), tab (\t), tab size (\s), font
+// (\f), margins (\m, \p) and a backslash (\\). It cuts the text into pieces,
+// breaks them into lines that fit the rectangle, places each line's left,
+// centre and right groups on a common baseline and draws each piece with its
+// font in the palette index nearest to its colour.
+class CFormattedText
+{
+public:
+  // False when the renderer exists or a handle is not valid. The fonts in
+  // the renderer's order: small, medium, normal, large, vlarge, medbold.
+  static bool Init(const CFontHandle& small, const CFontHandle& medium, const CFontHandle& normal,
+                   const CFontHandle& large, const CFontHandle& vlarge, const CFontHandle& medbold);
+  static SmartPtr<CFormattedText> Get();
+  // Drops the global renderer, as at program exit.
+  static void Release();
+
+  // The palette whose nearest entries the colours become (the screen's).
+  void SetPalette(const CPalette& palette) { m_palette = palette; }
+  // The result is the end of the last piece drawn, or (-1, -1).
+  void Draw(POINT& result, uint8_t* pixels, int pitch, const RECT& rect, const char* text, bool wholeLines);
+
+  static constexpr int kFontCount = 6;
+  static constexpr int kNormal = 2;
+
+private:
+  struct SPiece
+  {
+    std::string text;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t leftMargin = 0;
+    int32_t rightMargin = 0;
+    int32_t group = 0;
+    uint32_t colour = 0;
+    int font = kNormal;
+    bool newline = false;
+    bool tab = false;
+  };
+  struct SLine
+  {
+    std::size_t count = 0;
+    int height = 0;
+    int ascent = 0;
+    int groupWidth[3] = {};
+  };
+  struct SParser;
+
+  void Parse(const char* text, int width, std::vector<SPiece>& pieces, int& vertical) const;
+  void AddPiece(SPiece piece, int width, std::vector<SPiece>& pieces) const;
+  SLine BuildLine(std::vector<SPiece>& pieces, std::size_t first, int avail) const;
+
+  CFontHandle m_fonts[kFontCount];
+  CPalette m_palette;
+};
