@@ -5,6 +5,33 @@
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
+namespace
+{
+// The network form that also knows which object is being read, so that an
+// object cut short can be taken out again.
+class CRefreshStreamEnv : public CKelStreamEnvNet
+{
+public:
+  using CKelStreamEnvNet::CKelStreamEnvNet;
+
+  bool BeginObject(const CKelmoraID* id) override
+  {
+    m_open = id != nullptr ? *id : CKelmoraID();
+    return CKelStreamEnvNet::BeginObject(id);
+  }
+  bool EndObject(const CKelmoraID* id) override
+  {
+    m_open = CKelmoraID();
+    return CKelStreamEnvNet::EndObject(id);
+  }
+  // The object begun and not ended; invalid when none.
+  CKelmoraID GetOpenObject() const noexcept { return m_open; }
+
+private:
+  CKelmoraID m_open;
+};
+}
+
 CRefreshInfo::CRefreshInfo() = default;
 
 CRefreshInfo::CRefreshInfo(CKelmoraID scenario) : m_objects(new CKelmoraScenarioMap(scenario)) {}
@@ -29,11 +56,18 @@ void CRefreshInfo::Serialize(CKyStream& stream)
   {
     return;
   }
-  CKelStreamEnvNet environment(&stream);
-  if (!m_objects->Stream(&environment) && stream.IsWriting())
+  CRefreshStreamEnv environment(&stream);
+  if (m_objects->Stream(&environment))
+  {
+    return;
+  }
+  if (stream.IsWriting())
   {
     stream.Fail();
+    return;
   }
+  // The objects read whole stay; the one cut short goes.
+  m_objects->EraseObject(environment.GetOpenObject());
 }
 
 bool CRefreshInfo::AddObject(const CKelmoraScenarioMap& source, CKelmoraID id)

@@ -29,7 +29,8 @@ public:
 
   const char* GetMsgName() const override;
   // Reading replaces the map by one for the identifier read and streams the
-  // objects into it; a damaged object list keeps what was read whole.
+  // objects into it; of a damaged object list only the objects read whole
+  // stay.
   // Writing fails the frame when an object cannot be written.
   void Serialize(CKyStream& stream) override;
 

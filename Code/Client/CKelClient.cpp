@@ -1,0 +1,235 @@
+#include "Client/CKelClient.h"
+
+#include "Base/CUIManager.h"
+#include "Client/CCmdScenarioEndMsg.h"
+#include "Client/CCommandQueue.h"
+#include "Client/CConnectMsg.h"
+#include "Client/CDisconnectMsg.h"
+#include "Client/CJoinGameMsg.h"
+#include "Client/CKelChatMsg.h"
+#include "Client/CKelDataCache.h"
+#include "Client/CLoadScenarioFailureMsg.h"
+#include "Client/CNextScenarioMsg.h"
+#include "Client/CPhase.h"
+#include "Client/CPlayerListMsg.h"
+#include "Client/CStartScenarioMsg.h"
+#include "Client/ClientListenerRegistration.h"
+#include "Client/ClientTexts.h"
+#include "Client/IKelClientHost.h"
+#include "Client/ILoveChat.h"
+#include "Client/INotifyPlayerList.h"
+#include "Client/ListenerList.h"
+#include "Network2/CNetMsgMapEntry_member.h"
+#include "Network2/NetIds.h"
+#include "Scenario/CKelPlayer.h"
+
+namespace
+{
+constexpr const char* kSessionLostText = "X005TA0403";
+constexpr const char* kConnectText = "X006TA0001";
+constexpr const char* kDisconnectText = "X006TA0002";
+constexpr const char* kJoinText = "X005TA0532";
+
+// The named race constant of the race's identifier, in the order dwarf,
+// undead, heretic, human; null for none of them.
+const LRaceCategory* NamedRace(const LRaceCategory* race)
+{
+  if (race == nullptr)
+  {
+    return nullptr;
+  }
+  for (const LRaceCategory* named : {&LRaceCategory::L_DWARF, &LRaceCategory::L_UNDEAD,
+                                     &LRaceCategory::L_HERETIC, &LRaceCategory::L_HUMAN})
+  {
+    if (named->GetId() == race->GetId() && named->GetId() != -1)
+    {
+      return named;
+    }
+  }
+  return nullptr;
+}
+
+uint32_t MainLoopTime()
+{
+  const SmartPtr<CUIManager> shell = CUIManager::Get();
+  return shell ? shell->GetTime() : 0;
+}
+
+template <class Msg> void AddEntry(CKelClient* client, bool (CKelClient::*handler)(const Msg*, uint32_t))
+{
+  client->AddMsgEntry(new CNetMsgMapEntry_member<Msg, CKelClient>(client, handler));
+}
+}
+
+CKelClient::CKelClient(IKelClientHost* host) : CKelClientCore(host)
+{
+  m_chat.reserve(kChatHistorySize + 1);
+  m_players.reserve(4);
+  m_registration.Reset(new ClientListenerRegistration(this, this));
+  AddEntry(this, &CKelClient::OnLoadScenarioFailure);
+  AddEntry(this, &CKelClient::OnChatMsg);
+  AddEntry(this, &CKelClient::OnStartScenario);
+  AddEntry(this, &CKelClient::OnConnect);
+  AddEntry(this, &CKelClient::OnJoinGame);
+  AddEntry(this, &CKelClient::OnDisconnect);
+  AddEntry(this, &CKelClient::OnPlayerList);
+  if (host != nullptr)
+  {
+    SetPhase(host->CreateMenusPhase(this));
+  }
+  GetCommandQueue()->AddNotify(this);
+}
+
+CKelClient::~CKelClient()
+{
+  GetCommandQueue()->RemoveNotify(this);
+  m_registration.Reset();
+  m_phase.Reset();
+}
+
+void CKelClient::SetPhase(CPhase* phase)
+{
+  m_phase.Reset(phase);
+}
+
+bool CKelClient::OnLoadScenarioFailure(const CLoadScenarioFailureMsg*, uint32_t)
+{
+  GetHost()->ReturnToMenus();
+  return true;
+}
+
+bool CKelClient::OnChatMsg(const CKelChatMsg* message, uint32_t)
+{
+  const LRaceCategory race = message->GetSenderRace();
+  AddChatLine(&race, message->GetText());
+  return true;
+}
+
+bool CKelClient::OnStartScenario(const CStartScenarioMsg* message, uint32_t)
+{
+  m_ownPlayer = message->GetPlayer();
+  SetPhase(GetHost()->CreateGamePhase(this, message->GetFirst()));
+  return true;
+}
+
+bool CKelClient::OnConnect(const CConnectMsg* message, uint32_t)
+{
+  if (message->GetClient() != GetNetworkId())
+  {
+    AddChatLine(nullptr, ClientText(kConnectText).c_str());
+  }
+  return true;
+}
+
+bool CKelClient::OnJoinGame(const CJoinGameMsg* message, uint32_t)
+{
+  AddPlayerLine(message->GetPlayer(), message->GetName(), kJoinText);
+  return true;
+}
+
+bool CKelClient::OnDisconnect(const CDisconnectMsg* message, uint32_t)
+{
+  AddPlayerLine(message->GetPlayer(), message->GetName(), kDisconnectText);
+  return true;
+}
+
+void CKelClient::AddPlayerLine(CKelmoraID player, const char* name, const char* textId)
+{
+  if (player == m_ownPlayer)
+  {
+    return;
+  }
+  const CKelPlayer* scenarioPlayer = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
+  AddChatLine(scenarioPlayer != nullptr ? scenarioPlayer->GetRaceCategory() : nullptr,
+              ClientTextWithPlayer(textId, name).c_str());
+}
+
+bool CKelClient::OnPlayerList(const CPlayerListMsg* message, uint32_t)
+{
+  m_players = message->GetEntries();
+  ForEachListener(m_playerListListeners,
+                  [this](INotifyPlayerList* listener) { listener->OnPlayerListChanged(m_players); });
+  return true;
+}
+
+void CKelClient::OnPlayerLeft(uint32_t id)
+{
+  if (id == kNetServerId || id == GetNetworkId())
+  {
+    GetHost()->ShowMessageBox(ClientText(kSessionLostText).c_str(), this);
+  }
+}
+
+void CKelClient::OnMessageBoxClosed()
+{
+  GetHost()->ReturnToMenus();
+}
+
+void CKelClient::OnObjectChanged(IKelScenarioObject* object)
+{
+  if (m_phase)
+  {
+    m_phase->UpdateObjectDisplay(object, 1);
+  }
+}
+
+void CKelClient::OnCommandEnd(CCommandMsg* command)
+{
+  if (command == nullptr || !command->IsAddressedTo(GetLocalPlayerId()))
+  {
+    return;
+  }
+  if (command->GetType() == kCmdScenarioEnd)
+  {
+    SetPhase(GetHost()->CreateEndGamePhase(this, static_cast<const CCmdScenarioEndMsg&>(*command)));
+  }
+}
+
+bool CKelClient::RequestNextScenario(const CKelmoraID* leader, const NetIdSet& items)
+{
+  CNextScenarioMsg request(leader, items);
+  const bool sent = SendToServer(request);
+  FreeDataCache();
+  return sent;
+}
+
+const CKelmoraID* CKelClient::GetLocalPlayerId() const
+{
+  return m_ownPlayer.IsValid() ? &m_ownPlayer : nullptr;
+}
+
+bool CKelClient::AddChatListener(ILoveChat* listener)
+{
+  return AddListener(m_chatListeners, listener);
+}
+
+bool CKelClient::RemoveChatListener(ILoveChat* listener)
+{
+  return RemoveListener(m_chatListeners, listener);
+}
+
+bool CKelClient::AddPlayerListListener(INotifyPlayerList* listener)
+{
+  return AddListener(m_playerListListeners, listener);
+}
+
+bool CKelClient::RemovePlayerListListener(INotifyPlayerList* listener)
+{
+  return RemoveListener(m_playerListListeners, listener);
+}
+
+void CKelClient::AddChatLine(const LRaceCategory* race, const char* text)
+{
+  ChatLine line;
+  line.race = NamedRace(race);
+  line.text = text != nullptr ? text : "";
+  line.time = MainLoopTime();
+  m_chat.push_back(std::move(line));
+  if (m_chat.size() > std::size_t(kChatHistorySize))
+  {
+    m_chat.erase(m_chat.begin());
+  }
+  const LRaceCategory* named = m_chat.back().race;
+  const easy_string said = m_chat.back().text;
+  ForEachListener(m_chatListeners, [&](ILoveChat* listener) { listener->OnChat(named, said.c_str()); });
+}
