@@ -42,10 +42,3 @@ void CCmdBattleStartMsg::SetTargets(IKelmoraObjectMap* objectMap, CCommandQueue*
     }
   }
 }
-
-void CCmdBattleStartMsg::Finish()
-{
-  // A participant's battle screen shows the battle; a spectator's start
-  // animation plays once the map display can show it.
-  CCommandMsg::Finish();
-}

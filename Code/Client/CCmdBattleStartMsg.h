@@ -22,7 +22,6 @@ public:
   int GetGroupRole() const override;
   // Also finds whether the local player controls the attacker or the defender.
   void SetTargets(IKelmoraObjectMap* objectMap, CCommandQueue* queue) override;
-  void Finish() override;
 
   // The owner of the side that the local player controls; null when none.
   const CKelmoraID* GetLocalSideOwner() const noexcept { return m_localSide.Get(); }

@@ -18,10 +18,3 @@ POINT CCmdMoveStackMsg::GetDestination() const
 {
   return m_points.empty() ? POINT{} : m_points.back();
 }
-
-void CCmdMoveStackMsg::Finish()
-{
-  // The walk plays once the map display can show it; until then the move
-  // finishes as an animation that cannot start.
-  CCommandMsg::Finish();
-}

@@ -24,7 +24,6 @@ public:
   void Serialize(CKyStream& stream) override;
   // The last point of the path; (0, 0) for an empty path.
   POINT GetDestination() const;
-  void Finish() override;
 
   CKelmoraID GetStack() const noexcept { return m_stack; }
   const CKelmoraID* GetOwner() const noexcept { return m_owner.Get(); }

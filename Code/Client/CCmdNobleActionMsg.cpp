@@ -40,13 +40,6 @@ void CCmdNobleActionMsg::SetTargets(IKelmoraObjectMap* objectMap, CCommandQueue*
   }
 }
 
-void CCmdNobleActionMsg::Finish()
-{
-  // The owner's choice screen has done its work; for everyone else the
-  // noble's animation plays once the map display can show it.
-  CCommandMsg::Finish();
-}
-
 void CCmdNobleActionMsg::GetActions(ky_vector<LNobleActionCat>& actions) const
 {
   actions.clear();

@@ -23,7 +23,6 @@ public:
   int GetGroupRole() const override;
   // Also finds whether the local player owns the noble.
   void SetTargets(IKelmoraObjectMap* objectMap, CCommandQueue* queue) override;
-  void Finish() override;
 
   // The actions as constants; the empty constant for an identifier the game
   // data lacks.

@@ -1,7 +1,10 @@
 #include "HeadlessHost.h"
+#include "RefreshSamples.h"
 #include "ScenarioFixture.h"
+#include "StorageHelpers.h"
 #include "TestObjects.h"
 
+#include "Client/CCommandQueue.h"
 #include "Client/CKelClientCore.h"
 #include "Client/CKelDataCache.h"
 
@@ -63,5 +66,20 @@ TEST_F(DataCache, ErasesAndStartsAfreshForAnotherScenario)
   core->ResetDataCache(ScenarioId(3, "SC", 0));
   EXPECT_EQ(core->GetDataCache()->GetObjectCount(), 0);
   EXPECT_EQ(*core->GetDataCache()->GetScenarioId(), ScenarioId(3, "SC", 0));
+}
+
+// A refresh of every kind of object makes a cache that equals the sender's
+// objects.
+TEST_F(DataCache, RefreshOfEveryKindMakesAnEqualCache)
+{
+  ASSERT_TRUE(LoadProcessGlobalData());
+  auto source = MakeEveryKindScenario(12);
+  auto refresh = ReceivedRefresh(*source);
+  ASSERT_NE(refresh, nullptr);
+  core->GetCommandQueue()->ApplyRefreshInfo(*refresh);
+  ASSERT_NE(core->GetDataCache(), nullptr);
+  EXPECT_EQ(*core->GetDataCache()->GetScenarioId(), *source->GetScenarioId());
+  EXPECT_EQ(core->GetDataCache()->GetObjectCount(), source->GetObjectCount());
+  ExpectSameObjects(*source, core->GetDataCache()->GetObjects(), false);
 }
 }
