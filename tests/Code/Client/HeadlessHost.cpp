@@ -4,8 +4,22 @@
 #include "Network2/CNetMsg.h"
 #include "Platform/Os/WindowMessages.h"
 
+#include <gtest/gtest.h>
+
 namespace zvtest
 {
+namespace
+{
+// The shell goes before the program's own statics do.
+class CShellEnvironment : public testing::Environment
+{
+public:
+  void TearDown() override { CUIManager::Destroy(); }
+};
+
+testing::Environment* const g_shellEnvironment = testing::AddGlobalTestEnvironment(new CShellEnvironment);
+}
+
 bool CHeadlessHost::SendToServer(CNetMsg& message)
 {
   sent.push_back(message.GetMsgName());
