@@ -135,7 +135,9 @@ bool CFont::LoadBytes(const uint8_t* bytes, std::size_t size)
   }
   const uint8_t* name = reader.Take(static_cast<uint32_t>(nameLength));
   int32_t metrics[3] = {};
-  if (!name || !reader.Int(metrics[0]) || !reader.Int(metrics[1]) || !reader.Int(metrics[2]))
+  if (!name || !reader.Int(metrics[0]) || !reader.Int(metrics[1]) || !reader.Int(metrics[2]) ||
+      metrics[0] < -kMaxAdvance || metrics[0] > kMaxAdvance || metrics[1] < -kMaxAdvance ||
+      metrics[1] > kMaxAdvance)
   {
     return false;
   }

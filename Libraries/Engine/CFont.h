@@ -38,8 +38,8 @@ public:
 
   // False when the file cannot be read, is no font file of version 2, or is
   // damaged: shorter than its fields, a name longer than the file, a glyph
-  // whose bytes per row differ from its width in bytes or whose sizes pass
-  // the format's limits.
+  // whose bytes per row differ from its width in bytes, or sizes, advances,
+  // ascent or descent past the format's limits.
   bool Load(const char* path);
   // Loads from the bytes of a font file.
   bool LoadBytes(const uint8_t* bytes, std::size_t size);

@@ -8,6 +8,8 @@
 #include "SampleGlobals.h"
 
 #include "Base/CStreamBits.h"
+#include "Content/FontFileWriter.h"
+#include "Content/ImageDbBuilder.h"
 #include "Content/KydbList.h"
 #include "Content/PackEncoder.h"
 #include "Content/ResourceContainerWriter.h"
@@ -195,6 +197,75 @@ void MessageSeeds(const fs::path& out)
 }
 }
 
+// An image database of three small pictures (one without holes, one with
+// holes and repeated runs, one with a row cut in two), their span data with
+// its size in front, a named-record file and a font file.
+void EngineSeeds(const fs::path& out)
+{
+  std::vector<SNamedPicture> pictures(3);
+  const int sizes[3][2] = {{6, 4}, {12, 8}, {1024, 1}};
+  const char* names[3] = {"SQUARE", "SPRITE", "WIDEROW"};
+  for (int i = 0; i < 3; ++i)
+  {
+    SIndexedPicture& picture = pictures[i].picture;
+    pictures[i].name = names[i];
+    picture.width = sizes[i][0];
+    picture.height = sizes[i][1];
+    for (int y = 0; y < picture.height; ++y)
+    {
+      for (int x = 0; x < picture.width; ++x)
+      {
+        picture.index.push_back(static_cast<uint8_t>(x % 6 + 10 * i));
+        picture.opaque.push_back(i != 1 || (x + y) % 5 != 0);
+      }
+    }
+    std::vector<uint8_t> spans;
+    std::string error;
+    if (!EncodeSpans(picture, spans, error))
+      Fail(error);
+    std::vector<uint8_t> seed = {static_cast<uint8_t>(picture.width),
+                                 static_cast<uint8_t>(picture.width >> 8),
+                                 static_cast<uint8_t>(picture.height), 0};
+    seed.insert(seed.end(), spans.begin(), spans.end());
+    WriteSeed(out / "span_data", names[i], seed.data(), seed.size());
+  }
+  uint8_t palette[1024] = {};
+  for (int i = 0; i < 1024; ++i)
+    palette[i] = static_cast<uint8_t>(i * 7);
+  std::vector<SContainerRecord> records;
+  std::string error;
+  fs::create_directories(out / "image_db");
+  if (!MakeImageDbRecords(pictures, palette, records, error) ||
+      !WriteResourceContainer((out / "image_db" / "three.dbi").string(), records, error))
+    Fail(error);
+
+  std::vector<SContainerRecord> named(2);
+  if (!MakeNamedFileRecords({{"INTRO.SMK", 3}, {"X", 4}}, named[0], named[1], error))
+    Fail(error);
+  named.push_back(SContainerRecord{3, "intro", Bytes("intro bytes"), 0});
+  named.push_back(SContainerRecord{4, "x", Bytes("x"), 0});
+  fs::create_directories(out / "named_records");
+  if (!WriteResourceContainer((out / "named_records" / "video.ff").string(), named, error))
+    Fail(error);
+
+  SFontFile font;
+  font.name = "Seed";
+  font.ascent = 7;
+  font.descent = 2;
+  for (int c = 33; c < 127; ++c)
+    font.glyphs[c] = SFontGlyph{3 + c % 4, 7, 4 + c % 4,
+                                std::vector<uint8_t>(static_cast<std::size_t>(7 * (3 + c % 4)), 1)};
+  font.glyphs[0x20] = SFontGlyph{0, 0, 3, {}};
+  const std::vector<uint8_t> fontBytes = MakeFontFile(font);
+  WriteSeed(out / "font_file", "seed.kft", fontBytes.data(), fontBytes.size());
+
+  int n = 0;
+  for (const char* text : {"Plain words that wrap over lines of the box.",
+                           "\\hC;\\fLarge;Title\\n\\hL;\\c255;000;000;red \\c000;000;000;black\\tx\\hR;right",
+                           "\\vB;\\mL20;margin \\p10;para\\s25;\\ttab\\n\\mR15;\\vC;end \\\\ \\q"})
+    WriteSeed(out / "formatted_text", "text" + std::to_string(++n), std::string(text));
+}
+
 int main(int argc, char** argv)
 {
   if (argc != 4)
@@ -214,5 +285,6 @@ int main(int argc, char** argv)
   CsvSeeds(out, argv[3]);
   SaveSeeds(out);
   MessageSeeds(out);
+  EngineSeeds(out);
   return g_failed ? 1 : 0;
 }

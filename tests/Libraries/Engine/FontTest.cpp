@@ -28,7 +28,7 @@ SFontFile TestFont(const std::string& name = "Test")
       font.glyphs[c] = SFontGlyph{4, 6, 5, std::vector<uint8_t>(24, 1)};
     }
   }
-  font.glyphs[' '] = SFontGlyph{0, 0, 3, {}};
+  font.glyphs[0x20] = SFontGlyph{0, 0, 3, {}};
   SFontGlyph wide{20, 2, 20, {}};
   for (int row = 0; row < 2; ++row)
   {
@@ -37,7 +37,7 @@ SFontFile TestFont(const std::string& name = "Test")
       wide.pixels.push_back(column < 10 || column % 2 == 0 ? 1 : 0);
     }
   }
-  font.glyphs['W'] = wide;
+  font.glyphs[0x57] = wide;
   return font;
 }
 
@@ -205,6 +205,7 @@ TEST(FontTest, DamagedFontFilesAreRefused)
       {"bytes per row not the width's", with(firstGlyph + 12, 2)},
       {"a glyph wider than allowed", with(firstGlyph + 1, 0x10)},
       {"a negative height", with(firstGlyph + 7, 0x80)},
+      {"an ascent past the limits", with(12 + 4 + 3, 0x80)},
       {"empty", {}},
   };
   for (const Case& c : cases)
@@ -231,7 +232,8 @@ TEST(FontTest, RegistryCountsUsesPerFile)
     ASSERT_TRUE(a.IsValid());
     EXPECT_EQ(a.GetFont(), b.GetFont());
     EXPECT_EQ(list->GetUses(first.c_str()), 2);
-    a = a;
+    CFontHandle& same = a;
+    a = same;
     EXPECT_EQ(list->GetUses(first.c_str()), 2) << "self-assignment";
     {
       CFontHandle other = OpenFont(second.c_str());

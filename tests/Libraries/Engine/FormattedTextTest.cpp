@@ -35,7 +35,7 @@ protected:
       {
         font.glyphs[c] = SFontGlyph{4, 6, 5, std::vector<uint8_t>(24, 1)};
       }
-      font.glyphs[' '] = SFontGlyph{0, 0, 3, {}};
+      font.glyphs[0x20] = SFontGlyph{0, 0, 3, {}};
       std::string error;
       const std::string path = (m_dir / (std::string(names[i]) + ".kft")).string();
       EXPECT_TRUE(WriteFontFile(path, font, error)) << error;

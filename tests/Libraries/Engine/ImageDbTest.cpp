@@ -166,7 +166,8 @@ TEST_F(ImageDbTest, OneImageInUseIsOneBlockCountedPerReference)
   EXPECT_EQ(store.GetUseCount("SQUARE"), 2);
   CImageProxy copy(first);
   copy = second;
-  copy = copy;
+  CImageProxy& same = copy;
+  copy = same;
   EXPECT_EQ(store.GetUseCount("SQUARE"), 3);
   copy.Release();
   second.Release();

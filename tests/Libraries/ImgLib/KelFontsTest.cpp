@@ -28,7 +28,7 @@ protected:
       font.name = std::string("Font ") + name;
       font.ascent = 9;
       font.descent = 3;
-      font.glyphs['a'] = SFontGlyph{1, 1, 2, {1}};
+      font.glyphs[0x61] = SFontGlyph{1, 1, 2, {1}};
       std::string error;
       ASSERT_TRUE(WriteFontFile(Path(name), font, error)) << error;
     }

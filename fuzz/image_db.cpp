@@ -1,0 +1,62 @@
+// An image database as it comes: opened and checked, every name of its table
+// of contents read and unpacked through an image store (span data checked),
+// and each image drawn clipped, remapped and, when it fits, unclipped into a
+// small surface.
+#include "Support/FuzzFiles.h"
+
+#include "Base/CMemPool.h"
+#include "Engine/C2DTarget.h"
+#include "Engine/CImageProxy.h"
+#include "Engine/ImageDb.h"
+#include "Engine/ImageHeader.h"
+#include "Engine/ImageStore.h"
+#include "Engine/RleImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kSide = 128;
+
+void DrawAll(const RleImage& image)
+{
+  std::vector<uint8_t> pixels(kSide * kSide, 0);
+  std::vector<int32_t> rows(kSide);
+  for (int i = 0; i < kSide; ++i)
+    rows[i] = i * kSide;
+  uint8_t table[256];
+  std::iota(table, table + 256, 0);
+  const RECT whole{0, 0, kSide, kSide};
+  const RECT part{10, 5, 70, 90};
+  const C2DTarget target{pixels.data(), kSide, rows.data(), &whole};
+  image.Draw(target, -7, 3);
+  image.DrawRemapped(C2DTarget{pixels.data(), kSide, rows.data(), &part}, 20, -4, table);
+  image.DrawRows(target, 0, 0);
+  image.DrawRows(target, kSide - 5, kSide - 5);
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const std::string path = zvfuzz::WriteScratchFile("fuzz.dbi", data, size);
+  SmartPtr<ImageDb> db(new ImageDb(path.c_str()));
+  if (!db->IsOk())
+    return 0;
+  ky_vector<ky_string> names;
+  db->GetNames(names);
+  ImageStore store(db, SmartPtr<CMemPool>(new CMemPool(65536, 65536, 0)));
+  for (const ky_string& name : names)
+  {
+    uint8_t header[ImageHeader::kSize];
+    db->ReadHeader(header, name.c_str());
+    CImageProxy image = store.GetImage(name.c_str());
+    CImageProxy again = store.GetImage(name.c_str());
+    if (const RleImage* rle = image.GetImage())
+      DrawAll(*rle);
+  }
+  return 0;
+}
