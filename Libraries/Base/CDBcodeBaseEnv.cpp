@@ -32,7 +32,7 @@ CDBTable& CDBcodeBaseEnv::OpenTable(CDBTable& handle, const char* path, const ch
   CScopedLock lock(&m_lock);
   lock.Lock();
   std::string real;
-  if (!path || !DbfResolvePath(path, real))
+  if (!path || !RealPathOf(path, real))
   {
     DbfSetError(DbfError::NotFound, "Cannot find '" + std::string(path ? path : "") + "'");
     handle = CDBTable();
@@ -43,12 +43,13 @@ CDBTable& CDBcodeBaseEnv::OpenTable(CDBTable& handle, const char* path, const ch
   auto table = std::make_unique<CDBcodeBaseTable>();
   const bool opened = entry != m_registry.end() && !entry->second.empty()
                           ? table->OpenClone(*entry->second.front()->table, filter)
-                          : table->Open(path, filter);
+                          : table->OpenFile(path, real.c_str(), filter);
   if (!opened)
   {
     handle = CDBTable();
     return handle;
   }
+  m_realPaths.emplace(path, real);
   auto record = std::make_unique<OpenTableRecord>();
   IDBTable* raw = table.get();
   record->table = std::move(table);
@@ -60,6 +61,23 @@ CDBTable& CDBcodeBaseEnv::OpenTable(CDBTable& handle, const char* path, const ch
   MakeHandle(made, raw);
   handle = made;
   return handle;
+}
+
+bool CDBcodeBaseEnv::RealPathOf(const char* path, std::string& real)
+{
+  const auto known = m_realPaths.find(path);
+  if (known != m_realPaths.end())
+  {
+    // Only while the file is open: its descriptor keeps it the same file.
+    const auto entry = m_registry.Find(ky_string(known->second.c_str()));
+    if (entry != m_registry.end() && !entry->second.empty())
+    {
+      real = known->second;
+      return true;
+    }
+    m_realPaths.erase(known);
+  }
+  return DbfResolvePath(path, real);
 }
 
 const char* CDBcodeBaseEnv::GetTrueFilter()
@@ -139,4 +157,5 @@ void CDBcodeBaseEnv::CloseAll()
       record.reset();
     }
   }
+  m_realPaths.clear();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,9 @@ private:
   };
 
   void CloseAll();
+  // The real path of a table's file: the one found for the same path text
+  // while that file is open here, else resolved on disk.
+  bool RealPathOf(const char* path, std::string& real);
 
   // Open tables by the real path of their file.
   ky_hash_map<ky_string, RecordList, PathHash> m_registry;
@@ -57,4 +61,7 @@ private:
   CCriticalSection m_lock;
   // The record of each open table, for the handle bookkeeping.
   std::unordered_map<uintptr_t, OpenTableRecord*> m_byTable;
+  // Path texts already resolved, with the real path of their open file; the
+  // game opens its tables by the same few texts many times.
+  std::unordered_map<std::string, std::string> m_realPaths;
 };

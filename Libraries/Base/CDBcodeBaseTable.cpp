@@ -41,9 +41,14 @@ bool CDBcodeBaseTable::UseFilter(const char* filter)
 
 bool CDBcodeBaseTable::Open(const char* path, const char* filter)
 {
+  return OpenFile(path, nullptr, filter);
+}
+
+bool CDBcodeBaseTable::OpenFile(const char* path, const char* realPath, const char* filter)
+{
   m_name = path ? path : "";
   DbfClearError();
-  m_cursor = CDbfCursor::Open(m_name.c_str());
+  m_cursor = realPath ? CDbfCursor::OpenResolved(realPath) : CDbfCursor::Open(m_name.c_str());
   if (!m_cursor || !UseFilter(filter))
     return false;
   First();
@@ -86,13 +91,17 @@ bool CDBcodeBaseTable::BeginEdit()
   if (!m_cursor)
     return false;
   m_editing = true;
+  // The row's fields go to the file together when the edit ends (or the
+  // cursor moves on), not one write and lock per field.
+  m_cursor->HoldWrites();
   return true;
 }
 
 bool CDBcodeBaseTable::EndEdit()
 {
   m_editing = false;
-  return true;
+  // A row that did not reach the file is a failure, not a success.
+  return !m_cursor || m_cursor->FlushWrites();
 }
 
 bool CDBcodeBaseTable::AppendBlank()

@@ -46,6 +46,8 @@ public:
   // Opens the table at `path` with the filter text and goes to its first
   // visible row.
   virtual bool Open(const char* path, const char* filter);
+  // Open for a path whose file's real path is already known.
+  bool OpenFile(const char* path, const char* realPath, const char* filter);
   // A second table on the file of `existing`, with its own cursor and filter.
   bool OpenClone(const CDBcodeBaseTable& existing, const char* filter);
 

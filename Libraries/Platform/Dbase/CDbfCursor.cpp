@@ -18,7 +18,16 @@ std::unique_ptr<CDbfCursor> CDbfCursor::Open(std::string_view path)
     DbfSetError(DbfError::BadArgument, "No table name given");
     return nullptr;
   }
-  CDbfFile* file = CDbfFile::Acquire(path);
+  return OnFile(CDbfFile::Acquire(path));
+}
+
+std::unique_ptr<CDbfCursor> CDbfCursor::OpenResolved(const std::string& realPath)
+{
+  return OnFile(CDbfFile::AcquireResolved(realPath));
+}
+
+std::unique_ptr<CDbfCursor> CDbfCursor::OnFile(CDbfFile* file)
+{
   if (!file)
     return nullptr;
   std::unique_ptr<CDbfCursor> cursor(new CDbfCursor(file));
@@ -40,6 +49,7 @@ CDbfCursor::CDbfCursor(CDbfFile* file) : m_file(file), m_record(file->Header().r
 
 CDbfCursor::~CDbfCursor()
 {
+  FlushWrites();
   CDbfFile::Release(m_file);
 }
 
@@ -110,6 +120,8 @@ bool CDbfCursor::Load(uint32_t recno)
 
 bool CDbfCursor::GoTop()
 {
+  if (!FlushWrites())
+    return false;
   m_bof = false;
   if (m_file->RefreshCount() == 0)
   {
@@ -122,6 +134,8 @@ bool CDbfCursor::GoTop()
 
 bool CDbfCursor::GoTo(uint32_t recno)
 {
+  if (!FlushWrites())
+    return false;
   m_bof = false;
   if (recno > m_file->RecordCount())
     m_file->RefreshCount();
@@ -136,6 +150,8 @@ bool CDbfCursor::GoTo(uint32_t recno)
 
 bool CDbfCursor::Skip(int64_t n)
 {
+  if (!FlushWrites())
+    return false;
   m_bof = false;
   int64_t target = int64_t(m_recno) + n;
   if (target < 1)
@@ -172,14 +188,36 @@ bool CDbfCursor::Put(const DbfField& field, std::string_view bytes)
     DbfSetError(DbfError::NoRecord, "No current record to write in '" + Path() + "'");
     return false;
   }
-  if (!m_file->WriteRecord(m_recno, field.offset, bytes.data(), bytes.size()))
+  if (m_holding)
+  {
+    m_heldFirst = m_heldEnd > m_heldFirst ? std::min(m_heldFirst, field.offset) : field.offset;
+    m_heldEnd = std::max<uint32_t>(m_heldEnd, field.offset + field.length);
+  }
+  else if (!m_file->WriteRecord(m_recno, field.offset, bytes.data(), bytes.size()))
     return false;
   std::memcpy(m_record.data() + field.offset, bytes.data(), bytes.size());
   return true;
 }
 
+void CDbfCursor::HoldWrites()
+{
+  m_holding = true;
+}
+
+bool CDbfCursor::FlushWrites()
+{
+  const uint32_t first = m_heldFirst, end = m_heldEnd;
+  m_holding = false;
+  m_heldFirst = m_heldEnd = 0;
+  if (end <= first)
+    return true;
+  return m_file->WriteRecord(m_recno, first, m_record.data() + first, end - first);
+}
+
 bool CDbfCursor::SetDeleted(bool deleted)
 {
+  if (!FlushWrites())
+    return false;
   if (m_eof)
   {
     DbfSetError(DbfError::NoRecord, "No current record to delete in '" + Path() + "'");
@@ -194,6 +232,8 @@ bool CDbfCursor::SetDeleted(bool deleted)
 
 bool CDbfCursor::AppendBlank()
 {
+  if (!FlushWrites())
+    return false;
   std::vector<uint8_t> blank(m_record.size(), ' ');
   uint32_t recno = 0;
   if (!m_file->Append(blank.data(), recno))

@@ -20,6 +20,8 @@ class CDbfCursor
 public:
   // Opens the table at `path` and stands on its first record.
   static std::unique_ptr<CDbfCursor> Open(std::string_view path);
+  // The same for the real path of the file (DbfResolvePath's answer).
+  static std::unique_ptr<CDbfCursor> OpenResolved(const std::string& realPath);
   // A second cursor on the same file, standing on its first record.
   std::unique_ptr<CDbfCursor> Clone() const;
   ~CDbfCursor();
@@ -50,8 +52,16 @@ public:
   std::string_view Raw(const DbfField& field) const;
   const uint8_t* Record() const { return m_record.data(); }
 
-  // Writes a field of the current record (exactly the field's width).
+  // Writes a field of the current record (exactly the field's width). While
+  // writes are held, the bytes only change the record here.
   bool Put(const DbfField& field, std::string_view bytes);
+  // Holds the writes of Put until FlushWrites, which writes every changed
+  // byte of the record with one write. Moving the cursor, appending,
+  // deleting and closing flush first.
+  void HoldWrites();
+  // Writes the held bytes and stops holding; false (error set) when the
+  // write fails, and the held bytes are then dropped.
+  bool FlushWrites();
   bool SetDeleted(bool deleted);
   // Appends a blank record and stands on it.
   bool AppendBlank();
@@ -62,6 +72,8 @@ public:
 
 private:
   explicit CDbfCursor(CDbfFile* file);
+  // A cursor on an acquired file (null passes through), on its first record.
+  static std::unique_ptr<CDbfCursor> OnFile(CDbfFile* file);
   bool Load(uint32_t recno);
   void StandAtEnd();
 
@@ -75,4 +87,8 @@ private:
   uint32_t m_aheadFirst = 0;
   uint32_t m_aheadCount = 0;
   uint64_t m_aheadGeneration = 0;
+  // Held writes: the changed bytes [m_heldFirst, m_heldEnd) of the record.
+  bool m_holding = false;
+  uint32_t m_heldFirst = 0;
+  uint32_t m_heldEnd = 0;
 };

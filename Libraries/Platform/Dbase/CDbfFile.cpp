@@ -106,6 +106,11 @@ CDbfFile* CDbfFile::Acquire(std::string_view path)
     DbfSetError(DbfError::NotFound, "Cannot find '" + std::string(path) + "'");
     return nullptr;
   }
+  return AcquireResolved(real);
+}
+
+CDbfFile* CDbfFile::AcquireResolved(const std::string& real)
+{
   std::lock_guard<std::mutex> guard(RegistryLock());
   auto it = Registry().find(real);
   if (it != Registry().end())
@@ -256,12 +261,15 @@ uint32_t CDbfFile::RefreshCount()
 uint32_t CDbfFile::RefreshCountLocked()
 {
   uint8_t bytes[4];
+  if (!ReadAll(m_fd, 4, bytes, sizeof bytes))
+    return m_count;
+  const uint32_t onDisk = DbfGetU32(bytes);
   struct stat st;
-  if (ReadAll(m_fd, 4, bytes, sizeof bytes) && ::fstat(m_fd, &st) == 0)
+  // A count that is not the one already known: never believe it further
+  // than the file's size backs it.
+  if (onDisk != m_count && ::fstat(m_fd, &st) == 0)
   {
-    // Never believe a count that the file's size does not back.
     const int64_t room = (st.st_size - m_header.headerLength) / m_header.recordLength;
-    const uint32_t onDisk = DbfGetU32(bytes);
     m_count = static_cast<uint32_t>(std::max<int64_t>(0, std::min<int64_t>(onDisk, room)));
   }
   return m_count;
@@ -379,10 +387,10 @@ bool CDbfFile::Append(const uint8_t* record, uint32_t& recno)
     return false;
   }
   ++m_generation;
-  const uint8_t end = kDbfFileEnd;
-  const int64_t at = RecordOffset(count + 1);
-  if (!WriteAll(m_fd, at, record, m_header.recordLength) ||
-      !WriteAll(m_fd, at + m_header.recordLength, &end, 1) || !WriteCount(count + 1))
+  // The record and the end marker in one write, then the count.
+  std::vector<uint8_t> tail(record, record + m_header.recordLength);
+  tail.push_back(kDbfFileEnd);
+  if (!WriteAll(m_fd, RecordOffset(count + 1), tail.data(), tail.size()) || !WriteCount(count + 1))
   {
     IoError("append to");
     return false;

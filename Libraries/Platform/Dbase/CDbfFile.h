@@ -31,6 +31,8 @@ public:
   // The shared state of the table at `path` (case and '\' are forgiven),
   // opened on first use; null with the engine's error set on failure.
   static CDbfFile* Acquire(std::string_view path);
+  // The same for a path that DbfResolvePath already turned into a real path.
+  static CDbfFile* AcquireResolved(const std::string& realPath);
   // One more user of a file already acquired.
   static void AddUser(CDbfFile* file);
   static void Release(CDbfFile* file);

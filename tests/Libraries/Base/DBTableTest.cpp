@@ -3,10 +3,15 @@
 #include "Base/IDBenvironment.h"
 #include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
+#include "Platform/Dbase/CDbfFile.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +158,82 @@ TEST_F(DBTableTest, WriteDeleteAndPack)
   EXPECT_EQ(level, -999);
   EXPECT_TRUE(t.ReadBool("BIG", big));
   EXPECT_TRUE(big);
+}
+
+// A row's fields reach the file together when its edit ends: another process
+// then finds the row and the header's count on disk, and an edit cannot end
+// while another process holds the table's lock.
+TEST_F(DBTableTest, EndedEditsAreOnDiskForAnotherProcess)
+{
+  const std::string path = Build("Units", kUnits);
+  CDBTable t = Open(path);
+  // The child reads the file as it is on disk: the count at byte 4, the last
+  // row's name (its first field after the deletion flag, 10 characters).
+  auto onDisk = [&](uint32_t count, const std::string& name)
+  {
+    const pid_t child = fork();
+    if (child == 0)
+    {
+      const std::string bytes = zvtest::ReadFile(path);
+      const uint32_t stored = uint8_t(bytes[4]) | uint8_t(bytes[5]) << 8 | uint8_t(bytes[6]) << 16 |
+                              uint32_t(uint8_t(bytes[7])) << 24;
+      const std::size_t header = uint8_t(bytes[8]) | uint8_t(bytes[9]) << 8;
+      const std::size_t record = uint8_t(bytes[10]) | uint8_t(bytes[11]) << 8;
+      const std::size_t last = header + (stored - 1) * record;
+      const bool same = stored == count && bytes.size() >= last + record &&
+                        bytes.compare(last + 1 + 10, name.size(), name) == 0;
+      _exit(same ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  const char* names[] = {"Wyvern", "Golem", "Wraith"};
+  for (uint32_t i = 0; i < 3; ++i)
+  {
+    ASSERT_TRUE(t.AppendBlank());
+    ASSERT_TRUE(t.BeginEdit());
+    ASSERT_TRUE(t.WriteString("NAME", names[i]));
+    ASSERT_TRUE(t.WriteInt("LEVEL", int32_t(i)));
+    ASSERT_TRUE(t.EndEdit());
+    EXPECT_TRUE(onDisk(5 + i, names[i])) << names[i];
+  }
+
+  // Another process locks the whole file: the edit cannot end, and the row
+  // ends once the lock is gone.
+  int toParent[2], toChild[2];
+  ASSERT_EQ(pipe(toParent), 0);
+  ASSERT_EQ(pipe(toChild), 0);
+  const pid_t child = fork();
+  if (child == 0)
+  {
+    const int fd = open(path.c_str(), O_RDWR);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const char ok = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+    [[maybe_unused]] ssize_t n = write(toParent[1], &ok, 1);
+    char done;
+    n = read(toChild[0], &done, 1);
+    _exit(0);
+  }
+  char locked = 0;
+  ASSERT_EQ(read(toParent[0], &locked, 1), 1);
+  ASSERT_EQ(locked, 'y');
+  CDbfFile::SetLockTimeout(50);
+  ASSERT_TRUE(t.BeginEdit());
+  ASSERT_TRUE(t.WriteString("NAME", "Ghoul"));
+  EXPECT_FALSE(t.EndEdit());
+  ASSERT_EQ(write(toChild[1], "x", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(t.BeginEdit());
+  ASSERT_TRUE(t.WriteString("NAME", "Ghoul"));
+  EXPECT_TRUE(t.EndEdit());
+  CDbfFile::SetLockTimeout(3000);
+  EXPECT_TRUE(onDisk(7, "Ghoul"));
+  for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+    close(fd);
 }
 
 TEST_F(DBTableTest, WritersRefuseWhatDoesNotFit)
