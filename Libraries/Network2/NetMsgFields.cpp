@@ -184,7 +184,67 @@ bool SerializeIntSet(CKyStream& stream, NetIntSet& values)
 
 bool SerializeIntList(CKyStream& stream, NetIntList& values)
 {
-  return SerializeList(stream, values, SerializeInt32);
+  // The same bytes and the same outcome as the element-wise list, with the
+  // elements moved as one block: a message carries paths of many values.
+  constexpr std::size_t kBlockValues = 256;
+  if (stream.IsWriting())
+  {
+    uint32_t count = uint32_t(values.size());
+    if (!SerializeUInt32(stream, count))
+    {
+      return false;
+    }
+    uint8_t bytes[4 * kBlockValues];
+    for (std::size_t first = 0; first < values.size(); first += kBlockValues)
+    {
+      const std::size_t n = std::min(kBlockValues, values.size() - first);
+      for (std::size_t i = 0; i < n; ++i)
+      {
+        PutInt32LE(bytes + 4 * i, values[first + i]);
+      }
+      if (!stream.Serialize(bytes, int(4 * n)))
+      {
+        // Out of room: write what still fits, one element at a time.
+        bool ok = true;
+        for (std::size_t i = first; i < values.size(); ++i)
+        {
+          int32_t copy = values[i];
+          ok = SerializeInt32(stream, copy) && ok;
+        }
+        return ok;
+      }
+    }
+    return true;
+  }
+  uint32_t count = 0;
+  if (!SerializeUInt32(stream, count))
+  {
+    return false;
+  }
+  // Every element the buffer holds whole, then a failing read when the count
+  // promised more.
+  const int64_t room = std::max<int64_t>(0, int64_t(stream.GetSize()) - stream.GetPosition()) / 4;
+  const std::size_t whole = std::size_t(std::min<int64_t>(count, room));
+  uint8_t bytes[4 * kBlockValues];
+  for (std::size_t done = 0; done < whole;)
+  {
+    const std::size_t n = std::min(kBlockValues, whole - done);
+    if (!stream.Serialize(bytes, int(4 * n)))
+    {
+      return false;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+    {
+      values.push_back(GetInt32LE(bytes + 4 * i));
+    }
+    done += n;
+  }
+  if (whole < count)
+  {
+    int32_t missing = 0;
+    return SerializeInt32(stream, missing);
+  }
+  return true;
 }
 
 bool SerializeBattleResultEntry(CKyStream& stream, BattleResultEntry& entry)
