@@ -47,17 +47,44 @@ bool IdTypeTable::Add(int number, const char* code)
   std::memcpy(row.code, code, 3);
   m_byNumber.emplace(number, &row);
   m_byCode.emplace(code, &row);
+  if (number >= 0 && number < kDirectNumbers)
+  {
+    m_numbers[number] = &row;
+  }
+  const int pair = LetterPair(code);
+  if (pair >= 0 && number >= 0 && number <= INT16_MAX)
+  {
+    m_letterPairs[pair] = static_cast<int16_t>(number);
+  }
   return true;
+}
+
+int IdTypeTable::LetterPair(std::string_view code)
+{
+  if (code.size() != 2 || code[0] < 'A' || code[0] > 'Z' || code[1] < 'A' || code[1] > 'Z')
+  {
+    return -1;
+  }
+  return (code[0] - 'A') * 26 + (code[1] - 'A');
 }
 
 const char* IdTypeTable::CodeOf(int number) const
 {
+  if (number >= 0 && number < kDirectNumbers)
+  {
+    return m_numbers[number] ? m_numbers[number]->code : nullptr;
+  }
   auto it = m_byNumber.find(number);
   return it == m_byNumber.end() ? nullptr : it->second->code;
 }
 
 int IdTypeTable::NumberOf(std::string_view code) const
 {
+  const int pair = LetterPair(code);
+  if (pair >= 0 && m_letterPairs[pair] != -1)
+  {
+    return m_letterPairs[pair];
+  }
   auto it = m_byCode.find(code);
   return it == m_byCode.end() ? -1 : it->second->number;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -32,7 +34,20 @@ public:
   int Size() const { return static_cast<int>(m_rows.size()); }
 
 private:
+  // Every identifier read from text looks its type up: codes of two capital
+  // letters and numbers below 64 are found directly, others in the maps.
+  static constexpr int kDirectNumbers = 64;
+  static int LetterPair(std::string_view code);
+
   std::list<Row> m_rows; // in the order of insertion
+  std::array<const Row*, kDirectNumbers> m_numbers{};
+  std::array<int16_t, 26 * 26> m_letterPairs = MakeNoPairs();
+  static constexpr std::array<int16_t, 26 * 26> MakeNoPairs()
+  {
+    std::array<int16_t, 26 * 26> none{};
+    none.fill(-1);
+    return none;
+  }
   std::map<int, const Row*> m_byNumber;
   std::map<std::string, const Row*, std::less<>> m_byCode;
 };
