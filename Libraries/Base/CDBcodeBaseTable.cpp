@@ -91,17 +91,19 @@ bool CDBcodeBaseTable::BeginEdit()
   if (!m_cursor)
     return false;
   m_editing = true;
-  // The row's fields go to the file together when the edit ends (or the
-  // cursor moves on), not one write and lock per field.
-  m_cursor->HoldWrites();
+  // The row's lock is taken once for the edit's writes, not once per field.
+  // Another program's lock does not refuse the edit: its writes then wait
+  // for the lock one by one, and fail as they did.
+  m_cursor->HoldRecord();
   return true;
 }
 
 bool CDBcodeBaseTable::EndEdit()
 {
   m_editing = false;
-  // A row that did not reach the file is a failure, not a success.
-  return !m_cursor || m_cursor->FlushWrites();
+  if (m_cursor)
+    m_cursor->ReleaseRecord();
+  return true;
 }
 
 bool CDBcodeBaseTable::AppendBlank()

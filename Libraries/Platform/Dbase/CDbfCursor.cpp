@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -49,7 +50,7 @@ CDbfCursor::CDbfCursor(CDbfFile* file) : m_file(file), m_record(file->Header().r
 
 CDbfCursor::~CDbfCursor()
 {
-  FlushWrites();
+  ReleaseRecord();
   CDbfFile::Release(m_file);
 }
 
@@ -120,8 +121,7 @@ bool CDbfCursor::Load(uint32_t recno)
 
 bool CDbfCursor::GoTop()
 {
-  if (!FlushWrites())
-    return false;
+  ReleaseRecord();
   m_bof = false;
   if (m_file->RefreshCount() == 0)
   {
@@ -134,8 +134,7 @@ bool CDbfCursor::GoTop()
 
 bool CDbfCursor::GoTo(uint32_t recno)
 {
-  if (!FlushWrites())
-    return false;
+  ReleaseRecord();
   m_bof = false;
   if (recno > m_file->RecordCount())
     m_file->RefreshCount();
@@ -150,8 +149,7 @@ bool CDbfCursor::GoTo(uint32_t recno)
 
 bool CDbfCursor::Skip(int64_t n)
 {
-  if (!FlushWrites())
-    return false;
+  ReleaseRecord();
   m_bof = false;
   int64_t target = int64_t(m_recno) + n;
   if (target < 1)
@@ -188,36 +186,32 @@ bool CDbfCursor::Put(const DbfField& field, std::string_view bytes)
     DbfSetError(DbfError::NoRecord, "No current record to write in '" + Path() + "'");
     return false;
   }
-  if (m_holding)
-  {
-    m_heldFirst = m_heldEnd > m_heldFirst ? std::min(m_heldFirst, field.offset) : field.offset;
-    m_heldEnd = std::max<uint32_t>(m_heldEnd, field.offset + field.length);
-  }
-  else if (!m_file->WriteRecord(m_recno, field.offset, bytes.data(), bytes.size()))
+  if (!m_file->WriteRecord(m_recno, field.offset, bytes.data(), bytes.size(), m_heldRecord == m_recno))
     return false;
   std::memcpy(m_record.data() + field.offset, bytes.data(), bytes.size());
   return true;
 }
 
-void CDbfCursor::HoldWrites()
+bool CDbfCursor::HoldRecord()
 {
-  m_holding = true;
+  ReleaseRecord();
+  if (m_eof)
+    return true;
+  if (!m_file->LockRecord(m_recno))
+    return false;
+  m_heldRecord = m_recno;
+  return true;
 }
 
-bool CDbfCursor::FlushWrites()
+void CDbfCursor::ReleaseRecord()
 {
-  const uint32_t first = m_heldFirst, end = m_heldEnd;
-  m_holding = false;
-  m_heldFirst = m_heldEnd = 0;
-  if (end <= first)
-    return true;
-  return m_file->WriteRecord(m_recno, first, m_record.data() + first, end - first);
+  if (m_heldRecord != 0)
+    m_file->UnlockRecord(std::exchange(m_heldRecord, 0));
 }
 
 bool CDbfCursor::SetDeleted(bool deleted)
 {
-  if (!FlushWrites())
-    return false;
+  ReleaseRecord();
   if (m_eof)
   {
     DbfSetError(DbfError::NoRecord, "No current record to delete in '" + Path() + "'");
@@ -232,8 +226,7 @@ bool CDbfCursor::SetDeleted(bool deleted)
 
 bool CDbfCursor::AppendBlank()
 {
-  if (!FlushWrites())
-    return false;
+  ReleaseRecord();
   std::vector<uint8_t> blank(m_record.size(), ' ');
   uint32_t recno = 0;
   if (!m_file->Append(blank.data(), recno))

@@ -52,16 +52,15 @@ public:
   std::string_view Raw(const DbfField& field) const;
   const uint8_t* Record() const { return m_record.data(); }
 
-  // Writes a field of the current record (exactly the field's width). While
-  // writes are held, the bytes only change the record here.
+  // Writes a field of the current record (exactly the field's width); the
+  // bytes are in the file when it returns.
   bool Put(const DbfField& field, std::string_view bytes);
-  // Holds the writes of Put until FlushWrites, which writes every changed
-  // byte of the record with one write. Moving the cursor, appending,
-  // deleting and closing flush first.
-  void HoldWrites();
-  // Writes the held bytes and stops holding; false (error set) when the
-  // write fails, and the held bytes are then dropped.
-  bool FlushWrites();
+  // Takes the current record's lock for a series of writes, which then skip
+  // taking and dropping it one by one; false (error set) when another
+  // program holds it. ReleaseRecord, moving the cursor, appending, deleting
+  // and closing drop it.
+  bool HoldRecord();
+  void ReleaseRecord();
   bool SetDeleted(bool deleted);
   // Appends a blank record and stands on it.
   bool AppendBlank();
@@ -87,8 +86,6 @@ private:
   uint32_t m_aheadFirst = 0;
   uint32_t m_aheadCount = 0;
   uint64_t m_aheadGeneration = 0;
-  // Held writes: the changed bytes [m_heldFirst, m_heldEnd) of the record.
-  bool m_holding = false;
-  uint32_t m_heldFirst = 0;
-  uint32_t m_heldEnd = 0;
+  // The record whose lock this cursor holds, 0 for none.
+  uint32_t m_heldRecord = 0;
 };

@@ -329,7 +329,31 @@ void CDbfFile::UnlockRange(int64_t start, int64_t length)
   SetRangeLock(m_fd, F_UNLCK, start, length);
 }
 
-bool CDbfFile::WriteRecord(uint32_t recno, uint32_t offset, const void* data, size_t size)
+bool CDbfFile::LockRecord(uint32_t recno)
+{
+  std::unique_lock<std::mutex> guard(m_mutex);
+  if (HoldsAll())
+    return true;
+  if (!WaitForOtherThreads(guard))
+    return false;
+  if (!LockRange(RecordOffset(recno), m_header.recordLength))
+  {
+    DbfSetError(DbfError::Locked, "Record " + std::to_string(recno) + " of '" + m_path + "' is locked");
+    return false;
+  }
+  return true;
+}
+
+void CDbfFile::UnlockRecord(uint32_t recno)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  // The program's file locks are shared by its threads: while one of them
+  // holds the whole file, its lock stays whole.
+  if (m_lockOwner == std::thread::id())
+    UnlockRange(RecordOffset(recno), m_header.recordLength);
+}
+
+bool CDbfFile::WriteRecord(uint32_t recno, uint32_t offset, const void* data, size_t size, bool locked)
 {
   if (!CheckWritable())
     return false;
@@ -343,7 +367,7 @@ bool CDbfFile::WriteRecord(uint32_t recno, uint32_t offset, const void* data, si
     return false;
   const int64_t start = RecordOffset(recno);
   RangeLock lock(m_fd, start, m_header.recordLength);
-  if (!HoldsAll() && !lock.Acquire())
+  if (!HoldsAll() && !locked && !lock.Acquire())
   {
     DbfSetError(DbfError::Locked, "Record " + std::to_string(recno) + " of '" + m_path + "' is locked");
     return false;

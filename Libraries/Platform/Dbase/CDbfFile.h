@@ -56,8 +56,12 @@ public:
 
   // Reads `count` records from `first` (1-based) into `out`.
   bool ReadRecords(uint32_t first, uint32_t count, uint8_t* out);
-  // Writes bytes of record `recno` from `offset` (0 is the deletion flag).
-  bool WriteRecord(uint32_t recno, uint32_t offset, const void* data, size_t size);
+  // Writes bytes of record `recno` from `offset` (0 is the deletion flag),
+  // under the record's lock; `locked`: the caller holds it (LockRecord).
+  bool WriteRecord(uint32_t recno, uint32_t offset, const void* data, size_t size, bool locked = false);
+  // The lock of one record, held over a series of writes.
+  bool LockRecord(uint32_t recno);
+  void UnlockRecord(uint32_t recno);
   // Appends a record and returns its number.
   bool Append(const uint8_t* record, uint32_t& recno);
 

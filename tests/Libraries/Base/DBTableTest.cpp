@@ -160,9 +160,9 @@ TEST_F(DBTableTest, WriteDeleteAndPack)
   EXPECT_TRUE(big);
 }
 
-// A row's fields reach the file together when its edit ends: another process
-// then finds the row and the header's count on disk, and an edit cannot end
-// while another process holds the table's lock.
+// Every written row is on disk when its edit ends: another process then finds
+// the row and the header's count, and no field is written while another
+// process holds the table's lock.
 TEST_F(DBTableTest, EndedEditsAreOnDiskForAnotherProcess)
 {
   const std::string path = Build("Units", kUnits);
@@ -199,8 +199,8 @@ TEST_F(DBTableTest, EndedEditsAreOnDiskForAnotherProcess)
     EXPECT_TRUE(onDisk(5 + i, names[i])) << names[i];
   }
 
-  // Another process locks the whole file: the edit cannot end, and the row
-  // ends once the lock is gone.
+  // Another process locks the whole file: the field is refused, and written
+  // once the lock is gone.
   int toParent[2], toChild[2];
   ASSERT_EQ(pipe(toParent), 0);
   ASSERT_EQ(pipe(toChild), 0);
@@ -222,8 +222,9 @@ TEST_F(DBTableTest, EndedEditsAreOnDiskForAnotherProcess)
   ASSERT_EQ(locked, 'y');
   CDbfFile::SetLockTimeout(50);
   ASSERT_TRUE(t.BeginEdit());
-  ASSERT_TRUE(t.WriteString("NAME", "Ghoul"));
-  EXPECT_FALSE(t.EndEdit());
+  EXPECT_FALSE(t.WriteString("NAME", "Ghoul"));
+  t.EndEdit();
+  EXPECT_TRUE(onDisk(7, "Wraith"));
   ASSERT_EQ(write(toChild[1], "x", 1), 1);
   int status = 0;
   waitpid(child, &status, 0);
