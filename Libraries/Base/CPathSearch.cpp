@@ -4,6 +4,7 @@
 #include "Base/FastSqrt.h"
 #include "Base/ky_hash_map.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <mutex>
@@ -180,6 +181,63 @@ struct HeapEntry
 };
 using HeapList = std::vector<HeapEntry, PoolAllocator<HeapEntry>>;
 
+// What the two sets hold for the cells of a 256 x 256 window from (0, 0),
+// one byte per cell: most look-ups of a search then need no set at all. The
+// sets stay the truth; for a cell outside the window both marks are set, so
+// the sets are asked.
+class CellMarks
+{
+public:
+  static constexpr unsigned char kOpen = 1;
+  static constexpr unsigned char kClosed = 2;
+
+  explicit CellMarks(CMemPool* pool) : m_pool(pool), m_marks(static_cast<unsigned char*>(pool->Alloc(kCells)))
+  {
+    if (!m_marks)
+      throw std::bad_alloc();
+  }
+  ~CellMarks() { m_pool->Free(m_marks); }
+  CellMarks(const CellMarks&) = delete;
+  CellMarks& operator=(const CellMarks&) = delete;
+
+  static bool Inside(const GridPos& p)
+  {
+    return static_cast<std::uint32_t>(p.x) < kSide && static_cast<std::uint32_t>(p.y) < kSide;
+  }
+  unsigned char Get(const GridPos& p) const { return Inside(p) ? m_marks[Index(p)] : kOpen | kClosed; }
+  void Set(const GridPos& p, unsigned char mark)
+  {
+    if (!Inside(p))
+      return;
+    m_marks[Index(p)] |= mark;
+    m_low = GridPos{std::min(m_low.x, p.x), std::min(m_low.y, p.y)};
+    m_high = GridPos{std::max(m_high.x, p.x), std::max(m_high.y, p.y)};
+  }
+  void Unset(const GridPos& p, unsigned char mark)
+  {
+    if (Inside(p))
+      m_marks[Index(p)] &= static_cast<unsigned char>(~mark);
+  }
+  // Clears the rectangle of the cells marked since the last clearing.
+  void ClearAll()
+  {
+    for (std::int32_t y = m_low.y; y <= m_high.y; ++y)
+      std::memset(m_marks + Index(GridPos{m_low.x, y}), 0, static_cast<std::size_t>(m_high.x - m_low.x + 1));
+    m_low = GridPos{kSide, kSide};
+    m_high = GridPos{-1, -1};
+  }
+
+private:
+  static constexpr std::int32_t kSide = 256;
+  static constexpr std::size_t kCells = std::size_t(kSide) * kSide;
+  static std::size_t Index(const GridPos& p) { return static_cast<std::size_t>(p.y) * kSide + p.x; }
+
+  CMemPool* m_pool;
+  unsigned char* m_marks;
+  GridPos m_low{kSide, kSide};
+  GridPos m_high{-1, -1};
+};
+
 // The size of a set's element, for the allocator that serves them.
 constexpr std::size_t kSetEntrySize = sizeof(void*) + sizeof(std::uint32_t) + sizeof(GridPos) + sizeof(Node*);
 }
@@ -193,6 +251,7 @@ struct CPathSearchState
   HeapList heap{PoolAllocator<HeapEntry>(pool.Get())};
   NodeSet open{kSetBuckets, 0.75, &entryBlocks};
   NodeSet closed{kSetBuckets, 0.75, &entryBlocks};
+  CellMarks marks{pool.Get()};
 
   CPathSearchState() { heap.reserve(kHeapReserve); }
   ~CPathSearchState() { Release(); }
@@ -221,6 +280,22 @@ struct CPathSearchState
     heap.clear();
     open.Clear();
     closed.Clear();
+    marks.ClearAll();
+  }
+
+  void AddOpen(const GridPos& pos, Node* node)
+  {
+    if (open.Insert(pos, node).second)
+      marks.Set(pos, CellMarks::kOpen);
+  }
+
+  void RemoveOpen(const GridPos& pos)
+  {
+    if (marks.Get(pos) & CellMarks::kOpen)
+    {
+      open.EraseKey(pos);
+      marks.Unset(pos, CellMarks::kOpen);
+    }
   }
 
   void SiftUp(std::size_t at, HeapEntry entry)
@@ -279,7 +354,8 @@ struct CPathSearchState
       if (cost == 0 && !(pos == target))
         continue;
       const float g = node->g + static_cast<float>(cost) + n.extra;
-      auto done = closed.Find(pos);
+      const unsigned char mark = marks.Get(pos);
+      auto done = mark & CellMarks::kClosed ? closed.Find(pos) : closed.end();
       if (done != closed.end())
       {
         // Reopened by a strictly cheaper route; an open entry of the
@@ -287,16 +363,15 @@ struct CPathSearchState
         if (!(done->second->g > g))
           continue;
         Node* next = NewNode(pos.x, pos.y, g, node);
-        open.Insert(pos, next);
+        AddOpen(pos, next);
         Push(next);
         continue;
       }
       // An open position is never improved.
-      auto slot = open.Insert(pos, nullptr);
-      if (!slot.second)
+      if ((mark & CellMarks::kOpen) && (CellMarks::Inside(pos) || open.Contains(pos)))
         continue;
       Node* next = NewNode(pos.x, pos.y, g, node);
-      slot.first->second = next;
+      AddOpen(pos, next);
       Push(next);
     }
     Close(node);
@@ -307,7 +382,10 @@ struct CPathSearchState
     const GridPos pos{node->x, node->y};
     auto inserted = closed.Insert(pos, node);
     if (inserted.second)
+    {
+      marks.Set(pos, CellMarks::kClosed);
       return;
+    }
     Node* entry = inserted.first->second;
     if (node->g < entry->g)
     {
@@ -355,13 +433,13 @@ bool CPathSearch::FindPath(std::vector<Step>& path, IPathFinder& finder, const G
   s.Release();
   s.target = start;
   Node* root = s.NewNode(destination.x, destination.y, 0.0f, nullptr);
-  s.open.Insert(destination, root);
+  s.AddOpen(destination, root);
   s.Push(root);
   while (!s.heap.empty())
   {
     Node* node = s.Pop();
     const GridPos pos{node->x, node->y};
-    s.open.EraseKey(pos);
+    s.RemoveOpen(pos);
     if (pos == s.target)
     {
       s.BuildPath(path, node, finder, keepStart, enterDestination);
