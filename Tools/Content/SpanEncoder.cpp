@@ -5,6 +5,8 @@
 #include "Engine/CPalette.h"
 #include "Engine/SpanData.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace
@@ -12,6 +14,18 @@ namespace
 constexpr int kMaxRun = 1023;
 // A shared run costs two words; sharing pays from five pixels on.
 constexpr int kMinShared = 5;
+
+// Byte strings in memcmp order, the order of the vectors' own comparison,
+// written so that g++ 12 at -O3 sees the bound of the comparison.
+struct SBytesLess
+{
+  bool operator()(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) const
+  {
+    const std::size_t common = std::min(a.size(), b.size());
+    const int order = common > 0 ? std::memcmp(a.data(), b.data(), common) : 0;
+    return order != 0 ? order < 0 : a.size() < b.size();
+  }
+};
 
 struct SRunBytes
 {
@@ -97,7 +111,7 @@ bool EncodeSpans(const SIndexedPicture& picture, std::vector<uint8_t>& spans, st
   // Stored runs by list (0 long, 1 short), and the shared ones.
   std::vector<SRunBytes> lists[2];
   std::vector<SRunBytes> shared;
-  std::map<std::vector<uint8_t>, std::pair<int, std::size_t>> stored;
+  std::map<std::vector<uint8_t>, std::pair<int, std::size_t>, SBytesLess> stored;
   for (SRunBytes& run : CollectRuns(picture))
   {
     auto found = run.bytes.size() >= kMinShared ? stored.find(run.bytes) : stored.end();
