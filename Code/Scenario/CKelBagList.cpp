@@ -1,5 +1,7 @@
 #include "Scenario/CKelBagList.h"
 
+#include "Scenario/CFortification.h"
+#include "Scenario/CFortificationList.h"
 #include "Scenario/CKelBag.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioVisitor.h"
@@ -116,6 +118,11 @@ CKelInventory* GetInventoryOf(const CKelmoraID& owner, const IKelmoraObjectMap* 
     CKelBag* bag = FindObjectAs<CKelBag>(objectMap, &owner);
     return bag != nullptr ? bag->GetInventory() : nullptr;
   }
+  if (owner.GetType() == CFortification::kIdType)
+  {
+    const CFortification* fortification = FindObjectAs<CFortification>(objectMap, &owner);
+    return fortification != nullptr ? fortification->GetInventory() : nullptr;
+  }
   return nullptr;
 }
 
@@ -133,6 +140,22 @@ IKelScenarioObject* FindItemHolder(const IKelmoraObjectMap* objectMap, const CKe
   if (bag != nullptr)
   {
     *bag = nullptr;
+  }
+  if (const CFortificationList* forts = GetFortificationList(objectMap))
+  {
+    for (auto it = forts->Begin(); it != forts->End(); ++it)
+    {
+      CFortification* holder = FindObjectAs<CFortification>(objectMap, &*it);
+      if (holder != nullptr && holder->GetInventory() != nullptr &&
+          holder->GetInventory()->FindItem(item) >= 0)
+      {
+        if (fortification != nullptr)
+        {
+          *fortification = holder;
+        }
+        return holder;
+      }
+    }
   }
   const CKelBagList* bags = GetBagList(objectMap);
   if (bags == nullptr)

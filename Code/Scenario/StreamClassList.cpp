@@ -1,5 +1,7 @@
 #include "Scenario/StreamClassList.h"
 
+#include "Scenario/CCapital.h"
+#include "Scenario/CFortificationList.h"
 #include "Scenario/CKelBag.h"
 #include "Scenario/CKelBagList.h"
 #include "Scenario/CKelDiplomacy.h"
@@ -9,6 +11,7 @@
 #include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitList.h"
+#include "Scenario/CKelVillage.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraMapBlock.h"
 #include "Scenario/CKelmoraMapFog.h"
@@ -45,4 +48,8 @@ void RegisterScenarioStreamClasses()
                                                        CPlayerBuildings::kIdType);
   static CStreamRegister<CKelUnitList> s_units(CKelUnitList::kClassName, CKelUnitList::kIdType);
   static CStreamRegister<CKelUnit> s_unit(CKelUnit::kClassName, CKelUnit::kIdType);
+  static CStreamRegister<CFortificationList> s_forts(CFortificationList::kClassName,
+                                                     CFortificationList::kIdType);
+  static CStreamRegister<CKelVillage> s_village(CKelVillage::kClassName, CKelVillage::kIdType);
+  static CStreamRegister<CCapital> s_capital(CCapital::kClassName, CCapital::kIdType);
 }

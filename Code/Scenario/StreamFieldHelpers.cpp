@@ -1,5 +1,6 @@
 #include "Scenario/StreamFieldHelpers.h"
 
+#include "Base/CKelmoraID.h"
 #include "Base/easy_string.h"
 #include "Data/CPercent.h"
 #include "Data/CTurnNumber.h"
@@ -132,5 +133,21 @@ bool StreamTurn(IKelmoraStream* stream, const char* name, CTurnNumber* value)
     return false;
   }
   value->Set(turn);
+  return true;
+}
+
+bool StreamOptionalOwnedId(IKelmoraStream* stream, const char* name, OwnerPtr<CKelmoraID>* id)
+{
+  if (stream->IsWriting())
+  {
+    CKelmoraID* held = id->Get();
+    return stream->StreamOptionalId(name, &held);
+  }
+  CKelmoraID* read = nullptr;
+  if (!stream->StreamOptionalId(name, &read))
+  {
+    return false;
+  }
+  id->Reset(read);
   return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Base/OwnerPtr.h"
 #include "Scenario/MapGeometry.h"
 
+class CKelmoraID;
 class CPercent;
 class CTurnNumber;
 class IKelmoraStream;
@@ -24,3 +26,6 @@ bool StreamPosition(IKelmoraStream* stream, const char* nameX, const char* nameY
 bool StreamPercent(IKelmoraStream* stream, const char* name, CPercent* value);
 // -1 or 0..999, else "Invalid turn '%d', field '%s'"; set only when valid.
 bool StreamTurn(IKelmoraStream* stream, const char* name, CTurnNumber* value);
+// An identifier that may be absent, held by its owner: writing writes the
+// held one or an empty value; reading replaces it (null for an empty value).
+bool StreamOptionalOwnedId(IKelmoraStream* stream, const char* name, OwnerPtr<CKelmoraID>* id);

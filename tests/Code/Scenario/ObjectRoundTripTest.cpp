@@ -1,3 +1,4 @@
+#include "CityFixtures.h"
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 #include "StorageHelpers.h"
@@ -5,6 +6,7 @@
 
 #include "Base/CStreamBits.h"
 #include "Data/TLordType.h"
+#include "Scenario/CFortificationList.h"
 #include "Scenario/CKelDiplomacy.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
@@ -13,7 +15,9 @@
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitGroup.h"
+#include "Scenario/CKelUnitGroupFortification.h"
 #include "Scenario/CKelUnitList.h"
+#include "Scenario/CKelVillage.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CPlayerBuildings.h"
 #include "Scenario/CPlayerKnownSpells.h"
@@ -129,6 +133,30 @@ protected:
     units->Add(nullptr, *leader->GetId());
     units->Add(nullptr, *soldier->GetId());
     map->InsertObject(units.release());
+
+    // A village with the soldier in its garrison, a capital and their list.
+    zvtest::CitySetup village;
+    village.scenarioIndex = s;
+    village.owner = IdText(zvtest::PlayerId(s, 2));
+    village.objectives = 1;
+    village.regenBonus = -20;
+    village.protectBonus = "G000UM0001";
+    village.growthTurn = 5;
+    village.previousOwners = {"1", "0", "0", "1"};
+    auto city = zvtest::MakeCity(village);
+    EXPECT_TRUE(city->GetGroup()->AddUnit(nullptr, *soldier->GetId(), 0, map.get()));
+    zvtest::CitySetup capital = village;
+    capital.number = 2;
+    capital.capital = true;
+    capital.owner = IdText(zvtest::PlayerId(s, 1));
+    capital.x = 30;
+    auto forts = std::make_unique<CFortificationList>(root->GetFortificationListId());
+    for (CFortification* made : {city.release(), zvtest::MakeCity(capital).release()})
+    {
+      EXPECT_TRUE(map->InsertObject(made));
+      EXPECT_TRUE(forts->Add(map.get(), nullptr, *made->GetId()));
+    }
+    map->InsertObject(forts.release());
     return map;
   }
 

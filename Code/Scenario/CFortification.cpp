@@ -1,0 +1,135 @@
+#include "Scenario/CFortification.h"
+
+#include "Scenario/CKelInventory.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelUnitGroupFortification.h"
+#include "Scenario/CScenarioText.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/IKelmoraStream.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamErrors.h"
+#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/StreamOwnId.h"
+#include "Scenario/StreamRecord.h"
+
+namespace
+{
+const char* TextOf(const OwnerPtr<CScenarioText>& text)
+{
+  return text ? text->GetText() : "";
+}
+}
+
+CFortification::CFortification(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
+
+CFortification::~CFortification() = default;
+
+const char* CFortification::GetName() const
+{
+  return TextOf(m_name);
+}
+
+const char* CFortification::GetDescription() const
+{
+  return TextOf(m_description);
+}
+
+bool CFortification::ChangeObjectiveCount(const IKelmoraObjectMap* /*map*/, CScenarioVisitor* /*visitor*/,
+                                          bool add)
+{
+  if (!m_objectiveCount)
+  {
+    m_objectiveCount.Reset(new int(0));
+  }
+  *m_objectiveCount += add ? 1 : -1;
+  return true;
+}
+
+bool CFortification::SetName(const IKelmoraObjectMap* /*map*/, CScenarioVisitor* /*visitor*/,
+                             const char* text)
+{
+  if (!IsSetUp() || text == nullptr)
+  {
+    return false;
+  }
+  m_name->SetText(text);
+  return true;
+}
+
+bool CFortification::SetDescription(const IKelmoraObjectMap* /*map*/, CScenarioVisitor* /*visitor*/,
+                                    const char* text)
+{
+  if (!IsSetUp() || text == nullptr || !m_description)
+  {
+    return false;
+  }
+  m_description->SetText(text);
+  return true;
+}
+
+bool CFortification::SetOwnerId(const CKelmoraID* owner)
+{
+  m_owner.Reset(owner != nullptr ? new CKelmoraID(*owner) : nullptr);
+  return true;
+}
+
+bool CFortification::LeaveStack(CScenarioVisitor* /*visitor*/)
+{
+  if (!IsSetUp() || !m_stack)
+  {
+    return false;
+  }
+  m_stack.Reset();
+  return true;
+}
+
+const TRaceType* CFortification::GetOwnerRace(const IKelmoraObjectMap* map) const
+{
+  if (map == nullptr || !m_owner)
+  {
+    return nullptr;
+  }
+  return GetPlayerRaceType(FindObjectAs<CKelPlayer>(map, m_owner.Get()));
+}
+
+void CFortification::ReplaceMembers()
+{
+  m_name.Reset(new CScenarioText(m_id));
+  m_description.Reset(new CScenarioText(m_id));
+  m_garrison.Reset(new CKelUnitGroupFortification(this));
+  m_inventory.Reset(new CKelInventory());
+  m_objectiveCount.Reset(new int(0));
+}
+
+bool CFortification::Stream(const IKelmoraObjectMap* map, IKelmoraStreamEnv* env)
+{
+  if (env == nullptr || env->HasError())
+  {
+    return false;
+  }
+  if (env->IsWriting() && !IsSetUp())
+  {
+    char text[11];
+    RecordStreamError(env, "Fortification: City '%s' is not set up", m_id.ToString(text));
+    return false;
+  }
+  if (env->IsReading())
+  {
+    ReplaceMembers();
+  }
+  // The garrison and the inventory have tables of their own, streamed once
+  // the city's record is complete.
+  return StreamRecord(env, kStreamName, nullptr,
+                      [&](IKelmoraStream* stream) { return StreamFields(map, stream); }) &&
+         m_garrison->Stream(env, m_id) && m_inventory->Stream(env, m_id);
+}
+
+bool CFortification::StreamFields(const IKelmoraObjectMap* map, IKelmoraStream* stream)
+{
+  return StreamOwnId(stream, "CITY_ID", m_id) && stream->StreamText("NAME_TXT", m_name.Get()) &&
+         stream->StreamText("DESC_TXT", m_description.Get()) &&
+         stream->StreamInt("OBJV", m_objectiveCount.Get()) &&
+         StreamOptionalOwnedId(stream, "OWNER", &m_owner) &&
+         StreamOptionalOwnedId(stream, "STACK", &m_stack) &&
+         StreamPosition(stream, "POS_X", "POS_Y", &m_position) && StreamKind(map, stream);
+}
