@@ -13,10 +13,18 @@
 #include "Content/KydbList.h"
 #include "Content/PackEncoder.h"
 #include "Content/ResourceContainerWriter.h"
+#include "Data/CGlobalData.h"
+#include "Data/CTurnNumber.h"
+#include "Data/IUsUnit.h"
 #include "Data/Language.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TUnitModifier.h"
+#include "Data/UnitCasts.h"
 #include "Network2/NetMsgFraming.h"
 #include "Platform/Os/PrivateProfile.h"
 #include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
@@ -153,6 +161,40 @@ void CsvSeeds(const fs::path& out, const fs::path& content)
   WriteSeed(folder, "quoted.csv", "A,B,C\r\n\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\"\n\n,,\n");
 }
 
+// A leader of the sample data with the first modifiers that apply to it, a
+// soldier, and their list, so that the seed reaches the units' reader.
+void AddSeedUnits(CKelmoraScenarioMap& map, const CKelmoraScenario& root)
+{
+  const CGlobalData* data = CGlobalData::Get();
+  auto* units = new CKelUnitList(root.GetUnitListId());
+  map.InsertObject(units);
+  int number = 1;
+  for (const auto& entry : *data->GetUnitTypes())
+  {
+    IUsUnit* type = dynamic_cast<IUsUnit*>(entry.second);
+    if (number > 2 || (number == 1) != (CastToLeader(type) != nullptr))
+      continue;
+    const CKelmoraID id = units->MakeNewUnitId();
+    auto* unit = new CKelUnit(&id);
+    if (!unit->Create(&map, entry.first, CTurnNumber(3)) || !map.InsertObject(unit))
+    {
+      delete unit;
+      Fail("cannot make the seed units");
+      return;
+    }
+    units->Add(&map, id);
+    unit->ChangeXp(nullptr, 2);
+    int modifiers = number == 1 ? 3 : 0;
+    for (auto it = data->GetModifiers()->begin(); modifiers > 0 && it != data->GetModifiers()->end(); ++it)
+    {
+      const auto* modifier = dynamic_cast<const TUnitModifier*>(it->second);
+      if (modifier != nullptr && modifier->CanApplyToUnit(unit->GetUnitType()))
+        modifiers -= unit->AddModifier(nullptr, it->first) ? 1 : 0;
+    }
+    ++number;
+  }
+}
+
 void SaveSeeds(const fs::path& out)
 {
   const CKelmoraID id("S001SC0000");
@@ -171,6 +213,7 @@ void SaveSeeds(const fs::path& out)
   info->SetCampaignId(CKelmoraID("C000CC0001"));
   info->ResetRaceOrder({LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN});
   map.InsertObject(info);
+  AddSeedUnits(map, *root);
 
   const fs::path folder = out / "save_file";
   fs::create_directories(folder);
