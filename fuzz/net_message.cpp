@@ -21,9 +21,12 @@ namespace
 {
 std::vector<zvtest::MessageSample> AllClasses()
 {
-  std::vector<zvtest::MessageSample> all = zvtest::RequestSamples();
-  const auto& session = zvtest::SessionSamples();
-  all.insert(all.end(), session.begin(), session.end());
+  std::vector<zvtest::MessageSample> all;
+  for (const auto* samples : {&zvtest::RequestSamples(), &zvtest::SessionSamples(), &zvtest::CommandSamples(),
+                              &zvtest::ChatSamples()})
+  {
+    all.insert(all.end(), samples->begin(), samples->end());
+  }
   return all;
 }
 

@@ -225,7 +225,8 @@ void SaveSeeds(const fs::path& out)
 
 void MessageSeeds(const fs::path& out)
 {
-  for (const auto* samples : {&zvtest::RequestSamples(), &zvtest::SessionSamples()})
+  for (const auto* samples : {&zvtest::RequestSamples(), &zvtest::SessionSamples(), &zvtest::CommandSamples(),
+                              &zvtest::ChatSamples()})
   {
     for (const auto& sample : *samples)
     {
