@@ -308,6 +308,12 @@ void EngineSeeds(const fs::path& out)
                            "\\hC;\\fLarge;Title\\n\\hL;\\c255;000;000;red \\c000;000;000;black\\tx\\hR;right",
                            "\\vB;\\mL20;margin \\p10;para\\s25;\\ttab\\n\\mR15;\\vC;end \\\\ \\q"})
     WriteSeed(out / "formatted_text", "text" + std::to_string(++n), std::string(text));
+
+  n = 0;
+  for (const char* text :
+       {"100\n2\n 240 6 3\n0 255 0 0\n2 0 255 0\n4 0 0 255\n241 -1 2\n0 9 9 9\n3 99 99 99\n",
+        "250\r\n1\r\n\t17\t4\t1\r\n1\t1\t2\t3\r\n", "80\n0\n"})
+    WriteSeed(out / "palette_cycling", "cycle" + std::to_string(++n), std::string(text));
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,22 @@
+#include "Engine/IPrimaryDisplay.h"
+
+#include <utility>
+
+namespace
+{
+SmartPtr<IPrimaryDisplay>& GlobalDisplay()
+{
+  static SmartPtr<IPrimaryDisplay> display;
+  return display;
+}
+} // namespace
+
+SmartPtr<IPrimaryDisplay> IPrimaryDisplay::Get()
+{
+  return GlobalDisplay();
+}
+
+void IPrimaryDisplay::SetGlobal(SmartPtr<IPrimaryDisplay> display)
+{
+  GlobalDisplay() = std::move(display);
+}

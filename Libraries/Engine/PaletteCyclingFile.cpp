@@ -1,0 +1,93 @@
+#include "Engine/PaletteCyclingFile.h"
+
+#include "Base/CStdFile.h"
+#include "Engine/CPaletteTracks.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+constexpr int kLineBuffer = 100;
+// Numbers are held well inside int32 so that counter arithmetic never wraps.
+constexpr int64_t kNumberLimit = 1000000000;
+
+// One line split into decimal fields; missing fields read as 0.
+class NumberLine
+{
+public:
+  // False at the end of the file.
+  bool Read(CStdFile& file)
+  {
+    m_text[0] = '\0';
+    if (file.ReadLine(m_text, kLineBuffer) <= 0)
+      return false;
+    m_text[kLineBuffer] = '\0';
+    m_at = m_text;
+    return true;
+  }
+
+  int Next()
+  {
+    while (*m_at == ' ' || *m_at == '\t')
+      ++m_at;
+    const int value = ParseNumber();
+    while (*m_at != '\0' && *m_at != ' ' && *m_at != '\t')
+      ++m_at;
+    return value;
+  }
+
+private:
+  int ParseNumber()
+  {
+    bool negative = false;
+    if (*m_at == '-' || *m_at == '+')
+      negative = *m_at++ == '-';
+    int64_t value = 0;
+    for (; *m_at >= '0' && *m_at <= '9'; ++m_at)
+      value = std::min(value * 10 + (*m_at - '0'), kNumberLimit);
+    return static_cast<int>(negative ? -value : value);
+  }
+
+  char m_text[kLineBuffer + 1] = {};
+  const char* m_at = m_text;
+};
+
+bool ReadTrack(CStdFile& file, NumberLine& line, CPaletteTracks& tracks)
+{
+  if (!line.Read(file))
+    return false;
+  const auto index = static_cast<uint8_t>(line.Next());
+  const int period = line.Next();
+  const int keys = std::min(line.Next(), kMaxCyclingKeys);
+  tracks.AddTrack(index, period);
+  for (int i = 0; i < keys; ++i)
+  {
+    if (!line.Read(file))
+      return false;
+    CPaletteTracks::Key key;
+    key.step = static_cast<uint8_t>(line.Next());
+    key.red = static_cast<uint8_t>(line.Next());
+    key.green = static_cast<uint8_t>(line.Next());
+    key.blue = static_cast<uint8_t>(line.Next());
+    tracks.AddKey(index, key);
+  }
+  return true;
+}
+} // namespace
+
+void ReadPaletteCyclingFile(CStdFile& file, int& interval, CPaletteTracks& tracks)
+{
+  NumberLine line;
+  if (!line.Read(file))
+    return;
+  interval = line.Next();
+  if (!line.Read(file))
+    return;
+  const int count = std::min(line.Next(), kMaxCyclingTracks);
+  for (int i = 0; i < count; ++i)
+  {
+    if (!ReadTrack(file, line, tracks))
+      return;
+  }
+}
