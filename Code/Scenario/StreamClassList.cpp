@@ -7,8 +7,13 @@
 #include "Scenario/CKelDiplomacy.h"
 #include "Scenario/CKelItem.h"
 #include "Scenario/CKelItemList.h"
+#include "Scenario/CKelMission.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelRoad.h"
+#include "Scenario/CKelRoadList.h"
+#include "Scenario/CKelTomb.h"
+#include "Scenario/CKelTombList.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelVillage.h"
@@ -19,6 +24,8 @@
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CPlayerBuildings.h"
 #include "Scenario/CPlayerKnownSpells.h"
+#include "Scenario/CScenarioHint.h"
+#include "Scenario/CScenarioHintList.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/CStreamRegister.h"
 
@@ -52,4 +59,12 @@ void RegisterScenarioStreamClasses()
                                                      CFortificationList::kIdType);
   static CStreamRegister<CKelVillage> s_village(CKelVillage::kClassName, CKelVillage::kIdType);
   static CStreamRegister<CCapital> s_capital(CCapital::kClassName, CCapital::kIdType);
+  static CStreamRegister<CKelRoadList> s_roads(CKelRoadList::kClassName, CKelRoadList::kIdType);
+  static CStreamRegister<CKelRoad> s_road(CKelRoad::kClassName, CKelRoad::kIdType);
+  static CStreamRegister<CKelTombList> s_tombs(CKelTombList::kClassName, CKelTombList::kIdType);
+  static CStreamRegister<CKelTomb> s_tomb(CKelTomb::kClassName, CKelTomb::kIdType);
+  static CStreamRegister<CScenarioHintList> s_hints(CScenarioHintList::kClassName,
+                                                    CScenarioHintList::kIdType);
+  static CStreamRegister<CScenarioHint> s_hint(CScenarioHint::kClassName, CScenarioHint::kIdType);
+  static CStreamRegister<CKelMission> s_mission(CKelMission::kClassName, CKelMission::kIdType);
 }

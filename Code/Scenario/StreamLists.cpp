@@ -101,3 +101,26 @@ bool StreamSortedIds(IKelmoraStream* stream, const char* countField, const char*
   *duplicate = std::adjacent_find(ids->begin(), ids->end()) != ids->end();
   return true;
 }
+
+bool StreamIdList(IKelmoraStreamEnv* env, const char* table, int countType, const CKelmoraID& listId,
+                  const char* field, std::vector<CKelmoraID>* ids)
+{
+  if (env == nullptr || env->HasError())
+  {
+    return false;
+  }
+  if (env->IsReading())
+  {
+    ids->clear();
+  }
+  int count = static_cast<int>(ids->size());
+  return StreamElementCount(env, countType, listId, &count) &&
+         StreamIdRecords(env, table, nullptr, field, ids, count);
+}
+
+bool RefuseDuplicateId(IKelmoraStreamEnv* env, const char* list, const char* kind, const CKelmoraID& id)
+{
+  char text[11];
+  RecordStreamError(env, "%s: Duplicate %s '%s'", list, kind, id.ToString(text));
+  return false;
+}

@@ -20,6 +20,15 @@ bool StreamElementCount(IKelmoraStreamEnv* env, int type, const CKelmoraID& id, 
 bool StreamIdRecords(IKelmoraStreamEnv* env, const char* table, const CStreamKey* key, const char* field,
                      std::vector<CKelmoraID>* ids, int count);
 
+// A list object's identifiers: the count under (counter type, list
+// identifier) and one record per identifier with the field `field` in
+// `table`. Writing streams *ids; reading replaces them.
+bool StreamIdList(IKelmoraStreamEnv* env, const char* table, int countType, const CKelmoraID& listId,
+                  const char* field, std::vector<CKelmoraID>* ids);
+
+// Records "<list>: Duplicate <kind> '<id>'" and answers false.
+bool RefuseDuplicateId(IKelmoraStreamEnv* env, const char* list, const char* kind, const CKelmoraID& id);
+
 // A counted list of identifiers kept sorted: the number of identifiers as the
 // integer field `countField` of the record open in `stream` (a negative one
 // read fails with a reason), then one record per identifier with the field

@@ -8,11 +8,16 @@
 #include "Data/TLordType.h"
 #include "Scenario/CFortificationList.h"
 #include "Scenario/CKelDiplomacy.h"
+#include "Scenario/CKelMission.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelRoad.h"
+#include "Scenario/CKelRoadList.h"
 #include "Scenario/CKelStreamEnvDB.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
+#include "Scenario/CKelTomb.h"
+#include "Scenario/CKelTombList.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitGroup.h"
 #include "Scenario/CKelUnitGroupFortification.h"
@@ -21,6 +26,8 @@
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CPlayerBuildings.h"
 #include "Scenario/CPlayerKnownSpells.h"
+#include "Scenario/CScenarioHint.h"
+#include "Scenario/CScenarioHintList.h"
 #include "UnitFixtures.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +164,53 @@ protected:
       EXPECT_TRUE(forts->Add(map.get(), nullptr, *made->GetId()));
     }
     map->InsertObject(forts.release());
+    AddMapFurniture(*map);
     return map;
+  }
+
+  // Two roads, a tomb of two losses, two hints and the mission, with lists.
+  static void AddMapFurniture(CKelmoraScenarioMap& map)
+  {
+    const int s = kFileIndex;
+    const CKelmoraScenario* root = zvtest::RootOf(map);
+    auto roads = std::make_unique<CKelRoadList>(root->GetRoadListId());
+    for (const MapPosition& cell : {MapPosition{3, 4}, MapPosition{4, 4}})
+    {
+      const CKelmoraID id = CKelmoraID::FromMapPosition(s, CKelRoad::kIdType, cell.x, cell.y);
+      auto road = std::make_unique<CKelRoad>(&id);
+      road->Place(static_cast<uint8_t>(cell.x + 10));
+      EXPECT_TRUE(roads->Add(nullptr, id));
+      EXPECT_TRUE(map.InsertObject(road.release()));
+    }
+    map.InsertObject(roads.release());
+
+    auto tombs = std::make_unique<CKelTombList>(root->GetTombListId());
+    CKelmoraID tombId;
+    tombs->MakeTombId(&tombId, {8, 2});
+    auto tomb = std::make_unique<CKelTomb>(&tombId);
+    const CKelmoraID one = zvtest::PlayerId(s, 1);
+    const CKelmoraID two = zvtest::PlayerId(s, 2);
+    EXPECT_TRUE(tomb->Setup({8, 2}, &one, &two, "Grey Company", CTurnNumber(3)));
+    EXPECT_TRUE(tomb->AddEntry(nullptr, &one, "Ashen Band", CTurnNumber(6)));
+    EXPECT_TRUE(tombs->AddTomb(nullptr, tombId));
+    map.InsertObject(tomb.release());
+    map.InsertObject(tombs.release());
+
+    auto hints = std::make_unique<CScenarioHintList>(root->GetHintListId());
+    for (int i = 1; i <= 2; ++i)
+    {
+      const CKelmoraID id = ScenarioId(s, "HI", i);
+      auto hint = std::make_unique<CScenarioHint>(&id);
+      EXPECT_TRUE(hint->Setup(CTurnNumber(i * 2), i == 1 ? "Beware the marsh" : "The pass is open"));
+      hints->Add(id);
+      map.InsertObject(hint.release());
+    }
+    map.InsertObject(hints.release());
+
+    auto mission = std::make_unique<CKelMission>(root->GetMissionId());
+    const CKelmoraID city = zvtest::CityId(s, 2);
+    mission->Set(LObjectiveCategory::L_OCCUPY_CITY, &city, 0);
+    map.InsertObject(mission.release());
   }
 
   // Every object of the original has a loaded twin whose fields are the

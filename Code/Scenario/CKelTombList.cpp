@@ -1,0 +1,67 @@
+#include "Scenario/CKelTombList.h"
+
+#include "Scenario/CKelTomb.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamLists.h"
+
+#include <algorithm>
+#include <vector>
+
+CKelTombList::CKelTombList(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
+
+CKelTombList::~CKelTombList() = default;
+
+bool CKelTombList::Accept(CScenarioVisitor* visitor, int mode)
+{
+  return visitor != nullptr && visitor->VisitTombList(mode, this);
+}
+
+void CKelTombList::MakeTombId(CKelmoraID* id, const MapPosition& position) const
+{
+  *id = CKelmoraID::FromMapPosition(m_id.GetCategoryIndex(), CKelTomb::kIdType, position.x, position.y);
+}
+
+CKelTombList::const_iterator CKelTombList::FindTombAt(const MapPosition& position) const
+{
+  return std::find_if(m_tombs.begin(), m_tombs.end(),
+                      [&](const CKelmoraID& tomb)
+                      {
+                        MapPosition cell;
+                        tomb.GetMapPosition(cell.x, cell.y);
+                        return cell == position;
+                      });
+}
+
+bool CKelTombList::AddTomb(CScenarioVisitor* /*visitor*/, const CKelmoraID& tomb)
+{
+  return m_tombs.insert(tomb).second;
+}
+
+bool CKelTombList::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
+{
+  std::vector<CKelmoraID> ids(m_tombs.begin(), m_tombs.end());
+  if (!StreamIdList(env, kStreamName, StreamCountTypes::TOMBS, m_id, "TOMB_ID", &ids))
+  {
+    return false;
+  }
+  if (env->IsReading())
+  {
+    m_tombs.clear();
+    for (const CKelmoraID& id : ids)
+    {
+      if (!m_tombs.insert(id).second)
+      {
+        return RefuseDuplicateId(env, "TombList", "tomb", id);
+      }
+    }
+  }
+  return true;
+}
+
+CKelTombList* GetTombList(const IKelmoraObjectMap* objectMap)
+{
+  return FindScenarioContainer<CKelTombList>(objectMap, CKelmoraScenario::TOMBS);
+}

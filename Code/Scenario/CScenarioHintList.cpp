@@ -1,0 +1,41 @@
+#include "Scenario/CScenarioHintList.h"
+
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioHint.h"
+#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamLists.h"
+
+#include <algorithm>
+
+CScenarioHintList::CScenarioHintList(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid())
+{
+}
+
+CScenarioHintList::~CScenarioHintList() = default;
+
+bool CScenarioHintList::Accept(CScenarioVisitor* visitor, int mode)
+{
+  return visitor != nullptr && visitor->VisitHintList(mode, this);
+}
+
+bool CScenarioHintList::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
+{
+  return StreamIdList(env, kStreamName, StreamCountTypes::HINTS, m_id, "HINT_ID", &m_hints);
+}
+
+CScenarioHintList::const_iterator CScenarioHintList::FindByTurn(const IKelmoraObjectMap* objectMap,
+                                                                const CTurnNumber& turn) const
+{
+  return std::find_if(m_hints.begin(), m_hints.end(),
+                      [&](const CKelmoraID& id)
+                      {
+                        const CScenarioHint* hint = FindObjectAs<CScenarioHint>(objectMap, &id);
+                        return hint != nullptr && hint->GetTurn() == turn;
+                      });
+}
+
+CScenarioHintList* GetScenarioHintList(const IKelmoraObjectMap* objectMap)
+{
+  return FindScenarioContainer<CScenarioHintList>(objectMap, CKelmoraScenario::HINTS);
+}
