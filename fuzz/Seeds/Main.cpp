@@ -6,13 +6,16 @@
 // framed message of every class.
 #include "MessageSamples.h"
 #include "SampleGlobals.h"
+#include "Support/ScenarioDbTables.h"
 
 #include "Base/CStreamBits.h"
+#include "Base/LittleEndian.h"
 #include "Content/FontFileWriter.h"
 #include "Content/ImageDbBuilder.h"
 #include "Content/KydbList.h"
 #include "Content/PackEncoder.h"
 #include "Content/ResourceContainerWriter.h"
+#include "Content/ScenarioDatabase.h"
 #include "Data/CGlobalData.h"
 #include "Data/CTurnNumber.h"
 #include "Data/IUsUnit.h"
@@ -22,7 +25,9 @@
 #include "Data/UnitCasts.h"
 #include "Network2/NetMsgFraming.h"
 #include "Platform/Os/PrivateProfile.h"
+#include "Scenario/CKelStreamEnvDB.h"
 #include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -195,7 +200,43 @@ void AddSeedUnits(CKelmoraScenarioMap& map, const CKelmoraScenario& root)
   }
 }
 
-void SaveSeeds(const fs::path& out)
+// The seed scenario in the network form, and as the tables of a scenario
+// database made with the content's schemas, packed as the database target
+// takes them.
+void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenarioMap& map)
+{
+  CStreamBits bits;
+  CKelStreamEnvNet net(&bits);
+  if (!map.Stream(&net))
+    Fail(std::string("cannot stream the seed scenario: ") + (net.GetError() ? net.GetError() : ""));
+  WriteSeed(out / "scenario_net", "scenario.bin", bits.GetData(), static_cast<std::size_t>(bits.GetSize()));
+
+  const fs::path folder = out.parent_path() / "seeds-scenario-db";
+  std::vector<std::string> schemas;
+  for (const auto& entry : fs::directory_iterator(content / "ScenTables"))
+    schemas.push_back(entry.path().string());
+  std::string error;
+  if (!BuildScenarioDatabase(folder.string(), schemas, true, error))
+    Fail("cannot make the seed database: " + error);
+  {
+    CKelStreamEnvDB env(map.GetScenarioId(), CKelStreamEnvDB::kModeWrite, folder.string().c_str());
+    if (!map.Stream(&env) || !env.Commit())
+      Fail(std::string("cannot store the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
+  }
+  std::string packed;
+  for (const char* table : zvfuzz::kScenarioDbTables)
+  {
+    std::ifstream in(folder / table, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    unsigned char length[4];
+    PutInt32LE(length, static_cast<int32_t>(bytes.size()));
+    packed.append(reinterpret_cast<const char*>(length), sizeof length).append(bytes);
+  }
+  WriteSeed(out / "scenario_db", "scenario.bin", packed);
+  fs::remove_all(folder);
+}
+
+void SaveSeeds(const fs::path& out, const fs::path& content)
 {
   const CKelmoraID id("S001SC0000");
   CKelmoraScenarioMap map(id);
@@ -221,6 +262,7 @@ void SaveSeeds(const fs::path& out)
   CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
   if (!map.Stream(&env))
     Fail(std::string("cannot save the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
+  StorageSeeds(out, content, map);
 }
 
 void MessageSeeds(const fs::path& out)
@@ -333,7 +375,7 @@ int main(int argc, char** argv)
   ContainerSeeds(out);
   SettingsSeeds(out, argv[2]);
   CsvSeeds(out, argv[3]);
-  SaveSeeds(out);
+  SaveSeeds(out, argv[3]);
   MessageSeeds(out);
   EngineSeeds(out);
   return g_failed ? 1 : 0;

@@ -1,0 +1,37 @@
+// The network form of an object map as a refresh message brings it: read
+// into a new object map, with the sample game data loaded.
+#include "SampleGlobals.h"
+
+#include "Base/CKelmoraID.h"
+#include "Base/CStreamBits.h"
+#include "Data/Language.h"
+#include "Scenario/CKelStreamEnvNet.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  if (zvtest::LoadSampleGlobals(LANGUAGE_ENGLISH).code != 0)
+  {
+    std::fprintf(stderr, "fuzz: the sample game data did not load\n");
+    std::abort();
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  if (size > 0x7FFFFFFF)
+  {
+    return 0;
+  }
+  CStreamBits bits(data, static_cast<int>(size), false);
+  CKelStreamEnvNet env(&bits);
+  CKelmoraScenarioMap map(CKelmoraID("S001SC0000"));
+  map.Stream(&env);
+  return 0;
+}
