@@ -20,3 +20,15 @@ void IPrimaryDisplay::SetGlobal(SmartPtr<IPrimaryDisplay> display)
 {
   GlobalDisplay() = std::move(display);
 }
+
+void AddPrimaryAddOn(IPrimaryAddOn* addOn, int order)
+{
+  if (SmartPtr<IPrimaryDisplay> display = IPrimaryDisplay::Get())
+    display->AddAddOn(addOn, order);
+}
+
+void RemovePrimaryAddOn(IPrimaryDisplay* display, IPrimaryAddOn* addOn)
+{
+  if (display)
+    display->RemoveAddOn(addOn);
+}

@@ -36,6 +36,17 @@ public:
     return 0;
   }
   int GetNearestColor(uint32_t) override { return 0; }
+  IDisplay* CreateSnapshot() override { return nullptr; }
+  int FlipToGdi() override { return 0; }
+  const IDisplay::SSize* GetSize() override { return &size; }
+  IDisplay* BeginDraw() override { return nullptr; }
+  HRESULT EndDraw() override { return E_FAIL; }
+  void Invalidate(const RECT*) override {}
+  bool IsDrawing(IDisplay**) override { return false; }
+  HRESULT AddAddOn(IPrimaryAddOn*, int) override { return 0; }
+  HRESULT RemoveAddOn(IPrimaryAddOn*) override { return E_FAIL; }
+
+  IDisplay::SSize size;
 
   std::vector<std::vector<uint8_t>> palettes;
 };
