@@ -24,23 +24,9 @@ bool CKelRoadList::Add(CScenarioVisitor* /*visitor*/, const CKelmoraID& road)
 
 bool CKelRoadList::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
 {
-  std::vector<CKelmoraID> ids(m_roads.begin(), m_roads.end());
-  if (!StreamIdList(env, kStreamName, StreamCountTypes::ROADS, m_id, "ROAD_ID", &ids))
-  {
-    return false;
-  }
-  if (env->IsReading())
-  {
-    m_roads.Clear();
-    for (const CKelmoraID& id : ids)
-    {
-      if (!m_roads.Insert(id).second)
-      {
-        return RefuseDuplicateId(env, "RoadList", "road", id);
-      }
-    }
-  }
-  return true;
+  return StreamUniqueIds(
+      env, kStreamName, StreamCountTypes::ROADS, m_id, "ROAD_ID", m_roads, [this] { m_roads.Clear(); },
+      [this](const CKelmoraID& id) { return m_roads.Insert(id).second; }, "RoadList", "road");
 }
 
 CKelRoadList* GetRoadList(const IKelmoraObjectMap* objectMap)

@@ -42,23 +42,9 @@ bool CKelTombList::AddTomb(CScenarioVisitor* /*visitor*/, const CKelmoraID& tomb
 
 bool CKelTombList::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
 {
-  std::vector<CKelmoraID> ids(m_tombs.begin(), m_tombs.end());
-  if (!StreamIdList(env, kStreamName, StreamCountTypes::TOMBS, m_id, "TOMB_ID", &ids))
-  {
-    return false;
-  }
-  if (env->IsReading())
-  {
-    m_tombs.clear();
-    for (const CKelmoraID& id : ids)
-    {
-      if (!m_tombs.insert(id).second)
-      {
-        return RefuseDuplicateId(env, "TombList", "tomb", id);
-      }
-    }
-  }
-  return true;
+  return StreamUniqueIds(
+      env, kStreamName, StreamCountTypes::TOMBS, m_id, "TOMB_ID", m_tombs, [this] { m_tombs.clear(); },
+      [this](const CKelmoraID& id) { return m_tombs.insert(id).second; }, "TombList", "tomb");
 }
 
 CKelTombList* GetTombList(const IKelmoraObjectMap* objectMap)

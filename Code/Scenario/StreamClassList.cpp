@@ -7,6 +7,8 @@
 #include "Scenario/CKelDiplomacy.h"
 #include "Scenario/CKelItem.h"
 #include "Scenario/CKelItemList.h"
+#include "Scenario/CKelLandmark.h"
+#include "Scenario/CKelLandmarkList.h"
 #include "Scenario/CKelMission.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
@@ -67,4 +69,7 @@ void RegisterScenarioStreamClasses()
                                                     CScenarioHintList::kIdType);
   static CStreamRegister<CScenarioHint> s_hint(CScenarioHint::kClassName, CScenarioHint::kIdType);
   static CStreamRegister<CKelMission> s_mission(CKelMission::kClassName, CKelMission::kIdType);
+  static CStreamRegister<CKelLandmarkList> s_landmarks(CKelLandmarkList::kClassName,
+                                                       CKelLandmarkList::kIdType);
+  static CStreamRegister<CKelLandmark> s_landmark(CKelLandmark::kClassName, CKelLandmark::kIdType);
 }

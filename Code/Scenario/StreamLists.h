@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Scenario/IKelmoraStreamEnv.h"
 
 #include <vector>
 
@@ -28,6 +29,33 @@ bool StreamIdList(IKelmoraStreamEnv* env, const char* table, int countType, cons
 
 // Records "<list>: Duplicate <kind> '<id>'" and answers false.
 bool RefuseDuplicateId(IKelmoraStreamEnv* env, const char* list, const char* kind, const CKelmoraID& id);
+
+// A list object whose identifiers are unique: `held` is written; reading
+// calls reset() and then insert(id) for each identifier read, which answers
+// false for one already held, and refuses that one as a duplicate <kind>.
+template <class Ids, class Reset, class Insert>
+bool StreamUniqueIds(IKelmoraStreamEnv* env, const char* table, int countType, const CKelmoraID& listId,
+                     const char* field, const Ids& held, Reset reset, Insert insert, const char* list,
+                     const char* kind)
+{
+  std::vector<CKelmoraID> ids(held.begin(), held.end());
+  if (!StreamIdList(env, table, countType, listId, field, &ids))
+  {
+    return false;
+  }
+  if (env->IsReading())
+  {
+    reset();
+    for (const CKelmoraID& id : ids)
+    {
+      if (!insert(id))
+      {
+        return RefuseDuplicateId(env, list, kind, id);
+      }
+    }
+  }
+  return true;
+}
 
 // A counted list of identifiers kept sorted: the number of identifiers as the
 // integer field `countField` of the record open in `stream` (a negative one

@@ -1,6 +1,12 @@
+#include "MapFixture.h"
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
+#include "Data/CGlobalData.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TLandmark.h"
+#include "Scenario/CKelLandmark.h"
+#include "Scenario/CKelLandmarkList.h"
 #include "Scenario/CKelMission.h"
 #include "Scenario/CKelRoad.h"
 #include "Scenario/CKelRoadList.h"
@@ -206,5 +212,56 @@ TEST_F(MapFurniture, TheMissionNamesItsObjectAndKeepsNoZeroQuantity)
   CKelMission damaged(mission.GetId());
   EXPECT_NE(zvtest::ReadFields(&damaged, zvtest::WithField(stored, "OBJV_CAT", "99")).find("OBJV_CAT"),
             std::string::npos);
+}
+
+TEST_F(MapFurniture, LandmarksLieWhollyOnTheMap)
+{
+  auto scenario = zvtest::MakeMapScenario(kScenario, 48, false);
+  const TLandmark* type = nullptr;
+  for (const auto& entry : *CGlobalData::GetInstance()->GetLandmarks())
+  {
+    const auto* landmark = dynamic_cast<const TLandmark*>(entry.second);
+    if (type == nullptr && landmark != nullptr && landmark->GetCX() > 1)
+    {
+      type = landmark;
+    }
+  }
+  ASSERT_NE(type, nullptr);
+  const int edge = 48 - type->GetCX();
+  const CKelmoraID id = zvtest::ScenarioId(kScenario, "MM", 1);
+  struct Case
+  {
+    CKelmoraID type;
+    MapPosition position;
+    bool placed;
+  };
+  for (const Case& c :
+       {Case{*type->GetId(), {edge + 1, 10}, false}, Case{*type->GetId(), {edge, 10}, true},
+        Case{*type->GetId(), {-1, 0}, false}, Case{zvtest::PlayerId(kScenario, 1), {1, 1}, false}})
+  {
+    CKelLandmark landmark(&id);
+    EXPECT_EQ(landmark.Setup(scenario.get(), c.type, c.position), c.placed) << c.position.x;
+    EXPECT_EQ(landmark.IsSetUp(), c.placed);
+  }
+  CKelLandmark landmark(&id);
+  ASSERT_TRUE(landmark.Setup(scenario.get(), *type->GetId(), {2, 3}));
+  EXPECT_FALSE(landmark.Setup(scenario.get(), *type->GetId(), {4, 4}));
+  EXPECT_EQ(*landmark.GetSize(), (MapSize{type->GetCX(), type->GetCY()}));
+  EXPECT_FALSE(landmark.SetPosition(scenario.get(), nullptr, {edge + 1, 0}));
+  EXPECT_FALSE(landmark.SetPosition(m_map.get(), nullptr, {5, 5}));
+  ASSERT_TRUE(landmark.SetPosition(scenario.get(), nullptr, {5, 6}));
+  CKelLandmark read(&id);
+  ASSERT_EQ(zvtest::ReadFields(&read, zvtest::WriteFields(&landmark)), "");
+  EXPECT_EQ(*read.GetTypeId(), *type->GetId());
+  EXPECT_EQ(*read.GetPosition(), (MapPosition{5, 6}));
+
+  CKelLandmarkList list(zvtest::RootOf(*m_map)->GetLandmarkListId());
+  EXPECT_TRUE(list.Add(nullptr, id));
+  EXPECT_FALSE(list.Add(nullptr, id));
+  Fields twice = zvtest::WriteFields(&list);
+  twice[0].value = "2";
+  twice.push_back(twice[1]);
+  CKelLandmarkList readList(list.GetId());
+  EXPECT_NE(zvtest::ReadFields(&readList, twice).find("Duplicate landmark"), std::string::npos);
 }
 }

@@ -5,9 +5,13 @@
 #include "TestPaths.h"
 
 #include "Base/CStreamBits.h"
+#include "Data/CGlobalData.h"
+#include "Data/TGlobalTable.h"
 #include "Data/TLordType.h"
 #include "Scenario/CFortificationList.h"
 #include "Scenario/CKelDiplomacy.h"
+#include "Scenario/CKelLandmark.h"
+#include "Scenario/CKelLandmarkList.h"
 #include "Scenario/CKelMission.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
@@ -206,6 +210,20 @@ protected:
       map.InsertObject(hint.release());
     }
     map.InsertObject(hints.release());
+
+    // A landmark read as stored (setting one up needs the map).
+    auto landmarks = std::make_unique<CKelLandmarkList>(root->GetLandmarkListId());
+    const CKelmoraID landmarkId = ScenarioId(s, "MM", 1);
+    auto landmark = std::make_unique<CKelLandmark>(&landmarkId);
+    const CKelmoraID landmarkType = CGlobalData::GetInstance()->GetLandmarks()->Begin()->first;
+    EXPECT_EQ(zvtest::ReadFields(landmark.get(), {{"LMARK_ID", IdText(landmarkId)},
+                                                  {"TYPE", IdText(landmarkType)},
+                                                  {"POS_X", "12"},
+                                                  {"POS_Y", "7"}}),
+              "");
+    EXPECT_TRUE(landmarks->Add(nullptr, landmarkId));
+    map.InsertObject(landmark.release());
+    map.InsertObject(landmarks.release());
 
     auto mission = std::make_unique<CKelMission>(root->GetMissionId());
     const CKelmoraID city = zvtest::CityId(s, 2);

@@ -1,0 +1,38 @@
+#include "Scenario/CKelLandmarkList.h"
+
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/StreamCountTypes.h"
+#include "Scenario/StreamLists.h"
+
+#include <vector>
+
+CKelLandmarkList::CKelLandmarkList(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid())
+{
+}
+
+CKelLandmarkList::~CKelLandmarkList() = default;
+
+bool CKelLandmarkList::Accept(CScenarioVisitor* visitor, int mode)
+{
+  return visitor != nullptr && visitor->VisitLandmarkList(mode, this);
+}
+
+bool CKelLandmarkList::Add(CScenarioVisitor* /*visitor*/, const CKelmoraID& landmark)
+{
+  return m_landmarks.Insert(landmark).second;
+}
+
+bool CKelLandmarkList::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
+{
+  return StreamUniqueIds(
+      env, kStreamName, StreamCountTypes::LANDMARKS, m_id, "LMARK_ID", m_landmarks,
+      [this] { m_landmarks.Clear(); }, [this](const CKelmoraID& id) { return m_landmarks.Insert(id).second; },
+      "LandmarkList", "landmark");
+}
+
+CKelLandmarkList* GetLandmarkList(const IKelmoraObjectMap* objectMap)
+{
+  return FindScenarioContainer<CKelLandmarkList>(objectMap, CKelmoraScenario::LMARKS);
+}
