@@ -2,8 +2,9 @@
 // target into <out>/<target>/ with the game's own writers and the content
 // tools' output: the built tables and settings of the installation tree
 // <root>, the CSV files of the content sources <content>, containers and
-// packed streams from the content tools' writers, a saved scenario and one
-// framed message of every class.
+// packed streams from the content tools' writers, two saved scenarios (one
+// with a map, its plan, a fog, items and a bag) and one framed message of
+// every class.
 #include "MessageSamples.h"
 #include "SampleGlobals.h"
 #include "Support/ScenarioDbTables.h"
@@ -25,14 +26,23 @@
 #include "Data/UnitCasts.h"
 #include "Network2/NetMsgFraming.h"
 #include "Platform/Os/PrivateProfile.h"
+#include "Scenario/CKelBag.h"
+#include "Scenario/CKelBagList.h"
+#include "Scenario/CKelItem.h"
+#include "Scenario/CKelItemList.h"
 #include "Scenario/CKelStreamEnvDB.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitList.h"
+#include "Scenario/CKelmoraMap.h"
+#include "Scenario/CKelmoraMapBlock.h"
+#include "Scenario/CKelmoraMapFog.h"
+#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/MapCellWord.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -265,6 +275,82 @@ void SaveSeeds(const fs::path& out, const fs::path& content)
   StorageSeeds(out, content, map);
 }
 
+// A saved scenario with a painted map and all its blocks, the element plan,
+// a player's fog, items and a bag holding them.
+void MapSaveSeed(const fs::path& out)
+{
+  const CKelmoraID id("S001SC0000");
+  CKelmoraScenarioMap map(id);
+  auto* root = new CKelmoraScenario(&id);
+  for (int i = 0; i < CKelmoraScenario::kContainerCount; ++i)
+  {
+    root->SetContainerId(i, CKelmoraScenario::MakeContainerId(id, i));
+  }
+  map.InsertObject(root);
+  auto* info = new CScenarioInfo(root->GetInfoId());
+  info->SetName("Reed Shore", "Schilfufer", "Rive des roseaux");
+  info->SetCreator("fuzz_seeds");
+  info->SetMapSize(48);
+  info->SetCampaignId(CKelmoraID("C000CC0001"));
+  info->ResetRaceOrder({LRaceCategory::L_UNDEAD, LRaceCategory::L_HERETIC});
+  map.InsertObject(info);
+
+  auto* terrain = new CKelmoraMap(root->GetMapId());
+  terrain->SetSide(48);
+  map.InsertObject(terrain);
+  for (int y = 0; y < 48; y += CKelmoraMapBlock::kHeight)
+  {
+    for (int x = 0; x < 48; x += CKelmoraMapBlock::kWidth)
+    {
+      const CKelmoraID blockId = terrain->MakeMapBlockId({x, y});
+      auto* block = new CKelmoraMapBlock(&blockId);
+      const uint32_t plain =
+          MapCellWord::Set(MapCellWord::Set(0, MapCellWord::kTerrain, LTerrainCategory::L_NE.GetId()),
+                           MapCellWord::kGround, LGroundCategory::L_PLAIN.GetId());
+      for (int i = 0; i < CKelmoraMapBlock::kCellCount; ++i)
+      {
+        block->SetWord({x + i % 8, y + i / 8}, plain);
+      }
+      map.InsertObject(block);
+    }
+  }
+  MapPositionSet touched;
+  terrain->ChangeTerrain(LTerrainCategory::L_UN, {{3, 3}, {4, 3}, {20, 40}}, &touched, &map);
+  auto* plan = new CKelmoraPlan(root->GetPlanId());
+  plan->SetSide(48);
+  map.InsertObject(plan);
+
+  const CKelmoraID fogId("S001FG0001");
+  auto* fog = new CKelmoraMapFog(&fogId);
+  fog->SetSide(48);
+  fog->SetFogArea(true, {0, 0, 48, 48}, nullptr);
+  fog->SetFogArea(false, {1, 1, 9, 6}, nullptr);
+  map.InsertObject(fog);
+
+  auto* items = new CKelItemList(root->GetItemListId());
+  auto* bags = new CKelBagList(root->GetBagListId());
+  map.InsertObject(items);
+  map.InsertObject(bags);
+  const CKelmoraID bagId = bags->MakeNewBagId();
+  auto* bag = new CKelBag(&bagId);
+  bag->Place(&map, {7, 9}, "BAGSEED");
+  map.InsertObject(bag);
+  bags->Add(&map, nullptr, bagId);
+  plan->AddElement(bag);
+  const CKelmoraID itemId = items->MakeNewId();
+  auto* item = new CKelItem(&itemId);
+  item->SetType(&map, CKelmoraID("G000IG0001"));
+  map.InsertObject(item);
+  items->Add(&map, nullptr, itemId);
+  bag->GetInventory()->AddItem(nullptr, itemId, &map);
+
+  fs::create_directories(out / "save_file");
+  const std::string path = (out / "save_file" / "map.sg").string();
+  CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
+  if (!map.Stream(&env))
+    Fail(std::string("cannot save the map seed: ") + (env.GetError() ? env.GetError() : ""));
+}
+
 void MessageSeeds(const fs::path& out)
 {
   for (const auto* samples : {&zvtest::RequestSamples(), &zvtest::SessionSamples(), &zvtest::CommandSamples(),
@@ -376,6 +462,7 @@ int main(int argc, char** argv)
   SettingsSeeds(out, argv[2]);
   CsvSeeds(out, argv[3]);
   SaveSeeds(out, argv[3]);
+  MapSaveSeed(out);
   MessageSeeds(out);
   EngineSeeds(out);
   return g_failed ? 1 : 0;
