@@ -11,6 +11,7 @@
 
 #include "Base/CStreamBits.h"
 #include "Base/LittleEndian.h"
+#include "Client/CRefreshInfo.h"
 #include "Content/FontFileWriter.h"
 #include "Content/ImageDbBuilder.h"
 #include "Content/KydbList.h"
@@ -48,6 +49,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -246,6 +248,24 @@ void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenario
   fs::remove_all(folder);
 }
 
+// Refreshes as the server sends them: one without objects and one with the
+// seed scenario's objects.
+void RefreshSeeds(const fs::path& out, const CKelmoraScenarioMap& map)
+{
+  const CKelmoraID id = *map.GetScenarioId();
+  CRefreshInfo empty(id);
+  CRefreshInfo whole(id);
+  map.ForEach([&](const IKelScenarioObject* object) { whole.AddObject(map, *object->GetId()); });
+  for (auto [name, refresh] : {std::pair{"empty", &empty}, std::pair{"scenario", &whole}})
+  {
+    CStreamBits stream;
+    if (!WriteNetMsg(*refresh, stream))
+      Fail(std::string("cannot frame the refresh ") + name);
+    WriteSeed(out / "refresh_message", name, stream.GetData(),
+              static_cast<std::size_t>(stream.GetPosition()));
+  }
+}
+
 void SaveSeeds(const fs::path& out, const fs::path& content)
 {
   const CKelmoraID id("S001SC0000");
@@ -273,6 +293,7 @@ void SaveSeeds(const fs::path& out, const fs::path& content)
   if (!map.Stream(&env))
     Fail(std::string("cannot save the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
   StorageSeeds(out, content, map);
+  RefreshSeeds(out, map);
 }
 
 // A saved scenario with a painted map and all its blocks, the element plan,

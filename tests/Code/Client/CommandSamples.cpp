@@ -150,4 +150,9 @@ const std::vector<MessageSample>& ChatSamples()
   };
   return samples;
 }
+
+std::vector<const std::vector<MessageSample>*> AllMessageSamples()
+{
+  return {&RequestSamples(), &SessionSamples(), &CommandSamples(), &ChatSamples()};
+}
 }

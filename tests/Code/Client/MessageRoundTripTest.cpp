@@ -67,8 +67,8 @@ TEST_P(MessageRoundTrip, ShortBodiesKeepTheirDefaults)
 // class refuses the buffer of another one.
 TEST(MessageWireNames, AreUniqueAndRefuseOtherClasses)
 {
-  std::vector<MessageSample> all = RequestSamples();
-  for (const auto* samples : {&SessionSamples(), &CommandSamples(), &ChatSamples()})
+  std::vector<MessageSample> all;
+  for (const auto* samples : AllMessageSamples())
   {
     all.insert(all.end(), samples->begin(), samples->end());
   }

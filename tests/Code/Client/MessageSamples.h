@@ -39,4 +39,6 @@ const std::vector<MessageSample>& SessionSamples();
 const std::vector<MessageSample>& CommandSamples();
 // The two chat lines.
 const std::vector<MessageSample>& ChatSamples();
+// Every list above.
+std::vector<const std::vector<MessageSample>*> AllMessageSamples();
 }
