@@ -2,6 +2,7 @@
 
 #include "Base/TextHelpers.h"
 #include "Engine/CFont.h"
+#include "Engine/IPrimaryDisplay.h"
 
 #include <cstring>
 
@@ -356,10 +357,19 @@ CFormattedText::SLine CFormattedText::BuildLine(std::vector<SPiece>& pieces, std
   return line;
 }
 
+uint8_t CFormattedText::NearestIndex(IPrimaryDisplay* display, uint32_t colour) const
+{
+  if (display)
+    return static_cast<uint8_t>(display->GetNearestColor(colour & 0xFFFFFF));
+  return static_cast<uint8_t>(
+      m_palette.NearestIndex(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
 void CFormattedText::Draw(POINT& result, uint8_t* pixels, int pitch, const RECT& rect, const char* text,
                           bool wholeLines)
 {
   result = POINT{-1, -1};
+  const SmartPtr<IPrimaryDisplay> display = IPrimaryDisplay::Get();
   const int width = rect.right - rect.left;
   std::vector<SPiece> pieces;
   int vertical = kTop;
@@ -410,8 +420,7 @@ void CFormattedText::Draw(POINT& result, uint8_t* pixels, int pitch, const RECT&
         }
         const CFontHandle& font = m_fonts[piece.font];
         const int pieceTop = top + line.ascent - font.GetAscent();
-        const uint8_t index = static_cast<uint8_t>(m_palette.NearestIndex(
-            piece.colour & 0xFF, (piece.colour >> 8) & 0xFF, (piece.colour >> 16) & 0xFF));
+        const uint8_t index = NearestIndex(display.Get(), piece.colour);
         if (!piece.newline && !piece.text.empty() && !piece.tab)
         {
           font.DrawText(result, pixels, pitch, RECT{x, pieceTop, right, rect.bottom}, 1, wholeLines, index,

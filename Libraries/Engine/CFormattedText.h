@@ -16,6 +16,8 @@
 // breaks them into lines that fit the rectangle, places each line's left,
 // centre and right groups on a common baseline and draws each piece with its
 // font in the palette index nearest to its colour.
+class IPrimaryDisplay;
+
 class CFormattedText
 {
 public:
@@ -27,7 +29,8 @@ public:
   // Drops the global renderer, as at program exit.
   static void Release();
 
-  // The palette whose nearest entries the colours become (the screen's).
+  // The palette whose nearest entries the colours become while there is no
+  // primary display; with one, the display chooses the entries.
   void SetPalette(const CPalette& palette) { m_palette = palette; }
   // The result is the end of the last piece drawn, or (-1, -1).
   void Draw(POINT& result, uint8_t* pixels, int pitch, const RECT& rect, const char* text, bool wholeLines);
@@ -61,6 +64,9 @@ private:
   void Parse(const char* text, int width, std::vector<SPiece>& pieces, int& vertical) const;
   void AddPiece(SPiece piece, int width, std::vector<SPiece>& pieces) const;
   SLine BuildLine(std::vector<SPiece>& pieces, std::size_t first, int avail) const;
+  // The palette index of a colour 0x00BBGGRR: the display's nearest, or
+  // without a display the nearest of the palette set here.
+  uint8_t NearestIndex(IPrimaryDisplay* display, uint32_t colour) const;
 
   CFontHandle m_fonts[kFontCount];
   CPalette m_palette;

@@ -1,6 +1,7 @@
 #include "Content/FontFileWriter.h"
 #include "Engine/CFont.h"
 #include "Engine/CFormattedText.h"
+#include "Engine/CPrimaryDisplayDIB.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +159,25 @@ TEST_F(FormattedTextTest, WordsBackslashesAndMarkupAtTheEnd)
   EXPECT_EQ(end.x, -1) << "narrower than a glyph: the characters are dropped, and drawing ends";
   rows = Draw(std::string(2000, 'x'), RECT{0, 0, 100, 60});
   EXPECT_EQ(rows[0].substr(0, 4), "####") << "a long word is cut to its buffer";
+}
+
+TEST_F(FormattedTextTest, ColoursComeFromTheScreenWhenThereIsOne)
+{
+  uint8_t system[1024];
+  GetSystemPalette(system);
+  ASSERT_NE(CPrimaryDisplayDIB::Create(system), nullptr);
+  struct Case
+  {
+    const char* text;
+    uint8_t index;
+  };
+  for (const Case& c :
+       {Case{"\\c255;000;000;B", 249}, Case{"\\c000;000;000;B", 0}, Case{"\\c120;130;125;B", 248}})
+  {
+    std::vector<uint8_t> pixels(kPitch * kRows, kBlank);
+    POINT result;
+    CFormattedText::Get()->Draw(result, pixels.data(), kPitch, RECT{0, 0, 100, 60}, c.text, false);
+    EXPECT_EQ(pixels[0], c.index) << c.text;
+  }
+  IPrimaryDisplay::SetGlobal({});
 }
