@@ -14,6 +14,8 @@
 #include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelRoad.h"
 #include "Scenario/CKelRoadList.h"
+#include "Scenario/CKelSpellCast.h"
+#include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelTomb.h"
 #include "Scenario/CKelTombList.h"
 #include "Scenario/CKelUnit.h"
@@ -72,4 +74,6 @@ void RegisterScenarioStreamClasses()
   static CStreamRegister<CKelLandmarkList> s_landmarks(CKelLandmarkList::kClassName,
                                                        CKelLandmarkList::kIdType);
   static CStreamRegister<CKelLandmark> s_landmark(CKelLandmark::kClassName, CKelLandmark::kIdType);
+  static CStreamRegister<CKelSpellEffects> s_effects(CKelSpellEffects::kClassName, CKelSpellEffects::kIdType);
+  static CStreamRegister<CKelSpellCast> s_casts(CKelSpellCast::kClassName, CKelSpellCast::kIdType);
 }

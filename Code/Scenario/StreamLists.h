@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Scenario/CScenarioStreamHolder.h"
+#include "Scenario/IKelmoraStream.h"
 #include "Scenario/IKelmoraStreamEnv.h"
 
 #include <vector>
@@ -52,6 +54,54 @@ bool StreamUniqueIds(IKelmoraStreamEnv* env, const char* table, int countType, c
       {
         return RefuseDuplicateId(env, list, kind, id);
       }
+    }
+  }
+  return true;
+}
+
+// A list of entries of several fields: the count under (counter type, list
+// identifier), then one record per entry in `table`, whose fields
+// fields(stream, entry) streams. Writing streams *entries in order; reading
+// empties them and appends each entry read that accept(entry) takes (a
+// refused one ends the read with false).
+template <class Entry, class Fields, class Accept>
+bool StreamEntryList(IKelmoraStreamEnv* env, const char* table, int countType, const CKelmoraID& listId,
+                     std::vector<Entry>* entries, Fields fields, Accept accept)
+{
+  if (env == nullptr || env->HasError())
+  {
+    return false;
+  }
+  if (env->IsReading())
+  {
+    entries->clear();
+  }
+  int count = static_cast<int>(entries->size());
+  if (!StreamElementCount(env, countType, listId, &count))
+  {
+    return false;
+  }
+  CScenarioStreamHolder holder(env, table, nullptr);
+  if (holder.Failed())
+  {
+    return false;
+  }
+  for (int i = 0; i < count; ++i)
+  {
+    Entry read{};
+    Entry* entry = env->IsWriting() ? &(*entries)[static_cast<std::size_t>(i)] : &read;
+    if (!holder->EnterRecord())
+    {
+      return false;
+    }
+    const bool streamed = fields(holder.Get(), entry);
+    if (!holder->LeaveRecord() || !streamed || (env->IsReading() && !accept(*entry)))
+    {
+      return false;
+    }
+    if (env->IsReading())
+    {
+      entries->push_back(read);
     }
   }
   return true;

@@ -17,6 +17,8 @@
 #include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelRoad.h"
 #include "Scenario/CKelRoadList.h"
+#include "Scenario/CKelSpellCast.h"
+#include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelStreamEnvDB.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
@@ -224,6 +226,16 @@ protected:
     EXPECT_TRUE(landmarks->Add(nullptr, landmarkId));
     map.InsertObject(landmark.release());
     map.InsertObject(landmarks.release());
+
+    // An effect on the leader and casts of both kinds.
+    auto effects = std::make_unique<CKelSpellEffects>(root->GetSpellEffectsId());
+    EXPECT_TRUE(
+        effects->AddEffect(nullptr, zvtest::UnitId(s, 11), CKelmoraID("G000SS0001"), one, CTurnNumber(9)));
+    map.InsertObject(effects.release());
+    auto casts = std::make_unique<CKelSpellCast>(root->GetSpellCastId());
+    casts->AddSpellCast(nullptr, two, CKelmoraID("G000SS0001"), CTurnNumber(8));
+    casts->AddWandCast(nullptr, one, ScenarioId(s, "IM", 4), CTurnNumber(7));
+    map.InsertObject(casts.release());
 
     auto mission = std::make_unique<CKelMission>(root->GetMissionId());
     const CKelmoraID city = zvtest::CityId(s, 2);

@@ -1,0 +1,100 @@
+#include "ObjectFixtures.h"
+#include "ScenarioFixture.h"
+
+#include "Scenario/CKelSpellCast.h"
+#include "Scenario/CKelSpellEffects.h"
+#include "Scenario/CKelmoraScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using zvtest::Fields;
+using zvtest::IdText;
+
+constexpr int kScenario = 3;
+
+CKelmoraID Player(int number)
+{
+  return zvtest::PlayerId(kScenario, number);
+}
+
+CKelmoraID Unit(int number)
+{
+  return zvtest::ScenarioId(kScenario, "UN", number);
+}
+
+const CKelmoraID kSpell("G000SS0001");
+const CKelmoraID kOtherSpell("G000SS0002");
+const CKelmoraID kPotion("G000IG0001");
+
+TEST(SpellEffects, OnePerUnitAndOriginStreamedInOrder)
+{
+  const CKelmoraID id = zvtest::ScenarioId(kScenario, "ET", 0);
+  CKelSpellEffects effects(&id);
+  EXPECT_TRUE(effects.AddEffect(nullptr, Unit(1), kSpell, Player(1), CTurnNumber(4)));
+  EXPECT_FALSE(effects.AddEffect(nullptr, Unit(1), kSpell, Player(2), CTurnNumber(9)));
+  EXPECT_TRUE(effects.AddEffect(nullptr, Unit(1), kPotion, Player(1), CTurnNumber(2)));
+  EXPECT_TRUE(effects.AddEffect(nullptr, Unit(2), kSpell, Player(2), CTurnNumber(6)));
+  EXPECT_EQ(effects.FindEffect(Unit(1), kSpell)->caster, Player(1));
+  EXPECT_EQ(effects.FindEffect(Unit(3), kSpell), effects.End());
+
+  const Fields stored = zvtest::WriteFields(&effects);
+  EXPECT_EQ(stored.size(), 13u);
+  CKelSpellEffects read(&id);
+  ASSERT_EQ(zvtest::ReadFields(&read, stored), "");
+  EXPECT_EQ(zvtest::WriteFields(&read), stored);
+  EXPECT_EQ(read.FindEffect(Unit(2), kSpell)->endTurn.Get(), 6);
+
+  // A pair read twice is damage.
+  Fields twice = stored;
+  twice[5].value = IdText(Unit(1));
+  twice[6].value = IdText(kSpell);
+  CKelSpellEffects damaged(&id);
+  EXPECT_NE(zvtest::ReadFields(&damaged, twice).find("Duplicate effect"), std::string::npos);
+
+  EXPECT_TRUE(effects.RemoveEffect(nullptr, Unit(1), kSpell));
+  EXPECT_FALSE(effects.RemoveEffect(nullptr, Unit(1), kSpell));
+  EXPECT_EQ(effects.Begin()->origin, kPotion);
+}
+
+TEST(SpellCasts, CountedPerPlayerAndExpiredByTurn)
+{
+  const CKelmoraID id = zvtest::ScenarioId(kScenario, "ST", 0);
+  CKelSpellCast casts(&id);
+  struct Cast
+  {
+    int player;
+    CKelmoraID spell;
+    int end;
+  };
+  for (const Cast& c : {Cast{1, kSpell, 5}, Cast{1, kSpell, 7}, Cast{2, kSpell, 3}, Cast{1, kOtherSpell, 4}})
+  {
+    EXPECT_TRUE(casts.AddSpellCast(nullptr, Player(c.player), c.spell, CTurnNumber(c.end)));
+  }
+  EXPECT_TRUE(casts.AddWandCast(nullptr, Player(1), zvtest::ScenarioId(kScenario, "IM", 2), CTurnNumber(5)));
+  EXPECT_EQ(casts.CountSpellCasts(Player(1), kSpell), 2);
+  EXPECT_EQ(casts.CountSpellCasts(Player(2), kSpell), 1);
+  EXPECT_EQ(casts.CountSpellCasts(Player(2), kOtherSpell), 0);
+
+  const Fields stored = zvtest::WriteFields(&casts);
+  CKelSpellCast read(&id);
+  ASSERT_EQ(zvtest::ReadFields(&read, stored), "");
+  EXPECT_EQ(zvtest::WriteFields(&read), stored);
+  EXPECT_EQ(read.CountWandCasts(Player(1), zvtest::ScenarioId(kScenario, "IM", 2)), 1);
+
+  EXPECT_TRUE(casts.RemoveExpiredCasts(nullptr, Player(1), CTurnNumber(5)));
+  EXPECT_EQ(casts.CountSpellCasts(Player(1), kSpell), 1);
+  EXPECT_EQ(casts.CountSpellCasts(Player(1), kOtherSpell), 0);
+  EXPECT_EQ(casts.CountSpellCasts(Player(2), kSpell), 1);
+  EXPECT_EQ(casts.CountWandCasts(Player(1), zvtest::ScenarioId(kScenario, "IM", 2)), 0);
+
+  // A damaged wand list fails the whole stream.
+  Fields damagedWands = stored;
+  damagedWands.back().value = "1000";
+  CKelSpellCast damaged(&id);
+  EXPECT_NE(zvtest::ReadFields(&damaged, damagedWands), "");
+}
+}
