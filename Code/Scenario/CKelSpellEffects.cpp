@@ -1,5 +1,13 @@
 #include "Scenario/CKelSpellEffects.h"
 
+#include "Data/CGlobalData.h"
+#include "Data/Enumerations.h"
+#include "Data/IItemExPotionBoost.h"
+#include "Data/ItemCasts.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TItemTypeList.h"
+#include "Data/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioVisitor.h"
 #include "Scenario/IKelmoraStream.h"
@@ -78,4 +86,25 @@ bool CKelSpellEffects::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEn
 CKelSpellEffects* GetSpellEffects(const IKelmoraObjectMap* objectMap)
 {
   return FindScenarioContainer<CKelSpellEffects>(objectMap, CKelmoraScenario::SPELLS);
+}
+
+const CKelmoraID* GetEffectModifierId(const CKelmoraID& origin)
+{
+  // Strategic spells ("SS") and item types ("IG").
+  constexpr int kSpellType = 4;
+  constexpr int kItemType = 10;
+  if (origin.GetType() == kSpellType)
+  {
+    const TStrategicSpell* spell = FindRecord<TStrategicSpell>(LoadedTable(&CGlobalData::GetSpells), origin);
+    const bool lasting = spell != nullptr && (spell->GetCategory() == LSpellCategory::L_LOWER ||
+                                              spell->GetCategory() == LSpellCategory::L_BOOST);
+    return lasting ? spell->GetModifierId() : nullptr;
+  }
+  const CGlobalData* data = CGlobalData::GetInstance();
+  if (origin.GetType() == kItemType && data != nullptr && data->GetItemTypes() != nullptr)
+  {
+    const IItemExPotionBoost* potion = CastToPotionBoostItem(data->GetItemTypes()->Find(origin));
+    return potion != nullptr ? potion->GetModifierId() : nullptr;
+  }
+  return nullptr;
 }

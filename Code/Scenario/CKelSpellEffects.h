@@ -53,3 +53,6 @@ private:
 
 // The effects container of the scenario (the root's SPELLS), or null.
 CKelSpellEffects* GetSpellEffects(const IKelmoraObjectMap* objectMap);
+// The modifier that an effect of that origin puts on its unit: a lowering
+// or boosting strategic spell's, or a boost potion's; null otherwise.
+const CKelmoraID* GetEffectModifierId(const CKelmoraID& origin);

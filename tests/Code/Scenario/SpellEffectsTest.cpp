@@ -1,6 +1,10 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
+#include "Data/CGlobalData.h"
+#include "Data/Enumerations.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TStrategicSpell.h"
 #include "Scenario/CKelSpellCast.h"
 #include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -96,5 +100,34 @@ TEST(SpellCasts, CountedPerPlayerAndExpiredByTurn)
   damagedWands.back().value = "1000";
   CKelSpellCast damaged(&id);
   EXPECT_NE(zvtest::ReadFields(&damaged, damagedWands), "");
+}
+
+TEST(SpellEffects, OnlyLoweringAndBoostingSpellsNameAModifier)
+{
+  ASSERT_TRUE(zvtest::LoadProcessGlobalData());
+  int lasting = 0;
+  int other = 0;
+  for (const auto& entry : *CGlobalData::GetInstance()->GetSpells())
+  {
+    const auto* spell = dynamic_cast<const TStrategicSpell*>(entry.second);
+    ASSERT_NE(spell, nullptr);
+    const bool named =
+        spell->GetCategory() == LSpellCategory::L_LOWER || spell->GetCategory() == LSpellCategory::L_BOOST;
+    const CKelmoraID* modifier = GetEffectModifierId(entry.first);
+    if (named)
+    {
+      ++lasting;
+      EXPECT_TRUE(CKelmoraID::Equal(modifier, spell->GetModifierId())) << IdText(entry.first);
+    }
+    else
+    {
+      ++other;
+      EXPECT_EQ(modifier, nullptr) << IdText(entry.first);
+    }
+  }
+  EXPECT_GT(lasting, 0);
+  EXPECT_GT(other, 0);
+  EXPECT_EQ(GetEffectModifierId(zvtest::PlayerId(kScenario, 1)), nullptr);
+  EXPECT_EQ(GetEffectModifierId(CKelmoraID("G000SS9999")), nullptr);
 }
 }
