@@ -7,6 +7,7 @@
 #include "Scenario/CKelStreamEnvDB.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/CScenarioTextTable.h"
+#include "Scenario/StreamByteAsInt.h"
 #include "Scenario/StreamErrors.h"
 
 #include <cstdio>
@@ -216,17 +217,7 @@ bool CKelStreamDB::StreamInt(const char* name, int* value)
 
 bool CKelStreamDB::StreamByte(const char* name, uint8_t* value)
 {
-  if (value == nullptr)
-  {
-    return false;
-  }
-  int widened = *value;
-  if (!StreamInt(name, &widened))
-  {
-    return false;
-  }
-  *value = static_cast<uint8_t>(widened & 0xFF);
-  return true;
+  return StreamByteAsInt(this, name, value);
 }
 
 bool CKelStreamDB::StreamBool(const char* name, bool* value)

@@ -11,6 +11,7 @@
 #include "Scenario/CStreamKey.h"
 #include "Scenario/IKelmoraStream.h"
 #include "Scenario/SaveFileHeader.h"
+#include "Scenario/StreamByteAsInt.h"
 #include "Scenario/StreamErrors.h"
 
 #include <algorithm>
@@ -277,17 +278,7 @@ bool CKelStreamEnvFile::StreamInt(const char* name, int* value)
 
 bool CKelStreamEnvFile::StreamByte(const char* name, uint8_t* value)
 {
-  if (value == nullptr)
-  {
-    return false;
-  }
-  int widened = *value;
-  if (!StreamInt(name, &widened))
-  {
-    return false;
-  }
-  *value = static_cast<uint8_t>(widened & 0xFF);
-  return true;
+  return StreamByteAsInt(this, name, value);
 }
 
 bool CKelStreamEnvFile::StreamBool(const char* name, bool* value)
