@@ -4,6 +4,7 @@
 #include "Engine/CFont.h"
 #include "Engine/IPrimaryDisplay.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -423,8 +424,9 @@ void CFormattedText::Draw(POINT& result, uint8_t* pixels, int pitch, const RECT&
         const uint8_t index = NearestIndex(display.Get(), piece.colour);
         if (!piece.newline && !piece.text.empty() && !piece.tab)
         {
-          font.DrawText(result, pixels, pitch, RECT{x, pieceTop, right, rect.bottom}, 1, wholeLines, index,
-                        piece.text.c_str());
+          // Margins and groups never move a piece outside the caller's rectangle.
+          const RECT pieceRect{std::max(x, rect.left), pieceTop, std::min(right, rect.right), rect.bottom};
+          font.DrawText(result, pixels, pitch, pieceRect, 1, wholeLines, index, piece.text.c_str());
         }
         x += piece.width;
       }

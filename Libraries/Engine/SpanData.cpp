@@ -11,7 +11,7 @@ std::size_t CheckRun(const uint8_t* data, std::size_t size, std::size_t at, uint
 {
   int length = RunLength(word);
   bool inside = (word & kRowCarry) == 0 && RunY(word) < height && RunX(word) + length <= width;
-  if (!inside || (kind == kShortRun && (length < 1 || length > kMaxShortRun)))
+  if (!inside || length < 1 || (kind == kShortRun && length > kMaxShortRun))
   {
     return 0;
   }
