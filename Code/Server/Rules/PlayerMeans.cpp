@@ -1,0 +1,45 @@
+#include "Server/Rules/PlayerMeans.h"
+
+#include "Base/CCurrency.h"
+#include "Base/CKelmoraID.h"
+#include "Data/IUsUnit.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CPlayerBuildings.h"
+#include "Scenario/IKelmoraObjectMap.h"
+
+CKelPlayer* FindPlayer(const IKelmoraObjectMap* map, const CKelmoraID& playerId)
+{
+  return FindObjectAs<CKelPlayer>(map, &playerId);
+}
+
+bool CanBankPay(const CCurrency& bank, const CCurrency& cost)
+{
+  return !bank.IsAnyLess(cost);
+}
+
+bool CanPlayerPay(const IKelmoraObjectMap* map, const CKelmoraID& playerId, const CCurrency& cost)
+{
+  const CKelPlayer* player = FindPlayer(map, playerId);
+  return player != nullptr && CanBankPay(player->GetBank(), cost);
+}
+
+bool PlayerOwnsBuildingOf(const IKelmoraObjectMap* map, const CKelmoraID& playerId,
+                          const LBuildingCategory& category)
+{
+  const CPlayerBuildings* held = GetPlayerBuildings(map, playerId);
+  return held != nullptr && held->FindByCategory(category) != held->End();
+}
+
+bool PlayerOwnsBuilding(const IKelmoraObjectMap* map, const CKelmoraID& playerId,
+                        const CKelmoraID& buildingId)
+{
+  const CPlayerBuildings* held = GetPlayerBuildings(map, playerId);
+  return held != nullptr && held->Contains(buildingId);
+}
+
+IUsUnit* FindGameUnitType(const CKelmoraID& typeId)
+{
+  return FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), typeId);
+}
