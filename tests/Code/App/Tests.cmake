@@ -1,8 +1,10 @@
 # The screenshot test: the game's window on a virtual X screen, compared with
 # the picture the display saves.
 add_executable(display_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/display_scene.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/EngineImages.cpp)
-target_include_directories(display_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine)
+                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/EngineImages.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/SampleScreens.cpp)
+target_include_directories(display_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine
+                                                 ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface)
 target_link_libraries(display_scene PRIVATE App ContentTools)
 zv_warnings(display_scene)
 add_dependencies(${TEST_TARGET} display_scene)

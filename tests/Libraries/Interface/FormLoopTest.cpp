@@ -3,10 +3,10 @@
 #include "Interface/CCaretManagement.h"
 #include "Interface/CEditBoxInterf.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/CLBoxDblClickHandler.h"
 #include "Interface/CListBoxInterfImpl.h"
 #include "InterfaceFixture.h"
 #include "LoopScript.h"
+#include "SampleScreens.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,12 +23,6 @@ class FormLoopTest : public InterfaceFixture
 protected:
   FormLoopTest() : InterfaceFixture(true) {}
 };
-
-struct DoubleClicks
-{
-  std::vector<int> items;
-  void OnDblClick(int index) { items.push_back(index); }
-};
 }
 
 TEST_F(FormLoopTest, EditBoxesTakeTypedTextAndTheListItsDoubleClicks)
@@ -37,21 +31,11 @@ TEST_F(FormLoopTest, EditBoxesTakeTypedTextAndTheListItsDoubleClicks)
   ASSERT_TRUE(shell);
   SmartPtr<CInterfManager> manager = CInterfManager::Get();
   CTestScreen screen;
-  auto* name = new CEditBoxInterf(&screen, RECT{20, 20, 220, 40}, 8, nullptr);
-  auto* words = new CEditBoxInterf(&screen, RECT{20, 60, 220, 80}, 40, nullptr);
-  for (CEditBoxInterf* box : {name, words})
-  {
-    box->SetFont(Font());
-    screen.AddChild(box);
-  }
-  name->SetFilter(2);
-  DoubleClicks clicks;
-  auto* list =
-      new CListBoxInterfImpl(&screen, RECT{300, 100, 400, 180}, SIZE{100, 20}, nullptr, nullptr, nullptr,
-                             new CLBoxDblClickHandlerTempl<DoubleClicks>(&clicks, &DoubleClicks::OnDblClick),
-                             nullptr, nullptr, nullptr, nullptr);
-  list->SetItemCount(10);
-  screen.AddChild(list);
+  SFormModel model;
+  const SFormScreen form = BuildFormScreen(screen, Font(), model);
+  CEditBoxInterf* name = form.name;
+  CEditBoxInterf* words = form.words;
+  CListBoxInterfImpl* list = form.list;
   ASSERT_TRUE(manager->ShowInterface(&screen));
 
   LoopScript script;
@@ -126,7 +110,7 @@ TEST_F(FormLoopTest, EditBoxesTakeTypedTextAndTheListItsDoubleClicks)
                  PushMouseButton(true, 320, 125);
                  PushMouseButton(false, 320, 125);
                }
-               return clicks.items == std::vector<int>{1} && list->GetSelectedIndex() == 1;
+               return model.doubleClicks == std::vector<int>{1} && list->GetSelectedIndex() == 1;
              });
   EXPECT_EQ(script.Run(*shell), "");
   manager->HideInterface(&screen);

@@ -4,6 +4,7 @@
 #include "Engine/IDisplay.h"
 #include "Engine/IPrimaryDisplay.h"
 #include "Interface/CInterface.h"
+#include "SampleColours.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@
 
 namespace zvtest
 {
-// Palette indices of the system palette that the tests draw with.
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kMaroon = 1;
-constexpr std::uint8_t kGreen = 2;
-constexpr std::uint8_t kNavy = 4;
-constexpr std::uint8_t kRed = 249;
-constexpr std::uint8_t kBlue = 252;
-constexpr std::uint8_t kWhite = 255;
-
 // The primary display over the system palette, the six fonts of the
 // formatted text (solid 4 x 6 glyphs, advance 5, the blank 3; line height
 // 16), made before the members of a derived fixture, so that the manager

@@ -15,6 +15,7 @@
 #include "InterfaceFixture.h"
 #include "LoopScript.h"
 #include "Platform/Os/FolderFiles.h"
+#include "SampleScreens.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -46,14 +47,6 @@ public:
   int frames = 0;
 };
 
-struct Clicks
-{
-  int a = 0;
-  int b = 0;
-  void OnA() { ++a; }
-  void OnB() { ++b; }
-};
-
 std::vector<std::string> DumpFiles()
 {
   char folder[260];
@@ -70,19 +63,6 @@ class TestScreenLoopTest : public InterfaceFixture
 {
 protected:
   TestScreenLoopTest() : InterfaceFixture(true) {}
-
-  static CPictureButton* Button(CInterface* parent, const RECT& rect, Clicks* clicks, void (Clicks::*click)())
-  {
-    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    return new CPictureButton(parent, rect, 0, new CButtonIntHandlerTempl<Clicks>(clicks, click),
-                              new CImageFill(w, h, kNavy), new CImageFill(w, h, kGreen),
-                              new CImageFill(w, h, kRed), new CImageFill(w, h, kMaroon));
-  }
-  template <class Control> Control* Add(CInterface* parent, Control* control)
-  {
-    parent->AddChild(control);
-    return control;
-  }
 };
 }
 
@@ -99,28 +79,12 @@ TEST_F(TestScreenLoopTest, PointerButtonsTooltipsScrollingAndTheScreenDump)
   CFrameGrabber grabber;
   m_display->AddAddOn(&grabber, 50);
 
-  Clicks clicks;
+  SampleClicks clicks;
   CTestScreen screen;
-  auto* picture =
-      Add(&screen, new CPictureInterf(&screen, RECT{20, 20, 220, 120}, new CImageFill(50, 30, kGreen)));
-  picture->SetFillColor(0xFF0000);
-  auto* text = Add(&screen, new CTextBoxInterf(&screen, RECT{240, 20, 440, 60}));
-  text->SetFont(Font());
-  text->SetText("Test screen");
-  CPictureButton* a = Add(&screen, Button(&screen, RECT{40, 200, 120, 230}, &clicks, &Clicks::OnA));
-  a->SetToolTip(new CInterfToolTip("First button", 8));
-  CPictureButton* b = Add(&screen, Button(&screen, RECT{560, 440, 640, 480}, &clicks, &Clicks::OnB));
-  b->SetToolTip(new CInterfToolTip("Second", 8));
-  auto* scroll = Add(&screen, new CScrollTextInterf(&screen, RECT{240, 200, 440, 300}));
-  scroll->SetFont(Font());
-  std::string lines;
-  for (int i = 0; i < 20; ++i)
-    lines += "line " + std::to_string(i) + "\n";
-  CPictureButton* up = Button(&screen, RECT{450, 200, 470, 220}, &clicks, &Clicks::OnA);
-  CPictureButton* down = Button(&screen, RECT{450, 280, 470, 300}, &clicks, &Clicks::OnA);
-  scroll->AttachScrollButton(up, CScrollTextInterf::kPageUp);
-  scroll->AttachScrollButton(down, CScrollTextInterf::kPageDown);
-  scroll->SetText(lines.c_str());
+  const STestScreen controls = BuildTestScreen(screen, Font(), clicks);
+  CPictureButton* a = controls.a;
+  CPictureButton* up = controls.pageUp;
+  CScrollTextInterf* scroll = controls.scroll;
   auto* cursor = new CInterfCursor();
   cursor->SetImage(0, new CImageFill(3, 3, kWhite), POINT{1, 1}, nullptr);
   screen.SetCursor(cursor);

@@ -1,8 +1,9 @@
 // Shows a test picture in the game's window and compares a screenshot of the
 // X screen with the picture that the display saves. Run on a virtual X
-// screen by display_screenshot.sh: display_scene <dib|ddraw|ddraw-window|map>
-// <work folder> <font folder> (map: the isometric map view). Answers 0 when every screen pixel shows its
-// picture pixel.
+// screen by display_screenshot.sh:
+//   display_scene <dib|ddraw|ddraw-window|map|testscreen|form> <work folder> <font folder>
+// (map: the isometric map view; testscreen and form: the interface tests'
+// two screens). Answers 0 when every screen pixel shows its picture pixel.
 #include "App/InitDisplay.h"
 #include "Base/CIdleHandler.h"
 #include "Base/CUIManager.h"
@@ -16,11 +17,13 @@
 #include "Engine/CPrimaryDisplayBase.h"
 #include "Engine/CPrimaryDisplayLock.h"
 #include "Engine/ImageDb.h"
+#include "Engine/SystemPalette.h"
 #include "EngineImages.h"
 #include "ImgLib/CKelFonts.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CIsoInterface.h"
 #include "Platform/Os/WindowMessages.h"
+#include "SampleScreens.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +172,32 @@ private:
   std::unique_ptr<CInterface> m_screen;
 };
 
+// One of the interface tests' screens, shown full screen.
+class CControlsScene
+{
+public:
+  explicit CControlsScene(bool form) : m_screen(std::make_unique<CInterface>(nullptr, RECT{0, 0, 640, 480}))
+  {
+    const CFontHandle font = CKelFonts::Get()->GetNormal();
+    if (form)
+      zvtest::BuildFormScreen(*m_screen, font, m_model);
+    else
+      zvtest::BuildTestScreen(*m_screen, font, m_clicks);
+    CInterfManager::Get()->ShowInterface(m_screen.get());
+  }
+  ~CControlsScene()
+  {
+    CInterfManager::Get()->HideInterface(m_screen.get());
+    m_screen.reset();
+    CInterfManager::Release();
+  }
+
+private:
+  zvtest::SampleClicks m_clicks;
+  zvtest::SFormModel m_model;
+  std::unique_ptr<CInterface> m_screen;
+};
+
 // Saves the picture as shown: a snapshot with the screen's palette, its rows
 // turned to the bottom-up order that the file states.
 bool SavePicture(const std::string& path)
@@ -290,11 +319,15 @@ int main(int argc, char** argv)
 {
   if (argc != 4)
   {
-    std::fprintf(stderr, "usage: display_scene <dib|ddraw|ddraw-window|map> <work folder> <font folder>\n");
+    std::fprintf(
+        stderr,
+        "usage: display_scene <dib|ddraw|ddraw-window|map|testscreen|form> <work folder> <font folder>\n");
     return 2;
   }
   const bool directDraw = std::strncmp(argv[1], "ddraw", 5) == 0;
   const bool map = std::strcmp(argv[1], "map") == 0;
+  const bool testScreen = std::strcmp(argv[1], "testscreen") == 0;
+  const bool form = std::strcmp(argv[1], "form") == 0;
   const bool inWindow = std::strcmp(argv[1], "ddraw-window") == 0;
   const std::string folder = argv[2];
   const std::vector<uint8_t> palette = ScenePalette();
@@ -315,10 +348,16 @@ int main(int argc, char** argv)
   bool shot = false;
   if (shell && InitDisplay(shell->GetWindow(), directDraw, inWindow))
   {
-    IPrimaryDisplay::Get()->SetPalette(images.GetPalette().GetEntries());
+    // The interface tests' screens are drawn in the system palette's colours.
+    uint8_t systemPalette[1024];
+    GetSystemPalette(systemPalette);
+    IPrimaryDisplay::Get()->SetPalette(testScreen || form ? systemPalette : images.GetPalette().GetEntries());
     std::unique_ptr<CMapScene> mapScene;
+    std::unique_ptr<CControlsScene> controlsScene;
     if (map)
       mapScene = std::make_unique<CMapScene>();
+    else if (testScreen || form)
+      controlsScene = std::make_unique<CControlsScene>(form);
     else
     {
       CPrimaryDisplayLock lock;
@@ -331,6 +370,7 @@ int main(int argc, char** argv)
     shell->RemoveIdleHandler(id);
     shot = shooter.Succeeded();
     mapScene.reset();
+    controlsScene.reset();
     ReleaseDisplay();
   }
   shell.Reset();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs display_scene on a virtual X screen of the picture's size, once per
 # display back-end (full screen, and windowed for the page-flipping one),
-# and once with the isometric map view.
+# once with the isometric map view and once with each of the interface
+# tests' two screens (the controls test screen and the form).
 # Skipped (77) where no virtual X server is installed.
 set -u
 scene=$1
@@ -31,7 +32,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # checked by the unit tests, so this program runs without the leak check.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 status=0
-for backend in dib ddraw ddraw-window map; do
+for backend in dib ddraw ddraw-window map testscreen form; do
   echo "== $backend"
   SDL_VIDEODRIVER=x11 "$scene" "$backend" "$work" "$fonts" || status=1
 done
