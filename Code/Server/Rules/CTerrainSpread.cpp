@@ -1,0 +1,180 @@
+#include "Server/Rules/CTerrainSpread.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TLandmark.h"
+#include "Scenario/CFortification.h"
+#include "Scenario/CKelCrystal.h"
+#include "Scenario/CKelLandmark.h"
+#include "Scenario/CKelRod.h"
+#include "Scenario/CKelmoraMap.h"
+#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Server/Rules/CSpreadQueue.h"
+
+#include <cstddef>
+
+namespace
+{
+// The spread grows over these neighbours, in this order.
+constexpr MapPosition kSpreadSteps[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+
+// The order in which a crystal and then its guarding rod are looked for
+// around a cell.
+constexpr MapPosition kGuardSearch[kNeighbourCount] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                       {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
+// The first element of that type on one of the cell's eight neighbours, in
+// search order; null when none.
+const CKelmoraID* FindAround(const CKelmoraPlan* plan, const MapPosition& cell, int type)
+{
+  for (const MapPosition& offset : kGuardSearch)
+  {
+    if (const CKelmoraID* found = plan->FindObjectAt(Offset(cell, offset), type))
+    {
+      return found;
+    }
+  }
+  return nullptr;
+}
+}
+
+CTerrainSpread::CTerrainSpread(const IKelmoraObjectMap* objectMap, const MapPosition& centre,
+                               const LTerrainCategory& terrain)
+    : m_objectMap(objectMap), m_map(GetKelmoraMap(objectMap)), m_plan(GetKelmoraPlan(objectMap)),
+      m_centre(centre), m_terrain(terrain)
+{
+  m_side = m_map != nullptr ? m_map->GetSide() : 0;
+  if (m_plan == nullptr)
+  {
+    return;
+  }
+  const CKelmoraID* spreader = m_plan->FindObjectAt(centre, CFortification::kIdType);
+  if (spreader == nullptr)
+  {
+    spreader = m_plan->FindObjectAt(centre, CKelRod::kIdType);
+  }
+  if (spreader != nullptr)
+  {
+    m_spreader = *spreader;
+  }
+}
+
+void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
+{
+  cells->clear();
+  if (count < 1 || m_map == nullptr || m_plan == nullptr || !IsInsideSquare(m_side, m_centre))
+  {
+    return;
+  }
+  const std::size_t area = static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side);
+  m_visited.assign(area, 0);
+  // Each cell is pushed at most once by each of its four neighbours.
+  CSpreadQueue queue(4 * area);
+  MarkVisited(m_centre);
+  MapPosition current = m_centre;
+  int distance = 1;
+  for (;;)
+  {
+    for (const MapPosition& step : kSpreadSteps)
+    {
+      const MapPosition next = Offset(current, step);
+      if (IsInsideSquare(m_side, next))
+      {
+        queue.Push({distance + 1, next});
+      }
+    }
+    bool accepted = false;
+    while (!accepted && !queue.IsEmpty())
+    {
+      const CSpreadQueue::Entry entry = queue.Pop();
+      if (IsVisited(entry.cell))
+      {
+        continue;
+      }
+      MarkVisited(entry.cell);
+      if (CanSpreadInto(entry.cell))
+      {
+        accepted = true;
+        current = entry.cell;
+        distance = entry.distance;
+      }
+    }
+    if (!accepted)
+    {
+      return;
+    }
+    if (!IsPlayerTerrain(current))
+    {
+      cells->push_back(current);
+      if (static_cast<int>(cells->size()) >= count)
+      {
+        return;
+      }
+    }
+  }
+}
+
+bool CTerrainSpread::CanSpreadInto(const MapPosition& cell) const
+{
+  return m_plan != nullptr && IsInsideSquare(m_side, cell) && HasSpreadableGround(cell) &&
+         IsSpreaderOrNone(m_plan->FindObjectAt(cell, CKelRod::kIdType)) &&
+         m_plan->FindObjectAt(cell, CKelCrystal::kIdType) == nullptr && !IsCrystalGuardedNearby(cell) &&
+         IsSpreaderOrNone(m_plan->FindObjectAt(cell, CFortification::kIdType)) &&
+         !IsUnderMountainLandmark(cell);
+}
+
+bool CTerrainSpread::IsPlayerTerrain(const MapPosition& cell) const
+{
+  LTerrainCategory terrain;
+  return m_map != nullptr && m_map->GetTerrain(&terrain, cell, m_objectMap) && terrain == m_terrain;
+}
+
+bool CTerrainSpread::IsSpreaderOrNone(const CKelmoraID* element) const
+{
+  return element == nullptr || *element == m_spreader;
+}
+
+bool CTerrainSpread::HasSpreadableGround(const MapPosition& cell) const
+{
+  LGroundCategory ground;
+  return m_map->GetGround(&ground, cell, m_objectMap) && ground != LGroundCategory::L_MOUNTAIN &&
+         ground != LGroundCategory::L_WATER;
+}
+
+bool CTerrainSpread::IsCrystalGuardedNearby(const MapPosition& cell) const
+{
+  const CKelmoraID* crystalId = FindAround(m_plan, cell, CKelCrystal::kIdType);
+  const CKelCrystal* crystal = FindObjectAs<CKelCrystal>(m_objectMap, crystalId);
+  if (crystal == nullptr || crystal->GetPosition() == nullptr)
+  {
+    return false;
+  }
+  return !IsSpreaderOrNone(FindAround(m_plan, *crystal->GetPosition(), CKelRod::kIdType));
+}
+
+bool CTerrainSpread::IsUnderMountainLandmark(const MapPosition& cell) const
+{
+  const CKelLandmark* landmark =
+      FindObjectAs<CKelLandmark>(m_objectMap, m_plan->FindObjectAt(cell, CKelLandmark::kIdType));
+  if (landmark == nullptr || landmark->GetTypeId() == nullptr)
+  {
+    return false;
+  }
+  const TLandmark* type =
+      FindRecord<TLandmark>(LoadedTable(&CGlobalData::GetLandmarks), *landmark->GetTypeId());
+  return type != nullptr && type->IsMountain();
+}
+
+bool CTerrainSpread::IsVisited(const MapPosition& cell) const
+{
+  return m_visited[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
+                   static_cast<std::size_t>(cell.x)] != 0;
+}
+
+void CTerrainSpread::MarkVisited(const MapPosition& cell)
+{
+  m_visited[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
+            static_cast<std::size_t>(cell.x)] = 1;
+}

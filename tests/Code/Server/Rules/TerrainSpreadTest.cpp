@@ -1,0 +1,270 @@
+#include "MapObjectsFixture.h"
+#include "RulesFixture.h"
+#include "VisitorFixture.h"
+
+#include "Scenario/CKelmoraMap.h"
+#include "Server/Rules/TerrainSpread.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Cells = std::vector<MapPosition>;
+using zvtest::SetCell;
+
+// Player 1 spreads undead land from its rod in open neutral plain.
+constexpr MapPosition kCentre{40, 12};
+const LTerrainCategory& kUndead = LTerrainCategory::L_UN;
+
+MapPosition At(int dx, int dy)
+{
+  return {kCentre.x + dx, kCentre.y + dy};
+}
+
+int StepsFromCentre(const MapPosition& cell)
+{
+  return std::abs(cell.x - kCentre.x) + std::abs(cell.y - kCentre.y);
+}
+
+std::string Text(const Cells& cells)
+{
+  std::string text;
+  for (const MapPosition& cell : cells)
+  {
+    text += "(" + std::to_string(cell.x - kCentre.x) + "," + std::to_string(cell.y - kCentre.y) + ")";
+  }
+  return text;
+}
+
+class TerrainSpread : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_map = zvtest::MakeRulesScenario();
+    m_rod = zvtest::AddRodAt(*m_map, 1, kCentre);
+  }
+
+  Cells Spread(int count) const
+  {
+    Cells cells = {{-1, -1}};
+    EXPECT_TRUE(ComputeTerrainSpread(&cells, m_map.get(), kCentre, count, kUndead));
+    return cells;
+  }
+
+  // Water around the centre but for the one exit to its right, (1, 0).
+  void WallInCentre()
+  {
+    for (int dy = -1; dy <= 1; ++dy)
+    {
+      for (int dx = -1; dx <= 1; ++dx)
+      {
+        if ((dx != 0 || dy != 0) && !(dx == 1 && dy == 0))
+        {
+          SetCell(*m_map, At(dx, dy), LTerrainCategory::L_NE, LGroundCategory::L_WATER);
+        }
+      }
+    }
+  }
+
+  std::unique_ptr<CKelmoraScenarioMap> m_map;
+  CKelmoraID m_rod;
+};
+
+TEST_F(TerrainSpread, ConvertsTheNearestCellsFirstInTheQueuesOrder)
+{
+  EXPECT_EQ(Text(Spread(1)), "(0,1)");
+  EXPECT_EQ(Text(Spread(5)), "(0,1)(1,0)(-1,0)(0,-1)(1,1)");
+  // The 40 cells within four steps, nearest first, each once.
+  const Cells cells = Spread(40);
+  ASSERT_EQ(cells.size(), 40u);
+  EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(),
+                             [](const MapPosition& a, const MapPosition& b)
+                             { return StepsFromCentre(a) < StepsFromCentre(b); }));
+  EXPECT_EQ(StepsFromCentre(cells.back()), 4);
+  EXPECT_EQ(MapPositionSet(cells.begin(), cells.end()).size(), cells.size());
+}
+
+TEST_F(TerrainSpread, CrossesItsOwnLandWithoutCountingIt)
+{
+  for (const MapPosition& cell : {At(0, 1), At(1, 0), At(-1, 0), At(0, -1)})
+  {
+    SetCell(*m_map, cell, kUndead, LGroundCategory::L_FOREST);
+  }
+  const Cells cells = Spread(1);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(StepsFromCentre(cells[0]), 2) << Text(cells);
+  EXPECT_EQ(Spread(8).size(), 8u);
+  // Land of another race is converted like neutral land.
+  SetCell(*m_map, At(0, 1), LTerrainCategory::L_HU, LGroundCategory::L_PLAIN);
+  EXPECT_EQ(Text(Spread(1)), "(0,1)");
+}
+
+TEST_F(TerrainSpread, NoCountConvertsNothing)
+{
+  EXPECT_TRUE(Spread(0).empty());
+  EXPECT_TRUE(Spread(-3).empty());
+}
+
+// Each case puts something on the one exit of a walled-in rod: the spread
+// either goes out through it or converts nothing at all.
+TEST_F(TerrainSpread, BlockersStopTheSpreadAndAreNeverConverted)
+{
+  using Setup = std::function<void(CKelmoraScenarioMap&)>;
+  const MapPosition exit = At(1, 0);
+  const struct
+  {
+    const char* name;
+    Setup setup;
+    bool passes;
+  } cases[] = {
+      {"open exit", [](CKelmoraScenarioMap&) {}, true},
+      {"water",
+       [&](CKelmoraScenarioMap& map)
+       { SetCell(map, exit, LTerrainCategory::L_NE, LGroundCategory::L_WATER); },
+       false},
+      {"mountain",
+       [&](CKelmoraScenarioMap& map)
+       { SetCell(map, exit, LTerrainCategory::L_NE, LGroundCategory::L_MOUNTAIN); },
+       false},
+      {"forest",
+       [&](CKelmoraScenarioMap& map)
+       { SetCell(map, exit, LTerrainCategory::L_HE, LGroundCategory::L_FOREST); },
+       true},
+      {"a rival's rod", [&](CKelmoraScenarioMap& map) { zvtest::AddRodAt(map, 2, exit); }, false},
+      {"another rod of the player", [&](CKelmoraScenarioMap& map) { zvtest::AddRodAt(map, 1, exit); }, false},
+      {"a crystal",
+       [&](CKelmoraScenarioMap& map) { zvtest::AddCrystalAt(map, 1, LResourceType::L_GOLD, exit); }, false},
+      {"a crystal nearby that a rival's rod guards",
+       [&](CKelmoraScenarioMap& map)
+       {
+         zvtest::AddCrystalAt(map, 1, LResourceType::L_GOLD, At(2, -1));
+         zvtest::AddRodAt(map, 2, At(3, -2));
+       },
+       false},
+      {"an unguarded crystal nearby",
+       [&](CKelmoraScenarioMap& map) { zvtest::AddCrystalAt(map, 1, LResourceType::L_GOLD, At(2, -1)); },
+       true},
+      {"a crystal nearby that the spreading rod guards",
+       [&](CKelmoraScenarioMap& map) { zvtest::AddCrystalAt(map, 1, LResourceType::L_GOLD, At(1, -1)); },
+       true},
+      {"a village", [&](CKelmoraScenarioMap& map) { zvtest::AddVillageAt(map, 7, 1, exit); }, false},
+      {"a mountain landmark", [&](CKelmoraScenarioMap& map) { zvtest::AddLandmarkAt(map, 1, true, exit); },
+       false},
+      {"another landmark", [&](CKelmoraScenarioMap& map) { zvtest::AddLandmarkAt(map, 1, false, exit); },
+       true},
+  };
+  for (const auto& c : cases)
+  {
+    SetUp();
+    WallInCentre();
+    c.setup(*m_map);
+    const Cells cells = Spread(30);
+    if (c.passes)
+    {
+      ASSERT_EQ(cells.size(), 30u) << c.name;
+      EXPECT_EQ(cells[0], exit) << c.name;
+    }
+    else
+    {
+      EXPECT_TRUE(cells.empty()) << c.name << ": " << Text(cells);
+    }
+  }
+}
+
+TEST_F(TerrainSpread, ACityIsTheSpreaderOfItsOwnFootprint)
+{
+  // A village of player 1 around (30, 36): its own cells are converted, a
+  // rod beside it stops it.
+  const CKelmoraID village = zvtest::AddVillageAt(*m_map, 7, 1, {28, 34});
+  zvtest::AddRodAt(*m_map, 2, {32, 36});
+  Cells changed;
+  MapBlockIds blocks;
+  SpreadTerrainAroundFortification(m_map.get(), kUndead, village, 200, &changed, &blocks);
+  ASSERT_EQ(changed.size(), 200u);
+  EXPECT_EQ(changed[0], (MapPosition{30, 37}));
+  const MapPositionSet set(changed.begin(), changed.end());
+  EXPECT_EQ(set.count({28, 34}), 1u);
+  EXPECT_EQ(set.count({32, 36}), 0u);
+}
+
+TEST_F(TerrainSpread, SpreadingPaintsTheCellsAndReportsThemAndTheirBlocks)
+{
+  const CKelmoraMap* terrainMap = GetKelmoraMap(m_map.get());
+  const Cells expected = Spread(6);
+  Cells changed = {At(-9, -9)};
+  MapBlockIds blocks;
+  SpreadTerrainAroundRod(m_map.get(), kUndead, m_rod, 6, &changed, &blocks);
+  ASSERT_EQ(changed.size(), 7u);
+  EXPECT_EQ(Cells(changed.begin() + 1, changed.end()), expected);
+  for (const MapPosition& cell : expected)
+  {
+    EXPECT_EQ(zvtest::TerrainAt(*m_map, cell), kUndead);
+    EXPECT_EQ(blocks.count(terrainMap->MakeMapBlockId(cell)), 1u);
+  }
+  // The rod's own cell keeps its terrain until it is turned by itself.
+  EXPECT_EQ(zvtest::TerrainAt(*m_map, kCentre), LTerrainCategory::L_NE);
+  changed.clear();
+  blocks.clear();
+  TransformRodCell(m_map.get(), kUndead, m_rod, &changed, &blocks);
+  EXPECT_EQ(changed, Cells{kCentre});
+  EXPECT_EQ(zvtest::TerrainAt(*m_map, kCentre), kUndead);
+  EXPECT_EQ(blocks.count(terrainMap->MakeMapBlockId(kCentre)), 1u);
+}
+
+TEST_F(TerrainSpread, TheBlocksOfRedrawnNeighboursAreReportedToo)
+{
+  // The one converted cell (40, 13) lies in the block of x 40..47; its
+  // neighbours at x 39 lie in the block to the left, redrawn as well.
+  const CKelmoraMap* terrainMap = GetKelmoraMap(m_map.get());
+  Cells changed;
+  MapBlockIds blocks;
+  SpreadTerrainFrom(m_map.get(), kUndead, kCentre, 1, &changed, &blocks);
+  EXPECT_EQ(changed, Cells{At(0, 1)});
+  EXPECT_EQ(blocks,
+            (MapBlockIds{terrainMap->MakeMapBlockId({40, 13}), terrainMap->MakeMapBlockId({39, 13})}));
+}
+
+TEST_F(TerrainSpread, NothingIsPaintedOrReportedWithoutCellsOrForOtherObjects)
+{
+  const std::string before = zvtest::SnapshotScenario(*m_map);
+  Cells changed;
+  MapBlockIds blocks;
+  SpreadTerrainFrom(m_map.get(), kUndead, kCentre, 0, &changed, &blocks);
+  WallInCentre();
+  SetCell(*m_map, At(1, 0), LTerrainCategory::L_NE, LGroundCategory::L_WATER);
+  const std::string walled = zvtest::SnapshotScenario(*m_map);
+  EXPECT_NE(walled, before);
+  SpreadTerrainAroundRod(m_map.get(), kUndead, m_rod, 5, &changed, &blocks);
+  TransformRodCell(m_map.get(), kUndead, zvtest::VisitorVillage(1), &changed, &blocks);
+  SpreadTerrainAroundRod(m_map.get(), kUndead, zvtest::VisitorVillage(1), 5, &changed, &blocks);
+  SpreadTerrainAroundFortification(m_map.get(), kUndead, m_rod, 5, &changed, &blocks);
+  EXPECT_TRUE(changed.empty());
+  EXPECT_TRUE(blocks.empty());
+  EXPECT_EQ(zvtest::SnapshotScenario(*m_map), walled);
+}
+
+TEST_F(TerrainSpread, ACitysCellsAreCollectedRowByRowWithoutPainting)
+{
+  const CKelmoraMap* terrainMap = GetKelmoraMap(m_map.get());
+  const std::string before = zvtest::SnapshotScenario(*m_map);
+  Cells cells;
+  MapBlockIds blocks;
+  CollectFortificationCells(m_map.get(), zvtest::VisitorVillage(1), &cells, &blocks);
+  ASSERT_EQ(cells.size(), 16u);
+  EXPECT_EQ(cells.front(), (MapPosition{8, 8}));
+  EXPECT_EQ(cells[1], (MapPosition{9, 8}));
+  EXPECT_EQ(cells.back(), (MapPosition{11, 11}));
+  EXPECT_EQ(blocks, (MapBlockIds{terrainMap->MakeMapBlockId({8, 8})}));
+  CollectFortificationCells(m_map.get(), zvtest::VisitorVillage(1), nullptr, &blocks);
+  CollectFortificationCells(m_map.get(), m_rod, &cells, &blocks);
+  EXPECT_EQ(cells.size(), 16u);
+  EXPECT_EQ(zvtest::SnapshotScenario(*m_map), before);
+}
+}
