@@ -11,11 +11,14 @@
 #include "Client/CCloseBagMsg.h"
 #include "Client/CCmdGameSavedMsg.h"
 #include "Client/CGameVersionMsg.h"
+#include "Client/CKelChatMsg.h"
 #include "Client/CKelClient.h"
 #include "Client/CKelDataCache.h"
 #include "Client/CLoadScenarioFailureMsg.h"
 #include "Client/CMenusAnsInfoMsg.h"
 #include "Client/CMenusAnsRaceMsg.h"
+#include "Client/CMenusDiffLevelMsg.h"
+#include "Client/CMenusMaxPlayerMsg.h"
 #include "Client/CMenusReqInfoMsg.h"
 #include "Client/CMenusReqLordMsg.h"
 #include "Client/CMenusReqRaceMsg.h"
@@ -24,9 +27,11 @@
 #include "Client/CMenusStartCashMsg.h"
 #include "Client/CPlayerListMsg.h"
 #include "Client/CRefreshInfo.h"
+#include "Client/CReqKickOutPlayerMsg.h"
 #include "Client/CSaveGameMsg.h"
 #include "Client/CStackMoveMsg.h"
 #include "Client/CStartScenarioMsg.h"
+#include "Network2/NetIds.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraMapFog.h"
 #include "Scenario/CSaveDescriptionBlock.h"
@@ -38,7 +43,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,10 +222,13 @@ TEST_F(ServerGame, FailedLoadIsToldToTheClient)
   EXPECT_FALSE(game.GetServer()->GetLogic()->HasScenario());
   CMenusReqInfoMsg info;
   ASSERT_TRUE(game.SendToServer(info));
+  CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+  ASSERT_TRUE(game.SendToServer(race));
   CMenusReqStartGameMsg start;
   ASSERT_TRUE(game.SendToServer(start));
-  ASSERT_TRUE(game.WaitFor(CLoadScenarioFailureMsg::kMsgName, 2));
+  ASSERT_TRUE(game.WaitFor(CLoadScenarioFailureMsg::kMsgName, 3));
   EXPECT_EQ(game.CountReceived(CMenusAnsInfoMsg::kMsgName), 0);
+  EXPECT_EQ(game.CountReceived(CMenusAnsRaceMsg::kMsgName), 0);
   EXPECT_EQ(game.CountReceived(CStartScenarioMsg::kMsgName), 0);
   const std::vector<std::string> lines = m_environment->Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
@@ -245,6 +255,133 @@ TEST_F(ServerGame, SampleScenariosStart)
     EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()),
               SnapshotScenario(ServerMap(game)));
   }
+}
+
+// Loading a saved game takes the random sequence from the file's header
+// only when the header was read and holds a state: an export without one
+// and a missing file both leave the sequence as it was.
+TEST_F(ServerGame, RandomStateOnlyFromAReadHeaderThatHoldsOne)
+{
+  const std::string noState = StartFile();
+  const std::string missing = (m_dir / "missing.sg").string();
+  for (const std::string& path : {noState, missing})
+  {
+    SCOPED_TRACE(path);
+    int index = 0;
+    uint32_t table[kRandomTableSize];
+    GetRandomState(&index, table);
+    std::vector<int> expected;
+    for (int i = 0; i < 5; ++i)
+    {
+      expected.push_back(Random(1000));
+    }
+    SetRandomState(index, table);
+    CGameHarness game;
+    ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, false, false, false, 1)));
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i)
+    {
+      drawn.push_back(Random(1000));
+    }
+    EXPECT_EQ(drawn, expected);
+  }
+}
+
+// Lobby settings, kick-outs and saves from a client that is not the host
+// are refused and logged, and change nothing; the same from the host take
+// effect.
+TEST_F(ServerGame, OnlyTheHostChangesTheLobbyAndSaves)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  PlayLobbyAndStart(game);
+  const uint32_t stranger = 4660;
+  struct Case
+  {
+    std::shared_ptr<CNetMsg> message;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {std::make_shared<CMenusDiffLevelMsg>(LDifficultyLevel::L_HARD), "change the difficulty"},
+      {std::make_shared<CMenusStartCashMsg>(500, 700), "change the start cash"},
+      {std::make_shared<CMenusMaxPlayerMsg>(4), "change the number of players"},
+      {std::make_shared<CReqKickOutPlayerMsg>(kNetSingleClientId), "kick a player out"},
+      {std::make_shared<CSaveGameMsg>("Stolen"), "save the game"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.refusal);
+    ASSERT_TRUE(game.DeliverToServer(*c.message, stranger));
+    EXPECT_TRUE(m_environment->HasLine(std::string("SERVER: Client 00004660 is not the host and may not ") +
+                                       c.refusal));
+  }
+  CKelServerLogic* logic = game.GetServer()->GetLogic();
+  EXPECT_EQ(GetScenarioInfo(&ServerMap(game))->GetGameDifficulty().GetId(), LDifficultyLevel::L_EASY.GetId());
+  EXPECT_EQ(logic->GetStartGold(), 0);
+  EXPECT_EQ(logic->GetStartMana(), 0);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile("Stolen.sg")));
+  EXPECT_NE(logic->FindSlotByClient(kNetSingleClientId), nullptr);
+
+  for (const Case& c : cases)
+  {
+    if (std::string(c.refusal) != "kick a player out")
+    {
+      ASSERT_TRUE(game.DeliverToServer(*c.message, kNetSingleClientId));
+    }
+  }
+  EXPECT_EQ(GetScenarioInfo(&ServerMap(game))->GetGameDifficulty().GetId(), LDifficultyLevel::L_HARD.GetId());
+  EXPECT_EQ(logic->GetStartGold(), 500);
+  EXPECT_EQ(logic->GetStartMana(), 700);
+  EXPECT_TRUE(std::filesystem::exists(SaveFile("Stolen.sg")));
+}
+
+// The host can kick out neither itself nor a client that is not in the
+// session.
+TEST_F(ServerGame, KickOfTheHostOrAnUnknownClientIsRefused)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  PlayLobbyAndStart(game);
+  for (const uint32_t kicked : {kNetSingleClientId, 77u, kNetServerId})
+  {
+    CReqKickOutPlayerMsg kick(kicked);
+    ASSERT_TRUE(game.SendToServer(kick));
+    char line[64];
+    std::snprintf(line, sizeof line, "SERVER: Client %08u cannot be kicked out", kicked);
+    EXPECT_TRUE(game.PumpUntil([&] { return m_environment->HasLine(line); })) << line;
+  }
+  EXPECT_NE(game.GetServer()->GetLogic()->FindSlotByClient(kNetSingleClientId), nullptr);
+  EXPECT_FALSE(m_environment->HasLine("SERVER: Client 16777215 has left the session"));
+}
+
+// A message too large for the send buffer is not sent: the server logs it
+// and tells its caller; the next message goes out as usual.
+TEST_F(ServerGame, MessageThatDoesNotFitIsAFailedSend)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  PlayLobbyAndStart(game);
+  ky_vector<CPathPoint> longPath;
+  longPath.resize(CNetMsg::kMaxSize / sizeof(CPathPoint) + 1);
+  CStackMoveMsg tooLarge(CKelmoraID("S005ST0001"), POINT{1, 1}, POINT{2, 2}, longPath);
+  CKelChatMsg small({}, LRaceCategory::L_HUMAN, kNetSingleClientId, "hello", "Edda");
+  bool largeSent = true;
+  bool smallSent = false;
+  ASSERT_TRUE(game.RunOnServer(
+      [&]
+      {
+        largeSent = game.GetServer()->Send(tooLarge, kNetSingleClientId);
+        smallSent = game.GetServer()->Send(small, kNetSingleClientId);
+      }));
+  EXPECT_FALSE(largeSent);
+  EXPECT_TRUE(smallSent);
+  EXPECT_TRUE(
+      m_environment->HasLine(std::string("server: error sending message [") + CStackMoveMsg::kMsgName + "]"));
+  ASSERT_TRUE(game.WaitFor(CKelChatMsg::kMsgName));
+  EXPECT_EQ(game.CountReceived(CStackMoveMsg::kMsgName), 0);
 }
 
 // A client that leaves is written to the log and its slot is free again.

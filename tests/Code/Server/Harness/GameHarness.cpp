@@ -3,6 +3,7 @@
 #include "Base/CMsgHandler.h"
 #include "Base/CStreamBits.h"
 #include "Base/CUIManager.h"
+#include "Base/SmartPtr.h"
 #include "Client/CCommandMsg.h"
 #include "Client/CCommandQueue.h"
 #include "Client/CKelClient.h"
@@ -21,10 +22,9 @@
 #include "Server/IKelServerBuilder.h"
 #include "Server/ServerEnvironment.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <thread>
 
@@ -32,16 +32,6 @@ namespace zvtest
 {
 namespace
 {
-// The shell the harness makes goes before the program's own statics do:
-// left to the end of the program it would outlive the message queues.
-class CShellEnvironment : public testing::Environment
-{
-public:
-  void TearDown() override { CUIManager::Destroy(); }
-};
-
-testing::Environment* const g_shellEnvironment = testing::AddGlobalTestEnvironment(new CShellEnvironment);
-
 const GUID kHarnessApp = {7, 7, 7, {7, 7, 7, 7, 7, 7, 7, 7}};
 
 class CHarnessPhase : public CPhase
@@ -50,13 +40,17 @@ public:
   void UpdateObjectDisplay(IKelScenarioObject*, int) override {}
 };
 
-void PumpOnce()
+// Runs the waiting messages; whether there were any.
+bool PumpOnce()
 {
+  bool any = false;
   MSG msg;
   while (PeekMessage(&msg, true))
   {
     DispatchMessage(&msg);
+    any = true;
   }
+  return any;
 }
 }
 
@@ -116,6 +110,54 @@ private:
   int m_handlerId = 0;
 };
 
+// Work handed to the server thread through a message whose handler the
+// harness adds before the thread starts.
+class CGameHarness::CServerWork
+{
+public:
+  explicit CServerWork(CKelServer* server) : m_server(server)
+  {
+    message = RegisterWindowMessage("HARNESS SERVER WORK");
+    server->AddMsgHandler(
+        SmartPtr<CMsgHandler>(new CMsgHandlerTempl<CServerWork>(this, &CServerWork::OnMessage)), message);
+  }
+
+  bool Run(const std::function<void()>& work, int milliseconds)
+  {
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_work = work;
+    m_done = false;
+    if (!m_server->PostMessage(message, 0, 0))
+    {
+      return false;
+    }
+    const bool done =
+        m_finished.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_done; });
+    m_work = nullptr;
+    return done;
+  }
+
+  UINT message = 0;
+
+private:
+  void OnMessage(WPARAM, LPARAM)
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_work)
+    {
+      m_work();
+      m_done = true;
+      m_finished.notify_all();
+    }
+  }
+
+  CKelServer* m_server;
+  std::mutex m_lock;
+  std::condition_variable m_finished;
+  std::function<void()> m_work;
+  bool m_done = false;
+};
+
 CGameHarness::CGameHarness() : m_buffer(CNetMsg::kMaxSize)
 {
   if (!CUIManager::Get())
@@ -150,6 +192,7 @@ bool CGameHarness::Start(IKelServerBuilder* builder)
     return false;
   }
   m_server = std::make_unique<CKelServer>(m_session.Get(), builder);
+  m_serverWork = std::make_unique<CServerWork>(m_server.get());
   if (!m_server->Start())
   {
     return false;
@@ -173,6 +216,25 @@ void CGameHarness::StopServer()
   {
     m_server->Stop();
   }
+}
+
+bool CGameHarness::RunOnServer(const std::function<void()>& work, int milliseconds)
+{
+  return m_serverWork && m_serverWork->Run(work, milliseconds);
+}
+
+bool CGameHarness::DeliverToServer(CNetMsg& message, uint32_t sender)
+{
+  CStreamBits stream;
+  if (!WriteNetMsg(message, stream))
+  {
+    return false;
+  }
+  bool taken = false;
+  CNetMsgDispatcher* dispatcher = m_server ? m_server->GetDispatcher() : nullptr;
+  return dispatcher != nullptr &&
+         RunOnServer([&] { taken = dispatcher->Dispatch(stream.GetData(), sender, stream.GetSize()) > 0; }) &&
+         taken;
 }
 
 void CGameHarness::LeaveSession()
@@ -230,8 +292,10 @@ bool CGameHarness::PumpUntil(const std::function<bool()>& done, int milliseconds
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   while (!done() && std::chrono::steady_clock::now() < deadline)
   {
-    PumpOnce();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!PumpOnce())
+    {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
   }
   return done();
 }

@@ -64,6 +64,12 @@ public:
 
   CKelClient* GetClient() const noexcept { return m_client.get(); }
   CKelServer* GetServer() const noexcept { return m_server.get(); }
+  // Runs the work on the server thread, between two of its messages, and
+  // waits for it; false when the server did not run it within the deadline.
+  bool RunOnServer(const std::function<void()>& work, int milliseconds = 20000);
+  // Hands a message to the server's message maps on its thread as if the
+  // client `sender` had sent it; whether a handler took it.
+  bool DeliverToServer(CNetMsg& message, uint32_t sender);
   // Stops the server thread.
   void StopServer();
   // The client player leaves the session.
@@ -91,6 +97,7 @@ public:
 
 private:
   class CReception;
+  class CServerWork;
   // One reception step of the client: records the message, then dispatches it.
   bool Receive();
 
@@ -99,6 +106,7 @@ private:
   OwnerPtr<IKyNetSession> m_session;
   std::unique_ptr<CKelServer> m_server;
   std::unique_ptr<CReception> m_reception;
+  std::unique_ptr<CServerWork> m_serverWork;
   OwnerPtr<IKyNetPlayer> m_player;
   std::unique_ptr<CKelClient> m_client;
   std::vector<unsigned char> m_buffer;
