@@ -8,6 +8,7 @@
 #include "Scenario/CFortification.h"
 #include "Scenario/CKelPlayer.h"
 #include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/UnitLookups.h"
 
 namespace
 {

@@ -2,9 +2,6 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Data/IUsUnit.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CPlayerBuildings.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -37,9 +34,4 @@ bool PlayerOwnsBuilding(const IKelmoraObjectMap* map, const CKelmoraID& playerId
 {
   const CPlayerBuildings* held = GetPlayerBuildings(map, playerId);
   return held != nullptr && held->Contains(buildingId);
-}
-
-IUsUnit* FindGameUnitType(const CKelmoraID& typeId)
-{
-  return FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), typeId);
 }

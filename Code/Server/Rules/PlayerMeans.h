@@ -4,11 +4,10 @@ class CCurrency;
 class CKelPlayer;
 class CKelmoraID;
 class IKelmoraObjectMap;
-class IUsUnit;
 class LBuildingCategory;
 
-// What a player holds to pay and build with, and the game data's unit
-// types, as the purchase checks ask them.
+// What a player holds to pay and build with, as the purchase
+// checks ask it.
 
 // The player of that identifier in the object map, or null.
 CKelPlayer* FindPlayer(const IKelmoraObjectMap* map, const CKelmoraID& playerId);
@@ -21,5 +20,3 @@ bool PlayerOwnsBuildingOf(const IKelmoraObjectMap* map, const CKelmoraID& player
                           const LBuildingCategory& category);
 bool PlayerOwnsBuilding(const IKelmoraObjectMap* map, const CKelmoraID& playerId,
                         const CKelmoraID& buildingId);
-// The unit type of the loaded game data, or null.
-IUsUnit* FindGameUnitType(const CKelmoraID& typeId);

@@ -1,8 +1,8 @@
+#include "CheckFixture.h"
 #include "ObjectFixtures.h"
 #include "RulesFixture.h"
 #include "VisitorFixture.h"
 
-#include "Scenario/CPlayerBuildings.h"
 #include "Server/Rules/Hiring.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +50,9 @@ protected:
 
   void Build(int player, std::initializer_list<const char*> buildings)
   {
-    CPlayerBuildings* held = GetPlayerBuildings(m_map.get(), VisitorPlayer(player));
-    ASSERT_NE(held, nullptr);
     for (const char* building : buildings)
     {
-      ASSERT_TRUE(held->Add(nullptr, CKelmoraID(building)));
+      zvtest::AddBuilding(*m_map, player, building);
     }
   }
 

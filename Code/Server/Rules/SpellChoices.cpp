@@ -1,0 +1,110 @@
+#include "Server/Rules/SpellChoices.h"
+
+#include "Base/CCurrency.h"
+#include "Data/Enumerations.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TStrategicSpell.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelSiteMage.h"
+#include "Scenario/CPlayerKnownSpells.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/SpellResearch.h"
+#include "Server/Rules/PlayerMeans.h"
+
+namespace
+{
+constexpr int kHighestCommonSpellLevel = 4;
+
+const TStrategicSpell* FindSpell(const CKelmoraID& spellId)
+{
+  return FindRecord<TStrategicSpell>(LoadedTable(&CGlobalData::GetSpells), spellId);
+}
+
+bool IsMageLord(const CKelPlayer* player)
+{
+  const LLordCategory* lord = player != nullptr ? player->GetLordCategory() : nullptr;
+  return lord != nullptr && *lord == LLordCategory::L_MAGE;
+}
+
+bool KnowsSpell(const IKelmoraObjectMap* map, const CKelPlayer* player, const CKelmoraID& spellId)
+{
+  const CPlayerKnownSpells* known = GetPlayerKnownSpells(player, map);
+  return known != nullptr && known->Contains(spellId);
+}
+}
+
+bool CheckSpellLevelAllowed(const IKelmoraObjectMap* map, const CKelmoraID& playerId, int level)
+{
+  if (level > kHighestCommonSpellLevel && !IsMageLord(FindPlayer(map, playerId)))
+  {
+    return false;
+  }
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  return info != nullptr && info->GetMaxSpellLevel() >= level;
+}
+
+bool CanResearchSpell(const IKelmoraObjectMap* map, const CKelmoraID& playerId, const CKelmoraID& spellId,
+                      bool checkCost)
+{
+  const TStrategicSpell* spell = FindSpell(spellId);
+  const CKelPlayer* player = FindPlayer(map, playerId);
+  if (spell == nullptr || player == nullptr || !CheckSpellLevelAllowed(map, playerId, spell->GetLevel()) ||
+      !PlayerOwnsBuildingOf(map, playerId, LBuildingCategory::L_MAGIC) || KnowsSpell(map, player, spellId))
+  {
+    return false;
+  }
+  CCurrency cost;
+  if (!GetSpellResearchCost(&cost, map, playerId, spellId))
+  {
+    return false;
+  }
+  return !checkCost || CanBankPay(player->GetBank(), cost);
+}
+
+bool IsSpellTransferable(const CKelmoraID& spellId)
+{
+  const TStrategicSpell* spell = FindSpell(spellId);
+  return spell != nullptr && spell->GetCategory() != LSpellCategory::L_SUMMON;
+}
+
+bool GetTransferableSpells(const IKelmoraObjectMap* map, const CKelmoraID& givingPlayerId,
+                           const CKelmoraID* receivingPlayerId, std::set<CKelmoraID>* set)
+{
+  set->clear();
+  const CPlayerKnownSpells* known = GetPlayerKnownSpells(FindPlayer(map, givingPlayerId), map);
+  if (known == nullptr)
+  {
+    return false;
+  }
+  const CKelPlayer* receiver = receivingPlayerId != nullptr ? FindPlayer(map, *receivingPlayerId) : nullptr;
+  for (const CKelmoraID& spellId : *known)
+  {
+    if (IsSpellTransferable(spellId) && (receiver == nullptr || !KnowsSpell(map, receiver, spellId)))
+    {
+      set->insert(spellId);
+    }
+  }
+  return !set->empty();
+}
+
+bool GetUnknownSiteSpells(const IKelmoraObjectMap* map, const CKelmoraID& mageSiteId,
+                          const CKelmoraID& playerId, std::set<CKelmoraID>* set)
+{
+  set->clear();
+  const CKelSiteMage* site = FindObjectAs<CKelSiteMage>(map, &mageSiteId);
+  const CKelPlayer* player = FindPlayer(map, playerId);
+  if (site == nullptr || player == nullptr)
+  {
+    return false;
+  }
+  for (const CKelmoraID& spellId : site->GetSpells())
+  {
+    if (!KnowsSpell(map, player, spellId))
+    {
+      set->insert(spellId);
+    }
+  }
+  return !set->empty();
+}
