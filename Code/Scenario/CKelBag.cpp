@@ -30,11 +30,15 @@ const MapSize* CKelBag::GetSize() const
   return &footprint;
 }
 
+bool CKelBag::IsImage(const char* image)
+{
+  return image != nullptr && image[0] != '\0' && std::strlen(image) <= static_cast<std::size_t>(kImageLength);
+}
+
 bool CKelBag::Place(const IKelmoraObjectMap* objectMap, const MapPosition& position, const char* image)
 {
   const CKelmoraMap* map = GetKelmoraMap(objectMap);
-  if (IsPlaced() || map == nullptr || !map->IsInside(position) || image == nullptr || image[0] == '\0' ||
-      std::strlen(image) > static_cast<std::size_t>(kImageLength))
+  if (IsPlaced() || map == nullptr || !map->IsInside(position) || !IsImage(image))
   {
     return false;
   }

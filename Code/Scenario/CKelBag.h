@@ -40,6 +40,8 @@ public:
   // characters; false, nothing changed, when it is placed already, there is
   // no map, the cell is off it or the picture does not fit.
   bool Place(const IKelmoraObjectMap* objectMap, const MapPosition& position, const char* image);
+  // Whether the text can be a bag's picture: 1 to 8 characters.
+  static bool IsImage(const char* image);
   // Destroys the items of a placed bag; false for an unplaced one.
   bool DestroyItems(IKelmoraObjectMap* objectMap);
 

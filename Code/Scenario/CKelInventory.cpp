@@ -68,6 +68,11 @@ bool CKelInventory::AddItem(CScenarioVisitor* /*visitor*/, const CKelmoraID& ite
   return true;
 }
 
+bool CKelInventory::CanRemoveItem(const CKelmoraID& item) const
+{
+  return FindItem(item) >= 0;
+}
+
 bool CKelInventory::RemoveItem(CScenarioVisitor* /*visitor*/, const CKelmoraID& item,
                                const IKelmoraObjectMap* /*objectMap*/)
 {

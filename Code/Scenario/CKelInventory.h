@@ -39,7 +39,11 @@ public:
   virtual int FindItem(const CKelmoraID& item) const;
   // Appends an item of the object map not held yet; false otherwise.
   virtual bool AddItem(CScenarioVisitor* visitor, const CKelmoraID& item, const IKelmoraObjectMap* objectMap);
-  // Takes the item out, the others keeping their order; false when absent.
+  // Whether RemoveItem would take the item out: it is held and nothing
+  // keeps it.
+  virtual bool CanRemoveItem(const CKelmoraID& item) const;
+  // Takes the item out, the others keeping their order; false when
+  // CanRemoveItem refuses.
   virtual bool RemoveItem(CScenarioVisitor* visitor, const CKelmoraID& item,
                           const IKelmoraObjectMap* objectMap);
 

@@ -11,6 +11,7 @@ public:
   explicit CKelInventoryStack(const CKelStack* stack);
   ~CKelInventoryStack() override;
 
+  bool CanRemoveItem(const CKelmoraID& item) const override;
   bool RemoveItem(CScenarioVisitor* visitor, const CKelmoraID& item,
                   const IKelmoraObjectMap* objectMap) override;
 

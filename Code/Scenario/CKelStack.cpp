@@ -119,6 +119,19 @@ IUsStackLeader* CKelStack::FindLeaderType(const IKelmoraObjectMap* map) const
   return leader != nullptr ? CastToStackLeader(leader->GetUnitType()) : nullptr;
 }
 
+bool CKelStack::IsItemEquipped(const CKelmoraID& item) const
+{
+  for (int slot = 0; slot < kSlotCount; ++slot)
+  {
+    const CKelmoraID* equipped = GetEquippedItem(slot);
+    if (equipped != nullptr && *equipped == item)
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool CKelStack::CanEquipItem(const CKelmoraID* itemId, const IKelmoraObjectMap* map) const
 {
   IItem* type = itemId != nullptr ? FindItemType(map, *itemId) : nullptr;
@@ -192,6 +205,12 @@ bool CKelStack::Clear(IKelmoraObjectMap* map)
     return false;
   }
   m_leader.Reset();
+  // The equipment goes first: its effects leave with the units, and an
+  // equipped item could not leave the inventory.
+  for (OwnerPtr<CKelmoraID>& slot : m_equipment)
+  {
+    slot.Reset();
+  }
   // The units and items go through the change visitors so that the lists
   // and the object map let them go too; what refuses stays behind with the
   // group and inventory that are dropped below.
@@ -199,10 +218,6 @@ bool CKelStack::Clear(IKelmoraObjectMap* map)
   if (m_inventory)
   {
     m_inventory->DestroyAllItems(m_id, map);
-  }
-  for (OwnerPtr<CKelmoraID>& slot : m_equipment)
-  {
-    slot.Reset();
   }
   m_owner.Reset();
   m_group.Reset();

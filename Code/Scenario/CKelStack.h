@@ -75,6 +75,8 @@ public:
   // The item of slot 0, or of slot 1 for any positive slot; null for a
   // negative slot, an empty one, or an item no longer in the inventory.
   const CKelmoraID* GetEquippedItem(int slot) const;
+  // Whether one of the slots holds the item.
+  bool IsItemEquipped(const CKelmoraID& item) const;
 
   // Whether the leader may wear the item: an equipment item of the map whose
   // category the leader's abilities allow. False without a leader unit.

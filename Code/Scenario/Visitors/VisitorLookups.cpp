@@ -3,11 +3,15 @@
 #include "Scenario/CFortification.h"
 #include "Scenario/CKelBag.h"
 #include "Scenario/CKelInventoryStack.h"
+#include "Scenario/CKelItem.h"
+#include "Scenario/CKelItemList.h"
 #include "Scenario/CKelMission.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelStackList.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CKelUnitGroup.h"
+#include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelmoraPlan.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/IMapElement.h"
 
 CKelStack* FindListedStack(const CKelmoraID& stackId, const CKelStackList* stacks,
@@ -47,4 +51,39 @@ CKelInventory* FindItemOwnerInventory(const IKelmoraObjectMap* map, const CKelmo
     return fortification->GetInventory();
   }
   return nullptr;
+}
+
+bool IsFreeId(const IKelmoraObjectMap* map, const CKelmoraID& id)
+{
+  return id.IsValid() && map != nullptr && map->FindObject(&id) == nullptr;
+}
+
+bool CanDestroyAllItems(const IKelmoraObjectMap* map, const CKelInventory& inventory)
+{
+  const CKelItemList* items = GetItemList(map);
+  for (int i = 0; i < inventory.GetItemCount(); ++i)
+  {
+    const CKelmoraID& item = *inventory.GetItemAt(i);
+    if (items == nullptr || items->Find(item) == items->End() ||
+        FindObjectAs<CKelItem>(map, &item) == nullptr || !inventory.CanRemoveItem(item))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool AreAllUnitsListed(const IKelmoraObjectMap* map, const CKelUnitGroup& group)
+{
+  const CKelUnitList* units = GetUnitList(map);
+  for (int i = 0; i < group.GetUnitCount(map); ++i)
+  {
+    const CKelmoraID* unit = group.GetUnitId(i);
+    if (units == nullptr || unit == nullptr || units->Find(*unit) == units->End() ||
+        FindObjectAs<CKelUnit>(map, unit) == nullptr)
+    {
+      return false;
+    }
+  }
+  return true;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Scenario/IKelmoraObjectMap.h"
+
+#include <memory>
 
 class CKelInventory;
+class CKelUnitGroup;
 class CKelMission;
 class CKelStack;
 class CKelStackList;
-class IKelmoraObjectMap;
 class IMapElement;
 class CKelmoraPlan;
 
@@ -28,3 +31,25 @@ bool IsInPlan(const CKelmoraPlan* plan, const IMapElement& element, const CKelmo
 // The inventory of the item owner of that identifier: a bag, a stack or a
 // fortification, looked for in that order; null for anything else.
 CKelInventory* FindItemOwnerInventory(const IKelmoraObjectMap* map, const CKelmoraID& ownerId);
+
+// Whether a new object may take the identifier: it is valid and no object of
+// the map has it yet.
+bool IsFreeId(const IKelmoraObjectMap* map, const CKelmoraID& id);
+
+// Hands a new object to the map, which owns it from then on; null, the object
+// deleted, when the map refuses it.
+template <class T> T* InsertNewObject(IKelmoraObjectMap* map, std::unique_ptr<T> object)
+{
+  if (!map->InsertObject(object.get()))
+  {
+    return nullptr;
+  }
+  return object.release();
+}
+
+// Whether every item of the inventory is an item of the map in the item list
+// that the inventory would let go: what destroying them all needs.
+bool CanDestroyAllItems(const IKelmoraObjectMap* map, const CKelInventory& inventory);
+// Whether every unit of the group is a unit of the map in the unit list:
+// what removing them all needs.
+bool AreAllUnitsListed(const IKelmoraObjectMap* map, const CKelUnitGroup& group);

@@ -5,12 +5,15 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 #include "StackFixtures.h"
+#include "StorageHelpers.h"
+#include "TestPaths.h"
 
 #include "Base/CStreamBits.h"
 #include "Data/CGlobalData.h"
 #include "Data/TItemTypeList.h"
 #include "Scenario/CFortification.h"
 #include "Scenario/CFortificationList.h"
+#include "Scenario/CKelBag.h"
 #include "Scenario/CKelBagList.h"
 #include "Scenario/CKelCrystalList.h"
 #include "Scenario/CKelDiplomacy.h"
@@ -28,6 +31,7 @@
 #include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelStackList.h"
+#include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/CKelTombList.h"
 #include "Scenario/CKelUnitList.h"
@@ -225,6 +229,17 @@ void AddStacks(CKelmoraScenarioMap* map)
   ASSERT_TRUE(village->EnterStack(map, nullptr, *inside->GetId()));
   ASSERT_TRUE(inside->EnterFortification(map, nullptr, villageId));
 }
+
+void AddBag(CKelmoraScenarioMap* map)
+{
+  const CKelmoraID id = VisitorBag(1);
+  auto* bag = new CKelBag(&id);
+  ASSERT_TRUE(map->InsertObject(bag));
+  ASSERT_TRUE(bag->Place(map, {40, 40}, "BAG1"));
+  ASSERT_TRUE(bag->GetInventory()->AddItem(nullptr, AddItem(*map, VisitorItemType()), map));
+  ASSERT_TRUE(GetBagList(map)->Add(map, nullptr, id));
+  ASSERT_TRUE(GetKelmoraPlan(map)->AddElement(bag));
+}
 }
 
 std::unique_ptr<CKelmoraScenarioMap> MakeVisitorScenario()
@@ -241,6 +256,7 @@ std::unique_ptr<CKelmoraScenarioMap> MakeVisitorScenario()
   AddDiplomacy(map.get());
   AddVillages(map.get());
   AddStacks(map.get());
+  AddBag(map.get());
   return map;
 }
 
@@ -252,6 +268,11 @@ CKelmoraID VisitorPlayer(int number)
 CKelmoraID VisitorStack(int number)
 {
   return StackId(kScenario, number);
+}
+
+CKelmoraID VisitorBag(int number)
+{
+  return ScenarioId(kScenario, "BG", number);
 }
 
 CKelmoraID VisitorItemType()
@@ -296,5 +317,20 @@ std::string SnapshotScenario(const CKelmoraScenarioMap& map)
     }
   }
   return snapshot;
+}
+
+void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map)
+{
+  const TempDir dir;
+  const std::string path = (dir / "visited.sg").string();
+  {
+    const void* noDescription = nullptr;
+    CKelStreamEnvFile env(path.c_str(), map.GetScenarioId(), noDescription);
+    ASSERT_TRUE(map.Stream(&env)) << env.GetError();
+  }
+  CKelmoraScenarioMap loaded(*map.GetScenarioId());
+  CKelStreamEnvFile env(path.c_str(), map.GetScenarioId());
+  ASSERT_TRUE(loaded.Stream(&env)) << env.GetError();
+  ExpectSameObjects(map, loaded);
 }
 }

@@ -22,6 +22,8 @@ namespace zvtest
 // - stacks 1 of player 1 at (15, 15), 2 of player 2 at (30, 30) and 3 of
 //   player 1 inside village 1, each with one leader of VisitorLeaderType,
 //   listed and in the plan; stack 2 carries one item of VisitorItemType;
+// - bag 1 at (40, 40) with picture "BAG1" holding one item of
+//   VisitorItemType, listed and in the plan;
 // - every other container, empty.
 inline constexpr int kVisitorScenario = 5;
 std::unique_ptr<CKelmoraScenarioMap> MakeVisitorScenario();
@@ -29,6 +31,7 @@ std::unique_ptr<CKelmoraScenarioMap> MakeVisitorScenario();
 CKelmoraID VisitorPlayer(int number);
 CKelmoraID VisitorVillage(int number);
 CKelmoraID VisitorStack(int number);
+CKelmoraID VisitorBag(int number);
 // The first item type of the game data.
 CKelmoraID VisitorItemType();
 // The leader type of the fixture's stacks.
@@ -38,4 +41,8 @@ CKelmoraID VisitorLeaderType();
 // stream environment: equal snapshots mean an unchanged scenario. An object
 // that refuses to write leaves a mark with its identifier.
 std::string SnapshotScenario(const CKelmoraScenarioMap& map);
+
+// Saves the scenario to a game file, loads it into a new map and expects the
+// same objects streaming to the same bytes.
+void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map);
 }

@@ -20,7 +20,7 @@ bool CVisitorDestroyItem::VisitItemList(int mode, CKelItemList* items)
   if (mode == kCheck)
   {
     return FindObjectAs<CKelItem>(map, &m_itemId) != nullptr && items->Find(m_itemId) != items->End() &&
-           inventory != nullptr && inventory->FindItem(m_itemId) != -1;
+           inventory != nullptr && inventory->CanRemoveItem(m_itemId);
   }
   return inventory->RemoveItem(this, m_itemId, map) && items->Remove(this, m_itemId) &&
          map->EraseObject(m_itemId);

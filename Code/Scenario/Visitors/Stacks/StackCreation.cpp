@@ -13,27 +13,9 @@
 #include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Visitors/VisitorLookups.h"
 
 #include <memory>
-
-namespace
-{
-// A free identifier for a new object of the map.
-bool IsFreeId(const IKelmoraObjectMap* map, const CKelmoraID& id)
-{
-  return id.IsValid() && map->FindObject(&id) == nullptr;
-}
-
-// Inserts the object; the map owns it from then on, else it is deleted.
-template <class T> T* Insert(IKelmoraObjectMap* map, std::unique_ptr<T> object)
-{
-  if (!map->InsertObject(object.get()))
-  {
-    return nullptr;
-  }
-  return object.release();
-}
-}
 
 bool CanCreateListedUnit(const IKelmoraObjectMap* map, const CKelUnitList* units, const CKelmoraID& typeId,
                          const CTurnNumber& creationTurn)
@@ -52,7 +34,7 @@ CKelUnit* CreateListedUnit(IKelmoraObjectMap* map, CKelUnitList* units, const CK
   {
     return nullptr;
   }
-  CKelUnit* inserted = Insert(map, std::move(unit));
+  CKelUnit* inserted = InsertNewObject(map, std::move(unit));
   return inserted != nullptr && units->Add(map, unitId) ? inserted : nullptr;
 }
 
@@ -86,7 +68,7 @@ CKelStack* CreateStack(IKelmoraObjectMap* map, CKelUnitList* units, CKelStackLis
   }
   const CKelmoraID unitId = *leader->GetId();
   const CKelmoraID stackId = stacks->MakeNewStackId();
-  CKelStack* stack = Insert(map, std::make_unique<CKelStack>(&stackId));
+  CKelStack* stack = InsertNewObject(map, std::make_unique<CKelStack>(&stackId));
   if (stack == nullptr || !stack->Create(map, unitId, ownerId, position) || !stacks->Add(map, stackId) ||
       !plan->AddElement(stack))
   {

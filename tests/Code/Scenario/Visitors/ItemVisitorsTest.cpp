@@ -1,3 +1,4 @@
+#include "../ObjectFixtures.h"
 #include "../ScenarioFixture.h"
 #include "../StackFixtures.h"
 #include "../TestObjects.h"
@@ -7,12 +8,17 @@
 #include "Data/TItemTypeList.h"
 #include "Scenario/CKelBag.h"
 #include "Scenario/CKelInventoryStack.h"
+#include "Scenario/CKelItem.h"
 #include "Scenario/CKelItemList.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelUnit.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 #include "Scenario/Visitors/Items/CVisitorEquipItem.h"
+#include "Scenario/Visitors/Items/CVisitorExchangeItem.h"
+#include "Scenario/Visitors/Items/CVisitorOverlayItem.h"
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
+#include "Scenario/Visitors/VisitorLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +26,9 @@
 
 namespace
 {
+using zvtest::VisitorBag;
 using zvtest::VisitorStack;
+using zvtest::VisitorVillage;
 constexpr int kCheck = CScenarioVisitor::kCheck;
 constexpr int kChange = CScenarioVisitor::kChange;
 
@@ -57,6 +65,38 @@ protected:
     const CKelItemList* items = GetItemList(m_map.get());
     return m_map->FindObject(&item) != nullptr || items->Find(item) != items->End();
   }
+  bool IsListedItem(const CKelmoraID& item) const
+  {
+    const CKelItemList* items = GetItemList(m_map.get());
+    return FindObjectAs<CKelItem>(m_map.get(), &item) != nullptr && items->Find(item) != items->End();
+  }
+  CKelStack* Stack(int number) const
+  {
+    const CKelmoraID id = VisitorStack(number);
+    return FindObjectAs<CKelStack>(m_map.get(), &id);
+  }
+  CKelInventory* InventoryOf(const CKelmoraID& owner) const
+  {
+    return FindItemOwnerInventory(m_map.get(), owner);
+  }
+  // Items of every type, in table order, given to the stack; the first of
+  // them that its leader may wear.
+  CKelmoraID GiveWearableItem(CKelStack* stack)
+  {
+    CKelmoraID wearable;
+    const TItemTypeList& types = *CGlobalData::Get()->GetItemTypes();
+    for (auto it = types.Begin(); it != types.End() && !wearable.IsValid(); ++it)
+    {
+      const CKelmoraID candidate = zvtest::AddItem(*m_map, it->first);
+      EXPECT_TRUE(stack->GetInventory()->AddItem(nullptr, candidate, m_map.get()));
+      if (stack->CanEquipItem(&candidate, m_map.get()))
+      {
+        wearable = candidate;
+      }
+    }
+    EXPECT_TRUE(wearable.IsValid()) << "no item the leader may wear";
+    return wearable;
+  }
 
   std::unique_ptr<CKelmoraScenarioMap> m_map;
   std::vector<CKelmoraID> m_items;
@@ -78,7 +118,7 @@ TEST_F(ItemVisitors, ADestroyedItemIsGoneEverywhere)
 TEST_F(ItemVisitors, ABagDestroysItsItemsOnlyWhenPlaced)
 {
   const MapPosition cell{10, 12};
-  CKelBag* placed = AddBag(1, &cell, 3);
+  CKelBag* placed = AddBag(2, &cell, 3);
   ASSERT_TRUE(placed->DestroyItems(m_map.get()));
   EXPECT_EQ(placed->GetInventory()->GetItemCount(), 0);
   for (const CKelmoraID& item : m_items)
@@ -87,7 +127,7 @@ TEST_F(ItemVisitors, ABagDestroysItsItemsOnlyWhenPlaced)
   }
 
   m_items.clear();
-  CKelBag* unplaced = AddBag(2, nullptr, 1);
+  CKelBag* unplaced = AddBag(3, nullptr, 1);
   EXPECT_FALSE(unplaced->DestroyItems(m_map.get()));
   EXPECT_EQ(unplaced->GetInventory()->GetItemCount(), 1);
   EXPECT_TRUE(Exists(m_items.front()));
@@ -98,20 +138,9 @@ TEST_F(ItemVisitors, ABagDestroysItsItemsOnlyWhenPlaced)
 TEST_F(ItemVisitors, ALeaderEquipsAndUnequipsACarriedItem)
 {
   const CKelmoraID stackId = VisitorStack(1);
-  CKelStack* stack = FindObjectAs<CKelStack>(m_map.get(), &stackId);
-  // The first equipment type the leader may wear, carried.
-  CKelmoraID item;
-  const TItemTypeList& types = *CGlobalData::Get()->GetItemTypes();
-  for (auto it = types.Begin(); it != types.End() && !item.IsValid(); ++it)
-  {
-    const CKelmoraID candidate = zvtest::AddItem(*m_map, it->first);
-    ASSERT_TRUE(stack->GetInventory()->AddItem(nullptr, candidate, m_map.get()));
-    if (stack->CanEquipItem(&candidate, m_map.get()))
-    {
-      item = candidate;
-    }
-  }
-  ASSERT_TRUE(item.IsValid()) << "no item the leader may wear";
+  CKelStack* stack = Stack(1);
+  const CKelmoraID item = GiveWearableItem(stack);
+  ASSERT_TRUE(item.IsValid());
 
   EXPECT_FALSE(ApplyEquipItem(stackId, item, 2, m_map.get(), kChange));
   EXPECT_FALSE(ApplyEquipItem(VisitorStack(2), item, 0, m_map.get(), kChange));
@@ -130,5 +159,79 @@ TEST_F(ItemVisitors, ALeaderEquipsAndUnequipsACarriedItem)
   // A dead leader wears nothing new.
   ASSERT_TRUE(stack->FindLeader(m_map.get())->ChangeHp(nullptr, -10000));
   EXPECT_FALSE(ApplyEquipItem(stackId, item, 0, m_map.get(), kCheck));
+}
+
+// A new item of the type is listed, in the map and at the end of its
+// owner's inventory, for every kind of owner.
+TEST_F(ItemVisitors, ACreatedItemIsListedAndHeldByItsOwner)
+{
+  const CKelItemList* items = GetItemList(m_map.get());
+  const int listed = items->GetCount();
+  for (const CKelmoraID& owner : {VisitorStack(1), VisitorVillage(1), VisitorBag(1)})
+  {
+    SCOPED_TRACE(zvtest::IdText(owner));
+    CKelInventory* inventory = InventoryOf(owner);
+    const int held = inventory->GetItemCount();
+    ASSERT_TRUE(ApplyCreateItem(owner, zvtest::VisitorItemType(), m_map.get(), kChange));
+    ASSERT_EQ(inventory->GetItemCount(), held + 1);
+    const CKelmoraID item = *inventory->GetItemAt(held);
+    ASSERT_TRUE(IsListedItem(item));
+    EXPECT_EQ(*FindObjectAs<CKelItem>(m_map.get(), &item)->GetItemType(), zvtest::VisitorItemType());
+  }
+  EXPECT_EQ(items->GetCount(), listed + 3);
+  zvtest::ExpectSavesAndReloadsEqual(*m_map);
+}
+
+// An item travels from a stack to a city, a bag and another stack, held by
+// one owner at a time.
+TEST_F(ItemVisitors, AnItemMovesFromOwnerToOwner)
+{
+  const CKelmoraID owners[] = {VisitorStack(2), VisitorVillage(1), VisitorBag(1), VisitorStack(1)};
+  const CKelmoraID item = *InventoryOf(owners[0])->GetItemAt(0);
+  for (std::size_t step = 1; step < std::size(owners); ++step)
+  {
+    ASSERT_TRUE(ApplyExchangeItem(owners[step - 1], owners[step], item, m_map.get(), kChange));
+    for (std::size_t i = 0; i < std::size(owners); ++i)
+    {
+      EXPECT_EQ(InventoryOf(owners[i])->FindItem(item) != -1, i == step) << step << " " << i;
+    }
+  }
+  EXPECT_TRUE(IsListedItem(item));
+  zvtest::ExpectSavesAndReloadsEqual(*m_map);
+}
+
+// An overlaid item takes the source's type and keeps its identifier and
+// its holder.
+TEST_F(ItemVisitors, AnOverlaidItemTakesTheTypeOfItsSource)
+{
+  const TItemTypeList& types = *CGlobalData::Get()->GetItemTypes();
+  auto other = types.Begin();
+  ASSERT_NE(++other, types.End());
+  const CKelmoraID sourceId = zvtest::AddItem(*m_map, other->first);
+  const CKelmoraID item = *InventoryOf(VisitorStack(2))->GetItemAt(0);
+  ASSERT_TRUE(ApplyOverlayItem(item, FindObjectAs<CKelItem>(m_map.get(), &sourceId), m_map.get(), kChange));
+  EXPECT_EQ(*FindObjectAs<CKelItem>(m_map.get(), &item)->GetItemType(), other->first);
+  EXPECT_EQ(InventoryOf(VisitorStack(2))->FindItem(item), 0);
+  zvtest::ExpectSavesAndReloadsEqual(*m_map);
+}
+
+// An equipped item lays its effect on the stack: it may not leave it, be
+// destroyed or change its type until it is taken off.
+TEST_F(ItemVisitors, AnEquippedItemStaysAsItIs)
+{
+  const CKelmoraID stack = VisitorStack(1);
+  const CKelmoraID item = GiveWearableItem(Stack(1));
+  ASSERT_TRUE(item.IsValid());
+  const CKelmoraID otherItem = *InventoryOf(VisitorStack(2))->GetItemAt(0);
+  const CKelItem* source = FindObjectAs<CKelItem>(m_map.get(), &otherItem);
+  ASSERT_TRUE(ApplyEquipItem(stack, item, 1, m_map.get(), kChange));
+  EXPECT_FALSE(ApplyExchangeItem(stack, VisitorVillage(1), item, m_map.get(), kCheck));
+  EXPECT_FALSE(ApplyDestroyItem(stack, item, m_map.get(), kCheck));
+  EXPECT_FALSE(ApplyOverlayItem(item, source, m_map.get(), kCheck));
+
+  ASSERT_TRUE(ApplyUnEquipItem(stack, 1, m_map.get(), kChange));
+  EXPECT_TRUE(ApplyExchangeItem(stack, VisitorVillage(1), item, m_map.get(), kCheck));
+  EXPECT_TRUE(ApplyDestroyItem(stack, item, m_map.get(), kCheck));
+  EXPECT_TRUE(ApplyOverlayItem(item, source, m_map.get(), kCheck));
 }
 }

@@ -1,4 +1,5 @@
 #include "../ScenarioFixture.h"
+#include "../TestObjects.h"
 #include "../VisitorFixture.h"
 
 #include "Base/CCurrency.h"
@@ -6,8 +7,13 @@
 #include "Data/Enumerations.h"
 #include "Data/TBuildingType.h"
 #include "Data/TGlobalTable.h"
+#include "Data/TItemTypeList.h"
+#include "Scenario/CKelBag.h"
 #include "Scenario/CKelInventoryStack.h"
+#include "Scenario/CKelItem.h"
 #include "Scenario/CKelStack.h"
+#include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
+#include "Scenario/Visitors/Bags/CVisitorEraseBag.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploPrevious.h"
@@ -15,8 +21,11 @@
 #include "Scenario/Visitors/Info/CVisitorInfoCurrentTurn.h"
 #include "Scenario/Visitors/Info/CVisitorInfoDifficulty.h"
 #include "Scenario/Visitors/Info/CVisitorInfoRaceOrder.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 #include "Scenario/Visitors/Items/CVisitorEquipItem.h"
+#include "Scenario/Visitors/Items/CVisitorExchangeItem.h"
+#include "Scenario/Visitors/Items/CVisitorOverlayItem.h"
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddCapitalBuilding.h"
@@ -49,11 +58,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
+using zvtest::VisitorBag;
 using zvtest::VisitorPlayer;
 using zvtest::VisitorStack;
 using zvtest::VisitorVillage;
@@ -100,6 +111,27 @@ CKelmoraID ItemOf(const IKelmoraObjectMap* map, const CKelmoraID& stackId)
   return *FindObjectAs<CKelStack>(map, &stackId)->GetInventory()->GetItemAt(0);
 }
 
+// The first item of a bag of the scenario.
+CKelmoraID BagItemOf(const IKelmoraObjectMap* map, const CKelmoraID& bagId)
+{
+  return *FindObjectAs<CKelBag>(map, &bagId)->GetInventory()->GetItemAt(0);
+}
+
+// An item outside the scenario, of the second item type of the game data
+// (none without a type), to take a type from.
+std::shared_ptr<CKelItem> SourceItem(bool typed)
+{
+  const CKelmoraID id = zvtest::ScenarioId(zvtest::kVisitorScenario, "IM", 900);
+  auto item = std::make_shared<CKelItem>(&id);
+  const TItemTypeList& types = *CGlobalData::Get()->GetItemTypes();
+  auto second = types.Begin();
+  EXPECT_NE(second, types.End());
+  ++second;
+  EXPECT_NE(second, types.End());
+  EXPECT_TRUE(!typed || item->SetType(nullptr, second->first));
+  return item;
+}
+
 const CKelmoraID kSpell("G000SS0001");
 const CKelmoraID kNoSpell("G000SS0999");
 const CKelmoraID kNoBuilding("G000BB0999");
@@ -116,6 +148,10 @@ std::vector<Case> Cases()
   const CKelmoraID s1 = VisitorStack(1);
   const CKelmoraID s2 = VisitorStack(2);
   const CKelmoraID s3 = VisitorStack(3);
+  const CKelmoraID b1 = VisitorBag(1);
+  const CKelmoraID itemType = zvtest::VisitorItemType();
+  const std::shared_ptr<CKelItem> source = SourceItem(true);
+  const std::shared_ptr<CKelItem> untyped = SourceItem(false);
   const CKelmoraID leader = zvtest::VisitorLeaderType();
   const CKelmoraID guild = FirstBuilding(LBuildingCategory::L_GUILD);
   const CTurnNumber turn(3);
@@ -342,6 +378,79 @@ std::vector<Case> Cases()
       {"empty slot unequipped", [=](auto* m, int mode) { return ApplyUnEquipItem(s2, 0, m, mode); }, false},
       {"slot -1 unequipped", [=](auto* m, int mode) { return ApplyUnEquipItem(s2, -1, m, mode); }, false},
       {"no item destroyed", [=](auto* m, int mode) { return ApplyDestroyItem(s2, p1, m, mode); }, false},
+      {"item created in a stack", [=](auto* m, int mode) { return ApplyCreateItem(s1, itemType, m, mode); },
+       true},
+      {"item created in a city", [=](auto* m, int mode) { return ApplyCreateItem(v1, itemType, m, mode); },
+       true},
+      {"item created in a bag", [=](auto* m, int mode) { return ApplyCreateItem(b1, itemType, m, mode); },
+       true},
+      {"item created in a player", [=](auto* m, int mode) { return ApplyCreateItem(p1, itemType, m, mode); },
+       false},
+      {"item created of no item type",
+       [=](auto* m, int mode) { return ApplyCreateItem(s1, kSpell, m, mode); }, false},
+      {"item overlaid",
+       [=](auto* m, int mode) { return ApplyOverlayItem(ItemOf(m, s2), source.get(), m, mode); }, true},
+      {"item overlaid from no item",
+       [=](auto* m, int mode) { return ApplyOverlayItem(ItemOf(m, s2), nullptr, m, mode); }, false},
+      {"item overlaid from an item without type",
+       [=](auto* m, int mode) { return ApplyOverlayItem(ItemOf(m, s2), untyped.get(), m, mode); }, false},
+      {"no item overlaid", [=](auto* m, int mode) { return ApplyOverlayItem(p1, source.get(), m, mode); },
+       false},
+      {"item moved into a city",
+       [=](auto* m, int mode) { return ApplyExchangeItem(s2, v1, ItemOf(m, s2), m, mode); }, true},
+      {"item moved into a bag",
+       [=](auto* m, int mode) { return ApplyExchangeItem(s2, b1, ItemOf(m, s2), m, mode); }, true},
+      {"item moved out of a bag",
+       [=](auto* m, int mode) { return ApplyExchangeItem(b1, s1, BagItemOf(m, b1), m, mode); }, true},
+      {"item moved to its own stack",
+       [=](auto* m, int mode) { return ApplyExchangeItem(s2, s2, ItemOf(m, s2), m, mode); }, false},
+      {"item moved to a player",
+       [=](auto* m, int mode) { return ApplyExchangeItem(s2, p1, ItemOf(m, s2), m, mode); }, false},
+      {"item moved from a stack that does not hold it",
+       [=](auto* m, int mode) { return ApplyExchangeItem(s1, v1, ItemOf(m, s2), m, mode); }, false},
+      {"bag created",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({40, 5}, "BAG2", m, mode);
+       },
+       true},
+      {"bag created with a picture of 9 characters",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({40, 5}, "BAGIMAGE9", m, mode);
+       },
+       false},
+      {"bag created with an empty picture",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({40, 5}, "", m, mode);
+       },
+       false},
+      {"bag created without picture",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({40, 5}, nullptr, m, mode);
+       },
+       false},
+      {"bag created on a stack",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({15, 15}, "BAG2", m, mode);
+       },
+       false},
+      {"bag created on a bag",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({40, 40}, "BAG2", m, mode);
+       },
+       false},
+      {"bag created in a city",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({25, 9}, "BAG2", m, mode);
+       },
+       false},
+      {"bag created off the map",
+       [=](auto* m, int mode) {
+         return ApplyCreateBag({48, 0}, "BAG2", m, mode);
+       },
+       false},
+      {"bag erased", [=](auto* m, int mode) { return ApplyEraseBag(b1, m, mode); }, true},
+      {"no bag erased", [=](auto* m, int mode) { return ApplyEraseBag(VisitorBag(9), m, mode); }, false},
+      {"stack erased as a bag", [=](auto* m, int mode) { return ApplyEraseBag(s1, m, mode); }, false},
       // Scenario information.
       {"turn", [=](auto* m, int mode) { return ApplyInfoCurrentTurn(CTurnNumber(8), m, mode); }, true},
       {"turn -1", [=](auto* m, int mode) { return ApplyInfoCurrentTurn(CTurnNumber(-1), m, mode); }, false},
