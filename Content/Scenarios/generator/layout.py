@@ -7,6 +7,64 @@ def rot(S, x, y, w, turns):
         x, y = S - y - w, x
     return x, y
 
+# The cells a map element covers a side.
+FOOTPRINT = {'CCapital': 5, 'CKelVillage': 4, 'CKelRuin': 3, 'CKelSiteMerchant': 3, 'CKelSiteMage': 3,
+             'CKelSiteMercs': 3, 'CKelSiteTrainer': 3}
+
+def paint_circle(grid, S, kind, centre, r, land):
+    """A terrain blob around a map point; a race's land mixes in forest by the
+    distance from the centre, the same whichever way the seat is turned."""
+    cx, cy = centre
+    for y in range(S):
+        for x in range(S):
+            dx, dy = abs(x + 0.5 - cx), abs(y + 0.5 - cy)
+            if math.hypot(dx, dy) <= r:
+                if kind == 'land':
+                    near, far = sorted((int(dx), int(dy)))
+                    grid[y][x] = land if (far + 2 * near) % 7 else land.lower()
+                elif grid[y][x] in '.n':
+                    grid[y][x] = kind
+
+class Seat:
+    """Places one player's frame: a turn of the frame (rot), mirrored left to
+    right with mirror, then a shift. With flip, each element goes to
+    whichever side of the capital's column keeps the two sides even and the
+    cells free, which keeps every distance from the capital as it is in the
+    frame. land: the radius of the race's land when the seat's edge would
+    give it more cells than the frame's corner does."""
+    def __init__(s, S, turns, shift=(0, 0), mirror=False, flip=False, taken=None, capital=(3, 3, 5), land=None):
+        s.S, s.turns, s.shift, s.mirror, s.flip, s.land = S, turns, shift, mirror, flip, land
+        s.taken = taken if taken is not None else set()
+        cx, cy = s.turned(*capital)
+        s.axis = 2 * cx + capital[2]  # twice the capital's middle column
+        s.sides = [0, 0]
+    def turned(s, x, y, w):
+        x, y = rot(s.S, x, y, w, s.turns)
+        if s.mirror:
+            x = s.S - x - w
+        return x + s.shift[0], y + s.shift[1]
+    def point(s, x, y):
+        px, py = s.turned(x, y, 1)
+        return px + 0.5, py + 0.5
+    def free(s, x, y, w):
+        return 0 <= x and 0 <= y and x + w <= s.S and y + w <= s.S and \
+            not any((xx, yy) in s.taken for yy in range(y, y + w) for xx in range(x, x + w))
+    def place(s, x, y, w):
+        tx, ty = s.turned(x, y, w)
+        options = [(tx, ty)]
+        if s.flip and s.axis != 2 * tx + w:
+            mirrored = (s.axis - tx - w, ty)
+            left = 2 * tx + w < s.axis
+            options = [mirrored, (tx, ty)] if s.sides[0 if left else 1] > s.sides[1 if left else 0] else \
+                [(tx, ty), mirrored]
+        for ox, oy in options:
+            if s.free(ox, oy, w):
+                if 2 * ox + w != s.axis:
+                    s.sides[0 if 2 * ox + w < s.axis else 1] += 1
+                s.taken.update((xx, yy) for yy in range(oy, oy + w) for xx in range(ox, ox + w))
+                return ox, oy
+        raise ValueError('no free place for an element of %d cells at frame %d,%d' % (w, x, y))
+
 class Scen:
     def __init__(s, index, S, players):
         s.S, s.index, s.players = S, index, players
@@ -18,14 +76,20 @@ class Scen:
     def obj(s, cls, oid, fields):
         s.objs.append((cls, oid, fields))
 
-def build(index, S, players, header, frame, central, number=0, campaign='C000CC0001', objective=('0', '', '0')):
+def build(index, S, players, header, frame, central, number=0, campaign='C000CC0001', objective=('0', '', '0'),
+          seats=None, fixed=()):
+    """seats: one Seat per player placing the frame (default: the frame turned
+    about the centre, a half turn for two players, quarter turns for four);
+    fixed: (comment, make, clear) groups of objects in map cells written after
+    the players' objects, make(scen, unit, item, group, inventory) giving
+    their (class, id, fields); clear: the ground under them becomes plain."""
     sc = Scen(index, S, players)
     n = len(players)
     turns_of = [0, 2] if n == 2 else [0, 1, 2, 3]
     # terrain
     grid = [['.'] * S for _ in range(S)]
     c = (S - 1) / 2.0
-    for p, t in zip(players, turns_of):
+    for p, t in zip(players, turns_of if seats is None else []):
         for (kind, fx, fy, r) in frame['terrain']:
             for y in range(S):
                 for x in range(S):
@@ -38,6 +102,10 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
                             grid[y][x] = p['land'] if (px + 2 * py) % 7 else p['land'].lower()
                         elif grid[y][x] in '.n':
                             grid[y][x] = kind
+    for p, seat in zip(players, seats or []):
+        for (kind, fx, fy, r) in frame['terrain']:
+            radius = seat.land if kind == 'land' and seat.land else r
+            paint_circle(grid, S, kind, seat.point(fx, fy), radius, p['land'])
     for (kind, r) in central:
         for y in range(S):
             for x in range(S):
@@ -86,7 +154,7 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
     for pn, (p, t) in enumerate(zip(players, turns_of), start=1):
         pid = "@PL%d" % pn
         def at(x, y, w):
-            rx, ry = rot(S, x, y, w, t)
+            rx, ry = rot(S, x, y, w, t) if seats is None else seats[pn - 1].place(x, y, w)
             place(rx, ry, w)
             return str(rx), str(ry)
         sc.obj("CKelPlayer", pid, [("PLAYER_ID", pid), ("NAME_TXT", p['lord_name']), ("DESC_TXT", p['lord_desc']),
@@ -163,6 +231,12 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
                  ("WEAPON", ""), ("OWNER", owner), ("INSIDE", ""), ("INVISIBLE", "0"), ("AI_IGNORE", "0"),
                  ("WINS", "0"), ("DEFEATS", "0"), ("UPGCOUNT", "0")]
             sc.obj("CKelStack", kid, f)
+    for comment, make, clear in fixed:
+        sc.objs.append(('#', comment, None))
+        for cls, oid, fields in make(sc, unit, item, group, inventory):
+            if clear:
+                place(int(dict(fields)['POS_X']), int(dict(fields)['POS_Y']), FOOTPRINT.get(cls, 1))
+            sc.obj(cls, oid, fields)
     # the scenario's own objects
     cat, target, qty = objective
     sc.obj("CKelMission", "@MI0", [("MISSION_ID", "@MI0"), ("OBJV_ID", target), ("OBJV_CAT", cat), ("OBJV_QTY", qty)])
@@ -195,8 +269,16 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
     out.append("terrain")
     out += ["".join(r) for r in grid]
     out.append("end")
+    after_comment = False
     for cls, oid, fields in sc.objs:
-        out.append("")
+        if cls == '#':
+            out.append("")
+            out.append("# %s" % oid)
+            after_comment = True
+            continue
+        if not after_comment:
+            out.append("")
+        after_comment = False
         out.append("object %s %s" % (cls, oid))
         for k, v in fields:
             out.append(("%s %s" % (k, v)).rstrip())

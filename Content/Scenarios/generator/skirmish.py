@@ -1,6 +1,6 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout import build
+from layout import build, Seat
 
 HUMAN = dict(race='G000RR0001', race_cat='1', race_name='L_HUMAN', land='H', lord='G000LO0011',
              lord_name='Aldous Varn | Aldous Varn | Aldous Varn', lord_desc='Warden of the Ember Marches | Hueter der Glutmarken | Gardien des Marches de Braise',
@@ -108,8 +108,96 @@ def scaled(f, k):
     g['stacks'] = [dict(s, x=s['x'] * k, y=s['y'] * k) for s in f['stacks']]
     return g
 
+def tomb(x, y, name):
+    oid = '@TO%d,%d' % (x, y)
+    return ('CKelTomb', oid, [('TOMB_ID', oid), ('POS_X', str(x)), ('POS_Y', str(y)), ('QTY_EP', '1'),
+                              ('STACK_OWNR', ''), ('KILLER', ''), ('TURN', '0'), ('STACK_NAME', name)])
+
+def rod(x, y, owner):
+    oid = '@RD%d,%d' % (x, y)
+    return ('CKelRod', oid, [('ROD_ID', oid), ('OWNER', owner), ('POS_X', str(x)), ('POS_Y', str(y))])
+
 header96 = dict(header72)
 header96.update(comment='The Great March: a large map for four lords.',
     name='The Great March | Der Grosse Marsch | La Grande Marche',
     description='Four realms and the wide wild lands between. | Vier Reiche und die weite Wildnis dazwischen. | Quatre royaumes et les terres sauvages entre eux.')
-open(sys.argv[1] + '/greatmarch.scen', 'w').write(build(203, 96, [HUMAN, DWARF, UNDEAD, HERETIC], header96, scaled(frame72(), 2), [('~', 5), ('^', 2)]))
+lake_tomb = ('A tomb of an earlier war by the lake, and a rod planted on its far shore.',
+             lambda *_: [tomb(42, 50, 'The Lost Vanguard'), rod(55, 45, '@PL1')], False)
+open(sys.argv[1] + '/greatmarch.scen', 'w').write(build(203, 96, [HUMAN, DWARF, UNDEAD, HERETIC], header96, scaled(frame72(), 2), [('~', 5), ('^', 2)],
+                                                        fixed=[lake_tomb]))
+
+# Ashen Fork: three lords on 72 cells. Under the game's movement a diagonal
+# step costs what a straight one does, so two top corners and the middle of
+# the bottom edge lie 61 steps from one another. The top-right lord has the
+# top-left lord's frame mirrored; the bottom lord has it turned onto the
+# bottom edge, each element on whichever side of the capital keeps the two
+# sides even, at the same distance from its capital as in the frame, with as
+# much race land as a corner holds. The neutral ground between them is
+# mirrored left to right, and the shrine at the fork lies 30 or 31 steps
+# from every capital.
+def frame72three():
+    f = frame48()
+    names = iter([['Thornmere', 'Deepmantle', 'Pyrehallow'], ['Reedwick', 'Slatebarrow', 'Cinderfen'],
+                  ['Hollowell', 'Copperhold', 'Smoulderby'], ['Marrowgate', 'Basaltdeep', 'Ashgrove'],
+                  ['Willowmere', 'Flintholm', 'Brimstead'], ['Kingsford', 'Anvilreach', 'Scorchmoor']])
+    for city in f['cities']:
+        city['names'] = next(names)
+    names = iter([['The Gilded Scale', 'The Iron Purse', 'The Ember Ledger'],
+                  ['Tower of Dusk', 'Tower of Echoes', 'Tower of Embers'],
+                  ['Broken Shield Camp', 'Axe Camp', 'Cinder Camp'],
+                  ['Drillyard of Hale', 'Drillyard of Durn', 'Drillyard of Sarn']])
+    for st in f['sites']:
+        st['names'] = next(names)
+    f['ruins'][0]['names'] = ['Tomb of the Seven', 'Sealed Delve', 'Burnt Reliquary']
+    f['terrain'] = [('land', 6, 6, 11), ('n', 24, 6, 3), ('n', 5, 24, 3), ('~', 22, 28, 3), ('^', 30, 16, 2.5),
+                    ('n', 14, 14, 2)]
+    return f
+
+def fork_ground(sc, unit, item, group, inventory):
+    objects = []
+    def stack(x, y, units):
+        kid = sc.nid('KC')
+        ids = [unit(u) for u in units]
+        objects.append(('CKelStack', kid, group(kid, ids) + inventory([]) + [
+            ('STACK_ID', kid), ('LEADER_ID', ids[0]), ('POS_X', str(x)), ('POS_Y', str(y)), ('MORALE', '0'),
+            ('MOVE', '20'), ('FACING', '2'), ('OBJV', '0'), ('ARMOR', ''), ('WEAPON', ''), ('OWNER', ''),
+            ('INSIDE', ''), ('INVISIBLE', '0'), ('AI_IGNORE', '0'), ('WINS', '0'), ('DEFEATS', '0'),
+            ('UPGCOUNT', '0')]))
+    def crystal(x, y, resource):
+        oid = sc.nid('CR')
+        objects.append(('CKelCrystal', oid, [('CRYSTAL_ID', oid), ('RESOURCE', resource), ('POS_X', str(x)),
+                                             ('POS_Y', str(y))]))
+    def bag(x, y, itype):
+        oid = sc.nid('BG')
+        objects.append(('CKelBag', oid, [('BAG_ID', oid), ('POS_X', str(x)), ('POS_Y', str(y)), ('IMAGE', 'BAG1')] +
+                        inventory([item(itype)])))
+    rid = sc.nid('RU')
+    guards = [unit(u) for u in ['G000UU5004', 'G000UU5009', 'G000UU5004']]
+    objects.append(('CKelRuin', rid, [
+        ('RUIN_ID', rid), ('TITLE', 'Shrine of the Fork | Schrein der Gabelung | Sanctuaire de la Fourche'),
+        ('DESC', 'Three roads, one altar | Drei Wege, ein Altar | Trois routes, un autel'), ('OBJV', '0'),
+        ('IMG_NORMAL', 'RUIN1'), ('IMG_LOOTED', 'RUIN1L'), ('POS_X', '34'), ('POS_Y', '35'),
+        ('CASH', 'G0300:R0000:Y0000:E0000:W0000'), ('ITEM', item('G000IG0010')), ('LOOTER', ''),
+        ('COUNT', '0')] + group(rid, guards)))
+    objects.append(tomb(36, 39, 'The Host of the Fork'))
+    for x in (6, 72 - 6 - 1):
+        stack(x, 44, ['G000UU5101', 'G000UU5001', 'G000UU5002'])
+    for x in (4, 72 - 4 - 1):
+        crystal(x, 52, '2')
+    for x in (12, 72 - 12 - 1):
+        bag(x, 36, 'G000IG0009')
+    return objects
+
+header72three = dict(header48)
+header72three.update(comment='Ashen Fork: a middle map for three lords.',
+    name='Ashen Fork | Aschengabel | La Fourche de Cendre',
+    description='Three lords meet where the old roads fork. | Drei Herren treffen sich, wo sich die alten Strassen gabeln. | Trois seigneurs se rencontrent la ou bifurquent les vieilles routes.',
+    briefing='Hold the fork and the land is yours. | Halte die Gabelung, und das Land gehoert dir. | Tiens la fourche et la terre est a toi.',
+    won='The three roads are yours. | Die drei Strassen gehoeren dir. | Les trois routes sont a toi.',
+    lost='Your road ends at the fork. | Dein Weg endet an der Gabelung. | Ta route s\'arrete a la fourche.',
+    hints=[(2, 'The shrine at the fork is guarded well. | Der Schrein an der Gabelung ist gut bewacht. | Le sanctuaire de la fourche est bien garde.')])
+taken = set()
+seats = [Seat(72, 0, taken=taken), Seat(72, 0, mirror=True, taken=taken),
+         Seat(72, 3, shift=(30, 0), flip=True, taken=taken, land=9.9)]
+open(sys.argv[1] + '/ashenfork.scen', 'w').write(build(204, 72, [HUMAN, DWARF, HERETIC], header72three, frame72three(), [],
+                                                       seats=seats, fixed=[('The neutral ground between the three lords.', fork_ground, True)]))

@@ -45,8 +45,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -215,6 +218,90 @@ TEST_F(SampleScenarios, DatabaseAndExportHoldTheDescribedScenario)
     ExpectConsistent(*built);
     ExpectConsistent(fromDatabase);
     ExpectConsistent(fromExport);
+  }
+}
+
+// A skirmish map gives every lord the same start: the capitals lie as many
+// steps from one another (a diagonal step costs a straight one; half a cell
+// of rounding allowed), every race has as much land, and every lord holds
+// cities of the same sizes and as many stacks.
+TEST_F(SampleScenarios, TheSkirmishMapsAreFair)
+{
+  for (const fs::path& path : SampleDescriptions())
+  {
+    if (path.stem().string().rfind("campaign", 0) == 0)
+    {
+      continue;
+    }
+    SCOPED_TRACE(path.filename().string());
+    const auto map = BuildSample(path);
+    ASSERT_NE(map, nullptr);
+    std::vector<std::pair<double, double>> capitals;
+    std::map<CKelmoraID, std::multiset<int>> cityTiers;
+    for (auto it = GetFortificationList(map.get())->Begin(); it != GetFortificationList(map.get())->End();
+         ++it)
+    {
+      const CFortification* city = FindObjectAs<CFortification>(map.get(), &*it);
+      const MapPosition* at = city->GetPosition();
+      if (city->GetTier(map.get()) == 6)
+      {
+        const double middle = city->GetSize()->width / 2.0;
+        capitals.emplace_back(at->x + middle, at->y + middle);
+      }
+      if (city->GetOwnerId() != nullptr)
+      {
+        cityTiers[*city->GetOwnerId()].insert(city->GetTier(map.get()));
+      }
+    }
+    const std::size_t players = GetPlayerList(map.get())->Size();
+    ASSERT_EQ(capitals.size(), players);
+    std::vector<double> steps;
+    for (std::size_t a = 0; a < capitals.size(); ++a)
+    {
+      for (std::size_t b = a + 1; b < capitals.size(); ++b)
+      {
+        steps.push_back(std::max(std::abs(capitals[a].first - capitals[b].first),
+                                 std::abs(capitals[a].second - capitals[b].second)));
+      }
+    }
+    EXPECT_LE(*std::max_element(steps.begin(), steps.end()) - *std::min_element(steps.begin(), steps.end()),
+              0.5);
+
+    const CKelmoraMap* terrain = GetKelmoraMap(map.get());
+    std::map<int, int> landCells;
+    for (int y = 0; y < terrain->GetSide(); ++y)
+    {
+      for (int x = 0; x < terrain->GetSide(); ++x)
+      {
+        LTerrainCategory land;
+        ASSERT_TRUE(terrain->GetTerrain(&land, {x, y}, map.get()));
+        if (land != LTerrainCategory::L_NE)
+        {
+          ++landCells[land.GetId()];
+        }
+      }
+    }
+    ASSERT_EQ(landCells.size(), players);
+    for (const auto& [land, cells] : landCells)
+    {
+      EXPECT_EQ(cells, landCells.begin()->second) << land;
+    }
+
+    ASSERT_EQ(cityTiers.size(), players);
+    std::map<CKelmoraID, int> stacks;
+    for (auto it = GetStackList(map.get())->Begin(); it != GetStackList(map.get())->End(); ++it)
+    {
+      const CKelStack* stack = FindObjectAs<CKelStack>(map.get(), &*it);
+      if (stack->GetOwnerId() != nullptr)
+      {
+        ++stacks[*stack->GetOwnerId()];
+      }
+    }
+    for (const auto& [owner, tiers] : cityTiers)
+    {
+      EXPECT_EQ(tiers, cityTiers.begin()->second) << zvtest::IdText(owner);
+      EXPECT_EQ(stacks[owner], stacks[cityTiers.begin()->first]) << zvtest::IdText(owner);
+    }
   }
 }
 

@@ -240,7 +240,7 @@ TEST_F(ServerGame, FailedLoadIsToldToTheClient)
 // single play and reach the client whole.
 TEST_F(ServerGame, SampleScenariosStart)
 {
-  for (const char* name : {"emberfall.sg", "fourcrowns.sg", "greatmarch.sg"})
+  for (const char* name : {"emberfall.sg", "fourcrowns.sg", "ashenfork.sg", "greatmarch.sg"})
   {
     SCOPED_TRACE(name);
     const std::string path = (RootDir() / "Exports" / name).string();
