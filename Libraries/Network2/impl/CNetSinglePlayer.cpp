@@ -8,6 +8,7 @@
 #include "Platform/Os/CScopedLock.h"
 
 #include <cstring>
+#include <thread>
 
 namespace
 {
@@ -37,7 +38,13 @@ CNetSinglePlayer::~CNetSinglePlayer()
   m_id = 0;
   m_name.Clear();
   lock.Unlock();
-  // No peer can reach this player any more, so its handlers may go.
+  // No peer can reach this player any more; a sender that found it before
+  // may still be waking it, for the length of one post.
+  while (m_wakesInFlight.load(std::memory_order_acquire) != 0)
+  {
+    std::this_thread::yield();
+  }
+  // So its handlers may go.
   m_system.Reset();
   m_traffic.Reset();
   m_reception.Reset();
@@ -81,16 +88,18 @@ bool CNetSinglePlayer::SendMessage(uint32_t to, const void* buffer)
   }
   const uint32_t magic = GetNetMsgMagic(buffer);
   const uint32_t size = GetNetMsgSize(buffer);
+  CNetSinglePlayer* target = nullptr;
   {
     CScopedLock lock(m_lock.Get());
     lock.Lock();
-    CNetSinglePlayer* target = m_session ? m_session->FindPlayer(to == kNetServerId) : nullptr;
+    target = m_session ? m_session->FindPlayer(to == kNetServerId) : nullptr;
     if (!target)
     {
       return false;
     }
     target->EnqueueMessage(m_id, buffer, size);
   }
+  target->WakeAfterUnlock();
   if (m_traffic)
   {
     m_traffic->OnSent(to, magic, size);
@@ -156,7 +165,13 @@ void CNetSinglePlayer::EnqueueMessage(uint32_t sender, const void* buffer, uint3
   entry.bytes.resize(size);
   std::memcpy(entry.bytes.data(), bytes, size);
   m_messages.push_back(std::move(entry));
+  m_wakesInFlight.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CNetSinglePlayer::WakeAfterUnlock()
+{
   Wake();
+  m_wakesInFlight.fetch_sub(1, std::memory_order_release);
 }
 
 void CNetSinglePlayer::EnqueueSystem(ky_vector<uint8_t> event)

@@ -10,6 +10,7 @@
 #include "Network2/IKyNetTraffic.h"
 #include "Platform/Os/CCriticalSection.h"
 
+#include <atomic>
 #include <deque>
 #include <vector>
 
@@ -41,9 +42,15 @@ public:
 
   void SetName(const char* name);
 
-  // Called with the lock held, by the peer or the session.
+  // Called with the lock held, by the peer or the session. A message's
+  // owner is woken by the sender after it has let go of the lock
+  // (WakeAfterUnlock), so that the woken thread does not find the lock
+  // still held; a session event wakes it at once.
   void EnqueueMessage(uint32_t sender, const void* buffer, uint32_t size);
   void EnqueueSystem(ky_vector<uint8_t> event);
+  // The wake of an enqueued message, without the lock. The player stays
+  // alive until it returns: its destructor waits for wakes in flight.
+  void WakeAfterUnlock();
   void DetachSession() noexcept { m_session = nullptr; }
 
 private:
@@ -66,4 +73,6 @@ private:
   std::deque<ky_vector<uint8_t>> m_events;
   // Byte buffers of received messages, kept for the next ones.
   std::vector<ky_vector<uint8_t>> m_spare;
+  // Wakes promised under the lock and not yet done.
+  std::atomic<int32_t> m_wakesInFlight{0};
 };

@@ -47,6 +47,8 @@ void CThreadQueue::PostQuit(int exitCode)
 
 void CThreadQueue::RunPump()
 {
+  if (!m_hasPump.load(std::memory_order_acquire))
+    return;
   Pump pump;
   {
     std::lock_guard lock(m_mutex);
@@ -59,8 +61,9 @@ void CThreadQueue::RunPump()
 bool CThreadQueue::Peek(MSG& out, bool remove)
 {
   RunPump();
+  const std::uint32_t now = timeGetTime();
   std::lock_guard lock(m_mutex);
-  return TakeLocked(out, remove, timeGetTime());
+  return TakeLocked(out, remove, now);
 }
 
 void CThreadQueue::Wait()
@@ -68,18 +71,38 @@ void CThreadQueue::Wait()
   for (;;)
   {
     RunPump();
-    std::unique_lock lock(m_mutex);
     const std::uint32_t now = timeGetTime();
+    std::unique_lock lock(m_mutex);
     if (HasWorkLocked(now))
       return;
-    std::uint32_t wait = MsUntilNextTimerLocked(now);
-    if (m_pump)
-      wait = std::min(wait, kPumpSlice);
-    if (wait == INFINITE)
-      m_wake.wait(lock);
-    else
-      m_wake.wait_for(lock, std::chrono::milliseconds(wait));
+    SleepLocked(lock, now);
   }
+}
+
+void CThreadQueue::Get(MSG& out)
+{
+  // Looking and going to sleep under one hold of the lock: a message
+  // posted meanwhile finds the lock free more often.
+  for (;;)
+  {
+    RunPump();
+    const std::uint32_t now = timeGetTime();
+    std::unique_lock lock(m_mutex);
+    if (TakeLocked(out, true, now))
+      return;
+    SleepLocked(lock, now);
+  }
+}
+
+void CThreadQueue::SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now)
+{
+  std::uint32_t wait = MsUntilNextTimerLocked(now);
+  if (m_pump)
+    wait = std::min(wait, kPumpSlice);
+  if (wait == INFINITE)
+    m_wake.wait(lock);
+  else
+    m_wake.wait_for(lock, std::chrono::milliseconds(wait));
 }
 
 bool CThreadQueue::HasWorkLocked(std::uint32_t now) const
@@ -232,5 +255,6 @@ void CThreadQueue::DiscardWindow(HWND hwnd)
 void CThreadQueue::SetPump(Pump pump)
 {
   std::lock_guard lock(m_mutex);
+  m_hasPump.store(static_cast<bool>(pump), std::memory_order_release);
   m_pump = std::move(pump);
 }

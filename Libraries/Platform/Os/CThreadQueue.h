@@ -2,6 +2,7 @@
 
 #include "Platform/Os/WinTypes.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -32,6 +33,8 @@ public:
   // Owner thread only.
   bool Peek(MSG& out, bool remove);
   void Wait();
+  // Takes the next message, waiting for it as long as it takes.
+  void Get(MSG& out);
   bool SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIMERPROC proc);
   bool KillTimer(HWND hwnd, UINT_PTR id);
   void KillTimers(HWND hwnd);
@@ -62,6 +65,9 @@ private:
   void KillTimersLocked(HWND hwnd);
   std::uint32_t MsUntilNextTimerLocked(std::uint32_t now) const;
   void RunPump();
+  // With the lock held: sleeps until a post, the next timer or the pump's
+  // next turn.
+  void SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now);
 
   std::mutex m_mutex;
   std::condition_variable m_wake;
@@ -71,4 +77,6 @@ private:
   std::vector<HWND> m_invalid;
   std::vector<Timer> m_timers;
   Pump m_pump;
+  // Whether m_pump is set, so that a thread without one never locks for it.
+  std::atomic<bool> m_hasPump{false};
 };

@@ -152,9 +152,7 @@ bool PeekMessage(MSG* msg, bool remove)
 bool GetMessage(MSG* msg)
 {
   MSG taken;
-  auto queue = CThreadQueue::ForCurrentThread();
-  while (!queue->Peek(taken, true))
-    queue->Wait();
+  CThreadQueue::ForCurrentThread()->Get(taken);
   if (msg)
     *msg = taken;
   return taken.message != WM_QUIT;

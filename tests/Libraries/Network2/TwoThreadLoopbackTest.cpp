@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -53,6 +54,44 @@ private:
   HWND m_window;
   UINT m_message;
   std::atomic<bool>& m_pending;
+};
+
+// Answers its wake on the owner's behalf from another thread, while the
+// sender is still inside the wake: the message must already be there to take.
+class CAnsweringReception : public IKyNetReception
+{
+public:
+  explicit CAnsweringReception(std::atomic<IKyNetPlayer*>& owner) : m_owner(owner) {}
+  void OnMessagesWaiting() override
+  {
+    std::packaged_task<int32_t()> task(
+        [owner = m_owner.load()]
+        {
+          std::vector<uint8_t> buffer(CNetMsg::kMaxSize);
+          uint32_t sender = 0;
+          return owner->ReceiveMessage(sender, buffer.data());
+        });
+    std::future<int32_t> taken = task.get_future();
+    m_helpers.emplace_back(std::move(task));
+    // A generous bound, so that a receiver kept waiting fails instead of
+    // hanging; the helper is joined once the sender has returned.
+    const bool ready = taken.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    results.push_back(ready ? taken.get() : -1);
+  }
+  void JoinHelpers()
+  {
+    for (std::thread& helper : m_helpers)
+    {
+      helper.join();
+    }
+    m_helpers.clear();
+  }
+
+  std::vector<int32_t> results;
+
+private:
+  std::atomic<IKyNetPlayer*>& m_owner;
+  std::vector<std::thread> m_helpers;
 };
 
 // A thread with its own message loop and its own local player, receiving
@@ -242,4 +281,28 @@ TEST(TwoThreadLoopback, ClientAndServerThreadsExchangeEverythingInOrder)
   EXPECT_EQ(server.maxPerPost, 1);
   EXPECT_EQ(client.leavingCalls, 1);
   EXPECT_EQ(client.lastCount, kRequests);
+}
+
+TEST(TwoThreadLoopback, TheWokenOwnerCanTakeTheMessageBeforeTheSenderReturns)
+{
+  IKyNetService* raw = nullptr;
+  ASSERT_TRUE(CreateSingleService(&raw, nullptr));
+  OwnerPtr<IKyNetService> service(raw);
+  OwnerPtr<IKyNetSession> session(service->CreateSession(kApp, "single", nullptr));
+  OwnerPtr<IKyNetPlayerClient> client(session->CreateClientPlayer(nullptr, nullptr, "Ilsa"));
+  std::atomic<IKyNetPlayer*> serverPlayer{nullptr};
+  auto* reception = new CAnsweringReception(serverPlayer);
+  OwnerPtr<IKyNetPlayerServer> server(session->CreateServerPlayer(nullptr, reception));
+  ASSERT_TRUE(client && server);
+  serverPlayer = server.Get();
+
+  for (int32_t value : {1, 2, 3})
+  {
+    CTestOtherMsg msg(value);
+    std::vector<uint8_t> frame = Frame(msg);
+    EXPECT_TRUE(client->SendMessage(kNetServerId, frame.data()));
+  }
+  reception->JoinHelpers();
+  EXPECT_EQ(reception->results, std::vector<int32_t>(3, IKyNetPlayer::kReceiveMessage));
+  EXPECT_EQ(server->GetMessageCount(), 0);
 }
