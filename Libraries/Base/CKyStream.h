@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 // The base of the byte streams that messages, the container decompressor and
 // the network form of scenario objects move their bytes through. A stream
 // either reads a received buffer or fills a buffer to send; the direction is
 // fixed when the stream is made, so one serialising body serves both ways.
+//
+// The base holds the stream's contiguous buffer and its position, and does
+// every move that fits the buffer as it stands inline, without a call: a
+// message moves many small fields. A move that does not fit goes to the
+// stream's SerializeBeyond, which may give it room or fail it.
 class CKyStream
 {
 public:
@@ -21,13 +27,24 @@ public:
 
   // Moves length bytes between data and the stream in the stream's direction
   // and advances past them; false (nothing moved) when they do not fit.
-  virtual bool Serialize(void* data, int length) = 0;
+  bool Serialize(void* data, int length)
+  {
+    if (length > 0 && data && length <= m_size - m_position) [[likely]]
+    {
+      uint8_t* at = m_data + m_position;
+      const bool reading = m_mode == Mode::Read;
+      std::memcpy(reading ? data : at, reading ? at : data, std::size_t(length));
+      m_position += length;
+      return true;
+    }
+    return SerializeBeyond(data, length);
+  }
   // Bytes moved so far.
-  virtual int GetPosition() const = 0;
+  int GetPosition() const noexcept { return m_position; }
   // Reading: the size of the buffer; writing: the bytes written so far.
-  virtual int GetSize() const = 0;
+  int GetSize() const noexcept { return IsReading() ? m_size : m_position; }
   // The start of the stream's buffer (may change while a stream grows).
-  virtual uint8_t* GetData() = 0;
+  uint8_t* GetData() noexcept { return m_data; }
 
   bool IsReading() const noexcept { return m_mode == Mode::Read; }
   bool IsWriting() const noexcept { return m_mode == Mode::Write; }
@@ -40,8 +57,22 @@ public:
   void Fail() noexcept { m_failed = true; }
 
 protected:
-  explicit CKyStream(Mode mode) noexcept : m_mode(mode) {}
+  // A buffer of size bytes (none when data is null or size is not positive).
+  CKyStream(Mode mode, uint8_t* data, int size) noexcept
+      : m_data(data), m_size(data && size > 0 ? size : 0), m_mode(mode)
+  {
+  }
   void MarkFailed() noexcept { m_failed = true; }
+
+  // A move that Serialize could not do in the buffer as it stands, with the
+  // same meaning and result.
+  virtual bool SerializeBeyond(void* data, int length) = 0;
+
+  // The buffer: its start, its capacity (writing) or valid bytes (reading),
+  // and the position of the next move within it.
+  uint8_t* m_data;
+  int m_size;
+  int m_position = 0;
 
 private:
   Mode m_mode;

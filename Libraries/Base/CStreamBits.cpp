@@ -8,16 +8,18 @@ namespace
 constexpr int kGrowthSteps[] = {1024, 4096, 16384, 65536, 131072, 262144, CStreamBits::kMaxGrowth};
 }
 
-CStreamBits::CStreamBits(bool owned) noexcept : CKyStream(Mode::Write), m_owned(owned), m_growable(true) {}
+CStreamBits::CStreamBits(bool owned) noexcept
+    : CKyStream(Mode::Write, nullptr, 0), m_owned(owned), m_growable(true)
+{
+}
 
 CStreamBits::CStreamBits(void* buffer, int size) noexcept
-    : CKyStream(Mode::Write), m_data(static_cast<uint8_t*>(buffer)), m_size(buffer && size > 0 ? size : 0)
+    : CKyStream(Mode::Write, static_cast<uint8_t*>(buffer), size)
 {
 }
 
 CStreamBits::CStreamBits(const void* buffer, int size, bool owned) noexcept
-    : CKyStream(Mode::Read), m_data(static_cast<uint8_t*>(const_cast<void*>(buffer))),
-      m_size(buffer && size > 0 ? size : 0), m_owned(owned)
+    : CKyStream(Mode::Read, static_cast<uint8_t*>(const_cast<void*>(buffer)), size), m_owned(owned)
 {
 }
 
@@ -27,11 +29,6 @@ CStreamBits::~CStreamBits()
   {
     std::free(m_data);
   }
-}
-
-int CStreamBits::GetSize() const
-{
-  return IsReading() ? m_size : m_position;
 }
 
 int CStreamBits::GrowthStep(int64_t need) noexcept
@@ -74,7 +71,7 @@ bool CStreamBits::MakeRoom(int length)
   return true;
 }
 
-bool CStreamBits::Serialize(void* data, int length)
+bool CStreamBits::SerializeBeyond(void* data, int length)
 {
   if (length < 1)
   {

@@ -25,11 +25,6 @@ public:
   CStreamBits(const void* buffer, int size, bool owned) noexcept;
   ~CStreamBits() override;
 
-  bool Serialize(void* data, int length) override;
-  int GetPosition() const override { return m_position; }
-  int GetSize() const override;
-  uint8_t* GetData() override { return m_data; }
-
   // Write streams only: makes room for n more bytes as a write would and
   // moves the position past them, leaving them for the caller to fill
   // through GetData. False for a read stream, n <= 0 or no room.
@@ -45,12 +40,12 @@ public:
   // the smallest growth step strictly above it, or 0 when there is none.
   static int GrowthStep(int64_t need) noexcept;
 
+protected:
+  bool SerializeBeyond(void* data, int length) override;
+
 private:
   bool MakeRoom(int length);
 
-  uint8_t* m_data = nullptr;
-  int m_size = 0;
-  int m_position = 0;
   bool m_owned = false;
   bool m_growable = false;
 };

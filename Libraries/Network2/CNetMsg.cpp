@@ -28,9 +28,10 @@ void WriteHeader(CKyStream& stream, const char* name)
 
 void ReadHeader(CKyStream& stream, const char* name)
 {
-  uint8_t header[CNetMsg::kHeaderSize + 1] = {};
-  stream.Serialize(header, CNetMsg::kHeaderSize);
-  if (GetLE32(header) != CNetMsg::kMagic || GetLE32(header + CNetMsg::kSizeOffset) < CNetMsg::kHeaderSize)
+  uint8_t header[CNetMsg::kHeaderSize + 1];
+  header[CNetMsg::kHeaderSize] = 0;
+  if (!stream.Serialize(header, CNetMsg::kHeaderSize) || GetLE32(header) != CNetMsg::kMagic ||
+      GetLE32(header + CNetMsg::kSizeOffset) < CNetMsg::kHeaderSize)
   {
     throw CNetMsg_exception("CNetMsg Invalid header");
   }

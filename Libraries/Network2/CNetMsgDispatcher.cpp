@@ -60,8 +60,9 @@ int CNetMsgDispatcher::Dispatch(const void* buffer, uint32_t sender, int availab
   {
     return 0;
   }
-  char name[CNetMsg::kNameSize + 1] = {};
-  std::memcpy(name, static_cast<const uint8_t*>(buffer) + CNetMsg::kNameOffset, CNetMsg::kNameSize);
+  static_assert(CNetMsg::kNameSize == CNetMsgMap::kKeyLength);
+  const CNetMsgMap::Key key =
+      CNetMsgMap::Key::FromField(static_cast<const uint8_t*>(buffer) + CNetMsg::kNameOffset);
 
   // The cursor stays known to RemoveMap for the whole dispatch, also when a
   // handler dispatches again on this dispatcher.
@@ -76,7 +77,7 @@ int CNetMsgDispatcher::Dispatch(const void* buffer, uint32_t sender, int availab
   int count = 0;
   while (cursor.at != m_maps.end())
   {
-    if (CNetMsgMapEntry* entry = (*cursor.at)->FindEntry(name))
+    if (CNetMsgMapEntry* entry = (*cursor.at)->FindEntry(key))
     {
       entry->Handle(buffer, sender);
       ++count;

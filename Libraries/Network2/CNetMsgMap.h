@@ -34,16 +34,23 @@ public:
 private:
   friend class CNetMsgDispatcher;
 
-  // The entry for the name; null when the map has none.
-  CNetMsgMapEntry* FindEntry(const char* name) const;
-
   // The name's first 36 characters, zero-filled, as five 64-bit words
   // whose order is the order of the texts.
   struct Key
   {
     explicit Key(const char* name) noexcept;
+    // From a received header's name field of 36 bytes, which need not hold
+    // a zero: the same key as the text up to its first zero.
+    static Key FromField(const uint8_t* field) noexcept;
     uint64_t words[(kKeyLength + 8) / 8];
+
+  private:
+    Key() noexcept : words{} {}
   };
+
+  // The entry for the name; null when the map has none.
+  CNetMsgMapEntry* FindEntry(const char* name) const;
+  CNetMsgMapEntry* FindEntry(const Key& key) const;
   struct KeyLess
   {
     bool operator()(const Key& a, const Key& b) const noexcept;

@@ -227,6 +227,60 @@ TEST_F(Dispatch, NamesAreKeyedOnTheirFirst36Characters)
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Dispatch, AReceivedNameEndsAtItsFirstZeroWhereverItFalls)
+{
+  // Entries named by prefixes of one text, so that a name cut one character
+  // short or read one too far would reach a neighbour. Bytes with the high
+  // bit set and ones come before and after the zero.
+  class CNamedEntry : public CNetMsgMapEntry
+  {
+  public:
+    CNamedEntry(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    const char* GetMsgName() const override { return m_name.c_str(); }
+    bool Handle(const void*, uint32_t) override
+    {
+      m_log.push_back(m_name);
+      return true;
+    }
+
+  private:
+    std::string m_name;
+    std::vector<std::string>& m_log;
+  };
+  const std::string text = ".?AVC\x01\x80ghijklmnopqrstuv\xffxyz012345678";
+  ASSERT_EQ(text.size(), 36u);
+  CNetMsgMap map(&dispatcher);
+  const std::size_t lengths[] = {1, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 35, 36};
+  for (std::size_t length : lengths)
+  {
+    map.AddEntry(new CNamedEntry(text.substr(0, length), log));
+  }
+  for (std::size_t length : lengths)
+  {
+    std::vector<uint8_t> bytes(CNetMsg::kMaxSize, 0);
+    PutLE32(bytes.data(), CNetMsg::kMagic);
+    PutLE32(bytes.data() + 4, CNetMsg::kHeaderSize);
+    for (int i = 0; i < CNetMsg::kNameSize; ++i)
+    {
+      bytes[8 + i] = i % 2 ? 0x01 : 0xFF;
+    }
+    std::memcpy(bytes.data() + 8, text.data(), length);
+    if (length < 36)
+    {
+      bytes[8 + length] = 0;
+    }
+    log.clear();
+    EXPECT_EQ(dispatcher.Dispatch(bytes.data(), 1), 1) << length;
+    EXPECT_EQ(log, std::vector<std::string>{text.substr(0, length)}) << length;
+  }
+  // A field that ends where no entry does reaches none.
+  std::vector<uint8_t> bytes(CNetMsg::kMaxSize, 0);
+  PutLE32(bytes.data(), CNetMsg::kMagic);
+  PutLE32(bytes.data() + 4, CNetMsg::kHeaderSize);
+  std::memcpy(bytes.data() + 8, text.data(), 12);
+  EXPECT_EQ(dispatcher.Dispatch(bytes.data(), 1), 0);
+}
+
 TEST_F(Dispatch, AMapOutlivingItsDispatcherIsDetached)
 {
   OwnerPtr<CNetMsgDispatcher> owned(new CNetMsgDispatcher);
