@@ -8,12 +8,30 @@
 #include "Server/Rules/CTerrainSpread.h"
 #include "Server/Rules/Directions.h"
 
+#include <set>
+
 namespace
 {
+// Adds the identifiers of the map blocks that hold the cells.
+void AddBlocks(const IKelmoraObjectMap* map, const MapPositionSet& cells, ChangedIds* blocks)
+{
+  const CKelmoraMap* terrainMap = GetKelmoraMap(map);
+  std::set<CKelmoraID> found;
+  if (blocks == nullptr || terrainMap == nullptr)
+  {
+    return;
+  }
+  terrainMap->CollectBlocks(&found, cells);
+  for (const CKelmoraID& block : found)
+  {
+    blocks->Insert(block);
+  }
+}
+
 // Paints the cells and reports them and the blocks the change redrew.
 void PaintCells(IKelmoraObjectMap* map, const LTerrainCategory& terrain,
                 const std::vector<MapPosition>& cells, std::vector<MapPosition>* changedCells,
-                MapBlockIds* changedBlocks)
+                ChangedIds* changedBlocks)
 {
   std::vector<MapPosition> touched;
   if (!ApplyMapTerrain(terrain, cells, &touched, map, CScenarioVisitor::kChange))
@@ -24,11 +42,7 @@ void PaintCells(IKelmoraObjectMap* map, const LTerrainCategory& terrain,
   {
     changedCells->insert(changedCells->end(), cells.begin(), cells.end());
   }
-  const CKelmoraMap* terrainMap = GetKelmoraMap(map);
-  if (changedBlocks != nullptr && terrainMap != nullptr)
-  {
-    terrainMap->CollectBlocks(changedBlocks, MapPositionSet(touched.begin(), touched.end()));
-  }
+  AddBlocks(map, MapPositionSet(touched.begin(), touched.end()), changedBlocks);
 }
 }
 
@@ -41,7 +55,7 @@ bool ComputeTerrainSpread(std::vector<MapPosition>* cells, const IKelmoraObjectM
 }
 
 void SpreadTerrainFrom(IKelmoraObjectMap* map, const LTerrainCategory& terrain, const MapPosition& centre,
-                       int count, std::vector<MapPosition>* changedCells, MapBlockIds* changedBlocks)
+                       int count, std::vector<MapPosition>* changedCells, ChangedIds* changedBlocks)
 {
   std::vector<MapPosition> cells;
   ComputeTerrainSpread(&cells, map, centre, count, terrain);
@@ -53,7 +67,7 @@ void SpreadTerrainFrom(IKelmoraObjectMap* map, const LTerrainCategory& terrain, 
 
 void SpreadTerrainAroundFortification(IKelmoraObjectMap* map, const LTerrainCategory& terrain,
                                       const CKelmoraID& fortificationId, int count,
-                                      std::vector<MapPosition>* changedCells, MapBlockIds* changedBlocks)
+                                      std::vector<MapPosition>* changedCells, ChangedIds* changedBlocks)
 {
   const CFortification* fortification = FindObjectAs<CFortification>(map, &fortificationId);
   if (fortification == nullptr)
@@ -67,7 +81,7 @@ void SpreadTerrainAroundFortification(IKelmoraObjectMap* map, const LTerrainCate
 }
 
 void SpreadTerrainAroundRod(IKelmoraObjectMap* map, const LTerrainCategory& terrain, const CKelmoraID& rodId,
-                            int count, std::vector<MapPosition>* changedCells, MapBlockIds* changedBlocks)
+                            int count, std::vector<MapPosition>* changedCells, ChangedIds* changedBlocks)
 {
   const CKelRod* rod = FindObjectAs<CKelRod>(map, &rodId);
   if (rod != nullptr && rod->GetPosition() != nullptr)
@@ -77,7 +91,7 @@ void SpreadTerrainAroundRod(IKelmoraObjectMap* map, const LTerrainCategory& terr
 }
 
 void TransformRodCell(IKelmoraObjectMap* map, const LTerrainCategory& terrain, const CKelmoraID& rodId,
-                      std::vector<MapPosition>* changedCells, MapBlockIds* changedBlocks)
+                      std::vector<MapPosition>* changedCells, ChangedIds* changedBlocks)
 {
   const CKelRod* rod = FindObjectAs<CKelRod>(map, &rodId);
   if (rod != nullptr && rod->GetPosition() != nullptr)
@@ -87,7 +101,7 @@ void TransformRodCell(IKelmoraObjectMap* map, const LTerrainCategory& terrain, c
 }
 
 void CollectFortificationCells(const IKelmoraObjectMap* map, const CKelmoraID& fortificationId,
-                               std::vector<MapPosition>* cells, MapBlockIds* blocks)
+                               std::vector<MapPosition>* cells, ChangedIds* blocks)
 {
   const CFortification* fortification = FindObjectAs<CFortification>(map, &fortificationId);
   if (cells == nullptr || fortification == nullptr)
@@ -104,9 +118,5 @@ void CollectFortificationCells(const IKelmoraObjectMap* map, const CKelmoraID& f
       footprint.insert({x, y});
     }
   }
-  const CKelmoraMap* terrainMap = GetKelmoraMap(map);
-  if (blocks != nullptr && terrainMap != nullptr)
-  {
-    terrainMap->CollectBlocks(blocks, footprint);
-  }
+  AddBlocks(map, footprint, blocks);
 }

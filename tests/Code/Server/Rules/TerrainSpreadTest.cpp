@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ const LTerrainCategory& kUndead = LTerrainCategory::L_UN;
 MapPosition At(int dx, int dy)
 {
   return {kCentre.x + dx, kCentre.y + dy};
+}
+
+std::set<CKelmoraID> IdsOf(const ChangedIds& ids)
+{
+  return {ids.begin(), ids.end()};
 }
 
 int StepsFromCentre(const MapPosition& cell)
@@ -185,7 +191,7 @@ TEST_F(TerrainSpread, ACityIsTheSpreaderOfItsOwnFootprint)
   const CKelmoraID village = zvtest::AddVillageAt(*m_map, 7, 1, {28, 34});
   zvtest::AddRodAt(*m_map, 2, {32, 36});
   Cells changed;
-  MapBlockIds blocks;
+  ChangedIds blocks;
   SpreadTerrainAroundFortification(m_map.get(), kUndead, village, 200, &changed, &blocks);
   ASSERT_EQ(changed.size(), 200u);
   EXPECT_EQ(changed[0], (MapPosition{30, 37}));
@@ -199,23 +205,23 @@ TEST_F(TerrainSpread, SpreadingPaintsTheCellsAndReportsThemAndTheirBlocks)
   const CKelmoraMap* terrainMap = GetKelmoraMap(m_map.get());
   const Cells expected = Spread(6);
   Cells changed = {At(-9, -9)};
-  MapBlockIds blocks;
+  ChangedIds blocks;
   SpreadTerrainAroundRod(m_map.get(), kUndead, m_rod, 6, &changed, &blocks);
   ASSERT_EQ(changed.size(), 7u);
   EXPECT_EQ(Cells(changed.begin() + 1, changed.end()), expected);
   for (const MapPosition& cell : expected)
   {
     EXPECT_EQ(zvtest::TerrainAt(*m_map, cell), kUndead);
-    EXPECT_EQ(blocks.count(terrainMap->MakeMapBlockId(cell)), 1u);
+    EXPECT_TRUE(blocks.Contains(terrainMap->MakeMapBlockId(cell)));
   }
   // The rod's own cell keeps its terrain until it is turned by itself.
   EXPECT_EQ(zvtest::TerrainAt(*m_map, kCentre), LTerrainCategory::L_NE);
   changed.clear();
-  blocks.clear();
+  blocks.Clear();
   TransformRodCell(m_map.get(), kUndead, m_rod, &changed, &blocks);
   EXPECT_EQ(changed, Cells{kCentre});
   EXPECT_EQ(zvtest::TerrainAt(*m_map, kCentre), kUndead);
-  EXPECT_EQ(blocks.count(terrainMap->MakeMapBlockId(kCentre)), 1u);
+  EXPECT_TRUE(blocks.Contains(terrainMap->MakeMapBlockId(kCentre)));
 }
 
 TEST_F(TerrainSpread, TheBlocksOfRedrawnNeighboursAreReportedToo)
@@ -224,18 +230,18 @@ TEST_F(TerrainSpread, TheBlocksOfRedrawnNeighboursAreReportedToo)
   // neighbours at x 39 lie in the block to the left, redrawn as well.
   const CKelmoraMap* terrainMap = GetKelmoraMap(m_map.get());
   Cells changed;
-  MapBlockIds blocks;
+  ChangedIds blocks;
   SpreadTerrainFrom(m_map.get(), kUndead, kCentre, 1, &changed, &blocks);
   EXPECT_EQ(changed, Cells{At(0, 1)});
-  EXPECT_EQ(blocks,
-            (MapBlockIds{terrainMap->MakeMapBlockId({40, 13}), terrainMap->MakeMapBlockId({39, 13})}));
+  EXPECT_EQ(IdsOf(blocks), (std::set<CKelmoraID>{terrainMap->MakeMapBlockId({40, 13}),
+                                                 terrainMap->MakeMapBlockId({39, 13})}));
 }
 
 TEST_F(TerrainSpread, NothingIsPaintedOrReportedWithoutCellsOrForOtherObjects)
 {
   const std::string before = zvtest::SnapshotScenario(*m_map);
   Cells changed;
-  MapBlockIds blocks;
+  ChangedIds blocks;
   SpreadTerrainFrom(m_map.get(), kUndead, kCentre, 0, &changed, &blocks);
   WallInCentre();
   SetCell(*m_map, At(1, 0), LTerrainCategory::L_NE, LGroundCategory::L_WATER);
@@ -246,7 +252,7 @@ TEST_F(TerrainSpread, NothingIsPaintedOrReportedWithoutCellsOrForOtherObjects)
   SpreadTerrainAroundRod(m_map.get(), kUndead, zvtest::VisitorVillage(1), 5, &changed, &blocks);
   SpreadTerrainAroundFortification(m_map.get(), kUndead, m_rod, 5, &changed, &blocks);
   EXPECT_TRUE(changed.empty());
-  EXPECT_TRUE(blocks.empty());
+  EXPECT_EQ(blocks.Size(), 0u);
   EXPECT_EQ(zvtest::SnapshotScenario(*m_map), walled);
 }
 
@@ -255,13 +261,13 @@ TEST_F(TerrainSpread, ACitysCellsAreCollectedRowByRowWithoutPainting)
   const CKelmoraMap* terrainMap = GetKelmoraMap(m_map.get());
   const std::string before = zvtest::SnapshotScenario(*m_map);
   Cells cells;
-  MapBlockIds blocks;
+  ChangedIds blocks;
   CollectFortificationCells(m_map.get(), zvtest::VisitorVillage(1), &cells, &blocks);
   ASSERT_EQ(cells.size(), 16u);
   EXPECT_EQ(cells.front(), (MapPosition{8, 8}));
   EXPECT_EQ(cells[1], (MapPosition{9, 8}));
   EXPECT_EQ(cells.back(), (MapPosition{11, 11}));
-  EXPECT_EQ(blocks, (MapBlockIds{terrainMap->MakeMapBlockId({8, 8})}));
+  EXPECT_EQ(IdsOf(blocks), (std::set<CKelmoraID>{terrainMap->MakeMapBlockId({8, 8})}));
   CollectFortificationCells(m_map.get(), zvtest::VisitorVillage(1), nullptr, &blocks);
   CollectFortificationCells(m_map.get(), m_rod, &cells, &blocks);
   EXPECT_EQ(cells.size(), 16u);
