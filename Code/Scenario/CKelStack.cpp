@@ -10,7 +10,9 @@
 #include "Data/IUsUnit.h"
 #include "Data/ItemCasts.h"
 #include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
 #include "Data/TItemTypeList.h"
+#include "Data/TUnitModifier.h"
 #include "Data/UnitCasts.h"
 #include "Scenario/CFortification.h"
 #include "Scenario/CKelInventoryStack.h"
@@ -345,6 +347,36 @@ bool CKelStack::ApplyEquipmentToStack(IKelmoraObjectMap* map, int slot, bool lay
   for (int i = 0; i < m_group->GetUnitCount(map); ++i)
   {
     if (!ApplyEquipment(map, *m_group->GetUnitId(i), slot, layOn))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CKelStack::CanCarryEquipment(const IKelmoraObjectMap* map, IUsUnit* type) const
+{
+  for (int slot = 0; slot < 2; ++slot)
+  {
+    const CKelmoraID* itemId = GetEquippedItem(slot);
+    if (itemId == nullptr)
+    {
+      continue;
+    }
+    IItem* item = FindItemType(map, *itemId);
+    const IItemExEquipment* equipment = CastToEquipmentItem(item);
+    if (equipment == nullptr || equipment->GetModifierId() == nullptr)
+    {
+      return false;
+    }
+    const bool banner = item->GetCategory() != nullptr && *item->GetCategory() == LItemCategory::L_BANNER;
+    if (!banner && CastToStackLeader(type) == nullptr)
+    {
+      continue;
+    }
+    const TUnitModifier* modifier =
+        FindRecord<TUnitModifier>(LoadedTable(&CGlobalData::GetModifiers), *equipment->GetModifierId());
+    if (modifier == nullptr || !modifier->CanApplyToUnit(type))
     {
       return false;
     }

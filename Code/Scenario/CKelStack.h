@@ -16,6 +16,7 @@ class CKelUnitGroupStack;
 class CScenarioVisitor;
 class IKelmoraStream;
 class IUsStackLeader;
+class IUsUnit;
 class TRaceType;
 
 // A band of units on one map cell, led by its leader: where it stands, the
@@ -125,6 +126,10 @@ public:
   // The effects of both slots laid on, or taken off, one unit of the group.
   bool AddEquipmentModifiers(IKelmoraObjectMap* map, const CKelmoraID& unitId);
   bool RemoveEquipmentModifiers(IKelmoraObjectMap* map, const CKelmoraID& unitId);
+  // Whether the effects of both slots can be laid on a unit of that type
+  // joining the group (the effects of a leader's items when the type leads
+  // stacks, a banner's on any type).
+  bool CanCarryEquipment(const IKelmoraObjectMap* map, IUsUnit* type) const;
 
 private:
   bool ApplyEquipment(IKelmoraObjectMap* map, const CKelmoraID& unitId, int slot, bool layOn);

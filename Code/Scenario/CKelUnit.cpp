@@ -356,14 +356,20 @@ bool CKelUnit::Overlay(CScenarioVisitor* visitor, const CKelUnit& other)
   return true;
 }
 
-bool CKelUnit::ChangeType(CScenarioVisitor* /*visitor*/, const CKelmoraID& typeId)
+bool CKelUnit::CanChangeType(const CKelmoraID& typeId) const
 {
   IUsUnit* type = FindUnitType(typeId);
   IUsUnit* base = GetBaseType();
-  if (type == nullptr || base == nullptr || !IsSameClass(*type, *base))
+  return type != nullptr && base != nullptr && IsSameClass(*type, *base);
+}
+
+bool CKelUnit::ChangeType(CScenarioVisitor* /*visitor*/, const CKelmoraID& typeId)
+{
+  if (!CanChangeType(typeId))
   {
     return false;
   }
+  IUsUnit* type = FindUnitType(typeId);
   CUmModifier* lowest = nullptr;
   for (CUmModifier* modifier = CastToModifier(m_record->type); modifier != nullptr;
        modifier = CastToModifier(modifier->GetPrev()))

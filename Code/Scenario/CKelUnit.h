@@ -79,6 +79,9 @@ public:
   // Makes this unit a copy of the other: base type, modifiers, name, hit
   // points and experience; its creation turn becomes 1.
   bool Overlay(CScenarioVisitor* visitor, const CKelUnit& other);
+  // Whether ChangeType takes the type: a unit type of the game data of the
+  // same kind as the unit's own type.
+  bool CanChangeType(const CKelmoraID& typeId) const;
   // Puts another type of the same kind under the modifiers; full hit
   // points, no experience.
   bool ChangeType(CScenarioVisitor* visitor, const CKelmoraID& typeId);

@@ -11,6 +11,7 @@
 #include "Scenario/StreamErrors.h"
 #include "Scenario/StreamRecord.h"
 #include "Scenario/UnitPlaces.h"
+#include "Scenario/UnitQueries.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 
 #include <algorithm>
@@ -36,8 +37,7 @@ std::size_t Slot(int position)
 // The places a unit of the map takes: 0 for none, 1 small, 2 big.
 int PlacesOfUnit(const IKelmoraObjectMap* map, const CKelmoraID* unitId)
 {
-  const CKelUnit* unit = unitId != nullptr ? FindObjectAs<CKelUnit>(map, unitId) : nullptr;
-  return unit != nullptr && unit->IsCreated() ? GetPlacesOfType(unit->GetUnitType()->GetId()) : 0;
+  return GetPlacesOfType(GetUnitTypeId(unitId, map));
 }
 }
 
@@ -149,8 +149,8 @@ void CKelUnitGroup::ExportPositions(CUnitPosValidator::Records* records, const I
   {
     CUnitPosValidator::Record& record = (*records)[Slot(position)];
     const CKelmoraID* unitId = m_positions[Slot(position)].Get();
-    const CKelUnit* unit = unitId != nullptr ? FindObjectAs<CKelUnit>(map, unitId) : nullptr;
-    if (unit == nullptr || !unit->IsCreated())
+    const CKelmoraID* typeId = GetUnitTypeId(unitId, map);
+    if (typeId == nullptr)
     {
       record = CUnitPosValidator::Record();
       continue;
@@ -163,7 +163,7 @@ void CKelUnitGroup::ExportPositions(CUnitPosValidator::Records* records, const I
       continue;
     }
     record.unitId = SmartPtr<CKelmoraID>(new CKelmoraID(*unitId));
-    record.typeId = SmartPtr<CKelmoraID>(new CKelmoraID(*unit->GetUnitType()->GetId()));
+    record.typeId = SmartPtr<CKelmoraID>(new CKelmoraID(*typeId));
   }
 }
 

@@ -71,7 +71,9 @@ bool CKelUnitGroupStack::CanAddUnitType(const IKelmoraObjectMap* map, const CKel
   {
     return false;
   }
-  return CastToGuardian(type) == nullptr;
+  // The stack's equipment lays its effects on a unit that joins it.
+  return type != nullptr && CastToGuardian(type) == nullptr && m_stack != nullptr &&
+         m_stack->CanCarryEquipment(map, type);
 }
 
 bool CKelUnitGroupStack::CanRemoveUnitId(const IKelmoraObjectMap* map, const CKelmoraID& unitId) const

@@ -86,6 +86,12 @@ bool GetUnitEffectFlags(const CKelmoraID& unitId, bool* boost, bool* lower, bool
   return true;
 }
 
+const CKelmoraID* GetUnitTypeId(const CKelmoraID* unitId, const IKelmoraObjectMap* map)
+{
+  const CKelUnit* unit = FindObjectAs<CKelUnit>(map, unitId);
+  return unit != nullptr && unit->IsCreated() ? unit->GetUnitType()->GetId() : nullptr;
+}
+
 bool CompareUnitTypes(const CKelmoraID& a, const CKelmoraID& b)
 {
   const IUsSoldier* first = FindSoldierType(a);

@@ -5,6 +5,10 @@ class IKelmoraObjectMap;
 
 // Read-only questions about units and unit types.
 
+// The identifier of the unit's type as the top of its modifier chain answers
+// it; null for a null identifier or one that is not a created unit.
+const CKelmoraID* GetUnitTypeId(const CKelmoraID* unitId, const IKelmoraObjectMap* map);
+
 // Which kinds of temporary effect lie on a live unit: a boosting or a
 // lowering spell's modifier, or a boost potion's. All false for a dead unit;
 // false when the identifier is not a unit.

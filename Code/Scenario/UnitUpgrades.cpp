@@ -113,6 +113,26 @@ bool GetLeaderUpgradeTargets(std::vector<CKelmoraID>* list, const CKelmoraID& ty
   return true;
 }
 
+bool IsNextLevelType(IUsUnit* current, const CKelmoraID& newTypeId)
+{
+  IUsUnit* next = FindUnitType(newTypeId);
+  if (current == nullptr || next == nullptr || current->GetCategory() == nullptr ||
+      next->GetCategory() == nullptr || !(*current->GetCategory() == *next->GetCategory()))
+  {
+    return false;
+  }
+  const CKelmoraID* previous = nullptr;
+  if (const IUsRacialSoldier* soldier = CastToRacialSoldier(next))
+  {
+    previous = soldier->GetPrevId();
+  }
+  else if (const IUsLeader* leader = CastToLeader(next))
+  {
+    previous = leader->GetPrevId();
+  }
+  return previous != nullptr && *previous == *current->GetId();
+}
+
 SoldierUpgrade GetSoldierUpgradeType(const IKelmoraObjectMap* map, const CKelmoraID& unitId,
                                      const CPlayerBuildings* buildings)
 {

@@ -20,6 +20,11 @@ bool GetUnitUpgradeTargets(std::vector<CKelmoraID>* list, const CKelmoraID& type
 // for an unknown type or one that leads no stack.
 bool GetLeaderUpgradeTargets(std::vector<CKelmoraID>* list, const CKelmoraID& typeId);
 
+// Whether the new type is the next level of the current one: both of one
+// unit category, and the new type a racial soldier that grows from the
+// current type or, failing that, a leader that does.
+bool IsNextLevelType(IUsUnit* current, const CKelmoraID& newTypeId);
+
 struct SoldierUpgrade
 {
   IUsUnit* type = nullptr;

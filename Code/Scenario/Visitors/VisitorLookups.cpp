@@ -87,3 +87,14 @@ bool AreAllUnitsListed(const IKelmoraObjectMap* map, const CKelUnitGroup& group)
   }
   return true;
 }
+
+CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
+{
+  CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
+  return unit != nullptr && unit->IsCreated() ? unit : nullptr;
+}
+
+CKelUnit* FindListedUnit(const CKelmoraID& unitId, const CKelUnitList* units, const IKelmoraObjectMap* map)
+{
+  return units != nullptr && units->Find(unitId) != units->End() ? FindCreatedUnit(map, unitId) : nullptr;
+}

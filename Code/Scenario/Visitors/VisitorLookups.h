@@ -10,6 +10,8 @@ class CKelUnitGroup;
 class CKelMission;
 class CKelStack;
 class CKelStackList;
+class CKelUnit;
+class CKelUnitList;
 class IMapElement;
 class CKelmoraPlan;
 
@@ -53,3 +55,8 @@ bool CanDestroyAllItems(const IKelmoraObjectMap* map, const CKelInventory& inven
 // Whether every unit of the group is a unit of the map in the unit list:
 // what removing them all needs.
 bool AreAllUnitsListed(const IKelmoraObjectMap* map, const CKelUnitGroup& group);
+
+// The created unit of that identifier in the map, or null.
+CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId);
+// The same when the unit list also holds it; null otherwise.
+CKelUnit* FindListedUnit(const CKelmoraID& unitId, const CKelUnitList* units, const IKelmoraObjectMap* map);

@@ -9,6 +9,7 @@
 #include "Content/ScenarioDatabase.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/DbfFormat.h"
+#include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/StreamClassRegistry.h"
 
@@ -62,6 +63,19 @@ std::string MapBytes(CKelmoraScenarioMap& map)
     return "";
   }
   return std::string(reinterpret_cast<const char*>(bits.GetData()), static_cast<std::size_t>(bits.GetSize()));
+}
+
+void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map, const TempDir& dir)
+{
+  const std::string path = (dir / "reloaded.sg").string();
+  {
+    CKelStreamEnvFile env(path.c_str(), map.GetScenarioId(), static_cast<const void*>(nullptr));
+    ASSERT_TRUE(map.Stream(&env)) << (env.GetError() != nullptr ? env.GetError() : "");
+  }
+  CKelmoraScenarioMap loaded(*map.GetScenarioId());
+  CKelStreamEnvFile env(path.c_str(), map.GetScenarioId());
+  ASSERT_TRUE(loaded.Stream(&env)) << (env.GetError() != nullptr ? env.GetError() : "");
+  ExpectSameObjects(map, loaded);
 }
 
 void ExpectSameObjects(const CKelmoraScenarioMap& expected, const CKelmoraScenarioMap& actual,

@@ -21,6 +21,9 @@ std::string MapBytes(CKelmoraScenarioMap& map);
 // texts in all three languages (the network form carries only one).
 void ExpectSameObjects(const CKelmoraScenarioMap& expected, const CKelmoraScenarioMap& actual,
                        bool allLanguages = true);
+// Saves the map into a save file of the folder and loads it back: every
+// object comes back the same.
+void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map, const TempDir& dir);
 
 // A scenario database in a folder of the temporary folder: the game's
 // scenario tables and the tables of the test objects, empty.

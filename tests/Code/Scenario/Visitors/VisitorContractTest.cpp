@@ -1,5 +1,6 @@
 #include "../ScenarioFixture.h"
 #include "../TestObjects.h"
+#include "../UnitFixtures.h"
 #include "../VisitorFixture.h"
 
 #include "Base/CCurrency.h"
@@ -12,6 +13,7 @@
 #include "Scenario/CKelInventoryStack.h"
 #include "Scenario/CKelItem.h"
 #include "Scenario/CKelStack.h"
+#include "Scenario/CKelUnitGroupStack.h"
 #include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
 #include "Scenario/Visitors/Bags/CVisitorEraseBag.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
@@ -50,7 +52,14 @@
 #include "Scenario/Visitors/Stacks/CVisitorLeaderUpgrade.h"
 #include "Scenario/Visitors/Stacks/CVisitorLeaderUpgradeCount.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
+#include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
+#include "Scenario/Visitors/Units/CVisitorChangeUnitXP.h"
+#include "Scenario/Visitors/Units/CVisitorReviveUnit.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
+#include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
+#include "Scenario/Visitors/Units/CVisitorUpgradeUnit.h"
 #include "Scenario/Visitors/Villages/CVisitorChangePreviousOwner.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageSize.h"
@@ -364,6 +373,41 @@ std::vector<Case> Cases()
       {"unit removed from a player",
        [=](auto* m, int mode) { return ApplyRmvUnitFromGroup(LeaderOf(m, s1), p1, m, mode); }, false},
       {"no unit removed", [=](auto* m, int mode) { return ApplyRmvUnitFromGroup(p1, s1, m, mode); }, false},
+      {"unit wounded", [=](auto* m, int mode) { return ApplyChangeUnitHP(LeaderOf(m, s1), -1, m, mode); },
+       true},
+      {"player wounded", [=](auto* m, int mode) { return ApplyChangeUnitHP(p1, -1, m, mode); }, false},
+      {"unit trained", [=](auto* m, int mode) { return ApplyChangeUnitXP(LeaderOf(m, s1), 1, m, mode); },
+       true},
+      {"leader named",
+       [=](auto* m, int mode) { return ApplyChangeUnitName(LeaderOf(m, s1), "Ysolde", m, mode); }, true},
+      {"leader named with 18 characters",
+       [=](auto* m, int mode) { return ApplyChangeUnitName(LeaderOf(m, s1), "Ysolde of the Fens", m, mode); },
+       true},
+      {"live unit revived", [=](auto* m, int mode) { return ApplyReviveUnit(LeaderOf(m, s1), m, mode); },
+       false},
+      {"leader raised to no type",
+       [=](auto* m, int mode) { return ApplyUpgradeUnit(LeaderOf(m, s1), kSpell, s1, m, mode); }, false},
+      {"soldier added to a garrison",
+       [=](auto* m, int mode) { return ApplyAddUnitToGroup(zvtest::SmallSoldier(), v3, 0, turn, m, mode); },
+       true},
+      {"leader added to a garrison",
+       [=](auto* m, int mode) { return ApplyAddUnitToGroup(leader, v3, 0, turn, m, mode); }, false},
+      {"leader moved to the first place",
+       [=](auto* m, int mode)
+       {
+         const int at = FindObjectAs<CKelStack>(m, &s1)->GetGroup()->GetPosition(LeaderOf(m, s1));
+         return ApplySwapUnitPosition(at, s1, 0, s1, m, mode);
+       },
+       true},
+      {"leader moved into a garrison",
+       [=](auto* m, int mode)
+       {
+         const int at = FindObjectAs<CKelStack>(m, &s1)->GetGroup()->GetPosition(LeaderOf(m, s1));
+         return ApplySwapUnitPosition(at, s1, 0, v3, m, mode);
+       },
+       false},
+      {"unit moved to place 6",
+       [=](auto* m, int mode) { return ApplySwapUnitPosition(0, s1, 6, s1, m, mode); }, false},
       // Items and bags.
       {"item destroyed", [=](auto* m, int mode) { return ApplyDestroyItem(s2, ItemOf(m, s2), m, mode); },
        true},
