@@ -6,6 +6,7 @@
 #include "Scenario/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/UnitPlaces.h"
+#include "Scenario/UnitQueries.h"
 
 namespace
 {
@@ -15,12 +16,6 @@ constexpr int kUnitTypeIdType = 5;
 bool IsPosition(int position)
 {
   return position >= 0 && position < CUnitPosValidator::kPositionCount;
-}
-
-const CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
-{
-  const CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
-  return unit != nullptr && unit->IsCreated() ? unit : nullptr;
 }
 }
 

@@ -86,10 +86,16 @@ bool GetUnitEffectFlags(const CKelmoraID& unitId, bool* boost, bool* lower, bool
   return true;
 }
 
+CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
+{
+  CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
+  return unit != nullptr && unit->IsCreated() ? unit : nullptr;
+}
+
 const CKelmoraID* GetUnitTypeId(const CKelmoraID* unitId, const IKelmoraObjectMap* map)
 {
-  const CKelUnit* unit = FindObjectAs<CKelUnit>(map, unitId);
-  return unit != nullptr && unit->IsCreated() ? unit->GetUnitType()->GetId() : nullptr;
+  const CKelUnit* unit = unitId != nullptr ? FindCreatedUnit(map, *unitId) : nullptr;
+  return unit != nullptr ? unit->GetUnitType()->GetId() : nullptr;
 }
 
 bool CompareUnitTypes(const CKelmoraID& a, const CKelmoraID& b)

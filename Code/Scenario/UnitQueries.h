@@ -1,10 +1,13 @@
 #pragma once
 
+class CKelUnit;
 class CKelmoraID;
 class IKelmoraObjectMap;
 
 // Read-only questions about units and unit types.
 
+// The created unit of that identifier in the map, or null.
+CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId);
 // The identifier of the unit's type as the top of its modifier chain answers
 // it; null for a null identifier or one that is not a created unit.
 const CKelmoraID* GetUnitTypeId(const CKelmoraID* unitId, const IKelmoraObjectMap* map);

@@ -16,6 +16,7 @@
 #include "Scenario/CPlayerBuildings.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/UnitQueries.h"
 
 #include <algorithm>
 
@@ -57,12 +58,6 @@ const CKelmoraID* UpgradeBuildingOf(IUsUnit* type)
   return soldier != nullptr ? soldier->GetUpgradeBuildingId() : nullptr;
 }
 
-// The created unit of that identifier in the map, or null.
-CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
-{
-  CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
-  return unit != nullptr && unit->IsCreated() ? unit : nullptr;
-}
 }
 
 bool GetUnitUpgradeTargets(std::vector<CKelmoraID>* list, const CKelmoraID& typeId)

@@ -13,6 +13,7 @@
 #include "Scenario/CKelUnitList.h"
 #include "Scenario/CKelmoraPlan.h"
 #include "Scenario/IMapElement.h"
+#include "Scenario/UnitQueries.h"
 
 CKelStack* FindListedStack(const CKelmoraID& stackId, const CKelStackList* stacks,
                            const IKelmoraObjectMap* map)
@@ -86,12 +87,6 @@ bool AreAllUnitsListed(const IKelmoraObjectMap* map, const CKelUnitGroup& group)
     }
   }
   return true;
-}
-
-CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
-{
-  CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
-  return unit != nullptr && unit->IsCreated() ? unit : nullptr;
 }
 
 CKelUnit* FindListedUnit(const CKelmoraID& unitId, const CKelUnitList* units, const IKelmoraObjectMap* map)

@@ -56,7 +56,6 @@ bool CanDestroyAllItems(const IKelmoraObjectMap* map, const CKelInventory& inven
 // what removing them all needs.
 bool AreAllUnitsListed(const IKelmoraObjectMap* map, const CKelUnitGroup& group);
 
-// The created unit of that identifier in the map, or null.
-CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId);
-// The same when the unit list also holds it; null otherwise.
+// The created unit of that identifier in the map when the unit list also
+// holds it; null otherwise.
 CKelUnit* FindListedUnit(const CKelmoraID& unitId, const CKelUnitList* units, const IKelmoraObjectMap* map);

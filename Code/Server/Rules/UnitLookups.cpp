@@ -13,12 +13,6 @@ IUsUnit* FindGameUnitType(const CKelmoraID& typeId)
   return FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), typeId);
 }
 
-CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId)
-{
-  CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
-  return unit != nullptr && unit->IsCreated() ? unit : nullptr;
-}
-
 IUsSoldier* GetUnitSoldier(const CKelUnit* unit)
 {
   return unit != nullptr ? CastToSoldier(unit->GetUnitType()) : nullptr;

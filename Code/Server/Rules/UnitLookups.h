@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scenario/UnitQueries.h" // FindCreatedUnit
+
 class CKelUnit;
 class CKelmoraID;
 class IKelmoraObjectMap;
@@ -11,7 +13,5 @@ class IUsUnit;
 
 // The unit type of the loaded game data, or null.
 IUsUnit* FindGameUnitType(const CKelmoraID& typeId);
-// The created unit of that identifier, or null.
-CKelUnit* FindCreatedUnit(const IKelmoraObjectMap* map, const CKelmoraID& unitId);
 // The unit's modified type as a soldier; null for a null unit.
 IUsSoldier* GetUnitSoldier(const CKelUnit* unit);

@@ -2,7 +2,7 @@
 
 #include "Scenario/CKelUnit.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
-#include "Scenario/Visitors/VisitorLookups.h"
+#include "Scenario/UnitQueries.h"
 
 CVisitorChangeUnitHP::CVisitorChangeUnitHP(const CKelmoraID& unitId, int amount, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_unitId(unitId), m_amount(amount)

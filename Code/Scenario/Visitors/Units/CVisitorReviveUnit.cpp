@@ -2,7 +2,7 @@
 
 #include "Scenario/CKelUnit.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
-#include "Scenario/Visitors/VisitorLookups.h"
+#include "Scenario/UnitQueries.h"
 
 CVisitorReviveUnit::CVisitorReviveUnit(const CKelmoraID& unitId, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_unitId(unitId)
