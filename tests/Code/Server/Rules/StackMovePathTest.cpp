@@ -309,8 +309,8 @@ TEST_F(StackPath, InvisibleStacksBlockOnlyMoversThatKnowOfThem)
 
 TEST_F(StackPath, GoalsOnCitiesRuinsAndSitesAreTheirFarCorners)
 {
-  AddElement("RU", 1, {34, 20}, {2, 2});
-  AddElement("SI", 1, {36, 24}, {2, 2});
+  AddElement("RU", 91, {34, 20}, {2, 2});
+  AddElement("SI", 91, {36, 24}, {2, 2});
   AddStackAt(4, 2, {40, 40});
   const struct
   {
@@ -403,8 +403,8 @@ protected:
   {
     StackPath::SetUp();
     AddStackAt(4, 1, {17, 16});
-    AddElement("BG", 1, {16, 17});
-    AddElement("RD", 1, {13, 16});
+    AddElement("BG", 91, {16, 17});
+    AddElement("RD", 91, {13, 16});
     SetGround({14, 16}, LGroundCategory::L_MOUNTAIN);
     AddStackAt(5, 2, {14, 14}, true);
     AddStackAt(6, 3, {13, 15});
