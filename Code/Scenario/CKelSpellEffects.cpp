@@ -60,6 +60,12 @@ bool CKelSpellEffects::RemoveEffect(CScenarioVisitor* /*visitor*/, const CKelmor
   return true;
 }
 
+bool CKelSpellEffects::RemoveUnitEffects(CScenarioVisitor* /*visitor*/, const CKelmoraID& unit)
+{
+  std::erase_if(m_effects, [&unit](const Effect& effect) { return effect.unit == unit; });
+  return true;
+}
+
 bool CKelSpellEffects::Stream(const IKelmoraObjectMap* /*map*/, IKelmoraStreamEnv* env)
 {
   auto fields = [](IKelmoraStream* stream, Effect* effect)

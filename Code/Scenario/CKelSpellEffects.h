@@ -43,6 +43,8 @@ public:
                  const CKelmoraID& caster, const CTurnNumber& endTurn);
   // False when the pair has none.
   bool RemoveEffect(CScenarioVisitor* visitor, const CKelmoraID& unit, const CKelmoraID& origin);
+  // Removes every effect on the unit; true also when it has none.
+  bool RemoveUnitEffects(CScenarioVisitor* visitor, const CKelmoraID& unit);
   const_iterator Begin() const { return m_effects.begin(); }
   const_iterator End() const { return m_effects.end(); }
 

@@ -33,11 +33,16 @@ const MapSize* CKelTomb::GetSize() const
   return &footprint;
 }
 
+bool CKelTomb::CanAddEntry(const CKelmoraID* stackOwner, const CKelmoraID* killer)
+{
+  return (stackOwner != nullptr || killer != nullptr) && IsAbsentOrPlayer(stackOwner) &&
+         IsAbsentOrPlayer(killer);
+}
+
 bool CKelTomb::AddEntry(const CKelmoraID* stackOwner, const CKelmoraID* killer, const char* name,
                         const CTurnNumber& turn)
 {
-  if ((stackOwner == nullptr && killer == nullptr) || !IsAbsentOrPlayer(stackOwner) ||
-      !IsAbsentOrPlayer(killer))
+  if (!CanAddEntry(stackOwner, killer))
   {
     return false;
   }

@@ -47,7 +47,10 @@ public:
   Entries::const_iterator BeginEntries() const { return m_entries.begin(); }
   Entries::const_iterator EndEntries() const { return m_entries.end(); }
   int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
-  // A loss: false when both players are absent or a given one is no player.
+  // Whether AddEntry takes a loss with these players: at least one, and
+  // each given one a player's identifier.
+  static bool CanAddEntry(const CKelmoraID* stackOwner, const CKelmoraID* killer);
+  // A loss: false when CanAddEntry refuses.
   bool AddEntry(const CKelmoraID* stackOwner, const CKelmoraID* killer, const char* name,
                 const CTurnNumber& turn);
   // Places the tomb with its first loss; false when it is placed already.

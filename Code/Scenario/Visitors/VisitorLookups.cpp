@@ -59,14 +59,14 @@ bool IsFreeId(const IKelmoraObjectMap* map, const CKelmoraID& id)
   return id.IsValid() && map != nullptr && map->FindObject(&id) == nullptr;
 }
 
-bool CanDestroyAllItems(const IKelmoraObjectMap* map, const CKelInventory& inventory)
+bool AreAllItemsListed(const IKelmoraObjectMap* map, const CKelInventory& inventory)
 {
   const CKelItemList* items = GetItemList(map);
   for (int i = 0; i < inventory.GetItemCount(); ++i)
   {
     const CKelmoraID& item = *inventory.GetItemAt(i);
     if (items == nullptr || items->Find(item) == items->End() ||
-        FindObjectAs<CKelItem>(map, &item) == nullptr || !inventory.CanRemoveItem(item))
+        FindObjectAs<CKelItem>(map, &item) == nullptr)
     {
       return false;
     }

@@ -49,9 +49,9 @@ template <class T> T* InsertNewObject(IKelmoraObjectMap* map, std::unique_ptr<T>
   return object.release();
 }
 
-// Whether every item of the inventory is an item of the map in the item list
-// that the inventory would let go: what destroying them all needs.
-bool CanDestroyAllItems(const IKelmoraObjectMap* map, const CKelInventory& inventory);
+// Whether every item of the inventory is an item of the map in the item list:
+// what destroying them all needs.
+bool AreAllItemsListed(const IKelmoraObjectMap* map, const CKelInventory& inventory);
 // Whether every unit of the group is a unit of the map in the unit list:
 // what removing them all needs.
 bool AreAllUnitsListed(const IKelmoraObjectMap* map, const CKelUnitGroup& group);

@@ -40,6 +40,7 @@
 #include "Scenario/CPlayerBuildings.h"
 #include "Scenario/CPlayerKnownSpells.h"
 #include "Scenario/CScenarioHintList.h"
+#include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,24 @@ CKelmoraID VisitorLeaderType()
 CKelmoraID VisitorVillage(int number)
 {
   return CityId(kScenario, number);
+}
+
+CKelmoraID GiveWearableItem(CKelmoraScenarioMap& map, const CKelmoraID& stackId)
+{
+  CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+  const TItemTypeList& types = *CGlobalData::Get()->GetItemTypes();
+  for (auto it = types.Begin(); stack != nullptr && it != types.End(); ++it)
+  {
+    const CKelmoraID item = AddItem(map, it->first);
+    EXPECT_TRUE(stack->GetInventory()->AddItem(nullptr, item, &map));
+    if (stack->CanEquipItem(&item, &map))
+    {
+      return item;
+    }
+    EXPECT_TRUE(ApplyDestroyItem(stackId, item, &map, CScenarioVisitor::kChange));
+  }
+  ADD_FAILURE() << "no item the leader may wear";
+  return CKelmoraID();
 }
 
 std::string SnapshotScenario(const CKelmoraScenarioMap& map)

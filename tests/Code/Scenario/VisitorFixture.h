@@ -37,6 +37,11 @@ CKelmoraID VisitorItemType();
 // The leader type of the fixture's stacks.
 CKelmoraID VisitorLeaderType();
 
+// A new item of the first item type, in table order, that the stack's
+// leader may wear, in the stack's inventory (invalid, with a failure, when
+// there is none).
+CKelmoraID GiveWearableItem(CKelmoraScenarioMap& map, const CKelmoraID& stackId);
+
 // Every object that can stream, in identifier order, through the network
 // stream environment: equal snapshots mean an unchanged scenario. An object
 // that refuses to write leaves a mark with its identifier.

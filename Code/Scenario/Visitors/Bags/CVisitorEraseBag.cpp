@@ -29,7 +29,7 @@ bool CVisitorEraseBag::VisitBagList(int mode, CKelBagList* bags)
   if (mode == kCheck)
   {
     return bag != nullptr && bags->Find(m_bagId) != bags->End() &&
-           CanDestroyAllItems(map, *bag->GetInventory());
+           AreAllItemsListed(map, *bag->GetInventory());
   }
   return m_plan != nullptr && m_plan->RemoveElement(bag) && bag->DestroyItems(map) &&
          bags->Remove(map, this, m_bagId) && map->EraseObject(m_bagId);

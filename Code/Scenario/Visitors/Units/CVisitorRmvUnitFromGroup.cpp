@@ -8,8 +8,6 @@
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/UnitGroupOwners.h"
 
-#include <vector>
-
 CVisitorRmvUnitFromGroup::CVisitorRmvUnitFromGroup(const CKelmoraID& unitId, const CKelmoraID& groupOwnerId,
                                                    IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_unitId(unitId), m_groupOwnerId(groupOwnerId)
@@ -34,26 +32,7 @@ bool CVisitorRmvUnitFromGroup::VisitUnitList(int mode, CKelUnitList* units)
 
 bool CVisitorRmvUnitFromGroup::VisitSpellEffects(int mode, CKelSpellEffects* effects)
 {
-  if (mode == kCheck)
-  {
-    return true;
-  }
-  std::vector<CKelmoraID> origins;
-  for (auto it = effects->Begin(); it != effects->End(); ++it)
-  {
-    if (it->unit == m_unitId)
-    {
-      origins.push_back(it->origin);
-    }
-  }
-  for (const CKelmoraID& origin : origins)
-  {
-    if (!effects->RemoveEffect(this, m_unitId, origin))
-    {
-      return false;
-    }
-  }
-  return true;
+  return mode == kCheck || effects->RemoveUnitEffects(this, m_unitId);
 }
 
 bool ApplyRmvUnitFromGroup(const CKelmoraID& unitId, const CKelmoraID& groupOwnerId,

@@ -79,24 +79,6 @@ protected:
   {
     return FindItemOwnerInventory(m_map.get(), owner);
   }
-  // Items of every type, in table order, given to the stack; the first of
-  // them that its leader may wear.
-  CKelmoraID GiveWearableItem(CKelStack* stack)
-  {
-    CKelmoraID wearable;
-    const TItemTypeList& types = *CGlobalData::Get()->GetItemTypes();
-    for (auto it = types.Begin(); it != types.End() && !wearable.IsValid(); ++it)
-    {
-      const CKelmoraID candidate = zvtest::AddItem(*m_map, it->first);
-      EXPECT_TRUE(stack->GetInventory()->AddItem(nullptr, candidate, m_map.get()));
-      if (stack->CanEquipItem(&candidate, m_map.get()))
-      {
-        wearable = candidate;
-      }
-    }
-    EXPECT_TRUE(wearable.IsValid()) << "no item the leader may wear";
-    return wearable;
-  }
 
   std::unique_ptr<CKelmoraScenarioMap> m_map;
   std::vector<CKelmoraID> m_items;
@@ -139,7 +121,7 @@ TEST_F(ItemVisitors, ALeaderEquipsAndUnequipsACarriedItem)
 {
   const CKelmoraID stackId = VisitorStack(1);
   CKelStack* stack = Stack(1);
-  const CKelmoraID item = GiveWearableItem(stack);
+  const CKelmoraID item = zvtest::GiveWearableItem(*m_map, stackId);
   ASSERT_TRUE(item.IsValid());
 
   EXPECT_FALSE(ApplyEquipItem(stackId, item, 2, m_map.get(), kChange));
@@ -220,7 +202,7 @@ TEST_F(ItemVisitors, AnOverlaidItemTakesTheTypeOfItsSource)
 TEST_F(ItemVisitors, AnEquippedItemStaysAsItIs)
 {
   const CKelmoraID stack = VisitorStack(1);
-  const CKelmoraID item = GiveWearableItem(Stack(1));
+  const CKelmoraID item = zvtest::GiveWearableItem(*m_map, stack);
   ASSERT_TRUE(item.IsValid());
   const CKelmoraID otherItem = *InventoryOf(VisitorStack(2))->GetItemAt(0);
   const CKelItem* source = FindObjectAs<CKelItem>(m_map.get(), &otherItem);

@@ -47,8 +47,10 @@
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStackInside.h"
 #include "Scenario/Visitors/Stacks/CVisitorEnterFortification.h"
+#include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorExitFortification.h"
 #include "Scenario/Visitors/Stacks/CVisitorInvisibleStack.h"
+#include "Scenario/Visitors/Stacks/CVisitorKillStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorLeaderUpgrade.h"
 #include "Scenario/Visitors/Stacks/CVisitorLeaderUpgradeCount.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
@@ -363,6 +365,30 @@ std::vector<Case> Cases()
          return ApplyExitFortification(s1, {12, 12}, m, mode);
        },
        false},
+      {"stack erased", [=](auto* m, int mode) { return ApplyEraseStack(s1, m, mode); }, true},
+      {"stack with an item erased", [=](auto* m, int mode) { return ApplyEraseStack(s2, m, mode); }, true},
+      {"stack inside a city erased", [=](auto* m, int mode) { return ApplyEraseStack(s3, m, mode); }, true},
+      {"no stack erased", [=](auto* m, int mode) { return ApplyEraseStack(VisitorStack(9), m, mode); },
+       false},
+      {"city erased as a stack", [=](auto* m, int mode) { return ApplyEraseStack(v1, m, mode); }, false},
+      {"stack killed", [=](auto* m, int mode) { return ApplyKillStack(s2, &p1, turn, "BAG2", m, mode); },
+       true},
+      {"stack killed by nobody",
+       [=](auto* m, int mode) { return ApplyKillStack(s1, nullptr, turn, "", m, mode); }, true},
+      {"stack with items killed with a picture of 9 characters",
+       [=](auto* m, int mode) { return ApplyKillStack(s2, &p1, turn, "BAGIMAGE9", m, mode); }, false},
+      {"stack with items killed without picture",
+       [=](auto* m, int mode) { return ApplyKillStack(s2, &p1, turn, nullptr, m, mode); }, false},
+      {"stack without items killed with a picture of 9 characters",
+       [=](auto* m, int mode) { return ApplyKillStack(s1, &p2, turn, "BAGIMAGE9", m, mode); }, true},
+      {"stack inside a city killed",
+       [=](auto* m, int mode) { return ApplyKillStack(s3, &p2, turn, nullptr, m, mode); }, true},
+      {"stack killed at turn 1000",
+       [=](auto* m, int mode) { return ApplyKillStack(s1, &p2, badTurn, "BAG2", m, mode); }, false},
+      {"stack killed by a city",
+       [=](auto* m, int mode) { return ApplyKillStack(s1, &v1, turn, "BAG2", m, mode); }, false},
+      {"no stack killed",
+       [=](auto* m, int mode) { return ApplyKillStack(VisitorStack(9), &p1, turn, "BAG2", m, mode); }, false},
       {"village with its stack to another player",
        [=](auto* m, int mode) { return ApplyChangeVillageOwner(v1, &p2, m, mode); }, true},
       // Units and groups.
