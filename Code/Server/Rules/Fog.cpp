@@ -10,12 +10,34 @@
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/Scouting.h"
 
+#include <algorithm>
+
 namespace
 {
 bool IsOwnedBy(const IKelmoraObjectMap* map, const CKelmoraID& objectId, const CKelmoraID& playerId)
 {
   const CKelmoraID* owner = GetObjectOwner(map, &objectId);
   return owner != nullptr && *owner == playerId;
+}
+
+// Uncovers a scouting square row by row, the cells outside the map left out.
+void UncoverSquare(CKelmoraMapFog* fog, const MapRect& rect, int radius)
+{
+  if (fog == nullptr)
+  {
+    return;
+  }
+  const int side = fog->GetSide();
+  ForEachSquareRow(rect, radius,
+                   [fog, side](int y, int left, int right)
+                   {
+                     left = std::max(left, 0);
+                     right = std::min(right, side);
+                     if (y >= 0 && y < side && left < right)
+                     {
+                       fog->SetFogArea(false, {left, y, right, y + 1}, nullptr);
+                     }
+                   });
 }
 
 void UnfogAroundPlayerObjects(const IKelmoraObjectMap* map, const CKelmoraID& playerId, CKelmoraMapFog* fog)
@@ -59,6 +81,16 @@ void ApplyFogToTiles(bool value, CKelmoraMapFog* fog, const MapPositionSet& tile
 void UnfogStackTiles(const IKelmoraObjectMap* map, CKelmoraMapFog* fog, const CKelmoraID& stackId,
                      const MapPosition& position, MapPositionSet* changed)
 {
+  if (changed == nullptr)
+  {
+    MapRect rect;
+    int radius = 0;
+    if (GetStackScoutSquare(map, stackId, position.x, position.y, &rect, &radius))
+    {
+      UncoverSquare(fog, rect, radius);
+    }
+    return;
+  }
   MapPositionSet tiles;
   CollectStackScoutTiles(map, stackId, &tiles, position.x, position.y);
   ApplyFogToTiles(false, fog, tiles, changed);
@@ -67,9 +99,12 @@ void UnfogStackTiles(const IKelmoraObjectMap* map, CKelmoraMapFog* fog, const CK
 void UnfogFortificationTiles(const IKelmoraObjectMap* map, CKelmoraMapFog* fog,
                              const CKelmoraID& fortificationId)
 {
-  MapPositionSet tiles;
-  CollectFortificationScoutTiles(map, fortificationId, &tiles);
-  ApplyFogToTiles(false, fog, tiles, nullptr);
+  MapRect rect;
+  int radius = 0;
+  if (GetFortificationScoutSquare(map, fortificationId, &rect, &radius))
+  {
+    UncoverSquare(fog, rect, radius);
+  }
 }
 
 bool UnfogAroundStack(const IKelmoraObjectMap* map, const CKelmoraID& stackId, int x, int y,

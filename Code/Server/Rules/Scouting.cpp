@@ -9,51 +9,65 @@
 
 void CollectSquareTiles(MapPositionSet* tiles, const MapRect& rect, int radius)
 {
-  const int left = rect.left - radius;
-  const int top = rect.top - radius;
-  const int right = rect.right + radius;
-  const int bottom = rect.bottom + radius;
-  for (int y = top; y < bottom; ++y)
+  ForEachSquareRow(rect, radius,
+                   [tiles](int y, int left, int right)
+                   {
+                     for (int x = left; x < right; ++x)
+                     {
+                       tiles->insert({x, y});
+                     }
+                   });
+}
+
+bool GetStackScoutSquare(const IKelmoraObjectMap* map, const CKelmoraID& stackId, int x, int y, MapRect* rect,
+                         int* radius)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  const IUsStackLeader* leader =
+      stack != nullptr && stack->GetInsideId() == nullptr ? stack->FindLeaderType(map) : nullptr;
+  if (leader == nullptr)
   {
-    for (int x = left; x < right; ++x)
-    {
-      tiles->insert({x, y});
-    }
+    return false;
   }
-  for (const MapPosition corner : {MapPosition{left, top}, MapPosition{left, bottom - 1},
-                                   MapPosition{right - 1, top}, MapPosition{right - 1, bottom - 1}})
+  const MapPosition position = (x == -1 && y == -1) ? *stack->GetPosition() : MapPosition{x, y};
+  *rect = MakeRect(position, *stack->GetSize());
+  *radius = leader->GetScoutingRange();
+  return true;
+}
+
+bool GetFortificationScoutSquare(const IKelmoraObjectMap* map, const CKelmoraID& fortificationId,
+                                 MapRect* rect, int* radius)
+{
+  const CFortification* fortification = FindObjectAs<CFortification>(map, &fortificationId);
+  if (fortification == nullptr)
   {
-    tiles->erase(corner);
+    return false;
   }
+  *rect = MakeRect(*fortification->GetPosition(), *fortification->GetSize());
+  *radius = fortification->GetScoutRange(map);
+  return true;
 }
 
 void CollectStackScoutTiles(const IKelmoraObjectMap* map, const CKelmoraID& stackId, MapPositionSet* tiles,
                             int x, int y)
 {
   tiles->clear();
-  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
-  if (stack == nullptr || stack->GetInsideId() != nullptr)
+  MapRect rect;
+  int radius = 0;
+  if (GetStackScoutSquare(map, stackId, x, y, &rect, &radius))
   {
-    return;
+    CollectSquareTiles(tiles, rect, radius);
   }
-  const IUsStackLeader* leader = stack->FindLeaderType(map);
-  if (leader == nullptr)
-  {
-    return;
-  }
-  const MapPosition position = (x == -1 && y == -1) ? *stack->GetPosition() : MapPosition{x, y};
-  CollectSquareTiles(tiles, MakeRect(position, *stack->GetSize()), leader->GetScoutingRange());
 }
 
 void CollectFortificationScoutTiles(const IKelmoraObjectMap* map, const CKelmoraID& fortificationId,
                                     MapPositionSet* tiles)
 {
   tiles->clear();
-  const CFortification* fortification = FindObjectAs<CFortification>(map, &fortificationId);
-  if (fortification == nullptr)
+  MapRect rect;
+  int radius = 0;
+  if (GetFortificationScoutSquare(map, fortificationId, &rect, &radius))
   {
-    return;
+    CollectSquareTiles(tiles, rect, radius);
   }
-  CollectSquareTiles(tiles, MakeRect(*fortification->GetPosition(), *fortification->GetSize()),
-                     fortification->GetScoutRange(map));
 }
