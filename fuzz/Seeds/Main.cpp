@@ -52,6 +52,7 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/MapCellWord.h"
+#include "Server/Rules/CBattleState.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -420,6 +421,40 @@ void MapSaveSeed(const fs::path& out)
     Fail(std::string("cannot save the map seed: ") + (env.GetError() ? env.GetError() : ""));
 }
 
+// Battle records as the server writes them: a cleared one and one of a
+// battle under way.
+void BattleStateSeeds(const fs::path& out)
+{
+  BattleStateRecord record = CBattleState().GetRecord();
+  for (uint32_t i = 0; i < 4; ++i)
+  {
+    BattleUnitEntry& entry = record.units[i];
+    entry.unitId = CKelmoraID::FromValue(0x01000000u + i);
+    entry.side = static_cast<uint8_t>(i < 2);
+    entry.position = static_cast<uint8_t>(2 * i % 6);
+    entry.effectSource = entry.unitId;
+    entry.status = static_cast<uint16_t>(i == 3 ? 0x0003 : 0x0010 << i);
+    entry.hitPoints = static_cast<int16_t>(i == 3 ? -4 : 50 + 10 * i);
+    entry.xpGain = static_cast<uint16_t>(5 * i);
+    entry.wardsUsed = static_cast<uint8_t>(1u << i);
+    record.toAct[i] = i < 3 ? entry.unitId : CKelmoraID::Invalid();
+  }
+  record.attackerGroupId = CKelmoraID::FromValue(0x02000001);
+  record.defenderGroupId = CKelmoraID::FromValue(0x02000002);
+  record.protectionModifiers[0] = CKelmoraID::FromValue(0x03000001);
+  record.round = 2;
+  record.actionCount = 9;
+  record.healingPhase = 1;
+  const std::pair<const char*, CBattleState> states[] = {{"cleared", CBattleState()},
+                                                         {"under_way", CBattleState(record)}};
+  for (const auto& [name, state] : states)
+  {
+    uint8_t bytes[CBattleState::kSize];
+    state.Write(bytes);
+    WriteSeed(out / "battle_state", name, bytes, sizeof bytes);
+  }
+}
+
 void MessageSeeds(const fs::path& out)
 {
   for (const auto* samples : {&zvtest::RequestSamples(), &zvtest::SessionSamples(), &zvtest::CommandSamples(),
@@ -614,6 +649,7 @@ int main(int argc, char** argv)
   SaveSeeds(out, argv[3]);
   MapSaveSeed(out);
   MessageSeeds(out);
+  BattleStateSeeds(out);
   EngineSeeds(out);
   SoundVideoSeeds(out);
   ArtSeeds(out);

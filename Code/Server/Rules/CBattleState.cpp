@@ -73,15 +73,20 @@ public:
     }
     else
     {
-      value = CKelmoraID::FromValue(GetLE32(m_bytes + m_offset));
+      const uint32_t bits = GetLE32(m_bytes + m_offset);
+      value = CKelmoraID::FromValue(bits);
+      m_allIdsRead = m_allIdsRead && value.GetValue() == bits;
     }
     m_offset += 4;
   }
-  int GetOffset() const { return m_offset; }
+  // False once a read identifier's bits named no identifier (nor the
+  // invalid one): it would not travel back as it came.
+  bool AllIdsRead() const { return m_allIdsRead; }
 
 private:
   uint8_t* m_bytes;
   int m_offset = 0;
+  bool m_allIdsRead = true;
 };
 
 void TransferEntry(RecordCursor& cursor, BattleUnitEntry& entry, bool write)
@@ -98,8 +103,9 @@ void TransferEntry(RecordCursor& cursor, BattleUnitEntry& entry, bool write)
   cursor.Byte(entry.reserved2, write);
 }
 
-// The record to bytes (write) or bytes to the record, field by field.
-void TransferRecord(uint8_t* bytes, BattleStateRecord& record, bool write)
+// The record to bytes (write) or bytes to the record, field by field; false
+// when a read identifier was malformed.
+bool TransferRecord(uint8_t* bytes, BattleStateRecord& record, bool write)
 {
   RecordCursor cursor(bytes);
   for (BattleUnitEntry& entry : record.units)
@@ -122,6 +128,7 @@ void TransferRecord(uint8_t* bytes, BattleStateRecord& record, bool write)
   cursor.Byte(record.healingPhase, write);
   cursor.Byte(record.surrendered, write);
   cursor.Bytes(record.reserved2, 2, write);
+  return cursor.AllIdsRead();
 }
 
 bool IsFlag(uint8_t value)
@@ -198,8 +205,7 @@ bool CBattleState::Read(const uint8_t* bytes)
   uint8_t copy[kSize];
   std::memcpy(copy, bytes, sizeof copy);
   CBattleState read;
-  TransferRecord(copy, read.m_record, false);
-  if (!read.IsWellFormed())
+  if (!TransferRecord(copy, read.m_record, false) || !read.IsWellFormed())
   {
     return false;
   }

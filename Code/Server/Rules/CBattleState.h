@@ -119,9 +119,10 @@ public:
   void Write(CBattleStateBlock* block) const;
   void Write(uint8_t* bytes) const;
   // Takes the record from its wire form. False, the state unchanged, when
-  // the record is malformed: a side other than 0 or 1, a position off the
-  // group, a flag other than 0 or 1, unused status bits, a unit twice, or a
-  // turn slot naming no unit of the battle.
+  // the record is malformed: an identifier whose bits name none, a side
+  // other than 0 or 1, a position off the group, a flag other than 0 or 1,
+  // unused status bits, a unit twice, or a turn slot naming no unit of the
+  // battle.
   bool Read(const CBattleStateBlock& block);
   bool Read(const uint8_t* bytes);
 

@@ -2,8 +2,6 @@
 
 #include "Base/CCurrency.h"
 #include "Data/Enumerations.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
 #include "Data/TStrategicSpell.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelSiteMage.h"
@@ -12,15 +10,11 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/SpellResearch.h"
 #include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/SpellChecks.h"
 
 namespace
 {
 constexpr int kHighestCommonSpellLevel = 4;
-
-const TStrategicSpell* FindSpell(const CKelmoraID& spellId)
-{
-  return FindRecord<TStrategicSpell>(LoadedTable(&CGlobalData::GetSpells), spellId);
-}
 
 bool IsMageLord(const CKelPlayer* player)
 {
@@ -48,7 +42,7 @@ bool CheckSpellLevelAllowed(const IKelmoraObjectMap* map, const CKelmoraID& play
 bool CanResearchSpell(const IKelmoraObjectMap* map, const CKelmoraID& playerId, const CKelmoraID& spellId,
                       bool checkCost)
 {
-  const TStrategicSpell* spell = FindSpell(spellId);
+  const TStrategicSpell* spell = GetGlobalSpell(spellId);
   const CKelPlayer* player = FindPlayer(map, playerId);
   if (spell == nullptr || player == nullptr || !CheckSpellLevelAllowed(map, playerId, spell->GetLevel()) ||
       !PlayerOwnsBuildingOf(map, playerId, LBuildingCategory::L_MAGIC) || KnowsSpell(map, player, spellId))
@@ -65,7 +59,7 @@ bool CanResearchSpell(const IKelmoraObjectMap* map, const CKelmoraID& playerId, 
 
 bool IsSpellTransferable(const CKelmoraID& spellId)
 {
-  const TStrategicSpell* spell = FindSpell(spellId);
+  const TStrategicSpell* spell = GetGlobalSpell(spellId);
   return spell != nullptr && spell->GetCategory() != LSpellCategory::L_SUMMON;
 }
 

@@ -197,6 +197,8 @@ TEST(BattleState, MalformedRecordsAreRefusedAndLeaveTheStateAlone)
       {"one unit twice", {{20, {0x00, 0x00, 0x00, 0x01}}}, false},
       {"a turn for no unit", {{240, {0x00, 0x00, 0x00, 0x05}}}, false},
       {"a turn twice", {{244, {0x0B, 0x00, 0x00, 0x01}}}, false},
+      {"a group identifier of no type", {{288, {0x00, 0x00, 0x3E, 0xFD}}}, false},
+      {"a turn slot of no type", {{240, {0x00, 0x00, 0xFF, 0x00}}}, false},
       {"a freed unit keeps its turn", {{40, freeId}}, false},
       // Unit 2's turn is slot 9.
       {"a free entry's other bytes", {{40, freeId}, {44, {9, 9, 0xFF, 0xFF}}, {276, freeId}}, true},

@@ -4,9 +4,11 @@
 #include "VisitorFixture.h"
 
 #include "Base/CCurrency.h"
+#include "Scenario/CKelInventoryStack.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CPlayerBuildings.h"
 #include "Scenario/CPlayerKnownSpells.h"
 #include "Scenario/CScenarioInfo.h"
@@ -28,6 +30,22 @@ CKelmoraID AddSoldier(CKelmoraScenarioMap& map, int stack, int number, const CKe
     EXPECT_TRUE(holder->GetGroup()->AddUnit(nullptr, unitId, position, &map));
   }
   return unitId;
+}
+
+CKelStack* AddPlacedStack(CKelmoraScenarioMap& map, int number, const CKelmoraID& leaderType, int player,
+                          const MapPosition& cell)
+{
+  const CKelmoraID ownerId = VisitorPlayer(player);
+  CKelStack* stack = AddStack(map, number, leaderType, player != 0 ? &ownerId : nullptr, cell);
+  EXPECT_TRUE(GetKelmoraPlan(&map)->AddElement(stack));
+  return stack;
+}
+
+CKelmoraID AddCarriedItem(CKelmoraScenarioMap& map, CKelStack& stack, const CKelmoraID& itemType)
+{
+  const CKelmoraID item = AddItem(map, itemType);
+  EXPECT_TRUE(stack.GetInventory()->AddItem(nullptr, item, &map));
+  return item;
 }
 
 void SetBank(CKelmoraScenarioMap& map, int player, const char* bank)
