@@ -94,23 +94,48 @@ CKelSpellEffects* GetSpellEffects(const IKelmoraObjectMap* objectMap)
   return FindScenarioContainer<CKelSpellEffects>(objectMap, CKelmoraScenario::SPELLS);
 }
 
+namespace
+{
+// Strategic spells ("SS") and item types ("IG").
+constexpr int kSpellType = 4;
+constexpr int kItemType = 10;
+
+// The lowering or boosting strategic spell of that identifier, or null.
+const TStrategicSpell* FindLastingSpell(const CKelmoraID& origin)
+{
+  if (origin.GetType() != kSpellType)
+  {
+    return nullptr;
+  }
+  const TStrategicSpell* spell = FindRecord<TStrategicSpell>(LoadedTable(&CGlobalData::GetSpells), origin);
+  const bool lasting = spell != nullptr && (spell->GetCategory() == LSpellCategory::L_LOWER ||
+                                            spell->GetCategory() == LSpellCategory::L_BOOST);
+  return lasting ? spell : nullptr;
+}
+
+// The boost potion of that item type identifier, or null.
+const IItemExPotionBoost* FindBoostPotion(const CKelmoraID& origin)
+{
+  const TItemTypeList* types = LoadedTable(&CGlobalData::GetItemTypes);
+  if (origin.GetType() != kItemType || types == nullptr)
+  {
+    return nullptr;
+  }
+  return CastToPotionBoostItem(types->Find(origin));
+}
+}
+
+bool IsEffectOrigin(const CKelmoraID& origin)
+{
+  return FindLastingSpell(origin) != nullptr || FindBoostPotion(origin) != nullptr;
+}
+
 const CKelmoraID* GetEffectModifierId(const CKelmoraID& origin)
 {
-  // Strategic spells ("SS") and item types ("IG").
-  constexpr int kSpellType = 4;
-  constexpr int kItemType = 10;
-  if (origin.GetType() == kSpellType)
+  if (const TStrategicSpell* spell = FindLastingSpell(origin))
   {
-    const TStrategicSpell* spell = FindRecord<TStrategicSpell>(LoadedTable(&CGlobalData::GetSpells), origin);
-    const bool lasting = spell != nullptr && (spell->GetCategory() == LSpellCategory::L_LOWER ||
-                                              spell->GetCategory() == LSpellCategory::L_BOOST);
-    return lasting ? spell->GetModifierId() : nullptr;
+    return spell->GetModifierId();
   }
-  const CGlobalData* data = CGlobalData::GetInstance();
-  if (origin.GetType() == kItemType && data != nullptr && data->GetItemTypes() != nullptr)
-  {
-    const IItemExPotionBoost* potion = CastToPotionBoostItem(data->GetItemTypes()->Find(origin));
-    return potion != nullptr ? potion->GetModifierId() : nullptr;
-  }
-  return nullptr;
+  const IItemExPotionBoost* potion = FindBoostPotion(origin);
+  return potion != nullptr ? potion->GetModifierId() : nullptr;
 }

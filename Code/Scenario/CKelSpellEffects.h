@@ -55,6 +55,9 @@ private:
 
 // The effects container of the scenario (the root's SPELLS), or null.
 CKelSpellEffects* GetSpellEffects(const IKelmoraObjectMap* objectMap);
+// Whether an effect may come from that origin: a lowering or boosting
+// strategic spell, or a boost potion's item type.
+bool IsEffectOrigin(const CKelmoraID& origin);
 // The modifier that an effect of that origin puts on its unit: a lowering
 // or boosting strategic spell's, or a boost potion's; null otherwise.
 const CKelmoraID* GetEffectModifierId(const CKelmoraID& origin);

@@ -47,8 +47,6 @@ CKelmoraID ScrollItem()
   return CKelmoraID("G000IG0026");
 }
 
-namespace
-{
 template <class Site>
 Site* AddSite(CKelmoraScenarioMap& map, CKelSiteList& list, int number, const MapPosition& at)
 {
@@ -63,6 +61,15 @@ Site* AddSite(CKelmoraScenarioMap& map, CKelSiteList& list, int number, const Ma
   return added;
 }
 
+template CKelSiteMerchant* AddSite<CKelSiteMerchant>(CKelmoraScenarioMap&, CKelSiteList&, int,
+                                                     const MapPosition&);
+template CKelSiteMage* AddSite<CKelSiteMage>(CKelmoraScenarioMap&, CKelSiteList&, int, const MapPosition&);
+template CKelSiteMercs* AddSite<CKelSiteMercs>(CKelmoraScenarioMap&, CKelSiteList&, int, const MapPosition&);
+template CKelSiteTrainer* AddSite<CKelSiteTrainer>(CKelmoraScenarioMap&, CKelSiteList&, int,
+                                                   const MapPosition&);
+
+namespace
+{
 void AddSites(CKelmoraScenarioMap& map)
 {
   const int s = map.GetScenarioId()->GetCategoryIndex();

@@ -2,6 +2,9 @@
 
 #include "Base/CKelmoraID.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/MapGeometry.h"
+
+class CKelSiteList;
 
 namespace zvtest
 {
@@ -10,6 +13,11 @@ CKelmoraID ArmorItem();
 CKelmoraID WeaponItem();
 CKelmoraID HealPotionItem();
 CKelmoraID ScrollItem();
+
+// A new site of that kind and number, set up at the cell with the pictures
+// "SITEISO" and "SITEINTF" and the title "Site", in the map and the list.
+template <class Site>
+Site* AddSite(CKelmoraScenarioMap& map, CKelSiteList& list, int number, const MapPosition& at);
 
 // Adds to a saved scenario (MakeSavedScenario) that holds the players 1
 // and 2 of its index: one site of every kind with their list, a looted and

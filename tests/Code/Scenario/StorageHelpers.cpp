@@ -103,6 +103,21 @@ void ExpectSameObjects(const CKelmoraScenarioMap& expected, const CKelmoraScenar
       });
 }
 
+void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map)
+{
+  const TempDir dir;
+  const std::string path = (dir / "visited.sg").string();
+  {
+    const void* noDescription = nullptr;
+    CKelStreamEnvFile env(path.c_str(), map.GetScenarioId(), noDescription);
+    ASSERT_TRUE(map.Stream(&env)) << (env.GetError() != nullptr ? env.GetError() : "");
+  }
+  CKelmoraScenarioMap loaded(*map.GetScenarioId());
+  CKelStreamEnvFile env(path.c_str(), map.GetScenarioId());
+  ASSERT_TRUE(loaded.Stream(&env)) << (env.GetError() != nullptr ? env.GetError() : "");
+  ExpectSameObjects(map, loaded);
+}
+
 std::string MakeScenarioDatabase(const TempDir& dir)
 {
   std::vector<std::string> schemas = WriteTestSchemas((dir / "schemas").string());

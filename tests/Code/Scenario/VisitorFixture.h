@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Data/Enumerations.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/MapGeometry.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +29,18 @@ namespace zvtest
 // - every other container, empty.
 inline constexpr int kVisitorScenario = 5;
 std::unique_ptr<CKelmoraScenarioMap> MakeVisitorScenario();
+// The visitor scenario with sites, ruins and magic besides:
+// - sites, listed and in the plan: merchant 1 at (36, 36) holding two of
+//   VisitorItemType, mage tower 2 at (40, 36) offering VisitorSpell(boost),
+//   mercenary camp 3 at (36, 40) offering VisitorLeaderType; merchant 5 at
+//   (44, 36) is in the object map only;
+// - ruins, listed and in the plan: ruin 1 at (36, 44), ruin 2 at (40, 44)
+//   looted by player 2 and visited by it;
+// - rod 1 of player 1 at (44, 44), listed and in the plan;
+// - an effect of VisitorSpell(boost) cast by player 1 on the leader of
+//   stack 1 until turn 5; casts of player 1 of VisitorSpell(boost) until
+//   turns 5 and 6 and of stack 2's item until turn 5.
+std::unique_ptr<CKelmoraScenarioMap> MakeSiteVisitorScenario();
 
 CKelmoraID VisitorPlayer(int number);
 CKelmoraID VisitorVillage(int number);
@@ -36,6 +50,14 @@ CKelmoraID VisitorBag(int number);
 CKelmoraID VisitorItemType();
 // The leader type of the fixture's stacks.
 CKelmoraID VisitorLeaderType();
+CKelmoraID VisitorSite(int number);
+CKelmoraID VisitorRuin(int number);
+// The rod at that cell.
+CKelmoraID VisitorRod(MapPosition cell);
+// The first strategic spell of the category, and item type of the category,
+// in the game data.
+CKelmoraID VisitorSpell(const LSpellCategory& category);
+CKelmoraID VisitorItemOf(const LItemCategory& category);
 
 // A new item of the first item type, in table order, that the stack's
 // leader may wear, in the stack's inventory (invalid, with a failure, when

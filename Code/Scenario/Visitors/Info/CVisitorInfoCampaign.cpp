@@ -16,7 +16,8 @@ bool CVisitorInfoCampaign::VisitScenarioInfo(int mode, CScenarioInfo* info)
   }
   if (mode == kCheck)
   {
-    return true;
+    // Every scenario names its campaign; an invalid one could not be saved.
+    return m_campaignId.IsValid();
   }
   info->SetCampaignId(m_campaignId);
   return true;

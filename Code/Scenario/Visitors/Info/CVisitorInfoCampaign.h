@@ -3,7 +3,8 @@
 #include "Base/CKelmoraID.h"
 #include "Scenario/CScenarioVisitor.h"
 
-// Sets the campaign the scenario belongs to, whatever the identifier.
+// Sets the campaign the scenario belongs to; an invalid identifier is
+// refused, since the scenario could no longer be saved.
 class CVisitorInfoCampaign : public CScenarioVisitor
 {
 public:

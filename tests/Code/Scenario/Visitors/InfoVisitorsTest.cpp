@@ -25,8 +25,11 @@ TEST(InfoVisitors, TurnCampaignRaceOrderAndDifficultyChange)
   ASSERT_TRUE(ApplyInfoCurrentTurn(CTurnNumber(999), map.get(), kChange));
   EXPECT_EQ(info->GetCurrentTurn(), CTurnNumber(999));
 
-  ASSERT_TRUE(ApplyInfoCampaign(CKelmoraID(), map.get(), kChange));
-  EXPECT_FALSE(info->GetCampaignId().IsValid());
+  const CKelmoraID campaign("C000CC0002");
+  ASSERT_TRUE(ApplyInfoCampaign(campaign, map.get(), kChange));
+  EXPECT_EQ(info->GetCampaignId(), campaign);
+  EXPECT_FALSE(ApplyInfoCampaign(CKelmoraID(), map.get(), kChange));
+  EXPECT_EQ(info->GetCampaignId(), campaign);
 
   const CScenarioInfo::RaceOrder order = {LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD};
   ASSERT_TRUE(ApplyInfoRaceOrder(order, map.get(), kChange));

@@ -1,4 +1,5 @@
 #include "../ScenarioFixture.h"
+#include "../StorageHelpers.h"
 #include "../TestObjects.h"
 #include "../UnitFixtures.h"
 #include "../VisitorFixture.h"
@@ -40,6 +41,20 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeLord.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeName.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerDelSpy.h"
+#include "Scenario/Visitors/Sites/CVisitorChangeRuinLootState.h"
+#include "Scenario/Visitors/Sites/CVisitorChangeSiteVisitState.h"
+#include "Scenario/Visitors/Sites/CVisitorMageDelSpell.h"
+#include "Scenario/Visitors/Sites/CVisitorMercDelUnit.h"
+#include "Scenario/Visitors/Sites/CVisitorMerchantAddItem.h"
+#include "Scenario/Visitors/Sites/CVisitorMerchantDelItem.h"
+#include "Scenario/Visitors/Sites/CVisitorRuinAddVisiter.h"
+#include "Scenario/Visitors/Spells/CVisitorAddSpellCast.h"
+#include "Scenario/Visitors/Spells/CVisitorAddSpellEffect.h"
+#include "Scenario/Visitors/Spells/CVisitorAddWandCast.h"
+#include "Scenario/Visitors/Spells/CVisitorCreateRod.h"
+#include "Scenario/Visitors/Spells/CVisitorDelCast.h"
+#include "Scenario/Visitors/Spells/CVisitorDelSpellEffect.h"
+#include "Scenario/Visitors/Spells/CVisitorDestroyRod.h"
 #include "Scenario/Visitors/Stacks/CVisitorAddStackBattle.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackLeader.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackMoveAllowance.h"
@@ -77,6 +92,9 @@ namespace
 {
 using zvtest::VisitorBag;
 using zvtest::VisitorPlayer;
+using zvtest::VisitorRod;
+using zvtest::VisitorRuin;
+using zvtest::VisitorSite;
 using zvtest::VisitorStack;
 using zvtest::VisitorVillage;
 
@@ -146,6 +164,217 @@ std::shared_ptr<CKelItem> SourceItem(bool typed)
 const CKelmoraID kSpell("G000SS0001");
 const CKelmoraID kNoSpell("G000SS0999");
 const CKelmoraID kNoBuilding("G000BB0999");
+
+std::vector<Case> SiteAndRuinCases()
+{
+  const CKelmoraID p1 = VisitorPlayer(1);
+  const CKelmoraID invalid;
+  const CKelmoraID merchant = VisitorSite(1);
+  const CKelmoraID mage = VisitorSite(2);
+  const CKelmoraID mercs = VisitorSite(3);
+  const CKelmoraID unlistedMerchant = VisitorSite(5);
+  const CKelmoraID stocked = zvtest::VisitorItemType();
+  const CKelmoraID scroll = zvtest::VisitorItemOf(LItemCategory::L_SCROLL);
+  const CKelmoraID valuable = zvtest::VisitorItemOf(LItemCategory::L_VALUABLE);
+  const CKelmoraID offered = zvtest::VisitorSpell(LSpellCategory::L_BOOST);
+  const CKelmoraID heal = zvtest::VisitorSpell(LSpellCategory::L_HEAL);
+  const CKelmoraID leader = zvtest::VisitorLeaderType();
+  const CKelmoraID ruin = VisitorRuin(1);
+  const CKelmoraID looted = VisitorRuin(2);
+  return {
+      {"site visited", [=](auto* m, int mode) { return ApplyChangeSiteVisitState(merchant, &p1, m, mode); },
+       true},
+      {"unlisted site visited",
+       [=](auto* m, int mode) { return ApplyChangeSiteVisitState(unlistedMerchant, &p1, m, mode); }, true},
+      {"no site visited",
+       [=](auto* m, int mode) { return ApplyChangeSiteVisitState(VisitorSite(9), &p1, m, mode); }, false},
+      {"ruin visited as a site",
+       [=](auto* m, int mode) { return ApplyChangeSiteVisitState(ruin, &p1, m, mode); }, false},
+      {"site visited by an invalid identifier",
+       [=](auto* m, int mode) { return ApplyChangeSiteVisitState(merchant, &invalid, m, mode); }, false},
+      {"spell bought from a mage tower",
+       [=](auto* m, int mode) { return ApplyMageDelSpell(mage, offered, m, mode); }, true},
+      {"spell the tower does not offer",
+       [=](auto* m, int mode) { return ApplyMageDelSpell(mage, heal, m, mode); }, false},
+      {"spell bought from a merchant",
+       [=](auto* m, int mode) { return ApplyMageDelSpell(merchant, offered, m, mode); }, false},
+      {"items added to a merchant",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(merchant, scroll, 3, m, mode); }, true},
+      {"9999 items added to a merchant holding 2",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(merchant, stocked, 9999, m, mode); }, true},
+      {"no items added",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(merchant, scroll, 0, m, mode); }, false},
+      {"-1 items added",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(merchant, scroll, -1, m, mode); }, false},
+      {"valuable added to a merchant",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(merchant, valuable, 1, m, mode); }, false},
+      {"spell added to a merchant as an item",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(merchant, offered, 1, m, mode); }, false},
+      {"items added to an unlisted merchant",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(unlistedMerchant, scroll, 1, m, mode); }, false},
+      {"items added to a mage tower",
+       [=](auto* m, int mode) { return ApplyMerchantAddItem(mage, scroll, 1, m, mode); }, false},
+      {"item bought from a merchant",
+       [=](auto* m, int mode) { return ApplyMerchantDelItem(merchant, stocked, m, mode); }, true},
+      {"item the merchant does not hold",
+       [=](auto* m, int mode) { return ApplyMerchantDelItem(merchant, scroll, m, mode); }, false},
+      {"mercenary hired", [=](auto* m, int mode) { return ApplyMercDelUnit(mercs, leader, m, mode); }, true},
+      {"mercenary not offered", [=](auto* m, int mode) { return ApplyMercDelUnit(mercs, offered, m, mode); },
+       false},
+      {"mercenary hired from a merchant",
+       [=](auto* m, int mode) { return ApplyMercDelUnit(merchant, leader, m, mode); }, false},
+      {"ruin looted", [=](auto* m, int mode) { return ApplyChangeRuinLootState(ruin, &p1, m, mode); }, true},
+      {"looted ruin looted again",
+       [=](auto* m, int mode) { return ApplyChangeRuinLootState(looted, &p1, m, mode); }, false},
+      {"looter of a looted ruin cleared",
+       [=](auto* m, int mode) { return ApplyChangeRuinLootState(looted, nullptr, m, mode); }, true},
+      {"no ruin looted",
+       [=](auto* m, int mode) { return ApplyChangeRuinLootState(VisitorRuin(9), &p1, m, mode); }, false},
+      {"site looted as a ruin",
+       [=](auto* m, int mode) { return ApplyChangeRuinLootState(merchant, &p1, m, mode); }, false},
+      {"ruin looted by an invalid identifier",
+       [=](auto* m, int mode) { return ApplyChangeRuinLootState(ruin, &invalid, m, mode); }, false},
+      {"ruin visited", [=](auto* m, int mode) { return ApplyRuinAddVisiter(ruin, p1, m, mode); }, true},
+      {"no ruin visited", [=](auto* m, int mode) { return ApplyRuinAddVisiter(VisitorRuin(9), p1, m, mode); },
+       false},
+      {"ruin visited by an invalid identifier",
+       [=](auto* m, int mode) { return ApplyRuinAddVisiter(ruin, invalid, m, mode); }, false},
+  };
+}
+
+std::vector<Case> MagicCases()
+{
+  const CKelmoraID p1 = VisitorPlayer(1);
+  const CKelmoraID p2 = VisitorPlayer(2);
+  const CKelmoraID unlisted = VisitorPlayer(4);
+  const CKelmoraID s1 = VisitorStack(1);
+  const CKelmoraID s2 = VisitorStack(2);
+  const CKelmoraID boost = zvtest::VisitorSpell(LSpellCategory::L_BOOST);
+  const CKelmoraID lower = zvtest::VisitorSpell(LSpellCategory::L_LOWER);
+  const CKelmoraID heal = zvtest::VisitorSpell(LSpellCategory::L_HEAL);
+  const CKelmoraID potion = zvtest::VisitorItemOf(LItemCategory::L_POTION_BOOST);
+  const CKelmoraID healPotion = zvtest::VisitorItemOf(LItemCategory::L_POTION_HEAL);
+  const CKelmoraID rod = VisitorRod({44, 44});
+  const CTurnNumber turn(5);
+  const CTurnNumber badTurn(1000);
+  return {
+      {"effect of a boost spell",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s2), boost, p2, turn, m, mode); },
+       true},
+      {"effect of a lowering spell",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s1), lower, p2, turn, m, mode); },
+       true},
+      {"effect of a boost potion",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s2), potion, p2, turn, m, mode); },
+       true},
+      {"effect of a heal spell",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s2), heal, p2, turn, m, mode); },
+       false},
+      {"effect of a heal potion",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s2), healPotion, p2, turn, m, mode); },
+       false},
+      {"effect of a spell not of the game data",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s2), kNoSpell, p2, turn, m, mode); },
+       false},
+      {"second effect of a spell on a unit",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s1), boost, p2, turn, m, mode); },
+       false},
+      {"effect on no unit",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(s2, boost, p2, turn, m, mode); }, false},
+      {"effect cast by an unlisted player",
+       [=](auto* m, int mode)
+       { return ApplyAddSpellEffect(LeaderOf(m, s2), boost, unlisted, turn, m, mode); },
+       false},
+      {"effect until turn 1000",
+       [=](auto* m, int mode) { return ApplyAddSpellEffect(LeaderOf(m, s2), boost, p2, badTurn, m, mode); },
+       false},
+      {"effect ended",
+       [=](auto* m, int mode) { return ApplyDelSpellEffect(LeaderOf(m, s1), boost, m, mode); }, true},
+      {"effect ended that never began",
+       [=](auto* m, int mode) { return ApplyDelSpellEffect(LeaderOf(m, s2), boost, m, mode); }, false},
+      {"spell cast", [=](auto* m, int mode) { return ApplyAddSpellCast(p2, heal, turn, m, mode); }, true},
+      {"spell cast again", [=](auto* m, int mode) { return ApplyAddSpellCast(p1, boost, turn, m, mode); },
+       true},
+      {"cast of a spell not of the game data",
+       [=](auto* m, int mode) { return ApplyAddSpellCast(p2, kNoSpell, turn, m, mode); }, false},
+      {"spell cast by an unlisted player",
+       [=](auto* m, int mode) { return ApplyAddSpellCast(unlisted, heal, turn, m, mode); }, false},
+      {"spell cast until turn 1000",
+       [=](auto* m, int mode) { return ApplyAddSpellCast(p2, heal, badTurn, m, mode); }, false},
+      {"wand used", [=](auto* m, int mode) { return ApplyAddWandCast(p2, ItemOf(m, s2), turn, m, mode); },
+       true},
+      {"wand used that is no item",
+       [=](auto* m, int mode) { return ApplyAddWandCast(p2, s2, turn, m, mode); }, false},
+      {"wand used until turn 1000",
+       [=](auto* m, int mode) { return ApplyAddWandCast(p2, ItemOf(m, s2), badTurn, m, mode); }, false},
+      {"casts ended", [=](auto* m, int mode) { return ApplyDelCast(p1, turn, m, mode); }, true},
+      {"casts of an unlisted player ended",
+       [=](auto* m, int mode) { return ApplyDelCast(unlisted, turn, m, mode); }, false},
+      {"rod planted",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {5, 5}, m, mode);
+       },
+       true},
+      {"rod planted on a stack",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {15, 15}, m, mode);
+       },
+       false},
+      {"rod planted in a city",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {9, 9}, m, mode);
+       },
+       false},
+      {"rod planted diagonally beside a city",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {12, 12}, m, mode);
+       },
+       false},
+      {"rod planted beside a city",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {7, 10}, m, mode);
+       },
+       false},
+      {"rod planted two cells from a city",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {13, 12}, m, mode);
+       },
+       true},
+      {"rod planted on a rod",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p2, {44, 44}, m, mode);
+       },
+       false},
+      {"rod planted on a site",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {37, 37}, m, mode);
+       },
+       false},
+      {"rod planted off the map",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {48, 0}, m, mode);
+       },
+       false},
+      {"rod planted at x -1",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(p1, {-1, 3}, m, mode);
+       },
+       false},
+      {"rod of an unlisted player",
+       [=](auto* m, int mode) {
+         return ApplyCreateRod(unlisted, {5, 5}, m, mode);
+       },
+       false},
+      {"rod broken", [=](auto* m, int mode) { return ApplyDestroyRod(rod, m, mode); }, true},
+      {"rod broken that was never planted",
+       [=](auto* m, int mode) {
+         return ApplyDestroyRod(VisitorRod({5, 5}), m, mode);
+       },
+       false},
+      {"site broken as a rod", [=](auto* m, int mode) { return ApplyDestroyRod(VisitorSite(1), m, mode); },
+       false},
+  };
+}
 
 std::vector<Case> Cases()
 {
@@ -525,7 +754,10 @@ std::vector<Case> Cases()
       {"turn", [=](auto* m, int mode) { return ApplyInfoCurrentTurn(CTurnNumber(8), m, mode); }, true},
       {"turn -1", [=](auto* m, int mode) { return ApplyInfoCurrentTurn(CTurnNumber(-1), m, mode); }, false},
       {"turn 1000", [=](auto* m, int mode) { return ApplyInfoCurrentTurn(badTurn, m, mode); }, false},
-      {"campaign", [=](auto* m, int mode) { return ApplyInfoCampaign(CKelmoraID(), m, mode); }, true},
+      {"campaign", [=](auto* m, int mode) { return ApplyInfoCampaign(CKelmoraID("C000CC0002"), m, mode); },
+       true},
+      {"invalid campaign", [=](auto* m, int mode) { return ApplyInfoCampaign(CKelmoraID(), m, mode); },
+       false},
       {"race order",
        [=](auto* m, int mode) {
          return ApplyInfoRaceOrder(Races{human, undead}, m, mode);
@@ -550,6 +782,19 @@ std::vector<Case> Cases()
   };
 }
 
+std::vector<Case> AllCases()
+{
+  std::vector<Case> cases = Cases();
+  for (auto more : {SiteAndRuinCases, MagicCases})
+  {
+    for (Case& c : more())
+    {
+      cases.push_back(std::move(c));
+    }
+  }
+  return cases;
+}
+
 class VisitorContract : public ::testing::Test
 {
 protected:
@@ -559,13 +804,13 @@ protected:
 // The check pass changes nothing and tells the truth: the change pass
 // accepts exactly what the check accepted, and a refused change leaves the
 // scenario as it was, byte for byte in its network form. Mode 2 checks and
-// changes nothing.
+// changes nothing. Whatever was changed still saves and loads back equal.
 TEST_F(VisitorContract, CheckChangesNothingAndChangeDoesWhatTheCheckAccepted)
 {
-  for (const Case& c : Cases())
+  for (const Case& c : AllCases())
   {
     SCOPED_TRACE(c.name);
-    auto map = zvtest::MakeVisitorScenario();
+    auto map = zvtest::MakeSiteVisitorScenario();
     const std::string before = zvtest::SnapshotScenario(*map);
     ASSERT_EQ(before.find("<unwritable>"), std::string::npos);
 
@@ -576,6 +821,7 @@ TEST_F(VisitorContract, CheckChangesNothingAndChangeDoesWhatTheCheckAccepted)
 
     EXPECT_EQ(c.apply(map.get(), CScenarioVisitor::kChange), c.accepted);
     EXPECT_EQ(zvtest::SnapshotScenario(*map) != before, c.accepted);
+    zvtest::ExpectSavesAndReloadsEqual(*map);
   }
 }
 }
