@@ -9,7 +9,6 @@
 #include "Content/ScenarioDatabase.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/DbfFormat.h"
-#include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/StreamClassRegistry.h"
 
@@ -101,21 +100,6 @@ void ExpectSameObjects(const CKelmoraScenarioMap& expected, const CKelmoraScenar
           EXPECT_TRUE(*entries == *read) << text;
         }
       });
-}
-
-void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map)
-{
-  const TempDir dir;
-  const std::string path = (dir / "visited.sg").string();
-  {
-    const void* noDescription = nullptr;
-    CKelStreamEnvFile env(path.c_str(), map.GetScenarioId(), noDescription);
-    ASSERT_TRUE(map.Stream(&env)) << (env.GetError() != nullptr ? env.GetError() : "");
-  }
-  CKelmoraScenarioMap loaded(*map.GetScenarioId());
-  CKelStreamEnvFile env(path.c_str(), map.GetScenarioId());
-  ASSERT_TRUE(loaded.Stream(&env)) << (env.GetError() != nullptr ? env.GetError() : "");
-  ExpectSameObjects(map, loaded);
 }
 
 std::string MakeScenarioDatabase(const TempDir& dir)

@@ -25,10 +25,6 @@ void ExpectSameObjects(const CKelmoraScenarioMap& expected, const CKelmoraScenar
 // object comes back the same.
 void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map, const TempDir& dir);
 
-// Saves the map into a save file of a temporary folder and loads it back
-// into a new map: both must succeed and the loaded objects equal the saved.
-void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map);
-
 // A scenario database in a folder of the temporary folder: the game's
 // scenario tables and the tables of the test objects, empty.
 std::string MakeScenarioDatabase(const TempDir& dir);

@@ -1,5 +1,4 @@
 #include "../ScenarioFixture.h"
-#include "../StorageHelpers.h"
 #include "../VisitorFixture.h"
 
 #include "Scenario/CKelMission.h"

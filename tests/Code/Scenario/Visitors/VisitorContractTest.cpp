@@ -1,5 +1,4 @@
 #include "../ScenarioFixture.h"
-#include "../StorageHelpers.h"
 #include "../TestObjects.h"
 #include "../UnitFixtures.h"
 #include "../VisitorFixture.h"
