@@ -9,6 +9,7 @@
 #include "Content/ScenarioDatabase.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/DbfFormat.h"
+#include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/StreamClassRegistry.h"
 

@@ -31,7 +31,6 @@
 #include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelStackList.h"
-#include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelStreamEnvNet.h"
 #include "Scenario/CKelTombList.h"
 #include "Scenario/CKelUnitList.h"
@@ -341,15 +340,6 @@ std::string SnapshotScenario(const CKelmoraScenarioMap& map)
 void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map)
 {
   const TempDir dir;
-  const std::string path = (dir / "visited.sg").string();
-  {
-    const void* noDescription = nullptr;
-    CKelStreamEnvFile env(path.c_str(), map.GetScenarioId(), noDescription);
-    ASSERT_TRUE(map.Stream(&env)) << env.GetError();
-  }
-  CKelmoraScenarioMap loaded(*map.GetScenarioId());
-  CKelStreamEnvFile env(path.c_str(), map.GetScenarioId());
-  ASSERT_TRUE(loaded.Stream(&env)) << env.GetError();
-  ExpectSameObjects(map, loaded);
+  ExpectSavesAndReloadsEqual(map, dir);
 }
 }
