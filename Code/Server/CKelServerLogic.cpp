@@ -339,6 +339,7 @@ void CKelServerLogic::GiveLordsTheirStart(const PlayerSlot& startingSlot)
   CKelmoraScenarioMap* map = GetScenarioMap();
   for (int i = 0; i < GetPlayerSlotCount(); ++i)
   {
+    GiveLordLeader(map, *GetPlayerSlot(i));
     GiveLordBuilding(map, *GetPlayerSlot(i));
   }
   if (!IsNetworkGame())

@@ -3,18 +3,116 @@
 #include "Base/CCurrency.h"
 #include "Data/CGlobalData.h"
 #include "Data/CGlobalVariables.h"
+#include "Data/CKelCampaign.h"
 #include "Data/CTurnNumber.h"
+#include "Data/CampaignList.h"
+#include "Data/IUsLeader.h"
 #include "Data/LoadedTables.h"
 #include "Data/TBuildingType.h"
 #include "Data/TGlobalTable.h"
 #include "Data/TLordBuildingList.h"
 #include "Data/TLordType.h"
+#include "Data/UnitCasts.h"
+#include "Scenario/CCapital.h"
+#include "Scenario/CFortificationList.h"
 #include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelStack.h"
+#include "Scenario/CKelUnit.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddCapitalBuilding.h"
+#include "Scenario/Visitors/Stacks/CVisitorChangeStackLeader.h"
+#include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
 #include "Server/PlayerSlot.h"
+#include "Server/Rules/Hiring.h"
+#include "Server/Rules/UnitLookups.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// Whether the scenario continues a race campaign after its first scenario.
+// Single scenarios are filed under the first campaign, which no race plays.
+bool IsLaterCampaignScenario(const CScenarioInfo& info, const CKelmoraID& scenarioId)
+{
+  if (info.GetCampaignId() == CampaignId(1))
+  {
+    return false;
+  }
+  const SmartPtr<CampaignList> campaigns = GetCampaignList();
+  const CKelCampaign* campaign = campaigns ? campaigns->Find(info.GetCampaignId()) : nullptr;
+  return campaign != nullptr && campaign->Begin() != campaign->End() &&
+         campaign->Begin()->scenarioId != scenarioId;
+}
+
+const LLeaderCategory& LordLeaderCategory(const LLordCategory& lord)
+{
+  if (lord == LLordCategory::L_WARRIOR)
+  {
+    return LLeaderCategory::L_FIGHTER;
+  }
+  if (lord == LLordCategory::L_DIPLOMAT)
+  {
+    return LLeaderCategory::L_EXPLORER;
+  }
+  return LLeaderCategory::L_MAGE;
+}
+
+// The first leader type the player may hire of that kind; invalid when none.
+CKelmoraID FindHireableLeader(const IKelmoraObjectMap* objectMap, const CKelmoraID& playerId,
+                              const LLeaderCategory& category)
+{
+  std::vector<CKelmoraID> leaders;
+  GetHireableLeaders(objectMap, playerId, &leaders);
+  for (const CKelmoraID& type : leaders)
+  {
+    const IUsLeader* leader = CastToLeader(FindGameUnitType(type));
+    if (leader != nullptr && leader->GetCategory() != nullptr && *leader->GetCategory() == category)
+    {
+      return type;
+    }
+  }
+  return CKelmoraID::Invalid();
+}
+}
+
+bool GiveLordLeader(IKelmoraObjectMap* objectMap, const PlayerSlot& slot)
+{
+  const CScenarioInfo* info = GetScenarioInfo(objectMap);
+  const CKelPlayer* player = FindObjectAs<CKelPlayer>(objectMap, &slot.playerId);
+  const LLordCategory* lord = player != nullptr ? player->GetLordCategory() : nullptr;
+  if (info == nullptr || lord == nullptr || IsLaterCampaignScenario(*info, *objectMap->GetScenarioId()))
+  {
+    return false;
+  }
+  const CCapital* capital = GetPlayerCapital(slot.playerId, objectMap);
+  const CKelmoraID* stackId = capital != nullptr ? capital->GetStackId() : nullptr;
+  const CKelStack* stack = stackId != nullptr ? FindObjectAs<CKelStack>(objectMap, stackId) : nullptr;
+  const CKelmoraID* leaderId = stack != nullptr ? stack->GetLeaderId() : nullptr;
+  const CKelUnit* leader = leaderId != nullptr ? FindCreatedUnit(objectMap, *leaderId) : nullptr;
+  if (leader == nullptr)
+  {
+    return false;
+  }
+  const std::string name = leader->GetName() != nullptr ? leader->GetName() : "";
+  const CKelmoraID type = FindHireableLeader(objectMap, slot.playerId, LordLeaderCategory(*lord));
+  const CKelmoraID stackKey = *stackId;
+  if (!type.IsValid() || !ApplyChangeStackLeader(stackKey, type, objectMap, 1))
+  {
+    return false;
+  }
+  // The new leader goes by the old one's name; a leader that had none
+  // keeps its type's.
+  stack = FindObjectAs<CKelStack>(objectMap, &stackKey);
+  leaderId = stack != nullptr ? stack->GetLeaderId() : nullptr;
+  if (leaderId != nullptr && !name.empty())
+  {
+    ApplyChangeUnitName(*leaderId, name.c_str(), objectMap, 1);
+  }
+  return true;
+}
 
 bool GiveLordBuilding(IKelmoraObjectMap* objectMap, const PlayerSlot& slot)
 {
