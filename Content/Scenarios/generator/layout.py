@@ -164,18 +164,26 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
             ("SPY_1", ""), ("SPY_2", ""), ("SPY_3", "")])
         sc.obj("CPlayerKnownSpells", "@KS%d" % pn, [("KSPELLS_ID", "@KS%d" % pn), ("PLAYER_ID", pid), ("QTY", "0")])
         sc.obj("CPlayerBuildings", "@PB%d" % pn, [("BUILD_LST", "@PB%d" % pn), ("PLAYER_ID", pid), ("QTY", "0")])
+        # the lord's own stack may wait inside the capital
+        inside = {}
+        for stack in frame['stacks']:
+            if stack.get('player') and stack.get('inside'):
+                inside['stack'] = sc.nid("KC")
         for city in frame['cities']:
             cid = sc.nid("FO")
             w = 5 if city['size'] == 0 else 4
             x, y = at(city['x'], city['y'], w)
+            if city['size'] == 0:
+                inside.update(city=cid, x=x, y=y)
             owner = pid if city.get('owned') else ""
             if city['size'] == 0:
                 garrison = [(unit(p['guardian']), False)]
             else:
                 garrison = [(unit(u), False) for u in city.get('garrison', [])]
             items = [item(i) for i in city.get('items', [])]
+            stack_inside = inside.get('stack', "") if city['size'] == 0 else ""
             f = [("CITY_ID", cid), ("NAME_TXT", city['names'][pn - 1]), ("DESC_TXT", city['desc']), ("OBJV", "0"),
-                 ("OWNER", owner), ("STACK", ""), ("POS_X", x), ("POS_Y", y)]
+                 ("OWNER", owner), ("STACK", stack_inside), ("POS_X", x), ("POS_Y", y)]
             if city['size'] > 0:
                 f += [("PROTECT_B", ""), ("REGEN_B", "0"), ("MORALE", "0"), ("GROWTH_T", "-1"),
                       ("SIZE", str(city['size'])), ("LIBTEXT", city['lib']), ("LIBIMAGE", "VILLAGE%d" % city['size']),
@@ -218,8 +226,9 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
             oid = "@RO%s,%s" % (x, y)
             sc.obj("CKelRoad", oid, [("ROAD_ID", oid), ("INDEX", str(tile)), ("POS_X", x), ("POS_Y", y)])
         for stack in frame['stacks']:
-            kid = sc.nid("KC")
-            x, y = at(stack['x'], stack['y'], 1)
+            in_capital = stack.get('player') and stack.get('inside')
+            kid = inside['stack'] if in_capital else sc.nid("KC")
+            x, y = (inside['x'], inside['y']) if in_capital else at(stack['x'], stack['y'], 1)
             if stack.get('player'):
                 units = [unit(p['leader'], p['leader_name'])] + [unit(p['soldier'])]
                 owner = pid
@@ -228,7 +237,8 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
                 owner = ""
             f = group(kid, units) + inventory([]) + [("STACK_ID", kid), ("LEADER_ID", units[0]), ("POS_X", x),
                  ("POS_Y", y), ("MORALE", "0"), ("MOVE", "20"), ("FACING", "2"), ("OBJV", "0"), ("ARMOR", ""),
-                 ("WEAPON", ""), ("OWNER", owner), ("INSIDE", ""), ("INVISIBLE", "0"), ("AI_IGNORE", "0"),
+                 ("WEAPON", ""), ("OWNER", owner), ("INSIDE", inside['city'] if in_capital else ""),
+                 ("INVISIBLE", "0"), ("AI_IGNORE", "0"),
                  ("WINS", "0"), ("DEFEATS", "0"), ("UPGCOUNT", "0")]
             sc.obj("CKelStack", kid, f)
     for comment, make, clear in fixed:

@@ -55,7 +55,7 @@ def frame48():
         landmarks=[('G000MM0001', 18, 1, 2), ('G000MM0002', 1, 21, 2)],
         bags=[(9, 9, 'G000IG0009')],
         roads=[(8, 5, 1), (9, 5, 1), (10, 5, 1), (11, 5, 1)],
-        stacks=[dict(x=9, y=7, player=True), dict(x=21, y=21, units=['G000UU5101', 'G000UU5001', 'G000UU5002'])],
+        stacks=[dict(x=9, y=7, player=True, inside=True), dict(x=21, y=21, units=['G000UU5101', 'G000UU5001', 'G000UU5002'])],
     )
 
 header48 = dict(

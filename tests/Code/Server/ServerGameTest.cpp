@@ -31,8 +31,16 @@
 #include "Client/CSaveGameMsg.h"
 #include "Client/CStackMoveMsg.h"
 #include "Client/CStartScenarioMsg.h"
+#include "Data/IUsLeader.h"
+#include "Data/UnitCasts.h"
 #include "Network2/NetIds.h"
+#include "Scenario/CCapital.h"
+#include "Scenario/CFortificationList.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelStack.h"
 #include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/CKelUnit.h"
 #include "Scenario/CKelmoraMapFog.h"
 #include "Scenario/CSaveDescriptionBlock.h"
 #include "Scenario/CScenarioInfo.h"
@@ -236,8 +244,33 @@ TEST_F(ServerGame, FailedLoadIsToldToTheClient)
                           { return line.rfind("SERVER: Failure to load scenario 'INVALID-ID'", 0) == 0; }));
 }
 
+// Every lord's stack waits in its capital, led by a leader of the lord's
+// kind: a fighter for a warrior, an explorer for a diplomat, a mage for a
+// mage.
+void ExpectLordLeaders(const CKelmoraScenarioMap& map)
+{
+  for (const CKelmoraID& playerId : *GetPlayerList(&map))
+  {
+    SCOPED_TRACE(IdText(playerId));
+    const CKelPlayer* player = FindObjectAs<CKelPlayer>(&map, &playerId);
+    const CCapital* capital = GetPlayerCapital(playerId, &map);
+    ASSERT_TRUE(capital != nullptr && capital->GetStackId() != nullptr);
+    const CKelStack* stack = FindObjectAs<CKelStack>(&map, capital->GetStackId());
+    ASSERT_NE(stack, nullptr);
+    const CKelUnit* leader = FindObjectAs<CKelUnit>(&map, stack->GetLeaderId());
+    ASSERT_NE(leader, nullptr);
+    const IUsLeader* type = CastToLeader(leader->GetUnitType());
+    ASSERT_TRUE(type != nullptr && type->GetCategory() != nullptr);
+    const LLordCategory lord = *player->GetLordCategory();
+    const LLeaderCategory& wanted = lord == LLordCategory::L_WARRIOR    ? LLeaderCategory::L_FIGHTER
+                                    : lord == LLordCategory::L_DIPLOMAT ? LLeaderCategory::L_EXPLORER
+                                                                        : LLeaderCategory::L_MAGE;
+    EXPECT_EQ(*type->GetCategory(), wanted);
+  }
+}
+
 // The sample scenarios, from the 48-cell one to the 96-cell one, start in
-// single play and reach the client whole.
+// single play and reach the client whole, each lord's leader in its capital.
 TEST_F(ServerGame, SampleScenariosStart)
 {
   for (const char* name : {"emberfall.sg", "fourcrowns.sg", "ashenfork.sg", "greatmarch.sg"})
@@ -254,6 +287,7 @@ TEST_F(ServerGame, SampleScenariosStart)
               ServerMap(game).GetObjectCount());
     EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()),
               SnapshotScenario(ServerMap(game)));
+    ExpectLordLeaders(ServerMap(game));
   }
 }
 
