@@ -621,9 +621,15 @@ TEST_F(RandomVisitors, TheConsistencyCheckSeesBrokenLinks)
       {"stack taken off the plan only",
        [&](CKelmoraScenarioMap& map)
        {
-         const CKelmoraID stackId = *GetStackList(&map)->begin();
-         const CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
-         return stack->GetInsideId() == nullptr && GetKelmoraPlan(&map)->RemoveElement(stack);
+         for (const CKelmoraID& stackId : *GetStackList(&map))
+         {
+           const CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+           if (stack->GetInsideId() == nullptr)
+           {
+             return GetKelmoraPlan(&map)->RemoveElement(stack);
+           }
+         }
+         return false;
        },
        "not in the plan at its cell"},
       {"item taken out of a city only",
