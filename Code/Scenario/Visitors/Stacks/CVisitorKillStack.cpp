@@ -268,8 +268,8 @@ bool CVisitorKillStack::DropItems(const CKelStack& stack)
   }
   for (int i = 0; i < count; ++i)
   {
-    const CKelmoraID item = *stack.GetInventory()->GetItemAt(0);
-    if (!ApplyExchangeItem(m_stackId, target, item, map, kChange))
+    const CKelmoraID* first = stack.GetInventory()->GetItemAt(0);
+    if (first == nullptr || !ApplyExchangeItem(m_stackId, target, CKelmoraID(*first), map, kChange))
     {
       return false;
     }

@@ -50,8 +50,10 @@
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStackInside.h"
 #include "Scenario/Visitors/Stacks/CVisitorEnterFortification.h"
+#include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorExitFortification.h"
 #include "Scenario/Visitors/Stacks/CVisitorInvisibleStack.h"
+#include "Scenario/Visitors/Stacks/CVisitorKillStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
@@ -408,6 +410,24 @@ private:
          {
            const CKelmoraID bag = c.Bag();
            return Apply([=](auto* m, int mode) { return ApplyEraseBag(bag, m, mode); });
+         }},
+        {"stack erased",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID stack = c.Stack();
+           return Apply([=](auto* m, int mode) { return ApplyEraseStack(stack, m, mode); });
+         }},
+        {"stack killed",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID stack = c.Stack();
+           const CKelmoraID killer = c.Player();
+           const bool byNobody = c.OneIn(4);
+           const CTurnNumber turn = c.Turn();
+           const std::string image = c.OneIn(5) ? "BAGOFHOLDING" : "BAG";
+           return Apply(
+               [=](auto* m, int mode)
+               { return ApplyKillStack(stack, byNobody ? nullptr : &killer, turn, image.c_str(), m, mode); });
          }},
         {"stack moved",
          [](ChangeMaker& c)
