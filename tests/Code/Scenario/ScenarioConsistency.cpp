@@ -15,6 +15,8 @@
 #include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelStackList.h"
+#include "Scenario/CKelTomb.h"
+#include "Scenario/CKelTombList.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitGroupFortification.h"
 #include "Scenario/CKelUnitGroupRuin.h"
@@ -41,6 +43,7 @@ public:
     CheckCities();
     CheckRuins();
     CheckBags();
+    CheckTombs();
     CheckUnits();
     CheckItems();
     CheckEffects();
@@ -233,6 +236,20 @@ private:
       }
     }
     ExpectListed<CKelBag>(listed, "bag");
+  }
+
+  void CheckTombs()
+  {
+    std::set<CKelmoraID> listed;
+    for (auto it = GetTombList(&m_map)->Begin(); it != GetTombList(&m_map)->End(); ++it)
+    {
+      listed.insert(*it);
+      if (const CKelTomb* tomb = FindObjectAs<CKelTomb>(&m_map, &*it))
+      {
+        ExpectInPlan(*tomb, *it);
+      }
+    }
+    ExpectListed<CKelTomb>(listed, "tomb");
   }
 
   void CheckUnits()

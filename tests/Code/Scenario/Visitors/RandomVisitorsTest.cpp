@@ -452,6 +452,24 @@ private:
            const CTurnNumber turn = c.Turn();
            return Apply([=](auto* m, int mode) { return ApplyCreateStackInside(type, city, turn, m, mode); });
          }},
+        {"stack erased",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID stack = c.Stack();
+           return Apply([=](auto* m, int mode) { return ApplyEraseStack(stack, m, mode); });
+         }},
+        {"stack killed",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID stack = c.Stack();
+           const CKelmoraID killer = c.Player();
+           const bool byNobody = c.OneIn(4);
+           const CTurnNumber turn = c.Turn();
+           const std::string image = c.OneIn(5) ? "BAGOFHOLDING" : "BAG";
+           return Apply(
+               [=](auto* m, int mode)
+               { return ApplyKillStack(stack, byNobody ? nullptr : &killer, turn, image.c_str(), m, mode); });
+         }},
         {"stack owner",
          [](ChangeMaker& c)
          {
@@ -724,7 +742,8 @@ TEST_F(RandomVisitors, CheckedChangesKeepTheSamplesWhole)
     zvtest::ExpectSavesAndReloadsEqual(map, m_dir);
   }
   // The run is worth something only when changes of the main kinds got through.
-  for (const char* kind : {"swap", "new unit", "unit removed", "new item", "item handed over", "stack moved"})
+  for (const char* kind :
+       {"swap", "new unit", "unit removed", "new item", "item handed over", "stack moved", "stack killed"})
   {
     EXPECT_GT(accepted[kind], 0) << kind;
   }
