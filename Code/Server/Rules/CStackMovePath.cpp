@@ -8,6 +8,7 @@
 #include "Scenario/CKelRuin.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelUnit.h"
+#include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CellMask.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -117,8 +118,11 @@ void CStackMovePath::FindStackPath(bool seesInvisible, bool zoneOfControl, bool 
   StackPathRecord& record = *m_record;
   record.points.clear();
   const CKelStack* stack = FindObjectAs<CKelStack>(record.map, &record.stackId);
+  const CKelmoraMap* kelmoraMap = GetKelmoraMap(record.map);
   bool goalPassable = false;
-  if (stack == nullptr || !IsGoalReachable(record.map, record.goal, goalIsObject, &goalPassable))
+  // A target off the map (a client's request can name any cell) has no way.
+  if (stack == nullptr || kelmoraMap == nullptr || !kelmoraMap->IsInside(record.goal) ||
+      !IsGoalReachable(record.map, record.goal, goalIsObject, &goalPassable))
   {
     return;
   }

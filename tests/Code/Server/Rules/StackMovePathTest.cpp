@@ -6,7 +6,10 @@
 #include "VisitorFixture.h"
 
 #include "Data/Enumerations.h"
+#include "Data/IUsUnit.h"
+#include "Data/UnitCasts.h"
 #include "Scenario/CKelStack.h"
+#include "Scenario/CKelUnit.h"
 #include "Scenario/CKelmoraPlan.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Server/Rules/CStackMovePath.h"
@@ -471,5 +474,55 @@ TEST_F(ClientPath, AnAcceptedPathIsWalkedLikeASearchedOne)
   EXPECT_FALSE(path.EndsAtReachable());
   EXPECT_TRUE(path.SpendMovement());
   EXPECT_EQ(Stack(1)->GetMovement(), 0);
+}
+}
+
+namespace
+{
+// A noble whose leader has lost its life may not end its walk on a stack:
+// the zone of the enemy it heads for stays closed, so it finds no way
+// there; a living noble does.
+TEST_F(StackPath, ANobleWithoutLifeCannotWalkUpToAStack)
+{
+  const CKelmoraID nobleType =
+      zvtest::FindLeaderType([](IUsUnit* type, IUsStackLeader*) { return CastToNoble(type) != nullptr; });
+  AddStackAt(4, 2, {20, 15});
+  const struct
+  {
+    bool lifeLost;
+    bool hasPath;
+  } cases[] = {{false, true}, {true, false}};
+  int number = 5;
+  for (const auto& c : cases)
+  {
+    const CKelmoraID owner = VisitorPlayer(1);
+    CKelStack* noble = zvtest::AddStack(*m_map, number, nobleType, &owner, {15, 15 + number});
+    ASSERT_TRUE(GetKelmoraPlan(m_map.get())->AddElement(noble));
+    if (c.lifeLost)
+    {
+      CKelUnit* leader = noble->FindLeader(m_map.get());
+      ASSERT_TRUE(leader->ChangeHp(nullptr, -leader->GetHp()));
+      ASSERT_FALSE(leader->IsAlive());
+    }
+    const CStackMovePath path(m_map.get(), VisitorStack(number++), {20, 15}, false, false, false);
+    EXPECT_EQ(path.HasPath(), c.hasPath) << c.lifeLost;
+  }
+}
+
+// Targets and points far off the map find no path and break nothing.
+TEST_F(StackPath, TargetsFarOffTheMapGiveNoPath)
+{
+  for (const MapPosition target :
+       {MapPosition{-2147483647, 5}, MapPosition{5, 2147483647}, MapPosition{48, 48}})
+  {
+    EXPECT_FALSE(CStackMovePath(m_map.get(), VisitorStack(1), target, true, true, true).HasPath());
+    EXPECT_FALSE(CStackMovePath(m_map.get(), VisitorStack(1), target, false, false, false).HasPath());
+    const Points sent{{15, 15, 0}, {target.x, target.y, 0}};
+    EXPECT_FALSE(CStackMovePath(m_map.get(), sent, VisitorStack(1), target, false).HasPath());
+  }
+  const Points sent{{15, 15, 0}, {16, 15, 0}};
+  const CStackMovePath path(m_map.get(), sent, VisitorStack(1), {-2147483647, -2147483647}, false);
+  EXPECT_TRUE(path.HasPath());
+  EXPECT_EQ(path.GetTargetObject(true), nullptr);
 }
 }
