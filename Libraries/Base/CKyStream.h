@@ -10,8 +10,8 @@
 //
 // The base holds the stream's contiguous buffer and its position, and does
 // every move that fits the buffer as it stands inline, without a call: a
-// message moves many small fields. A move that does not fit goes to the
-// stream's SerializeBeyond, which may give it room or fail it.
+// message moves many small fields. Only when a move does not fit does it ask
+// the stream for more room (MakeRoom), which a growing writer can give.
 class CKyStream
 {
 public:
@@ -39,6 +39,19 @@ public:
     }
     return SerializeBeyond(data, length);
   }
+  // The next length bytes of the stream's own buffer, advanced past: a
+  // writer fills them, a reader reads them where they are. Null, with
+  // nothing moved, when they do not fit, as for Serialize.
+  uint8_t* InPlace(int length)
+  {
+    if (length > 0 && length <= m_size - m_position) [[likely]]
+    {
+      uint8_t* at = m_data + m_position;
+      m_position += length;
+      return at;
+    }
+    return InPlaceBeyond(length);
+  }
   // Bytes moved so far.
   int GetPosition() const noexcept { return m_position; }
   // Reading: the size of the buffer; writing: the bytes written so far.
@@ -64,9 +77,9 @@ protected:
   }
   void MarkFailed() noexcept { m_failed = true; }
 
-  // A move that Serialize could not do in the buffer as it stands, with the
-  // same meaning and result.
-  virtual bool SerializeBeyond(void* data, int length) = 0;
+  // Gives the buffer room for length more bytes after the position if the
+  // stream can (a growing writer); true when they fit afterwards.
+  virtual bool MakeRoom(int length) = 0;
 
   // The buffer: its start, its capacity (writing) or valid bytes (reading),
   // and the position of the next move within it.
@@ -75,6 +88,9 @@ protected:
   int m_position = 0;
 
 private:
+  bool SerializeBeyond(void* data, int length);
+  uint8_t* InPlaceBeyond(int length);
+
   Mode m_mode;
   bool m_failed = false;
 };

@@ -45,6 +45,10 @@ int CStreamBits::GrowthStep(int64_t need) noexcept
 
 bool CStreamBits::MakeRoom(int length)
 {
+  if (IsReading())
+  {
+    return false;
+  }
   const int64_t need = int64_t(m_position) + length;
   if (need <= m_size)
   {
@@ -71,65 +75,7 @@ bool CStreamBits::MakeRoom(int length)
   return true;
 }
 
-bool CStreamBits::SerializeBeyond(void* data, int length)
-{
-  if (length < 1)
-  {
-    return false;
-  }
-  if (!data)
-  {
-    MarkFailed();
-    return false;
-  }
-  uint8_t* bytes = static_cast<uint8_t*>(data);
-  if (IsReading())
-  {
-    if (!m_data || int64_t(m_position) + length > m_size)
-    {
-      MarkFailed();
-      return false;
-    }
-    if (length == 1)
-    {
-      *bytes = m_data[m_position];
-    }
-    else
-    {
-      std::memcpy(bytes, m_data + m_position, std::size_t(length));
-    }
-  }
-  else
-  {
-    if (!MakeRoom(length))
-    {
-      MarkFailed();
-      return false;
-    }
-    if (length == 1)
-    {
-      m_data[m_position] = *bytes;
-    }
-    else
-    {
-      std::memcpy(m_data + m_position, bytes, std::size_t(length));
-    }
-  }
-  m_position += length;
-  return true;
-}
-
 bool CStreamBits::Reserve(int n)
 {
-  if (IsReading() || n <= 0)
-  {
-    return false;
-  }
-  if (!MakeRoom(n))
-  {
-    MarkFailed();
-    return false;
-  }
-  m_position += n;
-  return true;
+  return IsWriting() && n > 0 && InPlace(n) != nullptr;
 }

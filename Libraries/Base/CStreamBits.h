@@ -41,11 +41,9 @@ public:
   static int GrowthStep(int64_t need) noexcept;
 
 protected:
-  bool SerializeBeyond(void* data, int length) override;
+  bool MakeRoom(int length) override;
 
 private:
-  bool MakeRoom(int length);
-
   bool m_owned = false;
   bool m_growable = false;
 };

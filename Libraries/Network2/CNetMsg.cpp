@@ -13,7 +13,13 @@ constexpr char kNameSuffix[] = "@@";
 
 void WriteHeader(CKyStream& stream, const char* name)
 {
-  uint8_t header[CNetMsg::kHeaderSize] = {};
+  // Straight into the stream's buffer; a stream without room for it fails.
+  uint8_t* header = stream.InPlace(CNetMsg::kHeaderSize);
+  if (!header)
+  {
+    return;
+  }
+  std::memset(header, 0, CNetMsg::kHeaderSize);
   PutLE32(header, CNetMsg::kMagic);
   if (name)
   {
@@ -23,20 +29,25 @@ void WriteHeader(CKyStream& stream, const char* name)
         end ? std::size_t(static_cast<const char*>(end) - name) : CNetMsg::kNameSize - 1;
     std::memcpy(header + CNetMsg::kNameOffset, name, length);
   }
-  stream.Serialize(header, CNetMsg::kHeaderSize);
+}
+
+// True when the name field, read up to its first zero or its end, is the name.
+bool IsNamed(const uint8_t* field, const char* name)
+{
+  const std::size_t length = strnlen(reinterpret_cast<const char*>(field), CNetMsg::kNameSize);
+  return std::strncmp(name, reinterpret_cast<const char*>(field), length) == 0 && name[length] == 0;
 }
 
 void ReadHeader(CKyStream& stream, const char* name)
 {
-  uint8_t header[CNetMsg::kHeaderSize + 1];
-  header[CNetMsg::kHeaderSize] = 0;
-  if (!stream.Serialize(header, CNetMsg::kHeaderSize) || GetLE32(header) != CNetMsg::kMagic ||
+  // Checked where it lies in the stream's buffer.
+  const uint8_t* header = stream.InPlace(CNetMsg::kHeaderSize);
+  if (!header || GetLE32(header) != CNetMsg::kMagic ||
       GetLE32(header + CNetMsg::kSizeOffset) < CNetMsg::kHeaderSize)
   {
     throw CNetMsg_exception("CNetMsg Invalid header");
   }
-  // header[44] stays 0, so the name field reads as a terminated text.
-  if (!name || std::strcmp(reinterpret_cast<const char*>(header + CNetMsg::kNameOffset), name) != 0)
+  if (!name || !IsNamed(header + CNetMsg::kNameOffset, name))
   {
     throw CNetMsg_exception("CNetMsg Invalid header id");
   }

@@ -33,42 +33,44 @@ CNetMsgMap::Key::Key(const char* name) noexcept : words{}
 
 CNetMsgMap::Key CNetMsgMap::Key::FromField(const uint8_t* field) noexcept
 {
-  static_assert(kKeyLength % 4 == 0 && kKeyLength > 32);
   // Words of eight characters in the order they come; a word with a zero
-  // keeps what is before it, and every word after it stays zero.
-  Key key;
+  // keeps what is before it, and every word after it is zero.
+  uint64_t raw[sizeof(Key::words) / sizeof(uint64_t)] = {};
+  static_assert(sizeof raw >= kKeyLength);
+  std::memcpy(raw, field, kKeyLength);
   constexpr uint64_t kLows = 0x0101010101010101ull;
   constexpr uint64_t kHighs = 0x8080808080808080ull;
-  for (std::size_t i = 0; i < std::size(key.words); ++i)
+  Key key;
+  for (std::size_t i = 0; i < std::size(raw); ++i)
   {
-    uint64_t word = 0;
-    const std::size_t length = std::min<std::size_t>(8, kKeyLength - 8 * i);
-    std::memcpy(&word, field + 8 * i, length);
+    uint64_t word = raw[i];
     if constexpr (std::endian::native == std::endian::big)
     {
       word = __builtin_bswap64(word);
     }
     // The lowest marked byte is the first zero (later marks may be false).
     const uint64_t zeros = (word - kLows) & ~word & kHighs;
-    const bool ends = zeros != 0 || length < 8;
     if (zeros != 0)
     {
       const int keep = __builtin_ctzll(zeros) / 8;
-      word = keep == 0 ? 0 : word & (~0ull >> (64 - 8 * keep));
-    }
-    key.words[i] = __builtin_bswap64(word);
-    if (ends)
-    {
+      key.words[i] = keep == 0 ? 0 : __builtin_bswap64(word & (~0ull >> (64 - 8 * keep)));
       break;
     }
+    key.words[i] = __builtin_bswap64(word);
   }
   return key;
 }
 
 bool CNetMsgMap::KeyLess::operator()(const Key& a, const Key& b) const noexcept
 {
-  return std::lexicographical_compare(std::begin(a.words), std::end(a.words), std::begin(b.words),
-                                      std::end(b.words));
+  for (std::size_t i = 0; i < std::size(a.words); ++i)
+  {
+    if (a.words[i] != b.words[i])
+    {
+      return a.words[i] < b.words[i];
+    }
+  }
+  return false;
 }
 
 CNetMsgMap::CNetMsgMap(CNetMsgDispatcher* dispatcher) : m_dispatcher(dispatcher)

@@ -30,24 +30,3 @@ bool ReadNetMsg(CNetMsg& message, CKyStream& stream)
   message.Serialize(stream);
   return true;
 }
-
-uint32_t GetNetMsgMagic(const void* buffer) noexcept
-{
-  return GetLE32(static_cast<const uint8_t*>(buffer));
-}
-
-uint32_t GetNetMsgSize(const void* buffer) noexcept
-{
-  return GetLE32(static_cast<const uint8_t*>(buffer) + CNetMsg::kSizeOffset);
-}
-
-bool IsNetMsgFrame(const void* buffer, int available) noexcept
-{
-  if (!buffer || available < CNetMsg::kHeaderSize)
-  {
-    return false;
-  }
-  const uint32_t size = GetNetMsgSize(buffer);
-  return GetNetMsgMagic(buffer) == CNetMsg::kMagic && size >= uint32_t(CNetMsg::kHeaderSize) &&
-         size <= uint32_t(CNetMsg::kMaxSize) && size <= uint32_t(available);
-}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Base/LittleEndian.h"
+#include "Network2/CNetMsg.h"
+
 #include <cstdint>
 
 class CKyStream;
-class CNetMsg;
 
 // Frames the message into the stream from its current position and stores
 // the total size in its header. False, with the frame left unusable, when
@@ -17,8 +19,23 @@ bool WriteNetMsg(CNetMsg& message, CKyStream& stream);
 bool ReadNetMsg(CNetMsg& message, CKyStream& stream);
 
 // The first two header words of a buffer of at least 8 bytes.
-uint32_t GetNetMsgMagic(const void* buffer) noexcept;
-uint32_t GetNetMsgSize(const void* buffer) noexcept;
+inline uint32_t GetNetMsgMagic(const void* buffer) noexcept
+{
+  return GetLE32(static_cast<const uint8_t*>(buffer));
+}
+inline uint32_t GetNetMsgSize(const void* buffer) noexcept
+{
+  return GetLE32(static_cast<const uint8_t*>(buffer) + CNetMsg::kSizeOffset);
+}
 // True when the buffer starts with the magic and a total size of 44 up to
 // 98,304 that also fits the given number of available bytes.
-bool IsNetMsgFrame(const void* buffer, int available) noexcept;
+inline bool IsNetMsgFrame(const void* buffer, int available) noexcept
+{
+  if (!buffer || available < CNetMsg::kHeaderSize)
+  {
+    return false;
+  }
+  const uint32_t size = GetNetMsgSize(buffer);
+  return GetNetMsgMagic(buffer) == CNetMsg::kMagic && size >= uint32_t(CNetMsg::kHeaderSize) &&
+         size <= uint32_t(CNetMsg::kMaxSize) && size <= uint32_t(available);
+}

@@ -89,6 +89,7 @@ bool CNetSinglePlayer::SendMessage(uint32_t to, const void* buffer)
   const uint32_t magic = GetNetMsgMagic(buffer);
   const uint32_t size = GetNetMsgSize(buffer);
   CNetSinglePlayer* target = nullptr;
+  bool wake = false;
   {
     CScopedLock lock(m_lock.Get());
     lock.Lock();
@@ -97,9 +98,12 @@ bool CNetSinglePlayer::SendMessage(uint32_t to, const void* buffer)
     {
       return false;
     }
-    target->EnqueueMessage(m_id, buffer, size);
+    wake = target->EnqueueMessage(m_id, buffer, size);
   }
-  target->WakeAfterUnlock();
+  if (wake)
+  {
+    target->WakeAfterUnlock();
+  }
   if (m_traffic)
   {
     m_traffic->OnSent(to, magic, size);
@@ -153,7 +157,7 @@ void CNetSinglePlayer::SetTrafficHandler(IKyNetTraffic* handler)
   m_traffic.Reset(handler);
 }
 
-void CNetSinglePlayer::EnqueueMessage(uint32_t sender, const void* buffer, uint32_t size)
+bool CNetSinglePlayer::EnqueueMessage(uint32_t sender, const void* buffer, uint32_t size)
 {
   const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
   Pending entry{sender, {}};
@@ -165,12 +169,17 @@ void CNetSinglePlayer::EnqueueMessage(uint32_t sender, const void* buffer, uint3
   entry.bytes.resize(size);
   std::memcpy(entry.bytes.data(), bytes, size);
   m_messages.push_back(std::move(entry));
+  if (!m_reception)
+  {
+    return false;
+  }
   m_wakesInFlight.fetch_add(1, std::memory_order_relaxed);
+  return true;
 }
 
 void CNetSinglePlayer::WakeAfterUnlock()
 {
-  Wake();
+  m_reception->OnMessagesWaiting();
   m_wakesInFlight.fetch_sub(1, std::memory_order_release);
 }
 

@@ -43,13 +43,14 @@ public:
   void SetName(const char* name);
 
   // Called with the lock held, by the peer or the session. A message's
-  // owner is woken by the sender after it has let go of the lock
-  // (WakeAfterUnlock), so that the woken thread does not find the lock
-  // still held; a session event wakes it at once.
-  void EnqueueMessage(uint32_t sender, const void* buffer, uint32_t size);
+  // owner is woken by the sender after it has let go of the lock, so that
+  // the woken thread does not find the lock still held: EnqueueMessage
+  // answers whether a wake is owed, and the sender then calls
+  // WakeAfterUnlock once. A session event wakes the owner at once.
+  bool EnqueueMessage(uint32_t sender, const void* buffer, uint32_t size);
   void EnqueueSystem(ky_vector<uint8_t> event);
-  // The wake of an enqueued message, without the lock. The player stays
-  // alive until it returns: its destructor waits for wakes in flight.
+  // The owed wake of an enqueued message, without the lock. The player
+  // stays alive until it returns: its destructor waits for wakes in flight.
   void WakeAfterUnlock();
   void DetachSession() noexcept { m_session = nullptr; }
 

@@ -174,3 +174,57 @@ TEST(StreamBits, AnUnownedGrowableBufferPassesToAnOwningReader)
   ASSERT_TRUE(r.Serialize(&v, 4));
   EXPECT_EQ(v, 0xDEADBEEFu);
 }
+
+TEST(StreamBits, InPlaceHandsOutTheNextBytesOrNothing)
+{
+  uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  struct Case
+  {
+    const char* what;
+    bool reading;
+    bool growable;
+    int before; // bytes moved first
+    int length;
+    bool given;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"reader, all of it", true, false, 0, 8, true, false},
+      {"reader, the rest", true, false, 3, 5, true, false},
+      {"reader, one past the end", true, false, 3, 6, false, true},
+      {"fixed writer, the rest", false, false, 6, 2, true, false},
+      {"fixed writer, one past its room", false, false, 6, 3, false, true},
+      {"growing writer, beyond its buffer", false, true, 6, 3000, true, false},
+      {"growing writer, beyond its largest buffer", false, true, 0, CStreamBits::kMaxGrowth, false, true},
+      {"no bytes", true, false, 0, 0, false, false},
+      {"a negative length", false, false, 0, -4, false, false},
+  };
+  for (const Case& c : cases)
+  {
+    uint8_t target[8] = {};
+    CStreamBits reader(bytes, 8, false);
+    CStreamBits fixed(target, 8);
+    CStreamBits growing;
+    CStreamBits& s = c.reading ? reader : c.growable ? growing : fixed;
+    uint8_t scratch[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+    ASSERT_TRUE(c.before == 0 || s.Serialize(scratch, c.before)) << c.what;
+    uint8_t* at = s.InPlace(c.length);
+    EXPECT_EQ(at != nullptr, c.given) << c.what;
+    EXPECT_EQ(s.HasFailed(), c.failed) << c.what;
+    EXPECT_EQ(s.GetPosition(), c.before + (c.given ? c.length : 0)) << c.what;
+    if (at)
+    {
+      // The bytes lie in the stream's own buffer, right after the ones moved.
+      EXPECT_EQ(at, s.GetData() + c.before) << c.what;
+      if (c.reading)
+      {
+        EXPECT_EQ(at[0], bytes[c.before]) << c.what;
+      }
+      else
+      {
+        at[0] = 42;
+        EXPECT_EQ(s.GetData()[c.before], 42) << c.what;
+      }
+    }
+  }
+}
