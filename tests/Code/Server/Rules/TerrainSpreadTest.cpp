@@ -43,7 +43,13 @@ std::string Text(const Cells& cells)
   std::string text;
   for (const MapPosition& cell : cells)
   {
-    text += "(" + std::to_string(cell.x - kCentre.x) + "," + std::to_string(cell.y - kCentre.y) + ")";
+    // Appended piece by piece: g++ 12 at -O3 takes "(" + std::string for an
+    // overlapping copy.
+    text += '(';
+    text += std::to_string(cell.x - kCentre.x);
+    text += ',';
+    text += std::to_string(cell.y - kCentre.y);
+    text += ')';
   }
   return text;
 }
