@@ -10,6 +10,8 @@
 #include "Scenario/CKelInventoryStack.h"
 #include "Scenario/CKelItem.h"
 #include "Scenario/CKelItemList.h"
+#include "Scenario/CKelRod.h"
+#include "Scenario/CKelRodList.h"
 #include "Scenario/CKelRuin.h"
 #include "Scenario/CKelRuinList.h"
 #include "Scenario/CKelSpellEffects.h"
@@ -44,6 +46,7 @@ public:
     CheckRuins();
     CheckBags();
     CheckTombs();
+    CheckRods();
     CheckUnits();
     CheckItems();
     CheckEffects();
@@ -250,6 +253,20 @@ private:
       }
     }
     ExpectListed<CKelTomb>(listed, "tomb");
+  }
+
+  void CheckRods()
+  {
+    std::set<CKelmoraID> listed;
+    for (auto it = GetRodList(&m_map)->Begin(); it != GetRodList(&m_map)->End(); ++it)
+    {
+      listed.insert(*it);
+      if (const CKelRod* rod = FindObjectAs<CKelRod>(&m_map, &*it))
+      {
+        ExpectInPlan(*rod, *it);
+      }
+    }
+    ExpectListed<CKelRod>(listed, "rod");
   }
 
   void CheckUnits()

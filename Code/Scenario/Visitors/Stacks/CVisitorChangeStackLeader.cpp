@@ -1,5 +1,6 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackLeader.h"
 
+#include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelStackList.h"
 #include "Scenario/CKelUnit.h"
@@ -56,12 +57,20 @@ bool CVisitorChangeStackLeader::Change(CKelUnitList* units)
   }
   CKelUnit* oldLeader = stack->FindLeader(GetObjectMap());
   const CKelmoraID oldLeaderId = *oldLeader->GetId();
+  m_oldLeader = oldLeaderId;
   const CKelUnit* newLeader =
       CreateListedUnit(GetObjectMap(), units, m_leaderType, *oldLeader->GetCreationTurn());
   return newLeader != nullptr &&
          stack->GetGroup()->ReplaceLeader(this, *newLeader->GetId(), GetObjectMap()) &&
          oldLeader->Clear(GetObjectMap()) && units->Remove(oldLeaderId) &&
          GetObjectMap()->EraseObject(oldLeaderId);
+}
+
+bool CVisitorChangeStackLeader::VisitSpellEffects(int mode, CKelSpellEffects* effects)
+{
+  // The spell effects come after the unit list: the old leader is gone by
+  // now, and its effects go with it.
+  return mode == kCheck || !m_oldLeader.IsValid() || effects->RemoveUnitEffects(this, m_oldLeader);
 }
 
 bool ApplyChangeStackLeader(const CKelmoraID& stackId, const CKelmoraID& leaderTypeId,

@@ -17,7 +17,10 @@
 #include "Scenario/CKelItem.h"
 #include "Scenario/CKelItemList.h"
 #include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelRodList.h"
 #include "Scenario/CKelRuinList.h"
+#include "Scenario/CKelSiteList.h"
+#include "Scenario/CKelSpellEffects.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelStackList.h"
 #include "Scenario/CKelStreamEnvFile.h"
@@ -43,6 +46,20 @@
 #include "Scenario/Visitors/Map/CVisitorMapTerrain.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddSpy.h"
+#include "Scenario/Visitors/Sites/CVisitorChangeRuinLootState.h"
+#include "Scenario/Visitors/Sites/CVisitorChangeSiteVisitState.h"
+#include "Scenario/Visitors/Sites/CVisitorMageDelSpell.h"
+#include "Scenario/Visitors/Sites/CVisitorMercDelUnit.h"
+#include "Scenario/Visitors/Sites/CVisitorMerchantAddItem.h"
+#include "Scenario/Visitors/Sites/CVisitorMerchantDelItem.h"
+#include "Scenario/Visitors/Sites/CVisitorRuinAddVisiter.h"
+#include "Scenario/Visitors/Spells/CVisitorAddSpellCast.h"
+#include "Scenario/Visitors/Spells/CVisitorAddSpellEffect.h"
+#include "Scenario/Visitors/Spells/CVisitorAddWandCast.h"
+#include "Scenario/Visitors/Spells/CVisitorCreateRod.h"
+#include "Scenario/Visitors/Spells/CVisitorDelCast.h"
+#include "Scenario/Visitors/Spells/CVisitorDelSpellEffect.h"
+#include "Scenario/Visitors/Spells/CVisitorDestroyRod.h"
 #include "Scenario/Visitors/Stacks/CVisitorAddStackBattle.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackLeader.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackMoveAllowance.h"
@@ -129,6 +146,7 @@ public:
   {
     const CGlobalData* data = CGlobalData::Get();
     m_unitTypes = TableIds(data->GetUnitTypes());
+    m_spells = TableIds(data->GetSpells());
     for (auto it = data->GetItemTypes()->Begin(); it != data->GetItemTypes()->End(); ++it)
     {
       m_itemTypes.push_back(it->first);
@@ -187,6 +205,21 @@ private:
   CKelmoraID Item() { return Listed(GetItemList(&m_map)); }
   CKelmoraID Bag() { return Listed(GetBagList(&m_map)); }
   CKelmoraID Player() { return Member(*GetPlayerList(&m_map)); }
+  CKelmoraID Site() { return Listed(GetSiteList(&m_map)); }
+  CKelmoraID Ruin() { return Listed(GetRuinList(&m_map)); }
+  CKelmoraID Rod() { return Listed(GetRodList(&m_map)); }
+  CKelmoraID Spell() { return OneIn(20) ? Stranger() : m_spells[Index(m_spells.size())]; }
+  // The unit and origin of an effect of the scenario, now and then any pair.
+  std::pair<CKelmoraID, CKelmoraID> Effect()
+  {
+    const CKelSpellEffects* effects = GetSpellEffects(&m_map);
+    std::vector<std::pair<CKelmoraID, CKelmoraID>> all;
+    for (auto it = effects->Begin(); it != effects->End(); ++it)
+    {
+      all.emplace_back(it->unit, it->origin);
+    }
+    return all.empty() || OneIn(10) ? std::make_pair(Unit(), Spell()) : all[Index(all.size())];
+  }
   CKelmoraID GroupOwner()
   {
     switch (Between(0, 2))
@@ -452,24 +485,6 @@ private:
            const CTurnNumber turn = c.Turn();
            return Apply([=](auto* m, int mode) { return ApplyCreateStackInside(type, city, turn, m, mode); });
          }},
-        {"stack erased",
-         [](ChangeMaker& c)
-         {
-           const CKelmoraID stack = c.Stack();
-           return Apply([=](auto* m, int mode) { return ApplyEraseStack(stack, m, mode); });
-         }},
-        {"stack killed",
-         [](ChangeMaker& c)
-         {
-           const CKelmoraID stack = c.Stack();
-           const CKelmoraID killer = c.Player();
-           const bool byNobody = c.OneIn(4);
-           const CTurnNumber turn = c.Turn();
-           const std::string image = c.OneIn(5) ? "BAGOFHOLDING" : "BAG";
-           return Apply(
-               [=](auto* m, int mode)
-               { return ApplyKillStack(stack, byNobody ? nullptr : &killer, turn, image.c_str(), m, mode); });
-         }},
         {"stack owner",
          [](ChangeMaker& c)
          {
@@ -568,6 +583,112 @@ private:
            const bool allied = c.OneIn(2);
            return Apply([=](auto* m, int mode) { return ApplyDiploAlliance(a, b, allied, m, mode); });
          }},
+        {"site visited",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID site = c.Site();
+           const CKelmoraID player = c.Player();
+           const bool cleared = c.OneIn(4);
+           return Apply([=](auto* m, int mode)
+                        { return ApplyChangeSiteVisitState(site, cleared ? nullptr : &player, m, mode); });
+         }},
+        {"mage spell taken",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID site = c.Site();
+           const CKelmoraID spell = c.Spell();
+           return Apply([=](auto* m, int mode) { return ApplyMageDelSpell(site, spell, m, mode); });
+         }},
+        {"mercenary taken",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID site = c.Site();
+           const CKelmoraID type = c.UnitType();
+           return Apply([=](auto* m, int mode) { return ApplyMercDelUnit(site, type, m, mode); });
+         }},
+        {"merchant stocked",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID site = c.Site();
+           const CKelmoraID type = c.ItemType();
+           const int count = c.Between(-1, 3);
+           return Apply([=](auto* m, int mode) { return ApplyMerchantAddItem(site, type, count, m, mode); });
+         }},
+        {"merchant sold",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID site = c.Site();
+           const CKelmoraID type = c.ItemType();
+           return Apply([=](auto* m, int mode) { return ApplyMerchantDelItem(site, type, m, mode); });
+         }},
+        {"ruin looted",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID ruin = c.Ruin();
+           const CKelmoraID player = c.Player();
+           const bool cleared = c.OneIn(4);
+           return Apply([=](auto* m, int mode)
+                        { return ApplyChangeRuinLootState(ruin, cleared ? nullptr : &player, m, mode); });
+         }},
+        {"ruin visited",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID ruin = c.Ruin();
+           const CKelmoraID player = c.Player();
+           return Apply([=](auto* m, int mode) { return ApplyRuinAddVisiter(ruin, player, m, mode); });
+         }},
+        {"spell cast",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID player = c.Player();
+           const CKelmoraID spell = c.Spell();
+           const CTurnNumber turn = c.Turn();
+           return Apply([=](auto* m, int mode) { return ApplyAddSpellCast(player, spell, turn, m, mode); });
+         }},
+        {"wand used",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID player = c.Player();
+           const CKelmoraID item = c.Item();
+           const CTurnNumber turn = c.Turn();
+           return Apply([=](auto* m, int mode) { return ApplyAddWandCast(player, item, turn, m, mode); });
+         }},
+        {"casts ended",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID player = c.Player();
+           const CTurnNumber turn = c.Turn();
+           return Apply([=](auto* m, int mode) { return ApplyDelCast(player, turn, m, mode); });
+         }},
+        {"spell effect",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID unit = c.Unit();
+           const CKelmoraID origin = c.OneIn(3) ? c.ItemType() : c.Spell();
+           const CKelmoraID caster = c.Player();
+           const CTurnNumber turn = c.Turn();
+           return Apply([=](auto* m, int mode)
+                        { return ApplyAddSpellEffect(unit, origin, caster, turn, m, mode); });
+         }},
+        {"spell effect ended",
+         [](ChangeMaker& c)
+         {
+           const auto [unit, origin] = c.Effect();
+           return Apply([=](auto* m, int mode) { return ApplyDelSpellEffect(unit, origin, m, mode); });
+         }},
+        {"new rod",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID player = c.Player();
+           const MapPosition cell = c.Cell();
+           return Apply([=](auto* m, int mode) { return ApplyCreateRod(player, cell, m, mode); });
+         }},
+        {"rod broken",
+         [](ChangeMaker& c)
+         {
+           const CKelmoraID rod = c.Rod();
+           return Apply([=](auto* m, int mode) { return ApplyDestroyRod(rod, m, mode); });
+         }},
         {"terrain",
          [](ChangeMaker& c)
          {
@@ -590,6 +711,7 @@ private:
   std::mt19937 m_random;
   std::vector<CKelmoraID> m_unitTypes;
   std::vector<CKelmoraID> m_itemTypes;
+  std::vector<CKelmoraID> m_spells;
 };
 
 std::string Joined(const std::vector<std::string>& lines)
@@ -742,8 +864,8 @@ TEST_F(RandomVisitors, CheckedChangesKeepTheSamplesWhole)
     zvtest::ExpectSavesAndReloadsEqual(map, m_dir);
   }
   // The run is worth something only when changes of the main kinds got through.
-  for (const char* kind :
-       {"swap", "new unit", "unit removed", "new item", "item handed over", "stack moved", "stack killed"})
+  for (const char* kind : {"swap", "new unit", "unit removed", "new item", "item handed over", "stack moved",
+                           "stack killed", "new rod", "spell effect"})
   {
     EXPECT_GT(accepted[kind], 0) << kind;
   }

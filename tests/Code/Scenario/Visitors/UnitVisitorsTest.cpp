@@ -10,6 +10,7 @@
 #include "Scenario/CKelUnit.h"
 #include "Scenario/CKelUnitGroupStack.h"
 #include "Scenario/CKelUnitList.h"
+#include "Scenario/Visitors/Stacks/CVisitorChangeStackLeader.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,18 @@ TEST_F(UnitVisitors, ARemovedUnitIsDestroyedWithItsEffects)
   ASSERT_TRUE(ApplyRmvUnitFromGroup(m_leader, VisitorStack(1), m_map.get(), kChange));
   EXPECT_FALSE(Exists(m_leader));
   EXPECT_EQ(Stack()->GetLeaderId(), nullptr);
+}
+
+// A stack's new leader takes the old one's place; the old leader unit is
+// erased and the effects that lay on it end with it.
+TEST_F(UnitVisitors, AReplacedLeaderTakesItsEffectsAlong)
+{
+  ASSERT_TRUE(GetSpellEffects(m_map.get())
+                  ->AddEffect(nullptr, m_leader, kSpell, zvtest::VisitorPlayer(2), CTurnNumber(5)));
+  ASSERT_TRUE(ApplyChangeStackLeader(VisitorStack(1), zvtest::VisitorLeaderType(), m_map.get(), kChange));
+  EXPECT_FALSE(Exists(m_leader));
+  EXPECT_FALSE(HasEffect(m_leader));
+  EXPECT_TRUE(HasEffect(m_soldier));
 }
 
 // Removing all units goes unit by unit through the change visitor and stops
