@@ -17,6 +17,10 @@
 
 namespace
 {
+// The room the queue starts with: a spread of a few dozen cells never needs
+// more; a larger one grows it by doubling.
+constexpr std::size_t kQueueRoom = 256;
+
 // The spread grows over these neighbours, in this order.
 constexpr MapPosition kSpreadSteps[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 
@@ -70,8 +74,7 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
   }
   const std::size_t area = static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side);
   m_visited.assign(area, 0);
-  // Each cell is pushed at most once by each of its four neighbours.
-  CSpreadQueue queue(4 * area);
+  CSpreadQueue queue(kQueueRoom);
   MarkVisited(m_centre);
   MapPosition current = m_centre;
   int distance = 1;
