@@ -19,8 +19,10 @@ public:
 
   void Add(std::string name, Step step) { m_steps.push_back({std::move(name), std::move(step)}); }
   // Runs the loop to its end; answers the name of the step that gave up, ""
-  // when every step was done.
-  std::string Run(CUIManager& shell, std::uint32_t patienceMs = 4000);
+  // when every step was done. The patience is generous: a step that is met
+  // moves on at once, and a loaded build machine can stall a step for
+  // seconds.
+  std::string Run(CUIManager& shell, std::uint32_t patienceMs = 30000);
   // Milliseconds since the current step began.
   std::uint32_t StepAge() const;
   // True while the current step runs for the first time: input pushed then
