@@ -5,8 +5,8 @@
 // words or a plain bit set, with the ratio. The game data comes from
 // ZV_GLOBALS, or build/root/Globals when it is not set.
 #include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
+#include "BenchGameData.h"
 #include "Data/CGlobalData.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraMapBlock.h"
@@ -30,22 +30,6 @@ namespace
 constexpr int kSide = 96;
 constexpr int kArea = 5;
 constexpr int kStacks = 20;
-
-bool LoadGameData()
-{
-  const char* folder = std::getenv("ZV_GLOBALS");
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(folder != nullptr ? folder : "build/root/Globals", environment.Get(), 0);
-  } while (result.code == 1);
-  if (result.code != 0)
-  {
-    std::fprintf(stderr, "game data: %s\n", result.message.c_str());
-  }
-  return result.code == 0;
-}
 
 uint32_t NeutralPlain()
 {
@@ -241,7 +225,7 @@ template <class F> double BestTime(F work)
 
 int main(int argc, char** argv)
 {
-  if (!LoadGameData())
+  if (!LoadBenchGameData())
   {
     return 1;
   }

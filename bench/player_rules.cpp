@@ -12,9 +12,9 @@
 //   found once beforehand, cut where the movement points run out.
 #include "Base/CKelmoraID.h"
 #include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
 #include "BenchCompare.h"
+#include "BenchGameData.h"
 #include "Data/CGlobalData.h"
 #include "Data/CTurnNumber.h"
 #include "Data/IUsStackLeader.h"
@@ -61,24 +61,6 @@ const CKelmoraID kScenario("S203SC0000");
 constexpr int kStacks = 20;
 constexpr int kReach = 10;
 
-fs::path Root()
-{
-  const char* root = std::getenv("ZV_ROOT");
-  return root != nullptr ? root : "build/root";
-}
-
-bool LoadGlobals()
-{
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  const std::string folder = (Root() / "Globals").string();
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(folder.c_str(), environment.Get(), LANGUAGE_ENGLISH);
-  } while (result.code == 1);
-  return result.code == 0;
-}
-
 CKelmoraID FirstLeaderType()
 {
   for (const auto& entry : *CGlobalData::Get()->GetUnitTypes())
@@ -101,7 +83,7 @@ struct PlayerScenario
 
   bool Load()
   {
-    const std::string path = (Root() / "Exports" / "greatmarch.sg").string();
+    const std::string path = (BenchRoot() / "Exports" / "greatmarch.sg").string();
     CKelStreamEnvFile env(path.c_str(), &kScenario);
     const CKelPlayerList* players = nullptr;
     if (!objects.Stream(&env) || (players = GetPlayerList(&objects)) == nullptr ||
@@ -403,15 +385,15 @@ BENCHMARK(BM_StackPathWithReachableEnd)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-  if (!LoadGlobals())
+  if (!LoadBenchGameData())
   {
-    std::fprintf(stderr, "the game data in %s does not load\n", Root().c_str());
+    std::fprintf(stderr, "the game data in %s does not load\n", BenchRoot().c_str());
     return 1;
   }
   PlayerScenario scenario;
   if (!scenario.Load())
   {
-    std::fprintf(stderr, "the sample scenario greatmarch does not load from %s\n", Root().c_str());
+    std::fprintf(stderr, "the sample scenario greatmarch does not load from %s\n", BenchRoot().c_str());
     return 1;
   }
   g_scenario = &scenario;

@@ -6,9 +6,9 @@
 // buffered C stream.
 #include "Base/CKelmoraID.h"
 #include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
 #include "BenchCompare.h"
+#include "BenchGameData.h"
 #include "Data/CGlobalData.h"
 #include "Data/Language.h"
 #include "Scenario/CKelStreamEnvDB.h"
@@ -28,27 +28,9 @@ namespace fs = std::filesystem;
 
 const CKelmoraID kScenario("S203SC0000");
 
-fs::path Root()
-{
-  const char* root = std::getenv("ZV_ROOT");
-  return root != nullptr ? root : "build/root";
-}
-
-bool LoadGlobals()
-{
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  const std::string folder = (Root() / "Globals").string();
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(folder.c_str(), environment.Get(), LANGUAGE_ENGLISH);
-  } while (result.code == 1);
-  return result.code == 0;
-}
-
 bool LoadExport()
 {
-  const std::string path = (Root() / "Exports" / "greatmarch.sg").string();
+  const std::string path = (BenchRoot() / "Exports" / "greatmarch.sg").string();
   CKelmoraScenarioMap map(kScenario);
   CKelStreamEnvFile env(path.c_str(), &kScenario);
   return map.Stream(&env) && map.GetObjectCount() > 0;
@@ -56,7 +38,7 @@ bool LoadExport()
 
 bool LoadDatabase()
 {
-  const std::string folder = (Root() / "Scenarios").string();
+  const std::string folder = (BenchRoot() / "Scenarios").string();
   CKelmoraScenarioMap map(kScenario);
   CKelStreamEnvDB env(&kScenario, CKelStreamEnvDB::kModeRead, folder.c_str());
   return map.Stream(&env) && env.Commit() && map.GetObjectCount() > 0;
@@ -77,8 +59,8 @@ std::size_t ReadFiles()
       total += got + static_cast<unsigned char>(buffer[0]);
     std::fclose(file);
   };
-  read(Root() / "Exports" / "greatmarch.sg");
-  for (const auto& entry : fs::directory_iterator(Root() / "Scenarios"))
+  read(BenchRoot() / "Exports" / "greatmarch.sg");
+  for (const auto& entry : fs::directory_iterator(BenchRoot() / "Scenarios"))
     read(entry.path());
   return total;
 }
@@ -113,15 +95,15 @@ BENCHMARK(LoadFromDatabase)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
   const double start = bench::CpuMicros(CLOCK_THREAD_CPUTIME_ID);
-  if (!LoadGlobals())
+  if (!LoadBenchGameData())
   {
-    std::fprintf(stderr, "the game data in %s does not load\n", Root().c_str());
+    std::fprintf(stderr, "the game data in %s does not load\n", BenchRoot().c_str());
     return 1;
   }
   const double globals = bench::CpuMicros(CLOCK_THREAD_CPUTIME_ID) - start;
   if (!LoadExport() || !LoadDatabase())
   {
-    std::fprintf(stderr, "the sample scenario greatmarch does not load from %s\n", Root().c_str());
+    std::fprintf(stderr, "the sample scenario greatmarch does not load from %s\n", BenchRoot().c_str());
     return 1;
   }
   const double fromExport = bench::BestMicros([] { LoadExport(); }, 7);

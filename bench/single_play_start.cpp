@@ -7,12 +7,12 @@
 // loaded straight into an object map plus a copy of its bytes: the floor of
 // reading the scenario and handing it over.
 #include "BenchCompare.h"
+#include "BenchGameData.h"
 #include "GameHarness.h"
 
 #include "Base/CKelmoraID.h"
 #include "Base/CUIManager.h"
 #include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
 #include "Client/CGameVersionMsg.h"
 #include "Client/CKelClient.h"
@@ -52,27 +52,9 @@ namespace fs = std::filesystem;
 const CKelmoraID kScenario("S203SC0000");
 const CKelmoraID kCampaign("C000CC0001");
 
-fs::path Root()
-{
-  const char* root = std::getenv("ZV_ROOT");
-  return root != nullptr ? root : "build/root";
-}
-
 std::string ExportPath()
 {
-  return (Root() / "Exports" / "greatmarch.sg").string();
-}
-
-bool LoadGlobals()
-{
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  const std::string folder = (Root() / "Globals").string();
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(folder.c_str(), environment.Get(), LANGUAGE_ENGLISH);
-  } while (result.code == 1);
-  return result.code == 0;
+  return (BenchRoot() / "Exports" / "greatmarch.sg").string();
 }
 
 // The client's side of a new single game, as the menus play it: each
@@ -157,13 +139,13 @@ int main(int argc, char** argv)
   std::ifstream file(ExportPath(), std::ios::binary);
   g_exportBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   g_copy.resize(g_exportBytes.size());
-  if (!LoadGlobals() || g_exportBytes.empty() || !LoadAndCopy())
+  if (!LoadBenchGameData() || g_exportBytes.empty() || !LoadAndCopy())
   {
     std::fprintf(stderr, "the game data or the sample scenario greatmarch do not load from %s\n",
-                 Root().c_str());
+                 BenchRoot().c_str());
     return 1;
   }
-  zvtest::CTestServerEnvironment environment((Root() / "Scenarios").string(),
+  zvtest::CTestServerEnvironment environment((BenchRoot() / "Scenarios").string(),
                                              fs::temp_directory_path().string());
   StartTimes best{1e30, 1e30};
   for (int i = 0; i < 7; ++i)

@@ -7,9 +7,9 @@
 // build/root/Globals when it is not set.
 #include "Base/CPathSearch.h"
 #include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
 #include "BenchCompare.h"
+#include "BenchGameData.h"
 #include "Data/CGlobalData.h"
 #include "Data/CTurnNumber.h"
 #include "Data/Enumerations.h"
@@ -43,22 +43,6 @@ namespace
 constexpr int kSide = 96;
 constexpr int kPairs = 200;
 constexpr int kScenario = 1;
-
-bool LoadGameData()
-{
-  const char* folder = std::getenv("ZV_GLOBALS");
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(folder != nullptr ? folder : "build/root/Globals", environment.Get(), 0);
-  } while (result.code == 1);
-  if (result.code != 0)
-  {
-    std::fprintf(stderr, "game data: %s\n", result.message.c_str());
-  }
-  return result.code == 0;
-}
 
 uint32_t Cell(const LGroundCategory& ground)
 {
@@ -293,7 +277,7 @@ BENCHMARK(BM_StackPathSearch)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-  if (!LoadGameData())
+  if (!LoadBenchGameData())
   {
     return 1;
   }

@@ -6,9 +6,9 @@
 // number of cells. The game data comes from ZV_GLOBALS, or
 // build/root/Globals when it is not set.
 #include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
 #include "Base/SmartPtr.h"
 #include "BenchCompare.h"
+#include "BenchGameData.h"
 #include "Data/CGlobalData.h"
 #include "Data/Enumerations.h"
 #include "Scenario/CKelCrystal.h"
@@ -35,22 +35,6 @@ constexpr int kScenario = 1;
 constexpr int kCentres = 20;
 constexpr int kShort = 3;
 constexpr int kLong = 400;
-
-bool LoadGameData()
-{
-  const char* folder = std::getenv("ZV_GLOBALS");
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(folder != nullptr ? folder : "build/root/Globals", environment.Get(), 0);
-  } while (result.code == 1);
-  if (result.code != 0)
-  {
-    std::fprintf(stderr, "game data: %s\n", result.message.c_str());
-  }
-  return result.code == 0;
-}
 
 uint32_t Cell(const LGroundCategory& ground)
 {
@@ -208,7 +192,7 @@ BENCHMARK(BM_TerrainSpread)->Arg(kShort)->Arg(kLong)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv)
 {
-  if (!LoadGameData())
+  if (!LoadBenchGameData())
   {
     return 1;
   }
