@@ -279,7 +279,9 @@ TEST(NobleActions, AgainstCities)
        [](Map& map)
        {
          AddGuard(map, 2, 1, 0);
-         zvtest::SetBank(map, 3, ("G" + std::to_string(10000 + 10 * SmallSoldierValue()).substr(1)).c_str());
+         std::string bank = "G"; // appended: g++ 12 at -O3 takes "G" + std::string for an overlap
+         bank += std::to_string(10000 + 10 * SmallSoldierValue()).substr(1);
+         zvtest::SetBank(map, 3, bank.c_str());
          return VisitorVillage(2);
        },
        {&kPoisonCity, &kBribe}},
@@ -288,8 +290,9 @@ TEST(NobleActions, AgainstCities)
        [](Map& map)
        {
          AddGuard(map, 2, 1, 0);
-         zvtest::SetBank(map, 3,
-                         ("G" + std::to_string(10000 + 10 * SmallSoldierValue() - 1).substr(1)).c_str());
+         std::string bank = "G";
+         bank += std::to_string(10000 + 10 * SmallSoldierValue() - 1).substr(1);
+         zvtest::SetBank(map, 3, bank.c_str());
          return VisitorVillage(2);
        },
        {&kPoisonCity}},

@@ -32,7 +32,14 @@ using Points = CStackMovePath::Points;
 
 std::string Text(const MapPosition& cell)
 {
-  return "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
+  // Appended piece by piece: g++ 12 at -O3 takes "(" + std::string for an
+  // overlapping copy.
+  std::string text = "(";
+  text += std::to_string(cell.x);
+  text += ',';
+  text += std::to_string(cell.y);
+  text += ')';
+  return text;
 }
 
 std::string Text(const Points& points)
