@@ -10,6 +10,7 @@
 #include "Base/SmartPtr.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
+#include "BenchScenarioMap.h"
 #include "Data/CGlobalData.h"
 #include "Data/CTurnNumber.h"
 #include "Data/Enumerations.h"
@@ -44,12 +45,6 @@ constexpr int kSide = 96;
 constexpr int kPairs = 200;
 constexpr int kScenario = 1;
 
-uint32_t Cell(const LGroundCategory& ground)
-{
-  return MapCellWord::Set(MapCellWord::Set(0, MapCellWord::kTerrain, LTerrainCategory::L_NE.GetId()),
-                          MapCellWord::kGround, ground.GetId());
-}
-
 const LGroundCategory& GroundAt(int x, int y, std::mt19937& random)
 {
   if (x == 48 && y % 24 != 12)
@@ -76,34 +71,10 @@ struct StackScenario
 
   StackScenario()
   {
-    const CKelmoraID rootId = *objects.GetScenarioId();
-    auto* root = new CKelmoraScenario(&rootId);
-    for (int i = 0; i < CKelmoraScenario::kContainerCount; ++i)
-    {
-      root->SetContainerId(i, CKelmoraScenario::MakeContainerId(rootId, i));
-    }
-    objects.InsertObject(root);
-    auto* map = new CKelmoraMap(root->GetMapId());
-    map->SetSide(kSide);
-    objects.InsertObject(map);
-    auto* plan = new CKelmoraPlan(root->GetPlanId());
-    plan->SetSide(kSide);
-    objects.InsertObject(plan);
     std::mt19937 random(7);
-    for (int y = 0; y < kSide; y += CKelmoraMapBlock::kHeight)
-    {
-      for (int x = 0; x < kSide; x += CKelmoraMapBlock::kWidth)
-      {
-        const CKelmoraID id = map->MakeMapBlockId({x, y});
-        auto* block = new CKelmoraMapBlock(&id);
-        for (int i = 0; i < CKelmoraMapBlock::kCellCount; ++i)
-        {
-          const MapPosition cell{x + i % CKelmoraMapBlock::kWidth, y + i / CKelmoraMapBlock::kWidth};
-          block->SetWord(cell, Cell(GroundAt(cell.x, cell.y, random)));
-        }
-        objects.InsertObject(block);
-      }
-    }
+    const SBenchMap made = BuildBenchScenario(
+        objects, kSide, [&](int x, int y) -> const LGroundCategory& { return GroundAt(x, y, random); });
+    CKelmoraMap* map = made.map;
     for (int i = 2; i < kSide - 2; ++i)
     {
       AddRoad({i, 12}, map);
@@ -119,7 +90,7 @@ struct StackScenario
     objects.InsertObject(road);
     GetKelmoraPlan(&objects)->AddElement(road);
     // Roads run over plain ground.
-    map->FindBlock(cell, &objects)->SetWord(cell, Cell(LGroundCategory::L_PLAIN));
+    map->FindBlock(cell, &objects)->SetWord(cell, BenchCell(LGroundCategory::L_PLAIN));
   }
 
   void AddStack()

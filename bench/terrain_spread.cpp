@@ -9,6 +9,7 @@
 #include "Base/SmartPtr.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
+#include "BenchScenarioMap.h"
 #include "Data/CGlobalData.h"
 #include "Data/Enumerations.h"
 #include "Scenario/CKelCrystal.h"
@@ -36,12 +37,6 @@ constexpr int kCentres = 20;
 constexpr int kShort = 3;
 constexpr int kLong = 400;
 
-uint32_t Cell(const LGroundCategory& ground)
-{
-  return MapCellWord::Set(MapCellWord::Set(0, MapCellWord::kTerrain, LTerrainCategory::L_NE.GetId()),
-                          MapCellWord::kGround, ground.GetId());
-}
-
 const LGroundCategory& GroundAt(int x, int y, std::mt19937& random)
 {
   const int lake = (x - 70) * (x - 70) + (y - 30) * (y - 30);
@@ -63,34 +58,10 @@ struct SpreadScenario
 
   SpreadScenario()
   {
-    const CKelmoraID rootId = *objects.GetScenarioId();
-    auto* root = new CKelmoraScenario(&rootId);
-    for (int i = 0; i < CKelmoraScenario::kContainerCount; ++i)
-    {
-      root->SetContainerId(i, CKelmoraScenario::MakeContainerId(rootId, i));
-    }
-    objects.InsertObject(root);
-    auto* map = new CKelmoraMap(root->GetMapId());
-    map->SetSide(kSide);
-    objects.InsertObject(map);
-    auto* plan = new CKelmoraPlan(root->GetPlanId());
-    plan->SetSide(kSide);
-    objects.InsertObject(plan);
     std::mt19937 random(7);
-    for (int y = 0; y < kSide; y += CKelmoraMapBlock::kHeight)
-    {
-      for (int x = 0; x < kSide; x += CKelmoraMapBlock::kWidth)
-      {
-        const CKelmoraID id = map->MakeMapBlockId({x, y});
-        auto* block = new CKelmoraMapBlock(&id);
-        for (int i = 0; i < CKelmoraMapBlock::kCellCount; ++i)
-        {
-          const MapPosition cell{x + i % CKelmoraMapBlock::kWidth, y + i / CKelmoraMapBlock::kWidth};
-          block->SetWord(cell, Cell(GroundAt(cell.x, cell.y, random)));
-        }
-        objects.InsertObject(block);
-      }
-    }
+    const SBenchMap made = BuildBenchScenario(
+        objects, kSide, [&](int x, int y) -> const LGroundCategory& { return GroundAt(x, y, random); });
+    CKelmoraPlan* plan = made.plan;
     std::uniform_int_distribution<int> coord(0, kSide - 1);
     for (int i = 0; i < 40; ++i)
     {
