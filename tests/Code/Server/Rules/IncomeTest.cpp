@@ -41,21 +41,6 @@ protected:
     zvtest::AddCrystalAt(*m_map, number, resource, cell);
   }
 
-  void AddCapital(int owner)
-  {
-    zvtest::CitySetup setup;
-    setup.scenarioIndex = zvtest::kVisitorScenario;
-    setup.number = 9;
-    setup.capital = true;
-    setup.owner = zvtest::IdText(VisitorPlayer(owner));
-    setup.x = 34;
-    setup.y = 34;
-    CFortification* capital = zvtest::MakeCity(setup, m_map.get()).release();
-    ASSERT_TRUE(m_map->InsertObject(capital));
-    ASSERT_TRUE(GetFortificationList(m_map.get())->Add(m_map.get(), nullptr, *capital->GetId()));
-    ASSERT_TRUE(GetKelmoraPlan(m_map.get())->AddElement(capital));
-  }
-
   std::string Income(int player) const
   {
     return Text(ComputePlayerIncome(m_map.get(), VisitorPlayer(player)));
@@ -99,7 +84,7 @@ TEST_F(PlayerIncome, ACapitalAddsItsIncomeAndTheDifficultyPercentage)
   AddCrystal(1, LResourceType::L_GOLD, LTerrainCategory::L_UN, LGroundCategory::L_PLAIN);
   AddCrystal(2, LResourceType::L_GOLD, LTerrainCategory::L_UN, LGroundCategory::L_FOREST);
   AddCrystal(3, LResourceType::L_ORANGE, LTerrainCategory::L_UN, LGroundCategory::L_PLAIN);
-  AddCapital(1);
+  zvtest::AddCapital(*m_map, 1);
   // Before the percentage: G0190 and E0060.
   const struct
   {

@@ -99,6 +99,20 @@ CKelmoraID AddVillageAt(CKelmoraScenarioMap& map, int number, int owner, const M
   return *village->GetId();
 }
 
+CKelmoraID AddCapital(CKelmoraScenarioMap& map, int owner)
+{
+  CitySetup setup;
+  setup.scenarioIndex = kVisitorScenario;
+  setup.number = 9;
+  setup.capital = true;
+  setup.owner = IdText(VisitorPlayer(owner));
+  setup.x = 34;
+  setup.y = 34;
+  CFortification* capital = Place(map, MakeCity(setup, &map));
+  EXPECT_TRUE(GetFortificationList(&map)->Add(&map, nullptr, *capital->GetId()));
+  return *capital->GetId();
+}
+
 void SetCell(CKelmoraScenarioMap& map, const MapPosition& cell, const LTerrainCategory& terrain,
              const LGroundCategory& ground)
 {

@@ -21,6 +21,8 @@ CKelmoraID AddLandmarkAt(CKelmoraScenarioMap& map, int number, bool mountain, co
 // A village (size 1, its footprint 4 x 4) of the player, 0 for none, whose
 // first cell is the cell.
 CKelmoraID AddVillageAt(CKelmoraScenarioMap& map, int number, int owner, const MapPosition& cell);
+// The player's capital, city number 9, whose first cell is (34, 34).
+CKelmoraID AddCapital(CKelmoraScenarioMap& map, int owner);
 
 // The cell's terrain and ground.
 void SetCell(CKelmoraScenarioMap& map, const MapPosition& cell, const LTerrainCategory& terrain,

@@ -1,5 +1,6 @@
 #include "CheckFixture.h"
 #include "CityFixtures.h"
+#include "MapObjectsFixture.h"
 #include "ObjectFixtures.h"
 #include "RulesFixture.h"
 #include "StackFixtures.h"
@@ -100,21 +101,6 @@ CKelmoraID AddGuard(Map& map, int village, int number, int position)
   auto* city = FindObjectAs<CFortification>(&map, &villageId);
   EXPECT_TRUE(city->GetGroup()->AddUnit(nullptr, unitId, position, &map));
   return unitId;
-}
-
-CKelmoraID AddCapital(Map& map, int owner)
-{
-  zvtest::CitySetup setup;
-  setup.scenarioIndex = zvtest::kVisitorScenario;
-  setup.number = 9;
-  setup.capital = true;
-  setup.owner = zvtest::IdText(VisitorPlayer(owner));
-  setup.x = 34;
-  setup.y = 34;
-  CFortification* capital = zvtest::MakeCity(setup, &map).release();
-  EXPECT_TRUE(map.InsertObject(capital));
-  EXPECT_TRUE(GetFortificationList(&map)->Add(&map, nullptr, *capital->GetId()));
-  return *capital->GetId();
 }
 
 int SmallSoldierValue()
@@ -265,7 +251,7 @@ TEST(NobleActions, AgainstCities)
        3,
        [](Map& map)
        {
-         const CKelmoraID capital = AddCapital(map, 2);
+         const CKelmoraID capital = zvtest::AddCapital(map, 2);
          auto* city = FindObjectAs<CFortification>(&map, &capital);
          const CKelmoraID guard = zvtest::AddListedUnit(map, 301, zvtest::SmallSoldier());
          EXPECT_TRUE(city->GetGroup()->AddUnit(nullptr, guard, 0, &map));
@@ -410,7 +396,7 @@ TEST(NobleActions, ChancesFallWithNegotiationAndMoraleButNeverBelowZero)
   std::unique_ptr<Map> map = zvtest::MakeRulesScenario();
   int negotiate = 0;
   const CKelmoraID negotiator = AddNegotiator(*map, &negotiate);
-  const CKelmoraID capital = AddCapital(*map, 2);
+  const CKelmoraID capital = zvtest::AddCapital(*map, 2);
   const CKelmoraID ruin = AddRuin(*map);
   const int leaderNegotiate =
       CastToStackLeader(zvtest::UnitType(zvtest::VisitorLeaderType()))->GetNegotiate();
