@@ -15,12 +15,9 @@ CListBoxInterfImpl::CListBoxInterfImpl(CInterface* parent, const RECT& rect, SIZ
                                        CLBoxRClickHandler* rightClick, CLBoxDblClickHandler* doubleClick,
                                        CButtonInterf* previous, CButtonInterf* next, CButtonInterf* pageUp,
                                        CButtonInterf* pageDown)
-    : CListBoxInterf(parent, rect), m_listRect(rect)
+    : TListBoxWithParts(parent, rect), m_listRect(rect)
 {
-  m_parts.display.reset(display);
-  m_parts.select.reset(select);
-  m_parts.rightClick.reset(rightClick);
-  m_parts.doubleClick.reset(doubleClick);
+  SetHandlers(display, select, rightClick, doubleClick);
   if (itemSize.cx <= 0 || itemSize.cy <= 0)
     return;
   m_previous = previous;
@@ -165,26 +162,6 @@ void CListBoxInterfImpl::PageDown()
   SetTopIndex(a);
   SelectItem(std::min(a + m_rows - 1, m_count - 1), nullptr);
   Invalidate();
-}
-
-void CListBoxInterfImpl::SetDisplayHandler(CLBoxDisplayHandler* handler)
-{
-  m_parts.display.reset(handler);
-}
-
-void CListBoxInterfImpl::SetSelectHandler(CLBoxSelectHandler* handler)
-{
-  m_parts.select.reset(handler);
-}
-
-void CListBoxInterfImpl::SetRClickHandler(CLBoxRClickHandler* handler)
-{
-  m_parts.rightClick.reset(handler);
-}
-
-void CListBoxInterfImpl::SetDblClickHandler(CLBoxDblClickHandler* handler)
-{
-  m_parts.doubleClick.reset(handler);
 }
 
 void CListBoxInterfImpl::DrawItem(int index, IDisplay* display)

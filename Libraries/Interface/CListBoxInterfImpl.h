@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Interface/CListBoxInterf.h"
-#include "Interface/CListBoxParts.h"
+#include "Interface/TListBoxWithParts.h"
 
 class CButtonInterf;
 
 // The working list box: a column of rows, a selection kept visible, paging,
 // double clicks and right clicks, and four optional step buttons (previous,
 // next, page up, page down).
-class CListBoxInterfImpl : public CListBoxInterf
+class CListBoxInterfImpl : public TListBoxWithParts<CListBoxInterf>
 {
 public:
   CListBoxInterfImpl(CInterface* parent, const RECT& rect, SIZE itemSize, CLBoxDisplayHandler* display,
@@ -38,10 +38,6 @@ public:
   int GetItemCount() override { return m_count; }
   int GetVisibleCount() override { return m_rows; }
   RECT GetItemRect(int index) override;
-  void SetDisplayHandler(CLBoxDisplayHandler* handler) override;
-  void SetSelectHandler(CLBoxSelectHandler* handler) override;
-  void SetRClickHandler(CLBoxRClickHandler* handler) override;
-  void SetDblClickHandler(CLBoxDblClickHandler* handler) override;
 
   virtual void DrawItem(int index, IDisplay* display);
   virtual bool SelectItem(int index, POINT* point);
@@ -54,7 +50,6 @@ private:
   CButtonInterf* m_next = nullptr;
   CButtonInterf* m_pageUp = nullptr;
   CButtonInterf* m_pageDown = nullptr;
-  CListBoxParts m_parts;
   int m_itemWidth = 0;
   int m_itemHeight = 0;
   int m_rows = 0;

@@ -30,12 +30,9 @@ CMColListBoxInterfImpl::CMColListBoxInterfImpl(CInterface* parent, const RECT& r
                                                CButtonInterf* rowDown, CButtonInterf* columnLeft,
                                                CButtonInterf* columnRight, CButtonInterf* pageUp,
                                                CButtonInterf* pageDown)
-    : CMColListBoxInterf(parent, rect), m_listRect(rect)
+    : TListBoxWithParts(parent, rect), m_listRect(rect)
 {
-  m_parts.display.reset(display);
-  m_parts.select.reset(select);
-  m_parts.rightClick.reset(rightClick);
-  m_parts.doubleClick.reset(doubleClick);
+  SetHandlers(display, select, rightClick, doubleClick);
   if (itemSize.cx <= 0 || itemSize.cy <= 0)
     return;
   using Self = CMColListBoxInterfImpl;
@@ -201,26 +198,6 @@ void CMColListBoxInterfImpl::PageDown()
 {
   SelectItem(std::min(m_topRow * m_columns + 2 * m_rows * m_columns - 1, m_count - 1), nullptr);
   Invalidate();
-}
-
-void CMColListBoxInterfImpl::SetDisplayHandler(CLBoxDisplayHandler* handler)
-{
-  m_parts.display.reset(handler);
-}
-
-void CMColListBoxInterfImpl::SetSelectHandler(CLBoxSelectHandler* handler)
-{
-  m_parts.select.reset(handler);
-}
-
-void CMColListBoxInterfImpl::SetRClickHandler(CLBoxRClickHandler* handler)
-{
-  m_parts.rightClick.reset(handler);
-}
-
-void CMColListBoxInterfImpl::SetDblClickHandler(CLBoxDblClickHandler* handler)
-{
-  m_parts.doubleClick.reset(handler);
 }
 
 void CMColListBoxInterfImpl::DrawItem(int index, IDisplay* display)

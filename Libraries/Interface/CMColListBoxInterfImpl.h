@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Interface/CListBoxParts.h"
 #include "Interface/CMColListBoxInterf.h"
+#include "Interface/TListBoxWithParts.h"
 
 class CButtonInterf;
 
@@ -9,7 +9,7 @@ class CButtonInterf;
 // as many rows as fit down, with six optional buttons (row up and down,
 // column left and right, page up and down). An item wider than the list
 // gives no column, and the list then has no cells.
-class CMColListBoxInterfImpl : public CMColListBoxInterf
+class CMColListBoxInterfImpl : public TListBoxWithParts<CMColListBoxInterf>
 {
 public:
   CMColListBoxInterfImpl(CInterface* parent, const RECT& rect, SIZE itemSize, CLBoxDisplayHandler* display,
@@ -38,10 +38,6 @@ public:
   int GetItemCount() override { return m_count; }
   int GetVisibleCount() override { return m_rows * m_columns; }
   RECT GetItemRect(int index) override;
-  void SetDisplayHandler(CLBoxDisplayHandler* handler) override;
-  void SetSelectHandler(CLBoxSelectHandler* handler) override;
-  void SetRClickHandler(CLBoxRClickHandler* handler) override;
-  void SetDblClickHandler(CLBoxDblClickHandler* handler) override;
   void SelectPreviousColumn() override;
   void SelectNextColumn() override;
 
@@ -57,7 +53,6 @@ private:
   bool HasCells() const { return m_columns > 0 && m_rows > 0; }
 
   CButtonInterf* m_buttons[6] = {};
-  CListBoxParts m_parts;
   int m_itemWidth = 0;
   int m_itemHeight = 0;
   int m_rows = 0;
