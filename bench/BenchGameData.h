@@ -3,11 +3,11 @@
 // is not set; the game data in its Globals folder, or in ZV_GLOBALS when
 // that is set.
 
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
-#include "Data/CGlobalData.h"
-#include "Data/Language.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/Language.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,13 +3,13 @@
 // containers, a square map whose ground the benchmark picks cell by cell
 // (neutral terrain everywhere), and the plan.
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraMapBlock.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMapBlock.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/MapCellWord.h"
+#include "Scenario/Map/MapCellWord.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // Unpacks one large packed record (8 MB of picture-like bytes: runs, repeated
 // rows and some noise) into a fixed buffer of its unpacked size, as the image
 // store does, and reports the throughput in unpacked bytes per second.
-#include "Base/CStreamBits.h"
-#include "Base/Decompressor.h"
-#include "Content/PackEncoder.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Base/Files/Decompressor.h"
+#include "Content/Containers/PackEncoder.h"
 
 #include <benchmark/benchmark.h>
 

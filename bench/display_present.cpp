@@ -6,14 +6,14 @@
 // through the palette with a table lookup per pixel into a buffer.
 #include "BenchCompare.h"
 
-#include "Base/CUIManager.h"
-#include "Engine/CDirectDraw.h"
-#include "Engine/CPrimaryDisplayBase.h"
-#include "Engine/CPrimaryDisplayDDraw.h"
-#include "Engine/CPrimaryDisplayDIB.h"
-#include "Engine/CPrimaryDisplayLock.h"
-#include "Engine/CSavedBackground.h"
-#include "Engine/SurfaceBlits.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/CDirectDraw.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Display/CPrimaryDisplayDDraw.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
+#include "Engine/Display/CSavedBackground.h"
+#include "Engine/Display/SurfaceBlits.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,10 +5,10 @@
 // same words without markup laid out and drawn by one font's word wrap.
 #include "BenchCompare.h"
 
-#include "Base/FileHelpers.h"
-#include "Engine/CFont.h"
-#include "Engine/CFormattedText.h"
-#include "Engine/SystemPalette.h"
+#include "Base/Files/FileHelpers.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Text/CFormattedText.h"
+#include "Engine/Display/SystemPalette.h"
 #include "ImgLib/CKelFonts.h"
 
 #include <string>

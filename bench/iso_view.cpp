@@ -7,9 +7,9 @@
 // list.
 #include "BenchCompare.h"
 
-#include "Engine/C2DEngine.h"
-#include "Engine/C2DImage.h"
-#include "Engine/CIsoEngine.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Map/C2DImage.h"
+#include "Engine/Map/CIsoEngine.h"
 
 #include <cstring>
 #include <functional>

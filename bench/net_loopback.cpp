@@ -4,7 +4,7 @@
 // over the loopback, receive it and dispatch it to a map that decodes it.
 // Beside it, the plain hand-over of the same bytes in one thread: copied into
 // a deque under a mutex and taken out again.
-#include "Base/CStreamBits.h"
+#include "Base/Streams/CStreamBits.h"
 #include "BenchCompare.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsgDispatcher.h"

@@ -7,7 +7,7 @@
 // plain ping-pong of the same bytes between two threads: copied in and out of
 // a buffer under a mutex, each side woken through a condition variable.
 // Timed in processor time of the whole process (both threads).
-#include "Base/CStreamBits.h"
+#include "Base/Streams/CStreamBits.h"
 #include "BenchCompare.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CNetMsg.h"

@@ -5,7 +5,7 @@
 // buffered C stream, and the load of 32,000 objects.
 #include "Base/CKelmoraID.h"
 #include "BenchCompare.h"
-#include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 

@@ -4,8 +4,8 @@
 // a save file, with the ratio of the two.
 #include "Base/CKelmoraID.h"
 #include "Platform/Os/ProgramPath.h"
-#include "Scenario/CKelStreamEnvDB.h"
-#include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 

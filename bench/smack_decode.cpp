@@ -3,7 +3,7 @@
 // scene with moving shapes and speckle), beside a memcpy of the frame's
 // bytes.
 #include "BenchCompare.h"
-#include "Content/SmackEncoder.h"
+#include "Content/Media/SmackEncoder.h"
 #include "Platform/Video/CSmackDecoder.h"
 
 #include <cstring>

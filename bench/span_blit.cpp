@@ -5,9 +5,9 @@
 // plain memcpy of its rows (the same bytes, holes included) into the same
 // surface is the baseline; pixels per second count the image's area in both,
 // and the summary prints the ratio.
-#include "Content/SpanEncoder.h"
-#include "Engine/C2DTarget.h"
-#include "Engine/SpanBlitters.h"
+#include "Content/Art/SpanEncoder.h"
+#include "Engine/Map/C2DTarget.h"
+#include "Engine/Images/SpanBlitters.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // An imported art picture as the art build takes it: read as PNG, then
 // trimmed, scaled, recoloured, mirrored, shadowed, mapped to a palette made
 // from it and coded as span data.
-#include "Content/ArtPicture.h"
-#include "Content/MasterPalette.h"
-#include "Content/SpanEncoder.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/SpanEncoder.h"
 #include "Support/FuzzFiles.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // A content CSV file as the content tools read it: split into records, and
 // every record written back and read again to the same fields.
-#include "Content/CsvReader.h"
+#include "Content/Tables/CsvReader.h"
 
 #include <cstddef>
 #include <cstdint>

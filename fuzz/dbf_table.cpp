@@ -3,7 +3,7 @@
 // field), every field of every row read as text, number and logical value.
 #include "Support/FuzzFiles.h"
 
-#include "Base/CDBcodeBaseTable.h"
+#include "Base/Database/CDBcodeBaseTable.h"
 #include "Platform/Dbase/CDbfCursor.h"
 
 #include <cstddef>

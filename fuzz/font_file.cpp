@@ -1,7 +1,7 @@
 // A font file as it comes: loaded within its bytes, then a text of every
 // character measured and drawn word-wrapped into a small surface with each
 // layout.
-#include "Engine/CFont.h"
+#include "Engine/Text/CFont.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // surface, with six fonts written by the font writer.
 #include "Support/FuzzFiles.h"
 
-#include "Content/FontFileWriter.h"
-#include "Engine/CFontHandle.h"
-#include "Engine/CFormattedText.h"
+#include "Content/Media/FontFileWriter.h"
+#include "Engine/Text/CFontHandle.h"
+#include "Engine/Text/CFormattedText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,13 +4,13 @@
 // small surface.
 #include "Support/FuzzFiles.h"
 
-#include "Base/CMemPool.h"
-#include "Engine/C2DTarget.h"
-#include "Engine/CImageProxy.h"
-#include "Engine/ImageDb.h"
-#include "Engine/ImageHeader.h"
-#include "Engine/ImageStore.h"
-#include "Engine/RleImage.h"
+#include "Base/Containers/CMemPool.h"
+#include "Engine/Map/C2DTarget.h"
+#include "Engine/Images/CImageProxy.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageHeader.h"
+#include "Engine/Images/ImageStore.h"
+#include "Engine/Images/RleImage.h"
 
 #include <cstddef>
 #include <cstdint>

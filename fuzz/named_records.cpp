@@ -2,7 +2,7 @@
 // records of a few names opened as files and read.
 #include "Support/FuzzFiles.h"
 
-#include "Engine/CNamedRecordIndex.h"
+#include "Engine/Images/CNamedRecordIndex.h"
 
 #include <cstddef>
 #include <cstdint>

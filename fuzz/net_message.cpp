@@ -4,8 +4,8 @@
 #include "MessageSamples.h"
 #include "SampleGlobals.h"
 
-#include "Base/CStreamBits.h"
-#include "Data/Language.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Data/Texts/Language.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsg_exception.h"
 #include "Network2/NetMsgFraming.h"

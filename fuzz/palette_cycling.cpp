@@ -2,9 +2,9 @@
 // its tracks ticked over a whole round of the longest one.
 #include "Support/FuzzFiles.h"
 
-#include "Base/CStdFile.h"
-#include "Engine/CPaletteTracks.h"
-#include "Engine/PaletteCyclingFile.h"
+#include "Base/Files/CStdFile.h"
+#include "Engine/Palette/CPaletteTracks.h"
+#include "Engine/Palette/PaletteCyclingFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // again.
 #include "SampleGlobals.h"
 
-#include "Base/CStreamBits.h"
-#include "Client/CKelDataCache.h"
-#include "Client/CRefreshInfo.h"
-#include "Data/Language.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Client/Session/CKelDataCache.h"
+#include "Client/Refresh/CRefreshInfo.h"
+#include "Data/Texts/Language.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsg_exception.h"
 #include "Network2/NetMsgFraming.h"

@@ -3,8 +3,8 @@
 // its name index.
 #include "Support/FuzzFiles.h"
 
-#include "Base/CResourceFile.h"
-#include "Base/CWdbIndex.h"
+#include "Base/Files/CResourceFile.h"
+#include "Base/Files/CWdbIndex.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,8 +5,8 @@
 #include "SampleGlobals.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/Language.h"
-#include "Scenario/CKelStreamEnvFile.h"
+#include "Data/Texts/Language.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 #include <cstddef>

@@ -9,13 +9,13 @@
 #include "TestPaths.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/IDBenvironment.h"
-#include "Base/LittleEndian.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/OwnerPtr.h"
-#include "Data/CGlobalData.h"
-#include "Data/Language.h"
-#include "Scenario/CKelStreamEnvDB.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/Language.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "SampleGlobals.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/CStreamBits.h"
-#include "Data/Language.h"
-#include "Scenario/CKelStreamEnvNet.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Data/Texts/Language.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 #include <cstddef>

@@ -3,9 +3,9 @@
 // (nothing is written).
 #include "SampleGlobals.h"
 
-#include "Content/ScenarioBuilder.h"
-#include "Content/ScenarioDescription.h"
-#include "Data/Language.h"
+#include "Content/Scenarios/ScenarioBuilder.h"
+#include "Content/Scenarios/ScenarioDescription.h"
+#include "Data/Texts/Language.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,12 +2,12 @@
 // holds looked up again by its identifier.
 #include "Support/FuzzFiles.h"
 
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
-#include "Data/CTextTable.h"
-#include "Data/Language.h"
-#include "Data/ReadTextTable.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Texts/CTextTable.h"
+#include "Data/Texts/Language.h"
+#include "Data/Texts/ReadTextTable.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
-#include "Base/CUIManager.h"
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Data/CGlobalData.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Platform/Os/PrivateProfile.h"
 #include "Platform/Os/WindowMessages.h"
 

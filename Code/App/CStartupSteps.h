@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/CMsgHandler.h"
-#include "Base/SmartPtr.h"
-#include "Base/ky_string.h"
+#include "Base/Shell/CMsgHandler.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Strings/ky_string.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "App/InitDisplay.h"
 
 #include "App/GameLog.h"
-#include "Engine/CDirectDraw.h"
-#include "Engine/CPrimaryDisplayDDraw.h"
-#include "Engine/CPrimaryDisplayDIB.h"
-#include "Engine/SurfaceBlits.h"
-#include "Engine/Surfaces.h"
+#include "Engine/Display/CDirectDraw.h"
+#include "Engine/Display/CPrimaryDisplayDDraw.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Display/Surfaces.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "App/CStartupSteps.h"
 #include "App/GameLog.h"
 #include "Base/CPathSearch.h"
-#include "Base/CUIManager.h"
-#include "Base/CrashReport.h"
-#include "Base/FileHelpers.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Errors/CrashReport.h"
+#include "Base/Files/FileHelpers.h"
 
 #include <algorithm>
 #include <cctype>

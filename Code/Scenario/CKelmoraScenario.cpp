@@ -1,10 +1,10 @@
 #include "Scenario/CKelmoraScenario.h"
 
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 namespace
 {

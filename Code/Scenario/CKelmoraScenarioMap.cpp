@@ -1,13 +1,13 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamCount.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamClassRegistry.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamClassRegistry.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/ky_hash_map.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/ky_hash_map.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
 #include <cstdint>

@@ -1,16 +1,16 @@
 #include "Scenario/CScenarioInfo.h"
 
-#include "Data/LoadedTables.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/MapSides.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Map/MapSides.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <algorithm>
 #include <cstdio>

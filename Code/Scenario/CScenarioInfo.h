@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/easy_string.h"
-#include "Data/CTurnNumber.h"
-#include "Data/Enumerations.h"
+#include "Base/Strings/easy_string.h"
+#include "Data/World/CTurnNumber.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/IKelScenarioObserver.h"
 

@@ -1,7 +1,7 @@
 #include "Scenario/CScenarioText.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/Language.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/Language.h"
 
 #include <cstring>
 #include <string>

@@ -1,13 +1,13 @@
 #include "Scenario/CScenarioTextTable.h"
 
-#include "Scenario/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamCount.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
 
 #include <cstdio>
 

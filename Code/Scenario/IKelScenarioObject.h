@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/IKelObject.h"
+#include "Data/Loading/IKelObject.h"
 
 class IKelmoraObjectMap;
 class IKelmoraStreamEnv;

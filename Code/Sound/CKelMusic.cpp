@@ -1,7 +1,7 @@
-#include "ImgLib/Sound/CKelMusic.h"
+#include "Sound/CKelMusic.h"
 
 #include "Base/CLogFile.h"
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "Engine/Sound/CStreamHolder.h"
 

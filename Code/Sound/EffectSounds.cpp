@@ -1,4 +1,4 @@
-#include "ImgLib/Sound/EffectSounds.h"
+#include "Sound/EffectSounds.h"
 
 #include "Base/CLogFile.h"
 #include "Engine/Sound/CSSEndOfSampleHandler.h"

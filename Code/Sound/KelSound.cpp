@@ -1,10 +1,10 @@
-#include "ImgLib/Sound/KelSound.h"
+#include "Sound/KelSound.h"
 
-#include "Base/CMemPool.h"
-#include "Base/CWdbIndex.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Files/CWdbIndex.h"
 #include "Engine/Sound/CSoundHolder.h"
 #include "ImgLib/ImgLibPools.h"
-#include "ImgLib/Sound/EffectSounds.h"
+#include "Sound/EffectSounds.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "Base/CCurrency.h"
 
-#include "Base/TextHelpers.h"
+#include "Base/Strings/TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/CLineArray.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/CLineArray.h"
+#include "Base/Containers/OwnerPtr.h"
 
 #include <climits>
 

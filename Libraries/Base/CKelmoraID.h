@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_hash.h"
+#include "Base/Containers/ky_hash.h"
 
 #include <compare>
 #include <cstdint>

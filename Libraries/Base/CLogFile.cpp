@@ -1,6 +1,6 @@
 #include "Base/CLogFile.h"
 
-#include "Base/FileHelpers.h"
+#include "Base/Files/FileHelpers.h"
 #include "Platform/Os/CScopedLock.h"
 #include "Platform/Paths/PathResolver.h"
 

@@ -1,8 +1,8 @@
 #include "Base/CPathSearch.h"
 
-#include "Base/CMemPool.h"
+#include "Base/Containers/CMemPool.h"
 #include "Base/FastSqrt.h"
-#include "Base/ky_hash_map.h"
+#include "Base/Containers/ky_hash_map.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "Base/FunctionTimer.h"
 
-#include "Base/TextHelpers.h"
+#include "Base/Strings/TextHelpers.h"
 #include "Platform/Os/PerformanceCounter.h"
 
 FunctionTimer::FunctionTimer(const char* name)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_vector.h"
+#include "Base/Containers/ky_vector.h"
 #include "Platform/Os/Rect.h"
 
 // Lists the bands of the outer rectangle around the inner one, in the order

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CFontHandle.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Text/CFontHandle.h"
 
 // The game's six fonts, loaded once at start-up from one folder of font
 // files ("small", "normal", "medium", "large", "vlarge", "medbold" with the

@@ -1,6 +1,6 @@
 #include "ImgLib/ImgLibPools.h"
 
-#include "Base/CMemPool.h"
+#include "Base/Containers/CMemPool.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "Interface/CInterface.h"
 
-#include "Base/CTimerHandler.h"
-#include "Base/CUIManager.h"
-#include "Interface/CInterfCursor.h"
+#include "Base/Shell/CTimerHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/CInterfToolTip.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "Interface/ScreenDump.h"
 
-#include "Base/FileHelpers.h"
-#include "Base/TextHelpers.h"
-#include "Engine/CDIB.h"
-#include "Engine/CPrimaryDisplayLock.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Engine/SurfaceBlits.h"
+#include "Base/Files/FileHelpers.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Engine/Display/CDIB.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Platform/Os/FolderFiles.h"
 
 #include <cstdio>

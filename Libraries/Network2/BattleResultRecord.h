@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_vector.h"
+#include "Base/Containers/ky_vector.h"
 #include "Network2/BattleResultEntry.h"
 
 #include <cstdint>

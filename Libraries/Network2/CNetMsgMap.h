@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CStreamBits.h"
+#include "Base/Streams/CStreamBits.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsgMapEntry.h"
 #include "Network2/CNetMsg_exception.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/os_exception.h"
+#include "Base/Errors/os_exception.h"
 
 // Raised by a message that reads a header that is not its own. The text is
 // kept in a fixed field of 512 bytes (at most 511 characters).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/ky_vector.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_vector.h"
 #include "Network2/IKyNetSessEnum.h"
 #include "Platform/Com/GUID.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/ky_string.h"
-#include "Base/ky_vector.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Strings/ky_string.h"
+#include "Base/Containers/ky_vector.h"
 #include "Network2/IKyNetPlayerEnum.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "Network2/NetMsgFields.h"
 
 #include "Base/CCurrency.h"
-#include "Base/CKyStream.h"
-#include "Base/easy_string.h"
+#include "Base/Streams/CKyStream.h"
+#include "Base/Strings/easy_string.h"
 #include "Network2/BattleResultRecord.h"
 
 #include <algorithm>

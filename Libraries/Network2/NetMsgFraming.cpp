@@ -1,7 +1,7 @@
 #include "Network2/NetMsgFraming.h"
 
-#include "Base/CKyStream.h"
-#include "Base/LittleEndian.h"
+#include "Base/Streams/CKyStream.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/CNetMsg.h"
 
 bool WriteNetMsg(CNetMsg& message, CKyStream& stream)

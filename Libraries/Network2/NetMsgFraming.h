@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/CNetMsg.h"
 
 #include <cstdint>

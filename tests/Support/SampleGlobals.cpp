@@ -1,8 +1,8 @@
 #include "SampleGlobals.h"
 
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/SmartPtr.h"
 #include "TestPaths.h"
 
 #include <string>

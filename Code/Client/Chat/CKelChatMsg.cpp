@@ -1,7 +1,7 @@
-#include "Client/CKelChatMsg.h"
+#include "Client/Chat/CKelChatMsg.h"
 
-#include "Client/MessageEnums.h"
-#include "Client/MsgFields.h"
+#include "Client/Messages/MessageEnums.h"
+#include "Client/Messages/MsgFields.h"
 
 CKelChatMsg::CKelChatMsg(const ky_vector<LRaceCategory>& recipients, const LRaceCategory& senderRace,
                          uint32_t sender, const char* text, const char* name)

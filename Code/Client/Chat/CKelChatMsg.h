@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/ky_vector.h"
-#include "Client/CNetChat.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Chat/CNetChat.h"
+#include "Data/Enums/Enumerations.h"
 #include "Network2/NetMsgFields.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Client/CNetChat.h"
+#include "Client/Chat/CNetChat.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 #include <cstring>
 

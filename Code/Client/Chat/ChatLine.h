@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/easy_string.h"
-#include "Data/Enumerations.h"
+#include "Base/Strings/easy_string.h"
+#include "Data/Enums/Enumerations.h"
 
 #include <cstdint>
 

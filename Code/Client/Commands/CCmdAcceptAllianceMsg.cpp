@@ -1,6 +1,6 @@
-#include "Client/CCmdAcceptAllianceMsg.h"
+#include "Client/Commands/CCmdAcceptAllianceMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdAcceptAllianceMsg::CCmdAcceptAllianceMsg(CKelmoraID proposer, CKelmoraID answering, uint8_t accepted)
     : CommandImpl(proposer, answering), m_accepted(accepted)

@@ -1,6 +1,6 @@
-#include "Client/CCmdBattleChooseActionMsg.h"
+#include "Client/Commands/CCmdBattleChooseActionMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdBattleChooseActionMsg::CCmdBattleChooseActionMsg(const CBattleStateBlock& state, CKelmoraID unit,
                                                      const NetIntSet& actions, CKelmoraID group,

@@ -1,7 +1,7 @@
-#include "Client/CCmdBattleResultMsg.h"
+#include "Client/Commands/CCmdBattleResultMsg.h"
 
-#include "Client/CCommandQueue.h"
-#include "Client/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdBattleResultMsg::CCmdBattleResultMsg(const CBattleStateBlock& state, const BattleResultRecord& result,
                                          const CKelmoraID* winner, const UnitUpgradeList& upgrades)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Client/CBattleStateBlock.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
-#include "Client/UnitUpgrade.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Client/Messages/CBattleStateBlock.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Client/Session/UnitUpgrade.h"
 #include "Network2/BattleResultRecord.h"
 
 // What a battle action did; at the end of the battle also the winning group

@@ -1,7 +1,7 @@
-#include "Client/CCmdBattleStartMsg.h"
+#include "Client/Commands/CCmdBattleStartMsg.h"
 
-#include "Client/CCommandQueue.h"
-#include "Client/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdBattleStartMsg::CCmdBattleStartMsg(const CBattleStateBlock& state, int32_t battlefield)
     : m_state(state), m_battlefield(battlefield)

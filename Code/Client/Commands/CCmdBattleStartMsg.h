@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Client/CBattleStateBlock.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Client/Messages/CBattleStateBlock.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 #include <cstdint>
 

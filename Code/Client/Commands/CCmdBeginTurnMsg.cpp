@@ -1,6 +1,6 @@
-#include "Client/CCmdBeginTurnMsg.h"
+#include "Client/Commands/CCmdBeginTurnMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdBeginTurnMsg::CCmdBeginTurnMsg(CKelmoraID player) : m_player(player) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // A player's turn begins.
 class CCmdBeginTurnMsg : public CommandImpl<CCmdBeginTurnMsg, CCommandMsg, kCmdBeginTurn>

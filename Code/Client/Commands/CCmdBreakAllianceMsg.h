@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/CCmdProposeAllianceMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCmdProposeAllianceMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // A player breaks its alliance with another: the breaking player first.
 class CCmdBreakAllianceMsg

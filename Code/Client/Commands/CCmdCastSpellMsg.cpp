@@ -1,6 +1,6 @@
-#include "Client/CCmdCastSpellMsg.h"
+#include "Client/Commands/CCmdCastSpellMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdCastSpellMsg::CCmdCastSpellMsg(CKelmoraID caster, CKelmoraID spell, const POINT& target, uint8_t flag)
     : m_caster(caster), m_spell(spell), m_target(target), m_flag(flag)

@@ -1,7 +1,7 @@
-#include "Client/CCmdChatMsg.h"
+#include "Client/Commands/CCmdChatMsg.h"
 
-#include "Client/MessageEnums.h"
-#include "Client/MsgFields.h"
+#include "Client/Messages/MessageEnums.h"
+#include "Client/Messages/MsgFields.h"
 
 #include <cstring>
 #include <vector>

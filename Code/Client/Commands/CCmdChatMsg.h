@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/ky_string.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
-#include "Data/Enumerations.h"
+#include "Base/Strings/ky_string.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Data/Enums/Enumerations.h"
 
 #include <cstdint>
 

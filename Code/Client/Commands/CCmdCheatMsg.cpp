@@ -1,6 +1,6 @@
-#include "Client/CCmdCheatMsg.h"
+#include "Client/Commands/CCmdCheatMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 void CCmdCheatMsg::Serialize(CKyStream& stream)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // A chat code took effect.
 class CCmdCheatMsg : public CommandImpl<CCmdCheatMsg, CCommandMsg, kCmdCheat>

@@ -1,7 +1,7 @@
-#include "Client/CCmdCityGrowMsg.h"
+#include "Client/Commands/CCmdCityGrowMsg.h"
 
-#include "Client/CCommandQueue.h"
-#include "Client/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdCityGrowMsg::CCmdCityGrowMsg(CKelmoraID city) : m_city(city) {}
 

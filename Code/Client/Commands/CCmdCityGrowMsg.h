@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // A city grows a level. Its refreshed state shows under the growth.
 class CCmdCityGrowMsg : public CommandImpl<CCmdCityGrowMsg, CCommandMsg, kCmdCityGrow>

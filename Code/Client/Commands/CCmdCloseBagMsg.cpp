@@ -1,6 +1,6 @@
-#include "Client/CCmdCloseBagMsg.h"
+#include "Client/Commands/CCmdCloseBagMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 void CCmdCloseBagMsg::Serialize(CKyStream& stream)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // The open bag is closed.
 class CCmdCloseBagMsg : public CommandImpl<CCmdCloseBagMsg, CCommandMsg, kCmdCloseBag>

@@ -1,6 +1,6 @@
-#include "Client/CCmdDiscoverSpyMsg.h"
+#include "Client/Commands/CCmdDiscoverSpyMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdDiscoverSpyMsg::CCmdDiscoverSpyMsg(CKelmoraID spying, CKelmoraID spied) : m_spying(spying), m_spied(spied)
 {

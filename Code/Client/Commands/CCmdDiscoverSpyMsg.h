@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // A player's spy was caught by the player it spied on.
 class CCmdDiscoverSpyMsg : public CommandImpl<CCmdDiscoverSpyMsg, CCommandExclMsg, kCmdDiscoverSpy>

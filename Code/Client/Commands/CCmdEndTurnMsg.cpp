@@ -1,6 +1,6 @@
-#include "Client/CCmdEndTurnMsg.h"
+#include "Client/Commands/CCmdEndTurnMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdEndTurnMsg::CCmdEndTurnMsg(uint8_t passed) : m_passed(passed) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CCmdEraseObjMsg.h"
+#include "Client/Commands/CCmdEraseObjMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
 void CCmdEraseObjMsg::Serialize(CKyStream& stream)

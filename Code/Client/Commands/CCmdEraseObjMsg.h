@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Network2/NetMsgFields.h"
 
 // Objects leave the scenario. They are erased from the client's copy when the

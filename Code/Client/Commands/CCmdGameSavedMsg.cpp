@@ -1,6 +1,6 @@
-#include "Client/CCmdGameSavedMsg.h"
+#include "Client/Commands/CCmdGameSavedMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdGameSavedMsg::CCmdGameSavedMsg(uint8_t saved, const easy_string& name) : m_saved(saved), m_name(name) {}
 

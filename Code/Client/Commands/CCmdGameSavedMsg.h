@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/easy_string.h"
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Base/Strings/easy_string.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Client/CCmdGiveGoldMsg.h"
+#include "Client/Commands/CCmdGiveGoldMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdGiveGoldMsg::CCmdGiveGoldMsg(CKelmoraID giver, CKelmoraID receiver, int32_t amount)
     : m_giver(giver), m_receiver(receiver), m_amount(amount)

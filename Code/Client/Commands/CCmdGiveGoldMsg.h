@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/SmartPtr.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
-#include "Client/ICmdLootRuinNotify.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Client/Commands/ICmdLootRuinNotify.h"
 
 // A player's stack loots a ruin and takes its cash; an item reward travels
 // in a pick-up command of its own.

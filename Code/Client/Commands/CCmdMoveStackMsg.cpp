@@ -1,6 +1,6 @@
-#include "Client/CCmdMoveStackMsg.h"
+#include "Client/Commands/CCmdMoveStackMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdMoveStackMsg::CCmdMoveStackMsg(CKelmoraID stack, const CKelmoraID* owner, const ky_vector<POINT>& points,
                                    uint8_t engaged)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/SmartPtr.h"
-#include "Base/ky_vector.h"
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>

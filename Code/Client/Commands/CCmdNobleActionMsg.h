@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/SmartPtr.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Data/Enums/Enumerations.h"
 #include "Network2/NetMsgFields.h"
 
 // A noble reaches its target (a stack, fortification, ruin or site); the

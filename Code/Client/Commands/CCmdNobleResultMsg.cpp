@@ -1,6 +1,6 @@
-#include "Client/CCmdNobleResultMsg.h"
+#include "Client/Commands/CCmdNobleResultMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdNobleResultMsg::CCmdNobleResultMsg(CKelmoraID noble, CKelmoraID player, CKelmoraID target,
                                        CKelmoraID resultTarget, int32_t value, int32_t action,

@@ -1,6 +1,6 @@
-#include "Client/CCmdOccupyCityMsg.h"
+#include "Client/Commands/CCmdOccupyCityMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdOccupyCityMsg::CCmdOccupyCityMsg(CKelmoraID city, CKelmoraID player, uint8_t occupied)
     : m_city(city), m_player(player), m_occupied(occupied)

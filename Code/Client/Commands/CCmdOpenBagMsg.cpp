@@ -1,6 +1,6 @@
-#include "Client/CCmdOpenBagMsg.h"
+#include "Client/Commands/CCmdOpenBagMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdOpenBagMsg::CCmdOpenBagMsg(CKelmoraID bag, CKelmoraID stack) : m_bag(bag), m_stack(stack) {}
 

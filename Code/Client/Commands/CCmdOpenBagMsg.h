@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // A stack drops a bag and opens it; the bag screen stays open until it is
 // closed.

@@ -1,6 +1,6 @@
-#include "Client/CCmdProposeAllianceMsg.h"
+#include "Client/Commands/CCmdProposeAllianceMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdProposeAllianceMsg::CCmdProposeAllianceMsg(CKelmoraID proposer, CKelmoraID other)
     : m_proposer(proposer), m_other(other)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // A player proposes an alliance to another. The answer and the break of an
 // alliance carry the same two players.

@@ -1,6 +1,6 @@
-#include "Client/CCmdProposeTradeMsg.h"
+#include "Client/Commands/CCmdProposeTradeMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdProposeTradeMsg::CCmdProposeTradeMsg(CKelmoraID seller, CKelmoraID object, CKelmoraID holder,
                                          int32_t price)

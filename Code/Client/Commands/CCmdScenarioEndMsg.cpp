@@ -1,6 +1,6 @@
-#include "Client/CCmdScenarioEndMsg.h"
+#include "Client/Commands/CCmdScenarioEndMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdScenarioEndMsg::CCmdScenarioEndMsg(CKelmoraID scenario, CKelmoraID campaign, CKelmoraID winner,
                                        uint8_t last)

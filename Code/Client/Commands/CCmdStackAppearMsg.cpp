@@ -1,6 +1,6 @@
-#include "Client/CCmdStackAppearMsg.h"
+#include "Client/Commands/CCmdStackAppearMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdStackAppearMsg::CCmdStackAppearMsg(CKelmoraID stack) : m_stack(stack) {}
 

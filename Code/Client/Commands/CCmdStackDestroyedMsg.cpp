@@ -1,6 +1,6 @@
-#include "Client/CCmdStackDestroyedMsg.h"
+#include "Client/Commands/CCmdStackDestroyedMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdStackDestroyedMsg::CCmdStackDestroyedMsg(CKelmoraID stack, const POINT& position, uint8_t byOther)
     : m_stack(stack), m_position(position), m_byOther(byOther)

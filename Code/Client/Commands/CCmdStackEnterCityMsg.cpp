@@ -1,6 +1,6 @@
-#include "Client/CCmdStackEnterCityMsg.h"
+#include "Client/Commands/CCmdStackEnterCityMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdStackEnterCityMsg::CCmdStackEnterCityMsg(CKelmoraID stack, const CKelmoraID* owner,
                                              CKelmoraID fortification, const ky_vector<POINT>& points)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCmdMoveStackMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCmdMoveStackMsg.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Platform/Os/WinTypes.h"
 
 // A stack walks into a fortification; at the end of the walk it is inside.

@@ -1,4 +1,4 @@
-#include "Client/CCmdStackExitCityMsg.h"
+#include "Client/Commands/CCmdStackExitCityMsg.h"
 
 CCmdStackExitCityMsg::CCmdStackExitCityMsg(CKelmoraID stack, const CKelmoraID* owner,
                                            const ky_vector<POINT>& points)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/CCmdMoveStackMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCmdMoveStackMsg.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Platform/Os/WinTypes.h"
 
 // A stack walks out of a fortification.

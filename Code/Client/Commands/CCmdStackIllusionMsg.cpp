@@ -1,6 +1,6 @@
-#include "Client/CCmdStackIllusionMsg.h"
+#include "Client/Commands/CCmdStackIllusionMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdStackIllusionMsg::CCmdStackIllusionMsg(CKelmoraID destroyer, CKelmoraID illusion)
     : m_illusion(illusion), m_destroyer(destroyer)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CCommandExclMsg.h"
-#include "Client/CommandTypes.h"
-#include "Client/ICmdStackIllusionNotify.h"
+#include "Client/Commands/CCommandExclMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Client/Commands/ICmdStackIllusionNotify.h"
 
 // A destroyed stack's leader turns out to have been an illusion. The
 // strategic view plays it and tells its listener when it has been shown.

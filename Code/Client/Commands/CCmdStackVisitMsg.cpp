@@ -1,6 +1,6 @@
-#include "Client/CCmdStackVisitMsg.h"
+#include "Client/Commands/CCmdStackVisitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdStackVisitMsg::CCmdStackVisitMsg(CKelmoraID stack, CKelmoraID site) : m_stack(stack), m_site(site) {}
 

@@ -1,7 +1,7 @@
-#include "Client/CCmdTerrainChangeMsg.h"
+#include "Client/Commands/CCmdTerrainChangeMsg.h"
 
-#include "Client/MessageEnums.h"
-#include "Client/MsgFields.h"
+#include "Client/Messages/MessageEnums.h"
+#include "Client/Messages/MsgFields.h"
 
 void CCmdTerrainChangeMsg::Serialize(CKyStream& stream)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/ky_vector.h"
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Data/Enums/Enumerations.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Client/CCmdTradeAcceptMsg.h"
+#include "Client/Commands/CCmdTradeAcceptMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdTradeAcceptMsg::CCmdTradeAcceptMsg(CKelmoraID buyer, CKelmoraID object, int32_t price, uint8_t accepted)
     : m_buyer(buyer), m_object(object), m_price(price), m_accepted(accepted)

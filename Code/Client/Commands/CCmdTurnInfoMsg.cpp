@@ -1,6 +1,6 @@
-#include "Client/CCmdTurnInfoMsg.h"
+#include "Client/Commands/CCmdTurnInfoMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCmdTurnInfoMsg::CCmdTurnInfoMsg(int32_t turn, uint8_t resumed, uint8_t popup)
     : m_turn(turn), m_resumed(resumed), m_popup(popup)

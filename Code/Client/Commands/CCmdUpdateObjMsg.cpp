@@ -1,6 +1,6 @@
-#include "Client/CCmdUpdateObjMsg.h"
+#include "Client/Commands/CCmdUpdateObjMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 void CCmdUpdateObjMsg::Serialize(CKyStream& stream)
 {

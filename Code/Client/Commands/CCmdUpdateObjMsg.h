@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/CCommandMsg.h"
-#include "Client/CommandTypes.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
 
 // Objects changed; the refresh that follows carries them.
 class CCmdUpdateObjMsg : public CommandImpl<CCmdUpdateObjMsg, CCommandMsg, kCmdUpdateObj>

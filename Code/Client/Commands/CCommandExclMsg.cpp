@@ -1,4 +1,4 @@
-#include "Client/CCommandExclMsg.h"
+#include "Client/Commands/CCommandExclMsg.h"
 
 bool CCommandExclMsg::NeedsAcknowledge() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/CCommandMsg.h"
+#include "Client/Commands/CCommandMsg.h"
 
 // A command that the interface must acknowledge before it finishes.
 class CCommandExclMsg : public CCommandMsg

@@ -1,7 +1,7 @@
-#include "Client/CCommandMsg.h"
+#include "Client/Commands/CCommandMsg.h"
 
-#include "Client/CCommandQueue.h"
-#include "Client/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Messages/MsgFields.h"
 
 namespace
 {

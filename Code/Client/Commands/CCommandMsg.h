@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_vector.h"
-#include "Client/CommandTypes.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/NetMsgFields.h"
 

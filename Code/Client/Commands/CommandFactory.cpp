@@ -1,6 +1,6 @@
-#include "Client/CommandFactory.h"
+#include "Client/Commands/CommandFactory.h"
 
-#include "Client/CommandClassList.h"
+#include "Client/Commands/CommandClassList.h"
 
 CCommandMsg* CreateCommandMsg(int type)
 {

@@ -1,6 +1,6 @@
-#include "Client/CConnectMsg.h"
+#include "Client/Lobby/CConnectMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CConnectMsg::CConnectMsg(uint32_t client) : m_client(client) {}
 

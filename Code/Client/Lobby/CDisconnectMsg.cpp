@@ -1,6 +1,6 @@
-#include "Client/CDisconnectMsg.h"
+#include "Client/Lobby/CDisconnectMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CDisconnectMsg::CDisconnectMsg(CKelmoraID player, const char* name) : m_player(player), m_name(name) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CGameVersionMsg.h"
+#include "Client/Lobby/CGameVersionMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CGameVersionMsg::CGameVersionMsg(int32_t version) : m_version(version) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CJoinGameMsg.h"
+#include "Client/Lobby/CJoinGameMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CJoinGameMsg::CJoinGameMsg(CKelmoraID player, const char* name) : m_player(player), m_name(name) {}
 

@@ -1,4 +1,4 @@
-#include "Client/CLoadScenarioFailureMsg.h"
+#include "Client/Lobby/CLoadScenarioFailureMsg.h"
 
 const char* CLoadScenarioFailureMsg::GetMsgName() const
 {

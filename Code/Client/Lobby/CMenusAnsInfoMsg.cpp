@@ -1,6 +1,6 @@
-#include "Client/CMenusAnsInfoMsg.h"
+#include "Client/Lobby/CMenusAnsInfoMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CMenusAnsInfoMsg::CMenusAnsInfoMsg(const ky_vector<LRaceCategory>& freeRaces, const char* scenarioName,
                                    const char* description, const LDifficultyLevel& difficulty, int32_t gold,

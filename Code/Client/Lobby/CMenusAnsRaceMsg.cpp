@@ -1,6 +1,6 @@
-#include "Client/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CMenusAnsRaceMsg::CMenusAnsRaceMsg(uint8_t accepted, const LRaceCategory& race,
                                    const ky_vector<LRaceCategory>& freeRaces)

@@ -1,6 +1,6 @@
-#include "Client/CMenusDiffLevelMsg.h"
+#include "Client/Lobby/CMenusDiffLevelMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CMenusDiffLevelMsg::CMenusDiffLevelMsg(const LDifficultyLevel& difficulty) : m_difficulty(difficulty.GetId())
 {

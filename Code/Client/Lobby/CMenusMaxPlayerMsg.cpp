@@ -1,6 +1,6 @@
-#include "Client/CMenusMaxPlayerMsg.h"
+#include "Client/Lobby/CMenusMaxPlayerMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CMenusMaxPlayerMsg::CMenusMaxPlayerMsg(int32_t maxPlayers) : m_maxPlayers(maxPlayers) {}
 

@@ -1,4 +1,4 @@
-#include "Client/CMenusReqInfoMsg.h"
+#include "Client/Lobby/CMenusReqInfoMsg.h"
 
 const char* CMenusReqInfoMsg::GetMsgName() const
 {

@@ -1,6 +1,6 @@
-#include "Client/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CMenusReqLordMsg::CMenusReqLordMsg(const LLordCategory& lord, int32_t portrait, const char* name)
     : m_lord(lord.GetId()), m_portrait(portrait), m_name(name)

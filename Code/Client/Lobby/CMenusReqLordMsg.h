@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/easy_string.h"
-#include "Client/MessageEnums.h"
+#include "Base/Strings/easy_string.h"
+#include "Client/Messages/MessageEnums.h"
 #include "Network2/CNetMsg.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Client/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CMenusReqRaceMsg::CMenusReqRaceMsg(const LRaceCategory& race) : m_race(race.GetId()) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/MessageEnums.h"
+#include "Client/Messages/MessageEnums.h"
 #include "Network2/CNetMsg.h"
 
 #include <cstdint>

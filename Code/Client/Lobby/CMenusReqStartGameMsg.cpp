@@ -1,4 +1,4 @@
-#include "Client/CMenusReqStartGameMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
 
 const char* CMenusReqStartGameMsg::GetMsgName() const
 {

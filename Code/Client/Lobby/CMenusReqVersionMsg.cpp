@@ -1,4 +1,4 @@
-#include "Client/CMenusReqVersionMsg.h"
+#include "Client/Lobby/CMenusReqVersionMsg.h"
 
 const char* CMenusReqVersionMsg::GetMsgName() const
 {

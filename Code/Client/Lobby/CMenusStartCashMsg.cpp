@@ -1,6 +1,6 @@
-#include "Client/CMenusStartCashMsg.h"
+#include "Client/Lobby/CMenusStartCashMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CMenusStartCashMsg::CMenusStartCashMsg(int32_t gold, int32_t mana) : m_gold(gold), m_mana(mana) {}
 

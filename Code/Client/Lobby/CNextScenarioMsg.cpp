@@ -1,6 +1,6 @@
-#include "Client/CNextScenarioMsg.h"
+#include "Client/Lobby/CNextScenarioMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CNextScenarioMsg::CNextScenarioMsg(const CKelmoraID* leader, const NetIdSet& items)
     : m_leader(CopyOptionalId(leader)), m_items(items)

@@ -1,6 +1,6 @@
-#include "Client/CPlayerListMsg.h"
+#include "Client/Lobby/CPlayerListMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/ky_vector.h"
-#include "Client/CPlayerListEntry.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Lobby/CPlayerListEntry.h"
 #include "Network2/CNetMsg.h"
 
 #include <cstdint>

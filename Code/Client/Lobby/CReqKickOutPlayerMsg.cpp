@@ -1,6 +1,6 @@
-#include "Client/CReqKickOutPlayerMsg.h"
+#include "Client/Lobby/CReqKickOutPlayerMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CReqKickOutPlayerMsg::CReqKickOutPlayerMsg(uint32_t client) : m_client(client) {}
 

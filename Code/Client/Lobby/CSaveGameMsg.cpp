@@ -1,6 +1,6 @@
-#include "Client/CSaveGameMsg.h"
+#include "Client/Lobby/CSaveGameMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CSaveGameMsg::CSaveGameMsg(const char* fileName) : m_fileName(fileName) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/easy_string.h"
+#include "Base/Strings/easy_string.h"
 #include "Network2/CNetMsg.h"
 
 // Request of the hosting game: save the game under a file name.

@@ -1,6 +1,6 @@
-#include "Client/CStartScenarioMsg.h"
+#include "Client/Lobby/CStartScenarioMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStartScenarioMsg::CStartScenarioMsg(CKelmoraID scenario, CKelmoraID player, uint8_t first)
     : m_scenario(scenario), m_player(player), m_first(first)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Client/MessageEnums.h"
+#include "Client/Messages/MessageEnums.h"
 
-#include "Data/LoadedTables.h"
+#include "Data/Loading/LoadedTables.h"
 
 LRaceCategory FindRaceCategory(int32_t id)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/ky_vector.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/ky_vector.h"
+#include "Data/Enums/Enumerations.h"
 #include "Network2/NetMsgFields.h"
 
 #include <cstdint>

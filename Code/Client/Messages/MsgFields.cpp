@@ -1,4 +1,4 @@
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 bool SerializePathPoint(CKyStream& stream, CPathPoint& point)
 {

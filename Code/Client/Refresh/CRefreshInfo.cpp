@@ -1,8 +1,8 @@
-#include "Client/CRefreshInfo.h"
+#include "Client/Refresh/CRefreshInfo.h"
 
-#include "Base/CKyStream.h"
+#include "Base/Streams/CKyStream.h"
 #include "Network2/NetMsgFields.h"
-#include "Scenario/CKelStreamEnvNet.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_vector.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_vector.h"
 #include "Network2/CNetMsg.h"
 
 class CKelmoraScenarioMap;

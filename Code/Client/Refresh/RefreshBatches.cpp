@@ -1,7 +1,7 @@
-#include "Client/RefreshBatches.h"
+#include "Client/Refresh/RefreshBatches.h"
 
-#include "Base/CStreamBits.h"
-#include "Client/CRefreshInfo.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Client/Refresh/CRefreshInfo.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/NetMsgFraming.h"
 #include "Scenario/CKelmoraScenarioMap.h"

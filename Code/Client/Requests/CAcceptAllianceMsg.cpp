@@ -1,6 +1,6 @@
-#include "Client/CAcceptAllianceMsg.h"
+#include "Client/Requests/CAcceptAllianceMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CAcceptAllianceMsg::CAcceptAllianceMsg(CKelmoraID player, uint8_t accepted)
     : CProposeAllianceMsg(player), m_accepted(accepted)

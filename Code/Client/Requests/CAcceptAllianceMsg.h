@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CProposeAllianceMsg.h"
+#include "Client/Requests/CProposeAllianceMsg.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Client/CAcceptTradeMsg.h"
+#include "Client/Requests/CAcceptTradeMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CAcceptTradeMsg::CAcceptTradeMsg(CKelmoraID player, CKelmoraID object, CKelmoraID holder, int32_t price,
                                  uint8_t accepted)

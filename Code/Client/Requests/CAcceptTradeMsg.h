@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CProposeTradeMsg.h"
+#include "Client/Requests/CProposeTradeMsg.h"
 
 #include <cstdint>
 

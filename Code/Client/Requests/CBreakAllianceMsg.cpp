@@ -1,4 +1,4 @@
-#include "Client/CBreakAllianceMsg.h"
+#include "Client/Requests/CBreakAllianceMsg.h"
 
 CBreakAllianceMsg::CBreakAllianceMsg(CKelmoraID player) : CProposeAllianceMsg(player) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CProposeAllianceMsg.h"
+#include "Client/Requests/CProposeAllianceMsg.h"
 
 // Request: the sender breaks its alliance with another player.
 class CBreakAllianceMsg : public CProposeAllianceMsg

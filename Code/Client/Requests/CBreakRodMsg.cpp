@@ -1,6 +1,6 @@
-#include "Client/CBreakRodMsg.h"
+#include "Client/Requests/CBreakRodMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CBreakRodMsg::CBreakRodMsg(CKelmoraID stack, CKelmoraID rod) : m_stack(stack), m_rod(rod) {}
 

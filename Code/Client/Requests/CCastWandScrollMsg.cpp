@@ -1,6 +1,6 @@
-#include "Client/CCastWandScrollMsg.h"
+#include "Client/Requests/CCastWandScrollMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCastWandScrollMsg::CCastWandScrollMsg(CKelmoraID stack, CKelmoraID holder, CKelmoraID item,
                                        const POINT& target)

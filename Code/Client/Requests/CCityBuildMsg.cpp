@@ -1,6 +1,6 @@
-#include "Client/CCityBuildMsg.h"
+#include "Client/Requests/CCityBuildMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCityBuildMsg::CCityBuildMsg(CKelmoraID building) : m_building(building) {}
 

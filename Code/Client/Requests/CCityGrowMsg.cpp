@@ -1,6 +1,6 @@
-#include "Client/CCityGrowMsg.h"
+#include "Client/Requests/CCityGrowMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCityGrowMsg::CCityGrowMsg(CKelmoraID city) : m_city(city) {}
 

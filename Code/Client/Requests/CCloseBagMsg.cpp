@@ -1,6 +1,6 @@
-#include "Client/CCloseBagMsg.h"
+#include "Client/Requests/CCloseBagMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CCloseBagMsg::CCloseBagMsg(CKelmoraID bag) : m_bag(bag) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CDropBagMsg.h"
+#include "Client/Requests/CDropBagMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CDropBagMsg::CDropBagMsg(CKelmoraID stack, const POINT& cell) : m_stack(stack), m_cell(cell) {}
 

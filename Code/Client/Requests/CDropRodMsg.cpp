@@ -1,6 +1,6 @@
-#include "Client/CDropRodMsg.h"
+#include "Client/Requests/CDropRodMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CDropRodMsg::CDropRodMsg(CKelmoraID stack, const POINT& cell) : m_stack(stack), m_cell(cell) {}
 

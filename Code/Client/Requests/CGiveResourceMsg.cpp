@@ -1,6 +1,6 @@
-#include "Client/CGiveResourceMsg.h"
+#include "Client/Requests/CGiveResourceMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CGiveResourceMsg::CGiveResourceMsg(CKelmoraID player, int32_t gold) : m_player(player), m_gold(gold) {}
 

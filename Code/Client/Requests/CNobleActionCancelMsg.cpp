@@ -1,6 +1,6 @@
-#include "Client/CNobleActionCancelMsg.h"
+#include "Client/Requests/CNobleActionCancelMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CNobleActionCancelMsg::CNobleActionCancelMsg(CKelmoraID stack) : m_stack(stack) {}
 

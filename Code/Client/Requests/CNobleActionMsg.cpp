@@ -1,6 +1,6 @@
-#include "Client/CNobleActionMsg.h"
+#include "Client/Requests/CNobleActionMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CNobleActionMsg::CNobleActionMsg(CKelmoraID stack, CKelmoraID target, const CKelmoraID* object,
                                  const LNobleActionCat& category)

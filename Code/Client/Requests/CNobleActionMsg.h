@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Client/MessageEnums.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Client/Messages/MessageEnums.h"
 #include "Network2/CNetMsg.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Client/CPickupBagMsg.h"
+#include "Client/Requests/CPickupBagMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CPickupBagMsg::CPickupBagMsg(CKelmoraID stack, CKelmoraID bag) : m_stack(stack), m_bag(bag) {}
 

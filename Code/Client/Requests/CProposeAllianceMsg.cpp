@@ -1,6 +1,6 @@
-#include "Client/CProposeAllianceMsg.h"
+#include "Client/Requests/CProposeAllianceMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CProposeAllianceMsg::CProposeAllianceMsg(CKelmoraID player) : m_player(player) {}
 

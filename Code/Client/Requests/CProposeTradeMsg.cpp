@@ -1,6 +1,6 @@
-#include "Client/CProposeTradeMsg.h"
+#include "Client/Requests/CProposeTradeMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CProposeTradeMsg::CProposeTradeMsg(CKelmoraID player, CKelmoraID object, CKelmoraID holder, int32_t price)
     : m_player(player), m_object(object), m_holder(holder), m_price(price)

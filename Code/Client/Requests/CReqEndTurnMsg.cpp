@@ -1,4 +1,4 @@
-#include "Client/CReqEndTurnMsg.h"
+#include "Client/Requests/CReqEndTurnMsg.h"
 
 const char* CReqEndTurnMsg::GetMsgName() const
 {

@@ -1,6 +1,6 @@
-#include "Client/CSiteBuyItemMsg.h"
+#include "Client/Requests/CSiteBuyItemMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CSiteBuyItemMsg::CSiteBuyItemMsg(CKelmoraID site, CKelmoraID stack, CKelmoraID item, int32_t value)
     : m_site(site), m_stack(stack), m_item(item), m_value(value)

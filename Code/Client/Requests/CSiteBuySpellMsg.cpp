@@ -1,6 +1,6 @@
-#include "Client/CSiteBuySpellMsg.h"
+#include "Client/Requests/CSiteBuySpellMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CSiteBuySpellMsg::CSiteBuySpellMsg(CKelmoraID site, CKelmoraID spell) : m_site(site), m_spell(spell) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CSiteBuyUnitMsg.h"
+#include "Client/Requests/CSiteBuyUnitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CSiteBuyUnitMsg::CSiteBuyUnitMsg(CKelmoraID site, CKelmoraID stack, CKelmoraID unitType, int32_t position)
     : CSiteBuyItemMsg(site, stack, unitType, -1), m_position(position)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CSiteBuyItemMsg.h"
+#include "Client/Requests/CSiteBuyItemMsg.h"
 
 #include <cstdint>
 

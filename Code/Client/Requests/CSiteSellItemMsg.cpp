@@ -1,4 +1,4 @@
-#include "Client/CSiteSellItemMsg.h"
+#include "Client/Requests/CSiteSellItemMsg.h"
 
 CSiteSellItemMsg::CSiteSellItemMsg(CKelmoraID site, CKelmoraID stack, CKelmoraID item)
     : CSiteBuyItemMsg(site, stack, item, -1)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CSiteBuyItemMsg.h"
+#include "Client/Requests/CSiteBuyItemMsg.h"
 
 // Request: a stack sells an item at a site; the value field always holds -1.
 class CSiteSellItemMsg : public CSiteBuyItemMsg

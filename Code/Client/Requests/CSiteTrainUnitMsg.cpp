@@ -1,6 +1,6 @@
-#include "Client/CSiteTrainUnitMsg.h"
+#include "Client/Requests/CSiteTrainUnitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CSiteTrainUnitMsg::CSiteTrainUnitMsg(CKelmoraID site, CKelmoraID unit) : m_site(site), m_unit(unit) {}
 

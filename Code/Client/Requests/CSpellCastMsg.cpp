@@ -1,6 +1,6 @@
-#include "Client/CSpellCastMsg.h"
+#include "Client/Requests/CSpellCastMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CSpellCastMsg::CSpellCastMsg(CKelmoraID spell, const POINT& target) : m_spell(spell), m_target(target) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CSpellResearchMsg.h"
+#include "Client/Requests/CSpellResearchMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CSpellResearchMsg::CSpellResearchMsg(CKelmoraID spell) : m_spell(spell) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CStackBattleActionMsg.h"
+#include "Client/Requests/CStackBattleActionMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackBattleActionMsg::CStackBattleActionMsg(const CBattleStateBlock& record, int32_t action,
                                              CKelmoraID target)

@@ -1,6 +1,6 @@
-#include "Client/CStackBattleMsg.h"
+#include "Client/Requests/CStackBattleMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackBattleMsg::CStackBattleMsg(CKelmoraID stack, CKelmoraID target) : m_stack(stack), m_target(target) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CStackDismissLeaderMsg.h"
+#include "Client/Requests/CStackDismissLeaderMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackDismissLeaderMsg::CStackDismissLeaderMsg(CKelmoraID stack) : m_stack(stack) {}
 

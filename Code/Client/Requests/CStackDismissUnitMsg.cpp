@@ -1,6 +1,6 @@
-#include "Client/CStackDismissUnitMsg.h"
+#include "Client/Requests/CStackDismissUnitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackDismissUnitMsg::CStackDismissUnitMsg(CKelmoraID unit, CKelmoraID group) : m_unit(unit), m_group(group)
 {

@@ -1,6 +1,6 @@
-#include "Client/CStackEnrollLeaderMsg.h"
+#include "Client/Requests/CStackEnrollLeaderMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackEnrollLeaderMsg::CStackEnrollLeaderMsg(CKelmoraID leaderType, CKelmoraID fortification,
                                              const char* name)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/easy_string.h"
+#include "Base/Strings/easy_string.h"
 #include "Network2/CNetMsg.h"
 
 // Request: a fortification enrols a new leader of a type under a name.

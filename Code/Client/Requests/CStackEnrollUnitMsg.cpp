@@ -1,6 +1,6 @@
-#include "Client/CStackEnrollUnitMsg.h"
+#include "Client/Requests/CStackEnrollUnitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackEnrollUnitMsg::CStackEnrollUnitMsg(CKelmoraID unitType, CKelmoraID fortification, int32_t position,
                                          const char* name)

@@ -1,6 +1,6 @@
-#include "Client/CStackEquipItemMsg.h"
+#include "Client/Requests/CStackEquipItemMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackEquipItemMsg::CStackEquipItemMsg(CKelmoraID holder, CKelmoraID stack, CKelmoraID item, int32_t slot,
                                        uint8_t equip)

@@ -1,6 +1,6 @@
-#include "Client/CStackExchangeItemMsg.h"
+#include "Client/Requests/CStackExchangeItemMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackExchangeItemMsg::CStackExchangeItemMsg(CKelmoraID giving, CKelmoraID receiving, CKelmoraID item)
     : m_giving(giving), m_receiving(receiving), m_item(item)

@@ -1,6 +1,6 @@
-#include "Client/CStackHealUnitMsg.h"
+#include "Client/Requests/CStackHealUnitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackHealUnitMsg::CStackHealUnitMsg(CKelmoraID stack, CKelmoraID unit) : m_stack(stack), m_unit(unit) {}
 

@@ -1,6 +1,6 @@
-#include "Client/CStackMoveMsg.h"
+#include "Client/Requests/CStackMoveMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackMoveMsg::CStackMoveMsg(CKelmoraID stack, const POINT& start, const POINT& destination,
                              const ky_vector<CPathPoint>& path)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_vector.h"
-#include "Client/CPathPoint.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Messages/CPathPoint.h"
 #include "Network2/CNetMsg.h"
 #include "Platform/Os/WinTypes.h"
 

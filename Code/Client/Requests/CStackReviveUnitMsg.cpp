@@ -1,4 +1,4 @@
-#include "Client/CStackReviveUnitMsg.h"
+#include "Client/Requests/CStackReviveUnitMsg.h"
 
 CStackReviveUnitMsg::CStackReviveUnitMsg(CKelmoraID stack, CKelmoraID unit) : CStackHealUnitMsg(stack, unit)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CStackHealUnitMsg.h"
+#include "Client/Requests/CStackHealUnitMsg.h"
 
 // Request: a dead unit of a stack is revived.
 class CStackReviveUnitMsg : public CStackHealUnitMsg

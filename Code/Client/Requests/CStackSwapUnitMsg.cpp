@@ -1,6 +1,6 @@
-#include "Client/CStackSwapUnitMsg.h"
+#include "Client/Requests/CStackSwapUnitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackSwapUnitMsg::CStackSwapUnitMsg(CKelmoraID firstGroup, CKelmoraID secondGroup, int32_t firstPosition,
                                      int32_t secondPosition)

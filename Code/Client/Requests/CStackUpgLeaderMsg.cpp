@@ -1,6 +1,6 @@
-#include "Client/CStackUpgLeaderMsg.h"
+#include "Client/Requests/CStackUpgLeaderMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackUpgLeaderMsg::CStackUpgLeaderMsg(CKelmoraID stack, CKelmoraID upgrade)
     : m_stack(stack), m_upgrade(upgrade)

@@ -1,6 +1,6 @@
-#include "Client/CStackUsePotionMsg.h"
+#include "Client/Requests/CStackUsePotionMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackUsePotionMsg::CStackUsePotionMsg(CKelmoraID stack, CKelmoraID unit, CKelmoraID group, CKelmoraID potion)
     : m_stack(stack), m_unit(unit), m_group(group), m_potion(potion)

@@ -1,6 +1,6 @@
-#include "Client/CStackVisitMsg.h"
+#include "Client/Requests/CStackVisitMsg.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 CStackVisitMsg::CStackVisitMsg(CKelmoraID stack, CKelmoraID site) : m_stack(stack), m_site(site) {}
 

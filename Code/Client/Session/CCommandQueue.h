@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
-#include "Base/ky_vector.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/ky_vector.h"
 #include "Platform/Os/WinTypes.h"
 
 #include "Network2/CNetMsgMap.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_vector.h"
-#include "Client/CKelClientCore.h"
-#include "Client/CNotifyClient.h"
-#include "Client/CNotifyCommand.h"
-#include "Client/CPlayerListEntry.h"
-#include "Client/ChatLine.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Session/CKelClientCore.h"
+#include "Client/Session/CNotifyClient.h"
+#include "Client/Session/CNotifyCommand.h"
+#include "Client/Lobby/CPlayerListEntry.h"
+#include "Client/Chat/ChatLine.h"
 
 #include <cstdint>
 #include <list>

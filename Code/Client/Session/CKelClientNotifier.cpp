@@ -1,7 +1,7 @@
-#include "Client/CKelClientNotifier.h"
+#include "Client/Session/CKelClientNotifier.h"
 
-#include "Client/CNotifyClient.h"
-#include "Client/ListenerList.h"
+#include "Client/Session/CNotifyClient.h"
+#include "Client/Session/ListenerList.h"
 
 bool CKelClientNotifier::AddObjectListener(CNotifyClient* listener)
 {

@@ -1,6 +1,6 @@
-#include "Client/CKelDataCache.h"
+#include "Client/Session/CKelDataCache.h"
 
-#include "Client/CKelClientCore.h"
+#include "Client/Session/CKelClientCore.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 #include <string>

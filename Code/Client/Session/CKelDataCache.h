@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
 class CKelClientCore;

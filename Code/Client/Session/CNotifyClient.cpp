@@ -1,4 +1,4 @@
-#include "Client/CNotifyClient.h"
+#include "Client/Session/CNotifyClient.h"
 
 void CNotifyClient::OnObjectChanged(IKelScenarioObject*) {}
 

@@ -1,4 +1,4 @@
-#include "Client/CNotifyCommand.h"
+#include "Client/Session/CNotifyCommand.h"
 
 void CNotifyCommand::OnCommandStart(CCommandMsg*) {}
 

@@ -1,7 +1,7 @@
-#include "Client/ClientListenerRegistration.h"
+#include "Client/Session/ClientListenerRegistration.h"
 
-#include "Client/CKelClientCore.h"
-#include "Client/CKelClientNotifier.h"
+#include "Client/Session/CKelClientCore.h"
+#include "Client/Session/CKelClientNotifier.h"
 
 ClientListenerRegistration::ClientListenerRegistration(CKelClientCore* client, CNotifyClient* listener)
     : m_client(client), m_listener(listener)

@@ -1,9 +1,9 @@
-#include "Client/ClientTexts.h"
+#include "Client/Session/ClientTexts.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/TextHelpers.h"
-#include "Data/CTextTable.h"
-#include "Data/LoadedTables.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Data/Texts/CTextTable.h"
+#include "Data/Loading/LoadedTables.h"
 
 ky_string ClientText(const char* textId)
 {

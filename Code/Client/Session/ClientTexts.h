@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_string.h"
+#include "Base/Strings/ky_string.h"
 
 // The game text of a text identifier such as "X005TA0403"; empty when no
 // game data is loaded or the table lacks it.

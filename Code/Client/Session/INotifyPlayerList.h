@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/ky_vector.h"
-#include "Client/CPlayerListEntry.h"
+#include "Base/Containers/ky_vector.h"
+#include "Client/Lobby/CPlayerListEntry.h"
 
 // Told when the server has sent a new list of its player slots.
 class INotifyPlayerList

@@ -1,6 +1,6 @@
-#include "Client/UnitUpgrade.h"
+#include "Client/Session/UnitUpgrade.h"
 
-#include "Client/MsgFields.h"
+#include "Client/Messages/MsgFields.h"
 
 bool SerializeUnitUpgrade(CKyStream& stream, UnitUpgrade& upgrade)
 {

@@ -1,7 +1,7 @@
 // The attack table: every attack type of "GAttacks.dbf".
 
-#include "Data/CAttackImpl.h"
-#include "Data/RecordTableLoader.h"
+#include "Data/Attacks/CAttackImpl.h"
+#include "Data/Loading/RecordTableLoader.h"
 
 OwnerPtr<TGlobalTable> TGlobalTable::LoadAttacks(const char* folder, IDBenvironment* environment,
                                                  const CGlobalData& registry)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CTextRef.h"
-#include "Data/Enumerations.h"
-#include "Data/IAttack.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Attacks/IAttack.h"
 
 class CDBTable;
 class CGlobalData;

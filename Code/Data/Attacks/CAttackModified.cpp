@@ -1,6 +1,6 @@
-#include "Data/CAttackModified.h"
+#include "Data/Attacks/CAttackModified.h"
 
-#include "Data/ModifierLines.h"
+#include "Data/Modifiers/ModifierLines.h"
 
 CAttackModified::CAttackModified() : m_record(new Record) {}
 

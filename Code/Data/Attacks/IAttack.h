@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/CPercent.h"
-#include "Data/IKelObject.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/Loading/IKelObject.h"
 
 class LAttackClass;
 class LAttackReach;

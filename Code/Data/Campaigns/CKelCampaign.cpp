@@ -1,13 +1,13 @@
-#include "Data/CKelCampaign.h"
+#include "Data/Campaigns/CKelCampaign.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CEnumConstantTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/CampaignList.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IdString.h"
-#include "Data/OwnerRows.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Enums/CEnumConstantTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Campaigns/CampaignList.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/OwnerRows.h"
 
 #include <algorithm>
 #include <utility>

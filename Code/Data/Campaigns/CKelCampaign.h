@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
-#include "Data/IKelObject.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/IKelObject.h"
 
 class CDBTable;
 class CGlobalData;

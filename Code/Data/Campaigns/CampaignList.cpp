@@ -1,14 +1,14 @@
-#include "Data/CampaignList.h"
+#include "Data/Campaigns/CampaignList.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/CKelCampaign.h"
-#include "Data/DbErrors.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
-#include "Data/KyDbException.h"
-#include "Data/RecordTableLoader.h"
-#include "Data/TGlobalTable.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Campaigns/CKelCampaign.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/KyDbException.h"
+#include "Data/Loading/RecordTableLoader.h"
+#include "Data/Loading/TGlobalTable.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
-#include "Base/ky_string.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Strings/ky_string.h"
 
 class CGlobalData;
 class CKelCampaign;

@@ -1,8 +1,8 @@
-#include "Data/CTileVariation.h"
+#include "Data/Enums/CTileVariation.h"
 
-#include "Base/CDBTable.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/ky_hash_map.h"
-#include "Data/TileNames.h"
+#include "Base/Containers/ky_hash_map.h"
+#include "Data/Enums/TileNames.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Data/DifficultyLevels.h"
+#include "Data/Enums/DifficultyLevels.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 int DifficultyIndex(const LDifficultyLevel& difficulty)
 {

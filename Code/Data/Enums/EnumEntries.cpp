@@ -1,6 +1,6 @@
-#include "Data/EnumEntries.h"
+#include "Data/Enums/EnumEntries.h"
 
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 
 #include <cstring>
 

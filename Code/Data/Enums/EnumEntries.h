@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/easy_string.h"
-#include "Base/ky_vector.h"
+#include "Base/Strings/easy_string.h"
+#include "Base/Containers/ky_vector.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
-#include "Data/DbErrors.h"
+#include "Data/Loading/DbErrors.h"
 
 LAttackClass LAttackClass::L_PARALYZE, LAttackClass::L_PETRIFY, LAttackClass::L_DAMAGE, LAttackClass::L_DRAIN,
     LAttackClass::L_HEAL, LAttackClass::L_FEAR, LAttackClass::L_BOOST_DAMAGE;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CEnumConstantTable.h"
+#include "Data/Enums/CEnumConstantTable.h"
 
 // The 25 enumeration categories of the game data. Each category is a value
 // class over CEnumConstant with its named constants (bound by name when its

@@ -1,6 +1,6 @@
-#include "Data/TileNames.h"
+#include "Data/Enums/TileNames.h"
 
-#include "Base/TextHelpers.h"
+#include "Base/Strings/TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "Data/CItemArmor.h"
+#include "Data/Items/CItemArmor.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 const LItemCategory* CItemArmor::GetCategory() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemEquipment.h"
+#include "Data/Items/CItemEquipment.h"
 
 // Armour worn by a leader.
 class CItemArmor : public CItemEquipment

@@ -1,9 +1,9 @@
-#include "Data/CItemBanner.h"
+#include "Data/Items/CItemBanner.h"
 
-#include "Data/DbErrors.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
-#include "Data/TUnitModifier.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Modifiers/TUnitModifier.h"
 
 const LItemCategory* CItemBanner::GetCategory() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemEquipment.h"
+#include "Data/Items/CItemEquipment.h"
 
 // A banner: its modifier acts on the soldiers of the stack, so it must apply
 // to soldiers.

@@ -1,11 +1,11 @@
-#include "Data/CItemBase.h"
+#include "Data/Items/CItemBase.h"
 
 #include "Base/CCurrency.h"
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
-#include "Data/CGlobalData.h"
-#include "Data/CTextRef.h"
-#include "Data/DbReaders.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Loading/DbReaders.h"
 
 struct CItemBase::Record
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Data/IItem.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Items/IItem.h"
 
 class CDBTable;
 

@@ -1,9 +1,9 @@
-#include "Data/CItemEquipment.h"
+#include "Data/Items/CItemEquipment.h"
 
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IdString.h"
-#include "Data/ModifierTable.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Modifiers/ModifierTable.h"
 
 CItemEquipment::CItemEquipment(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)
 {

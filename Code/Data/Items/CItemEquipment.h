@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CItemExtended.h"
-#include "Data/IItemExEquipment.h"
+#include "Data/Items/CItemExtended.h"
+#include "Data/Items/IItemExEquipment.h"
 
 class TUnitModifier;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/CItemBase.h"
-#include "Data/Extensions.h"
+#include "Data/Items/CItemBase.h"
+#include "Data/Loading/Extensions.h"
 
 // An item type with one extension interface: it answers that interface and
 // nothing else.

@@ -1,6 +1,6 @@
-#include "Data/CItemJewelry.h"
+#include "Data/Items/CItemJewelry.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 const LItemCategory* CItemJewelry::GetCategory() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemEquipment.h"
+#include "Data/Items/CItemEquipment.h"
 
 // A jewel worn by a leader; its modifier may be of any kind.
 class CItemJewelry : public CItemEquipment

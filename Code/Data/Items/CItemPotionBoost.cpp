@@ -1,11 +1,11 @@
-#include "Data/CItemPotionBoost.h"
+#include "Data/Items/CItemPotionBoost.h"
 
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
-#include "Data/ModifierTable.h"
-#include "Data/TUnitModifier.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Modifiers/ModifierTable.h"
+#include "Data/Modifiers/TUnitModifier.h"
 
 CItemPotionBoost::CItemPotionBoost(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)
 {

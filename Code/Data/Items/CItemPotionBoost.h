@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CItemExtended.h"
-#include "Data/IItemExPotionBoost.h"
+#include "Data/Items/CItemExtended.h"
+#include "Data/Items/IItemExPotionBoost.h"
 
 // A potion that lays the modifier MOD_POTION on a soldier.
 class CItemPotionBoost : public CItemExtended<IItemExPotionBoost>

@@ -1,6 +1,6 @@
-#include "Data/CItemPotionBoostPerm.h"
+#include "Data/Items/CItemPotionBoostPerm.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 const LItemCategory* CItemPotionBoostPerm::GetCategory() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemPotionBoost.h"
+#include "Data/Items/CItemPotionBoost.h"
 
 // A potion whose modifier stays for good.
 class CItemPotionBoostPerm : public CItemPotionBoost

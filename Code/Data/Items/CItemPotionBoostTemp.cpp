@@ -1,6 +1,6 @@
-#include "Data/CItemPotionBoostTemp.h"
+#include "Data/Items/CItemPotionBoostTemp.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 const LItemCategory* CItemPotionBoostTemp::GetCategory() const
 {

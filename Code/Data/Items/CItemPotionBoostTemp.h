@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemPotionBoost.h"
+#include "Data/Items/CItemPotionBoost.h"
 
 // A potion whose modifier wears off after a while.
 class CItemPotionBoostTemp : public CItemPotionBoost

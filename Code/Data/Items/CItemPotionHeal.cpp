@@ -1,11 +1,11 @@
-#include "Data/CItemPotionHeal.h"
+#include "Data/Items/CItemPotionHeal.h"
 
 #include <cstdint>
 
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 
 CItemPotionHeal::CItemPotionHeal(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/CItemExtended.h"
-#include "Data/IItemExPotionHeal.h"
+#include "Data/Items/CItemExtended.h"
+#include "Data/Items/IItemExPotionHeal.h"
 
 // A potion that heals HP_POTION hit points.
 class CItemPotionHeal : public CItemExtended<IItemExPotionHeal>

@@ -1,6 +1,6 @@
-#include "Data/CItemPotionRevive.h"
+#include "Data/Items/CItemPotionRevive.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 const LItemCategory* CItemPotionRevive::GetCategory() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemBase.h"
+#include "Data/Items/CItemBase.h"
 
 // A potion that brings a dead unit back to life.
 class CItemPotionRevive : public CItemBase

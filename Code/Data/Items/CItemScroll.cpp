@@ -1,6 +1,6 @@
-#include "Data/CItemScroll.h"
+#include "Data/Items/CItemScroll.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 CItemScroll::CItemScroll(CDBTable& row, const CGlobalData& registry) : CItemSpell(row, registry)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CCurrency.h"
-#include "Data/CItemSpell.h"
+#include "Data/Items/CItemSpell.h"
 
 // A scroll: cast once for nothing, then gone.
 class CItemScroll : public CItemSpell

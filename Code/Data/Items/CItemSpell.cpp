@@ -1,10 +1,10 @@
-#include "Data/CItemSpell.h"
+#include "Data/Items/CItemSpell.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IdString.h"
-#include "Data/TGlobalTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/TGlobalTable.h"
 
 CItemSpell::CItemSpell(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CItemExtended.h"
-#include "Data/IItemExSpell.h"
+#include "Data/Items/CItemExtended.h"
+#include "Data/Items/IItemExSpell.h"
 
 // An item that casts the spell SPELL_ID.
 class CItemSpell : public CItemExtended<IItemExSpell>

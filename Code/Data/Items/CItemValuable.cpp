@@ -1,6 +1,6 @@
-#include "Data/CItemValuable.h"
+#include "Data/Items/CItemValuable.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 const LItemCategory* CItemValuable::GetCategory() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemBase.h"
+#include "Data/Items/CItemBase.h"
 
 // A treasure that is only worth its price.
 class CItemValuable : public CItemBase

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CCurrency.h"
-#include "Data/CItemSpell.h"
+#include "Data/Items/CItemSpell.h"
 
 // A wand: it stays and costs CASTING at every casting.
 class CItemWand : public CItemSpell

@@ -1,6 +1,6 @@
-#include "Data/CItemWeapon.h"
+#include "Data/Items/CItemWeapon.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 const LItemCategory* CItemWeapon::GetCategory() const
 {

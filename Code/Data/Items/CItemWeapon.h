@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CItemEquipment.h"
+#include "Data/Items/CItemEquipment.h"
 
 // A weapon wielded by a leader.
 class CItemWeapon : public CItemEquipment

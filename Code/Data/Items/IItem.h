@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/IItemExtension.h"
-#include "Data/IKelObject.h"
+#include "Data/Items/IItemExtension.h"
+#include "Data/Loading/IKelObject.h"
 
 class CCurrency;
 class CGlobalData;

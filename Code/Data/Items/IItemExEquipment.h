@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/IItemExtension.h"
+#include "Data/Items/IItemExtension.h"
 
 class CKelmoraID;
 

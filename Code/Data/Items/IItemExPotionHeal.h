@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/IItemExtension.h"
+#include "Data/Items/IItemExtension.h"
 
 // A potion that heals hit points.
 class IItemExPotionHeal : public IItemExtension

@@ -1,11 +1,11 @@
-#include "Data/ItemCasts.h"
+#include "Data/Items/ItemCasts.h"
 
-#include "Data/Extensions.h"
-#include "Data/IItem.h"
-#include "Data/IItemExEquipment.h"
-#include "Data/IItemExPotionBoost.h"
-#include "Data/IItemExPotionHeal.h"
-#include "Data/IItemExSpell.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Items/IItem.h"
+#include "Data/Items/IItemExEquipment.h"
+#include "Data/Items/IItemExPotionBoost.h"
+#include "Data/Items/IItemExPotionHeal.h"
+#include "Data/Items/IItemExSpell.h"
 
 IItemExPotionBoost* CastToPotionBoostItem(IItem* item)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/TGlobalTable.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Loading/TGlobalTable.h"
 
 class CGlobalData;
 class IDBenvironment;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/ky_string.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Strings/ky_string.h"
+#include "Data/Enums/Enumerations.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "Data/DbErrors.h"
+#include "Data/Loading/DbErrors.h"
 
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
-#include "Base/IDBenvironment.h"
-#include "Data/IdString.h"
-#include "Data/KyDbException.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/KyDbException.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/CDBTable.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Containers/OwnerPtr.h"
 
 #include <climits>
 #include <cstdint>

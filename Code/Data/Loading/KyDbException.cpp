@@ -1,6 +1,6 @@
-#include "Data/KyDbException.h"
+#include "Data/Loading/KyDbException.h"
 
-#include "Base/ky_string.h"
+#include "Base/Strings/ky_string.h"
 
 #include <cstring>
 

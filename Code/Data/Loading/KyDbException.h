@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/os_exception.h"
+#include "Base/Errors/os_exception.h"
 
 class ky_string;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CGlobalData.h"
+#include "Data/Loading/CGlobalData.h"
 
 #include <cstdint>
 

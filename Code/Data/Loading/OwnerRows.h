@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 
 class IDBenvironment;
 class TGlobalTable;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Base/CDBTable.h"
-#include "Base/OwnerPtr.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IKelObject.h"
-#include "Data/TGlobalTable.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Loading/IKelObject.h"
+#include "Data/Loading/TGlobalTable.h"
 
 class IDBenvironment;
 

@@ -1,7 +1,7 @@
-#include "Data/TGlobalTable.h"
+#include "Data/Loading/TGlobalTable.h"
 
-#include "Data/IKelObject.h"
-#include "Data/IKelRecord.h"
+#include "Data/Loading/IKelObject.h"
+#include "Data/Loading/IKelRecord.h"
 
 TGlobalTable::TGlobalTable() : m_items(new Container()) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_o_c_s.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_o_c_s.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "Data/CUmAttack.h"
+#include "Data/Modifiers/CUmAttack.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Enums/Enumerations.h"
 
 CUmAttack::CUmAttack(const CKelmoraID& modifierId, CDBTable& lines, const CGlobalData& registry)
     : CUmSoldierRelay(modifierId), m_values(new Values)

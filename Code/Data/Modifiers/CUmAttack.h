@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Data/CAttackModified.h"
-#include "Data/CUmSoldierRelay.h"
-#include "Data/ModifierLines.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Attacks/CAttackModified.h"
+#include "Data/Modifiers/CUmSoldierRelay.h"
+#include "Data/Modifiers/ModifierLines.h"
 
 // The modifier of a unit's attack: damage, power and initiative, seen through
 // the attack it owns.

@@ -1,11 +1,11 @@
-#include "Data/CUmModifier.h"
+#include "Data/Modifiers/CUmModifier.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 
 CUmModifier::CUmModifier(const CKelmoraID& modifierId) : m_link(new LinkRecord)
 {

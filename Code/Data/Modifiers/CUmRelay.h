@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Data/CUmModifier.h"
-#include "Data/Extensions.h"
-#include "Data/IUsUnit.h"
+#include "Data/Modifiers/CUmModifier.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Units/IUsUnit.h"
 
 // The part every modifier shares: it stands in the chain as a unit, answers
 // the identity and category of the unit type at the bottom, offers its own

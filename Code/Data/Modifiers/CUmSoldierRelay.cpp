@@ -1,6 +1,6 @@
-#include "Data/CUmSoldierRelay.h"
+#include "Data/Modifiers/CUmSoldierRelay.h"
 
-#include "Data/UnitCasts.h"
+#include "Data/Units/UnitCasts.h"
 
 const char* CUmSoldierRelay::GetName() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/CUmRelay.h"
-#include "Data/IUsSoldier.h"
+#include "Data/Modifiers/CUmRelay.h"
+#include "Data/Units/IUsSoldier.h"
 
 // The soldier side of a modifier: every soldier value is the answer of the
 // unit below until a modifier class overrides it.

@@ -1,8 +1,8 @@
-#include "Data/CUmStack.h"
+#include "Data/Modifiers/CUmStack.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/Enumerations.h"
-#include "Data/UnitCasts.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/UnitCasts.h"
 
 CUmStack::CUmStack(const CKelmoraID& modifierId, CDBTable& lines, const CGlobalData& registry)
     : CUmRelay<IUsStackLeader>(modifierId), m_values(new Values)

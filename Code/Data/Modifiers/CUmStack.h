@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
-#include "Data/CUmRelay.h"
-#include "Data/IUsStackLeader.h"
-#include "Data/ModifierLines.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Modifiers/CUmRelay.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Modifiers/ModifierLines.h"
 
 // The modifier of stack-leader values: movement, scouting, leadership and one
 // movement and one leader ability.

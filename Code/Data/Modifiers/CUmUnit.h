@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
-#include "Data/CUmSoldierRelay.h"
-#include "Data/ModifierLines.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Modifiers/CUmSoldierRelay.h"
+#include "Data/Modifiers/ModifierLines.h"
 
 // The modifier of soldier values: hit points, armour, regeneration and one
 // immunity.

@@ -1,7 +1,7 @@
-#include "Data/ModifierCasts.h"
+#include "Data/Modifiers/ModifierCasts.h"
 
-#include "Data/CUmModifier.h"
-#include "Data/IUsUnit.h"
+#include "Data/Modifiers/CUmModifier.h"
+#include "Data/Units/IUsUnit.h"
 
 CUmModifier* CastToModifier(IUsUnit* unit)
 {

@@ -1,12 +1,12 @@
-#include "Data/ModifierLines.h"
+#include "Data/Modifiers/ModifierLines.h"
 
 #include <algorithm>
 
-#include "Base/CDBTable.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 
 namespace
 {

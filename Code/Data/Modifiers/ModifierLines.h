@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Base/SmartPtr.h"
-#include "Data/CPercent.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/Enums/Enumerations.h"
 
 class CDBTable;
 class LModifierElement;

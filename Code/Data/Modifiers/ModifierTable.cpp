@@ -1,10 +1,10 @@
 // The modifier table: every unit-modifier type of "GModif.dbf".
 
-#include "Data/ModifierTable.h"
+#include "Data/Modifiers/ModifierTable.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/RecordTableLoader.h"
-#include "Data/TUnitModifier.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/RecordTableLoader.h"
+#include "Data/Modifiers/TUnitModifier.h"
 
 OwnerPtr<TGlobalTable> TGlobalTable::LoadModifiers(const char* folder, IDBenvironment* environment,
                                                    const CGlobalData& registry)

@@ -1,14 +1,14 @@
-#include "Data/TUnitModifier.h"
+#include "Data/Modifiers/TUnitModifier.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/CUmAttack.h"
-#include "Data/CUmStack.h"
-#include "Data/CUmUnit.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Modifiers/CUmAttack.h"
+#include "Data/Modifiers/CUmStack.h"
+#include "Data/Modifiers/CUmUnit.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 
 struct TUnitModifier::Record
 {

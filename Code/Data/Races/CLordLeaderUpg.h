@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Base/CKelmoraID.h"
-#include "Data/CTextRef.h"
+#include "Data/Texts/CTextRef.h"
 
 class CGlobalData;
 class IDBenvironment;

@@ -1,10 +1,10 @@
-#include "Data/CRacePlayerDesc.h"
+#include "Data/Races/CRacePlayerDesc.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/OwnerRows.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Loading/OwnerRows.h"
 
 #include <algorithm>
 #include <cstring>

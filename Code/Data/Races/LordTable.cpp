@@ -1,10 +1,10 @@
 // The lord table: every lord of "GLord.dbf".
 
-#include "Data/CGlobalData.h"
-#include "Data/Enumerations.h"
-#include "Data/RecordTableLoader.h"
-#include "Data/TLordType.h"
-#include "Data/TRaceType.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/RecordTableLoader.h"
+#include "Data/Races/TLordType.h"
+#include "Data/Races/TRaceType.h"
 
 namespace
 {

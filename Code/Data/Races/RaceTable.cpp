@@ -1,9 +1,9 @@
 // The race table: every race of "Grace.dbf".
 
-#include "Data/CGlobalData.h"
-#include "Data/Enumerations.h"
-#include "Data/RecordTableLoader.h"
-#include "Data/TRaceType.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/RecordTableLoader.h"
+#include "Data/Races/TRaceType.h"
 
 namespace
 {

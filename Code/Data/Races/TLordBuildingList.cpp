@@ -1,11 +1,11 @@
-#include "Data/TLordBuildingList.h"
+#include "Data/Races/TLordBuildingList.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/OwnerRows.h"
-#include "Data/TGlobalTable.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Loading/OwnerRows.h"
+#include "Data/Loading/TGlobalTable.h"
 
 namespace
 {

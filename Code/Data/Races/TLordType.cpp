@@ -1,16 +1,16 @@
-#include "Data/TLordType.h"
+#include "Data/Races/TLordType.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CEnumConstantTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/CLordLeaderUpg.h"
-#include "Data/CTextRef.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/OwnerRows.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TLordBuildingList.h"
-#include "Data/TLordSpellResearch.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Enums/CEnumConstantTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Races/CLordLeaderUpg.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/OwnerRows.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TLordBuildingList.h"
+#include "Data/Races/TLordSpellResearch.h"
 
 struct TLordType::Record
 {

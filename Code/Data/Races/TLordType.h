@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/IKelRecord.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Loading/IKelRecord.h"
 
 class CDBTable;
 class CGlobalData;

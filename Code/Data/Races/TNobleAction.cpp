@@ -1,8 +1,8 @@
-#include "Data/TNobleAction.h"
+#include "Data/Races/TNobleAction.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
 
 TNobleAction::TNobleAction(CDBTable& row, const CGlobalData& registry)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/CTextRef.h"
-#include "Data/Enumerations.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Enums/Enumerations.h"
 
 #include <cstdint>
 

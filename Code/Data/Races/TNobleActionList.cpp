@@ -1,9 +1,9 @@
-#include "Data/TNobleActionList.h"
+#include "Data/Races/TNobleActionList.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 
 namespace
 {

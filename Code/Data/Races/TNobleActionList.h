@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/ky_vector.h"
-#include "Data/TNobleAction.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Data/Races/TNobleAction.h"
 
 #include <cstddef>
 

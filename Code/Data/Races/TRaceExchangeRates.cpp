@@ -1,12 +1,12 @@
-#include "Data/TRaceExchangeRates.h"
+#include "Data/Races/TRaceExchangeRates.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CEnumConstantTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IdString.h"
-#include "Data/OwnerRows.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Enums/CEnumConstantTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/OwnerRows.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/IKelRecord.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Loading/IKelRecord.h"
 
 class CCurrency;
 class CDBTable;

@@ -1,6 +1,6 @@
-#include "Data/CTextRef.h"
+#include "Data/Texts/CTextRef.h"
 
-#include "Data/CTextTable.h"
+#include "Data/Texts/CTextTable.h"
 
 const char* CTextRef::GetText() const
 {

@@ -1,4 +1,4 @@
-#include "Data/CTextTable.h"
+#include "Data/Texts/CTextTable.h"
 
 const char* CTextTable::GetText(const CKelmoraID& id) const
 {

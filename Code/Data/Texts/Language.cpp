@@ -1,4 +1,4 @@
-#include "Data/Language.h"
+#include "Data/Texts/Language.h"
 
 const char* LanguageColumn(int32_t language)
 {

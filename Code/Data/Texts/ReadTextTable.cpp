@@ -1,13 +1,13 @@
-#include "Data/ReadTextTable.h"
+#include "Data/Texts/ReadTextTable.h"
 
-#include "Base/CDBTable.h"
-#include "Base/CodePage.h"
-#include "Data/CTextTable.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IdString.h"
-#include "Data/KyDbException.h"
-#include "Data/Language.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Strings/CodePage.h"
+#include "Data/Texts/CTextTable.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/KyDbException.h"
+#include "Data/Texts/Language.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/IUsUnitExtension.h"
+#include "Data/Units/IUsUnitExtension.h"
 
 // Marks a unit type as a noble.
 class IUsNoble : public IUsUnitExtension

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/CPercent.h"
-#include "Data/IUsUnitExtension.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/Units/IUsUnitExtension.h"
 
 class CCurrency;
 class CKelmoraID;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/IUsUnitExtension.h"
+#include "Data/Units/IUsUnitExtension.h"
 
 // A summoned creature.
 class IUsSummon : public IUsUnitExtension

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/IKelObject.h"
-#include "Data/IUsUnitExtension.h"
+#include "Data/Loading/IKelObject.h"
+#include "Data/Units/IUsUnitExtension.h"
 
 class LUnitCategory;
 

@@ -1,7 +1,7 @@
-#include "Data/TUsGuardian.h"
+#include "Data/Units/TUsGuardian.h"
 
-#include "Data/Extensions.h"
-#include "Data/UnitChecks.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Units/UnitChecks.h"
 
 TUsGuardian::TUsGuardian(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(row)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Data/IUsGlobal.h"
-#include "Data/IUsGuardian.h"
-#include "Data/TUsSoldierImpl.h"
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/IUsGuardian.h"
+#include "Data/Units/TUsSoldierImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
 // The guardian of a race's capital: small, level 1, branch L_HERO.
 class TUsGuardian : public IUsGlobal, public IUsGuardian, public TUsUnitImpl, public TUsSoldierImpl

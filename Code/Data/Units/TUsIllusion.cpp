@@ -1,6 +1,6 @@
-#include "Data/TUsIllusion.h"
+#include "Data/Units/TUsIllusion.h"
 
-#include "Data/Extensions.h"
+#include "Data/Loading/Extensions.h"
 
 IUsUnitExtension* TUsIllusion::GetExtension(UsInterface key)
 {

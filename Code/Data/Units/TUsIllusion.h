@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/IUsIllusion.h"
-#include "Data/TUsSummon.h"
+#include "Data/Units/IUsIllusion.h"
+#include "Data/Units/TUsSummon.h"
 
 // A summoned illusion: as a summon, but no attack source can harm it.
 class TUsIllusion : public TUsSummon, public IUsIllusion

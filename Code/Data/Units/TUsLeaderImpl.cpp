@@ -1,12 +1,12 @@
-#include "Data/TUsLeaderImpl.h"
+#include "Data/Units/TUsLeaderImpl.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IUsUnit.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
-#include "Data/UnitRow.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
+#include "Data/Units/UnitRow.h"
 
 TUsLeaderImpl::TUsLeaderImpl(const UnitRow& row)
 {

@@ -2,9 +2,9 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/Enumerations.h"
-#include "Data/IUsLeader.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsLeader.h"
 
 class CGlobalData;
 struct UnitRow;

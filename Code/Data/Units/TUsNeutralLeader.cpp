@@ -1,7 +1,7 @@
-#include "Data/TUsNeutralLeader.h"
+#include "Data/Units/TUsNeutralLeader.h"
 
-#include "Data/Extensions.h"
-#include "Data/UnitChecks.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Units/UnitChecks.h"
 
 TUsNeutralLeader::TUsNeutralLeader(const UnitRow& row)
     : TUsUnitImpl(row), TUsSoldierImpl(row), TUsStackLeaderImpl(row)

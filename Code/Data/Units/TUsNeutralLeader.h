@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Data/IUsGlobal.h"
-#include "Data/TUsSoldierImpl.h"
-#include "Data/TUsStackLeaderImpl.h"
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/TUsSoldierImpl.h"
+#include "Data/Units/TUsStackLeaderImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
 // The leader of a neutral stack: no race, level 1, branch L_HERO.
 class TUsNeutralLeader : public TUsUnitImpl,

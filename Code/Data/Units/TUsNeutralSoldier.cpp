@@ -1,7 +1,7 @@
-#include "Data/TUsNeutralSoldier.h"
+#include "Data/Units/TUsNeutralSoldier.h"
 
-#include "Data/Extensions.h"
-#include "Data/UnitChecks.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Units/UnitChecks.h"
 
 TUsNeutralSoldier::TUsNeutralSoldier(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(row)
 {

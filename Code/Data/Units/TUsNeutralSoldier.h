@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Data/IUsGlobal.h"
-#include "Data/TUsSoldierImpl.h"
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/TUsSoldierImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
 // A soldier of no race (the monsters of the map): level 1, any branch.
 class TUsNeutralSoldier : public IUsGlobal, public TUsUnitImpl, public TUsSoldierImpl

@@ -1,9 +1,9 @@
-#include "Data/TUsRacialLeader.h"
+#include "Data/Units/TUsRacialLeader.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/Extensions.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitChecks.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitChecks.h"
 
 TUsRacialLeader::TUsRacialLeader(const UnitRow& row)
     : TUsUnitImpl(row), TUsSoldierImpl(row), TUsStackLeaderImpl(row), TUsLeaderImpl(row)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Data/IUsGlobal.h"
-#include "Data/TUsLeaderImpl.h"
-#include "Data/TUsSoldierImpl.h"
-#include "Data/TUsStackLeaderImpl.h"
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/TUsLeaderImpl.h"
+#include "Data/Units/TUsSoldierImpl.h"
+#include "Data/Units/TUsStackLeaderImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
 // A leader of a race, level 1 to 10; above level 1 it grows from the leader
 // one level below and keeps its abilities.

@@ -1,7 +1,7 @@
-#include "Data/TUsRacialNoble.h"
+#include "Data/Units/TUsRacialNoble.h"
 
-#include "Data/Extensions.h"
-#include "Data/UnitChecks.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Units/UnitChecks.h"
 
 TUsRacialNoble::TUsRacialNoble(const UnitRow& row)
     : TUsUnitImpl(row), TUsSoldierImpl(row), TUsStackLeaderImpl(row), TUsLeaderImpl(row)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Data/IUsGlobal.h"
-#include "Data/IUsNoble.h"
-#include "Data/TUsLeaderImpl.h"
-#include "Data/TUsSoldierImpl.h"
-#include "Data/TUsStackLeaderImpl.h"
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/IUsNoble.h"
+#include "Data/Units/TUsLeaderImpl.h"
+#include "Data/Units/TUsSoldierImpl.h"
+#include "Data/Units/TUsStackLeaderImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
 // The noble of a race: a leader sent on special missions, branch L_NOBLE.
 class TUsRacialNoble : public IUsNoble,

@@ -1,13 +1,13 @@
-#include "Data/TUsRacialSoldier.h"
+#include "Data/Units/TUsRacialSoldier.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Extensions.h"
-#include "Data/TBuildingUnitUpgType.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitChecks.h"
-#include "Data/UnitRow.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/World/TBuildingUnitUpgType.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitChecks.h"
+#include "Data/Units/UnitRow.h"
 
 TUsRacialSoldier::TUsRacialSoldier(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(row)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Data/IUsGlobal.h"
-#include "Data/IUsRacialSoldier.h"
-#include "Data/TUsSoldierImpl.h"
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/IUsRacialSoldier.h"
+#include "Data/Units/TUsSoldierImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
 // A soldier of a race, level 1 to 4, with its upgrade line: the type it grows
 // from, the building that lets it grow and the building that hires it.

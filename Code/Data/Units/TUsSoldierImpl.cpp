@@ -1,13 +1,13 @@
-#include "Data/TUsSoldierImpl.h"
+#include "Data/Units/TUsSoldierImpl.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IAttack.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitChecks.h"
-#include "Data/UnitRow.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Attacks/IAttack.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitChecks.h"
+#include "Data/Units/UnitRow.h"
 
 #include <cstring>
 

@@ -2,11 +2,11 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/CTextRef.h"
-#include "Data/Enumerations.h"
-#include "Data/IUsSoldier.h"
-#include "Data/UnitSideTables.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/UnitSideTables.h"
 
 class CGlobalData;
 struct UnitRow;

@@ -1,9 +1,9 @@
-#include "Data/TUsStackLeaderImpl.h"
+#include "Data/Units/TUsStackLeaderImpl.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/DbReaders.h"
-#include "Data/UnitChecks.h"
-#include "Data/UnitRow.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Units/UnitChecks.h"
+#include "Data/Units/UnitRow.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CTextRef.h"
-#include "Data/IUsStackLeader.h"
-#include "Data/UnitSideTables.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/UnitSideTables.h"
 
 class CGlobalData;
 struct UnitRow;

@@ -1,9 +1,9 @@
-#include "Data/TUsSummon.h"
+#include "Data/Units/TUsSummon.h"
 
-#include "Data/DbReaders.h"
-#include "Data/Extensions.h"
-#include "Data/UnitChecks.h"
-#include "Data/UnitRow.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Units/UnitChecks.h"
+#include "Data/Units/UnitRow.h"
 
 #include <climits>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Data/IUsGlobal.h"
-#include "Data/IUsSummon.h"
-#include "Data/TUsSoldierImpl.h"
-#include "Data/TUsStackLeaderImpl.h"
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/IUsSummon.h"
+#include "Data/Units/TUsSoldierImpl.h"
+#include "Data/Units/TUsStackLeaderImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
 // A creature summoned by a spell: it leads itself and lives LIFE_TIME turns.
 class TUsSummon : public TUsUnitImpl,

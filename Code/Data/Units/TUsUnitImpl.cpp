@@ -1,8 +1,8 @@
-#include "Data/TUsUnitImpl.h"
+#include "Data/Units/TUsUnitImpl.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/DbReaders.h"
-#include "Data/UnitRow.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Units/UnitRow.h"
 
 TUsUnitImpl::TUsUnitImpl(const UnitRow& row)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
-#include "Data/IUsUnit.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsUnit.h"
 
 class CGlobalData;
 struct UnitRow;

@@ -1,16 +1,16 @@
-#include "Data/UnitCasts.h"
+#include "Data/Units/UnitCasts.h"
 
-#include "Data/Extensions.h"
-#include "Data/IUsGlobal.h"
-#include "Data/IUsGuardian.h"
-#include "Data/IUsIllusion.h"
-#include "Data/IUsLeader.h"
-#include "Data/IUsNoble.h"
-#include "Data/IUsRacialSoldier.h"
-#include "Data/IUsSoldier.h"
-#include "Data/IUsStackLeader.h"
-#include "Data/IUsSummon.h"
-#include "Data/IUsUnit.h"
+#include "Data/Loading/Extensions.h"
+#include "Data/Units/IUsGlobal.h"
+#include "Data/Units/IUsGuardian.h"
+#include "Data/Units/IUsIllusion.h"
+#include "Data/Units/IUsLeader.h"
+#include "Data/Units/IUsNoble.h"
+#include "Data/Units/IUsRacialSoldier.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/IUsSummon.h"
+#include "Data/Units/IUsUnit.h"
 
 IUsGlobal* CastToGlobal(IUsUnit* unit)
 {

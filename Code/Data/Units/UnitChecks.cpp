@@ -1,15 +1,15 @@
-#include "Data/UnitChecks.h"
+#include "Data/Units/UnitChecks.h"
 
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/IUsSoldier.h"
-#include "Data/IUsStackLeader.h"
-#include "Data/IdString.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitRow.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitRow.h"
 
 void ThrowUnitError(const char* format, const CKelmoraID& unit)
 {

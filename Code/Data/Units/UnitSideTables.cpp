@@ -1,10 +1,10 @@
-#include "Data/UnitSideTables.h"
+#include "Data/Units/UnitSideTables.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IdString.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/IdString.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_vector.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/ky_vector.h"
+#include "Data/Enums/Enumerations.h"
 
 #include <map>
 #include <utility>

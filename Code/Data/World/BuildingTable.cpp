@@ -1,9 +1,9 @@
 // The building table: every building type of "GBuild.dbf".
 
-#include "Data/CGlobalData.h"
-#include "Data/Enumerations.h"
-#include "Data/RecordTableLoader.h"
-#include "Data/TBuildingUnitUpgType.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/RecordTableLoader.h"
+#include "Data/World/TBuildingUnitUpgType.h"
 
 OwnerPtr<TGlobalTable> TGlobalTable::LoadBuildings(const char* folder, IDBenvironment* environment,
                                                    const CGlobalData& registry)

@@ -1,11 +1,11 @@
-#include "Data/CAiAttitudes.h"
+#include "Data/World/CAiAttitudes.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/CTextRef.h"
-#include "Data/DbReaders.h"
-#include "Data/DifficultyLevels.h"
-#include "Data/Enumerations.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/DifficultyLevels.h"
+#include "Data/Enums/Enumerations.h"
 
 #include <array>
 #include <cstddef>

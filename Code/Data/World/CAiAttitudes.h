@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Data/CPercent.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Modifiers/CPercent.h"
 
 #include <cstdint>
 

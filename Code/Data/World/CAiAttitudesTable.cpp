@@ -1,10 +1,10 @@
-#include "Data/CAiAttitudesTable.h"
+#include "Data/World/CAiAttitudesTable.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
 
 namespace
 {

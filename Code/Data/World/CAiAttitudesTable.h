@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Data/CAiAttitudes.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/World/CAiAttitudes.h"
 
 #include <cstdint>
 #include <map>

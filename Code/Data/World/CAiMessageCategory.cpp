@@ -1,6 +1,6 @@
-#include "Data/CAiMessageCategory.h"
+#include "Data/World/CAiMessageCategory.h"
 
-#include "Base/ky_vector.h"
+#include "Base/Containers/ky_vector.h"
 
 #include <array>
 #include <cstring>

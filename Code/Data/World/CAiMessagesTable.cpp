@@ -1,13 +1,13 @@
-#include "Data/CAiMessagesTable.h"
+#include "Data/World/CAiMessagesTable.h"
 
-#include "Base/CDBTable.h"
-#include "Base/CodePage.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Language.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TRaceType.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Strings/CodePage.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Texts/Language.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TRaceType.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/ky_vector.h"
-#include "Data/CAiMessageCategory.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Data/World/CAiMessageCategory.h"
 
 #include <cstddef>
 

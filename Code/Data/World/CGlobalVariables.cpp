@@ -1,15 +1,15 @@
-#include "Data/CGlobalVariables.h"
+#include "Data/World/CGlobalVariables.h"
 
 #include <cstdio>
 
 #include "Base/CCurrency.h"
-#include "Base/CDBTable.h"
-#include "Data/CPercent.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/DifficultyLevels.h"
-#include "Data/Enumerations.h"
-#include "Data/IdString.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/DifficultyLevels.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 
 // Block indexes 0..59 in the order of the data description; the currency
 // takes the three words 27..29.

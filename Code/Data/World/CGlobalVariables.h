@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 
 class CCurrency;
 class CPercent;

@@ -1,4 +1,4 @@
-#include "Data/CTurnNumber.h"
+#include "Data/World/CTurnNumber.h"
 
 bool CTurnNumber::IsValidTurn(int32_t turn) noexcept
 {

@@ -1,7 +1,7 @@
 // The landmark table: every landmark type of "GLmark.dbf".
 
-#include "Data/RecordTableLoader.h"
-#include "Data/TLandmark.h"
+#include "Data/Loading/RecordTableLoader.h"
+#include "Data/World/TLandmark.h"
 
 OwnerPtr<TGlobalTable> TGlobalTable::LoadLandmarks(const char* folder, IDBenvironment* environment,
                                                    const CGlobalData& registry)

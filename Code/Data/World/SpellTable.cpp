@@ -1,7 +1,7 @@
 // The spell table: every strategic spell of "GSpells.dbf".
 
-#include "Data/RecordTableLoader.h"
-#include "Data/TStrategicSpell.h"
+#include "Data/Loading/RecordTableLoader.h"
+#include "Data/World/TStrategicSpell.h"
 
 OwnerPtr<TGlobalTable> TGlobalTable::LoadSpells(const char* folder, IDBenvironment* environment,
                                                 const CGlobalData& registry)

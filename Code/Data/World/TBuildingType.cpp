@@ -1,20 +1,20 @@
-#include "Data/TBuildingType.h"
+#include "Data/World/TBuildingType.h"
 
 #include <tuple>
 #include <utility>
 
 #include "Base/CCurrency.h"
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/CTextRef.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
-#include "Data/IUsRacialSoldier.h"
-#include "Data/IUsUnit.h"
-#include "Data/IdString.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsRacialSoldier.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
 
 struct TBuildingType::Record
 {

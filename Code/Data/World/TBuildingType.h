@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/IKelRecord.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Loading/IKelRecord.h"
 
 class CCurrency;
 class CDBTable;

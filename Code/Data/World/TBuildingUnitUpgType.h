@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Data/TBuildingType.h"
+#include "Data/World/TBuildingType.h"
 
 class LUnitBranch;
 

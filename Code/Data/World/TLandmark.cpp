@@ -1,11 +1,11 @@
-#include "Data/TLandmark.h"
+#include "Data/World/TLandmark.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/CTextRef.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
-#include "Data/IdString.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Enums/IdString.h"
 
 namespace
 {

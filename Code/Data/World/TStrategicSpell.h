@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Base/OwnerPtr.h"
-#include "Data/IKelRecord.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Loading/IKelRecord.h"
 
 class CCurrency;
 class CDBTable;

@@ -4,9 +4,9 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
-#include "Data/CPercent.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Modifiers/CPercent.h"
 
 class CDBTable;
 class CGlobalData;

@@ -1,7 +1,7 @@
-#include "Scenario/CCapital.h"
+#include "Scenario/Cities/CCapital.h"
 
 #include "Base/CCurrency.h"
-#include "Data/TRaceType.h"
+#include "Data/Races/TRaceType.h"
 
 CCapital::CCapital(const CKelmoraID* id) : CFortification(id) {}
 

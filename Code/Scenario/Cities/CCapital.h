@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CFortification.h"
+#include "Scenario/Cities/CFortification.h"
 
 class CCurrency;
 

@@ -1,17 +1,17 @@
-#include "Scenario/CFortification.h"
+#include "Scenario/Cities/CFortification.h"
 
-#include "Scenario/CKelInventory.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnitGroupFortification.h"
+#include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 namespace
 {

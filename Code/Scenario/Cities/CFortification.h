@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_vector.h"
-#include "Data/CPercent.h"
-#include "Scenario/IKelObjective.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Scenario/Features/IKelObjective.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 class CKelInventory;
 class CKelUnitGroupFortification;

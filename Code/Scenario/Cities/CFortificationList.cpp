@@ -1,15 +1,15 @@
-#include "Scenario/CFortificationList.h"
+#include "Scenario/Cities/CFortificationList.h"
 
-#include "Data/Enumerations.h"
-#include "Data/TRaceType.h"
-#include "Scenario/CCapital.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelPlayer.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Races/TRaceType.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
 
 CFortificationList::CFortificationList(const CKelmoraID* id)
     : m_id(id != nullptr ? *id : CKelmoraID::Invalid())

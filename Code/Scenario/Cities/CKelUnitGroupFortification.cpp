@@ -1,11 +1,11 @@
-#include "Scenario/CKelUnitGroupFortification.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
 
-#include "Data/IUsUnit.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
 namespace

@@ -1,11 +1,11 @@
-#include "Scenario/CKelVillage.h"
+#include "Scenario/Cities/CKelVillage.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/TRaceType.h"
-#include "Data/VillageInfo.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Races/TRaceType.h"
+#include "Data/World/VillageInfo.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Data/CTurnNumber.h"
-#include "Data/Enumerations.h"
-#include "Scenario/CFortification.h"
+#include "Data/World/CTurnNumber.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Cities/CFortification.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
-#include "Scenario/CKelCrystal.h"
+#include "Scenario/Features/CKelCrystal.h"
 
 #include "Base/CCurrency.h"
-#include "Data/CGlobalData.h"
-#include "Data/CGlobalVariables.h"
-#include "Data/LoadedTables.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <cstdint>
 

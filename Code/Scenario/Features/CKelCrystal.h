@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 class CCurrency;
 class IKelmoraStream;

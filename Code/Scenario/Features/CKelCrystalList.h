@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_c_s.h"
+#include "Base/Containers/ky_c_s.h"
 #include "Scenario/IKelScenarioObserver.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 // The crystals of the scenario, each once, in the order they came.
 class CKelCrystalList : public IKelScenarioObserver

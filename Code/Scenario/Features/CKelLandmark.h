@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 class CScenarioVisitor;
 class IKelmoraStream;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_c_s.h"
+#include "Base/Containers/ky_c_s.h"
 #include "Scenario/IKelScenarioObserver.h"
 
 // The landmarks of the scenario, each once, in the order they came.

@@ -1,14 +1,14 @@
-#include "Scenario/CKelMission.h"
+#include "Scenario/Features/CKelMission.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 CKelMission::CKelMission(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

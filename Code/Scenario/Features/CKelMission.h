@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/IKelScenarioObserver.h"
 
 class IKelmoraStream;

@@ -2,7 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 #include <cstdint>
 

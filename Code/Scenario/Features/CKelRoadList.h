@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_o_c_s.h"
+#include "Base/Containers/ky_o_c_s.h"
 #include "Scenario/IKelScenarioObserver.h"
 
 // The road pieces of the scenario, sorted by identifier.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 // A rod planted on a cell by a player's leader: it marks the land around
 // it as that player's. Its identifier is made from its cell.

@@ -1,14 +1,14 @@
-#include "Scenario/CKelTomb.h"
+#include "Scenario/Features/CKelTomb.h"
 
-#include "Scenario/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 namespace
 {

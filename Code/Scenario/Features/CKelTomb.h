@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/CTurnNumber.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "Scenario/CKelTombList.h"
+#include "Scenario/Features/CKelTombList.h"
 
-#include "Scenario/CKelTomb.h"
+#include "Scenario/Features/CKelTomb.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 #include <vector>

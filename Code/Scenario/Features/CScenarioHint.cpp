@@ -1,9 +1,9 @@
-#include "Scenario/CScenarioHint.h"
+#include "Scenario/Features/CScenarioHint.h"
 
 #include "Scenario/CScenarioText.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 CScenarioHint::CScenarioHint(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

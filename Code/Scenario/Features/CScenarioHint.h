@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/CTurnNumber.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/IKelScenarioObject.h"
 
 class CScenarioText;

@@ -1,10 +1,10 @@
-#include "Scenario/CScenarioHintList.h"
+#include "Scenario/Features/CScenarioHintList.h"
 
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioHint.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Features/CScenarioHint.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "Scenario/CKelBag.h"
+#include "Scenario/Items/CKelBag.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <cstring>
 

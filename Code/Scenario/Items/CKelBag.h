@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelInventory.h"
+#include "Scenario/Items/CKelInventory.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 class IKelmoraStream;
 

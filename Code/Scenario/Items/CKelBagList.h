@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_hash_map.h"
+#include "Base/Containers/ky_hash_map.h"
 #include "Scenario/IKelScenarioObserver.h"
 
 class CKelBag;

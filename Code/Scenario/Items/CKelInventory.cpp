@@ -1,12 +1,12 @@
-#include "Scenario/CKelInventory.h"
+#include "Scenario/Items/CKelInventory.h"
 
-#include "Scenario/CKelItem.h"
-#include "Scenario/CStreamKey.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "Scenario/CKelItem.h"
+#include "Scenario/Items/CKelItem.h"
 
-#include "Data/LoadedTables.h"
-#include "Data/TItemTypeList.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamRecord.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 CKelItem::CKelItem(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

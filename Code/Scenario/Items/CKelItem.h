@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Scenario/IKelScenarioObject.h"
 
 class IKelmoraStream;

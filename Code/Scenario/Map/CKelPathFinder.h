@@ -2,8 +2,8 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/IPathFinder.h"
-#include "Scenario/CellMask.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/CellMask.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <cstdint>
 

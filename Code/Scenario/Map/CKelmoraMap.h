@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/IKelScenarioObserver.h"
-#include "Scenario/MapGeometry.h"
-#include "Scenario/MapTerrain.h"
+#include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Map/MapTerrain.h"
 
 #include <cstdint>
 #include <set>

@@ -1,9 +1,9 @@
-#include "Scenario/CKelmoraMapBlock.h"
+#include "Scenario/Map/CKelmoraMapBlock.h"
 
-#include "Base/LittleEndian.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamRecord.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <algorithm>
 

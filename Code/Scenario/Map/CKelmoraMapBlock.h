@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/MapCellWord.h"
-#include "Scenario/MapGeometry.h"
-#include "Scenario/MapTerrain.h"
+#include "Scenario/Map/MapCellWord.h"
+#include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Map/MapTerrain.h"
 
 #include <cstdint>
 

@@ -1,16 +1,16 @@
-#include "Scenario/CKelmoraMapFog.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/CStreamKey.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/MapSides.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Map/MapSides.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <cstdint>
 #include <map>

@@ -1,15 +1,15 @@
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/IMapElement.h"
-#include "Scenario/MapSides.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Map/MapSides.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Scenario/CellMask.h"
+#include "Scenario/Map/CellMask.h"
 
 #include <cstring>
 

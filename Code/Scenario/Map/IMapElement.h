@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/IKelObject.h"
-#include "Scenario/MapGeometry.h"
+#include "Data/Loading/IKelObject.h"
+#include "Scenario/Map/MapGeometry.h"
 
 // An object placed on the map: it covers the rectangle from its position
 // (the footprint's first cell) to position + size.

@@ -1,4 +1,4 @@
-#include "Scenario/MapSides.h"
+#include "Scenario/Map/MapSides.h"
 
 const std::set<int>& GetAllowedMapSides()
 {

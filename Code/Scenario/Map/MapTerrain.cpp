@@ -1,6 +1,6 @@
-#include "Scenario/MapTerrain.h"
+#include "Scenario/Map/MapTerrain.h"
 
-#include "Data/LoadedTables.h"
+#include "Data/Loading/LoadedTables.h"
 
 LTerrainCategory TerrainFromId(int32_t id)
 {

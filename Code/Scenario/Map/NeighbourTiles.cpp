@@ -1,9 +1,9 @@
-#include "Scenario/NeighbourTiles.h"
+#include "Scenario/Map/NeighbourTiles.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/MapCellWord.h"
-#include "Scenario/MapTerrain.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/MapCellWord.h"
+#include "Scenario/Map/MapTerrain.h"
 
 #include <array>
 

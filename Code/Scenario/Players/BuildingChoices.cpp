@@ -1,16 +1,16 @@
-#include "Scenario/BuildingChoices.h"
+#include "Scenario/Players/BuildingChoices.h"
 
-#include "Data/Enumerations.h"
-#include "Data/LoadedTables.h"
-#include "Data/TBuildingUnitUpgType.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TLordBuildingList.h"
-#include "Data/TLordType.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CPlayerBuildings.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/World/TBuildingUnitUpgType.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TLordBuildingList.h"
+#include "Data/Races/TLordType.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/PlayerChoiceSources.h"
+#include "Scenario/Players/PlayerChoiceSources.h"
 
 namespace
 {

@@ -1,15 +1,15 @@
-#include "Scenario/CKelDiplomacy.h"
+#include "Scenario/Players/CKelDiplomacy.h"
 
-#include "Data/CGlobalVariables.h"
-#include "Data/Enumerations.h"
-#include "Data/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_o_c_s.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_o_c_s.h"
 #include "Scenario/IKelScenarioObject.h"
 
 class CScenarioVisitor;

@@ -1,12 +1,12 @@
-#include "Scenario/CKelPlayerList.h"
+#include "Scenario/Players/CKelPlayerList.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelPlayer.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "Scenario/CKelSpellCast.h"
+#include "Scenario/Players/CKelSpellCast.h"
 
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamFieldHelpers.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CTurnNumber.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/IKelScenarioObserver.h"
 
 #include <vector>

@@ -1,14 +1,14 @@
-#include "Scenario/CPlayerBuildings.h"
+#include "Scenario/Players/CPlayerBuildings.h"
 
-#include "Scenario/BuildingChoices.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CStreamKey.h"
+#include "Scenario/Players/BuildingChoices.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <algorithm>
 

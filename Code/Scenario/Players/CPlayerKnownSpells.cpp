@@ -1,15 +1,15 @@
-#include "Scenario/CPlayerKnownSpells.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TStrategicSpell.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CStreamKey.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/World/TStrategicSpell.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <algorithm>
 

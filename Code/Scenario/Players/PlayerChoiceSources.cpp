@@ -1,6 +1,6 @@
-#include "Scenario/PlayerChoiceSources.h"
+#include "Scenario/Players/PlayerChoiceSources.h"
 
-#include "Scenario/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
 

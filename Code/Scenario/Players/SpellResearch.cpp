@@ -1,17 +1,17 @@
-#include "Scenario/SpellResearch.h"
+#include "Scenario/Players/SpellResearch.h"
 
 #include "Base/CCurrency.h"
-#include "Data/Enumerations.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TLordSpellResearch.h"
-#include "Data/TLordType.h"
-#include "Data/TStrategicSpell.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CPlayerKnownSpells.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TLordSpellResearch.h"
+#include "Data/Races/TLordType.h"
+#include "Data/World/TStrategicSpell.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/PlayerChoiceSources.h"
+#include "Scenario/Players/PlayerChoiceSources.h"
 
 bool GetResearchableSpells(std::vector<CKelmoraID>* list, const IKelmoraObjectMap* map,
                            const CKelmoraID& playerId)

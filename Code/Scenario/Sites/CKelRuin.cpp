@@ -1,14 +1,14 @@
-#include "Scenario/CKelRuin.h"
+#include "Scenario/Sites/CKelRuin.h"
 
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelUnitGroupRuin.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Sites/CKelUnitGroupRuin.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <vector>
 

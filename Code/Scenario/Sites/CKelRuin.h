@@ -2,12 +2,12 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_o_c_s.h"
-#include "Scenario/IKelObjective.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_o_c_s.h"
+#include "Scenario/Features/IKelObjective.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
-#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
 
 class CKelUnitGroupRuin;
 class CScenarioText;

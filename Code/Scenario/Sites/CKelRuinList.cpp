@@ -1,9 +1,9 @@
-#include "Scenario/CKelRuinList.h"
+#include "Scenario/Sites/CKelRuinList.h"
 
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
 
 CKelRuinList::CKelRuinList(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

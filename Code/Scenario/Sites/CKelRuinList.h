@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_o_c_s.h"
+#include "Base/Containers/ky_o_c_s.h"
 #include "Scenario/IKelScenarioObserver.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 // The ruins of the scenario, each once, in identifier order.
 class CKelRuinList : public IKelScenarioObserver

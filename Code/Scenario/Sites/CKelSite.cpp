@@ -1,11 +1,11 @@
-#include "Scenario/CKelSite.h"
+#include "Scenario/Sites/CKelSite.h"
 
-#include "Scenario/CFortificationList.h"
+#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamOwnId.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamOwnId.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 namespace
 {

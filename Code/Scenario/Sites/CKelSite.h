@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/Enumerations.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
-#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
 
 class CScenarioText;
 class CScenarioVisitor;

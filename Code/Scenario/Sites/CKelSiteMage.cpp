@@ -1,12 +1,12 @@
-#include "Scenario/CKelSiteMage.h"
+#include "Scenario/Sites/CKelSiteMage.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 

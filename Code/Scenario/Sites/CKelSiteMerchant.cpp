@@ -1,13 +1,13 @@
-#include "Scenario/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/IItem.h"
-#include "Data/LoadedTables.h"
-#include "Data/TItemTypeList.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Items/IItem.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 #include <initializer_list>

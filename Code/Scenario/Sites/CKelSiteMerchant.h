@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSite.h"
+#include "Scenario/Sites/CKelSite.h"
 
 #include <set>
 #include <vector>

@@ -1,15 +1,15 @@
-#include "Scenario/CKelSiteMercs.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/IUsSoldier.h"
-#include "Data/IUsUnit.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamLists.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamLists.h"
 
 #include <algorithm>
 #include <cstring>

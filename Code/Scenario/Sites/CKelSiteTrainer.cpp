@@ -1,4 +1,4 @@
-#include "Scenario/CKelSiteTrainer.h"
+#include "Scenario/Sites/CKelSiteTrainer.h"
 
 CKelSiteTrainer::CKelSiteTrainer(const CKelmoraID* id) : CKelSite(id) {}
 

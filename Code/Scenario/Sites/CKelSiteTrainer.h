@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSite.h"
+#include "Scenario/Sites/CKelSite.h"
 
 // A site that trains the units of a visiting stack; it has no fields of
 // its own.

@@ -1,10 +1,10 @@
-#include "Scenario/CKelUnitGroupRuin.h"
+#include "Scenario/Sites/CKelUnitGroupRuin.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/IUsUnit.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
 
 CKelUnitGroupRuin::CKelUnitGroupRuin(const CKelRuin* ruin) : m_ruin(ruin) {}
 

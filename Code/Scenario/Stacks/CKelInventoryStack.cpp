@@ -1,6 +1,6 @@
-#include "Scenario/CKelInventoryStack.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 
-#include "Scenario/CKelStack.h"
+#include "Scenario/Stacks/CKelStack.h"
 
 CKelInventoryStack::CKelInventoryStack(const CKelStack* stack) : m_stack(stack) {}
 

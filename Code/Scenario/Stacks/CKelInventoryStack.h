@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelInventory.h"
+#include "Scenario/Items/CKelInventory.h"
 
 class CKelStack;
 

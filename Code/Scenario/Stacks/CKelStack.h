@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Scenario/IKelObjective.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Scenario/Features/IKelObjective.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Map/IMapElement.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
-#include "Scenario/CKelStackList.h"
+#include "Scenario/Stacks/CKelStackList.h"
 
-#include "Scenario/CKelStack.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamLists.h"
 
 CKelStackList::CKelStackList(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

@@ -1,14 +1,14 @@
-#include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 
-#include "Data/IUsStackLeader.h"
-#include "Data/IUsUnit.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/UnitPlaces.h"
+#include "Scenario/Units/UnitPlaces.h"
 
 namespace
 {

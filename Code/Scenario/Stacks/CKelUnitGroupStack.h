@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelUnitGroup.h"
+#include "Scenario/Units/CKelUnitGroup.h"
 
 class CKelStack;
 class IUsUnit;

@@ -1,6 +1,6 @@
-#include "Scenario/AiSaveArea.h"
+#include "Scenario/Storage/AiSaveArea.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <cstring>
 

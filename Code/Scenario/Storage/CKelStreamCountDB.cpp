@@ -1,10 +1,10 @@
-#include "Scenario/CKelStreamCountDB.h"
+#include "Scenario/Storage/CKelStreamCountDB.h"
 
-#include "Scenario/CKelStreamEnvDB.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 #include <cstdio>
 

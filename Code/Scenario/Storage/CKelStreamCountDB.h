@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/IKelmoraStreamCount.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
-#include "Scenario/CKelStreamCountFile.h"
+#include "Scenario/Storage/CKelStreamCountFile.h"
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelStreamEnvFile.h"
-#include "Scenario/IKelmoraStream.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/IKelmoraStream.h"
 
 CKelStreamCountFile::CKelStreamCountFile(CKelStreamEnvFile* env)
     : m_env(env), m_holder(env, CKelStreamEnvFile::kCountStreamName, nullptr)

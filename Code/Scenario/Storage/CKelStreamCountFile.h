@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/IKelmoraStreamCount.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
 
 class CKelStreamEnvFile;
 

@@ -1,8 +1,8 @@
-#include "Scenario/CKelStreamCountNet.h"
+#include "Scenario/Storage/CKelStreamCountNet.h"
 
-#include "Scenario/CKelStreamEnvNet.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 namespace
 {

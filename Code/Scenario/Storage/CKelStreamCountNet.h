@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/IKelmoraStreamCount.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
 
 class CKelStreamEnvNet;
 

@@ -1,14 +1,14 @@
-#include "Scenario/CKelStreamDB.h"
+#include "Scenario/Storage/CKelStreamDB.h"
 
-#include "Base/BinaryText.h"
+#include "Base/Strings/BinaryText.h"
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/CodePage.h"
-#include "Scenario/CKelStreamEnvDB.h"
+#include "Base/Strings/CodePage.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/CScenarioTextTable.h"
-#include "Scenario/StreamByteAsInt.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/StreamByteAsInt.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 #include <cstdio>
 #include <cstring>

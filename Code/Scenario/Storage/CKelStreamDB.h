@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/CDBTable.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
+#include "Base/Database/CDBTable.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
 
 #include <cstdint>
 #include <map>

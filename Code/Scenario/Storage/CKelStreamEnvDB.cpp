@@ -1,14 +1,14 @@
-#include "Scenario/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 
-#include "Base/CDBTable.h"
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/TextHelpers.h"
-#include "Data/DbReaders.h"
-#include "Scenario/CKelStreamCountDB.h"
-#include "Scenario/CKelStreamDB.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Data/Loading/DbReaders.h"
+#include "Scenario/Storage/CKelStreamCountDB.h"
+#include "Scenario/Storage/CKelStreamDB.h"
 #include "Scenario/CScenarioTextTable.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_string.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Strings/ky_string.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 #include <map>
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/CStdFile.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_string.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Base/Files/CStdFile.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Strings/ky_string.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 #include <cstddef>
 #include <cstdint>

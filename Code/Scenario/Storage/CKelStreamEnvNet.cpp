@@ -1,9 +1,9 @@
-#include "Scenario/CKelStreamEnvNet.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 
-#include "Base/CKyStream.h"
-#include "Base/LittleEndian.h"
-#include "Scenario/CKelStreamCountNet.h"
-#include "Scenario/CKelStreamNet.h"
+#include "Base/Streams/CKyStream.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Scenario/Storage/CKelStreamCountNet.h"
+#include "Scenario/Storage/CKelStreamNet.h"
 
 #include <climits>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/ky_string.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Strings/ky_string.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "Scenario/CKelStreamFile.h"
+#include "Scenario/Storage/CKelStreamFile.h"
 
-#include "Scenario/CKelStreamEnvFile.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 IKelmoraStreamEnv* CKelStreamFile::GetEnv() const
 {

@@ -1,11 +1,11 @@
-#include "Scenario/CKelStreamNet.h"
+#include "Scenario/Storage/CKelStreamNet.h"
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelStreamEnvNet.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamOptionalIdValue.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamOptionalIdValue.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStream.h"
 
 class CKelStreamEnvNet;
 

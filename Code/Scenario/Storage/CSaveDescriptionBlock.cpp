@@ -1,6 +1,6 @@
-#include "Scenario/CSaveDescriptionBlock.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Scenario/CScenarioInfo.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_string.h"
-#include "Scenario/AiSaveArea.h"
+#include "Base/Strings/ky_string.h"
+#include "Scenario/Storage/AiSaveArea.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CScenarioCatalogEntry.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
 
 #include <vector>
 

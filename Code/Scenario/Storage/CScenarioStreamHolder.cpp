@@ -1,7 +1,7 @@
-#include "Scenario/CScenarioStreamHolder.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
 
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 CScenarioStreamHolder::CScenarioStreamHolder(IKelmoraStreamEnv* env, const char* name, const CStreamKey* key)
     : m_env(env), m_name(name)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CStreamKey.h"
+#include "Scenario/Storage/CStreamKey.h"
 
 class IKelmoraStream;
 class IKelmoraStreamEnv;

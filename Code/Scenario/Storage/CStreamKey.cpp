@@ -1,7 +1,7 @@
-#include "Scenario/CStreamKey.h"
+#include "Scenario/Storage/CStreamKey.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/TextHelpers.h"
+#include "Base/Strings/TextHelpers.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CStreamRegisterBase.h"
-#include "Scenario/StreamClassRegistry.h"
+#include "Scenario/Storage/CStreamRegisterBase.h"
+#include "Scenario/Storage/StreamClassRegistry.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "Scenario/CStreamRegisterBase.h"
+#include "Scenario/Storage/CStreamRegisterBase.h"
 
 #include "Base/CKelmoraID.h"
 

@@ -1,8 +1,8 @@
-#include "Scenario/SaveFileHeader.h"
+#include "Scenario/Storage/SaveFileHeader.h"
 
-#include "Base/CStdFile.h"
-#include "Base/LittleEndian.h"
-#include "Base/TextHelpers.h"
+#include "Base/Files/CStdFile.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Base/Strings/TextHelpers.h"
 
 #include <cstring>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/ky_string.h"
-#include "Scenario/CSaveDescriptionBlock.h"
+#include "Base/Strings/ky_string.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
 
 #include <cstddef>
 #include <cstdint>

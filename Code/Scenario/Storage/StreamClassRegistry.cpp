@@ -1,11 +1,11 @@
-#include "Scenario/StreamClassRegistry.h"
+#include "Scenario/Storage/StreamClassRegistry.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/CStringTree.h"
-#include "Base/TextHelpers.h"
-#include "Scenario/CStreamRegisterBase.h"
+#include "Base/Strings/CStringTree.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Scenario/Storage/CStreamRegisterBase.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/StreamClassList.h"
+#include "Scenario/Storage/StreamClassList.h"
 
 #include <typeindex>
 #include <unordered_map>

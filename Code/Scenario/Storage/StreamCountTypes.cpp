@@ -1,6 +1,6 @@
-#include "Scenario/StreamCountTypes.h"
+#include "Scenario/Storage/StreamCountTypes.h"
 
-#include "Base/CStringTree.h"
+#include "Base/Strings/CStringTree.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
-#include "Scenario/StreamCounter.h"
+#include "Scenario/Storage/StreamCounter.h"
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/IKelmoraStreamCount.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 bool StreamCounter(IKelmoraStreamEnv* env, int type, const CKelmoraID& id, int* value)
 {

@@ -1,7 +1,7 @@
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/StreamErrors.h"
 
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/easy_string.h"
-#include "Data/CPercent.h"
-#include "Data/CTurnNumber.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
+#include "Base/Strings/easy_string.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Scenario/MapGeometry.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Scenario/Map/MapGeometry.h"
 
 class CKelmoraID;
 class CPercent;

@@ -1,11 +1,11 @@
-#include "Scenario/StreamLists.h"
+#include "Scenario/Storage/StreamLists.h"
 
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamCounter.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamCounter.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 #include <vector>
 

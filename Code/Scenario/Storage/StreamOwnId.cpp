@@ -1,8 +1,8 @@
-#include "Scenario/StreamOwnId.h"
+#include "Scenario/Storage/StreamOwnId.h"
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/StreamErrors.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/StreamErrors.h"
 
 bool StreamOwnId(IKelmoraStream* stream, const char* name, const CKelmoraID& own)
 {

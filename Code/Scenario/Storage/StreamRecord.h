@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 // One record of an object in its table, the way every object streams itself:
 // false at once when the environment holds an error; otherwise the table is

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Base/ky_o_c_s.h"
-#include "Base/ky_vector.h"
-#include "Scenario/CUnitPosValidator.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/ky_o_c_s.h"
+#include "Base/Containers/ky_vector.h"
+#include "Scenario/Units/CUnitPosValidator.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "Scenario/CUnitPosValidator.h"
+#include "Scenario/Units/CUnitPosValidator.h"
 
-#include "Data/IUsUnit.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/UnitPlaces.h"
-#include "Scenario/UnitQueries.h"
+#include "Scenario/Units/UnitPlaces.h"
+#include "Scenario/Units/UnitQueries.h"
 
 namespace
 {

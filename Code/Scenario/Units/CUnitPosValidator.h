@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/SmartPtr.h"
+#include "Base/Containers/SmartPtr.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "Scenario/UnitPlaces.h"
+#include "Scenario/Units/UnitPlaces.h"
 
-#include "Data/IUsSoldier.h"
-#include "Data/IUsUnit.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroup.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
 int GetPartnerPosition(int position)

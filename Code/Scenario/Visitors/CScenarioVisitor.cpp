@@ -1,4 +1,4 @@
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 bool CScenarioVisitor::VisitDiplomacy(int /*mode*/, CKelDiplomacy* /*diplomacy*/)
 {

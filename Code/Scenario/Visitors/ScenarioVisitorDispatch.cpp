@@ -1,7 +1,7 @@
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/IKelScenarioObserver.h"
 #include "Scenario/IKelmoraObjectMap.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/CActionGroup.h"
+#include "Server/Actions/CActionGroup.h"
 
 // The rules of village growth and capital buildings.
 class CCityActions : public CActionGroup

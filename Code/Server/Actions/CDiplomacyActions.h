@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/CActionGroup.h"
+#include "Server/Actions/CActionGroup.h"
 
 // The rules of gifts, trades and alliances.
 class CDiplomacyActions : public CActionGroup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/CActionGroup.h"
+#include "Server/Actions/CActionGroup.h"
 
 // The rules of spells, wands and scrolls, and spell research.
 class CSpellActions : public CActionGroup

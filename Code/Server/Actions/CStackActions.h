@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/CActionGroup.h"
+#include "Server/Actions/CActionGroup.h"
 
 // The rules of stack moves, battles, visits, site purchases and rods.
 class CStackActions : public CActionGroup

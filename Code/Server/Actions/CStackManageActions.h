@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/CActionGroup.h"
+#include "Server/Actions/CActionGroup.h"
 
 // The rules of the units, leaders, items, potions and bags of stacks.
 class CStackManageActions : public CActionGroup

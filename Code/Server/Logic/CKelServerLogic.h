@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Server/CKelServerLogicCore.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Server/Logic/CKelServerLogicCore.h"
 
 #include <cstdint>
 #include <optional>

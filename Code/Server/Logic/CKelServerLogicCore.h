@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Network2/IKyNetTraffic.h"
 #include "Network2/NetMsgFields.h"
-#include "Server/PlayerSlotTable.h"
+#include "Server/Logic/PlayerSlotTable.h"
 
 #include <cstdint>
 #include <memory>

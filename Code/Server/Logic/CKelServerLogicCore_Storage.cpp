@@ -1,23 +1,23 @@
 // Loading a game into the server and saving it.
-#include "Server/CKelServerLogicCore.h"
+#include "Server/Logic/CKelServerLogicCore.h"
 
 #include "Base/Random.h"
-#include "Client/CCmdGameSavedMsg.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelStreamEnvDB.h"
-#include "Scenario/CKelStreamEnvFile.h"
+#include "Client/Commands/CCmdGameSavedMsg.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/CSaveDescriptionBlock.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/SaveFileHeader.h"
+#include "Scenario/Storage/SaveFileHeader.h"
 #include "Scenario/Visitors/Info/CVisitorInfoCampaign.h"
 #include "Scenario/Visitors/Info/CVisitorInfoCurrentTurn.h"
 #include "Scenario/Visitors/Info/CVisitorInfoDifficulty.h"
 #include "Scenario/Visitors/Info/CVisitorInfoRaceOrder.h"
 #include "Server/Rules/Fog.h"
-#include "Server/SaveGameName.h"
-#include "Server/ServerEnvironment.h"
+#include "Server/Logic/SaveGameName.h"
+#include "Server/Thread/ServerEnvironment.h"
 
 #include <algorithm>
 #include <string>

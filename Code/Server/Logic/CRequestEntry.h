@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Network2/CNetMsgMapEntry_template.h"
-#include "Server/CKelServerLogic.h"
-#include "Server/CServerActions.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Actions/CServerActions.h"
 
 // The server's entry for one request: the sender's player slot gives the
 // acting player and the facade's action runs with the request. A sender

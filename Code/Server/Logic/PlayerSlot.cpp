@@ -1,6 +1,6 @@
-#include "Server/PlayerSlot.h"
+#include "Server/Logic/PlayerSlot.h"
 
-#include "Base/TextHelpers.h"
+#include "Base/Strings/TextHelpers.h"
 
 PlayerSlot::PlayerSlot(const CKelmoraID& player, const LRaceCategory& slotRace)
     : playerId(player), race(slotRace)

@@ -1,4 +1,4 @@
-#include "Server/PlayerSlotTable.h"
+#include "Server/Logic/PlayerSlotTable.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Server/PlayerSlot.h"
+#include "Server/Logic/PlayerSlot.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Server/SaveGameName.h"
+#include "Server/Logic/SaveGameName.h"
 
-#include "Scenario/SaveFileHeader.h"
+#include "Scenario/Storage/SaveFileHeader.h"
 
 #include <cstring>
 

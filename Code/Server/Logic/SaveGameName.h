@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_string.h"
+#include "Base/Strings/ky_string.h"
 
 // The file a player's save request is written to. The folder part of the
 // requested name is dropped; ".sge" (any case) stays and is saved silently,

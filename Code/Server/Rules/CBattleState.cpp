@@ -1,13 +1,13 @@
 #include "Server/Rules/CBattleState.h"
 
-#include "Base/LittleEndian.h"
-#include "Client/CBattleStateBlock.h"
-#include "Data/Enumerations.h"
-#include "Data/IAttack.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroup.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Client/Messages/CBattleStateBlock.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Attacks/IAttack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Units/UnitGroupOwners.h"
 
 #include <algorithm>
 #include <cstring>

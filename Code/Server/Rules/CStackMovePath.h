@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Client/CPathPoint.h"
-#include "Scenario/MapGeometry.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Client/Messages/CPathPoint.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <span>
 #include <vector>

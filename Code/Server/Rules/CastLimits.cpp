@@ -1,7 +1,7 @@
 #include "Server/Rules/CastLimits.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelPlayer.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/CastCheckCodes.h"
 
 int CheckCastsThisTurn(const CKelPlayer& player, int castsThisTurn)

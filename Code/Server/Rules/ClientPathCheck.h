@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/CPathPoint.h"
+#include "Client/Messages/CPathPoint.h"
 
 #include <span>
 

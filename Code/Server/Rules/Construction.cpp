@@ -1,8 +1,8 @@
 #include "Server/Rules/Construction.h"
 
-#include "Data/TBuildingType.h"
-#include "Data/TBuildingUnitUpgType.h"
-#include "Scenario/BuildingChoices.h"
+#include "Data/World/TBuildingType.h"
+#include "Data/World/TBuildingUnitUpgType.h"
+#include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Server/Rules/PlayerMeans.h"
 

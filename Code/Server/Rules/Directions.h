@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 // The facing code (0..7) of a step from one cell toward another: 0 is +y,
 // 2 is -x, 4 is -y, 6 is +x and the odd codes the diagonals between them.

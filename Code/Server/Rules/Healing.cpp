@@ -1,9 +1,9 @@
 #include "Server/Rules/Healing.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
-#include "Data/IUsSoldier.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"

@@ -1,10 +1,10 @@
 #include "Server/Rules/Modifiers.h"
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroup.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Units/UnitGroupOwners.h"
 
 #include <algorithm>
 

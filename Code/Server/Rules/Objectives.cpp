@@ -1,11 +1,11 @@
 #include "Server/Rules/Objectives.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/CPercent.h"
-#include "Data/Enumerations.h"
-#include "Scenario/CCapital.h"
-#include "Scenario/CKelMission.h"
-#include "Scenario/CKelPlayerList.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Features/CKelMission.h"
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/Places.h"
 

@@ -1,12 +1,12 @@
 #include "Server/Rules/Owners.h"
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelDiplomacy.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelStack.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Players/CKelDiplomacy.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Units/UnitGroupOwners.h"
 
 const CKelmoraID* GetObjectOwner(const IKelmoraObjectMap* map, const CKelmoraID* objectId)
 {

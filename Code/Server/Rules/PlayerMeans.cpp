@@ -2,8 +2,8 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CPlayerBuildings.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
 CKelPlayer* FindPlayer(const IKelmoraObjectMap* map, const CKelmoraID& playerId)

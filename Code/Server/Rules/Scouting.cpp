@@ -1,9 +1,9 @@
 #include "Server/Rules/Scouting.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/IUsStackLeader.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelStack.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/Directions.h"
 

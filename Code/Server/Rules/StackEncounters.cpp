@@ -1,8 +1,8 @@
 #include "Server/Rules/StackEncounters.h"
 
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/Owners.h"
 

@@ -1,8 +1,8 @@
 #include "Server/Rules/TerrainSpread.h"
 
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelRod.h"
-#include "Scenario/CKelmoraMap.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelRod.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/Map/CVisitorMapTerrain.h"
 #include "Server/Rules/CTerrainSpread.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/UnitQueries.h" // FindCreatedUnit
+#include "Scenario/Units/UnitQueries.h" // FindCreatedUnit
 
 class CKelUnit;
 class CKelmoraID;

@@ -1,8 +1,8 @@
-#include "Server/CKelServer.h"
+#include "Server/Thread/CKelServer.h"
 
-#include "Base/CKyUIController.h"
-#include "Base/CMsgHandler.h"
-#include "Base/CStreamBits.h"
+#include "Base/Shell/CKyUIController.h"
+#include "Base/Shell/CMsgHandler.h"
+#include "Base/Streams/CStreamBits.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsg.h"
@@ -12,9 +12,9 @@
 #include "Network2/IKyNetPlayerServer.h"
 #include "Network2/IKyNetSession.h"
 #include "Network2/NetMsgFraming.h"
-#include "Server/CKelServerLogic.h"
-#include "Server/IKelServerBuilder.h"
-#include "Server/ServerEnvironment.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Thread/IKelServerBuilder.h"
+#include "Server/Thread/ServerEnvironment.h"
 
 CKelServer::CKelServer(IKyNetSession* session, IKelServerBuilder* builder)
     : CKyThread(kTimerPeriod), m_session(session), m_builder(builder), m_dispatcher(new CNetMsgDispatcher)

@@ -1,7 +1,7 @@
-#include "Server/CKelServerBuilderFull.h"
+#include "Server/Thread/CKelServerBuilderFull.h"
 
-#include "Base/TextHelpers.h"
-#include "Server/CKelServerLogic.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Server/Logic/CKelServerLogic.h"
 
 CKelServerBuilderFull::CKelServerBuilderFull(const char* fileName, const CKelmoraID& campaignId,
                                              int32_t maxPlayers, bool newGame, bool random, bool networkGame,

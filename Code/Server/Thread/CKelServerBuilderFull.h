@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Server/IKelServerBuilder.h"
+#include "Server/Thread/IKelServerBuilder.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Server/ServerEnvironment.h"
+#include "Server/Thread/ServerEnvironment.h"
 
-#include "Server/IServerEnvironment.h"
+#include "Server/Thread/IServerEnvironment.h"
 
 #include <atomic>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "Base/CMemPool.h"
+#include "Base/Containers/CMemPool.h"
 
 #include "Platform/Heap/CHeapPool.h"
 

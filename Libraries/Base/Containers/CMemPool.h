@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/IKyAllocator.h"
+#include "Base/Containers/IKyAllocator.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CLineArray.h"
+#include "Base/Containers/CLineArray.h"
 
 #include <vector>
 

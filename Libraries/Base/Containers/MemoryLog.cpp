@@ -1,4 +1,4 @@
-#include "Base/MemoryLog.h"
+#include "Base/Containers/MemoryLog.h"
 
 #include "Base/CLogFile.h"
 #include "Platform/Heap/CHeapPool.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_key_of.h"
+#include "Base/Containers/ky_key_of.h"
 
 // Find policy of the unordered containers: the first element whose key equals
 // the key sought, by linear scan.

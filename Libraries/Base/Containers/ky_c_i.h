@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_c_f.h"
+#include "Base/Containers/ky_c_f.h"
 
 #include <utility>
 

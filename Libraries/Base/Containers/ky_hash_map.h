@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/IKyAllocator.h"
-#include "Base/ky_hash.h"
+#include "Base/Containers/IKyAllocator.h"
+#include "Base/Containers/ky_hash.h"
 
 #include <algorithm>
 #include <cstddef>

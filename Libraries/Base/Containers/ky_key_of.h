@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_m_o_s_c.h"
+#include "Base/Containers/ky_m_o_s_c.h"
 
 #include <functional>
 #include <utility>

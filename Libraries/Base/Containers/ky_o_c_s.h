@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/ky_c_s.h"
-#include "Base/ky_o_c_s_f.h"
-#include "Base/ky_o_c_s_i.h"
+#include "Base/Containers/ky_c_s.h"
+#include "Base/Containers/ky_o_c_s_f.h"
+#include "Base/Containers/ky_o_c_s_i.h"
 
 // The sorted member of the container family: elements ordered by their key
 // with the comparer, found by binary search, one element per key.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/ky_key_of.h"
-#include "Base/ky_o_c_s_f.h"
+#include "Base/Containers/ky_key_of.h"
+#include "Base/Containers/ky_o_c_s_f.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Exceptions.h"
+#include "Base/Errors/Exceptions.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 
-#include "Base/IDBTable.h"
-#include "Base/IDBenvironment.h"
+#include "Base/Database/IDBTable.h"
+#include "Base/Database/IDBenvironment.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "Base/CDBcodeBaseEnv.h"
+#include "Base/Database/CDBcodeBaseEnv.h"
 
-#include "Base/CDBcodeBaseTable.h"
-#include "Base/TextHelpers.h"
+#include "Base/Database/CDBcodeBaseTable.h"
+#include "Base/Strings/TextHelpers.h"
 #include "Platform/Dbase/DbfError.h"
 #include "Platform/Dbase/DbfPath.h"
 #include "Platform/Os/CScopedLock.h"

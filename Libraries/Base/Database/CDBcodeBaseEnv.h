@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/IDBenvironment.h"
-#include "Base/ky_hash_map.h"
-#include "Base/ky_string.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Containers/ky_hash_map.h"
+#include "Base/Strings/ky_string.h"
 #include "Platform/Os/CCriticalSection.h"
 
 #include <cstdint>

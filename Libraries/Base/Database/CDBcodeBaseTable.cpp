@@ -1,7 +1,7 @@
-#include "Base/CDBcodeBaseTable.h"
+#include "Base/Database/CDBcodeBaseTable.h"
 
-#include "Base/CStringTree.h"
-#include "Base/TextHelpers.h"
+#include "Base/Strings/CStringTree.h"
+#include "Base/Strings/TextHelpers.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/CDbfExpr.h"
 #include "Platform/Dbase/DbfError.h"

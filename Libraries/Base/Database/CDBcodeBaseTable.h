@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/IDBTable.h"
-#include "Base/SmartPtr.h"
-#include "Base/ky_string.h"
+#include "Base/Database/IDBTable.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Strings/ky_string.h"
 
 #include <memory>
 

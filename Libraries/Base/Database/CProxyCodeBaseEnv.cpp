@@ -1,4 +1,4 @@
-#include "Base/CProxyCodeBaseEnv.h"
+#include "Base/Database/CProxyCodeBaseEnv.h"
 
 CProxyCodeBaseEnv::CProxyCodeBaseEnv(const SmartPtr<CDBcodeBaseEnv>& shared) : m_shared(shared)
 {

@@ -1,4 +1,4 @@
-#include "Base/IDBenvironment.h"
+#include "Base/Database/IDBenvironment.h"
 
 CDBTable& IDBenvironment::MakeHandle(CDBTable& handle, IDBTable* table)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "Base/OpenDbEnvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
 
-#include "Base/CDBcodeBaseEnv.h"
-#include "Base/CProxyCodeBaseEnv.h"
-#include "Base/SmartPtr.h"
+#include "Base/Database/CDBcodeBaseEnv.h"
+#include "Base/Database/CProxyCodeBaseEnv.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Platform/Os/CScopedLock.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "Base/CrashReport.h"
+#include "Base/Errors/CrashReport.h"
 
 #include "Platform/Crash/CrashProbe.h"
 #include "Platform/Crash/CrashSignals.h"

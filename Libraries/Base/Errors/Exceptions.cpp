@@ -1,7 +1,7 @@
-#include "Base/Exceptions.h"
+#include "Base/Errors/Exceptions.h"
 
-#include "Base/os_length_error.h"
-#include "Base/os_out_of_range.h"
+#include "Base/Errors/os_length_error.h"
+#include "Base/Errors/os_out_of_range.h"
 
 void ThrowOutOfRange()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/os_logic_error.h"
+#include "Base/Errors/os_logic_error.h"
 
 // A requested length larger than a string can hold.
 class os_length_error : public os_logic_error

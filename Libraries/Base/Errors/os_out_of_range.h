@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/os_logic_error.h"
+#include "Base/Errors/os_logic_error.h"
 
 // A position or index past the end of a string or container.
 class os_out_of_range : public os_logic_error

@@ -1,4 +1,4 @@
-#include "Base/CPackModel.h"
+#include "Base/Files/CPackModel.h"
 
 #include <algorithm>
 

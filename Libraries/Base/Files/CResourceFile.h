@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/ky_string.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Strings/ky_string.h"
 
 #include <cstdint>
 

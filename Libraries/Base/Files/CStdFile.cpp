@@ -1,7 +1,7 @@
-#include "Base/CStdFile.h"
+#include "Base/Files/CStdFile.h"
 
-#include "Base/CStdFileBuffer.h"
-#include "Base/CStdFileHandle.h"
+#include "Base/Files/CStdFileBuffer.h"
+#include "Base/Files/CStdFileHandle.h"
 
 bool CStdFile::Open(const char* path, bool readOnly, bool wholeFile, unsigned creation)
 {

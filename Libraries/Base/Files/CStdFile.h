@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/IStdFileImpl.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Files/IStdFileImpl.h"
+#include "Base/Containers/OwnerPtr.h"
 
 // The file object of the loaders and savers: a file handle for reading and
 // writing, or, read only and whole, the file's bytes in memory. Operations on

@@ -1,4 +1,4 @@
-#include "Base/CStdFileBuffer.h"
+#include "Base/Files/CStdFileBuffer.h"
 
 #include "Platform/Os/FileHandles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/IStdFileImpl.h"
+#include "Base/Files/IStdFileImpl.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "Base/CStdFileHandle.h"
+#include "Base/Files/CStdFileHandle.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/IStdFileImpl.h"
+#include "Base/Files/IStdFileImpl.h"
 #include "Platform/Os/FileHandles.h"
 
 // A file read and written through its handle.

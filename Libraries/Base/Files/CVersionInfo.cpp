@@ -1,6 +1,6 @@
-#include "Base/CVersionInfo.h"
+#include "Base/Files/CVersionInfo.h"
 
-#include "Base/TextHelpers.h"
+#include "Base/Strings/TextHelpers.h"
 #include "Platform/Os/ProgramPath.h"
 #include "Platform/Paths/PathResolver.h"
 

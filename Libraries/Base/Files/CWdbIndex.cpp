@@ -1,7 +1,7 @@
-#include "Base/CWdbIndex.h"
+#include "Base/Files/CWdbIndex.h"
 
-#include "Base/CResourceFile.h"
-#include "Base/WdbNames.h"
+#include "Base/Files/CResourceFile.h"
+#include "Base/Files/WdbNames.h"
 
 struct CWdbIndex::SState
 {

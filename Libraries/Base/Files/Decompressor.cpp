@@ -1,8 +1,8 @@
-#include "Base/Decompressor.h"
+#include "Base/Files/Decompressor.h"
 
-#include "Base/CPackModel.h"
-#include "Base/CStreamBits.h"
-#include "Base/LittleEndian.h"
+#include "Base/Files/CPackModel.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Platform/Os/CCriticalSection.h"
 #include "Platform/Os/CScopedLock.h"
 

@@ -1,4 +1,4 @@
-#include "Base/FileHelpers.h"
+#include "Base/Files/FileHelpers.h"
 
 #include "Platform/Os/ProgramPath.h"
 #include "Platform/Paths/PathResolver.h"

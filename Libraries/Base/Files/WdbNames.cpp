@@ -1,7 +1,7 @@
-#include "Base/WdbNames.h"
+#include "Base/Files/WdbNames.h"
 
-#include "Base/CResourceFile.h"
-#include "Base/LittleEndian.h"
+#include "Base/Files/CResourceFile.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/ky_o_c_s.h"
-#include "Base/quick_string.h"
+#include "Base/Containers/ky_o_c_s.h"
+#include "Base/Strings/quick_string.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CInterfHandler.h"
+#include "Base/Shell/CInterfHandler.h"
 
 // Called when the application gains or loses the foreground.
 class CAppActHandler : public CInterfHandler

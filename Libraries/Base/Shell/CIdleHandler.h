@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CInterfHandler.h"
+#include "Base/Shell/CInterfHandler.h"
 
 // Called on every pass of the message loop; true when the handler had work to do.
 class CIdleHandler : public CInterfHandler

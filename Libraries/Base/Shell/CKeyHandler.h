@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CInterfHandler.h"
+#include "Base/Shell/CInterfHandler.h"
 #include <cstdint>
 
 // Called for a key press (message, virtual key and the low word of lparam twice).

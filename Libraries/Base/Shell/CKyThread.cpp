@@ -1,4 +1,4 @@
-#include "Base/CKyThread.h"
+#include "Base/Shell/CKyThread.h"
 
 #include "Platform/Os/CEvent.h"
 #include "Platform/Os/COsThread.h"

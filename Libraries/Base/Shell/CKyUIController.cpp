@@ -1,4 +1,4 @@
-#include "Base/CKyUIController.h"
+#include "Base/Shell/CKyUIController.h"
 
 #include "Platform/Os/WindowMessages.h"
 

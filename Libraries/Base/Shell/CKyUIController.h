@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Base/CAppActHandler.h"
-#include "Base/CButtonHandler.h"
-#include "Base/CHandlerRegistry.h"
-#include "Base/CIdleHandler.h"
-#include "Base/CKeyHandler.h"
-#include "Base/CMouseHandler.h"
-#include "Base/CMsgHandler.h"
-#include "Base/CPaintHandler.h"
-#include "Base/CQuitHandler.h"
-#include "Base/CTimerHandler.h"
-#include "Base/ky_hash_map.h"
+#include "Base/Shell/CAppActHandler.h"
+#include "Base/Shell/CButtonHandler.h"
+#include "Base/Shell/CHandlerRegistry.h"
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CKeyHandler.h"
+#include "Base/Shell/CMouseHandler.h"
+#include "Base/Shell/CMsgHandler.h"
+#include "Base/Shell/CPaintHandler.h"
+#include "Base/Shell/CQuitHandler.h"
+#include "Base/Shell/CTimerHandler.h"
+#include "Base/Containers/ky_hash_map.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CInterfHandler.h"
+#include "Base/Shell/CInterfHandler.h"
 #include "Platform/Os/WinTypes.h"
 
 // Called for a window message of the number it was registered for.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CInterfHandler.h"
+#include "Base/Shell/CInterfHandler.h"
 #include "Platform/Os/WinTypes.h"
 
 // Called when the window is painted while the application is active.

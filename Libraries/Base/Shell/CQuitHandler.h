@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CInterfHandler.h"
+#include "Base/Shell/CInterfHandler.h"
 
 // Asked when the user closes the main window; false refuses the quit.
 class CQuitHandler : public CInterfHandler

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CInterfHandler.h"
+#include "Base/Shell/CInterfHandler.h"
 
 // Called when its timer fires.
 class CTimerHandler : public CInterfHandler

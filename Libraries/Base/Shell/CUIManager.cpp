@@ -1,7 +1,7 @@
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 
-#include "Base/CodePage.h"
-#include "Base/StringResources.h"
+#include "Base/Strings/CodePage.h"
+#include "Base/Strings/StringResources.h"
 #include "Platform/Display/CDisplayWindow.h"
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Input/VirtualKeys.h"

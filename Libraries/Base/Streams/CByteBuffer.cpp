@@ -1,4 +1,4 @@
-#include "Base/CByteBuffer.h"
+#include "Base/Streams/CByteBuffer.h"
 
 #include <cstdlib>
 #include <new>

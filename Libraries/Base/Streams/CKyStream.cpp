@@ -1,4 +1,4 @@
-#include "Base/CKyStream.h"
+#include "Base/Streams/CKyStream.h"
 
 bool CKyStream::SerializeBeyond(void* data, int length)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CKyStream.h"
+#include "Base/Streams/CKyStream.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Base/BinaryText.h"
+#include "Base/Strings/BinaryText.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "Base/CStringTree.h"
+#include "Base/Strings/CStringTree.h"
 
 #include <utility>
 #include <vector>

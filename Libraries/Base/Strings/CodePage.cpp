@@ -1,4 +1,4 @@
-#include "Base/CodePage.h"
+#include "Base/Strings/CodePage.h"
 
 #include "Platform/Os/Utf8.h"
 

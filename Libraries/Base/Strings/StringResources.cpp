@@ -1,4 +1,4 @@
-#include "Base/StringResources.h"
+#include "Base/Strings/StringResources.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "Base/TextHelpers.h"
+#include "Base/Strings/TextHelpers.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Base/easy_string.h"
+#include "Base/Strings/easy_string.h"
 
 #include <cstring>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "Base/ky_string.h"
+#include "Base/Strings/ky_string.h"
 
-#include "Base/Exceptions.h"
-#include "Base/IKyAllocator.h"
+#include "Base/Errors/Exceptions.h"
+#include "Base/Containers/IKyAllocator.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "Engine/CDIB.h"
+#include "Engine/Display/CDIB.h"
 
-#include "Base/LittleEndian.h"
-#include "Engine/PaletteFunctions.h"
-#include "Engine/SurfaceBlits.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Engine/Palette/PaletteFunctions.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Platform/Os/FileHandles.h"
 
 #include <cstring>

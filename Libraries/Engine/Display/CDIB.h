@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CPalette.h"
+#include "Engine/Palette/CPalette.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CDIB.h"
+#include "Engine/Display/CDIB.h"
 
 // The bitmap behind a DIB surface.
 class CDIBSurface : public CDIB

@@ -1,6 +1,6 @@
-#include "Engine/CDirectDraw.h"
+#include "Engine/Display/CDirectDraw.h"
 
-#include "Engine/SystemPalette.h"
+#include "Engine/Display/SystemPalette.h"
 #include "Platform/Display/CDisplayWindow.h"
 
 #include <cstring>

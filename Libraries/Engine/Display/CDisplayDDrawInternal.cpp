@@ -1,6 +1,6 @@
-#include "Engine/CDisplayDDrawInternal.h"
+#include "Engine/Display/CDisplayDDrawInternal.h"
 
-#include "Engine/CDirectDraw.h"
+#include "Engine/Display/CDirectDraw.h"
 
 #include <utility>
 

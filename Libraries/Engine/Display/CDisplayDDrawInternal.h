@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/IDisplay.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/IDisplay.h"
 
 class CDirectDraw;
 

@@ -1,4 +1,4 @@
-#include "Engine/CDisplayDIB.h"
+#include "Engine/Display/CDisplayDIB.h"
 
 CDisplayDIB::CDisplayDIB(const uint8_t* screenEntries, int32_t width, int32_t height) : m_dib(new CDIBSurface)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Engine/CDIBSurface.h"
-#include "Engine/IDisplay.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Engine/Display/CDIBSurface.h"
+#include "Engine/Display/IDisplay.h"
 
 // A surface over a top-down DIB whose colour table comes from the palette
 // entries given (screen order). A size not above 0 keeps the 16 x 16 bitmap

@@ -1,6 +1,6 @@
-#include "Engine/CDisplayLock.h"
+#include "Engine/Display/CDisplayLock.h"
 
-#include "Engine/IDisplay.h"
+#include "Engine/Display/IDisplay.h"
 
 CDisplayLock::~CDisplayLock()
 {

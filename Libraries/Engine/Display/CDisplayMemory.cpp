@@ -1,6 +1,6 @@
-#include "Engine/CDisplayMemory.h"
+#include "Engine/Display/CDisplayMemory.h"
 
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/SurfaceBlits.h"
 
 #include <algorithm>
 

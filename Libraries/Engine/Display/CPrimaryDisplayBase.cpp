@@ -1,8 +1,8 @@
-#include "Engine/CPrimaryDisplayBase.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
 
-#include "Base/CIdleHandler.h"
-#include "Base/CUIManager.h"
-#include "Engine/CPrimaryDisplayLock.h"
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
 
 #include <algorithm>
 

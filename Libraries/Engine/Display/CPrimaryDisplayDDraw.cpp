@@ -1,11 +1,11 @@
-#include "Engine/CPrimaryDisplayDDraw.h"
+#include "Engine/Display/CPrimaryDisplayDDraw.h"
 
-#include "Engine/CDirectDraw.h"
-#include "Engine/CDisplayDIB.h"
-#include "Engine/CDisplayLock.h"
-#include "Engine/CPrimaryDisplayLock.h"
-#include "Engine/SurfaceBlits.h"
-#include "Engine/Surfaces.h"
+#include "Engine/Display/CDirectDraw.h"
+#include "Engine/Display/CDisplayDIB.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Display/Surfaces.h"
 
 #include <cstring>
 #include <utility>

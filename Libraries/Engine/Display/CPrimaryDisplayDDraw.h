@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CDisplayDDrawInternal.h"
-#include "Engine/CPalette.h"
-#include "Engine/CPrimaryDisplayBase.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/CDisplayDDrawInternal.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
 
 #include <cstdint>
 

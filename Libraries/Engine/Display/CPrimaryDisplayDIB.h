@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Engine/CDisplayDIB.h"
-#include "Engine/CPrimaryDisplayBase.h"
-#include "Engine/SystemPalette.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Engine/Display/CDisplayDIB.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Display/SystemPalette.h"
 
 #include <cstdint>
 

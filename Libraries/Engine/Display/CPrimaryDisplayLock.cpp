@@ -1,4 +1,4 @@
-#include "Engine/CPrimaryDisplayLock.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
 
 CPrimaryDisplayLock::CPrimaryDisplayLock() : m_display(IPrimaryDisplay::Get()) {}
 

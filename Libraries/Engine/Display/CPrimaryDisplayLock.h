@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/IPrimaryDisplay.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 
 // Scoped drawing on the screen: Begin takes the drawing surface of the
 // global display, End marks the change and gives the surface back.

@@ -1,8 +1,8 @@
-#include "Engine/CSavedBackground.h"
+#include "Engine/Display/CSavedBackground.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/SurfaceBlits.h"
-#include "Engine/Surfaces.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Display/Surfaces.h"
 
 bool CSavedBackground::Save(IDisplay* display, POINT position, IDisplay::SSize size)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Engine/CDisplayMemory.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Engine/Display/CDisplayMemory.h"
 #include "Platform/Os/WinTypes.h"
 
 // The screen area under an overlay (cursor, tooltip, chat), saved before the

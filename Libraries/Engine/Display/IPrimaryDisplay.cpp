@@ -1,4 +1,4 @@
-#include "Engine/IPrimaryDisplay.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 
 #include <utility>
 

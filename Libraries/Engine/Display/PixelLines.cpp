@@ -1,4 +1,4 @@
-#include "Engine/PixelLines.h"
+#include "Engine/Display/PixelLines.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/SurfaceBlits.h"
 
 #include "Platform/Video/SmackBlit.h"
 

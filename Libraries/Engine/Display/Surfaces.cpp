@@ -1,8 +1,8 @@
-#include "Engine/Surfaces.h"
+#include "Engine/Display/Surfaces.h"
 
-#include "Engine/CDisplayDIB.h"
-#include "Engine/CDisplayMemory.h"
-#include "Engine/CPalette.h"
+#include "Engine/Display/CDisplayDIB.h"
+#include "Engine/Display/CDisplayMemory.h"
+#include "Engine/Palette/CPalette.h"
 
 #include <cstring>
 

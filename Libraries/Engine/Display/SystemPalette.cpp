@@ -1,4 +1,4 @@
-#include "Engine/SystemPalette.h"
+#include "Engine/Display/SystemPalette.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "Engine/CImageCache.h"
+#include "Engine/Images/CImageCache.h"
 
-#include "Base/CMemPool.h"
-#include "Engine/ImageDb.h"
-#include "Engine/ImageHeader.h"
+#include "Base/Containers/CMemPool.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageHeader.h"
 
 #include <cstring>
 #include <new>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/ky_hash_map.h"
-#include "Base/quick_string.h"
-#include "Engine/RleImage.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/ky_hash_map.h"
+#include "Base/Strings/quick_string.h"
+#include "Engine/Images/RleImage.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "Engine/CImageFill.h"
+#include "Engine/Images/CImageFill.h"
 
-#include "Engine/SurfaceBlits.h"
-#include "Engine/TransImageDraw.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Images/TransImageDraw.h"
 
 #include <cstring>
 

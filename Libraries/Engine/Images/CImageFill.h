@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/ITransImage.h"
+#include "Engine/Images/ITransImage.h"
 
 // A solid rectangle of one palette index. A width outside 0..1023 or a
 // height outside 0..767 makes an empty image that draws nothing.

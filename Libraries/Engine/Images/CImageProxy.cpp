@@ -1,6 +1,6 @@
-#include "Engine/CImageProxy.h"
+#include "Engine/Images/CImageProxy.h"
 
-#include "Engine/CImageCache.h"
+#include "Engine/Images/CImageCache.h"
 
 CImageProxy::CImageProxy(const CImageProxy& other) : m_cache(other.m_cache), m_block(other.m_block)
 {

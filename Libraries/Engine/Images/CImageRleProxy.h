@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/CImageProxy.h"
-#include "Engine/ITransImage.h"
+#include "Engine/Images/CImageProxy.h"
+#include "Engine/Images/ITransImage.h"
 
 // A span-coded image of an image store, drawn with transparency; it holds
 // one use of the image for its lifetime.

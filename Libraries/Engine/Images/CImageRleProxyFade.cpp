@@ -1,7 +1,7 @@
-#include "Engine/CImageRleProxyFade.h"
+#include "Engine/Images/CImageRleProxyFade.h"
 
-#include "Engine/C2DTarget.h"
-#include "Engine/RleImage.h"
+#include "Engine/Map/C2DTarget.h"
+#include "Engine/Images/RleImage.h"
 
 #include <cstring>
 

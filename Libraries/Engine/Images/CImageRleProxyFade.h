@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CImageRleProxy.h"
+#include "Engine/Images/CImageRleProxy.h"
 
 // A span-coded image drawn through a colour table (a copy taken when made).
 class CImageRleProxyFade : public CImageRleProxy

@@ -1,10 +1,10 @@
-#include "Engine/CNamedRecordIndex.h"
+#include "Engine/Images/CNamedRecordIndex.h"
 
-#include "Base/CResourceFile.h"
-#include "Base/LittleEndian.h"
-#include "Base/ky_o_c_s.h"
-#include "Base/quick_string.h"
-#include "Engine/NamedRecordFormat.h"
+#include "Base/Files/CResourceFile.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Base/Containers/ky_o_c_s.h"
+#include "Base/Strings/quick_string.h"
+#include "Engine/Images/NamedRecordFormat.h"
 
 #include <cstring>
 #include <new>

@@ -1,4 +1,4 @@
-#include "Engine/ImageDbFormat.h"
+#include "Engine/Images/ImageDbFormat.h"
 
 namespace ImageDbFormat
 {

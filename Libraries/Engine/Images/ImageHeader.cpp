@@ -1,4 +1,4 @@
-#include "Engine/ImageHeader.h"
+#include "Engine/Images/ImageHeader.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "Engine/ImageStore.h"
+#include "Engine/Images/ImageStore.h"
 
-#include "Engine/CImageCache.h"
+#include "Engine/Images/CImageCache.h"
 
 ImageStore::ImageStore(const SmartPtr<ImageDb>& db, const SmartPtr<CMemPool>& pool)
     : m_cache(new CImageCache(db, pool))

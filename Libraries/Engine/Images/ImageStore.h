@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
-#include "Engine/CImageProxy.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Images/CImageProxy.h"
 
 #include <cstdint>
 

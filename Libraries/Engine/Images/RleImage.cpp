@@ -1,7 +1,7 @@
-#include "Engine/RleImage.h"
+#include "Engine/Images/RleImage.h"
 
-#include "Engine/ImageHeader.h"
-#include "Engine/SpanBlitters.h"
+#include "Engine/Images/ImageHeader.h"
+#include "Engine/Images/SpanBlitters.h"
 
 namespace
 {

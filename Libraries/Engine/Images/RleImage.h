@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/C2DTarget.h"
+#include "Engine/Map/C2DTarget.h"
 
 #include <cstdint>
 

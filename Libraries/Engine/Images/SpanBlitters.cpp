@@ -1,6 +1,6 @@
-#include "Engine/SpanBlitters.h"
+#include "Engine/Images/SpanBlitters.h"
 
-#include "Engine/SpanData.h"
+#include "Engine/Images/SpanData.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "Engine/SpanData.h"
+#include "Engine/Images/SpanData.h"
 
 namespace SpanData
 {

@@ -1,7 +1,7 @@
-#include "Engine/TransImageDraw.h"
+#include "Engine/Images/TransImageDraw.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/IDisplay.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IDisplay.h"
 
 void DrawTransImage(ITransImage& image, IDisplay* display, POINT position, const RECT* clip)
 {

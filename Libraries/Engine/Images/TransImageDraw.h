@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/ITransImage.h"
+#include "Engine/Images/ITransImage.h"
 
 // Draw of every transparent image: lock the display and draw with
 // DrawToBits, passing the display's pitch and height; nothing when the lock

@@ -1,4 +1,4 @@
-#include "Engine/C2DDepthBucket.h"
+#include "Engine/Map/C2DDepthBucket.h"
 
 #include <algorithm>
 

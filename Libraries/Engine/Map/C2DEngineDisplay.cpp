@@ -1,7 +1,7 @@
-#include "Engine/C2DEngineDisplay.h"
+#include "Engine/Map/C2DEngineDisplay.h"
 
-#include "Engine/C2DEngine.h"
-#include "Engine/CDisplayLock.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Display/CDisplayLock.h"
 
 bool DrawEngineView(C2DEngine* engine, IDisplay* surface, const RECT& view)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/IPrimaryDisplay.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 
 class C2DEngine;
 

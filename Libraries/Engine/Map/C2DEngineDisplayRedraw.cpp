@@ -1,6 +1,6 @@
-#include "Engine/C2DEngineDisplayRedraw.h"
+#include "Engine/Map/C2DEngineDisplayRedraw.h"
 
-#include "Engine/IPrimaryDisplay.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 
 C2DEngineDisplayRedraw::C2DEngineDisplayRedraw() : m_display(IPrimaryDisplay::Get()) {}
 

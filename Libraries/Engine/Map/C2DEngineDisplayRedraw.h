@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/I2DEngineRedraw.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Map/I2DEngineRedraw.h"
 
 class IPrimaryDisplay;
 

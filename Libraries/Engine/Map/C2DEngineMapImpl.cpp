@@ -1,9 +1,9 @@
-#include "Engine/C2DEngineMapImpl.h"
+#include "Engine/Map/C2DEngineMapImpl.h"
 
-#include "Base/CIdleHandler.h"
-#include "Base/CUIManager.h"
-#include "Engine/C2DEngine.h"
-#include "Engine/C2DImage.h"
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Map/C2DImage.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/C2DDepthBucket.h"
-#include "Engine/C2DEngineMap.h"
-#include "Engine/C2DTarget.h"
-#include "Engine/C2DTileGrid.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Map/C2DDepthBucket.h"
+#include "Engine/Map/C2DEngineMap.h"
+#include "Engine/Map/C2DTarget.h"
+#include "Engine/Map/C2DTileGrid.h"
 
 #include <cstdint>
 #include <list>

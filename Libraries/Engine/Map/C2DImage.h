@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/C2DTarget.h"
+#include "Engine/Map/C2DTarget.h"
 
 // An image placed on the plane of a 2D engine. The engine reads its size
 // once, when it is set as a tile or placed, and calls Draw only when the

@@ -1,6 +1,6 @@
-#include "Engine/C2DTileGrid.h"
+#include "Engine/Map/C2DTileGrid.h"
 
-#include "Engine/C2DImage.h"
+#include "Engine/Map/C2DImage.h"
 
 namespace
 {

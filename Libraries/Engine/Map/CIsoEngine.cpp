@@ -1,11 +1,11 @@
-#include "Engine/CIsoEngine.h"
+#include "Engine/Map/CIsoEngine.h"
 
-#include "Base/CUIManager.h"
-#include "Engine/C2DEngine.h"
-#include "Engine/C2DEngineDisplayRedraw.h"
-#include "Engine/C2DEngineMap.h"
-#include "Engine/CIsoImageCopy.h"
-#include "Engine/IIsoCBScroll.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Map/C2DEngineDisplayRedraw.h"
+#include "Engine/Map/C2DEngineMap.h"
+#include "Engine/Map/CIsoImageCopy.h"
+#include "Engine/Map/IIsoCBScroll.h"
 
 #include <algorithm>
 

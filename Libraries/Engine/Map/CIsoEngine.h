@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/IsoCell.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Map/IsoCell.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 

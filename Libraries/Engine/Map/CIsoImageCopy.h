@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CIsoImage.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Map/CIsoImage.h"
 
 // Shows a shared image under its own ownership: many copies may stand for
 // one image, each owned and deleted by an engine.

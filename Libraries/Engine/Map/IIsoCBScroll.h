@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/IsoCell.h"
+#include "Engine/Map/IsoCell.h"
 
 class CIsoEngine;
 

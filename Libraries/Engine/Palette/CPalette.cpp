@@ -1,4 +1,4 @@
-#include "Engine/CPalette.h"
+#include "Engine/Palette/CPalette.h"
 
 #include <cstring>
 

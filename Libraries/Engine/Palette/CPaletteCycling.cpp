@@ -1,10 +1,10 @@
-#include "Engine/CPaletteCycling.h"
+#include "Engine/Palette/CPaletteCycling.h"
 
-#include "Base/CStdFile.h"
-#include "Base/CTimerHandler.h"
-#include "Base/CUIManager.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Engine/PaletteCyclingFile.h"
+#include "Base/Files/CStdFile.h"
+#include "Base/Shell/CTimerHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Palette/PaletteCyclingFile.h"
 
 #include <algorithm>
 #include <cstring>

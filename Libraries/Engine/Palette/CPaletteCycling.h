@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CPalette.h"
-#include "Engine/CPaletteTracks.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Palette/CPaletteTracks.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Engine/CPaletteTracks.h"
+#include "Engine/Palette/CPaletteTracks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Engine/PaletteCyclingFile.h"
+#include "Engine/Palette/PaletteCyclingFile.h"
 
-#include "Base/CStdFile.h"
-#include "Engine/CPaletteTracks.h"
+#include "Base/Files/CStdFile.h"
+#include "Engine/Palette/CPaletteTracks.h"
 
 #include <algorithm>
 #include <cstdint>

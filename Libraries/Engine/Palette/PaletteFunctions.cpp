@@ -1,6 +1,6 @@
-#include "Engine/PaletteFunctions.h"
+#include "Engine/Palette/PaletteFunctions.h"
 
-#include "Engine/CPalette.h"
+#include "Engine/Palette/CPalette.h"
 
 #include <cstring>
 

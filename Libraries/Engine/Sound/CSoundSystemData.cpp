@@ -1,7 +1,7 @@
 #include "Engine/Sound/CSoundSystemData.h"
 
-#include "Base/CAppActHandler.h"
-#include "Base/CUIManager.h"
+#include "Base/Shell/CAppActHandler.h"
+#include "Base/Shell/CUIManager.h"
 #include "Engine/Video/CSmackRegistry.h"
 #include "Platform/Video/Smack.h"
 

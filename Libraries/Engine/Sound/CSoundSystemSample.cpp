@@ -1,8 +1,8 @@
 #include "Engine/Sound/CSoundSystemSample.h"
 
-#include "Base/CKyUIController.h"
-#include "Base/CMsgHandler.h"
-#include "Base/CUIManager.h"
+#include "Base/Shell/CKyUIController.h"
+#include "Base/Shell/CMsgHandler.h"
+#include "Base/Shell/CUIManager.h"
 #include "Engine/Sound/CSoundSystemData.h"
 #include "Platform/Os/CScopedLock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Engine/Sound/CSSStreamHandler.h"
 #include "Platform/Os/WinTypes.h"
 #include "Platform/Sound/Ail.h"

@@ -1,9 +1,9 @@
 #include "Engine/Sound/CStreamHolder.h"
 
-#include "Base/CIdleHandler.h"
-#include "Base/CKyUIController.h"
-#include "Base/CMsgHandler.h"
-#include "Base/CUIManager.h"
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CKyUIController.h"
+#include "Base/Shell/CMsgHandler.h"
+#include "Base/Shell/CUIManager.h"
 #include "Engine/Sound/CSoundSystemData.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 

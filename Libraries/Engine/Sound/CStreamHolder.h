@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/easy_string.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Strings/easy_string.h"
 #include "Engine/Sound/CSSStreamHandler.h"
 #include "Platform/Os/WinTypes.h"
 #include "Platform/Sound/Ail.h"

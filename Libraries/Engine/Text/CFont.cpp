@@ -1,7 +1,7 @@
-#include "Engine/CFont.h"
+#include "Engine/Text/CFont.h"
 
-#include "Base/LittleEndian.h"
-#include "Engine/FontFormat.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Engine/Text/FontFormat.h"
 #include "Platform/Os/FileHandles.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "Engine/CFontHandle.h"
+#include "Engine/Text/CFontHandle.h"
 
-#include "Engine/CFont.h"
-#include "Engine/CFontList.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Text/CFontList.h"
 
 CFontHandle::CFontHandle() : m_list(CFontList::GetGlobal()) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/ky_string.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Strings/ky_string.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 

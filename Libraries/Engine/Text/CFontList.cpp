@@ -1,7 +1,7 @@
-#include "Engine/CFontList.h"
+#include "Engine/Text/CFontList.h"
 
-#include "Base/TextHelpers.h"
-#include "Engine/CFont.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Engine/Text/CFont.h"
 
 SmartPtr<CFontList> CFontList::GetGlobal()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CFont.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Text/CFont.h"
 
 #include <cstdint>
 #include <string>

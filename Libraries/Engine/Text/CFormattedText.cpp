@@ -1,8 +1,8 @@
-#include "Engine/CFormattedText.h"
+#include "Engine/Text/CFormattedText.h"
 
-#include "Base/TextHelpers.h"
-#include "Engine/CFont.h"
-#include "Engine/IPrimaryDisplay.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 
 #include <algorithm>
 #include <cstring>

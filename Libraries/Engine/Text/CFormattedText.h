@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CFontHandle.h"
-#include "Engine/CPalette.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Text/CFontHandle.h"
+#include "Engine/Palette/CPalette.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 

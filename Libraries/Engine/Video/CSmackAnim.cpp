@@ -1,8 +1,8 @@
 #include "Engine/Video/CSmackAnim.h"
 
-#include "Base/CMemPool.h"
-#include "Engine/CDisplayLock.h"
-#include "Engine/SurfaceBlits.h"
+#include "Base/Containers/CMemPool.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Video/CSmackRegistry.h"
 #include "Platform/Os/Clock.h"
 

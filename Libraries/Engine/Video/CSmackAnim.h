@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/easy_string.h"
-#include "Engine/IDisplay.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Strings/easy_string.h"
+#include "Engine/Display/IDisplay.h"
 #include "Platform/Os/FileHandles.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Video/Smack.h"

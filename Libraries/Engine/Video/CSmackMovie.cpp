@@ -1,8 +1,8 @@
 #include "Engine/Video/CSmackMovie.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/IDisplay.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Video/CSmackRegistry.h"
 #include "Platform/Os/Clock.h"
 

@@ -1,8 +1,8 @@
-#include "Interface/CAutoButton.h"
+#include "Interface/Controls/CAutoButton.h"
 
-#include "Base/CTimerHandler.h"
-#include "Base/CUIManager.h"
-#include "Interface/CPictureButton.h"
+#include "Base/Shell/CTimerHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Interface/Controls/CPictureButton.h"
 
 CAutoButton::CAutoButton(CPictureButton* button, std::uint32_t period)
     : CButtonInterf(button ? button->GetParent() : nullptr, button ? button->GetRect() : RECT{}, 0, nullptr),

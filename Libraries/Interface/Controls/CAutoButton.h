@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interface/CButtonInterf.h"
+#include "Interface/Controls/CButtonInterf.h"
 
 #include <cstdint>
 #include <memory>

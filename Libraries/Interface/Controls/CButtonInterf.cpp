@@ -1,8 +1,8 @@
-#include "Interface/CButtonInterf.h"
+#include "Interface/Controls/CButtonInterf.h"
 
-#include "Base/CUIManager.h"
-#include "Interface/CButtonIntHandler.h"
-#include "Interface/CEraseBgHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/CInterfManager.h"
 
 CButtonInterf::CButtonInterf(CInterface* parent, const RECT& rect, std::int32_t hotKey,

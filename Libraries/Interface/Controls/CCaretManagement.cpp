@@ -1,10 +1,10 @@
-#include "Interface/CCaretManagement.h"
+#include "Interface/Controls/CCaretManagement.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/IDisplay.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Interface/CInterface.h"
-#include "Interface/ControlDrawing.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Input/VirtualKeys.h"
 

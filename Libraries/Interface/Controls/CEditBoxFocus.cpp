@@ -1,6 +1,6 @@
-#include "Interface/CEditBoxFocus.h"
+#include "Interface/Controls/CEditBoxFocus.h"
 
-#include "Interface/CEditBoxInterf.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 
 #include <algorithm>
 

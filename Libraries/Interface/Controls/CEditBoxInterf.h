@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CFontHandle.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Text/CFontHandle.h"
 #include "Interface/CInterface.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "Interface/CInterfDialog.h"
+#include "Interface/Controls/CInterfDialog.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Engine/PaletteFunctions.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Palette/PaletteFunctions.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Interface/CInterfManager.h"
 
 namespace

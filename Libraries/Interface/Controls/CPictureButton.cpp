@@ -1,7 +1,7 @@
-#include "Interface/CPictureButton.h"
+#include "Interface/Controls/CPictureButton.h"
 
-#include "Engine/ITransImage.h"
-#include "Interface/ControlDrawing.h"
+#include "Engine/Images/ITransImage.h"
+#include "Interface/Controls/ControlDrawing.h"
 
 CPictureButton::CPictureButton(CInterface* parent, const RECT& rect, std::int32_t hotKey,
                                CButtonIntHandler* handler, ITransImage* normal, ITransImage* highlighted,

@@ -1,9 +1,9 @@
-#include "Interface/CRadioButtonInterf.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
 
 #include "Base/RectHelpers.h"
-#include "Interface/CRButtonHandler.h"
-#include "Interface/CToggleButton.h"
-#include "Interface/CToggleHandler.h"
+#include "Interface/Handlers/CRButtonHandler.h"
+#include "Interface/Controls/CToggleButton.h"
+#include "Interface/Handlers/CToggleHandler.h"
 
 CRadioButtonInterf::CRadioButtonInterf(CInterface* parent, CRButtonHandler* handler)
     : CInterface(parent, RECT{}), m_handler(handler)

@@ -1,12 +1,12 @@
-#include "Interface/CScrollBarInterf.h"
+#include "Interface/Controls/CScrollBarInterf.h"
 
 #include "Base/RectHelpers.h"
-#include "Engine/ITransImage.h"
-#include "Interface/CButtonIntHandler.h"
-#include "Interface/CButtonInterf.h"
-#include "Interface/CPictureInterf.h"
-#include "Interface/CSBarHandler.h"
-#include "Interface/ControlDrawing.h"
+#include "Engine/Images/ITransImage.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Handlers/CSBarHandler.h"
+#include "Interface/Controls/ControlDrawing.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "Interface/CSpinButtonInterf.h"
+#include "Interface/Controls/CSpinButtonInterf.h"
 
 #include "Base/RectHelpers.h"
-#include "Interface/CButtonIntHandler.h"
-#include "Interface/CButtonInterf.h"
-#include "Interface/CSpinButtonIntHandler.h"
-#include "Interface/CTextBoxInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Handlers/CSpinButtonIntHandler.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 
 #include <string>
 

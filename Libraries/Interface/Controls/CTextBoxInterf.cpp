@@ -1,11 +1,11 @@
-#include "Interface/CTextBoxInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/CFormattedText.h"
-#include "Interface/CEraseBgHandler.h"
-#include "Interface/CTextBoxRClickHandler.h"
-#include "Interface/ControlDrawing.h"
-#include "Interface/FillRectRows.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Text/CFormattedText.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CTextBoxRClickHandler.h"
+#include "Interface/Controls/ControlDrawing.h"
+#include "Interface/Controls/FillRectRows.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "Interface/CToggleButton.h"
+#include "Interface/Controls/CToggleButton.h"
 
-#include "Engine/ITransImage.h"
-#include "Interface/CButtonIntHandler.h"
-#include "Interface/CToggleHandler.h"
+#include "Engine/Images/ITransImage.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CToggleHandler.h"
 
 CToggleButton::CToggleButton(CInterface* parent, const RECT& rect, std::int32_t hotKey,
                              CToggleHandler* handler, ITransImage* normal, ITransImage* highlighted,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interface/CPictureButton.h"
+#include "Interface/Controls/CPictureButton.h"
 
 #include <memory>
 

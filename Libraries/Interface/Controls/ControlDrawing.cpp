@@ -1,10 +1,10 @@
-#include "Interface/ControlDrawing.h"
+#include "Interface/Controls/ControlDrawing.h"
 
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 #include "Base/RectHelpers.h"
-#include "Engine/CDisplayLock.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
 
 std::uint8_t NearestScreenIndex(std::uint32_t colour)
 {

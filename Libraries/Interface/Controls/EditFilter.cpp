@@ -1,4 +1,4 @@
-#include "Interface/EditFilter.h"
+#include "Interface/Controls/EditFilter.h"
 
 #include <cstring>
 

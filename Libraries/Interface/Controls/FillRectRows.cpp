@@ -1,6 +1,6 @@
-#include "Interface/FillRectRows.h"
+#include "Interface/Controls/FillRectRows.h"
 
-#include "Engine/PixelLines.h"
+#include "Engine/Display/PixelLines.h"
 
 void FillRectRows(uint8_t* pixels, IDisplay::SSize size, const RECT& rect, uint8_t colour)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/IDisplay.h"
+#include "Engine/Display/IDisplay.h"
 #include "Platform/Os/Rect.h"
 
 #include <cstdint>

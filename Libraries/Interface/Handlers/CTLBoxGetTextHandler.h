@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interface/CTLBoxDisplayParm.h"
+#include "Interface/Lists/CTLBoxDisplayParm.h"
 
 // Supplies the text of a row of a text list box (at most 255 characters into the 256-byte buffer) and may
 // change its drawing parameters.

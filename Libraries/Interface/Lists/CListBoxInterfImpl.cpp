@@ -1,11 +1,11 @@
-#include "Interface/CListBoxInterfImpl.h"
+#include "Interface/Lists/CListBoxInterfImpl.h"
 
 #include "Base/RectHelpers.h"
-#include "Interface/CLBoxDblClickHandler.h"
-#include "Interface/CLBoxDisplayHandler.h"
-#include "Interface/CLBoxRClickHandler.h"
-#include "Interface/CLBoxSelectHandler.h"
-#include "Interface/ListBoxAdopt.h"
+#include "Interface/Handlers/CLBoxDblClickHandler.h"
+#include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Handlers/CLBoxRClickHandler.h"
+#include "Interface/Handlers/CLBoxSelectHandler.h"
+#include "Interface/Lists/ListBoxAdopt.h"
 #include "Platform/Input/VirtualKeys.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Interface/CListBoxInterf.h"
-#include "Interface/TListBoxWithParts.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/Lists/TListBoxWithParts.h"
 
 class CButtonInterf;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interface/CListBoxInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 
 // The abstract list box whose items fill a grid of cells, row by row.
 class CMColListBoxInterf : public CListBoxInterf

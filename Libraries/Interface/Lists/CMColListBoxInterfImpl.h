@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Interface/CMColListBoxInterf.h"
-#include "Interface/TListBoxWithParts.h"
+#include "Interface/Lists/CMColListBoxInterf.h"
+#include "Interface/Lists/TListBoxWithParts.h"
 
 class CButtonInterf;
 

@@ -1,14 +1,14 @@
-#include "Interface/CTextListBox.h"
+#include "Interface/Lists/CTextListBox.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/CFont.h"
-#include "Engine/IDisplay.h"
-#include "Engine/SurfaceBlits.h"
-#include "Interface/CEraseBgHandler.h"
-#include "Interface/CLBoxDisplayHandler.h"
-#include "Interface/CListBoxInterfImpl.h"
-#include "Interface/CTLBoxGetTextHandler.h"
-#include "Interface/ControlDrawing.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Lists/CListBoxInterfImpl.h"
+#include "Interface/Handlers/CTLBoxGetTextHandler.h"
+#include "Interface/Controls/ControlDrawing.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/CFontHandle.h"
-#include "Interface/CListBoxInterf.h"
+#include "Engine/Text/CFontHandle.h"
+#include "Interface/Lists/CListBoxInterf.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Interface/CButtonIntHandler.h"
-#include "Interface/CButtonInterf.h"
-#include "Interface/CListBoxParts.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Lists/CListBoxParts.h"
 
 template <class List>
 void CListBoxParts::Adopt(List* list, CButtonInterf* button, void (List::*click)(), int hotKey)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Interface/CLBoxDblClickHandler.h"
-#include "Interface/CLBoxDisplayHandler.h"
-#include "Interface/CLBoxRClickHandler.h"
-#include "Interface/CLBoxSelectHandler.h"
-#include "Interface/CListBoxParts.h"
+#include "Interface/Handlers/CLBoxDblClickHandler.h"
+#include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Handlers/CLBoxRClickHandler.h"
+#include "Interface/Handlers/CLBoxSelectHandler.h"
+#include "Interface/Lists/CListBoxParts.h"
 
 // A working list box over its shared parts: the owner's four handlers are
 // kept there, set at construction or later, the same way for every kind.

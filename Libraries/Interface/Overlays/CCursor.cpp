@@ -1,9 +1,9 @@
-#include "Interface/CCursor.h"
+#include "Interface/Overlays/CCursor.h"
 
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 #include "Base/RectHelpers.h"
-#include "Engine/ITransImage.h"
-#include "Interface/CInterfCursor.h"
+#include "Engine/Images/ITransImage.h"
+#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CSavedBackground.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Interface/IInterfAddOn.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/CSavedBackground.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Interface/Overlays/IInterfAddOn.h"
 
 // The software cursor: an overlay of the primary display (drawing order 5)
 // that shows the cursor of the deepest interface under the mouse, or of its

@@ -1,6 +1,6 @@
-#include "Interface/CInterfCursor.h"
+#include "Interface/Overlays/CInterfCursor.h"
 
-#include "Engine/ITransImage.h"
+#include "Engine/Images/ITransImage.h"
 
 #include <algorithm>
 

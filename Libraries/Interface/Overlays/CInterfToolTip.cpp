@@ -1,4 +1,4 @@
-#include "Interface/CInterfToolTip.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 
 CInterfToolTip::CInterfToolTip(const char* text, std::int32_t placement)
 {

@@ -1,16 +1,16 @@
-#include "Interface/CToolTip.h"
+#include "Interface/Overlays/CToolTip.h"
 
-#include "Base/CUIManager.h"
-#include "Engine/CDisplayLock.h"
-#include "Engine/CDisplayMemory.h"
-#include "Engine/CFont.h"
-#include "Engine/PixelLines.h"
-#include "Engine/SurfaceBlits.h"
-#include "Engine/Surfaces.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/CDisplayMemory.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Display/PixelLines.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Display/Surfaces.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/CInterfToolTip.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/CInterface.h"
-#include "Interface/FillRectRows.h"
+#include "Interface/Controls/FillRectRows.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/CFontHandle.h"
-#include "Engine/CSavedBackground.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Interface/IInterfAddOn.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Text/CFontHandle.h"
+#include "Engine/Display/CSavedBackground.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Interface/Overlays/IInterfAddOn.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Interface/CIsoInterface.h"
+#include "Interface/Views/CIsoInterface.h"
 
-#include "Base/CIdleHandler.h"
-#include "Base/CUIManager.h"
-#include "Engine/CIsoEngine.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Interface/C2DEngineInterface.h"
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Interface/Views/C2DEngineInterface.h"
 #include "Platform/Input/VirtualKeys.h"
 
 namespace

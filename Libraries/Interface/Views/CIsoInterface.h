@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Engine/IsoCell.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Map/IsoCell.h"
 #include "Interface/CInterface.h"
 
 #include <cstdint>

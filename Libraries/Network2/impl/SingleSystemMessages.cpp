@@ -1,6 +1,6 @@
 #include "Network2/impl/SingleSystemMessages.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/IKyNetSystem.h"
 #include "Network2/NetIds.h"

@@ -1,4 +1,4 @@
-#include "Content/ArtColours.h"
+#include "Content/Art/ArtColours.h"
 
 #include <algorithm>
 #include <cmath>

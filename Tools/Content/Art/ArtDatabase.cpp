@@ -1,6 +1,6 @@
-#include "Content/ArtDatabase.h"
+#include "Content/Art/ArtDatabase.h"
 
-#include "Content/ResourceContainerWriter.h"
+#include "Content/Containers/ResourceContainerWriter.h"
 
 bool WriteArtDatabase(const std::string& path, const std::vector<SNamedPicture>& pictures,
                       const uint8_t screenPalette[1024], std::string& error)

@@ -1,4 +1,4 @@
-#include "Content/ArtPicture.h"
+#include "Content/Art/ArtPicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Content/ArtColours.h"
-#include "Content/PngFiles.h"
+#include "Content/Art/ArtColours.h"
+#include "Content/Art/PngFiles.h"
 
 #include <cstdint>
 

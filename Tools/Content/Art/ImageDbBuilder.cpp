@@ -1,13 +1,13 @@
-#include "Content/ImageDbBuilder.h"
+#include "Content/Art/ImageDbBuilder.h"
 
-#include "Base/LittleEndian.h"
-#include "Content/KydbList.h"
-#include "Content/PaletteFile.h"
-#include "Content/PngFiles.h"
-#include "Engine/CPalette.h"
-#include "Engine/ImageDbFormat.h"
-#include "Engine/ImageHeader.h"
-#include "Engine/PaletteFunctions.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Content/Containers/KydbList.h"
+#include "Content/Art/PaletteFile.h"
+#include "Content/Art/PngFiles.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Images/ImageDbFormat.h"
+#include "Engine/Images/ImageHeader.h"
+#include "Engine/Palette/PaletteFunctions.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,12 +1,12 @@
-#include "Content/ImageDbDump.h"
+#include "Content/Art/ImageDbDump.h"
 
-#include "Base/ky_string.h"
-#include "Base/ky_vector.h"
-#include "Content/SheetFont.h"
-#include "Engine/CPalette.h"
-#include "Engine/ImageDb.h"
-#include "Engine/ImageHeader.h"
-#include "Engine/SpanBlitters.h"
+#include "Base/Strings/ky_string.h"
+#include "Base/Containers/ky_vector.h"
+#include "Content/Art/SheetFont.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageHeader.h"
+#include "Engine/Images/SpanBlitters.h"
 
 #include <algorithm>
 #include <cstring>

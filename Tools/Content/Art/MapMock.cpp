@@ -1,8 +1,8 @@
-#include "Content/MapMock.h"
+#include "Content/Art/MapMock.h"
 
-#include "Content/ArtPicture.h"
-#include "Content/ImageDbDump.h"
-#include "Engine/ImageDb.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/ImageDbDump.h"
+#include "Engine/Images/ImageDb.h"
 
 #include <cmath>
 #include <map>

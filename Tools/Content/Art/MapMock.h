@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Content/PngFiles.h"
-#include "Content/TerrainPainter.h"
+#include "Content/Art/PngFiles.h"
+#include "Content/Art/TerrainPainter.h"
 
 #include <functional>
 #include <string>

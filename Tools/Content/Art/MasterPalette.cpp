@@ -1,9 +1,9 @@
-#include "Content/MasterPalette.h"
+#include "Content/Art/MasterPalette.h"
 
-#include "Content/ArtColours.h"
-#include "Content/PaletteFile.h"
-#include "Content/PngFiles.h"
-#include "Content/SpanEncoder.h"
+#include "Content/Art/ArtColours.h"
+#include "Content/Art/PaletteFile.h"
+#include "Content/Art/PngFiles.h"
+#include "Content/Art/SpanEncoder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Content/PaletteFile.h"
+#include "Content/Art/PaletteFile.h"
 
 #include <cstring>
 #include <fstream>

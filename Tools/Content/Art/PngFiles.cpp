@@ -1,4 +1,4 @@
-#include "Content/PngFiles.h"
+#include "Content/Art/PngFiles.h"
 
 #include <png.h>
 

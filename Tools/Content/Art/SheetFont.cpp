@@ -1,4 +1,4 @@
-#include "Content/SheetFont.h"
+#include "Content/Art/SheetFont.h"
 
 #include <cstring>
 

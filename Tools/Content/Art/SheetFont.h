@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/PngFiles.h"
+#include "Content/Art/PngFiles.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "Content/SpanEncoder.h"
+#include "Content/Art/SpanEncoder.h"
 
-#include "Base/LittleEndian.h"
-#include "Content/PngFiles.h"
-#include "Engine/CPalette.h"
-#include "Engine/SpanData.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Content/Art/PngFiles.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Images/SpanData.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "Content/TerrainPainter.h"
+#include "Content/Art/TerrainPainter.h"
 
-#include "Content/ArtColours.h"
-#include "Content/ArtPicture.h"
-#include "Content/CsvReader.h"
-#include "Content/MasterPalette.h"
+#include "Content/Art/ArtColours.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Tables/CsvReader.h"
+#include "Content/Art/MasterPalette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/SpanEncoder.h"
+#include "Content/Art/SpanEncoder.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Content/UnitArtList.h"
+#include "Content/Art/UnitArtList.h"
 
-#include "Content/CsvReader.h"
+#include "Content/Tables/CsvReader.h"
 
 #include <cctype>
 #include <fstream>

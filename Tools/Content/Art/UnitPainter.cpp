@@ -1,6 +1,6 @@
-#include "Content/UnitPainter.h"
+#include "Content/Art/UnitPainter.h"
 
-#include "Content/MasterPalette.h"
+#include "Content/Art/MasterPalette.h"
 
 #include <algorithm>
 #include <cmath>

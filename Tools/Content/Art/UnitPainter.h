@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Content/ArtPicture.h"
-#include "Content/ImageDbBuilder.h"
-#include "Content/UnitArtList.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/UnitArtList.h"
 
 #include <map>
 #include <string>

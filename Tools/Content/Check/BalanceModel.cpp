@@ -1,4 +1,4 @@
-#include "Content/BalanceModel.h"
+#include "Content/Check/BalanceModel.h"
 
 #include <cmath>
 

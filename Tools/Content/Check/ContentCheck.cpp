@@ -1,4 +1,4 @@
-#include "Content/ContentCheck.h"
+#include "Content/Check/ContentCheck.h"
 
 #include <algorithm>
 #include <cmath>

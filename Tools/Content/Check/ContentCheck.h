@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Content/BalanceModel.h"
-#include "Content/ContentTable.h"
+#include "Content/Check/BalanceModel.h"
+#include "Content/Tables/ContentTable.h"
 
 #include <map>
 #include <string>

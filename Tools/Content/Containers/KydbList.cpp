@@ -1,8 +1,8 @@
-#include "Content/KydbList.h"
+#include "Content/Containers/KydbList.h"
 
-#include "Content/ContentFiles.h"
-#include "Content/PackEncoder.h"
-#include "Engine/NamedRecordFormat.h"
+#include "Content/Tables/ContentFiles.h"
+#include "Content/Containers/PackEncoder.h"
+#include "Engine/Images/NamedRecordFormat.h"
 
 #include <charconv>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/ResourceContainerWriter.h"
+#include "Content/Containers/ResourceContainerWriter.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "Content/PackEncoder.h"
+#include "Content/Containers/PackEncoder.h"
 
-#include "Base/CPackModel.h"
-#include "Base/Decompressor.h"
-#include "Base/LittleEndian.h"
+#include "Base/Files/CPackModel.h"
+#include "Base/Files/Decompressor.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <algorithm>
 #include <array>

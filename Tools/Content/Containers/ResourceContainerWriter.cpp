@@ -1,9 +1,9 @@
-#include "Content/ResourceContainerWriter.h"
+#include "Content/Containers/ResourceContainerWriter.h"
 
-#include "Base/CResourceFile.h"
-#include "Base/LittleEndian.h"
-#include "Base/WdbNames.h"
-#include "Engine/NamedRecordFormat.h"
+#include "Base/Files/CResourceFile.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Base/Files/WdbNames.h"
+#include "Engine/Images/NamedRecordFormat.h"
 
 #include <algorithm>
 #include <cstdio>

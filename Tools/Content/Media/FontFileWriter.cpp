@@ -1,7 +1,7 @@
-#include "Content/FontFileWriter.h"
+#include "Content/Media/FontFileWriter.h"
 
-#include "Base/LittleEndian.h"
-#include "Engine/FontFormat.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Engine/Text/FontFormat.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
-#include "Content/FontMaker.h"
+#include "Content/Media/FontMaker.h"
 
-#include "Base/CodePage.h"
+#include "Base/Strings/CodePage.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

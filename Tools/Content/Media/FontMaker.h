@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/FontFileWriter.h"
+#include "Content/Media/FontFileWriter.h"
 
 #include <string>
 

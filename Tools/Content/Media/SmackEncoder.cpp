@@ -1,4 +1,4 @@
-#include "Content/SmackEncoder.h"
+#include "Content/Media/SmackEncoder.h"
 
 #include "Platform/Video/SmackFormat.h"
 

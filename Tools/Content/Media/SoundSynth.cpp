@@ -1,4 +1,4 @@
-#include "Content/SoundSynth.h"
+#include "Content/Media/SoundSynth.h"
 
 #include "Platform/Sound/WavFormat.h"
 

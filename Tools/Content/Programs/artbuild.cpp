@@ -14,16 +14,16 @@
 //       frames; "-" draws placeholders instead of importing;
 //   artbuild mock <terrain.dbi> <iso.dbi> <GTileDbi.csv> <Units.csv> <GUnits.csv> <out folder>
 //       a 640x480 view of each land with figures, for review.
-#include "Content/ArtDatabase.h"
-#include "Content/ArtPicture.h"
-#include "Content/MapMock.h"
-#include "Content/MasterPalette.h"
-#include "Content/PaletteFile.h"
-#include "Content/TerrainPainter.h"
-#include "Content/UnitArtList.h"
-#include "Content/UnitPainter.h"
-#include "Engine/ImageDb.h"
-#include "Scenario/NeighbourTiles.h"
+#include "Content/Art/ArtDatabase.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/MapMock.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/PaletteFile.h"
+#include "Content/Art/TerrainPainter.h"
+#include "Content/Art/UnitArtList.h"
+#include "Content/Art/UnitPainter.h"
+#include "Engine/Images/ImageDb.h"
+#include "Scenario/Map/NeighbourTiles.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // contentcheck <data folder> [tolerance in percent]: prints the sample game
 // data against the balance model and lists what lies outside it; exits 1
 // when anything does.
-#include "Content/ContentCheck.h"
+#include "Content/Check/ContentCheck.h"
 
 #include <cstdio>
 #include <cstdlib>

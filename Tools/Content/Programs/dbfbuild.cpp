@@ -1,6 +1,6 @@
 // dbfbuild <out.dbf> <in.csv> [<in.csv>...]: builds a dBASE III table from
 // content CSV files.
-#include "Content/DbfTools.h"
+#include "Content/Tables/DbfTools.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // dbfdump <file.dbf>: prints a dBASE table as a content CSV text.
-#include "Content/DbfTools.h"
+#include "Content/Tables/DbfTools.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // dbidump <in.dbi> <folder>: the picture dumper. Writes every image of the
 // database as "<NAME>.png" (holes transparent) and "sheet.png", a contact
 // sheet of all images with their names, for review by eye.
-#include "Content/ImageDbDump.h"
+#include "Content/Art/ImageDbDump.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // database from PNG pictures, one "<NAME> <picture.png>" a line of the list,
 // each mapped to the palette (a JASC-PAL text file); pixels with alpha below
 // 128 are holes.
-#include "Content/ImageDbBuilder.h"
+#include "Content/Art/ImageDbBuilder.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // kftmake <out.kft> <outline font> <pixels> <name>: the font maker. Draws the
 // Windows-1252 characters of an outline font (such as DejaVu Sans) at the
 // pixel size into a one-bit font file of the given name.
-#include "Content/FontMaker.h"
+#include "Content/Media/FontMaker.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // --files a named-record file (".ff") whose records are whole files found by
 // names of up to 15 characters; --pack packs every record that its line does
 // not mark "store".
-#include "Content/KydbList.h"
+#include "Content/Containers/KydbList.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,13 +3,13 @@
 // model, writes them all into the scenario database and then exports each
 // as <export folder>/<description name>.sg (so the exports are newer than
 // the tables the build made them from).
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
-#include "Content/ScenarioBuilder.h"
-#include "Content/ScenarioDescription.h"
-#include "Data/CGlobalData.h"
-#include "Data/Language.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Content/Scenarios/ScenarioBuilder.h"
+#include "Content/Scenarios/ScenarioDescription.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/Language.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // mkscendb [--replace] <folder> <schema.fields> [<schema.fields>...]: makes
 // the scenario database, one empty table per schema file.
-#include "Content/ScenarioDatabase.h"
+#include "Content/Scenarios/ScenarioDatabase.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,11 +2,11 @@
 //         <frame.png>...: our movies. Every PNG frame is mapped to the
 // palette (a JASC-PAL text file) and the frames are written as a Smacker
 // file with the sound of the WAV file, if given, on its first track.
-#include "Content/PaletteFile.h"
-#include "Content/PngFiles.h"
-#include "Content/SmackEncoder.h"
-#include "Content/SpanEncoder.h"
-#include "Engine/CPalette.h"
+#include "Content/Art/PaletteFile.h"
+#include "Content/Art/PngFiles.h"
+#include "Content/Media/SmackEncoder.h"
+#include "Content/Art/SpanEncoder.h"
+#include "Engine/Palette/CPalette.h"
 #include "Platform/Sound/WavFormat.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // blank nor a comment is "<NAME> <description>" (see Content/SoundSynth.h);
 // the sound is written as <folder>/<NAME>.WAV, 22,050 Hz 16-bit, in stereo
 // with --stereo. <folder>/sounds.list names them all for kydbpack --names.
-#include "Content/KydbList.h"
-#include "Content/SoundSynth.h"
+#include "Content/Containers/KydbList.h"
+#include "Content/Media/SoundSynth.h"
 
 #include <cstdio>
 #include <cstring>

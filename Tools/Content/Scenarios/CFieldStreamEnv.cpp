@@ -1,10 +1,10 @@
-#include "Content/CFieldStreamEnv.h"
+#include "Content/Scenarios/CFieldStreamEnv.h"
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Content/ScenarioDescription.h"
-#include "Scenario/IKelmoraStreamCount.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Content/Scenarios/ScenarioDescription.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/ScenarioDescription.h"
+#include "Content/Scenarios/ScenarioDescription.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 #include <memory>

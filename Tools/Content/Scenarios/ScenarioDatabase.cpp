@@ -1,7 +1,7 @@
-#include "Content/ScenarioDatabase.h"
+#include "Content/Scenarios/ScenarioDatabase.h"
 
-#include "Content/ContentFields.h"
-#include "Content/ContentFiles.h"
+#include "Content/Tables/ContentFields.h"
+#include "Content/Tables/ContentFiles.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/CDbfFile.h"
 #include "Platform/Dbase/DbfError.h"

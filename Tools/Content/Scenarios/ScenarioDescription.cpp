@@ -1,4 +1,4 @@
-#include "Content/ScenarioDescription.h"
+#include "Content/Scenarios/ScenarioDescription.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "Content/ContentFields.h"
+#include "Content/Tables/ContentFields.h"
 
-#include "Base/CodePage.h"
-#include "Base/TextHelpers.h"
+#include "Base/Strings/CodePage.h"
+#include "Base/Strings/TextHelpers.h"
 
 #include <cctype>
 #include <charconv>

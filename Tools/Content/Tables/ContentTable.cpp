@@ -1,7 +1,7 @@
-#include "Content/ContentTable.h"
+#include "Content/Tables/ContentTable.h"
 
-#include "Content/CsvReader.h"
-#include "Content/DbfTools.h"
+#include "Content/Tables/CsvReader.h"
+#include "Content/Tables/DbfTools.h"
 
 #include <charconv>
 

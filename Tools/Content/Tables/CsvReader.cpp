@@ -1,4 +1,4 @@
-#include "Content/CsvReader.h"
+#include "Content/Tables/CsvReader.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
-#include "Content/DbfTools.h"
+#include "Content/Tables/DbfTools.h"
 
-#include "Content/ContentFields.h"
-#include "Content/ContentFiles.h"
-#include "Content/CsvReader.h"
+#include "Content/Tables/ContentFields.h"
+#include "Content/Tables/ContentFiles.h"
+#include "Content/Tables/CsvReader.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/CDbfFile.h"
 #include "Platform/Dbase/DbfError.h"

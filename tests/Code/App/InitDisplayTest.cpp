@@ -1,8 +1,8 @@
 #include "App/InitDisplay.h"
-#include "Base/CUIManager.h"
-#include "Engine/CDirectDraw.h"
-#include "Engine/CPrimaryDisplayDDraw.h"
-#include "Engine/CPrimaryDisplayDIB.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/CDirectDraw.h"
+#include "Engine/Display/CPrimaryDisplayDDraw.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "App/CStartupSteps.h"
-#include "Base/CUIManager.h"
-#include "Data/CGlobalData.h"
-#include "Engine/CPrimaryDisplayDDraw.h"
+#include "Base/Shell/CUIManager.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Engine/Display/CPrimaryDisplayDDraw.h"
 #include "Platform/Os/WindowMessages.h"
 
 #include "TestFiles.h"

@@ -1,6 +1,6 @@
 #include "MessageBytes.h"
 
-#include "Client/CKelChatMsg.h"
+#include "Client/Chat/CKelChatMsg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
 
-#include "Client/CCmdBattleResultMsg.h"
-#include "Client/CCmdChatMsg.h"
-#include "Client/CCmdCloseBagMsg.h"
-#include "Client/CCmdGiveGoldMsg.h"
-#include "Client/CCmdNobleResultMsg.h"
-#include "Client/CCmdStackVisitMsg.h"
-#include "Client/CCmdTerrainChangeMsg.h"
-#include "Client/CCmdUpdateObjMsg.h"
-#include "Client/CommandFactory.h"
+#include "Client/Commands/CCmdBattleResultMsg.h"
+#include "Client/Commands/CCmdChatMsg.h"
+#include "Client/Commands/CCmdCloseBagMsg.h"
+#include "Client/Commands/CCmdGiveGoldMsg.h"
+#include "Client/Commands/CCmdNobleResultMsg.h"
+#include "Client/Commands/CCmdStackVisitMsg.h"
+#include "Client/Commands/CCmdTerrainChangeMsg.h"
+#include "Client/Commands/CCmdUpdateObjMsg.h"
+#include "Client/Commands/CommandFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
-#include "Client/CCmdEraseObjMsg.h"
-#include "Client/CCmdGiveGoldMsg.h"
-#include "Client/CCmdStackVisitMsg.h"
-#include "Client/CCmdUpdateObjMsg.h"
-#include "Client/CCommandQueue.h"
-#include "Client/CKelClientCore.h"
-#include "Client/CKelClientNotifier.h"
-#include "Client/CKelDataCache.h"
-#include "Client/CNotifyClient.h"
-#include "Client/CNotifyCommand.h"
+#include "Client/Commands/CCmdEraseObjMsg.h"
+#include "Client/Commands/CCmdGiveGoldMsg.h"
+#include "Client/Commands/CCmdStackVisitMsg.h"
+#include "Client/Commands/CCmdUpdateObjMsg.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelClientCore.h"
+#include "Client/Session/CKelClientNotifier.h"
+#include "Client/Session/CKelDataCache.h"
+#include "Client/Session/CNotifyClient.h"
+#include "Client/Session/CNotifyCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MessageSamples.h"
 
-#include "Client/CKelChatMsg.h"
-#include "Client/CNetChat.h"
-#include "Client/CommandClassList.h"
+#include "Client/Chat/CKelChatMsg.h"
+#include "Client/Chat/CNetChat.h"
+#include "Client/Commands/CommandClassList.h"
 
 namespace zvtest
 {

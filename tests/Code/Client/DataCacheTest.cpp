@@ -4,9 +4,9 @@
 #include "StorageHelpers.h"
 #include "TestObjects.h"
 
-#include "Client/CCommandQueue.h"
-#include "Client/CKelClientCore.h"
-#include "Client/CKelDataCache.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelClientCore.h"
+#include "Client/Session/CKelDataCache.h"
 
 #include <gtest/gtest.h>
 

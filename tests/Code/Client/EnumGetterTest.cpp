@@ -1,14 +1,14 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
 
-#include "Client/CMenusAnsInfoMsg.h"
-#include "Client/CMenusAnsRaceMsg.h"
-#include "Client/CMenusDiffLevelMsg.h"
-#include "Client/CMenusReqLordMsg.h"
-#include "Client/CMenusReqRaceMsg.h"
-#include "Client/CNobleActionMsg.h"
-#include "Client/CPlayerListMsg.h"
-#include "Data/CGlobalData.h"
+#include "Client/Lobby/CMenusAnsInfoMsg.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusDiffLevelMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Requests/CNobleActionMsg.h"
+#include "Client/Lobby/CPlayerListMsg.h"
+#include "Data/Loading/CGlobalData.h"
 #include "SampleGlobals.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "HeadlessHost.h"
 
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 #include "Network2/CNetMsg.h"
 #include "Platform/Os/WindowMessages.h"
 

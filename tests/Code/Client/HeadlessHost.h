@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/CPhase.h"
-#include "Client/IKelClientHost.h"
+#include "Client/Session/CPhase.h"
+#include "Client/Session/IKelClientHost.h"
 #include "Network2/CNetMsgDispatcher.h"
 
 #include <map>

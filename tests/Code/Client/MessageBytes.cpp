@@ -1,7 +1,7 @@
 #include "MessageBytes.h"
 
-#include "Base/CStreamBits.h"
-#include "Base/LittleEndian.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/NetMsgFraming.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CBattleStateBlock.h"
+#include "Client/Messages/CBattleStateBlock.h"
 #include "Network2/CNetMsg.h"
 
 #include <functional>

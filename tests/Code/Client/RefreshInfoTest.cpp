@@ -4,8 +4,8 @@
 #include "StorageHelpers.h"
 #include "TestObjects.h"
 
-#include "Base/CStreamBits.h"
-#include "Client/RefreshBatches.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Client/Refresh/RefreshBatches.h"
 #include "Network2/NetMsgFraming.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/CRefreshInfo.h"
+#include "Client/Refresh/CRefreshInfo.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 #include <memory>

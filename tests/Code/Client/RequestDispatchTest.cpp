@@ -1,9 +1,9 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
 
-#include "Client/CSiteBuyItemMsg.h"
-#include "Client/CSiteSellItemMsg.h"
-#include "Client/CStackBattleMsg.h"
+#include "Client/Requests/CSiteBuyItemMsg.h"
+#include "Client/Requests/CSiteSellItemMsg.h"
+#include "Client/Requests/CStackBattleMsg.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"

@@ -1,15 +1,15 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
 
-#include "Client/CNobleActionMsg.h"
-#include "Client/CSiteBuyItemMsg.h"
-#include "Client/CSiteBuyUnitMsg.h"
-#include "Client/CSiteSellItemMsg.h"
-#include "Client/CStackBattleActionMsg.h"
-#include "Client/CStackEnrollLeaderMsg.h"
-#include "Client/CStackEnrollUnitMsg.h"
-#include "Client/CStackMoveMsg.h"
-#include "Client/CStackSwapUnitMsg.h"
+#include "Client/Requests/CNobleActionMsg.h"
+#include "Client/Requests/CSiteBuyItemMsg.h"
+#include "Client/Requests/CSiteBuyUnitMsg.h"
+#include "Client/Requests/CSiteSellItemMsg.h"
+#include "Client/Requests/CStackBattleActionMsg.h"
+#include "Client/Requests/CStackEnrollLeaderMsg.h"
+#include "Client/Requests/CStackEnrollUnitMsg.h"
+#include "Client/Requests/CStackMoveMsg.h"
+#include "Client/Requests/CStackSwapUnitMsg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
 
-#include "Client/CJoinGameMsg.h"
-#include "Client/CMenusAnsInfoMsg.h"
-#include "Client/CNextScenarioMsg.h"
-#include "Client/CPlayerListMsg.h"
+#include "Client/Lobby/CJoinGameMsg.h"
+#include "Client/Lobby/CMenusAnsInfoMsg.h"
+#include "Client/Lobby/CNextScenarioMsg.h"
+#include "Client/Lobby/CPlayerListMsg.h"
 
 #include <gtest/gtest.h>
 

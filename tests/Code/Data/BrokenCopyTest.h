@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BrokenCopies.h"
-#include "Data/CGlobalData.h"
+#include "Data/Loading/CGlobalData.h"
 
 #include <gtest/gtest.h>
 

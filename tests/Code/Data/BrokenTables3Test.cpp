@@ -1,5 +1,5 @@
 #include "BrokenCopyTest.h"
-#include "Data/CampaignList.h"
+#include "Data/Campaigns/CampaignList.h"
 
 #include <gtest/gtest.h>
 

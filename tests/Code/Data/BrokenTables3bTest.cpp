@@ -1,5 +1,5 @@
 #include "BrokenCopyTest.h"
-#include "Data/TNobleActionList.h"
+#include "Data/Races/TNobleActionList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "BrokenCopyTest.h"
-#include "Data/IItem.h"
-#include "Data/TBuildingType.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TItemTypeList.h"
+#include "Data/Items/IItem.h"
+#include "Data/World/TBuildingType.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Items/TItemTypeList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GameDataFixture.h"
 
-#include "Base/OpenDbEnvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
 
 #include <gtest/gtest.h>
 

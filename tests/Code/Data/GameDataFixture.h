@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/IDBenvironment.h"
-#include "Base/SmartPtr.h"
-#include "Data/CGlobalData.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Loading/CGlobalData.h"
 #include "TestPaths.h"
 
 #include <cstdint>

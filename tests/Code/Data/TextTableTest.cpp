@@ -1,8 +1,8 @@
-#include "Data/CGlobalData.h"
-#include "Data/CTextRef.h"
-#include "Data/CTextTable.h"
-#include "Data/Language.h"
-#include "Data/ReadTextTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/CTextRef.h"
+#include "Data/Texts/CTextTable.h"
+#include "Data/Texts/Language.h"
+#include "Data/Texts/ReadTextTable.h"
 #include "GameDataFixture.h"
 
 #include <gtest/gtest.h>

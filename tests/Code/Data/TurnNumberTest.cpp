@@ -1,4 +1,4 @@
-#include "Data/CTurnNumber.h"
+#include "Data/World/CTurnNumber.h"
 
 #include <gtest/gtest.h>
 

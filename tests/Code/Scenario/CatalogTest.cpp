@@ -4,14 +4,14 @@
 #include "TestObjects.h"
 #include "TestPaths.h"
 
-#include "Base/CDBTable.h"
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/OwnerPtr.h"
-#include "Scenario/CKelStreamEnvDB.h"
-#include "Scenario/CKelStreamEnvFile.h"
-#include "Scenario/CSaveDescriptionBlock.h"
-#include "Scenario/CScenarioCatalog.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/CScenarioInfo.h"
 
 #include <gtest/gtest.h>

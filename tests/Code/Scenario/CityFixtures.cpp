@@ -1,8 +1,8 @@
 #include "CityFixtures.h"
 
-#include "Scenario/CCapital.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelVillage.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CKelVillage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,16 @@
 #include "TestObjects.h"
 #include "TestPaths.h"
 
-#include "Base/CDBTable.h"
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
-#include "Scenario/CKelStreamEnvDB.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/IKelmoraStream.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/IKelmoraStream.h"
 
 #include <gtest/gtest.h>
 

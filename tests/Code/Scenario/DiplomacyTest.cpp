@@ -1,9 +1,9 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
-#include "Data/CGlobalVariables.h"
-#include "Data/LoadedTables.h"
-#include "Scenario/CKelDiplomacy.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>

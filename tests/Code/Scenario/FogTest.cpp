@@ -2,9 +2,9 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
-#include "Scenario/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayer.h"
 
-#include "Scenario/CKelmoraMapFog.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
 
 #include <gtest/gtest.h>
 

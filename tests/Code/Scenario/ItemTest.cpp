@@ -2,10 +2,10 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
-#include "Scenario/CKelBag.h"
-#include "Scenario/CKelBagList.h"
-#include "Scenario/CKelItem.h"
-#include "Scenario/CKelItemList.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Items/CKelItemList.h"
 #include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraMapBlock.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMapBlock.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/MapCellWord.h"
+#include "Scenario/Map/MapCellWord.h"
 
 #include <stdexcept>
 

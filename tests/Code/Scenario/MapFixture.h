@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IMapElement.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <cstdint>
 #include <memory>

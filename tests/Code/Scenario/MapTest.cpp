@@ -3,10 +3,10 @@
 #include "TestObjects.h"
 
 #include "Base/Random.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraMapBlock.h"
-#include "Scenario/MapCellWord.h"
-#include "Scenario/NeighbourTiles.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMapBlock.h"
+#include "Scenario/Map/MapCellWord.h"
+#include "Scenario/Map/NeighbourTiles.h"
 
 #include <gtest/gtest.h>
 

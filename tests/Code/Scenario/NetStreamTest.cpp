@@ -4,13 +4,13 @@
 #include "TestObjects.h"
 
 #include "Base/CCurrency.h"
-#include "Base/CStreamBits.h"
-#include "Base/LittleEndian.h"
-#include "Scenario/CKelStreamEnvNet.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamCount.h"
-#include "Scenario/StreamCountTypes.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
+#include "Scenario/Storage/StreamCountTypes.h"
 
 #include <gtest/gtest.h>
 

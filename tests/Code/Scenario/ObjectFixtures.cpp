@@ -1,9 +1,9 @@
 #include "ObjectFixtures.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TLordType.h"
-#include "Scenario/CKelPlayer.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TLordType.h"
+#include "Scenario/Players/CKelPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "TestObjects.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 
 #include <memory>
 #include <string>

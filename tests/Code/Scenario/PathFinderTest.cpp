@@ -3,16 +3,16 @@
 #include "StackFixtures.h"
 
 #include "Base/CPathSearch.h"
-#include "Data/IUsStackLeader.h"
-#include "Data/IUsUnit.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelBag.h"
-#include "Scenario/CKelPathFinder.h"
-#include "Scenario/CKelRoad.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelTomb.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/IUsUnit.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Map/CKelPathFinder.h"
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Features/CKelTomb.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 
 #include <gtest/gtest.h>
 

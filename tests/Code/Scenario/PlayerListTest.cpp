@@ -1,9 +1,9 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
-#include "Data/TLordType.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
+#include "Data/Races/TLordType.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "ScenarioFixture.h"
 
 #include "Base/CCurrency.h"
-#include "Data/CTurnNumber.h"
-#include "Data/LoadedTables.h"
-#include "Data/TLordType.h"
-#include "Data/TRaceType.h"
-#include "Scenario/CKelPlayer.h"
+#include "Data/World/CTurnNumber.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Races/TLordType.h"
+#include "Data/Races/TRaceType.h"
+#include "Scenario/Players/CKelPlayer.h"
 
 #include <gtest/gtest.h>
 

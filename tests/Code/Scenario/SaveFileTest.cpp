@@ -4,18 +4,18 @@
 #include "TestPaths.h"
 
 #include "Base/CCurrency.h"
-#include "Base/LittleEndian.h"
-#include "Scenario/AiSaveArea.h"
-#include "Scenario/CKelStreamEnvFile.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Scenario/Storage/AiSaveArea.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CSaveDescriptionBlock.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/CScenarioStreamHolder.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/SaveFileHeader.h"
-#include "Scenario/StreamErrors.h"
-#include "Scenario/StreamFieldHelpers.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/SaveFileHeader.h"
+#include "Scenario/Storage/StreamErrors.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
 
 #include <gtest/gtest.h>
 

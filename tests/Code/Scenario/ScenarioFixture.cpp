@@ -1,7 +1,7 @@
 #include "ScenarioFixture.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/Language.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/Language.h"
 #include "SampleGlobals.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"

@@ -1,9 +1,9 @@
-#include "Data/CPercent.h"
-#include "Data/CTurnNumber.h"
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/StreamCountTypes.h"
-#include "Scenario/StreamFieldHelpers.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/StreamCountTypes.h"
+#include "Scenario/Storage/StreamFieldHelpers.h"
 #include "TestObjects.h"
 
 #include <gtest/gtest.h>

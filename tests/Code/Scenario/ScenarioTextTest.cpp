@@ -1,4 +1,4 @@
-#include "Data/Language.h"
+#include "Data/Texts/Language.h"
 #include "Scenario/CScenarioText.h"
 
 #include <gtest/gtest.h>

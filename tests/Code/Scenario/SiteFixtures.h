@@ -2,7 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 class CKelSiteList;
 

@@ -3,16 +3,16 @@
 #include "SiteFixtures.h"
 #include "UnitFixtures.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/IUsSoldier.h"
-#include "Data/IUsUnit.h"
-#include "Data/TGlobalTable.h"
-#include "Data/UnitCasts.h"
-#include "Scenario/CKelSiteList.h"
-#include "Scenario/CKelSiteMage.h"
-#include "Scenario/CKelSiteMerchant.h"
-#include "Scenario/CKelSiteMercs.h"
-#include "Scenario/CKelSiteTrainer.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Sites/CKelSiteList.h"
+#include "Scenario/Sites/CKelSiteMage.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Sites/CKelSiteTrainer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/Enumerations.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TStrategicSpell.h"
-#include "Scenario/CKelSpellCast.h"
-#include "Scenario/CKelSpellEffects.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/World/TStrategicSpell.h"
+#include "Scenario/Players/CKelSpellCast.h"
+#include "Scenario/Players/CKelSpellEffects.h"
 #include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>

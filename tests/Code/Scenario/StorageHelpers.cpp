@@ -5,13 +5,13 @@
 #include "TestObjects.h"
 #include "TestPaths.h"
 
-#include "Base/CStreamBits.h"
-#include "Content/ScenarioDatabase.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Content/Scenarios/ScenarioDatabase.h"
 #include "Platform/Dbase/CDbfCursor.h"
 #include "Platform/Dbase/DbfFormat.h"
-#include "Scenario/CKelStreamEnvFile.h"
-#include "Scenario/CKelStreamEnvNet.h"
-#include "Scenario/StreamClassRegistry.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
+#include "Scenario/Storage/StreamClassRegistry.h"
 
 #include <gtest/gtest.h>
 

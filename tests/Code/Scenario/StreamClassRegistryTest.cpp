@@ -1,5 +1,5 @@
-#include "Scenario/StreamClassRegistry.h"
-#include "Scenario/CStreamRegisterBase.h"
+#include "Scenario/Storage/StreamClassRegistry.h"
+#include "Scenario/Storage/CStreamRegisterBase.h"
 #include "TestObjects.h"
 
 #include <gtest/gtest.h>

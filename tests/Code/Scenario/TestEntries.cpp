@@ -3,12 +3,12 @@
 #include "TestFiles.h"
 
 #include "Base/IdTypeTable.h"
-#include "Scenario/CScenarioStreamHolder.h"
-#include "Scenario/CStreamKey.h"
-#include "Scenario/CStreamRegister.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamEnv.h"
-#include "Scenario/StreamRecord.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/CStreamKey.h"
+#include "Scenario/Storage/CStreamRegister.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/StreamRecord.h"
 
 #include <filesystem>
 

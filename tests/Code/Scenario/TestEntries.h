@@ -2,10 +2,10 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/IKelScenarioObject.h"
-#include "Scenario/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStream.h"
 
 #include <cstdint>
 #include <memory>

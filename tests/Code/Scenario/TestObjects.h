@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/easy_string.h"
+#include "Base/Strings/easy_string.h"
 #include "Scenario/IKelScenarioObject.h"
 #include "Scenario/IKelScenarioObserver.h"
-#include "Scenario/IKelmoraStream.h"
-#include "Scenario/IKelmoraStreamCount.h"
-#include "Scenario/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamCount.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 
 #include <map>
 #include <memory>

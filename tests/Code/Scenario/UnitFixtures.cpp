@@ -2,16 +2,16 @@
 
 #include "TestObjects.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/CTurnNumber.h"
-#include "Data/IUsLeader.h"
-#include "Data/IUsRacialSoldier.h"
-#include "Data/IUsSoldier.h"
-#include "Data/IUsUnit.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TUnitModifier.h"
-#include "Data/UnitCasts.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/World/CTurnNumber.h"
+#include "Data/Units/IUsLeader.h"
+#include "Data/Units/IUsRacialSoldier.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Modifiers/TUnitModifier.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include "ScenarioFixture.h"
 #include "UnitFixtures.h"
 
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroup.h"
-#include "Scenario/CUnitPosValidator.h"
-#include "Scenario/UnitPlaces.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Units/CUnitPosValidator.h"
+#include "Scenario/Units/UnitPlaces.h"
 
 #include <gtest/gtest.h>
 

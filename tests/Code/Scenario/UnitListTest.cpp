@@ -1,7 +1,7 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
-#include "Scenario/CKelUnitList.h"
+#include "Scenario/Units/CKelUnitList.h"
 #include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>

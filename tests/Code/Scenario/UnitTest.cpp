@@ -2,12 +2,12 @@
 #include "ScenarioFixture.h"
 #include "UnitFixtures.h"
 
-#include "Data/CTurnNumber.h"
-#include "Data/IUsRacialSoldier.h"
-#include "Data/IUsSoldier.h"
-#include "Data/IUsUnit.h"
-#include "Data/UnitCasts.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/World/CTurnNumber.h"
+#include "Data/Units/IUsRacialSoldier.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/CScenarioText.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Server/SaveGameName.h"
+#include "Server/Logic/SaveGameName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Base/CodePage.h"
+#include "Base/Strings/CodePage.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -1,4 +1,4 @@
-#include "Base/CrashReport.h"
+#include "Base/Errors/CrashReport.h"
 
 #include "TestFiles.h"
 #include "TestPaths.h"

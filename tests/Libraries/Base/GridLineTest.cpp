@@ -1,5 +1,5 @@
 #include "Base/CGridLine.h"
-#include "Base/CStlLineArray.h"
+#include "Base/Containers/CStlLineArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Base/CKyThread.h"
-#include "Base/CUIManager.h"
+#include "Base/Shell/CKyThread.h"
+#include "Base/Shell/CUIManager.h"
 
 #include <gtest/gtest.h>
 

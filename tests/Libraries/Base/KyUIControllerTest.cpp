@@ -1,4 +1,4 @@
-#include "Base/CKyUIController.h"
+#include "Base/Shell/CKyUIController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Base/CLogFile.h"
-#include "Base/FileHelpers.h"
+#include "Base/Files/FileHelpers.h"
 
 #include "TestFiles.h"
 #include "TestPaths.h"

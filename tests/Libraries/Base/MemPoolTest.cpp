@@ -1,6 +1,6 @@
 #include "Base/CLogFile.h"
-#include "Base/CMemPool.h"
-#include "Base/MemoryLog.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Containers/MemoryLog.h"
 
 #include "TestFiles.h"
 #include "TestPaths.h"

@@ -1,5 +1,5 @@
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Base/CResourceFile.h"
+#include "Base/Files/CResourceFile.h"
 
 #include "ContainerBytes.h"
 #include "TestFiles.h"

@@ -1,5 +1,5 @@
-#include "Base/BinaryText.h"
-#include "Base/CStringTree.h"
+#include "Base/Strings/BinaryText.h"
+#include "Base/Strings/CStringTree.h"
 #include "Base/FunctionTimer.h"
 
 #include <gtest/gtest.h>

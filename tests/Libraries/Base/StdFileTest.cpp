@@ -1,7 +1,7 @@
-#include "Base/CStdFile.h"
-#include "Base/CStdFileBuffer.h"
-#include "Base/CStdFileHandle.h"
-#include "Base/CVersionInfo.h"
+#include "Base/Files/CStdFile.h"
+#include "Base/Files/CStdFileBuffer.h"
+#include "Base/Files/CStdFileHandle.h"
+#include "Base/Files/CVersionInfo.h"
 #include "Platform/Os/FileHandles.h"
 #include "Platform/Os/ProgramPath.h"
 

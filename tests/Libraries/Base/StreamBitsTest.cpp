@@ -1,4 +1,4 @@
-#include "Base/CStreamBits.h"
+#include "Base/Streams/CStreamBits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Base/IKyAllocator.h"
-#include "Base/easy_string.h"
-#include "Base/ky_string.h"
-#include "Base/os_length_error.h"
-#include "Base/os_out_of_range.h"
-#include "Base/quick_string.h"
+#include "Base/Containers/IKyAllocator.h"
+#include "Base/Strings/easy_string.h"
+#include "Base/Strings/ky_string.h"
+#include "Base/Errors/os_length_error.h"
+#include "Base/Errors/os_out_of_range.h"
+#include "Base/Strings/quick_string.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Base/TextHelpers.h"
-#include "Base/CByteBuffer.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Base/Streams/CByteBuffer.h"
 #include "Base/FastSqrt.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Drives the real message loop on SDL's dummy video driver.
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 #include "Platform/Input/VirtualKeys.h"
 #include "Platform/Os/Clock.h"
 

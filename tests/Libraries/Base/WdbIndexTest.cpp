@@ -1,5 +1,5 @@
-#include "Base/CWdbIndex.h"
-#include "Base/WdbNames.h"
+#include "Base/Files/CWdbIndex.h"
+#include "Base/Files/WdbNames.h"
 
 #include "ContainerBytes.h"
 #include "TestFiles.h"

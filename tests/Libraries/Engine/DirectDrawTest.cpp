@@ -1,9 +1,9 @@
-#include "Base/CUIManager.h"
-#include "Engine/CDirectDraw.h"
-#include "Engine/CPrimaryDisplayDDraw.h"
-#include "Engine/CPrimaryDisplayLock.h"
-#include "Engine/SurfaceBlits.h"
-#include "Engine/SystemPalette.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/CDirectDraw.h"
+#include "Engine/Display/CPrimaryDisplayDDraw.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Display/SystemPalette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EngineImages.h"
 
-#include "Engine/CIsoEngine.h"
+#include "Engine/Map/CIsoEngine.h"
 
 namespace enginetest
 {

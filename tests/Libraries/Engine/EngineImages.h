@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/C2DImage.h"
+#include "Engine/Map/C2DImage.h"
 
 #include <functional>
 #include <string>

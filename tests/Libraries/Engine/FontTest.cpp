@@ -1,7 +1,7 @@
-#include "Content/FontFileWriter.h"
-#include "Engine/CFont.h"
-#include "Engine/CFontHandle.h"
-#include "Engine/CFontList.h"
+#include "Content/Media/FontFileWriter.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Text/CFontHandle.h"
+#include "Engine/Text/CFontList.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 

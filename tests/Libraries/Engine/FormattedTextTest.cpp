@@ -1,7 +1,7 @@
-#include "Content/FontFileWriter.h"
-#include "Engine/CFont.h"
-#include "Engine/CFormattedText.h"
-#include "Engine/CPrimaryDisplayDIB.h"
+#include "Content/Media/FontFileWriter.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Text/CFormattedText.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Base/CUIManager.h"
-#include "Engine/C2DEngine.h"
-#include "Engine/C2DEngineMap.h"
-#include "Engine/CIsoEngine.h"
-#include "Engine/IIsoCBScroll.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Map/C2DEngineMap.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "Engine/Map/IIsoCBScroll.h"
 #include "EngineImages.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Base/CStdFile.h"
-#include "Engine/CPaletteCycling.h"
-#include "Engine/CPaletteTracks.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Engine/PaletteCyclingFile.h"
+#include "Base/Files/CStdFile.h"
+#include "Engine/Palette/CPaletteCycling.h"
+#include "Engine/Palette/CPaletteTracks.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Palette/PaletteCyclingFile.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 

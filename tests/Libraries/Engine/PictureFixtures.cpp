@@ -1,10 +1,10 @@
 #include "PictureFixtures.h"
 
-#include "Content/ImageDbBuilder.h"
-#include "Content/KydbList.h"
-#include "Content/PaletteFile.h"
-#include "Content/PngFiles.h"
-#include "Engine/ImageHeader.h"
+#include "Content/Art/ImageDbBuilder.h"
+#include "Content/Containers/KydbList.h"
+#include "Content/Art/PaletteFile.h"
+#include "Content/Art/PngFiles.h"
+#include "Engine/Images/ImageHeader.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 

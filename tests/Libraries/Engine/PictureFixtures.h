@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Content/ResourceContainerWriter.h"
-#include "Content/SpanEncoder.h"
+#include "Content/Containers/ResourceContainerWriter.h"
+#include "Content/Art/SpanEncoder.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "Engine/CPrimaryDisplayDIB.h"
-#include "Engine/CPrimaryDisplayLock.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Engine/SpanData.h"
-#include "Base/LittleEndian.h"
-#include "Content/SpanEncoder.h"
-#include "Engine/ImageHeader.h"
-#include "Engine/RleImage.h"
-#include "Engine/SpanBlitters.h"
+#include "Engine/Images/SpanData.h"
+#include "Base/Streams/LittleEndian.h"
+#include "Content/Art/SpanEncoder.h"
+#include "Engine/Images/ImageHeader.h"
+#include "Engine/Images/RleImage.h"
+#include "Engine/Images/SpanBlitters.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Base/CUIManager.h"
-#include "Engine/C2DEngine.h"
-#include "Engine/C2DEngineMap.h"
-#include "Engine/C2DEngineMapImpl.h"
-#include "Engine/I2DEngineRedraw.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Map/C2DEngineMap.h"
+#include "Engine/Map/C2DEngineMapImpl.h"
+#include "Engine/Map/I2DEngineRedraw.h"
 #include "EngineImages.h"
 
 #include <gtest/gtest.h>

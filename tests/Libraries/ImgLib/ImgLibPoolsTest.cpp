@@ -1,5 +1,5 @@
 #include "ImgLib/ImgLibPools.h"
-#include "Base/CMemPool.h"
+#include "Base/Containers/CMemPool.h"
 
 #include <gtest/gtest.h>
 

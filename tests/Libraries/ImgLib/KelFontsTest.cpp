@@ -1,5 +1,5 @@
-#include "Content/FontFileWriter.h"
-#include "Engine/CFontList.h"
+#include "Content/Media/FontFileWriter.h"
+#include "Engine/Text/CFontList.h"
 #include "ImgLib/CKelFonts.h"
 #include "TestPaths.h"
 

@@ -1,9 +1,9 @@
 // A form driven through the real message loop: typed text arrives from SDL
 // text input as Windows-1252, keys and clicks as the player gives them.
-#include "Interface/CCaretManagement.h"
-#include "Interface/CEditBoxInterf.h"
+#include "Interface/Controls/CCaretManagement.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/CListBoxInterfImpl.h"
+#include "Interface/Lists/CListBoxInterfImpl.h"
 #include "InterfaceFixture.h"
 #include "LoopScript.h"
 #include "SampleScreens.h"

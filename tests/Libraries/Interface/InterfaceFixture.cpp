@@ -1,14 +1,14 @@
 #include "InterfaceFixture.h"
 
-#include "Base/CUIManager.h"
-#include "Content/FontFileWriter.h"
-#include "Engine/CDisplayLock.h"
-#include "Engine/CFormattedText.h"
-#include "Engine/CPrimaryDisplayDIB.h"
-#include "Engine/SurfaceBlits.h"
-#include "Interface/CCursor.h"
+#include "Base/Shell/CUIManager.h"
+#include "Content/Media/FontFileWriter.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Text/CFormattedText.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Interface/Overlays/CCursor.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/CToolTip.h"
+#include "Interface/Overlays/CToolTip.h"
 
 #include <memory>
 

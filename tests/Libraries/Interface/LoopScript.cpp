@@ -1,6 +1,6 @@
 #include "LoopScript.h"
 
-#include "Base/CTimerHandler.h"
+#include "Base/Shell/CTimerHandler.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/WinTypes.h"
 

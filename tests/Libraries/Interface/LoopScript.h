@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 
 #include <cstdint>
 #include <functional>

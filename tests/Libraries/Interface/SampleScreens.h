@@ -3,7 +3,7 @@
 // and that the screenshot test shows on a virtual X screen, built in code
 // from plain colour fills and one font.
 
-#include "Engine/CFontHandle.h"
+#include "Engine/Text/CFontHandle.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "Engine/CImageFill.h"
-#include "Interface/CButtonInterf.h"
+#include "Engine/Images/CImageFill.h"
+#include "Interface/Controls/CButtonInterf.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/CPictureInterf.h"
-#include "Interface/CSBarHandler.h"
-#include "Interface/CScrollBarInterf.h"
-#include "Interface/CToggleButton.h"
-#include "Interface/CToggleHandler.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Handlers/CSBarHandler.h"
+#include "Interface/Controls/CScrollBarInterf.h"
+#include "Interface/Controls/CToggleButton.h"
+#include "Interface/Handlers/CToggleHandler.h"
 #include "InterfaceFixture.h"
 
 #include <gtest/gtest.h>

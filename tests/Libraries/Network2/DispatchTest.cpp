@@ -1,6 +1,6 @@
 #include "TestMessages.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"

@@ -1,6 +1,6 @@
 #include "TestMessages.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CreateSingleService.h"
 #include "Network2/IKyNetPlayerClient.h"

@@ -1,6 +1,6 @@
 #include "TestMessages.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/CNetMsg_exception.h"
 
 #include <gtest/gtest.h>

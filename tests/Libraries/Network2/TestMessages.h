@@ -2,8 +2,8 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/CStreamBits.h"
-#include "Base/easy_string.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Base/Strings/easy_string.h"
 #include "Network2/BattleResultRecord.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/NetMsgFields.h"

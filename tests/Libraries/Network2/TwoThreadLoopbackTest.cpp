@@ -1,7 +1,7 @@
 #include "TestMessages.h"
 
-#include "Base/CKyThread.h"
-#include "Base/CKyUIController.h"
+#include "Base/Shell/CKyThread.h"
+#include "Base/Shell/CKyUIController.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsgDispatcher.h"

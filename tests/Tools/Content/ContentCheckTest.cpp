@@ -1,6 +1,6 @@
-#include "Content/ContentCheck.h"
-#include "Content/BalanceModel.h"
-#include "Content/ContentTable.h"
+#include "Content/Check/ContentCheck.h"
+#include "Content/Check/BalanceModel.h"
+#include "Content/Tables/ContentTable.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 

@@ -1,4 +1,4 @@
-#include "Content/DbfTools.h"
+#include "Content/Tables/DbfTools.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 

@@ -1,5 +1,5 @@
-#include "Content/FontMaker.h"
-#include "Engine/CFont.h"
+#include "Content/Media/FontMaker.h"
+#include "Engine/Text/CFont.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>

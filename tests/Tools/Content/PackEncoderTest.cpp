@@ -1,7 +1,7 @@
-#include "Content/PackEncoder.h"
-#include "Base/CStreamBits.h"
-#include "Base/Decompressor.h"
-#include "Base/LittleEndian.h"
+#include "Content/Containers/PackEncoder.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Base/Files/Decompressor.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Content/ScenarioDatabase.h"
-#include "Content/DbfTools.h"
+#include "Content/Scenarios/ScenarioDatabase.h"
+#include "Content/Tables/DbfTools.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 

@@ -1,9 +1,9 @@
 // Our Smacker encoder against our decoder and against ffmpeg, an independent
 // reader; damaged files against the decoder.
-#include "Content/PaletteFile.h"
-#include "Content/PngFiles.h"
-#include "Content/SmackEncoder.h"
-#include "Content/SoundSynth.h"
+#include "Content/Art/PaletteFile.h"
+#include "Content/Art/PngFiles.h"
+#include "Content/Media/SmackEncoder.h"
+#include "Content/Media/SoundSynth.h"
 #include "Platform/Video/CSmackDecoder.h"
 #include "Platform/Video/SmackFormat.h"
 #include "SmackClips.h"

@@ -1,5 +1,5 @@
 // Our sound maker: lengths, repeats and refused descriptions.
-#include "Content/SoundSynth.h"
+#include "Content/Media/SoundSynth.h"
 #include "Platform/Sound/WavFormat.h"
 #include "TestFiles.h"
 #include "TestPaths.h"

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Bags/BagPlacement.h"
 
-#include "Scenario/CKelBag.h"
-#include "Scenario/CKelBagList.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include <memory>

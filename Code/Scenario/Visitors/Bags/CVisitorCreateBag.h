@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Bags/CVisitorEraseBag.h"
 
-#include "Scenario/CKelBag.h"
-#include "Scenario/CKelBagList.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CVisitorEraseBag::CVisitorEraseBag(const CKelmoraID& bagId, IKelmoraObjectMap* objectMap)

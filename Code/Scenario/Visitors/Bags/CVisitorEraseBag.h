@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Takes a bag off the map, destroying the items in it. The bag goes in the
 // bag list's operation, the later of the two containers it changes.

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 
-#include "Scenario/CKelDiplomacy.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelDiplomacy.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorDiploAlliance::CVisitorDiploAlliance(const CKelmoraID& firstPlayerId,
                                              const CKelmoraID& secondPlayerId, bool allied,

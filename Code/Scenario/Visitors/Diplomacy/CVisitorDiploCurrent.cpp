@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
 
-#include "Scenario/CKelDiplomacy.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelDiplomacy.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorDiploCurrent::CVisitorDiploCurrent(const CKelmoraID& firstPlayerId, const CKelmoraID& secondPlayerId,
                                            int relation, IKelmoraObjectMap* objectMap)

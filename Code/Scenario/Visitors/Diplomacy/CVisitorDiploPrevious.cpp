@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploPrevious.h"
 
-#include "Scenario/CKelDiplomacy.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelDiplomacy.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorDiploPrevious::CVisitorDiploPrevious(const CKelmoraID& firstPlayerId,
                                              const CKelmoraID& secondPlayerId, int relation,

@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploRelation.h"
 
-#include "Scenario/CKelDiplomacy.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
+#include "Scenario/Players/CKelDiplomacy.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
 
 CVisitorDiploRelation::CVisitorDiploRelation(const CKelmoraID& firstPlayerId,
                                              const CKelmoraID& secondPlayerId, IKelmoraObjectMap* objectMap)

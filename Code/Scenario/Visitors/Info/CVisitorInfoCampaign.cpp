@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Info/CVisitorInfoCampaign.h"
 
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorInfoCampaign::CVisitorInfoCampaign(const CKelmoraID& campaignId, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_campaignId(campaignId)

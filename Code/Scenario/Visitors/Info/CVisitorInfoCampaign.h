@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Sets the campaign the scenario belongs to; an invalid identifier is
 // refused, since the scenario could no longer be saved.

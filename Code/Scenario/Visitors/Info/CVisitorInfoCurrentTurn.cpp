@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Info/CVisitorInfoCurrentTurn.h"
 
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorInfoCurrentTurn::CVisitorInfoCurrentTurn(const CTurnNumber& turn, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_turn(turn)

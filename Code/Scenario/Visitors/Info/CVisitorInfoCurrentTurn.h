@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/CTurnNumber.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Sets the scenario's current turn, 0..999.
 class CVisitorInfoCurrentTurn : public CScenarioVisitor

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Info/CVisitorInfoDifficulty.h"
 
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorInfoDifficulty::CVisitorInfoDifficulty(const LDifficultyLevel& difficulty,
                                                IKelmoraObjectMap* objectMap)

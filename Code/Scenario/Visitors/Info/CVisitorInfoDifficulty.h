@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/Enumerations.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Sets the game's difficulty; the value must be bound to its table.
 class CVisitorInfoDifficulty : public CScenarioVisitor

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Info/CVisitorInfoRaceOrder.h"
 
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorInfoRaceOrder::CVisitorInfoRaceOrder(const CScenarioInfo::RaceOrder& raceOrder,
                                              IKelmoraObjectMap* objectMap)

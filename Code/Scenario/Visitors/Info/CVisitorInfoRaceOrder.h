@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Sets the order in which the races take their turns: the scenario's own
 // races in another order, each once.

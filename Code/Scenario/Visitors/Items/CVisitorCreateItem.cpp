@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 
-#include "Scenario/CKelInventory.h"
-#include "Scenario/CKelItem.h"
-#include "Scenario/CKelItemList.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Makes a new item of an item type in the inventory of a bag, a stack or a
 // fortification; the item is listed and enters the object map.

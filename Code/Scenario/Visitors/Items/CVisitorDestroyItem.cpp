@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 
-#include "Scenario/CKelInventory.h"
-#include "Scenario/CKelItem.h"
-#include "Scenario/CKelItemList.h"
+#include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Items/CKelItemList.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CVisitorDestroyItem::CVisitorDestroyItem(const CKelmoraID& ownerId, const CKelmoraID& itemId,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Destroys an item that a bag, a stack or a fortification holds: it leaves
 // the owner's inventory, the item list and the object map.

@@ -1,11 +1,11 @@
 #include "Scenario/Visitors/Items/CVisitorEquipItem.h"
 
-#include "Scenario/CKelInventoryStack.h"
-#include "Scenario/CKelItem.h"
-#include "Scenario/CKelItemList.h"
-#include "Scenario/CKelStack.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorEquipItem::CVisitorEquipItem(const CKelmoraID& stackId, const CKelmoraID& itemId, int slot,
                                      IKelmoraObjectMap* objectMap)

@@ -1,11 +1,11 @@
 #include "Scenario/Visitors/Items/CVisitorOverlayItem.h"
 
-#include "Scenario/CKelBagList.h"
-#include "Scenario/CKelItem.h"
-#include "Scenario/CKelItemList.h"
-#include "Scenario/CKelStack.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 class CKelItem;
 

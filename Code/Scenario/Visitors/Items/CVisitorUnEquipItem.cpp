@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
 
-#include "Scenario/CKelItem.h"
-#include "Scenario/CKelItemList.h"
-#include "Scenario/CKelStack.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorUnEquipItem::CVisitorUnEquipItem(const CKelmoraID& stackId, int slot, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_stackId(stackId), m_slot(slot)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Empties an equipment slot of a stack, taking the item's effect off; the
 // item stays in the stack's inventory.

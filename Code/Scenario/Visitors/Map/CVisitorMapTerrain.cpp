@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Map/CVisitorMapTerrain.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/IMapElement.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include <algorithm>
 

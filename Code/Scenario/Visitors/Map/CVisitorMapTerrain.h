@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Data/Enumerations.h"
-#include "Scenario/CScenarioVisitor.h"
-#include "Scenario/MapGeometry.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Players/CPlayerVisitor.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
 
 CPlayerVisitor::CPlayerVisitor(const CKelmoraID& playerId, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_playerId(playerId)

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangePlayerBank::CVisitorChangePlayerBank(const CKelmoraID& playerId, const CCurrency& bank,
                                                    IKelmoraObjectMap* objectMap)

@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerAddCapitalBuilding.h"
 
-#include "Scenario/BuildingChoices.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CPlayerBuildings.h"
+#include "Scenario/Players/BuildingChoices.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerAddCapitalBuilding::CVisitorPlayerAddCapitalBuilding(const CKelmoraID& playerId,
                                                                    const CKelmoraID& buildingId,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CTurnNumber.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/Visitors/Players/CPlayerVisitor.h"
 
 // Adds a building type to the buildings of a player's capital and sets the

@@ -1,11 +1,11 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CPlayerKnownSpells.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerAddKnownSpell::CVisitorPlayerAddKnownSpell(const CKelmoraID& playerId,
                                                          const CKelmoraID& spellId,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CTurnNumber.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/Visitors/Players/CPlayerVisitor.h"
 
 // Adds a spell of the game data to a player's known spells and sets the

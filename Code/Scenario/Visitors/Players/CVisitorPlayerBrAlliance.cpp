@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerBrAlliance.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerBrAlliance::CVisitorPlayerBrAlliance(const CKelmoraID& playerId, int count,
                                                    IKelmoraObjectMap* objectMap)

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeBuildingConstruction.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerChangeBuildingConstruction::CVisitorPlayerChangeBuildingConstruction(
     const CKelmoraID& playerId, const CTurnNumber& constructionTurn, IKelmoraObjectMap* objectMap)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CTurnNumber.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/Visitors/Players/CPlayerVisitor.h"
 
 // Sets the turn of a player's last construction in its capital.

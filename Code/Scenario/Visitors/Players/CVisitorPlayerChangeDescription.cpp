@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeDescription.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerChangeDescription::CVisitorPlayerChangeDescription(const CKelmoraID& playerId,
                                                                  const char* description,

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeFace.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerChangeFace::CVisitorPlayerChangeFace(const CKelmoraID& playerId, int face,
                                                    IKelmoraObjectMap* objectMap)

@@ -1,12 +1,12 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeLord.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TLordType.h"
-#include "Data/TRaceType.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TLordType.h"
+#include "Data/Races/TRaceType.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerChangeLord::CVisitorPlayerChangeLord(const CKelmoraID& playerId,
                                                    const LLordCategory& lordCategory,

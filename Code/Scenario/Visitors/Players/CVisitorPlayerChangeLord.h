@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/Visitors/Players/CPlayerVisitor.h"
 
 class TLordType;

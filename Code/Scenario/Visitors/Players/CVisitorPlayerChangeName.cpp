@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeName.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerChangeName::CVisitorPlayerChangeName(const CKelmoraID& playerId, const char* name,
                                                    IKelmoraObjectMap* objectMap)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelSiteList.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Sites/CKelSiteList.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
 // The shape of the visitors that change the offer of one kind of site: both

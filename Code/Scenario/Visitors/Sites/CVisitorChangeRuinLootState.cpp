@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Sites/CVisitorChangeRuinLootState.h"
 
-#include "Scenario/CKelRuin.h"
+#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CVisitorChangeRuinLootState::CVisitorChangeRuinLootState(const CKelmoraID& ruinId, const CKelmoraID* looterId,

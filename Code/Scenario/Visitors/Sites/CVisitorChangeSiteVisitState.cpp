@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Sites/CVisitorChangeSiteVisitState.h"
 
-#include "Scenario/CKelSite.h"
+#include "Scenario/Sites/CKelSite.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangeSiteVisitState::CVisitorChangeSiteVisitState(const CKelmoraID& siteId,
                                                            const CKelmoraID* visiterId,

@@ -1,6 +1,6 @@
 #include "Scenario/Visitors/Sites/CVisitorMageDelSpell.h"
 
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorMageDelSpell::CVisitorMageDelSpell(const CKelmoraID& siteId, const CKelmoraID& spellId,
                                            IKelmoraObjectMap* objectMap)

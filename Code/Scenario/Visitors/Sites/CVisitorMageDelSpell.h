@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSiteMage.h"
+#include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Visitors/Sites/CSiteVisitor.h"
 
 // Takes a spell out of a listed mage tower's offer.

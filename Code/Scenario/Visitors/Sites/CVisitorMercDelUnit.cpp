@@ -1,6 +1,6 @@
 #include "Scenario/Visitors/Sites/CVisitorMercDelUnit.h"
 
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorMercDelUnit::CVisitorMercDelUnit(const CKelmoraID& siteId, const CKelmoraID& unitId,
                                          IKelmoraObjectMap* objectMap)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSiteMercs.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Visitors/Sites/CSiteVisitor.h"
 
 // Takes a unit type out of a listed mercenary camp's offer; the rest of the

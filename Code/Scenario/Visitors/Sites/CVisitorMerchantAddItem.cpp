@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Sites/CVisitorMerchantAddItem.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/IItem.h"
-#include "Data/LoadedTables.h"
-#include "Data/TItemTypeList.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Items/IItem.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorMerchantAddItem::CVisitorMerchantAddItem(const CKelmoraID& siteId, const CKelmoraID& itemTypeId,
                                                  int count, IKelmoraObjectMap* objectMap)

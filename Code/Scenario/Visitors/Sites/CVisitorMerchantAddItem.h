@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Visitors/Sites/CSiteVisitor.h"
 
 // Adds a count of an item type to a listed merchant's stock: an item in

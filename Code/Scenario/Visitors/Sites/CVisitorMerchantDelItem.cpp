@@ -1,6 +1,6 @@
 #include "Scenario/Visitors/Sites/CVisitorMerchantDelItem.h"
 
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorMerchantDelItem::CVisitorMerchantDelItem(const CKelmoraID& siteId, const CKelmoraID& itemTypeId,
                                                  IKelmoraObjectMap* objectMap)

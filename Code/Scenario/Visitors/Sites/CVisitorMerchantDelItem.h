@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Visitors/Sites/CSiteVisitor.h"
 
 // Takes one of an item type out of a listed merchant's stock; its entry goes

@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Sites/CVisitorRuinAddVisiter.h"
 
-#include "Scenario/CKelRuin.h"
+#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorRuinAddVisiter::CVisitorRuinAddVisiter(const CKelmoraID& ruinId, const CKelmoraID& playerId,
                                                IKelmoraObjectMap* objectMap)

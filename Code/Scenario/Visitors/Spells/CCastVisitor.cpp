@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Spells/CCastVisitor.h"
 
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelSpellCast.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Players/CKelSpellCast.h"
 
 CCastVisitor::CCastVisitor(const CKelmoraID& playerId, const CTurnNumber& turn, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_playerId(playerId), m_turn(turn)

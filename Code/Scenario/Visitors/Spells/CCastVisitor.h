@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CTurnNumber.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // The shape of the visitors that change a player's casts: the player must be
 // in the object map and listed; a member tests the rest of what its change

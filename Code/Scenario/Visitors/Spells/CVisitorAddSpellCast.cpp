@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Spells/CVisitorAddSpellCast.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Scenario/CKelSpellCast.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Scenario/Players/CKelSpellCast.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorAddSpellCast::CVisitorAddSpellCast(const CKelmoraID& playerId, const CKelmoraID& spellId,
                                            const CTurnNumber& stopTurn, IKelmoraObjectMap* objectMap)

@@ -1,11 +1,11 @@
 #include "Scenario/Visitors/Spells/CVisitorAddSpellEffect.h"
 
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelSpellEffects.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitList.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Players/CKelSpellEffects.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitList.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorAddSpellEffect::CVisitorAddSpellEffect(const CKelmoraID& unitId, const CKelmoraID& originId,
                                                const CKelmoraID& casterId, const CTurnNumber& stopTurn,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CTurnNumber.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Records an effect on a listed unit from a lowering or boosting spell or a
 // boost potion, cast by a listed player, until a turn; one per unit and

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Spells/CVisitorAddWandCast.h"
 
-#include "Scenario/CKelItem.h"
-#include "Scenario/CKelSpellCast.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Players/CKelSpellCast.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorAddWandCast::CVisitorAddWandCast(const CKelmoraID& playerId, const CKelmoraID& itemId,
                                          const CTurnNumber& stopTurn, IKelmoraObjectMap* objectMap)

@@ -1,14 +1,14 @@
 #include "Scenario/Visitors/Spells/CVisitorCreateRod.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelRod.h"
-#include "Scenario/CKelRodList.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Features/CKelRod.h"
+#include "Scenario/Features/CKelRodList.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include <memory>
 

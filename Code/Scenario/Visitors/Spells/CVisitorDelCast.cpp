@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Spells/CVisitorDelCast.h"
 
-#include "Scenario/CKelSpellCast.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelSpellCast.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorDelCast::CVisitorDelCast(const CKelmoraID& playerId, const CTurnNumber& turn,
                                  IKelmoraObjectMap* objectMap)

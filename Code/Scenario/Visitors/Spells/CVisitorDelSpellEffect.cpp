@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Spells/CVisitorDelSpellEffect.h"
 
-#include "Scenario/CKelSpellEffects.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelSpellEffects.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorDelSpellEffect::CVisitorDelSpellEffect(const CKelmoraID& unitId, const CKelmoraID& originId,
                                                IKelmoraObjectMap* objectMap)

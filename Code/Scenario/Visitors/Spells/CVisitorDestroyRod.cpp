@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Spells/CVisitorDestroyRod.h"
 
-#include "Scenario/CKelRod.h"
-#include "Scenario/CKelRodList.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Features/CKelRod.h"
+#include "Scenario/Features/CKelRodList.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CVisitorDestroyRod::CVisitorDestroyRod(const CKelmoraID& rodId, IKelmoraObjectMap* objectMap)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Breaks a listed rod that stands in the plan: it leaves the rod list, the
 // plan and the object map, at once in the rod list's operation, the later of

@@ -1,6 +1,6 @@
 #include "Scenario/Visitors/Stacks/CStackVisitor.h"
 
-#include "Scenario/CKelStack.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CStackVisitor::CStackVisitor(const CKelmoraID& stackId, IKelmoraObjectMap* objectMap)

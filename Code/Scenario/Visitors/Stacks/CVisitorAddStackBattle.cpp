@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorAddStackBattle.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorAddStackBattle::CVisitorAddStackBattle(const CKelmoraID& stackId, bool won,
                                                IKelmoraObjectMap* objectMap)

@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CVisitorChangeStackOwner::CVisitorChangeStackOwner(const CKelmoraID& stackId, const CKelmoraID* ownerId,

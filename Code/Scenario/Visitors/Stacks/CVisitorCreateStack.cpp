@@ -1,6 +1,6 @@
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/Stacks/StackCells.h"
 #include "Scenario/Visitors/Stacks/StackCreation.h"
 

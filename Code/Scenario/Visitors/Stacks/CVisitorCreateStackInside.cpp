@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Stacks/CVisitorCreateStackInside.h"
 
-#include "Scenario/CFortification.h"
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/Stacks/StackCreation.h"
 
 CVisitorCreateStackInside::CVisitorCreateStackInside(const CKelmoraID& leaderTypeId,

@@ -1,11 +1,11 @@
 #include "Scenario/Visitors/Stacks/CVisitorEnterFortification.h"
 
-#include "Scenario/CFortification.h"
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
 
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/Stacks/StackRemoval.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Takes a stack out of the game without a trace: out of the plan and its
 // city, its units and items destroyed, out of the list and the map. The

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorInvisibleStack.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorInvisibleStack::CVisitorInvisibleStack(const CKelmoraID& stackId, bool invisible,
                                                IKelmoraObjectMap* objectMap)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/OwnerPtr.h"
-#include "Data/CTurnNumber.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <string>
 

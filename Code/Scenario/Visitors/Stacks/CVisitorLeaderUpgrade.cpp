@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Stacks/CVisitorLeaderUpgrade.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
-#include "Scenario/UnitUpgrades.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
+#include "Scenario/Units/UnitUpgrades.h"
 
 #include <algorithm>
 #include <vector>

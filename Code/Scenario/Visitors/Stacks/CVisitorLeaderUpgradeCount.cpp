@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorLeaderUpgradeCount.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorLeaderUpgradeCount::CVisitorLeaderUpgradeCount(const CKelmoraID& stackId, int count,
                                                        IKelmoraObjectMap* objectMap)

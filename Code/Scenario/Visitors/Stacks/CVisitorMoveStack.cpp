@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/Stacks/StackCells.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 

@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Stacks/StackCells.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelPathFinder.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Map/CKelPathFinder.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroup.h"
-#include "Scenario/CKelUnitList.h"
-#include "Scenario/CUnitPosValidator.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
-#include "Scenario/UnitGroupOwners.h"
-#include "Scenario/UnitPlaces.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Units/CKelUnitList.h"
+#include "Scenario/Units/CUnitPosValidator.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
+#include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Units/UnitPlaces.h"
 #include "Scenario/Visitors/Stacks/StackCreation.h"
 
 CVisitorAddUnitToGroup::CVisitorAddUnitToGroup(const CKelmoraID& unitTypeId, const CKelmoraID& groupOwnerId,

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
 
-#include "Scenario/CKelUnit.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CVisitorChangeUnitName::CVisitorChangeUnitName(const CKelmoraID& unitId, const char* name,

@@ -1,12 +1,12 @@
 #include "Scenario/Visitors/Units/CVisitorOverlayUnit.h"
 
-#include "Data/UnitCasts.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
-#include "Scenario/UnitGroupOwners.h"
-#include "Scenario/UnitPlaces.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
+#include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Units/UnitPlaces.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Units/CVisitorReOrderGroup.h"
 
-#include "Scenario/CKelUnitGroup.h"
-#include "Scenario/CKelUnitList.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
-#include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Units/CKelUnitList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
+#include "Scenario/Units/UnitGroupOwners.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 
-#include "Scenario/CKelSpellEffects.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroup.h"
-#include "Scenario/CKelUnitList.h"
+#include "Scenario/Players/CKelSpellEffects.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Units/CKelUnitList.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
-#include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
+#include "Scenario/Units/UnitGroupOwners.h"
 
 CVisitorRmvUnitFromGroup::CVisitorRmvUnitFromGroup(const CKelmoraID& unitId, const CKelmoraID& groupOwnerId,
                                                    IKelmoraObjectMap* objectMap)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Takes a unit out of the group of a stack, a fortification or a ruin and
 // destroys it: it leaves the unit list and the object map, and the effects

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Raises a unit of a group to the next level of its type: the new type goes
 // under its modifiers with full hit points and no experience. A stack's

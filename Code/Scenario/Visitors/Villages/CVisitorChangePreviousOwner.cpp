@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Villages/CVisitorChangePreviousOwner.h"
 
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelVillage.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangePreviousOwner::CVisitorChangePreviousOwner(const CKelmoraID& villageId,
                                                          const CKelmoraID& playerId, bool add,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Adds the race of a listed player to the previous owners of a listed
 // village, or removes it. Adding a race that is there, or removing one that

@@ -1,14 +1,14 @@
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelVillage.h"
-#include "Scenario/CKelmoraMap.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include <algorithm>

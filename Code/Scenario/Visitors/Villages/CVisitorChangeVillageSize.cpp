@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageSize.h"
 
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelVillage.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangeVillageSize::CVisitorChangeVillageSize(const CKelmoraID& villageId, int size,
                                                      const CTurnNumber& growthTurn,

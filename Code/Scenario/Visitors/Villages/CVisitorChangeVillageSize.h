@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/CTurnNumber.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Sets a listed village's size, 1..5, and the turn of its growth.
 class CVisitorChangeVillageSize : public CScenarioVisitor

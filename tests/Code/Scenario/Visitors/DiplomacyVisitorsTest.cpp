@@ -1,8 +1,8 @@
 #include "../ScenarioFixture.h"
 #include "../VisitorFixture.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelDiplomacy.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploPrevious.h"

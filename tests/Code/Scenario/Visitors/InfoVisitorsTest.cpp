@@ -1,7 +1,7 @@
 #include "../ScenarioFixture.h"
 #include "../VisitorFixture.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Visitors/Info/CVisitorInfoCampaign.h"
 #include "Scenario/Visitors/Info/CVisitorInfoCurrentTurn.h"

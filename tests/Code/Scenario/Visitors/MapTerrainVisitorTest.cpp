@@ -2,8 +2,8 @@
 #include "../ScenarioFixture.h"
 #include "../TestObjects.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Visitors/Map/CVisitorMapTerrain.h"
 
 #include <gtest/gtest.h>

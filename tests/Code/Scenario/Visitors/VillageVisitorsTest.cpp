@@ -3,9 +3,9 @@
 #include "../ScenarioFixture.h"
 #include "../VisitorFixture.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelVillage.h"
-#include "Scenario/CKelmoraMap.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Visitors/Villages/CVisitorChangePreviousOwner.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageSize.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Client/CNotifyCommand.h"
-#include "Client/CPhase.h"
-#include "Client/IKelClientHost.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Client/Session/CNotifyCommand.h"
+#include "Client/Session/CPhase.h"
+#include "Client/Session/IKelClientHost.h"
 #include "Network2/CNetMsgDispatcher.h"
-#include "Server/IServerEnvironment.h"
+#include "Server/Thread/IServerEnvironment.h"
 
 #include <functional>
 #include <memory>

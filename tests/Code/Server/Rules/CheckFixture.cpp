@@ -4,13 +4,13 @@
 #include "VisitorFixture.h"
 
 #include "Base/CCurrency.h"
-#include "Scenario/CKelInventoryStack.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnitGroupStack.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/CPlayerBuildings.h"
-#include "Scenario/CPlayerKnownSpells.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Players/CPlayerBuildings.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/CScenarioInfo.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "VisitorFixture.h"
 
 #include "Base/CCurrency.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Server/Rules/Income.h"
 

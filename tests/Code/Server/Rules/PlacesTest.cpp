@@ -2,7 +2,7 @@
 #include "RulesFixture.h"
 #include "VisitorFixture.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Server/Rules/Places.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "RulesFixture.h"
 #include "VisitorFixture.h"
 
-#include "Scenario/CKelSiteMage.h"
-#include "Scenario/CKelUnit.h"
+#include "Scenario/Sites/CKelSiteMage.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Server/Rules/Construction.h"
 #include "Server/Rules/Healing.h"
 #include "Server/Rules/SpellChoices.h"

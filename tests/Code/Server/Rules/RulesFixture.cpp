@@ -4,7 +4,7 @@
 #include "TestObjects.h"
 #include "VisitorFixture.h"
 
-#include "Scenario/CKelmoraMapFog.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 #include "TestObjects.h"
 #include "VisitorFixture.h"
 
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelBag.h"
-#include "Scenario/CKelInventory.h"
-#include "Scenario/CKelInventoryStack.h"
-#include "Scenario/CKelSiteList.h"
-#include "Scenario/CKelSiteMage.h"
-#include "Scenario/CKelSiteMerchant.h"
-#include "Scenario/CKelStack.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Sites/CKelSiteList.h"
+#include "Scenario/Sites/CKelSiteMage.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/Selling.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "RulesFixture.h"
 #include "VisitorFixture.h"
 
-#include "Scenario/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Server/Rules/TerrainSpread.h"
 
 #include <gtest/gtest.h>

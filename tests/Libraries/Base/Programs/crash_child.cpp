@@ -1,7 +1,7 @@
 // A program that faults on request, for the crash report tests. Arguments:
 // the kind of fault ("write-null", "overflow", "abort", "throw") and optionally the
 // "-NOCRASH" switch, recognised on the upper-cased command line.
-#include "Base/CrashReport.h"
+#include "Base/Errors/CrashReport.h"
 
 #include <cctype>
 #include <cstdlib>

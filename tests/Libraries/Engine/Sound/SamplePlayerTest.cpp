@@ -4,7 +4,7 @@
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "SoundFixtures.h"
 
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,7 +1,7 @@
 #include "SoundFixtures.h"
 
-#include "Base/CUIManager.h"
-#include "Content/ResourceContainerWriter.h"
+#include "Base/Shell/CUIManager.h"
+#include "Content/Containers/ResourceContainerWriter.h"
 #include "Engine/Sound/CSSEndOfSampleHandler.h"
 #include "Engine/Sound/CSoundSystemData.h"
 #include "Engine/Sound/CSoundSystemSample.h"

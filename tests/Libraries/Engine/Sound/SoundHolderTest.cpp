@@ -1,6 +1,6 @@
 // Sounds by name from a bank: the cache, its trimming and the end handlers.
-#include "Base/CMemPool.h"
-#include "Base/CWdbIndex.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Files/CWdbIndex.h"
 #include "Engine/Sound/CSoundHolder.h"
 #include "Engine/Sound/CSoundSystemSample.h"
 #include "SoundFixtures.h"

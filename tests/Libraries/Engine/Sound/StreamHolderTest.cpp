@@ -1,5 +1,5 @@
 // The stream player and the music holder's fades, on a clock the test sets.
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "Engine/Sound/CStreamHolder.h"
 #include "SoundFixtures.h"

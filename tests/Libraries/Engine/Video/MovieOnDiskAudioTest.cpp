@@ -1,10 +1,10 @@
 // A movie played to its end on a real audio device: SDL's disk driver writes
 // what the mixer makes to a file, which must hold the movie's sound. CTest
 // also runs it under Xvfb with the X11 video driver (Tests.cmake).
-#include "Base/CUIManager.h"
-#include "Engine/CDisplayMemory.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/CDisplayMemory.h"
 #include "Engine/Sound/CSoundSystemData.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Video/CSmackMovie.h"
 #include "Platform/Os/Clock.h"
 #include "SmackClips.h"

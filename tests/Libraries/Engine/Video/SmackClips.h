@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/SmackEncoder.h"
+#include "Content/Media/SmackEncoder.h"
 
 namespace smackclips
 {

@@ -1,0 +1,3 @@
+# The sound players' tests share the engine tests' sound fixtures.
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/Sound/SoundFixtures.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/Sound)
