@@ -3,9 +3,9 @@
 // is not set; the game data in its Globals folder, or in ZV_GLOBALS when
 // that is set.
 
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
 

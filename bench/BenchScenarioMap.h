@@ -4,11 +4,11 @@
 // (neutral terrain everywhere), and the plan.
 
 #include "Data/Enums/Enumerations.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Map/MapCellWord.h"
 
 #include <cstdint>

@@ -2,10 +2,10 @@
 // Appends rows of ten fields to a table, each row on disk (record, header and
 // count) before the next, through our table access and through shapelib
 // (its fields written, then its header updated), and prints the ratio.
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/CDBTable.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
 #include "BenchCompare.h"
 #include "Platform/Dbase/CDbfFile.h"
 

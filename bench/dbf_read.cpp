@@ -1,10 +1,10 @@
 // bench-links: Base Platform shp
 // Reads every field of a 20,000-row table through our table access and
 // through shapelib, and prints how long ours takes against shapelib's.
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/CDBTable.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Platform/Dbase/CDbfFile.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // Unpacks one large packed record (8 MB of picture-like bytes: runs, repeated
 // rows and some noise) into a fixed buffer of its unpacked size, as the image
 // store does, and reports the throughput in unpacked bytes per second.
-#include "Base/Streams/CStreamBits.h"
 #include "Base/Files/Decompressor.h"
+#include "Base/Streams/CStreamBits.h"
 #include "Content/Containers/PackEncoder.h"
 
 #include <benchmark/benchmark.h>

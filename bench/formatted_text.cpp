@@ -6,9 +6,9 @@
 #include "BenchCompare.h"
 
 #include "Base/Files/FileHelpers.h"
+#include "Engine/Display/SystemPalette.h"
 #include "Engine/Text/CFont.h"
 #include "Engine/Text/CFormattedText.h"
-#include "Engine/Display/SystemPalette.h"
 #include "ImgLib/CKelFonts.h"
 
 #include <string>

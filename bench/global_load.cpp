@@ -3,13 +3,13 @@
 // campaign list read after them, from the built data folder: ZV_GLOBALS, or
 // build/root/Globals when it is not set. Beside it, a plain scan of every
 // field of every row of the same tables through shapelib.
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
 #include "BenchCompare.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Campaigns/CampaignList.h"
+#include "Data/Loading/CGlobalData.h"
 
 #include <benchmark/benchmark.h>
 

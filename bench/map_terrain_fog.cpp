@@ -4,14 +4,14 @@
 // around twenty stacks), each beside the same work on a flat array of cell
 // words or a plain bit set, with the ratio. The game data comes from
 // ZV_GLOBALS, or build/root/Globals when it is not set.
-#include "Base/Database/IDBenvironment.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
 #include "BenchGameData.h"
 #include "Data/Loading/CGlobalData.h"
+#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
-#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Map/MapCellWord.h"
 #include "Scenario/Map/NeighbourTiles.h"
 

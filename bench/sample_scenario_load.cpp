@@ -5,15 +5,15 @@
 // is not set). Beside it, every byte of the same files read through a
 // buffered C stream.
 #include "Base/CKelmoraID.h"
-#include "Base/Database/IDBenvironment.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
+#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
-#include "Scenario/CKelmoraScenarioMap.h"
 
 #include <benchmark/benchmark.h>
 

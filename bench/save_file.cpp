@@ -5,9 +5,9 @@
 // buffered C stream, and the load of 32,000 objects.
 #include "Base/CKelmoraID.h"
 #include "BenchCompare.h"
-#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 // a save file, with the ratio of the two.
 #include "Base/CKelmoraID.h"
 #include "Platform/Os/ProgramPath.h"
-#include "Scenario/Storage/CKelStreamEnvDB.h"
-#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,12 +11,10 @@
 #include "GameHarness.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/Shell/CUIManager.h"
-#include "Base/Database/IDBenvironment.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Shell/CUIManager.h"
 #include "Client/Lobby/CGameVersionMsg.h"
-#include "Client/Session/CKelClient.h"
-#include "Client/Session/CKelDataCache.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusReqInfoMsg.h"
@@ -25,13 +23,15 @@
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
+#include "Client/Session/CKelClient.h"
+#include "Client/Session/CKelDataCache.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
-#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
-#include "Server/Logic/CKelServerLogic.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 // surface is the baseline; pixels per second count the image's area in both,
 // and the summary prints the ratio.
 #include "Content/Art/SpanEncoder.h"
-#include "Engine/Map/C2DTarget.h"
 #include "Engine/Images/SpanBlitters.h"
+#include "Engine/Map/C2DTarget.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,19 +5,19 @@
 // over a grid of enterable cells, found once beforehand, that takes the same
 // number of cells. The game data comes from ZV_GLOBALS, or
 // build/root/Globals when it is not set.
-#include "Base/Database/IDBenvironment.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
 #include "BenchScenarioMap.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Map/MapCellWord.h"
 #include "Server/Rules/CTerrainSpread.h"
 #include "Server/Rules/TerrainSpread.h"

@@ -5,12 +5,12 @@
 #include "Support/FuzzFiles.h"
 
 #include "Base/Containers/CMemPool.h"
-#include "Engine/Map/C2DTarget.h"
 #include "Engine/Images/CImageProxy.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageHeader.h"
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Images/RleImage.h"
+#include "Engine/Map/C2DTarget.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // A packed stream as a container record holds it: decoded into a bounded
 // buffer, and through the stream decoder when its declared size is small.
-#include "Base/Streams/CStreamBits.h"
 #include "Base/Files/Decompressor.h"
+#include "Base/Streams/CStreamBits.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "SampleGlobals.h"
 
 #include "Base/Streams/CStreamBits.h"
-#include "Client/Session/CKelDataCache.h"
 #include "Client/Refresh/CRefreshInfo.h"
+#include "Client/Session/CKelDataCache.h"
 #include "Data/Texts/Language.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsg_exception.h"

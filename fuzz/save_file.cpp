@@ -6,8 +6,8 @@
 
 #include "Base/CKelmoraID.h"
 #include "Data/Texts/Language.h"
-#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 
 #include <cstddef>
 #include <cstdint>

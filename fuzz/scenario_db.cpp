@@ -9,14 +9,14 @@
 #include "TestPaths.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Streams/LittleEndian.h"
-#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Containers/OwnerPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
-#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,8 +5,8 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Data/Texts/Language.h"
-#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // height (two 16-bit values, up to 1024), the rest is the span data. Data
 // that passes the check is drawn by every routine into a surface that holds
 // the image, so any run outside the image would write out of bounds.
-#include "Engine/Map/C2DTarget.h"
 #include "Engine/Images/SpanBlitters.h"
 #include "Engine/Images/SpanData.h"
+#include "Engine/Map/C2DTarget.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // holds looked up again by its identifier.
 #include "Support/FuzzFiles.h"
 
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Data/Texts/CTextTable.h"
 #include "Data/Texts/Language.h"
 #include "Data/Texts/ReadTextTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Shell/CMsgHandler.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Shell/CMsgHandler.h"
 #include "Base/Strings/ky_string.h"
 #include "Platform/Os/WinTypes.h"
 

@@ -1,9 +1,9 @@
 #include "App/GameLog.h"
 
 #include "Base/CLogFile.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Base/Files/CVersionInfo.h"
 #include "Base/Files/FileHelpers.h"
-#include "Base/Containers/OwnerPtr.h"
 #include "Platform/Os/CScopedLock.h"
 
 #include <cstdio>

@@ -2,15 +2,15 @@
 
 #include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/MapSides.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
-#include "Scenario/Map/MapSides.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamFieldHelpers.h"
 #include "Scenario/Storage/StreamOwnId.h"
 #include "Scenario/Storage/StreamRecord.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <algorithm>
 #include <cstdio>

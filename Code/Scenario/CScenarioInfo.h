@@ -2,8 +2,8 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/easy_string.h"
-#include "Data/World/CTurnNumber.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/IKelScenarioObserver.h"
 

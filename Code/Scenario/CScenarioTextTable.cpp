@@ -1,7 +1,7 @@
 #include "Scenario/CScenarioTextTable.h"
 
-#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamCount.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/IPathFinder.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/IPathFinder.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
-#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Overlays/CInterfToolTip.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/Containers/OwnerPtr.h"
-#include "Base/Strings/ky_string.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Strings/ky_string.h"
 #include "Network2/IKyNetPlayerEnum.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/Streams/CKyStream.h"
-#include "Base/Streams/LittleEndian.h"
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Containers/ky_o_c_s.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Streams/CKyStream.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "SampleGlobals.h"
 
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
 #include "TestPaths.h"
 
 #include <string>

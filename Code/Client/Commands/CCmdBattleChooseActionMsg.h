@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/Messages/CBattleStateBlock.h"
 #include "Client/Commands/CCommandMsg.h"
 #include "Client/Commands/CommandTypes.h"
+#include "Client/Messages/CBattleStateBlock.h"
 #include "Network2/NetMsgFields.h"
 
 // Asks the owner of the acting unit for its action: the allowed action codes

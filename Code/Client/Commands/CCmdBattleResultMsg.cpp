@@ -1,7 +1,7 @@
 #include "Client/Commands/CCmdBattleResultMsg.h"
 
-#include "Client/Session/CCommandQueue.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 CCmdBattleResultMsg::CCmdBattleResultMsg(const CBattleStateBlock& state, const BattleResultRecord& result,
                                          const CKelmoraID* winner, const UnitUpgradeList& upgrades)

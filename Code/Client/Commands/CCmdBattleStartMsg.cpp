@@ -1,7 +1,7 @@
 #include "Client/Commands/CCmdBattleStartMsg.h"
 
-#include "Client/Session/CCommandQueue.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 CCmdBattleStartMsg::CCmdBattleStartMsg(const CBattleStateBlock& state, int32_t battlefield)
     : m_state(state), m_battlefield(battlefield)

@@ -1,7 +1,7 @@
 #include "Client/Commands/CCmdCityGrowMsg.h"
 
-#include "Client/Session/CCommandQueue.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 CCmdCityGrowMsg::CCmdCityGrowMsg(CKelmoraID city) : m_city(city) {}
 

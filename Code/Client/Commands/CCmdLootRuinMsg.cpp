@@ -1,7 +1,7 @@
 #include "Client/Commands/CCmdLootRuinMsg.h"
 
-#include "Client/Session/CCommandQueue.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 CCmdLootRuinMsg::CCmdLootRuinMsg(CKelmoraID ruin, CKelmoraID player, const CKelmoraID* item,
                                  const CCurrency& gold)

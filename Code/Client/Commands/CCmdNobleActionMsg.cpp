@@ -1,8 +1,8 @@
 #include "Client/Commands/CCmdNobleActionMsg.h"
 
-#include "Client/Session/CCommandQueue.h"
 #include "Client/Messages/MessageEnums.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 CCmdNobleActionMsg::CCmdNobleActionMsg(CKelmoraID noble, CKelmoraID target, const NetIntSet& actions)
     : m_noble(noble), m_target(target), m_actions(actions)

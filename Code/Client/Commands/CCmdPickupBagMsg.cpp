@@ -1,7 +1,7 @@
 #include "Client/Commands/CCmdPickupBagMsg.h"
 
-#include "Client/Session/CCommandQueue.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 CCmdPickupBagMsg::CCmdPickupBagMsg(CKelmoraID stack, const POINT& position, const NetIdSet& items)
     : m_position(position), m_stack(stack), m_items(items)

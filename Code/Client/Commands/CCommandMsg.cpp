@@ -1,7 +1,7 @@
 #include "Client/Commands/CCommandMsg.h"
 
-#include "Client/Session/CCommandQueue.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/Streams/CKyStream.h"
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Streams/CKyStream.h"
 #include "Base/Strings/easy_string.h"
 #include "Client/Messages/CBattleStateBlock.h"
 #include "Client/Messages/CPathPoint.h"

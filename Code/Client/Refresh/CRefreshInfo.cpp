@@ -2,8 +2,8 @@
 
 #include "Base/Streams/CKyStream.h"
 #include "Network2/NetMsgFields.h"
-#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 
 namespace
 {

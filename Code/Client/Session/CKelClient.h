@@ -3,11 +3,11 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/ky_vector.h"
+#include "Client/Chat/ChatLine.h"
+#include "Client/Lobby/CPlayerListEntry.h"
 #include "Client/Session/CKelClientCore.h"
 #include "Client/Session/CNotifyClient.h"
 #include "Client/Session/CNotifyCommand.h"
-#include "Client/Lobby/CPlayerListEntry.h"
-#include "Client/Chat/ChatLine.h"
 
 #include <cstdint>
 #include <list>

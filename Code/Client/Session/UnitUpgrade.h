@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/Streams/CKyStream.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Streams/CKyStream.h"
 
 // A unit that rises a level at the end of a battle and its new unit type.
 struct UnitUpgrade

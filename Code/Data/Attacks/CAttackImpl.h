@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/Texts/CTextRef.h"
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Texts/CTextRef.h"
 
 class CDBTable;
 class CGlobalData;

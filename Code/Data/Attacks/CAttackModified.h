@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/Containers/OwnerPtr.h"
-#include "Data/Modifiers/CPercent.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Modifiers/CPercent.h"
 
 // An attack seen through an attack modifier: initiative, power and damage are
 // changed and kept within their bounds, everything else is the base attack's.

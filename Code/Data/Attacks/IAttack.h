@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/Modifiers/CPercent.h"
 #include "Data/Loading/IKelObject.h"
+#include "Data/Modifiers/CPercent.h"
 
 class LAttackClass;
 class LAttackReach;

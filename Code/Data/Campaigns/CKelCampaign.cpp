@@ -1,12 +1,12 @@
 #include "Data/Campaigns/CKelCampaign.h"
 
 #include "Base/Database/CDBTable.h"
-#include "Data/Enums/CEnumConstantTable.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Campaigns/CampaignList.h"
+#include "Data/Enums/CEnumConstantTable.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/IdString.h"
 #include "Data/Loading/OwnerRows.h"
 
 #include <algorithm>

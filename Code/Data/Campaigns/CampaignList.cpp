@@ -1,11 +1,11 @@
 #include "Data/Campaigns/CampaignList.h"
 
 #include "Base/Database/CDBTable.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Campaigns/CKelCampaign.h"
-#include "Data/Loading/DbErrors.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Enums/IdString.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
 #include "Data/Loading/KyDbException.h"
 #include "Data/Loading/RecordTableLoader.h"
 #include "Data/Loading/TGlobalTable.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Base/Database/CDBTable.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Database/CDBTable.h"
 #include "Data/Enums/CEnumConstant.h"
+#include "Data/Enums/EnumEntries.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/EnumEntries.h"
 
 #include <cstdint>
 #include <initializer_list>

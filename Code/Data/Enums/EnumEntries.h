@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Strings/easy_string.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Strings/easy_string.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "Data/Items/CItemBanner.h"
 
-#include "Data/Loading/DbErrors.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Enums/IdString.h"
+#include "Data/Loading/DbErrors.h"
 #include "Data/Modifiers/TUnitModifier.h"
 
 const LItemCategory* CItemBanner::GetCategory() const

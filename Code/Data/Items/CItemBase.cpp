@@ -1,11 +1,11 @@
 #include "Data/Items/CItemBase.h"
 
 #include "Base/CCurrency.h"
-#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
+#include "Base/Database/CDBTable.h"
 #include "Data/Loading/CGlobalData.h"
-#include "Data/Texts/CTextRef.h"
 #include "Data/Loading/DbReaders.h"
+#include "Data/Texts/CTextRef.h"
 
 struct CItemBase::Record
 {

@@ -1,8 +1,8 @@
 #include "Data/Items/CItemEquipment.h"
 
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/IdString.h"
 #include "Data/Modifiers/ModifierTable.h"
 
 CItemEquipment::CItemEquipment(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)

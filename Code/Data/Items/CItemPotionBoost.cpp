@@ -1,9 +1,9 @@
 #include "Data/Items/CItemPotionBoost.h"
 
-#include "Data/Loading/DbErrors.h"
-#include "Data/Loading/DbReaders.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Enums/IdString.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 #include "Data/Modifiers/ModifierTable.h"
 #include "Data/Modifiers/TUnitModifier.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "Data/Loading/DbErrors.h"
-#include "Data/Loading/DbReaders.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Enums/IdString.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 
 CItemPotionHeal::CItemPotionHeal(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)
 {

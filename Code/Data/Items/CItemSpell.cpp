@@ -1,9 +1,9 @@
 #include "Data/Items/CItemSpell.h"
 
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/IdString.h"
 #include "Data/Loading/TGlobalTable.h"
 
 CItemSpell::CItemSpell(CDBTable& row, const CGlobalData& registry) : CItemExtended(row, registry)

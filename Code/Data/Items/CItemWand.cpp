@@ -1,9 +1,9 @@
 #include "Data/Items/CItemWand.h"
 
-#include "Data/Loading/DbErrors.h"
-#include "Data/Loading/DbReaders.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Enums/IdString.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 
 CItemWand::CItemWand(CDBTable& row, const CGlobalData& registry) : CItemSpell(row, registry)
 {

@@ -1,11 +1,11 @@
 #include "Data/Items/ItemCasts.h"
 
-#include "Data/Loading/Extensions.h"
 #include "Data/Items/IItem.h"
 #include "Data/Items/IItemExEquipment.h"
 #include "Data/Items/IItemExPotionBoost.h"
 #include "Data/Items/IItemExPotionHeal.h"
 #include "Data/Items/IItemExSpell.h"
+#include "Data/Loading/Extensions.h"
 
 IItemExPotionBoost* CastToPotionBoostItem(IItem* item)
 {

@@ -1,7 +1,8 @@
 #include "Data/Items/TItemTypeList.h"
 
 #include "Base/Database/CDBTable.h"
-#include "Data/Loading/CGlobalData.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Items/CItemArmor.h"
 #include "Data/Items/CItemBanner.h"
 #include "Data/Items/CItemJewelry.h"
@@ -13,10 +14,9 @@
 #include "Data/Items/CItemValuable.h"
 #include "Data/Items/CItemWand.h"
 #include "Data/Items/CItemWeapon.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
-#include "Data/Enums/IdString.h"
 #include "Data/Loading/RecordTableLoader.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "Data/Loading/DbErrors.h"
 
-#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Data/Enums/IdString.h"
 #include "Data/Loading/KyDbException.h"

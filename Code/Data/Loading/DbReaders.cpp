@@ -1,14 +1,14 @@
 #include "Data/Loading/DbReaders.h"
 
 #include "Base/CCurrency.h"
-#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/Database/IDBenvironment.h"
+#include "Data/Enums/IdString.h"
+#include "Data/Loading/DbErrors.h"
 #include "Data/Modifiers/CPercent.h"
 #include "Data/Texts/CTextRef.h"
 #include "Data/Texts/CTextTable.h"
-#include "Data/Loading/DbErrors.h"
-#include "Data/Enums/IdString.h"
 
 #include <cctype>
 #include <cstdio>

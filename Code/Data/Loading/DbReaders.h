@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Database/CDBTable.h"
 #include "Base/Containers/OwnerPtr.h"
+#include "Base/Database/CDBTable.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "Data/Loading/OwnerRows.h"
 
 #include "Base/Strings/CodePage.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/IdString.h"
-#include "Data/Texts/Language.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Texts/Language.h"
 
 CDBTable OpenOwnerRows(IDBenvironment* environment, const char* folder, const char* fileName,
                        const char* field, const CKelmoraID& owner)

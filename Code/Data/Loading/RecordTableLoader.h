@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Database/CDBTable.h"
 #include "Base/Containers/OwnerPtr.h"
+#include "Base/Database/CDBTable.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
 #include "Data/Loading/IKelObject.h"

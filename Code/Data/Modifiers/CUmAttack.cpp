@@ -1,7 +1,7 @@
 #include "Data/Modifiers/CUmAttack.h"
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 
 CUmAttack::CUmAttack(const CKelmoraID& modifierId, CDBTable& lines, const CGlobalData& registry)
     : CUmSoldierRelay(modifierId), m_values(new Values)

@@ -1,11 +1,11 @@
 #include "Data/Modifiers/CUmModifier.h"
 
 #include "Base/Database/CDBTable.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
-#include "Data/Enums/IdString.h"
 
 CUmModifier::CUmModifier(const CKelmoraID& modifierId) : m_link(new LinkRecord)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/Modifiers/CUmModifier.h"
 #include "Data/Loading/Extensions.h"
+#include "Data/Modifiers/CUmModifier.h"
 #include "Data/Units/IUsUnit.h"
 
 // The part every modifier shares: it stands in the chain as a unit, answers

@@ -1,7 +1,7 @@
 #include "Data/Modifiers/CUmStack.h"
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Units/UnitCasts.h"
 
 CUmStack::CUmStack(const CKelmoraID& modifierId, CDBTable& lines, const CGlobalData& registry)

@@ -5,8 +5,8 @@
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Data/Modifiers/CUmRelay.h"
-#include "Data/Units/IUsStackLeader.h"
 #include "Data/Modifiers/ModifierLines.h"
+#include "Data/Units/IUsStackLeader.h"
 
 // The modifier of stack-leader values: movement, scouting, leadership and one
 // movement and one leader ability.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Base/Database/CDBTable.h"
-#include "Data/Loading/DbErrors.h"
-#include "Data/Loading/DbReaders.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Enums/IdString.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 
 namespace
 {

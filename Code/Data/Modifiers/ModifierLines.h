@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "Base/Containers/SmartPtr.h"
-#include "Data/Modifiers/CPercent.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Modifiers/CPercent.h"
 
 class CDBTable;
 class LModifierElement;

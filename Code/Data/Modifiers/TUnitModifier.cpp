@@ -1,14 +1,14 @@
 #include "Data/Modifiers/TUnitModifier.h"
 
 #include "Base/Database/CDBTable.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 #include "Data/Modifiers/CUmAttack.h"
 #include "Data/Modifiers/CUmStack.h"
 #include "Data/Modifiers/CUmUnit.h"
-#include "Data/Loading/DbErrors.h"
-#include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
-#include "Data/Enums/IdString.h"
 
 struct TUnitModifier::Record
 {

@@ -1,7 +1,7 @@
 // The lord table: every lord of "GLord.dbf".
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/RecordTableLoader.h"
 #include "Data/Races/TLordType.h"
 #include "Data/Races/TRaceType.h"

@@ -1,7 +1,7 @@
 // The race table: every race of "Grace.dbf".
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/RecordTableLoader.h"
 #include "Data/Races/TRaceType.h"
 

@@ -2,15 +2,15 @@
 
 #include "Base/Database/CDBTable.h"
 #include "Data/Enums/CEnumConstantTable.h"
-#include "Data/Loading/CGlobalData.h"
-#include "Data/Races/CLordLeaderUpg.h"
-#include "Data/Texts/CTextRef.h"
-#include "Data/Loading/DbReaders.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbReaders.h"
 #include "Data/Loading/OwnerRows.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/CLordLeaderUpg.h"
 #include "Data/Races/TLordBuildingList.h"
 #include "Data/Races/TLordSpellResearch.h"
+#include "Data/Texts/CTextRef.h"
 
 struct TLordType::Record
 {

@@ -1,8 +1,8 @@
 #include "Data/Races/TNobleAction.h"
 
+#include "Data/Enums/Enumerations.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
 
 TNobleAction::TNobleAction(CDBTable& row, const CGlobalData& registry)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/Texts/CTextRef.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Texts/CTextRef.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 
 #include "Base/Database/CDBTable.h"
 #include "Data/Enums/CEnumConstantTable.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/IdString.h"
 #include "Data/Loading/OwnerRows.h"
 
 namespace

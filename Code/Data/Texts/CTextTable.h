@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/Strings/easy_string.h"
 #include "Base/Containers/ky_o_c_s.h"
+#include "Base/Strings/easy_string.h"
 
 #include <utility>
 

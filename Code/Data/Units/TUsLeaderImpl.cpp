@@ -3,8 +3,8 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/Units/UnitRow.h"
 

@@ -4,10 +4,10 @@
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
 #include "Data/Loading/Extensions.h"
-#include "Data/World/TBuildingUnitUpgType.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/UnitChecks.h"
 #include "Data/Units/UnitRow.h"
+#include "Data/World/TBuildingUnitUpgType.h"
 
 TUsRacialSoldier::TUsRacialSoldier(const UnitRow& row) : TUsUnitImpl(row), TUsSoldierImpl(row)
 {

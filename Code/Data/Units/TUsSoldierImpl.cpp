@@ -1,10 +1,10 @@
 #include "Data/Units/TUsSoldierImpl.h"
 
 #include "Base/Database/CDBTable.h"
+#include "Data/Attacks/IAttack.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Attacks/IAttack.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/UnitChecks.h"
 #include "Data/Units/UnitRow.h"

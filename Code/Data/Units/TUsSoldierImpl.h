@@ -3,8 +3,8 @@
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/OwnerPtr.h"
-#include "Data/Texts/CTextRef.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Texts/CTextRef.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitSideTables.h"
 

@@ -1,14 +1,14 @@
 #include "Data/Units/UnitChecks.h"
 
-#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
-#include "Data/Enums/IdString.h"
-#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/UnitRow.h"
 
 void ThrowUnitError(const char* format, const CKelmoraID& unit)

@@ -1,7 +1,7 @@
 // The building table: every building type of "GBuild.dbf".
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/RecordTableLoader.h"
 #include "Data/World/TBuildingUnitUpgType.h"
 

@@ -1,11 +1,11 @@
 #include "Data/World/CAiAttitudes.h"
 
 #include "Base/Database/CDBTable.h"
-#include "Data/Loading/CGlobalData.h"
-#include "Data/Texts/CTextRef.h"
-#include "Data/Loading/DbReaders.h"
 #include "Data/Enums/DifficultyLevels.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Texts/CTextRef.h"
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "Data/World/CAiAttitudesTable.h"
 
 #include "Base/Database/CDBTable.h"
+#include "Data/Enums/Enumerations.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
 
 namespace
 {

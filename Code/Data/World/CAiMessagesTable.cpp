@@ -5,9 +5,9 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Texts/Language.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TRaceType.h"
+#include "Data/Texts/Language.h"
 
 namespace
 {

@@ -4,12 +4,12 @@
 
 #include "Base/CCurrency.h"
 #include "Base/Database/CDBTable.h"
-#include "Data/Modifiers/CPercent.h"
-#include "Data/Loading/DbErrors.h"
-#include "Data/Loading/DbReaders.h"
 #include "Data/Enums/DifficultyLevels.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Enums/IdString.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
+#include "Data/Modifiers/CPercent.h"
 
 // Block indexes 0..59 in the order of the data description; the currency
 // takes the three words 27..29.

@@ -5,15 +5,15 @@
 
 #include "Base/CCurrency.h"
 #include "Base/Database/CDBTable.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/CGlobalData.h"
-#include "Data/Texts/CTextRef.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Texts/CTextRef.h"
 #include "Data/Units/IUsRacialSoldier.h"
 #include "Data/Units/IUsUnit.h"
-#include "Data/Enums/IdString.h"
-#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/UnitCasts.h"
 
 struct TBuildingType::Record

@@ -1,11 +1,11 @@
 #include "Data/World/TBuildingUnitUpgType.h"
 
 #include "Base/Database/CDBTable.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/Enumerations.h"
-#include "Data/Enums/IdString.h"
 
 struct TBuildingUnitUpgType::Record
 {

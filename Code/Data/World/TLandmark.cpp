@@ -1,11 +1,11 @@
 #include "Data/World/TLandmark.h"
 
 #include "Base/Database/CDBTable.h"
+#include "Data/Enums/IdString.h"
 #include "Data/Loading/CGlobalData.h"
-#include "Data/Texts/CTextRef.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
-#include "Data/Enums/IdString.h"
+#include "Data/Texts/CTextRef.h"
 
 namespace
 {

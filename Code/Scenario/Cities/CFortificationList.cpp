@@ -2,14 +2,14 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Data/Races/TRaceType.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 CFortificationList::CFortificationList(const CKelmoraID* id)
     : m_id(id != nullptr ? *id : CKelmoraID::Invalid())

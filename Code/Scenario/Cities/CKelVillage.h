@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/World/CTurnNumber.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/Cities/CFortification.h"
 
 #include <vector>

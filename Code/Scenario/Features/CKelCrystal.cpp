@@ -2,8 +2,8 @@
 
 #include "Base/CCurrency.h"
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamErrors.h"

@@ -3,12 +3,12 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamFieldHelpers.h"
 #include "Scenario/Storage/StreamOwnId.h"
 #include "Scenario/Storage/StreamRecord.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 CKelMission::CKelMission(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

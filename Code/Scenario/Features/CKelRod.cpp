@@ -1,7 +1,7 @@
 #include "Scenario/Features/CKelRod.h"
 
-#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamFieldHelpers.h"

@@ -1,11 +1,11 @@
 #include "Scenario/Features/CKelRodList.h"
 
-#include "Scenario/Features/CKelRod.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Features/CKelRod.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 CKelRodList::CKelRodList(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

@@ -1,7 +1,7 @@
 #include "Scenario/Features/CKelTomb.h"
 
-#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"

@@ -1,11 +1,11 @@
 #include "Scenario/Features/CKelTombList.h"
 
-#include "Scenario/Features/CKelTomb.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Features/CKelTomb.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Features/CScenarioHint.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/Items/CKelInventory.h"
 #include "Scenario/IKelScenarioObject.h"
+#include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Map/IMapElement.h"
 
 class IKelmoraStream;

@@ -1,8 +1,8 @@
 #include "Scenario/Items/CKelInventory.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Storage/CStreamKey.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"

@@ -1,7 +1,7 @@
 #include "Scenario/Items/CKelItem.h"
 
-#include "Data/Loading/LoadedTables.h"
 #include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamErrors.h"

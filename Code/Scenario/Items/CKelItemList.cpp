@@ -1,12 +1,12 @@
 #include "Scenario/Items/CKelItemList.h"
 
-#include "Scenario/Items/CKelItem.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <vector>
 

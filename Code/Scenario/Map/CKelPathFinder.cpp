@@ -3,14 +3,14 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Scenario/Cities/CFortification.h"
-#include "Scenario/Items/CKelBag.h"
 #include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelRoad.h"
-#include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelBag.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
 
 #include <cstring>
 

@@ -1,19 +1,19 @@
 #include "Scenario/Map/CKelmoraMap.h"
 
 #include "Base/Random.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/CTileVariation.h"
-#include "Scenario/Map/CKelmoraMapBlock.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/MapCellWord.h"
 #include "Scenario/Map/MapSides.h"
 #include "Scenario/Map/NeighbourTiles.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <map>
 

@@ -1,15 +1,15 @@
 #include "Scenario/Map/CKelmoraPlan.h"
 
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Storage/CScenarioStreamHolder.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
-#include "Scenario/Storage/IKelmoraStream.h"
-#include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Map/IMapElement.h"
 #include "Scenario/Map/MapSides.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
+#include "Scenario/Storage/IKelmoraStream.h"
+#include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <algorithm>
 #include <cstring>

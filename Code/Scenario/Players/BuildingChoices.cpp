@@ -2,14 +2,14 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/LoadedTables.h"
-#include "Data/World/TBuildingUnitUpgType.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TLordBuildingList.h"
 #include "Data/Races/TLordType.h"
-#include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Players/CPlayerBuildings.h"
+#include "Data/World/TBuildingUnitUpgType.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Players/PlayerChoiceSources.h"
 
 namespace

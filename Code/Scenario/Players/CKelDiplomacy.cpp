@@ -1,15 +1,15 @@
 #include "Scenario/Players/CKelDiplomacy.h"
 
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamLists.h"
 #include "Scenario/Storage/StreamRecord.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #include "Scenario/Players/CKelPlayer.h"
 
-#include "Data/World/CTurnNumber.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TLordType.h"
 #include "Data/Races/TRaceType.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Storage/IKelmoraStream.h"

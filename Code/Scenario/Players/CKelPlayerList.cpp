@@ -1,12 +1,12 @@
 #include "Scenario/Players/CKelPlayerList.h"
 
 #include "Data/Enums/Enumerations.h"
-#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <algorithm>
 #include <vector>

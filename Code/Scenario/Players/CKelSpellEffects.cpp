@@ -1,20 +1,20 @@
 #include "Scenario/Players/CKelSpellEffects.h"
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Items/IItemExPotionBoost.h"
 #include "Data/Items/ItemCasts.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
-#include "Data/Items/TItemTypeList.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamFieldHelpers.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "Scenario/Players/CPlayerBuildings.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Storage/CStreamKey.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamLists.h"

@@ -1,8 +1,8 @@
 #include "Scenario/Players/PlayerChoiceSources.h"
 
-#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
 
 bool FindPlayerChoiceSources(std::vector<CKelmoraID>* list, const IKelmoraObjectMap* map,
                              const CKelmoraID& playerId, PlayerChoiceSources* sources)

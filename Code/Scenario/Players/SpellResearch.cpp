@@ -7,10 +7,10 @@
 #include "Data/Races/TLordSpellResearch.h"
 #include "Data/Races/TLordType.h"
 #include "Data/World/TStrategicSpell.h"
-#include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Players/PlayerChoiceSources.h"
 
 bool GetResearchableSpells(std::vector<CKelmoraID>* list, const IKelmoraObjectMap* map,

@@ -1,8 +1,8 @@
 #include "Scenario/Sites/CKelRuin.h"
 
+#include "Scenario/CScenarioText.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Sites/CKelUnitGroupRuin.h"
-#include "Scenario/CScenarioText.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"

@@ -1,7 +1,7 @@
 #include "Scenario/Sites/CKelSite.h"
 
-#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamOwnId.h"

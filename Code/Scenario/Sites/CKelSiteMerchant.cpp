@@ -1,9 +1,9 @@
 #include "Scenario/Sites/CKelSiteMerchant.h"
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Items/IItem.h"
-#include "Data/Loading/LoadedTables.h"
 #include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/StreamErrors.h"

@@ -1,10 +1,10 @@
 #include "Scenario/Sites/CKelSiteMercs.h"
 
 #include "Data/Loading/CGlobalData.h"
-#include "Data/Units/IUsSoldier.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/Storage/IKelmoraStream.h"

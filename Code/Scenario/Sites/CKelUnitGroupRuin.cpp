@@ -1,9 +1,9 @@
 #include "Scenario/Sites/CKelUnitGroupRuin.h"
 
 #include "Data/Loading/CGlobalData.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 
 CKelUnitGroupRuin::CKelUnitGroupRuin(const CKelRuin* ruin) : m_ruin(ruin) {}

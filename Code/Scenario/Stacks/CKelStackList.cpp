@@ -1,11 +1,11 @@
 #include "Scenario/Stacks/CKelStackList.h"
 
-#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 CKelStackList::CKelStackList(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 

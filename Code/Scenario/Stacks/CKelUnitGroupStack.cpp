@@ -1,13 +1,13 @@
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 
-#include "Data/Units/IUsStackLeader.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitPlaces.h"
 
 namespace

@@ -1,12 +1,12 @@
 #include "Scenario/Storage/CKelStreamDB.h"
 
-#include "Base/Strings/BinaryText.h"
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
+#include "Base/Strings/BinaryText.h"
 #include "Base/Strings/CodePage.h"
-#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/CScenarioTextTable.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/StreamByteAsInt.h"
 #include "Scenario/Storage/StreamErrors.h"
 

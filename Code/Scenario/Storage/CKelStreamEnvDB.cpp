@@ -5,9 +5,9 @@
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Loading/DbReaders.h"
+#include "Scenario/CScenarioTextTable.h"
 #include "Scenario/Storage/CKelStreamCountDB.h"
 #include "Scenario/Storage/CKelStreamDB.h"
-#include "Scenario/CScenarioTextTable.h"
 #include "Scenario/Storage/StreamErrors.h"
 
 #include <cctype>

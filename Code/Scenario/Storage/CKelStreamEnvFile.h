@@ -2,8 +2,8 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Base/Files/CStdFile.h"
 #include "Base/Containers/OwnerPtr.h"
+#include "Base/Files/CStdFile.h"
 #include "Base/Strings/ky_string.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 

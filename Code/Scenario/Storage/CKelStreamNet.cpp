@@ -2,8 +2,8 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
-#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamOptionalIdValue.h"
 

@@ -3,8 +3,8 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/CStringTree.h"
 #include "Base/Strings/TextHelpers.h"
-#include "Scenario/Storage/CStreamRegisterBase.h"
 #include "Scenario/IKelScenarioObject.h"
+#include "Scenario/Storage/CStreamRegisterBase.h"
 #include "Scenario/Storage/StreamClassList.h"
 
 #include <typeindex>

@@ -1,12 +1,12 @@
 #include "Scenario/Units/CKelUnitList.h"
 
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamLists.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <vector>
 

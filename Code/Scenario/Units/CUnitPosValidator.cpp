@@ -1,10 +1,10 @@
 #include "Scenario/Units/CUnitPosValidator.h"
 
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
-#include "Scenario/Units/CKelUnit.h"
+#include "Data/Units/IUsUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitPlaces.h"
 #include "Scenario/Units/UnitQueries.h"
 

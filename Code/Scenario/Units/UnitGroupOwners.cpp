@@ -2,14 +2,14 @@
 
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelRuinList.h"
+#include "Scenario/Sites/CKelUnitGroupRuin.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
-#include "Scenario/Cities/CKelUnitGroupFortification.h"
-#include "Scenario/Sites/CKelUnitGroupRuin.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 
 namespace
 {

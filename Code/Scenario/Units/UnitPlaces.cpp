@@ -1,13 +1,13 @@
 #include "Scenario/Units/UnitPlaces.h"
 
-#include "Data/Units/IUsSoldier.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
 
 int GetPartnerPosition(int position)
 {

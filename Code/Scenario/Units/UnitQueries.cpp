@@ -2,16 +2,16 @@
 
 #include "Data/Items/IItem.h"
 #include "Data/Items/IItemExPotionBoost.h"
-#include "Data/Units/IUsSoldier.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Items/ItemCasts.h"
+#include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
-#include "Data/Items/TItemTypeList.h"
-#include "Data/World/TStrategicSpell.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
-#include "Scenario/Units/CKelUnit.h"
+#include "Data/World/TStrategicSpell.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Units/CKelUnit.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/IKelScenarioObserver.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 namespace
 {

@@ -1,18 +1,18 @@
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelMission.h"
 #include "Scenario/Items/CKelBag.h"
-#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
-#include "Scenario/Features/CKelMission.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/CKelUnitList.h"
-#include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/Map/IMapElement.h"
 #include "Scenario/Units/UnitQueries.h"
 
 CKelStack* FindListedStack(const CKelmoraID& stackId, const CKelStackList* stacks,

@@ -3,20 +3,20 @@
 
 #include "Base/Random.h"
 #include "Client/Commands/CCmdGameSavedMsg.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
-#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "Scenario/Visitors/Info/CVisitorInfoCampaign.h"
 #include "Scenario/Visitors/Info/CVisitorInfoCurrentTurn.h"
 #include "Scenario/Visitors/Info/CVisitorInfoDifficulty.h"
 #include "Scenario/Visitors/Info/CVisitorInfoRaceOrder.h"
-#include "Server/Rules/Fog.h"
 #include "Server/Logic/SaveGameName.h"
+#include "Server/Rules/Fog.h"
 #include "Server/Thread/ServerEnvironment.h"
 
 #include <algorithm>

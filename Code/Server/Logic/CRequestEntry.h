@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Network2/CNetMsgMapEntry_template.h"
-#include "Server/Logic/CKelServerLogic.h"
 #include "Server/Actions/CServerActions.h"
+#include "Server/Logic/CKelServerLogic.h"
 
 // The server's entry for one request: the sender's player slot gives the
 // acting player and the facade's action runs with the request. A sender

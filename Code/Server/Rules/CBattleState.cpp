@@ -2,11 +2,11 @@
 
 #include "Base/Streams/LittleEndian.h"
 #include "Client/Messages/CBattleStateBlock.h"
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 
 #include <algorithm>

@@ -8,9 +8,9 @@
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelRod.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/CSpreadQueue.h"
 
 #include <cstddef>

@@ -1,13 +1,13 @@
 #include "Server/Rules/ClientPathCheck.h"
 
 #include "Base/CKelmoraID.h"
+#include "Scenario/Features/CKelRod.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Map/CKelPathFinder.h"
-#include "Scenario/Features/CKelRod.h"
-#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Map/CellMask.h"
-#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/StackEncounters.h"
 #include "Server/Rules/StackPathCells.h"
 

@@ -2,8 +2,8 @@
 
 #include "Data/World/TBuildingType.h"
 #include "Data/World/TBuildingUnitUpgType.h"
-#include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Players/BuildingChoices.h"
 #include "Server/Rules/PlayerMeans.h"
 
 bool CanBuildStructure(const IKelmoraObjectMap* map, const CKelmoraID& playerId,

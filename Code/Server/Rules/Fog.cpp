@@ -3,10 +3,10 @@
 #include "Base/CKelmoraID.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
-#include "Scenario/Map/CKelmoraMapFog.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/Scouting.h"
 

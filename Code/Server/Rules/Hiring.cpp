@@ -1,9 +1,9 @@
 #include "Server/Rules/Hiring.h"
 
 #include "Data/Enums/Enumerations.h"
+#include "Data/Races/TRaceType.h"
 #include "Data/Units/IUsRacialSoldier.h"
 #include "Data/Units/IUsSoldier.h"
-#include "Data/Races/TRaceType.h"
 #include "Data/Units/UnitCasts.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Players/CKelPlayer.h"

@@ -1,21 +1,21 @@
 #include "Server/Rules/Income.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/Loading/CGlobalData.h"
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Races/TRaceType.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Data/World/VillageInfo.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelCrystalList.h"
-#include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Cities/CKelVillage.h"
-#include "Scenario/Map/CKelmoraMap.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Players/CKelPlayer.h"
 
 namespace
 {

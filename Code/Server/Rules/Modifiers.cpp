@@ -1,9 +1,9 @@
 #include "Server/Rules/Modifiers.h"
 
 #include "Base/CKelmoraID.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 
 #include <algorithm>

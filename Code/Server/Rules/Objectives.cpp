@@ -1,12 +1,12 @@
 #include "Server/Rules/Objectives.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/Modifiers/CPercent.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Modifiers/CPercent.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Features/CKelMission.h"
-#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Server/Rules/Places.h"
 
 #include <map>

@@ -2,10 +2,10 @@
 
 #include "Base/CKelmoraID.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 
 const CKelmoraID* GetObjectOwner(const IKelmoraObjectMap* map, const CKelmoraID* objectId)

@@ -2,9 +2,9 @@
 
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
-#include "Scenario/IKelmoraObjectMap.h"
 
 CKelPlayer* FindPlayer(const IKelmoraObjectMap* map, const CKelmoraID& playerId)
 {

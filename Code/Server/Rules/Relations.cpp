@@ -1,14 +1,14 @@
 #include "Server/Rules/Relations.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelRod.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
-#include "Scenario/Features/CKelRod.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
 #include "Server/Rules/Owners.h"
 

@@ -3,8 +3,8 @@
 #include "Base/CKelmoraID.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Scenario/Cities/CFortification.h"
-#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/Directions.h"
 
 void CollectSquareTiles(MapPositionSet* tiles, const MapRect& rect, int radius)

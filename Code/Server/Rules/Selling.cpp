@@ -4,12 +4,12 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Items/IItem.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Sites/CKelSiteList.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/Sites/CVisitorMerchantAddItem.h"
 #include "Server/Rules/SpellChecks.h"
 

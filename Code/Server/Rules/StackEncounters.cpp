@@ -1,9 +1,9 @@
 #include "Server/Rules/StackEncounters.h"
 
 #include "Scenario/Cities/CFortification.h"
-#include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/Owners.h"
 
 namespace

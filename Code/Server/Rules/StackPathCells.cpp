@@ -2,14 +2,14 @@
 
 #include "Base/CKelmoraID.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelPathFinder.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Map/CellMask.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelSite.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
-#include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/Map/CellMask.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/StackEncounters.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Features/CKelRod.h"
-#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Visitors/Map/CVisitorMapTerrain.h"
 #include "Server/Rules/CTerrainSpread.h"
 #include "Server/Rules/Directions.h"

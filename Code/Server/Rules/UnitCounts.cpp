@@ -1,22 +1,22 @@
 #include "Server/Rules/UnitCounts.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/World/CGlobalVariables.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/IUsRacialSoldier.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsUnit.h"
-#include "Data/Loading/LoadedTables.h"
-#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/Cities/CKelUnitGroupFortification.h"
-#include "Scenario/Stacks/CKelUnitGroupStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 
 namespace
 {

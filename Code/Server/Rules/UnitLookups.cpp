@@ -1,12 +1,12 @@
 #include "Server/Rules/UnitLookups.h"
 
 #include "Base/CKelmoraID.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Units/CKelUnit.h"
 
 IUsUnit* FindGameUnitType(const CKelmoraID& typeId)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Shell/CKyThread.h"
 #include "Base/Containers/OwnerPtr.h"
+#include "Base/Shell/CKyThread.h"
 #include "Network2/IKyNetSystem.h"
 
 #include <atomic>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Base/Errors/Exceptions.h"
 #include "Base/Containers/ky_c_f.h"
 #include "Base/Containers/ky_c_i.h"
 #include "Base/Containers/ky_key_of.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Errors/Exceptions.h"
 
 #include <cstddef>
 #include <utility>

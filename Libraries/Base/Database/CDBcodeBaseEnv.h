@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Database/IDBenvironment.h"
 #include "Base/Containers/ky_hash_map.h"
+#include "Base/Database/IDBenvironment.h"
 #include "Base/Strings/ky_string.h"
 #include "Platform/Os/CCriticalSection.h"
 

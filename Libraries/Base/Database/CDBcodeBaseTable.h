@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Database/IDBTable.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBTable.h"
 #include "Base/Strings/ky_string.h"
 
 #include <memory>

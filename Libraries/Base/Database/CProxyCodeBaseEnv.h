@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/CDBcodeBaseEnv.h"
 #include "Base/Database/IDBenvironment.h"
-#include "Base/Containers/SmartPtr.h"
 
 // A counted reference to the shared environment. Every operation goes to the
 // shared environment unchanged, so the handles a proxy opens are bound to the

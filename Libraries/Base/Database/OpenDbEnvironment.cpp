@@ -1,8 +1,8 @@
 #include "Base/Database/OpenDbEnvironment.h"
 
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/CDBcodeBaseEnv.h"
 #include "Base/Database/CProxyCodeBaseEnv.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Platform/Os/CScopedLock.h"
 
 namespace

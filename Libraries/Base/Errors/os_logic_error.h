@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Strings/ky_string.h"
 #include "Base/Errors/os_exception.h"
+#include "Base/Strings/ky_string.h"
 
 // An exception with a fixed message text.
 class os_logic_error : public os_exception

@@ -1,7 +1,7 @@
 #include "Base/Files/CResourceFile.h"
 
-#include "Base/Streams/LittleEndian.h"
 #include "Base/Containers/ky_hash_map.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Platform/Os/FileHandles.h"
 
 #include <cstring>

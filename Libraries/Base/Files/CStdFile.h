@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Files/IStdFileImpl.h"
 #include "Base/Containers/OwnerPtr.h"
+#include "Base/Files/IStdFileImpl.h"
 
 // The file object of the loaders and savers: a file handle for reading and
 // writing, or, read only and whole, the file's bytes in memory. Operations on

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Shell/CTimerHandler.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Containers/ky_hash_map.h"
 #include "Base/Shell/CAppActHandler.h"
 #include "Base/Shell/CButtonHandler.h"
 #include "Base/Shell/CHandlerRegistry.h"
@@ -10,7 +11,6 @@
 #include "Base/Shell/CPaintHandler.h"
 #include "Base/Shell/CQuitHandler.h"
 #include "Base/Shell/CTimerHandler.h"
-#include "Base/Containers/ky_hash_map.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/Shell/CKyUIController.h"
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Shell/CKyUIController.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>

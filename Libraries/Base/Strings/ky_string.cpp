@@ -1,7 +1,7 @@
 #include "Base/Strings/ky_string.h"
 
-#include "Base/Errors/Exceptions.h"
 #include "Base/Containers/IKyAllocator.h"
+#include "Base/Errors/Exceptions.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "Engine/Display/CDIB.h"
 
 #include "Base/Streams/LittleEndian.h"
-#include "Engine/Palette/PaletteFunctions.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Palette/PaletteFunctions.h"
 #include "Platform/Os/FileHandles.h"
 
 #include <cstring>

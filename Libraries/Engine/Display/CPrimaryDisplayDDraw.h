@@ -2,8 +2,8 @@
 
 #include "Base/Containers/SmartPtr.h"
 #include "Engine/Display/CDisplayDDrawInternal.h"
-#include "Engine/Palette/CPalette.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Palette/CPalette.h"
 
 #include <cstdint>
 

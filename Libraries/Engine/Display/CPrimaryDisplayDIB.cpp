@@ -1,8 +1,8 @@
 #include "Engine/Display/CPrimaryDisplayDIB.h"
 
-#include "Engine/Palette/PaletteFunctions.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Display/Surfaces.h"
+#include "Engine/Palette/PaletteFunctions.h"
 #include "Platform/Display/CDisplayWindow.h"
 
 #include <cstdlib>

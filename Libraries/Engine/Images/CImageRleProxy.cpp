@@ -1,8 +1,8 @@
 #include "Engine/Images/CImageRleProxy.h"
 
-#include "Engine/Map/C2DTarget.h"
 #include "Engine/Images/RleImage.h"
 #include "Engine/Images/TransImageDraw.h"
+#include "Engine/Map/C2DTarget.h"
 
 void CImageRleProxy::DrawToBits(uint8_t* pixels, const STarget& target, POINT position, const RECT* clip)
 {

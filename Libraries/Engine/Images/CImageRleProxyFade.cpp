@@ -1,7 +1,7 @@
 #include "Engine/Images/CImageRleProxyFade.h"
 
-#include "Engine/Map/C2DTarget.h"
 #include "Engine/Images/RleImage.h"
+#include "Engine/Map/C2DTarget.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "Engine/Images/CNamedRecordIndex.h"
 
+#include "Base/Containers/ky_o_c_s.h"
 #include "Base/Files/CResourceFile.h"
 #include "Base/Streams/LittleEndian.h"
-#include "Base/Containers/ky_o_c_s.h"
 #include "Base/Strings/quick_string.h"
 #include "Engine/Images/NamedRecordFormat.h"
 

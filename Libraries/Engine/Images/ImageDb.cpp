@@ -1,16 +1,16 @@
 #include "Engine/Images/ImageDb.h"
 
-#include "Base/Files/CResourceFile.h"
-#include "Base/Streams/CStreamBits.h"
-#include "Base/Files/Decompressor.h"
-#include "Base/Streams/LittleEndian.h"
 #include "Base/Containers/ky_o_c_s.h"
+#include "Base/Files/CResourceFile.h"
+#include "Base/Files/Decompressor.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Base/Strings/quick_string.h"
-#include "Engine/Palette/CPalette.h"
 #include "Engine/Images/ImageDbFormat.h"
 #include "Engine/Images/ImageHeader.h"
-#include "Engine/Palette/PaletteFunctions.h"
 #include "Engine/Images/SpanData.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Palette/PaletteFunctions.h"
 
 #include <cstring>
 #include <new>

@@ -1,7 +1,7 @@
 #include "Engine/Map/C2DEngineDisplay.h"
 
-#include "Engine/Map/C2DEngine.h"
 #include "Engine/Display/CDisplayLock.h"
+#include "Engine/Map/C2DEngine.h"
 
 bool DrawEngineView(C2DEngine* engine, IDisplay* surface, const RECT& view)
 {

@@ -1,8 +1,8 @@
 #include "Engine/Sound/CSoundHolder.h"
 
 #include "Base/Containers/CMemPool.h"
-#include "Base/Shell/CUIManager.h"
 #include "Base/Files/CWdbIndex.h"
+#include "Base/Shell/CUIManager.h"
 #include "Engine/Sound/CSoundSystemSample.h"
 
 #include <algorithm>

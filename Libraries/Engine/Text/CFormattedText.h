@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/Containers/SmartPtr.h"
-#include "Engine/Text/CFontHandle.h"
 #include "Engine/Palette/CPalette.h"
+#include "Engine/Text/CFontHandle.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 

@@ -1,9 +1,9 @@
 #include "Interface/Controls/CButtonInterf.h"
 
 #include "Base/Shell/CUIManager.h"
+#include "Interface/CInterfManager.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
-#include "Interface/CInterfManager.h"
 
 CButtonInterf::CButtonInterf(CInterface* parent, const RECT& rect, std::int32_t hotKey,
                              CButtonIntHandler* handler)

@@ -2,8 +2,8 @@
 
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
-#include "Engine/Palette/PaletteFunctions.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Palette/PaletteFunctions.h"
 #include "Interface/CInterfManager.h"
 
 namespace

@@ -3,12 +3,12 @@
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
-#include "Engine/Images/ITransImage.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Images/ITransImage.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CPictureDblClickHandler.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
-#include "Interface/Controls/ControlDrawing.h"
 #include "Platform/Input/InputTimes.h"
 
 CPictureInterf::CPictureInterf(CInterface* parent, const RECT& rect, ITransImage* image)

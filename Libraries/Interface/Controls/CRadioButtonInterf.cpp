@@ -1,8 +1,8 @@
 #include "Interface/Controls/CRadioButtonInterf.h"
 
 #include "Base/RectHelpers.h"
-#include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Controls/CToggleButton.h"
+#include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Handlers/CToggleHandler.h"
 
 CRadioButtonInterf::CRadioButtonInterf(CInterface* parent, CRButtonHandler* handler)

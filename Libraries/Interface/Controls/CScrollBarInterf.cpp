@@ -2,11 +2,11 @@
 
 #include "Base/RectHelpers.h"
 #include "Engine/Images/ITransImage.h"
-#include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
-#include "Interface/Handlers/CSBarHandler.h"
 #include "Interface/Controls/ControlDrawing.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CSBarHandler.h"
 
 #include <algorithm>
 

@@ -3,13 +3,13 @@
 #include "Base/RectHelpers.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/CDisplayMemory.h"
-#include "Engine/Text/CFormattedText.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Display/Surfaces.h"
-#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Engine/Text/CFormattedText.h"
 #include "Interface/Controls/CButtonInterf.h"
-#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Controls/ControlDrawing.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Platform/Input/VirtualKeys.h"
 
 #include <algorithm>

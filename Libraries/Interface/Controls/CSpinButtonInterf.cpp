@@ -1,10 +1,10 @@
 #include "Interface/Controls/CSpinButtonInterf.h"
 
 #include "Base/RectHelpers.h"
-#include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Controls/CButtonInterf.h"
-#include "Interface/Handlers/CSpinButtonIntHandler.h"
 #include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CSpinButtonIntHandler.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Text/CFormattedText.h"
-#include "Interface/Handlers/CEraseBgHandler.h"
-#include "Interface/Handlers/CTextBoxRClickHandler.h"
 #include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Controls/FillRectRows.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CTextBoxRClickHandler.h"
 
 #include <cstdio>
 

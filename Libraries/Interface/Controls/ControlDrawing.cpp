@@ -1,7 +1,7 @@
 #include "Interface/Controls/ControlDrawing.h"
 
-#include "Base/Shell/CUIManager.h"
 #include "Base/RectHelpers.h"
+#include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"

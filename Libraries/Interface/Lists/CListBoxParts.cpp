@@ -5,11 +5,11 @@
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Display/Surfaces.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Handlers/CLBoxRClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
-#include "Interface/Controls/ControlDrawing.h"
 #include "Platform/Input/InputTimes.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 #include "Interface/Lists/CTextListBox.h"
 
 #include "Engine/Display/CDisplayLock.h"
-#include "Engine/Text/CFont.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Text/CFont.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
-#include "Interface/Lists/CListBoxInterfImpl.h"
 #include "Interface/Handlers/CTLBoxGetTextHandler.h"
-#include "Interface/Controls/ControlDrawing.h"
+#include "Interface/Lists/CListBoxInterfImpl.h"
 
 #include <cstring>
 

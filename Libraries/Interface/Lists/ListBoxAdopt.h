@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Lists/CListBoxParts.h"
 
 template <class List>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/Containers/SmartPtr.h"
-#include "Engine/Text/CFontHandle.h"
 #include "Engine/Display/CSavedBackground.h"
 #include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Text/CFontHandle.h"
 #include "Interface/Overlays/IInterfAddOn.h"
 
 #include <cstdint>

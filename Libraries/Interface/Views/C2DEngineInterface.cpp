@@ -1,8 +1,8 @@
 #include "Interface/Views/C2DEngineInterface.h"
 
+#include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Map/C2DEngineDisplay.h"
 #include "Engine/Map/I2DEngineRedraw.h"
-#include "Engine/Display/IPrimaryDisplay.h"
 
 C2DEngineInterface::C2DEngineInterface(C2DEngine* engine, I2DEngineRedraw* redraw, CInterface* parent,
                                        const RECT& rect)

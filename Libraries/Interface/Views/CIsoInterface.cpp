@@ -2,8 +2,8 @@
 
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
-#include "Engine/Map/CIsoEngine.h"
 #include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "Interface/Views/C2DEngineInterface.h"
 #include "Platform/Input/VirtualKeys.h"
 

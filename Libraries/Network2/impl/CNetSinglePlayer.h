@@ -2,8 +2,8 @@
 
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
-#include "Base/Strings/ky_string.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Strings/ky_string.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/IKyNetReception.h"
 #include "Network2/IKyNetSystem.h"

@@ -1,12 +1,12 @@
 #include "Content/Art/ImageDbBuilder.h"
 
 #include "Base/Streams/LittleEndian.h"
-#include "Content/Containers/KydbList.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/PngFiles.h"
-#include "Engine/Palette/CPalette.h"
+#include "Content/Containers/KydbList.h"
 #include "Engine/Images/ImageDbFormat.h"
 #include "Engine/Images/ImageHeader.h"
+#include "Engine/Palette/CPalette.h"
 #include "Engine/Palette/PaletteFunctions.h"
 
 #include <algorithm>

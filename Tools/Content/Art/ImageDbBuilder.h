@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Content/Containers/ResourceContainerWriter.h"
 #include "Content/Art/SpanEncoder.h"
+#include "Content/Containers/ResourceContainerWriter.h"
 
 #include <cstdint>
 #include <string>

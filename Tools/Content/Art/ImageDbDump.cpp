@@ -1,12 +1,12 @@
 #include "Content/Art/ImageDbDump.h"
 
-#include "Base/Strings/ky_string.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Strings/ky_string.h"
 #include "Content/Art/SheetFont.h"
-#include "Engine/Palette/CPalette.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageHeader.h"
 #include "Engine/Images/SpanBlitters.h"
+#include "Engine/Palette/CPalette.h"
 
 #include <algorithm>
 #include <cstring>

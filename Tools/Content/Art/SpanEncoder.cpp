@@ -2,8 +2,8 @@
 
 #include "Base/Streams/LittleEndian.h"
 #include "Content/Art/PngFiles.h"
-#include "Engine/Palette/CPalette.h"
 #include "Engine/Images/SpanData.h"
+#include "Engine/Palette/CPalette.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
-#include "Content/Tables/CsvReader.h"
 #include "Content/Art/MasterPalette.h"
+#include "Content/Tables/CsvReader.h"
 
 #include <algorithm>
 #include <cmath>

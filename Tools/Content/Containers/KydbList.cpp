@@ -1,7 +1,7 @@
 #include "Content/Containers/KydbList.h"
 
-#include "Content/Tables/ContentFiles.h"
 #include "Content/Containers/PackEncoder.h"
+#include "Content/Tables/ContentFiles.h"
 #include "Engine/Images/NamedRecordFormat.h"
 
 #include <charconv>

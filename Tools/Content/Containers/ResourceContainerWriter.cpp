@@ -1,8 +1,8 @@
 #include "Content/Containers/ResourceContainerWriter.h"
 
 #include "Base/Files/CResourceFile.h"
-#include "Base/Streams/LittleEndian.h"
 #include "Base/Files/WdbNames.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Engine/Images/NamedRecordFormat.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // model, writes them all into the scenario database and then exports each
 // as <export folder>/<description name>.sg (so the exports are newer than
 // the tables the build made them from).
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Content/Scenarios/ScenarioDescription.h"
 #include "Data/Loading/CGlobalData.h"

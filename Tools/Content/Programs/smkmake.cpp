@@ -4,8 +4,8 @@
 // file with the sound of the WAV file, if given, on its first track.
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/PngFiles.h"
-#include "Content/Media/SmackEncoder.h"
 #include "Content/Art/SpanEncoder.h"
+#include "Content/Media/SmackEncoder.h"
 #include "Engine/Palette/CPalette.h"
 #include "Platform/Sound/WavFormat.h"
 

@@ -6,8 +6,8 @@
 #include "Client/Lobby/CMenusDiffLevelMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
 #include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Requests/CNobleActionMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
+#include "Client/Requests/CNobleActionMsg.h"
 #include "Data/Loading/CGlobalData.h"
 #include "SampleGlobals.h"
 

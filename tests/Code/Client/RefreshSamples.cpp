@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
-#include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Units/CKelUnitList.h"
-#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Players/CPlayerKnownSpells.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitList.h"
 
 namespace zvtest
 {

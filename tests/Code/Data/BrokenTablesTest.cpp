@@ -1,8 +1,8 @@
 #include "BrokenCopyTest.h"
 #include "Data/Items/IItem.h"
-#include "Data/World/TBuildingType.h"
-#include "Data/Loading/TGlobalTable.h"
 #include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/World/TBuildingType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "Data/Loading/DbReaders.h"
-#include "Base/Database/CDBTable.h"
 #include "Base/CKelmoraID.h"
-#include "Data/Modifiers/CPercent.h"
+#include "Base/Database/CDBTable.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/IKelObject.h"
 #include "Data/Loading/KyDbException.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Modifiers/CPercent.h"
 #include "GameDataFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
+#include "Data/Enums/CTileVariation.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/TileNames.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TNobleActionList.h"
 #include "Data/World/CAiAttitudes.h"
 #include "Data/World/CAiAttitudesTable.h"
 #include "Data/World/CAiMessageCategory.h"
 #include "Data/World/CAiMessagesTable.h"
-#include "Data/Enums/CTileVariation.h"
-#include "Data/Enums/Enumerations.h"
-#include "Data/Loading/TGlobalTable.h"
 #include "Data/World/TLandmark.h"
-#include "Data/Races/TNobleActionList.h"
-#include "Data/Enums/TileNames.h"
 #include "SampleRegistryTest.h"
 
 #include <gtest/gtest.h>

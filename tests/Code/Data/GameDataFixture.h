@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Database/IDBenvironment.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
 #include "Data/Loading/CGlobalData.h"
 #include "TestPaths.h"
 

@@ -1,5 +1,5 @@
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "GameDataFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "Base/CCurrency.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/IUsGlobal.h"
 #include "Data/Units/IUsGuardian.h"
 #include "Data/Units/IUsIllusion.h"
@@ -11,7 +12,6 @@
 #include "Data/Units/IUsStackLeader.h"
 #include "Data/Units/IUsSummon.h"
 #include "Data/Units/IUsUnit.h"
-#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/UnitCasts.h"
 #include "GameDataFixture.h"
 

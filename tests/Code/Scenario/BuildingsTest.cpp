@@ -3,17 +3,17 @@
 
 #include "Base/CCurrency.h"
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/TBuildingUnitUpgType.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TLordBuildingList.h"
 #include "Data/Races/TLordSpellResearch.h"
 #include "Data/Races/TLordType.h"
+#include "Data/World/TBuildingUnitUpgType.h"
 #include "Data/World/TStrategicSpell.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Players/CPlayerKnownSpells.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Players/SpellResearch.h"
 
 #include <gtest/gtest.h>

@@ -4,15 +4,15 @@
 #include "TestObjects.h"
 #include "TestPaths.h"
 
+#include "Base/Containers/OwnerPtr.h"
 #include "Base/Database/CDBTable.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/OwnerPtr.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
-#include "Scenario/CScenarioInfo.h"
 
 #include <gtest/gtest.h>
 

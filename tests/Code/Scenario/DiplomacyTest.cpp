@@ -1,10 +1,10 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Loading/LoadedTables.h"
-#include "Scenario/Players/CKelDiplomacy.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/CKelmoraScenario.h"
+#include "Scenario/Players/CKelDiplomacy.h"
 
 #include <gtest/gtest.h>
 

@@ -5,18 +5,18 @@
 
 #include "Base/CCurrency.h"
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/CTurnNumber.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Races/TRaceType.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/CTurnNumber.h"
 #include "Data/World/VillageInfo.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
-#include "Scenario/Items/CKelBagList.h"
-#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
-#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Players/CKelPlayer.h"
 
 #include <gtest/gtest.h>
 

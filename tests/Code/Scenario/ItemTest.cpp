@@ -2,11 +2,11 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
-#include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Map/MapCellWord.h"
 
 #include <stdexcept>

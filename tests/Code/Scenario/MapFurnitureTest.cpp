@@ -5,6 +5,8 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/World/TLandmark.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioText.h"
 #include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelLandmarkList.h"
 #include "Scenario/Features/CKelMission.h"
@@ -12,10 +14,8 @@
 #include "Scenario/Features/CKelRoadList.h"
 #include "Scenario/Features/CKelTomb.h"
 #include "Scenario/Features/CKelTombList.h"
-#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Features/CScenarioHint.h"
 #include "Scenario/Features/CScenarioHintList.h"
-#include "Scenario/CScenarioText.h"
 
 #include <gtest/gtest.h>
 

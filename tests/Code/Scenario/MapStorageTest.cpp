@@ -5,16 +5,16 @@
 #include "TestPaths.h"
 
 #include "Base/Streams/CStreamBits.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
-#include "Scenario/Storage/CKelStreamEnvDB.h"
-#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 
 #include <gtest/gtest.h>
 

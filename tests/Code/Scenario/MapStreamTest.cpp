@@ -2,11 +2,11 @@
 #include "ScenarioFixture.h"
 #include "TestObjects.h"
 
-#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Map/MapCellWord.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@
 #include "Data/Units/IUsStackLeader.h"
 #include "Data/Units/IUsUnit.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Features/CKelTomb.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Map/CKelPathFinder.h"
-#include "Scenario/Features/CKelRoad.h"
-#include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Features/CKelTomb.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
 
 #include <gtest/gtest.h>
 

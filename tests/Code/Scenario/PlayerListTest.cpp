@@ -2,9 +2,9 @@
 #include "ScenarioFixture.h"
 
 #include "Data/Races/TLordType.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
-#include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "ScenarioFixture.h"
 
 #include "Base/CCurrency.h"
-#include "Data/World/CTurnNumber.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Races/TLordType.h"
 #include "Data/Races/TRaceType.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/Players/CKelPlayer.h"
 
 #include <gtest/gtest.h>

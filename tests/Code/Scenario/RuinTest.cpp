@@ -4,18 +4,18 @@
 
 #include "Base/CCurrency.h"
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelCrystalList.h"
-#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Features/CKelRod.h"
 #include "Scenario/Features/CKelRodList.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelRuinList.h"
 #include "Scenario/Sites/CKelUnitGroupRuin.h"
-#include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "UnitFixtures.h"
 
 #include "Base/CCurrency.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioText.h"
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelCrystalList.h"
 #include "Scenario/Features/CKelRod.h"
@@ -16,10 +18,8 @@
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Sites/CKelSiteTrainer.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Sites/CKelUnitGroupRuin.h"
-#include "Scenario/CKelmoraScenario.h"
-#include "Scenario/CScenarioText.h"
+#include "Scenario/Units/CKelUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "UnitFixtures.h"
 
 #include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsUnit.h"
-#include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/UnitCasts.h"
 #include "Scenario/Sites/CKelSiteList.h"
 #include "Scenario/Sites/CKelSiteMage.h"

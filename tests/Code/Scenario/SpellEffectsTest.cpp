@@ -1,13 +1,13 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/World/TStrategicSpell.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Players/CKelSpellCast.h"
 #include "Scenario/Players/CKelSpellEffects.h"
-#include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,10 @@
 #include "UnitFixtures.h"
 
 #include "Data/Loading/CGlobalData.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Items/CKelItem.h"
@@ -18,7 +19,6 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitList.h"
-#include "Scenario/CKelmoraScenario.h"
 
 #include <gtest/gtest.h>
 

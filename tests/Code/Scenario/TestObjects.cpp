@@ -3,13 +3,13 @@
 #include "Base/CCurrency.h"
 #include "Base/IdTypeTable.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Scenario/Storage/CScenarioStreamHolder.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Storage/CScenarioStreamHolder.h"
 #include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/Storage/CStreamRegister.h"
 #include "Scenario/Storage/StreamFieldHelpers.h"
 #include "Scenario/Storage/StreamRecord.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <cstring>
 

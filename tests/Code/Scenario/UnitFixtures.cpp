@@ -3,16 +3,16 @@
 #include "TestObjects.h"
 
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/CTurnNumber.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Modifiers/TUnitModifier.h"
 #include "Data/Units/IUsLeader.h"
 #include "Data/Units/IUsRacialSoldier.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsUnit.h"
-#include "Data/Loading/TGlobalTable.h"
-#include "Data/Modifiers/TUnitModifier.h"
 #include "Data/Units/UnitCasts.h"
-#include "Scenario/Units/CKelUnit.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Units/CKelUnit.h"
 
 #include <gtest/gtest.h>
 

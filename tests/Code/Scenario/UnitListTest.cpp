@@ -1,8 +1,8 @@
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 
-#include "Scenario/Units/CKelUnitList.h"
 #include "Scenario/CKelmoraScenario.h"
+#include "Scenario/Units/CKelUnitList.h"
 
 #include <gtest/gtest.h>
 

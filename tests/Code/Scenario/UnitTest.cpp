@@ -2,13 +2,13 @@
 #include "ScenarioFixture.h"
 #include "UnitFixtures.h"
 
-#include "Data/World/CTurnNumber.h"
 #include "Data/Units/IUsRacialSoldier.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
-#include "Scenario/Units/CKelUnit.h"
+#include "Data/World/CTurnNumber.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/Units/CKelUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "Engine/Sound/CSoundSystemSample.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "ImgLib/ImgLibPools.h"
+#include "Platform/Sound/WavFormat.h"
 #include "Sound/BattleSounds.h"
 #include "Sound/CKelMusic.h"
 #include "Sound/KelSound.h"
-#include "Platform/Sound/WavFormat.h"
 #include "SoundFixtures.h"
 #include "TestPaths.h"
 

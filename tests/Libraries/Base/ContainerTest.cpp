@@ -1,10 +1,10 @@
 #include "Base/CKelmoraID.h"
-#include "Base/Strings/easy_string.h"
 #include "Base/Containers/ky_c_s.h"
 #include "Base/Containers/ky_hash_map.h"
 #include "Base/Containers/ky_o_c_s.h"
 #include "Base/Containers/ky_vector.h"
 #include "Base/Errors/os_out_of_range.h"
+#include "Base/Strings/easy_string.h"
 #include "Base/Strings/quick_string.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "Base/FunctionTimer.h"
 #include "Base/Strings/BinaryText.h"
 #include "Base/Strings/CStringTree.h"
-#include "Base/FunctionTimer.h"
 
 #include <gtest/gtest.h>
 

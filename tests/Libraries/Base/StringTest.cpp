@@ -1,8 +1,8 @@
 #include "Base/Containers/IKyAllocator.h"
-#include "Base/Strings/easy_string.h"
-#include "Base/Strings/ky_string.h"
 #include "Base/Errors/os_length_error.h"
 #include "Base/Errors/os_out_of_range.h"
+#include "Base/Strings/easy_string.h"
+#include "Base/Strings/ky_string.h"
 #include "Base/Strings/quick_string.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Base/Strings/TextHelpers.h"
-#include "Base/Streams/CByteBuffer.h"
 #include "Base/FastSqrt.h"
+#include "Base/Streams/CByteBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Content/Media/FontFileWriter.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "Engine/Text/CFont.h"
 #include "Engine/Text/CFormattedText.h"
-#include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Base/Files/CStdFile.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Palette/CPaletteCycling.h"
 #include "Engine/Palette/CPaletteTracks.h"
-#include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Palette/PaletteCyclingFile.h"
 #include "TestFiles.h"
 #include "TestPaths.h"

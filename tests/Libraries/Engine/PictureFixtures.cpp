@@ -1,9 +1,9 @@
 #include "PictureFixtures.h"
 
 #include "Content/Art/ImageDbBuilder.h"
-#include "Content/Containers/KydbList.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/PngFiles.h"
+#include "Content/Containers/KydbList.h"
 #include "Engine/Images/ImageHeader.h"
 #include "TestFiles.h"
 #include "TestPaths.h"

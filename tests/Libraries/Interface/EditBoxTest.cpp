@@ -1,9 +1,9 @@
+#include "Interface/CInterfManager.h"
 #include "Interface/Controls/CCaretManagement.h"
 #include "Interface/Controls/CEditBoxFocus.h"
-#include "Interface/Handlers/CEditBoxHandler.h"
 #include "Interface/Controls/CEditBoxInterf.h"
-#include "Interface/CInterfManager.h"
 #include "Interface/Controls/EditFilter.h"
+#include "Interface/Handlers/CEditBoxHandler.h"
 #include "InterfaceFixture.h"
 #include "Platform/Input/VirtualKeys.h"
 

@@ -1,8 +1,8 @@
 // A form driven through the real message loop: typed text arrives from SDL
 // text input as Windows-1252, keys and clicks as the player gives them.
+#include "Interface/CInterfManager.h"
 #include "Interface/Controls/CCaretManagement.h"
 #include "Interface/Controls/CEditBoxInterf.h"
-#include "Interface/CInterfManager.h"
 #include "Interface/Lists/CListBoxInterfImpl.h"
 #include "InterfaceFixture.h"
 #include "LoopScript.h"

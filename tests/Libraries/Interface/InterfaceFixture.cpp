@@ -3,11 +3,11 @@
 #include "Base/Shell/CUIManager.h"
 #include "Content/Media/FontFileWriter.h"
 #include "Engine/Display/CDisplayLock.h"
-#include "Engine/Text/CFormattedText.h"
 #include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "Engine/Display/SurfaceBlits.h"
-#include "Interface/Overlays/CCursor.h"
+#include "Engine/Text/CFormattedText.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CToolTip.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Text/CFontHandle.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Text/CFontHandle.h"
 #include "Interface/CInterface.h"
 #include "SampleColours.h"
 #include "TestPaths.h"

@@ -1,8 +1,8 @@
 #include "Engine/Images/CImageFill.h"
-#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/CInterface.h"
+#include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 #include "InterfaceFixture.h"
 #include "Platform/Input/VirtualKeys.h"
 

@@ -1,10 +1,10 @@
 #include "Engine/Images/CImageFill.h"
-#include "Interface/Controls/CButtonInterf.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
-#include "Interface/Handlers/CSBarHandler.h"
 #include "Interface/Controls/CScrollBarInterf.h"
 #include "Interface/Controls/CToggleButton.h"
+#include "Interface/Handlers/CSBarHandler.h"
 #include "Interface/Handlers/CToggleHandler.h"
 #include "InterfaceFixture.h"
 

@@ -1,5 +1,5 @@
-#include "Interface/Overlays/CToolTip.h"
 #include "Interface/Controls/FillRectRows.h"
+#include "Interface/Overlays/CToolTip.h"
 #include "InterfaceFixture.h"
 
 #include <gtest/gtest.h>

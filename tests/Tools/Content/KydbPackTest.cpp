@@ -1,7 +1,7 @@
 #include "Base/Files/CResourceFile.h"
-#include "Base/Streams/CStreamBits.h"
 #include "Base/Files/CWdbIndex.h"
 #include "Base/Files/Decompressor.h"
+#include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Content/Containers/KydbList.h"
 #include "TestFiles.h"

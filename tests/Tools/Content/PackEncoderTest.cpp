@@ -1,6 +1,6 @@
 #include "Content/Containers/PackEncoder.h"
-#include "Base/Streams/CStreamBits.h"
 #include "Base/Files/Decompressor.h"
+#include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"
 
 #include <gtest/gtest.h>

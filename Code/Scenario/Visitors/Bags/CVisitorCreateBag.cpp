@@ -1,13 +1,13 @@
 #include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
 
 #include "Data/Enums/Enumerations.h"
+#include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelBagList.h"
-#include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/Bags/BagPlacement.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include <vector>

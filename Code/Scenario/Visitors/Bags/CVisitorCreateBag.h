@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 

@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Items/CVisitorEquipItem.h"
 
-#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorEquipItem::CVisitorEquipItem(const CKelmoraID& stackId, const CKelmoraID& itemId, int slot,

@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Items/CVisitorOverlayItem.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace

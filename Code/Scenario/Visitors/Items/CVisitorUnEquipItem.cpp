@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorUnEquipItem::CVisitorUnEquipItem(const CKelmoraID& stackId, int slot, IKelmoraObjectMap* objectMap)

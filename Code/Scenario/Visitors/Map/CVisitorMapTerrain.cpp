@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Map/CVisitorMapTerrain.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/IMapElement.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerAddCapitalBuilding.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorPlayerAddCapitalBuilding::CVisitorPlayerAddCapitalBuilding(const CKelmoraID& playerId,

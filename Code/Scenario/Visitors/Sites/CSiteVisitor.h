@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSiteList.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
-#include "Scenario/IKelmoraObjectMap.h"
 
 // The shape of the visitors that change the offer of one kind of site: both
 // the check and the change happen when the site list is visited. The site

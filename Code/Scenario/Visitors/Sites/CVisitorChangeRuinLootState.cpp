@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Sites/CVisitorChangeRuinLootState.h"
 
-#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 

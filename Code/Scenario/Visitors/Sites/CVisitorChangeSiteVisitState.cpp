@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Sites/CVisitorChangeSiteVisitState.h"
 
-#include "Scenario/Sites/CKelSite.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Sites/CKelSite.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangeSiteVisitState::CVisitorChangeSiteVisitState(const CKelmoraID& siteId,

@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Sites/CVisitorMerchantAddItem.h"
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Items/IItem.h"
-#include "Data/Loading/LoadedTables.h"
 #include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorMerchantAddItem::CVisitorMerchantAddItem(const CKelmoraID& siteId, const CKelmoraID& itemTypeId,

@@ -1,7 +1,7 @@
 #include "Scenario/Visitors/Sites/CVisitorRuinAddVisiter.h"
 
-#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorRuinAddVisiter::CVisitorRuinAddVisiter(const CKelmoraID& ruinId, const CKelmoraID& playerId,

@@ -1,10 +1,10 @@
 #include "Scenario/Visitors/Spells/CVisitorAddSpellEffect.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Players/CKelSpellEffects.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitList.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorAddSpellEffect::CVisitorAddSpellEffect(const CKelmoraID& unitId, const CKelmoraID& originId,

@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Spells/CVisitorAddWandCast.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Players/CKelSpellCast.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorAddWandCast::CVisitorAddWandCast(const CKelmoraID& playerId, const CKelmoraID& itemId,

@@ -2,12 +2,12 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Cities/CFortification.h"
-#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Features/CKelRod.h"
 #include "Scenario/Features/CKelRodList.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include <memory>

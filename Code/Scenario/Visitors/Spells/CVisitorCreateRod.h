@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Plants a rod of a listed player on a free plain cell of the map that no
 // city covers or touches (diagonals included). The rod's identifier comes

@@ -2,8 +2,8 @@
 
 #include "Scenario/Features/CKelRod.h"
 #include "Scenario/Features/CKelRodList.h"
-#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 

@@ -2,8 +2,8 @@
 
 #include "Base/CKelmoraID.h"
 #include "Data/World/CTurnNumber.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Creates a stack without owner around a new leader of a stack-leader type
 // on a cell a stack may be put on; the leader unit and the stack are listed

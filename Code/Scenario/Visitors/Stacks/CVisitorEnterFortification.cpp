@@ -2,9 +2,9 @@
 
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
-#include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 

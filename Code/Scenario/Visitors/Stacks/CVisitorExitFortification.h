@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitUpgrades.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include <algorithm>
 #include <vector>

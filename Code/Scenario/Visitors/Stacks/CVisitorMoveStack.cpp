@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 
-#include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/Stacks/StackCells.h"
 #include "Scenario/Visitors/VisitorLookups.h"

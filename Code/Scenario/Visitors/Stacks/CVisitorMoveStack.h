@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Moves a stack of the plan to a cell it may enter (the cost of entering it
 // for the path search is not 0). A stack standing in a city does not move

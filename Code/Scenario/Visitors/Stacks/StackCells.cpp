@@ -2,9 +2,9 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Map/CKelPathFinder.h"
-#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Stacks/CKelStack.h"
 
 namespace
 {

@@ -1,18 +1,18 @@
 #include "Scenario/Visitors/Stacks/StackCreation.h"
 
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/CTurnNumber.h"
-#include "Data/Units/IUsUnit.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitList.h"
-#include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #include "Scenario/Visitors/Stacks/StackRemoval.h"
 
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
-#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CFortification* FindRecordingFortification(const IKelmoraObjectMap* map, const CKelStack& stack)

@@ -4,9 +4,9 @@
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/CKelUnitList.h"
 #include "Scenario/Units/CUnitPosValidator.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Units/UnitPlaces.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/Stacks/StackCreation.h"
 
 CVisitorAddUnitToGroup::CVisitorAddUnitToGroup(const CKelmoraID& unitTypeId, const CKelmoraID& groupOwnerId,

@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
 
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangeUnitHP::CVisitorChangeUnitHP(const CKelmoraID& unitId, int amount, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_unitId(unitId), m_amount(amount)

@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Units/CVisitorChangeUnitXP.h"
 
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangeUnitXP::CVisitorChangeUnitXP(const CKelmoraID& unitId, int amount, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_unitId(unitId), m_amount(amount)

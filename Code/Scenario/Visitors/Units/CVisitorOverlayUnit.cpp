@@ -1,12 +1,12 @@
 #include "Scenario/Visitors/Units/CVisitorOverlayUnit.h"
 
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Units/UnitPlaces.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 namespace

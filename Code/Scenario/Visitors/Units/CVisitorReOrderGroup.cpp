@@ -2,8 +2,8 @@
 
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/CKelUnitList.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Units/CUnitPosValidator.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 // Rearranges the six positions of the group of a stack, a fortification or
 // a ruin. The new arrangement must place exactly the group's own units, each

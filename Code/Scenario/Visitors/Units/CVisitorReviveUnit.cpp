@@ -1,8 +1,8 @@
 #include "Scenario/Visitors/Units/CVisitorReviveUnit.h"
 
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorReviveUnit::CVisitorReviveUnit(const CKelmoraID& unitId, IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_unitId(unitId)

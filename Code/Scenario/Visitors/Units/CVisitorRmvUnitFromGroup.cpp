@@ -1,12 +1,12 @@
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelSpellEffects.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/CKelUnitList.h"
-#include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorRmvUnitFromGroup::CVisitorRmvUnitFromGroup(const CKelmoraID& unitId, const CKelmoraID& groupOwnerId,
                                                    IKelmoraObjectMap* objectMap)

@@ -1,13 +1,13 @@
 #include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/CUnitPosValidator.h"
-#include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Units/UnitPlaces.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 #include <utility>
 

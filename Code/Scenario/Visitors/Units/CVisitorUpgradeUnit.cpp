@@ -1,13 +1,13 @@
 #include "Scenario/Visitors/Units/CVisitorUpgradeUnit.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Units/UnitPlaces.h"
 #include "Scenario/Units/UnitUpgrades.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 CVisitorUpgradeUnit::CVisitorUpgradeUnit(const CKelmoraID& unitId, const CKelmoraID& newTypeId,

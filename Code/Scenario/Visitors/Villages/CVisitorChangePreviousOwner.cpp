@@ -1,9 +1,9 @@
 #include "Scenario/Visitors/Villages/CVisitorChangePreviousOwner.h"
 
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
-#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 CVisitorChangePreviousOwner::CVisitorChangePreviousOwner(const CKelmoraID& villageId,

@@ -2,12 +2,12 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Cities/CKelVillage.h"
-#include "Scenario/Map/CKelmoraMap.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 

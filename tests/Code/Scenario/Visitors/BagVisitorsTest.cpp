@@ -2,11 +2,11 @@
 #include "../ScenarioFixture.h"
 #include "../VisitorFixture.h"
 
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Features/CKelRoadList.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Items/CKelItemList.h"
-#include "Scenario/Features/CKelRoad.h"
-#include "Scenario/Features/CKelRoadList.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
 #include "Scenario/Visitors/Bags/CVisitorEraseBag.h"

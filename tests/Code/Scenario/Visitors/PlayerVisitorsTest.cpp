@@ -1,11 +1,11 @@
 #include "../ScenarioFixture.h"
 #include "../VisitorFixture.h"
 
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
-#include "Data/World/TBuildingType.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TLordType.h"
+#include "Data/World/TBuildingType.h"
 #include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"

@@ -4,11 +4,11 @@
 
 #include "Base/Streams/LittleEndian.h"
 #include "Client/Messages/CBattleStateBlock.h"
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/CBattleState.h"
 

@@ -4,14 +4,14 @@
 #include "VisitorFixture.h"
 
 #include "Base/CCurrency.h"
-#include "Scenario/Stacks/CKelInventoryStack.h"
-#include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Players/CPlayerKnownSpells.h"
-#include "Scenario/CScenarioInfo.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 
 #include <gtest/gtest.h>
 

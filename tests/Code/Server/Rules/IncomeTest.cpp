@@ -5,10 +5,10 @@
 #include "VisitorFixture.h"
 
 #include "Base/CCurrency.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Server/Rules/Income.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "VisitorFixture.h"
 
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"

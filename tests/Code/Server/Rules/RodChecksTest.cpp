@@ -5,9 +5,9 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Scenario/Visitors/Spells/CVisitorCreateRod.h"
 #include "Server/Rules/CastCheckCodes.h"

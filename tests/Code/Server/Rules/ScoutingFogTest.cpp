@@ -4,8 +4,8 @@
 
 #include "Data/Units/IUsStackLeader.h"
 #include "Scenario/Cities/CFortification.h"
-#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/Directions.h"
 #include "Server/Rules/Fog.h"
 #include "Server/Rules/Scouting.h"

@@ -9,10 +9,10 @@
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelInventory.h"
-#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Sites/CKelSiteList.h"
 #include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/Selling.h"
 

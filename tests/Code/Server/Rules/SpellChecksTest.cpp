@@ -5,11 +5,11 @@
 #include "VisitorFixture.h"
 
 #include "Data/World/CTurnNumber.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Players/CKelSpellCast.h"
 #include "Scenario/Players/CKelSpellEffects.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/SpellChecks.h"

@@ -3,8 +3,8 @@
 // also runs it under Xvfb with the X11 video driver (Tests.cmake).
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayMemory.h"
-#include "Engine/Sound/CSoundSystemData.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Sound/CSoundSystemData.h"
 #include "Engine/Video/CSmackMovie.h"
 #include "Platform/Os/Clock.h"
 #include "SmackClips.h"
