@@ -2,9 +2,9 @@
 
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
-#include "Base/Shell/CUIManager.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Shell/CUIManager.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Platform/Os/PrivateProfile.h"
 #include "Platform/Os/WindowMessages.h"
@@ -44,7 +44,6 @@ CStartupSteps::~CStartupSteps()
 {
   if (m_loadHandler)
     m_shell->RemoveMsgHandler(m_loadMessage, m_loadHandler);
-  ReleaseDisplay();
 }
 
 bool CStartupSteps::Begin()

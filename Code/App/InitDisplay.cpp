@@ -44,10 +44,3 @@ bool InitDisplay(HWND window, bool directDraw, bool inWindow)
   display->Invalidate(nullptr);
   return true;
 }
-
-void ReleaseDisplay()
-{
-  IPrimaryDisplay::SetGlobal({});
-  CDirectDraw::Release();
-  CloseSharedBlitter();
-}

@@ -10,7 +10,3 @@
 // True when a primary display exists afterwards; the first idle pass shows
 // it.
 bool InitDisplay(HWND window, bool directDraw, bool inWindow);
-
-// Drops the primary display and the display state and closes the shared
-// blitter, as at program exit.
-void ReleaseDisplay();

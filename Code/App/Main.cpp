@@ -2,10 +2,10 @@
 // start-up steps that exist so far, then the main loop until the window closes.
 #include "App/CStartupSteps.h"
 #include "App/GameLog.h"
-#include "Base/CPathSearch.h"
-#include "Base/Shell/CUIManager.h"
 #include "Base/Errors/CrashReport.h"
 #include "Base/Files/FileHelpers.h"
+#include "Base/Shell/CGlobalServices.h"
+#include "Base/Shell/CUIManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +39,9 @@ std::string SettingsFile()
 
 int RunGame()
 {
+  // Every process-wide service started below ends with this owner, newest
+  // first, when the game returns.
+  CGlobalServices services;
   CUIManager::Create("Zorvath");
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (!shell)
@@ -54,8 +57,6 @@ int RunGame()
     code = shell->Run();
   }
   shell.Reset();
-  ReleasePathSearchPool();
-  CUIManager::Destroy();
   return code;
 }
 }

@@ -1,4 +1,5 @@
 #include "Sound/BattleSounds.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Containers/CMemPool.h"
 #include "Base/Files/CWdbIndex.h"
@@ -19,6 +20,7 @@ bool BattleSounds::Create(const char* bankFile, CLogFile* errorSink)
   if (!bank->IsOpen())
     return false;
   g_battleSounds.Reset(new BattleSounds(bank, errorSink));
+  CGlobalServices::Started("BattleSounds", &BattleSounds::Destroy);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "Sound/CKelMusic.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/CLogFile.h"
 #include "Data/Enums/Enumerations.h"
@@ -19,6 +20,7 @@ bool CKelMusic::Create(const char* musicFolder, CLogFile* errorSink)
   if (g_music || errorSink == nullptr)
     return false;
   g_music.Reset(new CKelMusic(musicFolder, errorSink));
+  CGlobalServices::Started("CKelMusic", &CKelMusic::Destroy);
   return true;
 }
 

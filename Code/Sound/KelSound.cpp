@@ -1,4 +1,5 @@
 #include "Sound/KelSound.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Containers/CMemPool.h"
 #include "Base/Files/CWdbIndex.h"
@@ -27,6 +28,7 @@ bool KelSound::Create(const char* bankFile, CLogFile* errorSink)
   if (!bank->IsOpen())
     return false;
   g_sounds.Reset(new KelSound(bank, errorSink));
+  CGlobalServices::Started("KelSound", &KelSound::Destroy);
   return true;
 }
 

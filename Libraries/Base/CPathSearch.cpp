@@ -1,8 +1,9 @@
 #include "Base/CPathSearch.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Containers/CMemPool.h"
-#include "Base/FastSqrt.h"
 #include "Base/Containers/ky_hash_map.h"
+#include "Base/FastSqrt.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -489,7 +490,10 @@ SmartPtr<CMemPool> GetPathSearchPool()
 {
   std::lock_guard lock(g_poolLock);
   if (!g_pool)
+  {
     g_pool.Reset(new CMemPool(4096, 0x4000, 64));
+    CGlobalServices::Started("PathSearchPool", &ReleasePathSearchPool);
+  }
   return g_pool;
 }
 

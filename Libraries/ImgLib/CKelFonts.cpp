@@ -1,4 +1,5 @@
 #include "ImgLib/CKelFonts.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include <string>
 
@@ -39,6 +40,7 @@ bool CKelFonts::Load(const char* folder)
     fonts->m_fonts[i] = opened[i];
   }
   Global() = fonts;
+  CGlobalServices::Started("CKelFonts", &CKelFonts::Release);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "ImgLib/ImgLibPools.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Containers/CMemPool.h"
 
@@ -32,6 +33,7 @@ void Create()
       g_pools[i].Reset(new CMemPool(kSizes[i].pageSize, kSizes[i].advance, kSizes[i].blockSize));
     }
   }
+  CGlobalServices::Started("ImgLibPools", &Release);
 }
 
 void Release()

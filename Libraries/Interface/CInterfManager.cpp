@@ -1,12 +1,13 @@
 #include "Interface/CInterfManager.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CPrimaryDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"
-#include "Interface/Overlays/CCursor.h"
 #include "Interface/CInterface.h"
 #include "Interface/Handlers/CPreKeyHandler.h"
+#include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CToolTip.h"
 #include "Interface/ScreenDump.h"
 #include "Platform/Input/SdlInput.h"
@@ -40,6 +41,7 @@ SmartPtr<CInterfManager> CInterfManager::Get()
   if (!g_manager)
   {
     g_manager.Reset(new CInterfManager());
+    CGlobalServices::Started("CInterfManager", &CInterfManager::Release);
     g_manager->Register();
   }
   return g_manager;

@@ -1,4 +1,5 @@
 #include "Base/Shell/CUIManager.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/StringResources.h"
@@ -129,6 +130,7 @@ bool CUIManager::Create(const char* title, void* instance, void*, void*)
   state->nextTimerId = 1;
   state->time = timeGetTime();
   g_shell.Reset(new CUIManager(std::move(state)));
+  CGlobalServices::Started("CUIManager", &CUIManager::Destroy);
   InvalidateWindow(hwnd);
   UpdateWindow(hwnd);
   g_shell->m_state->tickId = SetTimer(hwnd, kTickId, kTickPeriod, TickProc);

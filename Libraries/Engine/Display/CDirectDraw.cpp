@@ -1,4 +1,5 @@
 #include "Engine/Display/CDirectDraw.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Engine/Display/SystemPalette.h"
 #include "Platform/Display/CDisplayWindow.h"
@@ -45,6 +46,7 @@ int CreateDirectDraw(HWND window, int mode, bool windowed)
     return 4;
   auto* state = new CDirectDraw();
   GlobalState().Reset(state);
+  CGlobalServices::Started("CDirectDraw", &CDirectDraw::Release);
   CDisplayWindow* screen = CDisplayWindow::Current();
   if (!screen || screen->Target() != window)
     return 5;

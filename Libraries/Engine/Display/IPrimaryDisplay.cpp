@@ -1,4 +1,5 @@
 #include "Engine/Display/IPrimaryDisplay.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include <utility>
 
@@ -19,6 +20,8 @@ SmartPtr<IPrimaryDisplay> IPrimaryDisplay::Get()
 void IPrimaryDisplay::SetGlobal(SmartPtr<IPrimaryDisplay> display)
 {
   GlobalDisplay() = std::move(display);
+  if (GlobalDisplay())
+    CGlobalServices::Started("IPrimaryDisplay", [] { SetGlobal({}); });
 }
 
 void AddPrimaryAddOn(IPrimaryAddOn* addOn, int order)

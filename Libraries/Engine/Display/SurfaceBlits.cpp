@@ -1,4 +1,5 @@
 #include "Engine/Display/SurfaceBlits.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Platform/Video/SmackBlit.h"
 
@@ -34,6 +35,8 @@ bool OpenSharedBlitter()
   if (!g_blitter)
   {
     g_blitter = SmackBlitOpen(1);
+    if (g_blitter)
+      CGlobalServices::Started("SharedBlitter", &CloseSharedBlitter);
   }
   return g_blitter != nullptr;
 }

@@ -1,4 +1,5 @@
 #include "Engine/Map/CIsoEngine.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Map/C2DEngine.h"
@@ -45,6 +46,7 @@ bool CIsoEngine::Create(int n, SmartPtr<C2DImage> border)
   if (GlobalEngine() || n < 3 || n > kMaxSize || !border)
     return false;
   GlobalEngine().Reset(new CIsoEngine(n, std::move(border)));
+  CGlobalServices::Started("CIsoEngine", &CIsoEngine::Destroy);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Palette/CPaletteCycling.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Files/CStdFile.h"
 #include "Base/Shell/CTimerHandler.h"
@@ -29,7 +30,10 @@ SmartPtr<CPaletteCycling> CPaletteCycling::Get()
 {
   SmartPtr<CPaletteCycling>& instance = Instance();
   if (!instance)
+  {
     instance.Reset(new CPaletteCycling());
+    CGlobalServices::Started("CPaletteCycling", &CPaletteCycling::Release);
+  }
   return instance;
 }
 

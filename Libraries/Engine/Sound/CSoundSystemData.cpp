@@ -1,4 +1,5 @@
 #include "Engine/Sound/CSoundSystemData.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Shell/CAppActHandler.h"
 #include "Base/Shell/CUIManager.h"
@@ -27,6 +28,7 @@ SmartPtr<CSoundSystemData> CSoundSystemData::Get()
   if (!g_core)
   {
     g_core.Reset(new CSoundSystemData);
+    CGlobalServices::Started("CSoundSystemData", &CSoundSystemData::Destroy);
     g_core->Start();
   }
   return g_core;

@@ -1,4 +1,5 @@
 #include "Engine/Sound/CSoundSystemSample.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Shell/CKyUIController.h"
 #include "Base/Shell/CMsgHandler.h"
@@ -16,6 +17,7 @@ bool CSoundSystemSample::Create()
   if (g_samples)
     return false;
   g_samples.Reset(new CSoundSystemSample);
+  CGlobalServices::Started("CSoundSystemSample", &CSoundSystemSample::Destroy);
   return true;
 }
 

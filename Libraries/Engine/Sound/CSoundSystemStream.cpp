@@ -1,4 +1,5 @@
 #include "Engine/Sound/CSoundSystemStream.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Shell/CKyUIController.h"
 #include "Base/Shell/CMsgHandler.h"
@@ -15,7 +16,10 @@ SmartPtr<CSoundSystemStream> g_streams;
 SmartPtr<CSoundSystemStream> CSoundSystemStream::Get()
 {
   if (!g_streams)
+  {
     g_streams.Reset(new CSoundSystemStream);
+    CGlobalServices::Started("CSoundSystemStream", &CSoundSystemStream::Destroy);
+  }
   return g_streams;
 }
 

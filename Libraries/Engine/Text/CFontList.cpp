@@ -1,12 +1,27 @@
 #include "Engine/Text/CFontList.h"
 
+#include "Base/Shell/CGlobalServices.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Engine/Text/CFont.h"
 
+namespace
+{
+SmartPtr<CFontList> g_list;
+}
+
 SmartPtr<CFontList> CFontList::GetGlobal()
 {
-  static SmartPtr<CFontList> list(new CFontList);
-  return list;
+  if (!g_list)
+  {
+    g_list.Reset(new CFontList);
+    CGlobalServices::Started("CFontList", &CFontList::Release);
+  }
+  return g_list;
+}
+
+void CFontList::Release()
+{
+  g_list.Reset();
 }
 
 CFont* CFontList::FindByPath(const char* path)

@@ -16,6 +16,8 @@ public:
   // The program's list, made on first use; handles hold it so that it
   // outlives every handle.
   static SmartPtr<CFontList> GetGlobal();
+  // Ends the list (through the global services' owner).
+  static void Release();
 
   // The font of the first entry with the path (compared without regard to
   // case) with one use more; null for a null or empty path or none.

@@ -1,8 +1,9 @@
 #include "Engine/Text/CFormattedText.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Strings/TextHelpers.h"
-#include "Engine/Text/CFont.h"
 #include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Text/CFont.h"
 
 #include <algorithm>
 #include <cstring>
@@ -104,6 +105,7 @@ bool CFormattedText::Init(const CFontHandle& small, const CFontHandle& medium, c
     renderer->m_fonts[i] = *fonts[i];
   }
   Global() = renderer;
+  CGlobalServices::Started("CFormattedText", &CFormattedText::Release);
   return true;
 }
 

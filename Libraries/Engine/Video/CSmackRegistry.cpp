@@ -1,4 +1,5 @@
 #include "Engine/Video/CSmackRegistry.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Engine/Video/CSmackMovie.h"
 
@@ -19,8 +20,16 @@ template <class T> void RemoveFirst(std::vector<T*>& list, T* item)
 SmartPtr<CSmackRegistry> CSmackRegistry::Get()
 {
   if (!g_registry)
+  {
     g_registry.Reset(new CSmackRegistry);
+    CGlobalServices::Started("CSmackRegistry", &CSmackRegistry::Release);
+  }
   return g_registry;
+}
+
+void CSmackRegistry::Release()
+{
+  g_registry.Reset();
 }
 
 void CSmackRegistry::AddAnim(CSmackAnim* anim)

@@ -14,6 +14,8 @@ class CSmackRegistry
 {
 public:
   static SmartPtr<CSmackRegistry> Get();
+  // Ends the registry (through the global services' owner).
+  static void Release();
 
   void AddAnim(CSmackAnim* anim);
   void RemoveAnim(CSmackAnim* anim);

@@ -1,11 +1,12 @@
 #include "Interface/Overlays/CCursor.h"
+#include "Base/Shell/CGlobalServices.h"
 
-#include "Base/Shell/CUIManager.h"
 #include "Base/RectHelpers.h"
+#include "Base/Shell/CUIManager.h"
 #include "Engine/Images/ITransImage.h"
-#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
+#include "Interface/Overlays/CInterfCursor.h"
 
 #include <algorithm>
 
@@ -24,7 +25,10 @@ RECT SavedRect(const CSavedBackground& saved)
 SmartPtr<CCursor> CCursor::Get()
 {
   if (!g_cursor)
+  {
     g_cursor.Reset(new CCursor());
+    CGlobalServices::Started("CCursor", &CCursor::Release);
+  }
   return g_cursor;
 }
 

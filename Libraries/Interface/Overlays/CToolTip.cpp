@@ -1,16 +1,17 @@
 #include "Interface/Overlays/CToolTip.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/CDisplayMemory.h"
-#include "Engine/Text/CFont.h"
 #include "Engine/Display/PixelLines.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Display/Surfaces.h"
+#include "Engine/Text/CFont.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/FillRectRows.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,7 +32,10 @@ bool SamePoint(const POINT& a, const POINT& b)
 SmartPtr<CToolTip> CToolTip::Get()
 {
   if (!g_toolTip)
+  {
     g_toolTip.Reset(new CToolTip());
+    CGlobalServices::Started("CToolTip", &CToolTip::Release);
+  }
   return g_toolTip;
 }
 

@@ -1,4 +1,5 @@
 #include "App/InitDisplay.h"
+#include "Base/Shell/CGlobalServices.h"
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDirectDraw.h"
 #include "Engine/Display/CPrimaryDisplayDDraw.h"
@@ -25,6 +26,7 @@ TEST(InitDisplay, TheSettingsChooseTheBackEnd)
   };
   for (const Case& c : cases)
   {
+    CGlobalServices services;
     CUIManager::Create("Zorvath test");
     ASSERT_TRUE(CUIManager::Get());
     const HWND window = c.screenWindow ? CUIManager::Get()->GetWindow() : reinterpret_cast<HWND>(0x7777);
@@ -43,10 +45,10 @@ TEST(InitDisplay, TheSettingsChooseTheBackEnd)
     EXPECT_TRUE(InitDisplay(window, !c.directDraw, c.inWindow));
     EXPECT_EQ(IPrimaryDisplay::Get(), display);
     display.Reset();
-    ReleaseDisplay();
+    services.EndAll();
     EXPECT_FALSE(IPrimaryDisplay::Get());
     EXPECT_FALSE(CDirectDraw::Get());
-    CUIManager::Destroy();
+    EXPECT_FALSE(CUIManager::Get());
   }
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "App/CStartupSteps.h"
+#include "Base/Shell/CGlobalServices.h"
 #include "Base/Shell/CUIManager.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Engine/Display/CPrimaryDisplayDDraw.h"
@@ -39,6 +40,7 @@ private:
 
 int RunStartup(const std::string& settingsFile, bool& loaded, bool* pageFlipping = nullptr)
 {
+  CGlobalServices services; // as the game's entry keeps one
   CUIManager::Create("Zorvath test");
   SmartPtr<CUIManager> shell = CUIManager::Get();
   EXPECT_TRUE(shell);
@@ -54,7 +56,7 @@ int RunStartup(const std::string& settingsFile, bool& loaded, bool* pageFlipping
       *pageFlipping = closer.m_pageFlipping;
   }
   shell.Reset();
-  CUIManager::Destroy();
+  services.EndAll();
   return code;
 }
 }
@@ -76,7 +78,7 @@ TEST(StartupSteps, LoadsTheSampleGameDataStepByStep)
   EXPECT_EQ(RunStartup((zvtest::RootDir() / "EXE" / "Zorvath.ini").string(), loaded, &pageFlipping), 0);
   EXPECT_TRUE(loaded);
   EXPECT_TRUE(pageFlipping) << "the sample settings ask for the page-flipping display";
-  EXPECT_FALSE(IPrimaryDisplay::Get()) << "released with the start-up";
+  EXPECT_FALSE(IPrimaryDisplay::Get()) << "ended with its owner";
   ASSERT_NE(CGlobalData::Get(), nullptr);
   EXPECT_NE(CGlobalData::Get()->GetUnitTypes(), nullptr);
 }

@@ -5,19 +5,20 @@
 // (map: the isometric map view; testscreen and form: the interface tests'
 // two screens). Answers 0 when every screen pixel shows its picture pixel.
 #include "App/InitDisplay.h"
+#include "Base/Shell/CGlobalServices.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Containers/ResourceContainerWriter.h"
 #include "Engine/Display/CDisplayDIB.h"
-#include "Engine/Text/CFont.h"
-#include "Engine/Text/CFormattedText.h"
-#include "Engine/Map/CIsoEngine.h"
-#include "Engine/Palette/CPalette.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Display/CPrimaryDisplayLock.h"
-#include "Engine/Images/ImageDb.h"
 #include "Engine/Display/SystemPalette.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Text/CFont.h"
+#include "Engine/Text/CFormattedText.h"
 #include "EngineImages.h"
 #include "ImgLib/CKelFonts.h"
 #include "Interface/CInterfManager.h"
@@ -324,6 +325,7 @@ int main(int argc, char** argv)
         "usage: display_scene <dib|ddraw|ddraw-window|map|testscreen|form> <work folder> <font folder>\n");
     return 2;
   }
+  CGlobalServices services;
   const bool directDraw = std::strncmp(argv[1], "ddraw", 5) == 0;
   const bool map = std::strcmp(argv[1], "map") == 0;
   const bool testScreen = std::strcmp(argv[1], "testscreen") == 0;
@@ -371,12 +373,9 @@ int main(int argc, char** argv)
     shot = shooter.Succeeded();
     mapScene.reset();
     controlsScene.reset();
-    ReleaseDisplay();
   }
   shell.Reset();
-  CUIManager::Destroy();
-  CFormattedText::Release();
-  CKelFonts::Release();
+  services.EndAll();
   if (!shot)
   {
     std::fprintf(stderr, "no window, picture or screenshot\n");
