@@ -1,12 +1,21 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Client/CPathPoint.h"
+#include "Data/Enumerations.h"
+#include "Network2/NetMsgFields.h"
+#include "Scenario/MapGeometry.h"
 
+#include <cstdint>
+#include <vector>
+
+class CBattleStateBlock;
 class CKelServerLogic;
 
 // The base of the server's rule groups: each group carries out the actions
-// of its kind for the action facade. An action whose rules are not written
-// yet is refused.
+// of its kind for the action facade, with the acting player and the
+// action's own arguments. An action whose rules are not written yet is
+// refused.
 class CActionGroup
 {
 public:
@@ -14,12 +23,6 @@ public:
   virtual ~CActionGroup() = default;
   CActionGroup(const CActionGroup&) = delete;
   CActionGroup& operator=(const CActionGroup&) = delete;
-
-  // The action asked by the request, for the acting player.
-  template <class Request> bool Perform(const CKelmoraID& /*player*/, const Request& /*request*/)
-  {
-    return false;
-  }
 
 protected:
   CKelServerLogic* GetLogic() const noexcept { return m_logic; }

@@ -1,51 +1,12 @@
 #include "Server/Actions/CServerActions.h"
 
-#include "Client/Requests/CAcceptAllianceMsg.h"
-#include "Client/Requests/CAcceptTradeMsg.h"
-#include "Client/Requests/CBreakAllianceMsg.h"
-#include "Client/Requests/CBreakRodMsg.h"
-#include "Client/Requests/CCastWandScrollMsg.h"
-#include "Client/Requests/CCityBuildMsg.h"
-#include "Client/Requests/CCityGrowMsg.h"
-#include "Client/Requests/CCloseBagMsg.h"
-#include "Client/Requests/CDropBagMsg.h"
-#include "Client/Requests/CDropRodMsg.h"
-#include "Client/Requests/CGiveResourceMsg.h"
-#include "Client/Requests/CNobleActionCancelMsg.h"
-#include "Client/Requests/CNobleActionMsg.h"
-#include "Client/Requests/CPickupBagMsg.h"
-#include "Client/Requests/CProposeAllianceMsg.h"
-#include "Client/Requests/CProposeTradeMsg.h"
-#include "Client/Requests/CReqEndTurnMsg.h"
-#include "Client/Requests/CSiteBuyItemMsg.h"
-#include "Client/Requests/CSiteBuySpellMsg.h"
-#include "Client/Requests/CSiteBuyUnitMsg.h"
-#include "Client/Requests/CSiteSellItemMsg.h"
-#include "Client/Requests/CSiteTrainUnitMsg.h"
-#include "Client/Requests/CSpellCastMsg.h"
-#include "Client/Requests/CSpellResearchMsg.h"
-#include "Client/Requests/CStackBattleActionMsg.h"
-#include "Client/Requests/CStackBattleMsg.h"
-#include "Client/Requests/CStackDismissLeaderMsg.h"
-#include "Client/Requests/CStackDismissUnitMsg.h"
-#include "Client/Requests/CStackEnrollLeaderMsg.h"
-#include "Client/Requests/CStackEnrollUnitMsg.h"
-#include "Client/Requests/CStackEquipItemMsg.h"
-#include "Client/Requests/CStackExchangeItemMsg.h"
-#include "Client/Requests/CStackHealUnitMsg.h"
-#include "Client/Requests/CStackMoveMsg.h"
-#include "Client/Requests/CStackReviveUnitMsg.h"
-#include "Client/Requests/CStackSwapUnitMsg.h"
-#include "Client/Requests/CStackUpgLeaderMsg.h"
-#include "Client/Requests/CStackUsePotionMsg.h"
-#include "Client/Requests/CStackVisitMsg.h"
 #include "Server/Actions/CCityActions.h"
 #include "Server/Actions/CDiplomacyActions.h"
+#include "Server/Logic/CKelServerLogic.h"
 #include "Server/Actions/CNobleActions.h"
 #include "Server/Actions/CSpellActions.h"
 #include "Server/Actions/CStackActions.h"
 #include "Server/Actions/CStackManageActions.h"
-#include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/ServerEnvironment.h"
 
 CServerActions::CServerActions(CKelServerLogic* logic, CStackActions* stack, CSpellActions* spell,
@@ -62,15 +23,14 @@ bool CServerActions::IsCurrentPlayer(const CKelmoraID& player) const
   return slot != nullptr && slot->playerId == player;
 }
 
-template <class Group, class Request>
-bool CServerActions::Run(const char* name, bool turnAction, Group* group, const CKelmoraID& player,
-                         const Request& request)
+template <class Rule>
+bool CServerActions::Run(const char* name, bool turnAction, const CKelmoraID& player, Rule rule)
 {
   if (turnAction && !IsCurrentPlayer(player))
   {
     return false;
   }
-  const bool result = group->Perform(player, request);
+  const bool result = rule();
   if (!result)
   {
     ServerLog("Action %s failed.\n", name);
@@ -78,202 +38,246 @@ bool CServerActions::Run(const char* name, bool turnAction, Group* group, const 
   return result;
 }
 
+bool CServerActions::EndTurn(const CKelmoraID& player)
+{
+  return Run("EndTurn", true, player, [&] { return m_logic->EndTurn(player); });
+}
+
 bool CServerActions::Chat(const CKelmoraID& player, const CKelmoraID& receiver, const char* text)
 {
   return m_logic->Chat(player, receiver, text);
 }
 
-bool CServerActions::EndTurn(const CKelmoraID& player, const CReqEndTurnMsg& request)
+bool CServerActions::StackMove(const CKelmoraID& player, const Path& path, const CKelmoraID& stack,
+                               const MapPosition& start, const MapPosition& destination)
 {
-  return Run("EndTurn", true, m_logic, player, request);
+  return Run("StackMove", true, player,
+             [&] { return m_stack->StackMove(player, path, stack, start, destination); });
 }
 
-bool CServerActions::StackMove(const CKelmoraID& player, const CStackMoveMsg& request)
+bool CServerActions::StackBattle(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& target)
 {
-  return Run("StackMove", true, m_stack, player, request);
+  return Run("StackBattle", true, player, [&] { return m_stack->StackBattle(player, stack, target); });
 }
 
-bool CServerActions::StackBattle(const CKelmoraID& player, const CStackBattleMsg& request)
+bool CServerActions::StackBattleAction(const CKelmoraID& player, const CBattleStateBlock& record,
+                                       int32_t action, const CKelmoraID& target)
 {
-  return Run("StackBattle", true, m_stack, player, request);
+  return Run("StackBattleAction", false, player,
+             [&] { return m_stack->StackBattleAction(player, record, action, target); });
 }
 
-bool CServerActions::StackBattleAction(const CKelmoraID& player, const CStackBattleActionMsg& request)
+bool CServerActions::StackVisit(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& site)
 {
-  return Run("StackBattleAction", false, m_stack, player, request);
+  return Run("StackVisit", true, player, [&] { return m_stack->StackVisit(player, stack, site); });
 }
 
-bool CServerActions::StackVisit(const CKelmoraID& player, const CStackVisitMsg& request)
+bool CServerActions::SiteBuyItem(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& stack,
+                                 const CKelmoraID& itemType, int32_t slot)
 {
-  return Run("StackVisit", true, m_stack, player, request);
+  return Run("SiteBuyItem", true, player,
+             [&] { return m_stack->SiteBuyItem(player, site, stack, itemType, slot); });
 }
 
-bool CServerActions::SiteBuyItem(const CKelmoraID& player, const CSiteBuyItemMsg& request)
+bool CServerActions::SiteSellItem(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& stack,
+                                  const CKelmoraID& item)
 {
-  return Run("SiteBuyItem", true, m_stack, player, request);
+  return Run("SiteSellItem", true, player, [&] { return m_stack->SiteSellItem(player, site, stack, item); });
 }
 
-bool CServerActions::SiteSellItem(const CKelmoraID& player, const CSiteSellItemMsg& request)
+bool CServerActions::SiteBuySpell(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& spell)
 {
-  return Run("SiteSellItem", true, m_stack, player, request);
+  return Run("SiteBuySpell", true, player, [&] { return m_stack->SiteBuySpell(player, site, spell); });
 }
 
-bool CServerActions::SiteBuySpell(const CKelmoraID& player, const CSiteBuySpellMsg& request)
+bool CServerActions::SiteBuyUnit(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& stack,
+                                 const CKelmoraID& unitType, int32_t position)
 {
-  return Run("SiteBuySpell", true, m_stack, player, request);
+  return Run("SiteBuyUnit", true, player,
+             [&] { return m_stack->SiteBuyUnit(player, site, stack, unitType, position); });
 }
 
-bool CServerActions::SiteBuyUnit(const CKelmoraID& player, const CSiteBuyUnitMsg& request)
+bool CServerActions::SiteTrainUnit(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& unit)
 {
-  return Run("SiteBuyUnit", true, m_stack, player, request);
+  return Run("SiteTrainUnit", true, player, [&] { return m_stack->SiteTrainUnit(player, site, unit); });
 }
 
-bool CServerActions::SiteTrainUnit(const CKelmoraID& player, const CSiteTrainUnitMsg& request)
+bool CServerActions::NobleAction(const CKelmoraID& player, const LNobleActionCat& category, CKelmoraID stack,
+                                 CKelmoraID target, const CKelmoraID* object)
 {
-  return Run("SiteTrainUnit", true, m_stack, player, request);
+  return Run("NobleAction", true, player,
+             [&] { return m_noble->NobleAction(player, category, stack, target, object); });
 }
 
-bool CServerActions::NobleAction(const CKelmoraID& player, const CNobleActionMsg& request)
+bool CServerActions::NobleActionCancel(const CKelmoraID& player, const CKelmoraID& stack)
 {
-  return Run("NobleAction", true, m_noble, player, request);
+  return Run("NobleActionCancel", true, player, [&] { return m_noble->NobleActionCancel(player, stack); });
 }
 
-bool CServerActions::NobleActionCancel(const CKelmoraID& player, const CNobleActionCancelMsg& request)
+bool CServerActions::SpellCast(const CKelmoraID& player, const CKelmoraID& spell, const MapPosition& target)
 {
-  return Run("NobleActionCancel", true, m_noble, player, request);
+  return Run("SpellCast", true, player, [&] { return m_spell->SpellCast(player, spell, target); });
 }
 
-bool CServerActions::SpellCast(const CKelmoraID& player, const CSpellCastMsg& request)
+bool CServerActions::CastWandScroll(const CKelmoraID& player, const CKelmoraID& stack,
+                                    const CKelmoraID& holder, const CKelmoraID& item,
+                                    const MapPosition& target)
 {
-  return Run("SpellCast", true, m_spell, player, request);
+  return Run("CastWandScroll", true, player,
+             [&] { return m_spell->CastWandScroll(player, stack, holder, item, target); });
 }
 
-bool CServerActions::CastWandScroll(const CKelmoraID& player, const CCastWandScrollMsg& request)
+bool CServerActions::SpellResearch(const CKelmoraID& player, const CKelmoraID& spell)
 {
-  return Run("CastWandScroll", true, m_spell, player, request);
+  return Run("SpellResearch", true, player, [&] { return m_spell->SpellResearch(player, spell); });
 }
 
-bool CServerActions::SpellResearch(const CKelmoraID& player, const CSpellResearchMsg& request)
+bool CServerActions::VillageGrow(const CKelmoraID& player, const CKelmoraID& village)
 {
-  return Run("SpellResearch", true, m_spell, player, request);
+  return Run("VillageGrow", false, player, [&] { return m_city->VillageGrow(player, village); });
 }
 
-bool CServerActions::VillageGrow(const CKelmoraID& player, const CCityGrowMsg& request)
+bool CServerActions::CapitalBuildStruct(const CKelmoraID& player, const CKelmoraID& building)
 {
-  return Run("VillageGrow", false, m_city, player, request);
+  return Run("CapitalBuildStruct", false, player,
+             [&] { return m_city->CapitalBuildStruct(player, building); });
 }
 
-bool CServerActions::CapitalBuildStruct(const CKelmoraID& player, const CCityBuildMsg& request)
+bool CServerActions::GiveResource(const CKelmoraID& player, const CKelmoraID& receiver, int32_t gold)
 {
-  return Run("CapitalBuildStruct", false, m_city, player, request);
+  return Run("GiveResource", false, player,
+             [&] { return m_diplomacy->GiveResource(player, receiver, gold); });
 }
 
-bool CServerActions::GiveResource(const CKelmoraID& player, const CGiveResourceMsg& request)
+bool CServerActions::ProposeTrade(const CKelmoraID& player, const CKelmoraID& receiver,
+                                  const CKelmoraID& object, const CKelmoraID& holder, int32_t price)
 {
-  return Run("GiveResource", false, m_diplomacy, player, request);
+  return Run("ProposeTrade", false, player,
+             [&] { return m_diplomacy->ProposeTrade(player, receiver, object, holder, price); });
 }
 
-bool CServerActions::ProposeTrade(const CKelmoraID& player, const CProposeTradeMsg& request)
+bool CServerActions::AcceptTrade(const CKelmoraID& player, const CKelmoraID& proposer,
+                                 const CKelmoraID& object, const CKelmoraID& holder, int32_t price,
+                                 bool accepted)
 {
-  return Run("ProposeTrade", false, m_diplomacy, player, request);
+  return Run("AcceptTrade", false, player,
+             [&] { return m_diplomacy->AcceptTrade(player, proposer, object, holder, price, accepted); });
 }
 
-bool CServerActions::AcceptTrade(const CKelmoraID& player, const CAcceptTradeMsg& request)
+bool CServerActions::ProposeAlliance(const CKelmoraID& player, const CKelmoraID& other)
 {
-  return Run("AcceptTrade", false, m_diplomacy, player, request);
+  return Run("ProposeAlliance", false, player, [&] { return m_diplomacy->ProposeAlliance(player, other); });
 }
 
-bool CServerActions::ProposeAlliance(const CKelmoraID& player, const CProposeAllianceMsg& request)
+bool CServerActions::AcceptAlliance(const CKelmoraID& player, const CKelmoraID& proposer, bool accepted)
 {
-  return Run("ProposeAlliance", false, m_diplomacy, player, request);
+  return Run("AcceptAlliance", false, player,
+             [&] { return m_diplomacy->AcceptAlliance(player, proposer, accepted); });
 }
 
-bool CServerActions::AcceptAlliance(const CKelmoraID& player, const CAcceptAllianceMsg& request)
+bool CServerActions::BreakAlliance(const CKelmoraID& player, const CKelmoraID& other)
 {
-  return Run("AcceptAlliance", false, m_diplomacy, player, request);
+  return Run("BreakAlliance", false, player, [&] { return m_diplomacy->BreakAlliance(player, other); });
 }
 
-bool CServerActions::BreakAlliance(const CKelmoraID& player, const CBreakAllianceMsg& request)
+bool CServerActions::StackSwapUnit(const CKelmoraID& player, const CKelmoraID& firstGroup,
+                                   const CKelmoraID& secondGroup, int32_t firstPosition,
+                                   int32_t secondPosition)
 {
-  return Run("BreakAlliance", false, m_diplomacy, player, request);
+  return Run("StackSwapUnit", false, player,
+             [&] {
+               return m_manage->StackSwapUnit(player, firstGroup, secondGroup, firstPosition, secondPosition);
+             });
 }
 
-bool CServerActions::StackSwapUnit(const CKelmoraID& player, const CStackSwapUnitMsg& request)
+bool CServerActions::StackEnrollLeader(const CKelmoraID& player, const CKelmoraID& leaderType,
+                                       const char* name, const CKelmoraID& fortification)
 {
-  return Run("StackSwapUnit", false, m_manage, player, request);
+  return Run("StackEnrollLeader", false, player,
+             [&] { return m_manage->StackEnrollLeader(player, leaderType, name, fortification); });
 }
 
-bool CServerActions::StackEnrollLeader(const CKelmoraID& player, const CStackEnrollLeaderMsg& request)
+bool CServerActions::StackDismissLeader(const CKelmoraID& player, const CKelmoraID& stack)
 {
-  return Run("StackEnrollLeader", false, m_manage, player, request);
+  return Run("StackDismissLeader", false, player,
+             [&] { return m_manage->StackDismissLeader(player, stack); });
 }
 
-bool CServerActions::StackDismissLeader(const CKelmoraID& player, const CStackDismissLeaderMsg& request)
+bool CServerActions::StackEnrollUnit(const CKelmoraID& player, const CKelmoraID& unitType, const char* name,
+                                     const CKelmoraID& group, int32_t position)
 {
-  return Run("StackDismissLeader", false, m_manage, player, request);
+  return Run("StackEnrollUnit", false, player,
+             [&] { return m_manage->StackEnrollUnit(player, unitType, name, group, position); });
 }
 
-bool CServerActions::StackEnrollUnit(const CKelmoraID& player, const CStackEnrollUnitMsg& request)
+bool CServerActions::StackDismissUnit(const CKelmoraID& player, const CKelmoraID& unit,
+                                      const CKelmoraID& group)
 {
-  return Run("StackEnrollUnit", false, m_manage, player, request);
+  return Run("StackDismissUnit", false, player,
+             [&] { return m_manage->StackDismissUnit(player, unit, group); });
 }
 
-bool CServerActions::StackDismissUnit(const CKelmoraID& player, const CStackDismissUnitMsg& request)
+bool CServerActions::StackExchangeItem(const CKelmoraID& player, const CKelmoraID& source,
+                                       const CKelmoraID& receiver, const NetIdSet& items)
 {
-  return Run("StackDismissUnit", false, m_manage, player, request);
+  return Run("StackExchangeItem", false, player,
+             [&] { return m_manage->StackExchangeItem(player, source, receiver, items); });
 }
 
-bool CServerActions::StackExchangeItem(const CKelmoraID& player, const CStackExchangeItemMsg& request)
+bool CServerActions::StackEquipItem(const CKelmoraID& player, const CKelmoraID& holder,
+                                    const CKelmoraID& stack, const CKelmoraID& item, int32_t slot, bool equip)
 {
-  return Run("StackExchangeItem", false, m_manage, player, request);
+  return Run("StackEquipItem", false, player,
+             [&] { return m_manage->StackEquipItem(player, holder, stack, item, slot, equip); });
 }
 
-bool CServerActions::StackEquipItem(const CKelmoraID& player, const CStackEquipItemMsg& request)
+bool CServerActions::StackUpgLeader(const CKelmoraID& player, const CKelmoraID& stack,
+                                    const CKelmoraID& upgrade)
 {
-  return Run("StackEquipItem", false, m_manage, player, request);
+  return Run("StackUpgLeader", false, player,
+             [&] { return m_manage->StackUpgLeader(player, stack, upgrade); });
 }
 
-bool CServerActions::StackUpgLeader(const CKelmoraID& player, const CStackUpgLeaderMsg& request)
+bool CServerActions::StackUsePotion(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& unit,
+                                    const CKelmoraID& holder, const CKelmoraID& potion)
 {
-  return Run("StackUpgLeader", false, m_manage, player, request);
+  return Run("StackUsePotion", false, player,
+             [&] { return m_manage->StackUsePotion(player, stack, unit, holder, potion); });
 }
 
-bool CServerActions::StackUsePotion(const CKelmoraID& player, const CStackUsePotionMsg& request)
+bool CServerActions::StackHealUnit(const CKelmoraID& player, const CKelmoraID& holder, const CKelmoraID& unit)
 {
-  return Run("StackUsePotion", false, m_manage, player, request);
+  return Run("StackHealUnit", false, player, [&] { return m_manage->StackHealUnit(player, holder, unit); });
 }
 
-bool CServerActions::StackHealUnit(const CKelmoraID& player, const CStackHealUnitMsg& request)
+bool CServerActions::StackReviveUnit(const CKelmoraID& player, const CKelmoraID& holder,
+                                     const CKelmoraID& unit)
 {
-  return Run("StackHealUnit", false, m_manage, player, request);
+  return Run("StackReviveUnit", false, player,
+             [&] { return m_manage->StackReviveUnit(player, holder, unit); });
 }
 
-bool CServerActions::StackReviveUnit(const CKelmoraID& player, const CStackReviveUnitMsg& request)
+bool CServerActions::PickupBag(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& bag)
 {
-  return Run("StackReviveUnit", false, m_manage, player, request);
+  return Run("PickupBag", false, player, [&] { return m_manage->PickupBag(player, stack, bag); });
 }
 
-bool CServerActions::PickupBag(const CKelmoraID& player, const CPickupBagMsg& request)
+bool CServerActions::DropBag(const CKelmoraID& player, const CKelmoraID& stack, const MapPosition& cell)
 {
-  return Run("PickupBag", false, m_manage, player, request);
+  return Run("DropBag", false, player, [&] { return m_manage->DropBag(player, stack, cell); });
 }
 
-bool CServerActions::DropBag(const CKelmoraID& player, const CDropBagMsg& request)
+bool CServerActions::CloseBag(const CKelmoraID& player, const CKelmoraID& bag)
 {
-  return Run("DropBag", false, m_manage, player, request);
+  return Run("CloseBag", false, player, [&] { return m_manage->CloseBag(player, bag); });
 }
 
-bool CServerActions::CloseBag(const CKelmoraID& player, const CCloseBagMsg& request)
+bool CServerActions::LeaderDropRod(const CKelmoraID& player, const CKelmoraID& stack, const MapPosition& cell)
 {
-  return Run("CloseBag", false, m_manage, player, request);
+  return Run("LeaderDropRod", false, player, [&] { return m_stack->LeaderDropRod(player, stack, cell); });
 }
 
-bool CServerActions::LeaderDropRod(const CKelmoraID& player, const CDropRodMsg& request)
+bool CServerActions::LeaderBreakRod(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& rod)
 {
-  return Run("LeaderDropRod", false, m_stack, player, request);
-}
-
-bool CServerActions::LeaderBreakRod(const CKelmoraID& player, const CBreakRodMsg& request)
-{
-  return Run("LeaderBreakRod", false, m_stack, player, request);
+  return Run("LeaderBreakRod", false, player, [&] { return m_stack->LeaderBreakRod(player, stack, rod); });
 }

@@ -1,113 +1,119 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Client/CPathPoint.h"
+#include "Data/Enumerations.h"
+#include "Network2/NetMsgFields.h"
+#include "Scenario/MapGeometry.h"
 
-class CKelServerLogic;
+#include <cstdint>
+#include <vector>
+
+class CBattleStateBlock;
 class CCityActions;
 class CDiplomacyActions;
+class CKelServerLogic;
 class CNobleActions;
 class CSpellActions;
 class CStackActions;
 class CStackManageActions;
-class CAcceptAllianceMsg;
-class CAcceptTradeMsg;
-class CBreakAllianceMsg;
-class CBreakRodMsg;
-class CCastWandScrollMsg;
-class CCityBuildMsg;
-class CCityGrowMsg;
-class CCloseBagMsg;
-class CDropBagMsg;
-class CDropRodMsg;
-class CGiveResourceMsg;
-class CNobleActionCancelMsg;
-class CNobleActionMsg;
-class CPickupBagMsg;
-class CProposeAllianceMsg;
-class CProposeTradeMsg;
-class CReqEndTurnMsg;
-class CSiteBuyItemMsg;
-class CSiteBuySpellMsg;
-class CSiteBuyUnitMsg;
-class CSiteSellItemMsg;
-class CSiteTrainUnitMsg;
-class CSpellCastMsg;
-class CSpellResearchMsg;
-class CStackBattleActionMsg;
-class CStackBattleMsg;
-class CStackDismissLeaderMsg;
-class CStackDismissUnitMsg;
-class CStackEnrollLeaderMsg;
-class CStackEnrollUnitMsg;
-class CStackEquipItemMsg;
-class CStackExchangeItemMsg;
-class CStackHealUnitMsg;
-class CStackMoveMsg;
-class CStackReviveUnitMsg;
-class CStackSwapUnitMsg;
-class CStackUpgLeaderMsg;
-class CStackUsePotionMsg;
-class CStackVisitMsg;
 
 // The one way every player action reaches the rules on the server, for people
-// (the request handlers) and computer players alike. A turn action of a
-// player whose turn it is not is dropped silently; any other action goes to
-// the rule group that owns it, and a refusal is written to the log as
-// "Action <name> failed.". Server thread only.
+// (the request handlers unpack each request into an action's arguments),
+// computer players and rules that chain into another action alike. Every
+// action takes the acting player first, then its own arguments. A turn
+// action of a player whose turn it is not is dropped silently; any other
+// action goes to the rule group that owns it, and a refusal is written to
+// the log as "Action <name> failed.". Server thread only.
 class CServerActions
 {
 public:
+  // A stack's path as a client or a computer player chose it, in walking order.
+  using Path = std::vector<CPathPoint>;
+
   CServerActions(CKelServerLogic* logic, CStackActions* stack, CSpellActions* spell, CCityActions* city,
                  CNobleActions* noble, CDiplomacyActions* diplomacy, CStackManageActions* manage) noexcept;
 
+  bool EndTurn(const CKelmoraID& player);
   // A chat line from one player to another; always true.
   bool Chat(const CKelmoraID& player, const CKelmoraID& receiver, const char* text);
-  bool EndTurn(const CKelmoraID& player, const CReqEndTurnMsg& request);
-  bool StackMove(const CKelmoraID& player, const CStackMoveMsg& request);
-  bool StackBattle(const CKelmoraID& player, const CStackBattleMsg& request);
-  bool StackBattleAction(const CKelmoraID& player, const CStackBattleActionMsg& request);
-  bool StackVisit(const CKelmoraID& player, const CStackVisitMsg& request);
-  bool SiteBuyItem(const CKelmoraID& player, const CSiteBuyItemMsg& request);
-  bool SiteSellItem(const CKelmoraID& player, const CSiteSellItemMsg& request);
-  bool SiteBuySpell(const CKelmoraID& player, const CSiteBuySpellMsg& request);
-  bool SiteBuyUnit(const CKelmoraID& player, const CSiteBuyUnitMsg& request);
-  bool SiteTrainUnit(const CKelmoraID& player, const CSiteTrainUnitMsg& request);
-  bool NobleAction(const CKelmoraID& player, const CNobleActionMsg& request);
-  bool NobleActionCancel(const CKelmoraID& player, const CNobleActionCancelMsg& request);
-  bool SpellCast(const CKelmoraID& player, const CSpellCastMsg& request);
-  bool CastWandScroll(const CKelmoraID& player, const CCastWandScrollMsg& request);
-  bool SpellResearch(const CKelmoraID& player, const CSpellResearchMsg& request);
-  bool VillageGrow(const CKelmoraID& player, const CCityGrowMsg& request);
-  bool CapitalBuildStruct(const CKelmoraID& player, const CCityBuildMsg& request);
-  bool GiveResource(const CKelmoraID& player, const CGiveResourceMsg& request);
-  bool ProposeTrade(const CKelmoraID& player, const CProposeTradeMsg& request);
-  bool AcceptTrade(const CKelmoraID& player, const CAcceptTradeMsg& request);
-  bool ProposeAlliance(const CKelmoraID& player, const CProposeAllianceMsg& request);
-  bool AcceptAlliance(const CKelmoraID& player, const CAcceptAllianceMsg& request);
-  bool BreakAlliance(const CKelmoraID& player, const CBreakAllianceMsg& request);
-  bool StackSwapUnit(const CKelmoraID& player, const CStackSwapUnitMsg& request);
-  bool StackEnrollLeader(const CKelmoraID& player, const CStackEnrollLeaderMsg& request);
-  bool StackDismissLeader(const CKelmoraID& player, const CStackDismissLeaderMsg& request);
-  bool StackEnrollUnit(const CKelmoraID& player, const CStackEnrollUnitMsg& request);
-  bool StackDismissUnit(const CKelmoraID& player, const CStackDismissUnitMsg& request);
-  bool StackExchangeItem(const CKelmoraID& player, const CStackExchangeItemMsg& request);
-  bool StackEquipItem(const CKelmoraID& player, const CStackEquipItemMsg& request);
-  bool StackUpgLeader(const CKelmoraID& player, const CStackUpgLeaderMsg& request);
-  bool StackUsePotion(const CKelmoraID& player, const CStackUsePotionMsg& request);
-  bool StackHealUnit(const CKelmoraID& player, const CStackHealUnitMsg& request);
-  bool StackReviveUnit(const CKelmoraID& player, const CStackReviveUnitMsg& request);
-  bool PickupBag(const CKelmoraID& player, const CPickupBagMsg& request);
-  bool DropBag(const CKelmoraID& player, const CDropBagMsg& request);
-  bool CloseBag(const CKelmoraID& player, const CCloseBagMsg& request);
-  bool LeaderDropRod(const CKelmoraID& player, const CDropRodMsg& request);
-  bool LeaderBreakRod(const CKelmoraID& player, const CBreakRodMsg& request);
+
+  // Stacks on the map.
+  bool StackMove(const CKelmoraID& player, const Path& path, const CKelmoraID& stack,
+                 const MapPosition& start, const MapPosition& destination);
+  bool StackBattle(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& target);
+  bool StackBattleAction(const CKelmoraID& player, const CBattleStateBlock& record, int32_t action,
+                         const CKelmoraID& target);
+  bool StackVisit(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& site);
+
+  // Sites. slot: the equipment slot the bought item goes to, or -1.
+  bool SiteBuyItem(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& stack,
+                   const CKelmoraID& itemType, int32_t slot);
+  bool SiteSellItem(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& stack,
+                    const CKelmoraID& item);
+  bool SiteBuySpell(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& spell);
+  bool SiteBuyUnit(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& stack,
+                   const CKelmoraID& unitType, int32_t position);
+  bool SiteTrainUnit(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& unit);
+
+  // Nobles. object: the item, item type or spell the action needs, or null.
+  bool NobleAction(const CKelmoraID& player, const LNobleActionCat& category, CKelmoraID stack,
+                   CKelmoraID target, const CKelmoraID* object);
+  bool NobleActionCancel(const CKelmoraID& player, const CKelmoraID& stack);
+
+  // Spells.
+  bool SpellCast(const CKelmoraID& player, const CKelmoraID& spell, const MapPosition& target);
+  bool CastWandScroll(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& holder,
+                      const CKelmoraID& item, const MapPosition& target);
+  bool SpellResearch(const CKelmoraID& player, const CKelmoraID& spell);
+
+  // Cities.
+  bool VillageGrow(const CKelmoraID& player, const CKelmoraID& village);
+  bool CapitalBuildStruct(const CKelmoraID& player, const CKelmoraID& building);
+
+  // Diplomacy.
+  bool GiveResource(const CKelmoraID& player, const CKelmoraID& receiver, int32_t gold);
+  bool ProposeTrade(const CKelmoraID& player, const CKelmoraID& receiver, const CKelmoraID& object,
+                    const CKelmoraID& holder, int32_t price);
+  bool AcceptTrade(const CKelmoraID& player, const CKelmoraID& proposer, const CKelmoraID& object,
+                   const CKelmoraID& holder, int32_t price, bool accepted);
+  bool ProposeAlliance(const CKelmoraID& player, const CKelmoraID& other);
+  bool AcceptAlliance(const CKelmoraID& player, const CKelmoraID& proposer, bool accepted);
+  bool BreakAlliance(const CKelmoraID& player, const CKelmoraID& other);
+
+  // Stacks, their units and items.
+  bool StackSwapUnit(const CKelmoraID& player, const CKelmoraID& firstGroup, const CKelmoraID& secondGroup,
+                     int32_t firstPosition, int32_t secondPosition);
+  bool StackEnrollLeader(const CKelmoraID& player, const CKelmoraID& leaderType, const char* name,
+                         const CKelmoraID& fortification);
+  bool StackDismissLeader(const CKelmoraID& player, const CKelmoraID& stack);
+  bool StackEnrollUnit(const CKelmoraID& player, const CKelmoraID& unitType, const char* name,
+                       const CKelmoraID& group, int32_t position);
+  bool StackDismissUnit(const CKelmoraID& player, const CKelmoraID& unit, const CKelmoraID& group);
+  bool StackExchangeItem(const CKelmoraID& player, const CKelmoraID& source, const CKelmoraID& receiver,
+                         const NetIdSet& items);
+  bool StackEquipItem(const CKelmoraID& player, const CKelmoraID& holder, const CKelmoraID& stack,
+                      const CKelmoraID& item, int32_t slot, bool equip);
+  bool StackUpgLeader(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& upgrade);
+  bool StackUsePotion(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& unit,
+                      const CKelmoraID& holder, const CKelmoraID& potion);
+  bool StackHealUnit(const CKelmoraID& player, const CKelmoraID& holder, const CKelmoraID& unit);
+  bool StackReviveUnit(const CKelmoraID& player, const CKelmoraID& holder, const CKelmoraID& unit);
+
+  // Bags and rods.
+  bool PickupBag(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& bag);
+  bool DropBag(const CKelmoraID& player, const CKelmoraID& stack, const MapPosition& cell);
+  bool CloseBag(const CKelmoraID& player, const CKelmoraID& bag);
+  bool LeaderDropRod(const CKelmoraID& player, const CKelmoraID& stack, const MapPosition& cell);
+  bool LeaderBreakRod(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& rod);
 
   // The player of the slot whose turn it is; false before the first turn.
   bool IsCurrentPlayer(const CKelmoraID& player) const;
 
 private:
-  template <class Group, class Request>
-  bool Run(const char* name, bool turnAction, Group* group, const CKelmoraID& player, const Request& request);
+  // Runs the rule unless a turn action comes from a player whose turn it is
+  // not, and logs a refusal under the action's name.
+  template <class Rule> bool Run(const char* name, bool turnAction, const CKelmoraID& player, Rule rule);
 
   CKelServerLogic* m_logic;
   CStackActions* m_stack;

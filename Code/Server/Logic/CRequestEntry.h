@@ -5,13 +5,13 @@
 #include "Server/Logic/CKelServerLogic.h"
 
 // The server's entry for one request: the sender's player slot gives the
-// acting player and the facade's action runs with the request. A sender
-// without a slot is ignored (false); otherwise the entry answers true
-// whatever the action did.
+// acting player, and the request's handler unpacks its fields into the
+// arguments of the facade's action. A sender without a slot is ignored
+// (false); otherwise the entry answers true whatever the action did.
 template <class Msg> class CRequestEntry : public CNetMsgMapEntry_template<Msg>
 {
 public:
-  using Action = bool (CServerActions::*)(const CKelmoraID& player, const Msg& request);
+  using Action = bool (*)(CServerActions& actions, const CKelmoraID& player, const Msg& request);
 
   CRequestEntry(CKelServerLogic* logic, Action action) noexcept : m_logic(logic), m_action(action) {}
 
@@ -22,7 +22,8 @@ public:
     {
       return false;
     }
-    (m_logic->GetActions()->*m_action)(slot->playerId, *msg);
+    const CKelmoraID player = slot->playerId;
+    m_action(*m_logic->GetActions(), player, *msg);
     return true;
   }
 

@@ -1,0 +1,220 @@
+#include "Server/CKelServerLogic.h"
+
+#include "Client/CAcceptAllianceMsg.h"
+#include "Client/CAcceptTradeMsg.h"
+#include "Client/CBreakAllianceMsg.h"
+#include "Client/CBreakRodMsg.h"
+#include "Client/CCastWandScrollMsg.h"
+#include "Client/CCityBuildMsg.h"
+#include "Client/CCityGrowMsg.h"
+#include "Client/CCloseBagMsg.h"
+#include "Client/CDropBagMsg.h"
+#include "Client/CDropRodMsg.h"
+#include "Client/CGiveResourceMsg.h"
+#include "Client/CNobleActionCancelMsg.h"
+#include "Client/CNobleActionMsg.h"
+#include "Client/CPickupBagMsg.h"
+#include "Client/CProposeAllianceMsg.h"
+#include "Client/CProposeTradeMsg.h"
+#include "Client/CReqEndTurnMsg.h"
+#include "Client/CSiteBuyItemMsg.h"
+#include "Client/CSiteBuySpellMsg.h"
+#include "Client/CSiteBuyUnitMsg.h"
+#include "Client/CSiteSellItemMsg.h"
+#include "Client/CSiteTrainUnitMsg.h"
+#include "Client/CSpellCastMsg.h"
+#include "Client/CSpellResearchMsg.h"
+#include "Client/CStackBattleActionMsg.h"
+#include "Client/CStackBattleMsg.h"
+#include "Client/CStackDismissLeaderMsg.h"
+#include "Client/CStackDismissUnitMsg.h"
+#include "Client/CStackEnrollLeaderMsg.h"
+#include "Client/CStackEnrollUnitMsg.h"
+#include "Client/CStackEquipItemMsg.h"
+#include "Client/CStackExchangeItemMsg.h"
+#include "Client/CStackHealUnitMsg.h"
+#include "Client/CStackMoveMsg.h"
+#include "Client/CStackReviveUnitMsg.h"
+#include "Client/CStackSwapUnitMsg.h"
+#include "Client/CStackUpgLeaderMsg.h"
+#include "Client/CStackUsePotionMsg.h"
+#include "Client/CStackVisitMsg.h"
+#include "Network2/CNetMsgMap.h"
+#include "Server/CRequestEntry.h"
+#include "Server/CServerActions.h"
+
+// Each request's handler: the request's fields become the arguments of its
+// action, for the player of the sender's slot (CRequestEntry finds it).
+
+namespace
+{
+MapPosition Cell(const POINT& point)
+{
+  return {point.x, point.y};
+}
+
+CServerActions::Path CopyPath(const ky_vector<CPathPoint>& points)
+{
+  return CServerActions::Path(points.begin(), points.end());
+}
+
+NetIdSet OneItem(const CKelmoraID& item)
+{
+  NetIdSet items;
+  items.Insert(item);
+  return items;
+}
+
+template <class Msg>
+void AddRequest(CNetMsgMap* map, CKelServerLogic* logic, typename CRequestEntry<Msg>::Action action)
+{
+  if (map != nullptr)
+  {
+    map->AddEntry(new CRequestEntry<Msg>(logic, action));
+  }
+}
+
+using Actions = CServerActions;
+using Player = CKelmoraID;
+}
+
+void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
+{
+  AddRequest<CReqEndTurnMsg>(map, this,
+                             [](Actions& a, const Player& p, const CReqEndTurnMsg&) { return a.EndTurn(p); });
+  AddRequest<CStackMoveMsg>(map, this,
+                            [](Actions& a, const Player& p, const CStackMoveMsg& m)
+                            {
+                              return a.StackMove(p, CopyPath(m.GetPath()), m.GetStack(), Cell(m.GetStart()),
+                                                 Cell(m.GetDestination()));
+                            });
+  AddRequest<CStackBattleMsg>(map, this,
+                              [](Actions& a, const Player& p, const CStackBattleMsg& m)
+                              { return a.StackBattle(p, m.GetStack(), m.GetTarget()); });
+  AddRequest<CStackBattleActionMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CStackBattleActionMsg& m)
+      { return a.StackBattleAction(p, m.GetRecord(), m.GetAction(), m.GetTarget()); });
+  AddRequest<CStackVisitMsg>(map, this,
+                             [](Actions& a, const Player& p, const CStackVisitMsg& m)
+                             { return a.StackVisit(p, m.GetStack(), m.GetSite()); });
+  AddRequest<CSiteBuyItemMsg>(map, this,
+                              [](Actions& a, const Player& p, const CSiteBuyItemMsg& m) {
+                                return a.SiteBuyItem(p, m.GetSite(), m.GetStack(), m.GetItem(), m.GetValue());
+                              });
+  AddRequest<CSiteSellItemMsg>(map, this,
+                               [](Actions& a, const Player& p, const CSiteSellItemMsg& m)
+                               { return a.SiteSellItem(p, m.GetSite(), m.GetStack(), m.GetItem()); });
+  AddRequest<CSiteBuySpellMsg>(map, this,
+                               [](Actions& a, const Player& p, const CSiteBuySpellMsg& m)
+                               { return a.SiteBuySpell(p, m.GetSite(), m.GetSpell()); });
+  AddRequest<CSiteBuyUnitMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CSiteBuyUnitMsg& m)
+      { return a.SiteBuyUnit(p, m.GetSite(), m.GetStack(), m.GetUnitType(), m.GetPosition()); });
+  AddRequest<CSiteTrainUnitMsg>(map, this,
+                                [](Actions& a, const Player& p, const CSiteTrainUnitMsg& m)
+                                { return a.SiteTrainUnit(p, m.GetSite(), m.GetUnit()); });
+  AddRequest<CNobleActionMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CNobleActionMsg& m)
+      { return a.NobleAction(p, m.GetCategory(), m.GetStack(), m.GetTarget(), m.GetObject()); });
+  AddRequest<CNobleActionCancelMsg>(map, this,
+                                    [](Actions& a, const Player& p, const CNobleActionCancelMsg& m)
+                                    { return a.NobleActionCancel(p, m.GetStack()); });
+  AddRequest<CSpellCastMsg>(map, this,
+                            [](Actions& a, const Player& p, const CSpellCastMsg& m)
+                            { return a.SpellCast(p, m.GetSpell(), Cell(m.GetTarget())); });
+  AddRequest<CSpellResearchMsg>(map, this,
+                                [](Actions& a, const Player& p, const CSpellResearchMsg& m)
+                                { return a.SpellResearch(p, m.GetSpell()); });
+  AddRequest<CCastWandScrollMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CCastWandScrollMsg& m)
+      { return a.CastWandScroll(p, m.GetStack(), m.GetHolder(), m.GetItem(), Cell(m.GetTarget())); });
+  AddRequest<CCityGrowMsg>(map, this,
+                           [](Actions& a, const Player& p, const CCityGrowMsg& m)
+                           { return a.VillageGrow(p, m.GetCity()); });
+  AddRequest<CCityBuildMsg>(map, this,
+                            [](Actions& a, const Player& p, const CCityBuildMsg& m)
+                            { return a.CapitalBuildStruct(p, m.GetBuilding()); });
+  AddRequest<CGiveResourceMsg>(map, this,
+                               [](Actions& a, const Player& p, const CGiveResourceMsg& m)
+                               { return a.GiveResource(p, m.GetPlayer(), m.GetGold()); });
+  AddRequest<CProposeTradeMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CProposeTradeMsg& m)
+      { return a.ProposeTrade(p, m.GetPlayer(), m.GetObject(), m.GetHolder(), m.GetPrice()); });
+  AddRequest<CAcceptTradeMsg>(map, this,
+                              [](Actions& a, const Player& p, const CAcceptTradeMsg& m)
+                              {
+                                return a.AcceptTrade(p, m.GetPlayer(), m.GetObject(), m.GetHolder(),
+                                                     m.GetPrice(), m.GetAccepted() != 0);
+                              });
+  AddRequest<CProposeAllianceMsg>(map, this,
+                                  [](Actions& a, const Player& p, const CProposeAllianceMsg& m)
+                                  { return a.ProposeAlliance(p, m.GetPlayer()); });
+  AddRequest<CAcceptAllianceMsg>(map, this,
+                                 [](Actions& a, const Player& p, const CAcceptAllianceMsg& m)
+                                 { return a.AcceptAlliance(p, m.GetPlayer(), m.GetAccepted() != 0); });
+  AddRequest<CBreakAllianceMsg>(map, this,
+                                [](Actions& a, const Player& p, const CBreakAllianceMsg& m)
+                                { return a.BreakAlliance(p, m.GetPlayer()); });
+  AddRequest<CStackSwapUnitMsg>(map, this,
+                                [](Actions& a, const Player& p, const CStackSwapUnitMsg& m)
+                                {
+                                  return a.StackSwapUnit(p, m.GetFirstGroup(), m.GetSecondGroup(),
+                                                         m.GetFirstPosition(), m.GetSecondPosition());
+                                });
+  AddRequest<CStackEnrollLeaderMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CStackEnrollLeaderMsg& m)
+      { return a.StackEnrollLeader(p, m.GetLeaderType(), m.GetName(), m.GetFortification()); });
+  AddRequest<CStackDismissLeaderMsg>(map, this,
+                                     [](Actions& a, const Player& p, const CStackDismissLeaderMsg& m)
+                                     { return a.StackDismissLeader(p, m.GetStack()); });
+  AddRequest<CStackEnrollUnitMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CStackEnrollUnitMsg& m)
+      { return a.StackEnrollUnit(p, m.GetUnitType(), m.GetName(), m.GetFortification(), m.GetPosition()); });
+  AddRequest<CStackDismissUnitMsg>(map, this,
+                                   [](Actions& a, const Player& p, const CStackDismissUnitMsg& m)
+                                   { return a.StackDismissUnit(p, m.GetUnit(), m.GetGroup()); });
+  AddRequest<CStackExchangeItemMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CStackExchangeItemMsg& m)
+      { return a.StackExchangeItem(p, m.GetGiving(), m.GetReceiving(), OneItem(m.GetItem())); });
+  AddRequest<CStackEquipItemMsg>(map, this,
+                                 [](Actions& a, const Player& p, const CStackEquipItemMsg& m) {
+                                   return a.StackEquipItem(p, m.GetHolder(), m.GetStack(), m.GetItem(),
+                                                           m.GetSlot(), m.GetEquip() != 0);
+                                 });
+  AddRequest<CStackUpgLeaderMsg>(map, this,
+                                 [](Actions& a, const Player& p, const CStackUpgLeaderMsg& m)
+                                 { return a.StackUpgLeader(p, m.GetStack(), m.GetUpgrade()); });
+  AddRequest<CStackUsePotionMsg>(
+      map, this,
+      [](Actions& a, const Player& p, const CStackUsePotionMsg& m)
+      { return a.StackUsePotion(p, m.GetStack(), m.GetUnit(), m.GetGroup(), m.GetPotion()); });
+  AddRequest<CStackHealUnitMsg>(map, this,
+                                [](Actions& a, const Player& p, const CStackHealUnitMsg& m)
+                                { return a.StackHealUnit(p, m.GetStack(), m.GetUnit()); });
+  AddRequest<CStackReviveUnitMsg>(map, this,
+                                  [](Actions& a, const Player& p, const CStackReviveUnitMsg& m)
+                                  { return a.StackReviveUnit(p, m.GetStack(), m.GetUnit()); });
+  AddRequest<CPickupBagMsg>(map, this,
+                            [](Actions& a, const Player& p, const CPickupBagMsg& m)
+                            { return a.PickupBag(p, m.GetStack(), m.GetBag()); });
+  AddRequest<CDropBagMsg>(map, this,
+                          [](Actions& a, const Player& p, const CDropBagMsg& m)
+                          { return a.DropBag(p, m.GetStack(), Cell(m.GetCell())); });
+  AddRequest<CCloseBagMsg>(map, this,
+                           [](Actions& a, const Player& p, const CCloseBagMsg& m)
+                           { return a.CloseBag(p, m.GetBag()); });
+  AddRequest<CDropRodMsg>(map, this,
+                          [](Actions& a, const Player& p, const CDropRodMsg& m)
+                          { return a.LeaderDropRod(p, m.GetStack(), Cell(m.GetCell())); });
+  AddRequest<CBreakRodMsg>(map, this,
+                           [](Actions& a, const Player& p, const CBreakRodMsg& m)
+                           { return a.LeaderBreakRod(p, m.GetStack(), m.GetRod()); });
+}
