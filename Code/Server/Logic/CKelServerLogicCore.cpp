@@ -4,6 +4,7 @@
 #include "Client/Lobby/CConnectMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Refresh/CRefreshInfo.h"
+#include "Client/Refresh/RefreshBatches.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
@@ -72,12 +73,21 @@ bool CKelServerLogicCore::SendRefresh(const NetIdSet& ids, uint32_t target)
   {
     return false;
   }
-  CRefreshInfo refresh(*m_map->GetScenarioId());
-  for (const CKelmoraID& id : ids)
+  // Objects that do not fit one message go out in as many refreshes as
+  // they need; an empty set still sends one empty refresh.
+  std::vector<OwnerPtr<CRefreshInfo>> refreshes;
+  BuildRefreshes(*m_map, ids, refreshes);
+  if (refreshes.empty())
   {
-    refresh.AddObject(*m_map, id);
+    CRefreshInfo empty(*m_map->GetScenarioId());
+    return Send(empty, target);
   }
-  return Send(refresh, target);
+  bool sent = true;
+  for (OwnerPtr<CRefreshInfo>& refresh : refreshes)
+  {
+    sent = Send(*refresh, target) && sent;
+  }
+  return sent;
 }
 
 bool CKelServerLogicCore::SendRefreshObject(const CKelmoraID& id, uint32_t target)
@@ -120,6 +130,13 @@ bool CKelServerLogicCore::AssignClientSlot(uint32_t clientId, const LRaceCategor
   bool moved = false;
   if (PlayerSlot* held = FindSlotByClient(clientId))
   {
+    // A player in the game keeps its race: another would hand it someone
+    // else's player.
+    if (held->started)
+    {
+      ServerLog("SERVER: Client %08u has started already and keeps its race", clientId);
+      return false;
+    }
     remembered = *held;
     moved = true;
     held->clientId = kNetServerId;

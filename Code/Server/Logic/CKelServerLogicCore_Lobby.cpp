@@ -219,6 +219,11 @@ bool CKelServerLogicCore::OnMenusReqStartGameMsg(const CMenusReqStartGameMsg*, u
   {
     return false;
   }
+  if (FindSlotByClient(sender)->started)
+  {
+    ServerLog("SERVER: Client %08u has started already", sender);
+    return false;
+  }
   const bool isHost = sender == m_hostClient;
   ClientTakesSlot(sender);
   if (isHost)

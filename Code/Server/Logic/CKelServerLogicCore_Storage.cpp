@@ -100,18 +100,18 @@ bool CKelServerLogicCore::ReadScenario(IKelmoraStreamEnv* env, const CKelmoraID&
                                        const CKelmoraID& campaignId, bool newGame,
                                        const unsigned char* savedAiData)
 {
-  m_map = std::make_unique<CKelmoraScenarioMap>(scenarioId);
+  // A scenario that fails to load leaves the one loaded before as it was.
+  auto map = std::make_unique<CKelmoraScenarioMap>(scenarioId);
   const char* reason = env->GetError();
-  const bool read = reason == nullptr && m_map->Stream(env);
+  const bool read = reason == nullptr && map->Stream(env);
   if (!read)
   {
     reason = env->GetError();
     ServerLog("SERVER: Failure to load scenario '%s'\n        %s\n", IdText(scenarioId).c_str(),
               reason != nullptr ? reason : "");
-    m_map.reset();
-    m_slots.Clear();
     return false;
   }
+  m_map = std::move(map);
   if (newGame)
   {
     PrepareNewGame(campaignId);
