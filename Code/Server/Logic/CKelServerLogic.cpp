@@ -1,5 +1,8 @@
 #include "Server/Logic/CKelServerLogic.h"
 
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Shell/CKyUIController.h"
+#include "Base/Shell/CMsgHandler.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
@@ -61,6 +64,7 @@
 #include "Server/Actions/CSpellActions.h"
 #include "Server/Actions/CStackActions.h"
 #include "Server/Actions/CStackManageActions.h"
+#include "Server/Ai/IAi.h"
 #include "Server/Logic/CRequestEntry.h"
 #include "Server/Logic/GameStart.h"
 #include "Server/Thread/CKelServer.h"
@@ -86,15 +90,6 @@ const std::initializer_list<int> kObjectBatches[] = {
 };
 
 template <class Msg>
-void AddRequest(CNetMsgMap* map, CKelServerLogic* logic, typename CRequestEntry<Msg>::Action action)
-{
-  if (map != nullptr)
-  {
-    map->AddEntry(new CRequestEntry<Msg>(logic, action));
-  }
-}
-
-template <class Msg>
 void AddHandler(CNetMsgMap* map, CKelServerLogic* logic,
                 bool (CKelServerLogic::*handler)(const Msg*, uint32_t))
 {
@@ -114,54 +109,46 @@ CKelServerLogic::CKelServerLogic(CKelServer* server, bool networkGame, int32_t v
                                    m_nobleActions.Get(), m_diplomacyActions.Get(), m_manageActions.Get()))
 {
   AddRequestEntries();
+  if (server != nullptr)
+  {
+    m_aiMessage = RegisterNamedMessage("AIMESSAGE");
+    m_aiHandler = server->AddMsgHandler(
+        SmartPtr<CMsgHandler>(new CMsgHandlerTempl<CKelServerLogic>(this, &CKelServerLogic::OnAiMessage)),
+        m_aiMessage);
+  }
 }
 
-CKelServerLogic::~CKelServerLogic() = default;
+CKelServerLogic::~CKelServerLogic()
+{
+  if (m_aiHandler != 0 && GetServer() != nullptr)
+  {
+    GetServer()->RemoveMsgHandler(m_aiHandler);
+  }
+  m_ais.clear();
+  m_aiCursor = 0;
+}
 
 void CKelServerLogic::AddRequestEntries()
 {
   CNetMsgMap* map = GetMessageMap();
   AddHandler<CKelChatMsg>(map, this, &CKelServerLogic::OnChat);
   AddHandler<CNextScenarioMsg>(map, this, &CKelServerLogic::OnNextScenario);
-  AddRequest<CReqEndTurnMsg>(map, this, &CServerActions::EndTurn);
-  AddRequest<CStackMoveMsg>(map, this, &CServerActions::StackMove);
-  AddRequest<CStackBattleMsg>(map, this, &CServerActions::StackBattle);
-  AddRequest<CStackBattleActionMsg>(map, this, &CServerActions::StackBattleAction);
-  AddRequest<CStackVisitMsg>(map, this, &CServerActions::StackVisit);
-  AddRequest<CSiteBuyItemMsg>(map, this, &CServerActions::SiteBuyItem);
-  AddRequest<CSiteSellItemMsg>(map, this, &CServerActions::SiteSellItem);
-  AddRequest<CSiteBuySpellMsg>(map, this, &CServerActions::SiteBuySpell);
-  AddRequest<CSiteBuyUnitMsg>(map, this, &CServerActions::SiteBuyUnit);
-  AddRequest<CSiteTrainUnitMsg>(map, this, &CServerActions::SiteTrainUnit);
-  AddRequest<CNobleActionMsg>(map, this, &CServerActions::NobleAction);
-  AddRequest<CNobleActionCancelMsg>(map, this, &CServerActions::NobleActionCancel);
-  AddRequest<CSpellCastMsg>(map, this, &CServerActions::SpellCast);
-  AddRequest<CSpellResearchMsg>(map, this, &CServerActions::SpellResearch);
-  AddRequest<CCastWandScrollMsg>(map, this, &CServerActions::CastWandScroll);
-  AddRequest<CCityGrowMsg>(map, this, &CServerActions::VillageGrow);
-  AddRequest<CCityBuildMsg>(map, this, &CServerActions::CapitalBuildStruct);
-  AddRequest<CGiveResourceMsg>(map, this, &CServerActions::GiveResource);
-  AddRequest<CProposeTradeMsg>(map, this, &CServerActions::ProposeTrade);
-  AddRequest<CAcceptTradeMsg>(map, this, &CServerActions::AcceptTrade);
-  AddRequest<CProposeAllianceMsg>(map, this, &CServerActions::ProposeAlliance);
-  AddRequest<CAcceptAllianceMsg>(map, this, &CServerActions::AcceptAlliance);
-  AddRequest<CBreakAllianceMsg>(map, this, &CServerActions::BreakAlliance);
-  AddRequest<CStackSwapUnitMsg>(map, this, &CServerActions::StackSwapUnit);
-  AddRequest<CStackEnrollLeaderMsg>(map, this, &CServerActions::StackEnrollLeader);
-  AddRequest<CStackDismissLeaderMsg>(map, this, &CServerActions::StackDismissLeader);
-  AddRequest<CStackEnrollUnitMsg>(map, this, &CServerActions::StackEnrollUnit);
-  AddRequest<CStackDismissUnitMsg>(map, this, &CServerActions::StackDismissUnit);
-  AddRequest<CStackExchangeItemMsg>(map, this, &CServerActions::StackExchangeItem);
-  AddRequest<CStackEquipItemMsg>(map, this, &CServerActions::StackEquipItem);
-  AddRequest<CStackUpgLeaderMsg>(map, this, &CServerActions::StackUpgLeader);
-  AddRequest<CStackUsePotionMsg>(map, this, &CServerActions::StackUsePotion);
-  AddRequest<CStackHealUnitMsg>(map, this, &CServerActions::StackHealUnit);
-  AddRequest<CStackReviveUnitMsg>(map, this, &CServerActions::StackReviveUnit);
-  AddRequest<CPickupBagMsg>(map, this, &CServerActions::PickupBag);
-  AddRequest<CDropBagMsg>(map, this, &CServerActions::DropBag);
-  AddRequest<CCloseBagMsg>(map, this, &CServerActions::CloseBag);
-  AddRequest<CDropRodMsg>(map, this, &CServerActions::LeaderDropRod);
-  AddRequest<CBreakRodMsg>(map, this, &CServerActions::LeaderBreakRod);
+  AddActionRequests(map);
+}
+
+namespace
+{
+// The command's type and its bytes on the wire; no bytes when it does not
+// write.
+std::vector<unsigned char> CommandBytes(CCommandMsg& command)
+{
+  CStreamBits stream;
+  if (!WriteNetMsg(command, stream))
+  {
+    return {};
+  }
+  return std::vector<unsigned char>(stream.GetData(), stream.GetData() + stream.GetPosition());
+}
 }
 
 bool CKelServerLogic::SendToPlayers(CNetMsg& message)
@@ -169,6 +156,15 @@ bool CKelServerLogic::SendToPlayers(CNetMsg& message)
   if (auto* command = dynamic_cast<CCommandMsg*>(&message))
   {
     KeepGroupCommand(*command);
+    const IAi* ai = FirstActiveAi();
+    if (ai != nullptr && ai->WantsCommand(command->GetType()))
+    {
+      std::vector<unsigned char> bytes = CommandBytes(*command);
+      if (!bytes.empty())
+      {
+        QueueAiCommand(KeptCommand{command->GetType(), std::move(bytes)});
+      }
+    }
   }
   return CKelServerLogicCore::SendToPlayers(message);
 }
@@ -192,14 +188,11 @@ void CKelServerLogic::KeepGroupCommand(CCommandMsg& command)
   {
     return;
   }
-  KeptCommand kept;
-  kept.type = command.GetType();
-  CStreamBits stream;
-  if (!WriteNetMsg(command, stream))
+  KeptCommand kept{command.GetType(), CommandBytes(command)};
+  if (kept.bytes.empty())
   {
     return;
   }
-  kept.bytes.assign(stream.GetData(), stream.GetData() + stream.GetPosition());
   if (role == 1)
   {
     m_followUp.reset();
@@ -241,27 +234,6 @@ bool CKelServerLogic::AssignClientSlot(uint32_t clientId, const LRaceCategory& r
   return !m_winner && CKelServerLogicCore::AssignClientSlot(clientId, race);
 }
 
-void CKelServerLogic::SetSavedAiData(const unsigned char* block)
-{
-  if (block == nullptr)
-  {
-    m_savedAiData.clear();
-    return;
-  }
-  m_savedAiData.assign(block, block + kSavedAiDataSize);
-}
-
-bool CKelServerLogic::NotifyAis(unsigned char* /*area*/)
-{
-  // No computer player plays yet, so none writes its part of the save.
-  return true;
-}
-
-bool CKelServerLogic::Perform(const CKelmoraID& /*player*/, const CReqEndTurnMsg& /*request*/)
-{
-  return false;
-}
-
 bool CKelServerLogic::Chat(const CKelmoraID& sender, const CKelmoraID& receiver, const char* text)
 {
   const PlayerSlot* slot = FindSlotByPlayer(sender);
@@ -299,12 +271,6 @@ bool CKelServerLogic::OnChat(const CKelChatMsg* message, uint32_t sender)
   return true;
 }
 
-bool CKelServerLogic::OnNextScenario(const CNextScenarioMsg* /*message*/, uint32_t /*sender*/)
-{
-  // Campaigns go on to their next scenario once campaign play is built.
-  return false;
-}
-
 void CKelServerLogic::StartScenario(uint32_t clientId, bool start)
 {
   const CScenarioInfo* info = GetScenarioMap() != nullptr ? GetScenarioInfo(GetScenarioMap()) : nullptr;
@@ -318,10 +284,19 @@ void CKelServerLogic::StartScenario(uint32_t clientId, bool start)
   {
     GiveLordsTheirStart(*slot);
   }
-  SendScenarioObjects(clientId);
-  if (start && !firstTurn)
+  if (start)
   {
-    m_currentPlayer = 0;
+    CreateAis();
+    ActivateAis(true);
+  }
+  SendScenarioObjects(clientId);
+  if (start && firstTurn)
+  {
+    StartNewRound();
+    StartPlayerTurn();
+  }
+  else if (start)
+  {
     SendTurnResume(*slot);
   }
   else if (!start)

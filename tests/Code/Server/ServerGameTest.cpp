@@ -132,10 +132,11 @@ TEST_F(ServerGame, NewGameReachesTheClientWhole)
   ASSERT_NE(game.GetClient()->GetDataCache(), nullptr);
   EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()),
             SnapshotScenario(ServerMap(game)));
-  // A new game starts at turn 0 with the easy difficulty; two races always
-  // change places when shuffled, and the host's race then goes first again.
+  // A new game starts with the easy difficulty and its first round begun;
+  // two races always change places when shuffled, and the host's race then
+  // goes first again.
   const CScenarioInfo* info = GetScenarioInfo(&ServerMap(game));
-  EXPECT_EQ(info->GetCurrentTurn().Get(), 0);
+  EXPECT_EQ(info->GetCurrentTurn().Get(), 1);
   EXPECT_EQ(info->GetGameDifficulty().GetId(), LDifficultyLevel::L_EASY.GetId());
   EXPECT_EQ(info->GetRaceOrder().front().GetId(), LRaceCategory::L_HUMAN.GetId());
 }
@@ -161,14 +162,17 @@ TEST_F(ServerGame, NewGameRefogsEveryPlayer)
   EXPECT_TRUE(GetPlayerCellFog(&map, VisitorPlayer(3), {15, 15}));
 }
 
-// Turn actions before the first turn are dropped without a word; other
-// actions reach their rules, which refuse them for now and say so.
+// Turn actions before the first turn (a client with a slot, in the lobby)
+// are dropped without a word; other actions reach their rules, which refuse
+// them and say so.
 TEST_F(ServerGame, ActionsBeforeTheFirstTurn)
 {
   CGameHarness game;
   ASSERT_TRUE(
       game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
-  PlayLobbyAndStart(game);
+  CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+  ASSERT_TRUE(game.SendToServer(race));
+  ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
   CStackMoveMsg move(CKelmoraID("S005ST0001"), POINT{1, 1}, POINT{2, 2}, {});
   ASSERT_TRUE(game.SendToServer(move));
   CCloseBagMsg close(CKelmoraID("S005BG0001"));
@@ -204,7 +208,7 @@ TEST_F(ServerGame, SaveAndReloadGiveTheSameGame)
   CKelmoraID scenario;
   ASSERT_TRUE(ReadSaveFileHeader(SaveFile("Quick Save.sg").c_str(), &scenario, block.Data()));
   EXPECT_EQ(std::string(block.GetPlayerName().c_str()), "Edda");
-  EXPECT_EQ(block.GetCurrentTurn(), 0);
+  EXPECT_EQ(block.GetCurrentTurn(), 1);
   EXPECT_EQ(block.GetPlayerRace(), LRaceCategory::L_HUMAN.GetId());
 
   SeedRandom(12345);

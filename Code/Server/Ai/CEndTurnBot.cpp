@@ -1,0 +1,70 @@
+#include "Server/Ai/CEndTurnBot.h"
+
+#include "Client/CCmdProposeAllianceMsg.h"
+#include "Client/CCmdProposeTradeMsg.h"
+#include "Client/CommandTypes.h"
+#include "Server/CServerActions.h"
+
+CEndTurnBot::CEndTurnBot(CServerActions* actions, const CKelmoraID& player)
+    : m_actions(actions), m_player(player)
+{
+}
+
+void CEndTurnBot::BeginTurn(int /*turn*/)
+{
+  m_turnBegun = true;
+}
+
+bool CEndTurnBot::WantsCommand(int type) const
+{
+  return type == kCmdTurnInfo || type == kCmdProposeTrade || type == kCmdProposeAlliance;
+}
+
+void CEndTurnBot::OnCommand(const CCommandMsg& command)
+{
+  if (!command.IsAddressedTo(&m_player))
+  {
+    return;
+  }
+  switch (command.GetType())
+  {
+  case kCmdTurnInfo:
+    m_turnBegun = true;
+    break;
+  case kCmdProposeTrade:
+  {
+    const auto& offer = static_cast<const CCmdProposeTradeMsg&>(command);
+    m_answers.emplace_back(
+        [this, offer = CCmdProposeTradeMsg(offer)]
+        {
+          m_actions->AcceptTrade(m_player, offer.GetSeller(), offer.GetObject(), offer.GetHolder(),
+                                 offer.GetPrice(), false);
+        });
+    break;
+  }
+  case kCmdProposeAlliance:
+  {
+    const CKelmoraID proposer = static_cast<const CCmdProposeAllianceMsg&>(command).GetProposer();
+    m_answers.emplace_back([this, proposer] { m_actions->AcceptAlliance(m_player, proposer, false); });
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+bool CEndTurnBot::Step()
+{
+  std::vector<std::function<void()>> answers;
+  answers.swap(m_answers);
+  for (const std::function<void()>& answer : answers)
+  {
+    answer();
+  }
+  if (m_turnBegun)
+  {
+    m_turnBegun = false;
+    m_actions->EndTurn(m_player);
+  }
+  return false;
+}

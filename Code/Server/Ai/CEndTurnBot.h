@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Server/Ai/IAi.h"
+
+#include <functional>
+#include <vector>
+
+class CServerActions;
+
+// The simplest computer player: it ends each of its turns as soon as the
+// turn begins and answers every trade or alliance offered to it with no.
+class CEndTurnBot : public IAi
+{
+public:
+  CEndTurnBot(CServerActions* actions, const CKelmoraID& player);
+
+  bool IsActive() const override { return m_active; }
+  void SetActive(bool active) override { m_active = active; }
+  void BeginTurn(int turn) override;
+  const CKelmoraID& GetPlayerId() const override { return m_player; }
+  bool Step() override;
+  bool WantsCommand(int type) const override;
+  void OnCommand(const CCommandMsg& command) override;
+  void SaveData(unsigned char* /*area*/) override {}
+
+private:
+  CServerActions* m_actions;
+  CKelmoraID m_player;
+  bool m_active = false;
+  bool m_turnBegun = false;
+  // The refusals still to send.
+  std::vector<std::function<void()>> m_answers;
+};
