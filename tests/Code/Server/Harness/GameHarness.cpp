@@ -4,7 +4,15 @@
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Streams/CStreamBits.h"
+#include "Client/Commands/CCmdLootRuinMsg.h"
+#include "Client/Commands/CCmdPickupBagMsg.h"
+#include "Client/Commands/CCmdStackIllusionMsg.h"
 #include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Client/Commands/ICmdLootRuinNotify.h"
+#include "Client/Commands/ICmdStackIllusionNotify.h"
+#include "Client/Lobby/CGameVersionMsg.h"
+#include "Client/Lobby/CMenusReqVersionMsg.h"
 #include "Client/Refresh/CRefreshInfo.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
@@ -18,6 +26,7 @@
 #include "Network2/NetMsgFraming.h"
 #include "Platform/Com/GUID.h"
 #include "Platform/Os/WindowMessages.h"
+#include "Server/Rules/Owners.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/IKelServerBuilder.h"
 #include "Server/Thread/ServerEnvironment.h"
@@ -325,8 +334,79 @@ CPhase* CGameHarness::CreateEndGamePhase(CKelClient*, const CCmdScenarioEndMsg&)
   return new CHarnessPhase;
 }
 
+namespace
+{
+// The view's listener of the ruin and illusion animations: the screen or
+// message it would open is closed at once.
+class CHarnessAnimationEnd : public ICmdLootRuinNotify, public ICmdStackIllusionNotify
+{
+public:
+  void OnLootRuinShown(CCmdLootRuinMsg* command) override { command->Acknowledge(); }
+  void OnIllusionShown(CCmdStackIllusionMsg* command) override { command->Acknowledge(); }
+};
+
+CHarnessAnimationEnd g_animationEnd;
+}
+
+void CGameHarness::OnCommandEnd(CCommandMsg* command)
+{
+  if (afterCommand)
+  {
+    afterCommand(*command);
+  }
+}
+
 void CGameHarness::OnCommandStart(CCommandMsg* command)
 {
-  command->Acknowledge();
+  played.emplace_back(command->Clone());
+  switch (command->GetType())
+  {
+  case kCmdLootRuin:
+    static_cast<CCmdLootRuinMsg*>(command)->PlayAnimation(&g_animationEnd);
+    break;
+  case kCmdStackIllusion:
+    static_cast<CCmdStackIllusionMsg*>(command)->PlayAnimation(&g_animationEnd);
+    break;
+  case kCmdPickupBag:
+  {
+    // Another player's pick-up is shown by its animation; the local
+    // player's opens the pick-up screen, closed at once.
+    auto* pickup = static_cast<CCmdPickupBagMsg*>(command);
+    CCommandQueue* queue = command->GetQueue();
+    const CKelmoraID* local = queue != nullptr ? queue->GetLocalPlayerId() : nullptr;
+    const CKelmoraID owner = queue != nullptr ? queue->GetObjectOwner(pickup->GetStack()) : CKelmoraID();
+    if (local == nullptr || !(owner == *local))
+    {
+      pickup->PlayAnimation();
+    }
+    else
+    {
+      command->Acknowledge();
+    }
+    break;
+  }
+  default:
+    command->Acknowledge();
+    break;
+  }
+}
+
+CKelmoraID CGameHarness::GetObjectOwner(const IKelmoraObjectMap* map, CKelmoraID object)
+{
+  const CKelmoraID* owner = ::GetObjectOwner(map, &object);
+  return owner != nullptr ? *owner : CKelmoraID();
+}
+
+bool CGameHarness::Settle()
+{
+  const int answers = CountReceived(CGameVersionMsg::kMsgName);
+  CMenusReqVersionMsg question;
+  if (!SendToServer(question) || !WaitFor(CGameVersionMsg::kMsgName, answers + 1))
+  {
+    return false;
+  }
+  CCommandQueue* queue = m_client ? m_client->GetCommandQueue() : nullptr;
+  return queue != nullptr &&
+         PumpUntil([queue] { return queue->GetPendingCount() == 0 && queue->GetWaitingCount() == 0; });
 }
 }

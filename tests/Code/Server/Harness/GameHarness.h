@@ -61,6 +61,10 @@ public:
   // messages of the name.
   bool WaitFor(const char* messageName, int count = 1);
   int CountReceived(const char* messageName) const;
+  // Waits until the server has handled everything sent to it so far and the
+  // client has played every command it received: a question the server
+  // answers comes back, then the command queue runs empty.
+  bool Settle();
 
   CKelClient* GetClient() const noexcept { return m_client.get(); }
   CKelServer* GetServer() const noexcept { return m_server.get(); }
@@ -79,6 +83,10 @@ public:
   std::vector<std::string> received;
   // The identifier types of each refresh's objects, in order.
   std::vector<std::vector<int>> refreshTypes;
+  // A copy of every command the client played, in order.
+  std::vector<std::unique_ptr<CCommandMsg>> played;
+  // Called after each command the client played.
+  std::function<void(const CCommandMsg&)> afterCommand;
 
   // IKelClientHost
   CNetMsgDispatcher* GetDispatcher() override { return &m_dispatcher; }
@@ -86,14 +94,16 @@ public:
   bool SendToServer(CNetMsg& message) override;
   void ReturnToMenus() override {}
   void WriteLog(const char*) override {}
-  CKelmoraID GetObjectOwner(const IKelmoraObjectMap*, CKelmoraID) override { return CKelmoraID(); }
+  CKelmoraID GetObjectOwner(const IKelmoraObjectMap* map, CKelmoraID object) override;
   CPhase* CreateMenusPhase(CKelClient* client) override;
   CPhase* CreateGamePhase(CKelClient* client, uint8_t first) override;
   CPhase* CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end) override;
   void ShowMessageBox(const char*, CKelClient*) override {}
 
-  // CNotifyCommand: every command is let go as soon as it starts.
+  // CNotifyCommand: every command is played at once: the animations the
+  // view starts end at once, and what a screen would show is closed at once.
   void OnCommandStart(CCommandMsg* command) override;
+  void OnCommandEnd(CCommandMsg* command) override;
 
 private:
   class CReception;
