@@ -4,11 +4,13 @@
 #include "Scenario/CFortificationList.h"
 #include "Scenario/CKelInventory.h"
 #include "Scenario/CKelItem.h"
+#include "Scenario/CKelItemList.h"
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelStack.h"
 #include "Scenario/CKelUnit.h"
 #include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Items/CVisitorOverlayItem.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeDescription.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackMoveAllowance.h"
@@ -87,12 +89,26 @@ void CampaignCarryOver::ApplyItems(IKelmoraObjectMap* map, const CKelmoraID& cap
   for (std::size_t i = 0; inventory != nullptr && i < m_items.size(); ++i)
   {
     const CKelItem* item = dynamic_cast<const CKelItem*>(m_items[i].Get());
-    const CKelmoraID* target =
-        static_cast<int>(i) < inventory->GetItemCount() ? inventory->GetItemAt(static_cast<int>(i)) : nullptr;
-    if (item != nullptr && target != nullptr)
+    if (item == nullptr || item->GetItemType() == nullptr)
     {
-      ApplyOverlayItem(*target, item, map, 1);
+      continue;
     }
+    // A carried item with no item of the new capital to take its place comes
+    // as a new one rather than being lost.
+    CKelmoraID target;
+    if (static_cast<int>(i) < inventory->GetItemCount())
+    {
+      target = *inventory->GetItemAt(static_cast<int>(i));
+    }
+    else if (const CKelItemList* list = GetItemList(map))
+    {
+      target = list->MakeNewId();
+      if (!ApplyCreateItem(capitalId, *item->GetItemType(), map, 1))
+      {
+        continue;
+      }
+    }
+    ApplyOverlayItem(target, item, map, 1);
   }
 }
 

@@ -23,7 +23,8 @@ public:
   // Into the new scenario: the player of the recorded race gets the
   // description; the leader of the stack in its capital takes the carried
   // leader's data and the stack its movement and upgrades; the carried items
-  // overlay the capital's items in their order. Then the record is cleared.
+  // overlay the capital's items in their order, and those beyond the
+  // capital's items come as new ones. Then the record is cleared.
   void Apply(IKelmoraObjectMap* map);
   void Clear();
 

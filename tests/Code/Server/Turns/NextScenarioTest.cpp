@@ -1,0 +1,194 @@
+#include "GameHarness.h"
+#include "ObjectFixtures.h"
+#include "ScenarioFixture.h"
+#include "TestPaths.h"
+#include "VisitorFixture.h"
+
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/SmartPtr.h"
+#include "Client/CCmdScenarioEndMsg.h"
+#include "Client/CKelClient.h"
+#include "Client/CKelDataCache.h"
+#include "Client/CMenusAnsRaceMsg.h"
+#include "Client/CMenusReqLordMsg.h"
+#include "Client/CMenusReqRaceMsg.h"
+#include "Client/CMenusReqStartGameMsg.h"
+#include "Client/CNextScenarioMsg.h"
+#include "Client/CStartScenarioMsg.h"
+#include "Data/CampaignList.h"
+#include "Scenario/CCapital.h"
+#include "Scenario/CFortificationList.h"
+#include "Scenario/CKelInventory.h"
+#include "Scenario/CKelInventoryStack.h"
+#include "Scenario/CKelItem.h"
+#include "Scenario/CKelItemList.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelStack.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Server/CKelServer.h"
+#include "Server/CKelServerBuilderFull.h"
+#include "Server/CKelServerLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace zvtest;
+
+namespace
+{
+const CKelmoraID kHumanCampaign("C000CC0002");
+const CKelmoraID kFirstChapter("S102SC0001");
+const CKelmoraID kSecondChapter("S102SC0002");
+
+// The human campaign's first chapter from the sample scenario database,
+// the host playing the humans against the computer player.
+class NextScenario : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(LoadProcessGlobalData());
+    if (!GetCampaignList())
+    {
+      static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+      ASSERT_TRUE(LoadCampaignList((RootDir() / "Globals").string().c_str(), environment.Get()).success);
+    }
+    m_environment =
+        std::make_unique<CTestServerEnvironment>((RootDir() / "Scenarios").string(), m_dir.Path().string());
+    ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(kFirstChapter, kHumanCampaign, 1, true, false, 1)));
+    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+    ASSERT_TRUE(m_game.SendToServer(race));
+    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName))
+        << ::testing::PrintToString(m_environment->Lines());
+    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+    ASSERT_TRUE(m_game.SendToServer(lord));
+    CMenusReqStartGameMsg start;
+    ASSERT_TRUE(m_game.SendToServer(start));
+    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.Settle());
+    ASSERT_TRUE(m_game.RunOnServer(
+        [this]
+        {
+          CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+          m_host = *FindPlayerByRace(LRaceCategory::L_HUMAN, &map)->GetId();
+          m_bot = *FindPlayerByRace(LRaceCategory::L_UNDEAD, &map)->GetId();
+          m_stack = *GetPlayerCapital(m_host, &map)->GetStackId();
+          m_leader = *FindObjectAs<CKelStack>(&map, &m_stack)->GetLeaderId();
+          const CKelmoraID botStack = *GetPlayerCapital(m_bot, &map)->GetStackId();
+          m_botLeader = *FindObjectAs<CKelStack>(&map, &botStack)->GetLeaderId();
+          // The stack carries a new item of the game's first type.
+          m_item = GetItemList(&map)->MakeNewId();
+          ASSERT_TRUE(ApplyCreateItem(m_stack, VisitorItemType(), &map, 1));
+          m_leaderName = FindObjectAs<CKelUnit>(&map, &m_leader)->GetName();
+        }));
+  }
+
+  CKelServerLogic* Logic() { return m_game.GetServer()->GetLogic(); }
+
+  CKelmoraID ScenarioId()
+  {
+    CKelmoraID id;
+    EXPECT_TRUE(m_game.RunOnServer([&] { id = *Logic()->GetScenarioMap()->GetScenarioId(); }));
+    return id;
+  }
+
+  void EndWithHostAsWinner()
+  {
+    ASSERT_TRUE(m_game.RunOnServer([this] { Logic()->EndGame(m_host); }));
+    ASSERT_TRUE(m_game.WaitFor(CCmdScenarioEndMsg::kMsgName));
+    ASSERT_TRUE(m_game.Settle());
+  }
+
+  TempDir m_dir;
+  std::unique_ptr<CTestServerEnvironment> m_environment;
+  CGameHarness m_game;
+  CKelmoraID m_host;
+  CKelmoraID m_bot;
+  CKelmoraID m_stack;
+  CKelmoraID m_leader;
+  CKelmoraID m_botLeader;
+  CKelmoraID m_item;
+  std::string m_leaderName;
+};
+
+// The winner takes its leader and an item into the campaign's next
+// chapter: the leader of the stack in its new capital takes the carried
+// leader's data, the capital's first item the carried item's; the computer
+// players of the first chapter are gone.
+TEST_F(NextScenario, TheWinnerCarriesALeaderAndItems)
+{
+  EndWithHostAsWinner();
+  const auto* end = dynamic_cast<const CCmdScenarioEndMsg*>(m_game.played.back().get());
+  ASSERT_NE(end, nullptr);
+  EXPECT_FALSE(end->IsLast());
+  NetIdSet items;
+  items.Insert(m_item);
+  CNextScenarioMsg next(&m_leader, items);
+  ASSERT_TRUE(m_game.SendToServer(next));
+  ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName, 2));
+  ASSERT_TRUE(m_game.Settle());
+  EXPECT_EQ(ScenarioId(), kSecondChapter);
+  ASSERT_TRUE(m_game.RunOnServer(
+      [this]
+      {
+        CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+        EXPECT_EQ(Logic()->GetWinner(), nullptr);
+        EXPECT_EQ(Logic()->GetAiCount(), Logic()->GetPlayerSlotCount());
+        const CKelmoraID host = *FindPlayerByRace(LRaceCategory::L_HUMAN, &map)->GetId();
+        const CCapital* capital = GetPlayerCapital(host, &map);
+        ASSERT_TRUE(capital != nullptr && capital->GetStackId() != nullptr);
+        const CKelStack* stack = FindObjectAs<CKelStack>(&map, capital->GetStackId());
+        const CKelUnit* leader = FindObjectAs<CKelUnit>(&map, stack->GetLeaderId());
+        ASSERT_NE(leader, nullptr);
+        EXPECT_EQ(std::string(leader->GetName()), m_leaderName);
+        const CKelInventory* inventory = capital->GetInventory();
+        ASSERT_TRUE(inventory != nullptr && inventory->GetItemCount() > 0);
+        const CKelItem* first = FindObjectAs<CKelItem>(&map, inventory->GetItemAt(0));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*first->GetItemType(), VisitorItemType());
+      }));
+  EXPECT_EQ(SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects()),
+            [this]
+            {
+              std::string snapshot;
+              m_game.RunOnServer([&] { snapshot = SnapshotScenario(*Logic()->GetScenarioMap()); });
+              return snapshot;
+            }());
+}
+
+// The next chapter is refused, the game left as it was, while the game
+// runs, and for a leader or an item that is not the sender's.
+TEST_F(NextScenario, OnlyAnEndedGameGoesOnWithTheSendersOwn)
+{
+  NetIdSet none;
+  CNextScenarioMsg early(&m_leader, none);
+  ASSERT_TRUE(m_game.SendToServer(early));
+  ASSERT_TRUE(m_game.Settle());
+  EXPECT_TRUE(m_environment->HasLine(
+      "SERVER: Client 16777215 may not go on to the next scenario: the game is not over"));
+  EndWithHostAsWinner();
+  CNextScenarioMsg foreign(&m_botLeader, none);
+  ASSERT_TRUE(m_game.SendToServer(foreign));
+  ASSERT_TRUE(m_game.Settle());
+  EXPECT_TRUE(m_environment->HasLine(
+      "SERVER: Client 16777215 may not go on to the next scenario: the leader is not its own"));
+  NetIdSet stolen;
+  stolen.Insert(m_botLeader);
+  CNextScenarioMsg items(nullptr, stolen);
+  ASSERT_TRUE(m_game.SendToServer(items));
+  ASSERT_TRUE(m_game.Settle());
+  EXPECT_TRUE(m_environment->HasLine(
+      "SERVER: Client 16777215 may not go on to the next scenario: an item is not its own"));
+  EXPECT_EQ(ScenarioId(), kFirstChapter);
+  EXPECT_EQ(m_game.CountReceived(CStartScenarioMsg::kMsgName), 1);
+  const CKelmoraID* winner = nullptr;
+  ASSERT_TRUE(m_game.RunOnServer([&] { winner = Logic()->GetWinner(); }));
+  EXPECT_NE(winner, nullptr);
+}
+}
