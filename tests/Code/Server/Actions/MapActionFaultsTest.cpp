@@ -1,0 +1,161 @@
+#include "SkirmishGame.h"
+
+#include "Client/CBreakRodMsg.h"
+#include "Client/CSiteTrainUnitMsg.h"
+#include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+
+#include <memory>
+
+using namespace zvtest;
+
+namespace
+{
+using MapActionFaults = SkirmishGame;
+
+// Requests that name what is not the acting player's, a path the stack
+// could not walk, or a purchase the player may not make: each is refused
+// with its failure line and the scenario stays exactly as it was.
+TEST_F(MapActionFaults, RefusedRequestsChangeNothing)
+{
+  const CKelmoraID foreign = OnServer<CKelmoraID>(
+      [&](CKelmoraScenarioMap& map)
+      {
+        const CKelStackList* stacks = GetStackList(&map);
+        for (auto it = stacks->Begin(); it != stacks->End(); ++it)
+        {
+          if (!CKelmoraID::Equal(Stack(map, *it)->GetOwnerId(), &m_host))
+          {
+            return *it;
+          }
+        }
+        return CKelmoraID();
+      });
+  ASSERT_TRUE(foreign.IsValid());
+  const CKelmoraID foreignUnit =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, foreign)->GetLeaderId(); });
+  const CKelmoraID foreignVillage = OnServer<CKelmoraID>(
+      [&](CKelmoraScenarioMap& map)
+      {
+        const CFortificationList* forts = GetFortificationList(&map);
+        for (auto it = forts->Begin(); it != forts->End(); ++it)
+        {
+          if (FindObjectAs<CKelVillage>(&map, &*it) != nullptr &&
+              !CKelmoraID::Equal(FindObjectAs<CKelVillage>(&map, &*it)->GetOwnerId(), &m_host))
+          {
+            return *it;
+          }
+        }
+        return CKelmoraID();
+      });
+  const MapPosition planter = Cell(m_planter);
+  auto path = [](std::initializer_list<MapPosition> cells)
+  {
+    ky_vector<CPathPoint> points;
+    for (const MapPosition& cell : cells)
+    {
+      points.push_back(CPathPoint{cell.x, cell.y, 0});
+    }
+    return points;
+  };
+  const MapPosition below{planter.x, planter.y + 1};
+  const MapPosition twoBelow{planter.x, planter.y + 2};
+  const ky_vector<CPathPoint> offStart = path({below, twoBelow});
+  const ky_vector<CPathPoint> gap = path({planter, twoBelow});
+  // The mountains beside the crystal cost the stack nothing: it cannot go.
+  const ky_vector<CPathPoint> mountain = path({planter, {planter.x + 1, planter.y - 1}});
+  const ky_vector<CPathPoint> foreignWalk = path({Cell(foreign), {Cell(foreign).x + 1, Cell(foreign).y}});
+  const CKelmoraID potion = kPotion;
+
+  struct Case
+  {
+    const char* what;
+    std::shared_ptr<CNetMsg> request;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a path off the stack's cell",
+       std::make_shared<CStackMoveMsg>(m_planter, POINT{below.x, below.y}, POINT{twoBelow.x, twoBelow.y},
+                                       offStart),
+       "Action StackMove failed.\n"},
+      {"a path with a gap",
+       std::make_shared<CStackMoveMsg>(m_planter, POINT{planter.x, planter.y}, POINT{twoBelow.x, twoBelow.y},
+                                       gap),
+       "Action StackMove failed.\n"},
+      {"a path over mountains",
+       std::make_shared<CStackMoveMsg>(m_planter, POINT{planter.x, planter.y},
+                                       POINT{planter.x + 1, planter.y - 1}, mountain),
+       "Action StackMove failed.\n"},
+      {"another's stack walks",
+       std::make_shared<CStackMoveMsg>(foreign, POINT{Cell(foreign).x, Cell(foreign).y},
+                                       POINT{Cell(foreign).x + 1, Cell(foreign).y}, foreignWalk),
+       "Action StackMove failed.\n"},
+      {"another's stack visits", std::make_shared<CStackVisitMsg>(foreign, m_merchant),
+       "Action StackVisit failed.\n"},
+      {"another's stack buys", std::make_shared<CSiteBuyItemMsg>(m_merchant, foreign, potion, -1),
+       "Action SiteBuyItem failed.\n"},
+      {"a stack far from the merchant buys",
+       std::make_shared<CSiteBuyItemMsg>(m_merchant, m_planter, potion, -1), "Action SiteBuyItem failed.\n"},
+      {"another's unit trains", std::make_shared<CSiteTrainUnitMsg>(m_merchant, foreignUnit),
+       "Action SiteTrainUnit failed.\n"},
+      {"another's village grows", std::make_shared<CCityGrowMsg>(foreignVillage),
+       "Action VillageGrow failed.\n"},
+      {"another's stack picks up a bag", std::make_shared<CPickupBagMsg>(foreign, m_bag),
+       "Action PickupBag failed.\n"},
+      {"a bag too far away", std::make_shared<CPickupBagMsg>(m_planter, m_bag), "Action PickupBag failed.\n"},
+      {"another's stack plants a rod",
+       std::make_shared<CDropRodMsg>(foreign, POINT{Cell(foreign).x + 1, Cell(foreign).y}),
+       "Action LeaderDropRod failed.\n"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> lines = m_environment->Lines();
+    const auto before = std::count(lines.begin(), lines.end(), std::string(c.line));
+    const std::string snapshot =
+        OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); });
+    ASSERT_TRUE(m_game.SendToServer(*c.request));
+    ASSERT_TRUE(m_game.Settle());
+    const std::vector<std::string> after = m_environment->Lines();
+    EXPECT_EQ(std::count(after.begin(), after.end(), std::string(c.line)), before + 1);
+    EXPECT_EQ(OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); }),
+              snapshot);
+  }
+}
+
+// A purchase the bank cannot pay is refused before anything changes: the
+// merchant keeps its wares and no item appears; with the bank refilled the
+// same purchase goes through.
+TEST_F(MapActionFaults, APurchaseNeedsABankThatPays)
+{
+  ASSERT_TRUE(m_game.RunOnServer(
+      [&]
+      {
+        CCurrency empty;
+        empty.Clear();
+        ASSERT_TRUE(ApplyChangePlayerBank(m_host, empty, Logic()->GetScenarioMap(), 1));
+        Logic()->SendRefreshObject(m_host, 0);
+      }));
+  ASSERT_TRUE(m_game.Settle());
+  const std::string snapshot =
+      OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); });
+  CSiteBuyItemMsg buy(m_merchant, m_trader, kPotion, -1);
+  Request(buy);
+  EXPECT_TRUE(m_environment->HasLine("Action SiteBuyItem failed.\n"));
+  EXPECT_EQ(OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); }), snapshot);
+  ASSERT_TRUE(m_game.RunOnServer(
+      [&]
+      {
+        CCurrency full;
+        full.Clear();
+        full.Set(0, 9000);
+        ASSERT_TRUE(ApplyChangePlayerBank(m_host, full, Logic()->GetScenarioMap(), 1));
+        Logic()->SendRefreshObject(m_host, 0);
+      }));
+  Request(buy);
+  EXPECT_EQ(OnServer<int>([&](CKelmoraScenarioMap& map)
+                          { return Stack(map, m_trader)->GetInventory()->GetItemCount(); }),
+            1);
+  EXPECT_LT(Bank().Get(0), 9000);
+}
+}
