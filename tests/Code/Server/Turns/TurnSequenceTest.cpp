@@ -20,6 +20,7 @@
 #include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Server/Ai/IAi.h"
 #include "Server/CKelServer.h"
 #include "Server/CKelServerBuilderFull.h"
 #include "Server/CKelServerLogic.h"
@@ -199,5 +200,22 @@ TEST_F(TurnSequence, ActionsOfAnotherPlayersTurnAreDropped)
   EXPECT_FALSE(m_environment->HasLine("Action EndTurn failed.\n"));
   ASSERT_TRUE(m_game.RunOnServer([&] { ended = Logic()->GetActions()->EndTurn(VisitorPlayer(2)); }));
   EXPECT_TRUE(ended);
+}
+}
+
+namespace
+{
+// When the person leaves during its own turn, its computer player takes the
+// slot over and begins that turn at once: the turns go on without anyone.
+TEST_F(TurnSequence, AComputerPlayerTakesOverWhenThePersonLeaves)
+{
+  m_game.LeaveSession();
+  ASSERT_TRUE(m_game.PumpUntil([this] { return Turn() >= 3; }));
+  EXPECT_TRUE(OnServer<bool>(
+      [this]
+      {
+        const IAi* ai = Logic()->FindAi(VisitorPlayer(2));
+        return ai != nullptr && ai->IsActive();
+      }));
 }
 }
