@@ -1,8 +1,11 @@
 #include "SkirmishGame.h"
 
 #include "Client/CBreakRodMsg.h"
+#include "Client/CCmdPickupBagMsg.h"
 #include "Client/CSiteTrainUnitMsg.h"
+#include "Scenario/CKelItemList.h"
 #include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 
 #include <memory>
@@ -157,5 +160,58 @@ TEST_F(MapActionFaults, APurchaseNeedsABankThatPays)
                           { return Stack(map, m_trader)->GetInventory()->GetItemCount(); }),
             1);
   EXPECT_LT(Bank().Get(0), 9000);
+}
+}
+
+namespace
+{
+// A bag whose items cannot all move: what can move goes to the stack and
+// is announced, the rest stays in the bag, which stays on the map, and the
+// action says it failed.
+TEST_F(MapActionFaults, ABagKeepsWhatCannotMove)
+{
+  const MapPosition bagCell = OnServer<MapPosition>(
+      [&](CKelmoraScenarioMap& map) { return *FindObjectAs<CKelBag>(&map, &m_bag)->GetPosition(); });
+  const MapPosition byBag{bagCell.x + 1, bagCell.y};
+  Move(m_walker, PathTo(m_walker, byBag), byBag);
+  ASSERT_EQ(Cell(m_walker), byBag);
+  CKelmoraID stuck;
+  CKelmoraID movable;
+  ASSERT_TRUE(m_game.RunOnServer(
+      [&]
+      {
+        CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+        const CKelInventory* inventory = FindObjectAs<CKelBag>(&map, &m_bag)->GetInventory();
+        movable = *inventory->GetItemAt(0);
+        stuck = GetItemList(&map)->MakeNewId();
+        ASSERT_TRUE(ApplyCreateItem(m_bag, kPotion, &map, 1));
+        // An item the item list has lost cannot change hands.
+        ASSERT_TRUE(GetItemList(&map)->Remove(nullptr, stuck));
+      }));
+  CPickupBagMsg pickup(m_walker, m_bag);
+  ASSERT_TRUE(m_game.SendToServer(pickup));
+  ASSERT_TRUE(m_game.Settle());
+  EXPECT_TRUE(m_environment->HasLine("Action PickupBag failed.\n"));
+  ASSERT_TRUE(m_game.RunOnServer(
+      [&]
+      {
+        CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+        const CKelBag* bag = FindObjectAs<CKelBag>(&map, &m_bag);
+        ASSERT_NE(bag, nullptr);
+        EXPECT_EQ(bag->GetInventory()->GetItemCount(), 1);
+        EXPECT_EQ(*bag->GetInventory()->GetItemAt(0), stuck);
+        EXPECT_NE(Stack(map, m_walker)->GetInventory()->FindItem(movable), -1);
+      }));
+  const CCmdPickupBagMsg* shown = nullptr;
+  for (const auto& command : m_game.played)
+  {
+    if (command->GetType() == kCmdPickupBag)
+    {
+      shown = static_cast<const CCmdPickupBagMsg*>(command.get());
+    }
+  }
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->GetItems().Size(), 1u);
+  EXPECT_EQ(*shown->GetItems().begin(), movable);
 }
 }
