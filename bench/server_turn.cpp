@@ -6,12 +6,12 @@
 // spies) with the round's own processing and the commands and refreshes it
 // builds (nobody listens, so nothing is sent), beside the plain cost of
 // visiting every object of the scenario once.
+#include "Base/CKelmoraID.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
-#include "Base/CKelmoraID.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Server/CKelServerLogic.h"
-#include "Server/PlayerSlot.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Logic/PlayerSlot.h"
 
 #include <benchmark/benchmark.h>
 

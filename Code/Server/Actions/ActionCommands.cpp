@@ -1,10 +1,10 @@
 #include "Server/Actions/ActionCommands.h"
 
-#include "Client/CCmdTerrainChangeMsg.h"
-#include "Client/CCmdUpdateObjMsg.h"
-#include "Scenario/CKelPlayer.h"
+#include "Client/Commands/CCmdTerrainChangeMsg.h"
+#include "Client/Commands/CCmdUpdateObjMsg.h"
 #include "Scenario/CKelmoraScenario.h"
-#include "Server/CKelServerLogic.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Server/Logic/CKelServerLogic.h"
 
 ky_vector<POINT> ToPoints(const std::vector<MapPosition>& cells)
 {

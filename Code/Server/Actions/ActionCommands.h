@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/ky_vector.h"
+#include "Base/Containers/ky_vector.h"
 #include "Platform/Os/WinTypes.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 #include "Server/Rules/ChangedIds.h"
 
 #include <vector>

@@ -2,11 +2,11 @@
 
 #include "Server/Actions/CCityActions.h"
 #include "Server/Actions/CDiplomacyActions.h"
-#include "Server/Logic/CKelServerLogic.h"
 #include "Server/Actions/CNobleActions.h"
 #include "Server/Actions/CSpellActions.h"
 #include "Server/Actions/CStackActions.h"
 #include "Server/Actions/CStackManageActions.h"
+#include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/ServerEnvironment.h"
 
 CServerActions::CServerActions(CKelServerLogic* logic, CStackActions* stack, CSpellActions* spell,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/CPathPoint.h"
-#include "Data/Enumerations.h"
+#include "Client/Messages/CPathPoint.h"
+#include "Data/Enums/Enumerations.h"
 #include "Network2/NetMsgFields.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <cstdint>
 #include <vector>

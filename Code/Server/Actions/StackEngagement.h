@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_vector.h"
+#include "Base/Containers/ky_vector.h"
 #include "Platform/Os/WinTypes.h"
 
 class CKelServerLogic;

@@ -1,9 +1,9 @@
 #include "Server/Ai/CEndTurnBot.h"
 
-#include "Client/CCmdProposeAllianceMsg.h"
-#include "Client/CCmdProposeTradeMsg.h"
-#include "Client/CommandTypes.h"
-#include "Server/CServerActions.h"
+#include "Client/Commands/CCmdProposeAllianceMsg.h"
+#include "Client/Commands/CCmdProposeTradeMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Server/Actions/CServerActions.h"
 
 CEndTurnBot::CEndTurnBot(CServerActions* actions, const CKelmoraID& player)
     : m_actions(actions), m_player(player)

@@ -1,10 +1,10 @@
 #include "SkirmishGame.h"
 
-#include "Client/CBreakRodMsg.h"
-#include "Client/CCmdPickupBagMsg.h"
-#include "Client/CSiteTrainUnitMsg.h"
-#include "Scenario/CKelItemList.h"
-#include "Scenario/CKelUnitGroupStack.h"
+#include "Client/Commands/CCmdPickupBagMsg.h"
+#include "Client/Requests/CBreakRodMsg.h"
+#include "Client/Requests/CSiteTrainUnitMsg.h"
+#include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 

@@ -1,4 +1,4 @@
-#include "Server/CStackActions.h"
+#include "Server/Actions/CStackActions.h"
 
 bool CStackActions::StackBattleAction(const CKelmoraID& /*player*/, const CBattleStateBlock& /*record*/,
                                       int32_t /*action*/, const CKelmoraID& /*target*/)

@@ -1,16 +1,16 @@
-#include "Server/CKelServerLogic.h"
+#include "Server/Logic/CKelServerLogic.h"
 
-#include "Base/CStreamBits.h"
-#include "Client/CCommandMsg.h"
-#include "Client/CDisconnectMsg.h"
-#include "Client/CommandFactory.h"
+#include "Base/Streams/CStreamBits.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandFactory.h"
+#include "Client/Lobby/CDisconnectMsg.h"
 #include "Network2/NetIds.h"
 #include "Network2/NetMsgFraming.h"
-#include "Scenario/CKelPlayer.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Server/Ai/AiFactory.h"
 #include "Server/Ai/IAi.h"
-#include "Server/CKelServer.h"
+#include "Server/Thread/CKelServer.h"
 #include "Server/Turns/TurnStart.h"
 
 #include <algorithm>

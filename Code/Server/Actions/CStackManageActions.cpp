@@ -1,4 +1,4 @@
-#include "Server/CStackManageActions.h"
+#include "Server/Actions/CStackManageActions.h"
 
 bool CStackManageActions::StackSwapUnit(const CKelmoraID& /*player*/, const CKelmoraID& /*firstGroup*/,
                                         const CKelmoraID& /*secondGroup*/, int32_t /*firstPosition*/,

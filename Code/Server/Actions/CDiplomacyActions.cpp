@@ -1,4 +1,4 @@
-#include "Server/CDiplomacyActions.h"
+#include "Server/Actions/CDiplomacyActions.h"
 
 bool CDiplomacyActions::GiveResource(const CKelmoraID& /*player*/, const CKelmoraID& /*receiver*/,
                                      int32_t /*gold*/)

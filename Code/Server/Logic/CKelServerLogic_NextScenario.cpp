@@ -1,16 +1,16 @@
-#include "Server/CKelServerLogic.h"
+#include "Server/Logic/CKelServerLogic.h"
 
-#include "Client/CNextScenarioMsg.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelBagList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnit.h"
+#include "Client/Lobby/CNextScenarioMsg.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Visitors/Info/CVisitorInfoDifficulty.h"
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
 #include "Server/Actions/ActionChecks.h"
-#include "Server/ServerEnvironment.h"
+#include "Server/Thread/ServerEnvironment.h"
 
 namespace
 {

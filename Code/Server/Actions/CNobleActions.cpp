@@ -1,4 +1,4 @@
-#include "Server/CNobleActions.h"
+#include "Server/Actions/CNobleActions.h"
 
 bool CNobleActions::NobleAction(const CKelmoraID& /*player*/, const LNobleActionCat& /*category*/,
                                 CKelmoraID /*stack*/, CKelmoraID /*target*/, const CKelmoraID* /*object*/)

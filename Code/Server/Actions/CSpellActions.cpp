@@ -1,4 +1,4 @@
-#include "Server/CSpellActions.h"
+#include "Server/Actions/CSpellActions.h"
 
 bool CSpellActions::SpellCast(const CKelmoraID& /*player*/, const CKelmoraID& /*spell*/,
                               const MapPosition& /*target*/)
