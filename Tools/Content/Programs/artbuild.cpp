@@ -11,12 +11,16 @@
 //   artbuild units <palette.pal> <art-root | -> <Units.csv> <Lords.csv> <GUnits.csv>
 //                  <out unit.dbi> <out kelmora.dbi> <out iso.dbi> [frames folder]
 //       faces, lord portraits, stack figures with shadows and the battle
-//       frames; "-" draws placeholders instead of importing;
+//       frames; "-" draws placeholders instead of importing; the map's fog
+//       tiles join the figures in iso.dbi;
+//   artbuild palmap <palette.pal> <out palmap.dbi>
+//       the minimap's land patterns, unexplored picture and marks;
 //   artbuild mock <terrain.dbi> <iso.dbi> <GTileDbi.csv> <Units.csv> <GUnits.csv> <out folder>
 //       a 640x480 view of each land with figures, for review.
 #include "Content/Art/ArtDatabase.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/MapMock.h"
+#include "Content/Art/MapSceneryPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/TerrainPainter.h"
@@ -204,9 +208,27 @@ int MakeUnits(int argc, char** argv)
   {
     painter.PaintRaceStandards(race, figures);
   }
+  PaintFogTiles(palette, CanonicalMasks(TileOfMask, kTileClasses), figures);
   if (!WriteArtDatabase(argv[6], faces, palette.Screen(), error) ||
       !WriteArtDatabase(argv[7], symbols, palette.Screen(), error) ||
       !WriteArtDatabase(argv[8], figures, palette.Screen(), error))
+  {
+    return Fail(error);
+  }
+  return 0;
+}
+
+int MakeMinimap(char** argv)
+{
+  CMasterPalette palette;
+  std::string error;
+  if (!palette.Load(argv[1], error))
+  {
+    return Fail(error);
+  }
+  std::vector<SNamedPicture> pictures;
+  PaintMinimapPictures(palette, pictures);
+  if (!WriteArtDatabase(argv[2], pictures, palette.Screen(), error))
   {
     return Fail(error);
   }
@@ -279,10 +301,15 @@ int main(int argc, char** argv)
   {
     return MakeUnits(argc - 1, argv + 1);
   }
+  if (command == "palmap" && argc == 4)
+  {
+    return MakeMinimap(argv + 1);
+  }
   if (command == "mock" && argc == 8)
   {
     return MakeMocks(argv + 1);
   }
-  std::fprintf(stderr, "usage: artbuild palette|cycling|terrain|units|mock ... (see the source's head)\n");
+  std::fprintf(stderr,
+               "usage: artbuild palette|cycling|terrain|units|palmap|mock ... (see the source's head)\n");
   return 2;
 }

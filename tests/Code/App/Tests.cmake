@@ -2,9 +2,11 @@
 # the picture the display saves.
 add_executable(display_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/display_scene.cpp
                              ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/EngineImages.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/SampleScreens.cpp)
+                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/SampleScreens.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
 target_include_directories(display_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine
-                                                 ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface)
+                                                 ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                                 ${PROJECT_SOURCE_DIR}/tests/Support)
 target_link_libraries(display_scene PRIVATE App ContentTools)
 zv_warnings(display_scene)
 add_dependencies(${TEST_TARGET} display_scene)

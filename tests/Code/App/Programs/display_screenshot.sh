@@ -7,33 +7,13 @@
 set -u
 scene=$1
 fonts=$2
-for tool in Xvfb xwd; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is not installed: the screenshot test is skipped (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
-work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-  echo "Xvfb did not start:"; cat "$work/xvfb.log"
-  exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-# The X client libraries keep blocks until exit that the leak checker cannot
-# even attribute (their frames have no symbols); leaks of our own code are
-# checked by the unit tests, so this program runs without the leak check.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+here=$(cd "$(dirname "$0")" && pwd)
+exec "$here/../../../Support/run-on-xvfb.sh" bash -c '
 status=0
+work=$(mktemp -d)
 for backend in dib ddraw ddraw-window map testscreen form; do
   echo "== $backend"
-  SDL_VIDEODRIVER=x11 "$scene" "$backend" "$work" "$fonts" || status=1
+  "$0" "$backend" "$work" "$1" || status=1
 done
-exit $status
+rm -rf "$work"
+exit $status' "$scene" "$fonts"

@@ -1,0 +1,170 @@
+#include "ImgLib/Images/KelmoraIso.h"
+
+#include "Base/CLogFile.h"
+#include "Engine/CNamedRecordIndex.h"
+#include "Engine/ImageStore.h"
+#include "Engine/Video/CSmackAnim.h"
+#include "ImgLib/Images/CKelIsoAnim.h"
+#include "ImgLib/Images/CKelIsoImage.h"
+#include "ImgLib/Images/CKelIsoImageTerrain.h"
+#include "ImgLib/Images/IIsoAnimNotify.h"
+#include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Terrain/TileDBI.h"
+#include "ImgLibFixtures.h"
+#include "SampleGlobals.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace imglibtest;
+
+namespace
+{
+// Keeps the lines written to it.
+class CLinesSink : public CLogFile
+{
+public:
+  CLinesSink() : CLogFile("") {}
+  void WriteLine(const char* text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
+class CListener : public IIsoAnimNotify
+{
+public:
+  void OnAnimFrame(C2DImage*, int frame) override { frames.push_back(frame); }
+  void OnAnimEnd(C2DImage*) override { ++ends; }
+  std::vector<int> frames;
+  int ends = 0;
+};
+
+class KelmoraIsoTest : public ::testing::Test
+{
+protected:
+  KelmoraIsoTest()
+  {
+    EXPECT_EQ(zvtest::LoadSampleGlobals().code, 0);
+    ImgLibPools::Create();
+    WriteImageDb((m_dir / "iso.dbi").string(), {Square("GSYN0408", 30, 20, 50)});
+    WriteClipFile((m_dir / "iso.ff").string(),
+                  {{"ACAN0010.smk", Clip(8, 8, 100)}, {"ACAN0020.smk", Clip(8, 8, 3)}});
+    WriteClipFile((m_dir / "spell.ff").string(), {{"SPARKS.smk", Clip(8, 8, 4)}});
+    const std::string terrain = (zvtest::RootDir() / "Imgs1" / "terrain.dbi").string();
+    const ImgLoadResult tiles = TileDBI::Load(terrain.c_str());
+    EXPECT_TRUE(tiles.ok) << tiles.message;
+    m_iso.Reset(new CNamedRecordIndex((m_dir / "iso.ff").string().c_str()));
+    m_spells.Reset(new CNamedRecordIndex((m_dir / "spell.ff").string().c_str()));
+    m_store = OpenStore((m_dir / "iso.dbi").string());
+  }
+  ~KelmoraIsoTest() override
+  {
+    KelmoraIso::Release();
+    TileDBI::Release();
+  }
+  bool Load(CLogFile* sink) { return KelmoraIso::Load(sink, m_iso, m_spells, m_store, TileDBI::Get()); }
+
+  zvtest::TempDir m_dir;
+  SmartPtr<CNamedRecordIndex> m_iso, m_spells;
+  SmartPtr<ImageStore> m_store;
+};
+
+TEST_F(KelmoraIsoTest, LoadsOnceAndOnlyWithEveryPart)
+{
+  const SmartPtr<CNamedRecordIndex> none;
+  EXPECT_FALSE(KelmoraIso::Load(nullptr, none, m_spells, m_store, TileDBI::Get()));
+  EXPECT_FALSE(KelmoraIso::Load(nullptr, m_iso, none, m_store, TileDBI::Get()));
+  EXPECT_FALSE(KelmoraIso::Load(nullptr, m_iso, m_spells, {}, TileDBI::Get()));
+  EXPECT_FALSE(KelmoraIso::Load(nullptr, m_iso, m_spells, m_store, {}));
+  EXPECT_FALSE(KelmoraIso::Get());
+  ASSERT_TRUE(Load(nullptr));
+  const SmartPtr<KelmoraIso> first = KelmoraIso::Get();
+  EXPECT_FALSE(Load(nullptr));
+  EXPECT_EQ(KelmoraIso::Get().Get(), first.Get());
+}
+
+TEST_F(KelmoraIsoTest, NamesBecomeTilesStillsAndClipsOrAMissingLine)
+{
+  CLinesSink sink;
+  ASSERT_TRUE(Load(&sink));
+  const SmartPtr<KelmoraIso> table = KelmoraIso::Get();
+
+  std::unique_ptr<CKelIsoImageTerrain> tile(table->GetTile("HUP0000"));
+  ASSERT_TRUE(tile);
+  EXPECT_EQ(tile->GetWidth(), 56);
+  EXPECT_EQ(tile->GetHeight(), 28);
+
+  std::unique_ptr<C2DImage> still(table->CreateImage("gsyn0408", true, 5, nullptr));
+  ASSERT_NE(dynamic_cast<CKelIsoImage*>(still.get()), nullptr);
+  EXPECT_EQ(still->GetWidth(), 30);
+
+  std::unique_ptr<C2DImage> clip(table->CreateImage("ACAN0010", true, 250, nullptr));
+  auto* simple = dynamic_cast<CKelIsoAnimSimple*>(clip.get());
+  ASSERT_NE(simple, nullptr);
+  EXPECT_EQ(dynamic_cast<CKelIsoAnim*>(clip.get()), nullptr);
+  EXPECT_EQ(simple->GetAnimation()->GetFrame(), 50);
+
+  // A seed beyond a short clip's frames starts at the seed modulo its count.
+  std::unique_ptr<C2DImage> shortClip(table->CreateImage("ACAN0020", true, 7, nullptr));
+  EXPECT_EQ(dynamic_cast<CKelIsoAnimSimple*>(shortClip.get())->GetAnimation()->GetFrame(), 1);
+
+  sink.lines.clear();
+  const char* missing[] = {"HUP9999", "GSYN0000", "ANONE000", "XSYN0408", ""};
+  EXPECT_EQ(table->GetTile(missing[0]), nullptr);
+  for (int i = 1; i < 5; ++i)
+    EXPECT_EQ(table->CreateImage(missing[i], true, 0, nullptr), nullptr) << missing[i];
+  EXPECT_EQ(table->CreateAnimation("NOSPELL", nullptr), nullptr);
+  const std::vector<std::string> expected = {
+      "KelmoraIso: Missing tile 'HUP9999'", "KelmoraIso: Missing tile 'GSYN0000'",
+      "KelmoraIso: Missing tile 'ANONE000'", "KelmoraIso: Missing tile 'XSYN0408'",
+      "KelmoraIso: Missing tile 'NOSPELL'"};
+  EXPECT_EQ(sink.lines, expected);
+}
+
+TEST_F(KelmoraIsoTest, ClipsReportTheirFramesAndTheirEnd)
+{
+  ASSERT_TRUE(Load(nullptr));
+  const SmartPtr<KelmoraIso> table = KelmoraIso::Get();
+
+  CListener looping;
+  std::unique_ptr<C2DImage> loop(table->CreateImage("ACAN0020", true, 1, &looping));
+  ASSERT_NE(dynamic_cast<CKelIsoAnim*>(loop.get()), nullptr);
+  for (int i = 0; i < 4; ++i)
+    loop->Animate();
+  EXPECT_EQ(looping.frames, (std::vector<int>{2, 0, 1, 2}));
+  EXPECT_EQ(looping.ends, 0);
+
+  CListener once;
+  std::unique_ptr<CKelIsoAnim> spell(table->CreateAnimation("sparks", &once));
+  ASSERT_TRUE(spell);
+  EXPECT_EQ(spell->GetAnimation()->GetFrame(), 0);
+  for (int i = 0; i < 6; ++i)
+    spell->Animate();
+  // Three steps to the last frame, then the end on every later tick.
+  EXPECT_EQ(once.frames, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(once.ends, 3);
+  EXPECT_EQ(spell->GetAnimation()->GetFrame(), 3);
+
+  // Without a listener a clip that does not loop still stops on its last frame.
+  std::unique_ptr<C2DImage> still(table->CreateImage("ACAN0020", false, 0, nullptr));
+  for (int i = 0; i < 5; ++i)
+    still->Animate();
+  EXPECT_EQ(dynamic_cast<CKelIsoAnim*>(still.get())->GetAnimation()->GetFrame(), 2);
+}
+
+TEST_F(KelmoraIsoTest, ImagesTakeTheirMemoryFromTheIsoObjectPoolAndOutliveIt)
+{
+  ASSERT_TRUE(Load(nullptr));
+  std::vector<std::unique_ptr<C2DImage>> images;
+  for (int i = 0; i < 200; ++i)
+    images.emplace_back(KelmoraIso::Get()->CreateImage(i % 2 ? "GSYN0408" : "ACAN0020", true, i, nullptr));
+  // The pools may go first (at exit); the images give their blocks back to
+  // the pool they came from.
+  ImgLibPools::Release();
+  images.clear();
+  ImgLibPools::Create();
+}
+}
