@@ -54,6 +54,7 @@ SceneFixture::~SceneFixture()
   KelmoraIso::Release();
   TileDBI::Release();
   LIsoLayer::Reset();
+  ImgLibPools::Release();
 }
 
 bool SceneFixture::TakeImage(int x, int y, const CIsoLayer& layer)

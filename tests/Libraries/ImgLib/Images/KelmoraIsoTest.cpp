@@ -64,6 +64,7 @@ protected:
   {
     KelmoraIso::Release();
     TileDBI::Release();
+    ImgLibPools::Release();
   }
   bool Load(CLogFile* sink) { return KelmoraIso::Load(sink, m_iso, m_spells, m_store, TileDBI::Get()); }
 

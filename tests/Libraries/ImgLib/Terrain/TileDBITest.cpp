@@ -3,6 +3,7 @@
 #include "Data/CGlobalData.h"
 #include "Data/CTileVariation.h"
 #include "Data/TileNames.h"
+#include "ImgLib/ImgLibPools.h"
 #include "ImgLibFixtures.h"
 #include "SampleGlobals.h"
 #include "TestPaths.h"
@@ -20,7 +21,11 @@ namespace
 class TileDBITest : public ::testing::Test
 {
 protected:
-  ~TileDBITest() override { TileDBI::Release(); }
+  ~TileDBITest() override
+  {
+    TileDBI::Release();
+    ImgLibPools::Release();
+  }
 
   // The number of variants the sample's tile variations give a key.
   static int Quantity(const char* code, const LGroundCategory& ground, int tile)
