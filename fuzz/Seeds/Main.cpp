@@ -628,6 +628,37 @@ void ArtSeeds(const fs::path& out)
   }
 }
 
+// Terrain tile databases: a group of the sample's tile variations whole, the
+// same group with a variant missing, and a name of no terrain.
+void TileSeeds(const fs::path& out)
+{
+  uint8_t palette[1024] = {};
+  const std::vector<std::vector<std::string>> sets = {
+      {"HUP0500", "HUP0501"}, {"HUP0500", "HUP0502"}, {"HUP0500", "XXP0000"}};
+  fs::create_directories(out / "tile_db");
+  int n = 0;
+  for (const auto& names : sets)
+  {
+    std::vector<SNamedPicture> pictures;
+    for (const std::string& name : names)
+    {
+      SNamedPicture picture;
+      picture.name = name;
+      picture.picture.width = 8;
+      picture.picture.height = 4;
+      picture.picture.index.assign(32, 40);
+      picture.picture.opaque.assign(32, 1);
+      pictures.push_back(picture);
+    }
+    std::vector<SContainerRecord> records;
+    std::string error;
+    if (!MakeImageDbRecords(pictures, palette, records, error) ||
+        !WriteResourceContainer((out / "tile_db" / ("tiles" + std::to_string(n++) + ".dbi")).string(),
+                                records, error))
+      Fail(error);
+  }
+}
+
 int main(int argc, char** argv)
 {
   if (argc != 4)
@@ -651,6 +682,7 @@ int main(int argc, char** argv)
   MessageSeeds(out);
   BattleStateSeeds(out);
   EngineSeeds(out);
+  TileSeeds(out);
   SoundVideoSeeds(out);
   ArtSeeds(out);
   return g_failed ? 1 : 0;
