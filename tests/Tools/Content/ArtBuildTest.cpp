@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -61,6 +62,7 @@ struct SExpectedNames
   std::set<std::string> units;
   std::set<std::string> figures;
   std::set<std::string> symbols;
+  std::set<std::string> minimap;
 };
 
 std::set<std::string> Names(ImageDb& db)
@@ -120,6 +122,7 @@ protected:
                   (d / "iso.dbi").string() + " " + (d / "frames").string()),
               0);
     ASSERT_EQ(Run("cycling " + p + "/Zorvath.pal " + (d / "palanim.dat").string()), 0);
+    ASSERT_EQ(Run("palmap " + p + "/Zorvath.pal " + (d / "palmap.dbi").string()), 0);
     ASSERT_EQ(Run("mock " + (d / "terrain.dbi").string() + " " + (d / "iso.dbi").string() + " " +
                   TileCsv().string() + " " + p + "/Units.csv " + game + " " + (d / "review").string()),
               0);
@@ -198,6 +201,25 @@ protected:
         }
       }
     }
+    // The fog tiles of every neighbour mask (five of the interior) and of
+    // the map's edge; the minimap's patterns, unexplored picture and marks.
+    char fog[16];
+    for (int index = 0; index < 90; ++index)
+      for (int variant = 0; variant < (index == 0 ? 5 : 1); ++variant)
+      {
+        std::snprintf(fog, sizeof fog, "GFOG%02d%02d", index, variant);
+        names.figures.insert(fog);
+      }
+    for (int pattern = 5; pattern <= 12; ++pattern)
+    {
+      std::snprintf(fog, sizeof fog, "ISOX%02dIX", pattern);
+      names.minimap.insert(fog);
+    }
+    for (const char* mark :
+         {"GPLH0018", "GPLD0018", "GPLE0018", "GPLU0018", "GPLN0028", "GPLH0028", "GPLD0028", "GPLE0028",
+          "GPLU0028", "GPLN0038", "GPLH0038", "GPLD0038", "GPLE0038", "GPLU0038", "GPLN0098", "GPLN0068",
+          "GPLN0088", "GPLN0078", "GPLN0058"})
+      names.minimap.insert(mark);
     return names;
   }
 
@@ -213,7 +235,8 @@ protected:
         {"terrain.dbi", &expected.terrain},
         {"unit.dbi", &expected.units},
         {"iso.dbi", &expected.figures},
-        {"kelmora.dbi", &expected.symbols}};
+        {"kelmora.dbi", &expected.symbols},
+        {"palmap.dbi", &expected.minimap}};
     for (const auto& [file, names] : databases)
     {
       SCOPED_TRACE(file);

@@ -1,6 +1,7 @@
 #include "ImgLib/Images/KelmoraIso.h"
 
 #include "Base/CLogFile.h"
+#include "Content/ResourceContainerWriter.h"
 #include "Engine/CNamedRecordIndex.h"
 #include "Engine/ImageStore.h"
 #include "Engine/Video/CSmackAnim.h"
@@ -154,6 +155,33 @@ TEST_F(KelmoraIsoTest, ClipsReportTheirFramesAndTheirEnd)
   for (int i = 0; i < 5; ++i)
     still->Animate();
   EXPECT_EQ(dynamic_cast<CKelIsoAnim*>(still.get())->GetAnimation()->GetFrame(), 2);
+}
+
+// A looping clip starts at the seed modulo its frame count; a clip whose
+// header counts no frames is refused by the reader and shows nothing, with
+// its missing line, instead of dividing by zero.
+TEST_F(KelmoraIsoTest, ClipsOfOneOrNoFramesStartSafely)
+{
+  std::vector<uint8_t> file;
+  std::string error;
+  ASSERT_TRUE(EncodeSmacker(Clip(8, 8, 1), file, error)) << error;
+  std::vector<SContainerRecord> records(2);
+  ASSERT_TRUE(
+      MakeNamedFileRecords({{"ACAN0030.smk", 3}, {"ACAN0040.smk", 4}}, records[0], records[1], error));
+  records.push_back(SContainerRecord{3, "one", file, 0});
+  file[12] = file[13] = file[14] = file[15] = 0; // the frame count
+  records.push_back(SContainerRecord{4, "none", file, 0});
+  ASSERT_TRUE(WriteResourceContainer((m_dir / "short.ff").string(), records, error)) << error;
+  m_iso.Reset(new CNamedRecordIndex((m_dir / "short.ff").string().c_str()));
+  CLinesSink sink;
+  ASSERT_TRUE(Load(&sink));
+  std::unique_ptr<C2DImage> one(KelmoraIso::Get()->CreateImage("ACAN0030", true, 0xFFFFFFFFu, nullptr));
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(dynamic_cast<CKelIsoAnimSimple*>(one.get())->GetAnimation()->GetFrame(), 0);
+  one->Animate();
+  EXPECT_EQ(dynamic_cast<CKelIsoAnimSimple*>(one.get())->GetAnimation()->GetFrame(), 0);
+  EXPECT_EQ(KelmoraIso::Get()->CreateImage("ACAN0040", true, 7, nullptr), nullptr);
+  EXPECT_EQ(sink.lines, (std::vector<std::string>{"KelmoraIso: Missing tile 'ACAN0040'"}));
 }
 
 TEST_F(KelmoraIsoTest, ImagesTakeTheirMemoryFromTheIsoObjectPoolAndOutliveIt)
