@@ -8,6 +8,7 @@
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoFog.h"
+#include "ImgLib/Scene/IsoObjects.h"
 #include "Scenario/CKelmoraMap.h"
 
 namespace
@@ -86,6 +87,7 @@ void BuildIsoScene(const IKelmoraObjectMap* objectMap, const CKelmoraID* player)
     return;
   ShowIsoMap(*map, objectMap);
   ShowIsoFog(objectMap, player);
+  ShowIsoObjects(objectMap, player);
 }
 
 void RedrawMapDisplays()

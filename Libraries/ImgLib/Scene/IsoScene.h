@@ -10,8 +10,8 @@ class IKelmoraObjectMap;
 // of every cell with its forest or mountain overlay, and the fog of the
 // local player, kept in step with the minimap.
 
-// Clears the minimap and the engine, then shows the scenario's terrain and
-// the player's fog (no fog without a player).
+// Clears the minimap and the engine, then shows the scenario's terrain, the
+// player's fog (no fog without a player) and every map object.
 void BuildIsoScene(const IKelmoraObjectMap* objectMap, const CKelmoraID* player);
 // Every cell's terrain, row by row.
 void ShowIsoMap(const CKelmoraMap& map, const IKelmoraObjectMap* objectMap);

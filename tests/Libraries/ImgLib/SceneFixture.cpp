@@ -76,6 +76,8 @@ std::vector<SNamedPicture> SceneFixture::FogPictures(const std::set<std::string>
     add(0, variant);
   for (int index = 1; index < 90; ++index)
     add(index, 0);
+  // The footprint shadow of map objects.
+  pictures.push_back(Square("GSYN0408", 56, 28, 30));
   return pictures;
 }
 

@@ -88,6 +88,7 @@ TEST_F(CPalMapTest, ThePictureShowsTheLandsWhereSeenAndTheMarksOnTop)
   const SmartPtr<CPalMap> minimap = CPalMap::Get();
   const CKelmoraMap* map = GetKelmoraMap(m_scenario);
   int checked = 0;
+  int marked = 0;
   for (int y = 0; y < 96; ++y)
     for (int x = 0; x < 96; ++x)
     {
@@ -105,11 +106,19 @@ TEST_F(CPalMapTest, ThePictureShowsTheLandsWhereSeenAndTheMarksOnTop)
                            : neutral && ground == LGroundCategory::L_MOUNTAIN ? CPalMap::kMountain
                                                                               : CPalMap::kNeutral;
       EXPECT_EQ(cls, expected) << x << "," << y;
-      // One pixel a cell: the land where seen, the unexplored picture elsewhere.
-      EXPECT_EQ(PixelOf(x, y), x < 48 ? 100 + cls : 7) << x << "," << y;
+      // One pixel a cell: the land where seen, the unexplored picture
+      // elsewhere, unless a mark (150 and up) lies on it.
+      const uint8_t pixel = PixelOf(x, y);
+      marked += pixel >= 150 ? 1 : 0;
+      if (pixel < 150)
+      {
+        EXPECT_EQ(pixel, x < 48 ? 100 + cls : 7) << x << "," << y;
+      }
       ++checked;
     }
   EXPECT_EQ(checked, 96 * 96);
+  // The cities seen on the left half have their marks.
+  EXPECT_GT(marked, 0);
 
   // A village of the human lord, then taken by another race's lord.
   CFortification* village = FindCity(false);
@@ -127,8 +136,9 @@ TEST_F(CPalMapTest, ThePictureShowsTheLandsWhereSeenAndTheMarksOnTop)
   village->SetOwnerId(nullptr);
   minimap->UpdateFortification(*village, &m_player, m_scenario, true);
   EXPECT_EQ(minimap->GetMarkIndex(*village->GetId()), 4);
-  EXPECT_EQ(minimap->GetMarkCount(), 1);
+  const int marks = minimap->GetMarkCount();
   minimap->UpdateFortification(*village, &m_player, m_scenario, false);
+  EXPECT_EQ(minimap->GetMarkCount(), marks - 1);
   EXPECT_EQ(minimap->GetMarkIndex(*village->GetId()), -1);
   village->SetOwnerId(&owner);
 
