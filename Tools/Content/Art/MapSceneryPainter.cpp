@@ -35,7 +35,8 @@ std::string FogName(int index, int variant)
 // The mist colour at a point of the map (u, v of a cell plus its offset).
 SRgb MistColour(double u, double v, uint32_t seed)
 {
-  const double cloud = 0.5 + 0.3 * PeriodicNoise(u, v, 3, 700) + 0.2 * PeriodicNoise(u, v, 7, 701 + seed);
+  // Soft, low swirls: the pattern repeats with the cell, so it stays faint.
+  const double cloud = 0.45 + 0.12 * PeriodicNoise(u, v, 2, 700) + 0.08 * PeriodicNoise(u, v, 5, 701 + seed);
   return Mix(kMistDark, kMistLight, std::clamp(cloud, 0.0, 1.0));
 }
 
