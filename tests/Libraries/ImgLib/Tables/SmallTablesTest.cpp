@@ -1,0 +1,119 @@
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/SmartPtr.h"
+#include "Content/DbfTools.h"
+#include "Data/Enumerations.h"
+#include "Data/KyDbException.h"
+#include "ImgLib/Tables/BagImg.h"
+#include "ImgLib/Tables/DeadLeaderSnd.h"
+#include "ImgLib/Tables/LiberationImg.h"
+#include "SampleGlobals.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace
+{
+class SmallTablesTest : public ::testing::Test
+{
+protected:
+  SmallTablesTest() : m_environment(OpenDbEnvironment("")) {}
+
+  // Writes the table from CSV text into a folder of its own and runs the
+  // load; the error text, "" when it loads.
+  std::string Load(const std::string& file, const std::string& csv,
+                   const std::function<void(const char*, IDBenvironment*)>& load)
+  {
+    const std::filesystem::path folder = m_dir / std::to_string(++m_tables);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "table.csv", std::ios::binary) << csv;
+    std::string error;
+    EXPECT_TRUE(BuildDbfFromCsv((folder / file).string(), {(folder / "table.csv").string()}, error)) << error;
+    try
+    {
+      load(folder.string().c_str(), m_environment.Get());
+    }
+    catch (const KyDbException& e)
+    {
+      return e.what();
+    }
+    return "";
+  }
+
+  SmartPtr<IDBenvironment> m_environment;
+  zvtest::TempDir m_dir;
+  int m_tables = 0;
+};
+
+TEST_F(SmallTablesTest, BagPicturesAreSortedCheckedAndUnique)
+{
+  std::unique_ptr<BagImg> bags;
+  const auto load = [&](const char* folder, IDBenvironment* env)
+  { bags = std::make_unique<BagImg>(folder, env); };
+  const std::string header = "IMG_ID:C:10\n";
+  ASSERT_EQ(Load("IBag.dbf", header + "GITN0038\ngitn0018\nGITN0028\n", load), "");
+  ASSERT_EQ(bags->GetCount(), 3);
+  EXPECT_STREQ(bags->GetName(0), "GITN0018");
+  EXPECT_STREQ(bags->GetName(2), "GITN0038");
+  EXPECT_EQ(bags->GetName(3), nullptr);
+  EXPECT_EQ(bags->GetName(-1), nullptr);
+  CImgID field;
+  EXPECT_STREQ(BagImg::GetDefaultName(field), "GITN0028");
+
+  EXPECT_EQ(Load("IBag.dbf", header + "GITN0018\ngitn0018\n", load),
+            "BagImg: Duplicate record 'GITN0018'. Table 'IBag.dbf'");
+  const std::string invalid = Load("IBag.dbf", header + "GITN0019\n", load);
+  EXPECT_EQ(invalid.rfind("DB: Invalid value 'GITN0019' in field 'IMG_ID'.", 0), 0u) << invalid;
+}
+
+TEST_F(SmallTablesTest, LiberationPicturesKeepTheirOrderAndRefuseTwins)
+{
+  std::unique_ptr<LiberationImg> pictures;
+  const auto load = [&](const char* folder, IDBenvironment* env)
+  { pictures = std::make_unique<LiberationImg>(folder, env); };
+  const std::string header = "IMGID:C:20\n";
+  ASSERT_EQ(Load("ILib.DBF", header + "village2\nVILLAGE1longer\n", load), "");
+  ASSERT_EQ(pictures->GetCount(), 2);
+  EXPECT_STREQ(pictures->GetName(0), "VILLAGE2");
+  EXPECT_STREQ(pictures->GetName(1), "VILLAGE1");
+  EXPECT_EQ(Load("ILib.DBF", header + "VILLAGE1A\nvillage1b\n", load),
+            "LLiberationCategory: Error duplicate Liberation, Table 'ILib.DBF'");
+}
+
+TEST_F(SmallTablesTest, DeadLeaderSoundsByRace)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  std::unique_ptr<DeadLeaderSnd> sounds;
+  const auto load = [&](const char* folder, IDBenvironment* env)
+  { sounds = std::make_unique<DeadLeaderSnd>(folder, env); };
+  const std::string human = std::to_string(LRaceCategory::L_HUMAN.GetId());
+  ASSERT_EQ(Load("irace.dbf",
+                 "RACE:N:11,DEADLDRACK:C:10,DEADLDRMOV:C:10,DEADLDRIDL:C:10,DEADLDRATT:C:10\n" + human +
+                     ",ghack,ghmove,ghid,ghatt\n" + human + ",other,other,other,other\n",
+                 load),
+            "");
+  std::set<std::string> acks, idles;
+  for (int i = 0; i < 200; ++i)
+  {
+    acks.insert(sounds->GetAckSound(LRaceCategory::L_HUMAN));
+    idles.insert(sounds->GetIdleSound(LRaceCategory::L_HUMAN));
+  }
+  EXPECT_EQ(acks, (std::set<std::string>{"GHACK", "GHACK2"}));
+  EXPECT_EQ(idles, (std::set<std::string>{"GHID", "GHI2"}));
+  EXPECT_STREQ(sounds->GetMoveSound(LRaceCategory::L_HUMAN), "GHMOVE");
+  EXPECT_STREQ(sounds->GetAttackSound(LRaceCategory::L_HUMAN), "GHATT");
+  // A race without a record has no sounds.
+  for (int i = 0; i < 20; ++i)
+  {
+    EXPECT_EQ(sounds->GetAckSound(LRaceCategory::L_UNDEAD), "");
+    EXPECT_EQ(sounds->GetIdleSound(LRaceCategory::L_UNDEAD), "");
+  }
+  EXPECT_STREQ(sounds->GetMoveSound(LRaceCategory::L_UNDEAD), "");
+}
+}
