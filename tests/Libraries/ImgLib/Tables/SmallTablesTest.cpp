@@ -5,8 +5,11 @@
 #include "Data/Enumerations.h"
 #include "Data/KyDbException.h"
 #include "ImgLib/Tables/BagImg.h"
+#include "ImgLib/Tables/CapitalImg.h"
 #include "ImgLib/Tables/DeadLeaderSnd.h"
 #include "ImgLib/Tables/LiberationImg.h"
+#include "ImgLib/Tables/RaceFortImg.h"
+#include "ImgLib/Tables/TownImgTable.h"
 #include "SampleGlobals.h"
 #include "TestPaths.h"
 
@@ -115,5 +118,74 @@ TEST_F(SmallTablesTest, DeadLeaderSoundsByRace)
     EXPECT_EQ(sounds->GetIdleSound(LRaceCategory::L_UNDEAD), "");
   }
   EXPECT_STREQ(sounds->GetMoveSound(LRaceCategory::L_UNDEAD), "");
+}
+
+// The four races by identifier, as the race tables key them.
+std::string RaceRows(const std::string& rest, const std::set<const LRaceCategory*>& left = {})
+{
+  std::string rows;
+  for (const LRaceCategory* race : {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF,
+                                    &LRaceCategory::L_HERETIC, &LRaceCategory::L_UNDEAD})
+    if (left.count(race) == 0)
+      rows += std::to_string(race->GetId()) + "," + rest + "\n";
+  return rows;
+}
+
+TEST_F(SmallTablesTest, CitiesHaveTheirPicturesForEveryRaceAndSize)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  std::unique_ptr<CapitalImg> capitals;
+  const auto loadCapitals = [&](const char* folder, IDBenvironment* env)
+  { capitals = std::make_unique<CapitalImg>(folder, env); };
+  const std::string capitalHeader = "LOOKUP:N:11,IMGID:C:10\n";
+  ASSERT_EQ(Load("ICAPITAL.DBF", capitalHeader + RaceRows("gcah0008"), loadCapitals), "");
+  CImgID name;
+  EXPECT_STREQ(capitals->GetImage(name, LRaceCategory::L_DWARF), "GCAH0008");
+  EXPECT_EQ(
+      Load("ICAPITAL.DBF", capitalHeader + RaceRows("GCAH0008", {&LRaceCategory::L_UNDEAD}), loadCapitals),
+      std::string("LRaceCategory: Error missing race '") + LRaceCategory::L_UNDEAD.GetText() +
+          "' in table 'ICAPITAL.DBF'");
+  EXPECT_EQ(Load("ICAPITAL.DBF",
+                 capitalHeader + RaceRows("GCAH0008") + std::to_string(LRaceCategory::L_HUMAN.GetId()) +
+                     ",GCAH0008\n",
+                 loadCapitals),
+            "LRaceCategory: Error duplicate race, Table 'ICAPITAL.DBF'");
+  const std::string lookup = Load("ICAPITAL.DBF", capitalHeader + "999,GCAH0008\n", loadCapitals);
+  EXPECT_EQ(lookup.rfind("DB: Error finding lookup '999'. field 'LOOKUP', table '", 0), 0u) << lookup;
+
+  std::unique_ptr<RaceFortImg> marks;
+  const auto loadMarks = [&](const char* folder, IDBenvironment* env)
+  { marks = std::make_unique<RaceFortImg>(folder, env); };
+  ASSERT_EQ(
+      Load("IFRACTOW.DBF",
+           "RACE:N:11,OWNER:C:10,S_CAPITAL:C:10,S_VILLAGE:C:10\n" + RaceRows("GRFH0018,GRFH0028,GRFH0038"),
+           loadMarks),
+      "");
+  EXPECT_STREQ(marks->GetOwnerImage(name, LRaceCategory::L_HUMAN), "GRFH0018");
+  EXPECT_STREQ(marks->GetCapitalStackImage(name, LRaceCategory::L_HUMAN), "GRFH0028");
+  EXPECT_STREQ(marks->GetVillageStackImage(name, LRaceCategory::L_HUMAN), "GRFH0038");
+  EXPECT_STREQ(RaceFortImg::GetNoOwnerImage(name), "GRFN0008");
+
+  std::unique_ptr<TownImgTable> towns;
+  const auto loadTowns = [&](const char* folder, IDBenvironment* env)
+  { towns = std::make_unique<TownImgTable>(folder, env); };
+  const std::string townHeader = "SIZE:N:5,IMGID:C:10\n";
+  ASSERT_EQ(Load("ITOWN.DBF", townHeader + "1,GNCN0018\n2,GNCN0028\n3,GNCN0038\n4,GNCN0048\n5,GNCN0058\n",
+                 loadTowns),
+            "");
+  EXPECT_STREQ(towns->GetImage(name, 4), "GNCN0048");
+  EXPECT_STREQ(towns->GetImage(name, 6), "");
+  struct SCase
+  {
+    std::string rows, message;
+  };
+  const SCase cases[] = {
+      {"1,GNCN0018\n2,GNCN0028\n3,GNCN0038\n5,GNCN0058\n", "TownImgTable: Size 4 is not in the table"},
+      {"0,GNCN0018\n", "Town Size: Error size '0' out of range"},
+      {"6,GNCN0018\n", "Town Size: Error size '6' out of range"},
+      {"1,GNCN0018\n1,GNCN0028\n", "Town Size: Error duplicate size, Table 'ITOWN.DBF'"},
+  };
+  for (const SCase& c : cases)
+    EXPECT_EQ(Load("ITOWN.DBF", townHeader + c.rows, loadTowns), c.message);
 }
 }

@@ -1,0 +1,40 @@
+#include "ImgLib/Tables/CapitalImg.h"
+
+#include "Base/CDBTable.h"
+#include "Data/CEnumConstantTable.h"
+#include "Data/CGlobalData.h"
+#include "Data/DbErrors.h"
+#include "Data/DbReaders.h"
+#include "ImgLib/Tables/TableFields.h"
+
+namespace
+{
+constexpr const char* kTableName = "ICAPITAL.DBF";
+}
+
+CapitalImg::CapitalImg(const char* folder, IDBenvironment* environment)
+{
+  const CGlobalData* global = CGlobalData::Get();
+  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  while (!rows.Eof())
+  {
+    LRaceCategory race;
+    ReadEnumField(race, rows, "LOOKUP", global != nullptr ? global->GetRaceCategories() : nullptr);
+    if (m_images.count(race) != 0)
+    {
+      ThrowDbFormatted("LRaceCategory: Error duplicate race, Table '%s'", kTableName);
+    }
+    CImgID name;
+    ReadMapImageName(name, rows, "IMGID");
+    m_images[race] = name;
+    rows.Next();
+  }
+  CheckFourRaces(m_images, kTableName);
+}
+
+const char* CapitalImg::GetImage(CImgID& out, const LRaceCategory& race) const
+{
+  const auto found = m_images.find(race);
+  out = found != m_images.end() ? found->second : CImgID();
+  return out.c_str();
+}

@@ -1,0 +1,8 @@
+#include "ImgLib/Tables/RaceTableCheck.h"
+
+#include "Data/DbErrors.h"
+
+void ThrowMissingRace(const LRaceCategory& race, const char* table)
+{
+  ThrowDbFormatted("LRaceCategory: Error missing race '%s' in table '%s'", race.GetText(), table);
+}
