@@ -6,15 +6,15 @@
 // redraw of the fog after a stack's move (the cells the move uncovers and
 // their neighbours). Beside each, the same number of plain 56 x 28 copies
 // into a 640 x 480 picture.
-#include "Base/CMemPool.h"
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
-#include "Engine/CIsoEngine.h"
-#include "Engine/CNamedRecordIndex.h"
-#include "Engine/ImageDb.h"
-#include "Engine/ImageStore.h"
+#include "Engine/Images/CNamedRecordIndex.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/CKelIsoImageTerrain.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
@@ -23,12 +23,12 @@
 #include "ImgLib/Scene/IsoFog.h"
 #include "ImgLib/Scene/IsoScene.h"
 #include "ImgLib/Terrain/TileDBI.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelStreamEnvFile.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraMapFog.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // looked up by name.
 #include "Support/FuzzFiles.h"
 
-#include "Data/Language.h"
+#include "Data/Texts/Language.h"
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "SampleGlobals.h"

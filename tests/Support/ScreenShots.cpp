@@ -1,9 +1,9 @@
 #include "ScreenShots.h"
 
-#include "Base/SmartPtr.h"
-#include "Engine/CDIB.h"
-#include "Engine/CDisplayDIB.h"
-#include "Engine/IPrimaryDisplay.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/CDIB.h"
+#include "Engine/Display/CDisplayDIB.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "ImgLib/Images/CKelIsoImage.h"
 
-#include "Engine/RleImage.h"
+#include "Engine/Images/RleImage.h"
 
 void DrawProxy(const CImageProxy& image, C2DTarget* target, int x, int y, bool clipped)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CImageProxy.h"
+#include "Engine/Images/CImageProxy.h"
 #include "ImgLib/Images/CKelIsoImageBase.h"
 
 // A still map image of the iso image store, held by a counted reference.

@@ -1,7 +1,7 @@
 #include "ImgLib/Images/CKelIsoImageBase.h"
 
-#include "Base/CMemPool.h"
-#include "Base/SmartPtr.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Containers/SmartPtr.h"
 #include "ImgLib/ImgLibPools.h"
 
 #include <new>

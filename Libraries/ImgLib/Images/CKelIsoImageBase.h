@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CIsoImage.h"
+#include "Engine/Map/CIsoImage.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "ImgLib/Images/CKelIsoImageTerrain.h"
 
-#include "Engine/CImageProxy.h"
+#include "Engine/Images/CImageProxy.h"
 #include "ImgLib/Images/CKelIsoImage.h"
 
 int CKelIsoImageTerrain::GetHeight()

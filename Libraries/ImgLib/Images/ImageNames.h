@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/quick_string.h"
+#include "Base/Strings/quick_string.h"
 
 // The 8-character names of map images: a prefix ("A" animation, "G" still
 // image), a two-letter category, a race letter, a three-digit number and a

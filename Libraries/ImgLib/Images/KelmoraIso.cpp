@@ -1,9 +1,9 @@
 #include "ImgLib/Images/KelmoraIso.h"
 
 #include "Base/CLogFile.h"
-#include "Base/CMemPool.h"
-#include "Engine/CNamedRecordIndex.h"
-#include "Engine/ImageStore.h"
+#include "Base/Containers/CMemPool.h"
+#include "Engine/Images/CNamedRecordIndex.h"
+#include "Engine/Images/ImageStore.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "ImgLib/Images/CKelIsoAnim.h"
 #include "ImgLib/Images/CKelIsoImage.h"

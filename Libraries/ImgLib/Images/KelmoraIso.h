@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
+#include "Base/Containers/SmartPtr.h"
 
 class C2DImage;
 class CKelIsoAnim;

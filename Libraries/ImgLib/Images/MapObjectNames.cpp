@@ -1,9 +1,9 @@
 #include "ImgLib/Images/MapObjectNames.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelTomb.h"
-#include "Scenario/CKelmoraMap.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Features/CKelTomb.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
 
 const char* GetTombImageName(CImgID& out, const IKelmoraObjectMap* objectMap, const CKelmoraID* tomb)
 {

@@ -1,6 +1,6 @@
 #include "ImgLib/Images/RemapTables.h"
 
-#include "Engine/PaletteFunctions.h"
+#include "Engine/Palette/PaletteFunctions.h"
 
 #include <array>
 #include <cstddef>

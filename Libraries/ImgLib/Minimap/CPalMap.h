@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/SmartPtr.h"
-#include "Engine/CImageProxy.h"
-#include "Engine/IDisplay.h"
-#include "Engine/IIsoCBScroll.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Images/CImageProxy.h"
+#include "Engine/Map/IIsoCBScroll.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <array>
 #include <cstdint>

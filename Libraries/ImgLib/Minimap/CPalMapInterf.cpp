@@ -1,6 +1,6 @@
 #include "ImgLib/Minimap/CPalMapInterf.h"
 
-#include "Engine/CIsoEngine.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Minimap/MinimapDrag.h"
 #include "Platform/Input/SdlInput.h"

@@ -1,12 +1,12 @@
 #include "ImgLib/Minimap/MinimapMarks.h"
 
-#include "Data/Enumerations.h"
-#include "Scenario/CCapital.h"
-#include "Scenario/CFortification.h"
-#include "Scenario/CKelCrystal.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelStack.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelStack.h"
 
 namespace
 {

@@ -1,14 +1,14 @@
 #include "ImgLib/Scene/IsoFog.h"
 
 #include "Base/Random.h"
-#include "Engine/C2DImage.h"
-#include "Engine/CIsoEngine.h"
+#include "Engine/Map/C2DImage.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraMapFog.h"
-#include "Scenario/NeighbourTiles.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Map/NeighbourTiles.h"
 
 #include <cstdio>
 

@@ -1,15 +1,15 @@
 #include "ImgLib/Scene/IsoScene.h"
 
-#include "Data/Enumerations.h"
-#include "Data/TileNames.h"
-#include "Engine/CIsoEngine.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Enums/TileNames.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/CKelIsoImageTerrain.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoFog.h"
 #include "ImgLib/Scene/IsoObjects.h"
-#include "Scenario/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include "ImgLib/Tables/CapitalImg.h"
 
-#include "Base/CDBTable.h"
-#include "Data/CEnumConstantTable.h"
-#include "Data/CGlobalData.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Enums/CEnumConstantTable.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 #include "ImgLib/Tables/TableFields.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "ImgLib/Tables/DeadLeaderSnd.h"
 
-#include "Base/CDBTable.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/Random.h"
-#include "Data/DbReaders.h"
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/DbReaders.h"
 #include "ImgLib/Tables/TableFields.h"
 
 namespace

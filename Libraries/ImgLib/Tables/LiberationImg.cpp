@@ -1,8 +1,8 @@
 #include "ImgLib/Tables/LiberationImg.h"
 
-#include "Base/CDBTable.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
+#include "Base/Database/CDBTable.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 #include "ImgLib/Tables/TableFields.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ImgLib/Tables/RaceTableCheck.h"
 
-#include "Data/DbErrors.h"
+#include "Data/Loading/DbErrors.h"
 
 void ThrowMissingRace(const LRaceCategory& race, const char* table)
 {

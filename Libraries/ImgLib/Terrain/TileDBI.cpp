@@ -1,12 +1,12 @@
 #include "ImgLib/Terrain/TileDBI.h"
 
-#include "Base/CMemPool.h"
-#include "Base/ky_vector.h"
-#include "Data/CGlobalData.h"
-#include "Data/CTileVariation.h"
-#include "Data/TileNames.h"
-#include "Engine/ImageDb.h"
-#include "Engine/ImageStore.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Containers/ky_vector.h"
+#include "Data/Enums/CTileVariation.h"
+#include "Data/Enums/TileNames.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
 #include "ImgLib/ImgLibPools.h"
 
 #include <algorithm>

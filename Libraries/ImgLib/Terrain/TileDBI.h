@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Base/quick_string.h"
-#include "Engine/CImageProxy.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Strings/quick_string.h"
+#include "Engine/Images/CImageProxy.h"
 #include "ImgLib/Images/ImgLoadResult.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "Content/MapSceneryPainter.h"
 
-#include "Content/ArtColours.h"
-#include "Content/ArtPicture.h"
-#include "Content/MasterPalette.h"
-#include "Content/TerrainPainter.h"
+#include "Content/Art/ArtColours.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/TerrainPainter.h"
 #include "Content/TileShapes.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/ImageDbBuilder.h"
+#include "Content/Art/ImageDbBuilder.h"
 
 #include <cstdint>
 #include <vector>

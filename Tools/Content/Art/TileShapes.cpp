@@ -1,6 +1,6 @@
 #include "Content/TileShapes.h"
 
-#include "Content/TerrainPainter.h"
+#include "Content/Art/TerrainPainter.h"
 
 #include <algorithm>
 #include <cmath>

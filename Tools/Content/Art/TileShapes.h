@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content/ArtColours.h"
+#include "Content/Art/ArtColours.h"
 
 #include <cstdint>
 

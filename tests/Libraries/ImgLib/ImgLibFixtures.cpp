@@ -1,9 +1,9 @@
 #include "ImgLibFixtures.h"
 
-#include "Base/CMemPool.h"
-#include "Content/ResourceContainerWriter.h"
-#include "Engine/ImageDb.h"
-#include "Engine/ImageStore.h"
+#include "Base/Containers/CMemPool.h"
+#include "Content/Containers/ResourceContainerWriter.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
 #include "ImgLib/ImgLibPools.h"
 #include "TestPaths.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
-#include "Content/ImageDbBuilder.h"
-#include "Content/SmackEncoder.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Content/Art/ImageDbBuilder.h"
+#include "Content/Media/SmackEncoder.h"
 
 #include <memory>
 #include <string>

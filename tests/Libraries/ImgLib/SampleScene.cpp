@@ -1,12 +1,12 @@
 #include "SampleScene.h"
 
 #include "SampleGlobals.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelStreamEnvFile.h"
-#include "Scenario/CKelmoraMapFog.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "TestPaths.h"
 
 #include <cstdio>

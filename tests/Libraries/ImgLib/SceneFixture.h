@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Base/SmartPtr.h"
-#include "Content/ImageDbBuilder.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Content/Art/ImageDbBuilder.h"
 #include "InterfaceFixture.h"
 
 #include <set>

@@ -1,10 +1,10 @@
 #include "ImgLib/Images/LIsoLayer.h"
 
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
-#include "Content/DbfTools.h"
-#include "Data/KyDbException.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Content/Tables/DbfTools.h"
+#include "Data/Loading/KyDbException.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>

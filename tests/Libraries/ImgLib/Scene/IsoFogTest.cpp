@@ -1,13 +1,13 @@
 #include "ImgLib/Scene/IsoFog.h"
 
-#include "Engine/CIsoEngine.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLibFixtures.h"
 #include "SampleScene.h"
-#include "Scenario/CKelmoraMapFog.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/NeighbourTiles.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Map/NeighbourTiles.h"
 #include "SceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "ImgLib/Scene/IsoScene.h"
 
-#include "Engine/CIsoEngine.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/CKelIsoImageTerrain.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "SampleScene.h"
-#include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "SceneFixture.h"
 
 #include <gtest/gtest.h>

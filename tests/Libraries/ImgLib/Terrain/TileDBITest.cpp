@@ -1,8 +1,8 @@
 #include "ImgLib/Terrain/TileDBI.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/CTileVariation.h"
-#include "Data/TileNames.h"
+#include "Data/Enums/CTileVariation.h"
+#include "Data/Enums/TileNames.h"
+#include "Data/Loading/CGlobalData.h"
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLibFixtures.h"
 #include "SampleGlobals.h"
