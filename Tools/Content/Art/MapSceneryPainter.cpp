@@ -1,10 +1,10 @@
-#include "Content/MapSceneryPainter.h"
+#include "Content/Art/MapSceneryPainter.h"
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/TerrainPainter.h"
-#include "Content/TileShapes.h"
+#include "Content/Art/TileShapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Content/TileShapes.h"
+#include "Content/Art/TileShapes.h"
 
 #include "Content/Art/TerrainPainter.h"
 
