@@ -3,6 +3,7 @@
 #include "Base/RectHelpers.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/CDisplayMemory.h"
+#include "Engine/Text/CFormattedTextPrefix.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Display/Surfaces.h"
 #include "Engine/Text/CFormattedText.h"
@@ -13,7 +14,6 @@
 #include "Platform/Input/VirtualKeys.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -120,16 +120,17 @@ void CScrollTextInterf::Render()
   CDisplayLock lock;
   if (!m_surface || !lock.Lock(m_surface.get()))
     return;
-  FillSurfaceRect(lock.GetPixels(), m_surface->GetPitch(), 0, 0, width, height,
-                  NearestScreenIndex(m_background));
+  // The index the surface is filled with is the one drawing leaves out.
+  m_surfaceBackground = NearestScreenIndex(m_background);
+  FillSurfaceRect(lock.GetPixels(), m_surface->GetPitch(), 0, 0, width, height, m_surfaceBackground);
   if (SmartPtr<CFormattedText> renderer = CFormattedText::Get())
   {
     // The stored colour is the colour of text that does not choose its own.
-    char colour[32];
-    std::snprintf(colour, sizeof colour, "\\c%03d;%03d;%03d;", static_cast<int>(m_textColour & 0xFF),
-                  static_cast<int>((m_textColour >> 8) & 0xFF),
-                  static_cast<int>((m_textColour >> 16) & 0xFF));
-    const std::string full = colour + m_text;
+    const std::string full =
+        CFormattedTextPrefix::ColourEscape(static_cast<int>(m_textColour & 0xFF),
+                                           static_cast<int>((m_textColour >> 8) & 0xFF),
+                                           static_cast<int>((m_textColour >> 16) & 0xFF)) +
+        m_text;
     POINT end;
     renderer->Draw(end, lock.GetPixels(), m_surface->GetPitch(), RECT{0, 0, width, height}, full.c_str(),
                    true);

@@ -2,12 +2,12 @@
 
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Text/CFormattedText.h"
+#include "Engine/Text/CFormattedTextPrefix.h"
 #include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Controls/FillRectRows.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CTextBoxRClickHandler.h"
 
-#include <cstdio>
 
 CTextBoxInterf::CTextBoxInterf(CInterface* parent, const RECT& rect) : CInterface(parent, rect) {}
 
@@ -58,18 +58,17 @@ void CTextBoxInterf::SetVAlign(std::int32_t align)
     m_vAlign = align;
 }
 
+// The box's alignments in the prefix's terms: horizontal 0 left, 1 centre,
+// 3 right become the groups 0, 2 and 1; vertical 0 top, 1 centre, 2 bottom
+// become 0, 2 and 1.
 std::string CTextBoxInterf::BuildPrefix() const
 {
-  char colour[32];
-  std::snprintf(colour, sizeof colour, "\\c%03d;%03d;%03d;", static_cast<int>(m_colour & 0xFF),
-                static_cast<int>((m_colour >> 8) & 0xFF), static_cast<int>((m_colour >> 16) & 0xFF));
-  std::string prefix = colour;
-  prefix += m_hAlign == 1 ? "\\hC;" : m_hAlign == 3 ? "\\hR;" : "\\hL;";
-  prefix += m_vAlign == 1 ? "\\vC;" : m_vAlign == 2 ? "\\vB;" : "\\vT;";
-  prefix += "\\f";
-  prefix += m_font.IsValid() ? m_font.GetName() : "";
-  prefix += ";";
-  return prefix;
+  const int group = m_hAlign == 1 ? 2 : m_hAlign == 3 ? 1 : 0;
+  const int vertical = m_vAlign == 1 ? 2 : m_vAlign == 2 ? 1 : 0;
+  const CFormattedTextPrefix prefix(static_cast<int>(m_colour & 0xFF), static_cast<int>((m_colour >> 8) & 0xFF),
+                                    static_cast<int>((m_colour >> 16) & 0xFF), group, vertical,
+                                    m_font.IsValid() ? m_font.GetName() : "");
+  return prefix.GetText();
 }
 
 void CTextBoxInterf::Draw(IDisplay* display)

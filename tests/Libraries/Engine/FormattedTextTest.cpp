@@ -2,6 +2,7 @@
 #include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "Engine/Text/CFont.h"
 #include "Engine/Text/CFormattedText.h"
+#include "Engine/Text/CFormattedTextPrefix.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,34 @@ TEST_F(FormattedTextTest, ColoursGroupsAndLines)
   EXPECT_EQ(rows[0].substr(13, 4), "####");
   rows = Draw("\\fnothing;ab");
   EXPECT_EQ(rows[0].substr(0, 4), "####") << "an unknown font is the normal one";
+}
+
+TEST_F(FormattedTextTest, PrefixesGiveAPlainTextItsColourPlaceAndFont)
+{
+  struct Case
+  {
+    int red, green, blue, group, vertical;
+    std::string font;
+    std::string prefix;
+  };
+  const std::string longName(70, 'n');
+  const Case cases[] = {
+      {255, 255, 255, 0, 0, "normal", "\\c255;255;255;\\hL;\\vT;\\fnormal;"},
+      {12, 11, 10, 1, 1, "Large", "\\c012;011;010;\\hR;\\vB;\\fLarge;"},
+      {0, 0, 0, 2, 2, "", "\\c000;000;000;\\hC;\\vC;\\f;"},
+      // Each component as its low byte; other groups and alignments are left
+      // and top; a font name holds at most 61 characters.
+      {256 + 7, -1, 1000, 7, -1, longName, "\\c007;255;232;\\hL;\\vT;\\f" + longName.substr(0, 61) + ";"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CFormattedTextPrefix(c.red, c.green, c.blue, c.group, c.vertical, c.font.c_str()).GetText(),
+              c.prefix);
+
+  // Drawn before a plain text: red, in the right group, at the bottom.
+  const CFormattedTextPrefix prefix(255, 0, 0, 1, 1, "Normal");
+  const auto rows = Draw(prefix.GetText() + "ab", RECT{0, 0, 100, 60});
+  EXPECT_EQ(rows[50].substr(89, 11), "rrrr.rrrr..");
+  EXPECT_EQ(rows[0], std::string(kPitch, '.'));
 }
 
 TEST_F(FormattedTextTest, MarginsTabsAndVerticalAlignment)

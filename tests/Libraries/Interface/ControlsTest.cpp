@@ -1,4 +1,6 @@
+#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/CDisplayMemory.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Display/Surfaces.h"
 #include "Engine/Images/CImageFill.h"
 #include "Interface/CInterfManager.h"
@@ -340,6 +342,48 @@ TEST_F(ControlsTest, ScrollTextWithoutFontDrawsNothing)
   manager->RedrawTop();
   EXPECT_TRUE(AllOf(Screen(), RECT{0, 0, 640, 480}, kBlack));
   EXPECT_EQ(screen.OnKey(VK_NEXT, 1), 0);
+}
+
+namespace
+{
+// Paints what lies under a control green.
+struct GreenGround
+{
+  void Erase(IDisplay* display, const POINT&, const RECT& rect)
+  {
+    CDisplayLock lock;
+    if (lock.Lock(display))
+      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), rect.left, rect.top, rect.right - rect.left,
+                      rect.bottom - rect.top, kGreen);
+  }
+};
+}
+
+TEST_F(ControlsTest, ScrollTextOnAColouredBackgroundLeavesOnlyItsBackgroundOut)
+{
+  // A blue surface with black text over a green ground: the blue is left
+  // out and every black glyph pixel lands.
+  GreenGround ground;
+  auto* scroll = new CScrollTextInterf(&screen, RECT{100, 100, 300, 200});
+  scroll->SetFont(Font());
+  scroll->SetBgColor(0xFF0000);
+  scroll->SetTextColor(0x000000);
+  scroll->SetEraseBgHandler(new CEraseBgHandlerTempl<GreenGround>(&ground, &GreenGround::Erase));
+  scroll->SetText("ab");
+  Show(scroll);
+  const std::vector<std::uint8_t> pixels = Screen();
+  int black = 0, blue = 0, green = 0;
+  for (int y = 100; y < 200; ++y)
+    for (int x = 100; x < 300; ++x)
+    {
+      const std::uint8_t pixel = PixelAt(pixels, x, y);
+      black += pixel == kBlack;
+      blue += pixel == kBlue;
+      green += pixel == kGreen;
+    }
+  EXPECT_EQ(black, 2 * 24) << "two solid 4 x 6 glyphs";
+  EXPECT_EQ(blue, 0) << "the surface's background is transparent";
+  EXPECT_EQ(green, 200 * 100 - 2 * 24);
 }
 
 TEST_F(ControlsTest, DialogShowsTheScreenBelowInGrey)
