@@ -11,7 +11,9 @@ std::size_t CheckRun(const uint8_t* data, std::size_t size, std::size_t at, uint
 {
   int length = RunLength(word);
   bool inside = (word & kRowCarry) == 0 && RunY(word) < height && RunX(word) + length <= width;
-  if (!inside || length < 1 || (kind == kShortRun && length > kMaxShortRun))
+  // A long run may be empty (0 to 1023 pixels); a short one holds 1 to 16.
+  const bool sized = kind == kShortRun ? length >= 1 && length <= kMaxShortRun : kind == kLongRun || length >= 1;
+  if (!inside || !sized)
   {
     return 0;
   }
@@ -31,7 +33,8 @@ std::size_t CheckRun(const uint8_t* data, std::size_t size, std::size_t at, uint
 
 bool Validate(const uint8_t* data, std::size_t size, int width, int height)
 {
-  if (!data)
+  // An image without pixels is no image: nothing could be drawn into it.
+  if (!data || width <= 0 || height <= 0)
   {
     return false;
   }

@@ -90,6 +90,8 @@ TEST(SpanDataTest, ValidatorRefusesEveryDamage)
       {"a short run of 17", SpanBytes().End().Run(0, 0, std::vector<uint8_t>(17, 1)).End().End().bytes, 32,
        4},
       {"a short run of 0", SpanBytes().End().Run(0, 0, {}).End().End().bytes, 16, 4},
+      {"an image of width 0", SpanBytes().Run(0, 0, {}).End().End().End().bytes, 0, 4},
+      {"an image of height 0", SpanBytes().End().End().End().bytes, 4, 0},
       {"a shared run's offset outside the data", SpanBytes().End().End().Shared(0, 0, 4, 4000).End().bytes,
        16, 4},
       {"a shared run reaching past the data", SpanBytes().End().End().Shared(0, 0, 8, 16).End().bytes, 16, 4},
@@ -102,6 +104,28 @@ TEST(SpanDataTest, ValidatorRefusesEveryDamage)
   }
   const std::vector<uint8_t> empty = SpanBytes().End().End().End().bytes;
   EXPECT_TRUE(SpanData::Validate(empty.data(), empty.size(), 1, 1)) << "three list ends";
+}
+
+TEST(SpanDataTest, LongRunsOfLengthZeroLoadAndDrawNothing)
+{
+  // Long runs hold 0 to 1023 pixels: empty ones at the left, the middle and
+  // the right edge around a run of two.
+  const SpanBytes spans =
+      SpanBytes().Run(0, 0, {}).Run(5, 1, {}).Run(3, 2, {4, 5}).Run(16, 3, {}).End().End().End();
+  ASSERT_TRUE(SpanData::Validate(spans.bytes.data(), spans.bytes.size(), 16, 4));
+  std::vector<int32_t> rows = {0, 16, 32, 48};
+  const RECT whole{0, 0, 16, 4};
+  std::vector<uint8_t> copied = Blank(), fast = Blank(), clipped = Blank();
+  DrawSpans(spans.bytes.data(), 0, 0, C2DTarget{copied.data(), 16, rows.data(), &whole}, CopySpan, nullptr);
+  DrawSpansFast(spans.bytes.data(), 0, 0, C2DTarget{fast.data(), 16, rows.data(), nullptr});
+  DrawSpansRows(spans.bytes.data(), 0, 0, C2DTarget{clipped.data(), 16, rows.data(), &whole});
+  for (const std::vector<uint8_t>* pixels : {&copied, &fast, &clipped})
+  {
+    EXPECT_EQ(Row(*pixels, 0), "................");
+    EXPECT_EQ(Row(*pixels, 1), "................");
+    EXPECT_EQ(Row(*pixels, 2), "...ef...........");
+    EXPECT_EQ(Row(*pixels, 3), "................");
+  }
 }
 
 TEST(SpanDataTest, ClippedDrawingCutsRunsAtEveryEdge)
@@ -187,7 +211,9 @@ TEST(SpanDataTest, RowRoutinesMatchTheClippedCopy)
     }
     const RECT whole{0, 0, pitch, height};
     const RECT part{5, 2, 1030, 11};
-    for (const RECT* clip : {&whole, &part})
+    // Inside on every side but the right: only the clipped routine may draw.
+    const RECT rightCut{0, 0, 3 + picture.width - 1, height};
+    for (const RECT* clip : {&whole, &part, &rightCut})
     {
       std::vector<uint8_t> expected(pitch * height, 0xEE);
       ReferenceDraw(picture, expected, pitch, 3, 1, clip->left, clip->top, clip->right, clip->bottom);
