@@ -180,6 +180,11 @@ bool CIsoEngine::MoveImage(const SIsoCell& from, const int& layer, const SIsoCel
   auto it = m_registry.find(Key(from, layer));
   if (it == m_registry.end())
     return false;
+  // The destination must be a cell of the map whose layer is free before
+  // anything changes: an image moved there could not be registered, and would
+  // stay drawn with nothing left to remove it.
+  if (!IsOnMap(to) || (Key(to, layer) != Key(from, layer) && m_registry.count(Key(to, layer)) != 0))
+    return false;
   C2DEngineMap* map = m_engine->GetMap();
   C2DImage* image = map->GetImage(it->second);
   if (!image)

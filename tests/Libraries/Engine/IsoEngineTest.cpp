@@ -216,6 +216,16 @@ TEST_F(IsoEngineTest, ImagesPerCellAndLayerAndTheDepthOfMoving)
   EXPECT_EQ(drawOrder(), (std::vector<std::string>{"stack", "east"}));
   EXPECT_FALSE(iso->RemoveImage(SIsoCell{5, 5}, 3));
   EXPECT_FALSE(iso->MoveImage(SIsoCell{5, 5}, 3, SIsoCell{7, 5}, 0, 0));
+
+  // A destination that holds an image on the layer, or lies off the map,
+  // refuses the move before anything changes: both images stay drawn and
+  // each can be removed from its own cell.
+  EXPECT_TRUE(iso->AddImage(SIsoCell{7, 5}, 3, new CTestImage("held", 10, 10, 1, false, &log), 0, 0));
+  EXPECT_FALSE(iso->MoveImage(SIsoCell{6, 5}, 3, SIsoCell{7, 5}, 0, 0));
+  EXPECT_FALSE(iso->MoveImage(SIsoCell{6, 5}, 3, SIsoCell{-1, 5}, 0, 0));
+  EXPECT_EQ(drawOrder(), (std::vector<std::string>{"stack", "east", "held"}));
+  EXPECT_TRUE(iso->RemoveImage(SIsoCell{7, 5}, 3));
+  EXPECT_TRUE(iso->MoveImage(SIsoCell{6, 5}, 3, SIsoCell{6, 5}, 0, 0)) << "onto its own cell";
   EXPECT_TRUE(iso->ClearLayer(1));
   EXPECT_EQ(drawOrder(), (std::vector<std::string>{"stack"}));
   EXPECT_TRUE(iso->RemoveImage(SIsoCell{6, 5}, 3));
