@@ -3,6 +3,7 @@
 
 #include "Platform/Video/SmackBlit.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 
@@ -120,6 +121,15 @@ bool ClipBlitRect(int& sourceX, int& sourceY, int& destX, int& destY, int& width
     height = clip.bottom - destY;
   }
   return width > 0 && height > 0;
+}
+
+bool ClipBlitToSurface(int& sourceX, int& sourceY, int& destX, int& destY, int& width, int& height,
+                       const RECT& clip, int surfaceWidth, int surfaceHeight)
+{
+  const RECT bounds{std::max(0, clip.left), std::max(0, clip.top), std::min(surfaceWidth, clip.right),
+                    std::min(surfaceHeight, clip.bottom)};
+  return bounds.left < bounds.right && bounds.top < bounds.bottom &&
+         ClipBlitRect(sourceX, sourceY, destX, destY, width, height, bounds);
 }
 
 void RemapRect(uint8_t* pixels, const RECT& rect, int pitch, const uint8_t* table)

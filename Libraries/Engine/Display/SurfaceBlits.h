@@ -34,6 +34,10 @@ HRESULT BlitRemapped(uint8_t* dest, int destPitch, int destX, int destY, const u
 // true when something is left.
 bool ClipBlitRect(int& sourceX, int& sourceY, int& destX, int& destY, int& width, int& height,
                   const RECT& clip);
+// The same, clipped to the surface {0, 0, surfaceWidth, surfaceHeight} as
+// well: a clip rectangle larger than the surface writes nothing outside it.
+bool ClipBlitToSurface(int& sourceX, int& sourceY, int& destX, int& destY, int& width, int& height,
+                       const RECT& clip, int surfaceWidth, int surfaceHeight);
 // Replaces each pixel of the rectangle (right and bottom exclusive) by
 // table[pixel].
 void RemapRect(uint8_t* pixels, const RECT& rect, int pitch, const uint8_t* table);

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cstring>
 
-CSmackAnim* CSmackAnim::Open(OsFile file, const char* name, bool transparent, uint32_t openFlags,
-                             const SmartPtr<CMemPool>& pool)
+CSmackAnim* CSmackAnim::Open(OsFile file, uint32_t size, const char* name, bool transparent,
+                             uint32_t openFlags, const SmartPtr<CMemPool>& pool)
 {
   if (file == kInvalidOsFile || !pool)
     return nullptr;
-  Smack* movie = SmackOpenHandle(file, openFlags | SMACKFILEHANDLE, -1);
+  Smack* movie = SmackOpenHandle(file, openFlags | SMACKFILEHANDLE, -1, size);
   if (movie == nullptr)
     return nullptr;
   SmackUseMMX(1);
@@ -98,20 +98,13 @@ void CSmackAnim::Draw(IDisplay* display, const RECT& clip, const POINT& position
 bool CSmackAnim::Clip(const IDisplay::SSize& surface, const RECT& clip, const POINT& position, int& sourceX,
                       int& sourceY, int& destX, int& destY, int& width, int& height) const
 {
-  RECT bounds;
-  bounds.left = std::max(0, clip.left);
-  bounds.top = std::max(0, clip.top);
-  bounds.right = std::min(surface.width, clip.right);
-  bounds.bottom = std::min(surface.height, clip.bottom);
-  if (bounds.left >= bounds.right || bounds.top >= bounds.bottom)
-    return false;
   sourceX = 0;
   sourceY = 0;
   destX = position.x;
   destY = position.y;
   width = m_width;
   height = m_height;
-  return ClipBlitRect(sourceX, sourceY, destX, destY, width, height, bounds);
+  return ClipBlitToSurface(sourceX, sourceY, destX, destY, width, height, clip, surface.width, surface.height);
 }
 
 void CSmackAnim::DrawToBits(uint8_t* bits, const IDisplay::SSize& surface, const RECT& clip,

@@ -19,10 +19,11 @@ class CSmackRegistry;
 class CSmackAnim
 {
 public:
-  // Null when the handle is invalid, no pool is given or the movie does not
-  // open (the handle then stays with the caller); otherwise the animation
-  // owns the handle and has decoded its first frame.
-  static CSmackAnim* Open(OsFile file, const char* name, bool transparent, uint32_t openFlags,
+  // The record of size bytes at the handle's position. Null when the handle
+  // is invalid, no pool is given or the movie does not open (the handle then
+  // stays with the caller); otherwise the animation owns the handle and has
+  // decoded its first frame. Nothing behind the record is read.
+  static CSmackAnim* Open(OsFile file, uint32_t size, const char* name, bool transparent, uint32_t openFlags,
                           const SmartPtr<CMemPool>& pool);
   virtual ~CSmackAnim();
   CSmackAnim(const CSmackAnim&) = delete;

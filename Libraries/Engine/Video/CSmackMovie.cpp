@@ -125,17 +125,19 @@ void CSmackMovie::Draw(IDisplay* display, const RECT& clip, const POINT& positio
   CDisplayLock lock;
   if (!lock.Lock(display))
     return;
-  DrawToBits(lock.GetPixels(), display->GetPitch(), clip, position);
+  DrawToBits(lock.GetPixels(), IDisplay::SSize{display->GetPitch(), display->GetSize()->height}, clip,
+             position);
 }
 
-void CSmackMovie::DrawToBits(uint8_t* bits, int pitch, const RECT& clip, const POINT& position)
+void CSmackMovie::DrawToBits(uint8_t* bits, const IDisplay::SSize& surface, const RECT& clip,
+                             const POINT& position)
 {
-  if (bits == nullptr || pitch <= 0 || m_movie == nullptr)
+  if (bits == nullptr || surface.width <= 0 || m_movie == nullptr)
     return;
   int sourceX = 0, sourceY = 0, destX = position.x, destY = position.y, width = m_width, height = m_height;
-  if (!ClipBlitRect(sourceX, sourceY, destX, destY, width, height, clip))
+  if (!ClipBlitToSurface(sourceX, sourceY, destX, destY, width, height, clip, surface.width, surface.height))
     return;
-  SmackBlit(m_blitter, bits, static_cast<uint32_t>(pitch), static_cast<uint32_t>(destX),
+  SmackBlit(m_blitter, bits, static_cast<uint32_t>(surface.width), static_cast<uint32_t>(destX),
             static_cast<uint32_t>(destY), m_buffer.data(), static_cast<uint32_t>(m_width),
             static_cast<uint32_t>(sourceX), static_cast<uint32_t>(sourceY), static_cast<uint32_t>(width),
             static_cast<uint32_t>(height));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Containers/SmartPtr.h"
+#include "Engine/Display/IDisplay.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Video/Smack.h"
 #include "Platform/Video/SmackBlit.h"
@@ -9,7 +10,6 @@
 #include <vector>
 
 class CSmackRegistry;
-class IDisplay;
 
 // A stand-alone video with its sound, decoded into its own frame buffer and
 // blitted to a display. Pacing is the caller's: PlayFrame shows a frame only
@@ -40,7 +40,9 @@ public:
   void RemapColors(const uint8_t* palette);
   bool PlayFrame(IDisplay* display, const RECT& clip, const POINT& position);
   void Draw(IDisplay* display, const RECT& clip, const POINT& position);
-  void DrawToBits(uint8_t* bits, int pitch, const RECT& clip, const POINT& position);
+  // Draws into a surface of surface.width bytes a row (its pitch) and
+  // surface.height rows, clipped to the surface and to the clip.
+  void DrawToBits(uint8_t* bits, const IDisplay::SSize& surface, const RECT& clip, const POINT& position);
 
   const uint8_t* GetBuffer() const { return m_buffer.data(); }
 

@@ -15,13 +15,18 @@ namespace
 HDIGDRIVER g_videoSound = nullptr;
 constexpr std::size_t kMaxMovieBytes = std::size_t{1} << 30;
 
-bool ReadAll(OsFile file, std::vector<uint8_t>& bytes)
+// Reads from the file's position to its end, or only limit bytes when the
+// movie is a record with more behind it.
+bool ReadAll(OsFile file, uint64_t limit, std::vector<uint8_t>& bytes)
 {
   const std::int64_t start = OsSeekFile(file, 0, FILE_CURRENT);
   const std::int64_t size = OsFileSize(file);
-  if (start < 0 || size < start || static_cast<uint64_t>(size - start) > kMaxMovieBytes)
+  if (start < 0 || size < start)
     return false;
-  bytes.resize(static_cast<std::size_t>(size - start));
+  const uint64_t length = std::min<uint64_t>(static_cast<uint64_t>(size - start), limit);
+  if (length > kMaxMovieBytes)
+    return false;
+  bytes.resize(static_cast<std::size_t>(length));
   return OsReadFile(file, bytes.data(), bytes.size()) == bytes.size();
 }
 
@@ -132,24 +137,25 @@ void CopyToBuffer(Smack& movie)
 Smack* SmackOpen(const char* name, uint32_t flags, int32_t extraBuffer)
 {
   if (flags & SMACKFILEHANDLE)
-    return SmackOpenHandle(static_cast<int>(reinterpret_cast<std::intptr_t>(name)), flags, extraBuffer);
+    return SmackOpenHandle(static_cast<int>(reinterpret_cast<std::intptr_t>(name)), flags, extraBuffer,
+                           kSmackToTheEnd);
   if (name == nullptr)
     return nullptr;
   const OsFile file = OsOpenFile(name, true, OPEN_EXISTING);
   if (file == kInvalidOsFile)
     return nullptr;
   std::vector<uint8_t> bytes;
-  const bool read = ReadAll(file, bytes);
+  const bool read = ReadAll(file, kSmackToTheEnd, bytes);
   OsCloseFile(file);
   return read ? OpenBytes(std::move(bytes), flags, name) : nullptr;
 }
 
-Smack* SmackOpenHandle(int handle, uint32_t flags, int32_t)
+Smack* SmackOpenHandle(int handle, uint32_t flags, int32_t, uint64_t size)
 {
   if (handle == kInvalidOsFile)
     return nullptr;
   std::vector<uint8_t> bytes;
-  if (!ReadAll(handle, bytes))
+  if (!ReadAll(handle, size, bytes))
     return nullptr;
   return OpenBytes(std::move(bytes), flags, "movie from a file handle");
 }

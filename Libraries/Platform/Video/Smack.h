@@ -42,9 +42,12 @@ constexpr uint32_t SMACKFILEHANDLE = 0x01000;
 constexpr uint32_t SMACKPRELOADALL = 0x00200;
 
 // name is a file name, or with SMACKFILEHANDLE a file handle (OsFile) cast to
-// a pointer; null when it does not open.
+// a pointer, read to its end; null when it does not open.
 Smack* SmackOpen(const char* name, uint32_t flags, int32_t extraBuffer);
-Smack* SmackOpenHandle(int handle, uint32_t flags, int32_t extraBuffer);
+// The movie at the handle's position, at most size bytes of it (a record of
+// a container is read no further than its own end).
+Smack* SmackOpenHandle(int handle, uint32_t flags, int32_t extraBuffer, uint64_t size);
+constexpr uint64_t kSmackToTheEnd = UINT64_MAX;
 void SmackClose(Smack* movie);
 void SmackUseMMX(uint32_t flag);
 // Decoded frames land in this 8-bit buffer, at left, top.

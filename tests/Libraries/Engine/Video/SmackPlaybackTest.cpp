@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using smackclips::MakeClip;
@@ -103,11 +104,21 @@ TEST_F(SmackPlayback, AMovieStepsToItsLastFrameAndStopsThere)
 
   // Drawing is clipped: only the part inside the clip lands.
   std::vector<uint8_t> screen(64 * 64, 1);
-  movie.DrawToBits(screen.data(), 64, RECT{30, 30, 40, 40}, POINT{20, 25});
+  movie.DrawToBits(screen.data(), IDisplay::SSize{64, 64}, RECT{30, 30, 40, 40}, POINT{20, 25});
   EXPECT_EQ(screen[29 * 64 + 35], 1);
   EXPECT_EQ(screen[30 * 64 + 30], clip.frames[3][5 * 24 + 10]);
   EXPECT_EQ(screen[39 * 64 + 39], clip.frames[3][14 * 24 + 19]);
   EXPECT_EQ(screen[40 * 64 + 39], 1);
+
+  // A clip larger than the surface: nothing lands past its right edge (the
+  // next row's start) or below its last row (the guard rows behind it).
+  std::vector<uint8_t> guarded(64 * 64 + 64 * 32, 1);
+  movie.DrawToBits(guarded.data(), IDisplay::SSize{64, 64}, RECT{0, 0, 640, 480}, POINT{50, 50});
+  EXPECT_EQ(guarded[50 * 64 + 63], clip.frames[3][13]);
+  EXPECT_EQ(guarded[51 * 64 + 0], 1) << "the right edge";
+  EXPECT_EQ(guarded[63 * 64 + 50], clip.frames[3][13 * 24]);
+  EXPECT_TRUE(std::all_of(guarded.begin() + 64 * 64, guarded.end(), [](uint8_t v) { return v == 1; }))
+      << "below the surface";
 
   // Rewind starts over at the first frame.
   movie.Rewind();
@@ -149,9 +160,15 @@ TEST_F(SmackPlayback, TransparentAnimationsFromAFlatFileSkipTheirKeyColourAndWra
   CNamedRecordIndex index(WriteFlatFile({{"SPARK", clip}, {"BROKEN", MakeClip(4, 4, 1, false)}}).c_str());
   ASSERT_TRUE(index.IsOpen());
   SmartPtr<CMemPool> pool(new CMemPool(65536, 65536, 0));
-  EXPECT_EQ(CSmackAnim::Open(kInvalidOsFile, "SPARK", true, 0, pool), nullptr);
-  std::unique_ptr<CSmackAnim> anim(CSmackAnim::Open(index.OpenRecord("spark"), "SPARK", true, 0, pool));
+  EXPECT_EQ(CSmackAnim::Open(kInvalidOsFile, 100, "SPARK", true, 0, pool), nullptr);
+  uint32_t size = 0;
+  const OsFile file = index.OpenRecord("spark", &size);
+  const std::int64_t start = OsSeekFile(file, 0, FILE_CURRENT);
+  std::unique_ptr<CSmackAnim> anim(CSmackAnim::Open(file, size, "SPARK", true, 0, pool));
   ASSERT_NE(anim, nullptr);
+  // The record is read, not the rest of the container behind it.
+  EXPECT_EQ(OsSeekFile(file, 0, FILE_CURRENT), start + size);
+  EXPECT_LT(start + size, OsFileSize(file));
   EXPECT_EQ(anim->GetPitch(), 16);
   EXPECT_EQ(anim->GetSize().width, 13);
   EXPECT_EQ(anim->GetLastFrame(), 2);
@@ -193,7 +210,8 @@ TEST_F(SmackPlayback, TransparentAnimationsFromAFlatFileSkipTheirKeyColourAndWra
   EXPECT_EQ(CSmackRegistry::Get()->GetAnimCount(), 0u);
 
   // An opaque animation draws every pixel.
-  std::unique_ptr<CSmackAnim> opaque(CSmackAnim::Open(index.OpenRecord("SPARK"), "SPARK", false, 0, pool));
+  const OsFile again = index.OpenRecord("SPARK", &size);
+  std::unique_ptr<CSmackAnim> opaque(CSmackAnim::Open(again, size, "SPARK", false, 0, pool));
   ASSERT_NE(opaque, nullptr);
   std::vector<uint8_t> plain(32 * 32, 77);
   opaque->DrawToBits(plain.data(), surface, RECT{0, 0, 32, 32}, POINT{0, 0});
@@ -214,10 +232,11 @@ TEST_F(SmackPlayback, ADamagedRecordLeavesTheHandleWithTheCaller)
   ASSERT_TRUE(MakeNamedFileRecords({{"JUNK", 3}}, records[0], records[1], error));
   ASSERT_TRUE(WriteResourceContainer((dir / "junk.ff").string(), records, error));
   CNamedRecordIndex index((dir / "junk.ff").string().c_str());
-  const OsFile file = index.OpenRecord("JUNK");
+  uint32_t size = 0;
+  const OsFile file = index.OpenRecord("JUNK", &size);
   ASSERT_NE(file, kInvalidOsFile);
   SmartPtr<CMemPool> pool(new CMemPool(65536, 65536, 0));
-  EXPECT_EQ(CSmackAnim::Open(file, "JUNK", false, 0, pool), nullptr);
+  EXPECT_EQ(CSmackAnim::Open(file, size, "JUNK", false, 0, pool), nullptr);
   EXPECT_GE(OsSeekFile(file, 0, FILE_BEGIN), 0); // still open
   OsCloseFile(file);
 }
