@@ -2,23 +2,25 @@
 
 #include "Interface/Lists/CTLBoxDisplayParm.h"
 
-// Supplies the text of a row of a text list box (at most 255 characters into the 256-byte buffer) and may
-// change its drawing parameters.
+#include <string>
+
+// Supplies the text of a row of a text list box (the row shows its first 255
+// characters) and may change its drawing parameters. The text arrives empty.
 class CTLBoxGetTextHandler
 {
 public:
   virtual ~CTLBoxGetTextHandler() = default;
-  virtual void GetItemText(char* text, CTLBoxDisplayParm& parameters, bool selected, int index) = 0;
+  virtual void GetItemText(std::string& text, CTLBoxDisplayParm& parameters, bool selected, int index) = 0;
 };
 
 // Binds an owner and one of its member functions of that form.
 template <class Owner> class CTLBoxGetTextHandlerTempl : public CTLBoxGetTextHandler
 {
 public:
-  using Method = void (Owner::*)(char*, CTLBoxDisplayParm&, bool, int);
+  using Method = void (Owner::*)(std::string&, CTLBoxDisplayParm&, bool, int);
 
   CTLBoxGetTextHandlerTempl(Owner* owner, Method method) : m_owner(owner), m_method(method) {}
-  void GetItemText(char* text, CTLBoxDisplayParm& parameters, bool selected, int index) override
+  void GetItemText(std::string& text, CTLBoxDisplayParm& parameters, bool selected, int index) override
   {
     (m_owner->*m_method)(text, parameters, selected, index);
   }

@@ -11,6 +11,7 @@
 #include "Interface/Lists/CListBoxInterfImpl.h"
 
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -95,10 +96,13 @@ void CTextListBox::DisplayItem(IDisplay* surface, const RECT* rect, InterfaceSta
   parameters.textColour = selected ? m_selectedText : m_text;
   parameters.backgroundColour = selected ? m_selectedBackground : m_background;
   parameters.font = m_font;
-  char text[256] = {};
+  // The handler fills a string of its own, so that no text can run past a
+  // buffer; a row shows at most its first 255 characters.
+  std::string text;
   if (m_getText)
     m_getText->GetItemText(text, parameters, selected, index);
-  text[sizeof text - 1] = 0; // whatever the handler wrote, the text ends in the buffer
+  if (text.size() > kMaxItemText)
+    text.resize(kMaxItemText);
   if (selected || !m_erase)
     fill(parameters.backgroundColour);
   else
@@ -111,7 +115,7 @@ void CTextListBox::DisplayItem(IDisplay* surface, const RECT* rect, InterfaceSta
   POINT end;
   parameters.font.DrawText(end, lock.GetPixels(), surface->GetPitch(), RECT{0, 0, size.width, size.height},
                            TextFlags(parameters.hAlign, parameters.vAlign), false,
-                           NearestScreenIndex(parameters.textColour), text);
+                           NearestScreenIndex(parameters.textColour), text.c_str());
 }
 
 void CTextListBox::Draw(IDisplay* display)

@@ -3,6 +3,7 @@
 #include "Engine/Text/CFontHandle.h"
 #include "Interface/Lists/CListBoxInterf.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
                CTLBoxGetTextHandler* getText, CButtonInterf* previous, CButtonInterf* next,
                CButtonInterf* pageUp, CButtonInterf* pageDown);
   ~CTextListBox() override;
+
+  // The most characters a row shows.
+  static constexpr std::size_t kMaxItemText = 255;
 
   void Draw(IDisplay* display) override;
   int OnMouseMove(const POINT& point) override;

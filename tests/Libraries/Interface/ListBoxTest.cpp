@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -52,10 +53,17 @@ struct Owner
                     std::to_string(point.x) + "," + std::to_string(point.y));
   }
   void DoubleClick(int index) { calls.push_back("double " + std::to_string(index)); }
-  void Text(char* text, CTLBoxDisplayParm&, bool, int index)
+  // Row i holds i % 3 x's; a row of index 10 or more holds 300 characters,
+  // right-aligned.
+  void Text(std::string& text, CTLBoxDisplayParm& parameters, bool, int index)
   {
-    std::memset(text, 'x', 255); // fills the whole buffer but its last byte
-    text[index % 3] = 0;
+    if (index < 10)
+    {
+      text.assign(static_cast<std::size_t>(index % 3), 'x');
+      return;
+    }
+    text = std::string(255, 'x') + std::string(45, ' ');
+    parameters.hAlign = 2;
   }
   void Radio(int index) { calls.push_back("radio " + std::to_string(index)); }
   void Spin(CSpinButtonInterf* spin)
@@ -187,6 +195,20 @@ TEST_F(ListBoxTest, TextListColoursAndBoundedTexts)
       white2 += PixelAt(pixels, x, y) == kWhite;
   EXPECT_EQ(white1, 24);
   EXPECT_EQ(white2, 48);
+
+  // A handler may give a text longer than any row: it fills a string of its
+  // own, so nothing runs past a buffer, and the row draws the text's start.
+  list->SetItemCount(11);
+  list->SetTopIndex(10);
+  // The top stops at 8: item 10 is on the third row.
+  manager->RedrawTop();
+  pixels = Screen();
+  int lastWhite = -1;
+  for (int y = 132; y < 148; ++y)
+    for (int x = 100; x < 200; ++x)
+      if (PixelAt(pixels, x, y) == kWhite)
+        lastWhite = std::max(lastWhite, x);
+  EXPECT_GE(lastWhite, 190) << "right-aligned";
   manager->HideInterface(&screen);
 }
 

@@ -73,9 +73,9 @@ struct SItemColours
 SItemColours g_itemColours;
 }
 
-void SFormModel::ItemText(char* text, CTLBoxDisplayParm&, bool, int index)
+void SFormModel::ItemText(std::string& text, CTLBoxDisplayParm&, bool, int index)
 {
-  std::snprintf(text, 256, "Entry %d", index + 1);
+  text = "Entry " + std::to_string(index + 1);
 }
 
 STestScreen BuildTestScreen(CInterface& screen, const CFontHandle& font, SampleClicks& clicks)

@@ -54,7 +54,7 @@ struct SFormModel
   int repeats = 0;
   void OnDoubleClick(int index) { doubleClicks.push_back(index); }
   void OnRepeat() { ++repeats; }
-  void ItemText(char* text, CTLBoxDisplayParm& parameters, bool selected, int index);
+  void ItemText(std::string& text, CTLBoxDisplayParm& parameters, bool selected, int index);
 };
 
 // Two edit boxes, a list box of 10 items in 4 rows, a text list box, a
