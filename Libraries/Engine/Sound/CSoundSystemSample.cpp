@@ -10,25 +10,40 @@
 namespace
 {
 SmartPtr<CSoundSystemSample> g_samples;
+// Guards g_samples: the mixing thread's end callbacks read it while the main
+// thread makes and drops the player.
+CCriticalSection g_samplesLock;
 }
 
 bool CSoundSystemSample::Create()
 {
   if (g_samples)
     return false;
-  g_samples.Reset(new CSoundSystemSample);
+  SmartPtr<CSoundSystemSample> player(new CSoundSystemSample);
+  CScopedLock lock(&g_samplesLock);
+  lock.Lock();
+  g_samples.Swap(player);
+  lock.Unlock();
   CGlobalServices::Started("CSoundSystemSample", &CSoundSystemSample::Destroy);
   return true;
 }
 
 SmartPtr<CSoundSystemSample> CSoundSystemSample::Get()
 {
+  CScopedLock lock(&g_samplesLock);
+  lock.Lock();
   return g_samples;
 }
 
 void CSoundSystemSample::Destroy()
 {
-  g_samples.Reset();
+  // The player goes after the lock is left: its destructor stops its voices,
+  // which waits for their running callbacks.
+  SmartPtr<CSoundSystemSample> player;
+  CScopedLock lock(&g_samplesLock);
+  lock.Lock();
+  g_samples.Swap(player);
+  lock.Unlock();
 }
 
 CSoundSystemSample::CSoundSystemSample() : m_core(CSoundSystemData::Get()), m_shell(CUIManager::Get())
@@ -122,7 +137,11 @@ void CSoundSystemSample::QueueNotice(int playId, CSSEndOfSampleHandler* handler)
 
 void CSoundSystemSample::EndOfSample(HSAMPLE sample)
 {
-  SmartPtr<CSoundSystemSample> player = g_samples;
+  // The global lock is held throughout, so the player cannot go meanwhile;
+  // the last reference is never dropped on this thread.
+  CScopedLock global(&g_samplesLock);
+  global.Lock();
+  CSoundSystemSample* player = g_samples.Get();
   if (!player)
     return;
   CScopedLock lock(&player->m_lock);

@@ -5,27 +5,43 @@
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Sound/CSoundSystemData.h"
+#include "Platform/Os/CScopedLock.h"
 
 #include <algorithm>
 
 namespace
 {
 SmartPtr<CSoundSystemStream> g_streams;
+// Guards g_streams: the mixing thread's end callback reads it while the main
+// thread makes and drops the player.
+CCriticalSection g_streamsLock;
 }
 
 SmartPtr<CSoundSystemStream> CSoundSystemStream::Get()
 {
   if (!g_streams)
   {
-    g_streams.Reset(new CSoundSystemStream);
+    SmartPtr<CSoundSystemStream> player(new CSoundSystemStream);
+    CScopedLock lock(&g_streamsLock);
+    lock.Lock();
+    g_streams.Swap(player);
+    lock.Unlock();
     CGlobalServices::Started("CSoundSystemStream", &CSoundSystemStream::Destroy);
   }
+  CScopedLock lock(&g_streamsLock);
+  lock.Lock();
   return g_streams;
 }
 
 void CSoundSystemStream::Destroy()
 {
-  g_streams.Reset();
+  // The player goes after the lock is left: closing its streams waits for
+  // their running callbacks.
+  SmartPtr<CSoundSystemStream> player;
+  CScopedLock lock(&g_streamsLock);
+  lock.Lock();
+  g_streams.Swap(player);
+  lock.Unlock();
 }
 
 CSoundSystemStream::CSoundSystemStream() : m_core(CSoundSystemData::Get()), m_shell(CUIManager::Get())
@@ -134,9 +150,11 @@ void CSoundSystemStream::SetEndHandler(CSSStreamHandler* handler)
 
 void CSoundSystemStream::StreamEnded(HSTREAM stream)
 {
-  // Only a post: no shared state is touched on the mixing thread. The stream
-  // player exists whenever a stream was started through it.
-  SmartPtr<CSoundSystemStream> player = g_streams;
+  // Only a post, under the lock that keeps the player from going meanwhile;
+  // the last reference is never dropped on this thread.
+  CScopedLock lock(&g_streamsLock);
+  lock.Lock();
+  const CSoundSystemStream* player = g_streams.Get();
   if (player && player->m_shell)
     player->m_shell->PostMessage(player->m_messageId, 0, reinterpret_cast<LPARAM>(stream));
 }

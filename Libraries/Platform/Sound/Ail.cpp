@@ -343,7 +343,7 @@ void AIL_close_stream(HSTREAM stream)
     return;
   CSoundMixer& mixer = *stream->mixer;
   std::unique_lock<std::mutex> held(mixer.lock);
-  mixer.WaitDelivered(held, stream->delivering);
+  mixer.WaitStreamIdle(held, *stream);
   std::erase(mixer.streams, stream);
   std::fclose(stream->file);
   delete stream;

@@ -7,6 +7,13 @@ namespace
 {
 constexpr std::size_t kStreamBuffer = 16384;
 constexpr int64_t kFullScale = 127 * 127;
+
+// Whether the stream holds the data bytes [from, to).
+bool Holds(const SStreamVoice& stream, uint64_t from, uint64_t to)
+{
+  return from >= to || to <= stream.head.size() ||
+         (from >= stream.bufferStart && to <= uint64_t{stream.bufferStart} + stream.bufferBytes);
+}
 }
 
 CSoundMixer::~CSoundMixer()
@@ -24,6 +31,7 @@ CSoundMixer::~CSoundMixer()
 void CSoundMixer::Pull(int16_t* out, std::size_t frames)
 {
   std::unique_lock<std::mutex> held(lock);
+  ReadStreams(held, frames);
   MixLocked(frames);
   for (std::size_t i = 0; i < frames * 2; ++i)
   {
@@ -60,6 +68,11 @@ void CSoundMixer::Pull(int16_t* out, std::size_t frames)
 void CSoundMixer::WaitDelivered(std::unique_lock<std::mutex>& held, const bool& delivering)
 {
   deliveredSignal.wait(held, [&] { return !delivering; });
+}
+
+void CSoundMixer::WaitStreamIdle(std::unique_lock<std::mutex>& held, const SStreamVoice& stream)
+{
+  deliveredSignal.wait(held, [&] { return !stream.delivering && !stream.reading; });
 }
 
 void CSoundMixer::Delivered(bool& delivering)
@@ -132,24 +145,95 @@ void CSoundMixer::MixSample(SSampleVoice& voice, std::size_t frames)
   }
 }
 
+void CSoundMixer::ReadStreams(std::unique_lock<std::mutex>& held, std::size_t frames)
+{
+  std::vector<SRead> reads;
+  for (SStreamVoice* stream : streams)
+    PlanReads(*stream, frames, reads);
+  if (reads.empty())
+    return;
+  for (SRead& read : reads)
+    read.stream->reading = true;
+  held.unlock();
+  for (SRead& read : reads)
+    Read(read);
+  held.lock();
+  for (SRead& read : reads)
+  {
+    Install(read);
+    read.stream->reading = false;
+  }
+  deliveredSignal.notify_all();
+}
+
+void CSoundMixer::PlanReads(SStreamVoice& stream, std::size_t frames, std::vector<SRead>& reads) const
+{
+  const uint32_t frameBytes = stream.format.FrameBytes();
+  const uint32_t dataBytes = stream.format.dataBytes;
+  if (!stream.playing || stream.delivering || stream.reading || frameBytes == 0)
+    return;
+  const uint64_t needed = uint64_t{frames} * frameBytes;
+  const uint64_t end = std::min<uint64_t>(dataBytes, stream.position + needed);
+  const uint64_t offset = stream.format.dataOffset;
+  if (!Holds(stream, stream.position, end))
+  {
+    const uint64_t bytes = std::min<uint64_t>(std::max<uint64_t>(needed, kStreamBuffer), dataBytes - stream.position);
+    reads.push_back(SRead{&stream, stream.file, offset + stream.position, stream.position,
+                          static_cast<uint32_t>(bytes), false, {}});
+  }
+  // A stream that comes back to its start within these frames plays it from
+  // its head.
+  const bool again = stream.loops == 0 || stream.played + 1 < stream.loops;
+  const uint64_t want = std::min<uint64_t>(dataBytes, needed);
+  if (again && stream.position + needed > dataBytes && stream.head.size() < want)
+    reads.push_back(SRead{&stream, stream.file, offset, 0, static_cast<uint32_t>(want), true, {}});
+}
+
+void CSoundMixer::Read(SRead& read)
+{
+  read.data.resize(read.bytes);
+  std::size_t got = 0;
+  if (read.fileOffset <= static_cast<uint64_t>(std::numeric_limits<long>::max()) &&
+      std::fseek(read.file, static_cast<long>(read.fileOffset), SEEK_SET) == 0)
+    got = std::fread(read.data.data(), 1, read.data.size(), read.file);
+  read.data.resize(got);
+}
+
+void CSoundMixer::Install(SRead& read)
+{
+  SStreamVoice& stream = *read.stream;
+  const std::size_t frameBytes = stream.format.FrameBytes();
+  const uint32_t got = static_cast<uint32_t>(read.data.size() - read.data.size() % frameBytes);
+  read.data.resize(got);
+  if (got < read.bytes)
+  {
+    // The file failed or ends early: the stream ends where its data does,
+    // as a file cut short does.
+    stream.format.dataBytes = std::min(stream.format.dataBytes, read.start + got);
+    stream.position = std::min(stream.position, stream.format.dataBytes);
+  }
+  if (read.head)
+  {
+    stream.head = std::move(read.data);
+    return;
+  }
+  stream.buffer = std::move(read.data);
+  stream.bufferStart = read.start;
+  stream.bufferBytes = got;
+}
+
 bool CSoundMixer::FetchStreamFrame(SStreamVoice& voice, int16_t& left, int16_t& right)
 {
   const uint32_t frameBytes = voice.format.FrameBytes();
-  if (voice.position < voice.bufferStart ||
-      voice.position + frameBytes > voice.bufferStart + voice.bufferBytes)
-  {
-    voice.buffer.resize(kStreamBuffer);
-    const uint32_t want = std::min<uint32_t>(kStreamBuffer - kStreamBuffer % frameBytes,
-                                             voice.format.dataBytes - voice.position);
-    voice.bufferStart = voice.position;
-    voice.bufferBytes = 0;
-    if (std::fseek(voice.file, static_cast<long>(voice.format.dataOffset + voice.position), SEEK_SET) != 0)
-      return false;
-    voice.bufferBytes = static_cast<uint32_t>(std::fread(voice.buffer.data(), 1, want, voice.file));
-    if (voice.bufferBytes < frameBytes)
-      return false;
-  }
-  ReadWavFrame(voice.buffer.data() + (voice.position - voice.bufferStart), voice.format, left, right);
+  const uint64_t end = uint64_t{voice.position} + frameBytes;
+  const uint8_t* frame = nullptr;
+  if (end <= voice.head.size())
+    frame = voice.head.data() + voice.position;
+  else if (voice.position >= voice.bufferStart && end <= uint64_t{voice.bufferStart} + voice.bufferBytes)
+    frame = voice.buffer.data() + (voice.position - voice.bufferStart);
+  if (frame == nullptr)
+    return false;
+  ReadWavFrame(frame, voice.format, left, right);
   voice.position += frameBytes;
   return true;
 }
@@ -158,15 +242,11 @@ void CSoundMixer::MixStream(SStreamVoice& voice, std::size_t frames)
 {
   for (std::size_t i = 0; i < frames; ++i)
   {
-    int16_t left = 0, right = 0;
-    bool have = voice.position < voice.format.dataBytes && FetchStreamFrame(voice, left, right);
-    if (!have)
+    if (voice.position >= voice.format.dataBytes)
     {
       ++voice.played;
       voice.position = 0;
-      const bool again = voice.format.dataBytes != 0 && (voice.loops == 0 || voice.played < voice.loops);
-      have = again && FetchStreamFrame(voice, left, right);
-      if (!have)
+      if (voice.format.dataBytes == 0 || (voice.loops != 0 && voice.played >= voice.loops))
       {
         voice.playing = false;
         if (voice.callback)
@@ -177,6 +257,11 @@ void CSoundMixer::MixStream(SStreamVoice& voice, std::size_t frames)
         return;
       }
     }
+    int16_t left = 0, right = 0;
+    // Data that is not read yet (the position has just been moved) stays
+    // silent until the next pass reads it.
+    if (!FetchStreamFrame(voice, left, right))
+      return;
     m_accumulator[2 * i] += int64_t{left} * voice.volume;
     m_accumulator[2 * i + 1] += int64_t{right} * voice.volume;
   }

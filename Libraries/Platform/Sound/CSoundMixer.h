@@ -25,7 +25,10 @@ struct SSampleVoice
   bool delivering = false; // its end callback is due or running on the mixing thread
 };
 
-// A voice playing a WAV file from disk through a small read buffer.
+// A voice playing a WAV file from disk through a small read buffer. The
+// disk is read outside the mixer's lock (while reading is set); the buffer
+// holds the data from bufferStart on, head the data from its start, which a
+// looping stream comes back to.
 struct SStreamVoice
 {
   CSoundMixer* mixer = nullptr;
@@ -38,14 +41,17 @@ struct SStreamVoice
   int volume = 127;
   AILSTREAMCB callback = nullptr;
   bool delivering = false;
+  bool reading = false; // its file is being read on the mixing thread
   std::vector<uint8_t> buffer;
   uint32_t bufferStart = 0; // data offset of buffer[0]
   uint32_t bufferBytes = 0;
+  std::vector<uint8_t> head; // the data's first bytes
 };
 
 // The output of the sound library: its voices, the master volume and the
 // device (none in pull mode). Every voice field is guarded by lock; end
-// callbacks are gathered while mixing and run after the lock is left.
+// callbacks are gathered while mixing and run after the lock is left, and
+// streams read what a pass needs from disk before it, outside the lock.
 class CSoundMixer
 {
 public:
@@ -60,6 +66,9 @@ public:
   void Pull(int16_t* out, std::size_t frames);
   // Waits until no callback of the voice is running; the lock is held.
   void WaitDelivered(std::unique_lock<std::mutex>& held, const bool& delivering);
+  // Waits until the stream's callback has run and its file is not being
+  // read; the lock is held.
+  void WaitStreamIdle(std::unique_lock<std::mutex>& held, const SStreamVoice& stream);
   void Delivered(bool& delivering);
 
   std::mutex lock;
@@ -78,12 +87,33 @@ private:
     SSampleVoice* sample;
     SStreamVoice* stream;
   };
+  // One read of a stream's data: bytes from start into data, for its buffer
+  // or its head.
+  struct SRead
+  {
+    SStreamVoice* stream;
+    std::FILE* file;
+    uint64_t fileOffset;
+    uint32_t start; // in the data
+    uint32_t bytes;
+    bool head;
+    std::vector<uint8_t> data;
+  };
+
+  // Reads, with the lock left, the data that the playing streams need for
+  // the next frames and that they do not hold yet.
+  void ReadStreams(std::unique_lock<std::mutex>& held, std::size_t frames);
+  void PlanReads(SStreamVoice& stream, std::size_t frames, std::vector<SRead>& reads) const;
+  static void Read(SRead& read);
+  static void Install(SRead& read);
 
   void MixLocked(std::size_t frames);
   void MixSample(SSampleVoice& voice, std::size_t frames);
   void MixStream(SStreamVoice& voice, std::size_t frames);
   void MixVideo(std::size_t frames);
-  bool FetchStreamFrame(SStreamVoice& voice, int16_t& left, int16_t& right);
+  // The frame at the stream's position from what was read; false when it
+  // is not there.
+  static bool FetchStreamFrame(SStreamVoice& voice, int16_t& left, int16_t& right);
 
   std::vector<int64_t> m_accumulator;
   std::vector<SEnded> m_ended;

@@ -3,11 +3,14 @@
 #include "Engine/Sound/CSoundSystemSample.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "SoundFixtures.h"
+#include "TestPaths.h"
 
 #include "Base/Shell/CUIManager.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 using namespace soundtest;
 
@@ -102,6 +105,41 @@ TEST_F(SamplePlayer, DisablingMutesTheWholeOutputAndEnablingRestoresTheSavedVolu
   EXPECT_EQ(Pull(1)[0], 503);
   player->StopAll();
   EXPECT_EQ(Pull(1)[0], 0);
+}
+
+// The mixing thread reports the ends of samples and streams while the main
+// thread makes and drops the players: the callbacks must find the players
+// through a guarded pointer (a data race under ThreadSanitizer otherwise).
+TEST_F(SamplePlayer, EndCallbacksMeetPlayersThatComeAndGo)
+{
+  const std::vector<uint8_t> wave = Wav(3, 10);
+  zvtest::TempDir dir;
+  const std::filesystem::path music = dir / "short.wav";
+  WriteBytes(music, Wav(3, 20));
+  HDIGDRIVER driver = CSoundSystemData::Get()->GetDriver();
+  std::atomic<bool> stop{false};
+  std::thread mixing(
+      [&]
+      {
+        std::vector<int16_t> out(16);
+        while (!stop)
+          SoundOutputPull(driver, out.data(), 8);
+      });
+  for (int round = 0; round < 200; ++round)
+  {
+    const SmartPtr<CSoundSystemStream> streams = CSoundSystemStream::Get();
+    HSTREAM stream = streams->Open(music.string().c_str());
+    streams->Start(stream);
+    for (int i = 0; i < 4; ++i)
+      CSoundSystemSample::Get()->PlayOnce(wave.data(), static_cast<int32_t>(wave.size()), nullptr);
+    CSoundSystemSample::Destroy();
+    ASSERT_TRUE(CSoundSystemSample::Create());
+    streams->Close(stream);
+    CSoundSystemStream::Destroy();
+  }
+  stop = true;
+  mixing.join();
+  Pump();
 }
 
 TEST(SoundCore, WithoutAnAudioDeviceEveryOperationAnswersSilently)

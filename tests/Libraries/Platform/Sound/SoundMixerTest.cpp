@@ -1,5 +1,6 @@
 // Mixing through pull output: exact sums of voices at their volumes.
 #include "Platform/Sound/Ail.h"
+#include "Platform/Sound/CSoundMixer.h"
 #include "Platform/Sound/WavFormat.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -253,6 +255,74 @@ TEST_F(SoundMixer, StreamsLoopFromDiskAndKeepTheirPlace)
   EXPECT_EQ(g_streamEnded, 1);
   Pull(driver, 10);
   EXPECT_EQ(g_streamEnded, 1);
+  AIL_close_stream(stream);
+}
+
+namespace
+{
+// A file whose every read first asks, from another thread, whether the
+// mixer's lock is free: a read made under the lock would hold every sound
+// call of the main thread behind the disk.
+struct SLockProbe
+{
+  std::FILE* file;
+  CSoundMixer* mixer;
+  int reads = 0;
+  int underLock = 0;
+};
+
+ssize_t ProbeRead(void* cookie, char* buffer, size_t size)
+{
+  auto* probe = static_cast<SLockProbe*>(cookie);
+  bool free = false;
+  std::thread([&] {
+    free = probe->mixer->lock.try_lock();
+    if (free)
+      probe->mixer->lock.unlock();
+  }).join();
+  ++probe->reads;
+  probe->underLock += free ? 0 : 1;
+  return static_cast<ssize_t>(std::fread(buffer, 1, size, probe->file));
+}
+
+int ProbeSeek(void* cookie, off64_t* offset, int whence)
+{
+  auto* probe = static_cast<SLockProbe*>(cookie);
+  if (fseeko(probe->file, *offset, whence) != 0)
+    return -1;
+  *offset = ftello(probe->file);
+  return 0;
+}
+
+int ProbeClose(void* cookie)
+{
+  return std::fclose(static_cast<SLockProbe*>(cookie)->file);
+}
+}
+
+TEST_F(SoundMixer, StreamsReadTheDiskOutsideTheMixersLock)
+{
+  zvtest::TempDir dir;
+  const std::string path = (dir / "ramp.wav").string();
+  const std::vector<uint8_t> ramp = RampWav(20000);
+  zvtest::WriteFile(path, std::string(ramp.begin(), ramp.end()));
+  HSTREAM stream = AIL_open_stream(driver, path.c_str(), 0);
+  ASSERT_NE(stream, nullptr);
+  SLockProbe probe{stream->file, stream->mixer};
+  stream->file = fopencookie(&probe, "rb", cookie_io_functions_t{ProbeRead, nullptr, ProbeSeek, ProbeClose});
+  ASSERT_NE(stream->file, nullptr);
+
+  // From near the end: the rest of the data, then its start again.
+  AIL_set_stream_loop_count(stream, 2);
+  AIL_set_stream_position(stream, 19990 * 4);
+  AIL_start_stream(stream);
+  std::vector<int16_t> out = Pull(driver, 20);
+  EXPECT_EQ(out[0], 19990);
+  EXPECT_EQ(out[2 * 10], 0);
+  out = Pull(driver, 8000);
+  EXPECT_EQ(out[2 * 7999], 8009);
+  EXPECT_GT(probe.reads, 0);
+  EXPECT_EQ(probe.underLock, 0) << "of " << probe.reads << " reads";
   AIL_close_stream(stream);
 }
 
