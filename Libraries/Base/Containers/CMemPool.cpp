@@ -16,6 +16,11 @@ void* CMemPool::Alloc(std::size_t size)
   return m_pool->Alloc(size);
 }
 
+CHeapPool::Usage CMemPool::GetUsage() const
+{
+  return m_pool->Walk();
+}
+
 void CMemPool::Free(void* block)
 {
   m_pool->Free(block);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Base/Containers/IKyAllocator.h"
+#include "Platform/Heap/CHeapPool.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-class CHeapPool;
 
 // A memory pool of the program: zero-filled blocks of any size, freed one by
 // one or all together when the pool goes. Strings and containers use it as
@@ -22,6 +21,9 @@ public:
   CMemPool& operator=(const CMemPool&) = delete;
 
   void* Alloc(std::size_t size);
+  // What the pool was made with, what it took from the system and what it
+  // has handed out and not had back.
+  CHeapPool::Usage GetUsage() const;
   void Free(void* block) override;
   // Housekeeping of the pool's pages; callers use no result. Our pages
   // return to the heap as they empty, so there is nothing left to do.

@@ -45,7 +45,8 @@ struct CHeapPool::Page
 };
 
 CHeapPool::CHeapPool(std::uint32_t pageSize, std::uint32_t advance, std::uint32_t blockSize)
-    : m_slotSize(RoundUp(sizeof(Header) + std::max<std::uint32_t>(blockSize, 1))), m_pageSize(pageSize)
+    : m_slotSize(RoundUp(sizeof(Header) + std::max<std::uint32_t>(blockSize, 1))), m_pageSize(pageSize),
+      m_advance(advance), m_blockSize(blockSize)
 {
   m_pageBytes = std::max<std::size_t>(RoundUp(pageSize), m_slotSize);
   {
@@ -166,6 +167,8 @@ CHeapPool::Usage CHeapPool::Walk() const
   usage.used = m_used;
   usage.allocations = m_allocations;
   usage.pageSize = m_pageSize;
+  usage.advance = m_advance;
+  usage.blockSize = m_blockSize;
   return usage;
 }
 

@@ -19,6 +19,8 @@ public:
     std::size_t used = 0;        // bytes handed out and not freed
     std::size_t allocations = 0; // blocks handed out and not freed
     std::uint32_t pageSize = 0;
+    std::uint32_t advance = 0;   // bytes set up at once, the pool's floor
+    std::uint32_t blockSize = 0; // the fixed slot size asked for
   };
 
   // pageSize: bytes carved per page; advance: bytes set up at once, which
@@ -49,6 +51,8 @@ private:
   std::size_t m_slotSize;
   std::size_t m_pageBytes;
   std::uint32_t m_pageSize;
+  std::uint32_t m_advance;
+  std::uint32_t m_blockSize;
   Page* m_pages = nullptr;
   Header* m_freeSlots = nullptr;
   Header* m_large = nullptr;

@@ -158,12 +158,14 @@ TEST_F(ImageDbTest, SaveBMPWritesTheDrawnPictureWithItsColourTable)
 TEST_F(ImageDbTest, OneImageInUseIsOneBlockCountedPerReference)
 {
   SmartPtr<ImageDb> db = Open(PackThreePictures(m_dir.Path()));
-  ImageStore store(db, Pool());
+  const SmartPtr<CMemPool> pool = Pool();
+  ImageStore store(db, pool);
   CImageProxy first = store.GetImage("SQUARE");
   CImageProxy second = store.GetImage("SQUARE");
   ASSERT_FALSE(first.IsEmpty());
   EXPECT_EQ(first.GetImage(), second.GetImage());
   EXPECT_EQ(store.GetUseCount("SQUARE"), 2);
+  EXPECT_EQ(pool->GetUsage().allocations, 1u) << "one block holds the image";
   CImageProxy copy(first);
   copy = second;
   CImageProxy& same = copy;
@@ -172,8 +174,11 @@ TEST_F(ImageDbTest, OneImageInUseIsOneBlockCountedPerReference)
   copy.Release();
   second.Release();
   EXPECT_EQ(store.GetUseCount("SQUARE"), 1);
+  EXPECT_EQ(pool->GetUsage().allocations, 1u);
   first.Release();
   EXPECT_EQ(store.GetUseCount("SQUARE"), 0) << "the last reference frees the entry";
+  EXPECT_EQ(pool->GetUsage().allocations, 0u) << "and its block goes back to the pool";
+  EXPECT_EQ(pool->GetUsage().used, 0u);
   CImageProxy again = store.GetImage("SQUARE");
   EXPECT_FALSE(again.IsEmpty()) << "unpacked again";
   EXPECT_EQ(store.GetUseCount("SQUARE"), 1);

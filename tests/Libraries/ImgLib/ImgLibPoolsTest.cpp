@@ -29,3 +29,30 @@ TEST(ImgLibPoolsTest, NinePoolsLiveFromCreateToReleaseAndWhileUsersHoldThem)
   EXPECT_NE(block, nullptr);
   kept->Free(block);
 }
+
+TEST(ImgLibPoolsTest, EachPoolHasItsPageSizeAdvanceAndBlockSize)
+{
+  struct Sizes
+  {
+    int pool;
+    std::uint32_t pageSize, advance, blockSize;
+  };
+  const Sizes sizes[] = {
+      {1, 65536, 65536, 0}, {2, 65536, 262144, 0}, {3, 4096, 262144, 32}, {4, 65536, 262144, 0},
+      {5, 65536, 65536, 0}, {6, 65536, 65536, 0},  {7, 4096, 4096, 0},    {8, 65536, 65536, 0},
+      {9, 65536, 65536, 0},
+  };
+  ImgLibPools::Create();
+  for (const Sizes& expected : sizes)
+  {
+    const SmartPtr<CMemPool> pool = ImgLibPools::Get(expected.pool);
+    ASSERT_TRUE(pool) << expected.pool;
+    const CHeapPool::Usage usage = pool->GetUsage();
+    EXPECT_EQ(usage.pageSize, expected.pageSize) << expected.pool;
+    EXPECT_EQ(usage.advance, expected.advance) << expected.pool;
+    EXPECT_EQ(usage.blockSize, expected.blockSize) << expected.pool;
+    EXPECT_GE(usage.size, expected.advance) << "set up at once, pool " << expected.pool;
+    EXPECT_EQ(usage.used, 0u) << expected.pool;
+  }
+  ImgLibPools::Release();
+}

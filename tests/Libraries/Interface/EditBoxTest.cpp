@@ -210,6 +210,10 @@ TEST_F(CaretTest, WordsWrapGreedilyAndLongWordsBreak)
       {"aaaaaaaaa aaaaaaaaa aaaaaaaaa", 100, {"aaaaaaaaa aaaaaaaaa ", "aaaaaaaaa"}},
       // 5 x 20 = 100 is not below 100: a new line.
       {"aaaaaaaaaaaaaaaaaaa b", 100, {"aaaaaaaaaaaaaaaaaaa ", "b"}},
+      // A word that brings the line's width to exactly the box's width
+      // (48 + 48 = 96) starts the next line.
+      {"aaaaaaaaa aaaaaaaaa b", 96, {"aaaaaaaaa ", "aaaaaaaaa b"}},
+      {"aaaaaaaaa aaaaaaaaa b", 97, {"aaaaaaaaa aaaaaaaaa ", "b"}},
       {"aaaaaaaaaaaaaaaaaaaaaaaaa bb", 100, {"aaaaaaaaaaaaaaaaaaa", "aaaaaa bb"}},
       // Narrower than one character: each character alone.
       {"abc", 3, {"a", "b", "c", ""}},
