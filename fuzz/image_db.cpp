@@ -1,10 +1,13 @@
 // An image database as it comes: opened and checked, every name of its table
 // of contents read and unpacked through an image store (span data checked),
 // and each image drawn clipped, remapped and, when it fits, unclipped into a
-// small surface.
+// small surface; the picture dumper renders it too. Images whose header
+// declares more unpacked data than the input could reasonably hold are left
+// out: the store zero-fills what the header asks for.
 #include "Support/FuzzFiles.h"
 
 #include "Base/Containers/CMemPool.h"
+#include "Content/Art/ImageDbDump.h"
 #include "Engine/Images/CImageProxy.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageHeader.h"
@@ -12,6 +15,7 @@
 #include "Engine/Images/RleImage.h"
 #include "Engine/Map/C2DTarget.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -21,6 +25,12 @@
 namespace
 {
 constexpr int kSide = 128;
+constexpr uint64_t kMaxUnpacked = 1 << 18;
+constexpr uint64_t kMaxRatio = 256;
+// The dumper renders small pictures, and those beyond its own limit, which
+// it must refuse before allocating.
+constexpr int kDumpPixels = 1 << 16;
+constexpr int kDumpSide = 2048;
 
 void DrawAll(const RleImage& image)
 {
@@ -38,6 +48,13 @@ void DrawAll(const RleImage& image)
   image.DrawRows(target, 0, 0);
   image.DrawRows(target, kSide - 5, kSide - 5);
 }
+
+bool Dumpable(const uint8_t* header)
+{
+  const int width = ImageHeader::GetWidth(header);
+  const int height = ImageHeader::GetHeight(header);
+  return width * height <= kDumpPixels || width > kDumpSide || height > kDumpSide;
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -49,14 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   ky_vector<ky_string> names;
   db->GetNames(names);
   ImageStore store(db, SmartPtr<CMemPool>(new CMemPool(65536, 65536, 0)));
+  const uint64_t limit = std::min<uint64_t>(kMaxUnpacked, kMaxRatio * size);
   for (const ky_string& name : names)
   {
     uint8_t header[ImageHeader::kSize];
-    db->ReadHeader(header, name.c_str());
+    if (!db->ReadHeader(header, name.c_str()) || ImageHeader::GetUnpackedSize(header) > limit)
+      continue;
     CImageProxy image = store.GetImage(name.c_str());
     CImageProxy again = store.GetImage(name.c_str());
     if (const RleImage* rle = image.GetImage())
       DrawAll(*rle);
+    if (Dumpable(header))
+    {
+      SRgbaPicture picture;
+      std::string error;
+      RenderDbImage(*db, name.c_str(), picture, error);
+    }
   }
   return 0;
 }

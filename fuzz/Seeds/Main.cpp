@@ -7,6 +7,7 @@
 // every class.
 #include "MessageSamples.h"
 #include "SampleGlobals.h"
+#include "TestFiles.h"
 #include "Support/ScenarioDbTables.h"
 
 #include "Base/Streams/CStreamBits.h"
@@ -54,7 +55,9 @@
 #include "Scenario/Units/CKelUnitList.h"
 #include "Server/Rules/CBattleState.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -514,6 +517,14 @@ void EngineSeeds(const fs::path& out)
   if (!MakeImageDbRecords(pictures, palette, records, error) ||
       !WriteResourceContainer((out / "image_db" / "three.dbi").string(), records, error))
     Fail(error);
+  // The same with the first image's header patched to state 65535 x 65535.
+  for (SContainerRecord& record : records)
+  {
+    if (record.data.size() > 16 && std::memcmp(record.data.data(), "SQUARE", 7) == 0)
+      std::fill(record.data.begin() + 12, record.data.begin() + 16, 0xFF);
+  }
+  if (!WriteResourceContainer((out / "image_db" / "patched.dbi").string(), records, error))
+    Fail(error);
 
   std::vector<SContainerRecord> named(2);
   if (!MakeNamedFileRecords({{"INTRO.SMK", 3}, {"X", 4}}, named[0], named[1], error))
@@ -625,7 +636,13 @@ void ArtSeeds(const fs::path& out)
     {
       Fail(error);
     }
+    // The same pixels raw: the width, then the RGBA rows.
+    std::vector<uint8_t> raw = {static_cast<uint8_t>(picture.width)};
+    raw.insert(raw.end(), picture.rgba.begin(), picture.rgba.end());
+    WriteSeed(folder, "raw" + std::to_string(i), raw.data(), raw.size());
   }
+  // A file of some 70 bytes that states 20000 x 20000 pixels.
+  WriteSeed(folder, "claims.png", zvtest::PngStatingSize(20000, 20000));
 }
 
 // Terrain tile databases: a group of the sample's tile variations whole, the

@@ -15,4 +15,40 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
+
+namespace
+{
+uint32_t Crc32(const std::string& bytes)
+{
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : bytes)
+  {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string BigEndian32(uint32_t value)
+{
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+// A chunk: its length, its type and data, and the sum over type and data.
+std::string Chunk(const std::string& type, const std::string& data)
+{
+  const std::string body = type + data;
+  return BigEndian32(static_cast<uint32_t>(data.size())) + body + BigEndian32(Crc32(body));
+}
+}
+
+std::string PngStatingSize(uint32_t width, uint32_t height)
+{
+  // 8-bit RGBA, no interlace; an empty zlib stream stands for the pixels.
+  const std::string header = BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\x00\x00\x00", 5);
+  return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) +
+         Chunk("IDAT", std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8)) + Chunk("IEND", "");
+}
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -9,4 +10,7 @@ namespace zvtest
 std::string ReadFile(const std::filesystem::path& path);
 // Makes the file hold exactly these bytes.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+// A PNG file of some 70 bytes whose header states a picture of width x
+// height 8-bit RGBA pixels: the size a reader must not trust.
+std::string PngStatingSize(std::uint32_t width, std::uint32_t height);
 }

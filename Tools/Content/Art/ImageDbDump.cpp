@@ -19,6 +19,7 @@ constexpr int kGap = 6;
 constexpr int kLabelHeight = SheetFont::kGlyphHeight + 4;
 constexpr int kMinSheetWidth = 640;
 constexpr int kChecker = 8;
+constexpr int kMaxDumpSide = 2048;
 const uint8_t kLabelColour[4] = {255, 255, 255, 255};
 
 struct SCell
@@ -119,6 +120,14 @@ bool RenderDbImage(ImageDb& db, const char* name, SRgbaPicture& picture, std::st
   }
   const int width = ImageHeader::GetWidth(header);
   const int height = ImageHeader::GetHeight(header);
+  // The header's claim sizes the picture: a patched header could ask for
+  // gigabytes. Runs start below 1024 and are at most 1023 long.
+  if (width > kMaxDumpSide || height > kMaxDumpSide)
+  {
+    error = std::string(name) + ": the image's stated size " + std::to_string(width) + " x " +
+            std::to_string(height) + " is beyond " + std::to_string(kMaxDumpSide) + " pixels a side";
+    return false;
+  }
   std::vector<uint8_t> index(static_cast<std::size_t>(width) * height, 0);
   std::vector<uint8_t> drawn(index.size(), 0);
   const RECT clip{0, 0, width, height};

@@ -3,8 +3,9 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 
-bool ReadPng(const std::string& path, SRgbaPicture& picture, std::string& error)
+bool ReadPng(const std::string& path, SRgbaPicture& picture, std::string& error, int maxSide)
 {
   png_image image;
   std::memset(&image, 0, sizeof(image));
@@ -12,6 +13,16 @@ bool ReadPng(const std::string& path, SRgbaPicture& picture, std::string& error)
   if (!png_image_begin_read_from_file(&image, path.c_str()))
   {
     error = path + ": " + image.message;
+    return false;
+  }
+  // The size is the file's claim: a few bytes can state a picture of
+  // gigabytes, so it is checked before the pixels are allocated.
+  if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSide) ||
+      image.height > static_cast<png_uint_32>(maxSide))
+  {
+    error = path + ": the picture's stated size " + std::to_string(image.width) + " x " +
+            std::to_string(image.height) + " is not 1 to " + std::to_string(maxSide) + " pixels a side";
+    png_image_free(&image);
     return false;
   }
   image.format = PNG_FORMAT_RGBA;

@@ -1,6 +1,7 @@
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/PngFiles.h"
+#include "Content/Art/SpanEncoder.h"
 #include "PictureFixtures.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
@@ -92,4 +93,30 @@ TEST_F(PictureToolsTest, PackerRefusesBadInputWithItsReason)
   EXPECT_NE(Run("dbipack", "only-one-argument"), 0);
   EXPECT_NE(Run("dbidump", (m_dir / "missing.dbi").string() + " " + m_dir.Path().string()), 0);
   EXPECT_NE(Errors().find("KyDB: Error opening file"), std::string::npos) << Errors();
+}
+
+TEST_F(PictureToolsTest, StatedSizesAreCheckedBeforeAnythingIsAllocated)
+{
+  // A PNG of some 70 bytes that states 20000 x 20000 pixels (1.6 GB of RGBA).
+  zvtest::WriteFile(m_dir / "claims.png", zvtest::PngStatingSize(20000, 20000));
+  SRgbaPicture picture;
+  std::string error;
+  EXPECT_FALSE(ReadPng((m_dir / "claims.png").string(), picture, error));
+  EXPECT_NE(error.find("stated size 20000 x 20000"), std::string::npos) << error;
+  EXPECT_TRUE(picture.rgba.empty());
+  WriteTestPalette(m_dir / "test.pal", TestPalette());
+  zvtest::WriteFile(m_dir / "list.txt", "CLAIMS claims.png\n");
+  EXPECT_NE(Run("dbipack", (m_dir / "test.pal").string() + " " + (m_dir / "out.dbi").string() + " " +
+                               (m_dir / "list.txt").string()),
+            0);
+  EXPECT_NE(Errors().find("stated size 20000 x 20000"), std::string::npos) << Errors();
+
+  // An image header patched to 65535 x 65535 over a picture of one run.
+  std::vector<uint8_t> spans;
+  ASSERT_TRUE(EncodeSpans(OpaqueSquare(), spans, error)) << error;
+  std::vector<SContainerRecord> records = ImageDbRecords({{"HUGE", OpaqueSquare()}});
+  RecordOf(records, 4) = RawImageRecord(4, "HUGE", spans, 65535, 65535, static_cast<uint32_t>(spans.size()));
+  const std::string db = WriteContainer(m_dir / "patched.dbi", records);
+  EXPECT_NE(Run("dbidump", db + " " + (m_dir / "dump").string()), 0);
+  EXPECT_NE(Errors().find("HUGE: the image's stated size 65535 x 65535"), std::string::npos) << Errors();
 }
