@@ -7,8 +7,8 @@
 // every class.
 #include "MessageSamples.h"
 #include "SampleGlobals.h"
-#include "TestFiles.h"
 #include "Support/ScenarioDbTables.h"
+#include "TestFiles.h"
 
 #include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"

@@ -47,7 +47,8 @@ std::string Chunk(const std::string& type, const std::string& data)
 std::string PngStatingSize(uint32_t width, uint32_t height)
 {
   // 8-bit RGBA, no interlace; an empty zlib stream stands for the pixels.
-  const std::string header = BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\x00\x00\x00", 5);
+  const std::string header =
+      BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\x00\x00\x00", 5);
   return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) +
          Chunk("IDAT", std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8)) + Chunk("IEND", "");
 }

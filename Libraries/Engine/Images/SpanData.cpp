@@ -12,7 +12,8 @@ std::size_t CheckRun(const uint8_t* data, std::size_t size, std::size_t at, uint
   int length = RunLength(word);
   bool inside = (word & kRowCarry) == 0 && RunY(word) < height && RunX(word) + length <= width;
   // A long run may be empty (0 to 1023 pixels); a short one holds 1 to 16.
-  const bool sized = kind == kShortRun ? length >= 1 && length <= kMaxShortRun : kind == kLongRun || length >= 1;
+  const bool sized =
+      kind == kShortRun ? length >= 1 && length <= kMaxShortRun : kind == kLongRun || length >= 1;
   if (!inside || !sized)
   {
     return 0;

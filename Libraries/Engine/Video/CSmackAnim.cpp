@@ -104,7 +104,8 @@ bool CSmackAnim::Clip(const IDisplay::SSize& surface, const RECT& clip, const PO
   destY = position.y;
   width = m_width;
   height = m_height;
-  return ClipBlitToSurface(sourceX, sourceY, destX, destY, width, height, clip, surface.width, surface.height);
+  return ClipBlitToSurface(sourceX, sourceY, destX, destY, width, height, clip, surface.width,
+                           surface.height);
 }
 
 void CSmackAnim::DrawToBits(uint8_t* bits, const IDisplay::SSize& surface, const RECT& clip,

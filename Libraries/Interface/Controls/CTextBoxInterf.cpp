@@ -8,7 +8,6 @@
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CTextBoxRClickHandler.h"
 
-
 CTextBoxInterf::CTextBoxInterf(CInterface* parent, const RECT& rect) : CInterface(parent, rect) {}
 
 CTextBoxInterf::~CTextBoxInterf() = default;
@@ -65,9 +64,9 @@ std::string CTextBoxInterf::BuildPrefix() const
 {
   const int group = m_hAlign == 1 ? 2 : m_hAlign == 3 ? 1 : 0;
   const int vertical = m_vAlign == 1 ? 2 : m_vAlign == 2 ? 1 : 0;
-  const CFormattedTextPrefix prefix(static_cast<int>(m_colour & 0xFF), static_cast<int>((m_colour >> 8) & 0xFF),
-                                    static_cast<int>((m_colour >> 16) & 0xFF), group, vertical,
-                                    m_font.IsValid() ? m_font.GetName() : "");
+  const CFormattedTextPrefix prefix(
+      static_cast<int>(m_colour & 0xFF), static_cast<int>((m_colour >> 8) & 0xFF),
+      static_cast<int>((m_colour >> 16) & 0xFF), group, vertical, m_font.IsValid() ? m_font.GetName() : "");
   return prefix.GetText();
 }
 

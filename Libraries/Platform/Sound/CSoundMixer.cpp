@@ -177,9 +177,15 @@ void CSoundMixer::PlanReads(SStreamVoice& stream, std::size_t frames, std::vecto
   const uint64_t offset = stream.format.dataOffset;
   if (!Holds(stream, stream.position, end))
   {
-    const uint64_t bytes = std::min<uint64_t>(std::max<uint64_t>(needed, kStreamBuffer), dataBytes - stream.position);
-    reads.push_back(SRead{&stream, stream.file, offset + stream.position, stream.position,
-                          static_cast<uint32_t>(bytes), false, {}});
+    const uint64_t bytes =
+        std::min<uint64_t>(std::max<uint64_t>(needed, kStreamBuffer), dataBytes - stream.position);
+    reads.push_back(SRead{&stream,
+                          stream.file,
+                          offset + stream.position,
+                          stream.position,
+                          static_cast<uint32_t>(bytes),
+                          false,
+                          {}});
   }
   // A stream that comes back to its start within these frames plays it from
   // its head.

@@ -275,11 +275,14 @@ ssize_t ProbeRead(void* cookie, char* buffer, size_t size)
 {
   auto* probe = static_cast<SLockProbe*>(cookie);
   bool free = false;
-  std::thread([&] {
-    free = probe->mixer->lock.try_lock();
-    if (free)
-      probe->mixer->lock.unlock();
-  }).join();
+  std::thread(
+      [&]
+      {
+        free = probe->mixer->lock.try_lock();
+        if (free)
+          probe->mixer->lock.unlock();
+      })
+      .join();
   ++probe->reads;
   probe->underLock += free ? 0 : 1;
   return static_cast<ssize_t>(std::fread(buffer, 1, size, probe->file));
