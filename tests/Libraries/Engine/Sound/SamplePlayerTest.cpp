@@ -112,33 +112,45 @@ TEST_F(SamplePlayer, DisablingMutesTheWholeOutputAndEnablingRestoresTheSavedVolu
 // through a guarded pointer (a data race under ThreadSanitizer otherwise).
 TEST_F(SamplePlayer, EndCallbacksMeetPlayersThatComeAndGo)
 {
-  const std::vector<uint8_t> wave = Wav(3, 10);
+  // Streams of 8 to 400 frames and samples of 8 to 80, started together,
+  // end one after another on the mixing thread, 8 frames a pass.
   zvtest::TempDir dir;
-  const std::filesystem::path music = dir / "short.wav";
-  WriteBytes(music, Wav(3, 20));
+  const SmartPtr<CSoundSystemStream> streams = CSoundSystemStream::Get();
+  std::vector<HSTREAM> open;
+  for (int i = 1; i <= 50; ++i)
+  {
+    const std::filesystem::path music = dir / ("short" + std::to_string(i) + ".wav");
+    WriteBytes(music, Wav(static_cast<std::size_t>(8 * i), 20));
+    open.push_back(streams->Open(music.string().c_str()));
+    streams->Start(open.back());
+  }
+  std::vector<std::vector<uint8_t>> waves;
+  for (int i = 1; i <= 10; ++i)
+    waves.push_back(Wav(static_cast<std::size_t>(8 * i), 10));
+  for (const std::vector<uint8_t>& wave : waves)
+    CSoundSystemSample::Get()->PlayOnce(wave.data(), static_cast<int32_t>(wave.size()), nullptr);
+
   HDIGDRIVER driver = CSoundSystemData::Get()->GetDriver();
   std::atomic<bool> stop{false};
   std::thread mixing(
       [&]
       {
         std::vector<int16_t> out(16);
-        while (!stop)
+        for (int pass = 0; pass < 60 && !stop; ++pass)
           SoundOutputPull(driver, out.data(), 8);
       });
-  for (int round = 0; round < 200; ++round)
+  const SmartPtr<CSoundSystemSample> samples = CSoundSystemSample::Get();
+  for (int round = 0; round < 500; ++round)
   {
-    const SmartPtr<CSoundSystemStream> streams = CSoundSystemStream::Get();
-    HSTREAM stream = streams->Open(music.string().c_str());
-    streams->Start(stream);
-    for (int i = 0; i < 4; ++i)
-      CSoundSystemSample::Get()->PlayOnce(wave.data(), static_cast<int32_t>(wave.size()), nullptr);
+    CSoundSystemStream::Destroy();
+    CSoundSystemStream::Get();
     CSoundSystemSample::Destroy();
     ASSERT_TRUE(CSoundSystemSample::Create());
-    streams->Close(stream);
-    CSoundSystemStream::Destroy();
   }
   stop = true;
   mixing.join();
+  for (HSTREAM stream : open)
+    streams->Close(stream);
   Pump();
 }
 
