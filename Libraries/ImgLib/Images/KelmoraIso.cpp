@@ -22,13 +22,14 @@ SmartPtr<KelmoraIso> g_table;
 CSmackAnim* OpenClip(const CNamedRecordIndex& container, const char* name, uint32_t flags)
 {
   const std::string record = std::string(name) + ".smk";
-  const OsFile file = container.OpenRecord(record.c_str());
+  uint32_t size = 0;
+  const OsFile file = container.OpenRecord(record.c_str(), &size);
   if (file == kInvalidOsFile)
   {
     return nullptr;
   }
   CSmackAnim* animation =
-      CSmackAnim::Open(file, name, true, flags, ImgLibPools::Get(ImgLibPools::kIsoImages));
+      CSmackAnim::Open(file, size, name, true, flags, ImgLibPools::Get(ImgLibPools::kIsoImages));
   if (animation == nullptr)
   {
     OsCloseFile(file);
