@@ -34,6 +34,14 @@ ky_vector<uint8_t> MakePlayerDestroyed(uint32_t id)
   PutLE32(bytes.data() + 48, id == kNetServerId ? kServerLeftFlag : 0);
   return bytes;
 }
+
+ky_vector<uint8_t> MakeSessionLost()
+{
+  ky_vector<uint8_t> bytes;
+  bytes.resize(4, 0);
+  PutLE32(bytes.data(), kTypeSessionLost);
+  return bytes;
+}
 }
 
 int32_t DispatchSystemMessage(IKyNetSystem* handler, const uint8_t* data, int length)

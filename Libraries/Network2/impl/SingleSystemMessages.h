@@ -15,6 +15,7 @@ class IKyNetSystem;
 // never a pointer).
 // Player destroyed, 52 bytes: 0 type 5; 4 player type 1; 8 id; 48 flags
 // 0x100 for the server (id 1), else 0.
+// Session lost, 4 bytes: 0 type 0x31.
 namespace SingleSystemMessages
 {
 constexpr uint32_t kTypeCreated = 3;
@@ -26,6 +27,7 @@ constexpr uint32_t kServerLeftFlag = 0x100;
 
 ky_vector<uint8_t> MakePlayerCreated(uint32_t id);
 ky_vector<uint8_t> MakePlayerDestroyed(uint32_t id);
+ky_vector<uint8_t> MakeSessionLost();
 }
 
 // Hands one event to the handler: created -> OnPlayerJoined, destroyed ->

@@ -1,0 +1,318 @@
+#include "Network2/Tcp/Io/CTcpIoThread.h"
+
+#include "Network2/Tcp/DPlayErrors.h"
+#include "Network2/Tcp/Io/ITcpLinkSink.h"
+#include "Platform/Net/SocketWait.h"
+
+#include <algorithm>
+
+namespace
+{
+// Reads per link and round, so that one busy link cannot starve the others.
+constexpr int kReadsPerRound = 8;
+constexpr std::size_t kReadSize = 64 * 1024;
+constexpr int kAcceptsPerRound = 16;
+}
+
+CTcpIoThread::CTcpIoThread(ITcpLinkSink* sink, const TcpTimings& timings, CLogFile* log)
+    : m_sink(sink), m_timings(timings), m_log(log), m_readBuffer(kReadSize)
+{
+}
+
+CTcpIoThread::~CTcpIoThread()
+{
+  Stop();
+}
+
+bool CTcpIoThread::Start(CSocket listener)
+{
+  if (m_thread.joinable() || !m_wake.IsValid())
+  {
+    return false;
+  }
+  m_listener = std::move(listener);
+  m_stop = false;
+  m_thread = std::thread(&CTcpIoThread::Run, this);
+  return true;
+}
+
+void CTcpIoThread::Stop()
+{
+  m_stop = true;
+  m_wake.Signal();
+  if (m_thread.joinable())
+  {
+    m_thread.join();
+  }
+  std::lock_guard<std::mutex> guard(m_mutex);
+  m_links.clear();
+  m_listener.Close();
+}
+
+uint32_t CTcpIoThread::AddLink(CSocket socket, std::vector<uint8_t> received)
+{
+  auto link = std::make_unique<Link>();
+  link->socket = std::move(socket);
+  link->reader.Append(received.data(), received.size());
+  link->lastReceived = link->lastSent = Clock::now();
+  uint32_t id = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    id = m_nextLink++;
+    m_links.emplace(id, std::move(link));
+  }
+  m_wake.Signal();
+  return id;
+}
+
+bool CTcpIoThread::Send(uint32_t id, const std::vector<uint8_t>& frame)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const auto found = m_links.find(id);
+  if (found == m_links.end() || found->second->dead || found->second->closing)
+  {
+    return false;
+  }
+  Link& link = *found->second;
+  if (link.out.size() - link.outSent + frame.size() > m_timings.maxQueued)
+  {
+    return false;
+  }
+  const bool idle = link.out.empty();
+  link.out.insert(link.out.end(), frame.begin(), frame.end());
+  if (!idle)
+  {
+    return true; // the thread is already waiting to write
+  }
+  if (!FlushLocked(link))
+  {
+    link.dead = true;
+    m_wake.Signal();
+    return false;
+  }
+  if (!link.out.empty())
+  {
+    m_wake.Signal();
+  }
+  return true;
+}
+
+void CTcpIoThread::CloseAfterSend(uint32_t id)
+{
+  {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    const auto found = m_links.find(id);
+    if (found == m_links.end())
+    {
+      return;
+    }
+    found->second->closing = true;
+  }
+  m_wake.Signal();
+}
+
+int CTcpIoThread::WaitTimeoutMs() const
+{
+  return std::max(5, std::min(m_timings.heartbeatMs, m_timings.deadPeerMs) / 4);
+}
+
+void CTcpIoThread::Run()
+{
+  std::vector<SocketWait> waits;
+  std::vector<std::pair<uint32_t, Link*>> links;
+  while (!m_stop)
+  {
+    waits.clear();
+    links.clear();
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      SocketWait wake;
+      wake.fd = m_wake.Fd();
+      wake.wantRead = true;
+      waits.push_back(wake);
+      SocketWait listen;
+      listen.fd = m_listener.IsValid() ? m_listener.Fd() : -1;
+      listen.wantRead = true;
+      waits.push_back(listen);
+      for (auto& [id, link] : m_links)
+      {
+        SocketWait wait;
+        wait.fd = link->dead ? -1 : link->socket.Fd();
+        wait.wantRead = !link->closing;
+        wait.wantWrite = link->out.size() > link->outSent;
+        waits.push_back(wait);
+        links.emplace_back(id, link.get());
+      }
+    }
+    WaitSockets(waits.data(), waits.size(), WaitTimeoutMs());
+    m_wake.Clear();
+    if (m_stop)
+    {
+      break;
+    }
+    if (waits[1].readable)
+    {
+      AcceptAll();
+    }
+    const Clock::time_point now = Clock::now();
+    for (std::size_t i = 0; i < links.size(); ++i)
+    {
+      const auto [id, link] = links[i];
+      const SocketWait& wait = waits[i + 2];
+      bool keep = !link->dead;
+      if (keep && (wait.readable || wait.broken))
+      {
+        keep = ReadLink(id, *link);
+      }
+      // Frames that arrived before a close are still delivered.
+      keep = DeliverFrames(id, *link) && keep;
+      if (keep && wait.writable)
+      {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        keep = FlushLocked(*link);
+      }
+      if (keep)
+      {
+        KeepAlive(id, *link, now);
+        std::lock_guard<std::mutex> guard(m_mutex);
+        keep = !link->dead && !(link->closing && link->out.empty());
+      }
+      if (!keep)
+      {
+        CloseLink(id);
+      }
+    }
+  }
+}
+
+void CTcpIoThread::AcceptAll()
+{
+  for (int i = 0; i < kAcceptsPerRound; ++i)
+  {
+    CSocket socket = m_listener.Accept();
+    if (!socket.IsValid())
+    {
+      return;
+    }
+    m_sink->OnLinkAccepted(AddLink(std::move(socket)));
+  }
+}
+
+bool CTcpIoThread::ReadLink(uint32_t, Link& link)
+{
+  std::vector<uint8_t>& buffer = m_readBuffer;
+  for (int i = 0; i < kReadsPerRound; ++i)
+  {
+    std::size_t moved = 0;
+    switch (link.socket.Receive(buffer.data(), buffer.size(), moved))
+    {
+    case CSocket::IoResult::Done:
+      link.reader.Append(buffer.data(), moved);
+      link.lastReceived = Clock::now();
+      if (moved < buffer.size())
+      {
+        return true;
+      }
+      break;
+    case CSocket::IoResult::WouldBlock:
+      return true;
+    default:
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CTcpIoThread::DeliverFrames(uint32_t id, Link& link)
+{
+  TcpFrame::Header header;
+  const uint8_t* body = nullptr;
+  while (!m_stop && link.reader.Next(header, body))
+  {
+    if (header.kind != TcpFrame::kHeartbeat)
+    {
+      m_sink->OnLinkFrame(id, header, body);
+    }
+  }
+  if (link.reader.GetError() != CTcpFrameReader::Error::None)
+  {
+    LogReaderError(link.reader.GetError());
+    return false;
+  }
+  return true;
+}
+
+bool CTcpIoThread::FlushLocked(Link& link)
+{
+  while (link.outSent < link.out.size())
+  {
+    std::size_t moved = 0;
+    switch (link.socket.Send(link.out.data() + link.outSent, link.out.size() - link.outSent, moved))
+    {
+    case CSocket::IoResult::Done:
+      link.outSent += moved;
+      link.lastSent = Clock::now();
+      break;
+    case CSocket::IoResult::WouldBlock:
+      return true;
+    default:
+      return false;
+    }
+  }
+  link.out.clear();
+  link.outSent = 0;
+  return true;
+}
+
+void CTcpIoThread::KeepAlive(uint32_t, Link& link, Clock::time_point now)
+{
+  using std::chrono::milliseconds;
+  if (now - link.lastReceived > milliseconds(m_timings.deadPeerMs))
+  {
+    ReportDPlayError(m_log, "DPlaySession", "Error peer timed out", DPlayResult::kConnectionLost);
+    std::lock_guard<std::mutex> guard(m_mutex);
+    link.dead = true;
+    return;
+  }
+  if (now - link.lastSent < milliseconds(m_timings.heartbeatMs) || link.closing)
+  {
+    return;
+  }
+  std::lock_guard<std::mutex> guard(m_mutex);
+  if (link.out.empty())
+  {
+    const std::vector<uint8_t> beat = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);
+    link.out = beat;
+    link.dead = !FlushLocked(link);
+  }
+}
+
+void CTcpIoThread::CloseLink(uint32_t id)
+{
+  {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_links.erase(id);
+  }
+  m_sink->OnLinkClosed(id);
+}
+
+void CTcpIoThread::LogReaderError(CTcpFrameReader::Error error)
+{
+  switch (error)
+  {
+  case CTcpFrameReader::Error::BadMagic:
+    ReportDPlayError(m_log, "DPlaySession", "Error frame invalid magic", 0);
+    break;
+  case CTcpFrameReader::Error::TooLarge:
+    ReportDPlayError(m_log, "DPlaySession", "Error frame too large", 0);
+    break;
+  case CTcpFrameReader::Error::BadDataSize:
+    ReportDPlayError(m_log, "DPlayPlayer", "Error normal messages invalid size", 0);
+    break;
+  case CTcpFrameReader::Error::BadDataMagic:
+    ReportDPlayError(m_log, "DPlayPlayer", "Error normal messages invalid type", 0);
+    break;
+  case CTcpFrameReader::Error::None:
+    break;
+  }
+}

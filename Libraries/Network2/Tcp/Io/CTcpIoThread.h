@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Network2/Tcp/Io/TcpTimings.h"
+#include "Network2/Tcp/Wire/CTcpFrameReader.h"
+#include "Platform/Net/CSocket.h"
+#include "Platform/Net/CWakeSignal.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class CLogFile;
+class ITcpLinkSink;
+
+// The one thread of a session that moves bytes: it accepts connections on
+// the listening socket, reads every link, cuts frames and hands them to the
+// sink, writes what could not be sent at once, sends heartbeats on quiet
+// links and closes links that stay silent too long or send a bad frame
+// (with a log line). Other threads send and close through it.
+class CTcpIoThread
+{
+public:
+  CTcpIoThread(ITcpLinkSink* sink, const TcpTimings& timings, CLogFile* log);
+  ~CTcpIoThread();
+  CTcpIoThread(const CTcpIoThread&) = delete;
+  CTcpIoThread& operator=(const CTcpIoThread&) = delete;
+
+  // Starts the thread; the listener may be invalid (a joining side).
+  bool Start(CSocket listener);
+  // Stops and joins the thread and closes every socket; the sink hears
+  // nothing more.
+  void Stop();
+
+  // Takes a connected socket and the bytes already read from it; its id.
+  uint32_t AddLink(CSocket socket, std::vector<uint8_t> received = {});
+  // Sends one frame on the link, in order after earlier ones; false when
+  // the link is gone or holds too much unsent.
+  bool Send(uint32_t link, const std::vector<uint8_t>& frame);
+  // Closes the link once what is queued on it has been written.
+  void CloseAfterSend(uint32_t link);
+
+private:
+  using Clock = std::chrono::steady_clock;
+  struct Link
+  {
+    CSocket socket;
+    CTcpFrameReader reader;
+    std::vector<uint8_t> out;
+    std::size_t outSent = 0;
+    Clock::time_point lastReceived;
+    Clock::time_point lastSent;
+    bool closing = false;
+    bool dead = false;
+  };
+
+  void Run();
+  void AcceptAll();
+  // Reads what waits; false when the link is to be closed.
+  bool ReadLink(uint32_t id, Link& link);
+  bool DeliverFrames(uint32_t id, Link& link);
+  bool FlushLocked(Link& link);
+  void KeepAlive(uint32_t id, Link& link, Clock::time_point now);
+  void CloseLink(uint32_t id);
+  void LogReaderError(CTcpFrameReader::Error error);
+  int WaitTimeoutMs() const;
+
+  ITcpLinkSink* m_sink;
+  TcpTimings m_timings;
+  CLogFile* m_log;
+  CSocket m_listener;
+  CWakeSignal m_wake;
+  std::mutex m_mutex; // the link table, each link's queue and its writes
+  std::map<uint32_t, std::unique_ptr<Link>> m_links;
+  uint32_t m_nextLink = 1;
+  std::atomic<bool> m_stop{false};
+  std::vector<uint8_t> m_readBuffer; // the thread's own
+  std::thread m_thread;
+};

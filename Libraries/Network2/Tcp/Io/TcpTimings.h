@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+// The clocks and limits of network play. The game keeps the defaults; tests
+// shorten them.
+struct TcpTimings
+{
+  // A link that has sent nothing for this long sends a heartbeat.
+  int heartbeatMs = 1000;
+  // A link that has received nothing for this long is dead.
+  int deadPeerMs = 10000;
+  // Connecting and each step of the joining handshake.
+  int handshakeMs = 5000;
+  // Bytes a link may hold unsent before further sends are refused.
+  std::size_t maxQueued = std::size_t(64) << 20;
+};

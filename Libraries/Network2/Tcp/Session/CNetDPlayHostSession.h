@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Network2/Tcp/Session/CNetDPlaySession.h"
+#include "Network2/Tcp/Wire/JoinProof.h"
+#include "Network2/Tcp/Wire/TcpBodies.h"
+#include "Platform/Com/GUID.h"
+#include "Platform/Net/CSocket.h"
+
+#include <map>
+#include <string>
+
+// The session this process created: it listens for guests, runs the join
+// handshake on the I/O thread (application and protocol version, then a
+// challenge when the session has a password), hands out player ids, routes
+// messages between its local players and the guests' players, and tells
+// every player when another joins or leaves.
+class CNetDPlayHostSession : public CNetDPlaySession
+{
+public:
+  CNetDPlayHostSession(CNetDPlayService* service, const GUID& application, const char* name,
+                       const char* password);
+  ~CNetDPlayHostSession() override;
+
+  // Starts serving guests on the listening socket.
+  bool Open(CSocket listener);
+  // The port guests connect to.
+  uint16_t GetPort() const noexcept { return m_port; }
+
+  ky_string GetName() const override;
+  int32_t GetPlayerCount() const override;
+  int32_t GetMaxPlayers() const override;
+  void EnumPlayers(ky_vector<OwnerPtr<IKyNetPlayerEnum>>& players) const override;
+  IKyNetPlayerClient* CreateClientPlayer(IKyNetSystem* system, IKyNetReception* reception,
+                                         const char* name) override;
+  IKyNetPlayerServer* CreateServerPlayer(IKyNetSystem* system, IKyNetReception* reception) override;
+
+  uint32_t Deliver(CNetDPlayPlayer& from, uint32_t to, const uint8_t* data, uint32_t size) override;
+  void OnPlayerDestroyed(CNetDPlayPlayer& player) override;
+  uint32_t RenamePlayer(CNetDPlayPlayer& player, const char* name) override;
+  uint32_t DestroyRemote(uint32_t id) override;
+  uint32_t SetMaxPlayers(uint32_t maximum) override;
+  uint32_t AllowJoin(bool allow) override;
+
+  void OnLinkAccepted(uint32_t link) override;
+  void OnLinkFrame(uint32_t link, const TcpFrame::Header& header, const uint8_t* body) override;
+  void OnLinkClosed(uint32_t link) override;
+
+private:
+  // A player of the session: local (a player object here) or a guest's.
+  struct Member
+  {
+    uint32_t id;
+    std::string name;
+    uint32_t link; // 0 for a local player
+    CNetDPlayPlayer* local;
+  };
+  struct Guest
+  {
+    enum Phase
+    {
+      kHello,
+      kProof,
+      kJoined,
+    } phase = kHello;
+    JoinProof::Nonce nonce{};
+  };
+
+  void OnHello(uint32_t link, Guest& guest, const TcpFrame::Header& header, const uint8_t* body);
+  void OnProof(uint32_t link, const Guest& guest, const TcpFrame::Header& header, const uint8_t* body);
+  void OnGuestFrame(uint32_t link, const TcpFrame::Header& header, const uint8_t* body);
+  void OnGuestCreatePlayer(uint32_t link, const TcpFrame::Header& header, const uint8_t* body);
+  // The result that refuses a new player now, 0 when one may come.
+  uint32_t JoinRefusal() const;
+  void Welcome(uint32_t link, Guest& guest);
+  void Refuse(uint32_t link, uint32_t result);
+  void DropLink(uint32_t link, const char* reason);
+
+  Member* FindMember(uint32_t id);
+  // The member of that id that came over the link, or null.
+  Member* FindGuestMember(uint32_t link, uint32_t id);
+  void AddMember(uint32_t id, const std::string& name, uint32_t link, CNetDPlayPlayer* local);
+  void RemoveMember(uint32_t id);
+  // Tells every other player; the guest link `skip` hears nothing.
+  void AnnounceJoined(uint32_t id, uint32_t skip);
+  void AnnounceLeft(uint32_t id, uint32_t skip);
+  void AnnounceToGuests(uint32_t kind, uint32_t id, uint32_t skip);
+  void SendDescription();
+  TcpBodies::Description Describe() const;
+  uint32_t DeliverTo(const Member& member, uint32_t sender, const uint8_t* data, uint32_t size);
+  std::vector<CNetDPlayPlayer*> LocalPlayers() const;
+
+  GUID m_application;
+  std::string m_name;
+  std::string m_password;
+  uint32_t m_flags = 0;
+  uint32_t m_maxPlayers = 0; // the server player counted; 0 for no limit
+  uint16_t m_port = 0;
+  std::vector<Member> m_members;
+  std::map<uint32_t, Guest> m_guests;
+  uint32_t m_nextId;
+};

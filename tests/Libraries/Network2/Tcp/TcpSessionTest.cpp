@@ -1,0 +1,581 @@
+#include "TcpTestNet.h"
+
+#include "Network2/Tcp/Session/GuestHandshake.h"
+#include "Network2/Tcp/Wire/CTcpFrameReader.h"
+#include "Network2/Tcp/Wire/JoinProof.h"
+#include "Network2/Tcp/Wire/TcpBodies.h"
+#include "Platform/Net/CSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+using namespace tcptest;
+
+namespace
+{
+// A raw message of the given total size whose body counts up from the seed.
+std::vector<uint8_t> RawMessage(uint32_t size, uint8_t seed = 0)
+{
+  std::vector<uint8_t> bytes(size, 0);
+  PutLE32(bytes.data(), CNetMsg::kMagic);
+  PutLE32(bytes.data() + CNetMsg::kSizeOffset, size);
+  std::strcpy(reinterpret_cast<char*>(bytes.data() + CNetMsg::kNameOffset), ".?AVCTestBlobMsg@@");
+  for (uint32_t i = CNetMsg::kHeaderSize; i < size; ++i)
+  {
+    bytes[i] = uint8_t(seed + i);
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> Numbered(int32_t value)
+{
+  CTestOtherMsg message(value);
+  return Frame(message);
+}
+
+int32_t NumberOf(const CPeer::Received& received)
+{
+  return GetInt32LE(received.bytes.data() + CNetMsg::kHeaderSize);
+}
+
+int CountFrom(const CPeer& peer, uint32_t sender)
+{
+  return int(std::count_if(peer.messages.begin(), peer.messages.end(),
+                           [sender](const CPeer::Received& received) { return received.sender == sender; }));
+}
+
+std::string Joined(uint32_t id)
+{
+  return "joined " + std::to_string(id);
+}
+std::string Left(uint32_t id)
+{
+  return "left " + std::to_string(id);
+}
+
+// A peer that speaks the frames by hand: it joins through the handshake,
+// asks for a player and then sends whatever the test gives it.
+struct RawGuest
+{
+  explicit RawGuest(uint16_t port)
+  {
+    GuestHandshake joined =
+        GuestHandshake::Run("127.0.0.1", port, kApp, TcpBodies::kJoin, "", ShortTimings());
+    socket = std::move(joined.socket);
+    reader.Append(joined.received.data(), joined.received.size());
+    Send(TcpFrame::Make(TcpFrame::kCreatePlayer, 0, kNetServerId, TcpBodies::EncodeText("Raw")));
+    TcpFrame::Header header;
+    std::vector<uint8_t> body;
+    while (Read(header, body))
+    {
+      if (header.kind == TcpFrame::kPlayerId)
+      {
+        id = *TcpBodies::DecodeWord(body.data(), body.size());
+        break;
+      }
+    }
+  }
+  bool Send(const std::vector<uint8_t>& bytes) { return socket.SendAll(bytes.data(), bytes.size(), 2000); }
+  bool Read(TcpFrame::Header& header, std::vector<uint8_t>& body)
+  {
+    uint8_t buffer[4096];
+    for (int round = 0; round < 200; ++round)
+    {
+      const uint8_t* bytes = nullptr;
+      if (reader.Next(header, bytes))
+      {
+        body.assign(bytes, bytes + header.length);
+        return true;
+      }
+      std::size_t moved = 0;
+      if (!socket.WaitReadable(20))
+      {
+        continue;
+      }
+      if (socket.Receive(buffer, sizeof buffer, moved) != CSocket::IoResult::Done)
+      {
+        return false;
+      }
+      reader.Append(buffer, moved);
+    }
+    return false;
+  }
+
+  CSocket socket;
+  CTcpFrameReader reader;
+  uint32_t id = 0;
+};
+}
+
+// Host and guest see the same session: names, counts, the players without
+// the server, who hosts; every player hears of those who join.
+TEST(TcpSession, HostAndGuestShareTheSession)
+{
+  TcpNet net;
+  ASSERT_TRUE(net.session);
+  ASSERT_NE(net.port, 0);
+  ASSERT_TRUE(net.server.player && net.client.player);
+  EXPECT_TRUE(net.service->HasSession());
+  EXPECT_TRUE(net.client.Client()->IsHost());
+  EXPECT_STREQ(net.server.player->GetName().c_str(), "SERVER");
+  EXPECT_TRUE(net.server.WaitEvent(Joined(net.client.Id())));
+  EXPECT_TRUE(net.server.Server()->SetMaxPlayers(8));
+
+  std::unique_ptr<Guest> guest = net.Join();
+  ASSERT_TRUE(guest->session && guest->client.player);
+  EXPECT_FALSE(guest->client.Client()->IsHost());
+  const uint32_t guestId = guest->client.Id();
+  EXPECT_NE(guestId, net.client.Id());
+  EXPECT_TRUE(net.server.WaitEvent(Joined(guestId)));
+  EXPECT_TRUE(net.client.WaitEvent(Joined(guestId)));
+
+  for (IKyNetSession* session : {net.session.Get(), guest->session.Get()})
+  {
+    ASSERT_TRUE(guest->client.Until([&] { return session->GetPlayerCount() == 2; }));
+    EXPECT_EQ(session->GetMaxPlayers(), 8);
+    EXPECT_STREQ(session->GetName().c_str(), "Moors");
+    ky_vector<OwnerPtr<IKyNetPlayerEnum>> players;
+    session->EnumPlayers(players);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_STREQ(players[0]->GetName().c_str(), "Edda");
+    EXPECT_STREQ(players[1]->GetName().c_str(), "Gorm");
+    EXPECT_EQ(players[1]->GetId(), guestId);
+  }
+  // A renamed guest is listed under its new name; its own name stays.
+  EXPECT_TRUE(guest->client.Client()->SetName("Gorm II"));
+  EXPECT_FALSE(guest->client.Client()->SetName(""));
+  ASSERT_TRUE(guest->client.Until(
+      [&]
+      {
+        ky_vector<OwnerPtr<IKyNetPlayerEnum>> players;
+        net.session->EnumPlayers(players);
+        return players.size() == 2 && std::string(players[1]->GetName().c_str()) == "Gorm II";
+      }));
+  EXPECT_STREQ(guest->client.player->GetName().c_str(), "Gorm");
+
+  // Only the host has a server player and only one session at a time.
+  EXPECT_EQ(guest->session->CreateServerPlayer(nullptr, nullptr), nullptr);
+  EXPECT_TRUE(guest->log.Has("DPlaySession: Error creating player 'DPERR_ACCESSDENIED'"));
+  EXPECT_EQ(net.session->CreateServerPlayer(nullptr, nullptr), nullptr);
+  EXPECT_EQ(net.service->CreateSession(kApp, "again", ""), nullptr);
+  EXPECT_EQ(net.session->CreateClientPlayer(nullptr, nullptr, ""), nullptr);
+}
+
+TEST(TcpSession, SessionsNeedANameAndAShortPassword)
+{
+  const struct
+  {
+    const char* name;
+    const char* password;
+    bool made;
+    bool listedPassword;
+  } cases[] = {
+      {"Moors", "", true, false},       {"Moors", "12345678", true, true}, {"Moors", "123456789", false, false},
+      {"Moors", nullptr, false, false}, {"", "", false, false},
+  };
+  for (const auto& c : cases)
+  {
+    CLineLog log;
+    CNetDPlayService service("127.0.0.1", 0, &log, ShortTimings());
+    OwnerPtr<IKyNetSession> session(service.CreateSession(kApp, c.name, c.password));
+    ASSERT_EQ(session.Get() != nullptr, c.made) << c.name << "/" << (c.password ? c.password : "null");
+    EXPECT_EQ(service.HasSession(), c.made);
+    if (!session)
+    {
+      continue;
+    }
+    CNetDPlayService finder("127.0.0.1", static_cast<CNetDPlayHostSession*>(session.Get())->GetPort(), &log,
+                            ShortTimings());
+    ky_vector<OwnerPtr<IKyNetSessEnum>> withPassword;
+    finder.EnumSessions(withPassword, kApp, true, true);
+    ASSERT_EQ(withPassword.size(), 1u);
+    EXPECT_EQ(withPassword[0]->HasPassword(), c.listedPassword);
+    ky_vector<OwnerPtr<IKyNetSessEnum>> without;
+    finder.EnumSessions(without, kApp, true, false);
+    EXPECT_EQ(without.size(), c.listedPassword ? 0u : 1u);
+    ky_vector<OwnerPtr<IKyNetSessEnum>> otherGame;
+    finder.EnumSessions(otherGame, GUID{9, 9, 9, {}}, true, true);
+    EXPECT_TRUE(otherGame.empty());
+  }
+}
+
+// The server reaches one client or all, the host's own client included; a
+// client reaches only the server; each receiver learns the sender.
+TEST(TcpSession, MessagesGoWhereTheyAreSent)
+{
+  TcpNet net;
+  std::unique_ptr<Guest> guest = net.Join();
+  ASSERT_TRUE(guest->client.player);
+  const uint32_t guestId = guest->client.Id();
+  ASSERT_TRUE(net.server.WaitEvent(Joined(guestId)));
+
+  ASSERT_TRUE(net.server.player->SendMessage(kNetAllPlayers, Numbered(1).data()));
+  ASSERT_TRUE(net.server.player->SendMessage(guestId, Numbered(2).data()));
+  ASSERT_TRUE(net.server.player->SendMessage(net.client.Id(), Numbered(3).data()));
+  ASSERT_TRUE(guest->client.player->SendMessage(kNetServerId, Numbered(4).data()));
+  ASSERT_TRUE(net.client.player->SendMessage(kNetServerId, Numbered(5).data()));
+  ASSERT_TRUE(guest->client.Until([&] { return guest->client.messages.size() == 2; }));
+  ASSERT_TRUE(net.client.Until([&] { return net.client.messages.size() == 2; }));
+  ASSERT_TRUE(net.server.Until([&] { return net.server.messages.size() == 2; }));
+  EXPECT_EQ(NumberOf(guest->client.messages[0]), 1);
+  EXPECT_EQ(NumberOf(guest->client.messages[1]), 2);
+  EXPECT_EQ(guest->client.messages[0].sender, kNetServerId);
+  EXPECT_EQ(NumberOf(net.client.messages[0]), 1);
+  EXPECT_EQ(NumberOf(net.client.messages[1]), 3);
+  for (const CPeer::Received& received : net.server.messages)
+  {
+    EXPECT_EQ(received.sender, NumberOf(received) == 4 ? guestId : net.client.Id());
+  }
+
+  const struct
+  {
+    IKyNetPlayer* from;
+    uint32_t to;
+  } refused[] = {
+      {net.server.player.Get(), kNetServerId},
+      {guest->client.player.Get(), guestId},
+      {guest->client.player.Get(), kNetAllPlayers},
+      {net.client.player.Get(), guestId},
+  };
+  for (const auto& c : refused)
+  {
+    EXPECT_FALSE(c.from->SendMessage(c.to, Numbered(9).data())) << c.to;
+  }
+  EXPECT_FALSE(net.server.player->SendMessage(4242, Numbered(9).data()));
+  EXPECT_TRUE(net.log.Has("DPlayPlayer: Error sending message 'DPERR_INVALIDPLAYER'"));
+}
+
+// Joins are refused while the host does not let anyone in, when the session
+// is full, with a wrong password and for another application; the joining
+// side logs why. The right password gets in.
+TEST(TcpSession, JoinsAreRefusedWithTheirReasons)
+{
+  const struct
+  {
+    const char* what;
+    const char* password;
+    const char* tried;
+    bool closed;
+    int maximum;
+    GUID app;
+    const char* line;
+  } cases[] = {
+      {"closed (loading)", "", "", true, 0, kApp, "DPlayService: Error joining session 'DPERR_NONEWPLAYERS'"},
+      {"full", "", "", false, 1, kApp, "DPlayService: Error joining session 'DPERR_CANTADDPLAYER'"},
+      {"bad password", "tower7", "tower8", false, 0, kApp,
+       "DPlayService: Error joining session 'DPERR_INVALIDPASSWORD'"},
+      {"no password", "tower7", "", false, 0, kApp, "DPlayService: Error joining session 'DPERR_INVALIDPASSWORD'"},
+      {"other application", "", "", false, 0, GUID{5, 5, 5, {}},
+       "DPlayService: Error joining session 'DPERR_UNKNOWNAPPLICATION'"},
+      {"right password", "tower7", "tower7", false, 0, kApp, nullptr},
+  };
+  for (const auto& c : cases)
+  {
+    TcpNet net(c.password);
+    ASSERT_TRUE(net.server.player) << c.what;
+    if (c.closed)
+    {
+      EXPECT_TRUE(net.server.Server()->AllowJoin(false));
+    }
+    if (c.maximum)
+    {
+      EXPECT_TRUE(net.server.Server()->SetMaxPlayers(c.maximum));
+    }
+    std::unique_ptr<Guest> guest = net.Join(c.tried, "Gorm", c.app);
+    EXPECT_EQ(guest->session.Get() != nullptr, c.line == nullptr) << c.what;
+    if (c.line)
+    {
+      EXPECT_TRUE(guest->log.Has(c.line)) << c.what << ": " << testing::PrintToString(guest->log.Lines());
+      EXPECT_FALSE(guest->service->HasSession()) << c.what;
+    }
+    else
+    {
+      EXPECT_TRUE(guest->client.player) << c.what;
+    }
+  }
+}
+
+// Only the answer to the challenge travels: the password is nowhere in the
+// bytes a joining side sends, and the answer is the hash over the nonce
+// the host chose and the password.
+TEST(TcpSession, PasswordNeverTravelsInTheClear)
+{
+  CSocket listener = CSocket::Listen("127.0.0.1", 0);
+  ASSERT_TRUE(listener.IsValid());
+  const uint16_t port = listener.GetLocalPort();
+  const auto nonce = JoinProof::MakeNonce();
+  ASSERT_TRUE(nonce);
+  std::vector<uint8_t> heard;
+  std::vector<uint8_t> proof;
+  std::thread host(
+      [&]
+      {
+        CSocket peer;
+        for (int i = 0; i < 300 && !peer.IsValid(); ++i)
+        {
+          listener.WaitReadable(10);
+          peer = listener.Accept();
+        }
+        CTcpFrameReader reader;
+        uint8_t buffer[1024];
+        for (int round = 0; round < 300 && proof.empty(); ++round)
+        {
+          std::size_t moved = 0;
+          if (!peer.WaitReadable(10) || peer.Receive(buffer, sizeof buffer, moved) != CSocket::IoResult::Done)
+          {
+            continue;
+          }
+          heard.insert(heard.end(), buffer, buffer + moved);
+          reader.Append(buffer, moved);
+          TcpFrame::Header header;
+          const uint8_t* body = nullptr;
+          while (reader.Next(header, body))
+          {
+            if (header.kind == TcpFrame::kHello)
+            {
+              const auto challenge = TcpFrame::Make(TcpFrame::kChallenge, 1, 0, nonce->data(), nonce->size());
+              peer.SendAll(challenge.data(), challenge.size(), 1000);
+            }
+            else if (header.kind == TcpFrame::kProof)
+            {
+              proof.assign(body, body + header.length);
+            }
+          }
+        }
+        const auto refuse = TcpFrame::Make(TcpFrame::kRefuse, 1, 0, TcpBodies::EncodeWord(0x88770154));
+        peer.SendAll(refuse.data(), refuse.size(), 1000);
+      });
+  CLineLog log;
+  CNetDPlayService service("127.0.0.1", port, &log, ShortTimings());
+  TcpBodies::Description description;
+  description.application = kApp;
+  const CNetDPlaySessEnum listed(description);
+  EXPECT_EQ(service.JoinSession(&listed, "Sesame12"), nullptr);
+  host.join();
+  EXPECT_TRUE(log.Has("DPlayService: Error joining session 'DPERR_INVALIDPASSWORD'"));
+  const CSha256::Digest expected = JoinProof::MakeProof(*nonce, "Sesame12");
+  EXPECT_EQ(proof, std::vector<uint8_t>(expected.begin(), expected.end()));
+  const std::string bytes(heard.begin(), heard.end());
+  EXPECT_EQ(bytes.find("Sesame12"), std::string::npos);
+  EXPECT_EQ(bytes.find("Sesame"), std::string::npos);
+}
+
+// Ten thousand messages of each pair arrive in the order they were sent,
+// while all three senders send at once.
+TEST(TcpSession, TenThousandMessagesKeepTheirOrderPerPair)
+{
+  constexpr int kCount = 10000;
+  TcpNet net;
+  std::unique_ptr<Guest> guest = net.Join();
+  ASSERT_TRUE(guest->client.player);
+  const uint32_t guestId = guest->client.Id();
+  ASSERT_TRUE(net.server.WaitEvent(Joined(guestId)));
+
+  std::atomic<int> failed{0};
+  std::thread guestSender(
+      [&]
+      {
+        for (int i = 0; i < kCount; ++i)
+          failed += guest->client.player->SendMessage(kNetServerId, Numbered(i).data()) ? 0 : 1;
+      });
+  std::thread hostSender(
+      [&]
+      {
+        for (int i = 0; i < kCount; ++i)
+          failed += net.client.player->SendMessage(kNetServerId, Numbered(i).data()) ? 0 : 1;
+      });
+  for (int i = 0; i < kCount; ++i)
+  {
+    ASSERT_TRUE(net.server.player->SendMessage(guestId, Numbered(i).data()));
+  }
+  guestSender.join();
+  hostSender.join();
+  EXPECT_EQ(failed.load(), 0);
+  ASSERT_TRUE(net.server.Until([&] { return int(net.server.messages.size()) == 2 * kCount; }, 60000));
+  ASSERT_TRUE(guest->client.Until([&] { return int(guest->client.messages.size()) == kCount; }, 60000));
+  for (const uint32_t sender : {guestId, net.client.Id()})
+  {
+    int next = 0;
+    for (const CPeer::Received& received : net.server.messages)
+    {
+      if (received.sender == sender)
+      {
+        ASSERT_EQ(NumberOf(received), next++) << sender;
+      }
+    }
+    EXPECT_EQ(next, kCount);
+  }
+  for (int i = 0; i < kCount; ++i)
+  {
+    ASSERT_EQ(NumberOf(guest->client.messages[std::size_t(i)]), i);
+  }
+}
+
+// The largest message crosses whole both ways; one byte more is refused by
+// the sender and nothing arrives.
+TEST(TcpSession, LargestMessagePassesOneByteMoreIsRefused)
+{
+  TcpNet net;
+  std::unique_ptr<Guest> guest = net.Join();
+  ASSERT_TRUE(guest->client.player);
+  ASSERT_TRUE(net.server.WaitEvent(Joined(guest->client.Id())));
+  const std::vector<uint8_t> largest = RawMessage(CNetMsg::kMaxSize, 3);
+  const std::vector<uint8_t> tooLarge = RawMessage(CNetMsg::kMaxSize + 1, 3);
+  EXPECT_FALSE(guest->client.player->SendMessage(kNetServerId, tooLarge.data()));
+  EXPECT_FALSE(net.server.player->SendMessage(guest->client.Id(), tooLarge.data()));
+  ASSERT_TRUE(guest->client.player->SendMessage(kNetServerId, largest.data()));
+  ASSERT_TRUE(net.server.player->SendMessage(guest->client.Id(), largest.data()));
+  ASSERT_TRUE(net.server.Until([&] { return CountFrom(net.server, guest->client.Id()) == 1; }));
+  ASSERT_TRUE(guest->client.Until([&] { return guest->client.messages.size() == 1; }));
+  EXPECT_EQ(net.server.messages.back().bytes, largest);
+  EXPECT_EQ(guest->client.messages.back().bytes, largest);
+  // Nothing else came after them.
+  net.server.Until([] { return false; }, 100);
+  EXPECT_EQ(CountFrom(net.server, guest->client.Id()), 1);
+  EXPECT_TRUE(guest->log.Lines().empty());
+}
+
+// A peer that sends a damaged frame loses its connection, with a line in
+// the host's log, and its player leaves; one that speaks for another player
+// has that message dropped.
+TEST(TcpSession, DamagedFramesDropTheConnection)
+{
+  CTestOtherMsg message(1);
+  const struct
+  {
+    const char* what;
+    int offset; // where in the data frame a word is changed; -1: the sender
+    uint32_t value;
+    const char* line;
+    bool drops;
+  } cases[] = {
+      {"bad magic", 0, 0x0BADF00D, "DPlaySession: Error frame invalid magic 'ERROR NOT FOUND'", true},
+      {"too large", 4, TcpFrame::kMaxBody + 1, "DPlaySession: Error frame too large 'ERROR NOT FOUND'", true},
+      {"size disagrees", TcpFrame::kHeaderSize + 4, 60,
+       "DPlayPlayer: Error normal messages invalid size 'ERROR NOT FOUND'", true},
+      {"another sender", -1, 0, "DPlaySession: Error invalid sender 'ERROR NOT FOUND'", false},
+  };
+  for (const auto& c : cases)
+  {
+    TcpNet net;
+    RawGuest raw(net.port);
+    ASSERT_NE(raw.id, 0u) << c.what;
+    ASSERT_TRUE(net.server.WaitEvent(Joined(raw.id))) << c.what;
+    std::vector<uint8_t> frame = TcpFrame::Make(TcpFrame::kData, raw.id, kNetServerId, Frame(message));
+    if (c.offset >= 0)
+    {
+      PutLE32(frame.data() + c.offset, c.value);
+    }
+    else
+    {
+      PutLE32(frame.data() + 12, net.client.Id());
+    }
+    ASSERT_TRUE(raw.Send(frame)) << c.what;
+    ASSERT_TRUE(net.server.Until([&] { return net.log.Has(c.line); })) << c.what;
+    EXPECT_EQ(net.server.WaitEvent(Left(raw.id), c.drops ? 5000 : 200), c.drops) << c.what;
+    EXPECT_TRUE(net.server.messages.empty()) << c.what;
+  }
+}
+
+// A peer that falls silent is dropped after the dead-peer time, with a log
+// line; a live but idle guest is kept by its heartbeats.
+TEST(TcpSession, SilentPeersAreDroppedIdleOnesKept)
+{
+  TcpNet net;
+  std::unique_ptr<Guest> guest = net.Join();
+  ASSERT_TRUE(guest->client.player);
+  RawGuest silent(net.port);
+  ASSERT_NE(silent.id, 0u);
+  ASSERT_TRUE(net.server.WaitEvent(Joined(silent.id)));
+  ASSERT_TRUE(net.server.WaitEvent(Left(silent.id), 5000));
+  EXPECT_TRUE(net.log.Has("DPlaySession: Error peer timed out 'DPERR_CONNECTIONLOST'"));
+  // Three dead-peer times of nothing to say.
+  net.server.Until([] { return false; }, 3 * ShortTimings().deadPeerMs);
+  EXPECT_FALSE(net.server.HasEvent(Left(guest->client.Id())));
+  EXPECT_TRUE(guest->client.player->SendMessage(kNetServerId, Numbered(8).data()));
+  EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, guest->client.Id()) == 1; }));
+}
+
+// The host removes a guest's player: the guest hears its own player leave,
+// the server hears it too. The host's own players, 0 and 1 are refused.
+// When the host goes, every guest hears that the server left.
+TEST(TcpSession, KickAndHostLeaving)
+{
+  TcpNet net;
+  std::unique_ptr<Guest> kicked = net.Join("", "Gorm");
+  std::unique_ptr<Guest> staying = net.Join("", "Ulla");
+  ASSERT_TRUE(kicked->client.player && staying->client.player);
+  const uint32_t kickedId = kicked->client.Id();
+  ASSERT_TRUE(net.server.WaitEvent(Joined(staying->client.Id())));
+
+  IKyNetPlayerServer* server = net.server.Server();
+  EXPECT_FALSE(server->DestroyRemotePlayer(kNetAllPlayers));
+  EXPECT_FALSE(server->DestroyRemotePlayer(kNetServerId));
+  EXPECT_FALSE(server->DestroyRemotePlayer(net.client.Id()));
+  EXPECT_TRUE(net.log.Has("DPlayPlayerServer: Error destroying remote player 'DPERR_ACCESSDENIED'"));
+  EXPECT_FALSE(server->DestroyRemotePlayer(4242));
+  EXPECT_TRUE(server->DestroyRemotePlayer(kickedId));
+  EXPECT_TRUE(kicked->client.WaitEvent(Left(kickedId)));
+  EXPECT_TRUE(net.server.WaitEvent(Left(kickedId)));
+  EXPECT_TRUE(staying->client.WaitEvent(Left(kickedId)));
+  EXPECT_EQ(net.session->GetPlayerCount(), 2);
+
+  // The host closes: its players (the server's leaving is heard), then the
+  // session (the lost link is heard as the server leaving once more).
+  net.client.player.Reset();
+  net.server.player.Reset();
+  const auto serverLeft = [&]
+  {
+    const std::vector<std::string> events = staying->client.Events();
+    return std::count(events.begin(), events.end(), Left(kNetServerId));
+  };
+  EXPECT_TRUE(staying->client.Until([&] { return serverLeft() == 1; }));
+  net.session.Reset();
+  EXPECT_TRUE(staying->client.Until([&] { return serverLeft() == 2; }));
+  EXPECT_FALSE(staying->client.player->SendMessage(kNetServerId, Numbered(1).data()));
+  EXPECT_TRUE(staying->log.Has("DPlayPlayer: Error sending message 'DPERR_SESSIONLOST'"));
+}
+
+// A player is freed only after its receive thread has ended: a reception
+// handler still running when its player is destroyed finishes first.
+TEST(TcpSession, DestroyedPlayerWaitsForItsReceiveThread)
+{
+  struct State
+  {
+    std::atomic<bool> inside{false};
+    std::atomic<bool> finished{false};
+    std::atomic<bool> deletedWhileRunning{false};
+  };
+  class CSlowWake : public IKyNetReception
+  {
+  public:
+    explicit CSlowWake(State& state) : m_state(state) {}
+    ~CSlowWake() override { m_state.deletedWhileRunning = m_state.inside && !m_state.finished; }
+    void OnMessagesWaiting() override
+    {
+      m_state.inside = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      m_state.finished = true;
+    }
+
+  private:
+    State& m_state;
+  };
+
+  TcpNet net("", false);
+  State state;
+  OwnerPtr<IKyNetPlayer> client(net.session->CreateClientPlayer(nullptr, new CSlowWake(state), "Slow"));
+  ASSERT_TRUE(client);
+  ASSERT_TRUE(net.server.player->SendMessage(client->GetId(), Numbered(1).data()));
+  for (int i = 0; i < 500 && !state.inside; ++i)
+  {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(state.inside);
+  client.Reset();
+  EXPECT_TRUE(state.finished);
+  EXPECT_FALSE(state.deletedWhileRunning);
+}
