@@ -30,6 +30,8 @@
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CTurnNumber.h"
 #include "Network2/NetMsgFraming.h"
+#include "Network2/Tcp/Wire/TcpBodies.h"
+#include "Network2/Tcp/Wire/TcpFrame.h"
 #include "Platform/Os/PrivateProfile.h"
 #include "Platform/Sound/WavFormat.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -697,6 +699,7 @@ int main(int argc, char** argv)
   SaveSeeds(out, argv[3]);
   MapSaveSeed(out);
   MessageSeeds(out);
+  NetFrameSeeds(out);
   BattleStateSeeds(out);
   EngineSeeds(out);
   TileSeeds(out);
