@@ -17,6 +17,7 @@
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Network2/CKyNetReceptionWnd.h"
+#include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CreateSingleService.h"
 #include "Network2/IKyNetPlayerClient.h"
@@ -24,6 +25,8 @@
 #include "Network2/IKyNetSession.h"
 #include "Network2/NetIds.h"
 #include "Network2/NetMsgFraming.h"
+#include "Network2/Tcp/Session/CNetDPlayHostSession.h"
+#include "Network2/Tcp/Session/CNetDPlayService.h"
 #include "Platform/Com/GUID.h"
 #include "Platform/Os/WindowMessages.h"
 #include "Server/Rules/Owners.h"
@@ -42,6 +45,16 @@ namespace zvtest
 namespace
 {
 const GUID kHarnessApp = {7, 7, 7, {7, 7, 7, 7, 7, 7, 7, 7}};
+
+// Short clocks, so that a peer that vanishes without closing is noticed
+// within a test's patience.
+TcpTimings HarnessTimings()
+{
+  TcpTimings timings;
+  timings.heartbeatMs = 100;
+  timings.deadPeerMs = 2000;
+  return timings;
+}
 
 class CHarnessPhase : public CPhase
 {
@@ -91,6 +104,27 @@ bool CTestServerEnvironment::HasLine(const std::string& text) const
   const std::vector<std::string> lines = Lines();
   return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
+
+// The lines the network transport writes, kept for the test.
+class CGameHarness::CNetLog : public CLogFile
+{
+public:
+  CNetLog() : CLogFile("") {}
+  void WriteLine(const char* text) override
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_lines.emplace_back(text);
+  }
+  std::vector<std::string> Lines() const
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_lines;
+  }
+
+private:
+  mutable std::mutex m_lock;
+  std::vector<std::string> m_lines;
+};
 
 // The client's messages-waiting window message on the main thread.
 class CGameHarness::CReception
@@ -195,6 +229,35 @@ bool CGameHarness::Start(IKelServerBuilder* builder)
   CreateSingleService(&service, nullptr);
   m_service.Reset(service);
   m_session.Reset(m_service->CreateSession(kHarnessApp, "Harness", nullptr));
+  return StartServer(builder) && StartClient("Harness", false);
+}
+
+bool CGameHarness::StartHost(IKelServerBuilder* builder, const char* password)
+{
+  m_netLog = std::make_unique<CNetLog>();
+  m_service.Reset(new CNetDPlayService("127.0.0.1", 0, m_netLog.get(), HarnessTimings()));
+  m_session.Reset(m_service->CreateSession(kHarnessApp, "Harness", password));
+  auto* host = dynamic_cast<CNetDPlayHostSession*>(m_session.Get());
+  m_port = host ? host->GetPort() : 0;
+  return StartServer(builder) && StartClient("Host", true);
+}
+
+bool CGameHarness::StartGuest(uint16_t port, const char* password, const char* name)
+{
+  m_netLog = std::make_unique<CNetLog>();
+  m_service.Reset(new CNetDPlayService("127.0.0.1", port, m_netLog.get(), HarnessTimings()));
+  ky_vector<OwnerPtr<IKyNetSessEnum>> found;
+  m_service->EnumSessions(found, kHarnessApp, true, true);
+  if (found.empty())
+  {
+    return false;
+  }
+  m_session.Reset(m_service->JoinSession(found[0].Get(), password));
+  return m_session && StartClient(name, true);
+}
+
+bool CGameHarness::StartServer(IKelServerBuilder* builder)
+{
   if (!m_session)
   {
     delete builder;
@@ -202,14 +265,16 @@ bool CGameHarness::Start(IKelServerBuilder* builder)
   }
   m_server = std::make_unique<CKelServer>(m_session.Get(), builder);
   m_serverWork = std::make_unique<CServerWork>(m_server.get());
-  if (!m_server->Start())
-  {
-    return false;
-  }
+  return m_server->Start();
+}
+
+bool CGameHarness::StartClient(const char* name, bool sessionEvents)
+{
   m_reception = std::make_unique<CReception>(this);
   m_client = std::make_unique<CKelClient>(this);
   m_player.Reset(m_session->CreateClientPlayer(
-      nullptr, new CKyNetReceptionWnd(CUIManager::Get()->GetWindow(), m_reception->message), "Harness"));
+      sessionEvents ? new CKyNetSystemProxy(m_client.get()) : nullptr,
+      new CKyNetReceptionWnd(CUIManager::Get()->GetWindow(), m_reception->message), name));
   if (!m_player)
   {
     return false;
@@ -217,6 +282,16 @@ bool CGameHarness::Start(IKelServerBuilder* builder)
   m_client->GetCommandQueue()->AddNotify(this);
   m_client->SetCommandsEnabled(true);
   return true;
+}
+
+const GUID& CGameHarness::Application()
+{
+  return kHarnessApp;
+}
+
+std::vector<std::string> CGameHarness::NetLines() const
+{
+  return m_netLog ? m_netLog->Lines() : std::vector<std::string>();
 }
 
 void CGameHarness::StopServer()
@@ -290,6 +365,10 @@ bool CGameHarness::Receive()
         types.push_back(id.GetType());
       }
       refreshTypes.push_back(types);
+    }
+    if (m_hook)
+    {
+      m_hook(name, m_buffer.data(), static_cast<int>(GetNetMsgSize(m_buffer.data())));
     }
     m_dispatcher.Dispatch(m_buffer.data(), sender, static_cast<int>(m_buffer.size()));
   }

@@ -5,6 +5,7 @@
 #include "Client/Session/CPhase.h"
 #include "Client/Session/IKelClientHost.h"
 #include "Network2/CNetMsgDispatcher.h"
+#include "Platform/Com/GUID.h"
 #include "Server/Thread/IServerEnvironment.h"
 
 #include <functional>
@@ -55,6 +56,18 @@ public:
 
   // Takes the builder; false when the server or the client cannot start.
   bool Start(IKelServerBuilder* builder);
+  // Network play over TCP on 127.0.0.1, at a port the system chooses: hosts
+  // the server thread and this client (the builder should make a network
+  // game).
+  bool StartHost(IKelServerBuilder* builder, const char* password = "");
+  // Joins the game hosted at the port, as a client only.
+  bool StartGuest(uint16_t port, const char* password = "", const char* name = "Guest");
+  // The application key of the harness's sessions.
+  static const GUID& Application();
+  // The port a host listens on; 0 otherwise.
+  uint16_t GetPort() const noexcept { return m_port; }
+  // The lines the network transport logged.
+  std::vector<std::string> NetLines() const;
   // Runs the main thread's messages until done() or the deadline; done().
   bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000);
   // Runs the main thread's messages until the client has received that many
@@ -79,8 +92,14 @@ public:
   // The client player leaves the session.
   void LeaveSession();
 
+  // Sees every message the client receives, before it is dispatched.
+  using MessageHook = std::function<void(const char* name, const unsigned char* bytes, int size)>;
+  void SetMessageHook(MessageHook hook) { m_hook = std::move(hook); }
+
   // What the client received, in order: wire names.
   std::vector<std::string> received;
+  // The texts of the message boxes the client asked for (a lost session).
+  std::vector<std::string> messageBoxes;
   // The identifier types of each refresh's objects, in order.
   std::vector<std::vector<int>> refreshTypes;
   // A copy of every command the client played, in order.
@@ -98,7 +117,7 @@ public:
   CPhase* CreateMenusPhase(CKelClient* client) override;
   CPhase* CreateGamePhase(CKelClient* client, uint8_t first) override;
   CPhase* CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end) override;
-  void ShowMessageBox(const char*, CKelClient*) override {}
+  void ShowMessageBox(const char* text, CKelClient*) override { messageBoxes.emplace_back(text ? text : ""); }
 
   // CNotifyCommand: every command is played at once: the animations the
   // view starts end at once, and what a screen would show is closed at once.
@@ -108,10 +127,16 @@ public:
 private:
   class CReception;
   class CServerWork;
+  class CNetLog;
+  bool StartServer(IKelServerBuilder* builder);
+  // The client player; in network play it hears of players leaving.
+  bool StartClient(const char* name, bool sessionEvents);
   // One reception step of the client: records the message, then dispatches it.
   bool Receive();
 
   CNetMsgDispatcher m_dispatcher;
+  std::unique_ptr<CNetLog> m_netLog;
+  uint16_t m_port = 0;
   OwnerPtr<IKyNetService> m_service;
   OwnerPtr<IKyNetSession> m_session;
   std::unique_ptr<CKelServer> m_server;
@@ -120,5 +145,6 @@ private:
   OwnerPtr<IKyNetPlayer> m_player;
   std::unique_ptr<CKelClient> m_client;
   std::vector<unsigned char> m_buffer;
+  MessageHook m_hook;
 };
 }

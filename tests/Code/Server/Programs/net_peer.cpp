@@ -1,0 +1,220 @@
+// One player of a network game in a process of its own, for the tests of
+// network play: it joins a game hosted at a port on 127.0.0.1 (or hosts one
+// from a scenario file) and then does what its standard input asks, one
+// command a line, while it keeps its client running:
+//   lobby <RACE>   asks for the version, the scenario, the race and a lord
+//   chat <text>    sends a chat line to every race
+//   kick <id>      asks the server to remove that client
+//   start          asks to start the game
+//   endturn        ends its turn
+//   quit           leaves
+// It reports on standard output, one line each: "id <client>" (or "port
+// <port>" when hosting), "lobby ok", "chat <text>", "players <clients>
+// <started>", "started", "turn <player>", "server left". It leaves when its
+// input ends, and never runs longer than two minutes.
+#include "GameHarness.h"
+#include "SampleGlobals.h"
+
+#include "Base/CStreamBits.h"
+#include "Client/CCmdBeginTurnMsg.h"
+#include "Client/CGameVersionMsg.h"
+#include "Client/CKelChatMsg.h"
+#include "Client/CMenusAnsRaceMsg.h"
+#include "Client/CMenusReqInfoMsg.h"
+#include "Client/CMenusReqLordMsg.h"
+#include "Client/CMenusReqRaceMsg.h"
+#include "Client/CMenusReqStartGameMsg.h"
+#include "Client/CMenusReqVersionMsg.h"
+#include "Client/CPlayerListMsg.h"
+#include "Client/CReqEndTurnMsg.h"
+#include "Client/CReqKickOutPlayerMsg.h"
+#include "Client/CStartScenarioMsg.h"
+#include "Data/Language.h"
+#include "Network2/IKyNetPlayer.h"
+#include "Network2/NetMsgFraming.h"
+#include "Server/CKelServerBuilderFull.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+using namespace zvtest;
+
+namespace
+{
+const CKelmoraID kCampaign("C000CC0001");
+
+void Say(const std::string& line)
+{
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+LRaceCategory RaceNamed(const std::string& name)
+{
+  if (name == "DWARF")
+    return LRaceCategory::L_DWARF;
+  if (name == "UNDEAD")
+    return LRaceCategory::L_UNDEAD;
+  if (name == "HERETIC")
+    return LRaceCategory::L_HERETIC;
+  return LRaceCategory::L_HUMAN;
+}
+
+template <class Message> Message Read(const unsigned char* bytes, int size)
+{
+  Message message;
+  CStreamBits stream(const_cast<unsigned char*>(bytes), size, false);
+  ReadNetMsg(message, stream);
+  return message;
+}
+
+// Reports what the tests wait for.
+void Report(const char* name, const unsigned char* bytes, int size)
+{
+  const std::string wire = name;
+  if (wire == CKelChatMsg::kMsgName)
+  {
+    Say(std::string("chat ") + Read<CKelChatMsg>(bytes, size).GetText());
+  }
+  else if (wire == CPlayerListMsg::kMsgName)
+  {
+    int clients = 0, started = 0;
+    const CPlayerListMsg list = Read<CPlayerListMsg>(bytes, size);
+    for (const CPlayerListEntry& entry : list.GetEntries())
+    {
+      clients += entry.free ? 0 : 1;
+      started += entry.started ? 1 : 0;
+    }
+    Say("players " + std::to_string(clients) + " " + std::to_string(started));
+  }
+  else if (wire == CStartScenarioMsg::kMsgName)
+  {
+    Say("started");
+  }
+  else if (wire == CCmdBeginTurnMsg::kMsgName)
+  {
+    char text[16] = {};
+    Read<CCmdBeginTurnMsg>(bytes, size).GetPlayer().ToString(text);
+    Say(std::string("turn ") + text);
+  }
+}
+
+bool Lobby(CGameHarness& game, const std::string& race)
+{
+  CMenusReqVersionMsg version;
+  CMenusReqInfoMsg info;
+  CMenusReqRaceMsg asked(RaceNamed(race));
+  CMenusReqLordMsg lord(LLordCategory::L_MAGE, 1, "Gorm");
+  const int answers = game.CountReceived(CMenusAnsRaceMsg::kMsgName);
+  return game.SendToServer(version) && game.SendToServer(info) && game.SendToServer(asked) &&
+         game.SendToServer(lord) && game.WaitFor(CMenusAnsRaceMsg::kMsgName, answers + 1);
+}
+
+void Chat(CGameHarness& game, const std::string& text)
+{
+  const ky_vector<LRaceCategory> everyone = {LRaceCategory::L_HUMAN, LRaceCategory::L_DWARF,
+                                             LRaceCategory::L_UNDEAD, LRaceCategory::L_HERETIC};
+  CKelChatMsg line(everyone, LRaceCategory(), 0, text.c_str(), "");
+  game.SendToServer(line);
+}
+
+// Runs one command; false to leave.
+bool Run(CGameHarness& game, const std::string& line)
+{
+  const std::size_t space = line.find(' ');
+  const std::string command = line.substr(0, space);
+  const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
+  if (command == "lobby")
+  {
+    Say(Lobby(game, argument) ? "lobby ok" : "lobby failed");
+  }
+  else if (command == "chat")
+  {
+    Chat(game, argument);
+  }
+  else if (command == "kick")
+  {
+    CReqKickOutPlayerMsg kick(uint32_t(std::strtoul(argument.c_str(), nullptr, 10)));
+    game.SendToServer(kick);
+  }
+  else if (command == "start")
+  {
+    CMenusReqStartGameMsg start;
+    game.SendToServer(start);
+  }
+  else if (command == "endturn")
+  {
+    CReqEndTurnMsg end;
+    game.SendToServer(end);
+  }
+  return command != "quit";
+}
+
+// A whole line of standard input when one waits; false at its end.
+bool ReadLine(std::string& pending, std::string& line, bool& ended)
+{
+  pollfd input{0, POLLIN, 0};
+  if (poll(&input, 1, 0) > 0)
+  {
+    char buffer[256];
+    const ssize_t got = read(0, buffer, sizeof buffer);
+    if (got <= 0)
+      ended = true;
+    else
+      pending.append(buffer, std::size_t(got));
+  }
+  const std::size_t end = pending.find('\n');
+  if (end == std::string::npos)
+    return false;
+  line = pending.substr(0, end);
+  pending.erase(0, end + 1);
+  return true;
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3 || LoadSampleGlobals(LANGUAGE_ENGLISH).code != 0)
+  {
+    std::fprintf(stderr, "usage: net_peer guest <port> <name> | host <scenario file>\n");
+    return 2;
+  }
+  const std::string mode = argv[1];
+  std::unique_ptr<CTestServerEnvironment> environment;
+  CGameHarness game;
+  game.SetMessageHook(&Report);
+  if (mode == "host")
+  {
+    const std::filesystem::path file = argv[2];
+    environment = std::make_unique<CTestServerEnvironment>(file.parent_path().string(), file.parent_path().string());
+    if (!game.StartHost(new CKelServerBuilderFull(file.string().c_str(), kCampaign, 2, true, false, true, 1)))
+      return 1;
+    Say("port " + std::to_string(game.GetPort()));
+  }
+  else
+  {
+    if (!game.StartGuest(uint16_t(std::atoi(argv[2])), "", argc > 3 ? argv[3] : "Guest"))
+      return 1;
+    Say("id " + std::to_string(game.GetLocalPlayer()->GetId()));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  std::string pending, line;
+  bool ended = false;
+  std::size_t boxes = 0;
+  while (!ended && std::chrono::steady_clock::now() < deadline)
+  {
+    game.PumpUntil([] { return false; }, 10);
+    for (; boxes < game.messageBoxes.size(); ++boxes)
+      Say("server left");
+    if (ReadLine(pending, line, ended) && !Run(game, line))
+      break;
+  }
+  return 0;
+}
