@@ -5,9 +5,9 @@
 // through its player, as the game does. Beside it, the plain socket echo of
 // the same bytes (the frame the game sends) over a loopback connection, one
 // thread echoing. Timed in processor time of the whole process.
-#include "BenchCompare.h"
 #include "Base/LittleEndian.h"
 #include "Base/OwnerPtr.h"
+#include "BenchCompare.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/IKyNetPlayerClient.h"
 #include "Network2/IKyNetPlayerServer.h"
@@ -71,7 +71,8 @@ void RunOurs()
   ky_vector<OwnerPtr<IKyNetSessEnum>> found;
   guestService.EnumSessions(found, kApp, true, true);
   OwnerPtr<IKyNetSession> guestSession(guestService.JoinSession(found[0].Get(), ""));
-  OwnerPtr<IKyNetPlayerClient> client(guestSession->CreateClientPlayer(nullptr, new CSignal(clientArrived), "b"));
+  OwnerPtr<IKyNetPlayerClient> client(
+      guestSession->CreateClientPlayer(nullptr, new CSignal(clientArrived), "b"));
   const std::vector<uint8_t> message = Message();
   std::thread echo(
       [&]

@@ -25,7 +25,9 @@ public:
   Player& GetPlayer() noexcept { return m_player; }
 
 protected:
-  template <class... Args> explicit CNetPlayerEndpoint(Args&&... args) : m_player(std::forward<Args>(args)...) {}
+  template <class... Args> explicit CNetPlayerEndpoint(Args&&... args) : m_player(std::forward<Args>(args)...)
+  {
+  }
 
   Player m_player;
 };

@@ -22,8 +22,8 @@
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/IKyNetSessEnum.h"
 #include "Network2/IKyNetSession.h"
-#include "Network2/Tcp/Session/CNetDPlayService.h"
 #include "Network2/NetMsgFraming.h"
+#include "Network2/Tcp/Session/CNetDPlayService.h"
 #include "Scenario/CKelStreamEnvFile.h"
 #include "Server/CKelServerBuilderFull.h"
 #include "Server/IKelServerBuilder.h"
@@ -208,7 +208,8 @@ TEST_F(ServerNetwork, LobbyChatAndStartAcrossProcesses)
   ASSERT_TRUE(PeerSays(game, *peer, "players 2 2"));
   EXPECT_EQ(peer->Finish(5000), 0);
   EXPECT_TRUE(game.PumpUntil(
-      [&] { return m_environment->HasLine("SERVER: Client " + ClientIdText(guest) + " has left the session"); }));
+      [&]
+      { return m_environment->HasLine("SERVER: Client " + ClientIdText(guest) + " has left the session"); }));
 }
 
 // Only the host may remove a player; the removed guest hears that its
@@ -237,7 +238,8 @@ TEST_F(ServerNetwork, OnlyTheHostKicks)
   ASSERT_TRUE(game.SendToServer(kick));
   ASSERT_TRUE(PeerSays(game, *peer, "server left"));
   EXPECT_TRUE(game.PumpUntil(
-      [&] { return m_environment->HasLine("SERVER: Client " + ClientIdText(guest) + " has left the session"); }));
+      [&]
+      { return m_environment->HasLine("SERVER: Client " + ClientIdText(guest) + " has left the session"); }));
   EXPECT_TRUE(game.messageBoxes.empty());
 }
 
@@ -288,7 +290,8 @@ TEST_F(ServerNetwork, GuestDropsAndRejoinsTheRunningGame)
 
   peer->Kill();
   ASSERT_TRUE(game.PumpUntil(
-      [&] { return m_environment->HasLine("SERVER: Client " + ClientIdText(first) + " has left the session"); }));
+      [&]
+      { return m_environment->HasLine("SERVER: Client " + ClientIdText(first) + " has left the session"); }));
 
   std::unique_ptr<CNetPeerProcess> again;
   const uint32_t second = JoinPeer(game, again);

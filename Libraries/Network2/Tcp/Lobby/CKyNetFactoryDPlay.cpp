@@ -131,7 +131,8 @@ bool ConnectLobby(IKyNetService** service, IKyNetSession** session, CLogFile* lo
   IKyNetSession* opened = nullptr;
   if (settings.host)
   {
-    opened = made->CreateSession(settings.application, settings.sessionName.c_str(), settings.password.c_str());
+    opened =
+        made->CreateSession(settings.application, settings.sessionName.c_str(), settings.password.c_str());
   }
   else
   {

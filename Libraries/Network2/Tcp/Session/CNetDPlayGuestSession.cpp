@@ -84,8 +84,8 @@ void CNetDPlayGuestSession::EnumPlayers(ky_vector<OwnerPtr<IKyNetPlayerEnum>>& p
   }
 }
 
-IKyNetPlayerClient* CNetDPlayGuestSession::CreateClientPlayer(IKyNetSystem* system, IKyNetReception* reception,
-                                                              const char* name)
+IKyNetPlayerClient* CNetDPlayGuestSession::CreateClientPlayer(IKyNetSystem* system,
+                                                              IKyNetReception* reception, const char* name)
 {
   CScopedLock lock(Lock());
   lock.Lock();
@@ -123,7 +123,8 @@ IKyNetPlayerClient* CNetDPlayGuestSession::CreateClientPlayer(IKyNetSystem* syst
   return request.made;
 }
 
-IKyNetPlayerServer* CNetDPlayGuestSession::CreateServerPlayer(IKyNetSystem* system, IKyNetReception* reception)
+IKyNetPlayerServer* CNetDPlayGuestSession::CreateServerPlayer(IKyNetSystem* system,
+                                                              IKyNetReception* reception)
 {
   return RefusePlayer(DPlayResult::kAccessDenied, system, reception);
 }
@@ -153,8 +154,9 @@ uint32_t CNetDPlayGuestSession::RenamePlayer(CNetDPlayPlayer& player, const char
   {
     return DPlayResult::kSessionLost;
   }
-  return SendToHost(TcpFrame::kSetName, player.GetId(), body.data(), body.size()) ? DPlayResult::kOk
-                                                                                    : DPlayResult::kConnectionLost;
+  return SendToHost(TcpFrame::kSetName, player.GetId(), body.data(), body.size())
+             ? DPlayResult::kOk
+             : DPlayResult::kConnectionLost;
 }
 
 void CNetDPlayGuestSession::OnLinkFrame(uint32_t, const TcpFrame::Header& header, const uint8_t* body)

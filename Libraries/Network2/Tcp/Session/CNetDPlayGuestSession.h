@@ -5,8 +5,8 @@
 #include "Platform/Net/CSocket.h"
 
 #include <condition_variable>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A session this process joined: one link to the host. Its players' messages

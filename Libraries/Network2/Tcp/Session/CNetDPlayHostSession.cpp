@@ -18,8 +18,8 @@ namespace
 constexpr uint32_t kFirstClientId = 1001;
 }
 
-CNetDPlayHostSession::CNetDPlayHostSession(CNetDPlayService* service, const GUID& application, const char* name,
-                                           const char* password)
+CNetDPlayHostSession::CNetDPlayHostSession(CNetDPlayService* service, const GUID& application,
+                                           const char* name, const char* password)
     : CNetDPlaySession(service, true), m_application(application), m_name(name ? name : ""),
       m_password(password ? password : ""), m_nextId(kFirstClientId)
 {
@@ -131,7 +131,8 @@ uint32_t CNetDPlayHostSession::Deliver(CNetDPlayPlayer& from, uint32_t to, const
   return target ? DeliverTo(*target, sender, data, size) : DPlayResult::kInvalidPlayer;
 }
 
-uint32_t CNetDPlayHostSession::DeliverTo(const Member& member, uint32_t sender, const uint8_t* data, uint32_t size)
+uint32_t CNetDPlayHostSession::DeliverTo(const Member& member, uint32_t sender, const uint8_t* data,
+                                         uint32_t size)
 {
   if (member.local)
   {
@@ -246,7 +247,8 @@ void CNetDPlayHostSession::OnLinkClosed(uint32_t link)
 void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::Header& header,
                                    const uint8_t* body)
 {
-  const auto hello = header.kind == TcpFrame::kHello ? TcpBodies::DecodeHello(body, header.length) : std::nullopt;
+  const auto hello =
+      header.kind == TcpFrame::kHello ? TcpBodies::DecodeHello(body, header.length) : std::nullopt;
   if (!hello)
   {
     DropLink(link, "Error invalid hello");
@@ -254,7 +256,8 @@ void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::
   }
   if (hello->purpose == TcpBodies::kQuery)
   {
-    m_io->Send(link, TcpFrame::Make(TcpFrame::kSessionInfo, kNetServerId, 0, TcpBodies::EncodeDescription(Describe())));
+    m_io->Send(link, TcpFrame::Make(TcpFrame::kSessionInfo, kNetServerId, 0,
+                                    TcpBodies::EncodeDescription(Describe())));
     m_guests.erase(link);
     m_io->CloseAfterSend(link);
     return;
@@ -332,7 +335,8 @@ uint32_t CNetDPlayHostSession::JoinRefusal() const
 void CNetDPlayHostSession::Welcome(uint32_t link, Guest& guest)
 {
   guest.phase = Guest::kJoined;
-  m_io->Send(link, TcpFrame::Make(TcpFrame::kWelcome, kNetServerId, 0, TcpBodies::EncodeDescription(Describe())));
+  m_io->Send(link,
+             TcpFrame::Make(TcpFrame::kWelcome, kNetServerId, 0, TcpBodies::EncodeDescription(Describe())));
 }
 
 void CNetDPlayHostSession::Refuse(uint32_t link, uint32_t result)
@@ -392,7 +396,8 @@ void CNetDPlayHostSession::OnGuestFrame(uint32_t link, const TcpFrame::Header& h
   }
 }
 
-void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::Header& header, const uint8_t* body)
+void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::Header& header,
+                                               const uint8_t* body)
 {
   const auto name = TcpBodies::DecodeText(body, header.length);
   if (!name || name->empty())
@@ -402,8 +407,8 @@ void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::He
   }
   if (m_maxPlayers != 0 && m_members.size() >= m_maxPlayers)
   {
-    m_io->Send(link,
-               TcpFrame::Make(TcpFrame::kRefuse, kNetServerId, 0, TcpBodies::EncodeWord(DPlayResult::kCantAddPlayer)));
+    m_io->Send(link, TcpFrame::Make(TcpFrame::kRefuse, kNetServerId, 0,
+                                    TcpBodies::EncodeWord(DPlayResult::kCantAddPlayer)));
     return;
   }
   const uint32_t id = m_nextId++;
@@ -414,8 +419,8 @@ void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::He
 
 CNetDPlayHostSession::Member* CNetDPlayHostSession::FindMember(uint32_t id)
 {
-  const auto found =
-      std::find_if(m_members.begin(), m_members.end(), [id](const Member& member) { return member.id == id; });
+  const auto found = std::find_if(m_members.begin(), m_members.end(),
+                                  [id](const Member& member) { return member.id == id; });
   return found != m_members.end() ? &*found : nullptr;
 }
 
@@ -425,7 +430,8 @@ CNetDPlayHostSession::Member* CNetDPlayHostSession::FindGuestMember(uint32_t lin
   return member && member->link == link && link != 0 ? member : nullptr;
 }
 
-void CNetDPlayHostSession::AddMember(uint32_t id, const std::string& name, uint32_t link, CNetDPlayPlayer* local)
+void CNetDPlayHostSession::AddMember(uint32_t id, const std::string& name, uint32_t link,
+                                     CNetDPlayPlayer* local)
 {
   m_members.push_back(Member{id, name, link, local});
 }

@@ -12,7 +12,8 @@
 #include <cstring>
 
 CNetDPlayPlayer::CNetDPlayPlayer(CNetDPlaySession* session, SmartPtr<CCriticalSection> lock, CLogFile* log,
-                                 uint32_t id, const char* name, IKyNetSystem* system, IKyNetReception* reception)
+                                 uint32_t id, const char* name, IKyNetSystem* system,
+                                 IKyNetReception* reception)
     : m_session(session), m_lock(std::move(lock)), m_log(log), m_id(id), m_name(name ? name : ""),
       m_system(system), m_reception(reception)
 {
@@ -96,7 +97,8 @@ bool CNetDPlayPlayer::SendMessage(uint32_t to, const void* buffer)
   }
   const uint32_t magic = GetNetMsgMagic(buffer);
   const uint32_t size = GetNetMsgSize(buffer);
-  if (!CallSession("DPlayPlayer", "Error sending message", [&](CNetDPlaySession& session)
+  if (!CallSession("DPlayPlayer", "Error sending message",
+                   [&](CNetDPlaySession& session)
                    { return session.Deliver(*this, to, static_cast<const uint8_t*>(buffer), size); }))
   {
     return false;

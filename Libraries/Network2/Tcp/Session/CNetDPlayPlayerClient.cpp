@@ -8,6 +8,7 @@ bool CNetDPlayPlayerClient::SetName(const char* name)
   {
     return false;
   }
-  return m_player.CallSession("DPlayPlayerClient", "Error changing name", [&](CNetDPlaySession& session)
+  return m_player.CallSession("DPlayPlayerClient", "Error changing name",
+                              [&](CNetDPlaySession& session)
                               { return session.RenamePlayer(m_player, name); });
 }

@@ -9,8 +9,9 @@
 class CNetDPlayPlayerClient : public CNetPlayerEndpoint<IKyNetPlayerClient, CNetDPlayPlayer>
 {
 public:
-  CNetDPlayPlayerClient(CNetDPlaySession* session, SmartPtr<CCriticalSection> lock, CLogFile* log, uint32_t id,
-                        const char* name, bool host, IKyNetSystem* system, IKyNetReception* reception)
+  CNetDPlayPlayerClient(CNetDPlaySession* session, SmartPtr<CCriticalSection> lock, CLogFile* log,
+                        uint32_t id, const char* name, bool host, IKyNetSystem* system,
+                        IKyNetReception* reception)
       : CNetPlayerEndpoint(session, std::move(lock), log, id, name, system, reception), m_host(host)
   {
   }

@@ -18,7 +18,8 @@ bool CNetDPlayPlayerServer::SetMaxPlayers(int32_t count)
   {
     return false;
   }
-  return m_player.CallSession("DPlayPlayerServer", "Error changing max player", [&](CNetDPlaySession& session)
+  return m_player.CallSession("DPlayPlayerServer", "Error changing max player",
+                              [&](CNetDPlaySession& session)
                               { return session.SetMaxPlayers(uint32_t(count) + 1); });
 }
 

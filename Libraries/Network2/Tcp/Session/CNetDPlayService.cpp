@@ -62,7 +62,8 @@ void CNetDPlayService::EnumSessions(ky_vector<OwnerPtr<IKyNetSessEnum>>& session
   sessions.push_back(OwnerPtr<IKyNetSessEnum>(found));
 }
 
-IKyNetSession* CNetDPlayService::CreateSession(const GUID& application, const char* name, const char* password)
+IKyNetSession* CNetDPlayService::CreateSession(const GUID& application, const char* name,
+                                               const char* password)
 {
   if (!name || !*name || !password || std::strlen(password) > kMaxPassword)
   {

@@ -8,8 +8,9 @@
 #include "Platform/Os/CScopedLock.h"
 
 CNetDPlaySession::CNetDPlaySession(CNetDPlayService* service, bool created)
-    : m_service(service), m_lock(service->GetLock()), m_log(service->GetLog()), m_timings(service->GetTimings()),
-      m_io(std::make_unique<CTcpIoThread>(this, m_timings, m_log)), m_created(created)
+    : m_service(service), m_lock(service->GetLock()), m_log(service->GetLog()),
+      m_timings(service->GetTimings()), m_io(std::make_unique<CTcpIoThread>(this, m_timings, m_log)),
+      m_created(created)
 {
 }
 

@@ -87,7 +87,8 @@ GuestHandshake GuestHandshake::Run(const char* host, uint16_t port, const GUID& 
       JoinProof::Nonce nonce;
       std::memcpy(nonce.data(), body.data(), nonce.size());
       const CSha256::Digest proof = JoinProof::MakeProof(nonce, password);
-      const std::vector<uint8_t> frame = TcpFrame::Make(TcpFrame::kProof, 0, kNetServerId, proof.data(), proof.size());
+      const std::vector<uint8_t> frame =
+          TcpFrame::Make(TcpFrame::kProof, 0, kNetServerId, proof.data(), proof.size());
       if (!socket.SendAll(frame.data(), frame.size(), timings.handshakeMs))
       {
         done.result = DPlayResult::kConnectionLost;

@@ -14,9 +14,9 @@
 struct GuestHandshake
 {
   uint32_t result = 0;
-  CSocket socket;                 // joined: handed to the session
+  CSocket socket; // joined: handed to the session
   TcpBodies::Description description;
-  std::vector<uint8_t> received;  // bytes read past the handshake
+  std::vector<uint8_t> received; // bytes read past the handshake
 
   static GuestHandshake Run(const char* host, uint16_t port, const GUID& application, uint8_t purpose,
                             const char* password, const TcpTimings& timings);

@@ -18,7 +18,8 @@ void CTcpFrameReader::Append(const void* data, std::size_t size)
   m_bytes.insert(m_bytes.end(), bytes, bytes + size);
 }
 
-CTcpFrameReader::Error CTcpFrameReader::Check(const TcpFrame::Header& header, const uint8_t* body) const noexcept
+CTcpFrameReader::Error CTcpFrameReader::Check(const TcpFrame::Header& header,
+                                              const uint8_t* body) const noexcept
 {
   if (header.kind != TcpFrame::kData)
   {

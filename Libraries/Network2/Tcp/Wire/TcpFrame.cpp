@@ -30,7 +30,8 @@ uint32_t GetMagic(const uint8_t* in) noexcept
   return GetLE32(in);
 }
 
-std::vector<uint8_t> Make(uint32_t kind, uint32_t sender, uint32_t receiver, const void* body, std::size_t size)
+std::vector<uint8_t> Make(uint32_t kind, uint32_t sender, uint32_t receiver, const void* body,
+                          std::size_t size)
 {
   std::vector<uint8_t> frame(kHeaderSize + size);
   PutHeader(frame.data(), Header{uint32_t(size), kind, sender, receiver});

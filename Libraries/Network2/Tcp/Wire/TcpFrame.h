@@ -21,17 +21,17 @@ constexpr uint32_t kProtocolVersion = 1;
 
 enum Kind : uint32_t
 {
-  kHello = 1,       // joining side: application, protocol version, purpose
-  kChallenge = 2,   // host: a fresh nonce, when the session has a password
-  kProof = 3,       // joining side: the hash of the nonce and the password
-  kWelcome = 4,     // host: joined; the session's description follows
-  kRefuse = 5,      // host: the result code of the refusal
-  kSessionInfo = 6, // host: the session's description, after every change
-  kCreatePlayer = 7,  // guest: a new player with its name
-  kPlayerId = 8,      // host: the new player's id, or a refusal code
-  kPlayerJoined = 9,  // host: a player was created
-  kPlayerLeft = 10,   // host: a player was destroyed
-  kSetName = 11,      // guest: the sender's new name
+  kHello = 1,          // joining side: application, protocol version, purpose
+  kChallenge = 2,      // host: a fresh nonce, when the session has a password
+  kProof = 3,          // joining side: the hash of the nonce and the password
+  kWelcome = 4,        // host: joined; the session's description follows
+  kRefuse = 5,         // host: the result code of the refusal
+  kSessionInfo = 6,    // host: the session's description, after every change
+  kCreatePlayer = 7,   // guest: a new player with its name
+  kPlayerId = 8,       // host: the new player's id, or a refusal code
+  kPlayerJoined = 9,   // host: a player was created
+  kPlayerLeft = 10,    // host: a player was destroyed
+  kSetName = 11,       // guest: the sender's new name
   kDestroyPlayer = 12, // guest: the sender leaves
   kData = 13,          // a message from the sender to the receiver
   kHeartbeat = 14,     // nothing; keeps a quiet link alive

@@ -193,7 +193,8 @@ int main(int argc, char** argv)
   if (mode == "host")
   {
     const std::filesystem::path file = argv[2];
-    environment = std::make_unique<CTestServerEnvironment>(file.parent_path().string(), file.parent_path().string());
+    environment =
+        std::make_unique<CTestServerEnvironment>(file.parent_path().string(), file.parent_path().string());
     if (!game.StartHost(new CKelServerBuilderFull(file.string().c_str(), kCampaign, 2, true, false, true, 1)))
       return 1;
     Say("port " + std::to_string(game.GetPort()));

@@ -63,9 +63,9 @@ TEST(TcpLobby, SwitchesOfTheCommandLine)
       {{"-NOCRASH"}, true, false, false},
       {{"-lobbyhost=:4000", "-lobbysession=Moors", "-lobbyplayer=Edda"}, true, true, true},
       {{"-LOBBYJOIN=127.0.0.1:4000", "-LOBBYPLAYER=Gorm"}, true, true, false},
-      {{"-LOBBYJOIN=127.0.0.1:4000"}, false, false, false},                       // no player
-      {{"-LOBBYHOST=:4000", "-LOBBYPLAYER=Edda"}, false, false, false},           // no session name
-      {{"-LOBBYJOIN=127.0.0.1:x", "-LOBBYPLAYER=Gorm"}, false, false, false},     // bad port
+      {{"-LOBBYJOIN=127.0.0.1:4000"}, false, false, false},                         // no player
+      {{"-LOBBYHOST=:4000", "-LOBBYPLAYER=Edda"}, false, false, false},             // no session name
+      {{"-LOBBYJOIN=127.0.0.1:x", "-LOBBYPLAYER=Gorm"}, false, false, false},       // bad port
       {{"-LOBBYHOST=:1", "-LOBBYJOIN=h:1", "-LOBBYPLAYER=G"}, false, false, false}, // both
   };
   for (const auto& c : cases)

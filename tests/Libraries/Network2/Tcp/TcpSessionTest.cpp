@@ -173,8 +173,11 @@ TEST(TcpSession, SessionsNeedANameAndAShortPassword)
     bool made;
     bool listedPassword;
   } cases[] = {
-      {"Moors", "", true, false},       {"Moors", "12345678", true, true}, {"Moors", "123456789", false, false},
-      {"Moors", nullptr, false, false}, {"", "", false, false},
+      {"Moors", "", true, false},
+      {"Moors", "12345678", true, true},
+      {"Moors", "123456789", false, false},
+      {"Moors", nullptr, false, false},
+      {"", "", false, false},
   };
   for (const auto& c : cases)
   {
@@ -267,7 +270,8 @@ TEST(TcpSession, JoinsAreRefusedWithTheirReasons)
       {"full", "", "", false, 1, kApp, "DPlayService: Error joining session 'DPERR_CANTADDPLAYER'"},
       {"bad password", "tower7", "tower8", false, 0, kApp,
        "DPlayService: Error joining session 'DPERR_INVALIDPASSWORD'"},
-      {"no password", "tower7", "", false, 0, kApp, "DPlayService: Error joining session 'DPERR_INVALIDPASSWORD'"},
+      {"no password", "tower7", "", false, 0, kApp,
+       "DPlayService: Error joining session 'DPERR_INVALIDPASSWORD'"},
       {"other application", "", "", false, 0, GUID{5, 5, 5, {}},
        "DPlayService: Error joining session 'DPERR_UNKNOWNAPPLICATION'"},
       {"right password", "tower7", "tower7", false, 0, kApp, nullptr},

@@ -11,8 +11,8 @@
 #include "Network2/IKyNetSystem.h"
 #include "Network2/NetIds.h"
 #include "Network2/Tcp/Session/CNetDPlayHostSession.h"
-#include "Network2/Tcp/Session/CNetDPlaySessEnum.h"
 #include "Network2/Tcp/Session/CNetDPlayService.h"
+#include "Network2/Tcp/Session/CNetDPlaySessEnum.h"
 
 #include <algorithm>
 #include <chrono>
@@ -119,8 +119,8 @@ public:
       const int32_t result = player ? player->ReceiveMessage(sender, buffer.data()) : 0;
       if (result == IKyNetPlayer::kReceiveMessage)
       {
-        messages.push_back(Received{sender, std::vector<uint8_t>(buffer.begin(),
-                                                                 buffer.begin() + GetNetMsgSize(buffer.data()))});
+        messages.push_back(Received{
+            sender, std::vector<uint8_t>(buffer.begin(), buffer.begin() + GetNetMsgSize(buffer.data()))});
       }
       else if (result == IKyNetPlayer::kReceiveNothing)
       {

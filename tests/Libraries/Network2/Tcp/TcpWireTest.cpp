@@ -87,7 +87,8 @@ TEST(TcpWire, ReaderCutsFramesFromAnyPieces)
   stream.insert(stream.end(), beat.begin(), beat.end());
   const std::vector<uint8_t> tail = DataFrame(second, 1, 7);
   stream.insert(stream.end(), tail.begin(), tail.end());
-  for (const std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(19), std::size_t(64), stream.size()})
+  for (const std::size_t piece :
+       {std::size_t(1), std::size_t(3), std::size_t(19), std::size_t(64), stream.size()})
   {
     CTcpFrameReader reader;
     std::vector<TcpFrame::Header> headers;
@@ -133,14 +134,16 @@ TEST(TcpWire, ReaderRefusesDamagedFrames)
     CTcpFrameReader::Error error;
   } cases[] = {
       {"bad magic", changed(0, 0x12345678), CTcpFrameReader::Error::BadMagic},
-      {"body above the largest message", changed(4, TcpFrame::kMaxBody + 1), CTcpFrameReader::Error::TooLarge},
+      {"body above the largest message", changed(4, TcpFrame::kMaxBody + 1),
+       CTcpFrameReader::Error::TooLarge},
       {"message size below the body", changed(TcpFrame::kHeaderSize + 4, uint32_t(good.size()) - 21),
        CTcpFrameReader::Error::BadDataSize},
       {"message size above the body", changed(TcpFrame::kHeaderSize + 4, uint32_t(good.size())),
        CTcpFrameReader::Error::BadDataSize},
       {"message magic", changed(TcpFrame::kHeaderSize, 0xFFFF0000), CTcpFrameReader::Error::BadDataMagic},
       {"data shorter than a message header",
-       TcpFrame::Make(TcpFrame::kData, 5, 1, std::vector<uint8_t>(10, 0)), CTcpFrameReader::Error::BadDataMagic},
+       TcpFrame::Make(TcpFrame::kData, 5, 1, std::vector<uint8_t>(10, 0)),
+       CTcpFrameReader::Error::BadDataMagic},
   };
   for (const auto& c : cases)
   {
@@ -223,10 +226,14 @@ TEST(TcpWire, AddressesAndResultNames)
     const char* host;
     uint16_t port;
   } addresses[] = {
-      {"127.0.0.1:4000", true, "127.0.0.1", 4000}, {"hall:0", true, "hall", 0},
-      {":65535", true, "", 65535},                 {"keep", true, "keep", TcpAddress::kDefaultPort},
-      {"keep:65536", false, "", 0},                {"keep:", false, "", 0},
-      {"keep:4x", false, "", 0},                   {"two words:1", false, "", 0},
+      {"127.0.0.1:4000", true, "127.0.0.1", 4000},
+      {"hall:0", true, "hall", 0},
+      {":65535", true, "", 65535},
+      {"keep", true, "keep", TcpAddress::kDefaultPort},
+      {"keep:65536", false, "", 0},
+      {"keep:", false, "", 0},
+      {"keep:4x", false, "", 0},
+      {"two words:1", false, "", 0},
   };
   for (const auto& c : addresses)
   {
@@ -243,10 +250,13 @@ TEST(TcpWire, AddressesAndResultNames)
     uint32_t result;
     const char* name;
   } names[] = {
-      {0x887700BE, "DPERR_NOMESSAGES"},      {0x8877042E, "DPERR_NOTLOBBIED"},
-      {0x8000000A, "DPERR_PENDING"},         {0x80040154, "REGDB_E_CLASSNOTREG"},
+      {0x887700BE, "DPERR_NOMESSAGES"},
+      {0x8877042E, "DPERR_NOTLOBBIED"},
+      {0x8000000A, "DPERR_PENDING"},
+      {0x80040154, "REGDB_E_CLASSNOTREG"},
       {DPlayResult::kInvalidPassword, "DPERR_INVALIDPASSWORD"},
-      {0, "ERROR NOT FOUND"},                {0x88770001, "ERROR NOT FOUND"},
+      {0, "ERROR NOT FOUND"},
+      {0x88770001, "ERROR NOT FOUND"},
   };
   for (const auto& c : names)
   {
