@@ -5,8 +5,8 @@
 // through its player, as the game does. Beside it, the plain socket echo of
 // the same bytes (the frame the game sends) over a loopback connection, one
 // thread echoing. Timed in processor time of the whole process.
-#include "Base/LittleEndian.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Streams/LittleEndian.h"
 #include "BenchCompare.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/IKyNetPlayerClient.h"

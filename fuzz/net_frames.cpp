@@ -3,7 +3,7 @@
 // handshake, player requests, messages) or, when the first byte is odd, to a
 // joined session (descriptions, player events, messages). Every control
 // body also goes through its decoder.
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Network2/IKyNetPlayerClient.h"
 #include "Network2/IKyNetPlayerServer.h"
 #include "Network2/Tcp/Session/CNetDPlayGuestSession.h"

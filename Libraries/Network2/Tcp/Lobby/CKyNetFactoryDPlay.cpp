@@ -1,6 +1,6 @@
 #include "Network2/Tcp/Lobby/CKyNetFactoryDPlay.h"
 
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
 #include "Network2/IKyNetSessEnum.h"
 #include "Network2/IKyNetSession.h"
 #include "Network2/Tcp/Lobby/DPLobbySessionInst.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/ky_string.h"
-#include "Base/ky_vector.h"
+#include "Base/Containers/ky_vector.h"
+#include "Base/Strings/ky_string.h"
 #include "Platform/Com/GUID.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_string.h"
+#include "Base/Strings/ky_string.h"
 
 // What a lobby that started the game asks of it: the session's name, the
 // player's name, and whether to create the session or join it.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Base/OwnerPtr.h"
-#include "Base/SmartPtr.h"
-#include "Base/ky_string.h"
-#include "Base/ky_vector.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/ky_vector.h"
+#include "Base/Strings/ky_string.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/IKyNetReception.h"
 #include "Network2/IKyNetSystem.h"

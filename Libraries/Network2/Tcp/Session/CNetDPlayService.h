@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Network2/IKyNetService.h"
 #include "Network2/Tcp/Io/TcpTimings.h"
 #include "Platform/Os/CCriticalSection.h"

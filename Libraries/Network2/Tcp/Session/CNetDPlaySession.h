@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Network2/IKyNetSession.h"
 #include "Network2/Tcp/Io/CTcpIoThread.h"
 #include "Network2/Tcp/Io/ITcpLinkSink.h"

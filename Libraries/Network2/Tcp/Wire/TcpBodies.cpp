@@ -1,6 +1,6 @@
 #include "Network2/Tcp/Wire/TcpBodies.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <algorithm>
 #include <cstring>

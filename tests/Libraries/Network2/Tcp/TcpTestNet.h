@@ -3,8 +3,8 @@
 #include "../TestMessages.h"
 
 #include "Base/CLogFile.h"
-#include "Base/LittleEndian.h"
-#include "Base/OwnerPtr.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/IKyNetPlayerClient.h"
 #include "Network2/IKyNetPlayerServer.h"
 #include "Network2/IKyNetReception.h"

@@ -1,6 +1,6 @@
 #include "../TestMessages.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 #include "Network2/Tcp/DPlayErrors.h"
 #include "Network2/Tcp/Lobby/TcpAddress.h"
 #include "Network2/Tcp/Wire/CSha256.h"
