@@ -82,6 +82,10 @@ GuestHandshake GuestHandshake::Run(const char* host, uint16_t port, const GUID& 
     {
       return done;
     }
+    if (header.kind == TcpFrame::kHeartbeat)
+    {
+      continue; // the host keeps a slow handshake alive
+    }
     if (header.kind == TcpFrame::kChallenge && !answered && body.size() == JoinProof::kNonceSize)
     {
       JoinProof::Nonce nonce;

@@ -367,6 +367,45 @@ TEST(TcpSession, PasswordNeverTravelsInTheClear)
   EXPECT_EQ(bytes.find("Sesame"), std::string::npos);
 }
 
+// A host that is slow to answer sends heartbeats first; the joining side
+// waits through them for the welcome.
+TEST(TcpSession, HeartbeatsDuringTheHandshakeAreSkipped)
+{
+  CSocket listener = CSocket::Listen("127.0.0.1", 0);
+  ASSERT_TRUE(listener.IsValid());
+  const uint16_t port = listener.GetLocalPort();
+  std::thread host(
+      [&]
+      {
+        CSocket peer;
+        for (int i = 0; i < 300 && !peer.IsValid(); ++i)
+        {
+          listener.WaitReadable(10);
+          peer = listener.Accept();
+        }
+        TcpBodies::Description description;
+        description.application = kApp;
+        description.name = "Slow";
+        std::vector<uint8_t> answer = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);
+        const std::vector<uint8_t> welcome =
+            TcpFrame::Make(TcpFrame::kWelcome, 1, 0, TcpBodies::EncodeDescription(description));
+        answer.insert(answer.end(), answer.begin(), answer.end());
+        answer.insert(answer.end(), welcome.begin(), welcome.end());
+        peer.SendAll(answer.data(), answer.size(), 1000);
+        peer.WaitReadable(2000); // until the joining side is done with it
+      });
+  CLineLog log;
+  CNetDPlayService service("127.0.0.1", port, &log, ShortTimings());
+  TcpBodies::Description description;
+  description.application = kApp;
+  const CNetDPlaySessEnum listed(description);
+  OwnerPtr<IKyNetSession> session(service.JoinSession(&listed, ""));
+  ASSERT_TRUE(session) << testing::PrintToString(log.Lines());
+  EXPECT_STREQ(session->GetName().c_str(), "Slow");
+  session.Reset();
+  host.join();
+}
+
 // Ten thousand messages of each pair arrive in the order they were sent,
 // while all three senders send at once.
 TEST(TcpSession, TenThousandMessagesKeepTheirOrderPerPair)
