@@ -386,10 +386,11 @@ TEST(TcpSession, HeartbeatsDuringTheHandshakeAreSkipped)
         TcpBodies::Description description;
         description.application = kApp;
         description.name = "Slow";
-        std::vector<uint8_t> answer = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);
+        const std::vector<uint8_t> beat = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);
         const std::vector<uint8_t> welcome =
             TcpFrame::Make(TcpFrame::kWelcome, 1, 0, TcpBodies::EncodeDescription(description));
-        answer.insert(answer.end(), answer.begin(), answer.end());
+        std::vector<uint8_t> answer = beat;
+        answer.insert(answer.end(), beat.begin(), beat.end());
         answer.insert(answer.end(), welcome.begin(), welcome.end());
         peer.SendAll(answer.data(), answer.size(), 1000);
         peer.WaitReadable(2000); // until the joining side is done with it
@@ -400,10 +401,10 @@ TEST(TcpSession, HeartbeatsDuringTheHandshakeAreSkipped)
   description.application = kApp;
   const CNetDPlaySessEnum listed(description);
   OwnerPtr<IKyNetSession> session(service.JoinSession(&listed, ""));
-  ASSERT_TRUE(session) << testing::PrintToString(log.Lines());
-  EXPECT_STREQ(session->GetName().c_str(), "Slow");
+  const std::string name = session ? session->GetName().c_str() : "";
   session.Reset();
   host.join();
+  EXPECT_EQ(name, "Slow") << testing::PrintToString(log.Lines());
 }
 
 // Ten thousand messages of each pair arrive in the order they were sent,
