@@ -1,11 +1,11 @@
 #include "GameHarness.h"
+#include "KeptLog.h"
 #include "NetPeerProcess.h"
 #include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 #include "TestPaths.h"
 #include "VisitorFixture.h"
 
-#include "Base/CLogFile.h"
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
@@ -48,15 +48,6 @@ std::string ClientIdText(uint32_t id)
   std::snprintf(text, sizeof text, "%08u", id);
   return text;
 }
-
-// A log that keeps its lines for the test.
-class CKeptLog : public CLogFile
-{
-public:
-  CKeptLog() : CLogFile("") {}
-  void WriteLine(const char* text) override { lines.emplace_back(text); }
-  std::vector<std::string> lines;
-};
 
 // The game's builder, with a guest that tries to join while the server
 // loads the scenario (on the server thread, in the middle of its start).
@@ -250,7 +241,8 @@ TEST_F(ServerNetwork, JoinRefusedWhileLoading)
   CGameHarness game;
   CKeptLog log;
   ASSERT_TRUE(game.StartHost(new CJoinWhileLoading(NetworkBuilder(), game, log)));
-  EXPECT_EQ(log.lines, std::vector<std::string>{"DPlayService: Error joining session 'DPERR_NONEWPLAYERS'"});
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"DPlayService: Error joining session 'DPERR_NONEWPLAYERS'"});
   std::unique_ptr<CNetPeerProcess> peer;
   EXPECT_NE(JoinPeer(game, peer), 0u);
 }

@@ -105,27 +105,6 @@ bool CTestServerEnvironment::HasLine(const std::string& text) const
   return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
-// The lines the network transport writes, kept for the test.
-class CGameHarness::CNetLog : public CLogFile
-{
-public:
-  CNetLog() : CLogFile("") {}
-  void WriteLine(const char* text) override
-  {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_lines.emplace_back(text);
-  }
-  std::vector<std::string> Lines() const
-  {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_lines;
-  }
-
-private:
-  mutable std::mutex m_lock;
-  std::vector<std::string> m_lines;
-};
-
 // The client's messages-waiting window message on the main thread.
 class CGameHarness::CReception
 {
@@ -234,7 +213,7 @@ bool CGameHarness::Start(IKelServerBuilder* builder)
 
 bool CGameHarness::StartHost(IKelServerBuilder* builder, const char* password)
 {
-  m_netLog = std::make_unique<CNetLog>();
+  m_netLog = std::make_unique<CKeptLog>();
   m_service.Reset(new CNetDPlayService("127.0.0.1", 0, m_netLog.get(), HarnessTimings()));
   m_session.Reset(m_service->CreateSession(kHarnessApp, "Harness", password));
   auto* host = dynamic_cast<CNetDPlayHostSession*>(m_session.Get());
@@ -244,7 +223,7 @@ bool CGameHarness::StartHost(IKelServerBuilder* builder, const char* password)
 
 bool CGameHarness::StartGuest(uint16_t port, const char* password, const char* name)
 {
-  m_netLog = std::make_unique<CNetLog>();
+  m_netLog = std::make_unique<CKeptLog>();
   m_service.Reset(new CNetDPlayService("127.0.0.1", port, m_netLog.get(), HarnessTimings()));
   ky_vector<OwnerPtr<IKyNetSessEnum>> found;
   m_service->EnumSessions(found, kHarnessApp, true, true);

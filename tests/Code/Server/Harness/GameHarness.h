@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptLog.h"
+
 #include "Base/Containers/OwnerPtr.h"
 #include "Client/Session/CNotifyCommand.h"
 #include "Client/Session/CPhase.h"
@@ -127,7 +129,6 @@ public:
 private:
   class CReception;
   class CServerWork;
-  class CNetLog;
   bool StartServer(IKelServerBuilder* builder);
   // The client player; in network play it hears of players leaving.
   bool StartClient(const char* name, bool sessionEvents);
@@ -135,7 +136,7 @@ private:
   bool Receive();
 
   CNetMsgDispatcher m_dispatcher;
-  std::unique_ptr<CNetLog> m_netLog;
+  std::unique_ptr<CKeptLog> m_netLog;
   uint16_t m_port = 0;
   OwnerPtr<IKyNetService> m_service;
   OwnerPtr<IKyNetSession> m_session;

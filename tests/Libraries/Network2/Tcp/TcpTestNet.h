@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../TestMessages.h"
+#include "KeptLog.h"
 
 #include "Base/CLogFile.h"
 #include "Base/Containers/OwnerPtr.h"
@@ -28,31 +29,7 @@ namespace tcptest
 {
 inline const GUID kApp = {0x11, 0x22, 0x33, {1, 2, 3, 4, 5, 6, 7, 8}};
 
-// A log that keeps its lines for the test.
-class CLineLog : public CLogFile
-{
-public:
-  CLineLog() : CLogFile("") {}
-  void WriteLine(const char* text) override
-  {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_lines.emplace_back(text);
-  }
-  bool Has(const std::string& line) const
-  {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
-  }
-  std::vector<std::string> Lines() const
-  {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_lines;
-  }
-
-private:
-  mutable std::mutex m_lock;
-  std::vector<std::string> m_lines;
-};
+using CLineLog = zvtest::CKeptLog;
 
 // A local player and what reached it: session events as "joined <id>" or
 // "left <id>", messages with their senders. Its handlers only note that
