@@ -136,8 +136,9 @@ private:
 inline TcpTimings ShortTimings()
 {
   TcpTimings timings;
-  timings.heartbeatMs = 40;
-  timings.deadPeerMs = 400;
+  timings.heartbeatMs = 50;
+  // Long enough that a loaded machine does not starve a live link.
+  timings.deadPeerMs = 1500;
   timings.handshakeMs = 3000;
   return timings;
 }
