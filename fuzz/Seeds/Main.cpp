@@ -678,6 +678,48 @@ void TileSeeds(const fs::path& out)
   }
 }
 
+// What peers of network play send: a host's side (first byte 0: no
+// password, 2: with one) and a joined side (first byte 1), each a short
+// conversation of frames.
+void NetFrameSeeds(const fs::path& out)
+{
+  const GUID app = {0x46, 0x55, 0x5a, {1, 2, 3, 4, 5, 6, 7, 8}};
+  const auto append = [](std::vector<uint8_t>& bytes, const std::vector<uint8_t>& frame)
+  { bytes.insert(bytes.end(), frame.begin(), frame.end()); };
+  std::vector<uint8_t> message(CNetMsg::kHeaderSize + 4, 0);
+  PutLE32(message.data(), CNetMsg::kMagic);
+  PutLE32(message.data() + CNetMsg::kSizeOffset, uint32_t(message.size()));
+  std::memcpy(message.data() + CNetMsg::kNameOffset, ".?AVCSeedMsg@@", 15);
+
+  TcpBodies::Hello hello;
+  hello.application = app;
+  hello.version = TcpFrame::kProtocolVersion;
+  std::vector<uint8_t> host = {0};
+  append(host, TcpFrame::Make(TcpFrame::kHello, 0, 1, TcpBodies::EncodeHello(hello)));
+  append(host, TcpFrame::Make(TcpFrame::kCreatePlayer, 0, 1, TcpBodies::EncodeText("Gorm")));
+  append(host, TcpFrame::Make(TcpFrame::kData, 1001, 1, message));
+  append(host, TcpFrame::Make(TcpFrame::kSetName, 1001, 1, TcpBodies::EncodeText("Gorm II")));
+  append(host, TcpFrame::Make(TcpFrame::kDestroyPlayer, 1001, 1, nullptr, 0));
+  WriteSeed(out / "net_frames", "host", host.data(), host.size());
+
+  std::vector<uint8_t> withPassword = {2};
+  append(withPassword, TcpFrame::Make(TcpFrame::kHello, 0, 1, TcpBodies::EncodeHello(hello)));
+  append(withPassword, TcpFrame::Make(TcpFrame::kProof, 0, 1, std::vector<uint8_t>(32, 7)));
+  WriteSeed(out / "net_frames", "password", withPassword.data(), withPassword.size());
+
+  TcpBodies::Description description;
+  description.application = app;
+  description.maxPlayers = 3;
+  description.name = "Moors";
+  description.players = {{1, TcpBodies::kServerPlayer, "SERVER"}, {1001, 0, "Gorm"}};
+  std::vector<uint8_t> guest = {1};
+  append(guest, TcpFrame::Make(TcpFrame::kSessionInfo, 1, 0, TcpBodies::EncodeDescription(description)));
+  append(guest, TcpFrame::Make(TcpFrame::kPlayerJoined, 1, 0, TcpBodies::EncodePlayerEvent({1002, 0})));
+  append(guest, TcpFrame::Make(TcpFrame::kData, 1, 0, message));
+  append(guest, TcpFrame::Make(TcpFrame::kPlayerLeft, 1, 0, TcpBodies::EncodePlayerEvent({1, 0x100})));
+  WriteSeed(out / "net_frames", "guest", guest.data(), guest.size());
+}
+
 int main(int argc, char** argv)
 {
   if (argc != 4)
