@@ -401,3 +401,13 @@ CScenarioInfo* GetScenarioInfo(const IKelmoraObjectMap* map)
   const CKelmoraScenario* root = GetScenarioRoot(map);
   return root != nullptr ? FindObjectAs<CScenarioInfo>(map, root->GetInfoId()) : nullptr;
 }
+
+bool CScenarioInfo::AddRaceToOrder(const LRaceCategory& race)
+{
+  if (!race.IsBound() || Contains(m_races, race) || m_races.size() >= static_cast<std::size_t>(kMaxRaces))
+  {
+    return false;
+  }
+  m_races.push_back(race);
+  return true;
+}

@@ -105,6 +105,9 @@ public:
   // False, nothing changed, when a limit is out of its range (spell 1..5,
   // unit 1..4, leader 1..10, city 1..5).
   bool SetLimits(int maxSpell, int maxUnit, int maxLeader, int maxCity);
+  // Appends a race to the order of a scenario being made; false for a race
+  // without its table, one in the order already, or a full order.
+  bool AddRaceToOrder(const LRaceCategory& race);
 
   static bool IsValidMapSize(int size);
 

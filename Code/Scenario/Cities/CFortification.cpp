@@ -1,4 +1,5 @@
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Map/CKelmoraMap.h"
 
 #include "Scenario/CScenarioText.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
@@ -103,6 +104,37 @@ const TRaceType* CFortification::GetOwnerRace(const IKelmoraObjectMap* map) cons
     return nullptr;
   }
   return GetPlayerRaceType(FindObjectAs<CKelPlayer>(map, m_owner.Get()));
+}
+
+bool CFortification::FitsOnMap(const IKelmoraObjectMap* map, const MapPosition& position) const
+{
+  const CKelmoraMap* terrain = GetKelmoraMap(map);
+  const MapSize* size = GetSize();
+  return terrain != nullptr && size != nullptr &&
+         terrain->IsRectInside({position.x, position.y, position.x + size->width, position.y + size->height});
+}
+
+bool CFortification::InitNew(const IKelmoraObjectMap* map, const MapPosition& position)
+{
+  if (IsSetUp() || !FitsOnMap(map, position))
+  {
+    return false;
+  }
+  ReplaceMembers();
+  m_name->SetText("City Name");
+  m_description->SetText("City Description");
+  m_position = position;
+  return true;
+}
+
+bool CFortification::SetPosition(const IKelmoraObjectMap* map, const MapPosition& position)
+{
+  if (!FitsOnMap(map, position))
+  {
+    return false;
+  }
+  m_position = position;
+  return true;
 }
 
 void CFortification::ReplaceMembers()

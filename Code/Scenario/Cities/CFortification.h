@@ -71,6 +71,13 @@ public:
   // there is none.
   bool LeaveStack(CScenarioVisitor* visitor);
 
+  // Editing. A new city at its first cell: the texts "City Name" and "City
+  // Description", an empty garrison and inventory, no objective mention.
+  // False when set up already, or without a map or off it.
+  bool InitNew(const IKelmoraObjectMap* map, const MapPosition& position);
+  // Moves the city: false without a map or off it.
+  bool SetPosition(const IKelmoraObjectMap* map, const MapPosition& position);
+
 protected:
   // The owner's race type through the owning player, or null.
   const TRaceType* GetOwnerRace(const IKelmoraObjectMap* map) const;
@@ -78,6 +85,7 @@ protected:
 private:
   bool StreamFields(const IKelmoraObjectMap* map, IKelmoraStream* stream);
   void ReplaceMembers();
+  bool FitsOnMap(const IKelmoraObjectMap* map, const MapPosition& position) const;
 
   CKelmoraID m_id;
   OwnerPtr<CScenarioText> m_name;

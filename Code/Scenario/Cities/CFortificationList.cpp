@@ -142,3 +142,14 @@ void AddCornerNeighbourCells(std::vector<MapPosition>* cells, const MapPosition&
     cells->push_back(Offset(position, offset));
   }
 }
+
+bool CFortificationList::Remove(CScenarioVisitor* /*visitor*/, const CKelmoraID& id)
+{
+  const auto it = m_forts.Find(id);
+  if (it == m_forts.end())
+  {
+    return false;
+  }
+  m_forts.Erase(it);
+  return true;
+}

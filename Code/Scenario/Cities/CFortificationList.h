@@ -37,6 +37,8 @@ public:
 
   // False unless the identifier is a fortification of the map not listed.
   bool Add(const IKelmoraObjectMap* objectMap, CScenarioVisitor* visitor, const CKelmoraID& fortification);
+  // Editing: false when the city is not listed.
+  bool Remove(CScenarioVisitor* visitor, const CKelmoraID& fortification);
 
   const_iterator Begin() const { return m_forts.begin(); }
   const_iterator End() const { return m_forts.end(); }

@@ -8,6 +8,7 @@
 #include "Scenario/Storage/StreamFieldHelpers.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -162,5 +163,20 @@ bool CKelVillage::StreamPreviousOwners(IKelmoraStream* stream)
       }
     }
   }
+  return true;
+}
+
+bool CKelVillage::SetLiberation(const char* text, const char* image)
+{
+  if (!IsSetUp())
+  {
+    return false;
+  }
+  if (!m_libText)
+  {
+    m_libText.Reset(new CScenarioText(*GetId()));
+  }
+  m_libText->SetText(text != nullptr ? text : "");
+  std::snprintf(m_libImage, sizeof m_libImage, "%s", image != nullptr ? image : "");
   return true;
 }

@@ -48,6 +48,9 @@ public:
   bool IsPreviousOwner(const LRaceCategory& race) const;
   // Adding is false when the race was there, removing when it was not.
   bool ChangePreviousOwner(CScenarioVisitor* visitor, const LRaceCategory& race, bool add);
+  // Editing: the capture text (current language) and picture (at most 8
+  // characters kept); false when the village is not set up.
+  bool SetLiberation(const char* text, const char* image);
 
 private:
   const VillageInfo* FindVillageInfo(const IKelmoraObjectMap* map) const;

@@ -1,4 +1,5 @@
 #include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Map/CKelmoraMap.h"
 
 #include "Base/CCurrency.h"
 #include "Data/Loading/CGlobalData.h"
@@ -99,5 +100,27 @@ bool CKelCrystal::StreamResource(IKelmoraStream* stream)
     }
     *m_resource = found;
   }
+  return true;
+}
+
+bool CKelCrystal::Move(const IKelmoraObjectMap* objectMap, const MapPosition& position)
+{
+  const CKelmoraMap* map = GetKelmoraMap(objectMap);
+  if (!IsSetUp() || map == nullptr || !map->IsInside(position))
+  {
+    return false;
+  }
+  *m_position = position;
+  return true;
+}
+
+bool CKelCrystal::Clear()
+{
+  if (!IsSetUp())
+  {
+    return false;
+  }
+  m_resource.Reset();
+  m_position.Reset();
   return true;
 }

@@ -35,6 +35,10 @@ public:
   // Building a scenario: false when set up or for an unset resource.
   bool Setup(const LResourceType& resource, const MapPosition& position);
   const LResourceType* GetResource() const { return m_resource.Get(); }
+  // Editing: moves a set-up crystal to a cell of the map; false otherwise.
+  bool Move(const IKelmoraObjectMap* objectMap, const MapPosition& position);
+  // Editing: releases the resource and the cell; false when not set up.
+  bool Clear();
   // The turn's yield: the production of crystals in the amount of the
   // crystal's resource, every other amount zero.
   void GetIncome(CCurrency* income) const;

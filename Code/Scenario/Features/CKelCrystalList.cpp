@@ -30,3 +30,14 @@ CKelCrystalList* GetCrystalList(const IKelmoraObjectMap* objectMap)
 {
   return FindScenarioContainer<CKelCrystalList>(objectMap, CKelmoraScenario::CRYSTALS);
 }
+
+bool CKelCrystalList::Remove(CScenarioVisitor* /*visitor*/, const CKelmoraID& id)
+{
+  const auto it = m_ids.Find(id);
+  if (it == m_ids.end())
+  {
+    return false;
+  }
+  m_ids.Erase(it);
+  return true;
+}

@@ -30,6 +30,8 @@ public:
 
   // False when the crystal is listed already.
   bool Add(CScenarioVisitor* visitor, const CKelmoraID& crystal);
+  // Editing: false when not listed.
+  bool Remove(CScenarioVisitor* visitor, const CKelmoraID& id);
 
   const_iterator Find(const CKelmoraID& crystal) const { return m_ids.Find(crystal); }
   const_iterator Begin() const { return m_ids.begin(); }

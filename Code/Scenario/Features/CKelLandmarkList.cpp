@@ -36,3 +36,14 @@ CKelLandmarkList* GetLandmarkList(const IKelmoraObjectMap* objectMap)
 {
   return FindScenarioContainer<CKelLandmarkList>(objectMap, CKelmoraScenario::LMARKS);
 }
+
+bool CKelLandmarkList::Remove(CScenarioVisitor* /*visitor*/, const CKelmoraID& id)
+{
+  const auto it = m_landmarks.Find(id);
+  if (it == m_landmarks.end())
+  {
+    return false;
+  }
+  m_landmarks.Erase(it);
+  return true;
+}

@@ -29,6 +29,8 @@ public:
 
   // False when the landmark is listed already.
   bool Add(CScenarioVisitor* visitor, const CKelmoraID& landmark);
+  // Editing: false when not listed.
+  bool Remove(CScenarioVisitor* visitor, const CKelmoraID& id);
   const_iterator Begin() const { return m_landmarks.begin(); }
   const_iterator End() const { return m_landmarks.end(); }
   const_iterator Find(const CKelmoraID& landmark) const { return m_landmarks.Find(landmark); }

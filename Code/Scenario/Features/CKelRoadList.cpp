@@ -33,3 +33,14 @@ CKelRoadList* GetRoadList(const IKelmoraObjectMap* objectMap)
 {
   return FindScenarioContainer<CKelRoadList>(objectMap, CKelmoraScenario::ROADS);
 }
+
+bool CKelRoadList::Remove(CScenarioVisitor* /*visitor*/, const CKelmoraID& id)
+{
+  const auto it = m_roads.Find(id);
+  if (it == m_roads.end())
+  {
+    return false;
+  }
+  m_roads.Erase(it);
+  return true;
+}

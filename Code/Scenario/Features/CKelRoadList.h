@@ -29,6 +29,8 @@ public:
 
   // False when the road is listed already.
   bool Add(CScenarioVisitor* visitor, const CKelmoraID& road);
+  // Editing: false when not listed.
+  bool Remove(CScenarioVisitor* visitor, const CKelmoraID& id);
   const_iterator Begin() const { return m_roads.begin(); }
   const_iterator End() const { return m_roads.end(); }
   const_iterator Find(const CKelmoraID& road) const { return m_roads.Find(road); }

@@ -39,3 +39,30 @@ CScenarioHintList* GetScenarioHintList(const IKelmoraObjectMap* objectMap)
 {
   return FindScenarioContainer<CScenarioHintList>(objectMap, CKelmoraScenario::HINTS);
 }
+
+bool CScenarioHintList::AddInTurnOrder(const IKelmoraObjectMap* objectMap, const CKelmoraID& hint,
+                                       const CTurnNumber& turn)
+{
+  auto it = m_hints.begin();
+  for (; it != m_hints.end(); ++it)
+  {
+    const CScenarioHint* listed = FindObjectAs<CScenarioHint>(objectMap, &*it);
+    if (listed != nullptr && listed->GetTurn().Get() > turn.Get())
+    {
+      break;
+    }
+  }
+  m_hints.insert(it, hint);
+  return true;
+}
+
+bool CScenarioHintList::Remove(const CKelmoraID& hint)
+{
+  const auto it = std::find(m_hints.begin(), m_hints.end(), hint);
+  if (it == m_hints.end())
+  {
+    return false;
+  }
+  m_hints.erase(it);
+  return true;
+}

@@ -31,6 +31,11 @@ public:
   bool Accept(CScenarioVisitor* visitor, int mode) override;
 
   void Add(const CKelmoraID& hint) { m_hints.push_back(hint); }
+  // Editing: puts the hint before the first listed hint of a later turn, so
+  // the list stays in turn order and a hint ends its own turn's group.
+  bool AddInTurnOrder(const IKelmoraObjectMap* objectMap, const CKelmoraID& hint, const CTurnNumber& turn);
+  // Editing: false when not listed.
+  bool Remove(const CKelmoraID& hint);
   // The first listed hint of that turn, or the end.
   const_iterator FindByTurn(const IKelmoraObjectMap* objectMap, const CTurnNumber& turn) const;
   const_iterator Begin() const { return m_hints.begin(); }

@@ -7,6 +7,7 @@
 #include "Scenario/Storage/StreamFieldHelpers.h"
 #include "Scenario/Storage/StreamRecord.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -82,4 +83,25 @@ bool CKelBag::StreamFields(IKelmoraStream* stream)
 bool CKelBag::DestroyItems(IKelmoraObjectMap* objectMap)
 {
   return IsPlaced() && m_inventory.DestroyAllItems(m_id, objectMap);
+}
+
+bool CKelBag::Move(const IKelmoraObjectMap* objectMap, const MapPosition& position)
+{
+  const CKelmoraMap* map = GetKelmoraMap(objectMap);
+  if (!IsPlaced() || map == nullptr || !map->IsInside(position))
+  {
+    return false;
+  }
+  m_position = position;
+  return true;
+}
+
+bool CKelBag::SetImage(const char* image)
+{
+  if (!IsPlaced())
+  {
+    return false;
+  }
+  std::snprintf(m_image, sizeof m_image, "%s", image != nullptr ? image : "");
+  return true;
 }

@@ -44,6 +44,11 @@ public:
   static bool IsImage(const char* image);
   // Destroys the items of a placed bag; false for an unplaced one.
   bool DestroyItems(IKelmoraObjectMap* objectMap);
+  // Editing: moves a placed bag to a cell of the map; false otherwise.
+  bool Move(const IKelmoraObjectMap* objectMap, const MapPosition& position);
+  // Editing: the picture (at most 8 characters kept; null is the empty
+  // name); false for an unplaced bag.
+  bool SetImage(const char* image);
 
 private:
   bool StreamFields(IKelmoraStream* stream);

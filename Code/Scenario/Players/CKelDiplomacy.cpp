@@ -197,3 +197,16 @@ bool IsRelationPeace(int value)
 {
   return ClassifyRelation(value, [](int v, int, int neutral) { return v > neutral; });
 }
+
+bool CKelDiplomacy::AddPair(const LRaceCategory& a, const LRaceCategory& b)
+{
+  if (!a.IsBound() || !b.IsBound() || a == b || HasPair(a, b))
+  {
+    return false;
+  }
+  Entry entry;
+  entry.firstRace = static_cast<uint8_t>(a.GetId());
+  entry.secondRace = static_cast<uint8_t>(b.GetId());
+  m_entries.push_back(entry);
+  return true;
+}

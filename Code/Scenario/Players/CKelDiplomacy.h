@@ -57,6 +57,9 @@ public:
                            int value);
   // False for a pair without entry.
   bool SetAlliance(CScenarioVisitor* visitor, const LRaceCategory& a, const LRaceCategory& b, bool flag);
+  // Editing: a new pair at relation 0, previously 0, no alliance; false for
+  // a race without its table, the same race twice, or a pair that exists.
+  bool AddPair(const LRaceCategory& a, const LRaceCategory& b);
 
 private:
   const Entry* FindEntry(const LRaceCategory& a, const LRaceCategory& b) const;

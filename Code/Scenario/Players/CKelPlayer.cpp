@@ -6,6 +6,9 @@
 #include "Data/Races/TLordType.h"
 #include "Data/Races/TRaceType.h"
 #include "Data/World/CTurnNumber.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Players/CPlayerBuildings.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Storage/IKelmoraStream.h"
@@ -14,6 +17,7 @@
 #include "Scenario/Storage/StreamOwnId.h"
 #include "Scenario/Storage/StreamRecord.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -422,4 +426,79 @@ LTerrainCategory RaceToTerrain(const LRaceCategory& race)
     return LTerrainCategory::L_UN;
   }
   return LTerrainCategory::L_NE;
+}
+
+namespace
+{
+// Hands a new companion of the player to the map; its identifier, or the
+// invalid one when the map refuses it.
+template <class T> CKelmoraID InsertCompanion(IKelmoraObjectMap* map, std::unique_ptr<T> companion)
+{
+  const CKelmoraID id = *companion->GetId();
+  if (!map->InsertObject(companion.get()))
+  {
+    return CKelmoraID();
+  }
+  companion.release();
+  return id;
+}
+
+CKelmoraID CompanionId(const CKelmoraID& player, int type)
+{
+  return CKelmoraID::FromParts(player.GetCategory(), player.GetCategoryIndex(), type, player.GetTypeIndex());
+}
+}
+
+bool CKelPlayer::InitNew(IKelmoraObjectMap* map, const CKelmoraID& raceId, int mapSide)
+{
+  Record& r = *m_record;
+  const TRaceType* race = FindRaceType(&raceId);
+  if (r.race || race == nullptr || map == nullptr)
+  {
+    return false;
+  }
+  r.name.Reset(new CScenarioText(r.id));
+  r.description.Reset(new CScenarioText(r.id));
+  r.name->SetText(race->GetName());
+  r.race.Reset(new CKelmoraID(raceId));
+  r.qtyBreaks = 0;
+  const TGlobalTable* lords = LoadedTable(&CGlobalData::GetLords);
+  const TLordType* lord =
+      lords != nullptr ? lords->FindLord(race->GetCategory(), LLordCategory::L_WARRIOR) : nullptr;
+  if (lord != nullptr)
+  {
+    r.lord.Reset(new CKelmoraID(*lord->GetId()));
+  }
+  r.face = 0;
+  r.researchTurn.Reset(new CTurnNumber(0));
+  r.constructionTurn.Reset(new CTurnNumber(0));
+
+  const CKelmoraID knownId = CompanionId(r.id, CPlayerKnownSpells::kIdType);
+  const CKelmoraID fogId = CompanionId(r.id, CKelmoraMapFog::kIdType);
+  const CKelmoraID buildingsId = CompanionId(r.id, CPlayerBuildings::kIdType);
+  auto known = std::make_unique<CPlayerKnownSpells>(&knownId);
+  auto fog = std::make_unique<CKelmoraMapFog>(&fogId);
+  auto buildings = std::make_unique<CPlayerBuildings>(&buildingsId);
+  fog->SetPlayerId(&r.id);
+  if (!known->InitNew(r.id) || !fog->SetSide(mapSide) || !buildings->InitNew(r.id) ||
+      !InsertCompanion(map, std::move(known)).IsValid() || !InsertCompanion(map, std::move(fog)).IsValid() ||
+      !InsertCompanion(map, std::move(buildings)).IsValid())
+  {
+    return false;
+  }
+  r.attitude.Reset(new LAttitudesCategory(LAttitudesCategory::L_AI_MEDIUM));
+  r.fog.Reset(new CKelmoraID(fogId));
+  r.knownSpells.Reset(new CKelmoraID(knownId));
+  r.buildings.Reset(new CKelmoraID(buildingsId));
+  return true;
+}
+
+bool CKelPlayer::SetAttitude(CScenarioVisitor* /*visitor*/, const LAttitudesCategory& attitude)
+{
+  if (!attitude.IsBound())
+  {
+    return false;
+  }
+  m_record->attitude.Reset(new LAttitudesCategory(attitude));
+  return true;
 }

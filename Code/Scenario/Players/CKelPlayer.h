@@ -90,6 +90,17 @@ public:
   bool RemoveSpy(CScenarioVisitor* visitor, const CKelmoraID& playerId);
   bool SetQtyBreaks(CScenarioVisitor* visitor, int count);
 
+  // Editing. Sets up a new player of the map for a race of the game data:
+  // the race's name, the race's warrior lord, face 0, research and
+  // construction turns 0, no broken alliance, and its known spells, a clear
+  // fog of the map's side and its buildings made and inserted into the map;
+  // only then the medium attitude and the three identifiers. False when the
+  // player has a race already, for a race the game data lacks, or when a
+  // companion cannot be made or inserted (those inserted stay).
+  bool InitNew(IKelmoraObjectMap* map, const CKelmoraID& raceId, int mapSide);
+  // False for an attitude without its table.
+  bool SetAttitude(CScenarioVisitor* visitor, const LAttitudesCategory& attitude);
+
 private:
   struct Record;
 

@@ -113,3 +113,13 @@ CKelPlayer* FindPlayerByRace(const LRaceCategory& race, const IKelmoraObjectMap*
   }
   return nullptr;
 }
+
+bool CKelPlayerList::Add(const CKelmoraID& id)
+{
+  if (!id.IsValid())
+  {
+    return false;
+  }
+  m_players.push_back(id);
+  return true;
+}

@@ -39,6 +39,8 @@ public:
   // The first entry of that identifier, or End.
   const_iterator Find(const CKelmoraID& id) const;
   std::size_t Size() const { return m_players.size(); }
+  // Editing: appends a new player; false for the invalid identifier.
+  bool Add(const CKelmoraID& id);
 
 private:
   CKelmoraID m_id;

@@ -93,3 +93,13 @@ CPlayerBuildings* GetPlayerBuildings(const IKelmoraObjectMap* map, const CKelmor
   const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &playerId);
   return player != nullptr ? FindObjectAs<CPlayerBuildings>(map, player->GetBuildingsId()) : nullptr;
 }
+
+bool CPlayerBuildings::InitNew(const CKelmoraID& playerId)
+{
+  if (m_player)
+  {
+    return false;
+  }
+  m_player.Reset(new CKelmoraID(playerId));
+  return true;
+}

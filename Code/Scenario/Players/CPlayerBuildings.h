@@ -52,6 +52,8 @@ public:
   const CKelmoraID* FindConflicting(const CKelmoraID& buildingId) const;
   // False when already held.
   bool Add(CScenarioVisitor* visitor, const CKelmoraID& buildingId);
+  // Editing: the set of a new player; false when it has its player already.
+  bool InitNew(const CKelmoraID& playerId);
 
 private:
   bool StreamFields(IKelmoraStreamEnv* env, IKelmoraStream* stream);

@@ -98,3 +98,24 @@ CPlayerKnownSpells* GetPlayerKnownSpells(const CKelPlayer* player, const IKelmor
 {
   return player != nullptr ? FindObjectAs<CPlayerKnownSpells>(map, player->GetKnownSpellsId()) : nullptr;
 }
+
+bool CPlayerKnownSpells::InitNew(const CKelmoraID& playerId)
+{
+  if (m_player)
+  {
+    return false;
+  }
+  m_player.Reset(new CKelmoraID(playerId));
+  return true;
+}
+
+bool CPlayerKnownSpells::RemoveSpell(CScenarioVisitor* /*visitor*/, const CKelmoraID& spellId)
+{
+  const auto it = std::find(m_spells.begin(), m_spells.end(), spellId);
+  if (it == m_spells.end())
+  {
+    return false;
+  }
+  m_spells.erase(it);
+  return true;
+}

@@ -47,6 +47,10 @@ public:
   bool Contains(const CKelmoraID& spellId) const { return Find(spellId) != End(); }
   // False when already known.
   bool Add(CScenarioVisitor* visitor, const CKelmoraID& spellId);
+  // Editing: the set of a new player; false when it has its player already.
+  bool InitNew(const CKelmoraID& playerId);
+  // Editing: false when the spell is not known.
+  bool RemoveSpell(CScenarioVisitor* visitor, const CKelmoraID& spellId);
 
 private:
   bool StreamFields(IKelmoraStreamEnv* env, IKelmoraStream* stream);

@@ -176,3 +176,26 @@ bool CKelRuin::StreamVisitors(IKelmoraStreamEnv* env)
   }
   return true;
 }
+
+void CKelRuin::SetImages(const char* normalImage, const char* lootedImage)
+{
+  CopyShortName(m_normalImage, normalImage != nullptr ? normalImage : "");
+  CopyShortName(m_lootedImage, lootedImage != nullptr ? lootedImage : "");
+}
+
+bool CKelRuin::SetTexts(const char* title, const char* description)
+{
+  if (!IsSetUp())
+  {
+    return false;
+  }
+  m_title->SetText(title != nullptr ? title : "");
+  m_description->SetText(description != nullptr ? description : "");
+  return true;
+}
+
+bool CKelRuin::SetPosition(const MapPosition& position)
+{
+  m_position = position;
+  return true;
+}

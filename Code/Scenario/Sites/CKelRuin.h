@@ -72,6 +72,11 @@ public:
   // invalid currency.
   bool SetReward(const CCurrency& cash, const CKelmoraID* item);
   void SetObjective(bool objective) { m_objective = objective; }
+  // Editing: pictures (at most 8 characters each), texts in the current
+  // language (false when not set up) and the first cell.
+  void SetImages(const char* normalImage, const char* lootedImage);
+  bool SetTexts(const char* title, const char* description);
+  bool SetPosition(const MapPosition& position);
 
 private:
   void CreateMembers();

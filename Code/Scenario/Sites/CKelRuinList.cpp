@@ -30,3 +30,14 @@ CKelRuinList* GetRuinList(const IKelmoraObjectMap* objectMap)
 {
   return FindScenarioContainer<CKelRuinList>(objectMap, CKelmoraScenario::RUINS);
 }
+
+bool CKelRuinList::Remove(CScenarioVisitor* /*visitor*/, const CKelmoraID& id)
+{
+  const auto it = m_ids.Find(id);
+  if (it == m_ids.end())
+  {
+    return false;
+  }
+  m_ids.Erase(it);
+  return true;
+}

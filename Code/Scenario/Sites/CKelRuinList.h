@@ -30,6 +30,8 @@ public:
 
   // False when the ruin is listed already.
   bool Add(CScenarioVisitor* visitor, const CKelmoraID& ruin);
+  // Editing: false when not listed.
+  bool Remove(CScenarioVisitor* visitor, const CKelmoraID& id);
 
   const_iterator Find(const CKelmoraID& ruin) const { return m_ids.Find(ruin); }
   const_iterator Begin() const { return m_ids.begin(); }

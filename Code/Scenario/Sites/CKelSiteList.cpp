@@ -30,3 +30,14 @@ CKelSiteList* GetSiteList(const IKelmoraObjectMap* objectMap)
 {
   return FindScenarioContainer<CKelSiteList>(objectMap, CKelmoraScenario::SITES);
 }
+
+bool CKelSiteList::Remove(CScenarioVisitor* /*visitor*/, const CKelmoraID& id)
+{
+  const auto it = m_sites.Find(id);
+  if (it == m_sites.end())
+  {
+    return false;
+  }
+  m_sites.Erase(it);
+  return true;
+}

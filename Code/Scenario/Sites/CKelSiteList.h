@@ -29,6 +29,8 @@ public:
 
   // False when the site is listed already.
   bool Add(CScenarioVisitor* visitor, const CKelmoraID& site);
+  // Editing: false when not listed.
+  bool Remove(CScenarioVisitor* visitor, const CKelmoraID& id);
   const_iterator Find(const CKelmoraID& site) const { return m_sites.Find(site); }
   const_iterator Begin() const { return m_sites.begin(); }
   const_iterator End() const { return m_sites.end(); }

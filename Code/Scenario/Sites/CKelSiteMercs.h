@@ -39,8 +39,9 @@ public:
   const_iterator End() const { return m_units.end(); }
   const Offers& GetUnits() const { return m_units; }
 
-private:
+  // Orders the offer by unit name, then level.
   void SortByName();
 
+private:
   Offers m_units;
 };

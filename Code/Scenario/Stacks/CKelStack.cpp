@@ -541,3 +541,18 @@ const TRaceType* GetStackRaceType(const CKelStack* stack, const IKelmoraObjectMa
   }
   return GetPlayerRaceType(FindObjectAs<CKelPlayer>(map, stack->GetOwnerId()));
 }
+
+bool CKelStack::ChangeObjectiveCount(bool add)
+{
+  if (add)
+  {
+    m_objective = static_cast<uint8_t>(m_objective < 255 ? m_objective + 1 : 255);
+    return true;
+  }
+  if (m_objective == 0)
+  {
+    return false;
+  }
+  --m_objective;
+  return true;
+}

@@ -71,6 +71,11 @@ public:
   int GetUpgradeCount() const { return m_upgradeCount; }
   bool IsInvisible() const { return m_invisible; }
   bool IsAiIgnored() const { return m_aiIgnore; }
+  // Editing: whether the computer players leave the stack alone.
+  void SetAiIgnore(bool ignore) { m_aiIgnore = ignore; }
+  // Editing: one mention more as an objective (staying at 255), or one less
+  // (false at 0).
+  bool ChangeObjectiveCount(bool add);
   CKelUnitGroupStack* GetGroup() const { return m_group.Get(); }
   CKelInventoryStack* GetInventory() const { return m_inventory.Get(); }
   // The item of slot 0, or of slot 1 for any positive slot; null for a
