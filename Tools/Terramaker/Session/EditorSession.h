@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Terramaker/Session/EditorStorage.h"
+
+#include <memory>
+#include <string>
+
+class CKelmoraScenarioMap;
+
+namespace terramaker
+{
+// One scenario opened for editing: loaded from the scenario database, or
+// from the export file "exports/<source name>.sg", then checked (plan,
+// lists, object positions). A scenario that cannot be loaded or fails a
+// check is dropped, with the reason in the log ("Invalid plan", "Invalid
+// lists", "Invalid object pos" or the storage's text).
+class EditorSession
+{
+public:
+  EditorSession(const CKelmoraID& scenarioId, const std::string& sourceName, const EditorStorage& storage);
+  ~EditorSession();
+  EditorSession(const EditorSession&) = delete;
+  EditorSession& operator=(const EditorSession&) = delete;
+
+  // The scenario, null when loading or a check failed.
+  CKelmoraScenarioMap* GetScenarioMap() const { return m_map.get(); }
+  bool HasScenario() const { return m_map != nullptr; }
+  // Why the scenario was dropped; empty while it is held.
+  const std::string& GetError() const { return m_error; }
+  const EditorStorage& GetStorage() const { return m_storage; }
+
+private:
+  bool Load(const std::string& sourceName);
+  bool Check();
+  void Drop(const std::string& reason);
+
+  EditorStorage m_storage;
+  std::unique_ptr<CKelmoraScenarioMap> m_map;
+  std::string m_error;
+};
+}

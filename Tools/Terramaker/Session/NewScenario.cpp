@@ -1,0 +1,191 @@
+#include "Terramaker/Session/NewScenario.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Data/TLordType.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/CScenarioCatalog.h"
+#include "Scenario/CScenarioCatalogEntry.h"
+#include "Scenario/Visitors/Info/CVisitorInfoCampaign.h"
+#include "Terramaker/Model/EmptyScenario.h"
+#include "Terramaker/Session/FileNames.h"
+#include "Terramaker/Session/ScenarioSaving.h"
+#include "Terramaker/Visitors/Info/CVisitorInfoNumber.h"
+#include "Terramaker/Visitors/Info/CVisitorInfoSource.h"
+#include "Terramaker/Visitors/Info/CVisitorInfoText.h"
+#include "Terramaker/Visitors/Players/CVisitorAddPlayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+namespace terramaker
+{
+namespace
+{
+constexpr int kScenarioCategory = 2;
+constexpr int kMaxScenarioIndex = 255;
+constexpr int kMinRaces = 2;
+constexpr const char* kCampaign = "C000CC0001";
+
+struct SizeLimits
+{
+  int size;
+  int spell;
+  int unit;
+  int leader;
+};
+constexpr SizeLimits kLimits[] = {{48, 2, 2, 3}, {72, 3, 3, 5}, {96, 5, 4, 8}};
+
+bool SameText(const std::string& a, const std::string& b)
+{
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) {
+                                              return std::tolower(static_cast<unsigned char>(x)) ==
+                                                     std::tolower(static_cast<unsigned char>(y));
+                                            });
+}
+
+// The scenarios whose identifiers and names a new one must not share: the
+// database's, and the exports' when the editor keeps export files.
+CScenarioCatalog MakeCatalog(const EditorStorage& storage)
+{
+  return CScenarioCatalog(storage.scenarios.c_str(), storage.database ? "" : storage.exports.c_str(), nullptr,
+                          nullptr);
+}
+
+int HighestIndex(const CScenarioCatalog& catalog)
+{
+  int highest = std::max(catalog.GetHighestScenarioIndex(), 0);
+  for (int i = 0; i < catalog.GetCount(); ++i)
+  {
+    const CKelmoraID& id = catalog.GetEntry(i)->scenarioId;
+    if (id.IsValid())
+    {
+      highest = std::max(highest, id.GetCategoryIndex());
+    }
+  }
+  return highest;
+}
+
+bool NameTaken(const CScenarioCatalog& catalog, const NewScenarioRequest& request)
+{
+  const std::string file = SanitizeFileName(request.name);
+  for (int i = 0; i < catalog.GetCount(); ++i)
+  {
+    const CScenarioCatalogEntry* entry = catalog.GetEntry(i);
+    const std::string name = entry->name.c_str();
+    if (SameText(name, request.name) || SameText(SanitizeFileName(name), file))
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Fail(const EditorStorage& storage, const char* reason)
+{
+  storage.Log(reason);
+  return false;
+}
+
+const SizeLimits* LimitsOf(int size)
+{
+  for (const SizeLimits& limits : kLimits)
+  {
+    if (limits.size == size)
+    {
+      return &limits;
+    }
+  }
+  return nullptr;
+}
+
+// The name, a player per race, the campaign, the limits and the source flag.
+bool FillScenario(const NewScenarioRequest& request, IKelmoraObjectMap* map)
+{
+  constexpr int kApply = CScenarioVisitor::kChange;
+  if (!ApplyInfoText("", request.name.c_str(), "", map, kApply))
+  {
+    return false;
+  }
+  for (std::size_t i = 0; i < request.races.size(); ++i)
+  {
+    const TGlobalTable* lords = LoadedTable(&CGlobalData::GetLords);
+    const TLordType* lord =
+        lords != nullptr ? lords->FindLord(request.races[i], LLordCategory::L_WARRIOR) : nullptr;
+    const MapPosition cell{1, 1 + 6 * static_cast<int>(i)};
+    if (lord == nullptr || !ApplyAddPlayer(*lord->GetId(), cell, map, kApply))
+    {
+      return false;
+    }
+  }
+  const SizeLimits* limits = LimitsOf(request.mapSize);
+  return limits != nullptr && ApplyInfoCampaign(CKelmoraID(kCampaign), map, kApply) &&
+         ApplyInfoNumber(limits->spell, limits->unit, limits->leader, LDifficultyLevel::L_VERY_HARD, map,
+                         kApply) &&
+         ApplyInfoSource(false, map, kApply);
+}
+}
+
+NewScenarioRefusal CheckNewScenario(const NewScenarioRequest& request, const EditorStorage& storage)
+{
+  if (request.name.empty() || SanitizeFileName(request.name).empty())
+  {
+    return NewScenarioRefusal::kEmptyName;
+  }
+  if (NameTaken(MakeCatalog(storage), request))
+  {
+    return NewScenarioRefusal::kNameTaken;
+  }
+  if (!CScenarioInfo::IsValidMapSize(request.mapSize))
+  {
+    return NewScenarioRefusal::kBadMapSize;
+  }
+  if (request.races.size() < static_cast<std::size_t>(kMinRaces))
+  {
+    return NewScenarioRefusal::kTooFewRaces;
+  }
+  return NewScenarioRefusal::kNone;
+}
+
+bool CreateNewScenario(const NewScenarioRequest& request, const EditorStorage& storage, CKelmoraID* newId)
+{
+  const CScenarioCatalog catalog = MakeCatalog(storage);
+  if (!catalog.IsBuilt())
+  {
+    return Fail(storage, "ScenarioEditor: [Menu New] Invalid catalog");
+  }
+  if (CheckNewScenario(request, storage) != NewScenarioRefusal::kNone ||
+      (!storage.database && std::filesystem::exists(ExportFilePath(storage.exports, request.name))))
+  {
+    return Fail(storage, "ScenarioEditor: [Menu New] Invalid request");
+  }
+  const int index = HighestIndex(catalog) + 1;
+  if (index > kMaxScenarioIndex)
+  {
+    return Fail(storage, "ScenarioEditor: [Menu New] No free scenario identifier");
+  }
+  *newId = CKelmoraID::FromParts(kScenarioCategory, index, CKelmoraScenario::kIdType, 0);
+  auto map = std::make_unique<CKelmoraScenarioMap>(*newId);
+  auto* root = new CKelmoraScenario(newId);
+  if (!map->InsertObject(root))
+  {
+    delete root;
+    return Fail(storage, "ScenarioEditor: [Menu New] Error creating scenario");
+  }
+  if (!CreateEmptyScenario(*root, map.get(), request.mapSize))
+  {
+    return Fail(storage, "ScenarioEditor: [Menu New] Error creating scenario");
+  }
+  if (!FillScenario(request, map.get()))
+  {
+    return Fail(storage, "ScenarioEditor: [Menu New] Error setting up scenario");
+  }
+  return SaveScenario(*map, false, storage).ok;
+}
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Data/Enumerations.h"
+#include "Terramaker/Session/EditorStorage.h"
+
+#include <string>
+#include <vector>
+
+namespace terramaker
+{
+// What the user asks for a new scenario.
+struct NewScenarioRequest
+{
+  std::string name;
+  int mapSize = 0;
+  // In the order of the race categories' identifiers.
+  std::vector<LRaceCategory> races;
+};
+
+// Why a new scenario is refused before it is made.
+enum class NewScenarioRefusal
+{
+  kNone,
+  kEmptyName,
+  // A scenario of the database, or an export file of the same file name,
+  // has the name already (letter case aside).
+  kNameTaken,
+  kBadMapSize,
+  kTooFewRaces,
+};
+
+NewScenarioRefusal CheckNewScenario(const NewScenarioRequest& request, const EditorStorage& storage);
+
+// Makes the scenario: a free identifier (one above every scenario of the
+// database and, when the editor keeps export files, of the exports), the
+// empty scenario of the size, its name, one player per race with its
+// capital at (1, 1 + 6 i), the campaign, the limits of the size at the
+// hardest difficulty and SOURCE_M off; then saves it. Any step that fails
+// fails the whole creation and nothing is saved (the reason is logged).
+bool CreateNewScenario(const NewScenarioRequest& request, const EditorStorage& storage, CKelmoraID* newId);
+}

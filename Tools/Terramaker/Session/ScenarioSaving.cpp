@@ -1,0 +1,96 @@
+#include "Terramaker/Session/ScenarioSaving.h"
+
+#include "Base/Random.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/CKelPlayer.h"
+#include "Scenario/CKelPlayerList.h"
+#include "Scenario/CKelStreamEnvDB.h"
+#include "Scenario/CKelStreamEnvFile.h"
+#include "Scenario/CSaveDescriptionBlock.h"
+#include "Terramaker/Session/FileNames.h"
+
+#include <cstdint>
+
+namespace terramaker
+{
+namespace
+{
+constexpr const char* kUnknownError = "Unknown error";
+
+SaveResult Failed(const EditorStorage& storage, const IKelmoraStreamEnv& env)
+{
+  SaveResult result{false, env.HasError() ? env.GetError() : kUnknownError};
+  storage.Log(result.error);
+  return result;
+}
+
+SaveResult Failed(const EditorStorage& storage, const std::string& reason)
+{
+  storage.Log(reason);
+  return {false, reason};
+}
+
+// The description block of an export: the information, the player of the
+// first race of the race order, the random generator's state.
+void FillDescription(CSaveDescriptionBlock& block, const CScenarioInfo& info, const IKelmoraObjectMap& map)
+{
+  block.SetScenarioInfo(info);
+  const CScenarioInfo::RaceOrder& order = info.GetRaceOrder();
+  if (const CKelPlayer* first = !order.empty() ? FindPlayerByRace(order.front(), &map) : nullptr)
+  {
+    block.SetPlayerName(first->GetName());
+    block.SetPlayerRace(order.front().GetId());
+    block.SetPlayerLord(first->GetLordCategory() != nullptr ? first->GetLordCategory()->GetId() : 0);
+    block.SetPlayerFace(first->GetFace());
+  }
+  int index = 0;
+  uint32_t table[CSaveDescriptionBlock::kRandomWords] = {};
+  GetRandomState(&index, table);
+  int32_t words[CSaveDescriptionBlock::kRandomWords];
+  for (int i = 0; i < CSaveDescriptionBlock::kRandomWords; ++i)
+  {
+    words[i] = static_cast<int32_t>(table[i]);
+  }
+  block.SetRandomState(index, words);
+}
+}
+
+SaveResult SaveScenario(CKelmoraScenarioMap& map, bool exportFile, const EditorStorage& storage)
+{
+  return exportFile || !storage.database ? ExportScenarioFile(map, storage)
+                                         : SaveScenarioToDatabase(map, storage);
+}
+
+SaveResult SaveScenarioToDatabase(CKelmoraScenarioMap& map, const EditorStorage& storage)
+{
+  CKelStreamEnvDB env(map.GetScenarioId(), CKelStreamEnvDB::kModeWrite, storage.scenarios.c_str());
+  if (env.HasError() || !map.Stream(&env) || !env.Commit())
+  {
+    return Failed(storage, env);
+  }
+  return {true, {}};
+}
+
+SaveResult ExportScenarioFile(CKelmoraScenarioMap& map, const EditorStorage& storage)
+{
+  const CScenarioInfo* info = GetScenarioInfo(&map);
+  if (info == nullptr)
+  {
+    return Failed(storage, "Export: the scenario has no information");
+  }
+  const std::string path = ExportFilePath(storage.exports, info->GetName());
+  if (path.empty())
+  {
+    return Failed(storage, "Export: the scenario's name makes no file name");
+  }
+  CSaveDescriptionBlock block;
+  FillDescription(block, *info, map);
+  CKelStreamEnvFile env(path.c_str(), map.GetScenarioId(), static_cast<const void*>(block.Data()));
+  if (env.HasError() || !map.Stream(&env))
+  {
+    return Failed(storage, env);
+  }
+  return {true, {}};
+}
+}

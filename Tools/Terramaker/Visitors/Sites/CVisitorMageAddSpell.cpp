@@ -1,0 +1,33 @@
+#include "Terramaker/Visitors/Sites/CVisitorMageAddSpell.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Scenario/ScenarioVisitorDispatch.h"
+
+namespace terramaker
+{
+CVisitorMageAddSpell::CVisitorMageAddSpell(const CKelmoraID& siteId, const CKelmoraID& spellId,
+                                           IKelmoraObjectMap* objectMap)
+    : CSiteEditVisitor(siteId, objectMap), m_spell(spellId)
+{
+}
+
+bool CVisitorMageAddSpell::CheckSite(const CKelSiteMage& site) const
+{
+  const TGlobalTable* spells = LoadedTable(&CGlobalData::GetSpells);
+  return spells != nullptr && spells->FindObject(m_spell) != nullptr && site.FindSpell(m_spell) == site.End();
+}
+
+bool CVisitorMageAddSpell::ChangeSite(CKelSiteMage& site)
+{
+  return site.AddSpell(this, m_spell);
+}
+
+bool ApplyMageAddSpell(const CKelmoraID& siteId, const CKelmoraID& spellId, IKelmoraObjectMap* objectMap,
+                       int mode)
+{
+  CVisitorMageAddSpell visitor(siteId, spellId, objectMap);
+  return ApplyScenarioVisitor(&visitor, objectMap, mode);
+}
+}

@@ -1,0 +1,40 @@
+#include "Terramaker/Visitors/Sites/CVisitorMercAddUnit.h"
+
+#include "Data/CGlobalData.h"
+#include "Data/IUsUnit.h"
+#include "Data/LoadedTables.h"
+#include "Data/TGlobalTable.h"
+#include "Data/UnitCasts.h"
+#include "Scenario/ScenarioVisitorDispatch.h"
+
+namespace terramaker
+{
+CVisitorMercAddUnit::CVisitorMercAddUnit(const CKelmoraID& siteId, const CKelmoraID& unitTypeId, bool unique,
+                                         IKelmoraObjectMap* objectMap)
+    : CSiteEditVisitor(siteId, objectMap), m_unitType(unitTypeId), m_unique(unique)
+{
+}
+
+bool CVisitorMercAddUnit::CheckSite(const CKelSiteMercs& site) const
+{
+  IUsUnit* unit = FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), m_unitType);
+  return unit != nullptr && CastToStackLeader(unit) == nullptr && site.FindUnit(m_unitType) == site.End();
+}
+
+bool CVisitorMercAddUnit::ChangeSite(CKelSiteMercs& site)
+{
+  if (!site.AddUnit(this, m_unitType, m_unique))
+  {
+    return false;
+  }
+  site.SortByName();
+  return true;
+}
+
+bool ApplyMercAddUnit(const CKelmoraID& siteId, const CKelmoraID& unitTypeId, bool unique,
+                      IKelmoraObjectMap* objectMap, int mode)
+{
+  CVisitorMercAddUnit visitor(siteId, unitTypeId, unique, objectMap);
+  return ApplyScenarioVisitor(&visitor, objectMap, mode);
+}
+}
