@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/CScenarioVisitor.h"
+#include "Scenario/IKelmoraObjectMap.h"
 
 namespace terramaker
 {

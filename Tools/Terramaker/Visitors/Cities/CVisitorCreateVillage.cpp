@@ -1,10 +1,10 @@
 #include "Terramaker/Visitors/Cities/CVisitorCreateVillage.h"
 
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/CFortificationList.h"
 #include "Scenario/CKelVillage.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraPlan.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Model/EditorIds.h"

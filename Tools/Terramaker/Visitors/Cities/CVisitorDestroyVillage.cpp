@@ -1,10 +1,10 @@
 #include "Terramaker/Visitors/Cities/CVisitorDestroyVillage.h"
 
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/CFortificationList.h"
-#include "Scenario/CKelVillage.h"
 #include "Scenario/CKelMission.h"
+#include "Scenario/CKelVillage.h"
 #include "Scenario/CKelmoraPlan.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Model/FortificationEdits.h"

@@ -2,9 +2,9 @@
 
 #include "Scenario/CFortification.h"
 #include "Scenario/CFortificationList.h"
+#include "Scenario/CKelStack.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraPlan.h"
-#include "Scenario/CKelStack.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Model/FortificationEdits.h"

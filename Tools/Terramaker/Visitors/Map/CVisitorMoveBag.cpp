@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Map/CVisitorMoveBag.h"
 
-#include "Scenario/CKelRoad.h"
 #include "Scenario/CKelBag.h"
 #include "Scenario/CKelBagList.h"
+#include "Scenario/CKelRoad.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraPlan.h"
 #include "Scenario/ScenarioVisitorDispatch.h"

@@ -1,11 +1,11 @@
 #include "Terramaker/Visitors/Players/CVisitorAddPlayer.h"
 
 #include "Data/TRaceType.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/CFortificationList.h"
+#include "Scenario/CKelPlayerList.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraPlan.h"
-#include "Scenario/CKelPlayerList.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Terramaker/Helpers/CellCollections.h"
 #include "Terramaker/Model/PlayerSetup.h"

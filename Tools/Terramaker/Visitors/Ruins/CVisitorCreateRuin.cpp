@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Ruins/CVisitorCreateRuin.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CKelRuin.h"
 #include "Scenario/CKelRuinList.h"
+#include "Scenario/CKelmoraMap.h"
+#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Model/EditorIds.h"

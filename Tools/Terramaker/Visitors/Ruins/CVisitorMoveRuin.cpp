@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Ruins/CVisitorMoveRuin.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CKelRuin.h"
 #include "Scenario/CKelRuinList.h"
+#include "Scenario/CKelmoraMap.h"
+#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/PlacementTests.h"

@@ -1,7 +1,7 @@
 #include "Terramaker/Visitors/Sites/CVisitorEraseSite.h"
 
-#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/CKelSite.h"
+#include "Scenario/CKelmoraPlan.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/Sites/SiteLookups.h"

@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Sites/CVisitorMoveSite.h"
 
+#include "Scenario/CKelSite.h"
 #include "Scenario/CKelmoraMap.h"
 #include "Scenario/CKelmoraPlan.h"
-#include "Scenario/CKelSite.h"
 #include "Scenario/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/PlacementTests.h"
