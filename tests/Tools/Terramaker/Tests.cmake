@@ -6,4 +6,7 @@ target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ZvGameHarness Content
 file(GLOB ZV_EDITOR_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../../Code/Scenario/*.cpp)
 list(FILTER ZV_EDITOR_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
 target_sources(${TEST_TARGET} PRIVATE ${ZV_EDITOR_SCENARIO_FIXTURES})
+# The shell of the headless games goes before the program's statics, as in
+# the server tests.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Server/HarnessShell.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Scenario)
