@@ -110,6 +110,8 @@ void TableSeeds(const fs::path& out, const fs::path& root)
 {
   const fs::path globals = root / "Globals";
   CopySmallFiles(globals, out / "dbf_table", [](const fs::path& p) { return p.extension() == ".dbf"; });
+  CopySmallFiles(root / "ScenData", out / "name_table",
+                 [](const fs::path& p) { return p.extension() == ".DBF"; });
   CopySmallFiles(globals, out / "text_table",
                  [](const fs::path& p)
                  { return p.extension() == ".dbf" && p.filename().string()[0] == 'T'; });
