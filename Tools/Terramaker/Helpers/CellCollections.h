@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <vector>
 

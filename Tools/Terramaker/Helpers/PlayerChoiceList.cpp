@@ -1,8 +1,8 @@
 #include "Terramaker/Helpers/PlayerChoiceList.h"
 
-#include "Data/TRaceType.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
+#include "Data/Races/TRaceType.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
 
 namespace terramaker
 {

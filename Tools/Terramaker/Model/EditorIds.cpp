@@ -1,6 +1,6 @@
 #include "Terramaker/Model/EditorIds.h"
 
-#include "Scenario/CKelRoad.h"
+#include "Scenario/Features/CKelRoad.h"
 
 namespace terramaker
 {

@@ -1,8 +1,8 @@
 #include "Terramaker/Model/MapEdits.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraMapBlock.h"
-#include "Scenario/MapCellWord.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMapBlock.h"
+#include "Scenario/Map/MapCellWord.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "Terramaker/Model/RoadEdits.h"
 
-#include "Scenario/CKelRoad.h"
-#include "Scenario/CKelRoadList.h"
-#include "Scenario/CKelmoraMap.h"
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Features/CKelRoadList.h"
+#include "Scenario/Map/CKelmoraMap.h"
 #include "Terramaker/Model/EditorIds.h"
 
 #include <cstdint>

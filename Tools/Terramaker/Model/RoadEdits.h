@@ -2,7 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 class CKelRoad;
 class CKelRoadList;

@@ -1,7 +1,7 @@
 #include "Terramaker/Model/RuinEdits.h"
 
-#include "Scenario/CKelRuin.h"
-#include "Scenario/CKelUnitGroupRuin.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelUnitGroupRuin.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 namespace terramaker

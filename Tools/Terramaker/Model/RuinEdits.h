@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 
 class CKelRuin;
 

@@ -1,10 +1,10 @@
 #include "Terramaker/Model/ScenarioRemoval.h"
 
-#include "Base/CDBTable.h"
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/OwnerPtr.h"
-#include "Data/DbReaders.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Database/CDBTable.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Data/Loading/DbReaders.h"
 #include "Platform/Os/FolderFiles.h"
 
 #include <cstdio>

@@ -1,10 +1,10 @@
 #include "Terramaker/Names/DefaultNameTable.h"
 
-#include "Base/CDBTable.h"
-#include "Base/CodePage.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/Random.h"
-#include "Data/DbErrors.h"
-#include "Data/DbReaders.h"
+#include "Base/Strings/CodePage.h"
+#include "Data/Loading/DbErrors.h"
+#include "Data/Loading/DbReaders.h"
 
 #include <cctype>
 

@@ -1,9 +1,9 @@
 #include "Terramaker/Names/DefaultNameTables.h"
 
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/OwnerPtr.h"
-#include "Base/os_exception.h"
+#include "Base/Containers/OwnerPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Errors/os_exception.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 #include "Terramaker/Session/EditorSession.h"
 
-#include "Scenario/CKelStreamEnvDB.h"
-#include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Terramaker/Session/ScenarioChecks.h"
 
 namespace terramaker

@@ -1,13 +1,13 @@
 #include "Terramaker/Session/ScenarioSaving.h"
 
 #include "Base/Random.h"
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CKelStreamEnvDB.h"
-#include "Scenario/CKelStreamEnvFile.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/CSaveDescriptionBlock.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Storage/CKelStreamEnvDB.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Terramaker/Session/FileNames.h"
 
 #include <cstdint>

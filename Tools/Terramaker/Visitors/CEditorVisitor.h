@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Scenario/CScenarioVisitor.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 namespace terramaker
 {

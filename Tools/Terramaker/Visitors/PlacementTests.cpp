@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/PlacementTests.h"
 
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/IMapElement.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Map/IMapElement.h"
 #include "Terramaker/Helpers/CellCollections.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 #include "TestPaths.h"
 
-#include "Content/DbfTools.h"
+#include "Content/Tables/DbfTools.h"
 #include "Terramaker/Names/DefaultNameTables.h"
 
 #include <gtest/gtest.h>

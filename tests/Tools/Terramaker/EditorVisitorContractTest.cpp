@@ -4,11 +4,11 @@
 #include "VisitorFixture.h"
 
 #include "Base/CCurrency.h"
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Data/TRaceType.h"
-#include "Scenario/CScenarioVisitor.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TRaceType.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Terramaker/Visitors/EditorVisitors.h"
 
 #include <gtest/gtest.h>

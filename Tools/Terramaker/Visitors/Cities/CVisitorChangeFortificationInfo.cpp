@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Cities/CVisitorChangeFortificationInfo.h"
 
-#include "Scenario/CFortification.h"
-#include "Scenario/CFortificationList.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

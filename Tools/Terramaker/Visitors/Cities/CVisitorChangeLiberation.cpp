@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Cities/CVisitorChangeLiberation.h"
 
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelVillage.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

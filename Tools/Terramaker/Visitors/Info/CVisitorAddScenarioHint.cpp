@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Info/CVisitorAddScenarioHint.h"
 
-#include "Scenario/CScenarioHint.h"
-#include "Scenario/CScenarioHintList.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Features/CScenarioHint.h"
+#include "Scenario/Features/CScenarioHintList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Model/EditorIds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/CTurnNumber.h"
+#include "Data/World/CTurnNumber.h"
 #include "Terramaker/Visitors/CEditorVisitor.h"
 
 #include <string>

@@ -1,14 +1,14 @@
 #include "Terramaker/Visitors/Info/CVisitorChangeObjective.h"
 
-#include "Data/UnitCasts.h"
-#include "Scenario/CCapital.h"
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelMission.h"
-#include "Scenario/CKelRuin.h"
-#include "Scenario/CKelRuinList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Features/CKelMission.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelRuinList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 namespace terramaker

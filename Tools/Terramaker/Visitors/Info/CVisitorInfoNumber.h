@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Terramaker/Visitors/CEditorVisitor.h"
 
 namespace terramaker

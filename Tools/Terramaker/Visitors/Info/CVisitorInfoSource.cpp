@@ -1,7 +1,7 @@
 #include "Terramaker/Visitors/Info/CVisitorInfoSource.h"
 
 #include "Scenario/CScenarioInfo.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Terramaker/Model/ScenarioInfoEdits.h"
 
 namespace terramaker

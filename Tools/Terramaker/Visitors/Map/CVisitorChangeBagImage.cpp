@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Map/CVisitorChangeBagImage.h"
 
-#include "Scenario/CKelBag.h"
-#include "Scenario/CKelBagList.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

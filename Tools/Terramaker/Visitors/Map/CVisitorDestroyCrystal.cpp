@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Map/CVisitorDestroyCrystal.h"
 
-#include "Scenario/CKelCrystal.h"
-#include "Scenario/CKelCrystalList.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelCrystalList.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 namespace terramaker

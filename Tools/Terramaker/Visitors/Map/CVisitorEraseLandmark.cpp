@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Map/CVisitorEraseLandmark.h"
 
-#include "Scenario/CKelLandmark.h"
-#include "Scenario/CKelLandmarkList.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Features/CKelLandmark.h"
+#include "Scenario/Features/CKelLandmarkList.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Terramaker/Visitors/PlacementTests.h"
 
 namespace terramaker

@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Map/CVisitorEraseRoad.h"
 
-#include "Scenario/CKelRoad.h"
-#include "Scenario/CKelRoadList.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Features/CKelRoadList.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Model/RoadEdits.h"
 

@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Map/CVisitorMapGround.h"
 
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Terramaker/Model/MapEdits.h"
 #include "Terramaker/Visitors/PlacementTests.h"
 

@@ -1,11 +1,11 @@
 #include "Terramaker/Visitors/Map/CVisitorMoveBag.h"
 
-#include "Scenario/CKelBag.h"
-#include "Scenario/CKelBagList.h"
-#include "Scenario/CKelRoad.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/PlacementTests.h"
 

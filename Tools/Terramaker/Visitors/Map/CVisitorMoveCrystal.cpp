@@ -1,10 +1,10 @@
 #include "Terramaker/Visitors/Map/CVisitorMoveCrystal.h"
 
-#include "Scenario/CKelCrystal.h"
-#include "Scenario/CKelCrystalList.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelCrystalList.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/PlacementTests.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Data/Enumerations.h"
-#include "Scenario/MapGeometry.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Map/MapGeometry.h"
 #include "Terramaker/Visitors/CEditorVisitor.h"
 
 namespace terramaker

@@ -1,7 +1,7 @@
 #include "Terramaker/Visitors/Players/CVisitorAiIgnoreStack.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
 namespace terramaker

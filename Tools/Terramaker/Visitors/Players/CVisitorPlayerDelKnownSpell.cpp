@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Players/CVisitorPlayerDelKnownSpell.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/CPlayerKnownSpells.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

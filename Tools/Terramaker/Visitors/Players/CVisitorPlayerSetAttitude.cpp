@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Players/CVisitorPlayerSetAttitude.h"
 
-#include "Scenario/CKelPlayer.h"
-#include "Scenario/CKelPlayerList.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

@@ -1,7 +1,7 @@
 #include "Terramaker/Visitors/Ruins/CRuinEditVisitor.h"
 
-#include "Scenario/CKelRuin.h"
-#include "Scenario/CKelRuinList.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelRuinList.h"
 
 namespace terramaker
 {

@@ -1,7 +1,7 @@
 #include "Terramaker/Visitors/Ruins/CVisitorChangeRuinImage.h"
 
-#include "Scenario/CKelRuin.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

@@ -1,10 +1,10 @@
 #include "Terramaker/Visitors/Ruins/CVisitorChangeRuinPrize.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
-#include "Data/TItemTypeList.h"
-#include "Scenario/CKelRuin.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

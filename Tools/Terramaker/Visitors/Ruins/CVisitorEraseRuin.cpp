@@ -1,10 +1,10 @@
 #include "Terramaker/Visitors/Ruins/CVisitorEraseRuin.h"
 
-#include "Scenario/CKelMission.h"
-#include "Scenario/CKelRuin.h"
-#include "Scenario/CKelRuinList.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Features/CKelMission.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelRuinList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Model/RuinEdits.h"
 

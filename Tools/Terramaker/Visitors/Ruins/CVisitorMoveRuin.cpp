@@ -1,10 +1,10 @@
 #include "Terramaker/Visitors/Ruins/CVisitorMoveRuin.h"
 
-#include "Scenario/CKelRuin.h"
-#include "Scenario/CKelRuinList.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelRuinList.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/PlacementTests.h"
 

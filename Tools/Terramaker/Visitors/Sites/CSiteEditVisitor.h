@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelSiteList.h"
+#include "Scenario/Sites/CKelSiteList.h"
 #include "Terramaker/Visitors/CEditorVisitor.h"
 #include "Terramaker/Visitors/Sites/SiteLookups.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSite.h"
+#include "Scenario/Sites/CKelSite.h"
 #include "Terramaker/Visitors/Sites/CSiteEditVisitor.h"
 
 #include <string>

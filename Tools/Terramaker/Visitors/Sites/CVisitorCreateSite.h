@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/Enumerations.h"
-#include "Scenario/MapGeometry.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Map/MapGeometry.h"
 #include "Terramaker/Visitors/CEditorVisitor.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "Terramaker/Visitors/Sites/CVisitorEraseSite.h"
 
-#include "Scenario/CKelSite.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/Sites/SiteLookups.h"
 

@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Sites/CVisitorMageAddSpell.h"
 
-#include "Data/CGlobalData.h"
-#include "Data/LoadedTables.h"
-#include "Data/TGlobalTable.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSiteMage.h"
+#include "Scenario/Sites/CKelSiteMage.h"
 #include "Terramaker/Visitors/Sites/CSiteEditVisitor.h"
 
 namespace terramaker

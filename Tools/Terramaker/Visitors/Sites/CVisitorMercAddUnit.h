@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSiteMercs.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
 #include "Terramaker/Visitors/Sites/CSiteEditVisitor.h"
 
 namespace terramaker

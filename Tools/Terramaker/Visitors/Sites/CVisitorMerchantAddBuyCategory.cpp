@@ -1,6 +1,6 @@
 #include "Terramaker/Visitors/Sites/CVisitorMerchantAddBuyCategory.h"
 
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 
 namespace terramaker
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/Enumerations.h"
-#include "Scenario/CKelSiteMerchant.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Terramaker/Visitors/Sites/CSiteEditVisitor.h"
 
 namespace terramaker

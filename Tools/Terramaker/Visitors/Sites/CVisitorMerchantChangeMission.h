@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenario/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Terramaker/Visitors/Sites/CSiteEditVisitor.h"
 
 namespace terramaker

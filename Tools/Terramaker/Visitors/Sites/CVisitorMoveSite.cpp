@@ -1,9 +1,9 @@
 #include "Terramaker/Visitors/Sites/CVisitorMoveSite.h"
 
-#include "Scenario/CKelSite.h"
-#include "Scenario/CKelmoraMap.h"
-#include "Scenario/CKelmoraPlan.h"
-#include "Scenario/ScenarioVisitorDispatch.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Visitors/PlacementTests.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Scenario/CKelSiteList.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Sites/CKelSiteList.h"
 
 namespace terramaker
 {
