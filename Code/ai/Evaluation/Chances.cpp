@@ -1,0 +1,201 @@
+#include "ai/Evaluation/Chances.h"
+
+#include "Data/Enumerations.h"
+#include "Data/IAttack.h"
+#include "Data/IUsSoldier.h"
+#include "Scenario/CFortification.h"
+#include "Scenario/CKelStack.h"
+#include "Scenario/CKelStackList.h"
+#include "Scenario/CKelUnit.h"
+#include "Scenario/CKelUnitGroup.h"
+#include "Scenario/CKelUnitGroupFortification.h"
+#include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/CKelmoraPlan.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/UnitGroupOwners.h"
+#include "Server/Rules/Owners.h"
+#include "Server/Rules/UnitLookups.h"
+#include "ai/Evaluation/Strength.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+constexpr int kNeighbourhood = 10;
+constexpr int kFarFromCity = 10;
+constexpr int kCityHelpers = 8;
+
+template <class Visit> void ForEachLivingUnit(const IKelmoraObjectMap* map, const CKelUnitGroup* group, Visit visit)
+{
+  for (int i = 0; group != nullptr && i < group->GetUnitCount(map); ++i)
+  {
+    const CKelUnit* unit = FindObjectAs<CKelUnit>(map, group->GetUnitId(i));
+    if (unit != nullptr && unit->IsAlive())
+    {
+      visit(*unit);
+    }
+  }
+}
+
+double CombineChance(double attack, double defence, double neighbours, bool hopeless)
+{
+  if (hopeless)
+  {
+    return 0.0;
+  }
+  const double against = defence >= 0.5 * attack ? defence + neighbours : std::max(defence, neighbours);
+  return against > 0.0 ? std::min(attack / against * 0.5, 1.0) : 1.0;
+}
+
+MapPosition FarCorner(const IKelmoraObjectMap* map, const CKelmoraID& fortificationId)
+{
+  const CFortification* city = FindObjectAs<CFortification>(map, &fortificationId);
+  if (city == nullptr)
+  {
+    return {};
+  }
+  return {city->GetPosition()->x + city->GetSize()->width - 1, city->GetPosition()->y + city->GetSize()->height - 1};
+}
+}
+
+double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& attackerId,
+                    const CKelUnitGroup* attackerGroup, const CKelmoraID& targetId,
+                    const CKelUnitGroup* targetGroup, const MapPosition& cell, bool withNeighbours)
+{
+  const int attackers = attackerGroup != nullptr ? attackerGroup->GetUnitCount(map) : 0;
+  const int targets = targetGroup != nullptr ? targetGroup->GetUnitCount(map) : 0;
+  const double attack = GroupStrength(map, attackerId, attackerGroup, targets, true);
+  const double defence = GroupStrength(map, targetId, targetGroup, attackers, false);
+  const double neighbours = withNeighbours ? NearbyEnemyStrength(map, player, targetId, cell, attackers) : 0.0;
+  return CombineChance(attack, defence, neighbours, HasUnitImmuneToAllSources(map, targetGroup, attackerGroup));
+}
+
+double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  const CFortification* city = FindObjectAs<CFortification>(map, &fortificationId);
+  if (stack == nullptr || city == nullptr)
+  {
+    return 0.0;
+  }
+  const int count = stack->GetGroup()->GetUnitCount(map);
+  double defence = GroupStrength(map, fortificationId, city->GetGroup(), count, false);
+  const CKelUnitGroup* defenders = city->GetGroup();
+  if (const CKelStack* inside = FindObjectAs<CKelStack>(map, city->GetStackId()))
+  {
+    defence += GroupStrength(map, *inside->GetId(), inside->GetGroup(), count, false);
+    defenders = inside->GetGroup();
+  }
+  const int defenderCount = defenders != nullptr ? defenders->GetUnitCount(map) : 0;
+  const double own = GroupStrength(map, stackId, stack->GetGroup(), defenderCount, false);
+  const MapPosition corner = FarCorner(map, fortificationId);
+  if (CellDistance(StackCellForDistance(map, stackId), corner) > kFarFromCity && city->GetOwnerId() != nullptr)
+  {
+    for (const CKelmoraID& id : *GetStackList(map))
+    {
+      const CKelStack* helper = FindObjectAs<CKelStack>(map, &id);
+      if (helper != nullptr && helper->GetOwnerId() != nullptr && *helper->GetOwnerId() == *city->GetOwnerId() &&
+          helper->GetInsideId() == nullptr && CellDistance(*helper->GetPosition(), corner) <= kCityHelpers)
+      {
+        defence += GroupStrength(map, id, helper->GetGroup(), count, false);
+      }
+    }
+  }
+  return defence > 0.0 ? std::min(own / defence * 0.5, 1.0) : 1.0;
+}
+
+bool HasUnitImmuneToAllSources(const IKelmoraObjectMap* map, const CKelUnitGroup* immuneGroup,
+                               const CKelUnitGroup* attackingGroup)
+{
+  std::vector<const LAttackSource*> sources;
+  ForEachLivingUnit(map, attackingGroup, [&](const CKelUnit& unit) {
+    const IUsSoldier* soldier = GetUnitSoldier(&unit);
+    const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
+    if (attack != nullptr && attack->GetAttackSource() != nullptr)
+    {
+      sources.push_back(attack->GetAttackSource());
+    }
+  });
+  if (sources.empty())
+  {
+    return false;
+  }
+  bool found = false;
+  ForEachLivingUnit(map, immuneGroup, [&](const CKelUnit& unit) {
+    const IUsSoldier* soldier = GetUnitSoldier(&unit);
+    found = found || (soldier != nullptr && std::all_of(sources.begin(), sources.end(), [&](const LAttackSource* s) {
+                        const LImmuneCat* immunity = soldier->GetImmunity(s);
+                        return immunity != nullptr && *immunity == LImmuneCat::L_ALWAYS;
+                      }));
+  });
+  return found;
+}
+
+double NearbyEnemyStrength(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& targetId,
+                           const MapPosition& cell, double multiplier)
+{
+  const CKelmoraPlan* plan = GetKelmoraPlan(map);
+  if (plan == nullptr)
+  {
+    return 0.0;
+  }
+  double sum = 0.0;
+  double strongest = -1.0;
+  CKelmoraID strongestId;
+  for (int y = std::max(0, cell.y - kNeighbourhood); y < cell.y + kNeighbourhood; ++y)
+  {
+    for (int x = std::max(0, cell.x - kNeighbourhood); x < cell.x + kNeighbourhood; ++x)
+    {
+      const CKelmoraID* id = plan->FindObjectAt({x, y}, CKelStack::kIdType);
+      const CKelStack* stack = FindObjectAs<CKelStack>(map, id);
+      if (stack == nullptr || stack->GetOwnerId() == nullptr || *stack->GetOwnerId() == player)
+      {
+        continue;
+      }
+      const double strength = GroupStrength(map, *id, stack->GetGroup(), multiplier, false);
+      sum += strength;
+      if (strength > strongest)
+      {
+        strongest = strength;
+        strongestId = *id;
+      }
+    }
+  }
+  return strongestId == targetId ? 0.0 : sum;
+}
+
+bool HasDamageDealer(const IKelmoraObjectMap* map, const CKelmoraID& stackId)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  bool found = false;
+  ForEachLivingUnit(map, stack != nullptr ? stack->GetGroup() : nullptr, [&](const CKelUnit& unit) {
+    const IUsSoldier* soldier = GetUnitSoldier(&unit);
+    const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
+    const LAttackClass* attackClass = attack != nullptr ? attack->GetAttackClass() : nullptr;
+    found = found || (attackClass != nullptr &&
+                      (*attackClass == LAttackClass::L_DAMAGE || *attackClass == LAttackClass::L_DRAIN));
+  });
+  return found;
+}
+
+int HostilityFactor(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID* ownerId)
+{
+  return ownerId != nullptr && ArePlayersAllied(map, ownerId, &player) ? 0 : 1;
+}
+
+MapPosition StackCellForDistance(const IKelmoraObjectMap* map, const CKelmoraID& stackId)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  if (stack == nullptr)
+  {
+    return {};
+  }
+  return stack->GetInsideId() != nullptr ? FarCorner(map, *stack->GetInsideId()) : *stack->GetPosition();
+}
+
+int CellDistance(const MapPosition& a, const MapPosition& b)
+{
+  return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}

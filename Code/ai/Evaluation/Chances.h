@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Scenario/MapGeometry.h"
+
+class CKelUnitGroup;
+class IKelmoraObjectMap;
+
+// The computer player's estimates of how a fight would go, on the strength
+// scale, and how it stands towards another owner. The player is the
+// computer player the estimate is made for.
+
+// The chance (0..1) that the attacker beats the target; with neighbours,
+// the enemy stacks around the target cell count too.
+double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& attackerId,
+                    const CKelUnitGroup* attackerGroup, const CKelmoraID& targetId,
+                    const CKelUnitGroup* targetGroup, const MapPosition& cell, bool withNeighbours);
+// The chance (0..1) that the stack takes the city, its owner's field
+// stacks near it counted when the stack is still far away.
+double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId);
+// Some unit of the first group is immune to every attack source of the
+// second group's units.
+bool HasUnitImmuneToAllSources(const IKelmoraObjectMap* map, const CKelUnitGroup* immuneGroup,
+                               const CKelUnitGroup* attackingGroup);
+// The strength of the foreign players' stacks in the 20 x 20 square around
+// the cell; 0 when the strongest of them is the target itself.
+double NearbyEnemyStrength(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& targetId,
+                           const MapPosition& cell, double multiplier);
+// A living unit of the stack deals damage or drains.
+bool HasDamageDealer(const IKelmoraObjectMap* map, const CKelmoraID& stackId);
+// 0 for an owner allied with the player, else 1.
+int HostilityFactor(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID* ownerId);
+// Where a stack is measured from: the far corner of the city it stands in,
+// else its own cell.
+MapPosition StackCellForDistance(const IKelmoraObjectMap* map, const CKelmoraID& stackId);
+// The larger of the distances along the two axes.
+int CellDistance(const MapPosition& a, const MapPosition& b);
