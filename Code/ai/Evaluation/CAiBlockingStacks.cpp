@@ -1,6 +1,6 @@
 #include "ai/Evaluation/CAiBlockingStacks.h"
 
-#include "Base/LittleEndian.h"
+#include "Base/Streams/LittleEndian.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "ai/Evaluation/DangerLists.h"
 
-#include "Scenario/CFortification.h"
-#include "Scenario/CFortificationList.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelStackList.h"
-#include "Scenario/CKelUnitGroupFortification.h"
-#include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "ai/Evaluation/Strength.h"
 

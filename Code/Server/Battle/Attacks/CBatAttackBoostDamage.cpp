@@ -1,7 +1,7 @@
 #include "Server/Battle/Attacks/CBatAttackBoostDamage.h"
 
-#include "Data/Enumerations.h"
-#include "Data/IAttack.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Attacks/IAttack.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Battle/Attacks/BattleTargets.h"
 #include "Server/Rules/CBattleResultList.h"

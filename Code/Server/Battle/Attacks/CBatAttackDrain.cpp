@@ -1,6 +1,6 @@
 #include "Server/Battle/Attacks/CBatAttackDrain.h"
 
-#include "Data/IAttack.h"
+#include "Data/Attacks/IAttack.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Rules/CBattleResultList.h"
 

@@ -1,8 +1,8 @@
 #include "Server/Battle/Attacks/CBatAttackHeal.h"
 
-#include "Data/IAttack.h"
-#include "Data/IUsSoldier.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Attacks/IAttack.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Rules/CBattleResultList.h"

@@ -1,9 +1,9 @@
 #include "Server/Battle/Attacks/CBatAttackSurrender.h"
 
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroup.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/UnitGroupOwners.h"
+#include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/CBattleState.h"

@@ -1,6 +1,6 @@
 #include "Server/Battle/Attacks/CreateBatAttack.h"
 
-#include "Data/Enumerations.h"
+#include "Data/Enums/Enumerations.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Battle/Attacks/BattleTargets.h"
 #include "Server/Battle/Attacks/CBatAttackBoostDamage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/UnitUpgrade.h"
+#include "Client/Session/UnitUpgrade.h"
 
 class CBattleState;
 class CKelmoraID;

@@ -1,7 +1,7 @@
 #include "Server/Battle/Logic/BattleExperience.h"
 
-#include "Data/IUsSoldier.h"
-#include "Scenario/CKelUnit.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/CBattleState.h"
 #include "Server/Rules/UnitLookups.h"

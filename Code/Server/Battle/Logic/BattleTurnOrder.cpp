@@ -1,7 +1,7 @@
 #include "Server/Battle/Logic/BattleTurnOrder.h"
 
 #include "Base/Random.h"
-#include "Data/IAttack.h"
+#include "Data/Attacks/IAttack.h"
 #include "Server/Battle/Attacks/BattleTargets.h"
 #include "Server/Battle/Logic/BattleGlobals.h"
 #include "Server/Rules/CBattleState.h"

@@ -11,7 +11,7 @@
 #include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/CBattleState.h"
 
-#include "Data/IAttack.h"
+#include "Data/Attacks/IAttack.h"
 
 #include <gtest/gtest.h>
 

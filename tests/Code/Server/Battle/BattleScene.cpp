@@ -5,9 +5,9 @@
 #include "StackFixtures.h"
 #include "VisitorFixture.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 
 #include <gtest/gtest.h>
 

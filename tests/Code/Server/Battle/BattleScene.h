@@ -3,7 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Random.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/MapGeometry.h"
+#include "Scenario/Map/MapGeometry.h"
 #include "Server/Rules/CBattleState.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "ai/Evaluation/DangerLists.h"
 #include "ai/Evaluation/Strength.h"
 
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnitGroupStack.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 
 #include <gtest/gtest.h>
 

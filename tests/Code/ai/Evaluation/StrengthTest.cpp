@@ -2,10 +2,10 @@
 
 #include "ai/Evaluation/Strength.h"
 
-#include "Data/IUsSoldier.h"
-#include "Scenario/CKelStack.h"
-#include "Scenario/CKelUnit.h"
-#include "Scenario/CKelUnitGroupStack.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Server/Rules/UnitLookups.h"
 
 #include <gtest/gtest.h>
