@@ -11,15 +11,15 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/Random.h"
-#include "Data/World/CTurnNumber.h"
 #include "Data/Attacks/IAttack.h"
 #include "Data/Units/IUsSoldier.h"
+#include "Data/World/CTurnNumber.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
@@ -44,10 +44,10 @@ const CKelmoraID kScenario("S203SC0000");
 constexpr int kBattles = 200;
 
 // A melee leader with a sword, an archer, a mage, a healer and a drainer.
-const char* const kAttackers[] = {"G000UU1101", "G000UU1011", "G000UU1021", "G000UU2023", "G000UU1031",
-                                  "G000UU4035"};
-const char* const kDefenders[] = {"G000UU5101", "G000UU1011", "G000UU5003", "G000UU2023", "G000UU500b",
-                                  "G000UU4013"};
+const char* const kAttackers[] = {"G000UU1101", "G000UU1011", "G000UU1021",
+                                  "G000UU2023", "G000UU1031", "G000UU4035"};
+const char* const kDefenders[] = {"G000UU5101", "G000UU1011", "G000UU5003",
+                                  "G000UU2023", "G000UU500b", "G000UU4013"};
 constexpr int kPositions[] = {0, 2, 1, 3, 5, 4};
 
 struct Field
@@ -166,9 +166,9 @@ std::vector<PlainUnit> PlainUnits(const Field& field)
     const IAttack* attack = soldier->GetAttack();
     const bool attacker = FindUnitContainerId(&field.objects, id) != nullptr &&
                           *FindUnitContainerId(&field.objects, id) == field.attacker;
-    units.push_back({attacker ? 1 : 0, soldier->GetHitPoints(), soldier->GetHitPoints(), attack->GetQtyDamage(),
-                     attack->GetQtyHeal(), soldier->GetArmor().Get(), attack->GetInitiative(),
-                     attack->GetPower().Get()});
+    units.push_back({attacker ? 1 : 0, soldier->GetHitPoints(), soldier->GetHitPoints(),
+                     attack->GetQtyDamage(), attack->GetQtyHeal(), soldier->GetArmor().Get(),
+                     attack->GetInitiative(), attack->GetPower().Get()});
   }
   return units;
 }
@@ -201,8 +201,8 @@ int PlainFight(std::vector<PlainUnit> units)
       PlainUnit* target = nullptr;
       for (PlainUnit& other : units)
       {
-        const bool wanted = acting.heal > 0 ? other.side == acting.side && other.hp < other.maxHp
-                                            : other.side != acting.side;
+        const bool wanted =
+            acting.heal > 0 ? other.side == acting.side && other.hp < other.maxHp : other.side != acting.side;
         if (wanted && other.hp > 0 && (target == nullptr || other.hp < target->hp))
         {
           target = &other;
@@ -224,8 +224,10 @@ int PlainFight(std::vector<PlainUnit> units)
       const int raw = acting.damage + Random(damageSpread);
       target->hp -= std::max(1, raw - raw * target->armour / 100);
     }
-    const auto standing = [&](int side) {
-      return std::any_of(units.begin(), units.end(), [&](const PlainUnit& u) { return u.side == side && u.hp > 0; });
+    const auto standing = [&](int side)
+    {
+      return std::any_of(units.begin(), units.end(),
+                         [&](const PlainUnit& u) { return u.side == side && u.hp > 0; });
     };
     if (!standing(0) || !standing(1))
     {
@@ -248,7 +250,8 @@ int main(int argc, char** argv)
   long actions = 0;
   long plainActions = 0;
   const double ours = bench::BestMicros(
-      [&] {
+      [&]
+      {
         for (int i = 0; i < kBattles; ++i)
         {
           actions += field.Fight();
@@ -256,7 +259,8 @@ int main(int argc, char** argv)
       },
       5);
   const double theirs = bench::BestMicros(
-      [&] {
+      [&]
+      {
         for (int i = 0; i < kBattles; ++i)
         {
           plainActions += PlainFight(plain);

@@ -1,16 +1,16 @@
 #include "ai/Battle/BattleAi.h"
 
 #include "Base/Random.h"
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Battle/Driver/BattleAiHook.h"
 #include "Server/Battle/Logic/BattleActionCodes.h"
@@ -62,7 +62,8 @@ bool Allows(const BattleOffer& offer, int action)
 
 bool IsNotImmune(const AiUnit& target, const IAttack* attack)
 {
-  const LImmuneCat* immunity = attack != nullptr ? target.soldier->GetImmunity(attack->GetAttackSource()) : nullptr;
+  const LImmuneCat* immunity =
+      attack != nullptr ? target.soldier->GetImmunity(attack->GetAttackSource()) : nullptr;
   return immunity != nullptr && *immunity == LImmuneCat::L_NOTIMMUNE;
 }
 
@@ -196,9 +197,11 @@ CKelmoraID PickDamageTarget(const AiUnit& acting, const std::vector<AiUnit>& off
   using Order = bool (*)(const AiUnit&, const AiUnit&);
   const std::pair<Filter, Order> lists[] = {
       {[](const AiUnit& t, int d) { return t.Hp() <= d; }, &CompareByXpKilled},
-      {[](const AiUnit& t, int) { return HasReach(t.Attack(), LAttackReach::L_ALL) && t.soldier->IsSizeSmall(); },
+      {[](const AiUnit& t, int)
+       { return HasReach(t.Attack(), LAttackReach::L_ALL) && t.soldier->IsSizeSmall(); },
        &CompareByDamageTaken},
-      {[](const AiUnit& t, int) { return HasReach(t.Attack(), LAttackReach::L_ANY) && t.soldier->IsSizeSmall(); },
+      {[](const AiUnit& t, int)
+       { return HasReach(t.Attack(), LAttackReach::L_ANY) && t.soldier->IsSizeSmall(); },
        &CompareByDamageTaken},
       {[](const AiUnit&, int) { return true; }, &CompareByDamageTaken},
   };
@@ -239,8 +242,8 @@ CKelmoraID PickHealTarget(const std::vector<AiUnit>& offered)
   return best->id;
 }
 
-bool PickDisableTarget(const IKelmoraObjectMap* map, const CBattleState& state, const std::vector<AiUnit>& offered,
-                       CKelmoraID* target)
+bool PickDisableTarget(const IKelmoraObjectMap* map, const CBattleState& state,
+                       const std::vector<AiUnit>& offered, CKelmoraID* target)
 {
   const AiUnit* best = nullptr;
   for (const AiUnit& unit : offered)
@@ -288,7 +291,8 @@ bool AiShouldRetreat(const IKelmoraObjectMap* map, const CKelmoraID& unitId, con
   {
     return false;
   }
-  if (CastToSummon(acting.unit->GetUnitType()) != nullptr || CastToNoble(acting.unit->GetUnitType()) != nullptr)
+  if (CastToSummon(acting.unit->GetUnitType()) != nullptr ||
+      CastToNoble(acting.unit->GetUnitType()) != nullptr)
   {
     return false;
   }
@@ -326,7 +330,8 @@ bool ChooseAiAttackTarget(const IKelmoraObjectMap* map, const CBattleState& stat
     return false;
   }
   const IAttack* attack = acting.Attack();
-  const bool disables = HasClass(attack, LAttackClass::L_PARALYZE) || HasClass(attack, LAttackClass::L_PETRIFY);
+  const bool disables =
+      HasClass(attack, LAttackClass::L_PARALYZE) || HasClass(attack, LAttackClass::L_PETRIFY);
   if (HasReach(attack, LAttackReach::L_ALL) && !disables)
   {
     *target = PickFirstTarget(offered);
@@ -364,7 +369,7 @@ bool IsTargetAccepted(const IKelmoraObjectMap* map, const CBattleState& state, c
 }
 
 BattleChoice ChooseAiBattleAction(const IKelmoraObjectMap* map, const CBattleState& state,
-                                    const CKelmoraID& unitId, const BattleOffer& offer)
+                                  const CKelmoraID& unitId, const BattleOffer& offer)
 {
   BattleChoice choice;
   choice.target = unitId;

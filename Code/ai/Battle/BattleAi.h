@@ -13,7 +13,7 @@ class IKelmoraObjectMap;
 // 0 attack (a unit of the offered targets), 1 skip or 2 retreat (both with
 // the acting unit as target).
 BattleChoice ChooseAiBattleAction(const IKelmoraObjectMap* map, const CBattleState& state,
-                                    const CKelmoraID& unitId, const BattleOffer& offer);
+                                  const CKelmoraID& unitId, const BattleOffer& offer);
 
 // A ruin, or a stack or city without owner.
 bool IsNeutralContainer(const IKelmoraObjectMap* map, const CKelmoraID& containerId);

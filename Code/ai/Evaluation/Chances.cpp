@@ -1,17 +1,17 @@
 #include "ai/Evaluation/Chances.h"
 
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/Cities/CKelUnitGroupFortification.h"
-#include "Scenario/Stacks/CKelUnitGroupStack.h"
-#include "Scenario/Map/CKelmoraPlan.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/UnitLookups.h"
@@ -27,7 +27,8 @@ constexpr int kNeighbourhood = 10;
 constexpr int kFarFromCity = 10;
 constexpr int kCityHelpers = 8;
 
-template <class Visit> void ForEachLivingUnit(const IKelmoraObjectMap* map, const CKelUnitGroup* group, Visit visit)
+template <class Visit>
+void ForEachLivingUnit(const IKelmoraObjectMap* map, const CKelUnitGroup* group, Visit visit)
 {
   for (int i = 0; group != nullptr && i < group->GetUnitCount(map); ++i)
   {
@@ -56,7 +57,8 @@ MapPosition FarCorner(const IKelmoraObjectMap* map, const CKelmoraID& fortificat
   {
     return {};
   }
-  return {city->GetPosition()->x + city->GetSize()->width - 1, city->GetPosition()->y + city->GetSize()->height - 1};
+  return {city->GetPosition()->x + city->GetSize()->width - 1,
+          city->GetPosition()->y + city->GetSize()->height - 1};
 }
 }
 
@@ -68,11 +70,14 @@ double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, cons
   const int targets = targetGroup != nullptr ? targetGroup->GetUnitCount(map) : 0;
   const double attack = GroupStrength(map, attackerId, attackerGroup, targets, true);
   const double defence = GroupStrength(map, targetId, targetGroup, attackers, false);
-  const double neighbours = withNeighbours ? NearbyEnemyStrength(map, player, targetId, cell, attackers) : 0.0;
-  return CombineChance(attack, defence, neighbours, HasUnitImmuneToAllSources(map, targetGroup, attackerGroup));
+  const double neighbours =
+      withNeighbours ? NearbyEnemyStrength(map, player, targetId, cell, attackers) : 0.0;
+  return CombineChance(attack, defence, neighbours,
+                       HasUnitImmuneToAllSources(map, targetGroup, attackerGroup));
 }
 
-double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId)
+double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
+                        const CKelmoraID& fortificationId)
 {
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
   const CFortification* city = FindObjectAs<CFortification>(map, &fortificationId);
@@ -91,13 +96,15 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
   const int defenderCount = defenders != nullptr ? defenders->GetUnitCount(map) : 0;
   const double own = GroupStrength(map, stackId, stack->GetGroup(), defenderCount, false);
   const MapPosition corner = FarCorner(map, fortificationId);
-  if (CellDistance(StackCellForDistance(map, stackId), corner) > kFarFromCity && city->GetOwnerId() != nullptr)
+  if (CellDistance(StackCellForDistance(map, stackId), corner) > kFarFromCity &&
+      city->GetOwnerId() != nullptr)
   {
     for (const CKelmoraID& id : *GetStackList(map))
     {
       const CKelStack* helper = FindObjectAs<CKelStack>(map, &id);
-      if (helper != nullptr && helper->GetOwnerId() != nullptr && *helper->GetOwnerId() == *city->GetOwnerId() &&
-          helper->GetInsideId() == nullptr && CellDistance(*helper->GetPosition(), corner) <= kCityHelpers)
+      if (helper != nullptr && helper->GetOwnerId() != nullptr &&
+          *helper->GetOwnerId() == *city->GetOwnerId() && helper->GetInsideId() == nullptr &&
+          CellDistance(*helper->GetPosition(), corner) <= kCityHelpers)
       {
         defence += GroupStrength(map, id, helper->GetGroup(), count, false);
       }
@@ -110,26 +117,34 @@ bool HasUnitImmuneToAllSources(const IKelmoraObjectMap* map, const CKelUnitGroup
                                const CKelUnitGroup* attackingGroup)
 {
   std::vector<const LAttackSource*> sources;
-  ForEachLivingUnit(map, attackingGroup, [&](const CKelUnit& unit) {
-    const IUsSoldier* soldier = GetUnitSoldier(&unit);
-    const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
-    if (attack != nullptr && attack->GetAttackSource() != nullptr)
-    {
-      sources.push_back(attack->GetAttackSource());
-    }
-  });
+  ForEachLivingUnit(map, attackingGroup,
+                    [&](const CKelUnit& unit)
+                    {
+                      const IUsSoldier* soldier = GetUnitSoldier(&unit);
+                      const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
+                      if (attack != nullptr && attack->GetAttackSource() != nullptr)
+                      {
+                        sources.push_back(attack->GetAttackSource());
+                      }
+                    });
   if (sources.empty())
   {
     return false;
   }
   bool found = false;
-  ForEachLivingUnit(map, immuneGroup, [&](const CKelUnit& unit) {
-    const IUsSoldier* soldier = GetUnitSoldier(&unit);
-    found = found || (soldier != nullptr && std::all_of(sources.begin(), sources.end(), [&](const LAttackSource* s) {
-                        const LImmuneCat* immunity = soldier->GetImmunity(s);
-                        return immunity != nullptr && *immunity == LImmuneCat::L_ALWAYS;
-                      }));
-  });
+  ForEachLivingUnit(map, immuneGroup,
+                    [&](const CKelUnit& unit)
+                    {
+                      const IUsSoldier* soldier = GetUnitSoldier(&unit);
+                      found = found ||
+                              (soldier != nullptr &&
+                               std::all_of(sources.begin(), sources.end(),
+                                           [&](const LAttackSource* s)
+                                           {
+                                             const LImmuneCat* immunity = soldier->GetImmunity(s);
+                                             return immunity != nullptr && *immunity == LImmuneCat::L_ALWAYS;
+                                           }));
+                    });
   return found;
 }
 
@@ -170,13 +185,16 @@ bool HasDamageDealer(const IKelmoraObjectMap* map, const CKelmoraID& stackId)
 {
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
   bool found = false;
-  ForEachLivingUnit(map, stack != nullptr ? stack->GetGroup() : nullptr, [&](const CKelUnit& unit) {
-    const IUsSoldier* soldier = GetUnitSoldier(&unit);
-    const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
-    const LAttackClass* attackClass = attack != nullptr ? attack->GetAttackClass() : nullptr;
-    found = found || (attackClass != nullptr &&
-                      (*attackClass == LAttackClass::L_DAMAGE || *attackClass == LAttackClass::L_DRAIN));
-  });
+  ForEachLivingUnit(map, stack != nullptr ? stack->GetGroup() : nullptr,
+                    [&](const CKelUnit& unit)
+                    {
+                      const IUsSoldier* soldier = GetUnitSoldier(&unit);
+                      const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
+                      const LAttackClass* attackClass =
+                          attack != nullptr ? attack->GetAttackClass() : nullptr;
+                      found = found || (attackClass != nullptr && (*attackClass == LAttackClass::L_DAMAGE ||
+                                                                   *attackClass == LAttackClass::L_DRAIN));
+                    });
   return found;
 }
 

@@ -17,7 +17,8 @@ double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, cons
                     const CKelUnitGroup* targetGroup, const MapPosition& cell, bool withNeighbours);
 // The chance (0..1) that the stack takes the city, its owner's field
 // stacks near it counted when the stack is still far away.
-double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId);
+double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
+                        const CKelmoraID& fortificationId);
 // Some unit of the first group is immune to every attack source of the
 // second group's units.
 bool HasUnitImmuneToAllSources(const IKelmoraObjectMap* map, const CKelUnitGroup* immuneGroup,

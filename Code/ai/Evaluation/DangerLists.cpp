@@ -2,11 +2,11 @@
 
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
-#include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "ai/Evaluation/Strength.h"
 
 #include <algorithm>

@@ -1,18 +1,18 @@
 #include "ai/Evaluation/Strength.h"
 
-#include "Data/Loading/CGlobalData.h"
-#include "Data/World/CGlobalVariables.h"
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
-#include "Data/Units/IUsSoldier.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Server/Rules/UnitLookups.h"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ struct ClassValue
 
 ClassValue ValueByClass(const IAttack* attack, double multiplier)
 {
-  const double reach = IsReach(attack, LAttackReach::L_ANY) ? 2.0
+  const double reach = IsReach(attack, LAttackReach::L_ANY)   ? 2.0
                        : IsReach(attack, LAttackReach::L_ALL) ? multiplier
                                                               : 1.0;
   const double power = attack->GetPower().Get();
@@ -105,13 +105,15 @@ double AverageAttackDamage()
   static double cached = 0.0;
   if (cached == 0.0)
   {
-    cached = MeanOverAttacks([](const IAttack* attack) -> std::optional<double> {
-      if (IsClass(attack, LAttackClass::L_DAMAGE) || IsClass(attack, LAttackClass::L_DRAIN))
-      {
-        return attack->GetQtyDamage();
-      }
-      return std::nullopt;
-    });
+    cached = MeanOverAttacks(
+        [](const IAttack* attack) -> std::optional<double>
+        {
+          if (IsClass(attack, LAttackClass::L_DAMAGE) || IsClass(attack, LAttackClass::L_DRAIN))
+          {
+            return attack->GetQtyDamage();
+          }
+          return std::nullopt;
+        });
   }
   return cached;
 }
@@ -121,7 +123,8 @@ double AverageInitiative()
   static double cached = 0.0;
   if (cached == 0.0)
   {
-    cached = MeanOverAttacks([](const IAttack* attack) -> std::optional<double> { return attack->GetInitiative(); });
+    cached = MeanOverAttacks([](const IAttack* attack) -> std::optional<double>
+                             { return attack->GetInitiative(); });
   }
   return cached;
 }
@@ -143,8 +146,8 @@ double AttackValue(const IUsSoldier* soldier, double multiplier)
 double ImmunityFactor(const IUsSoldier* soldier, double hp)
 {
   const std::pair<const LAttackSource*, double> weights[] = {
-      {&LAttackSource::L_WEAPON, 100}, {&LAttackSource::L_MIND, 10}, {&LAttackSource::L_LIFE, 5},
-      {&LAttackSource::L_DEATH, 10},   {&LAttackSource::L_FIRE, 15}, {&LAttackSource::L_WATER, 5},
+      {&LAttackSource::L_WEAPON, 100}, {&LAttackSource::L_MIND, 10},  {&LAttackSource::L_LIFE, 5},
+      {&LAttackSource::L_DEATH, 10},   {&LAttackSource::L_FIRE, 15},  {&LAttackSource::L_WATER, 5},
       {&LAttackSource::L_AIR, 15},     {&LAttackSource::L_EARTH, 10},
   };
   double sum = 0.0;

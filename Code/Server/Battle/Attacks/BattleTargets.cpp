@@ -1,11 +1,11 @@
 #include "Server/Battle/Attacks/BattleTargets.h"
 
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Battle/Attacks/IBatAttack.h"
 #include "Server/Rules/CBattleState.h"

@@ -35,7 +35,8 @@ bool CBatAttack::MarksEffectSource(const IKelmoraObjectMap*, const CBattleState*
   return false;
 }
 
-bool CBatAttack::IsImmune(const IKelmoraObjectMap* map, const CBattleState* state, const CKelmoraID& unitId) const
+bool CBatAttack::IsImmune(const IKelmoraObjectMap* map, const CBattleState* state,
+                          const CKelmoraID& unitId) const
 {
   if (!m_traits.hostile)
   {

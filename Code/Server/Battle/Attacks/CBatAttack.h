@@ -21,8 +21,8 @@ public:
     bool offersTargets = true;
   };
 
-  CBatAttack(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId, const CKelmoraID& actingUnitId,
-             const Traits& traits);
+  CBatAttack(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId,
+             const CKelmoraID& actingUnitId, const Traits& traits);
 
   bool CanTarget(const IKelmoraObjectMap* map, const CBattleState* state,
                  const CKelmoraID& unitId) const override;

@@ -1,7 +1,7 @@
 #include "Server/Battle/Attacks/CBatAttackBoostDamage.h"
 
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Battle/Attacks/BattleTargets.h"
 #include "Server/Rules/CBattleResultList.h"
@@ -20,7 +20,8 @@ int BoostLevel(const IAttack* attack)
 }
 
 CBatAttackBoostDamage::CBatAttackBoostDamage(const CKelmoraID& attackerGroupId,
-                                             const CKelmoraID& defenderGroupId, const CKelmoraID& actingUnitId)
+                                             const CKelmoraID& defenderGroupId,
+                                             const CKelmoraID& actingUnitId)
     : CBatAttack(attackerGroupId, defenderGroupId, actingUnitId, {true, false, false, true})
 {
 }
@@ -29,7 +30,8 @@ bool CBatAttackBoostDamage::CanTarget(const IKelmoraObjectMap* map, const CBattl
                                       const CKelmoraID& unitId) const
 {
   const IAttack* targetAttack = GetUnitAttack(map, unitId);
-  if (!IsAttackClass(targetAttack, LAttackClass::L_DRAIN) && !IsAttackClass(targetAttack, LAttackClass::L_DAMAGE))
+  if (!IsAttackClass(targetAttack, LAttackClass::L_DRAIN) &&
+      !IsAttackClass(targetAttack, LAttackClass::L_DAMAGE))
   {
     return false;
   }

@@ -8,7 +8,7 @@ class CBatAttackBoostDamage : public CBatAttack
 {
 public:
   CBatAttackBoostDamage(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId,
-               const CKelmoraID& actingUnitId);
+                        const CKelmoraID& actingUnitId);
 
   bool CanTarget(const IKelmoraObjectMap* map, const CBattleState* state,
                  const CKelmoraID& unitId) const override;

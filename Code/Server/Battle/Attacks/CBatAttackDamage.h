@@ -7,7 +7,7 @@ class CBatAttackDamage : public CBatAttack
 {
 public:
   CBatAttackDamage(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId,
-               const CKelmoraID& actingUnitId);
+                   const CKelmoraID& actingUnitId);
 
   void Apply(IKelmoraObjectMap* map, CBattleState* state, const CKelmoraID& unitId,
              CBattleResultList* result) override;

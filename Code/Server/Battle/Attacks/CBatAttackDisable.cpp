@@ -15,7 +15,8 @@ bool CBatAttackDisable::CanTarget(const IKelmoraObjectMap*, const CBattleState* 
          !state->HasUnitStatus(unitId, BattleStatus::Petrified);
 }
 
-bool CBatAttackDisable::MarksEffectSource(const IKelmoraObjectMap*, const CBattleState*, const CKelmoraID&) const
+bool CBatAttackDisable::MarksEffectSource(const IKelmoraObjectMap*, const CBattleState*,
+                                          const CKelmoraID&) const
 {
   return true;
 }

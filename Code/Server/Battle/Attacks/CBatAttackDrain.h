@@ -7,7 +7,7 @@ class CBatAttackDrain : public CBatAttack
 {
 public:
   CBatAttackDrain(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId,
-               const CKelmoraID& actingUnitId);
+                  const CKelmoraID& actingUnitId);
 
   void Apply(IKelmoraObjectMap* map, CBattleState* state, const CKelmoraID& unitId,
              CBattleResultList* result) override;

@@ -10,7 +10,8 @@ CBatAttackFear::CBatAttackFear(const CKelmoraID& attackerGroupId, const CKelmora
 {
 }
 
-bool CBatAttackFear::CanTarget(const IKelmoraObjectMap*, const CBattleState* state, const CKelmoraID& unitId) const
+bool CBatAttackFear::CanTarget(const IKelmoraObjectMap*, const CBattleState* state,
+                               const CKelmoraID& unitId) const
 {
   return !state->HasUnitStatus(unitId, BattleStatus::Retreating) &&
          !state->HasUnitStatus(unitId, BattleStatus::Paralysed) &&

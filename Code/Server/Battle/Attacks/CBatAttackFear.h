@@ -7,7 +7,7 @@ class CBatAttackFear : public CBatAttack
 {
 public:
   CBatAttackFear(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId,
-               const CKelmoraID& actingUnitId);
+                 const CKelmoraID& actingUnitId);
 
   bool CanTarget(const IKelmoraObjectMap* map, const CBattleState* state,
                  const CKelmoraID& unitId) const override;

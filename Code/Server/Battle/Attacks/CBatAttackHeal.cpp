@@ -2,8 +2,8 @@
 
 #include "Data/Attacks/IAttack.h"
 #include "Data/Units/IUsSoldier.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/UnitLookups.h"
@@ -14,7 +14,8 @@ CBatAttackHeal::CBatAttackHeal(const CKelmoraID& attackerGroupId, const CKelmora
 {
 }
 
-bool CBatAttackHeal::CanTarget(const IKelmoraObjectMap* map, const CBattleState*, const CKelmoraID& unitId) const
+bool CBatAttackHeal::CanTarget(const IKelmoraObjectMap* map, const CBattleState*,
+                               const CKelmoraID& unitId) const
 {
   const CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
   const IUsSoldier* soldier = GetUnitSoldier(unit);

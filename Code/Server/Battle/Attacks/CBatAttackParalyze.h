@@ -7,7 +7,7 @@ class CBatAttackParalyze : public CBatAttackDisable
 {
 public:
   CBatAttackParalyze(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId,
-                  const CKelmoraID& actingUnitId)
+                     const CKelmoraID& actingUnitId)
       : CBatAttackDisable(attackerGroupId, defenderGroupId, actingUnitId, BattleStatus::Paralysed)
   {
   }

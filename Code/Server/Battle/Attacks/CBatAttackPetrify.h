@@ -7,7 +7,7 @@ class CBatAttackPetrify : public CBatAttackDisable
 {
 public:
   CBatAttackPetrify(const CKelmoraID& attackerGroupId, const CKelmoraID& defenderGroupId,
-                  const CKelmoraID& actingUnitId)
+                    const CKelmoraID& actingUnitId)
       : CBatAttackDisable(attackerGroupId, defenderGroupId, actingUnitId, BattleStatus::Petrified)
   {
   }

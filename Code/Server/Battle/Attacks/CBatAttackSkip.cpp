@@ -6,6 +6,4 @@ CBatAttackSkip::CBatAttackSkip(const CKelmoraID& attackerGroupId, const CKelmora
 {
 }
 
-void CBatAttackSkip::Apply(IKelmoraObjectMap*, CBattleState*, const CKelmoraID&, CBattleResultList*)
-{
-}
+void CBatAttackSkip::Apply(IKelmoraObjectMap*, CBattleState*, const CKelmoraID&, CBattleResultList*) {}

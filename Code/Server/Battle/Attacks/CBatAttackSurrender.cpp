@@ -1,8 +1,8 @@
 #include "Server/Battle/Attacks/CBatAttackSurrender.h"
 
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Rules/CBattleResultList.h"

@@ -18,7 +18,8 @@
 namespace
 {
 template <class Kind>
-std::unique_ptr<IBatAttack> Make(const CKelmoraID& attacker, const CKelmoraID& defender, const CKelmoraID& unit)
+std::unique_ptr<IBatAttack> Make(const CKelmoraID& attacker, const CKelmoraID& defender,
+                                 const CKelmoraID& unit)
 {
   return std::make_unique<Kind>(attacker, defender, unit);
 }

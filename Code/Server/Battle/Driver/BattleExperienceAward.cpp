@@ -1,17 +1,17 @@
 #include "Server/Battle/Driver/BattleExperienceAward.h"
 
-#include "Data/Loading/CGlobalData.h"
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Data/Units/IUsUnit.h"
-#include "Data/Loading/LoadedTables.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Players/CPlayerBuildings.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Units/UnitUpgrades.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitXP.h"
 #include "Scenario/Visitors/Units/CVisitorUpgradeUnit.h"
@@ -30,7 +30,8 @@ int WeaponMasterBonus(const IKelmoraObjectMap* map, const CKelmoraID& groupId)
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &groupId);
   const IUsStackLeader* leader = stack != nullptr ? stack->FindLeaderType(map) : nullptr;
   const CGlobalVariables* variables = LoadedTable(&CGlobalData::GetGlobalVariables);
-  if (leader == nullptr || variables == nullptr || !leader->HasLeaderAbility(&LLeaderAbility::L_WEAPON_MASTER))
+  if (leader == nullptr || variables == nullptr ||
+      !leader->HasLeaderAbility(&LLeaderAbility::L_WEAPON_MASTER))
   {
     return 0;
   }
@@ -79,7 +80,8 @@ int AllowedGain(const IKelmoraObjectMap* map, const CKelmoraID* owner, const Bat
 
 // Grants the gain, one point short of the next level while no type to
 // rise to is allowed; answers the real change.
-int GrantUnitExperience(IKelmoraObjectMap* map, const CPlayerBuildings* buildings, const CKelUnit& unit, int gain)
+int GrantUnitExperience(IKelmoraObjectMap* map, const CPlayerBuildings* buildings, const CKelUnit& unit,
+                        int gain)
 {
   const IUsSoldier* soldier = GetUnitSoldier(&unit);
   if (unit.GetXp() + gain >= soldier->GetXpNext() && NextType(map, buildings, unit) == nullptr)
@@ -120,8 +122,8 @@ void AwardBattleExperience(IKelmoraObjectMap* map, CBattleState* state, UnitUpgr
   }
 }
 
-void AwardGroupExperience(IKelmoraObjectMap* map, CBattleState* state, const CKelmoraID& groupId, bool attacker,
-                          int bonusPercent, UnitUpgradeList* upgrades)
+void AwardGroupExperience(IKelmoraObjectMap* map, CBattleState* state, const CKelmoraID& groupId,
+                          bool attacker, int bonusPercent, UnitUpgradeList* upgrades)
 {
   const bool none = GainsNoExperience(map, groupId);
   const CKelmoraID* owner = GetObjectOwner(map, &groupId);

@@ -15,5 +15,5 @@ class IKelmoraObjectMap;
 void AwardBattleExperience(IKelmoraObjectMap* map, CBattleState* state, UnitUpgradeList* upgrades);
 // One side: nothing for a group without owner or a stack led by a summon or
 // a noble.
-void AwardGroupExperience(IKelmoraObjectMap* map, CBattleState* state, const CKelmoraID& groupId, bool attacker,
-                          int bonusPercent, UnitUpgradeList* upgrades);
+void AwardGroupExperience(IKelmoraObjectMap* map, CBattleState* state, const CKelmoraID& groupId,
+                          bool attacker, int bonusPercent, UnitUpgradeList* upgrades);

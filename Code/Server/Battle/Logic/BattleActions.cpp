@@ -9,8 +9,9 @@
 #include "Server/Battle/Logic/BattleOffer.h"
 #include "Server/Rules/CBattleState.h"
 
-void GetPossibleBattleActions(const IKelmoraObjectMap* map, const CBattleState* state, const CKelmoraID& unitId,
-                              std::vector<int>* actions, CKelmoraID* targetGroupId, std::vector<int>* targets)
+void GetPossibleBattleActions(const IKelmoraObjectMap* map, const CBattleState* state,
+                              const CKelmoraID& unitId, std::vector<int>* actions, CKelmoraID* targetGroupId,
+                              std::vector<int>* targets)
 {
   actions->clear();
   targets->clear();
@@ -70,7 +71,8 @@ int CountDisabledUnits(const CBattleState& state)
   int count = 0;
   for (const BattleUnitEntry& entry : state.GetRecord().units)
   {
-    if (!entry.IsFree() && (entry.HasStatus(BattleStatus::Paralysed) || entry.HasStatus(BattleStatus::Petrified)))
+    if (!entry.IsFree() &&
+        (entry.HasStatus(BattleStatus::Paralysed) || entry.HasStatus(BattleStatus::Petrified)))
     {
       ++count;
     }
@@ -84,7 +86,8 @@ bool RollAttackMiss(int accuracy)
   return mean > accuracy;
 }
 
-BattleOffer OfferBattleActions(const IKelmoraObjectMap* map, const CBattleState* state, const CKelmoraID& unitId)
+BattleOffer OfferBattleActions(const IKelmoraObjectMap* map, const CBattleState* state,
+                               const CKelmoraID& unitId)
 {
   BattleOffer offer;
   GetPossibleBattleActions(map, state, unitId, &offer.actions, &offer.targetGroupId, &offer.targets);

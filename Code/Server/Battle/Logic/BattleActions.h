@@ -14,8 +14,9 @@ class IKelmoraObjectMap;
 // Skip always; surrender while the other side stands; retreat for a stack
 // with an owner outside any city; attack when its attack finds a target
 // (then targetGroupId and targets name them).
-void GetPossibleBattleActions(const IKelmoraObjectMap* map, const CBattleState* state, const CKelmoraID& unitId,
-                              std::vector<int>* actions, CKelmoraID* targetGroupId, std::vector<int>* targets);
+void GetPossibleBattleActions(const IKelmoraObjectMap* map, const CBattleState* state,
+                              const CKelmoraID& unitId, std::vector<int>* actions, CKelmoraID* targetGroupId,
+                              std::vector<int>* targets);
 // Whether the unit's attack would find a target now.
 bool HasAttackTargets(const IKelmoraObjectMap* map, const CBattleState* state, const CKelmoraID& unitId);
 // The units of the side (true: attacker) that still count.
@@ -26,4 +27,5 @@ int CountDisabledUnits(const CBattleState& state);
 // accuracy.
 bool RollAttackMiss(int accuracy);
 // GetPossibleBattleActions as one offer.
-BattleOffer OfferBattleActions(const IKelmoraObjectMap* map, const CBattleState* state, const CKelmoraID& unitId);
+BattleOffer OfferBattleActions(const IKelmoraObjectMap* map, const CBattleState* state,
+                               const CKelmoraID& unitId);

@@ -1,8 +1,8 @@
 #include "Server/Battle/Logic/BattleExperience.h"
 
 #include "Data/Units/IUsSoldier.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Server/Rules/CBattleState.h"
 #include "Server/Rules/UnitLookups.h"
 
@@ -52,7 +52,8 @@ int ComputeExperienceShare(const IKelmoraObjectMap* map, const CBattleState& sta
 
 void DistributeExperience(const IKelmoraObjectMap* map, CBattleState* state)
 {
-  const int shares[2] = {ComputeExperienceShare(map, *state, false), ComputeExperienceShare(map, *state, true)};
+  const int shares[2] = {ComputeExperienceShare(map, *state, false),
+                         ComputeExperienceShare(map, *state, true)};
   for (const BattleUnitEntry& entry : state->GetUnitEntries())
   {
     if (state->IsSurrendered() || entry.HasStatus(BattleStatus::Fallen))

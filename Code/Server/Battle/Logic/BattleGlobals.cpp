@@ -1,9 +1,9 @@
 #include "Server/Battle/Logic/BattleGlobals.h"
 
 #include "Data/Loading/CGlobalData.h"
-#include "Data/World/CGlobalVariables.h"
-#include "Data/Modifiers/CPercent.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/World/CGlobalVariables.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "Server/Battle/Logic/CBatLogic.h"
 
-#include "Data/Enums/Enumerations.h"
 #include "Data/Attacks/IAttack.h"
-#include "Scenario/Units/CKelUnitGroup.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Battle/Attacks/BattleEffects.h"
 #include "Server/Battle/Attacks/BattleTargets.h"
@@ -36,7 +36,8 @@ CKelmoraID CBatLogic::GetNextUnit()
   return toAct.empty() ? CKelmoraID() : toAct.front();
 }
 
-void CBatLogic::GetPossibleActions(std::vector<int>* actions, CKelmoraID* targetGroupId, std::vector<int>* targets)
+void CBatLogic::GetPossibleActions(std::vector<int>* actions, CKelmoraID* targetGroupId,
+                                   std::vector<int>* targets)
 {
   GetPossibleBattleActions(m_map, m_state, GetNextUnit(), actions, targetGroupId, targets);
 }
@@ -95,12 +96,13 @@ std::vector<CKelmoraID> CBatLogic::CollectTargetSet(int action, const CKelmoraID
   return targets;
 }
 
-void CBatLogic::CarryOut(IBatAttack& attack, int action, const CKelmoraID& unitId, const CKelmoraID& targetUnitId,
-                         CBattleResultList* result)
+void CBatLogic::CarryOut(IBatAttack& attack, int action, const CKelmoraID& unitId,
+                         const CKelmoraID& targetUnitId, CBattleResultList* result)
 {
   const IAttack* unitAttack = GetUnitAttack(m_map, unitId);
   const int accuracy = unitAttack != nullptr ? unitAttack->GetPower().Get() : 0;
-  for (const CKelmoraID& target : CollectTargetSet(action, unitId, attack.GetTargetGroupId(m_state), targetUnitId))
+  for (const CKelmoraID& target :
+       CollectTargetSet(action, unitId, attack.GetTargetGroupId(m_state), targetUnitId))
   {
     if (!CanTargetUnit(m_map, m_state, attack, target))
     {
@@ -193,7 +195,8 @@ std::unique_ptr<CBattleResultList> CBatLogic::EndLastingEffects(const CKelmoraID
     if (entry.HasStatus(BattleStatus::Petrified))
     {
       m_state->SetUnitStatus(entry.unitId, BattleStatus::Petrified, false);
-      return std::make_unique<CBattleResultList>(entry.unitId, attacker, CBattleResultList::PetrificationEnded);
+      return std::make_unique<CBattleResultList>(entry.unitId, attacker,
+                                                 CBattleResultList::PetrificationEnded);
     }
   }
   return nullptr;

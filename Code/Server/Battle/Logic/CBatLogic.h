@@ -39,7 +39,8 @@ public:
 private:
   void CarryOut(IBatAttack& attack, int action, const CKelmoraID& unitId, const CKelmoraID& targetUnitId,
                 CBattleResultList* result);
-  std::vector<CKelmoraID> CollectTargetSet(int action, const CKelmoraID& unitId, const CKelmoraID& targetGroupId,
+  std::vector<CKelmoraID> CollectTargetSet(int action, const CKelmoraID& unitId,
+                                           const CKelmoraID& targetGroupId,
                                            const CKelmoraID& targetUnitId) const;
   std::unique_ptr<CBattleResultList> EndLastingEffects(const CKelmoraID& unitId);
   bool HoldsNoLonger(const CKelmoraID& heldUnitId, const CKelmoraID& actingUnitId) const;

@@ -25,16 +25,16 @@ using zvtest::BattleScene;
 using zvtest::Sorted;
 
 // Unit types of the sample data by what they do.
-constexpr const char* kSwordLeader = "G000UU1101";  // damage, adjacent, 150 hp
-constexpr const char* kSword = "G000UU1011";        // damage 27, adjacent, 110 hp, no armour
-constexpr const char* kArcher = "G000UU1021";       // damage 25, any, 70 hp
-constexpr const char* kHealer = "G000UU1031";       // heal 21, any
-constexpr const char* kMage = "G000UU2023";         // damage 33, all, 25 % armour
-constexpr const char* kFear = "G000UU1043";         // fear, any
-constexpr const char* kParalyser = "G000UU3032";    // paralyze, any
-constexpr const char* kBooster = "G000UU2034";      // boost level 1, all
-constexpr const char* kWarded = "G000UU4022";       // once immune to weapons, 10 % armour
-constexpr const char* kGuardian = "G000UU1301";     // 50 % armour
+constexpr const char* kSwordLeader = "G000UU1101"; // damage, adjacent, 150 hp
+constexpr const char* kSword = "G000UU1011";       // damage 27, adjacent, 110 hp, no armour
+constexpr const char* kArcher = "G000UU1021";      // damage 25, any, 70 hp
+constexpr const char* kHealer = "G000UU1031";      // heal 21, any
+constexpr const char* kMage = "G000UU2023";        // damage 33, all, 25 % armour
+constexpr const char* kFear = "G000UU1043";        // fear, any
+constexpr const char* kParalyser = "G000UU3032";   // paralyze, any
+constexpr const char* kBooster = "G000UU2034";     // boost level 1, all
+constexpr const char* kWarded = "G000UU4022";      // once immune to weapons, 10 % armour
+constexpr const char* kGuardian = "G000UU1301";    // 50 % armour
 
 // Two stacks of players 1 and 2 on the rules scenario, and the battle
 // between them.
@@ -121,7 +121,8 @@ TEST_F(BatLogic, TargetsFollowReachAndLines)
     EXPECT_EQ(Offers(offer, kBattleAttack), !c.targets.empty()) << c.name;
     EXPECT_EQ(offer.targetGroupId, m_defender) << c.name;
     // Players' stacks outside cities may retreat; skip and surrender always.
-    EXPECT_TRUE(Offers(offer, kBattleSkip) && Offers(offer, kBattleSurrender) && Offers(offer, kBattleRetreat))
+    EXPECT_TRUE(Offers(offer, kBattleSkip) && Offers(offer, kBattleSurrender) &&
+                Offers(offer, kBattleRetreat))
         << c.name;
   }
 }
@@ -224,8 +225,8 @@ TEST_F(BatLogic, FearSendsAwayOrHoldsInPlace)
   zvtest::ZeroDraws zero;
   const CKelmoraID neutral = m_scene.AddStack(kSwordLeader, 0, {12, 12}, 0);
   const CKelmoraID fear = m_scene.AddUnit(m_attacker, kFear, 3);
-  for (const auto& [defender, expected] : {std::pair{m_defender, BattleStatus::Retreating},
-                                           std::pair{neutral, BattleStatus::Paralysed}})
+  for (const auto& [defender, expected] :
+       {std::pair{m_defender, BattleStatus::Retreating}, std::pair{neutral, BattleStatus::Paralysed}})
   {
     CBattleState state(m_scene.Map(), m_attacker, defender);
     const CKelmoraID target = m_scene.LeaderOf(defender);
@@ -284,11 +285,8 @@ TEST(BattleTurnOrder, HigherInitiativeFirstThenTheLowerId)
     TurnOrderEntry a, b;
     bool aFirst;
   } cases[] = {
-      {{low, 50}, {high, 60}, false},
-      {{high, 60}, {low, 50}, true},
-      {{high, 50}, {low, 50}, false},
-      {{low, 50}, {high, 50}, true},
-      {{low, 50}, {low, 50}, false},
+      {{low, 50}, {high, 60}, false}, {{high, 60}, {low, 50}, true}, {{high, 50}, {low, 50}, false},
+      {{low, 50}, {high, 50}, true},  {{low, 50}, {low, 50}, false},
   };
   for (const auto& c : cases)
   {
@@ -340,8 +338,8 @@ TEST_F(BatLogic, ExperienceSharesAndSurrender)
     EXPECT_EQ(state.GetUnitXpGain(m_scene.LeaderOf(m_defender)), 1 + 1 + 1);
   }
   CBattleState state = Battle();
-  std::unique_ptr<CBattleResultList> result = Act(&state, m_scene.LeaderOf(m_defender), kBattleSurrender,
-                                                  m_scene.LeaderOf(m_defender));
+  std::unique_ptr<CBattleResultList> result =
+      Act(&state, m_scene.LeaderOf(m_defender), kBattleSurrender, m_scene.LeaderOf(m_defender));
   EXPECT_EQ(result->GetAction(), CBattleResultList::Surrender);
   EXPECT_TRUE(state.IsSurrendered());
   CBatLogic logic(m_scene.Map(), &state);

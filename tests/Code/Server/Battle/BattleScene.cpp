@@ -6,8 +6,8 @@
 #include "VisitorFixture.h"
 
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Units/CKelUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ CKelmoraID BattleScene::AddUnit(const CKelmoraID& stackId, const char* type, int
   EXPECT_NE(stack, nullptr);
   if (stack != nullptr)
   {
-    EXPECT_TRUE(stack->GetGroup()->AddUnit(nullptr, unitId, position, m_map.get())) << type << " at " << position;
+    EXPECT_TRUE(stack->GetGroup()->AddUnit(nullptr, unitId, position, m_map.get()))
+        << type << " at " << position;
   }
   return unitId;
 }

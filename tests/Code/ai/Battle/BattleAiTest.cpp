@@ -32,7 +32,10 @@ protected:
     const BattleOffer offered = OfferBattleActions(m_scene.Map(), &m_state, unit);
     return ChooseAiBattleAction(m_scene.Map(), m_state, unit, offer != nullptr ? *offer : offered);
   }
-  BattleOffer Offer(const CKelmoraID& unit) const { return OfferBattleActions(m_scene.Map(), &m_state, unit); }
+  BattleOffer Offer(const CKelmoraID& unit) const
+  {
+    return OfferBattleActions(m_scene.Map(), &m_state, unit);
+  }
   // A sword leader with five mages.
   CKelmoraID StrongStack(int player, MapPosition cell)
   {
@@ -109,9 +112,9 @@ TEST_F(BattleAi, AKillingBlowIsPreferred)
   const CKelmoraID enemy = m_scene.AddStack("G000UU1101", 2, {20, 20}, 0);
   const CKelmoraID sword = m_scene.AddUnit(enemy, "G000UU1011", 2);
   const CKelmoraID archer = m_scene.AddUnit(enemy, "G000UU1021", 1);
-  m_scene.Wound(m_scene.LeaderOf(enemy), 150 - 20);  // 20 left, worth 40
-  m_scene.Wound(sword, 110 - 25);                    // 25 left, worth 25
-  m_scene.Wound(archer, 40);                         // 30 left
+  m_scene.Wound(m_scene.LeaderOf(enemy), 150 - 20); // 20 left, worth 40
+  m_scene.Wound(sword, 110 - 25);                   // 25 left, worth 25
+  m_scene.Wound(archer, 40);                        // 30 left
   Begin(archers, enemy, 1);
   for (int draw = 0; draw < 20; ++draw)
   {
@@ -159,8 +162,8 @@ TEST_F(BattleAi, HoldsGoToTheRichestEnemyThatCanStrike)
   const CKelmoraID own = m_scene.AddStack("G000UU1101", 1, {10, 10}, 0);
   const CKelmoraID paralyser = m_scene.AddUnit(own, "G000UU3032", 3);
   const CKelmoraID enemy = m_scene.AddStack("G000UU1101", 2, {20, 20}, 0);
-  m_scene.AddUnit(enemy, "G000UU4013", 1);                            // worth 65, blocked by its front
-  const CKelmoraID archer = m_scene.AddUnit(enemy, "G000UU1021", 3);  // worth 30
+  m_scene.AddUnit(enemy, "G000UU4013", 1);                           // worth 65, blocked by its front
+  const CKelmoraID archer = m_scene.AddUnit(enemy, "G000UU1021", 3); // worth 30
   Begin(own, enemy, 1);
   EXPECT_EQ(Choose(paralyser).target, m_scene.LeaderOf(enemy));
   m_state.SetUnitStatus(m_scene.LeaderOf(enemy), BattleStatus::Retreating, true);

@@ -3,12 +3,12 @@
 #include "ai/Battle/BattleAi.h"
 
 #include "Base/Random.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Data/Enums/Enumerations.h"
-#include "Data/Units/IUsSoldier.h"
-#include "Data/Units/IUsUnit.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Server/Battle/Driver/BattleExperienceAward.h"
@@ -60,7 +60,8 @@ SampleTypes CollectSampleTypes()
     char text[11] = {};
     id.ToString(text);
     const bool leads = *category == LUnitCategory::L_LEADER || *category == LUnitCategory::L_NEUTRAL_LEADER;
-    const bool serves = *category == LUnitCategory::L_SOLDIER || *category == LUnitCategory::L_NEUTRAL_SOLDIER;
+    const bool serves =
+        *category == LUnitCategory::L_SOLDIER || *category == LUnitCategory::L_NEUTRAL_SOLDIER;
     if (leads && soldier->IsSizeSmall())
     {
       types.leaders.push_back(text);
@@ -160,7 +161,7 @@ int FightOut(BattleScene& scene, CBattleState* state, int surrenderAt)
 
 TEST(BattleProperty, RandomBattlesEndInTimeAndKeepTheirNumbers)
 {
-  zvtest::ZeroDraws keep;  // brings the generator back afterwards
+  zvtest::ZeroDraws keep; // brings the generator back afterwards
   std::array<uint32_t, kRandomTableSize> table{};
   uint32_t x = kSeed;
   for (uint32_t& word : table)

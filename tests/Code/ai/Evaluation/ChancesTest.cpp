@@ -42,8 +42,9 @@ TEST_F(Chances, EvenIsAHalfTwiceAsStrongIsCertain)
   const double weak = GroupStrength(m_scene.Map(), b, Group(b), 3.0, false);
   ASSERT_GE(strong, 2 * weak);
   EXPECT_NEAR(Chance(a, b), 1.0, 1e-9);
-  EXPECT_NEAR(Chance(b, a), GroupStrength(m_scene.Map(), b, Group(b), 3.0, true) /
-                                GroupStrength(m_scene.Map(), a, Group(a), 1.0, false) * 0.5,
+  EXPECT_NEAR(Chance(b, a),
+              GroupStrength(m_scene.Map(), b, Group(b), 3.0, true) /
+                  GroupStrength(m_scene.Map(), a, Group(a), 1.0, false) * 0.5,
               1e-9);
 }
 
@@ -56,7 +57,7 @@ TEST_F(Chances, AnEnemyImmuneToEverySourceLeavesNoChance)
   m_scene.AddUnit(b, "G000UU4022", 2);
   EXPECT_FALSE(HasUnitImmuneToAllSources(m_scene.Map(), Group(b), Group(a)));
   m_scene.Wound(m_scene.LeaderOf(a), 1000);
-  m_scene.AddUnit(a, "G000UU4401", 2);  // drains with death, which the warded unit always resists
+  m_scene.AddUnit(a, "G000UU4401", 2); // drains with death, which the warded unit always resists
   EXPECT_TRUE(HasUnitImmuneToAllSources(m_scene.Map(), Group(b), Group(a)));
   EXPECT_EQ(Chance(a, b), 0.0);
 }
@@ -75,7 +76,8 @@ TEST_F(Chances, DangerListsWeighTheirObjects)
     if (entry.id == foreign)
     {
       found = true;
-      EXPECT_EQ(entry.value, static_cast<int>(GroupStrength(m_scene.Map(), foreign, Group(foreign), 3.0, false)));
+      EXPECT_EQ(entry.value,
+                static_cast<int>(GroupStrength(m_scene.Map(), foreign, Group(foreign), 3.0, false)));
     }
   }
   EXPECT_TRUE(found);

@@ -4,8 +4,8 @@
 
 #include "Data/Units/IUsSoldier.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Server/Rules/UnitLookups.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,9 @@ TEST_F(Strength, ImmunitiesWeighTheHitPoints)
     const char* type;
     double factor;
   } cases[] = {
-      {"G000UU1011", 1.0},   // none
-      {"G000UU4402", 1.15},  // death always (10), mind once (10 / 2)
-      {"G000UU4022", 1.6},   // death always (10), weapons once (100 / 2)
+      {"G000UU1011", 1.0},  // none
+      {"G000UU4402", 1.15}, // death always (10), mind once (10 / 2)
+      {"G000UU4022", 1.6},  // death always (10), weapons once (100 / 2)
   };
   int cell = 10;
   for (const auto& c : cases)
