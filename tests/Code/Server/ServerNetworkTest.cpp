@@ -9,6 +9,8 @@
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
+#include "Client/Commands/CCmdBeginTurnMsg.h"
+#include "Client/Lobby/CDisconnectMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
@@ -19,19 +21,26 @@
 #include "Client/Lobby/CMenusReqVersionMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
+#include "Client/Requests/CReqEndTurnMsg.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/IKyNetSessEnum.h"
 #include "Network2/IKyNetSession.h"
 #include "Network2/NetMsgFraming.h"
 #include "Network2/Tcp/Session/CNetDPlayService.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Server/Ai/IAi.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "Server/Thread/IKelServerBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,12 +116,18 @@ protected:
     game.SetMessageHook(
         [this](const char* name, const unsigned char* bytes, int size)
         {
+          CStreamBits stream(const_cast<unsigned char*>(bytes), size, false);
           if (std::string(name) == CKelChatMsg::kMsgName)
           {
             CKelChatMsg chat;
-            CStreamBits stream(const_cast<unsigned char*>(bytes), size, false);
             ReadNetMsg(chat, stream);
             m_chat.emplace_back(chat.GetText());
+          }
+          else if (std::string(name) == CCmdBeginTurnMsg::kMsgName)
+          {
+            CCmdBeginTurnMsg begin;
+            ReadNetMsg(begin, stream);
+            m_turns.push_back(begin.GetPlayer());
           }
         });
     ASSERT_TRUE(game.StartHost(NetworkBuilder()));
@@ -156,9 +171,107 @@ protected:
                                        << ", the server " << testing::PrintToString(m_environment->Lines());
   }
 
+  // The host takes the humans, the helper the undead; the host starts the
+  // game, then the helper; the helper's client id.
+  uint32_t StartWithPeer(CGameHarness& game, std::unique_ptr<CNetPeerProcess>& peer)
+  {
+    Host(game);
+    Lobby(game, LRaceCategory::L_HUMAN);
+    const uint32_t guest = JoinPeer(game, peer);
+    peer->Send("lobby UNDEAD");
+    EXPECT_TRUE(PeerSays(game, *peer, "lobby ok"));
+    CMenusReqStartGameMsg start;
+    EXPECT_TRUE(game.SendToServer(start));
+    EXPECT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+    peer->Send("start");
+    EXPECT_TRUE(PeerSays(game, *peer, "started"));
+    EXPECT_TRUE(game.Settle());
+    return guest;
+  }
+
+  // Reads the server's logic on its own thread.
+  template <class T> T OnServer(CGameHarness& game, const std::function<T(CKelServerLogic&)>& read)
+  {
+    T value{};
+    EXPECT_TRUE(game.RunOnServer([&] { value = read(*game.GetServer()->GetLogic()); }));
+    return value;
+  }
+
+  CKelmoraID CurrentPlayer(CGameHarness& game)
+  {
+    return OnServer<CKelmoraID>(game,
+                                [](CKelServerLogic& logic)
+                                {
+                                  const PlayerSlot* slot = logic.GetCurrentPlayerSlot();
+                                  return slot != nullptr ? slot->playerId : CKelmoraID();
+                                });
+  }
+
+  int Turn(CGameHarness& game)
+  {
+    return OnServer<int>(game, [](CKelServerLogic& logic) { return logic.GetCurrentTurn(); });
+  }
+
+  // Whether a computer player plays the player's slot.
+  bool ComputerPlays(CGameHarness& game, const CKelmoraID& player)
+  {
+    return OnServer<bool>(game,
+                          [&](CKelServerLogic& logic)
+                          {
+                            const IAi* ai = logic.FindAi(player);
+                            return ai != nullptr && ai->IsActive();
+                          });
+  }
+
+  MapPosition ServerCell(CGameHarness& game, const CKelmoraID& stack)
+  {
+    return OnServer<MapPosition>(game,
+                                 [&](CKelServerLogic& logic)
+                                 {
+                                   const auto* found =
+                                       FindObjectAs<CKelStack>(logic.GetScenarioMap(), &stack);
+                                   return found != nullptr ? *found->GetPosition() : MapPosition{-1, -1};
+                                 });
+  }
+
+  // How many turns of the player the host's client has seen begin.
+  int TurnsBegun(const CKelmoraID& player) const
+  {
+    return int(std::count(m_turns.begin(), m_turns.end(), player));
+  }
+
+  // Ends the host's turn; the turns of the others follow until the host's
+  // begins again.
+  testing::AssertionResult HostEndsTurn(CGameHarness& game)
+  {
+    const int begun = TurnsBegun(kHostPlayer);
+    CReqEndTurnMsg end;
+    if (!game.SendToServer(end))
+    {
+      return testing::AssertionFailure() << "the end of the turn was not sent";
+    }
+    return Back(game, begun);
+  }
+
+  // Waits until the host's turn has begun once more than the count.
+  testing::AssertionResult Back(CGameHarness& game, int begun)
+  {
+    if (game.PumpUntil([&] { return TurnsBegun(kHostPlayer) > begun; }) && game.Settle())
+    {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the host's turn did not come back; the server said "
+                                       << testing::PrintToString(m_environment->Lines());
+  }
+
+  static std::string TurnOf(const CKelmoraID& player) { return "turn " + IdText(player); }
+
+  const CKelmoraID kHostPlayer = VisitorPlayer(2);
+  const CKelmoraID kGuestPlayer = VisitorPlayer(1);
   TempDir m_dir;
   std::unique_ptr<CTestServerEnvironment> m_environment;
   std::vector<std::string> m_chat;
+  std::vector<CKelmoraID> m_turns;
 };
 }
 
@@ -295,4 +408,103 @@ TEST_F(ServerNetwork, GuestDropsAndRejoinsTheRunningGame)
   ASSERT_TRUE(PeerSays(game, *again, "started"));
   EXPECT_TRUE(m_environment->HasLine("SERVER: Client " + ClientIdText(second) + " has joined as player " +
                                      IdText(VisitorPlayer(1))));
+}
+
+// Two processes play a game: the host plays its turn; the guest's turn
+// comes, it walks a stack along the path its own client found and ends its
+// turn; both copies of the map agree on the walk, and the round goes on
+// with the host. A second round passes the same way.
+TEST_F(ServerNetwork, BothProcessesPlayTheirTurns)
+{
+  CGameHarness game;
+  std::unique_ptr<CNetPeerProcess> peer;
+  ASSERT_NE(StartWithPeer(game, peer), 0u);
+  ASSERT_EQ(Turn(game), 1);
+  ASSERT_EQ(CurrentPlayer(game), kHostPlayer);
+  EXPECT_FALSE(ComputerPlays(game, kGuestPlayer));
+
+  const CKelmoraID walker = VisitorStack(1);
+  const MapPosition from = ServerCell(game, walker);
+  const MapPosition to{from.x + 2, from.y};
+  const std::string where = "at " + IdText(walker) + " ";
+  for (int round = 1; round <= 2; ++round)
+  {
+    const int begun = TurnsBegun(kHostPlayer);
+    CReqEndTurnMsg end;
+    ASSERT_TRUE(game.SendToServer(end));
+    ASSERT_TRUE(PeerSays(game, *peer, TurnOf(kGuestPlayer)));
+    ASSERT_TRUE(game.PumpUntil([&] { return peer->Count(TurnOf(kGuestPlayer)) == round; })) << round;
+    EXPECT_EQ(CurrentPlayer(game), kGuestPlayer) << round;
+    if (round == 1)
+    {
+      peer->Send("move " + IdText(walker) + " " + std::to_string(to.x) + " " + std::to_string(to.y));
+      ASSERT_TRUE(game.PumpUntil([&] { return ServerCell(game, walker) == to; }, 20000))
+          << testing::PrintToString(peer->Lines());
+      peer->Send("where " + IdText(walker));
+      ASSERT_TRUE(PeerSays(game, *peer, where));
+      EXPECT_EQ(peer->Line(where), where + std::to_string(to.x) + " " + std::to_string(to.y));
+    }
+    // The host waits for the guest, whose slot no computer player plays.
+    EXPECT_EQ(TurnsBegun(kHostPlayer), begun) << round;
+    EXPECT_EQ(CurrentPlayer(game), kGuestPlayer) << round;
+    peer->Send("endturn");
+    ASSERT_TRUE(Back(game, begun)) << round;
+    EXPECT_EQ(Turn(game), round + 1);
+  }
+  EXPECT_EQ(ServerCell(game, walker), to);
+  for (const std::string& line : m_environment->Lines())
+  {
+    EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+  }
+}
+
+// The guest's process dies in the middle of its turn: a computer player
+// takes its slot and plays its turns while it is away. A new process of
+// that player rejoins the running game, takes the slot back and plays its
+// turn itself.
+TEST_F(ServerNetwork, AComputerPlayerHoldsADroppedGuestsSlotUntilItRejoins)
+{
+  CGameHarness game;
+  std::unique_ptr<CNetPeerProcess> peer;
+  const uint32_t first = StartWithPeer(game, peer);
+  ASSERT_NE(first, 0u);
+  const int begun = TurnsBegun(kHostPlayer);
+  CReqEndTurnMsg end;
+  ASSERT_TRUE(game.SendToServer(end));
+  ASSERT_TRUE(PeerSays(game, *peer, TurnOf(kGuestPlayer)));
+
+  peer->Kill();
+  ASSERT_TRUE(Back(game, begun));
+  EXPECT_EQ(Turn(game), 2);
+  EXPECT_TRUE(m_environment->HasLine("SERVER: Client " + ClientIdText(first) + " has left the session"));
+  EXPECT_EQ(game.CountReceived(CDisconnectMsg::kMsgName), 1);
+  EXPECT_TRUE(ComputerPlays(game, kGuestPlayer));
+  // The computer player goes on playing the slot.
+  ASSERT_TRUE(HostEndsTurn(game));
+  EXPECT_EQ(Turn(game), 3);
+
+  std::unique_ptr<CNetPeerProcess> again;
+  const uint32_t second = JoinPeer(game, again);
+  ASSERT_NE(second, 0u);
+  EXPECT_NE(second, first);
+  again->Send("lobby UNDEAD");
+  ASSERT_TRUE(PeerSays(game, *again, "lobby ok"));
+  again->Send("start");
+  ASSERT_TRUE(PeerSays(game, *again, "started"));
+  ASSERT_TRUE(game.Settle());
+  EXPECT_TRUE(m_environment->HasLine("SERVER: Client " + ClientIdText(second) + " has joined as player " +
+                                     IdText(kGuestPlayer)));
+  EXPECT_FALSE(ComputerPlays(game, kGuestPlayer));
+
+  const int before = TurnsBegun(kHostPlayer);
+  ASSERT_TRUE(game.SendToServer(end));
+  ASSERT_TRUE(PeerSays(game, *again, TurnOf(kGuestPlayer)));
+  again->Send("where " + IdText(VisitorStack(1)));
+  ASSERT_TRUE(PeerSays(game, *again, "at "));
+  EXPECT_NE(again->Line("at "), "at " + IdText(VisitorStack(1)) + " none");
+  EXPECT_EQ(CurrentPlayer(game), kGuestPlayer);
+  EXPECT_EQ(TurnsBegun(kHostPlayer), before);
+  again->Send("endturn");
+  ASSERT_TRUE(Back(game, before));
+  EXPECT_EQ(Turn(game), 4);
 }

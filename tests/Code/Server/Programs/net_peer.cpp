@@ -7,11 +7,15 @@
 //   kick <id>      asks the server to remove that client
 //   start          asks to start the game
 //   endturn        ends its turn
+//   move <stack> <x> <y>  walks the stack to the cell along the path its
+//                  client finds on its own copy of the map
+//   where <stack>  tells where its copy of the map has the stack
 //   quit           leaves
 // It reports on standard output, one line each: "id <client>" (or "port
 // <port>" when hosting), "lobby ok", "chat <text>", "players <clients>
-// <started>", "started", "turn <player>", "server left". It leaves when its
-// input ends, and never runs longer than two minutes.
+// <started>", "started", "turn <player>", "at <stack> <x> <y>" (or "at
+// <stack> none"), "server left". It leaves when its input ends, and never
+// runs longer than two minutes.
 #include "GameHarness.h"
 #include "SampleGlobals.h"
 
@@ -29,9 +33,14 @@
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
+#include "Client/Requests/CStackMoveMsg.h"
+#include "Client/Session/CKelClient.h"
+#include "Client/Session/CKelDataCache.h"
 #include "Data/Texts/Language.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/NetMsgFraming.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Server/Rules/CStackMovePath.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 
 #include <poll.h>
@@ -42,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 using namespace zvtest;
@@ -125,6 +135,51 @@ void Chat(CGameHarness& game, const std::string& text)
   game.SendToServer(line);
 }
 
+// The stack of the client's copy of the map, or null.
+const CKelStack* FindStack(CGameHarness& game, const CKelmoraID& stack)
+{
+  CKelDataCache* cache = game.GetClient()->GetDataCache();
+  return cache != nullptr ? FindObjectAs<CKelStack>(cache, &stack) : nullptr;
+}
+
+// Asks to walk the stack to the cell, as the map view does: along the path
+// searched on the client's own copy of the map.
+bool Move(CGameHarness& game, const std::string& arguments)
+{
+  std::istringstream words(arguments);
+  std::string text;
+  MapPosition target{};
+  words >> text >> target.x >> target.y;
+  const CKelmoraID stack(text.c_str());
+  CKelDataCache* cache = game.GetClient()->GetDataCache();
+  if (!words || cache == nullptr || FindStack(game, stack) == nullptr)
+  {
+    return false;
+  }
+  CStackMovePath search(cache, stack, target, false, true, false);
+  CStackMovePath::Points all;
+  search.GetPoints(&all, true);
+  if (all.empty())
+  {
+    return false;
+  }
+  ky_vector<CPathPoint> path;
+  for (const CPathPoint& point : all)
+  {
+    path.push_back(point);
+  }
+  CStackMoveMsg move(stack, POINT{all.front().x, all.front().y}, POINT{target.x, target.y}, path);
+  return game.SendToServer(move);
+}
+
+void Where(CGameHarness& game, const std::string& text)
+{
+  const CKelStack* stack = FindStack(game, CKelmoraID(text.c_str()));
+  const MapPosition* cell = stack != nullptr ? stack->GetPosition() : nullptr;
+  Say("at " + text +
+      (cell != nullptr ? " " + std::to_string(cell->x) + " " + std::to_string(cell->y) : " none"));
+}
+
 // Runs one command; false to leave.
 bool Run(CGameHarness& game, const std::string& line)
 {
@@ -153,6 +208,15 @@ bool Run(CGameHarness& game, const std::string& line)
   {
     CReqEndTurnMsg end;
     game.SendToServer(end);
+  }
+  else if (command == "move")
+  {
+    if (!Move(game, argument))
+      Say("move failed");
+  }
+  else if (command == "where")
+  {
+    Where(game, argument);
   }
   return command != "quit";
 }
