@@ -13,6 +13,9 @@
 #include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Client/Refresh/CRefreshInfo.h"
+#include "Config/Profile/CProfileFile.h"
+#include "Config/Settings/CConfigSettings.h"
+#include "Config/Version/GameVersion.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Art/PngFiles.h"
@@ -185,6 +188,26 @@ void SettingsSeeds(const fs::path& out, const fs::path& root)
   WritePrivateProfileString("Net", "Port", "-17", path.c_str());
   WriteSeed(folder, "comments.ini",
             "; a comment\r\n[A]\r\nk = v \r\n[a]\r\nK=other\r\n=x\r\n[]\r\nnokey\r\n");
+}
+
+// The settings program's files: the installed settings, what the window saves
+// for its defaults and for a changed state, and a program with a version mark.
+void ConfigSeeds(const fs::path& out, const fs::path& root)
+{
+  const fs::path folder = out / "config_settings";
+  CopySmallFiles(root / "EXE", folder, [](const fs::path& p) { return p.extension() == ".ini"; });
+  const CProfileFile defaults((folder / "defaults.ini").string());
+  CConfigSettings(defaults).Save(SConfigState{});
+  SConfigState changed;
+  changed.music = false;
+  changed.defPlayer = "Varren of Osk";
+  changed.fxVolume = 40;
+  changed.scrollChoice = 1;
+  changed.opponentChoice = SConfigState::kNoChoice;
+  const CProfileFile edited((folder / "changed.ini").string());
+  edited.Write("Installation", "interf", "../Interf");
+  CConfigSettings(edited).Save(changed);
+  WriteSeed(folder, "program", std::string("\x7f" "ELF") + GameVersion::kMark + std::string("0.1.0\0", 6));
 }
 
 void CsvSeeds(const fs::path& out, const fs::path& content)
@@ -738,6 +761,7 @@ int main(int argc, char** argv)
   TableSeeds(out, argv[2]);
   ContainerSeeds(out);
   SettingsSeeds(out, argv[2]);
+  ConfigSeeds(out, argv[2]);
   CsvSeeds(out, argv[3]);
   ScenarioTextSeeds(out, argv[3]);
   SaveSeeds(out, argv[3]);

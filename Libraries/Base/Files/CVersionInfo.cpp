@@ -13,7 +13,12 @@ namespace
 constexpr unsigned kMajor = 0;
 constexpr unsigned kMinor = 1;
 constexpr unsigned kPatch = 0;
-constexpr const char* kVersionText = "0.1.0";
+// The version text is kept in the program's file behind a mark, so that a
+// program beside the game (the settings program) finds it without running it.
+#define ZV_FILE_VERSION "0.1.0"
+#define ZV_FILE_VERSION_MARK "@(#)FileVersion:"
+[[gnu::used]] const char kVersionMark[] = ZV_FILE_VERSION_MARK ZV_FILE_VERSION;
+const char* const kVersionText = kVersionMark + sizeof ZV_FILE_VERSION_MARK - 1;
 
 constexpr std::size_t kModulePathField = 261;
 
