@@ -207,7 +207,10 @@ void ConfigSeeds(const fs::path& out, const fs::path& root)
   const CProfileFile edited((folder / "changed.ini").string());
   edited.Write("Installation", "interf", "../Interf");
   CConfigSettings(edited).Save(changed);
-  WriteSeed(folder, "program", std::string("\x7f" "ELF") + GameVersion::kMark + std::string("0.1.0\0", 6));
+  WriteSeed(folder, "program",
+            std::string("\x7f"
+                        "ELF") +
+                GameVersion::kMark + std::string("0.1.0\0", 6));
 }
 
 void CsvSeeds(const fs::path& out, const fs::path& content)
