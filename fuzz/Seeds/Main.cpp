@@ -65,6 +65,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +138,24 @@ void TableSeeds(const fs::path& out, const fs::path& root)
 std::vector<uint8_t> Bytes(const std::string& text)
 {
   return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// The image tables of the content, each behind the byte that picks it
+// (the tables in the order of their names).
+void ImageTableSeeds(const fs::path& out, const fs::path& root)
+{
+  std::vector<fs::path> tables;
+  for (const auto& entry : fs::directory_iterator(root / "Imgdata"))
+    tables.push_back(entry.path());
+  std::sort(tables.begin(), tables.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+  for (size_t i = 0; i < tables.size(); ++i)
+  {
+    std::ifstream in(tables[i], std::ios::binary);
+    const std::string bytes = std::string(1, static_cast<char>(i)) +
+                              std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    WriteSeed(out / "image_tables", tables[i].filename().string(), bytes);
+  }
 }
 
 void ContainerSeeds(const fs::path& out)
@@ -762,6 +781,7 @@ int main(int argc, char** argv)
     return 1;
   }
   TableSeeds(out, argv[2]);
+  ImageTableSeeds(out, argv[2]);
   ContainerSeeds(out);
   SettingsSeeds(out, argv[2]);
   ConfigSeeds(out, argv[2]);

@@ -1,9 +1,4 @@
-#include "Base/Containers/SmartPtr.h"
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Database/OpenDbEnvironment.h"
-#include "Content/Tables/DbfTools.h"
 #include "Data/Enums/Enumerations.h"
-#include "Data/Loading/KyDbException.h"
 #include "ImgLib/Tables/BagImg.h"
 #include "ImgLib/Tables/CapitalImg.h"
 #include "ImgLib/Tables/DeadLeaderSnd.h"
@@ -11,48 +6,17 @@
 #include "ImgLib/Tables/RaceFortImg.h"
 #include "ImgLib/Tables/TownImgTable.h"
 #include "SampleGlobals.h"
+#include "Tables/ImageTableFixture.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <set>
 #include <string>
 
 namespace
 {
-class SmallTablesTest : public ::testing::Test
-{
-protected:
-  SmallTablesTest() : m_environment(OpenDbEnvironment("")) {}
-
-  // Writes the table from CSV text into a folder of its own and runs the
-  // load; the error text, "" when it loads.
-  std::string Load(const std::string& file, const std::string& csv,
-                   const std::function<void(const char*, IDBenvironment*)>& load)
-  {
-    const std::filesystem::path folder = m_dir / std::to_string(++m_tables);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "table.csv", std::ios::binary) << csv;
-    std::string error;
-    EXPECT_TRUE(BuildDbfFromCsv((folder / file).string(), {(folder / "table.csv").string()}, error)) << error;
-    try
-    {
-      load(folder.string().c_str(), m_environment.Get());
-    }
-    catch (const KyDbException& e)
-    {
-      return e.what();
-    }
-    return "";
-  }
-
-  SmartPtr<IDBenvironment> m_environment;
-  zvtest::TempDir m_dir;
-  int m_tables = 0;
-};
+using SmallTablesTest = imglibtest::ImageTableFixture;
 
 TEST_F(SmallTablesTest, BagPicturesAreSortedCheckedAndUnique)
 {
