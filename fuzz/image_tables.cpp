@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_tables.push_back({entry.path().filename().string(),
                         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
   }
-  std::sort(g_tables.begin(), g_tables.end(), [](const STable& a, const STable& b) { return a.name < b.name; });
+  std::sort(g_tables.begin(), g_tables.end(),
+            [](const STable& a, const STable& b) { return a.name < b.name; });
   for (const STable& table : g_tables)
     WriteFile(g_folder / table.name, table.bytes.data(), table.bytes.size());
   if (g_tables.empty())

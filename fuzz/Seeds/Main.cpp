@@ -148,12 +148,14 @@ void ImageTableSeeds(const fs::path& out, const fs::path& root)
   for (const auto& entry : fs::directory_iterator(root / "Imgdata"))
     tables.push_back(entry.path());
   std::sort(tables.begin(), tables.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+            [](const fs::path& a, const fs::path& b)
+            { return a.filename().string() < b.filename().string(); });
   for (size_t i = 0; i < tables.size(); ++i)
   {
     std::ifstream in(tables[i], std::ios::binary);
-    const std::string bytes = std::string(1, static_cast<char>(i)) +
-                              std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string bytes =
+        std::string(1, static_cast<char>(i)) +
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     WriteSeed(out / "image_tables", tables[i].filename().string(), bytes);
   }
 }

@@ -36,7 +36,8 @@ BuildingImg::BuildingImg(const char* folder, IDBenvironment* environment)
     rows.Next();
   }
   const CKelmoraID* missing = FirstUnlisted(
-      buildings, [&](const CKelmoraID& id) { return m_icons.count(id) != 0; }, [](const IKelObject*) { return true; });
+      buildings, [&](const CKelmoraID& id) { return m_icons.count(id) != 0; },
+      [](const IKelObject*) { return true; });
   if (missing != nullptr)
   {
     ThrowDbFormatted("BuildingImg: building '%s' not listed", IdText(*missing).c_str());

@@ -63,7 +63,8 @@ ImgData::ImgData(const char* folder, IDBenvironment* environment)
       m_bags(new BagImg(folder, environment)), m_spells(new SpellImg(folder, environment)),
       m_buildings(new BuildingImg(folder, environment)), m_music(new AmbientMusic(folder, environment)),
       m_sites(new SiteImg(folder, environment)), m_ruins(new RuinImg(folder, environment)),
-      m_deadLeaders(new DeadLeaderSnd(folder, environment)), m_liberations(new LiberationImg(folder, environment)),
+      m_deadLeaders(new DeadLeaderSnd(folder, environment)),
+      m_liberations(new LiberationImg(folder, environment)),
       m_nobleActions(new NobleActionImg(folder, environment))
 {
 }

@@ -30,8 +30,9 @@ RuinImg::RuinImg(const char* folder, IDBenvironment* environment)
     ReadMapImageName(pair.second, rows, "IMGID2");
     CheckName(pair.first);
     CheckName(pair.second);
-    const bool twin = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e)
-                                  { return e.first == pair.first || e.second == pair.second; });
+    const bool twin =
+        std::any_of(m_entries.begin(), m_entries.end(),
+                    [&](const Entry& e) { return e.first == pair.first || e.second == pair.second; });
     if (twin)
     {
       ThrowDbFormatted("LRuinCategory: Error duplicate ruin, Table '%s'", kTableName);

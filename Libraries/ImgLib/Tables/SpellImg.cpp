@@ -49,7 +49,8 @@ SpellImg::SpellImg(const char* folder, IDBenvironment* environment)
     rows.Next();
   }
   const CKelmoraID* missing = FirstUnlisted(
-      spells, [&](const CKelmoraID& id) { return m_entries.count(id) != 0; }, [](const IKelObject*) { return true; });
+      spells, [&](const CKelmoraID& id) { return m_entries.count(id) != 0; },
+      [](const IKelObject*) { return true; });
   if (missing != nullptr)
   {
     ThrowDbFormatted("SpellImg: Spell '%s' not listed", IdText(*missing).c_str());

@@ -68,9 +68,9 @@ StackImg::StackImg(const char* folder, IDBenvironment* environment)
     ReadEntry(rows);
     rows.Next();
   }
-  const CKelmoraID* missing =
-      FirstUnlisted(global != nullptr ? global->GetUnitTypes() : nullptr,
-                    [&](const CKelmoraID& id) { return m_entries.count(id) != 0; }, &CanLead);
+  const CKelmoraID* missing = FirstUnlisted(
+      global != nullptr ? global->GetUnitTypes() : nullptr,
+      [&](const CKelmoraID& id) { return m_entries.count(id) != 0; }, &CanLead);
   if (missing != nullptr)
   {
     ThrowDbFormatted("StackImg: Leader '%s' not listed", IdText(*missing).c_str());

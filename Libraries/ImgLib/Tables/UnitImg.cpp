@@ -51,9 +51,9 @@ UnitImg::UnitImg(const char* folder, IDBenvironment* environment)
     ReadEntry(rows);
     rows.Next();
   }
-  const CKelmoraID* missing =
-      FirstUnlisted(units, [&](const CKelmoraID& id) { return m_entries.count(id) != 0; },
-                    [](const IKelObject*) { return true; });
+  const CKelmoraID* missing = FirstUnlisted(
+      units, [&](const CKelmoraID& id) { return m_entries.count(id) != 0; },
+      [](const IKelObject*) { return true; });
   if (missing != nullptr)
   {
     ThrowDbFormatted("UnitImg: Missing unit '%s'. Table '%s'", IdText(*missing).c_str(), kTableName);

@@ -1,3 +1,4 @@
+#include "ImgLib/Tables/ImgData.h"
 #include "Data/Enums/Enumerations.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Tables/AmbientMusic.h"
@@ -5,7 +6,6 @@
 #include "ImgLib/Tables/BuildingImg.h"
 #include "ImgLib/Tables/CapitalImg.h"
 #include "ImgLib/Tables/DeadLeaderSnd.h"
-#include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Tables/LandmarkImg.h"
 #include "ImgLib/Tables/LiberationImg.h"
 #include "ImgLib/Tables/NobleActionImg.h"
@@ -87,8 +87,9 @@ TEST_F(ImgDataTest, ADamagedTableFailsTheLoadWithItsText)
   };
   const std::string unitHeader = "UNIT_ID:C:10,FACE:C:10,HIT:C:10,UNITMOVE:C:8,UNITFRAME:N:5,SPELL:C:8,"
                                  "SPELLFRAME:N:5,SPELLDIR:L:1,INDIVSPELL:C:8,INDIVFRAME:N:5,INDIVDIR:L:1\n";
-  const std::string stackHeader = "UNIT_ID:C:10,STOPPED:C:8,SPEED:N:5,MOVING:C:8,ACKNO_SND:C:8,ACKMOV_SND:C:8,"
-                                  "MOVE_SND:C:8,IDLE_SND:C:8,KILLED_SND:C:8\n";
+  const std::string stackHeader =
+      "UNIT_ID:C:10,STOPPED:C:8,SPEED:N:5,MOVING:C:8,ACKNO_SND:C:8,ACKMOV_SND:C:8,"
+      "MOVE_SND:C:8,IDLE_SND:C:8,KILLED_SND:C:8\n";
   const std::string spellHeader =
       "SPELL_ID:C:10,ANIM:C:8,EFFECT:C:8,ACTION:N:5,ICON:C:10,LAYERTOP:L:1,SOUND:C:8,SND_EFFECT:C:8\n";
   const SCase cases[] = {
@@ -99,22 +100,30 @@ TEST_F(ImgDataTest, ADamagedTableFailsTheLoadWithItsText)
       {"IFRACTOW.DBF", "RACE:N:5,OWNER:C:8,S_CAPITAL:C:8,S_VILLAGE:C:8\n1,GRFH0018,GRFH0028,GRFH0038\n",
        std::string("LRaceCategory: Error missing race '") + LRaceCategory::L_UNDEAD.GetText() +
            "' in table 'IFRACTOW.DBF'"},
-      {"istack.dbf", stackHeader + "G000UU1011,GUNH1010,4,AUNH1010,,,,,\n", "StackImg: Leader 'G000UU1101' not listed"},
+      {"istack.dbf", stackHeader + "G000UU1011,GUNH1010,4,AUNH1010,,,,,\n",
+       "StackImg: Leader 'G000UU1101' not listed"},
       {"iunit.dbf", unitHeader + "G000UU1011,FH011L0,,UM1011A,8,US1011A,8,T,UI1011A1,8,T\n",
        "UnitImg: Invalid face 'FH011L0'. Unit 'G000UU1011'. Table 'iunit.dbf'"},
       {"ILmark.dbf", "LMARK_ID:C:10,IMG_ID:C:8,GROUND:L:1\nG000MM0999,GLMN0018,F\n",
        "LandmarkImg: Invalid id 'G000MM0999'"},
-      {"IBag.dbf", "IMG_ID:C:8\nGITN0018\nGITN0018\n", "BagImg: Duplicate record 'GITN0018'. Table 'IBag.dbf'"},
+      {"IBag.dbf", "IMG_ID:C:8\nGITN0018\nGITN0018\n",
+       "BagImg: Duplicate record 'GITN0018'. Table 'IBag.dbf'"},
       {"ispell.dbf", spellHeader + "G000SS0001,SA0001,SE0001,6,SPELLICON1,T,,\n",
        "DB: Invalid value 'SPELLICON1' in field 'ICON'.*"},
-      {"IBUILD.DBF", "BUILD_ID:C:10,ICON:C:8\nG000BB0001,BLD0001\n", "BuildingImg: building 'G000BB0002' not listed"},
-      {"IMusic.dbf", "FILENAME:C:10,AMBIENT:L:1\nmap-1,T\n", "DB: Invalid value 'map-1' in field 'FILENAME'.*"},
-      {"ISITE.DBF", "LOOKUP:N:5,IMGID:C:8\n9,GSTN0018\n", "DB: Error finding lookup '9'. field 'LOOKUP', table '*"},
+      {"IBUILD.DBF", "BUILD_ID:C:10,ICON:C:8\nG000BB0001,BLD0001\n",
+       "BuildingImg: building 'G000BB0002' not listed"},
+      {"IMusic.dbf", "FILENAME:C:10,AMBIENT:L:1\nmap-1,T\n",
+       "DB: Invalid value 'map-1' in field 'FILENAME'.*"},
+      {"ISITE.DBF", "LOOKUP:N:5,IMGID:C:8\n9,GSTN0018\n",
+       "DB: Error finding lookup '9'. field 'LOOKUP', table '*"},
       {"IRUIN.DBF", "IMGID1:C:8,IMGID2:C:8\nGRNN0018,GRNN0028\nGRNN0038,GRNN0028\n",
        "LRuinCategory: Error duplicate ruin, Table 'IRUIN.DBF'"},
-      {"irace.dbf", "RACE:N:5,DEADLDRACK:C:8\n1,DACKH\n", "DB Error: Error reading field 'DEADLDRMOV' Table 'irace.dbf'"},
-      {"ILib.DBF", "IMGID:C:10\nVILLAGE1\nvillage1\n", "LLiberationCategory: Error duplicate Liberation, Table 'ILib.DBF'"},
-      {"IACTION.DBF", "LOOKUP:N:5,IMGID:C:8\n99,NOBLE01\n", "DB: Error finding lookup '99'. field 'LOOKUP', table '*"},
+      {"irace.dbf", "RACE:N:5,DEADLDRACK:C:8\n1,DACKH\n",
+       "DB Error: Error reading field 'DEADLDRMOV' Table 'irace.dbf'"},
+      {"ILib.DBF", "IMGID:C:10\nVILLAGE1\nvillage1\n",
+       "LLiberationCategory: Error duplicate Liberation, Table 'ILib.DBF'"},
+      {"IACTION.DBF", "LOOKUP:N:5,IMGID:C:8\n99,NOBLE01\n",
+       "DB: Error finding lookup '99'. field 'LOOKUP', table '*"},
   };
   for (const SCase& c : cases)
   {
@@ -134,13 +143,15 @@ TEST_F(ImgDataTest, ADamagedTableFailsTheLoadWithItsText)
 TEST_F(ImgDataTest, UnitClipsTakeTheirSideLetters)
 {
   std::unique_ptr<UnitImg> units;
-  const auto load = [&](const char* folder, IDBenvironment* env) { units = std::make_unique<UnitImg>(folder, env); };
+  const auto load = [&](const char* folder, IDBenvironment* env)
+  { units = std::make_unique<UnitImg>(folder, env); };
   ASSERT_EQ(Load("iunit.dbf", ContentTable("iunit"), load), "");
   // A unit of our own: frames that need more than 8 bits, a spell of one
   // side, an individual clip of two digits.
   std::string csv = ContentTable("iunit");
   const std::string row = "G000UU1011,FH011L00,HIT01011,CLIPNAM1,300,SPELLNM1,200,F,INDIVS23,7,T\n";
-  csv.replace(csv.find("G000UU1011"), csv.find('\n', csv.find("G000UU1011")) + 1 - csv.find("G000UU1011"), row);
+  csv.replace(csv.find("G000UU1011"), csv.find('\n', csv.find("G000UU1011")) + 1 - csv.find("G000UU1011"),
+              row);
   ASSERT_EQ(Load("iunit.dbf", csv, load), "");
   std::string out = "unchanged";
   struct SCase

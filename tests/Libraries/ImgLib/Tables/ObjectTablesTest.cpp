@@ -43,7 +43,8 @@ protected:
 TEST_F(ObjectTablesTest, StackPicturesFollowTheFacingTheRaceAndTheWater)
 {
   std::unique_ptr<StackImg> stacks;
-  const auto load = [&](const char* folder, IDBenvironment* env) { stacks = std::make_unique<StackImg>(folder, env); };
+  const auto load = [&](const char* folder, IDBenvironment* env)
+  { stacks = std::make_unique<StackImg>(folder, env); };
   ASSERT_EQ(Load("istack.dbf", ContentTable("istack"), load), "");
   CImgID name;
   struct SCase
@@ -105,9 +106,10 @@ TEST_F(ObjectTablesTest, StackPicturesFollowTheFacingTheRaceAndTheWater)
 TEST_F(ObjectTablesTest, SpellsAnswerTheirNamesAndLayer)
 {
   std::unique_ptr<SpellImg> spells;
-  const auto load = [&](const char* folder, IDBenvironment* env) { spells = std::make_unique<SpellImg>(folder, env); };
-  ASSERT_EQ(Load("ispell.dbf",
-                 WithRow("ispell", "G000SS0001", "G000SS0001,anim1,effect1,-7,icon1,F,snd1,\n"), load),
+  const auto load = [&](const char* folder, IDBenvironment* env)
+  { spells = std::make_unique<SpellImg>(folder, env); };
+  ASSERT_EQ(Load("ispell.dbf", WithRow("ispell", "G000SS0001", "G000SS0001,anim1,effect1,-7,icon1,F,snd1,\n"),
+                 load),
             "");
   const CKelmoraID spell("G000SS0001"), other("G000SS0002"), unknown("G000SS0999");
   EXPECT_STREQ(spells->GetAnimName(spell), "ANIM1");
@@ -129,8 +131,10 @@ TEST_F(ObjectTablesTest, SpellsAnswerTheirNamesAndLayer)
   };
   const SBad bad[] = {
       {WithRow("ispell", "G000SS0002", ""), "SpellImg: Spell 'G000SS0002' not listed"},
-      {ContentTable("ispell") + "G000SS0999,SA,SE,1,SPL,T,,\n", "SpellImg: Unknown spell 'G000SS0999'. Table 'ispell.dbf'"},
-      {ContentTable("ispell") + "G000SS0001,SA,SE,1,SPL,T,,\n", "SpellImg: Duplicate spell 'G000SS0001'. Table 'ispell.dbf'"},
+      {ContentTable("ispell") + "G000SS0999,SA,SE,1,SPL,T,,\n",
+       "SpellImg: Unknown spell 'G000SS0999'. Table 'ispell.dbf'"},
+      {ContentTable("ispell") + "G000SS0001,SA,SE,1,SPL,T,,\n",
+       "SpellImg: Duplicate spell 'G000SS0001'. Table 'ispell.dbf'"},
   };
   for (const SBad& b : bad)
     EXPECT_EQ(Load("ispell.dbf", b.csv, load), b.message);
@@ -167,7 +171,8 @@ TEST_F(ObjectTablesTest, BuildingsAndLandmarks)
 TEST_F(ObjectTablesTest, SitesRuinsAndNobleActionsKeepTheirOrder)
 {
   std::unique_ptr<RuinImg> ruins;
-  const auto loadRuins = [&](const char* folder, IDBenvironment* env) { ruins = std::make_unique<RuinImg>(folder, env); };
+  const auto loadRuins = [&](const char* folder, IDBenvironment* env)
+  { ruins = std::make_unique<RuinImg>(folder, env); };
   const std::string ruinHeader = "IMGID1:C:8,IMGID2:C:8\n";
   ASSERT_EQ(Load("IRUIN.DBF", ruinHeader + "GRNN0018,GRNN0028\nGRNN0028,GRNN0018\n", loadRuins), "");
   ASSERT_EQ(ruins->GetCount(), 2);
@@ -179,7 +184,8 @@ TEST_F(ObjectTablesTest, SitesRuinsAndNobleActionsKeepTheirOrder)
             "LRuinCategory: Error duplicate ruin, Table 'IRUIN.DBF'");
 
   std::unique_ptr<SiteImg> sites;
-  const auto loadSites = [&](const char* folder, IDBenvironment* env) { sites = std::make_unique<SiteImg>(folder, env); };
+  const auto loadSites = [&](const char* folder, IDBenvironment* env)
+  { sites = std::make_unique<SiteImg>(folder, env); };
   const std::string siteHeader = "LOOKUP:N:5,IMGID:C:8\n";
   ASSERT_EQ(Load("ISITE.DBF", siteHeader + "3,GSTN0038\n1,gstn0018\n", loadSites), "");
   ASSERT_EQ(sites->GetCount(), 2);
@@ -204,7 +210,8 @@ TEST_F(ObjectTablesTest, SitesRuinsAndNobleActionsKeepTheirOrder)
 TEST_F(ObjectTablesTest, MapMusicAlternatesBetweenItsLists)
 {
   std::unique_ptr<AmbientMusic> music;
-  const auto load = [&](const char* folder, IDBenvironment* env) { music = std::make_unique<AmbientMusic>(folder, env); };
+  const auto load = [&](const char* folder, IDBenvironment* env)
+  { music = std::make_unique<AmbientMusic>(folder, env); };
   const std::string header = "FILENAME:C:10,AMBIENT:L:1\n";
   struct SCase
   {
