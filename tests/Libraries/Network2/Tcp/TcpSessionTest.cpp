@@ -1,5 +1,6 @@
 #include "TcpTestNet.h"
 
+#include "Network2/Tcp/DPlayErrors.h"
 #include "Network2/Tcp/Session/GuestHandshake.h"
 #include "Network2/Tcp/Wire/CTcpFrameReader.h"
 #include "Network2/Tcp/Wire/JoinProof.h"
@@ -9,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <thread>
+#include <utility>
 
 using namespace tcptest;
 
@@ -367,6 +371,118 @@ TEST(TcpSession, PasswordNeverTravelsInTheClear)
   EXPECT_EQ(bytes.find("Sesame"), std::string::npos);
 }
 
+// One side of a handshake spoken by hand against a real host: it keeps
+// every byte the host sent.
+struct HandSpoken
+{
+  HandSpoken(uint16_t port, uint8_t purpose) : socket(CSocket::Connect("127.0.0.1", port, 5000))
+  {
+    TcpBodies::Hello hello;
+    hello.application = kApp;
+    hello.version = TcpFrame::kProtocolVersion;
+    hello.purpose = purpose;
+    Send(TcpFrame::Make(TcpFrame::kHello, 0, kNetServerId, TcpBodies::EncodeHello(hello)));
+  }
+  bool Send(const std::vector<uint8_t>& bytes) { return socket.SendAll(bytes.data(), bytes.size(), 2000); }
+  // The next frame other than a heartbeat, within five seconds.
+  bool Read(TcpFrame::Header& header, std::vector<uint8_t>& body)
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    uint8_t buffer[4096];
+    for (;;)
+    {
+      const uint8_t* bytes = nullptr;
+      if (reader.Next(header, bytes))
+      {
+        if (header.kind == TcpFrame::kHeartbeat)
+          continue;
+        body.assign(bytes, bytes + header.length);
+        return true;
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      std::size_t moved = 0;
+      if (left.count() <= 0 || !socket.WaitReadable(int(left.count())) ||
+          socket.Receive(buffer, sizeof buffer, moved) != CSocket::IoResult::Done)
+      {
+        return false;
+      }
+      heard.insert(heard.end(), buffer, buffer + moved);
+      reader.Append(buffer, moved);
+    }
+  }
+  // The nonce of the challenge the host sends first.
+  std::optional<JoinProof::Nonce> Challenge()
+  {
+    TcpFrame::Header header;
+    std::vector<uint8_t> body;
+    if (!Read(header, body) || header.kind != TcpFrame::kChallenge || body.size() != JoinProof::kNonceSize)
+      return std::nullopt;
+    JoinProof::Nonce nonce;
+    std::memcpy(nonce.data(), body.data(), nonce.size());
+    return nonce;
+  }
+  // The host's answer to a proof: the kind of frame and, for a refusal, its
+  // result.
+  std::pair<uint32_t, uint32_t> Answer(const CSha256::Digest& proof)
+  {
+    Send(TcpFrame::Make(TcpFrame::kProof, 0, kNetServerId, proof.data(), proof.size()));
+    TcpFrame::Header header;
+    std::vector<uint8_t> body;
+    if (!Read(header, body))
+      return {0, 0};
+    const auto word = TcpBodies::DecodeWord(body.data(), body.size());
+    return {header.kind, header.kind == TcpFrame::kRefuse && word ? *word : 0};
+  }
+
+  CSocket socket;
+  CTcpFrameReader reader;
+  std::vector<uint8_t> heard;
+};
+
+// The host of a session with a password never sends it: not in the listing,
+// the challenge, the welcome nor what follows. Each join gets a fresh
+// nonce, so the answer overheard on one join does not open another.
+TEST(TcpSession, HostNeverSendsThePasswordAndChallengesAfresh)
+{
+  TcpNet net("Sesame12");
+  ASSERT_TRUE(net.session);
+  std::string everything;
+  const auto keep = [&](const HandSpoken& side) { everything.append(side.heard.begin(), side.heard.end()); };
+
+  HandSpoken query(net.port, TcpBodies::kQuery);
+  TcpFrame::Header header;
+  std::vector<uint8_t> body;
+  ASSERT_TRUE(query.Read(header, body));
+  ASSERT_EQ(header.kind, uint32_t(TcpFrame::kSessionInfo));
+  const auto described = TcpBodies::DecodeDescription(body.data(), body.size());
+  ASSERT_TRUE(described);
+  EXPECT_NE(described->flags & TcpBodies::kPasswordRequired, 0u);
+  keep(query);
+
+  HandSpoken first(net.port, TcpBodies::kJoin);
+  const auto overheard = first.Challenge();
+  ASSERT_TRUE(overheard);
+  const CSha256::Digest proof = JoinProof::MakeProof(*overheard, "Sesame12");
+  ASSERT_EQ(first.Answer(proof).first, uint32_t(TcpFrame::kWelcome));
+  ASSERT_TRUE(
+      first.Send(TcpFrame::Make(TcpFrame::kCreatePlayer, 0, kNetServerId, TcpBodies::EncodeText("Ear"))));
+  ASSERT_TRUE(first.Read(header, body));
+  EXPECT_EQ(header.kind, uint32_t(TcpFrame::kPlayerId));
+  ASSERT_TRUE(net.server.player->SendMessage(kNetAllPlayers, Numbered(5).data()));
+  ASSERT_TRUE(first.Read(header, body));
+  keep(first);
+
+  HandSpoken replay(net.port, TcpBodies::kJoin);
+  const auto fresh = replay.Challenge();
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(*fresh, *overheard);
+  EXPECT_EQ(replay.Answer(proof), std::make_pair(uint32_t(TcpFrame::kRefuse), DPlayResult::kInvalidPassword));
+  keep(replay);
+
+  EXPECT_EQ(everything.find("Sesame"), std::string::npos);
+}
+
 // A host that is slow to answer sends heartbeats first; the joining side
 // waits through them for the welcome.
 TEST(TcpSession, HeartbeatsDuringTheHandshakeAreSkipped)
@@ -614,7 +730,8 @@ TEST(TcpSession, DestroyedPlayerWaitsForItsReceiveThread)
   OwnerPtr<IKyNetPlayer> client(net.session->CreateClientPlayer(nullptr, new CSlowWake(state), "Slow"));
   ASSERT_TRUE(client);
   ASSERT_TRUE(net.server.player->SendMessage(client->GetId(), Numbered(1).data()));
-  for (int i = 0; i < 500 && !state.inside; ++i)
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!state.inside && std::chrono::steady_clock::now() < deadline)
   {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
