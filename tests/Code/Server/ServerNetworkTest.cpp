@@ -476,7 +476,9 @@ TEST_F(ServerNetwork, AComputerPlayerHoldsADroppedGuestsSlotUntilItRejoins)
   peer->Kill();
   ASSERT_TRUE(Back(game, begun));
   EXPECT_EQ(Turn(game), 2);
-  EXPECT_TRUE(m_environment->HasLine("SERVER: Client " + ClientIdText(first) + " has left the session"));
+  EXPECT_TRUE(game.PumpUntil(
+      [&]
+      { return m_environment->HasLine("SERVER: Client " + ClientIdText(first) + " has left the session"); }));
   EXPECT_EQ(game.CountReceived(CDisconnectMsg::kMsgName), 1);
   EXPECT_TRUE(ComputerPlays(game, kGuestPlayer));
   // The computer player goes on playing the slot.

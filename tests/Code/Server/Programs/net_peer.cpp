@@ -9,7 +9,8 @@
 //   endturn        ends its turn
 //   move <stack> <x> <y>  walks the stack to the cell along the path its
 //                  client finds on its own copy of the map
-//   where <stack>  tells where its copy of the map has the stack
+//   where <stack>  tells where its copy of the map has the stack, once it
+//                  has played all the server sent before
 //   quit           leaves
 // It reports on standard output, one line each: "id <client>" (or "port
 // <port>" when hosting), "lobby ok", "chat <text>", "players <clients>
@@ -172,8 +173,11 @@ bool Move(CGameHarness& game, const std::string& arguments)
   return game.SendToServer(move);
 }
 
+// Where the client's copy of the map has the stack once the client has
+// played all the server sent before it answered a question.
 void Where(CGameHarness& game, const std::string& text)
 {
+  game.Settle();
   const CKelStack* stack = FindStack(game, CKelmoraID(text.c_str()));
   const MapPosition* cell = stack != nullptr ? stack->GetPosition() : nullptr;
   Say("at " + text +
