@@ -301,8 +301,11 @@ TEST_F(ServerNetwork, LobbyChatAndStartAcrossProcesses)
   ASSERT_TRUE(PeerSays(game, *peer, "chat well met"));
 
   // The guest asks first: nothing happens until the host has started.
+  // Messages of a pair keep their order: once the server has answered the
+  // guest's next question, an accepted start would have arrived before.
   peer->Send("start");
-  game.PumpUntil([] { return false; }, 300);
+  peer->Send("sync");
+  ASSERT_TRUE(PeerSays(game, *peer, "synced"));
   EXPECT_TRUE(peer->Line("started").empty());
   CMenusReqStartGameMsg start;
   ASSERT_TRUE(game.SendToServer(start));

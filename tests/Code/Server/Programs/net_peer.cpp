@@ -11,11 +11,13 @@
 //                  client finds on its own copy of the map
 //   where <stack>  tells where its copy of the map has the stack, once it
 //                  has played all the server sent before
+//   sync           says "synced" once it has played all the server sent
+//                  before
 //   quit           leaves
 // It reports on standard output, one line each: "id <client>" (or "port
 // <port>" when hosting), "lobby ok", "chat <text>", "players <clients>
 // <started>", "started", "turn <player>", "at <stack> <x> <y>" (or "at
-// <stack> none"), "server left". It leaves when its input ends, and never
+// <stack> none"), "synced", "server left". It leaves when its input ends, and never
 // runs longer than two minutes.
 #include "GameHarness.h"
 #include "SampleGlobals.h"
@@ -221,6 +223,10 @@ bool Run(CGameHarness& game, const std::string& line)
   else if (command == "where")
   {
     Where(game, argument);
+  }
+  else if (command == "sync")
+  {
+    Say(game.Settle() ? "synced" : "sync failed");
   }
   return command != "quit";
 }

@@ -592,9 +592,15 @@ TEST(TcpSession, LargestMessagePassesOneByteMoreIsRefused)
   ASSERT_TRUE(guest->client.Until([&] { return guest->client.messages.size() == 1; }));
   EXPECT_EQ(net.server.messages.back().bytes, largest);
   EXPECT_EQ(guest->client.messages.back().bytes, largest);
-  // Nothing else came after them.
-  net.server.Until([] { return false; }, 100);
-  EXPECT_EQ(CountFrom(net.server, guest->client.Id()), 1);
+  // Only they came: the messages sent after them arrive next, both ways.
+  ASSERT_TRUE(guest->client.player->SendMessage(kNetServerId, Numbered(4).data()));
+  ASSERT_TRUE(net.server.player->SendMessage(guest->client.Id(), Numbered(4).data()));
+  ASSERT_TRUE(net.server.Until([&] { return CountFrom(net.server, guest->client.Id()) >= 2; }));
+  ASSERT_TRUE(guest->client.Until([&] { return guest->client.messages.size() >= 2; }));
+  ASSERT_EQ(CountFrom(net.server, guest->client.Id()), 2);
+  ASSERT_EQ(guest->client.messages.size(), 2u);
+  EXPECT_EQ(NumberOf(net.server.messages.back()), 4);
+  EXPECT_EQ(NumberOf(guest->client.messages.back()), 4);
   EXPECT_TRUE(guest->log.Lines().empty());
 }
 
