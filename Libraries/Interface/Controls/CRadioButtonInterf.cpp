@@ -12,6 +12,11 @@ CRadioButtonInterf::CRadioButtonInterf(CInterface* parent, CRButtonHandler* hand
 
 CRadioButtonInterf::~CRadioButtonInterf() = default;
 
+void CRadioButtonInterf::SetHandler(CRButtonHandler* handler)
+{
+  m_handler.reset(handler);
+}
+
 CToggleButton* CRadioButtonInterf::GetButton(int index) const
 {
   return index >= 0 && index < GetCount() ? m_toggles[static_cast<std::size_t>(index)] : nullptr;

@@ -24,6 +24,8 @@ public:
   CInterface* GetChildAt(const POINT& point) override;
 
   int AddButton(CToggleButton* toggle);
+  // Takes the handler; the previous one is deleted.
+  void SetHandler(CRButtonHandler* handler);
   int GetCount() const { return static_cast<int>(m_toggles.size()); }
   CToggleButton* GetButton(int index) const;
   int GetSelected() const { return m_selected; }

@@ -1,6 +1,8 @@
 # The screenshot test: the game's window on a virtual X screen, compared with
 # the picture the display saves.
 add_executable(display_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/display_scene.cpp
+                             ${CMAKE_CURRENT_LIST_DIR}/Programs/MessageBoxScene.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
                              ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/EngineImages.cpp
                              ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/SampleScreens.cpp
                              ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
@@ -14,3 +16,10 @@ add_test(NAME DisplayScreenshot
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/Programs/display_screenshot.sh $<TARGET_FILE:display_scene>
                  ${ZV_ROOT}/Interf)
 set_tests_properties(DisplayScreenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The message box of the content's scripts, answered by keys; its picture
+# is kept in <build>/screens.
+add_test(NAME MessageBoxScreenshot
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/Programs/display_screenshot.sh $<TARGET_FILE:display_scene>
+                 ${ZV_ROOT}/Interf msgbox)
+set_tests_properties(MessageBoxScreenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

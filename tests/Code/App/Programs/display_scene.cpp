@@ -1,9 +1,10 @@
 // Shows a test picture in the game's window and compares a screenshot of the
 // X screen with the picture that the display saves. Run on a virtual X
 // screen by display_screenshot.sh:
-//   display_scene <dib|ddraw|ddraw-window|map|testscreen|form> <work folder> <font folder>
+//   display_scene <dib|ddraw|ddraw-window|map|testscreen|form|msgbox> <work folder> <font folder>
 // (map: the isometric map view; testscreen and form: the interface tests'
-// two screens). Answers 0 when every screen pixel shows its picture pixel.
+// two screens; msgbox: the game's message box over a full screen). Answers 0
+// when every screen pixel shows its picture pixel.
 #include "App/InitDisplay.h"
 #include "Base/Shell/CGlobalServices.h"
 #include "Base/Shell/CIdleHandler.h"
@@ -24,6 +25,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "Platform/Os/WindowMessages.h"
+#include "MessageBoxScene.h"
 #include "SampleScreens.h"
 #include "ScreenShots.h"
 
@@ -218,10 +220,12 @@ int main(int argc, char** argv)
   {
     std::fprintf(
         stderr,
-        "usage: display_scene <dib|ddraw|ddraw-window|map|testscreen|form> <work folder> <font folder>\n");
+        "usage: display_scene <dib|ddraw|ddraw-window|map|testscreen|form|msgbox> <work folder> <font folder>\n");
     return 2;
   }
   CGlobalServices services;
+  if (std::strcmp(argv[1], "msgbox") == 0)
+    return RunMessageBoxScene(argv[2], argv[3]);
   const bool directDraw = std::strncmp(argv[1], "ddraw", 5) == 0;
   const bool map = std::strcmp(argv[1], "map") == 0;
   const bool testScreen = std::strcmp(argv[1], "testscreen") == 0;

@@ -1,0 +1,67 @@
+# The interface: the dialog scripts joined from one source file per screen
+# or group of screens (Interface/Shared goes into every script; the editor
+# also shows the encyclopedia pages of the game), the interface text table
+# Tapp.dbf, the pictures the scripts name ("Interf.dbi" for the game and the
+# editor, "Menus.dbi" for the menus: drawn stand-ins where no picture of
+# Pictures/Interface/<NAME>.png exists), and the check of them all.
+set(interface ${CMAKE_CURRENT_SOURCE_DIR}/Interface)
+file(GLOB shared_dialogs CONFIGURE_DEPENDS ${interface}/Shared/*.dlg)
+file(GLOB encyclopedia_dialogs CONFIGURE_DEPENDS ${interface}/Interf/Encyclopedia*.dlg)
+set(script_Interf Interf)
+set(script_Menus Menus)
+set(script_Terramaker terramaker)
+foreach(script Interf Menus Terramaker)
+  file(GLOB own CONFIGURE_DEPENDS ${interface}/${script}/*.dlg)
+  set(inputs ${shared_dialogs} ${own})
+  if(script STREQUAL "Terramaker")
+    list(APPEND inputs ${encyclopedia_dialogs})
+  endif()
+  list(SORT inputs)
+  set(out ${ZV_FOLDER_interf}/${script_${script}}.dlg)
+  string(REPLACE ";" "|" joined "${inputs}")
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DFILES=${joined} -DOUT=${out} -P ${CMAKE_CURRENT_SOURCE_DIR}/JoinFiles.cmake
+    DEPENDS ${inputs} ${CMAKE_CURRENT_SOURCE_DIR}/JoinFiles.cmake
+    COMMENT "Joining the dialog script ${script_${script}}.dlg"
+    VERBATIM)
+  set(script_file_${script} ${out})
+  list(APPEND outputs ${out})
+endforeach()
+
+if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck)
+  file(GLOB text_files CONFIGURE_DEPENDS ${interface}/Tapp/*.csv)
+  list(SORT text_files)
+  set(tapp ${ZV_FOLDER_interf}/Tapp.dbf)
+  add_custom_command(OUTPUT ${tapp}
+    COMMAND dbfbuild ${tapp} ${text_files}
+    DEPENDS dbfbuild ${text_files}
+    COMMENT "Building the interface text table Tapp.dbf"
+    VERBATIM)
+  set(palette ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal)
+  set(drawn ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Interface)
+  file(GLOB drawn_pictures CONFIGURE_DEPENDS ${drawn}/*.png)
+  add_custom_command(OUTPUT ${ZV_FOLDER_interf}/Interf.dbi
+    COMMAND dlgimages ${ZV_FOLDER_interf}/Interf.dbi ${palette} ${drawn} ${script_file_Interf}
+            ${script_file_Terramaker}
+    DEPENDS dlgimages ${palette} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
+    COMMENT "Drawing the interface pictures Interf.dbi"
+    VERBATIM)
+  add_custom_command(OUTPUT ${ZV_FOLDER_interf}/Menus.dbi
+    COMMAND dlgimages ${ZV_FOLDER_interf}/Menus.dbi ${palette} ${drawn} ${script_file_Menus}
+    DEPENDS dlgimages ${palette} ${drawn_pictures} ${script_file_Menus}
+    COMMENT "Drawing the menu pictures Menus.dbi"
+    VERBATIM)
+  set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
+  add_custom_command(OUTPUT ${checked}
+    COMMAND dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt
+            Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
+            Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
+            Terramaker=${script_file_Terramaker}:${ZV_FOLDER_interf}/Interf.dbi
+    COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+    DEPENDS dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${script_file_Interf}
+            ${script_file_Menus} ${script_file_Terramaker} ${ZV_FOLDER_interf}/Interf.dbi
+            ${ZV_FOLDER_interf}/Menus.dbi
+    COMMENT "Checking the interface content"
+    VERBATIM)
+  list(APPEND outputs ${tapp} ${ZV_FOLDER_interf}/Interf.dbi ${ZV_FOLDER_interf}/Menus.dbi ${checked})
+endif()

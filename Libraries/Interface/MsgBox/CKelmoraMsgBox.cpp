@@ -1,0 +1,142 @@
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+
+#include "Base/CIdleHandler.h"
+#include "Base/CUIManager.h"
+#include "Engine/CDisplayDIB.h"
+#include "Engine/IPrimaryDisplay.h"
+#include "Interface/CButtonIntHandler.h"
+#include "Interface/CButtonInterf.h"
+#include "Interface/CEraseBgHandler.h"
+#include "Interface/CInterfCursor.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/CTextBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/MsgBox/CKelMsgBoxShownHandler.h"
+#include "Interface/Utils/GreySnapshot.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Interface/Utils/SymbolCursor.h"
+
+namespace
+{
+const char* const kDialogName = "DLG_MESSAGE_BOX";
+}
+
+CKelmoraMsgBox::CKelmoraMsgBox(const char* text, std::int32_t kind, CKelMsgBoxButtonHandler* handler,
+                               CKelMsgBoxShownHandler* shown, bool markup)
+    : CPopupDialogInterf(kDialogName), m_dialog(GetDialog()), m_handler(handler), m_shown(shown)
+{
+  if (!m_dialog)
+    return;
+  if (kind == 0)
+  {
+    m_oneButton = true;
+    m_dialog->DeleteControl("BTN_YES");
+    m_dialog->DeleteControl("BTN_NO");
+    BindAnswer("BTN_OK", &CKelmoraMsgBox::OnOk, 13);
+  }
+  else if (kind == 1)
+  {
+    m_dialog->DeleteControl("BTN_OK");
+    BindAnswer("BTN_YES", &CKelmoraMsgBox::OnOk, 13);
+    BindAnswer("BTN_NO", &CKelmoraMsgBox::OnCancel, 27);
+  }
+  else
+  {
+    m_dialog->DeleteControl("BTN_OK");
+    m_dialog->DeleteControl("BTN_YES");
+    m_dialog->DeleteControl("BTN_NO");
+  }
+  if (auto* info = dynamic_cast<CTextBoxInterf*>(m_dialog->FindControl("TXT_INFO")))
+  {
+    info->SetMarkup(markup);
+    info->SetEraseBgHandler(new CEraseBgHandlerTempl<CKelmoraMsgBox>(this, &CKelmoraMsgBox::EraseFromDialog));
+    info->SetText(text ? text : "");
+  }
+  else
+    ReportInterfError("Can't find text TXT_INFO from interface DLG_MESSAGE_BOX");
+}
+
+CKelmoraMsgBox::~CKelmoraMsgBox()
+{
+  *m_alive = false;
+  if (m_idleId != 0)
+    if (SmartPtr<CUIManager> shell = CUIManager::Get())
+      shell->RemoveIdleHandler(m_idleId);
+}
+
+void CKelmoraMsgBox::BindAnswer(const char* name, void (CKelmoraMsgBox::*answer)(), std::int32_t hotKey)
+{
+  CButtonInterf* button =
+      BindButton(m_dialog, name, kDialogName, new CButtonIntHandlerTempl<CKelmoraMsgBox>(this, answer), hotKey);
+  if (button)
+    button->SetEraseBgHandler(new CEraseBgHandlerTempl<CKelmoraMsgBox>(this, &CKelmoraMsgBox::EraseFromSnapshot));
+}
+
+void CKelmoraMsgBox::OnOk()
+{
+  if (m_handler)
+    m_handler->OnButton(this, true);
+}
+
+void CKelmoraMsgBox::OnCancel()
+{
+  if (m_handler)
+    m_handler->OnButton(this, false);
+}
+
+int CKelmoraMsgBox::OnKey(std::uint16_t key, std::uint16_t keyData)
+{
+  const std::shared_ptr<bool> alive = m_alive;
+  const int result = CInterface::OnKey(key, keyData);
+  if (*alive && m_oneButton && key == 27)
+    OnOk();
+  return result;
+}
+
+void CKelmoraMsgBox::OnActivate(bool active, bool byApplication)
+{
+  CPopupDialogInterf::OnActivate(active, byApplication);
+  if (!active || byApplication || m_idleId != 0)
+    return;
+  if (SmartPtr<CUIManager> shell = CUIManager::Get())
+    m_idleId = shell->AddIdleHandler(new CIdleHandlerTempl<CKelmoraMsgBox>(this, &CKelmoraMsgBox::OnIdle));
+}
+
+bool CKelmoraMsgBox::OnIdle()
+{
+  if (m_idleCount < 10)
+  {
+    ++m_idleCount;
+    return true;
+  }
+  if (m_idleCount == 10)
+  {
+    m_idleCount = 11;
+    if (m_shown)
+      m_shown->OnShown(this);
+  }
+  return false;
+}
+
+void CKelmoraMsgBox::FindCursor(CInterfCursor** result, const POINT& point)
+{
+  SetCursor(CreateSymbolCursor(0));
+  CInterface::FindCursor(result, point);
+}
+
+void CKelmoraMsgBox::GrabBackground()
+{
+  SetBackground(CreateGreySnapshot(CInterfManager::Find(), IPrimaryDisplay::Get().Get()));
+}
+
+void CKelmoraMsgBox::EraseFromSnapshot(IDisplay* display, const POINT& offset, const RECT& rect)
+{
+  CopyBackgroundRect(display, offset, rect, GetBackground());
+}
+
+void CKelmoraMsgBox::EraseFromDialog(IDisplay* display, const POINT& offset, const RECT& rect)
+{
+  DrawDialogBackground(display, offset, rect, m_dialog);
+}

@@ -1,0 +1,22 @@
+#include "Interface/Tasks/CTaskManager.h"
+
+#include "Interface/Tasks/ITask.h"
+#include "Interface/Tasks/ITaskManagerHolder.h"
+
+CTaskManager::~CTaskManager() = default;
+
+ITask* CTaskManager::GetTask()
+{
+  if (!m_task && m_holder)
+    m_task.reset(m_holder->CreateDefaultTask());
+  return m_task.get();
+}
+
+void CTaskManager::SetTask(ITask* task)
+{
+  // The old task goes after the new one is in place: its destructor may
+  // look at the manager.
+  std::unique_ptr<ITask> previous = std::move(m_task);
+  m_task.reset(task);
+  previous.reset();
+}

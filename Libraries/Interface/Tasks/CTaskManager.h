@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class ITask;
+class ITaskManagerHolder;
+
+// The current task of a screen, owned; when none is set the holder's default
+// task is made on the first request.
+class CTaskManager
+{
+public:
+  explicit CTaskManager(ITaskManagerHolder* holder) : m_holder(holder) {}
+  virtual ~CTaskManager();
+  CTaskManager(const CTaskManager&) = delete;
+  CTaskManager& operator=(const CTaskManager&) = delete;
+
+  ITask* GetTask();
+  // The task becomes current and the previous one is deleted. A task may end
+  // itself this way; nothing of it may be touched after the call.
+  void SetTask(ITask* task);
+  // The current task without making one.
+  ITask* PeekTask() const { return m_task.get(); }
+
+private:
+  ITaskManagerHolder* m_holder;
+  std::unique_ptr<ITask> m_task;
+};

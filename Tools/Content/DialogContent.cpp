@@ -1,0 +1,212 @@
+#include "Content/DialogContent.h"
+
+#include "Base/CKelmoraID.h"
+#include "Base/IDBenvironment.h"
+#include "Base/OpenDbEnvironment.h"
+#include "Base/SmartPtr.h"
+#include "Data/CTextTable.h"
+#include "Data/ReadTextTable.h"
+#include "Engine/CFontHandle.h"
+#include "Interface/Dialogs/CAutoDialog.h"
+#include "Interface/Dialogs/CDialogInst.h"
+#include "Interface/Dialogs/CScriptTokens.h"
+#include "Interface/Dialogs/Kinds/CButtonInst.h"
+#include "Interface/Dialogs/Kinds/CImageInst.h"
+#include "Interface/Dialogs/Kinds/CPrototype.h"
+#include "Interface/Dialogs/Kinds/CScrollInst.h"
+#include "Interface/Dialogs/Kinds/CToggleInst.h"
+#include "Interface/Dialogs/ScriptText.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace
+{
+std::string RectText(const RECT& rect)
+{
+  return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) +
+         ", " + std::to_string(rect.bottom) + ")";
+}
+
+void AddPicture(std::vector<SScriptPicture>& out, std::set<std::string>& seen, const std::string& name, int width,
+                int height)
+{
+  if (name.empty() || !seen.insert(name).second)
+    return;
+  out.push_back({name, width, height});
+}
+
+std::string ToolTipOf(CProtoInst* child)
+{
+  if (auto* button = dynamic_cast<CButtonInst*>(child))
+    return button->toolTip;
+  if (auto* toggle = dynamic_cast<CToggleInst*>(child))
+    return toggle->toolTip;
+  if (auto* image = dynamic_cast<CImageInst*>(child))
+    return image->toolTip;
+  return {};
+}
+}
+
+CDialogScript::CDialogScript() : m_dialogs(std::make_unique<CAutoDialog>(nullptr, CFontHandle(), false, nullptr)) {}
+
+CDialogScript::~CDialogScript() = default;
+
+bool CDialogScript::Load(const std::string& path, std::string& error)
+{
+  if (m_dialogs->LoadFile(path.c_str()))
+    return true;
+  error = path + ": cannot be read, or holds a line longer than " + std::to_string(kScriptLineMax) + " characters";
+  return false;
+}
+
+std::vector<std::string> CDialogScript::DialogNames() const
+{
+  return m_dialogs->GetBlockNames();
+}
+
+std::vector<SScriptPicture> CDialogScript::Pictures() const
+{
+  std::vector<SScriptPicture> pictures;
+  std::set<std::string> seen;
+  for (const std::string& name : DialogNames())
+  {
+    std::unique_ptr<CDialogInst> dialog(m_dialogs->FindDialog(name.c_str()));
+    if (!dialog)
+      continue;
+    const RECT rect = dialog->GetRect();
+    for (const std::string& image : dialog->GetImages())
+      AddPicture(pictures, seen, image, rect.right - rect.left, rect.bottom - rect.top);
+    for (const std::unique_ptr<CProtoInst>& child : dialog->GetChildren())
+    {
+      const RECT area = child->GetRect();
+      const int width = area.right - area.left;
+      const int height = area.bottom - area.top;
+      if (auto* scroll = dynamic_cast<CScrollInst*>(child.get()))
+      {
+        AddPicture(pictures, seen, scroll->trackImage, width, height);
+        AddPicture(pictures, seen, scroll->thumbImage, width, width);
+        continue;
+      }
+      if (auto* nested = dynamic_cast<CDialogInst*>(child.get()))
+      {
+        for (const std::string& image : nested->GetImages())
+          AddPicture(pictures, seen, image, width, height);
+        continue;
+      }
+      for (const std::string& image : child->GetImageNames())
+        AddPicture(pictures, seen, image, width, height);
+    }
+  }
+  return pictures;
+}
+
+bool CDialogScript::HasControl(const std::string& dialog, const std::string& control) const
+{
+  std::unique_ptr<CDialogInst> parsed(m_dialogs->FindDialog(dialog.c_str()));
+  return parsed && parsed->FindChild(control.c_str());
+}
+
+std::vector<std::string> CDialogScript::Faults() const
+{
+  std::vector<std::string> faults;
+  for (const std::string& name : DialogNames())
+  {
+    const std::string text = m_dialogs->GetBlockText(name);
+    CScriptTokens head(text);
+    if (!EqualsNoCase(head.Next(), "DIALOG"))
+    {
+      faults.push_back(name + ": the block is not a DIALOG");
+      continue;
+    }
+    if (!CProtoInst::IsValidName(name))
+      faults.push_back(name + ": the dialog name breaks the naming rule");
+    std::unique_ptr<CDialogInst> dialog(m_dialogs->FindDialog(name.c_str()));
+    if (dialog)
+      continue;
+    // The parse failed: find the lines at fault.
+    CDialogInst header(m_dialogs->FindPrototype("DIALOG"));
+    header.Read(m_dialogs.get(), std::string(SplitScriptLines(text)[0]).c_str());
+    const RECT outer = header.GetRect();
+    bool inside = false;
+    bool found = false;
+    for (std::string_view line : SplitScriptLines(text))
+    {
+      if (EqualsNoCase(line, "BEGIN"))
+      {
+        inside = true;
+        continue;
+      }
+      if (EqualsNoCase(line, "END"))
+        break;
+      if (!inside)
+        continue;
+      const std::string trimmed = TrimScriptLine(line);
+      CScriptTokens tokens(trimmed);
+      const std::string keyword = tokens.Next();
+      CPrototype* prototype = m_dialogs->FindPrototype(keyword.c_str());
+      if (!prototype)
+      {
+        faults.push_back(name + ": unknown keyword '" + keyword + "'");
+        found = true;
+        continue;
+      }
+      std::unique_ptr<CProtoInst> child(prototype->CreateInstance());
+      child->Read(m_dialogs.get(), trimmed.c_str());
+      const RECT area = child->GetRect();
+      if (area.left < outer.left || area.right > outer.right || area.top < outer.top || area.bottom > outer.bottom)
+      {
+        faults.push_back(name + ": " + child->GetName() + " " + RectText(area) + " lies outside the dialog " +
+                         RectText(outer));
+        found = true;
+      }
+    }
+    if (!found)
+      faults.push_back(name + ": the block does not parse");
+  }
+  return faults;
+}
+
+std::vector<std::pair<std::string, std::string>> CDialogScript::ToolTips() const
+{
+  std::vector<std::pair<std::string, std::string>> tips;
+  for (const std::string& name : DialogNames())
+  {
+    std::unique_ptr<CDialogInst> dialog(m_dialogs->FindDialog(name.c_str()));
+    if (!dialog)
+      continue;
+    for (const std::unique_ptr<CProtoInst>& child : dialog->GetChildren())
+    {
+      const std::string tip = ToolTipOf(child.get());
+      if (!tip.empty())
+        tips.emplace_back(name + " " + child->GetName(), tip);
+    }
+  }
+  return tips;
+}
+
+bool ReadInterfaceTexts(const std::string& path, std::map<std::string, std::vector<std::string>>& texts,
+                        std::string& error)
+{
+  const std::filesystem::path file(path);
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment("content"));
+  for (int language = 0; language < 3; ++language)
+  {
+    TextTableReadResult read = ReadTextTable(file.filename().string().c_str(),
+                                             file.parent_path().string().c_str(), environment.Get(), language);
+    if (!read.table)
+    {
+      error = path + ": " + read.message.c_str();
+      return false;
+    }
+    for (const auto& [id, text] : *read.table)
+    {
+      char name[11];
+      std::vector<std::string>& entry = texts[id.ToString(name)];
+      entry.resize(3);
+      entry[static_cast<std::size_t>(language)] = text.c_str();
+    }
+  }
+  return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CAutoDialog;
+
+// The dialog scripts of the content as the tools see them: the pictures
+// they name with the size each is shown at, and the faults of a script that
+// the game would only meet at run time.
+struct SScriptPicture
+{
+  std::string name;
+  int width = 0;
+  int height = 0;
+};
+
+// A script file read without an image store: blocks parsed, nothing built.
+class CDialogScript
+{
+public:
+  CDialogScript();
+  ~CDialogScript();
+  bool Load(const std::string& path, std::string& error);
+  // Every picture a dialog or control names, once, at the size of its first
+  // use (the thumb of a scroll bar is as wide as the bar and square).
+  std::vector<SScriptPicture> Pictures() const;
+  // The names of the dialogs.
+  std::vector<std::string> DialogNames() const;
+  // Whether the dialog exists and holds a control of that name.
+  bool HasControl(const std::string& dialog, const std::string& control) const;
+  // Faults of the blocks: unknown keywords, controls outside their dialog,
+  // blocks that do not parse, names that break the naming rule.
+  std::vector<std::string> Faults() const;
+  // The tooltip texts of every control, by dialog.
+  std::vector<std::pair<std::string, std::string>> ToolTips() const;
+
+private:
+  std::unique_ptr<CAutoDialog> m_dialogs;
+};
+
+// The texts of an interface text table in the three languages, by text
+// identifier; false with the reader's message when a language cannot be
+// read.
+bool ReadInterfaceTexts(const std::string& path, std::map<std::string, std::vector<std::string>>& texts,
+                        std::string& error);

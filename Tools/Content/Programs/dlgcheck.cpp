@@ -1,0 +1,145 @@
+// The content check of the interface: every dialog of the scripts parses,
+// every control lies inside its dialog, every picture a script names is in
+// its image database, every text a screen asks for is in the interface
+// text table in all three languages, and every control a screen binds is
+// in its script. Any fault fails the build.
+//   dlgcheck <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
+#include "Base/CKelmoraID.h"
+#include "Base/ky_string.h"
+#include "Base/ky_vector.h"
+#include "Content/DialogContent.h"
+#include "Engine/ImageDb.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct SScriptFiles
+{
+  CDialogScript script;
+  std::set<std::string> images;
+};
+
+std::vector<std::string> Faults;
+
+void Fault(const std::string& text)
+{
+  Faults.push_back(text);
+}
+
+// The words of the non-blank lines that do not start with '#'.
+std::vector<std::vector<std::string>> ReadWords(const std::string& path)
+{
+  std::ifstream in(path);
+  if (!in)
+    Fault(path + ": cannot be read");
+  std::vector<std::vector<std::string>> lines;
+  for (std::string line; std::getline(in, line);)
+  {
+    std::istringstream words(line);
+    std::vector<std::string> row;
+    for (std::string word; words >> word;)
+      row.push_back(word);
+    if (!row.empty() && row[0][0] != '#')
+      lines.push_back(row);
+  }
+  return lines;
+}
+
+void CheckText(const std::map<std::string, std::vector<std::string>>& texts, const std::string& id,
+               const std::string& where)
+{
+  const auto it = texts.find(id);
+  if (it == texts.end())
+  {
+    Fault(where + ": the text " + id + " is not in the interface text table");
+    return;
+  }
+  static const char* const kLanguages[3] = {"English", "French", "German"};
+  for (int i = 0; i < 3; ++i)
+    if (it->second[static_cast<std::size_t>(i)].empty())
+      Fault(where + ": the text " + id + " has no " + kLanguages[i] + " text");
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 5)
+  {
+    std::fprintf(stderr, "usage: dlgcheck <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...\n");
+    return 2;
+  }
+  std::map<std::string, std::vector<std::string>> texts;
+  std::string error;
+  if (!ReadInterfaceTexts(argv[1], texts, error))
+    Fault(error);
+
+  std::map<std::string, SScriptFiles> scripts;
+  for (int i = 4; i < argc; ++i)
+  {
+    const std::string argument = argv[i];
+    const std::size_t equals = argument.find('=');
+    const std::size_t colon = argument.rfind(':');
+    if (equals == std::string::npos || colon == std::string::npos || colon < equals)
+    {
+      std::fprintf(stderr, "bad script argument: %s\n", argument.c_str());
+      return 2;
+    }
+    const std::string name = argument.substr(0, equals);
+    const std::string scriptPath = argument.substr(equals + 1, colon - equals - 1);
+    const std::string imagesPath = argument.substr(colon + 1);
+    SScriptFiles& files = scripts[name];
+    if (!files.script.Load(scriptPath, error))
+    {
+      Fault(error);
+      continue;
+    }
+    ImageDb images(imagesPath.c_str());
+    if (!images.IsOk())
+      Fault(imagesPath + ": " + images.GetError().c_str());
+    ky_vector<ky_string> stored;
+    images.GetNames(stored);
+    for (const ky_string& image : stored)
+      files.images.insert(image.c_str());
+    for (const std::string& fault : files.script.Faults())
+      Fault(scriptPath + ": " + fault);
+    for (const SScriptPicture& picture : files.script.Pictures())
+      if (!files.images.count(picture.name))
+        Fault(scriptPath + ": the picture " + picture.name + " is not in " + imagesPath);
+    for (const auto& [where, tip] : files.script.ToolTips())
+      if (tip.size() == 10 && IsValidIdText(tip.c_str()))
+        CheckText(texts, tip, scriptPath + " " + where);
+  }
+
+  for (const std::vector<std::string>& row : ReadWords(argv[2]))
+  {
+    if (row.size() != 3)
+    {
+      Fault(std::string(argv[2]) + ": a line needs script, dialog and control");
+      continue;
+    }
+    const auto it = scripts.find(row[0]);
+    if (it == scripts.end())
+      Fault(std::string(argv[2]) + ": no script named " + row[0]);
+    else if (!it->second.script.HasControl(row[1], row[2]))
+      Fault(row[0] + ": the dialog " + row[1] + " has no control " + row[2]);
+  }
+  for (const std::vector<std::string>& row : ReadWords(argv[3]))
+    CheckText(texts, row[0], argv[3]);
+
+  for (const std::string& fault : Faults)
+    std::fprintf(stderr, "%s\n", fault.c_str());
+  if (!Faults.empty())
+  {
+    std::fprintf(stderr, "%zu interface content faults\n", Faults.size());
+    return 1;
+  }
+  std::printf("interface content: %zu scripts, %zu texts, no fault\n", scripts.size(), texts.size());
+  return 0;
+}

@@ -1,0 +1,67 @@
+// The interface pictures that the dialog scripts name, into one image
+// database: a picture drawn by a person (<pictures>/<NAME>.png) where there
+// is one, a drawn stand-in otherwise, all in the master palette.
+//   dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg>...
+#include "Content/ChromePainter.h"
+#include "Content/DialogContent.h"
+#include "Content/ImageDbBuilder.h"
+#include "Content/MasterPalette.h"
+#include "Content/PngFiles.h"
+#include "Content/ResourceContainerWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+  if (argc < 5)
+  {
+    std::fprintf(stderr, "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg>...\n");
+    return 2;
+  }
+  std::string error;
+  CMasterPalette palette;
+  if (!palette.Load(argv[2], error))
+  {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const std::string drawn = argv[3];
+  std::vector<SNamedPicture> pictures;
+  std::set<std::string> names;
+  int standIns = 0;
+  for (int i = 4; i < argc; ++i)
+  {
+    CDialogScript script;
+    if (!script.Load(argv[i], error))
+    {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    for (const SScriptPicture& wanted : script.Pictures())
+    {
+      if (!names.insert(wanted.name).second)
+        continue;
+      SRgbaPicture rgba;
+      const std::filesystem::path file = std::filesystem::path(drawn) / (wanted.name + ".png");
+      if (drawn == "-" || !std::filesystem::exists(file) || !ReadPng(file.string(), rgba, error))
+      {
+        rgba = PaintChrome(wanted);
+        ++standIns;
+      }
+      pictures.push_back({wanted.name, IndexWithPalette(rgba, palette)});
+    }
+  }
+  std::vector<SContainerRecord> records;
+  if (!MakeImageDbRecords(pictures, palette.Screen(), records, error) ||
+      !WriteResourceContainer(argv[1], records, error))
+  {
+    std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+    return 1;
+  }
+  std::printf("%s: %zu pictures, %d of them drawn stand-ins\n", argv[1], pictures.size(), standIns);
+  return 0;
+}
