@@ -32,6 +32,10 @@
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CTurnNumber.h"
+#include "Base/CStdFile.h"
+#include "Engine/CFontHandle.h"
+#include "Interface/Dialogs/CAutoDialog.h"
+#include "Interface/Dialogs/CDialogInst.h"
 #include "Network2/NetMsgFraming.h"
 #include "Network2/Tcp/Wire/TcpBodies.h"
 #include "Network2/Tcp/Wire/TcpFrame.h"
@@ -66,6 +70,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -769,6 +774,32 @@ void NetFrameSeeds(const fs::path& out)
   WriteSeed(out / "net_frames", "guest", guest.data(), guest.size());
 }
 
+// Every dialog of the built scripts, written by the script writer one
+// dialog a seed, and two damaged headers.
+void DialogSeeds(const fs::path& out, const fs::path& root)
+{
+  const fs::path folder = out / "dialog_script";
+  fs::create_directories(folder);
+  for (const char* script : {"Interf.dlg", "Menus.dlg", "terramaker.dlg"})
+  {
+    CAutoDialog dialogs(nullptr, CFontHandle(), false, nullptr);
+    if (!dialogs.LoadFile((root / "Interf" / script).string().c_str()))
+    {
+      Fail(std::string("the dialog script ") + script + " did not load");
+      continue;
+    }
+    for (const std::string& name : dialogs.GetBlockNames())
+    {
+      std::unique_ptr<CDialogInst> dialog(dialogs.FindDialog(name.c_str()));
+      CStdFile file;
+      if (dialog && file.Open((folder / (name + ".dlg")).string().c_str(), false, false, 2))
+        dialog->Write(file);
+    }
+  }
+  WriteSeed(folder, "count.dlg", "DIALOG\tDLG_A,0,0,10,10,2147483647,X\nBEGIN\nEND\n");
+  WriteSeed(folder, "noend.dlg", "dialog DLG_B 0 0 9 9 0\nbegin\n  RADIO RAD_A,TOG_A,,\nEndless\n");
+}
+
 int main(int argc, char** argv)
 {
   if (argc != 4)
@@ -798,5 +829,6 @@ int main(int argc, char** argv)
   TileSeeds(out);
   SoundVideoSeeds(out);
   ArtSeeds(out);
+  DialogSeeds(out, argv[2]);
   return g_failed ? 1 : 0;
 }

@@ -1,0 +1,126 @@
+// The interface content tools: the stand-in pictures of a script and the
+// check that fails the build on scripts, pictures, texts and bindings.
+#include "Content/DbfTools.h"
+#include "Content/DialogContent.h"
+#include "Engine/ImageDb.h"
+#include "TestFiles.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const kGoodScript = "DIALOG\tDLG_GOOD,0,0,200,100,1,GOODBACK\nBEGIN\n"
+                                "\tBUTTON\tBTN_OK,10,10,60,30,BTNN,BTNH,BTNP,BTND,X005TA0001,0\n"
+                                "\tSCROLL\tSCRL_A,180,0,196,90,SCRTRACK,SCRTHUMB,,\n"
+                                "\tTEXT\tTXT_INFO,10,40,190,90,0,0,0,0,0,0,,\nEND\n\n";
+
+// Runs a tool and answers its exit status and what it wrote to stderr.
+std::pair<int, std::string> RunTool(const std::string& tool, const std::string& arguments,
+                                    const std::filesystem::path& errors)
+{
+  const std::string command =
+      zvtest::ToolPath(tool).string() + " " + arguments + " 2> " + errors.string() + " > /dev/null";
+  const int status = std::system(command.c_str());
+  return {status, zvtest::ReadFile(errors)};
+}
+
+class DialogContentTest : public ::testing::Test
+{
+protected:
+  void WriteTexts(const std::string& rows)
+  {
+    zvtest::WriteFile(m_dir / "Tapp.csv", "TXT_ID:C:10,ENGLISH:C:254,FRENCH:C:254,GERMAN:C:254\n" + rows);
+    std::string error;
+    ASSERT_TRUE(BuildDbfFromCsv((m_dir / "Tapp.dbf").string(), {(m_dir / "Tapp.csv").string()}, error)) << error;
+  }
+  std::string Path(const char* name) { return (m_dir / name).string(); }
+
+  zvtest::TempDir m_dir;
+};
+}
+
+TEST_F(DialogContentTest, PicturesAreListedOnceAtTheSizeOfTheirFirstUse)
+{
+  zvtest::WriteFile(m_dir / "a.dlg", kGoodScript);
+  CDialogScript script;
+  std::string error;
+  ASSERT_TRUE(script.Load(Path("a.dlg"), error)) << error;
+  const std::vector<SScriptPicture> pictures = script.Pictures();
+  struct Case
+  {
+    const char* name;
+    int width;
+    int height;
+  };
+  const Case expected[] = {{"GOODBACK", 200, 100}, {"BTNN", 50, 20}, {"BTNH", 50, 20}, {"BTNP", 50, 20},
+                           {"BTND", 50, 20},       {"SCRTRACK", 16, 90}, {"SCRTHUMB", 16, 16}};
+  ASSERT_EQ(pictures.size(), std::size(expected));
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+  {
+    EXPECT_EQ(pictures[i].name, expected[i].name);
+    EXPECT_EQ(pictures[i].width, expected[i].width) << expected[i].name;
+    EXPECT_EQ(pictures[i].height, expected[i].height) << expected[i].name;
+  }
+  EXPECT_TRUE(script.HasControl("dlg_good", "BTN_OK"));
+  EXPECT_FALSE(script.HasControl("DLG_GOOD", "BTN_NO"));
+  EXPECT_TRUE(script.Faults().empty());
+}
+
+TEST_F(DialogContentTest, FaultsOfScriptsAreNamed)
+{
+  zvtest::WriteFile(m_dir / "b.dlg", "DIALOG\tDLG_WIDE,0,0,100,100,0\nBEGIN\n"
+                                     "\tTEXT\tTXT_A,0,0,101,10,0,0,0,0,0,0,,\nEND\n"
+                                     "DIALOG\tDLG_KNOB,0,0,100,100,0\nBEGIN\n\tKNOB\tKNB_A,0,0,1,1\nEND\n"
+                                     "BUTTON\tBTN_ALONE,0,0,1,1\nEND\n");
+  CDialogScript script;
+  std::string error;
+  ASSERT_TRUE(script.Load(Path("b.dlg"), error)) << error;
+  const std::vector<std::string> expected = {
+      "BTN_ALONE: the block is not a DIALOG", "DLG_KNOB: unknown keyword 'KNOB'",
+      "DLG_WIDE: TXT_A (0, 0, 101, 10) lies outside the dialog (0, 0, 100, 100)"};
+  EXPECT_EQ(script.Faults(), expected);
+}
+
+TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
+{
+  zvtest::WriteFile(m_dir / "good.dlg", kGoodScript);
+  WriteTexts("X005TA0001,Close,Fermer,Schließen\nX005TA0002,Yes,,Ja\n");
+  const std::string images = Path("good.dbi");
+  auto [made, madeErrors] = RunTool("dlgimages", images + " " + (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string() +
+                                                     " - " + Path("good.dlg"),
+                                    m_dir / "images.err");
+  ASSERT_EQ(made, 0) << madeErrors;
+  ImageDb db(images.c_str());
+  ASSERT_TRUE(db.IsOk());
+  uint8_t header[16];
+  EXPECT_TRUE(db.ReadHeader(header, "GOODBACK"));
+
+  zvtest::WriteFile(m_dir / "bindings.txt", "# script, dialog, control\nMain DLG_GOOD BTN_OK\n");
+  zvtest::WriteFile(m_dir / "texts.txt", "X005TA0001\n");
+  const std::string fixed = Path("Tapp.dbf") + " ";
+  auto [good, goodErrors] = RunTool("dlgcheck", fixed + Path("bindings.txt") + " " + Path("texts.txt") +
+                                                    " Main=" + Path("good.dlg") + ":" + images,
+                                    m_dir / "good.err");
+  EXPECT_EQ(good, 0) << goodErrors;
+
+  // A binding the script lacks, a text the table lacks, one without its
+  // French text, and a picture the database lacks all fail the check.
+  zvtest::WriteFile(m_dir / "bindings.txt", "Main DLG_GOOD BTN_NO\nMain DLG_NONE BTN_OK\n");
+  zvtest::WriteFile(m_dir / "texts.txt", "X005TA0002\nX005TA0003\n");
+  zvtest::WriteFile(m_dir / "more.dlg", std::string(kGoodScript) + "DIALOG\tDLG_MORE,0,0,10,10,1,NEWBACK\nBEGIN\nEND\n");
+  auto [bad, badErrors] = RunTool("dlgcheck", fixed + Path("bindings.txt") + " " + Path("texts.txt") +
+                                                  " Main=" + Path("more.dlg") + ":" + images,
+                                  m_dir / "bad.err");
+  EXPECT_NE(bad, 0);
+  for (const char* fault : {"the picture NEWBACK is not in", "the dialog DLG_GOOD has no control BTN_NO",
+                            "the dialog DLG_NONE has no control BTN_OK", "the text X005TA0002 has no French text",
+                            "the text X005TA0003 is not in the interface text table", "5 interface content faults"})
+    EXPECT_NE(badErrors.find(fault), std::string::npos) << fault << "\n" << badErrors;
+}
