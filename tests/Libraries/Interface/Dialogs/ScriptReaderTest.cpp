@@ -7,6 +7,7 @@
 #include "Interface/Dialogs/Kinds/CButtonInst.h"
 #include "Interface/Dialogs/Kinds/CImageInst.h"
 #include "Interface/Dialogs/Kinds/CTextInst.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -255,4 +256,27 @@ TEST_F(ScriptReaderTest, AlignmentWordsAndOverlongWrittenLines)
   CStdFile file;
   ASSERT_TRUE(file.Open(path.c_str(), false, false, 2));
   EXPECT_FALSE(dialog->Write(file));
+}
+
+TEST_F(ScriptReaderTest, EveryDialogOfTheContentIsWrittenBackAsItsSource)
+{
+  // The script sources are kept in the written form, so that reading and
+  // writing a dialog gives its block back, kind by kind.
+  for (const char* script : {"Interf.dlg", "Menus.dlg", "terramaker.dlg"})
+  {
+    CAutoDialog dialogs(nullptr, Font(), false, nullptr);
+    ASSERT_TRUE(dialogs.LoadFile((RootDir() / "Interf" / script).string().c_str())) << script;
+    const std::vector<std::string> names = dialogs.GetBlockNames();
+    EXPECT_FALSE(names.empty()) << script;
+    for (const std::string& name : names)
+    {
+      std::unique_ptr<CDialogInst> dialog(dialogs.FindDialog(name.c_str()));
+      ASSERT_TRUE(dialog) << script << " " << name;
+      std::string written;
+      for (char c : WriteBack(*dialog))
+        if (c != '\r')
+          written += c;
+      EXPECT_EQ(written, dialogs.GetBlockText(name) + "\n") << script << " " << name;
+    }
+  }
 }
