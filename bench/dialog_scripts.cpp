@@ -5,7 +5,7 @@
 #include "BenchCompare.h"
 #include "BenchGameData.h"
 
-#include "Engine/CFontHandle.h"
+#include "Engine/Text/CFontHandle.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInst.h"
 

@@ -2,8 +2,8 @@
 // parsed into its dialog, and every dialog written back out.
 #include "Support/FuzzFiles.h"
 
-#include "Base/CStdFile.h"
-#include "Engine/CFontHandle.h"
+#include "Base/Files/CStdFile.h"
+#include "Engine/Text/CFontHandle.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInst.h"
 

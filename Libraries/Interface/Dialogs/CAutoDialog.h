@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CFontHandle.h"
+#include "Engine/Text/CFontHandle.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "Interface/Dialogs/CDialogInst.h"
 
 #include "Base/CLogFile.h"
-#include "Base/CUIManager.h"
+#include "Base/Shell/CUIManager.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"

@@ -1,10 +1,10 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 
 #include "Base/RectHelpers.h"
-#include "Engine/CDisplayLock.h"
-#include "Engine/IDisplay.h"
-#include "Engine/ITransImage.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Images/ITransImage.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/ScriptText.h"
 

@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/ScriptText.h"
 
-#include "Base/CStdFile.h"
+#include "Base/Files/CStdFile.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #include "Interface/DragDrop/CDragAndDropInterf.h"
 
-#include "Interface/CInterfCursor.h"
+#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/DragDrop/IKelDropSource.h"
 #include "Interface/DragDrop/IKelDropTarget.h"

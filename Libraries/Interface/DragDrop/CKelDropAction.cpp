@@ -1,7 +1,7 @@
 #include "Interface/DragDrop/CKelDropAction.h"
 
-#include "Interface/CToggleButton.h"
-#include "Interface/CToggleHandler.h"
+#include "Interface/Controls/CToggleButton.h"
+#include "Interface/Handlers/CToggleHandler.h"
 #include "Interface/DragDrop/IKelDropManager.h"
 
 CKelDropAction::CKelDropAction(IKelDropManager* manager, CToggleButton* button)

@@ -1,8 +1,8 @@
 #include "Interface/Screens/CFullScreenInterf.h"
 
-#include "Engine/CDisplayLock.h"
-#include "Engine/IDisplay.h"
-#include "Engine/SurfaceBlits.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Tasks/CNullTask.h"
 #include "Interface/Tasks/CTaskManager.h"

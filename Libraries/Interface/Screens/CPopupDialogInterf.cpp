@@ -1,6 +1,6 @@
 #include "Interface/Screens/CPopupDialogInterf.h"
 
-#include "Engine/IDisplay.h"
+#include "Engine/Display/IDisplay.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Utils/InterfUtils.h"
 

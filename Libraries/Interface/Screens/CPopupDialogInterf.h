@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interface/CInterfDialog.h"
+#include "Interface/Controls/CInterfDialog.h"
 
 class CDialogInterf;
 

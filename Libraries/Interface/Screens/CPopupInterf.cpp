@@ -1,7 +1,7 @@
 #include "Interface/Screens/CPopupInterf.h"
 
-#include "Engine/CDisplayDIB.h"
-#include "Engine/IPrimaryDisplay.h"
+#include "Engine/Display/CDisplayDIB.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Tasks/CNullTask.h"
 #include "Interface/Tasks/CTaskManager.h"

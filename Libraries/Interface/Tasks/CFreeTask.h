@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/SmartPtr.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Tasks/ITask.h"
 

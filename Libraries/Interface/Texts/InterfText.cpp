@@ -2,11 +2,11 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/CLogFile.h"
-#include "Base/IDBenvironment.h"
-#include "Base/OpenDbEnvironment.h"
-#include "Base/SmartPtr.h"
-#include "Data/CTextTable.h"
-#include "Data/ReadTextTable.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Data/Texts/CTextTable.h"
+#include "Data/Texts/ReadTextTable.h"
 
 #include <memory>
 #include <string>

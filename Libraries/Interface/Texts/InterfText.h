@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/ky_string.h"
+#include "Base/Strings/ky_string.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "Interface/Utils/GreySnapshot.h"
 
-#include "Engine/CDisplayDIB.h"
-#include "Engine/CDisplayLock.h"
-#include "Engine/IPrimaryDisplay.h"
-#include "Engine/SurfaceBlits.h"
-#include "Engine/Surfaces.h"
+#include "Engine/Display/CDisplayDIB.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Display/Surfaces.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Utils/InterfUtils.h"
 

@@ -1,7 +1,7 @@
 #include "Interface/Utils/SymbolCursor.h"
 
-#include "Engine/CImageFill.h"
-#include "Interface/CInterfCursor.h"
+#include "Engine/Images/CImageFill.h"
+#include "Interface/Overlays/CInterfCursor.h"
 
 namespace
 {

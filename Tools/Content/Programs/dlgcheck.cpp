@@ -5,10 +5,10 @@
 // in its script. Any fault fails the build.
 //   dlgcheck <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 #include "Base/CKelmoraID.h"
-#include "Base/ky_string.h"
-#include "Base/ky_vector.h"
-#include "Content/DialogContent.h"
-#include "Engine/ImageDb.h"
+#include "Base/Strings/ky_string.h"
+#include "Base/Containers/ky_vector.h"
+#include "Content/Check/DialogContent.h"
+#include "Engine/Images/ImageDb.h"
 
 #include <cstdio>
 #include <fstream>

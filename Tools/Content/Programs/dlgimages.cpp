@@ -2,12 +2,12 @@
 // database: a picture drawn by a person (<pictures>/<NAME>.png) where there
 // is one, a drawn stand-in otherwise, all in the master palette.
 //   dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg>...
-#include "Content/ChromePainter.h"
-#include "Content/DialogContent.h"
-#include "Content/ImageDbBuilder.h"
-#include "Content/MasterPalette.h"
-#include "Content/PngFiles.h"
-#include "Content/ResourceContainerWriter.h"
+#include "Content/Art/ChromePainter.h"
+#include "Content/Check/DialogContent.h"
+#include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/PngFiles.h"
+#include "Content/Containers/ResourceContainerWriter.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "Interface/Dialogs/Kinds/CButtonInst.h"
 
-#include "Interface/CAutoButton.h"
-#include "Interface/CPictureButton.h"
+#include "Interface/Controls/CAutoButton.h"
+#include "Interface/Controls/CPictureButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 

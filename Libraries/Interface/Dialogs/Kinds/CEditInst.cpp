@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CEditInst.h"
 
-#include "Interface/CEditBoxInterf.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"

@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CImageInst.h"
 
-#include "Interface/CPictureInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 #include "Interface/Dialogs/ScriptText.h"

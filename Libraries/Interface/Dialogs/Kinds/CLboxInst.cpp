@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CLboxInst.h"
 
-#include "Interface/CListBoxInterfImpl.h"
+#include "Interface/Lists/CListBoxInterfImpl.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 

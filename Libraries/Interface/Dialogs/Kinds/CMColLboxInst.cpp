@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CMColLboxInst.h"
 
-#include "Interface/CMColListBoxInterfImpl.h"
+#include "Interface/Lists/CMColListBoxInterfImpl.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 

@@ -1,7 +1,7 @@
 #include "Interface/Dialogs/Kinds/CProtoInst.h"
 
-#include "Interface/CButtonInterf.h"
-#include "Interface/CInterfToolTip.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"

@@ -1,7 +1,7 @@
 #include "Interface/Dialogs/Kinds/CRadioInst.h"
 
-#include "Interface/CRadioButtonInterf.h"
-#include "Interface/CToggleButton.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 

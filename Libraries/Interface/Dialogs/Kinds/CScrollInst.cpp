@@ -1,7 +1,7 @@
 #include "Interface/Dialogs/Kinds/CScrollInst.h"
 
-#include "Interface/CPictureInterf.h"
-#include "Interface/CScrollBarInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Controls/CScrollBarInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 

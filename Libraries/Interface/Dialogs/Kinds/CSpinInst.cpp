@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CSpinInst.h"
 
-#include "Interface/CSpinButtonInterf.h"
+#include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"

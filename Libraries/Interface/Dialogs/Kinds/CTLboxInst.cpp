@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CTLboxInst.h"
 
-#include "Interface/CTextListBox.h"
+#include "Interface/Lists/CTextListBox.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"

@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CTextInst.h"
 
-#include "Interface/CTextBoxInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"

@@ -1,6 +1,6 @@
 #include "Interface/Dialogs/Kinds/CToggleInst.h"
 
-#include "Interface/CToggleButton.h"
+#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 

@@ -1,9 +1,9 @@
 #include "DialogFixture.h"
 
-#include "Base/CMemPool.h"
-#include "Content/ImageDbBuilder.h"
-#include "Content/ResourceContainerWriter.h"
-#include "Engine/SystemPalette.h"
+#include "Base/Containers/CMemPool.h"
+#include "Content/Art/ImageDbBuilder.h"
+#include "Content/Containers/ResourceContainerWriter.h"
+#include "Engine/Display/SystemPalette.h"
 
 #include <fstream>
 

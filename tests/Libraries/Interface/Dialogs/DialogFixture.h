@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/CLogFile.h"
-#include "Base/SmartPtr.h"
-#include "Base/CMemPool.h"
-#include "Engine/ImageDb.h"
-#include "Engine/ImageStore.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Containers/CMemPool.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
 #include "InterfaceFixture.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 

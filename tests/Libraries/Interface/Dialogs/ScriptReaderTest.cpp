@@ -1,6 +1,6 @@
 // Reading dialog scripts: tokens, blocks, the parse of a dialog, the written
 // form of every kind, and the damaged lines the reader refuses.
-#include "Base/CStdFile.h"
+#include "Base/Files/CStdFile.h"
 #include "DialogFixture.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/CScriptTokens.h"

@@ -1,10 +1,10 @@
 // Drag and drop: which target takes a drop, how drags are cancelled, and the
 // actions started by toggle buttons.
 #include "Dialogs/DialogFixture.h"
-#include "Engine/ITransImage.h"
-#include "Engine/SystemPalette.h"
-#include "Interface/CInterfCursor.h"
-#include "Interface/CToggleButton.h"
+#include "Engine/Images/ITransImage.h"
+#include "Engine/Display/SystemPalette.h"
+#include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/DragDrop/CDragAndDropInterf.h"
 #include "Interface/DragDrop/CKelDropAction.h"

@@ -1,9 +1,9 @@
 // The message box, the task that waits for it and the screen bases: answers
 // by key, tasks that end themselves, the grey copy behind a popup.
 #include "Dialogs/DialogFixture.h"
-#include "Engine/SystemPalette.h"
+#include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/CPictureInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandlerStd.h"
@@ -14,8 +14,8 @@
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "Interface/Utils/InterfUtils.h"
-#include "Engine/CImageFill.h"
-#include "Engine/PaletteFunctions.h"
+#include "Engine/Images/CImageFill.h"
+#include "Engine/Palette/PaletteFunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // The interface texts and utilities: text look-ups and their log line,
 // dialogs built as children of a screen, tooltips, binders and painters.
 #include "Base/CKelmoraID.h"
-#include "Content/DbfTools.h"
+#include "Content/Tables/DbfTools.h"
 #include "Dialogs/DialogFixture.h"
-#include "Interface/CButtonIntHandler.h"
-#include "Interface/CButtonInterf.h"
-#include "Interface/CInterfToolTip.h"
-#include "Interface/CTextBoxInterf.h"
-#include "Interface/CToggleHandler.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Overlays/CInterfToolTip.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Handlers/CToggleHandler.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Utils/InterfUtils.h"
-#include "Engine/SystemPalette.h"
+#include "Engine/Display/SystemPalette.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

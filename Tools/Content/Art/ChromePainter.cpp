@@ -1,6 +1,6 @@
-#include "Content/ChromePainter.h"
+#include "Content/Art/ChromePainter.h"
 
-#include "Content/SheetFont.h"
+#include "Content/Art/SheetFont.h"
 
 #include <algorithm>
 #include <string>

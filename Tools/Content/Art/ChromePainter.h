@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Content/DialogContent.h"
-#include "Content/PngFiles.h"
+#include "Content/Check/DialogContent.h"
+#include "Content/Art/PngFiles.h"
 
 // Drawn stand-ins for the interface pictures that the dialog scripts name
 // and nobody has drawn yet: dialog backgrounds are framed panels, buttons
