@@ -3,8 +3,8 @@
 #include "Base/RectHelpers.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Images/ITransImage.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/ScriptText.h"
 

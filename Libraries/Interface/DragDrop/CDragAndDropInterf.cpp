@@ -1,10 +1,10 @@
 #include "Interface/DragDrop/CDragAndDropInterf.h"
 
-#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/DragDrop/IKelDropSource.h"
 #include "Interface/DragDrop/IKelDropTarget.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "Interface/Utils/SymbolCursor.h"

@@ -1,8 +1,8 @@
 #include "Interface/DragDrop/CKelDropAction.h"
 
 #include "Interface/Controls/CToggleButton.h"
-#include "Interface/Handlers/CToggleHandler.h"
 #include "Interface/DragDrop/IKelDropManager.h"
+#include "Interface/Handlers/CToggleHandler.h"
 
 CKelDropAction::CKelDropAction(IKelDropManager* manager, CToggleButton* button)
     : m_button(button), m_manager(manager)

@@ -2,9 +2,10 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/CLogFile.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
+#include "Base/Shell/CGlobalServices.h"
 #include "Data/Texts/CTextTable.h"
 #include "Data/Texts/ReadTextTable.h"
 
@@ -47,6 +48,7 @@ InterfTextLoadResult LoadInterfText(const char* fileName, const char* folder, st
   holder->path = (path + fileName).substr(0, 259);
   holder->log = log;
   Holder() = std::move(holder);
+  CGlobalServices::Started("InterfText", &ReleaseInterfText);
   result.ok = true;
   return result;
 }

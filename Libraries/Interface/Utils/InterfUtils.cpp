@@ -6,11 +6,11 @@
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/IPrimaryDisplay.h"
-#include "Engine/Palette/PaletteFunctions.h"
 #include "Engine/Display/SurfaceBlits.h"
-#include "Interface/Overlays/CInterfToolTip.h"
+#include "Engine/Palette/PaletteFunctions.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Texts/InterfText.h"
 #include "Platform/Os/MessageBox.h"
 

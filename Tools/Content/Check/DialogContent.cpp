@@ -1,9 +1,9 @@
 #include "Content/Check/DialogContent.h"
 
 #include "Base/CKelmoraID.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Data/Texts/CTextTable.h"
 #include "Data/Texts/ReadTextTable.h"
 #include "Engine/Text/CFontHandle.h"

@@ -5,8 +5,8 @@
 // in its script. Any fault fails the build.
 //   dlgcheck <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 #include "Base/CKelmoraID.h"
-#include "Base/Strings/ky_string.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Strings/ky_string.h"
 #include "Content/Check/DialogContent.h"
 #include "Engine/Images/ImageDb.h"
 

@@ -3,10 +3,10 @@
 // is one, a drawn stand-in otherwise, all in the master palette.
 //   dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg>...
 #include "Content/Art/ChromePainter.h"
-#include "Content/Check/DialogContent.h"
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PngFiles.h"
+#include "Content/Check/DialogContent.h"
 #include "Content/Containers/ResourceContainerWriter.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The interface content tools: the stand-in pictures of a script and the
 // check that fails the build on scripts, pictures, texts and bindings.
-#include "Content/Tables/DbfTools.h"
 #include "Content/Check/DialogContent.h"
+#include "Content/Tables/DbfTools.h"
 #include "Engine/Images/ImageDb.h"
 #include "TestFiles.h"
 #include "TestPaths.h"

@@ -1,8 +1,8 @@
 #include "Interface/Dialogs/Kinds/CLboxInst.h"
 
-#include "Interface/Lists/CListBoxInterfImpl.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
+#include "Interface/Lists/CListBoxInterfImpl.h"
 
 CInterface* CLboxInst::Create(CAutoDialog*, CInterface*, CDialogInterf* dialog, HWND)
 {

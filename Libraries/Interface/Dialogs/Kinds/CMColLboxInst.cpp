@@ -1,8 +1,8 @@
 #include "Interface/Dialogs/Kinds/CMColLboxInst.h"
 
-#include "Interface/Lists/CMColListBoxInterfImpl.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
+#include "Interface/Lists/CMColListBoxInterfImpl.h"
 
 CInterface* CMColLboxInst::Create(CAutoDialog*, CInterface*, CDialogInterf* dialog, HWND)
 {

@@ -1,12 +1,12 @@
 #include "Interface/Dialogs/Kinds/CProtoInst.h"
 
 #include "Interface/Controls/CButtonInterf.h"
-#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
 #include "Interface/Dialogs/Kinds/CPrototype.h"
 #include "Interface/Dialogs/ScriptText.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "Interface/Dialogs/Kinds/CTLboxInst.h"
 
-#include "Interface/Lists/CTextListBox.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/CScriptTokens.h"
+#include "Interface/Lists/CTextListBox.h"
 
 CInterface* CTLboxInst::Create(CAutoDialog* manager, CInterface*, CDialogInterf* dialog, HWND)
 {

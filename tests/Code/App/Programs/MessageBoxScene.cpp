@@ -6,12 +6,12 @@
 #include "Base/Containers/CMemPool.h"
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
-#include "Engine/Text/CFormattedText.h"
-#include "Engine/Images/CImageFill.h"
-#include "Engine/Palette/CPalette.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Images/CImageFill.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/CKelFonts.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CPictureInterf.h"
@@ -168,11 +168,8 @@ bool Run(const std::string& folder, const std::string& interf)
   }
   InitInterfUtils(nullptr, nullptr);
   ReleaseInterfText();
-  ReleaseDisplay();
+  // The shell, display and fonts end with the program's service owner.
   shell.Reset();
-  CUIManager::Destroy();
-  CFormattedText::Release();
-  CKelFonts::Release();
   return ok;
 }
 }

@@ -2,22 +2,22 @@
 // control, named look-ups, the missing-image square and the kept dialogs.
 #include "DialogFixture.h"
 #include "Engine/Display/CDisplayLock.h"
-#include "Engine/Images/CImageFill.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Images/CImageFill.h"
 #include "Interface/Controls/CAutoButton.h"
-#include "Interface/Lists/CMColListBoxInterfImpl.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CPictureButton.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CScrollBarInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
-#include "Interface/Lists/CTextListBox.h"
 #include "Interface/Controls/CToggleButton.h"
-#include "Interface/Controls/CEditBoxInterf.h"
-#include "Interface/Lists/CListBoxInterfImpl.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterfImpl.h"
+#include "Interface/Lists/CMColListBoxInterfImpl.h"
+#include "Interface/Lists/CTextListBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Base/CLogFile.h"
-#include "Base/Containers/SmartPtr.h"
 #include "Base/Containers/CMemPool.h"
+#include "Base/Containers/SmartPtr.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
-#include "InterfaceFixture.h"
 #include "Interface/Dialogs/CAutoDialog.h"
+#include "InterfaceFixture.h"
 
 #include <memory>
 #include <string>

@@ -1,15 +1,15 @@
 // Drag and drop: which target takes a drop, how drags are cancelled, and the
 // actions started by toggle buttons.
 #include "Dialogs/DialogFixture.h"
-#include "Engine/Images/ITransImage.h"
 #include "Engine/Display/SystemPalette.h"
-#include "Interface/Overlays/CInterfCursor.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/DragDrop/CDragAndDropInterf.h"
 #include "Interface/DragDrop/CKelDropAction.h"
 #include "Interface/DragDrop/IKelDropSource.h"
 #include "Interface/DragDrop/IKelDropTarget.h"
+#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Utils/InterfUtils.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // by key, tasks that end themselves, the grey copy behind a popup.
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
+#include "Engine/Images/CImageFill.h"
+#include "Engine/Palette/PaletteFunctions.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -14,8 +16,6 @@
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "Interface/Utils/InterfUtils.h"
-#include "Engine/Images/CImageFill.h"
-#include "Engine/Palette/PaletteFunctions.h"
 
 #include <gtest/gtest.h>
 
