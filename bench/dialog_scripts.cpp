@@ -71,12 +71,14 @@ int main(int argc, char** argv)
   const std::size_t controls = LoadAndParse(paths);
   if (bytes == 0 || controls == 0)
   {
-    std::printf("the dialog scripts are not in %s: build the content first\n", (BenchRoot() / "Interf").c_str());
+    std::printf("the dialog scripts are not in %s: build the content first\n",
+                (BenchRoot() / "Interf").c_str());
     return 1;
   }
   const double ours = bench::BestMicros([&] { benchmark::DoNotOptimize(LoadAndParse(paths)); }, 20);
   const double theirs = bench::BestMicros([&] { benchmark::DoNotOptimize(ReadBytes(paths)); }, 20);
   std::printf("three scripts of %zu bytes, %zu controls\n", bytes, controls);
-  bench::PrintRatio("loading and parsing every dialog of the scripts", "reading the same bytes", ours, theirs);
+  bench::PrintRatio("loading and parsing every dialog of the scripts", "reading the same bytes", ours,
+                    theirs);
   return bench::RunBenchmarks(argc, argv);
 }

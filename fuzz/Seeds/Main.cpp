@@ -10,6 +10,7 @@
 #include "Support/ScenarioDbTables.h"
 #include "TestFiles.h"
 
+#include "Base/Files/CStdFile.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Client/Refresh/CRefreshInfo.h"
@@ -32,7 +33,6 @@
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CTurnNumber.h"
-#include "Base/Files/CStdFile.h"
 #include "Engine/Text/CFontHandle.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInst.h"

@@ -176,8 +176,8 @@ ITransImage* CAutoDialog::LoadImage(const char* name, const char* context)
     return new CImageRleProxy(image);
   if (m_log)
   {
-    const std::string line = std::string("AutoDialog: Missing image ") + (name ? name : "") + " for " +
-                             (context ? context : "");
+    const std::string line =
+        std::string("AutoDialog: Missing image ") + (name ? name : "") + " for " + (context ? context : "");
     m_log->WriteLine(line.c_str());
   }
   return new CImageFill(50, 50, 255);

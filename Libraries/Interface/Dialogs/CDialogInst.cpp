@@ -98,9 +98,9 @@ bool CDialogInst::Read(CAutoDialog* manager, const char* block)
 std::string CDialogInst::FormatFields()
 {
   const RECT rect = GetRect();
-  std::string line = std::string(GetName()) + "," + std::to_string(rect.left) + "," + std::to_string(rect.top) +
-                     "," + std::to_string(rect.right) + "," + std::to_string(rect.bottom) + "," +
-                     std::to_string(m_images.size());
+  std::string line = std::string(GetName()) + "," + std::to_string(rect.left) + "," +
+                     std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
+                     std::to_string(rect.bottom) + "," + std::to_string(m_images.size());
   for (const std::string& image : m_images)
     line += "," + image;
   return line;

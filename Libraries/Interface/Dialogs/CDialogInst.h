@@ -26,7 +26,8 @@ public:
   // control cannot be made.
   CDialogInterf* CreateInterf(CAutoDialog* manager, CInterface* parent, int ignored, HWND window);
   // Makes one control of a child instance inside the dialog interface.
-  bool Create(CAutoDialog* manager, CProtoInst* child, CInterface* parent, CDialogInterf* dialog, HWND window);
+  bool Create(CAutoDialog* manager, CProtoInst* child, CInterface* parent, CDialogInterf* dialog,
+              HWND window);
   CProtoInst* FindChild(const char* name);
   // Re-creates one control of the named dialog of the current manager inside
   // an existing dialog interface.

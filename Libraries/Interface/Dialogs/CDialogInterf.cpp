@@ -95,7 +95,8 @@ void CDialogInterf::DrawBackground(IDisplay* display, const POINT& offset, const
     return;
   // Clipped to the surface: a dialog partly off the screen fills only what
   // lies on it.
-  RECT fill{origin.x, origin.y, origin.x + (target.right - target.left), origin.y + (target.bottom - target.top)};
+  RECT fill{origin.x, origin.y, origin.x + (target.right - target.left),
+            origin.y + (target.bottom - target.top)};
   if (IntersectRect(fill, fill, RECT{0, 0, size->width, size->height}))
     FillSurfaceRect(lock.GetPixels(), display->GetPitch(), fill.left, fill.top, fill.right - fill.left,
                     fill.bottom - fill.top, 0);

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-
 // The popup base of the screens that drag things from drop sources to drop
 // targets: it routes the mouse to them, tracks the dragged source and shows
 // the cursor that source chooses. Sources and targets stay their owners'.

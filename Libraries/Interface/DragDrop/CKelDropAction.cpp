@@ -8,7 +8,8 @@ CKelDropAction::CKelDropAction(IKelDropManager* manager, CToggleButton* button)
     : m_button(button), m_manager(manager)
 {
   if (m_button)
-    m_button->SetToggleHandler(new CToggleHandlerTempl<CKelDropAction>(this, &CKelDropAction::OnButtonToggle));
+    m_button->SetToggleHandler(
+        new CToggleHandlerTempl<CKelDropAction>(this, &CKelDropAction::OnButtonToggle));
 }
 
 void CKelDropAction::OnButtonToggle(bool on, CToggleButton*)

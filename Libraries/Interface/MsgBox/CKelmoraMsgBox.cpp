@@ -68,10 +68,11 @@ CKelmoraMsgBox::~CKelmoraMsgBox()
 
 void CKelmoraMsgBox::BindAnswer(const char* name, void (CKelmoraMsgBox::*answer)(), std::int32_t hotKey)
 {
-  CButtonInterf* button =
-      BindButton(m_dialog, name, kDialogName, new CButtonIntHandlerTempl<CKelmoraMsgBox>(this, answer), hotKey);
+  CButtonInterf* button = BindButton(m_dialog, name, kDialogName,
+                                     new CButtonIntHandlerTempl<CKelmoraMsgBox>(this, answer), hotKey);
   if (button)
-    button->SetEraseBgHandler(new CEraseBgHandlerTempl<CKelmoraMsgBox>(this, &CKelmoraMsgBox::EraseFromSnapshot));
+    button->SetEraseBgHandler(
+        new CEraseBgHandlerTempl<CKelmoraMsgBox>(this, &CKelmoraMsgBox::EraseFromSnapshot));
 }
 
 void CKelmoraMsgBox::OnOk()

@@ -4,7 +4,6 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Tasks/ITask.h"
 
-
 // The base of the game's tasks: declines all input.
 class CFreeTask : public ITask
 {

@@ -28,7 +28,8 @@ std::shared_ptr<STextHolder>& Holder()
 }
 }
 
-InterfTextLoadResult LoadInterfText(const char* fileName, const char* folder, std::int32_t language, CLogFile* log)
+InterfTextLoadResult LoadInterfText(const char* fileName, const char* folder, std::int32_t language,
+                                    CLogFile* log)
 {
   InterfTextLoadResult result;
   if (Holder() || !log || !fileName || !folder)
@@ -69,8 +70,8 @@ const char* InterfText(const CKelmoraID& id)
   if (holder->log)
   {
     char text[11];
-    const std::string line = std::string("InterfText: Missing string '") + id.ToString(text) + "'. File '" +
-                             holder->path + "'";
+    const std::string line =
+        std::string("InterfText: Missing string '") + id.ToString(text) + "'. File '" + holder->path + "'";
     holder->log->WriteLine(line.c_str());
   }
   return "";

@@ -19,6 +19,7 @@ CDisplayDIB* CreateGreySnapshot(CInterfManager* manager, IPrimaryDisplay* displa
   manager->RedrawAll(snapshot);
   CDisplayLock lock;
   if (lock.Lock(snapshot))
-    RemapRect(lock.GetPixels(), RECT{0, 0, size->width, size->height}, snapshot->GetPitch(), GetGreyRemapTable());
+    RemapRect(lock.GetPixels(), RECT{0, 0, size->width, size->height}, snapshot->GetPitch(),
+              GetGreyRemapTable());
   return snapshot;
 }

@@ -45,8 +45,8 @@ Control* FindOrReport(CDialogInterf* dialog, const char* name, const char* conte
 const char* const kListBoxMissing = "InterfUtils: Can't find lbox %s in interface %s";
 }
 
-CButtonInterf* BindButton(CDialogInterf* dialog, const char* name, const char* context, CButtonIntHandler* handler,
-                          std::int32_t hotKey)
+CButtonInterf* BindButton(CDialogInterf* dialog, const char* name, const char* context,
+                          CButtonIntHandler* handler, std::int32_t hotKey)
 {
   auto* button =
       FindOrReport<CButtonInterf>(dialog, name, context, handler, "Can't find button %s from interface %s");
@@ -58,8 +58,8 @@ CButtonInterf* BindButton(CDialogInterf* dialog, const char* name, const char* c
   return button;
 }
 
-CToggleButton* BindToggle(CDialogInterf* dialog, const char* name, const char* context, CToggleHandler* handler,
-                          std::int32_t hotKey)
+CToggleButton* BindToggle(CDialogInterf* dialog, const char* name, const char* context,
+                          CToggleHandler* handler, std::int32_t hotKey)
 {
   auto* toggle =
       FindOrReport<CToggleButton>(dialog, name, context, handler, "Can't find toggle %s from interface %s");
@@ -122,7 +122,7 @@ CEditBoxInterf* BindEditBox(CDialogInterf* dialog, const char* name, const char*
                             std::int32_t maxLength)
 {
   auto* edit = FindOrReport<CEditBoxInterf, CButtonIntHandler>(dialog, name, context, nullptr,
-                                                  "Can't find edit box %s from interface %s");
+                                                               "Can't find edit box %s from interface %s");
   if (!edit)
     return nullptr;
   edit->SetFilter(filter);

@@ -21,10 +21,10 @@ class CToggleHandler;
 // Find a control of a dialog by name and install its handler. Each takes the
 // handler: it goes into the control, or is deleted when the control is
 // missing, which is reported with the context (the dialog's name).
-CButtonInterf* BindButton(CDialogInterf* dialog, const char* name, const char* context, CButtonIntHandler* handler,
-                          std::int32_t hotKey = 0);
-CToggleButton* BindToggle(CDialogInterf* dialog, const char* name, const char* context, CToggleHandler* handler,
-                          std::int32_t hotKey = 0);
+CButtonInterf* BindButton(CDialogInterf* dialog, const char* name, const char* context,
+                          CButtonIntHandler* handler, std::int32_t hotKey = 0);
+CToggleButton* BindToggle(CDialogInterf* dialog, const char* name, const char* context,
+                          CToggleHandler* handler, std::int32_t hotKey = 0);
 CRadioButtonInterf* BindRadioButton(CDialogInterf* dialog, const char* name, const char* context,
                                     CRButtonHandler* handler);
 CTextListBox* BindTextListBox(CDialogInterf* dialog, const char* name, const char* context,

@@ -178,6 +178,6 @@ void CopyBackgroundRect(IDisplay* display, const POINT& offset, const RECT& rect
   if (!ClipBlitRect(sourceX, sourceY, destX, destY, width, height, RECT{0, 0, dest->width, dest->height}) ||
       !ClipBlitRect(destX, destY, sourceX, sourceY, width, height, RECT{0, 0, source->width, source->height}))
     return;
-  BlitSurface(to.GetPixels(), display->GetPitch(), destX, destY, from.GetPixels(), snapshot->GetPitch(), sourceX,
-              sourceY, width, height);
+  BlitSurface(to.GetPixels(), display->GetPitch(), destX, destY, from.GetPixels(), snapshot->GetPitch(),
+              sourceX, sourceY, width, height);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Content/Check/DialogContent.h"
 #include "Content/Art/PngFiles.h"
+#include "Content/Check/DialogContent.h"
 
 // Drawn stand-ins for the interface pictures that the dialog scripts name
 // and nobody has drawn yet: dialog backgrounds are framed panels, buttons

@@ -25,12 +25,12 @@ namespace
 {
 std::string RectText(const RECT& rect)
 {
-  return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) +
-         ", " + std::to_string(rect.bottom) + ")";
+  return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
+         std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
 }
 
-void AddPicture(std::vector<SScriptPicture>& out, std::set<std::string>& seen, const std::string& name, int width,
-                int height)
+void AddPicture(std::vector<SScriptPicture>& out, std::set<std::string>& seen, const std::string& name,
+                int width, int height)
 {
   if (name.empty() || !seen.insert(name).second)
     return;
@@ -49,7 +49,10 @@ std::string ToolTipOf(CProtoInst* child)
 }
 }
 
-CDialogScript::CDialogScript() : m_dialogs(std::make_unique<CAutoDialog>(nullptr, CFontHandle(), false, nullptr)) {}
+CDialogScript::CDialogScript()
+    : m_dialogs(std::make_unique<CAutoDialog>(nullptr, CFontHandle(), false, nullptr))
+{
+}
 
 CDialogScript::~CDialogScript() = default;
 
@@ -57,7 +60,8 @@ bool CDialogScript::Load(const std::string& path, std::string& error)
 {
   if (m_dialogs->LoadFile(path.c_str()))
     return true;
-  error = path + ": cannot be read, or holds a line longer than " + std::to_string(kScriptLineMax) + " characters";
+  error = path + ": cannot be read, or holds a line longer than " + std::to_string(kScriptLineMax) +
+          " characters";
   return false;
 }
 
@@ -155,7 +159,8 @@ std::vector<std::string> CDialogScript::Faults() const
       std::unique_ptr<CProtoInst> child(prototype->CreateInstance());
       child->Read(m_dialogs.get(), trimmed.c_str());
       const RECT area = child->GetRect();
-      if (area.left < outer.left || area.right > outer.right || area.top < outer.top || area.bottom > outer.bottom)
+      if (area.left < outer.left || area.right > outer.right || area.top < outer.top ||
+          area.bottom > outer.bottom)
       {
         faults.push_back(name + ": " + child->GetName() + " " + RectText(area) + " lies outside the dialog " +
                          RectText(outer));
@@ -193,8 +198,8 @@ bool ReadInterfaceTexts(const std::string& path, std::map<std::string, std::vect
   SmartPtr<IDBenvironment> environment(OpenDbEnvironment("content"));
   for (int language = 0; language < 3; ++language)
   {
-    TextTableReadResult read = ReadTextTable(file.filename().string().c_str(),
-                                             file.parent_path().string().c_str(), environment.Get(), language);
+    TextTableReadResult read = ReadTextTable(
+        file.filename().string().c_str(), file.parent_path().string().c_str(), environment.Get(), language);
     if (!read.table)
     {
       error = path + ": " + read.message.c_str();

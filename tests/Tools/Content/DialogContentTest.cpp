@@ -38,7 +38,8 @@ protected:
   {
     zvtest::WriteFile(m_dir / "Tapp.csv", "TXT_ID:C:10,ENGLISH:C:254,FRENCH:C:254,GERMAN:C:254\n" + rows);
     std::string error;
-    ASSERT_TRUE(BuildDbfFromCsv((m_dir / "Tapp.dbf").string(), {(m_dir / "Tapp.csv").string()}, error)) << error;
+    ASSERT_TRUE(BuildDbfFromCsv((m_dir / "Tapp.dbf").string(), {(m_dir / "Tapp.csv").string()}, error))
+        << error;
   }
   std::string Path(const char* name) { return (m_dir / name).string(); }
 
@@ -59,8 +60,9 @@ TEST_F(DialogContentTest, PicturesAreListedOnceAtTheSizeOfTheirFirstUse)
     int width;
     int height;
   };
-  const Case expected[] = {{"GOODBACK", 200, 100}, {"BTNN", 50, 20}, {"BTNH", 50, 20}, {"BTNP", 50, 20},
-                           {"BTND", 50, 20},       {"SCRTRACK", 16, 90}, {"SCRTHUMB", 16, 16}};
+  const Case expected[] = {{"GOODBACK", 200, 100}, {"BTNN", 50, 20}, {"BTNH", 50, 20},
+                           {"BTNP", 50, 20},       {"BTND", 50, 20}, {"SCRTRACK", 16, 90},
+                           {"SCRTHUMB", 16, 16}};
   ASSERT_EQ(pictures.size(), std::size(expected));
   for (std::size_t i = 0; i < pictures.size(); ++i)
   {
@@ -93,9 +95,11 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   zvtest::WriteFile(m_dir / "good.dlg", kGoodScript);
   WriteTexts("X005TA0001,Close,Fermer,Schließen\nX005TA0002,Yes,,Ja\n");
   const std::string images = Path("good.dbi");
-  auto [made, madeErrors] = RunTool("dlgimages", images + " " + (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string() +
-                                                     " - " + Path("good.dlg"),
-                                    m_dir / "images.err");
+  auto [made, madeErrors] =
+      RunTool("dlgimages",
+              images + " " + (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string() + " - " +
+                  Path("good.dlg"),
+              m_dir / "images.err");
   ASSERT_EQ(made, 0) << madeErrors;
   ImageDb db(images.c_str());
   ASSERT_TRUE(db.IsOk());
@@ -105,8 +109,9 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   zvtest::WriteFile(m_dir / "bindings.txt", "# script, dialog, control\nMain DLG_GOOD BTN_OK\n");
   zvtest::WriteFile(m_dir / "texts.txt", "X005TA0001\n");
   const std::string fixed = Path("Tapp.dbf") + " ";
-  auto [good, goodErrors] = RunTool("dlgcheck", fixed + Path("bindings.txt") + " " + Path("texts.txt") +
-                                                    " Main=" + Path("good.dlg") + ":" + images,
+  auto [good, goodErrors] = RunTool("dlgcheck",
+                                    fixed + Path("bindings.txt") + " " + Path("texts.txt") +
+                                        " Main=" + Path("good.dlg") + ":" + images,
                                     m_dir / "good.err");
   EXPECT_EQ(good, 0) << goodErrors;
 
@@ -114,13 +119,16 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   // French text, and a picture the database lacks all fail the check.
   zvtest::WriteFile(m_dir / "bindings.txt", "Main DLG_GOOD BTN_NO\nMain DLG_NONE BTN_OK\n");
   zvtest::WriteFile(m_dir / "texts.txt", "X005TA0002\nX005TA0003\n");
-  zvtest::WriteFile(m_dir / "more.dlg", std::string(kGoodScript) + "DIALOG\tDLG_MORE,0,0,10,10,1,NEWBACK\nBEGIN\nEND\n");
-  auto [bad, badErrors] = RunTool("dlgcheck", fixed + Path("bindings.txt") + " " + Path("texts.txt") +
-                                                  " Main=" + Path("more.dlg") + ":" + images,
+  zvtest::WriteFile(m_dir / "more.dlg",
+                    std::string(kGoodScript) + "DIALOG\tDLG_MORE,0,0,10,10,1,NEWBACK\nBEGIN\nEND\n");
+  auto [bad, badErrors] = RunTool("dlgcheck",
+                                  fixed + Path("bindings.txt") + " " + Path("texts.txt") +
+                                      " Main=" + Path("more.dlg") + ":" + images,
                                   m_dir / "bad.err");
   EXPECT_NE(bad, 0);
-  for (const char* fault : {"the picture NEWBACK is not in", "the dialog DLG_GOOD has no control BTN_NO",
-                            "the dialog DLG_NONE has no control BTN_OK", "the text X005TA0002 has no French text",
-                            "the text X005TA0003 is not in the interface text table", "5 interface content faults"})
+  for (const char* fault :
+       {"the picture NEWBACK is not in", "the dialog DLG_GOOD has no control BTN_NO",
+        "the dialog DLG_NONE has no control BTN_OK", "the text X005TA0002 has no French text",
+        "the text X005TA0003 is not in the interface text table", "5 interface content faults"})
     EXPECT_NE(badErrors.find(fault), std::string::npos) << fault << "\n" << badErrors;
 }

@@ -10,7 +10,8 @@ CInterface* CButtonInst::Create(CAutoDialog* manager, CInterface*, CDialogInterf
   ITransImage* loaded[4];
   for (int i = 0; i < 4; ++i)
     loaded[i] = LoadImage(manager, images[i]);
-  auto* button = new CPictureButton(dialog, GetRect(), 0, nullptr, loaded[0], loaded[1], loaded[2], loaded[3]);
+  auto* button =
+      new CPictureButton(dialog, GetRect(), 0, nullptr, loaded[0], loaded[1], loaded[2], loaded[3]);
   AttachToolTip(button, toolTip);
   if (!autoRepeat)
     return button;

@@ -18,6 +18,7 @@ public:
 
   std::int32_t textColour[3] = {0, 0, 0};
   std::int32_t backColour[3] = {0, 0, 0};
+
 protected:
   std::string FormatFields() override;
 };

@@ -18,6 +18,7 @@ public:
 
   std::string buttons[4]; // previous, next, page up, page down
   std::int32_t itemHeight = 0;
+
 protected:
   std::string FormatFields() override;
 };

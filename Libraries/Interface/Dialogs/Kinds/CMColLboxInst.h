@@ -19,6 +19,7 @@ public:
   std::string buttons[6]; // row up, row down, column left, column right, page up, page down
   std::int32_t itemWidth = 0;
   std::int32_t itemHeight = 0;
+
 protected:
   std::string FormatFields() override;
 };

@@ -35,7 +35,8 @@ public:
   virtual void SetRect(const RECT& rect) { m_rect = rect; }
   virtual RECT GetRect() { return m_rect; }
   // The new control, a child-to-be of the dialog interface; null on failure.
-  virtual CInterface* Create(CAutoDialog* manager, CInterface* parent, CDialogInterf* dialog, HWND window) = 0;
+  virtual CInterface* Create(CAutoDialog* manager, CInterface* parent, CDialogInterf* dialog,
+                             HWND window) = 0;
   // Reads a trimmed control line; false when its keyword is not the kind's.
   virtual bool Read(CAutoDialog* manager, const char* line) = 0;
   // Writes the line: a tab, the keyword, a tab and the kind's fields.

@@ -17,6 +17,7 @@ public:
   bool Read(CAutoDialog* manager, const char* line) override;
 
   std::vector<std::string> toggles;
+
 protected:
   std::string FormatFields() override;
 };

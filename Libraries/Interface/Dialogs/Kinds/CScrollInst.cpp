@@ -28,8 +28,8 @@ bool CScrollInst::Read(CAutoDialog*, const char* line)
 
 std::string CScrollInst::FormatFields()
 {
-  return FormatHead(true) + "," + trackImage + "," + thumbImage + "," + decreaseButton + "," + increaseButton +
-         "\n";
+  return FormatHead(true) + "," + trackImage + "," + thumbImage + "," + decreaseButton + "," +
+         increaseButton + "\n";
 }
 
 std::vector<std::string> CScrollInst::GetImageNames()

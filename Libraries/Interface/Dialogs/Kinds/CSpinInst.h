@@ -18,6 +18,7 @@ public:
 
   std::string increaseButton;
   std::string decreaseButton;
+
 protected:
   std::string FormatFields() override;
 };

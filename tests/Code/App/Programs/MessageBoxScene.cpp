@@ -105,44 +105,53 @@ bool Run(const std::string& folder, const std::string& interf)
     SmartPtr<CInterfManager> manager = CInterfManager::Get();
     manager->ShowInterface(screen.get());
     CTaskManager* tasks = screen->GetTaskManager();
-    auto ask = [&] {
-      tasks->SetTask(new CTaskMsgBox(tasks, InterfText(CKelmoraID("X005TA0088")), 1,
-                                     new CKelMsgBoxButtonHandlerTempl<SAnswers>(&answers, &SAnswers::OnButton),
-                                     nullptr, false));
+    auto ask = [&]
+    {
+      tasks->SetTask(new CTaskMsgBox(
+          tasks, InterfText(CKelmoraID("X005TA0088")), 1,
+          new CKelMsgBoxButtonHandlerTempl<SAnswers>(&answers, &SAnswers::OnButton), nullptr, false));
     };
     ask();
     bool shot = false;
     zvtest::LoopScript script;
-    script.Add("the box is shown", [&] {
-      auto* base = dynamic_cast<CPrimaryDisplayBase*>(display.Get());
-      if (!base || base->PendingPresents() != 0 || script.StepAge() < 300)
-        return false;
-      shot = zvtest::SavePicture(folder + "/picture.bmp") &&
-             std::system(("xwd -root -silent > '" + folder + "/screen.xwd'").c_str()) == 0;
-      return true;
-    });
-    script.Add("Enter answers yes", [&] {
-      if (script.IsStepStart())
-      {
-        zvtest::PushKey(true, SDLK_RETURN);
-        zvtest::PushKey(false, SDLK_RETURN);
-      }
-      return answers.answers == std::vector<bool>{true};
-    });
-    script.Add("a second box", [&] {
-      ask();
-      return true;
-    });
-    script.Add("Esc answers no", [&] {
-      if (script.StepAge() < 200)
-        return false;
-      if (answers.answers.size() == 1)
-      {
-        zvtest::PushKey(true, SDLK_ESCAPE);
-        zvtest::PushKey(false, SDLK_ESCAPE);
-      }
-      return answers.answers == std::vector<bool>{true, false};
-    });
+    script.Add("the box is shown",
+               [&]
+               {
+                 auto* base = dynamic_cast<CPrimaryDisplayBase*>(display.Get());
+                 if (!base || base->PendingPresents() != 0 || script.StepAge() < 300)
+                   return false;
+                 shot = zvtest::SavePicture(folder + "/picture.bmp") &&
+                        std::system(("xwd -root -silent > '" + folder + "/screen.xwd'").c_str()) == 0;
+                 return true;
+               });
+    script.Add("Enter answers yes",
+               [&]
+               {
+                 if (script.IsStepStart())
+                 {
+                   zvtest::PushKey(true, SDLK_RETURN);
+                   zvtest::PushKey(false, SDLK_RETURN);
+                 }
+                 return answers.answers == std::vector<bool>{true};
+               });
+    script.Add("a second box",
+               [&]
+               {
+                 ask();
+                 return true;
+               });
+    script.Add("Esc answers no",
+               [&]
+               {
+                 if (script.StepAge() < 200)
+                   return false;
+                 if (answers.answers.size() == 1)
+                 {
+                   zvtest::PushKey(true, SDLK_ESCAPE);
+                   zvtest::PushKey(false, SDLK_ESCAPE);
+                 }
+                 return answers.answers == std::vector<bool>{true, false};
+               });
     const std::string gaveUp = script.Run(*shell);
     if (!gaveUp.empty())
       ok = Fail(("the step '" + gaveUp + "' did not happen").c_str());

@@ -24,8 +24,8 @@
 #include "ImgLib/CKelFonts.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Views/CIsoInterface.h"
-#include "Platform/Os/WindowMessages.h"
 #include "MessageBoxScene.h"
+#include "Platform/Os/WindowMessages.h"
 #include "SampleScreens.h"
 #include "ScreenShots.h"
 
@@ -218,9 +218,8 @@ int main(int argc, char** argv)
 {
   if (argc != 4)
   {
-    std::fprintf(
-        stderr,
-        "usage: display_scene <dib|ddraw|ddraw-window|map|testscreen|form|msgbox> <work folder> <font folder>\n");
+    std::fprintf(stderr, "usage: display_scene <dib|ddraw|ddraw-window|map|testscreen|form|msgbox> <work "
+                         "folder> <font folder>\n");
     return 2;
   }
   CGlobalServices services;

@@ -75,11 +75,11 @@ TEST_F(DialogBuildTest, EveryKindMakesItsControl)
     const std::type_info& type;
   };
   const Case cases[] = {
-      {"btn_plain", typeid(CPictureButton)},      {"BTN_REPEAT", typeid(CAutoButton)},
-      {"RAD_EARLY", typeid(CRadioButtonInterf)}, {"RAD_LATE", typeid(CRadioButtonInterf)},
-      {"EDIT_A", typeid(CEditBoxInterf)},         {"IMG_A", typeid(CPictureInterf)},
-      {"SCRL_A", typeid(CScrollBarInterf)},       {"SPIN_A", typeid(CSpinButtonInterf)},
-      {"TXT_A", typeid(CTextBoxInterf)},          {"LBOX_A", typeid(CListBoxInterfImpl)},
+      {"btn_plain", typeid(CPictureButton)},       {"BTN_REPEAT", typeid(CAutoButton)},
+      {"RAD_EARLY", typeid(CRadioButtonInterf)},   {"RAD_LATE", typeid(CRadioButtonInterf)},
+      {"EDIT_A", typeid(CEditBoxInterf)},          {"IMG_A", typeid(CPictureInterf)},
+      {"SCRL_A", typeid(CScrollBarInterf)},        {"SPIN_A", typeid(CSpinButtonInterf)},
+      {"TXT_A", typeid(CTextBoxInterf)},           {"LBOX_A", typeid(CListBoxInterfImpl)},
       {"MLBOX_A", typeid(CMColListBoxInterfImpl)}, {"TLBOX_A", typeid(CTextListBox)},
       {"DLG_INNER", typeid(CDialogInterf)},
   };

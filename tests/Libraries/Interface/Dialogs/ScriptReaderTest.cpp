@@ -62,12 +62,9 @@ TEST(ScriptTokensTest, SeparatorsBlanksAndNumbers)
     std::vector<std::string> tokens;
   };
   const Case cases[] = {
-      {"A, B", {"A", "B", ""}},
-      {"A ,B", {"A", "", "B"}},
-      {"A,,B", {"A", "", "B"}},
-      {"  BUTTON\tBTN_OK,1,2", {"BUTTON", "BTN_OK", "1", "2"}},
-      {"", {"", ""}},
-      {"X\r\nY", {"X", "Y"}},
+      {"A, B", {"A", "B", ""}}, {"A ,B", {"A", "", "B"}},
+      {"A,,B", {"A", "", "B"}}, {"  BUTTON\tBTN_OK,1,2", {"BUTTON", "BTN_OK", "1", "2"}},
+      {"", {"", ""}},           {"X\r\nY", {"X", "Y"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Tokens(c.line, static_cast<int>(c.tokens.size())), c.tokens) << c.line;
@@ -188,9 +185,13 @@ TEST_F(ScriptReaderTest, NamesOutsideTheRuleAreIgnored)
   const std::string longName(256, 'N');
   const std::string longest(255, 'n');
   Load("DIALOG\tDLG_NAMES,0,0,100,100,0\nBEGIN\n"
-       "IMAGE " + longName + ",0,0,1,1,,,0,0,0\n"
+       "IMAGE " +
+       longName +
+       ",0,0,1,1,,,0,0,0\n"
        "IMAGE IMG-HYPHEN,0,0,1,1,,,0,0,0\n"
-       "IMAGE " + longest + ",0,0,1,1,,,0,0,0\n"
+       "IMAGE " +
+       longest +
+       ",0,0,1,1,,,0,0,0\n"
        "IMAGE IMG_CASE,0,0,1,1,pic,,0,0,0\nEND\n");
   std::unique_ptr<CDialogInst> dialog = Parse("DLG_NAMES");
   ASSERT_TRUE(dialog);
@@ -244,7 +245,8 @@ TEST_F(ScriptReaderTest, AlignmentWordsAndOverlongWrittenLines)
 {
   Load("DIALOG\tDLG_TEXT,0,0,100,100,0\nBEGIN\n"
        "TEXT TXT_A,0,0,1,1,0,0,0,0,0,0,CENTER_ALIGN,bottom_align\n"
-       "IMAGE IMG_A,0,0,1,1,PIC," + std::string(480, 't') + ",0,0,0\nEND\n");
+       "IMAGE IMG_A,0,0,1,1,PIC," +
+       std::string(480, 't') + ",0,0,0\nEND\n");
   std::unique_ptr<CDialogInst> dialog = Parse("DLG_TEXT");
   ASSERT_TRUE(dialog);
   auto* text = dynamic_cast<CTextInst*>(dialog->FindChild("TXT_A"));

@@ -35,10 +35,7 @@ class CFakeSource : public IKelDropSource
 {
 public:
   CFakeSource(IKelDropManager* manager, RECT rect) : m_manager(manager), m_rect(rect) {}
-  void GetDragCursor(bool accepts, CInterfCursor** cursor) override
-  {
-    *cursor = accepts ? &m_yes : &m_no;
-  }
+  void GetDragCursor(bool accepts, CInterfCursor** cursor) override { *cursor = accepts ? &m_yes : &m_no; }
   void UpdateCursor(const POINT&, CInterfCursor** cursor) override { *cursor = &m_hover; }
   void OnMouseButton(std::uint16_t message, const POINT&) override
   {
@@ -64,7 +61,9 @@ private:
 class CFakeTarget : public IKelDropTarget
 {
 public:
-  CFakeTarget(RECT rect, bool accepts, IKelDropSource* ends) : m_rect(rect), m_accepts(accepts), m_ends(ends) {}
+  CFakeTarget(RECT rect, bool accepts, IKelDropSource* ends) : m_rect(rect), m_accepts(accepts), m_ends(ends)
+  {
+  }
   bool CanDrop(IKelDropSource*, const POINT&) override { return m_accepts; }
   IKelDropSource* Drop(IKelDropSource*, const POINT&) override
   {
@@ -154,7 +153,8 @@ TEST_F(DragDropTest, ReleasingOverNothingOrARefusingTargetOrEscCancels)
     POINT release;
     bool escape;
   };
-  const Case cases[] = {{"empty space", {300, 200}, false}, {"refusing target", {150, 100}, false}, {"Esc", {}, true}};
+  const Case cases[] = {
+      {"empty space", {300, 200}, false}, {"refusing target", {150, 100}, false}, {"Esc", {}, true}};
   for (const Case& c : cases)
   {
     CFakeSource source(m_screen.get(), RECT{0, 0, 50, 50});

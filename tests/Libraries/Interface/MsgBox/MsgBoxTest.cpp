@@ -100,16 +100,20 @@ TEST_F(MsgBoxTest, KindsAndTheirKeys)
     std::vector<const char*> buttons;
   };
   const Case cases[] = {
-      {0, 13, true, {"BTN_OK"}},           {0, 27, true, {"BTN_OK"}},
-      {1, 13, true, {"BTN_YES", "BTN_NO"}}, {1, 27, false, {"BTN_YES", "BTN_NO"}},
-      {2, 13, std::nullopt, {}},            {2, 27, std::nullopt, {}},
+      {0, 13, true, {"BTN_OK"}},
+      {0, 27, true, {"BTN_OK"}},
+      {1, 13, true, {"BTN_YES", "BTN_NO"}},
+      {1, 27, false, {"BTN_YES", "BTN_NO"}},
+      {2, 13, std::nullopt, {}},
+      {2, 27, std::nullopt, {}},
       {0, 32, std::nullopt, {"BTN_OK"}},
   };
   for (const Case& c : cases)
   {
     SAnswers answers;
-    CKelmoraMsgBox box("Hello", c.kind, new CKelMsgBoxButtonHandlerTempl<SAnswers>(&answers, &SAnswers::OnButton),
-                       nullptr, false);
+    CKelmoraMsgBox box("Hello", c.kind,
+                       new CKelMsgBoxButtonHandlerTempl<SAnswers>(&answers, &SAnswers::OnButton), nullptr,
+                       false);
     ASSERT_TRUE(box.GetDialog());
     for (const char* name : {"BTN_OK", "BTN_YES", "BTN_NO"})
     {
@@ -146,7 +150,8 @@ TEST_F(MsgBoxTest, TheTaskEndsBeforeTheAnswerReachesTheCaller)
   manager->ShowInterface(&screen);
   CTaskManager* tasks = screen.GetTaskManager();
   SNextTask next{tasks};
-  tasks->SetTask(new CTaskMsgBox(tasks, "Sure?", 1, new CKelMsgBoxButtonHandlerTempl<SNextTask>(&next, &SNextTask::OnButton),
+  tasks->SetTask(new CTaskMsgBox(tasks, "Sure?", 1,
+                                 new CKelMsgBoxButtonHandlerTempl<SNextTask>(&next, &SNextTask::OnButton),
                                  nullptr, false));
   ASSERT_NE(manager->GetTopInterface(), &screen);
   // The box is on top: the key goes to it and answers No.
@@ -177,7 +182,8 @@ TEST_F(MsgBoxTest, DeletingTheScreenWhileTheBoxWaitsNeverCallsTheCaller)
     auto screen = std::make_unique<CFullScreenInterf>();
     manager->ShowInterface(screen.get());
     CTaskManager* tasks = screen->GetTaskManager();
-    tasks->SetTask(new CTaskMsgBox(tasks, "Wait", 0, new CKelMsgBoxButtonHandlerTempl<SCount>(&counter, &SCount::OnButton),
+    tasks->SetTask(new CTaskMsgBox(tasks, "Wait", 0,
+                                   new CKelMsgBoxButtonHandlerTempl<SCount>(&counter, &SCount::OnButton),
                                    nullptr, false));
     manager->HideInterface(screen.get());
   }

@@ -1,5 +1,6 @@
 // The interface texts and utilities: text look-ups and their log line,
 // dialogs built as children of a screen, tooltips, binders and painters.
+#include "Interface/Utils/InterfUtils.h"
 #include "Base/CKelmoraID.h"
 #include "Content/Tables/DbfTools.h"
 #include "Dialogs/DialogFixture.h"
@@ -13,7 +14,6 @@
 #include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
-#include "Interface/Utils/InterfUtils.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,8 @@ protected:
     WriteFile(m_dir / "Tapp.csv", "TXT_ID:C:10,ENGLISH:C:254,FRENCH:C:254,GERMAN:C:254\n" + rows);
     std::string error;
     ASSERT_TRUE(BuildDbfFromCsv((m_dir / "Tapp.dbf").string(), {csv}, error)) << error;
-    const InterfTextLoadResult loaded = LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 1, m_log.get());
+    const InterfTextLoadResult loaded =
+        LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 1, m_log.get());
     ASSERT_TRUE(loaded.ok) << loaded.message.c_str();
   }
 };
@@ -76,14 +77,16 @@ TEST_F(InterfUtilsTest, TextsInTheChosenLanguageAndTheMissingLine)
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], "InterfText: Missing string 'X005TA0999'. File '" + (m_dir / "Tapp.dbf").string() + "'");
   // A second load does nothing and reports failure without a message.
-  const InterfTextLoadResult again = LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, m_log.get());
+  const InterfTextLoadResult again =
+      LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, m_log.get());
   EXPECT_FALSE(again.ok);
   EXPECT_STREQ(again.message.c_str(), "");
 }
 
 TEST_F(InterfUtilsTest, DamagedTextTablesAreRefusedWithTheReadersMessage)
 {
-  const InterfTextLoadResult noFile = LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, m_log.get());
+  const InterfTextLoadResult noFile =
+      LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, m_log.get());
   EXPECT_FALSE(noFile.ok);
   EXPECT_NE(std::string(noFile.message.c_str()).find("DB: Error opening"), std::string::npos);
   EXPECT_FALSE(LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, nullptr).ok);
@@ -102,10 +105,8 @@ TEST_F(InterfUtilsTest, DialogsAreCentredAndMoved)
     POINT expected;
   };
   const Case cases[] = {
-      {"DLG_400", true, {0, 0}, {120, 90}},
-      {"DLG_401", true, {0, 0}, {119, 90}},
-      {"DLG_400", true, {5, -5}, {125, 85}},
-      {"DLG_PLACED", false, {0, 0}, {30, 40}},
+      {"DLG_400", true, {0, 0}, {120, 90}},    {"DLG_401", true, {0, 0}, {119, 90}},
+      {"DLG_400", true, {5, -5}, {125, 85}},   {"DLG_PLACED", false, {0, 0}, {30, 40}},
       {"DLG_PLACED", false, {10, 0}, {10, 0}},
   };
   CTestScreen screen;
@@ -170,9 +171,10 @@ TEST_F(InterfUtilsTest, BindersFindTheirClassOrReportAndDeleteTheHandler)
   EXPECT_EQ(BindToggle(dialog, "BTN_OK", "DLG_BIND", nullptr), nullptr);
   EXPECT_EQ(BindEditBox(dialog, "EDIT_NAME", "DLG_BIND", 2, 64), nullptr);
   EXPECT_EQ(BindTextListBox(dialog, "TLBOX_A", "DLG_BIND", nullptr), nullptr);
-  const std::vector<std::string> expected = {
-      "Can't find button TXT_INFO from interface DLG_BIND", "Can't find toggle BTN_OK from interface DLG_BIND",
-      "Can't find edit box EDIT_NAME from interface DLG_BIND", "InterfUtils: Can't find lbox TLBOX_A in interface DLG_BIND"};
+  const std::vector<std::string> expected = {"Can't find button TXT_INFO from interface DLG_BIND",
+                                             "Can't find toggle BTN_OK from interface DLG_BIND",
+                                             "Can't find edit box EDIT_NAME from interface DLG_BIND",
+                                             "InterfUtils: Can't find lbox TLBOX_A in interface DLG_BIND"};
   EXPECT_EQ(LogLines(), expected);
 }
 
