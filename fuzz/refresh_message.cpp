@@ -1,7 +1,7 @@
 // A refresh as a client receives it: the scenario's objects are read from the
 // frame, applied to a data cache of that scenario, and the refresh is framed
 // again.
-#include "SampleGlobals.h"
+#include "Support/FuzzGameData.h"
 
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Refresh/CRefreshInfo.h"
@@ -18,11 +18,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  if (zvtest::LoadSampleGlobals(LANGUAGE_ENGLISH).code != 0)
-  {
-    std::fprintf(stderr, "fuzz: the sample game data did not load\n");
-    std::abort();
-  }
+  zvfuzz::LoadGameData();
   return 0;
 }
 

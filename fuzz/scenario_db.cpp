@@ -1,12 +1,12 @@
-// The scenario database as it comes: the tables that loading a scenario
-// reads, each taken from the input, and the scenario S001SC0000 loaded from
-// them through the database environment, with the sample game data loaded.
+// The scenario database as it comes: every table of it taken from the input,
+// and the scenario S001SC0000 loaded from them through the database
+// environment, with the sample game data loaded.
 //
 // Input: for each table of kScenarioDbTables in order, a little-endian 32-bit length
 // and that many bytes of the table file; a table cut short is left empty.
 #include "Support/FuzzFiles.h"
+#include "Support/FuzzGameData.h"
 #include "Support/ScenarioDbTables.h"
-#include "TestPaths.h"
 
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/OwnerPtr.h"
@@ -37,21 +37,7 @@ std::string Folder()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  // The game data is loaded through a connection of its own that goes when
-  // it is loaded, so that every input's tables are closed with its
-  // environment and the next input's files are read afresh.
-  OwnerPtr<IDBenvironment> connection(OpenDbEnvironment("fuzz"));
-  const std::string globals = (zvtest::RootDir() / "Globals").string();
-  GlobalLoadResult result;
-  do
-  {
-    result = LoadGlobalData(globals.c_str(), connection.Get(), LANGUAGE_ENGLISH);
-  } while (result.code == 1);
-  if (result.code != 0)
-  {
-    std::fprintf(stderr, "fuzz: the sample game data did not load\n");
-    std::abort();
-  }
+  zvfuzz::LoadGameData();
   std::filesystem::create_directories(Folder());
   return 0;
 }
@@ -72,10 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     out.write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(length));
     at += length;
   }
-  const CKelmoraID id("S001SC0000");
-  CKelmoraScenarioMap map(id);
-  CKelStreamEnvDB env(&id, CKelStreamEnvDB::kModeRead, Folder().c_str());
-  map.Stream(&env);
-  env.Commit();
+  {
+    // The environment's connection closes every table when it goes, so the
+    // next input's files are read afresh.
+    const CKelmoraID id("S001SC0000");
+    CKelmoraScenarioMap map(id);
+    CKelStreamEnvDB env(&id, CKelStreamEnvDB::kModeRead, Folder().c_str());
+    map.Stream(&env);
+    env.Commit();
+  }
+  zvfuzz::ExpectNoDbEnvironment();
   return 0;
 }

@@ -1,6 +1,6 @@
 // The network form of an object map as a refresh message brings it: read
 // into a new object map, with the sample game data loaded.
-#include "SampleGlobals.h"
+#include "Support/FuzzGameData.h"
 
 #include "Base/CKelmoraID.h"
 #include "Base/Streams/CStreamBits.h"
@@ -15,11 +15,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  if (zvtest::LoadSampleGlobals(LANGUAGE_ENGLISH).code != 0)
-  {
-    std::fprintf(stderr, "fuzz: the sample game data did not load\n");
-    std::abort();
-  }
+  zvfuzz::LoadGameData();
   return 0;
 }
 

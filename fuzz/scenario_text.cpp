@@ -1,11 +1,10 @@
 // A scenario description as the content tool reads it: parsed, and when it
 // parses, built through the object model with the sample game data loaded
 // (nothing is written).
-#include "SampleGlobals.h"
+#include "Support/FuzzGameData.h"
 
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Content/Scenarios/ScenarioDescription.h"
-#include "Data/Texts/Language.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  if (zvtest::LoadSampleGlobals(LANGUAGE_ENGLISH).code != 0)
-  {
-    std::fprintf(stderr, "fuzz: the sample game data did not load\n");
-    std::abort();
-  }
+  zvfuzz::LoadGameData();
   return 0;
 }
 

@@ -1,7 +1,10 @@
 // A text table file as it comes: read in each language, and every text it
-// holds looked up again by its identifier.
+// holds looked up again by its identifier. Each input is read through a
+// database connection of its own, which closes the file when it goes.
 #include "Support/FuzzFiles.h"
+#include "Support/FuzzGameData.h"
 
+#include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
@@ -14,14 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace
 {
-  static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  zvfuzz::WriteScratchFile("TFuzz.dbf", data, size);
+void ReadInEachLanguage(IDBenvironment* environment)
+{
   for (int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_GERMAN, LANGUAGE_FRENCH})
   {
     TextTableReadResult read =
-        ReadTextTable("TFuzz.dbf", zvfuzz::ScratchDir().c_str(), environment.Get(), language);
+        ReadTextTable("TFuzz.dbf", zvfuzz::ScratchDir().c_str(), environment, language);
     if (!read.table)
       continue;
     for (const auto& entry : *read.table)
@@ -33,5 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       }
     }
   }
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  zvfuzz::WriteScratchFile("TFuzz.dbf", data, size);
+  {
+    OwnerPtr<IDBenvironment> environment(OpenDbEnvironment("fuzz"));
+    ReadInEachLanguage(environment.Get());
+  }
+  zvfuzz::ExpectNoDbEnvironment();
   return 0;
 }

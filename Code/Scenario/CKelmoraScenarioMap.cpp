@@ -5,6 +5,7 @@
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamCount.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
+#include "Scenario/Storage/LoadedListMembers.h"
 #include "Scenario/Storage/StreamClassRegistry.h"
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"
@@ -165,8 +166,10 @@ bool CKelmoraScenarioMap::StreamList(IKelmoraStreamEnv* env)
   {
     return SaveObjects(env, holder.Get());
   }
-  // A loaded scenario's map finds every cell's block.
-  return LoadObjects(env, holder.Get(), count) && CheckLoadedMapBlocks(this, env);
+  // A loaded scenario's map finds every cell's block, and its lists name
+  // only objects it holds.
+  return LoadObjects(env, holder.Get(), count) && CheckLoadedMapBlocks(this, env) &&
+         CheckLoadedListMembers(this, env);
 }
 
 bool CKelmoraScenarioMap::StreamCount(IKelmoraStreamEnv* env, int* count) const
@@ -182,7 +185,7 @@ bool CKelmoraScenarioMap::StreamCount(IKelmoraStreamEnv* env, int* count) const
   }
   if (*count < 0)
   {
-    RecordStreamError(env, "Invalid object count '%d'", *count);
+    RecordPrefixedStreamError(env, GetOwnErrorPrefix(env), "Invalid object count '%d'", *count);
     return false;
   }
   return true;
@@ -244,7 +247,8 @@ bool CKelmoraScenarioMap::SaveObjects(IKelmoraStreamEnv* env, IKelmoraStream* st
     char className[kClassNameSize];
     if (!GetStreamClassName(className, object.Get()))
     {
-      RecordStreamError(env, "Unregistered class of object '%s'", IdText(id).text);
+      RecordPrefixedStreamError(env, GetOwnErrorPrefix(env), "Unregistered class of object '%s'",
+                                IdText(id).text);
       return false;
     }
     if (!StreamEntry(env, stream, className, &id) || !StreamBracketed(this, env, object.Get(), id))
@@ -274,19 +278,21 @@ bool CKelmoraScenarioMap::LoadObject(IKelmoraStreamEnv* env, const char* classNa
   IdText text(id);
   if (FindStreamClass(className) == nullptr)
   {
-    RecordStreamError(env, "Unknown class '%s' of object '%s'", className, text.text);
+    RecordPrefixedStreamError(env, GetOwnErrorPrefix(env), "Unknown class '%s' of object '%s'", className,
+                              text.text);
     return false;
   }
   IKelScenarioObject* object = nullptr;
   if (!CreateStreamObject(className, &id, &object))
   {
-    RecordStreamError(env, "Class '%s' does not match object '%s'", className, text.text);
+    RecordPrefixedStreamError(env, GetOwnErrorPrefix(env), "Class '%s' does not match object '%s'", className,
+                              text.text);
     return false;
   }
   if (!InsertObject(object))
   {
     delete object;
-    RecordStreamError(env, "Duplicate object '%s'", text.text);
+    RecordPrefixedStreamError(env, GetOwnErrorPrefix(env), "Duplicate object '%s'", text.text);
     return false;
   }
   return StreamBracketed(this, env, object, id);

@@ -8,12 +8,13 @@
 // A text of a scenario object in English, German and French, with the
 // identifier of the object that owns it. Reading and writing go through the
 // language of the loaded game data (English while none is loaded). Every
-// string keeps at most 255 bytes, so that every reader's buffer holds it: a
-// longer text is cut when it is set.
+// string keeps at most 254 bytes, what every storage holds (the scenario
+// database's character fields are the narrowest): a longer text is cut when
+// it is set.
 class CScenarioText
 {
 public:
-  static constexpr std::size_t kMaxLength = 255;
+  static constexpr std::size_t kMaxLength = 254;
 
   explicit CScenarioText(const CKelmoraID& owner) : m_owner(owner) {}
 

@@ -14,6 +14,7 @@
 #include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Client/Refresh/CRefreshInfo.h"
+#include "Client/Refresh/RefreshBatches.h"
 #include "Config/Profile/CProfileFile.h"
 #include "Config/Settings/CConfigSettings.h"
 #include "Config/Version/GameVersion.h"
@@ -26,6 +27,7 @@
 #include "Content/Media/FontFileWriter.h"
 #include "Content/Media/SmackEncoder.h"
 #include "Content/Scenarios/ScenarioDatabase.h"
+#include "Content/Tables/DbfTools.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Modifiers/TUnitModifier.h"
@@ -60,6 +62,7 @@
 #include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Storage/CKelStreamEnvNet.h"
+#include "Scenario/Storage/SaveFileHeader.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitList.h"
 #include "Server/Rules/CBattleState.h"
@@ -326,13 +329,14 @@ void AddSeedStack(CKelmoraScenarioMap& map, const CKelmoraScenario& root, CKelIt
 // The seed scenario in the network form, and as the tables of a scenario
 // database made with the content's schemas, packed as the database target
 // takes them.
-void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenarioMap& map)
+void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenarioMap& map,
+                  const std::string& name)
 {
   CStreamBits bits;
   CKelStreamEnvNet net(&bits);
   if (!map.Stream(&net))
     Fail(std::string("cannot stream the seed scenario: ") + (net.GetError() ? net.GetError() : ""));
-  WriteSeed(out / "scenario_net", "scenario.bin", bits.GetData(), static_cast<std::size_t>(bits.GetSize()));
+  WriteSeed(out / "scenario_net", name, bits.GetData(), static_cast<std::size_t>(bits.GetSize()));
 
   const fs::path folder = out.parent_path() / "seeds-scenario-db";
   std::vector<std::string> schemas;
@@ -355,7 +359,7 @@ void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenario
     PutInt32LE(length, static_cast<int32_t>(bytes.size()));
     packed.append(reinterpret_cast<const char*>(length), sizeof length).append(bytes);
   }
-  WriteSeed(out / "scenario_db", "scenario.bin", packed);
+  WriteSeed(out / "scenario_db", name, packed);
   fs::remove_all(folder);
 }
 
@@ -373,6 +377,70 @@ void RefreshSeeds(const fs::path& out, const CKelmoraScenarioMap& map)
     if (!WriteNetMsg(*refresh, stream))
       Fail(std::string("cannot frame the refresh ") + name);
     WriteSeed(out / "refresh_message", name, stream.GetData(),
+              static_cast<std::size_t>(stream.GetPosition()));
+  }
+}
+
+// A small text table of the game's own layout (TXT_ID and the three
+// languages), made from CSV by the table builder: the game's text tables are
+// too large for the seed size.
+void TextTableSeed(const fs::path& out)
+{
+  const fs::path csv = out / "text_table.csv";
+  {
+    std::ofstream file(csv);
+    file << "TXT_ID:C:10,ENGLISH:C:254,FRENCH:C:254,GERMAN:C:254\n"
+            "X005TA0001,Salt marsh,Marais salant,Salzmarsch\n"
+            "X005TA0002,Reed shore,Rive de roseaux,Schilfufer\n"
+            "X005TA0003,%PLAYER% wins,%PLAYER% gagne,%PLAYER% gewinnt\n"
+            "X005TA0004,,,\n";
+  }
+  std::string error;
+  fs::create_directories(out / "text_table");
+  if (!BuildDbfFromCsv((out / "text_table" / "small.dbf").string(), {csv.string()}, error))
+    Fail("cannot make the text table seed: " + error);
+  fs::remove(csv);
+}
+
+// The largest sample scenario (the largest export), loaded under the seed
+// scenario's identifier: in the network form, as the database target's
+// tables and as the refreshes that bring it to a starting client.
+void LargestMapSeeds(const fs::path& out, const fs::path& root, const fs::path& content)
+{
+  fs::path largest;
+  for (const auto& entry : fs::directory_iterator(root / "Exports"))
+  {
+    if (entry.path().extension() == ".sg" && (largest.empty() || entry.file_size() > fs::file_size(largest)))
+      largest = entry.path();
+  }
+  CKelmoraID fileId;
+  if (largest.empty() || !ReadSaveFileHeader(largest.string().c_str(), &fileId, nullptr))
+  {
+    Fail("no sample export to seed from");
+    return;
+  }
+  const CKelmoraID id("S001SC0000");
+  CKelmoraScenarioMap map(id);
+  {
+    CKelStreamEnvFile env(largest.string().c_str(), &fileId, &id);
+    if (!map.Stream(&env))
+    {
+      Fail("cannot load " + largest.string() + ": " + (env.GetError() ? env.GetError() : ""));
+      return;
+    }
+  }
+  StorageSeeds(out, content, map, "largest.bin");
+  NetIdSet ids;
+  map.ForEach([&](const IKelScenarioObject* object) { ids.Insert(*object->GetId()); });
+  std::vector<OwnerPtr<CRefreshInfo>> refreshes;
+  if (!BuildRefreshes(map, ids, refreshes))
+    Fail("cannot split the largest scenario into refreshes");
+  for (std::size_t i = 0; i < refreshes.size(); ++i)
+  {
+    CStreamBits stream;
+    if (!WriteNetMsg(*refreshes[i], stream))
+      Fail("cannot frame a refresh of the largest scenario");
+    WriteSeed(out / "refresh_message", "largest" + std::to_string(i + 1), stream.GetData(),
               static_cast<std::size_t>(stream.GetPosition()));
   }
 }
@@ -410,7 +478,7 @@ void SaveSeeds(const fs::path& out, const fs::path& content)
   CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
   if (!map.Stream(&env))
     Fail(std::string("cannot save the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
-  StorageSeeds(out, content, map);
+  StorageSeeds(out, content, map, "scenario.bin");
   RefreshSeeds(out, map);
 }
 
@@ -514,8 +582,11 @@ void BattleStateSeeds(const fs::path& out)
   }
 }
 
+// One framed message of every class, and the first message of each list
+// one after the other, as a receiver takes several frames in a row.
 void MessageSeeds(const fs::path& out)
 {
+  std::string run;
   for (const auto* samples : {&zvtest::RequestSamples(), &zvtest::SessionSamples(), &zvtest::CommandSamples(),
                               &zvtest::ChatSamples()})
   {
@@ -527,8 +598,12 @@ void MessageSeeds(const fs::path& out)
       // ".?AVCStackMoveMsg@@" -> "CStackMoveMsg"
       WriteSeed(out / "net_message", sample.name.substr(4, sample.name.size() - 6), stream.GetData(),
                 static_cast<std::size_t>(stream.GetPosition()));
+      if (&sample == &samples->front())
+        run.append(reinterpret_cast<const char*>(stream.GetData()),
+                   static_cast<std::size_t>(stream.GetPosition()));
     }
   }
+  WriteSeed(out / "net_message", "frames_in_a_row", run);
 }
 }
 
@@ -822,6 +897,8 @@ int main(int argc, char** argv)
   ScenarioTextSeeds(out, argv[3]);
   SaveSeeds(out, argv[3]);
   MapSaveSeed(out);
+  LargestMapSeeds(out, argv[2], argv[3]);
+  TextTableSeed(out);
   MessageSeeds(out);
   NetFrameSeeds(out);
   BattleStateSeeds(out);

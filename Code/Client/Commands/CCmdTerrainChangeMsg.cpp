@@ -7,6 +7,12 @@ void CCmdTerrainChangeMsg::Serialize(CKyStream& stream)
 {
   CCommandMsg::Serialize(stream);
   SerializeFields(stream, m_centre, m_player, m_terrain, m_tiles);
+  if (stream.IsReading())
+  {
+    // A terrain the game data does not know is the empty constant, and is
+    // written on as that.
+    m_terrain = FindTerrainCategory(m_terrain).GetId();
+  }
 }
 
 CCmdTerrainChangeMsg::CCmdTerrainChangeMsg(const ky_vector<POINT>& tiles, const LTerrainCategory& terrain,

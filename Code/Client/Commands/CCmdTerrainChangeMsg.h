@@ -35,7 +35,7 @@ public:
 
 private:
   ky_vector<POINT> m_tiles;
-  int32_t m_terrain = 0;
+  int32_t m_terrain = LTerrainCategory().GetId();
   POINT m_centre{};
   SmartPtr<CKelmoraID> m_player;
 };

@@ -102,9 +102,15 @@ void CCommandQueue::RunNext()
   m_waiting.pop_front();
   command->SetTargets(m_core != nullptr ? m_core->GetDataCache() : nullptr, this);
   NotifyObservers([command](CNotifyCommand* observer) { observer->OnCommandStart(command); });
+  // A command that finishes inside Execute is deleted there: the listeners
+  // hear only of one that is still running.
+  CCommandMsg* const outer = m_running;
+  m_running = command;
   command->Execute();
+  const bool running = m_running == command;
+  m_running = outer;
   ApplyHeldRefreshes();
-  if (m_core != nullptr && m_core->GetNotifier() != nullptr)
+  if (running && m_core != nullptr && m_core->GetNotifier() != nullptr)
   {
     m_core->GetNotifier()->NotifyCommandDone(command);
   }
@@ -198,6 +204,10 @@ void CCommandQueue::CommandDone(CCommandMsg* command)
     // Not one of ours (or finished twice): nothing to remove or delete.
     NotifyObservers([command](CNotifyCommand* observer) { observer->OnCommandEnd(command); });
     return;
+  }
+  if (m_running == command)
+  {
+    m_running = nullptr;
   }
   OwnerPtr<CCommandMsg> owned((*entry)->command.Release());
   const bool released = (*entry)->released;

@@ -126,6 +126,8 @@ private:
   std::list<CCommandMsg*> m_waiting;
   std::map<CKelmoraID, ObjectRefs> m_references;
   bool m_enabled = false;
+  // The command inside Execute; cleared when it finishes there.
+  CCommandMsg* m_running = nullptr;
   std::list<CNotifyCommand*> m_observers;
   std::vector<Cursor*> m_cursors;
   OwnerPtr<CNetMsgMap> m_map;

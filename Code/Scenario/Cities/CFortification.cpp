@@ -162,19 +162,22 @@ bool CFortification::Stream(const IKelmoraObjectMap* map, IKelmoraStreamEnv* env
   {
     ReplaceMembers();
   }
-  // The garrison and the inventory have tables of their own, streamed once
-  // the city's record is complete.
+  // Inside the city's record: its own fields, the garrison and the
+  // inventory (in tables of their own), then the kind's fields.
   return StreamRecord(env, kStreamName, nullptr,
-                      [&](IKelmoraStream* stream) { return StreamFields(map, stream); }) &&
-         m_garrison->Stream(env, m_id) && m_inventory->Stream(env, m_id);
+                      [&](IKelmoraStream* stream)
+                      {
+                        return StreamFields(stream) && m_garrison->Stream(env, m_id) &&
+                               m_inventory->Stream(env, m_id) && StreamKind(map, stream);
+                      });
 }
 
-bool CFortification::StreamFields(const IKelmoraObjectMap* map, IKelmoraStream* stream)
+bool CFortification::StreamFields(IKelmoraStream* stream)
 {
   return StreamOwnId(stream, "CITY_ID", m_id) && stream->StreamText("NAME_TXT", m_name.Get()) &&
          stream->StreamText("DESC_TXT", m_description.Get()) &&
          stream->StreamInt("OBJV", m_objectiveCount.Get()) &&
          StreamOptionalOwnedId(stream, "OWNER", &m_owner) &&
          StreamOptionalOwnedId(stream, "STACK", &m_stack) &&
-         StreamPosition(stream, "POS_X", "POS_Y", &m_position) && StreamKind(map, stream);
+         StreamPosition(stream, "POS_X", "POS_Y", &m_position);
 }

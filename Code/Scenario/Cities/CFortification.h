@@ -83,7 +83,7 @@ protected:
   const TRaceType* GetOwnerRace(const IKelmoraObjectMap* map) const;
 
 private:
-  bool StreamFields(const IKelmoraObjectMap* map, IKelmoraStream* stream);
+  bool StreamFields(IKelmoraStream* stream);
   void ReplaceMembers();
   bool FitsOnMap(const IKelmoraObjectMap* map, const MapPosition& position) const;
 

@@ -15,6 +15,7 @@
 #include "Scenario/Storage/StreamLists.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -310,16 +311,11 @@ void CKelmoraMap::UpdateCellTiles(const MapPosition& position, bool forced,
   block->SetWord(position, word);
 }
 
-bool CKelmoraMap::ChangeTerrain(const LTerrainCategory& terrain, const MapPositionSet& cells,
-                                MapPositionSet* touched, const IKelmoraObjectMap* objectMap)
+CKelmoraMap::WorkCells CKelmoraMap::TerrainChangeCells(const MapPositionSet& cells) const
 {
-  if (!terrain.IsBound() || touched == nullptr)
-  {
-    return false;
-  }
   // The painted cells (forced) and then their neighbours, in row order; a
   // cell keeps the flag it was entered with.
-  std::map<MapPosition, bool, MapRowOrder> work;
+  WorkCells work;
   for (const MapPosition& cell : cells)
   {
     if (IsInside(cell))
@@ -327,7 +323,7 @@ bool CKelmoraMap::ChangeTerrain(const LTerrainCategory& terrain, const MapPositi
       work.emplace(cell, true);
     }
   }
-  std::map<MapPosition, bool, MapRowOrder> neighbours;
+  WorkCells neighbours;
   for (const auto& entry : work)
   {
     for (const MapPosition& offset : kNeighbourOffsets)
@@ -340,12 +336,32 @@ bool CKelmoraMap::ChangeTerrain(const LTerrainCategory& terrain, const MapPositi
     }
   }
   work.merge(neighbours);
-  for (const auto& entry : work)
+  return work;
+}
+
+bool CKelmoraMap::HasBlocksOf(const WorkCells& work, const IKelmoraObjectMap* objectMap) const
+{
+  return std::all_of(work.begin(), work.end(),
+                     [this, objectMap](const auto& entry)
+                     { return FindBlock(entry.first, objectMap) != nullptr; });
+}
+
+bool CKelmoraMap::CanChangeTerrain(const MapPositionSet& cells, const IKelmoraObjectMap* objectMap) const
+{
+  return HasBlocksOf(TerrainChangeCells(cells), objectMap);
+}
+
+bool CKelmoraMap::ChangeTerrain(const LTerrainCategory& terrain, const MapPositionSet& cells,
+                                MapPositionSet* touched, const IKelmoraObjectMap* objectMap)
+{
+  if (!terrain.IsBound() || touched == nullptr)
   {
-    if (FindBlock(entry.first, objectMap) == nullptr)
-    {
-      return false;
-    }
+    return false;
+  }
+  const WorkCells work = TerrainChangeCells(cells);
+  if (!HasBlocksOf(work, objectMap))
+  {
+    return false;
   }
   for (const auto& entry : work)
   {

@@ -7,6 +7,7 @@
 #include "Scenario/Map/MapTerrain.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
   // of those cells is missing.
   bool ChangeTerrain(const LTerrainCategory& terrain, const MapPositionSet& cells, MapPositionSet* touched,
                      const IKelmoraObjectMap* objectMap);
+  // Whether every block that ChangeTerrain of these cells needs (theirs and
+  // their neighbours') is in the object map.
+  bool CanChangeTerrain(const MapPositionSet& cells, const IKelmoraObjectMap* objectMap) const;
 
   // The eight flags of a cell in neighbour order: 1 for a neighbour outside
   // the map or of the same land and ground (forest and plain count as one
@@ -96,6 +100,12 @@ public:
   void UpdateCellTiles(const MapPosition& position, bool forced, const IKelmoraObjectMap* objectMap);
 
 private:
+  // The cells a terrain change of these cells touches, each with whether it
+  // is painted (true) or only a neighbour whose tiles are recomputed.
+  using WorkCells = std::map<MapPosition, bool, MapRowOrder>;
+  WorkCells TerrainChangeCells(const MapPositionSet& cells) const;
+  bool HasBlocksOf(const WorkCells& work, const IKelmoraObjectMap* objectMap) const;
+
   // The word of a cell through *block when it holds the cell, else through
   // the cell's own block, which then becomes *block.
   bool GetWordNear(uint32_t* word, const MapPosition& position, const IKelmoraObjectMap* objectMap,

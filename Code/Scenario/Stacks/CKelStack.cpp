@@ -311,8 +311,10 @@ bool CKelStack::ExitFortification(const IKelmoraObjectMap* map, CScenarioVisitor
   return true;
 }
 
-bool CKelStack::ApplyEquipment(IKelmoraObjectMap* map, const CKelmoraID& unitId, int slot, bool layOn)
+bool CKelStack::FindEquipmentModifier(const IKelmoraObjectMap* map, const CKelmoraID& unitId, int slot,
+                                      const CKelmoraID** modifier) const
 {
+  *modifier = nullptr;
   if (!m_group || m_group->GetPosition(unitId) == -1)
   {
     return false;
@@ -328,8 +330,42 @@ bool CKelStack::ApplyEquipment(IKelmoraObjectMap* map, const CKelmoraID& unitId,
   {
     return false;
   }
+  // A banner lies on every unit of the stack, other equipment on its leader.
   const bool banner = type->GetCategory() != nullptr && *type->GetCategory() == LItemCategory::L_BANNER;
-  if (!banner && !CKelmoraID::Equal(&unitId, m_leader.Get()))
+  if (banner || CKelmoraID::Equal(&unitId, m_leader.Get()))
+  {
+    *modifier = equipment->GetModifierId();
+  }
+  return true;
+}
+
+bool CKelStack::GetEquipmentModifiers(const IKelmoraObjectMap* map, const CKelmoraID& unitId,
+                                      std::vector<CKelmoraID>* modifiers) const
+{
+  modifiers->clear();
+  for (int slot = 0; slot < 2; ++slot)
+  {
+    const CKelmoraID* modifier = nullptr;
+    if (!FindEquipmentModifier(map, unitId, slot, &modifier))
+    {
+      return false;
+    }
+    if (modifier != nullptr)
+    {
+      modifiers->push_back(*modifier);
+    }
+  }
+  return true;
+}
+
+bool CKelStack::ApplyEquipment(IKelmoraObjectMap* map, const CKelmoraID& unitId, int slot, bool layOn)
+{
+  const CKelmoraID* modifier = nullptr;
+  if (!FindEquipmentModifier(map, unitId, slot, &modifier))
+  {
+    return false;
+  }
+  if (modifier == nullptr)
   {
     return true;
   }
@@ -338,8 +374,7 @@ bool CKelStack::ApplyEquipment(IKelmoraObjectMap* map, const CKelmoraID& unitId,
   {
     return false;
   }
-  return layOn ? unit->AddModifier(nullptr, *equipment->GetModifierId())
-               : unit->RemoveModifier(nullptr, *equipment->GetModifierId());
+  return layOn ? unit->AddModifier(nullptr, *modifier) : unit->RemoveModifier(nullptr, *modifier);
 }
 
 bool CKelStack::ApplyEquipmentToStack(IKelmoraObjectMap* map, int slot, bool layOn)

@@ -7,6 +7,7 @@
 #include "Scenario/Map/IMapElement.h"
 
 #include <cstdint>
+#include <vector>
 
 class CKelInventory;
 class CKelInventoryStack;
@@ -131,12 +132,21 @@ public:
   // The effects of both slots laid on, or taken off, one unit of the group.
   bool AddEquipmentModifiers(IKelmoraObjectMap* map, const CKelmoraID& unitId);
   bool RemoveEquipmentModifiers(IKelmoraObjectMap* map, const CKelmoraID& unitId);
+  // The modifiers that the stack's equipment lays on one of its units, slot
+  // 0 first; false when the unit is not in the stack or an equipped item
+  // gives no modifier.
+  bool GetEquipmentModifiers(const IKelmoraObjectMap* map, const CKelmoraID& unitId,
+                             std::vector<CKelmoraID>* modifiers) const;
   // Whether the effects of both slots can be laid on a unit of that type
   // joining the group (the effects of a leader's items when the type leads
   // stacks, a banner's on any type).
   bool CanCarryEquipment(const IKelmoraObjectMap* map, IUsUnit* type) const;
 
 private:
+  // The modifier that the item of the slot lays on the unit, or null (none
+  // equipped, or not a banner and the unit not the leader); false as above.
+  bool FindEquipmentModifier(const IKelmoraObjectMap* map, const CKelmoraID& unitId, int slot,
+                             const CKelmoraID** modifier) const;
   bool ApplyEquipment(IKelmoraObjectMap* map, const CKelmoraID& unitId, int slot, bool layOn);
   bool ApplyEquipmentToStack(IKelmoraObjectMap* map, int slot, bool layOn);
   bool StreamFields(IKelmoraStream* stream);

@@ -5,11 +5,14 @@
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Loading/DbReaders.h"
+#include "Platform/Os/FolderFiles.h"
+#include "Platform/Os/PlatformLog.h"
 #include "Scenario/CScenarioTextTable.h"
 #include "Scenario/Storage/CKelStreamCountDB.h"
 #include "Scenario/Storage/CKelStreamDB.h"
 #include "Scenario/Storage/StreamErrors.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -110,14 +113,21 @@ CKelStreamEnvDB::CKelStreamEnvDB(const CKelmoraID* scenarioId, int mode, const c
   if (!m_scenarioId.IsValid())
   {
     SetError("Invalid scenario id");
+    return;
   }
+  RecoverInterruptedCommit();
 }
 
 CKelStreamEnvDB::~CKelStreamEnvDB()
 {
   if (IsWriting() && !m_committed)
   {
+    // Nothing of the save is stored: a caller that forgot Commit hears of it.
+    char scenario[11] = {};
+    PlatformLog("StreamDB: Scenario '%s' written without Commit; nothing was stored",
+                m_scenarioId.ToString(scenario));
     DropRowsAside();
+    assert((HasError() || m_streams.empty()) && "a database save that succeeded was never committed");
   }
   m_texts.Reset();
   m_counter.Reset();
@@ -262,9 +272,9 @@ bool CKelStreamEnvDB::Commit()
 
 bool CKelStreamEnvDB::StoreTextsAndCounters()
 {
-  // The texts store their counter, so they go first.
-  CScenarioTextTable* texts = GetTextTable();
-  if (!texts->IsUsable() || !texts->Store())
+  // The texts store their counter, so they go first; a scenario without
+  // texts has neither.
+  if (m_texts && (!m_texts->IsUsable() || !m_texts->Store()))
   {
     EnsureStreamError(this, "StreamTextDB: Invalid text table");
     return false;
@@ -293,22 +303,43 @@ bool CKelStreamEnvDB::DeleteUnreachedRows()
   return !HasError();
 }
 
+std::vector<std::string> CKelStreamEnvDB::TablesInSwapOrder() const
+{
+  // The counters go first: whether the scenario has counter rows tells how
+  // far an interrupted swap came (RecoverInterruptedCommit).
+  std::vector<std::string> tables;
+  if (m_streams.count(kCountTable) != 0)
+  {
+    tables.emplace_back(kCountTable);
+  }
+  for (const auto& table : m_streams)
+  {
+    if (table.first != kCountTable)
+    {
+      tables.push_back(table.first);
+    }
+  }
+  return tables;
+}
+
 bool CKelStreamEnvDB::SwapRows()
 {
   char scenario[11] = {};
   m_scenarioId.ToString(scenario);
-  // Rows that an interrupted save left retired go first, so that undoing a
-  // step below brings back exactly the rows it retired.
-  for (const auto& table : m_streams)
+  const std::vector<std::string> tables = TablesInSwapOrder();
+  // Retired rows that a finished save left behind go first, so that undoing
+  // a step below brings back exactly the rows it retired. A save cut off
+  // half-way has been recovered when the environment was made.
+  for (const std::string& table : tables)
   {
-    if (!Relabel(table.first, table.second, m_retiredLabel, nullptr))
+    if (!Relabel(table, m_streams.at(table), m_retiredLabel, nullptr))
     {
       return false;
     }
   }
-  for (const auto& table : m_streams)
+  for (const std::string& table : tables)
   {
-    if (!Relabel(table.first, table.second, scenario, m_retiredLabel))
+    if (!Relabel(table, m_streams.at(table), scenario, m_retiredLabel))
     {
       for (const auto& undo : m_streams)
       {
@@ -317,9 +348,9 @@ bool CKelStreamEnvDB::SwapRows()
       return false;
     }
   }
-  for (const auto& table : m_streams)
+  for (const std::string& table : tables)
   {
-    if (!Relabel(table.first, table.second, m_rowLabel, scenario))
+    if (!Relabel(table, m_streams.at(table), m_rowLabel, scenario))
     {
       for (const auto& undo : m_streams)
       {
@@ -329,13 +360,68 @@ bool CKelStreamEnvDB::SwapRows()
       return false;
     }
   }
-  // The new scenario is in place: rows left retired by a failure here are
-  // invisible and go with the next save.
-  for (const auto& table : m_streams)
+  // The new scenario is in place: the retired rows go, the counters' last.
+  // Rows left retired by a failure here are invisible and go with the next
+  // save.
+  for (auto table = tables.rbegin(); table != tables.rend(); ++table)
   {
-    Relabel(table.first, table.second, m_retiredLabel, nullptr);
+    Relabel(*table, m_streams.at(*table), m_retiredLabel, nullptr);
   }
   return true;
+}
+
+bool CKelStreamEnvDB::HasRows(const char* table, const char* label)
+{
+  const std::string path = PathOf(table);
+  CDBTable rows;
+  m_connection->OpenTable(rows, path.c_str(), BuildFilter(label, CStreamKey()).c_str(), 0);
+  return rows.IsOpen() && !rows.Eof();
+}
+
+void CKelStreamEnvDB::RecoverInterruptedCommit()
+{
+  // Retired counter rows remain only of a save cut off inside SwapRows.
+  if (!HasRows(kCountTable, m_retiredLabel))
+  {
+    return;
+  }
+  char scenario[11] = {};
+  m_scenarioId.ToString(scenario);
+  char aside[11] = {};
+  SafeStrCopy(aside, scenario, sizeof aside);
+  aside[0] = kAsideMark;
+  // Without counter rows of the scenario nothing new was swapped in: the
+  // retired rows come back and the rows put aside go. With them, every
+  // table was retired and the rows put aside are the whole new scenario:
+  // they are swapped in and the retired rows go.
+  const bool swappedIn = HasRows(kCountTable, scenario);
+  KeyedStreams everyRow;
+  everyRow[CStreamKey()] = nullptr;
+  std::vector<std::string> tables;
+  for (const std::string& path : ListFolderFiles(m_folder.c_str(), ".dbf"))
+  {
+    const std::string name = path.substr(path.find_last_of("/\\") + 1);
+    if (name != kCountTable)
+    {
+      tables.push_back(name);
+    }
+  }
+  tables.emplace_back(kCountTable);
+  // Each table with rows of a label is relabelled; a table without them is
+  // not touched (nor opened with a filter it may not have fields for).
+  auto move = [&](const std::string& table, const char* from, const char* to)
+  { return !HasRows(table.c_str(), from) || Relabel(table, everyRow, from, to); };
+  bool recovered = true;
+  for (const std::string& table : tables)
+  {
+    const bool moved = swappedIn ? move(table, aside, scenario) && move(table, m_retiredLabel, nullptr)
+                                 : move(table, aside, nullptr) && move(table, m_retiredLabel, scenario);
+    recovered = moved && recovered;
+  }
+  PlatformLog("StreamDB: Scenario '%s': a save cut off while it was stored was %s", scenario,
+              !recovered  ? "not recovered"
+              : swappedIn ? "completed"
+                          : "undone");
 }
 
 void CKelStreamEnvDB::DropRowsAside()

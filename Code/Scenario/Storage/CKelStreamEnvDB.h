@@ -89,6 +89,13 @@ private:
   bool StoreTextsAndCounters();
   bool DeleteUnreachedRows();
   bool SwapRows();
+  // The tables written, the counters' first.
+  std::vector<std::string> TablesInSwapOrder() const;
+  // Whether the table has rows of that NO_SCEN label.
+  bool HasRows(const char* table, const char* label);
+  // Finishes or undoes a save of the scenario that was cut off inside
+  // SwapRows, in every table of the folder.
+  void RecoverInterruptedCommit();
   void DropRowsAside();
   // Changes the label of a table's rows that carry `from` and match one of
   // the keys to `to`, or deletes them when `to` is null. False, with a

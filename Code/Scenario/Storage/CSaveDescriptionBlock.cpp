@@ -1,8 +1,10 @@
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 
+#include "Base/Random.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Scenario/CScenarioInfo.h"
 
+#include <algorithm>
 #include <cstring>
 
 CSaveDescriptionBlock::CSaveDescriptionBlock() noexcept
@@ -143,6 +145,21 @@ void CSaveDescriptionBlock::GetRandomWords(int32_t* words) const noexcept
   {
     words[i] = GetInt(kRandomStateOffset + 4 * static_cast<std::size_t>(i));
   }
+}
+
+bool CSaveDescriptionBlock::RestoreRandomState() const
+{
+  static_assert(kRandomWords == kRandomTableSize);
+  int32_t words[kRandomWords];
+  GetRandomWords(words);
+  if (std::all_of(std::begin(words), std::end(words), [](int32_t word) { return word == 0; }))
+  {
+    return false;
+  }
+  uint32_t table[kRandomTableSize];
+  std::copy(std::begin(words), std::end(words), table);
+  ::SetRandomState(GetRandomIndex(), table);
+  return true;
 }
 
 void CSaveDescriptionBlock::SetScenarioInfo(const CScenarioInfo& info) noexcept

@@ -101,6 +101,9 @@ public:
   void SetRandomState(int32_t index, const int32_t* words) noexcept;
   int32_t GetRandomIndex() const noexcept { return GetInt(kRandomIndexOffset); }
   void GetRandomWords(int32_t* words) const noexcept;
+  // Sets the game's random generator to the block's state; false, changing
+  // nothing, for a block that holds none (all words zero: never filled).
+  bool RestoreRandomState() const;
 
   // The computer players' area of kAiAreaSize bytes.
   unsigned char* AiArea() noexcept { return m_bytes + kAiAreaOffset; }

@@ -1,5 +1,6 @@
 #include "Scenario/Storage/StreamErrors.h"
 
+#include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 
@@ -69,4 +70,9 @@ void EnsureStreamError(IKelmoraStreamEnv* env, const char* format, ...)
   va_start(args, format);
   Record(env, format, args);
   va_end(args);
+}
+
+const char* GetOwnErrorPrefix(const IKelmoraStreamEnv* env)
+{
+  return dynamic_cast<const CKelStreamEnvFile*>(env) != nullptr ? CKelStreamEnvFile::kErrorPrefix : "";
 }

@@ -14,3 +14,7 @@ void RecordPrefixedStreamError(IKelmoraStreamEnv* env, const char* prefix, const
 // Records the text only while the environment holds no error, so that a
 // failed step always leaves a reason without repeating one already given.
 void EnsureStreamError(IKelmoraStreamEnv* env, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The prefix of the errors that an environment's callers record as its own
+// (the object list's): "StreamFile: " for a file, whose SetError records
+// texts as given; empty for the others, which prefix every text themselves.
+const char* GetOwnErrorPrefix(const IKelmoraStreamEnv* env);

@@ -325,6 +325,13 @@ bool CKelUnit::ChangeXp(CScenarioVisitor* /*visitor*/, int delta)
 
 bool CKelUnit::Overlay(CScenarioVisitor* visitor, const CKelUnit& other)
 {
+  ModifierIds modifiers;
+  other.GetModifierIds(&modifiers);
+  return Overlay(visitor, other, modifiers);
+}
+
+bool CKelUnit::Overlay(CScenarioVisitor* visitor, const CKelUnit& other, const ModifierIds& modifiers)
+{
   IUsUnit* base = other.IsCreated() ? FindUnitType(*other.GetUnitType()->GetId()) : nullptr;
   if (!IsCreated() || base == nullptr)
   {
@@ -342,8 +349,6 @@ bool CKelUnit::Overlay(CScenarioVisitor* visitor, const CKelUnit& other)
                  name != nullptr ? name->French().c_str() : "");
   r.hp = other.GetHp();
   r.xp = other.GetXp();
-  ModifierIds modifiers;
-  other.GetModifierIds(&modifiers);
   DeleteChain();
   r.type = base;
   for (const CKelmoraID& modifierId : modifiers)

@@ -79,6 +79,10 @@ public:
   // Makes this unit a copy of the other: base type, modifiers, name, hit
   // points and experience; its creation turn becomes 1.
   bool Overlay(CScenarioVisitor* visitor, const CKelUnit& other);
+  // The same with the given modifiers (bottom first) in place of the other's
+  // whole chain: the copy takes only the other's own modifiers, not what its
+  // stack and its spell effects lay on it (GetOwnModifierIds).
+  bool Overlay(CScenarioVisitor* visitor, const CKelUnit& other, const ModifierIds& modifiers);
   // Whether ChangeType takes the type: a unit type of the game data of the
   // same kind as the unit's own type.
   bool CanChangeType(const CKelmoraID& typeId) const;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CKelPlayer;
 class CKelServer;
@@ -23,6 +24,7 @@ class CMenusStartCashMsg;
 class CNetMsg;
 class CNetMsgMap;
 class CReqKickOutPlayerMsg;
+class CSaveDescriptionBlock;
 class CSaveGameMsg;
 class IKelmoraStreamEnv;
 class LDifficultyLevel;
@@ -117,7 +119,13 @@ private:
 
   bool ReadScenario(IKelmoraStreamEnv* env, const CKelmoraID& scenarioId, const CKelmoraID& campaignId,
                     bool newGame, const unsigned char* savedAiData);
+  // Writes the server's scenario with the block to the path; false, with the
+  // reason, when the save failed (the file at the path is then untouched).
+  bool WriteSaveFile(const std::string& path, const CSaveDescriptionBlock& block, std::string* reason) const;
   void PrepareNewGame(const CKelmoraID& campaignId);
+  // Debug builds log every inconsistency of the scenario, `when` it was
+  // loaded or saved.
+  void LogInconsistencies(const char* when) const;
   void MoveHostRaceFirst(const LRaceCategory& hostRace);
   void ApplyStartCash(int32_t gold, int32_t mana);
   const CKelPlayer* FindSlotPlayer(const PlayerSlot& slot) const;

@@ -3,10 +3,12 @@
 
 #include "Base/Random.h"
 #include "Client/Commands/CCmdGameSavedMsg.h"
+#include "Platform/Os/FileHandles.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/ScenarioConsistency.h"
 #include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
@@ -36,22 +38,6 @@ void ShuffleRaceOrder(CScenarioInfo::RaceOrder* races)
     const auto j = static_cast<std::size_t>(Random(static_cast<int>(i)));
     std::swap((*races)[i], (*races)[j]);
   }
-}
-
-// The block's generator state, unless it is all zero (a block that was never
-// filled).
-bool RestoreRandomState(const CSaveDescriptionBlock& block)
-{
-  int32_t words[CSaveDescriptionBlock::kRandomWords];
-  block.GetRandomWords(words);
-  if (std::all_of(std::begin(words), std::end(words), [](int32_t word) { return word == 0; }))
-  {
-    return false;
-  }
-  uint32_t table[kRandomTableSize];
-  std::copy(std::begin(words), std::end(words), table);
-  SetRandomState(block.GetRandomIndex(), table);
-  return true;
 }
 
 void FillRandomState(CSaveDescriptionBlock* block)
@@ -90,7 +76,7 @@ bool CKelServerLogicCore::LoadFromSaveFile(const char* path, const CKelmoraID& c
             IdText(campaignId).c_str(), path != nullptr ? path : "");
   if (headerRead && !newGame && !random)
   {
-    RestoreRandomState(block);
+    block.RestoreRandomState();
   }
   CKelStreamEnvFile env(path, &scenarioId);
   return ReadScenario(&env, scenarioId, campaignId, newGame, headerRead ? block.AiArea() : nullptr);
@@ -116,9 +102,24 @@ bool CKelServerLogicCore::ReadScenario(IKelmoraStreamEnv* env, const CKelmoraID&
   {
     PrepareNewGame(campaignId);
   }
+  LogInconsistencies("loaded");
   BuildPlayerSlots();
   SetSavedAiData(savedAiData);
   return true;
+}
+
+void CKelServerLogicCore::LogInconsistencies([[maybe_unused]] const char* when) const
+{
+#ifndef NDEBUG
+  // Debug builds walk the whole scenario for links its objects disagree on.
+  if (m_map)
+  {
+    for (const std::string& line : ListScenarioInconsistencies(*m_map))
+    {
+      ServerLog("SERVER: Scenario %s inconsistent: %s", when, line.c_str());
+    }
+  }
+#endif
 }
 
 void CKelServerLogicCore::PrepareNewGame(const CKelmoraID& campaignId)
@@ -163,6 +164,34 @@ void CKelServerLogicCore::BuildPlayerSlots()
   }
 }
 
+bool CKelServerLogicCore::WriteSaveFile(const std::string& path, const CSaveDescriptionBlock& block,
+                                        std::string* reason) const
+{
+  // The save is written to a file of its own beside the one it replaces and
+  // takes that one's place only when all of it was written, so a failed save
+  // leaves the earlier save of the same name as it was.
+  const std::string written = path + ".part";
+  bool saved = false;
+  {
+    CKelStreamEnvFile env(written.c_str(), m_map->GetScenarioId(), static_cast<const void*>(block.Data()));
+    saved = env.GetError() == nullptr && m_map->Stream(&env) && env.GetError() == nullptr;
+    if (!saved && env.GetError() != nullptr)
+    {
+      *reason = env.GetError();
+    }
+  }
+  if (saved && !OsReplaceFile(written.c_str(), path.c_str()))
+  {
+    *reason = "Error replacing file '" + path + "'";
+    saved = false;
+  }
+  if (!saved)
+  {
+    OsDeleteFile(written.c_str());
+  }
+  return saved;
+}
+
 bool CKelServerLogicCore::SaveGame(const char* fileName, uint32_t clientId)
 {
   const CScenarioInfo* info = m_map ? GetScenarioInfo(m_map.get()) : nullptr;
@@ -188,13 +217,13 @@ bool CKelServerLogicCore::SaveGame(const char* fileName, uint32_t clientId)
   }
   NotifyAis(block.AiArea());
 
-  CKelStreamEnvFile env(path.c_str(), m_map->GetScenarioId(), static_cast<const void*>(block.Data()));
-  const bool saved = env.GetError() == nullptr && m_map->Stream(&env);
+  LogInconsistencies("saved");
+  std::string reason;
+  const bool saved = WriteSaveFile(path, block, &reason);
   if (!saved)
   {
-    const char* reason = env.GetError();
     ServerLog("SERVER: Failure saving game '%s'\n        %s\n", IdText(*m_map->GetScenarioId()).c_str(),
-              reason != nullptr ? reason : "");
+              reason.c_str());
   }
   if (name.answered)
   {

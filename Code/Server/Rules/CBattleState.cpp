@@ -172,10 +172,10 @@ CBattleState::CBattleState(const IKelmoraObjectMap* map, const CKelmoraID& attac
 void CBattleState::Clear()
 {
   std::memset(static_cast<void*>(&m_record), 0, sizeof m_record);
+  // A free entry is all zero but for its unit identifier.
   for (BattleUnitEntry& entry : m_record.units)
   {
     entry.unitId = CKelmoraID::Invalid();
-    entry.effectSource = CKelmoraID::Invalid();
   }
   std::fill(std::begin(m_record.toAct), std::end(m_record.toAct), CKelmoraID::Invalid());
   m_record.attackerGroupId = CKelmoraID::Invalid();

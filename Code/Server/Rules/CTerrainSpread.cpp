@@ -68,7 +68,7 @@ CTerrainSpread::CTerrainSpread(const IKelmoraObjectMap* objectMap, const MapPosi
 void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
 {
   cells->clear();
-  if (count < 1 || m_map == nullptr || m_plan == nullptr || !IsInsideSquare(m_side, m_centre))
+  if (m_map == nullptr || m_plan == nullptr || !IsInsideSquare(m_side, m_centre))
   {
     return;
   }
@@ -111,7 +111,9 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
     if (!IsPlayerTerrain(current))
     {
       cells->push_back(current);
-      if (static_cast<int>(cells->size()) >= count)
+      // Tested only after a cell was added: a count of 0 (or less) is never
+      // reached and converts every cell the spread can reach.
+      if (static_cast<int>(cells->size()) == count)
       {
         return;
       }

@@ -24,8 +24,9 @@ public:
   CTerrainSpread(const IKelmoraObjectMap* objectMap, const MapPosition& centre,
                  const LTerrainCategory& terrain);
 
-  // Fills cells with at most count cells in their order of conversion;
-  // nothing for a count below 1 or without a map and a plan.
+  // Fills cells with at most count cells in their order of conversion,
+  // every reachable convertible cell for a count below 1; nothing without a
+  // map and a plan.
   void Compute(std::vector<MapPosition>* cells, int count);
 
   // Whether the spread may enter the cell: on the map, neither mountain nor

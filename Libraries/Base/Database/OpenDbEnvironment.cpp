@@ -32,3 +32,12 @@ IDBenvironment* OpenDbEnvironment(const char*)
     shared.Reset(new CDBcodeBaseEnv);
   return new CProxyCodeBaseEnv(shared);
 }
+
+int CountDbEnvironmentUsers()
+{
+  CCriticalSection& creation = CreationLock();
+  CScopedLock lock(&creation);
+  lock.Lock();
+  const SmartPtr<CDBcodeBaseEnv>& shared = SharedEnvironment();
+  return shared ? shared->GetUseCount() : 0;
+}

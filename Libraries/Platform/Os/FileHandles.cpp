@@ -3,6 +3,7 @@
 #include "Platform/Os/DescriptorIo.h"
 #include "Platform/Paths/PathResolver.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,4 +80,15 @@ std::size_t OsReadFile(OsFile file, void* buffer, std::size_t size)
 std::size_t OsWriteFile(OsFile file, const void* buffer, std::size_t size)
 {
   return WriteFully(file, buffer, size);
+}
+
+bool OsReplaceFile(const char* from, const char* to)
+{
+  return from != nullptr && to != nullptr &&
+         ::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
+bool OsDeleteFile(const char* path)
+{
+  return path != nullptr && ::unlink(ResolvePath(path).c_str()) == 0;
 }

@@ -30,3 +30,9 @@ std::int64_t OsFileSize(OsFile file);
 // Bytes moved; 0 on failure.
 std::size_t OsReadFile(OsFile file, void* buffer, std::size_t size);
 std::size_t OsWriteFile(OsFile file, const void* buffer, std::size_t size);
+
+// Puts the file `from` in the place of `to` in one step, replacing a file of
+// that name; both in the same folder. False when it could not.
+bool OsReplaceFile(const char* from, const char* to);
+// False when the file could not be removed.
+bool OsDeleteFile(const char* path);

@@ -1,5 +1,6 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
+#include "ScenarioFixture.h"
 
 #include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdChatMsg.h"
@@ -8,6 +9,7 @@
 #include "Client/Commands/CCmdNobleResultMsg.h"
 #include "Client/Commands/CCmdStackVisitMsg.h"
 #include "Client/Commands/CCmdTerrainChangeMsg.h"
+#include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Commands/CCmdUpdateObjMsg.h"
 #include "Client/Commands/CommandFactory.h"
 
@@ -32,6 +34,7 @@ std::unique_ptr<CCommandMsg> Made(int type)
 // numbers outside the table give nothing.
 TEST(CommandFactory, MakesEveryTypeThatReadsItsSampleBackByteIdentical)
 {
+  ASSERT_TRUE(LoadProcessGlobalData());
   std::set<int> types;
   for (const MessageSample& sample : CommandSamples())
   {
@@ -233,5 +236,30 @@ TEST(CommandBase, LatchFinishesOnceOnTheSecondHalf)
   EXPECT_TRUE(executedFirst.finishedIn.empty());
   executedFirst.Acknowledge();
   EXPECT_EQ(executedFirst.finishedIn, Calls{"acknowledge"});
+}
+}
+
+namespace
+{
+// Values a command starts with before the server sets them: a turn's
+// income and bank start at nothing (not the invalid value), and a terrain
+// that the game data does not know reads as the empty constant and is
+// written on as that.
+TEST(CommandValues, StartAndUnknownValuesAreThoseOfTheRules)
+{
+  ASSERT_TRUE(LoadProcessGlobalData());
+  const CCmdTurnInfoMsg info(3, 0, 1);
+  EXPECT_TRUE(info.GetIncome().IsValid() && info.GetIncome().IsZero());
+  EXPECT_TRUE(info.GetBank().IsValid() && info.GetBank().IsZero());
+  CCmdTurnInfoMsg copy = ReadAs<CCmdTurnInfoMsg>(WriteMessage(const_cast<CCmdTurnInfoMsg&>(info)));
+  EXPECT_TRUE(copy.GetBank().IsValid() && copy.GetBank().IsZero());
+
+  CCmdTerrainChangeMsg known({}, LTerrainCategory::L_HU, POINT{1, 2}, nullptr);
+  EXPECT_EQ(ReadAs<CCmdTerrainChangeMsg>(WriteMessage(known)).GetTerrainId(), LTerrainCategory::L_HU.GetId());
+  CCmdTerrainChangeMsg unknown({}, LTerrainCategory(nullptr, 77), POINT{1, 2}, nullptr);
+  CCmdTerrainChangeMsg read = ReadAs<CCmdTerrainChangeMsg>(WriteMessage(unknown));
+  EXPECT_FALSE(read.GetTerrain().IsBound());
+  EXPECT_EQ(read.GetTerrainId(), LTerrainCategory().GetId());
+  EXPECT_EQ(Word(WriteMessage(read), 44 + 1 + 4 + 8 + 1), static_cast<uint32_t>(LTerrainCategory().GetId()));
 }
 }

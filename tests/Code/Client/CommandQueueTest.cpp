@@ -163,6 +163,58 @@ TEST_F(CommandQueue, TwoHoldersKeepTheObjectBusyUntilBothFinish)
   EXPECT_FALSE(queue->IsObjectBusy(unit));
 }
 
+// While a second command still holds an object, a refresh of it waits:
+// the first holder's end releases only its own reference, whatever flag
+// either holder named the object with.
+TEST_F(CommandQueue, ASecondHolderKeepsTheObjectAfterTheFirstEnds)
+{
+  struct Case
+  {
+    const char* name;
+    bool firstHolds;
+  };
+  for (const Case& c : {Case{"first holds too", true}, Case{"first only counts", false}})
+  {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    recorder.started.clear();
+    Send(CCmdGiveGoldMsg(), {{unit, c.firstHolds}});
+    Send(CCmdGiveGoldMsg(), {{unit, true}});
+    ASSERT_EQ(recorder.started.size(), 1u);
+    recorder.started.front()->Acknowledge();
+    EXPECT_TRUE(queue->IsObjectBusy(unit));
+    Change(unit, 9);
+    Refresh({unit});
+    EXPECT_EQ(CachedValue(unit), -1);
+    PumpMainThread();
+    ASSERT_EQ(recorder.started.size(), 2u);
+    EXPECT_EQ(CachedValue(unit), -1);
+    recorder.started.back()->Acknowledge();
+    EXPECT_EQ(CachedValue(unit), 9);
+    EXPECT_FALSE(queue->IsObjectBusy(unit));
+    TearDown();
+  }
+}
+
+// Command-done listeners hear of a command that is still running after it
+// started, never of one that finished (and was deleted) inside Execute.
+TEST_F(CommandQueue, CommandDoneListenersHearOnlyOfRunningCommands)
+{
+  struct CDoneListener : CNotifyClient
+  {
+    void OnCommandDone(CCommandMsg* command) override { types.push_back(command->GetType()); }
+    std::vector<int> types;
+  } listener;
+  ASSERT_TRUE(core->GetNotifier()->AddCommandListener(&listener));
+  Send(CCmdUpdateObjMsg());
+  EXPECT_TRUE(listener.types.empty());
+  Send(CCmdGiveGoldMsg());
+  EXPECT_EQ(listener.types, std::vector<int>{25});
+  recorder.started.back()->Acknowledge();
+  EXPECT_EQ(listener.types, std::vector<int>{25});
+  core->GetNotifier()->RemoveCommandListener(&listener);
+}
+
 // A visit does not block: the next command starts at once beside it.
 TEST_F(CommandQueue, VisitDoesNotBlockTheNextCommand)
 {

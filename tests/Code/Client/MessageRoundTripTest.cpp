@@ -1,5 +1,6 @@
 #include "MessageBytes.h"
 #include "MessageSamples.h"
+#include "ScenarioFixture.h"
 
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsg_exception.h"
@@ -13,8 +14,12 @@ using namespace zvtest;
 
 namespace
 {
+// The game data is loaded: enumeration fields read known identifiers as
+// their constants.
 class MessageRoundTrip : public testing::TestWithParam<MessageSample>
 {
+protected:
+  void SetUp() override { ASSERT_TRUE(zvtest::LoadProcessGlobalData()); }
 };
 
 std::string SampleName(const testing::TestParamInfo<MessageSample>& info)

@@ -28,6 +28,22 @@ Fields CityFields(const CitySetup& setup)
                    {"STACK", ""},
                    {"POS_X", std::to_string(setup.x)},
                    {"POS_Y", std::to_string(setup.y)}};
+  fields.push_back({"GROUP_ID", id});
+  for (std::size_t i = 0; i < 6; ++i)
+  {
+    fields.push_back(
+        {"UNIT_" + std::to_string(i), i < setup.garrison.size() ? IdText(setup.garrison[i]) : ""});
+  }
+  for (std::size_t i = 0; i < 6; ++i)
+  {
+    fields.push_back({"POS_" + std::to_string(i), i < setup.garrison.size() ? std::to_string(i) : "-1"});
+  }
+  fields.push_back({id, std::to_string(setup.items.size())});
+  for (const CKelmoraID& item : setup.items)
+  {
+    fields.push_back({"ITEM_ID", IdText(item)});
+  }
+  // A village's own fields follow its garrison and inventory.
   if (!setup.capital)
   {
     const Fields village = {{"PROTECT_B", setup.protectBonus},
@@ -44,21 +60,6 @@ Fields CityFields(const CitySetup& setup)
                             {"P_O_HU", setup.previousOwners[2]},
                             {"P_O_DW", setup.previousOwners[3]}};
     fields.insert(fields.end(), village.begin(), village.end());
-  }
-  fields.push_back({"GROUP_ID", id});
-  for (std::size_t i = 0; i < 6; ++i)
-  {
-    fields.push_back(
-        {"UNIT_" + std::to_string(i), i < setup.garrison.size() ? IdText(setup.garrison[i]) : ""});
-  }
-  for (std::size_t i = 0; i < 6; ++i)
-  {
-    fields.push_back({"POS_" + std::to_string(i), i < setup.garrison.size() ? std::to_string(i) : "-1"});
-  }
-  fields.push_back({id, std::to_string(setup.items.size())});
-  for (const CKelmoraID& item : setup.items)
-  {
-    fields.push_back({"ITEM_ID", IdText(item)});
   }
   return fields;
 }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -190,7 +192,17 @@ TEST_F(ScenarioDatabase, FailedSaveLeavesThePreviousScenario)
     SCOPED_TRACE(c.what);
     auto changed = zvtest::MakeStoredScenario(1, 5, 6);
     c.damage(*changed);
-    const std::string error = Save(*changed, c.commit);
+    std::string error;
+    if (c.commit)
+    {
+      error = Save(*changed, c.commit);
+    }
+    else
+    {
+      // A save that succeeded but was never committed stops a debug build,
+      // once it has taken its rows away again.
+      EXPECT_DEBUG_DEATH(error = Save(*changed, false), "never committed");
+    }
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_EQ(zvtest::CountAllRows(Table("STest.dbf")), rows);
     Loaded loaded = Load(*stored->GetScenarioId());
@@ -288,5 +300,72 @@ TEST_F(ScenarioDatabase, MissingTableAndStreamsStayOpen)
   ASSERT_NE(env.GetError(), nullptr);
   EXPECT_NE(std::string(env.GetError()).find("StreamEnvDB: Error opening file '"), std::string::npos);
   EXPECT_FALSE(env.Commit());
+}
+}
+
+namespace
+{
+// A scenario without texts writes no text counter and no text rows; one
+// with texts writes its count.
+TEST_F(ScenarioDatabase, AScenarioWithoutTextsWritesNoTextCounter)
+{
+  const auto textCounters = [this](const char* scenario)
+  {
+    const std::vector<std::string> types = zvtest::FieldValues(Table("SCount.dbf"), scenario, "TYPE");
+    return std::count(types.begin(), types.end(), "TEXT");
+  };
+  const CKelmoraID plainId = ScenarioId(3, "SC", 0);
+  CKelmoraScenarioMap plain(plainId);
+  plain.InsertObject(new zvtest::CTestObject(ScenarioId(3, "UN", 11), 7, "plain"));
+  ASSERT_EQ(Save(plain), "");
+  EXPECT_EQ(textCounters("S003SC0000"), 0);
+  EXPECT_EQ(zvtest::CountRows(Table("TScen.dbf"), "S003SC0000"), 0);
+  Loaded loaded = Load(plainId);
+  ASSERT_TRUE(loaded.ok) << loaded.error;
+  zvtest::ExpectSameObjects(plain, *loaded.map);
+
+  auto withTexts = zvtest::MakeStoredScenario(4, 2);
+  ASSERT_EQ(Save(*withTexts), "");
+  EXPECT_EQ(textCounters("S004SC0000"), 1);
+}
+
+// A save cut off while it swapped its rows in (its counters, which go
+// first, or every table already retired, nothing new swapped in yet) is
+// recovered when the scenario is next opened: the retired rows come back,
+// and the next save stores as usual.
+TEST_F(ScenarioDatabase, ASaveCutOffBeforeItsNewRowsWentInIsUndone)
+{
+  struct Case
+  {
+    const char* what;
+    bool everyTable;
+  };
+  int index = 1;
+  for (const Case& c : {Case{"the counters retired", false}, Case{"every table retired", true}})
+  {
+    SCOPED_TRACE(c.what);
+    auto stored = zvtest::MakeStoredScenario(index, 2, 3);
+    const std::string scenario = zvtest::IdText(*stored->GetScenarioId());
+    const std::string retired = "-" + scenario.substr(1);
+    ASSERT_EQ(Save(*stored), "");
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+    {
+      if (c.everyTable || entry.path().filename() == "SCount.dbf")
+      {
+        zvtest::RelabelRows(entry.path().string(), scenario, retired);
+      }
+    }
+    Loaded loaded = Load(*stored->GetScenarioId());
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    zvtest::ExpectSameObjects(*stored, *loaded.map);
+    EXPECT_EQ(zvtest::CountRows(Table("SCount.dbf"), retired), 0);
+
+    auto changed = zvtest::MakeStoredScenario(index, 5, 6);
+    ASSERT_EQ(Save(*changed), "");
+    Loaded again = Load(*stored->GetScenarioId());
+    ASSERT_TRUE(again.ok) << again.error;
+    zvtest::ExpectSameObjects(*changed, *again.map);
+    ++index;
+  }
 }
 }

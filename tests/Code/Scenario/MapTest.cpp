@@ -3,6 +3,8 @@
 #include "TestObjects.h"
 
 #include "Base/Random.h"
+#include "Data/Enums/CTileVariation.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/MapCellWord.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -323,5 +326,38 @@ TEST_F(Map, BoundsAndBlocks)
   m_scenario->ForEach([&](IKelScenarioObject* object)
                       { count += dynamic_cast<CKelmoraMapBlock*>(object) ? 1 : 0; });
   EXPECT_EQ(count, 72);
+}
+}
+
+namespace
+{
+// A forest cell's land layer takes its variant among the plain ground's
+// variations of its tile (a forest has variations of its trees only, of
+// tile 0): repainting it picks variants beyond 0 where plain has them, and
+// never one plain lacks.
+TEST_F(Map, AForestCellsLandTakesThePlainGroundsVariants)
+{
+  const MapPosition cell{10, 10};
+  Set(cell, LTerrainCategory::L_NE, LGroundCategory::L_FOREST);
+  const CTileVariation* variations = CGlobalData::Get()->GetTileVariations();
+  ASSERT_NE(variations, nullptr);
+  std::set<int> seen;
+  int tile = -1;
+  for (unsigned seed = 1; seed <= 40; ++seed)
+  {
+    SeedRandomCrt(seed);
+    Paint(LTerrainCategory::L_HU, {cell});
+    ASSERT_TRUE(m_map->GetTerrainTile(&tile, cell, m_scenario.get()));
+    int variant = -1;
+    ASSERT_TRUE(m_map->GetTerrainTileVariant(&variant, cell, m_scenario.get()));
+    EXPECT_LT(variant,
+              std::max(1, variations->GetCount(tile, LTerrainCategory::L_HU, LGroundCategory::L_PLAIN)));
+    seen.insert(variant);
+  }
+  ASSERT_GT(variations->GetCount(tile, LTerrainCategory::L_HU, LGroundCategory::L_PLAIN), 1);
+  EXPECT_GT(seen.size(), 1u);
+  LGroundCategory ground;
+  ASSERT_TRUE(m_map->GetGround(&ground, cell, m_scenario.get()));
+  EXPECT_EQ(ground, LGroundCategory::L_FOREST);
 }
 }

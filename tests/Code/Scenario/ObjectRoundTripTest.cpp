@@ -10,6 +10,8 @@
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TLordType.h"
 #include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/CScenarioText.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
@@ -443,5 +445,91 @@ TEST_F(ObjectRoundTrip, AGroupThroughTheDatabaseAndTheNetwork)
   CKelUnitGroup read;
   ASSERT_TRUE(read.Stream(&env, owner)) << env.GetError();
   expectSame(read);
+}
+}
+
+namespace
+{
+// A scenario text keeps at most 254 characters, what a field of the
+// scenario database holds: the longest text there is saves and comes back
+// the same through a file, the network form and the database.
+TEST_F(ObjectRoundTrip, TheLongestTextTravelsThroughEveryStorage)
+{
+  const std::string longest(CScenarioText::kMaxLength, 'x');
+  ASSERT_EQ(longest.size(), 254u);
+  auto map = MakeScenario();
+  const std::string tooLong(300, 'x');
+  GetScenarioInfo(map.get())->SetDescription(tooLong.c_str(), tooLong.c_str(), tooLong.c_str());
+  EXPECT_EQ(GetScenarioInfo(map.get())->GetDescription(), longest);
+  const auto expectLongest = [&](const CKelmoraScenarioMap& loaded)
+  {
+    const CScenarioText& text = GetScenarioInfo(&loaded)->GetDescriptionText();
+    EXPECT_EQ(std::string(text.English().c_str()), longest);
+  };
+
+  const std::string path = (m_dir / "longest.sg").string();
+  {
+    CKelStreamEnvFile env(path.c_str(), map->GetScenarioId(), static_cast<const void*>(nullptr));
+    ASSERT_TRUE(map->Stream(&env)) << env.GetError();
+  }
+  {
+    CKelmoraScenarioMap loaded(*map->GetScenarioId());
+    CKelStreamEnvFile env(path.c_str(), map->GetScenarioId());
+    ASSERT_TRUE(loaded.Stream(&env)) << env.GetError();
+    expectLongest(loaded);
+  }
+  {
+    const std::string bytes = zvtest::MapBytes(*map);
+    CStreamBits bits(bytes.data(), static_cast<int>(bytes.size()), false);
+    CKelStreamEnvNet env(&bits);
+    CKelmoraScenarioMap loaded(*map->GetScenarioId());
+    ASSERT_TRUE(loaded.Stream(&env)) << env.GetError();
+    expectLongest(loaded);
+  }
+  const std::string folder = zvtest::MakeScenarioDatabase(m_dir);
+  {
+    CKelStreamEnvDB env(map->GetScenarioId(), CKelStreamEnvDB::kModeWrite, folder.c_str());
+    ASSERT_TRUE(map->Stream(&env) && env.Commit()) << env.GetError();
+  }
+  CKelmoraScenarioMap loaded(*map->GetScenarioId());
+  CKelStreamEnvDB env(map->GetScenarioId(), CKelStreamEnvDB::kModeRead, folder.c_str());
+  ASSERT_TRUE(loaded.Stream(&env) && env.Commit()) << env.GetError();
+  expectLongest(loaded);
+}
+}
+
+namespace
+{
+// A whole scenario whose unit or stack list names an object that the file
+// does not hold is refused with a reason, instead of loading as good and
+// failing its first reader.
+TEST_F(ObjectRoundTrip, AListNamingObjectsTheFileDoesNotHoldIsRefused)
+{
+  struct Case
+  {
+    const char* what;
+    CKelmoraID missing;
+  };
+  for (const Case& c :
+       {Case{"unit", zvtest::UnitId(kFileIndex, 999)}, Case{"stack", ScenarioId(kFileIndex, "KC", 99)}})
+  {
+    SCOPED_TRACE(c.what);
+    auto map = MakeScenario();
+    const bool listed = c.missing.GetType() == ScenarioId(kFileIndex, "KC", 1).GetType()
+                            ? GetStackList(map.get())->Add(map.get(), c.missing)
+                            : GetUnitList(map.get())->Add(map.get(), c.missing);
+    ASSERT_TRUE(listed);
+    const std::string path = (m_dir / "listed.sg").string();
+    {
+      CKelStreamEnvFile env(path.c_str(), map->GetScenarioId(), static_cast<const void*>(nullptr));
+      ASSERT_TRUE(map->Stream(&env)) << env.GetError();
+    }
+    CKelmoraScenarioMap loaded(*map->GetScenarioId());
+    CKelStreamEnvFile env(path.c_str(), map->GetScenarioId());
+    EXPECT_FALSE(loaded.Stream(&env));
+    ASSERT_NE(env.GetError(), nullptr);
+    EXPECT_EQ(std::string(env.GetError()),
+              "KelmoraScenario: Listed object '" + zvtest::IdText(c.missing) + "' missing\n");
+  }
 }
 }

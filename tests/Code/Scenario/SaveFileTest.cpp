@@ -316,9 +316,10 @@ TEST_F(SaveFile, DamagedFilesFailWithAReasonAndNoCrash)
       {"identifier that does not parse", [&](std::string& b) { b[find("S005UN0002") + 4] = 'Z'; },
        "StreamFile: Invalid id 'S005ZN0002', field 'OBJ_ID'"},
       {"class that does not match its identifier",
-       [&](std::string& b) { b.replace(find("S005UN0002"), 10, "S005IF0002"); }, "Class '.?AVCTestObject@@'"},
+       [&](std::string& b) { b.replace(find("S005UN0002"), 10, "S005IF0002"); },
+       "StreamFile: Class '.?AVCTestObject@@'"},
       {"unknown class", [&](std::string& b) { b[find(".?AVCTestObject@@") + 6] = 'Q'; },
-       "Unknown class '.?AVCTQstObject@@'"},
+       "StreamFile: Unknown class '.?AVCTQstObject@@'"},
       {"race count of one", [&](std::string& b) { PutIntAt(b, find("PLAYER_2") + 8, 99); },
        "Invalid number of races '1'"},
   };

@@ -250,7 +250,7 @@ TEST_F(ScenarioInfo, DefaultsAndSetters)
   const std::string longText(300, 'a');
   info.SetName(longText.c_str(), "", "");
   info.SetCreator(longText.c_str());
-  EXPECT_EQ(std::string(info.GetName()).size(), 255u);
+  EXPECT_EQ(std::string(info.GetName()).size(), 254u);
   EXPECT_EQ(std::string(info.GetCreator()).size(), 20u);
 }
 

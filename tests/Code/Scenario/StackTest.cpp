@@ -26,6 +26,8 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Visitors/Units/CVisitorOverlayUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -478,5 +480,42 @@ TEST_F(Stacks, AStackEntersACityOfItsOwnerAndLeavesIt)
   EXPECT_EQ(*neutral->GetInsideId(), *city->GetId());
   EXPECT_EQ(neutral->GetLeaderId(), nullptr);
   EXPECT_FALSE(neutral->Clear(m_map.get()));
+}
+}
+
+namespace
+{
+// A copy of a unit takes only the unit's own modifiers: the banner that the
+// source's stack lays on it stays with that stack. So a copy outside the
+// stack does not keep the banner's effect for good, and a copy inside it
+// does not carry it twice; a modifier of the source's own is copied, once.
+TEST_F(Stacks, ACopyOfAUnitTakesOnlyItsOwnModifiers)
+{
+  const CKelmoraID soldierType = zvtest::SmallSoldier();
+  CKelStack* stack = AddStack(1);
+  const CKelmoraID source = Join(stack, 21, soldierType, 0);
+  const CKelmoraID inside = Join(stack, 22, soldierType, 1);
+  const CKelmoraID outside = zvtest::AddListedUnit(*m_map, 23, soldierType);
+  const CKelmoraID banner = Carry(stack, EquipmentType(LItemCategory::L_BANNER, {m_leaderType, soldierType}));
+  const CKelmoraID modifier = ModifierOf(*FindObjectAs<CKelItem>(m_map.get(), &banner)->GetItemType());
+  ASSERT_TRUE(stack->EquipItem(m_map.get(), nullptr, banner, 1));
+  ASSERT_TRUE(Unit(source)->AddModifier(nullptr, modifier));
+  const auto count = [&](const CKelmoraID& unit)
+  {
+    CKelUnit::ModifierIds ids;
+    Unit(unit)->GetModifierIds(&ids);
+    return std::count(ids.begin(), ids.end(), modifier);
+  };
+  ASSERT_EQ(count(source), 2);
+
+  ASSERT_TRUE(ApplyOverlayUnit(outside, *Unit(source), m_map.get(), CScenarioVisitor::kChange));
+  EXPECT_EQ(count(outside), 1);
+  ASSERT_TRUE(ApplyOverlayUnit(inside, *Unit(source), m_map.get(), CScenarioVisitor::kChange));
+  EXPECT_EQ(count(inside), 2);
+
+  ASSERT_TRUE(stack->UnEquipItem(m_map.get(), nullptr, 1));
+  EXPECT_EQ(count(source), 1);
+  EXPECT_EQ(count(inside), 1);
+  EXPECT_EQ(count(outside), 1);
 }
 }

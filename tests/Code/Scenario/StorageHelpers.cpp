@@ -168,4 +168,21 @@ std::vector<std::string> FieldValues(const std::string& table, const std::string
              });
   return values;
 }
+
+void RelabelRows(const std::string& table, const std::string& from, const std::string& to)
+{
+  const std::unique_ptr<CDbfCursor> cursor = CDbfCursor::Open(table);
+  ASSERT_TRUE(cursor) << table;
+  const DbfField* label = cursor->FindField("NO_SCEN");
+  ASSERT_NE(label, nullptr);
+  std::string bytes = to;
+  bytes.resize(label->length, ' ');
+  for (cursor->GoTop(); !cursor->Eof(); cursor->Skip(1))
+  {
+    if (!cursor->Deleted() && DbfTrim(cursor->Raw(*label)) == from)
+    {
+      ASSERT_TRUE(cursor->Put(*label, bytes)) << table;
+    }
+  }
+}
 }

@@ -38,4 +38,7 @@ int CountRows(const std::string& table, const std::string& label);
 int CountAllRows(const std::string& table);
 // The values of one field of the live rows with that label, in table order.
 std::vector<std::string> FieldValues(const std::string& table, const std::string& label, const char* field);
+// Gives the rows of the table whose NO_SCEN is `from` the label `to`, as a
+// save cut off half-way leaves them.
+void RelabelRows(const std::string& table, const std::string& from, const std::string& to);
 }

@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace zvtest;
 
@@ -206,11 +207,18 @@ TEST_F(GameStart, NewGameStartGivesTheLeaders)
   CMenusReqStartGameMsg start;
   ASSERT_TRUE(game.SendToServer(start));
   ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
-  const CKelmoraScenarioMap& server = *game.GetServer()->GetLogic()->GetScenarioMap();
-  EXPECT_EQ(CapitalLeaderType(server, 1), kUndeadMage);
-  EXPECT_EQ(CapitalLeaderType(server, 2), kHumanFighter);
+  // Read on the server thread, which owns the map.
+  std::vector<CKelmoraID> leaders;
+  std::string snapshot;
+  ASSERT_TRUE(game.RunOnServer(
+      [&]
+      {
+        const CKelmoraScenarioMap& server = *game.GetServer()->GetLogic()->GetScenarioMap();
+        leaders = {CapitalLeaderType(server, 1), CapitalLeaderType(server, 2), CapitalLeaderType(server, 3)};
+        snapshot = SnapshotScenario(server);
+      }));
   // The dwarves are not in the scenario's race order: no slot, no gift.
-  EXPECT_EQ(CapitalLeaderType(server, 3), VisitorLeaderType());
-  EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()), SnapshotScenario(server));
+  EXPECT_EQ(leaders, (std::vector<CKelmoraID>{kUndeadMage, kHumanFighter, VisitorLeaderType()}));
+  EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()), snapshot);
 }
 }

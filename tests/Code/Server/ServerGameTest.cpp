@@ -3,6 +3,7 @@
 #include "Rules/RulesFixture.h"
 #include "ScenarioFixture.h"
 #include "StorageHelpers.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 #include "VisitorFixture.h"
 
@@ -10,6 +11,7 @@
 #include "Base/Random.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Commands/CCmdGameSavedMsg.h"
+#include "Client/Commands/CCmdProposeAllianceMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CLoadScenarioFailureMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
@@ -51,10 +53,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace zvtest;
@@ -102,9 +108,24 @@ protected:
     ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
   }
 
-  const CKelmoraScenarioMap& ServerMap(CGameHarness& game)
+  // The server's scenario, for work that runs on the server thread.
+  static const CKelmoraScenarioMap& ServerMap(CGameHarness& game)
   {
     return *game.GetServer()->GetLogic()->GetScenarioMap();
+  }
+
+  // What the work answers about the server, taken on the server thread so
+  // that the reading does not race the server's writing.
+  template <class Work> static auto OnServer(CGameHarness& game, Work work)
+  {
+    decltype(work()) result{};
+    EXPECT_TRUE(game.RunOnServer([&] { result = work(); }));
+    return result;
+  }
+
+  static std::string ServerSnapshot(CGameHarness& game)
+  {
+    return OnServer(game, [&] { return SnapshotScenario(ServerMap(game)); });
   }
 
   TempDir m_dir;
@@ -130,15 +151,21 @@ TEST_F(ServerGame, NewGameReachesTheClientWhole)
       m_environment->HasLine("SERVER: Client 16777215 has joined as player " + IdText(VisitorPlayer(2))));
 
   ASSERT_NE(game.GetClient()->GetDataCache(), nullptr);
-  EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()),
-            SnapshotScenario(ServerMap(game)));
+  EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()), ServerSnapshot(game));
   // A new game starts with the easy difficulty and its first round begun;
   // two races always change places when shuffled, and the host's race then
   // goes first again.
-  const CScenarioInfo* info = GetScenarioInfo(&ServerMap(game));
-  EXPECT_EQ(info->GetCurrentTurn().Get(), 1);
-  EXPECT_EQ(info->GetGameDifficulty().GetId(), LDifficultyLevel::L_EASY.GetId());
-  EXPECT_EQ(info->GetRaceOrder().front().GetId(), LRaceCategory::L_HUMAN.GetId());
+  const auto [turn, difficulty, first] =
+      OnServer(game,
+               [&]
+               {
+                 const CScenarioInfo* info = GetScenarioInfo(&ServerMap(game));
+                 return std::tuple(info->GetCurrentTurn().Get(), info->GetGameDifficulty().GetId(),
+                                   info->GetRaceOrder().front().GetId());
+               });
+  EXPECT_EQ(turn, 1);
+  EXPECT_EQ(difficulty, LDifficultyLevel::L_EASY.GetId());
+  EXPECT_EQ(first, LRaceCategory::L_HUMAN.GetId());
 }
 
 // A new game covers each player's map but for what its cities and stacks
@@ -154,12 +181,18 @@ TEST_F(ServerGame, NewGameRefogsEveryPlayer)
   CGameHarness game;
   ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
-  const CKelmoraScenarioMap& map = ServerMap(game);
-  EXPECT_FALSE(GetPlayerCellFog(&map, VisitorPlayer(2), {30, 30}));
-  EXPECT_TRUE(GetPlayerCellFog(&map, VisitorPlayer(2), {15, 15}));
-  EXPECT_TRUE(GetPlayerCellFog(&map, VisitorPlayer(2), {0, 0}));
-  EXPECT_FALSE(GetPlayerCellFog(&map, VisitorPlayer(1), {15, 15}));
-  EXPECT_TRUE(GetPlayerCellFog(&map, VisitorPlayer(3), {15, 15}));
+  const std::vector<bool> fogged =
+      OnServer(game,
+               [&]
+               {
+                 const CKelmoraScenarioMap& map = ServerMap(game);
+                 return std::vector<bool>{GetPlayerCellFog(&map, VisitorPlayer(2), {30, 30}),
+                                          GetPlayerCellFog(&map, VisitorPlayer(2), {15, 15}),
+                                          GetPlayerCellFog(&map, VisitorPlayer(2), {0, 0}),
+                                          GetPlayerCellFog(&map, VisitorPlayer(1), {15, 15}),
+                                          GetPlayerCellFog(&map, VisitorPlayer(3), {15, 15})};
+               });
+  EXPECT_EQ(fogged, (std::vector<bool>{false, true, true, false, true}));
 }
 
 // Turn actions before the first turn (a client with a slot, in the lobby)
@@ -200,7 +233,7 @@ TEST_F(ServerGame, SaveAndReloadGiveTheSameGame)
     {
       drawn.push_back(Random(1000));
     }
-    before = SnapshotScenario(ServerMap(game));
+    before = ServerSnapshot(game);
   }
   ASSERT_TRUE(std::filesystem::exists(SaveFile("Quick Save.sg")));
   EXPECT_FALSE(std::filesystem::exists(m_dir / "elsewhere"));
@@ -221,7 +254,7 @@ TEST_F(ServerGame, SaveAndReloadGiveTheSameGame)
     redrawn.push_back(Random(1000));
   }
   EXPECT_EQ(redrawn, drawn);
-  EXPECT_EQ(SnapshotScenario(ServerMap(again)), before);
+  EXPECT_EQ(ServerSnapshot(again), before);
 }
 
 // A scenario that fails to load leaves the server without a map: the lobby
@@ -231,7 +264,7 @@ TEST_F(ServerGame, FailedLoadIsToldToTheClient)
   CGameHarness game;
   const std::string missing = (m_dir / "missing.sg").string();
   ASSERT_TRUE(game.Start(new CKelServerBuilderFull(missing.c_str(), kCampaign, 1, true, false, false, 1)));
-  EXPECT_FALSE(game.GetServer()->GetLogic()->HasScenario());
+  EXPECT_FALSE(OnServer(game, [&] { return game.GetServer()->GetLogic()->HasScenario(); }));
   CMenusReqInfoMsg info;
   ASSERT_TRUE(game.SendToServer(info));
   CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
@@ -283,15 +316,14 @@ TEST_F(ServerGame, SampleScenariosStart)
     const std::string path = (RootDir() / "Exports" / name).string();
     CGameHarness game;
     ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
-    ASSERT_TRUE(game.GetServer()->GetLogic()->HasScenario())
+    ASSERT_TRUE(OnServer(game, [&] { return game.GetServer()->GetLogic()->HasScenario(); }))
         << ::testing::PrintToString(m_environment->Lines());
     PlayLobbyAndStart(game);
     ASSERT_NE(game.GetClient()->GetDataCache(), nullptr);
     EXPECT_EQ(game.GetClient()->GetDataCache()->GetObjects().GetObjectCount(),
-              ServerMap(game).GetObjectCount());
-    EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()),
-              SnapshotScenario(ServerMap(game)));
-    ExpectLordLeaders(ServerMap(game));
+              OnServer(game, [&] { return ServerMap(game).GetObjectCount(); }));
+    EXPECT_EQ(SnapshotScenario(game.GetClient()->GetDataCache()->GetObjects()), ServerSnapshot(game));
+    ASSERT_TRUE(game.RunOnServer([&] { ExpectLordLeaders(ServerMap(game)); }));
   }
 }
 
@@ -355,11 +387,19 @@ TEST_F(ServerGame, OnlyTheHostChangesTheLobbyAndSaves)
                                        c.refusal));
   }
   CKelServerLogic* logic = game.GetServer()->GetLogic();
-  EXPECT_EQ(GetScenarioInfo(&ServerMap(game))->GetGameDifficulty().GetId(), LDifficultyLevel::L_EASY.GetId());
-  EXPECT_EQ(logic->GetStartGold(), 0);
-  EXPECT_EQ(logic->GetStartMana(), 0);
+  // Difficulty, start gold and mana, and whether the host holds a slot.
+  const auto lobby = [&]
+  {
+    return OnServer(game,
+                    [&]
+                    {
+                      return std::tuple(GetScenarioInfo(&ServerMap(game))->GetGameDifficulty().GetId(),
+                                        logic->GetStartGold(), logic->GetStartMana(),
+                                        logic->FindSlotByClient(kNetSingleClientId) != nullptr);
+                    });
+  };
+  EXPECT_EQ(lobby(), std::tuple(LDifficultyLevel::L_EASY.GetId(), 0, 0, true));
   EXPECT_FALSE(std::filesystem::exists(SaveFile("Stolen.sg")));
-  EXPECT_NE(logic->FindSlotByClient(kNetSingleClientId), nullptr);
 
   for (const Case& c : cases)
   {
@@ -368,9 +408,7 @@ TEST_F(ServerGame, OnlyTheHostChangesTheLobbyAndSaves)
       ASSERT_TRUE(game.DeliverToServer(*c.message, kNetSingleClientId));
     }
   }
-  EXPECT_EQ(GetScenarioInfo(&ServerMap(game))->GetGameDifficulty().GetId(), LDifficultyLevel::L_HARD.GetId());
-  EXPECT_EQ(logic->GetStartGold(), 500);
-  EXPECT_EQ(logic->GetStartMana(), 700);
+  EXPECT_EQ(lobby(), std::tuple(LDifficultyLevel::L_HARD.GetId(), 500, 700, true));
   EXPECT_TRUE(std::filesystem::exists(SaveFile("Stolen.sg")));
 }
 
@@ -390,7 +428,8 @@ TEST_F(ServerGame, KickOfTheHostOrAnUnknownClientIsRefused)
     std::snprintf(line, sizeof line, "SERVER: Client %08u cannot be kicked out", kicked);
     EXPECT_TRUE(game.PumpUntil([&] { return m_environment->HasLine(line); })) << line;
   }
-  EXPECT_NE(game.GetServer()->GetLogic()->FindSlotByClient(kNetSingleClientId), nullptr);
+  EXPECT_TRUE(OnServer(
+      game, [&] { return game.GetServer()->GetLogic()->FindSlotByClient(kNetSingleClientId) != nullptr; }));
   EXPECT_FALSE(m_environment->HasLine("SERVER: Client 16777215 has left the session"));
 }
 
@@ -432,10 +471,18 @@ TEST_F(ServerGame, ClientLeavingFreesItsSlot)
   game.LeaveSession();
   ASSERT_TRUE(
       game.PumpUntil([&] { return m_environment->HasLine("SERVER: Client 16777215 has left the session"); }));
-  const PlayerSlot* slot = game.GetServer()->GetLogic()->FindSlotByRace(LRaceCategory::L_HUMAN);
-  ASSERT_NE(slot, nullptr);
-  EXPECT_TRUE(slot->IsFree());
-  EXPECT_FALSE(slot->started);
+  const auto [found, free, started] =
+      OnServer(game,
+               [&]
+               {
+                 const PlayerSlot* slot =
+                     game.GetServer()->GetLogic()->FindSlotByRace(LRaceCategory::L_HUMAN);
+                 return std::tuple(slot != nullptr, slot != nullptr && slot->IsFree(),
+                                   slot != nullptr && slot->started);
+               });
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(free);
+  EXPECT_FALSE(started);
 }
 
 // Start cash from the host is clamped into 0..2000 and shown in the lobby.
@@ -448,7 +495,195 @@ TEST_F(ServerGame, StartCashIsClamped)
   ASSERT_TRUE(game.SendToServer(race));
   CMenusStartCashMsg cash(-5, 2500);
   ASSERT_TRUE(game.SendToServer(cash));
-  ASSERT_TRUE(game.PumpUntil([&] { return game.GetServer()->GetLogic()->GetStartMana() == 2000; }));
-  EXPECT_EQ(game.GetServer()->GetLogic()->GetStartGold(), 0);
+  const auto cash = [&]
+  {
+    return OnServer(game,
+                    [&]
+                    {
+                      return std::pair(game.GetServer()->GetLogic()->GetStartGold(),
+                                       game.GetServer()->GetLogic()->GetStartMana());
+                    });
+  };
+  ASSERT_TRUE(game.PumpUntil([&] { return cash().second == 2000; }));
+  EXPECT_EQ(cash().first, 0);
+}
+}
+
+namespace
+{
+// A failed save leaves the earlier save of the same name as it was and no
+// file of its own behind; the player is told that it failed.
+TEST_F(ServerGame, AFailedSaveKeepsTheEarlierSave)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  PlayLobbyAndStart(game);
+  CSaveGameMsg save("Quick Save");
+  ASSERT_TRUE(game.SendToServer(save));
+  ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+  const std::string earlier = ReadFile(SaveFile("Quick Save.sg"));
+  ASSERT_FALSE(earlier.empty());
+
+  // A unit that was never set up cannot be written: the next save fails
+  // half-way through the object list.
+  const CKelmoraID unset = ScenarioId(kVisitorScenario, "UN", 90);
+  bool inserted = false;
+  ASSERT_TRUE(game.RunOnServer(
+      [&]
+      { inserted = game.GetServer()->GetLogic()->GetScenarioMap()->InsertObject(new CKelUnit(&unset)); }));
+  ASSERT_TRUE(inserted);
+  ASSERT_TRUE(game.SendToServer(save));
+  ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName, 2));
+  const std::vector<std::string> lines = m_environment->Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line)
+                          { return line.rfind("SERVER: Failure saving game 'S005SC0000'", 0) == 0; }));
+  EXPECT_EQ(ReadFile(SaveFile("Quick Save.sg")), earlier);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "saves"), {}), 1);
+}
+
+// The host moves first whatever place its race had: here the race that the
+// shuffle of a new game puts second.
+TEST_F(ServerGame, TheHostsRaceMovesFirst)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  CMenusReqRaceMsg race(LRaceCategory::L_UNDEAD);
+  ASSERT_TRUE(game.SendToServer(race));
+  ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
+  const auto order = [&]
+  {
+    return OnServer(game,
+                    [&]
+                    {
+                      std::vector<int32_t> ids;
+                      for (const LRaceCategory& race : GetScenarioInfo(&ServerMap(game))->GetRaceOrder())
+                      {
+                        ids.push_back(race.GetId());
+                      }
+                      return ids;
+                    });
+  };
+  ASSERT_EQ(order(), (std::vector<int32_t>{LRaceCategory::L_HUMAN.GetId(), LRaceCategory::L_UNDEAD.GetId()}));
+  CMenusReqStartGameMsg start;
+  ASSERT_TRUE(game.SendToServer(start));
+  ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+  EXPECT_EQ(order(), (std::vector<int32_t>{LRaceCategory::L_UNDEAD.GetId(), LRaceCategory::L_HUMAN.GetId()}));
+}
+
+// The host's start cash reaches every player's bank: the other player's
+// bank grows by exactly the cash, the host's (raised by the single-play
+// bonus first) by at least it.
+TEST_F(ServerGame, StartCashReachesEveryBank)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  const auto bank = [&](int player)
+  {
+    return OnServer(game,
+                    [&]
+                    {
+                      const CKelmoraID id = VisitorPlayer(player);
+                      return FindObjectAs<CKelPlayer>(&ServerMap(game), &id)->GetBank();
+                    });
+  };
+  const CCurrency otherBefore = bank(1);
+  CMenusStartCashMsg cash(300, 40);
+  ASSERT_TRUE(game.SendToServer(cash));
+  PlayLobbyAndStart(game);
+  CCurrency expected = otherBefore;
+  CCurrency added;
+  added.Clear();
+  added.Set(0, 300);
+  for (int kind = 1; kind < CCurrency::kKinds; ++kind)
+  {
+    added.Set(kind, 40);
+  }
+  expected += added;
+  EXPECT_TRUE(bank(1) == expected);
+  const CCurrency host = bank(2);
+  EXPECT_FALSE(host.IsAnyLess(added));
+}
+
+// A chat line comes back to its sender too, whichever races it names.
+TEST_F(ServerGame, AChatLineReachesItsSender)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  PlayLobbyAndStart(game);
+  CKelChatMsg line({LRaceCategory::L_UNDEAD}, LRaceCategory::L_UNDEAD, 0, "well met", "");
+  ASSERT_TRUE(game.SendToServer(line));
+  ASSERT_TRUE(game.WaitFor(CKelChatMsg::kMsgName));
+}
+
+// A command group that is open when a client starts (a proposal waiting for
+// its answer) is sent to it again after its start message.
+TEST_F(ServerGame, AnOpenCommandGroupIsSentAgainToAStartingClient)
+{
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+  ASSERT_TRUE(game.SendToServer(race));
+  ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
+  ASSERT_TRUE(game.RunOnServer(
+      [&]
+      {
+        CCmdProposeAllianceMsg proposal(VisitorPlayer(1), VisitorPlayer(2));
+        game.GetServer()->GetLogic()->SendToPlayers(proposal);
+      }));
+  CMenusReqStartGameMsg start;
+  ASSERT_TRUE(game.SendToServer(start));
+  ASSERT_TRUE(game.WaitFor(CCmdProposeAllianceMsg::kMsgName, 2));
+  const auto started = std::find(game.received.begin(), game.received.end(), CStartScenarioMsg::kMsgName);
+  ASSERT_NE(started, game.received.end());
+  EXPECT_EQ(std::count(started, game.received.end(), CCmdProposeAllianceMsg::kMsgName), 1);
+}
+
+// The generator's state in a save is taken only for a saved game (new game
+// 0) whose settings keep the sequence (random 0). A new game from the same
+// file draws as one from a file without a state does.
+TEST_F(ServerGame, RandomStateOnlyForASavedGameThatKeepsItsSequence)
+{
+  std::vector<int> saved;
+  {
+    CGameHarness game;
+    ASSERT_TRUE(
+        game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+    PlayLobbyAndStart(game);
+    CSaveGameMsg save("Quick Save");
+    ASSERT_TRUE(game.SendToServer(save));
+    ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+    for (int i = 0; i < 5; ++i)
+    {
+      saved.push_back(Random(1000));
+    }
+  }
+  int index = 0;
+  uint32_t table[kRandomTableSize];
+  GetRandomState(&index, table);
+  // The draws after loading the file with the flags, from the state above.
+  const auto drawsAfterLoading = [&](const std::string& path, bool newGame, bool random)
+  {
+    SetRandomState(index, table);
+    CGameHarness game;
+    EXPECT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, newGame, random, false, 1)));
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i)
+    {
+      drawn.push_back(Random(1000));
+    }
+    return drawn;
+  };
+  const std::string save = SaveFile("Quick Save.sg");
+  EXPECT_EQ(drawsAfterLoading(save, false, false), saved);
+  EXPECT_EQ(drawsAfterLoading(save, false, true), drawsAfterLoading(StartFile(), false, true));
+  EXPECT_EQ(drawsAfterLoading(save, true, false), drawsAfterLoading(StartFile(), true, false));
+  EXPECT_EQ(drawsAfterLoading(save, true, true), drawsAfterLoading(StartFile(), true, true));
+  EXPECT_NE(drawsAfterLoading(save, false, true), saved);
 }
 }

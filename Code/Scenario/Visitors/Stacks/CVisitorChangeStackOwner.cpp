@@ -1,5 +1,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
@@ -20,8 +22,16 @@ bool CVisitorChangeStackOwner::VisitMission(int mode, CKelMission* mission)
   return mode != kCheck || !IsMissionTarget(mission, GetStackId());
 }
 
-bool CVisitorChangeStackOwner::Check(const CKelStack& /*stack*/) const
+bool CVisitorChangeStackOwner::Check(const CKelStack& stack) const
 {
+  // A stack inside a city keeps the city's owner: the city's own owner
+  // change needs the stack inside to share it, so the city could otherwise
+  // never change hands again.
+  const CFortification* city = FindObjectAs<CFortification>(GetObjectMap(), stack.GetInsideId());
+  if (city != nullptr && !CKelmoraID::Equal(city->GetOwnerId(), GetOwnerId()))
+  {
+    return false;
+  }
   return GetOwnerId() == nullptr ||
          FindPlayer(*GetOwnerId(), GetPlayerList(GetObjectMap()), GetObjectMap()) != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/OwnModifiers.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Units/UnitPlaces.h"
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
@@ -37,8 +38,10 @@ bool CVisitorOverlayUnit::Check(const CKelUnit* unit) const
   {
     return false;
   }
+  CKelUnit::ModifierIds modifiers;
   const CKelStack* stack = FindHoldingStack(GetObjectMap(), m_unitId);
-  return stack == nullptr || stack->CanCarryEquipment(GetObjectMap(), m_source.GetUnitType());
+  return GetOwnModifierIds(GetObjectMap(), m_source, &modifiers) &&
+         (stack == nullptr || stack->CanCarryEquipment(GetObjectMap(), m_source.GetUnitType()));
 }
 
 bool CVisitorOverlayUnit::VisitUnitList(int mode, CKelUnitList* units)
@@ -49,14 +52,19 @@ bool CVisitorOverlayUnit::VisitUnitList(int mode, CKelUnitList* units)
   {
     return Check(unit);
   }
-  // The copy takes the source's modifiers in place of the unit's own; the
-  // effects of the unit's own stack are taken off first and laid on again.
+  // The copy takes the source's own modifiers in place of the unit's own:
+  // what the source's stack and spell effects lay on it stays with the
+  // source, and the effects of the unit's own stack are taken off first and
+  // laid on again.
+  CKelUnit::ModifierIds modifiers;
   CKelStack* stack = FindHoldingStack(map, m_unitId);
-  if (stack != nullptr && !stack->RemoveEquipmentModifiers(map, m_unitId))
+  if (!GetOwnModifierIds(map, m_source, &modifiers) ||
+      (stack != nullptr && !stack->RemoveEquipmentModifiers(map, m_unitId)))
   {
     return false;
   }
-  return unit->Overlay(this, m_source) && (stack == nullptr || stack->AddEquipmentModifiers(map, m_unitId));
+  return unit->Overlay(this, m_source, modifiers) &&
+         (stack == nullptr || stack->AddEquipmentModifiers(map, m_unitId));
 }
 
 bool ApplyOverlayUnit(const CKelmoraID& unitId, const CKelUnit& sourceUnit, IKelmoraObjectMap* objectMap,

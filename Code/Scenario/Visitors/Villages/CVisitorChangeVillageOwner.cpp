@@ -11,8 +11,6 @@
 #include "Scenario/Visitors/ScenarioVisitorDispatch.h"
 #include "Scenario/Visitors/VisitorLookups.h"
 
-#include <algorithm>
-
 CVisitorChangeVillageOwner::CVisitorChangeVillageOwner(const CKelmoraID& villageId, const CKelmoraID* ownerId,
                                                        IKelmoraObjectMap* objectMap)
     : CScenarioVisitor(objectMap), m_villageId(villageId)
@@ -53,11 +51,9 @@ bool CVisitorChangeVillageOwner::VisitMap(int mode, CKelmoraMap* map)
   {
     return false;
   }
-  // The painting refuses when a block of a cell inside the map is missing.
-  const MapPositionSet cells = VillageCells(*village);
-  return std::all_of(cells.begin(), cells.end(),
-                     [this, map](const MapPosition& cell)
-                     { return !map->IsInside(cell) || map->FindBlock(cell, GetObjectMap()) != nullptr; });
+  // The repaint needs the blocks of the village's cells and of the ring
+  // around them, whose tiles it recomputes.
+  return map->CanChangeTerrain(VillageCells(*village), GetObjectMap());
 }
 
 bool CVisitorChangeVillageOwner::VisitStackList(int mode, CKelStackList* stacks)

@@ -1,5 +1,4 @@
 #include "../ObjectFixtures.h"
-#include "../ScenarioConsistency.h"
 #include "../ScenarioFixture.h"
 #include "../StorageHelpers.h"
 #include "../VisitorFixture.h"
@@ -20,6 +19,7 @@
 #include "Scenario/Map/IMapElement.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Players/CKelSpellEffects.h"
+#include "Scenario/ScenarioConsistency.h"
 #include "Scenario/Sites/CKelRuinList.h"
 #include "Scenario/Sites/CKelSiteList.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
@@ -806,14 +806,34 @@ TEST_F(RandomVisitors, TheConsistencyCheckSeesBrokenLinks)
          return false;
        },
        "item with 0 holders"},
+      {"stack inside a city given another owner",
+       [&](CKelmoraScenarioMap& map)
+       {
+         for (const CKelmoraID& stackId : *GetStackList(&map))
+         {
+           CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+           if (stack->GetInsideId() != nullptr)
+           {
+             for (const CKelmoraID& player : *GetPlayerList(&map))
+             {
+               if (!CKelmoraID::Equal(stack->GetOwnerId(), &player))
+               {
+                 return stack->SetOwner(&map, nullptr, &player);
+               }
+             }
+           }
+         }
+         return false;
+       },
+       "stack inside a city of another owner"},
   };
   for (const Break& b : breaks)
   {
     SCOPED_TRACE(b.name);
     auto map = LoadLargestSample();
-    ASSERT_EQ(Joined(zvtest::ListInconsistencies(*map)), "");
+    ASSERT_EQ(Joined(ListScenarioInconsistencies(*map)), "");
     ASSERT_TRUE(b.apply(*map));
-    EXPECT_NE(Joined(zvtest::ListInconsistencies(*map)).find(b.fault), std::string::npos);
+    EXPECT_NE(Joined(ListScenarioInconsistencies(*map)).find(b.fault), std::string::npos);
   }
 }
 
@@ -836,7 +856,7 @@ TEST_F(RandomVisitors, CheckedChangesKeepTheSamplesWhole)
       CKelStreamEnvFile env(entry->path.c_str(), &entry->scenarioId);
       ASSERT_TRUE(map.Stream(&env)) << env.GetError();
     }
-    ASSERT_EQ(Joined(zvtest::ListInconsistencies(map)), "");
+    ASSERT_EQ(Joined(ListScenarioInconsistencies(map)), "");
     // One seed per scenario, whatever order the catalogue lists them in.
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(zvtest::IdText(entry->scenarioId)));
     ChangeMaker changes(map, seed);
@@ -858,7 +878,7 @@ TEST_F(RandomVisitors, CheckedChangesKeepTheSamplesWhole)
       ASSERT_TRUE(apply(&map, CScenarioVisitor::kChange))
           << kind << " refused after its check, step " << step << ", seed " << seed;
       ++accepted[kind];
-      ASSERT_EQ(Joined(zvtest::ListInconsistencies(map)), "")
+      ASSERT_EQ(Joined(ListScenarioInconsistencies(map)), "")
           << "after " << kind << ", step " << step << ", seed " << seed;
     }
     zvtest::ExpectSavesAndReloadsEqual(map, m_dir);

@@ -10,6 +10,7 @@
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Features/CKelMission.h"
 #include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/ScenarioConsistency.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
@@ -30,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -121,9 +124,29 @@ TEST_F(StackVisitors, TheStackInsideFollowsTheVillagesOwner)
   ASSERT_TRUE(ApplyChangeVillageOwner(VisitorVillage(1), nullptr, m_map.get(), kChange));
   EXPECT_EQ(Stack(3)->GetOwnerId(), nullptr);
 
-  // A stack of another owner than its village's stops the change in the check.
-  ASSERT_TRUE(ApplyChangeStackOwner(VisitorStack(3), &human, m_map.get(), kChange));
-  EXPECT_FALSE(ApplyChangeVillageOwner(VisitorVillage(1), &human, m_map.get(), 0));
+  // The stack inside keeps its village's owner: giving it another is
+  // refused (the village could never change hands again), giving it the
+  // village's own is not, and the village still changes hands with it.
+  EXPECT_FALSE(ApplyChangeStackOwner(VisitorStack(3), &human, m_map.get(), 0));
+  EXPECT_FALSE(ApplyChangeStackOwner(VisitorStack(3), &human, m_map.get(), kChange));
+  EXPECT_EQ(Stack(3)->GetOwnerId(), nullptr);
+  EXPECT_TRUE(ApplyChangeStackOwner(VisitorStack(3), nullptr, m_map.get(), kChange));
+  EXPECT_TRUE(ApplyChangeVillageOwner(VisitorVillage(1), &human, m_map.get(), kChange));
+  EXPECT_TRUE(ApplyChangeStackOwner(VisitorStack(3), &human, m_map.get(), kChange));
+  const auto ownerFaults = [this]
+  {
+    const std::vector<std::string> faults = ListScenarioInconsistencies(*m_map);
+    return std::count_if(faults.begin(), faults.end(),
+                         [](const std::string& fault)
+                         { return fault.rfind("stack inside a city of another owner", 0) == 0; });
+  };
+  EXPECT_EQ(ownerFaults(), 0);
+
+  // A stack of another owner than its village's, made behind the visitors'
+  // back, stops the village's change in the check and is reported.
+  ASSERT_TRUE(Stack(3)->SetOwner(m_map.get(), nullptr));
+  EXPECT_FALSE(ApplyChangeVillageOwner(VisitorVillage(1), nullptr, m_map.get(), 0));
+  EXPECT_EQ(ownerFaults(), 1);
 }
 
 // The stack the mission names keeps its owner and cannot enter a city.

@@ -170,3 +170,31 @@ TEST_F(SwapUnits, AUnitOntoItsOwnPlaceChangesNothing)
   EXPECT_EQ(zvtest::SnapshotScenario(*m_map), before);
 }
 }
+
+namespace
+{
+// The dragged small unit's column is full (X beside S): the big unit takes
+// that column whole, and each small unit lands where the drop puts it, the
+// dragged one on the very place it was dropped on, the other beside it.
+TEST_F(SwapUnits, SmallUnitsOfAFullColumnLandWhereTheyWereDropped)
+{
+  const Move moves[] = {
+      {"S onto the big unit's even place", 1, kStack, 2, kGarrison, "BB___L", "__SX__"},
+      {"S onto the big unit's odd place", 1, kStack, 3, kGarrison, "BB___L", "__XS__"},
+      {"X onto the big unit's even place", 0, kStack, 2, kGarrison, "BB___L", "__XS__"},
+      {"X onto the big unit's odd place", 0, kStack, 3, kGarrison, "BB___L", "__SX__"},
+  };
+  for (const Move& move : moves)
+  {
+    SCOPED_TRACE(move.name);
+    SetUp();
+    Place("X", zvtest::SmallSoldier(), kStack, 0, 23);
+    ASSERT_EQ(Layout(kStack), "XS___L");
+    ASSERT_TRUE(Swap(move.from, move.fromOwner, move.to, move.toOwner, kCheck));
+    ASSERT_TRUE(Swap(move.from, move.fromOwner, move.to, move.toOwner, kChange));
+    EXPECT_EQ(Layout(kStack), move.stack);
+    EXPECT_EQ(Layout(kGarrison), move.garrison);
+    zvtest::ExpectSavesAndReloadsEqual(*m_map, m_dir);
+  }
+}
+}

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -82,6 +84,50 @@ TEST_F(VillageVisitors, TheOwnerRepaintsTheVillagesCells)
   ASSERT_TRUE(ApplyChangeVillageOwner(VisitorVillage(2), nullptr, m_map.get(), kChange));
   EXPECT_EQ(Village(2)->GetOwnerId(), nullptr);
   EXPECT_EQ(TerrainsIn(corner, 4), (std::map<int, int>{{LTerrainCategory::L_NE.GetId(), 16}}));
+}
+
+// The repaint of an owner change needs the blocks of the village's cells and
+// of the ring around them, whose tiles it recomputes: with a block of the
+// ring missing the change is refused in the check, and nothing changes.
+TEST_F(VillageVisitors, AnOwnerChangeNeedsTheBlocksOfTheRingAroundTheVillage)
+{
+  const CKelmoraMap* map = zvtest::MapOf(*m_map);
+  const CKelmoraID human = VisitorPlayer(2);
+  // The first village with a block that only its ring touches.
+  int villageNumber = 0;
+  CKelmoraID ringBlock;
+  for (int number = 1; number <= 3 && villageNumber == 0; ++number)
+  {
+    const MapPosition corner = *Village(number)->GetPosition();
+    std::set<CKelmoraID> own;
+    std::set<CKelmoraID> ring;
+    for (int y = corner.y - 1; y <= corner.y + 4; ++y)
+    {
+      for (int x = corner.x - 1; x <= corner.x + 4; ++x)
+      {
+        const bool inside = x >= corner.x && x < corner.x + 4 && y >= corner.y && y < corner.y + 4;
+        if (map->IsInside({x, y}))
+        {
+          (inside ? own : ring).insert(map->MakeMapBlockId({x, y}));
+        }
+      }
+    }
+    for (const CKelmoraID& block : ring)
+    {
+      if (own.count(block) == 0)
+      {
+        villageNumber = number;
+        ringBlock = block;
+        break;
+      }
+    }
+  }
+  ASSERT_NE(villageNumber, 0) << "no village whose ring crosses into another block";
+  ASSERT_TRUE(m_map->EraseObject(ringBlock));
+  const std::string before = zvtest::SnapshotScenario(*m_map);
+  EXPECT_FALSE(ApplyChangeVillageOwner(VisitorVillage(villageNumber), &human, m_map.get(), 0));
+  EXPECT_FALSE(ApplyChangeVillageOwner(VisitorVillage(villageNumber), &human, m_map.get(), kChange));
+  EXPECT_EQ(zvtest::SnapshotScenario(*m_map), before);
 }
 
 // Until the scenario's stacks can follow the village's owner, a village with

@@ -148,6 +148,8 @@ TEST(BattleState, EveryFieldTravelsAtItsOffset)
   EXPECT_EQ(Written(copy), bytes);
 }
 
+// A free entry is zero but for its invalid unit identifier: its effect
+// source too, since the record travels as it is.
 TEST(BattleState, AClearedStateHoldsInvalidIdsAndZeros)
 {
   Bytes expected{};
@@ -155,7 +157,6 @@ TEST(BattleState, AClearedStateHoldsInvalidIdsAndZeros)
   for (int entry = 0; entry < 12; ++entry)
   {
     idOffsets.push_back(20 * entry);
-    idOffsets.push_back(20 * entry + 8);
     idOffsets.push_back(240 + 4 * entry);
   }
   for (int offset : {288, 292, 296, 300})

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,10 +119,18 @@ TEST_F(TerrainSpread, CrossesItsOwnLandWithoutCountingIt)
   EXPECT_EQ(Text(Spread(1)), "(0,1)");
 }
 
-TEST_F(TerrainSpread, NoCountConvertsNothing)
+// The count is tested only after a cell was added, so a count of 0 (or
+// less) is never reached: the spread converts every cell it can reach.
+TEST_F(TerrainSpread, ACountOfZeroConvertsEveryReachableCell)
 {
+  const Cells all = Spread(std::numeric_limits<int>::max());
+  EXPECT_GT(all.size(), 40u);
+  EXPECT_EQ(Spread(0), all);
+  EXPECT_EQ(Spread(-3), all);
+  // Walled in, it reaches nothing at all.
+  WallInCentre();
+  SetCell(*m_map, At(1, 0), LTerrainCategory::L_NE, LGroundCategory::L_WATER);
   EXPECT_TRUE(Spread(0).empty());
-  EXPECT_TRUE(Spread(-3).empty());
 }
 
 // Each case puts something on the one exit of a walled-in rod: the spread
@@ -245,14 +254,12 @@ TEST_F(TerrainSpread, TheBlocksOfRedrawnNeighboursAreReportedToo)
 
 TEST_F(TerrainSpread, NothingIsPaintedOrReportedWithoutCellsOrForOtherObjects)
 {
-  const std::string before = zvtest::SnapshotScenario(*m_map);
   Cells changed;
   ChangedIds blocks;
-  SpreadTerrainFrom(m_map.get(), kUndead, kCentre, 0, &changed, &blocks);
   WallInCentre();
   SetCell(*m_map, At(1, 0), LTerrainCategory::L_NE, LGroundCategory::L_WATER);
   const std::string walled = zvtest::SnapshotScenario(*m_map);
-  EXPECT_NE(walled, before);
+  SpreadTerrainFrom(m_map.get(), kUndead, kCentre, 0, &changed, &blocks);
   SpreadTerrainAroundRod(m_map.get(), kUndead, m_rod, 5, &changed, &blocks);
   TransformRodCell(m_map.get(), kUndead, zvtest::VisitorVillage(1), &changed, &blocks);
   SpreadTerrainAroundRod(m_map.get(), kUndead, zvtest::VisitorVillage(1), 5, &changed, &blocks);

@@ -1,8 +1,7 @@
-#include "ScenarioConsistency.h"
-
-#include "ObjectFixtures.h"
+#include "Scenario/ScenarioConsistency.h"
 
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
@@ -30,8 +29,6 @@
 #include <map>
 #include <set>
 
-namespace zvtest
-{
 namespace
 {
 class Checker
@@ -54,6 +51,11 @@ public:
   }
 
 private:
+  static std::string IdText(const CKelmoraID& id)
+  {
+    char text[11] = {};
+    return id.ToString(text);
+  }
   void Fault(const std::string& what, const CKelmoraID& id) { m_faults.push_back(what + " " + IdText(id)); }
 
   // Every object of the class in the map is in the set, and every member of
@@ -177,6 +179,12 @@ private:
       else if (city == nullptr || !CKelmoraID::Equal(city->GetStackId(), &id))
       {
         Fault("stack inside a city that does not record it", id);
+      }
+      else if (!CKelmoraID::Equal(city->GetOwnerId(), stack->GetOwnerId()))
+      {
+        // The city could not change hands: its owner change needs the
+        // stack inside to share its owner.
+        Fault("stack inside a city of another owner", id);
       }
     }
     ExpectListed<CKelStack>(listed, "stack");
@@ -335,8 +343,7 @@ private:
 };
 }
 
-std::vector<std::string> ListInconsistencies(const CKelmoraScenarioMap& map)
+std::vector<std::string> ListScenarioInconsistencies(const CKelmoraScenarioMap& map)
 {
   return Checker(map).Run();
-}
 }
