@@ -1,3 +1,4 @@
+#include "ObjectFixtures.h"
 #include "ScenarioFixture.h"
 #include "StorageHelpers.h"
 #include "TestEntries.h"
