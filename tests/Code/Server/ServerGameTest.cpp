@@ -495,7 +495,7 @@ TEST_F(ServerGame, StartCashIsClamped)
   ASSERT_TRUE(game.SendToServer(race));
   CMenusStartCashMsg cash(-5, 2500);
   ASSERT_TRUE(game.SendToServer(cash));
-  const auto cash = [&]
+  const auto stored = [&]
   {
     return OnServer(game,
                     [&]
@@ -504,8 +504,8 @@ TEST_F(ServerGame, StartCashIsClamped)
                                        game.GetServer()->GetLogic()->GetStartMana());
                     });
   };
-  ASSERT_TRUE(game.PumpUntil([&] { return cash().second == 2000; }));
-  EXPECT_EQ(cash().first, 0);
+  ASSERT_TRUE(game.PumpUntil([&] { return stored().second == 2000; }));
+  EXPECT_EQ(stored().first, 0);
 }
 }
 
