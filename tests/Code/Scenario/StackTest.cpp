@@ -26,8 +26,7 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Visitors/CScenarioVisitor.h"
-#include "Scenario/Visitors/Units/CVisitorOverlayUnit.h"
+#include "Scenario/Units/OwnModifiers.h"
 
 #include <gtest/gtest.h>
 
@@ -508,9 +507,16 @@ TEST_F(Stacks, ACopyOfAUnitTakesOnlyItsOwnModifiers)
   };
   ASSERT_EQ(count(source), 2);
 
-  ASSERT_TRUE(ApplyOverlayUnit(outside, *Unit(source), m_map.get(), CScenarioVisitor::kChange));
+  // The copy takes what GetOwnModifierIds answers (as the overlay visitor
+  // does); inside the stack the banner is laid on again by the stack.
+  CKelUnit::ModifierIds own;
+  ASSERT_TRUE(GetOwnModifierIds(m_map.get(), *Unit(source), &own));
+  EXPECT_EQ(std::count(own.begin(), own.end(), modifier), 1);
+  ASSERT_TRUE(Unit(outside)->Overlay(nullptr, *Unit(source), own));
   EXPECT_EQ(count(outside), 1);
-  ASSERT_TRUE(ApplyOverlayUnit(inside, *Unit(source), m_map.get(), CScenarioVisitor::kChange));
+  ASSERT_TRUE(stack->RemoveEquipmentModifiers(m_map.get(), inside));
+  ASSERT_TRUE(Unit(inside)->Overlay(nullptr, *Unit(source), own));
+  ASSERT_TRUE(stack->AddEquipmentModifiers(m_map.get(), inside));
   EXPECT_EQ(count(inside), 2);
 
   ASSERT_TRUE(stack->UnEquipItem(m_map.get(), nullptr, 1));
