@@ -1,6 +1,5 @@
 #include "EditorFixture.h"
 #include "GameHarness.h"
-#include "ScenarioConsistency.h"
 #include "ScenarioFixture.h"
 #include "StorageHelpers.h"
 #include "TestPaths.h"
@@ -19,6 +18,7 @@
 #include "Client/Session/CKelDataCache.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/ScenarioConsistency.h"
 #include "Scenario/Sites/CKelSiteList.h"
 #include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
@@ -106,7 +106,7 @@ protected:
     EXPECT_TRUE(ApplyEraseSite(EditorObject("SI", 4), map, kApply));
     EXPECT_TRUE(ApplyCreateSite(LSiteCategory::L_TRAINER, {32, 20}, "TRAIN", "ITRAIN", map, kApply));
     EXPECT_TRUE(ApplyDelScenarioHint(EditorObject("HI", 2), map, kApply));
-    EXPECT_EQ(ListInconsistencies(*owned), std::vector<std::string>{});
+    EXPECT_EQ(ListScenarioInconsistencies(*owned), std::vector<std::string>{});
     return owned;
   }
 

@@ -1,5 +1,4 @@
 #include "EditorFixture.h"
-#include "ScenarioConsistency.h"
 #include "ScenarioFixture.h"
 #include "VisitorFixture.h"
 
@@ -8,6 +7,7 @@
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TRaceType.h"
+#include "Scenario/ScenarioConsistency.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Terramaker/Visitors/EditorVisitors.h"
 
@@ -599,7 +599,7 @@ TEST_F(EditorVisitorContract, CheckChangesNothingAndChangeDoesWhatTheCheckAccept
 
     EXPECT_EQ(c.apply(map.get(), CScenarioVisitor::kChange), c.accepted);
     EXPECT_EQ(zvtest::SnapshotScenario(*map) != before, c.accepted);
-    EXPECT_EQ(zvtest::ListInconsistencies(*map), std::vector<std::string>{});
+    EXPECT_EQ(ListScenarioInconsistencies(*map), std::vector<std::string>{});
     zvtest::ExpectSavesAndReloadsEqual(*map);
   }
 }
