@@ -673,7 +673,9 @@ private:
         {"spell effect ended",
          [](ChangeMaker& c)
          {
-           const auto [unit, origin] = c.Effect();
+           const std::pair<CKelmoraID, CKelmoraID> effect = c.Effect();
+           const CKelmoraID unit = effect.first;
+           const CKelmoraID origin = effect.second;
            return Apply([=](auto* m, int mode) { return ApplyDelSpellEffect(unit, origin, m, mode); });
          }},
         {"new rod",
