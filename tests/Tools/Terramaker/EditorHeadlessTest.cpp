@@ -160,11 +160,16 @@ TEST_F(EditorHeadless, BuiltScenarioSavesExportsReopensAndStartsAGame)
   const std::string path = ExportFilePath(m_storage.exports, "Headless Ford");
   CGameHarness game;
   ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
-  ASSERT_TRUE(game.GetServer()->GetLogic()->HasScenario()) << ::testing::PrintToString(environment.Lines());
+  // The server's state is read on the server thread, which writes it.
+  bool loaded = false;
+  ASSERT_TRUE(game.RunOnServer([&] { loaded = game.GetServer()->GetLogic()->HasScenario(); }));
+  ASSERT_TRUE(loaded) << ::testing::PrintToString(environment.Lines());
   PlayLobbyAndStart(game);
   ASSERT_NE(game.GetClient()->GetDataCache(), nullptr);
-  EXPECT_EQ(game.GetClient()->GetDataCache()->GetObjects().GetObjectCount(),
-            game.GetServer()->GetLogic()->GetScenarioMap()->GetObjectCount());
+  int serverObjects = -1;
+  ASSERT_TRUE(game.RunOnServer(
+      [&] { serverObjects = game.GetServer()->GetLogic()->GetScenarioMap()->GetObjectCount(); }));
+  EXPECT_EQ(game.GetClient()->GetDataCache()->GetObjects().GetObjectCount(), serverObjects);
 }
 
 // Saving the same scenario twice keeps one copy of every object in the
