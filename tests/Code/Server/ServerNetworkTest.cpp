@@ -413,10 +413,11 @@ TEST_F(ServerNetwork, GuestDropsAndRejoinsTheRunningGame)
                                      IdText(VisitorPlayer(1))));
 }
 
-// Two processes play a game: the host plays its turn; the guest's turn
-// comes, it walks a stack along the path its own client found and ends its
-// turn; both copies of the map agree on the walk, and the round goes on
-// with the host. A second round passes the same way.
+// Two processes play a game: the host walks a stack and ends its turn; the
+// guest's turn comes, it walks a stack and ends its turn; each walk follows
+// the path the walker's own client found, the other process's copy of the
+// map agrees on it, and the round goes on with the host. A second round
+// passes the same way.
 TEST_F(ServerNetwork, BothProcessesPlayTheirTurns)
 {
   CGameHarness game;
@@ -430,6 +431,17 @@ TEST_F(ServerNetwork, BothProcessesPlayTheirTurns)
   const MapPosition from = ServerCell(game, walker);
   const MapPosition to{from.x + 2, from.y};
   const std::string where = "at " + IdText(walker) + " ";
+  // The host walks its own stack the same way, and the guest sees it.
+  const CKelmoraID hostWalker = VisitorStack(2);
+  const MapPosition hostFrom = ServerCell(game, hostWalker);
+  const MapPosition hostTo{hostFrom.x - 2, hostFrom.y};
+  ASSERT_TRUE(game.WalkStack(hostWalker, hostTo));
+  ASSERT_TRUE(game.Settle());
+  EXPECT_EQ(ServerCell(game, hostWalker), hostTo);
+  peer->Send("where " + IdText(hostWalker));
+  const std::string hostWhere = "at " + IdText(hostWalker) + " ";
+  ASSERT_TRUE(PeerSays(game, *peer, hostWhere));
+  EXPECT_EQ(peer->Line(hostWhere), hostWhere + std::to_string(hostTo.x) + " " + std::to_string(hostTo.y));
   for (int round = 1; round <= 2; ++round)
   {
     const int begun = TurnsBegun(kHostPlayer);

@@ -14,8 +14,10 @@
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
 #include "Client/Refresh/CRefreshInfo.h"
+#include "Client/Requests/CStackMoveMsg.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
+#include "Client/Session/CKelDataCache.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsg.h"
@@ -29,6 +31,8 @@
 #include "Network2/Tcp/Session/CNetDPlayService.h"
 #include "Platform/Com/GUID.h"
 #include "Platform/Os/WindowMessages.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Server/Rules/CStackMovePath.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/IKelServerBuilder.h"
@@ -453,6 +457,29 @@ CKelmoraID CGameHarness::GetObjectOwner(const IKelmoraObjectMap* map, CKelmoraID
 {
   const CKelmoraID* owner = ::GetObjectOwner(map, &object);
   return owner != nullptr ? *owner : CKelmoraID();
+}
+
+bool CGameHarness::WalkStack(const CKelmoraID& stack, const MapPosition& target)
+{
+  CKelDataCache* cache = m_client ? m_client->GetDataCache() : nullptr;
+  if (cache == nullptr || FindObjectAs<CKelStack>(cache, &stack) == nullptr)
+  {
+    return false;
+  }
+  CStackMovePath search(cache, stack, target, false, true, false);
+  CStackMovePath::Points all;
+  search.GetPoints(&all, true);
+  if (all.empty())
+  {
+    return false;
+  }
+  ky_vector<CPathPoint> path;
+  for (const CPathPoint& point : all)
+  {
+    path.push_back(point);
+  }
+  CStackMoveMsg move(stack, POINT{all.front().x, all.front().y}, POINT{target.x, target.y}, path);
+  return SendToServer(move);
 }
 
 bool CGameHarness::Settle()

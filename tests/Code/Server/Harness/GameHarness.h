@@ -8,6 +8,7 @@
 #include "Client/Session/IKelClientHost.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Platform/Com/GUID.h"
+#include "Scenario/Map/MapGeometry.h"
 #include "Server/Thread/IServerEnvironment.h"
 
 #include <functional>
@@ -76,6 +77,10 @@ public:
   // messages of the name.
   bool WaitFor(const char* messageName, int count = 1);
   int CountReceived(const char* messageName) const;
+  // Asks to walk the stack to the cell, as the map view does: along the path
+  // searched on the client's own copy of the map; false when there is none
+  // or the request could not be sent.
+  bool WalkStack(const CKelmoraID& stack, const MapPosition& target);
   // Waits until the server has handled everything sent to it so far and the
   // client has played every command it received: a question the server
   // answers comes back, then the command queue runs empty.

@@ -36,14 +36,12 @@
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
-#include "Client/Requests/CStackMoveMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
 #include "Data/Texts/Language.h"
 #include "Network2/IKyNetPlayer.h"
 #include "Network2/NetMsgFraming.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Server/Rules/CStackMovePath.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 
 #include <poll.h>
@@ -145,34 +143,14 @@ const CKelStack* FindStack(CGameHarness& game, const CKelmoraID& stack)
   return cache != nullptr ? FindObjectAs<CKelStack>(cache, &stack) : nullptr;
 }
 
-// Asks to walk the stack to the cell, as the map view does: along the path
-// searched on the client's own copy of the map.
+// Asks to walk the stack to the cell.
 bool Move(CGameHarness& game, const std::string& arguments)
 {
   std::istringstream words(arguments);
   std::string text;
   MapPosition target{};
   words >> text >> target.x >> target.y;
-  const CKelmoraID stack(text.c_str());
-  CKelDataCache* cache = game.GetClient()->GetDataCache();
-  if (!words || cache == nullptr || FindStack(game, stack) == nullptr)
-  {
-    return false;
-  }
-  CStackMovePath search(cache, stack, target, false, true, false);
-  CStackMovePath::Points all;
-  search.GetPoints(&all, true);
-  if (all.empty())
-  {
-    return false;
-  }
-  ky_vector<CPathPoint> path;
-  for (const CPathPoint& point : all)
-  {
-    path.push_back(point);
-  }
-  CStackMoveMsg move(stack, POINT{all.front().x, all.front().y}, POINT{target.x, target.y}, path);
-  return game.SendToServer(move);
+  return words && game.WalkStack(CKelmoraID(text.c_str()), target);
 }
 
 // Where the client's copy of the map has the stack once the client has
