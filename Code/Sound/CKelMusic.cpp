@@ -5,6 +5,8 @@
 #include "Data/Enums/Enumerations.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "Engine/Sound/CStreamHolder.h"
+#include "ImgLib/Tables/AmbientMusic.h"
+#include "ImgLib/Tables/ImgData.h"
 
 #include <cstdio>
 
@@ -89,6 +91,15 @@ void CKelMusic::PlayCampaignMusic()
   PlayLoopTrack(kCampaign, "CAMPTRCK");
 }
 
+void CKelMusic::PlayMapMusic()
+{
+  if (!CanPlay())
+    return;
+  const SmartPtr<ImgData> tables = ImgData::Get();
+  const char* track = tables ? tables->GetMusic().GetNextTrack() : nullptr;
+  PlayLoopTrack(kMap, track != nullptr ? track : "");
+}
+
 void CKelMusic::PlayBattleMusic()
 {
   PlayPiece("BATLTRCK");
@@ -125,10 +136,10 @@ void CKelMusic::Stop()
 
 void CKelMusic::OnStreamEnd(HSTREAM)
 {
-  // The map's own tracks come from the ambient-music table, which picks them
-  // for the map screen; until it plays one, the map kind restarts nothing.
   if (m_loopKind == kMenu)
     PlayMenuMusic();
   else if (m_loopKind == kCampaign)
     PlayCampaignMusic();
+  else if (m_loopKind == kMap)
+    PlayMapMusic();
 }

@@ -36,6 +36,9 @@ public:
 
   void PlayMenuMusic();
   void PlayCampaignMusic();
+  // The strategic map's loop: each track, and each one after it ends, is
+  // the one the map's music table picks next.
+  void PlayMapMusic();
   void PlayBattleMusic();
   void PlayCityMusic();
   void PlayRaceTrack(const LRaceCategory& race);

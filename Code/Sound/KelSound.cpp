@@ -5,11 +5,33 @@
 #include "Base/Files/CWdbIndex.h"
 #include "Engine/Sound/CSoundHolder.h"
 #include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Tables/DeadLeaderSnd.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "ImgLib/Tables/SpellImg.h"
+#include "ImgLib/Tables/StackImg.h"
 #include "Sound/EffectSounds.h"
 
 namespace
 {
 SmartPtr<KelSound> g_sounds;
+
+std::string AsText(const char* name)
+{
+  return name != nullptr ? name : "";
+}
+
+std::string AsText(std::string name)
+{
+  return name;
+}
+
+// The name a table gives, "" while the tables are not loaded (or for a null
+// name).
+template <class Lookup> std::string TableName(Lookup&& lookup)
+{
+  const SmartPtr<ImgData> tables = ImgData::Get();
+  return tables ? AsText(lookup(*tables)) : std::string();
+}
 }
 
 const char* const KelSound::kEffectNames[kEffectCount] = {
@@ -89,4 +111,73 @@ void KelSound::StopSound(int playId)
 void KelSound::Trim()
 {
   m_holder->Trim(kCacheBudget);
+}
+
+int KelSound::PlayLeaderAck(const CKelmoraID& leaderType)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetAckNoSound(leaderType); });
+  return PlayByName(name.c_str(), nullptr);
+}
+
+int KelSound::PlayDeadLeaderAck(const LRaceCategory& race)
+{
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetDeadLeaderSounds().GetAckSound(race); });
+  return PlayByName(name.c_str(), nullptr);
+}
+
+int KelSound::PlayLeaderIdle(const CKelmoraID& leaderType)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetIdleSound(leaderType); });
+  return PlayByName(name.c_str(), nullptr);
+}
+
+int KelSound::PlayDeadLeaderIdle(const LRaceCategory& race)
+{
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetDeadLeaderSounds().GetIdleSound(race); });
+  return PlayByName(name.c_str(), nullptr);
+}
+
+int KelSound::PlayLeaderMove(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetMoveSound(leaderType); });
+  return PlayByName(name.c_str(), handler);
+}
+
+int KelSound::PlayDeadLeaderMove(const LRaceCategory& race, CSSEndOfSampleHandler* handler)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetDeadLeaderSounds().GetMoveSound(race); });
+  return PlayByName(name.c_str(), handler);
+}
+
+int KelSound::PlayLeaderMoveAck(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetAckMoveSound(leaderType); });
+  return PlayByName(name.c_str(), handler);
+}
+
+int KelSound::PlayDeadLeaderMoveAck(const LRaceCategory& race, CSSEndOfSampleHandler* handler)
+{
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetDeadLeaderSounds().GetAttackSound(race); });
+  return PlayByName(name.c_str(), handler);
+}
+
+int KelSound::PlayLeaderKilled(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetKilledSound(leaderType); });
+  return PlayByName(name.c_str(), handler);
+}
+
+int KelSound::PlaySpellSound(const CKelmoraID& spell, CSSEndOfSampleHandler* handler)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetSpells().GetSoundName(spell); });
+  return PlayByName(name.c_str(), handler);
+}
+
+int KelSound::PlaySpellEffectSound(const CKelmoraID& spell, CSSEndOfSampleHandler* handler)
+{
+  const std::string name = TableName([&](const ImgData& t) { return t.GetSpells().GetEffectSoundName(spell); });
+  return PlayByName(name.c_str(), handler);
 }

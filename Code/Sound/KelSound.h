@@ -3,7 +3,9 @@
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
 
+class CKelmoraID;
 class CLogFile;
+class LRaceCategory;
 class CSSEndOfSampleHandler;
 class CSoundHolder;
 class CWdbIndex;
@@ -37,6 +39,21 @@ public:
   int PlayLoopedByName(const char* name);
   void StopSound(int playId);
   void Trim();
+
+  // The sounds the image tables name: a leader's by its unit type, a stack
+  // whose leader fell by the race of its owner, a spell's by the spell. A
+  // name the tables lack (or tables not loaded) plays nothing.
+  int PlayLeaderAck(const CKelmoraID& leaderType);
+  int PlayDeadLeaderAck(const LRaceCategory& race);
+  int PlayLeaderIdle(const CKelmoraID& leaderType);
+  int PlayDeadLeaderIdle(const LRaceCategory& race);
+  int PlayLeaderMove(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler);
+  int PlayDeadLeaderMove(const LRaceCategory& race, CSSEndOfSampleHandler* handler);
+  int PlayLeaderMoveAck(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler);
+  int PlayDeadLeaderMoveAck(const LRaceCategory& race, CSSEndOfSampleHandler* handler);
+  int PlayLeaderKilled(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler);
+  int PlaySpellSound(const CKelmoraID& spell, CSSEndOfSampleHandler* handler);
+  int PlaySpellEffectSound(const CKelmoraID& spell, CSSEndOfSampleHandler* handler);
 
   // The effect name of an index; empty outside the table.
   static const char* EffectName(int index);

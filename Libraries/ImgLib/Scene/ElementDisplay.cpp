@@ -3,6 +3,11 @@
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Images/MapObjectNames.h"
 #include "ImgLib/Scene/ImageDisplayHandler.h"
+#include "ImgLib/Scene/TableDisplay.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Features/CKelLandmark.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Features/CKelRod.h"
@@ -125,6 +130,10 @@ const Registry& Handlers()
   static const Registry registry = []
   {
     Registry r;
+    Register<CCapital>(r, typeid(CCapital), &ShowCapital);
+    Register<CKelVillage>(r, typeid(CKelVillage), &ShowVillage);
+    Register<CKelStack>(r, typeid(CKelStack), &ShowStack);
+    Register<CKelLandmark>(r, typeid(CKelLandmark), &ShowLandmark);
     Register<CKelRoad>(r, typeid(CKelRoad), &ShowRoad);
     Register<CKelBag>(r, typeid(CKelBag), &ShowBag);
     Register<CKelRuin>(r, typeid(CKelRuin), &ShowRuin);

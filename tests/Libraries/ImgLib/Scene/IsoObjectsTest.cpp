@@ -83,11 +83,23 @@ TEST_F(IsoObjectsTest, ObjectsNameTheirImagesAndLayers)
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].second, &LIsoLayer::CRYSTALS);
   }
-  // A stack has no handler yet: its list is left alone.
+  // An element of a class without a handler leaves its list alone.
+  struct SOther : IMapElement
+  {
+    MapPosition at{1, 1};
+    MapSize size{1, 1};
+    CKelmoraID id;
+    const CKelmoraID* GetId() const override { return &id; }
+    const MapPosition* GetPosition() const override { return &at; }
+    const MapSize* GetSize() const override { return &size; }
+  } other;
   list.assign(1, DisplayRecord(CImgID("GSYN0000"), &LIsoLayer::GRID));
+  BuildElementDisplay(list, &other, m_scenario, nullptr);
+  EXPECT_EQ(list.size(), 1u);
+  // Without the image tables a stack shows nothing.
   const CKelmoraID someStack = *GetStackList(m_scenario)->Begin();
   BuildElementDisplay(list, FindObjectAs<CKelStack>(m_scenario, &someStack), m_scenario, nullptr);
-  EXPECT_EQ(list.size(), 1u);
+  EXPECT_TRUE(list.empty());
 }
 
 TEST_F(IsoObjectsTest, ObjectiveMarkersFollowTheFootprintWidth)
