@@ -115,7 +115,8 @@ void KelSound::Trim()
 
 int KelSound::PlayLeaderAck(const CKelmoraID& leaderType)
 {
-  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetAckNoSound(leaderType); });
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetStacks().GetAckNoSound(leaderType); });
   return PlayByName(name.c_str(), nullptr);
 }
 
@@ -128,7 +129,8 @@ int KelSound::PlayDeadLeaderAck(const LRaceCategory& race)
 
 int KelSound::PlayLeaderIdle(const CKelmoraID& leaderType)
 {
-  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetIdleSound(leaderType); });
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetStacks().GetIdleSound(leaderType); });
   return PlayByName(name.c_str(), nullptr);
 }
 
@@ -141,19 +143,22 @@ int KelSound::PlayDeadLeaderIdle(const LRaceCategory& race)
 
 int KelSound::PlayLeaderMove(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler)
 {
-  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetMoveSound(leaderType); });
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetStacks().GetMoveSound(leaderType); });
   return PlayByName(name.c_str(), handler);
 }
 
 int KelSound::PlayDeadLeaderMove(const LRaceCategory& race, CSSEndOfSampleHandler* handler)
 {
-  const std::string name = TableName([&](const ImgData& t) { return t.GetDeadLeaderSounds().GetMoveSound(race); });
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetDeadLeaderSounds().GetMoveSound(race); });
   return PlayByName(name.c_str(), handler);
 }
 
 int KelSound::PlayLeaderMoveAck(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler)
 {
-  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetAckMoveSound(leaderType); });
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetStacks().GetAckMoveSound(leaderType); });
   return PlayByName(name.c_str(), handler);
 }
 
@@ -166,7 +171,8 @@ int KelSound::PlayDeadLeaderMoveAck(const LRaceCategory& race, CSSEndOfSampleHan
 
 int KelSound::PlayLeaderKilled(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler)
 {
-  const std::string name = TableName([&](const ImgData& t) { return t.GetStacks().GetKilledSound(leaderType); });
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetStacks().GetKilledSound(leaderType); });
   return PlayByName(name.c_str(), handler);
 }
 
@@ -178,6 +184,7 @@ int KelSound::PlaySpellSound(const CKelmoraID& spell, CSSEndOfSampleHandler* han
 
 int KelSound::PlaySpellEffectSound(const CKelmoraID& spell, CSSEndOfSampleHandler* handler)
 {
-  const std::string name = TableName([&](const ImgData& t) { return t.GetSpells().GetEffectSoundName(spell); });
+  const std::string name =
+      TableName([&](const ImgData& t) { return t.GetSpells().GetEffectSoundName(spell); });
   return PlayByName(name.c_str(), handler);
 }

@@ -6,9 +6,8 @@
 #include "ImgLib/Scene/TableDisplay.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CKelVillage.h"
-#include "Scenario/Features/CKelLandmark.h"
-#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Features/CKelRod.h"
 #include "Scenario/Features/CKelTomb.h"
@@ -20,6 +19,7 @@
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Sites/CKelSiteTrainer.h"
+#include "Scenario/Stacks/CKelStack.h"
 
 #include <cstdio>
 #include <map>

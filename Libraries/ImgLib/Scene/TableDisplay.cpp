@@ -107,8 +107,8 @@ bool IsOnBoat(const CKelStack& stack, const CKelUnit& leader, const IKelmoraObje
   return !walksEverywhere && OnWater(stack, objectMap);
 }
 
-const char* StackImageName(CImgID& name, const CKelStack& stack, const CKelUnit& leader, const StackImg& images,
-                           const IKelmoraObjectMap* objectMap)
+const char* StackImageName(CImgID& name, const CKelStack& stack, const CKelUnit& leader,
+                           const StackImg& images, const IKelmoraObjectMap* objectMap)
 {
   const LRaceCategory* race = RaceOf(GetStackRaceType(&stack, objectMap));
   const IUsUnit* type = leader.GetUnitType();
@@ -126,7 +126,8 @@ void ShowCapital(DisplayList& list, const CCapital* capital, const IKelmoraObjec
 {
   list.clear();
   const SmartPtr<ImgData> tables = ImgData::Get();
-  const LRaceCategory* race = capital != nullptr ? RaceOf(GetFortificationRaceType(capital, objectMap)) : nullptr;
+  const LRaceCategory* race =
+      capital != nullptr ? RaceOf(GetFortificationRaceType(capital, objectMap)) : nullptr;
   if (race == nullptr || !tables)
     return;
   CImgID name;
@@ -201,7 +202,8 @@ void ShowStack(DisplayList& list, const CKelStack* stack, const IKelmoraObjectMa
     AddNamed(list, "GSYN0608", LIsoLayer::SYM_INVISIBLE);
 }
 
-void ShowLandmark(DisplayList& list, const CKelLandmark* landmark, const IKelmoraObjectMap*, const CKelmoraID*)
+void ShowLandmark(DisplayList& list, const CKelLandmark* landmark, const IKelmoraObjectMap*,
+                  const CKelmoraID*)
 {
   list.clear();
   const SmartPtr<ImgData> tables = ImgData::Get();
@@ -211,5 +213,6 @@ void ShowLandmark(DisplayList& list, const CKelLandmark* landmark, const IKelmor
   CImgID name;
   images.GetImage(name, *landmark->GetTypeId());
   if (IsValid(name))
-    AddName(list, name, images.IsGround(*landmark->GetTypeId()) ? LIsoLayer::LMARK_GROUND : LIsoLayer::LANDMARKS);
+    AddName(list, name,
+            images.IsGround(*landmark->GetTypeId()) ? LIsoLayer::LMARK_GROUND : LIsoLayer::LANDMARKS);
 }

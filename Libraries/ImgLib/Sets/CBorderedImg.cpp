@@ -39,7 +39,8 @@ void CBorderedImg::DrawToBits(uint8_t* pixels, const STarget& target, POINT posi
 {
   for (const OwnerPtr<ITransImage>& layer : m_layers)
   {
-    const POINT at{position.x + (m_width - layer->GetWidth()) / 2, position.y + (m_height - layer->GetHeight()) / 2};
+    const POINT at{position.x + (m_width - layer->GetWidth()) / 2,
+                   position.y + (m_height - layer->GetHeight()) / 2};
     layer->DrawToBits(pixels, target, at, clip);
   }
 }
@@ -51,5 +52,6 @@ void CBorderedImg::Draw(IDisplay* display, POINT position, const RECT* clip)
 
 bool CBorderedImg::IsValid()
 {
-  return std::all_of(m_layers.begin(), m_layers.end(), [](const OwnerPtr<ITransImage>& l) { return l->IsValid(); });
+  return std::all_of(m_layers.begin(), m_layers.end(),
+                     [](const OwnerPtr<ITransImage>& l) { return l->IsValid(); });
 }

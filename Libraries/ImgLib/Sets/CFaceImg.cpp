@@ -101,8 +101,8 @@ void CFaceImg::DrawToBits(uint8_t* pixels, const STarget& target, POINT position
   const RECT area = clip != nullptr ? Intersect(*clip, whole) : whole;
   if (m_image.IsEmpty())
   {
-    const RECT box = Intersect(area, RECT{position.x, position.y, position.x + kPlaceholderWidth,
-                                          position.y + kPlaceholderHeight});
+    const RECT box = Intersect(
+        area, RECT{position.x, position.y, position.x + kPlaceholderWidth, position.y + kPlaceholderHeight});
     for (int y = box.top; y < box.bottom; ++y)
       std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + box.left, box.right - box.left,
                   kPlaceholderIndex);

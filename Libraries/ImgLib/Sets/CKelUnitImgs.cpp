@@ -21,9 +21,9 @@ namespace
 {
 SmartPtr<CKelUnitImgs> g_units;
 constexpr uint32_t kPreloadAll = 0x200;
-constexpr const char* kBackgrounds[] = {"CITY",    "CITY2",    "RUIN",   "RUIN2",   "WATER",   "WATER2",
-                                        "BOAT",    "BOAT2",    "HUMAN",  "HUMAN2",  "HERETIC", "HERETIC2",
-                                        "UNDEAD",  "UNDEAD2",  "DWARF",  "DWARF2",  "NEUTRAL", "NEUTRAL2"};
+constexpr const char* kBackgrounds[] = {"CITY",   "CITY2",   "RUIN",  "RUIN2",  "WATER",   "WATER2",
+                                        "BOAT",   "BOAT2",   "HUMAN", "HUMAN2", "HERETIC", "HERETIC2",
+                                        "UNDEAD", "UNDEAD2", "DWARF", "DWARF2", "NEUTRAL", "NEUTRAL2"};
 
 std::string FaceName(const CKelmoraID& unit)
 {
@@ -88,8 +88,7 @@ CFaceImg* CKelUnitImgs::MakeFace(const CKelmoraID& unit, int mode, int percent, 
     Report(missing);
     return nullptr;
   }
-  const CImageProxy image =
-      m_unitImages ? m_unitImages->GetImage(name.c_str()) : CImageProxy();
+  const CImageProxy image = m_unitImages ? m_unitImages->GetImage(name.c_str()) : CImageProxy();
   if (image.IsEmpty())
   {
     Report(missing);
@@ -133,7 +132,8 @@ CFaceImg* CKelUnitImgs::GetUnitFaceSmallWounded(const CKelmoraID& unit, int perc
 
 CImageRleProxy* CKelUnitImgs::GetBattleImage(const char* name)
 {
-  const CImageProxy image = m_battleImages && name != nullptr ? m_battleImages->GetImage(name) : CImageProxy();
+  const CImageProxy image =
+      m_battleImages && name != nullptr ? m_battleImages->GetImage(name) : CImageProxy();
   if (!image.IsEmpty())
     return new CImageRleProxy(image);
   Report(std::string("KelmoraUnitImgs: Missing image '") + (name != nullptr ? name : "") + "', unit '" +

@@ -124,7 +124,8 @@ CImageRleProxy* KelSymbols::GetImage(const char* name)
   if (!image.IsEmpty())
     return new CImageRleProxy(image);
   if (m_errors != nullptr)
-    m_errors->WriteLine((std::string("KelSymbols: Missing image '") + (name != nullptr ? name : "") + "'").c_str());
+    m_errors->WriteLine(
+        (std::string("KelSymbols: Missing image '") + (name != nullptr ? name : "") + "'").c_str());
   return nullptr;
 }
 
@@ -162,9 +163,9 @@ void KelSymbols::FillLeaderAbilityIcons(const IUsStackLeader& leader, std::vecto
   const SmartPtr<KelSymbols> symbols = Get();
   if (!symbols)
     return;
-  for (const LLeaderAbility* ability : {&LLeaderAbility::L_WAND_SCROLL_USE, &LLeaderAbility::L_WEAPON_ARMOR_USE,
-                                        &LLeaderAbility::L_BANNER_USE, &LLeaderAbility::L_JEWELRY_USE,
-                                        &LLeaderAbility::L_ROD})
+  for (const LLeaderAbility* ability :
+       {&LLeaderAbility::L_WAND_SCROLL_USE, &LLeaderAbility::L_WEAPON_ARMOR_USE,
+        &LLeaderAbility::L_BANNER_USE, &LLeaderAbility::L_JEWELRY_USE, &LLeaderAbility::L_ROD})
   {
     if (leader.HasLeaderAbility(ability))
       icons.push_back(symbols->GetLeaderAbilityIcon(*ability));

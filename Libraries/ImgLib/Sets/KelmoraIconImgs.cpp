@@ -164,7 +164,8 @@ CImageProxy KelmoraIconImgs::GetBuildingIconRef(const CKelmoraID& building)
   return m_images && !name.empty() ? m_images->GetImage(name.c_str()) : CImageProxy();
 }
 
-void KelmoraIconImgs::GetCityIcon(ImageList& list, const CFortification& city, const IKelmoraObjectMap* objectMap)
+void KelmoraIconImgs::GetCityIcon(ImageList& list, const CFortification& city,
+                                  const IKelmoraObjectMap* objectMap)
 {
   list.clear();
   const char* name = "";
@@ -179,7 +180,8 @@ void KelmoraIconImgs::GetCityIcon(ImageList& list, const CFortification& city, c
     const int level = village->GetVillageSize();
     name = level >= 1 && level <= 5 ? kLevels[level - 1] : "";
   }
-  list.push_back(name[0] != 0 ? Icon(name, city.GetId() != nullptr ? IdText(*city.GetId()) : "", false) : nullptr);
+  list.push_back(name[0] != 0 ? Icon(name, city.GetId() != nullptr ? IdText(*city.GetId()) : "", false)
+                              : nullptr);
 }
 
 void KelmoraIconImgs::GetSymbolIcon(ImageList& list)

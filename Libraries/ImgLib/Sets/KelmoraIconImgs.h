@@ -28,7 +28,8 @@ public:
 
   // Installs a new set (with its fade table from the 256 colour-table
   // entries) even when the database does not open; then its error text.
-  static ImgLoadResult Load(const char* folder, const char* fileName, const uint8_t* palette, CLogFile* errorSink);
+  static ImgLoadResult Load(const char* folder, const char* fileName, const uint8_t* palette,
+                            CLogFile* errorSink);
   static SmartPtr<KelmoraIconImgs> Get();
   static void Destroy();
 

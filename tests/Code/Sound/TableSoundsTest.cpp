@@ -10,16 +10,16 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Engine/Sound/CSoundSystemStream.h"
-#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Images/LIsoLayer.h"
+#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Tables/AmbientMusic.h"
 #include "ImgLib/Tables/DeadLeaderSnd.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Tables/SpellImg.h"
 #include "ImgLib/Tables/StackImg.h"
+#include "SampleGlobals.h"
 #include "Sound/CKelMusic.h"
 #include "Sound/KelSound.h"
-#include "SampleGlobals.h"
 #include "SoundFixtures.h"
 #include "TestPaths.h"
 
@@ -54,7 +54,8 @@ protected:
     ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
     ImgLibPools::Create();
     const SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-    const ImgLoadResult tables = ImgData::Load((zvtest::RootDir() / "Imgdata").string().c_str(), environment.Get());
+    const ImgLoadResult tables =
+        ImgData::Load((zvtest::RootDir() / "Imgdata").string().c_str(), environment.Get());
     ASSERT_TRUE(tables.ok) << tables.message;
   }
   void TearDown() override
@@ -97,9 +98,21 @@ TEST_F(TableSounds, LeadersFallenLeadersAndSpellsPlayTheirTablesNames)
 {
   // The human leader's names (istack), the human race's fallen-leader names
   // (irace) and the first spell's (ispell, by its category).
-  WriteSounds({{"LACKH", 11}, {"LACKH2", 12}, {"LIDLH", 13}, {"LID2H", 14}, {"LMOVH", 15}, {"LAMVH", 16},
-               {"LKILH", 17}, {"DACKH", 21}, {"DACKH2", 22}, {"DIDH1", 23}, {"DIDH2", 24}, {"DMOVH", 25},
-               {"DATTH", 26}, {"SPC3", 31}, {"SPE3", 32}});
+  WriteSounds({{"LACKH", 11},
+               {"LACKH2", 12},
+               {"LIDLH", 13},
+               {"LID2H", 14},
+               {"LMOVH", 15},
+               {"LAMVH", 16},
+               {"LKILH", 17},
+               {"DACKH", 21},
+               {"DACKH2", 22},
+               {"DIDH1", 23},
+               {"DIDH2", 24},
+               {"DMOVH", 25},
+               {"DATTH", 26},
+               {"SPC3", 31},
+               {"SPE3", 32}});
   const SmartPtr<KelSound> sounds = KelSound::Get();
   const LRaceCategory& human = LRaceCategory::L_HUMAN;
   std::set<int> acks, idles, deadAcks, deadIdles;
@@ -123,10 +136,12 @@ TEST_F(TableSounds, LeadersFallenLeadersAndSpellsPlayTheirTablesNames)
   };
   const SCase cases[] = {
       {"move", [&](CSSEndOfSampleHandler* h) { return sounds->PlayLeaderMove(kHumanLeader, h); }, 15},
-      {"move order", [&](CSSEndOfSampleHandler* h) { return sounds->PlayLeaderMoveAck(kHumanLeader, h); }, 16},
+      {"move order", [&](CSSEndOfSampleHandler* h) { return sounds->PlayLeaderMoveAck(kHumanLeader, h); },
+       16},
       {"killed", [&](CSSEndOfSampleHandler* h) { return sounds->PlayLeaderKilled(kHumanLeader, h); }, 17},
       {"fallen move", [&](CSSEndOfSampleHandler* h) { return sounds->PlayDeadLeaderMove(human, h); }, 25},
-      {"fallen move order", [&](CSSEndOfSampleHandler* h) { return sounds->PlayDeadLeaderMoveAck(human, h); }, 26},
+      {"fallen move order", [&](CSSEndOfSampleHandler* h) { return sounds->PlayDeadLeaderMoveAck(human, h); },
+       26},
       {"spell", [&](CSSEndOfSampleHandler* h) { return sounds->PlaySpellSound(kSpell, h); }, 31},
       {"spell effect", [&](CSSEndOfSampleHandler* h) { return sounds->PlaySpellEffectSound(kSpell, h); }, 32},
   };
@@ -219,8 +234,8 @@ TEST(TableSoundContent, TheEffectBankHoldsEverySoundTheTablesName)
     add(tables->GetSpells().GetSoundName(entry.first));
     add(tables->GetSpells().GetEffectSoundName(entry.first));
   }
-  for (const LRaceCategory* race :
-       {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF, &LRaceCategory::L_HERETIC, &LRaceCategory::L_UNDEAD})
+  for (const LRaceCategory* race : {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF,
+                                    &LRaceCategory::L_HERETIC, &LRaceCategory::L_UNDEAD})
   {
     const DeadLeaderSnd& dead = tables->GetDeadLeaderSounds();
     add(dead.GetMoveSound(*race));
@@ -235,7 +250,8 @@ TEST(TableSoundContent, TheEffectBankHoldsEverySoundTheTablesName)
   for (const std::string& name : names)
     EXPECT_GT(bank.GetRecordSize(name.c_str()), 44) << name;
   for (const char* track : {"AMBTRCK1", "AMBTRCK2", "MAPTRCK1", "MAPTRCK2"})
-    EXPECT_TRUE(std::filesystem::exists(zvtest::RootDir() / "Music" / (std::string(track) + ".WAV"))) << track;
+    EXPECT_TRUE(std::filesystem::exists(zvtest::RootDir() / "Music" / (std::string(track) + ".WAV")))
+        << track;
   ImgData::Destroy();
   LIsoLayer::Reset();
 }

@@ -1,9 +1,11 @@
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsUnit.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Scene/ElementDisplay.h"
 #include "ImgLib/Tables/ImgData.h"
+#include "ImgLib/Tables/StackImg.h"
 #include "SampleScene.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
@@ -14,8 +16,6 @@
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
-#include "Data/Units/IUsUnit.h"
-#include "ImgLib/Tables/StackImg.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
@@ -40,7 +40,8 @@ protected:
   {
     const SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
     LIsoLayer::Reset();
-    const ImgLoadResult result = ImgData::Load((zvtest::RootDir() / "Imgdata").string().c_str(), environment.Get());
+    const ImgLoadResult result =
+        ImgData::Load((zvtest::RootDir() / "Imgdata").string().c_str(), environment.Get());
     EXPECT_TRUE(result.ok) << result.message;
   }
   ~TableDisplayTest() override { ImgData::Destroy(); }
@@ -179,7 +180,8 @@ TEST_F(TableDisplayTest, CitiesShowTheirRaceTheirFlagAndTheShieldOfTheStackInsid
         EXPECT_EQ(records, "");
         continue;
       }
-      EXPECT_EQ(records.substr(0, 18), std::string("GCA") + (mine ? "H" : records.substr(3, 1)) + "0008@CAPITALS ");
+      EXPECT_EQ(records.substr(0, 18),
+                std::string("GCA") + (mine ? "H" : records.substr(3, 1)) + "0008@CAPITALS ");
       if (city->GetStackId() != nullptr && mine)
       {
         EXPECT_NE(records.find("GRFH0028@SHIELDS"), std::string::npos) << records;

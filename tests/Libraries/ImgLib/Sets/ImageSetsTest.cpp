@@ -7,9 +7,9 @@
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/CImageRleProxyFade.h"
 #include "Engine/Video/CSmackAnim.h"
-#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Images/RemapTables.h"
+#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Sets/CBorderedImg.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
@@ -215,9 +215,10 @@ TEST_F(ImageSetsTest, MissingFacesAndPicturesAreLoggedAndStandIn)
 
 TEST_F(ImageSetsTest, SymbolsCursorsAndFrames)
 {
-  ASSERT_TRUE(WriteImageDb((dir / "kelmora.dbi").string(),
-                           {Square("GCUN0098", 12, 20, 3), Square("FU000L03", 4, 4, 4), Square("TWE0003", 4, 4, 5),
-                            Square("BSMUNIT", 60, 80, 6), Square("ABIL0005", 4, 4, 8), Square("ABIL0003", 4, 4, 9)}));
+  ASSERT_TRUE(
+      WriteImageDb((dir / "kelmora.dbi").string(),
+                   {Square("GCUN0098", 12, 20, 3), Square("FU000L03", 4, 4, 4), Square("TWE0003", 4, 4, 5),
+                    Square("BSMUNIT", 60, 80, 6), Square("ABIL0005", 4, 4, 8), Square("ABIL0003", 4, 4, 9)}));
   ASSERT_TRUE(KelSymbols::Load(dir.Path().string().c_str(), "kelmora.dbi", &log).ok);
   EXPECT_FALSE(KelSymbols::Load(dir.Path().string().c_str(), "none.dbi", &log).ok);
   const SmartPtr<KelSymbols> symbols = KelSymbols::Get();
@@ -291,8 +292,9 @@ public:
 
 TEST_F(ImageSetsTest, LeaderAbilityIconsFollowTheirOrder)
 {
-  ASSERT_TRUE(WriteImageDb((dir / "kelmora.dbi").string(),
-                           {Square("ABIL0005", 4, 4, 8), Square("ABIL0003", 5, 4, 9), Square("ABIL0006", 6, 4, 9)}));
+  ASSERT_TRUE(
+      WriteImageDb((dir / "kelmora.dbi").string(),
+                   {Square("ABIL0005", 4, 4, 8), Square("ABIL0003", 5, 4, 9), Square("ABIL0006", 6, 4, 9)}));
   ASSERT_TRUE(KelSymbols::Load(dir.Path().string().c_str(), "kelmora.dbi", &log).ok);
   struct SCase
   {
@@ -302,7 +304,10 @@ TEST_F(ImageSetsTest, LeaderAbilityIconsFollowTheirOrder)
     std::vector<int> widths;
   };
   const SCase cases[] = {
-      {"walks everywhere", {}, {&LGroundCategory::L_PLAIN, &LGroundCategory::L_FOREST, &LGroundCategory::L_WATER}, {4}},
+      {"walks everywhere",
+       {},
+       {&LGroundCategory::L_PLAIN, &LGroundCategory::L_FOREST, &LGroundCategory::L_WATER},
+       {4}},
       {"walks on land", {}, {&LGroundCategory::L_PLAIN, &LGroundCategory::L_FOREST}, {}},
       {"jewels after banners", {&LLeaderAbility::L_JEWELRY_USE, &LLeaderAbility::L_BANNER_USE}, {}, {5, 6}},
   };
@@ -324,8 +329,9 @@ TEST_F(ImageSetsTest, LeaderAbilityIconsFollowTheirOrder)
 
 TEST_F(ImageSetsTest, IconsOfSpellsBuildingsAndWalls)
 {
-  ASSERT_TRUE(WriteImageDb((dir / "icons.dbi").string(),
-                           {Square("SPL0001", 4, 4, 100), Square("BLD0001", 4, 4, 9), Square("CITYWAL1", 4, 4, 9)}));
+  ASSERT_TRUE(
+      WriteImageDb((dir / "icons.dbi").string(),
+                   {Square("SPL0001", 4, 4, 100), Square("BLD0001", 4, 4, 9), Square("CITYWAL1", 4, 4, 9)}));
   uint8_t palette[1024] = {};
   for (int i = 0; i < 256; ++i)
     palette[i * 4] = palette[i * 4 + 1] = palette[i * 4 + 2] = static_cast<uint8_t>(i);
@@ -353,6 +359,7 @@ TEST_F(ImageSetsTest, IconsOfSpellsBuildingsAndWalls)
   // Numbers whose name would not fit its field ask for nothing.
   EXPECT_EQ(icons->GetCityWallIcon(2000000000), nullptr);
   EXPECT_EQ(icons->GetCityWallIcon(-5), nullptr);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"KelmoraIconImgs: Missing image 'BLD0002' for 'G000BB0002'"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"KelmoraIconImgs: Missing image 'BLD0002' for 'G000BB0002'"}));
 }
 }
