@@ -9,7 +9,7 @@ add_executable(display_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/display_scene.cp
 target_include_directories(display_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine
                                                  ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
                                                  ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(display_scene PRIVATE App ContentTools)
+target_link_libraries(display_scene PRIVATE App ContentTools ZvTestSupport)
 zv_warnings(display_scene)
 add_dependencies(${TEST_TARGET} display_scene)
 add_test(NAME DisplayScreenshot
