@@ -2,6 +2,7 @@
 
 #include "Config/Settings/CConfigSettings.h"
 #include "Config/Settings/ConfigTables.h"
+#include "Config/Settings/NameText.h"
 #include "Config/Version/GameVersion.h"
 #include "Config/Window/CDialogUnits.h"
 #include "Config/Window/DialogLayout.h"
@@ -13,9 +14,6 @@ using namespace DialogLayout;
 
 namespace
 {
-// The file holds single-byte text of the game's code page.
-constexpr const char* kFileCharset = "WINDOWS-1252";
-
 // Controls as small as the dialog's grid asks: the theme's paddings would
 // make them overflow their cells.
 constexpr const char* kStyle = R"(
@@ -31,23 +29,6 @@ scale trough { min-height: 4px; }
 scale slider { min-width: 12px; min-height: 12px; margin: -5px; }
 frame > border { border-radius: 0; }
 )";
-
-std::string ToUtf8(const std::string& bytes)
-{
-  gchar* text = g_convert(bytes.c_str(), static_cast<gssize>(bytes.size()), "UTF-8", kFileCharset, nullptr,
-                          nullptr, nullptr);
-  std::string result = text ? text : "";
-  g_free(text);
-  return result;
-}
-
-std::string FromUtf8(const char* utf8)
-{
-  gchar* text = g_convert_with_fallback(utf8, -1, kFileCharset, "UTF-8", "?", nullptr, nullptr, nullptr);
-  std::string result = text ? text : "";
-  g_free(text);
-  return result;
-}
 
 // "&Save" as the toolkit marks mnemonics: "_Save".
 std::string Mnemonic(const char* text)
@@ -219,7 +200,7 @@ void CSettingsWindow::ShowState(const SConfigState& state)
 {
   for (const SFlagControl& box : kFlagControls)
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Control(box.id)), state.*box.flag);
-  gtk_entry_set_text(GTK_ENTRY(Control(kName)), ToUtf8(state.defPlayer).c_str());
+  gtk_entry_set_text(GTK_ENTRY(Control(kName)), NameText::ToUtf8(state.defPlayer).c_str());
   gtk_range_set_value(GTK_RANGE(Control(kMusicVolume)), state.musicVolume);
   gtk_range_set_value(GTK_RANGE(Control(kFxVolume)), state.fxVolume);
   gtk_combo_box_set_active(GTK_COMBO_BOX(Control(kScrollSpeed)), state.scrollChoice);
@@ -232,7 +213,7 @@ SConfigState CSettingsWindow::StateOfControls() const
   SConfigState state;
   for (const SFlagControl& box : kFlagControls)
     state.*box.flag = IsChecked(Control(box.id));
-  state.defPlayer = FromUtf8(gtk_entry_get_text(GTK_ENTRY(Control(kName))));
+  state.defPlayer = NameText::FromUtf8(gtk_entry_get_text(GTK_ENTRY(Control(kName))));
   state.musicVolume = static_cast<int>(gtk_range_get_value(GTK_RANGE(Control(kMusicVolume))));
   state.fxVolume = static_cast<int>(gtk_range_get_value(GTK_RANGE(Control(kFxVolume))));
   state.scrollChoice = gtk_combo_box_get_active(GTK_COMBO_BOX(Control(kScrollSpeed)));

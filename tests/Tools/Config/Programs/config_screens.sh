@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The settings program as a player uses it, on a virtual X screen (run by
 # run-on-xvfb.sh):
-#   config_screens.sh <config> <zorvath> <saved pictures> <output folder> <config_picture>
+#   config_screens.sh <config> <zorvath> <saved pictures> <output folder> <config_picture> <close_window>
 # installs config beside the game in a fresh folder, starts it without a
 # settings file, checks its defaults on screen, changes a box, types a name,
 # moves a slider and saves; checks the file byte for byte; starts it again
-# to see the same state, then leaves it once by Esc and once by "Cancel",
-# each leaving the file as it was. Each screenshot is written as
+# to see the same state, then leaves it by Esc, by "Cancel" and by the
+# close box, each leaving the file as it was; last, Enter in the name box
+# saves the new name. Each screenshot is written as
 # <output folder>/<name>.png and compared with <saved pictures>/<name>.png.
 # Every wait polls with a deadline; nothing waits a fixed time.
 # Skipped (77) where xdotool is not installed.
@@ -16,6 +17,7 @@ game=$(realpath "$2")
 saved=$3
 out=$4
 picture=$(realpath "$5")
+close=$(realpath "$6")
 if ! command -v xdotool >/dev/null; then
   echo "xdotool is not installed: the settings program's screen test is skipped (scripts/install-deps installs it)"
   exit 77
@@ -153,5 +155,22 @@ keys alt+c
 ended "Cancel"
 cmp "$ini" "$work/saved.ini" || fail "Cancel changed the settings file"
 echo "Cancel wrote nothing"
+echo "== the close box leaves the file as it was"
+start
+keys Tab Tab Tab space
+"$close" "$window" || fail "the window could not be asked to close"
+ended "close box"
+cmp "$ini" "$work/saved.ini" || fail "the close box changed the settings file"
+echo "the close box wrote nothing"
+
+echo "== Enter in the name box saves"
+start
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab
+xdotool type --delay 20 "Ilse"
+keys Return
+ended "Enter"
+sed 's/^DefPlayer=Morwen Ashgrove\r$/DefPlayer=Ilse\r/' "$work/saved.ini" > "$work/renamed.ini"
+cmp "$ini" "$work/renamed.ini" || fail "Enter did not save the new name alone"
+echo "Enter saved the new name"
 [ -z "$(ls "$work/EXE" | grep -v -x -e config -e zorvath -e Zorvath.ini)" ] || fail "files were left beside the settings"
 exit 0
