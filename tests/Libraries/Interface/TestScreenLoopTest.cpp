@@ -120,7 +120,10 @@ TEST_F(TestScreenLoopTest, PointerButtonsTooltipsScrollingAndTheScreenDump)
   script.Add("resting shows the tooltip below right of the point",
              [&]
              {
-               if (!toolTip->IsDue() || !newFrame())
+               // The latest frame is looked at, new or not: under load the frame
+               // that first showed the tooltip may already have been taken by the
+               // step before, and nothing asks for another one.
+               if (!toolTip->IsDue())
                  return false;
                const std::vector<std::uint8_t>& f = grabber.frame;
                // Frame in the text colour, then the background colour inside.
@@ -168,7 +171,7 @@ TEST_F(TestScreenLoopTest, PointerButtonsTooltipsScrollingAndTheScreenDump)
              {
                if (script.IsStepStart())
                  PushMouseMove(onB.x, onB.y);
-               if (!toolTip->IsDue() || !newFrame())
+               if (!toolTip->IsDue())
                  return false;
                // Pushed back inside: its frame ends at the screen's right and bottom edges.
                return PixelAt(grabber.frame, 639, 479) == kBlack &&
