@@ -1,7 +1,10 @@
 #include "Server/Actions/BattleStart.h"
 
-bool BeginBattle(CKelServerLogic* /*logic*/, const CKelmoraID& /*attacker*/, const CKelmoraID& /*defender*/)
+#include "Server/Battle/Driver/BattleDriver.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/CBattleState.h"
+
+bool BeginBattle(CKelServerLogic* logic, const CKelmoraID& attacker, const CKelmoraID& defender)
 {
-  // Battles are not fought yet: the engagement is refused.
-  return false;
+  return StartBattle(logic, CBattleState(logic->GetScenarioMap(), attacker, defender));
 }

@@ -22,6 +22,7 @@
 #include "Server/Actions/ActionCommands.h"
 #include "Server/Actions/CServerActions.h"
 #include "Server/Actions/StackEngagement.h"
+#include "Server/Battle/Driver/BattleDriver.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CStackMovePath.h"
 #include "Server/Rules/Directions.h"
@@ -61,7 +62,8 @@ bool CStackActions::StackMove(const CKelmoraID& player, const std::vector<CPathP
   CKelServerLogic* logic = GetLogic();
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
-  if (stack == nullptr || !IsPlayersStack(map, player, stackId))
+  // A stack fighting a battle neither moves nor starts another.
+  if (stack == nullptr || !IsPlayersStack(map, player, stackId) || IsInOpenBattle(logic, stackId))
   {
     return false;
   }
@@ -188,7 +190,8 @@ bool CStackActions::StackBattle(const CKelmoraID& player, const CKelmoraID& stac
   CKelServerLogic* logic = GetLogic();
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
-  if (stack == nullptr || !IsPlayersStack(map, player, stackId))
+  // A stack fighting a battle neither moves nor starts another.
+  if (stack == nullptr || !IsPlayersStack(map, player, stackId) || IsInOpenBattle(logic, stackId))
   {
     return false;
   }

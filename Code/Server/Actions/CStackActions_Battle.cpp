@@ -1,7 +1,9 @@
 #include "Server/Actions/CStackActions.h"
 
-bool CStackActions::StackBattleAction(const CKelmoraID& /*player*/, const CBattleStateBlock& /*record*/,
-                                      int32_t /*action*/, const CKelmoraID& /*target*/)
+#include "Server/Battle/Driver/BattleDriver.h"
+
+bool CStackActions::StackBattleAction(const CKelmoraID& player, const CBattleStateBlock& record,
+                                      int32_t action, const CKelmoraID& target)
 {
-  return false;
+  return ::StackBattleAction(GetLogic(), player, record, action, target);
 }

@@ -1,5 +1,6 @@
 #include "Server/Actions/CityCapture.h"
 
+#include "Client/Commands/CCmdEraseObjMsg.h"
 #include "Client/Commands/CCmdOccupyCityMsg.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
@@ -44,18 +45,39 @@ bool WasOwnedByRace(const IKelmoraObjectMap* map, const CKelVillage& village, co
   return race != nullptr && village.IsPreviousOwner(*race);
 }
 
-void EmptyGarrison(IKelmoraObjectMap* map, const CKelmoraID& fortificationId,
-                   const CFortification& fortification)
+// Takes the garrison's units out of the game; the ids of those taken.
+std::vector<CKelmoraID> EmptyGarrison(IKelmoraObjectMap* map, const CKelmoraID& fortificationId,
+                                      const CFortification& fortification)
 {
+  std::vector<CKelmoraID> removed;
   const CKelUnitGroup* garrison = fortification.GetGroup();
   while (garrison != nullptr && garrison->GetUnitCount(map) > 0)
   {
     const CKelmoraID* unit = garrison->GetUnitId(0);
-    if (unit == nullptr || !ApplyRmvUnitFromGroup(*unit, fortificationId, map, 1))
+    const CKelmoraID id = unit != nullptr ? *unit : CKelmoraID();
+    if (unit == nullptr || !ApplyRmvUnitFromGroup(id, fortificationId, map, 1))
     {
-      return;
+      break;
     }
+    removed.push_back(id);
   }
+  return removed;
+}
+
+// The clients forget the garrison's units as the server did.
+void SendGarrisonErased(CKelServerLogic* logic, const std::vector<CKelmoraID>& removed, const ChangedIds& refreshed)
+{
+  if (removed.empty())
+  {
+    return;
+  }
+  CCmdEraseObjMsg erase;
+  for (const CKelmoraID& unit : removed)
+  {
+    erase.AddErasedId(unit);
+  }
+  erase.AddObjects(refreshed, true);
+  logic->SendToPlayers(erase);
 }
 
 void SendCityOccupied(CKelServerLogic* logic, const CKelmoraID& fortificationId, const CKelmoraID& player,
@@ -121,7 +143,7 @@ bool CaptureCity(CKelServerLogic* logic, const CKelmoraID& fortificationId, cons
     return false;
   }
   const bool raceOwnedItBefore = WasOwnedByRace(map, *village, player);
-  EmptyGarrison(map, fortificationId, *fortification);
+  const std::vector<CKelmoraID> removed = EmptyGarrison(map, fortificationId, *fortification);
   const CKelmoraID* oldOwner = fortification->GetOwnerId();
   if (oldOwner != nullptr && oldOwner->IsValid() && !WasOwnedByRace(map, *village, *oldOwner))
   {
@@ -143,7 +165,12 @@ bool CaptureCity(CKelServerLogic* logic, const CKelmoraID& fortificationId, cons
   ChangedIds refreshed;
   refreshed.Insert(fortificationId);
   AddPlayerFog(map, player, &refreshed);
+  if (!removed.empty())
+  {
+    AddContainer(map, CKelmoraScenario::UNITS, &refreshed);
+  }
   logic->SendRefresh(refreshed, 0);
+  SendGarrisonErased(logic, removed, refreshed);
   SendCityOccupied(logic, fortificationId, player, raceOwnedItBefore);
   SpreadCaptorTerrain(logic, fortificationId, player);
   return true;

@@ -28,5 +28,5 @@ IAi* CreateAi(IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID&
   {
     return factory(map, actions, player, savedData);
   }
-  return new CEndTurnBot(actions, player);
+  return new CEndTurnBot(map, actions, player);
 }

@@ -1,12 +1,16 @@
 #include "Server/Ai/CEndTurnBot.h"
 
+#include "Client/Commands/CCmdBattleChooseActionMsg.h"
+#include "Server/Battle/Driver/BattleAiHook.h"
+#include "Server/Rules/CBattleState.h"
+
 #include "Client/Commands/CCmdProposeAllianceMsg.h"
 #include "Client/Commands/CCmdProposeTradeMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Server/Actions/CServerActions.h"
 
-CEndTurnBot::CEndTurnBot(CServerActions* actions, const CKelmoraID& player)
-    : m_actions(actions), m_player(player)
+CEndTurnBot::CEndTurnBot(const IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player)
+    : m_map(map), m_actions(actions), m_player(player)
 {
 }
 
@@ -17,7 +21,8 @@ void CEndTurnBot::BeginTurn(int /*turn*/)
 
 bool CEndTurnBot::WantsCommand(int type) const
 {
-  return type == kCmdTurnInfo || type == kCmdProposeTrade || type == kCmdProposeAlliance;
+  return type == kCmdTurnInfo || type == kCmdProposeTrade || type == kCmdProposeAlliance ||
+         type == kCmdBattleChooseAction;
 }
 
 void CEndTurnBot::OnCommand(const CCommandMsg& command)
@@ -48,9 +53,31 @@ void CEndTurnBot::OnCommand(const CCommandMsg& command)
     m_answers.emplace_back([this, proposer] { m_actions->AcceptAlliance(m_player, proposer, false); });
     break;
   }
+  case kCmdBattleChooseAction:
+  {
+    const auto& question = static_cast<const CCmdBattleChooseActionMsg&>(command);
+    m_answers.emplace_back([this, question = CCmdBattleChooseActionMsg(question)]
+                           { AnswerBattle(question); });
+    break;
+  }
   default:
     break;
   }
+}
+
+void CEndTurnBot::AnswerBattle(const CCmdBattleChooseActionMsg& question)
+{
+  CBattleState state;
+  if (!state.Read(question.GetState()))
+  {
+    return;
+  }
+  BattleOffer offer;
+  offer.actions.assign(question.GetAllowedActions().begin(), question.GetAllowedActions().end());
+  offer.targetGroupId = question.GetTargetGroup();
+  offer.targets.assign(question.GetTargets().begin(), question.GetTargets().end());
+  const BattleChoice choice = ChooseBattleActionFor(m_map, state, question.GetActingUnit(), offer);
+  m_actions->StackBattleAction(m_player, question.GetState(), choice.action, choice.target);
 }
 
 bool CEndTurnBot::Step()

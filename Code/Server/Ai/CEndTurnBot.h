@@ -6,14 +6,17 @@
 #include <functional>
 #include <vector>
 
+class CCmdBattleChooseActionMsg;
 class CServerActions;
+class IKelmoraObjectMap;
 
 // The simplest computer player: it ends each of its turns as soon as the
-// turn begins and answers every trade or alliance offered to it with no.
+// turn begins, answers every trade or alliance offered to it with no, and
+// chooses its battle actions through the battle AI.
 class CEndTurnBot : public IAi
 {
 public:
-  CEndTurnBot(CServerActions* actions, const CKelmoraID& player);
+  CEndTurnBot(const IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player);
 
   bool IsActive() const override { return m_active; }
   void SetActive(bool active) override { m_active = active; }
@@ -25,6 +28,9 @@ public:
   void SaveData(unsigned char* /*area*/) override {}
 
 private:
+  void AnswerBattle(const CCmdBattleChooseActionMsg& question);
+
+  const IKelmoraObjectMap* m_map;
   CServerActions* m_actions;
   CKelmoraID m_player;
   bool m_active = false;

@@ -1,4 +1,5 @@
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Battle/Driver/CBattleRegistry.h"
 
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Shell/CKyUIController.h"
@@ -106,7 +107,8 @@ CKelServerLogic::CKelServerLogic(CKelServer* server, bool networkGame, int32_t v
       m_nobleActions(new CNobleActions(this)), m_diplomacyActions(new CDiplomacyActions(this)),
       m_manageActions(new CStackManageActions(this)),
       m_actions(new CServerActions(this, m_stackActions.Get(), m_spellActions.Get(), m_cityActions.Get(),
-                                   m_nobleActions.Get(), m_diplomacyActions.Get(), m_manageActions.Get()))
+                                   m_nobleActions.Get(), m_diplomacyActions.Get(), m_manageActions.Get())),
+      m_battles(new CBattleRegistry)
 {
   AddRequestEntries();
   if (server != nullptr)

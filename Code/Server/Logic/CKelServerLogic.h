@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class CBattleRegistry;
 class CCityActions;
 class CCommandMsg;
 class CDiplomacyActions;
@@ -75,6 +76,8 @@ public:
   // One timer tick: a run of steps of the computer player at the cursor.
   void StepAis();
 
+  // The battles the server runs.
+  CBattleRegistry& GetBattles() { return *m_battles; }
   CServerActions* GetActions() const noexcept { return m_actions.Get(); }
   // The slot whose turn it is; null before the first turn.
   PlayerSlot* GetCurrentPlayerSlot() { return GetPlayerSlot(m_currentPlayer); }
@@ -119,6 +122,7 @@ private:
   OwnerPtr<CDiplomacyActions> m_diplomacyActions;
   OwnerPtr<CStackManageActions> m_manageActions;
   OwnerPtr<CServerActions> m_actions;
+  OwnerPtr<CBattleRegistry> m_battles;
   std::vector<std::unique_ptr<IAi>> m_ais;
   std::size_t m_aiCursor = 0;
   std::vector<unsigned char> m_savedAiData;

@@ -189,9 +189,13 @@ protected:
         m_village = *it;
       }
     }
+    Arrange(map);
     CKelStreamEnvFile env(File().c_str(), &kEmberfall, static_cast<const void*>(nullptr));
     ASSERT_TRUE(map.Stream(&env)) << env.GetError();
   }
+
+  // What a game of the fixture adds to the sample before it is saved.
+  virtual void Arrange(CKelmoraScenarioMap& /*map*/) {}
 
   std::string File() const { return (m_dir / "emberfall.sg").string(); }
   CKelServerLogic* Logic() { return m_game.GetServer()->GetLogic(); }
