@@ -65,7 +65,8 @@ std::vector<CKelmoraID> EmptyGarrison(IKelmoraObjectMap* map, const CKelmoraID& 
 }
 
 // The clients forget the garrison's units as the server did.
-void SendGarrisonErased(CKelServerLogic* logic, const std::vector<CKelmoraID>& removed, const ChangedIds& refreshed)
+void SendGarrisonErased(CKelServerLogic* logic, const std::vector<CKelmoraID>& removed,
+                        const ChangedIds& refreshed)
 {
   if (removed.empty())
   {

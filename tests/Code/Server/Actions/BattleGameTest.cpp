@@ -129,8 +129,7 @@ protected:
     ASSERT_TRUE(GetUnitUpgradeTargets(&targets, kSoldierType));
     ASSERT_FALSE(targets.empty());
     m_upgrade = targets.front();
-    auto* next = CastToRacialSoldier(
-        FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), m_upgrade));
+    auto* next = CastToRacialSoldier(FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), m_upgrade));
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next->GetUpgradeBuildingId(), nullptr);
     ASSERT_TRUE(
@@ -184,13 +183,13 @@ protected:
 
   int CountFinalResults() const
   {
-    return static_cast<int>(std::count_if(m_game.played.begin(), m_game.played.end(),
-                                          [](const auto& command)
-                                          {
-                                            return command->GetType() == kCmdBattleResult &&
-                                                   static_cast<const CCmdBattleResultMsg&>(*command)
-                                                           .GetWinner() != nullptr;
-                                          }));
+    return static_cast<int>(
+        std::count_if(m_game.played.begin(), m_game.played.end(),
+                      [](const auto& command)
+                      {
+                        return command->GetType() == kCmdBattleResult &&
+                               static_cast<const CCmdBattleResultMsg&>(*command).GetWinner() != nullptr;
+                      }));
   }
 
   const CCmdBattleResultMsg* LastResult() const
@@ -251,8 +250,8 @@ protected:
 TEST_F(BattleGame, TheHostBeatsANeutralStackAndItsSoldierRisesALevel)
 {
   AnswerChoices();
-  const MapPosition neutralCell = OnServer<MapPosition>([&](CKelmoraScenarioMap& map)
-                                                        { return *Stack(map, m_neutral)->GetPosition(); });
+  const MapPosition neutralCell =
+      OnServer<MapPosition>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_neutral)->GetPosition(); });
   ASSERT_NO_FATAL_FAILURE(Fight(m_fighter, m_neutral));
 
   EXPECT_EQ(CountPlayed(kCmdBattleStart), 1);
@@ -269,13 +268,15 @@ TEST_F(BattleGame, TheHostBeatsANeutralStackAndItsSoldierRisesALevel)
   EXPECT_EQ(last->GetUpgrades().front().unit, m_soldier);
   EXPECT_EQ(last->GetUpgrades().front().type, m_upgrade);
 
-  EXPECT_EQ(OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map)
-                                 { return *FindObjectAs<CKelUnit>(&map, &m_soldier)->GetUnitType()->GetId(); }),
-            m_upgrade);
-  const CKelmoraID leader = OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map)
-                                                 { return *Stack(map, m_fighter)->GetLeaderId(); });
-  EXPECT_GT(OnServer<int>([&](CKelmoraScenarioMap& map) { return FindObjectAs<CKelUnit>(&map, &leader)->GetXp(); }),
-            0);
+  EXPECT_EQ(
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map)
+                           { return *FindObjectAs<CKelUnit>(&map, &m_soldier)->GetUnitType()->GetId(); }),
+      m_upgrade);
+  const CKelmoraID leader =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_fighter)->GetLeaderId(); });
+  EXPECT_GT(
+      OnServer<int>([&](CKelmoraScenarioMap& map) { return FindObjectAs<CKelUnit>(&map, &leader)->GetXp(); }),
+      0);
   EXPECT_FALSE(Exists(m_neutral));
   EXPECT_TRUE(OnServer<bool>(
       [&](CKelmoraScenarioMap& map)
@@ -439,5 +440,3 @@ TEST_F(BattleGame, AnOpenBattleHoldsItsStacksAndRefusesStaleAnswers)
   ExpectCacheEqualsServer();
 }
 }
-
-
