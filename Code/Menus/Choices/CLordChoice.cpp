@@ -9,24 +9,44 @@ const char* const kDifficultyVideos[] = {"easy", "average", "hard", "veryhard"};
 const char* const kDifficultyTexts[] = {"X010TA0002", "X010TA0003", "X010TA0004", "X010TA0005"};
 constexpr int kDifficultyRows = 4;
 
-int Clamp(int index, int count) { return index < 0 ? 0 : index >= count ? count - 1 : index; }
+int Clamp(int index, int count)
+{
+  return index < 0 ? 0 : index >= count ? count - 1 : index;
+}
 
 } // namespace
 
 CLordChoice::CLordChoice(int difficultyCount)
-    : m_difficultyCount(difficultyCount < 1 ? 1 : difficultyCount > kDifficultyRows ? kDifficultyRows : difficultyCount)
+    : m_difficultyCount(difficultyCount < 1                 ? 1
+                        : difficultyCount > kDifficultyRows ? kDifficultyRows
+                                                            : difficultyCount)
 {
 }
 
-void CLordChoice::SetDifficulty(int index) { m_difficulty = Clamp(index, m_difficultyCount); }
+void CLordChoice::SetDifficulty(int index)
+{
+  m_difficulty = Clamp(index, m_difficultyCount);
+}
 
-const char* CLordChoice::LordVideo(int index) { return kLordVideos[Clamp(index, kLordCount)]; }
+const char* CLordChoice::LordVideo(int index)
+{
+  return kLordVideos[Clamp(index, kLordCount)];
+}
 
-const char* CLordChoice::LordText(int index) { return kLordTexts[Clamp(index, kLordCount)]; }
+const char* CLordChoice::LordText(int index)
+{
+  return kLordTexts[Clamp(index, kLordCount)];
+}
 
-const char* CLordChoice::DifficultyVideo(int index) { return kDifficultyVideos[Clamp(index, kDifficultyRows)]; }
+const char* CLordChoice::DifficultyVideo(int index)
+{
+  return kDifficultyVideos[Clamp(index, kDifficultyRows)];
+}
 
-const char* CLordChoice::DifficultyText(int index) { return kDifficultyTexts[Clamp(index, kDifficultyRows)]; }
+const char* CLordChoice::DifficultyText(int index)
+{
+  return kDifficultyTexts[Clamp(index, kDifficultyRows)];
+}
 
 std::string CLordChoice::PortraitVideo(const char* raceLetters, int index)
 {

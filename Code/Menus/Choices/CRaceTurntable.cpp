@@ -22,9 +22,15 @@ const RaceRow kRows[CRaceTurntable::kRaceCount] = {
 
 CRaceTurntable::CRaceTurntable(const std::array<bool, kRaceCount>& offered) : m_offered(offered) {}
 
-const char* CRaceTurntable::GodVideo(int index) { return kRows[index].god; }
+const char* CRaceTurntable::GodVideo(int index)
+{
+  return kRows[index].god;
+}
 
-const char* CRaceTurntable::RaceText(int index) { return kRows[index].text; }
+const char* CRaceTurntable::RaceText(int index)
+{
+  return kRows[index].text;
+}
 
 void CRaceTurntable::ShowCurrent()
 {

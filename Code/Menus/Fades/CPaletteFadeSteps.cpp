@@ -16,7 +16,8 @@ void CPaletteFadeSteps::Step()
   for (int entry = 0; entry < 256; ++entry)
     for (int channel = 0; channel < 3; ++channel)
     {
-      int value = m_start[entry * 4 + channel] - static_cast<int>(m_counter * m_decrements[entry * 3 + channel]);
+      int value =
+          m_start[entry * 4 + channel] - static_cast<int>(m_counter * m_decrements[entry * 3 + channel]);
       m_working[entry * 4 + channel] = static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
     }
 }

@@ -17,10 +17,10 @@ public:
 
   enum class TickResult
   {
-    Stepped,   // the working palette changed: redraw
-    Black,     // the snapshot goes: the screen is plain black
-    Ended,     // call the end handler, nothing else this tick
-    Idle,      // after the end: nothing
+    Stepped, // the working palette changed: redraw
+    Black,   // the snapshot goes: the screen is plain black
+    Ended,   // call the end handler, nothing else this tick
+    Idle,    // after the end: nothing
   };
 
   // Target colour: red in the low byte, then green, then blue.

@@ -1,7 +1,8 @@
 #include "Menus/Phase/CMenuChoices.h"
 
-CMenuChoices::CMenuChoices() : m_difficulty(LDifficultyLevel::L_EASY), m_scenarioId(CKelmoraID::Invalid()),
-                               m_campaignId(CKelmoraID::Invalid())
+CMenuChoices::CMenuChoices()
+    : m_difficulty(LDifficultyLevel::L_EASY), m_scenarioId(CKelmoraID::Invalid()),
+      m_campaignId(CKelmoraID::Invalid())
 {
 }
 

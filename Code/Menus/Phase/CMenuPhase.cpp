@@ -61,28 +61,43 @@ void CMenuPhase::Transition(int code)
 {
   switch (m_state)
   {
-  case 2: FromMainMenu(code); return;
-  case 4: FromSingleMenu(code); return;
-  case 6: FromMultiMenu(code); return;
+  case 2:
+    FromMainMenu(code);
+    return;
+  case 4:
+    FromSingleMenu(code);
+    return;
+  case 6:
+    FromMultiMenu(code);
+    return;
   case 10:
-  case 12: FromRaceMenu(code); return;
+  case 12:
+    FromRaceMenu(code);
+    return;
   case 19:
     GoTo(code != 0 ? 20 : 7);
     return;
-  default: break;
+  default:
+    break;
   }
   // The other states end a video or a menu that closes with 0 only.
   if (code != 0)
     return;
   switch (m_state)
   {
-  case 0: PlayVideo(1, "intdal01", true); break;
-  case 1: ShowMenu(2, MenuKind::Main, "dalfix01"); break;
+  case 0:
+    PlayVideo(1, "intdal01", true);
+    break;
+  case 1:
+    ShowMenu(2, MenuKind::Main, "dalfix01");
+    break;
   case 3:
     m_stage->UseLoopbackService();
     ShowMenu(4, MenuKind::Single, "dalfix02");
     break;
-  case 5: ShowMenu(6, MenuKind::Multi, "dalfix05"); break;
+  case 5:
+    ShowMenu(6, MenuKind::Multi, "dalfix05");
+    break;
   case 7:
     ShowMenu(8,
              m_stage->IsLobbyLaunched() ? MenuKind::NewSkirmishMultiLobby
@@ -96,22 +111,32 @@ void CMenuPhase::Transition(int code)
     else
       PlayVideo(9, "intint03", false);
     break;
-  case 9: ShowMenu(10, MenuKind::RaceSkirmish, "noir"); break;
+  case 9:
+    ShowMenu(10, MenuKind::RaceSkirmish, "noir");
+    break;
   case 11:
-    m_choices.SetRaces({LRaceCategory::L_HUMAN, LRaceCategory::L_HERETIC, LRaceCategory::L_DWARF,
-                        LRaceCategory::L_UNDEAD});
+    m_choices.SetRaces(
+        {LRaceCategory::L_HUMAN, LRaceCategory::L_HERETIC, LRaceCategory::L_DWARF, LRaceCategory::L_UNDEAD});
     ShowMenu(12, MenuKind::RaceCampaign, "noir");
     break;
-  case 13: ShowMenu(21, MenuKind::Lord, "intlord"); break;
+  case 13:
+    ShowMenu(21, MenuKind::Lord, "intlord");
+    break;
   case 14:
     if (m_choices.IsNetwork())
       ShowMenu(20, MenuKind::LoadSkirmishMulti, "dalfix03");
     else
       ShowMenu(21, MenuKind::LoadSkirmishSingle, "dalfix03");
     break;
-  case 15: ShowMenu(21, MenuKind::LoadCampaign, "dalfix03"); break;
-  case 16: ShowMenu(17, MenuKind::Protocol, ""); break;
-  case 17: GoTo(5); break;
+  case 15:
+    ShowMenu(21, MenuKind::LoadCampaign, "dalfix03");
+    break;
+  case 16:
+    ShowMenu(17, MenuKind::Protocol, "");
+    break;
+  case 17:
+    GoTo(5);
+    break;
   case 18:
     m_stage->RegisterNetSink();
     GoTo(20);
@@ -120,14 +145,17 @@ void CMenuPhase::Transition(int code)
     m_stage->RegisterNetSink();
     ShowMenu(21, m_choices.IsHost() ? MenuKind::LobbyHost : MenuKind::LobbyJoin, "noir");
     break;
-  case 21: m_stage->StartGame(); break;
+  case 21:
+    m_stage->StartGame();
+    break;
   case 22:
   case 23:
     m_stage->RestartMenuMusic();
     m_state = 0;
     m_stage->PlayVideo("intint01", false, true, true);
     break;
-  default: break;
+  default:
+    break;
   }
 }
 
@@ -150,7 +178,8 @@ void CMenuPhase::FromMainMenu(int code)
     m_choices.SetShowIntro(code == 2);
     m_stage->StartFades();
     break;
-  default: break;
+  default:
+    break;
   }
 }
 
@@ -158,11 +187,20 @@ void CMenuPhase::FromSingleMenu(int code)
 {
   switch (code)
   {
-  case 0: PlayVideo(11, "intint02", false); break;
-  case 1: PlayVideo(15, "intdal03", true); break;
-  case 2: PlayVideo(7, "intdal04", true); break;
-  case 3: PlayVideo(14, "intdal03", true); break;
-  default: break;
+  case 0:
+    PlayVideo(11, "intint02", false);
+    break;
+  case 1:
+    PlayVideo(15, "intdal03", true);
+    break;
+  case 2:
+    PlayVideo(7, "intdal04", true);
+    break;
+  case 3:
+    PlayVideo(14, "intdal03", true);
+    break;
+  default:
+    break;
   }
 }
 
@@ -199,4 +237,7 @@ void CMenuPhase::OnPlayerLeft(std::uint32_t playerId, std::uint32_t localPlayerI
     m_stage->ShowLostConnection();
 }
 
-void CMenuPhase::OnLostConnectionBoxClosed() { GoToStart(true, false); }
+void CMenuPhase::OnLostConnectionBoxClosed()
+{
+  GoToStart(true, false);
+}

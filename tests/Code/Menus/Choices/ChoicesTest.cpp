@@ -117,7 +117,8 @@ TEST(LordChoice, ABlankNameIsRefusedAndBlanksAroundAreTrimmedForTheCheck)
   {
     const char* typed;
     const char* trimmed;
-  } cases[] = {{"", ""}, {"   ", ""}, {"\t \t", ""}, {"  Orlen", "Orlen"}, {"Orlen  ", "Orlen"}, {" A b ", "A b"}};
+  } cases[] = {{"", ""},        {"   ", ""}, {"\t \t", ""}, {"  Orlen", "Orlen"}, {"Orlen  ", "Orlen"},
+               {" A b ", "A b"}};
   for (const auto& c : cases)
     EXPECT_EQ(CLordChoice::TrimmedName(c.typed), c.trimmed) << '"' << c.typed << '"';
 }

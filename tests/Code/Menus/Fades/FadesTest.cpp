@@ -31,10 +31,18 @@ std::string RunToEnd(CPaletteFadeSteps& fade, bool skipFirst)
       fade.Skip();
     switch (fade.OnTick())
     {
-    case Tick::Stepped: ticks += 'S'; break;
-    case Tick::Black: ticks += 'B'; break;
-    case Tick::Ended: ticks += 'E'; break;
-    case Tick::Idle: ticks += 'I'; break;
+    case Tick::Stepped:
+      ticks += 'S';
+      break;
+    case Tick::Black:
+      ticks += 'B';
+      break;
+    case Tick::Ended:
+      ticks += 'E';
+      break;
+    case Tick::Idle:
+      ticks += 'I';
+      break;
     }
   }
   return ticks;
@@ -121,7 +129,10 @@ TEST(SoundFade, FallsInEqualStepsAndEndsOnceWithTheStartVolume)
     int ticksToEnd; // -1: never ends on its own
     int afterTwo;
   } cases[] = {
-      {150, 15, 16, 130}, {100, 15, 18, 88}, {10, 15, -1, 10}, {0, 15, 1, 0},
+      {150, 15, 16, 130},
+      {100, 15, 18, 88},
+      {10, 15, -1, 10},
+      {0, 15, 1, 0},
   };
   for (const auto& c : cases)
   {

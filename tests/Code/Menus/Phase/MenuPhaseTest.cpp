@@ -17,7 +17,8 @@ class RecordingStage : public IMenuStage
 public:
   void PlayVideo(const std::string& video, bool snapshot, bool blackFrames, bool keepLast) override
   {
-    Add("video " + video + (snapshot ? " snap" : "") + (blackFrames ? " black" : "") + (keepLast ? " keep" : ""));
+    Add("video " + video + (snapshot ? " snap" : "") + (blackFrames ? " black" : "") +
+        (keepLast ? " keep" : ""));
   }
   void ShowMenu(MenuKind kind, const std::string& background) override
   {
