@@ -204,7 +204,7 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
             guards = [unit(u) for u in ruin['guards']]
             reward = item(ruin['item'])
             f = [("RUIN_ID", rid), ("TITLE", ruin['names'][pn - 1]), ("DESC", ruin['desc']), ("OBJV", "0"),
-                 ("IMG_NORMAL", "RUIN1"), ("IMG_LOOTED", "RUIN1L"), ("POS_X", x), ("POS_Y", y),
+                 ("IMG_NORMAL", "GRNN0018"), ("IMG_LOOTED", "GRNN0028"), ("POS_X", x), ("POS_Y", y),
                  ("CASH", ruin['cash']), ("ITEM", reward), ("LOOTER", ""), ("COUNT", "0")]
             f += group(rid, guards)
             sc.obj("CKelRuin", rid, f)
@@ -220,7 +220,7 @@ def build(index, S, players, header, frame, central, number=0, campaign='C000CC0
             oid = sc.nid("BG")
             x, y = at(bx, by, 1)
             it = item(itype)
-            sc.obj("CKelBag", oid, [("BAG_ID", oid), ("POS_X", x), ("POS_Y", y), ("IMAGE", "BAG1")] + inventory([it]))
+            sc.obj("CKelBag", oid, [("BAG_ID", oid), ("POS_X", x), ("POS_Y", y), ("IMAGE", "GITN0018")] + inventory([it]))
         for (rx0, ry0, tile) in frame['roads']:
             x, y = at(rx0, ry0, 1)
             oid = "@RO%s,%s" % (x, y)

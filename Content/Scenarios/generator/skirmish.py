@@ -44,10 +44,10 @@ def frame48():
             dict(size=5, x=4, y=27, names=['Fennick Hold', 'Duskwater'], desc='The great market | Der grosse Markt | Le grand marche', lib='Taken!', garrison=['G000UU5004', 'G000UU5002', 'G000UU5001']),
         ],
         sites=[
-            site('CKelSiteMerchant', 20, 8, 'MERCH1', 'MERCHI', ['The Copper Lantern', 'The Grey Ledger'], 'Potions and scrolls | Traenke und Schriftrollen | Potions et parchemins', merchant()),
-            site('CKelSiteMage', 9, 20, 'MAGE1', 'MAGEI', ['Tower of Whispers', 'Tower of Cinders'], 'Spells for sale | Zauber zu kaufen | Sorts a vendre', mage()),
-            site('CKelSiteMercs', 24, 18, 'MERCS1', 'MERCSI', ['Crooked Spear Camp', 'Red Banner Camp'], 'Swords for hire | Schwerter zu mieten | Epees a louer', mercs()),
-            site('CKelSiteTrainer', 13, 9, 'TRAIN1', 'TRAINI', ['Drillyard of Orm', 'Drillyard of Vesk'], 'Veterans teach | Veteranen lehren | Les veterans enseignent', []),
+            site('CKelSiteMerchant', 20, 8, 'GSTN0018', 'MERCHI', ['The Copper Lantern', 'The Grey Ledger'], 'Potions and scrolls | Traenke und Schriftrollen | Potions et parchemins', merchant()),
+            site('CKelSiteMage', 9, 20, 'GSTN0028', 'MAGEI', ['Tower of Whispers', 'Tower of Cinders'], 'Spells for sale | Zauber zu kaufen | Sorts a vendre', mage()),
+            site('CKelSiteMercs', 24, 18, 'GSTN0038', 'MERCSI', ['Crooked Spear Camp', 'Red Banner Camp'], 'Swords for hire | Schwerter zu mieten | Epees a louer', mercs()),
+            site('CKelSiteTrainer', 13, 9, 'GSTN0048', 'TRAINI', ['Drillyard of Orm', 'Drillyard of Vesk'], 'Veterans teach | Veteranen lehren | Les veterans enseignent', []),
         ],
         ruins=[dict(x=28, y=12, guards=['G000UU5004', 'G000UU5009'], item='G000IG0010', cash='G0150:R0000:Y0000:E0000:W0000',
                     names=['Barrow of Kings', 'Sunken Chapel'], desc='Old stones and older guards | Alte Steine | Vieilles pierres')],
@@ -169,14 +169,14 @@ def fork_ground(sc, unit, item, group, inventory):
                                              ('POS_Y', str(y))]))
     def bag(x, y, itype):
         oid = sc.nid('BG')
-        objects.append(('CKelBag', oid, [('BAG_ID', oid), ('POS_X', str(x)), ('POS_Y', str(y)), ('IMAGE', 'BAG1')] +
+        objects.append(('CKelBag', oid, [('BAG_ID', oid), ('POS_X', str(x)), ('POS_Y', str(y)), ('IMAGE', 'GITN0018')] +
                         inventory([item(itype)])))
     rid = sc.nid('RU')
     guards = [unit(u) for u in ['G000UU5004', 'G000UU5009', 'G000UU5004']]
     objects.append(('CKelRuin', rid, [
         ('RUIN_ID', rid), ('TITLE', 'Shrine of the Fork | Schrein der Gabelung | Sanctuaire de la Fourche'),
         ('DESC', 'Three roads, one altar | Drei Wege, ein Altar | Trois routes, un autel'), ('OBJV', '0'),
-        ('IMG_NORMAL', 'RUIN1'), ('IMG_LOOTED', 'RUIN1L'), ('POS_X', '34'), ('POS_Y', '35'),
+        ('IMG_NORMAL', 'GRNN0018'), ('IMG_LOOTED', 'GRNN0028'), ('POS_X', '34'), ('POS_Y', '35'),
         ('CASH', 'G0300:R0000:Y0000:E0000:W0000'), ('ITEM', item('G000IG0010')), ('LOOTER', ''),
         ('COUNT', '0')] + group(rid, guards)))
     objects.append(tomb(36, 39, 'The Host of the Fork'))

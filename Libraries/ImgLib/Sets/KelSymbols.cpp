@@ -12,6 +12,7 @@
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Sets/SetFiles.h"
 #include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Utils/SymbolCursor.h"
 #include "Scenario/Cities/CKelVillage.h"
 
 #include <cstdio>
@@ -42,6 +43,12 @@ constexpr SCursor kCursors[KelSymbols::kCursorCount] = {
 constexpr int kCursorLayer = 5;
 constexpr int kMissingCursorSide = 32;
 constexpr int kMissingIndex = 255;
+
+CInterfCursor* MakeSymbolCursor(std::int32_t index)
+{
+  const SmartPtr<KelSymbols> symbols = KelSymbols::Get();
+  return symbols ? symbols->CreateCursor(index) : nullptr;
+}
 
 bool IsCursor(int index)
 {
@@ -103,6 +110,7 @@ ImgLoadResult KelSymbols::Load(const char* folder, const char* fileName, CLogFil
   set->m_images.Reset(new ImageStore(db, ImgLibPools::Get(ImgLibPools::kInterface)));
   set->m_errors = errorSink;
   set->m_defaultCursor.Reset(set->GetCursorImage(0));
+  SetSymbolCursorMaker(&MakeSymbolCursor);
   return {true, ""};
 }
 

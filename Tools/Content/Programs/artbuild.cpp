@@ -12,7 +12,8 @@
 //                  <out unit.dbi> <out kelmora.dbi> <out iso.dbi> [frames folder]
 //       faces, lord portraits, stack figures with shadows and the battle
 //       frames; "-" draws placeholders instead of importing; the map's fog
-//       tiles join the figures in iso.dbi;
+//       tiles and the drawn stand-ins of the map objects join the figures
+//       in iso.dbi;
 //   artbuild palmap <palette.pal> <out palmap.dbi>
 //       the minimap's land patterns, unexplored picture and marks;
 //   artbuild mock <terrain.dbi> <iso.dbi> <GTileDbi.csv> <Units.csv> <GUnits.csv> <out folder>
@@ -20,6 +21,7 @@
 #include "Content/Art/ArtDatabase.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/MapMock.h"
+#include "Content/Art/MapObjectPainter.h"
 #include "Content/Art/MapSceneryPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
@@ -209,6 +211,7 @@ int MakeUnits(int argc, char** argv)
     painter.PaintRaceStandards(race, figures);
   }
   PaintFogTiles(palette, CanonicalMasks(TileOfMask, kTileClasses), figures);
+  PaintMapObjects(palette, figures);
   if (!WriteArtDatabase(argv[6], faces, palette.Screen(), error) ||
       !WriteArtDatabase(argv[7], symbols, palette.Screen(), error) ||
       !WriteArtDatabase(argv[8], figures, palette.Screen(), error))

@@ -22,3 +22,18 @@ add_test(NAME StrategicMapScreenshot
          COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:strategic_map>
                  ${PROJECT_BINARY_DIR}/screens/imglib ${PROJECT_BINARY_DIR}/screens/imglib/work)
 set_tests_properties(StrategicMapScreenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# A sheet of unit faces in every mode, plain and mirrored, on a virtual X
+# screen; the picture stays in <build>/screens/imglib.
+add_executable(face_sheet ${CMAKE_CURRENT_LIST_DIR}/Programs/face_sheet.cpp
+                          ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                          ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(face_sheet PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                              ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(face_sheet PRIVATE ImgLib ZvTestGlobals)
+zv_warnings(face_sheet)
+add_dependencies(${TEST_TARGET} face_sheet)
+add_test(NAME FaceSheetScreenshot
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:face_sheet>
+                 ${PROJECT_BINARY_DIR}/screens/imglib ${PROJECT_BINARY_DIR}/screens/imglib/faces)
+set_tests_properties(FaceSheetScreenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

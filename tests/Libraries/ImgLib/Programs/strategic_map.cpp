@@ -6,8 +6,11 @@
 // It saves the picture, takes a screenshot and compares the two; then it
 // clicks the minimap, checks that the view is centred on the cell under the
 // pointer, and does the same again. The pictures are written to the output
-// folder ("strategic-map.bmp", "strategic-map-clicked.bmp"). Answers 0 when
-// every check holds.
+// folder ("strategic-map.bmp", "strategic-map-clicked.bmp"). With the image
+// tables loaded the map shows its objects: the view then goes to the human
+// capital and to a stack of the human lord made invisible (its mark shows)
+// beside its own objects ("strategic-map-capital.bmp",
+// "strategic-map-stack.bmp"). Answers 0 when every check holds.
 #include "Base/Containers/CMemPool.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
@@ -28,6 +31,11 @@
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Minimap/CPalMapInterf.h"
 #include "ImgLib/Scene/IsoScene.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Views/CIsoInterface.h"
@@ -87,7 +95,9 @@ bool LoadImages(SmartPtr<ImageStore>& isoImages, SmartPtr<ImageStore>& minimapIm
   if (!tiles.ok)
     return Fail(tiles.message.c_str());
   SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  LIsoLayer::Load((root / "Imgdata").string().c_str(), environment.Get());
+  const ImgLoadResult tables = ImgData::Load((root / "Imgdata").string().c_str(), environment.Get());
+  if (!tables.ok)
+    return Fail(tables.message.c_str());
   SmartPtr<ImageDb> iso(new ImageDb((root / "Imgs1" / "iso.dbi").string().c_str()));
   SmartPtr<ImageDb> palmap(new ImageDb((root / "Imgs1" / "palmap.dbi").string().c_str()));
   if (!iso->IsOk() || !palmap->IsOk())
@@ -107,6 +117,30 @@ bool Shoot(const std::string& picture, const std::string& dump)
   if (!zvtest::SavePicture(picture) || !zvtest::TakeScreenDump(dump))
     return Fail("no picture or screenshot");
   return zvtest::CompareScreenDump(dump, picture) == 0;
+}
+
+// The first stack outside the cities, handed to the lord and made
+// invisible, so that its own mark shows; its cell, or (-1, -1).
+SIsoCell HandOverStack(CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+{
+  const CKelStackList* stacks = GetStackList(&scenario);
+  for (auto it = stacks->Begin(); it != stacks->End(); ++it)
+  {
+    const CKelmoraID id = *it;
+    CKelStack* stack = FindObjectAs<CKelStack>(&scenario, &id);
+    if (stack != nullptr && stack->GetInsideId() == nullptr && stack->GetOwnerId() == nullptr &&
+        stack->SetOwner(&scenario, &player) && stack->SetInvisible(&scenario, nullptr, true))
+      return SIsoCell{stack->GetPosition()->x, stack->GetPosition()->y};
+  }
+  return SIsoCell{-1, -1};
+}
+
+// The cell of the lord's capital, or (-1, -1).
+SIsoCell CapitalOf(CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+{
+  const CCapital* capital = GetPlayerCapital(player, &scenario);
+  return capital != nullptr ? SIsoCell{capital->GetPosition()->x + 2, capital->GetPosition()->y + 2}
+                            : SIsoCell{-1, -1};
 }
 
 bool PresentsSettled()
@@ -146,6 +180,10 @@ int main(int argc, char** argv)
   SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
   if (!CPalMap::Load(engine, 96, minimapImages.Get()))
     return Fail("the minimap does not load"), 1;
+  const SIsoCell stackCell = HandOverStack(*scenario, player);
+  const SIsoCell capitalCell = CapitalOf(*scenario, player);
+  if (stackCell.x < 0 || capitalCell.x < 0)
+    return Fail("no stack outside the cities or no capital"), 1;
   BuildIsoScene(scenario, &player);
 
   auto screen = std::make_unique<CInterface>(nullptr, RECT{0, 0, 640, 480});
@@ -190,6 +228,22 @@ int main(int argc, char** argv)
                ok = Shoot(out + "/strategic-map-clicked.bmp", work + "/screen2.xwd") && ok;
                return true;
              });
+  // Shoots the view centred on a cell.
+  const auto shootAt = [&](const char* what, const SIsoCell& cell, const char* file, const char* dump)
+  {
+    script.Add(what,
+               [&, cell, file, dump]
+               {
+                 if (script.IsStepStart())
+                   view->CenterOn(cell);
+                 if (!PresentsSettled() || script.StepAge() < 200)
+                   return false;
+                 ok = Shoot(out + "/" + file, work + "/" + dump) && ok;
+                 return true;
+               });
+  };
+  shootAt("the lord's capital with its shield", capitalCell, "strategic-map-capital.bmp", "screen3.xwd");
+  shootAt("the lord's invisible stack with its mark", stackCell, "strategic-map-stack.bmp", "screen4.xwd");
   const std::string gaveUp = script.Run(*shell);
   if (!gaveUp.empty())
   {
@@ -203,6 +257,7 @@ int main(int argc, char** argv)
   engine.Reset();
   CIsoEngine::Destroy();
   KelmoraIso::Release();
+  ImgData::Destroy();
   IPrimaryDisplay::SetGlobal({});
   shell.Reset();
   CUIManager::Destroy();

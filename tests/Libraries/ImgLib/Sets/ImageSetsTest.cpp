@@ -18,6 +18,7 @@
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLibFixtures.h"
 #include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Utils/SymbolCursor.h"
 #include "SampleGlobals.h"
 #include "TestPaths.h"
 
@@ -247,6 +248,10 @@ TEST_F(ImageSetsTest, SymbolsCursorsAndFrames)
   EXPECT_EQ(log.lines, std::vector<std::string>{"KelSymbols: Missing image 'GCUN0298'"});
   std::unique_ptr<CInterfCursor> arrow(symbols->CreateCursor(0));
   EXPECT_EQ(arrow->GetLayers()[0].image->GetWidth(), 12);
+  // The interface's symbol cursors come from the set once it is loaded.
+  std::unique_ptr<CInterfCursor> symbol(CreateSymbolCursor(0));
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(symbol->GetLayers()[0].image->GetWidth(), 12);
 
   // A face in the small unit frame sits 2 across and 6 down.
   std::unique_ptr<CBorderedImg> framed(CBorderedImg::Create(1, new CImageFill(55, 67, 200)));
