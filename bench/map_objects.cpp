@@ -152,10 +152,10 @@ int CountObjectImages(const RECT* view)
   const IKelmoraObjectMap* map = g_scenario.get();
   return CountRecords<CFortification>(GetFortificationList(map), view) +
          CountRecords<CKelStack>(GetStackList(map), view) + CountRecords<CKelRoad>(GetRoadList(map), view) +
-         CountRecords<CKelLandmark>(GetLandmarkList(map), view) + CountRecords<CKelSite>(GetSiteList(map), view) +
-         CountRecords<CKelBag>(GetBagList(map), view) + CountRecords<CKelRuin>(GetRuinList(map), view) +
-         CountRecords<CKelTomb>(GetTombList(map), view) + CountRecords<CKelRod>(GetRodList(map), view) +
-         CountRecords<CKelCrystal>(GetCrystalList(map), view);
+         CountRecords<CKelLandmark>(GetLandmarkList(map), view) +
+         CountRecords<CKelSite>(GetSiteList(map), view) + CountRecords<CKelBag>(GetBagList(map), view) +
+         CountRecords<CKelRuin>(GetRuinList(map), view) + CountRecords<CKelTomb>(GetTombList(map), view) +
+         CountRecords<CKelRod>(GetRodList(map), view) + CountRecords<CKelCrystal>(GetCrystalList(map), view);
 }
 
 // The terrain images of the cells whose corner lies in the view (or of all).
@@ -167,8 +167,9 @@ int CountTerrainImages(const RECT* view)
     for (int x = 0; x < 96; ++x)
     {
       POINT at{};
-      if (view != nullptr && (!CIsoEngine::Get()->CellToScreen(SIsoCell{x, y}, at) || at.x < view->left - 56 ||
-                              at.x >= view->right || at.y < view->top - 28 || at.y >= view->bottom))
+      if (view != nullptr &&
+          (!CIsoEngine::Get()->CellToScreen(SIsoCell{x, y}, at) || at.x < view->left - 56 ||
+           at.x >= view->right || at.y < view->top - 28 || at.y >= view->bottom))
         continue;
       int overlay = 0;
       images += 1 + (map->GetOverlayTile(&overlay, {x, y}, g_scenario.get()) ? 1 : 0);
@@ -218,8 +219,8 @@ int main(int argc, char** argv)
   const double scene = bench::BestMicros([] { BuildScene(); }, 7);
   const double sceneBlits = bench::BestMicros([images] { PlainBlits(images); }, 7);
   std::printf("the scene places %d images\n", images);
-  bench::PrintRatio("building the whole scene of the 96-cell map with every object", "plain blits of as many tiles",
-                    scene, sceneBlits);
+  bench::PrintRatio("building the whole scene of the 96-cell map with every object",
+                    "plain blits of as many tiles", scene, sceneBlits);
 
   const SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
   engine->SetViewRect(RECT{0, 0, kWidth, kHeight});
@@ -234,7 +235,7 @@ int main(int argc, char** argv)
   const double compose = bench::BestMicros([] { Compose(); }, 30);
   const double composeBlits = bench::BestMicros([inView] { PlainBlits(inView); }, 30);
   std::printf("the view around the human capital holds about %d images\n", inView);
-  bench::PrintRatio("composing the 640x480 view around the human capital", "plain blits of as many tiles", compose,
-                    composeBlits);
+  bench::PrintRatio("composing the 640x480 view around the human capital", "plain blits of as many tiles",
+                    compose, composeBlits);
   return bench::RunBenchmarks(argc, argv);
 }

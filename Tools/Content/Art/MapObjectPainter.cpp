@@ -258,7 +258,8 @@ SRgbaPicture FootprintShadow()
   SRgbaPicture p = MakePicture(kCellWidth, kCellHeight);
   for (int y = 0; y < kCellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x)
-      if ((x + y) % 2 == 0 && std::abs(x - kCellWidth / 2) * 2 + std::abs(y - kCellHeight / 2) * 4 < kCellWidth)
+      if ((x + y) % 2 == 0 &&
+          std::abs(x - kCellWidth / 2) * 2 + std::abs(y - kCellHeight / 2) * 4 < kCellWidth)
         PutPixel(p, x, y, kDark);
   return p;
 }
@@ -266,8 +267,9 @@ SRgbaPicture FootprintShadow()
 
 void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out)
 {
-  const auto add = [&](const std::string& name, const SRgbaPicture& picture)
-  { out.push_back({name, IndexWithPalette(picture, palette)}); };
+  const auto add = [&](const std::string& name, const SRgbaPicture& picture) {
+    out.push_back({name, IndexWithPalette(picture, palette)});
+  };
   for (int r = 0; r < 5; ++r)
   {
     const char race = kRaces[r];

@@ -17,13 +17,13 @@
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Palette/CPalette.h"
-#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Images/RemapTables.h"
+#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Tables/ImgData.h"
-#include "Interface/CInterface.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/CInterface.h"
 #include "LoopScript.h"
 #include "SampleGlobals.h"
 #include "ScreenShots.h"
@@ -40,8 +40,8 @@ namespace
 namespace fs = std::filesystem;
 
 // A spearman, a lord's lieutenant and a mage of each race.
-const char* const kUnits[] = {"G000UU1011", "G000UU1101", "G000UU1103", "G000UU2101",
-                              "G000UU3101", "G000UU4101"};
+const char* const kUnits[] = {"G000UU1011", "G000UU1101", "G000UU1103",
+                              "G000UU2101", "G000UU3101", "G000UU4101"};
 constexpr int kCellWidth = 52;
 constexpr int kCellHeight = 33;
 
@@ -83,16 +83,16 @@ public:
     display->Unlock();
     const size_t columns = std::size(kUnits) * 2;
     for (size_t cell = 0; cell < m_faces.size(); ++cell)
-      {
-        CFaceImg* face = m_faces[cell].get();
-        if (face == nullptr)
-          continue;
-        const int x = 4 + static_cast<int>(cell % columns) * kCellWidth;
-        const int y = 2 + static_cast<int>(cell / columns) * kCellHeight;
-        // Each cell shows the face's upper part, the rest cut by the row.
-        const RECT clip{x, y, x + kCellWidth - 2, y + kCellHeight - 2};
-        face->Draw(display, POINT{x, y}, &clip);
-      }
+    {
+      CFaceImg* face = m_faces[cell].get();
+      if (face == nullptr)
+        continue;
+      const int x = 4 + static_cast<int>(cell % columns) * kCellWidth;
+      const int y = 2 + static_cast<int>(cell / columns) * kCellHeight;
+      // Each cell shows the face's upper part, the rest cut by the row.
+      const RECT clip{x, y, x + kCellWidth - 2, y + kCellHeight - 2};
+      face->Draw(display, POINT{x, y}, &clip);
+    }
     CInterface::Draw(display);
   }
 
@@ -148,7 +148,8 @@ int main(int argc, char** argv)
              {
                if (!PresentsSettled() || script.StepAge() < 500)
                  return false;
-               ok = zvtest::SavePicture(out + "/face-sheet.bmp") && zvtest::TakeScreenDump(work + "/faces.xwd") &&
+               ok = zvtest::SavePicture(out + "/face-sheet.bmp") &&
+                    zvtest::TakeScreenDump(work + "/faces.xwd") &&
                     zvtest::CompareScreenDump(work + "/faces.xwd", out + "/face-sheet.bmp") == 0;
                return true;
              });

@@ -41,8 +41,8 @@ TEST(ContentPictures, EveryMapPictureTheTablesNameIsDrawn)
   std::set<std::string> names = {"GRFN0008", "GSYN0208", "GSYN0218", "GSYN0228", "GSYN0408", "GSYN0508",
                                  "GSYN0608", "GTBN0008", "GTBN0018", "GCRN0008", "GRON0008"};
   CImgID name;
-  for (const LRaceCategory* race :
-       {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF, &LRaceCategory::L_HERETIC, &LRaceCategory::L_UNDEAD})
+  for (const LRaceCategory* race : {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF,
+                                    &LRaceCategory::L_HERETIC, &LRaceCategory::L_UNDEAD})
   {
     names.insert(tables->GetCapitals().GetImage(name, *race));
     names.insert(tables->GetRaceForts().GetOwnerImage(name, *race));
