@@ -26,7 +26,7 @@ class KelmoraIconImgs
 public:
   using ImageList = std::vector<ITransImage*>;
 
-  // Installs a new set (with its fade table from the 256 colour-table
+  // Installs a new set (with its fade table from the 256 screen-order
   // entries) even when the database does not open; then its error text.
   static ImgLoadResult Load(const char* folder, const char* fileName, const uint8_t* palette,
                             CLogFile* errorSink);

@@ -201,6 +201,33 @@ protected:
         }
       }
     }
+    // The map objects' stand-ins: capitals, flags, stack shields and rods
+    // of each race, the shield of a stack without owner, villages of each
+    // size, landmarks, sites, ruins, bags, tombs on land and water, the gold
+    // crystal, road pieces and the marks.
+    char object[16];
+    for (const char race : {'H', 'D', 'E', 'U'})
+      for (const char* kind : {"GCA%c0008", "GRF%c0018", "GRF%c0028", "GRF%c0038", "GRD%c0008"})
+      {
+        std::snprintf(object, sizeof object, kind, race);
+        names.figures.insert(object);
+      }
+    const std::pair<const char*, int> numbered[] = {{"GNCN%03d8", 5}, {"GLMN%03d8", 32}, {"GSTN%03d8", 4},
+                                                    {"GRNN%03d8", 4}, {"GITN%03d8", 3}};
+    for (const auto& [kind, count] : numbered)
+      for (int n = 1; n <= count; ++n)
+      {
+        std::snprintf(object, sizeof object, kind, n);
+        names.figures.insert(object);
+      }
+    for (int road = 0; road < 20; ++road)
+    {
+      std::snprintf(object, sizeof object, "GRON%02d08", road);
+      names.figures.insert(object);
+    }
+    for (const char* mark : {"GRFN0008", "GTBN0008", "GTBN0018", "GCRN0008", "GSYN0208", "GSYN0218", "GSYN0228",
+                             "GSYN0408", "GSYN0508", "GSYN0608"})
+      names.figures.insert(mark);
     // The fog tiles of every neighbour mask (five of the interior) and of
     // the map's edge; the minimap's patterns, unexplored picture and marks.
     char fog[16];
