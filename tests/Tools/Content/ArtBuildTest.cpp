@@ -212,8 +212,8 @@ protected:
         std::snprintf(object, sizeof object, kind, race);
         names.figures.insert(object);
       }
-    const std::pair<const char*, int> numbered[] = {{"GNCN%03d8", 5}, {"GLMN%03d8", 32}, {"GSTN%03d8", 4},
-                                                    {"GRNN%03d8", 4}, {"GITN%03d8", 3}};
+    const std::pair<const char*, int> numbered[] = {
+        {"GNCN%03d8", 5}, {"GLMN%03d8", 32}, {"GSTN%03d8", 4}, {"GRNN%03d8", 4}, {"GITN%03d8", 3}};
     for (const auto& [kind, count] : numbered)
       for (int n = 1; n <= count; ++n)
       {
@@ -225,8 +225,8 @@ protected:
       std::snprintf(object, sizeof object, "GRON%02d08", road);
       names.figures.insert(object);
     }
-    for (const char* mark : {"GRFN0008", "GTBN0008", "GTBN0018", "GCRN0008", "GSYN0208", "GSYN0218", "GSYN0228",
-                             "GSYN0408", "GSYN0508", "GSYN0608"})
+    for (const char* mark : {"GRFN0008", "GTBN0008", "GTBN0018", "GCRN0008", "GSYN0208", "GSYN0218",
+                             "GSYN0228", "GSYN0408", "GSYN0508", "GSYN0608"})
       names.figures.insert(mark);
     // The fog tiles of every neighbour mask (five of the interior) and of
     // the map's edge; the minimap's patterns, unexplored picture and marks.
