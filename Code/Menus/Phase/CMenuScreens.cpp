@@ -1,0 +1,162 @@
+#include "Menus/Phase/CMenuScreens.h"
+
+#include "Base/CKelmoraID.h"
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Texts/InterfText.h"
+#include "Menus/Phase/CMenuVideos.h"
+#include "Menus/Phase/IMenuApp.h"
+#include "Menus/Screens/CMenuButtons.h"
+#include "Menus/Screens/CMenuMain.h"
+#include "Menus/Screens/CMenuMulti.h"
+#include "Menus/Screens/CMenuSingle.h"
+#include "Menus/Screens/CMenuFullScreenAnim.h"
+#include "Menus/Screens/CWaitInterf.h"
+
+namespace
+{
+
+constexpr std::int32_t kEscape = 27;
+
+// The dialog of each menu that has no screen of its own yet: shown with its
+// back button only.
+const char* DialogOf(MenuKind kind)
+{
+  switch (kind)
+  {
+  case MenuKind::Protocol: return "DLG_PROTOCOL";
+  case MenuKind::Session: return "DLG_SESSION";
+  case MenuKind::NewSkirmishSingle: return "DLG_CHOOSE_SKIRMISH";
+  case MenuKind::NewSkirmishMulti:
+  case MenuKind::NewSkirmishMultiLobby: return "DLG_HOST";
+  case MenuKind::RaceSkirmish:
+  case MenuKind::RaceCampaign: return "DLG_CHOOSE_RACE";
+  case MenuKind::Lord: return "DLG_CHOOSE_LORD";
+  case MenuKind::LoadCampaign: return "DLG_LOAD_TOURNEMENT";
+  case MenuKind::LoadSkirmishSingle:
+  case MenuKind::LoadSkirmishMulti: return "DLG_LOAD_SKIRMISH";
+  case MenuKind::LobbyHost:
+  case MenuKind::LobbyJoin: return "DLG_LOBBY";
+  default: return "";
+  }
+}
+
+} // namespace
+
+CMenuScreens::CMenuScreens(IMenuApp& app, std::unique_ptr<CMenuVideos> videos)
+    : m_app(app), m_videos(std::move(videos)), m_phase(this)
+{
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  if (shell)
+    m_idleId = shell->AddIdleHandler(new CIdleHandlerTempl<CMenuScreens>(this, &CMenuScreens::OnIdle));
+}
+
+CMenuScreens::~CMenuScreens()
+{
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  if (shell && m_idleId != 0)
+    shell->RemoveIdleHandler(m_idleId);
+  RetireCurrent();
+  DrainRetired();
+}
+
+CSmackAnim* CMenuScreens::GetVideo(const std::string& name) { return m_videos ? m_videos->Get(name) : nullptr; }
+
+CSmackAnim* CMenuScreens::TakePendingBackground()
+{
+  CSmackAnim* video = m_pendingBackground;
+  m_pendingBackground = nullptr;
+  return video;
+}
+
+bool CMenuScreens::OnIdle()
+{
+  bool work = !m_retired.empty();
+  DrainRetired();
+  return work;
+}
+
+void CMenuScreens::DrainRetired()
+{
+  std::vector<CInterface*> retired;
+  retired.swap(m_retired);
+  for (CInterface* screen : retired)
+    delete screen;
+}
+
+void CMenuScreens::RetireCurrent()
+{
+  if (m_current == nullptr)
+    return;
+  CInterfManager* manager = CInterfManager::Find();
+  if (manager != nullptr)
+    manager->HideInterface(m_current);
+  m_retired.push_back(m_current);
+  m_current = nullptr;
+}
+
+void CMenuScreens::Replace(CInterface* screen)
+{
+  RetireCurrent();
+  m_current = screen;
+  CInterfManager* manager = CInterfManager::Find();
+  if (manager != nullptr && screen != nullptr)
+    manager->ShowInterface(screen);
+}
+
+void CMenuScreens::PlayVideo(const std::string& video, bool snapshot, bool blackFrames, bool keepLast)
+{
+  // Built while the screen before is still shown, so that the snapshot
+  // holds it.
+  Replace(new CMenuFullScreenAnim(*this, GetVideo(video), snapshot, blackFrames, keepLast));
+}
+
+void CMenuScreens::ShowMenu(MenuKind kind, const std::string& background)
+{
+  m_pendingBackground = background.empty() ? nullptr : GetVideo(background);
+  RetireCurrent();
+  Replace(BuildMenu(kind));
+}
+
+CInterface* CMenuScreens::BuildMenu(MenuKind kind)
+{
+  switch (kind)
+  {
+  case MenuKind::Main: return new CMenuMain(*this);
+  case MenuKind::Single: return new CMenuSingle(*this);
+  case MenuKind::Multi: return new CMenuMulti(*this);
+  default:
+    return new CMenuButtons(*this, DialogOf(kind), {{"BTN_BACK", MenuButton::Action::BackLong, 0, kEscape}});
+  }
+}
+
+void CMenuScreens::ShowLostConnection()
+{
+  Replace(new CKelmoraMsgBox(
+      InterfText(CKelmoraID("X005TA0403")), 0,
+      new CKelMsgBoxButtonHandlerTempl<CMenuScreens>(this, &CMenuScreens::OnLostConnectionClosed), nullptr, false));
+}
+
+void CMenuScreens::OnLostConnectionClosed(CKelmoraMsgBox*, bool)
+{
+  m_phase.OnLostConnectionBoxClosed();
+}
+
+void CMenuScreens::PlayVideoWithSound(const std::string& video) { m_app.PlayVideoWithSound(video.c_str()); }
+void CMenuScreens::StartFades() { m_app.StartFades(); }
+void CMenuScreens::UseLoopbackService() { m_app.UseLoopbackService(); }
+void CMenuScreens::RegisterNetSink() { m_app.RegisterNetSink(); }
+void CMenuScreens::RestartMenuMusic() { m_app.RestartMenuMusic(); }
+void CMenuScreens::CloseNetwork() { m_app.CloseNetwork(); }
+bool CMenuScreens::IsLobbyLaunched() const { return m_app.IsLobbyLaunched(); }
+bool CMenuScreens::LobbyWantsHost() const { return m_app.LobbyWantsHost(); }
+void CMenuScreens::Quit() { m_app.Quit(); }
+
+void CMenuScreens::StartGame()
+{
+  Replace(new CWaitInterf());
+  m_app.CreateClient(); // ends the menu phase, this stage with it
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Interface/CInterface.h"
+
+#include <cstdint>
+
+class CDialogInterf;
+class CMenuScreens;
+class CSmackAnim;
+
+// The base of the pre-game screens: full screen, its dialog built from the
+// dialog scripts and centred, a looping background video behind the dialog
+// (black without one). The background advances from the shell's idle time
+// while the screen is active.
+class CMenuBase : public CInterface
+{
+public:
+  explicit CMenuBase(CMenuScreens& screens);
+  ~CMenuBase() override;
+
+  void Draw(IDisplay* display) override;
+  void OnActivate(bool active, bool byApplication) override;
+
+  CDialogInterf* GetDialog() const { return m_dialog; }
+  void SetBackgroundVideo(CSmackAnim* video) { m_background = video; }
+  CSmackAnim* GetBackgroundVideo() const { return m_background; }
+  // One frame of the background, wrapping; the idle handler calls it when a
+  // frame is due.
+  virtual void OnBackgroundFrame();
+
+protected:
+  // Builds the named dialog as the menu's child, centred; false when the
+  // scripts lack it (reported by the dialog builder).
+  bool LoadDialog(const char* name);
+  CMenuScreens& Screens() { return m_screens; }
+  // Draws the video's current frame with its left edge at the menu's left
+  // edge, centred vertically.
+  void DrawVideo(IDisplay* display, CSmackAnim* video);
+  virtual bool OnIdle();
+
+private:
+  CMenuScreens& m_screens;
+  CDialogInterf* m_dialog = nullptr;
+  CSmackAnim* m_background = nullptr;
+  int m_idleId = 0;
+};

@@ -1,0 +1,224 @@
+#include "Dialogs/DialogFixture.h"
+#include "Engine/Display/SystemPalette.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Menus/Phase/CMenuScreens.h"
+#include "Menus/Phase/CMenuVideos.h"
+#include "Menus/Phase/IMenuApp.h"
+#include "Menus/Screens/CMenuButtons.h"
+#include "Menus/Screens/CMenuFullScreenAnim.h"
+#include "Menus/Screens/CWaitInterf.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The three button menus as the content lays them out, over the fixture's
+// test images.
+const char* const kScript = R"(DIALOG	DLG_MAIN_MENU,0,0,640,480,1,BACK1
+BEGIN
+	BUTTON	BTN_SINGLE,8,8,104,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_MULTI,108,8,204,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_INTRO,208,8,304,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_CREDITS,308,8,404,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_QUIT,408,8,504,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+
+DIALOG	DLG_SINGLE_PLAYER,0,0,640,480,1,BACK1
+BEGIN
+	BUTTON	BTN_NEW_TOURNEMENT,8,8,104,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_LOAD_TOURNEMENT,108,8,204,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_NEW_SKIRMISH,208,8,304,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_LOAD_SKIRMISH,308,8,404,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,408,8,504,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+
+DIALOG	DLG_LOAD_NEW_MULTI,0,0,640,480,1,BACK1
+BEGIN
+	BUTTON	BTN_HOST,8,8,104,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_JOIN,108,8,204,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_LOAD,208,8,304,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,308,8,404,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+)";
+
+struct FakeApp : IMenuApp
+{
+  void UseLoopbackService() override { calls.push_back("loopback"); }
+  void RegisterNetSink() override { calls.push_back("sink"); }
+  void CloseNetwork() override { calls.push_back("close"); }
+  bool IsLobbyLaunched() const override { return false; }
+  bool LobbyWantsHost() const override { return false; }
+  void RestartMenuMusic() override { calls.push_back("music"); }
+  void StartFades() override { calls.push_back("fades"); }
+  void PlayVideoWithSound(const char* video) override { calls.push_back(std::string("sound ") + video); }
+  void Quit() override { calls.push_back("quit"); }
+  void CreateClient() override { calls.push_back("client"); }
+  std::vector<std::string> calls;
+};
+
+class MenuScreensTest : public zvtest::DialogFixture
+{
+protected:
+  MenuScreensTest()
+  {
+    std::uint8_t palette[1024];
+    GetSystemPalette(palette);
+    InitInterfUtils(m_dialogs.get(), palette);
+    SetInterfErrorOutput(false, m_log.get());
+    Load(kScript);
+    m_screens = std::make_unique<CMenuScreens>(
+        m_app, std::make_unique<CMenuVideos>(nullptr, [this](const std::string& line) { m_missing.push_back(line); }));
+  }
+  ~MenuScreensTest() override
+  {
+    m_screens.reset();
+    InitInterfUtils(nullptr, nullptr);
+  }
+
+  // Plays every transition video to its end (the clips are empty here, so
+  // each counts as ended at once); answers how many were passed.
+  int PassVideos()
+  {
+    int videos = 0;
+    while (auto* video = dynamic_cast<CMenuFullScreenAnim*>(m_screens->GetCurrentScreen()))
+    {
+      video->Advance();
+      m_screens->DrainRetired();
+      if (++videos > 10)
+        break;
+    }
+    return videos;
+  }
+
+  // A click on the named button of the current menu, down and up.
+  void Click(const char* name)
+  {
+    auto* menu = dynamic_cast<CMenuBase*>(m_screens->GetCurrentScreen());
+    ASSERT_NE(menu, nullptr);
+    CInterface* button = menu->GetDialog()->FindControl(name);
+    ASSERT_NE(button, nullptr) << name;
+    const RECT& r = button->GetRect();
+    POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    menu->OnMouseButton(513, at);
+    menu->OnMouseButton(514, at);
+    m_screens->DrainRetired();
+  }
+
+  CDialogInterf* CurrentDialog()
+  {
+    auto* menu = dynamic_cast<CMenuBase*>(m_screens->GetCurrentScreen());
+    return menu != nullptr ? menu->GetDialog() : nullptr;
+  }
+
+  FakeApp m_app;
+  std::vector<std::string> m_missing;
+  std::unique_ptr<CMenuScreens> m_screens;
+};
+
+} // namespace
+
+TEST_F(MenuScreensTest, MissingClipsCountAsEndedAndEachIsLoggedOnce)
+{
+  m_screens->Phase().Restart(true, false);
+  EXPECT_EQ(PassVideos(), 2); // "intint01", then "intdal01"
+  EXPECT_EQ(m_screens->Phase().GetState(), 2u);
+  ASSERT_NE(CurrentDialog(), nullptr);
+  EXPECT_NE(CurrentDialog()->FindControl("BTN_SINGLE"), nullptr);
+  m_screens->Phase().Restart(true, false);
+  PassVideos();
+  EXPECT_EQ(m_missing, (std::vector<std::string>{"Menus: video 'intint01' missing from the menu clips\n",
+                                                 "Menus: video 'intdal01' missing from the menu clips\n",
+                                                 "Menus: video 'dalfix01' missing from the menu clips\n"}));
+}
+
+TEST_F(MenuScreensTest, ButtonsOfTheMainAndSingleMenusMoveTheMachine)
+{
+  const struct
+  {
+    std::vector<const char*> clicks;
+    std::uint32_t state;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {{"BTN_SINGLE"}, 4, {"close", "loopback"}},
+      {{"BTN_SINGLE", "BTN_NEW_SKIRMISH"}, 8, {"close", "loopback"}},
+      {{"BTN_SINGLE", "BTN_BACK"}, 2, {"close", "loopback", "close"}},
+      {{"BTN_MULTI", "BTN_BACK"}, 2, {"close", "close"}},
+      {{"BTN_INTRO"}, 2, {"close", "fades"}},
+      {{"BTN_QUIT"}, 2, {"close", "quit"}},
+  };
+  for (const auto& c : cases)
+  {
+    m_app.calls.clear();
+    m_screens->Phase().Restart(true, false);
+    PassVideos();
+    for (const char* name : c.clicks)
+    {
+      if (std::string(name) == "BTN_MULTI")
+      {
+        Click(name); // the protocol menu stands in: continue to the multiplayer menu
+        m_screens->Phase().Transition(0);
+        m_screens->DrainRetired();
+      }
+      else
+        Click(name);
+      PassVideos();
+    }
+    EXPECT_EQ(m_screens->Phase().GetState(), c.state) << c.clicks.back();
+    EXPECT_EQ(m_app.calls, c.calls) << c.clicks.back();
+  }
+}
+
+TEST_F(MenuScreensTest, EscapeLeavesTheSingleMenuButNotTheMainMenu)
+{
+  m_screens->Phase().Restart(true, false);
+  PassVideos();
+  m_screens->GetCurrentScreen()->OnKey(27, 0);
+  m_screens->DrainRetired();
+  EXPECT_EQ(m_screens->Phase().GetState(), 2u);
+  Click("BTN_SINGLE");
+  PassVideos();
+  EXPECT_EQ(m_screens->Phase().GetState(), 4u);
+  m_screens->GetCurrentScreen()->OnKey(27, 0);
+  m_screens->DrainRetired();
+  EXPECT_EQ(m_screens->Phase().GetState(), 1u); // the short way, over the single menu
+  PassVideos();
+  EXPECT_EQ(m_screens->Phase().GetState(), 2u);
+}
+
+TEST_F(MenuScreensTest, TheLastMenuShowsTheWaitingScreenThenCreatesTheClient)
+{
+  m_screens->Phase().SetState(21);
+  m_screens->Phase().Transition(0);
+  EXPECT_NE(dynamic_cast<CWaitInterf*>(m_screens->GetCurrentScreen()), nullptr);
+  EXPECT_EQ(m_app.calls, std::vector<std::string>{"client"});
+}
+
+TEST_F(MenuScreensTest, WaitingScreensInARowContinueTheFrameSequence)
+{
+  std::vector<std::string> names;
+  for (int screen = 0; screen < 2; ++screen)
+  {
+    CWaitInterf wait; // shows its first frame at once
+    names.push_back(CWaitInterf::PeekFrameName());
+    for (int i = 0; i < 3; ++i)
+    {
+      wait.NextFrame();
+      names.push_back(CWaitInterf::PeekFrameName());
+    }
+  }
+  // Eight frames shown in all: the counter never restarts and wraps after 4.
+  for (std::size_t i = 1; i < names.size(); ++i)
+  {
+    int before = names[i - 1][6] - '0';
+    int now = names[i][6] - '0';
+    EXPECT_EQ(now, (before + 1) % 5) << names[i];
+    EXPECT_EQ(names[i].size(), 8u);
+  }
+}
