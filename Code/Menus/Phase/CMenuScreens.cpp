@@ -10,10 +10,10 @@
 #include "Menus/Phase/CMenuVideos.h"
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
+#include "Menus/Screens/CMenuFullScreenAnim.h"
 #include "Menus/Screens/CMenuMain.h"
 #include "Menus/Screens/CMenuMulti.h"
 #include "Menus/Screens/CMenuSingle.h"
-#include "Menus/Screens/CMenuFullScreenAnim.h"
 #include "Menus/Screens/CWaitInterf.h"
 
 namespace
@@ -27,20 +27,30 @@ const char* DialogOf(MenuKind kind)
 {
   switch (kind)
   {
-  case MenuKind::Protocol: return "DLG_PROTOCOL";
-  case MenuKind::Session: return "DLG_SESSION";
-  case MenuKind::NewSkirmishSingle: return "DLG_CHOOSE_SKIRMISH";
+  case MenuKind::Protocol:
+    return "DLG_PROTOCOL";
+  case MenuKind::Session:
+    return "DLG_SESSION";
+  case MenuKind::NewSkirmishSingle:
+    return "DLG_CHOOSE_SKIRMISH";
   case MenuKind::NewSkirmishMulti:
-  case MenuKind::NewSkirmishMultiLobby: return "DLG_HOST";
+  case MenuKind::NewSkirmishMultiLobby:
+    return "DLG_HOST";
   case MenuKind::RaceSkirmish:
-  case MenuKind::RaceCampaign: return "DLG_CHOOSE_RACE";
-  case MenuKind::Lord: return "DLG_CHOOSE_LORD";
-  case MenuKind::LoadCampaign: return "DLG_LOAD_TOURNEMENT";
+  case MenuKind::RaceCampaign:
+    return "DLG_CHOOSE_RACE";
+  case MenuKind::Lord:
+    return "DLG_CHOOSE_LORD";
+  case MenuKind::LoadCampaign:
+    return "DLG_LOAD_TOURNEMENT";
   case MenuKind::LoadSkirmishSingle:
-  case MenuKind::LoadSkirmishMulti: return "DLG_LOAD_SKIRMISH";
+  case MenuKind::LoadSkirmishMulti:
+    return "DLG_LOAD_SKIRMISH";
   case MenuKind::LobbyHost:
-  case MenuKind::LobbyJoin: return "DLG_LOBBY";
-  default: return "";
+  case MenuKind::LobbyJoin:
+    return "DLG_LOBBY";
+  default:
+    return "";
   }
 }
 
@@ -63,7 +73,10 @@ CMenuScreens::~CMenuScreens()
   DrainRetired();
 }
 
-CSmackAnim* CMenuScreens::GetVideo(const std::string& name) { return m_videos ? m_videos->Get(name) : nullptr; }
+CSmackAnim* CMenuScreens::GetVideo(const std::string& name)
+{
+  return m_videos ? m_videos->Get(name) : nullptr;
+}
 
 CSmackAnim* CMenuScreens::TakePendingBackground()
 {
@@ -125,9 +138,12 @@ CInterface* CMenuScreens::BuildMenu(MenuKind kind)
 {
   switch (kind)
   {
-  case MenuKind::Main: return new CMenuMain(*this);
-  case MenuKind::Single: return new CMenuSingle(*this);
-  case MenuKind::Multi: return new CMenuMulti(*this);
+  case MenuKind::Main:
+    return new CMenuMain(*this);
+  case MenuKind::Single:
+    return new CMenuSingle(*this);
+  case MenuKind::Multi:
+    return new CMenuMulti(*this);
   default:
     return new CMenuButtons(*this, DialogOf(kind), {{"BTN_BACK", MenuButton::Action::BackLong, 0, kEscape}});
   }
@@ -137,7 +153,8 @@ void CMenuScreens::ShowLostConnection()
 {
   Replace(new CKelmoraMsgBox(
       InterfText(CKelmoraID("X005TA0403")), 0,
-      new CKelMsgBoxButtonHandlerTempl<CMenuScreens>(this, &CMenuScreens::OnLostConnectionClosed), nullptr, false));
+      new CKelMsgBoxButtonHandlerTempl<CMenuScreens>(this, &CMenuScreens::OnLostConnectionClosed), nullptr,
+      false));
 }
 
 void CMenuScreens::OnLostConnectionClosed(CKelmoraMsgBox*, bool)
@@ -145,15 +162,42 @@ void CMenuScreens::OnLostConnectionClosed(CKelmoraMsgBox*, bool)
   m_phase.OnLostConnectionBoxClosed();
 }
 
-void CMenuScreens::PlayVideoWithSound(const std::string& video) { m_app.PlayVideoWithSound(video.c_str()); }
-void CMenuScreens::StartFades() { m_app.StartFades(); }
-void CMenuScreens::UseLoopbackService() { m_app.UseLoopbackService(); }
-void CMenuScreens::RegisterNetSink() { m_app.RegisterNetSink(); }
-void CMenuScreens::RestartMenuMusic() { m_app.RestartMenuMusic(); }
-void CMenuScreens::CloseNetwork() { m_app.CloseNetwork(); }
-bool CMenuScreens::IsLobbyLaunched() const { return m_app.IsLobbyLaunched(); }
-bool CMenuScreens::LobbyWantsHost() const { return m_app.LobbyWantsHost(); }
-void CMenuScreens::Quit() { m_app.Quit(); }
+void CMenuScreens::PlayVideoWithSound(const std::string& video)
+{
+  m_app.PlayVideoWithSound(video.c_str());
+}
+void CMenuScreens::StartFades()
+{
+  m_app.StartFades();
+}
+void CMenuScreens::UseLoopbackService()
+{
+  m_app.UseLoopbackService();
+}
+void CMenuScreens::RegisterNetSink()
+{
+  m_app.RegisterNetSink();
+}
+void CMenuScreens::RestartMenuMusic()
+{
+  m_app.RestartMenuMusic();
+}
+void CMenuScreens::CloseNetwork()
+{
+  m_app.CloseNetwork();
+}
+bool CMenuScreens::IsLobbyLaunched() const
+{
+  return m_app.IsLobbyLaunched();
+}
+bool CMenuScreens::LobbyWantsHost() const
+{
+  return m_app.LobbyWantsHost();
+}
+void CMenuScreens::Quit()
+{
+  m_app.Quit();
+}
 
 void CMenuScreens::StartGame()
 {

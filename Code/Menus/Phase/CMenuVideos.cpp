@@ -5,18 +5,20 @@
 const std::set<std::string>& CMenuVideos::OpaqueNames()
 {
   static const std::set<std::string> names = {
-      "dalfix01", "dalfix02", "dalfix03", "dalfix04", "dalfix05", "dalfix06", "intgoddw", "intgodhe", "intgodhu",
-      "intgodun", "intint01", "intint02", "intint03", "intintun", "intinthu", "intinthe", "intintdw", "intlord",
-      "noir",     "godtdwhe", "godtdwun", "godthedw", "godthehu", "godthuhe", "godthuun", "godtundw", "godtunhu",
-      "dwface1",  "dwface2",  "dwface3",  "dwface4",  "heface1",  "heface2",  "heface3",  "heface4",  "huface1",
-      "huface2",  "huface3",  "huface4",  "unface1",  "unface2",  "unface3",  "unface4"};
+      "dalfix01", "dalfix02", "dalfix03", "dalfix04", "dalfix05", "dalfix06", "intgoddw", "intgodhe",
+      "intgodhu", "intgodun", "intint01", "intint02", "intint03", "intintun", "intinthu", "intinthe",
+      "intintdw", "intlord",  "noir",     "godtdwhe", "godtdwun", "godthedw", "godthehu", "godthuhe",
+      "godthuun", "godtundw", "godtunhu", "dwface1",  "dwface2",  "dwface3",  "dwface4",  "heface1",
+      "heface2",  "heface3",  "heface4",  "huface1",  "huface2",  "huface3",  "huface4",  "unface1",
+      "unface2",  "unface3",  "unface4"};
   return names;
 }
 
 const std::set<std::string>& CMenuVideos::TransparentNames()
 {
-  static const std::set<std::string> names = {"diplomat", "mage",     "warrior",  "easy",     "average", "hard",
-                                              "veryhard", "intdal01", "intdal02", "intdal03", "intdal04", "intdal05"};
+  static const std::set<std::string> names = {"diplomat", "mage",     "warrior",  "easy",
+                                              "average",  "hard",     "veryhard", "intdal01",
+                                              "intdal02", "intdal03", "intdal04", "intdal05"};
   return names;
 }
 

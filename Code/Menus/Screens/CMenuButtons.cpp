@@ -18,7 +18,8 @@ struct ButtonPress : CButtonIntHandler
 
 } // namespace
 
-CMenuButtons::CMenuButtons(CMenuScreens& screens, const char* dialog, std::initializer_list<MenuButton> buttons)
+CMenuButtons::CMenuButtons(CMenuScreens& screens, const char* dialog,
+                           std::initializer_list<MenuButton> buttons)
     : CMenuBase(screens)
 {
   if (!LoadDialog(dialog))
@@ -31,9 +32,17 @@ void CMenuButtons::Press(const MenuButton& button)
 {
   switch (button.action)
   {
-  case MenuButton::Action::Code: Screens().Phase().Transition(button.code); break;
-  case MenuButton::Action::BackLong: Screens().Phase().GoToStart(true, false); break;
-  case MenuButton::Action::BackShort: Screens().Phase().GoToStart(false, true); break;
-  case MenuButton::Action::Quit: Screens().App().Quit(); break;
+  case MenuButton::Action::Code:
+    Screens().Phase().Transition(button.code);
+    break;
+  case MenuButton::Action::BackLong:
+    Screens().Phase().GoToStart(true, false);
+    break;
+  case MenuButton::Action::BackShort:
+    Screens().Phase().GoToStart(false, true);
+    break;
+  case MenuButton::Action::Quit:
+    Screens().App().Quit();
+    break;
   }
 }

@@ -35,7 +35,10 @@ CMenuFullScreenAnim::CMenuFullScreenAnim(CMenuScreens& screens, CSmackAnim* vide
   }
 }
 
-CMenuFullScreenAnim::~CMenuFullScreenAnim() { delete m_snapshot; }
+CMenuFullScreenAnim::~CMenuFullScreenAnim()
+{
+  delete m_snapshot;
+}
 
 void CMenuFullScreenAnim::Draw(IDisplay* display)
 {

@@ -12,7 +12,8 @@ class IDisplay;
 class CMenuFullScreenAnim : public CMenuBase
 {
 public:
-  CMenuFullScreenAnim(CMenuScreens& screens, CSmackAnim* video, bool snapshot, bool blackFrames, bool keepLast);
+  CMenuFullScreenAnim(CMenuScreens& screens, CSmackAnim* video, bool snapshot, bool blackFrames,
+                      bool keepLast);
   ~CMenuFullScreenAnim() override;
 
   void Draw(IDisplay* display) override;

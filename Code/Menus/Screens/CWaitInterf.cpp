@@ -73,7 +73,8 @@ CWaitInterf::~CWaitInterf()
 
 void CWaitInterf::NextFrame()
 {
-  auto* picture = m_dialog != nullptr ? dynamic_cast<CPictureInterf*>(m_dialog->FindControl("IMG_WAIT")) : nullptr;
+  auto* picture =
+      m_dialog != nullptr ? dynamic_cast<CPictureInterf*>(m_dialog->FindControl("IMG_WAIT")) : nullptr;
   SmartPtr<KelSymbols> symbols = KelSymbols::Get();
   if (picture != nullptr && symbols)
   {

@@ -10,7 +10,8 @@ TEST(MenuVideos, EveryNameIsAskedForOnceWithItsDrawingAndMissingOnesAreNull)
 {
   std::vector<std::string> opaque, transparent, log;
   CMenuVideos videos(
-      [&](const std::string& record, bool clear) {
+      [&](const std::string& record, bool clear)
+      {
         (clear ? transparent : opaque).push_back(record);
         return nullptr;
       },

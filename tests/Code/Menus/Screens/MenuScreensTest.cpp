@@ -74,7 +74,8 @@ protected:
     SetInterfErrorOutput(false, m_log.get());
     Load(kScript);
     m_screens = std::make_unique<CMenuScreens>(
-        m_app, std::make_unique<CMenuVideos>(nullptr, [this](const std::string& line) { m_missing.push_back(line); }));
+        m_app, std::make_unique<CMenuVideos>(nullptr,
+                                             [this](const std::string& line) { m_missing.push_back(line); }));
   }
   ~MenuScreensTest() override
   {
