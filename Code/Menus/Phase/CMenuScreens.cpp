@@ -11,6 +11,7 @@
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
+#include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CMenuMain.h"
 #include "Menus/Screens/CMenuMulti.h"
 #include "Menus/Screens/CMenuSingle.h"
@@ -100,6 +101,12 @@ void CMenuScreens::DrainRetired()
     delete screen;
 }
 
+void CMenuScreens::Retire(CInterface* screen)
+{
+  if (screen != nullptr)
+    m_retired.push_back(screen);
+}
+
 void CMenuScreens::RetireCurrent()
 {
   if (m_current == nullptr)
@@ -144,6 +151,7 @@ CInterface* CMenuScreens::BuildMenu(MenuKind kind)
     return new CMenuSingle(*this);
   case MenuKind::Multi:
     return new CMenuMulti(*this);
+  case MenuKind::Lord: return new CMenuLord(*this);
   default:
     return new CMenuButtons(*this, DialogOf(kind), {{"BTN_BACK", MenuButton::Action::BackLong, 0, kEscape}});
   }

@@ -33,6 +33,8 @@ public:
   CInterface* GetCurrentScreen() const { return m_current; }
   // Deletes the screens replaced since the last call.
   void DrainRetired();
+  // A screen or box hidden already, deleted with the next drain.
+  void Retire(CInterface* screen);
 
   void PlayVideo(const std::string& video, bool snapshot, bool blackFrames, bool keepLast) override;
   void ShowMenu(MenuKind kind, const std::string& background) override;

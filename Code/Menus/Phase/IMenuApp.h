@@ -1,5 +1,7 @@
 #pragma once
 
+class CMenuChoices;
+
 // What the menus ask of the application object: the network, the music, the
 // intro and credits with sound, and the start of the client.
 class IMenuApp
@@ -20,4 +22,11 @@ public:
   virtual void Quit() = 0;
   // Creates the client, which ends the menu phase.
   virtual void CreateClient() = 0;
+  // The "DefPlayer" setting: the name the name boxes start with.
+  virtual const char* GetDefaultPlayerName() const = 0;
+  // A new single-play game from the lord menu: the session, the server of
+  // the chosen scenario, the local player under the typed name, then the
+  // lobby requests in order; a granted start calls Transition(0).
+  virtual void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
+                                   int difficulty) = 0;
 };

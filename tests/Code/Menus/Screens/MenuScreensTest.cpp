@@ -7,7 +7,10 @@
 #include "Menus/Phase/CMenuVideos.h"
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
+#include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CWaitInterf.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,29 @@ BEGIN
 	BUTTON	BTN_LOAD,208,8,304,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
 	BUTTON	BTN_BACK,308,8,404,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
 END
+
+DIALOG	DLG_CHOOSE_LORD,0,0,640,480,1,BACK1
+BEGIN
+	IMAGE	IMG_LORD,8,8,72,72,,,0,0,0
+	BUTTON	BTN_LORD_TYPE,76,8,172,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	IMAGE	IMG_DIFF,176,8,240,72,,,0,0,0
+	BUTTON	BTN_DIFF,244,8,340,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	IMAGE	IMG_FACE,344,8,408,72,,,0,0,0
+	BUTTON	BTN_LORD_FACE,412,8,508,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_CONTINUE,512,8,608,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,8,76,104,100,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	EDIT	EDIT_LORD_NAME,108,76,268,96,224,208,160,16,12,8
+	TEXT	TXT_LORD_TYPE,272,76,432,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_DIFF,436,76,596,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+END
+
+DIALOG	DLG_MESSAGE_BOX,0,0,200,100,1,BACK1
+BEGIN
+	TEXT	TXT_INFO,10,10,190,60,0,0,0,0,0,0,HCENTER_ALIGN,TOP_ALIGN
+	BUTTON	BTN_OK,80,70,100,80,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_YES,40,70,60,80,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_NO,140,70,160,80,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
 )";
 
 struct FakeApp : IMenuApp
@@ -60,6 +86,11 @@ struct FakeApp : IMenuApp
   void PlayVideoWithSound(const char* video) override { calls.push_back(std::string("sound ") + video); }
   void Quit() override { calls.push_back("quit"); }
   void CreateClient() override { calls.push_back("client"); }
+  const char* GetDefaultPlayerName() const override { return "Orlen"; }
+  void StartSinglePlayGame(const CMenuChoices&, const char* name, int, int, int) override
+  {
+    calls.push_back(std::string("start ") + name);
+  }
   std::vector<std::string> calls;
 };
 
@@ -221,5 +252,45 @@ TEST_F(MenuScreensTest, WaitingScreensInARowContinueTheFrameSequence)
     int now = names[i][6] - '0';
     EXPECT_EQ(now, (before + 1) % 5) << names[i];
     EXPECT_EQ(names[i].size(), 8u);
+  }
+}
+
+TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
+{
+  m_screens->Phase().SetState(13);
+  m_screens->Phase().Transition(0);
+  auto* lord = dynamic_cast<CMenuLord*>(m_screens->GetCurrentScreen());
+  ASSERT_NE(lord, nullptr);
+  std::string difficulties;
+  for (int i = 0; i < 5; ++i)
+  {
+    difficulties += std::to_string(lord->GetChoice().GetDifficulty());
+    Click("BTN_DIFF");
+  }
+  EXPECT_EQ(difficulties, "01230");
+  Click("BTN_LORD_TYPE");
+  Click("BTN_LORD_TYPE");
+  Click("BTN_LORD_TYPE");
+  EXPECT_EQ(lord->GetChoice().GetLord(), 0);
+
+  const struct
+  {
+    const char* typed;
+    bool refused;
+  } names[] = {{"", true}, {"   ", true}, {"  Orlen", false}};
+  for (const auto& n : names)
+  {
+    m_app.calls.clear();
+    auto* edit = dynamic_cast<CEditBoxInterf*>(lord->GetDialog()->FindControl("EDIT_LORD_NAME"));
+    ASSERT_NE(edit, nullptr);
+    edit->SetText(n.typed);
+    Click("BTN_CONTINUE");
+    EXPECT_EQ(lord->GetBox() != nullptr, n.refused) << '"' << n.typed << '"';
+    EXPECT_EQ(m_app.calls, n.refused ? std::vector<std::string>{} : std::vector<std::string>{"start   Orlen"});
+    if (lord->GetBox() != nullptr)
+      lord->GetBox()->OnKey(13, 0); // closing the box keeps the menu
+    m_screens->DrainRetired();
+    EXPECT_EQ(lord->GetBox(), nullptr);
+    EXPECT_EQ(m_screens->GetCurrentScreen(), lord);
   }
 }

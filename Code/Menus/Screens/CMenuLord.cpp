@@ -1,0 +1,197 @@
+#include "Menus/Screens/CMenuLord.h"
+
+#include "Base/CKelmoraID.h"
+#include "Data/Enums/DifficultyLevels.h"
+#include "Engine/Video/CSmackAnim.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Menus/Phase/CMenuScreens.h"
+#include "Menus/Phase/IMenuApp.h"
+
+namespace
+{
+
+constexpr const char* kDialog = "DLG_CHOOSE_LORD";
+constexpr std::int32_t kEscape = 27;
+constexpr std::int32_t kLettersAndSpaces = 1;
+constexpr std::int32_t kNameLength = 15;
+constexpr int kAreaBelow = 15;
+
+// The race's two letters of the portrait clips.
+const char* RaceLetters(const LRaceCategory& race)
+{
+  if (race == LRaceCategory::L_HERETIC)
+    return "he";
+  if (race == LRaceCategory::L_UNDEAD)
+    return "un";
+  if (race == LRaceCategory::L_DWARF)
+    return "dw";
+  return "hu";
+}
+
+} // namespace
+
+CMenuLord::CMenuLord(CMenuScreens& screens)
+    : CMenuBase(screens), m_choice(kDifficultyCount)
+{
+  if (!LoadDialog(kDialog))
+    return;
+  CDialogInterf* dialog = GetDialog();
+  const struct
+  {
+    const char* picture;
+    const char* button;
+    RECT* area;
+    void (CMenuLord::*turn)();
+  } wheels[] = {{"IMG_LORD", "BTN_LORD_TYPE", &m_lordArea, &CMenuLord::NextLord},
+                {"IMG_DIFF", "BTN_DIFF", &m_difficultyArea, &CMenuLord::NextDifficulty},
+                {"IMG_FACE", "BTN_LORD_FACE", &m_portraitArea, &CMenuLord::NextPortrait}};
+  for (const auto& wheel : wheels)
+  {
+    if (CInterface* picture = dialog->FindControl(wheel.picture))
+    {
+      *wheel.area = picture->GetRect();
+      wheel.area->bottom += kAreaBelow;
+      // The clip is drawn in the picture's place.
+      std::int32_t index = -1;
+      picture->GetParent()->GetChildIndex(index, picture);
+      if (index >= 0)
+        picture->GetParent()->DeleteChild(index);
+    }
+    if (CInterface* button = BindButton(dialog, wheel.button, kDialog,
+                                        new CButtonIntHandlerTempl<CMenuLord>(this, wheel.turn)))
+      button->SetRect(*wheel.area);
+  }
+  BindButton(dialog, "BTN_CONTINUE", kDialog, new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Continue));
+  BindButton(dialog, "BTN_BACK", kDialog, new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Back), kEscape);
+  m_name = BindEditBox(dialog, "EDIT_LORD_NAME", kDialog, kLettersAndSpaces, kNameLength);
+  if (m_name != nullptr)
+    m_name->SetText(Screens().App().GetDefaultPlayerName());
+  m_choice.SetDifficulty(DifficultyIndex(Screens().Phase().Choices().GetDifficulty()));
+  ShowPortrait();
+  ShowLord();
+  ShowDifficulty();
+  // The menu opens on still pictures.
+  for (CSmackAnim* video : {m_lordVideo, m_difficultyVideo, m_portraitVideo})
+    while (video != nullptr && !video->IsLastFrame())
+      video->NextFrame(false);
+}
+
+CMenuLord::~CMenuLord() { CloseBox(); }
+
+bool CMenuLord::Stopped(CSmackAnim* video) { return video == nullptr || video->IsLastFrame(); }
+
+void CMenuLord::SetText(const char* control, const char* textId)
+{
+  if (GetDialog() == nullptr)
+    return;
+  if (auto* text = dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl(control)))
+  {
+    text->SetText(InterfText(CKelmoraID(textId)));
+    text->Invalidate();
+  }
+}
+
+void CMenuLord::ShowLord()
+{
+  SetText("TXT_LORD_TYPE", CLordChoice::LordText(m_choice.GetLord()));
+  m_lordVideo = Screens().GetVideo(CLordChoice::LordVideo(m_choice.GetLord()));
+}
+
+void CMenuLord::ShowDifficulty()
+{
+  SetText("TXT_DIFF", CLordChoice::DifficultyText(m_choice.GetDifficulty()));
+  m_difficultyVideo = Screens().GetVideo(CLordChoice::DifficultyVideo(m_choice.GetDifficulty()));
+}
+
+void CMenuLord::ShowPortrait()
+{
+  const char* letters = RaceLetters(Screens().Phase().Choices().GetRace());
+  m_portraitVideo = Screens().GetVideo(CLordChoice::PortraitVideo(letters, m_choice.GetPortrait()));
+}
+
+void CMenuLord::NextLord()
+{
+  if (!Stopped(m_lordVideo))
+    return;
+  m_choice.NextLord();
+  ShowLord();
+}
+
+void CMenuLord::NextDifficulty()
+{
+  if (!Stopped(m_difficultyVideo))
+    return;
+  m_choice.NextDifficulty();
+  ShowDifficulty();
+}
+
+void CMenuLord::NextPortrait()
+{
+  if (!Stopped(m_portraitVideo))
+    return;
+  m_choice.NextPortrait();
+  ShowPortrait();
+}
+
+void CMenuLord::OnBackgroundFrame()
+{
+  CMenuBase::OnBackgroundFrame();
+  for (CSmackAnim* video : {m_lordVideo, m_difficultyVideo, m_portraitVideo})
+    if (video != nullptr && !video->IsLastFrame())
+      video->NextFrame(false);
+  Invalidate();
+}
+
+void CMenuLord::Draw(IDisplay* display)
+{
+  CMenuBase::Draw(display);
+  const struct
+  {
+    CSmackAnim* video;
+    const RECT* area;
+  } clips[] = {{m_lordVideo, &m_lordArea}, {m_difficultyVideo, &m_difficultyArea}, {m_portraitVideo, &m_portraitArea}};
+  for (const auto& clip : clips)
+    if (clip.video != nullptr && display != nullptr)
+      clip.video->Draw(display, *clip.area, POINT{clip.area->left, clip.area->top});
+}
+
+void CMenuLord::Continue()
+{
+  const std::string name = CLordChoice::TrimmedName(m_name != nullptr ? m_name->GetText() : "");
+  if (name.empty())
+  {
+    CloseBox();
+    m_box = new CKelmoraMsgBox(InterfText(CKelmoraID("X005TA0344")), 0,
+                               new CKelMsgBoxButtonHandlerTempl<CMenuLord>(this, &CMenuLord::OnBoxClosed), nullptr,
+                               false);
+    if (CInterfManager* manager = CInterfManager::Find())
+      manager->ShowInterface(m_box);
+    return;
+  }
+  // The name goes to the game as typed, blanks included.
+  Screens().App().StartSinglePlayGame(Screens().Phase().Choices(), m_name->GetText(), m_choice.GetLord(),
+                                      m_choice.GetPortrait(), m_choice.GetDifficulty());
+}
+
+void CMenuLord::Back() { Screens().Phase().GoToStart(true, false); }
+
+void CMenuLord::OnBoxClosed(CKelmoraMsgBox*, bool) { CloseBox(); }
+
+void CMenuLord::CloseBox()
+{
+  if (m_box == nullptr)
+    return;
+  if (CInterfManager* manager = CInterfManager::Find())
+    manager->HideInterface(m_box);
+  Screens().Retire(m_box);
+  m_box = nullptr;
+}
