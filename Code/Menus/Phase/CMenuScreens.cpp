@@ -151,7 +151,8 @@ CInterface* CMenuScreens::BuildMenu(MenuKind kind)
     return new CMenuSingle(*this);
   case MenuKind::Multi:
     return new CMenuMulti(*this);
-  case MenuKind::Lord: return new CMenuLord(*this);
+  case MenuKind::Lord:
+    return new CMenuLord(*this);
   default:
     return new CMenuButtons(*this, DialogOf(kind), {{"BTN_BACK", MenuButton::Action::BackLong, 0, kEscape}});
   }

@@ -27,6 +27,6 @@ public:
   // A new single-play game from the lord menu: the session, the server of
   // the chosen scenario, the local player under the typed name, then the
   // lobby requests in order; a granted start calls Transition(0).
-  virtual void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
-                                   int difficulty) = 0;
+  virtual void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord,
+                                   int portrait, int difficulty) = 0;
 };

@@ -39,8 +39,7 @@ const char* RaceLetters(const LRaceCategory& race)
 
 } // namespace
 
-CMenuLord::CMenuLord(CMenuScreens& screens)
-    : CMenuBase(screens), m_choice(kDifficultyCount)
+CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDifficultyCount)
 {
   if (!LoadDialog(kDialog))
     return;
@@ -70,8 +69,10 @@ CMenuLord::CMenuLord(CMenuScreens& screens)
                                         new CButtonIntHandlerTempl<CMenuLord>(this, wheel.turn)))
       button->SetRect(*wheel.area);
   }
-  BindButton(dialog, "BTN_CONTINUE", kDialog, new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Continue));
-  BindButton(dialog, "BTN_BACK", kDialog, new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Back), kEscape);
+  BindButton(dialog, "BTN_CONTINUE", kDialog,
+             new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Continue));
+  BindButton(dialog, "BTN_BACK", kDialog, new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Back),
+             kEscape);
   m_name = BindEditBox(dialog, "EDIT_LORD_NAME", kDialog, kLettersAndSpaces, kNameLength);
   if (m_name != nullptr)
     m_name->SetText(Screens().App().GetDefaultPlayerName());
@@ -85,9 +86,15 @@ CMenuLord::CMenuLord(CMenuScreens& screens)
       video->NextFrame(false);
 }
 
-CMenuLord::~CMenuLord() { CloseBox(); }
+CMenuLord::~CMenuLord()
+{
+  CloseBox();
+}
 
-bool CMenuLord::Stopped(CSmackAnim* video) { return video == nullptr || video->IsLastFrame(); }
+bool CMenuLord::Stopped(CSmackAnim* video)
+{
+  return video == nullptr || video->IsLastFrame();
+}
 
 void CMenuLord::SetText(const char* control, const char* textId)
 {
@@ -158,7 +165,8 @@ void CMenuLord::Draw(IDisplay* display)
   {
     CSmackAnim* video;
     const RECT* area;
-  } clips[] = {{m_lordVideo, &m_lordArea}, {m_difficultyVideo, &m_difficultyArea}, {m_portraitVideo, &m_portraitArea}};
+  } clips[] = {
+      {m_lordVideo, &m_lordArea}, {m_difficultyVideo, &m_difficultyArea}, {m_portraitVideo, &m_portraitArea}};
   for (const auto& clip : clips)
     if (clip.video != nullptr && display != nullptr)
       clip.video->Draw(display, *clip.area, POINT{clip.area->left, clip.area->top});
@@ -171,8 +179,8 @@ void CMenuLord::Continue()
   {
     CloseBox();
     m_box = new CKelmoraMsgBox(InterfText(CKelmoraID("X005TA0344")), 0,
-                               new CKelMsgBoxButtonHandlerTempl<CMenuLord>(this, &CMenuLord::OnBoxClosed), nullptr,
-                               false);
+                               new CKelMsgBoxButtonHandlerTempl<CMenuLord>(this, &CMenuLord::OnBoxClosed),
+                               nullptr, false);
     if (CInterfManager* manager = CInterfManager::Find())
       manager->ShowInterface(m_box);
     return;
@@ -182,9 +190,15 @@ void CMenuLord::Continue()
                                       m_choice.GetPortrait(), m_choice.GetDifficulty());
 }
 
-void CMenuLord::Back() { Screens().Phase().GoToStart(true, false); }
+void CMenuLord::Back()
+{
+  Screens().Phase().GoToStart(true, false);
+}
 
-void CMenuLord::OnBoxClosed(CKelmoraMsgBox*, bool) { CloseBox(); }
+void CMenuLord::OnBoxClosed(CKelmoraMsgBox*, bool)
+{
+  CloseBox();
+}
 
 void CMenuLord::CloseBox()
 {

@@ -1,14 +1,14 @@
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/CMenuVideos.h"
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
-#include "Interface/Controls/CEditBoxInterf.h"
-#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
 #include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CWaitInterf.h"
@@ -286,7 +286,8 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
     edit->SetText(n.typed);
     Click("BTN_CONTINUE");
     EXPECT_EQ(lord->GetBox() != nullptr, n.refused) << '"' << n.typed << '"';
-    EXPECT_EQ(m_app.calls, n.refused ? std::vector<std::string>{} : std::vector<std::string>{"start   Orlen"});
+    EXPECT_EQ(m_app.calls,
+              n.refused ? std::vector<std::string>{} : std::vector<std::string>{"start   Orlen"});
     if (lord->GetBox() != nullptr)
       lord->GetBox()->OnKey(13, 0); // closing the box keeps the menu
     m_screens->DrainRetired();
