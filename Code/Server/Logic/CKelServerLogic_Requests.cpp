@@ -43,8 +43,10 @@
 #include "Server/Actions/CServerActions.h"
 #include "Server/Logic/CRequestEntry.h"
 
-// Each request's handler: the request's fields become the arguments of its
-// action, for the player of the sender's slot (CRequestEntry finds it).
+// Each request's check and handler: the check asks whether the sender may
+// name what the request names (a refused request changes nothing), then the
+// request's fields become the arguments of its action, for the player of the
+// sender's slot (CRequestEntry finds it).
 
 namespace
 {
@@ -65,6 +67,7 @@ NetIdSet OneItem(const CKelmoraID& item)
   return items;
 }
 
+// A request with no check of its own (a battle's answer, a closed bag).
 template <class Msg>
 void AddRequest(CNetMsgMap* map, CKelServerLogic* logic, typename CRequestEntry<Msg>::Action action)
 {
@@ -74,147 +77,217 @@ void AddRequest(CNetMsgMap* map, CKelServerLogic* logic, typename CRequestEntry<
   }
 }
 
+// A request checked before its action: name is the action's, for the
+// refusal line.
+template <class Msg>
+void AddRequest(CNetMsgMap* map, CKelServerLogic* logic, const char* name,
+                typename CRequestEntry<Msg>::Check check, typename CRequestEntry<Msg>::Action action)
+{
+  if (map != nullptr)
+  {
+    map->AddEntry(new CRequestEntry<Msg>(logic, action, name, check));
+  }
+}
+
 using Actions = CServerActions;
 using Player = CKelmoraID;
+using Guard = CRequestGuard;
 }
 
 void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
 {
-  AddRequest<CReqEndTurnMsg>(map, this,
-                             [](Actions& a, const Player& p, const CReqEndTurnMsg&) { return a.EndTurn(p); });
-  AddRequest<CStackMoveMsg>(map, this,
-                            [](Actions& a, const Player& p, const CStackMoveMsg& m)
-                            {
-                              return a.StackMove(p, CopyPath(m.GetPath()), m.GetStack(), Cell(m.GetStart()),
-                                                 Cell(m.GetDestination()));
-                            });
-  AddRequest<CStackBattleMsg>(map, this,
-                              [](Actions& a, const Player& p, const CStackBattleMsg& m)
-                              { return a.StackBattle(p, m.GetStack(), m.GetTarget()); });
+  AddRequest<CReqEndTurnMsg>(
+      map, this, "EndTurn", [](const Guard& g, const CReqEndTurnMsg&) { return g.IsTurn(); },
+      [](Actions& a, const Player& p, const CReqEndTurnMsg&) { return a.EndTurn(p); });
+  AddRequest<CStackMoveMsg>(
+      map, this, "StackMove",
+      [](const Guard& g, const CStackMoveMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackMoveMsg& m)
+      {
+        return a.StackMove(p, CopyPath(m.GetPath()), m.GetStack(), Cell(m.GetStart()),
+                           Cell(m.GetDestination()));
+      });
+  AddRequest<CStackBattleMsg>(
+      map, this, "StackBattle",
+      [](const Guard& g, const CStackBattleMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackBattleMsg& m)
+      { return a.StackBattle(p, m.GetStack(), m.GetTarget()); });
   AddRequest<CStackBattleActionMsg>(
       map, this,
       [](Actions& a, const Player& p, const CStackBattleActionMsg& m)
       { return a.StackBattleAction(p, m.GetRecord(), m.GetAction(), m.GetTarget()); });
-  AddRequest<CStackVisitMsg>(map, this,
-                             [](Actions& a, const Player& p, const CStackVisitMsg& m)
-                             { return a.StackVisit(p, m.GetStack(), m.GetSite()); });
-  AddRequest<CSiteBuyItemMsg>(map, this,
-                              [](Actions& a, const Player& p, const CSiteBuyItemMsg& m) {
-                                return a.SiteBuyItem(p, m.GetSite(), m.GetStack(), m.GetItem(), m.GetValue());
-                              });
-  AddRequest<CSiteSellItemMsg>(map, this,
-                               [](Actions& a, const Player& p, const CSiteSellItemMsg& m)
-                               { return a.SiteSellItem(p, m.GetSite(), m.GetStack(), m.GetItem()); });
-  AddRequest<CSiteBuySpellMsg>(map, this,
-                               [](Actions& a, const Player& p, const CSiteBuySpellMsg& m)
-                               { return a.SiteBuySpell(p, m.GetSite(), m.GetSpell()); });
+  AddRequest<CStackVisitMsg>(
+      map, this, "StackVisit",
+      [](const Guard& g, const CStackVisitMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackVisitMsg& m)
+      { return a.StackVisit(p, m.GetStack(), m.GetSite()); });
+  AddRequest<CSiteBuyItemMsg>(
+      map, this, "SiteBuyItem",
+      [](const Guard& g, const CSiteBuyItemMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CSiteBuyItemMsg& m)
+      { return a.SiteBuyItem(p, m.GetSite(), m.GetStack(), m.GetItem(), m.GetValue()); });
+  AddRequest<CSiteSellItemMsg>(
+      map, this, "SiteSellItem",
+      [](const Guard& g, const CSiteSellItemMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CSiteSellItemMsg& m)
+      { return a.SiteSellItem(p, m.GetSite(), m.GetStack(), m.GetItem()); });
+  AddRequest<CSiteBuySpellMsg>(
+      map, this, "SiteBuySpell", [](const Guard& g, const CSiteBuySpellMsg&) { return g.IsTurn(); },
+      [](Actions& a, const Player& p, const CSiteBuySpellMsg& m)
+      { return a.SiteBuySpell(p, m.GetSite(), m.GetSpell()); });
   AddRequest<CSiteBuyUnitMsg>(
       map, this,
       [](Actions& a, const Player& p, const CSiteBuyUnitMsg& m)
       { return a.SiteBuyUnit(p, m.GetSite(), m.GetStack(), m.GetUnitType(), m.GetPosition()); });
-  AddRequest<CSiteTrainUnitMsg>(map, this,
-                                [](Actions& a, const Player& p, const CSiteTrainUnitMsg& m)
-                                { return a.SiteTrainUnit(p, m.GetSite(), m.GetUnit()); });
+  AddRequest<CSiteTrainUnitMsg>(
+      map, this, "SiteTrainUnit",
+      [](const Guard& g, const CSiteTrainUnitMsg& m) { return g.IsTurn() && g.Unit(m.GetUnit()); },
+      [](Actions& a, const Player& p, const CSiteTrainUnitMsg& m)
+      { return a.SiteTrainUnit(p, m.GetSite(), m.GetUnit()); });
   AddRequest<CNobleActionMsg>(
       map, this,
       [](Actions& a, const Player& p, const CNobleActionMsg& m)
       { return a.NobleAction(p, m.GetCategory(), m.GetStack(), m.GetTarget(), m.GetObject()); });
-  AddRequest<CNobleActionCancelMsg>(map, this,
-                                    [](Actions& a, const Player& p, const CNobleActionCancelMsg& m)
-                                    { return a.NobleActionCancel(p, m.GetStack()); });
-  AddRequest<CSpellCastMsg>(map, this,
-                            [](Actions& a, const Player& p, const CSpellCastMsg& m)
-                            { return a.SpellCast(p, m.GetSpell(), Cell(m.GetTarget())); });
-  AddRequest<CSpellResearchMsg>(map, this,
-                                [](Actions& a, const Player& p, const CSpellResearchMsg& m)
-                                { return a.SpellResearch(p, m.GetSpell()); });
+  AddRequest<CNobleActionCancelMsg>(
+      map, this, "NobleActionCancel",
+      [](const Guard& g, const CNobleActionCancelMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CNobleActionCancelMsg& m)
+      { return a.NobleActionCancel(p, m.GetStack()); });
+  AddRequest<CSpellCastMsg>(
+      map, this, "SpellCast", [](const Guard& g, const CSpellCastMsg&) { return g.IsTurn(); },
+      [](Actions& a, const Player& p, const CSpellCastMsg& m)
+      { return a.SpellCast(p, m.GetSpell(), Cell(m.GetTarget())); });
+  AddRequest<CSpellResearchMsg>(
+      map, this, "SpellResearch", [](const Guard& g, const CSpellResearchMsg&) { return g.IsTurn(); },
+      [](Actions& a, const Player& p, const CSpellResearchMsg& m)
+      { return a.SpellResearch(p, m.GetSpell()); });
   AddRequest<CCastWandScrollMsg>(
       map, this,
       [](Actions& a, const Player& p, const CCastWandScrollMsg& m)
       { return a.CastWandScroll(p, m.GetStack(), m.GetHolder(), m.GetItem(), Cell(m.GetTarget())); });
-  AddRequest<CCityGrowMsg>(map, this,
-                           [](Actions& a, const Player& p, const CCityGrowMsg& m)
-                           { return a.VillageGrow(p, m.GetCity()); });
-  AddRequest<CCityBuildMsg>(map, this,
-                            [](Actions& a, const Player& p, const CCityBuildMsg& m)
-                            { return a.CapitalBuildStruct(p, m.GetBuilding()); });
-  AddRequest<CGiveResourceMsg>(map, this,
-                               [](Actions& a, const Player& p, const CGiveResourceMsg& m)
-                               { return a.GiveResource(p, m.GetPlayer(), m.GetGold()); });
+  AddRequest<CCityGrowMsg>(
+      map, this, "VillageGrow",
+      [](const Guard& g, const CCityGrowMsg& m) { return g.IsTurn() && g.City(m.GetCity()); },
+      [](Actions& a, const Player& p, const CCityGrowMsg& m) { return a.VillageGrow(p, m.GetCity()); });
+  AddRequest<CCityBuildMsg>(
+      map, this, "CapitalBuildStruct", [](const Guard& g, const CCityBuildMsg&) { return g.IsTurn(); },
+      [](Actions& a, const Player& p, const CCityBuildMsg& m)
+      { return a.CapitalBuildStruct(p, m.GetBuilding()); });
+  AddRequest<CGiveResourceMsg>(
+      map, this, "GiveResource",
+      [](const Guard& g, const CGiveResourceMsg& m)
+      { return g.Other(m.GetPlayer()) && g.Amount(m.GetGold()); },
+      [](Actions& a, const Player& p, const CGiveResourceMsg& m)
+      { return a.GiveResource(p, m.GetPlayer(), m.GetGold()); });
   AddRequest<CProposeTradeMsg>(
       map, this,
       [](Actions& a, const Player& p, const CProposeTradeMsg& m)
       { return a.ProposeTrade(p, m.GetPlayer(), m.GetObject(), m.GetHolder(), m.GetPrice()); });
-  AddRequest<CAcceptTradeMsg>(map, this,
-                              [](Actions& a, const Player& p, const CAcceptTradeMsg& m)
-                              {
-                                return a.AcceptTrade(p, m.GetPlayer(), m.GetObject(), m.GetHolder(),
-                                                     m.GetPrice(), m.GetAccepted() != 0);
-                              });
-  AddRequest<CProposeAllianceMsg>(map, this,
-                                  [](Actions& a, const Player& p, const CProposeAllianceMsg& m)
-                                  { return a.ProposeAlliance(p, m.GetPlayer()); });
-  AddRequest<CAcceptAllianceMsg>(map, this,
-                                 [](Actions& a, const Player& p, const CAcceptAllianceMsg& m)
-                                 { return a.AcceptAlliance(p, m.GetPlayer(), m.GetAccepted() != 0); });
-  AddRequest<CBreakAllianceMsg>(map, this,
-                                [](Actions& a, const Player& p, const CBreakAllianceMsg& m)
-                                { return a.BreakAlliance(p, m.GetPlayer()); });
-  AddRequest<CStackSwapUnitMsg>(map, this,
-                                [](Actions& a, const Player& p, const CStackSwapUnitMsg& m)
-                                {
-                                  return a.StackSwapUnit(p, m.GetFirstGroup(), m.GetSecondGroup(),
-                                                         m.GetFirstPosition(), m.GetSecondPosition());
-                                });
+  AddRequest<CAcceptTradeMsg>(
+      map, this, "AcceptTrade",
+      [](const Guard& g, const CAcceptTradeMsg& m)
+      { return g.Other(m.GetPlayer()) && g.Amount(m.GetPrice()); },
+      [](Actions& a, const Player& p, const CAcceptTradeMsg& m)
+      {
+        return a.AcceptTrade(p, m.GetPlayer(), m.GetObject(), m.GetHolder(), m.GetPrice(),
+                             m.GetAccepted() != 0);
+      });
+  AddRequest<CProposeAllianceMsg>(
+      map, this, "ProposeAlliance",
+      [](const Guard& g, const CProposeAllianceMsg& m) { return g.Other(m.GetPlayer()); },
+      [](Actions& a, const Player& p, const CProposeAllianceMsg& m)
+      { return a.ProposeAlliance(p, m.GetPlayer()); });
+  AddRequest<CAcceptAllianceMsg>(
+      map, this, "AcceptAlliance",
+      [](const Guard& g, const CAcceptAllianceMsg& m) { return g.Other(m.GetPlayer()); },
+      [](Actions& a, const Player& p, const CAcceptAllianceMsg& m)
+      { return a.AcceptAlliance(p, m.GetPlayer(), m.GetAccepted() != 0); });
+  AddRequest<CBreakAllianceMsg>(
+      map, this, "BreakAlliance",
+      [](const Guard& g, const CBreakAllianceMsg& m) { return g.Other(m.GetPlayer()); },
+      [](Actions& a, const Player& p, const CBreakAllianceMsg& m)
+      { return a.BreakAlliance(p, m.GetPlayer()); });
+  AddRequest<CStackSwapUnitMsg>(
+      map, this, "StackSwapUnit",
+      [](const Guard& g, const CStackSwapUnitMsg& m)
+      { return g.IsTurn() && g.Holder(m.GetFirstGroup()) && g.Holder(m.GetSecondGroup()); },
+      [](Actions& a, const Player& p, const CStackSwapUnitMsg& m)
+      {
+        return a.StackSwapUnit(p, m.GetFirstGroup(), m.GetSecondGroup(), m.GetFirstPosition(),
+                               m.GetSecondPosition());
+      });
   AddRequest<CStackEnrollLeaderMsg>(
       map, this,
       [](Actions& a, const Player& p, const CStackEnrollLeaderMsg& m)
       { return a.StackEnrollLeader(p, m.GetLeaderType(), m.GetName(), m.GetFortification()); });
-  AddRequest<CStackDismissLeaderMsg>(map, this,
-                                     [](Actions& a, const Player& p, const CStackDismissLeaderMsg& m)
-                                     { return a.StackDismissLeader(p, m.GetStack()); });
+  AddRequest<CStackDismissLeaderMsg>(
+      map, this, "StackDismissLeader",
+      [](const Guard& g, const CStackDismissLeaderMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackDismissLeaderMsg& m)
+      { return a.StackDismissLeader(p, m.GetStack()); });
   AddRequest<CStackEnrollUnitMsg>(
       map, this,
       [](Actions& a, const Player& p, const CStackEnrollUnitMsg& m)
       { return a.StackEnrollUnit(p, m.GetUnitType(), m.GetName(), m.GetFortification(), m.GetPosition()); });
-  AddRequest<CStackDismissUnitMsg>(map, this,
-                                   [](Actions& a, const Player& p, const CStackDismissUnitMsg& m)
-                                   { return a.StackDismissUnit(p, m.GetUnit(), m.GetGroup()); });
+  AddRequest<CStackDismissUnitMsg>(
+      map, this, "StackDismissUnit",
+      [](const Guard& g, const CStackDismissUnitMsg& m)
+      { return g.IsTurn() && g.UnitIn(m.GetUnit(), m.GetGroup()); },
+      [](Actions& a, const Player& p, const CStackDismissUnitMsg& m)
+      { return a.StackDismissUnit(p, m.GetUnit(), m.GetGroup()); });
   AddRequest<CStackExchangeItemMsg>(
       map, this,
       [](Actions& a, const Player& p, const CStackExchangeItemMsg& m)
       { return a.StackExchangeItem(p, m.GetGiving(), m.GetReceiving(), OneItem(m.GetItem())); });
-  AddRequest<CStackEquipItemMsg>(map, this,
-                                 [](Actions& a, const Player& p, const CStackEquipItemMsg& m) {
-                                   return a.StackEquipItem(p, m.GetHolder(), m.GetStack(), m.GetItem(),
-                                                           m.GetSlot(), m.GetEquip() != 0);
-                                 });
-  AddRequest<CStackUpgLeaderMsg>(map, this,
-                                 [](Actions& a, const Player& p, const CStackUpgLeaderMsg& m)
-                                 { return a.StackUpgLeader(p, m.GetStack(), m.GetUpgrade()); });
+  AddRequest<CStackEquipItemMsg>(
+      map, this, "StackEquipItem",
+      [](const Guard& g, const CStackEquipItemMsg& m)
+      { return g.IsTurn() && g.Holder(m.GetHolder()) && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackEquipItemMsg& m) {
+        return a.StackEquipItem(p, m.GetHolder(), m.GetStack(), m.GetItem(), m.GetSlot(), m.GetEquip() != 0);
+      });
+  AddRequest<CStackUpgLeaderMsg>(
+      map, this, "StackUpgLeader",
+      [](const Guard& g, const CStackUpgLeaderMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackUpgLeaderMsg& m)
+      { return a.StackUpgLeader(p, m.GetStack(), m.GetUpgrade()); });
   AddRequest<CStackUsePotionMsg>(
       map, this,
       [](Actions& a, const Player& p, const CStackUsePotionMsg& m)
       { return a.StackUsePotion(p, m.GetStack(), m.GetUnit(), m.GetGroup(), m.GetPotion()); });
-  AddRequest<CStackHealUnitMsg>(map, this,
-                                [](Actions& a, const Player& p, const CStackHealUnitMsg& m)
-                                { return a.StackHealUnit(p, m.GetStack(), m.GetUnit()); });
-  AddRequest<CStackReviveUnitMsg>(map, this,
-                                  [](Actions& a, const Player& p, const CStackReviveUnitMsg& m)
-                                  { return a.StackReviveUnit(p, m.GetStack(), m.GetUnit()); });
-  AddRequest<CPickupBagMsg>(map, this,
-                            [](Actions& a, const Player& p, const CPickupBagMsg& m)
-                            { return a.PickupBag(p, m.GetStack(), m.GetBag()); });
-  AddRequest<CDropBagMsg>(map, this,
-                          [](Actions& a, const Player& p, const CDropBagMsg& m)
-                          { return a.DropBag(p, m.GetStack(), Cell(m.GetCell())); });
+  AddRequest<CStackHealUnitMsg>(
+      map, this, "StackHealUnit",
+      [](const Guard& g, const CStackHealUnitMsg& m)
+      { return g.IsTurn() && g.UnitIn(m.GetUnit(), m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackHealUnitMsg& m)
+      { return a.StackHealUnit(p, m.GetStack(), m.GetUnit()); });
+  AddRequest<CStackReviveUnitMsg>(
+      map, this, "StackReviveUnit",
+      [](const Guard& g, const CStackReviveUnitMsg& m)
+      { return g.IsTurn() && g.UnitIn(m.GetUnit(), m.GetStack()); },
+      [](Actions& a, const Player& p, const CStackReviveUnitMsg& m)
+      { return a.StackReviveUnit(p, m.GetStack(), m.GetUnit()); });
+  AddRequest<CPickupBagMsg>(
+      map, this, "PickupBag",
+      [](const Guard& g, const CPickupBagMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CPickupBagMsg& m)
+      { return a.PickupBag(p, m.GetStack(), m.GetBag()); });
+  AddRequest<CDropBagMsg>(
+      map, this, "DropBag",
+      [](const Guard& g, const CDropBagMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CDropBagMsg& m)
+      { return a.DropBag(p, m.GetStack(), Cell(m.GetCell())); });
   AddRequest<CCloseBagMsg>(map, this,
                            [](Actions& a, const Player& p, const CCloseBagMsg& m)
                            { return a.CloseBag(p, m.GetBag()); });
-  AddRequest<CDropRodMsg>(map, this,
-                          [](Actions& a, const Player& p, const CDropRodMsg& m)
-                          { return a.LeaderDropRod(p, m.GetStack(), Cell(m.GetCell())); });
-  AddRequest<CBreakRodMsg>(map, this,
-                           [](Actions& a, const Player& p, const CBreakRodMsg& m)
-                           { return a.LeaderBreakRod(p, m.GetStack(), m.GetRod()); });
+  AddRequest<CDropRodMsg>(
+      map, this, "LeaderDropRod",
+      [](const Guard& g, const CDropRodMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CDropRodMsg& m)
+      { return a.LeaderDropRod(p, m.GetStack(), Cell(m.GetCell())); });
+  AddRequest<CBreakRodMsg>(
+      map, this, "LeaderBreakRod",
+      [](const Guard& g, const CBreakRodMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](Actions& a, const Player& p, const CBreakRodMsg& m)
+      { return a.LeaderBreakRod(p, m.GetStack(), m.GetRod()); });
 }

@@ -3,17 +3,25 @@
 #include "Network2/CNetMsgMapEntry_template.h"
 #include "Server/Actions/CServerActions.h"
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Logic/CRequestGuard.h"
 
 // The server's entry for one request: the sender's player slot gives the
-// acting player, and the request's handler unpacks its fields into the
-// arguments of the facade's action. A sender without a slot is ignored
-// (false); otherwise the entry answers true whatever the action did.
+// acting player; the request's check (when it has one) must pass, else the
+// action's refusal line is written and nothing happens; then the request's
+// handler unpacks its fields into the arguments of the facade's action. A
+// sender without a slot is ignored (false); otherwise the entry answers
+// true whatever the action did.
 template <class Msg> class CRequestEntry : public CNetMsgMapEntry_template<Msg>
 {
 public:
   using Action = bool (*)(CServerActions& actions, const CKelmoraID& player, const Msg& request);
+  using Check = bool (*)(const CRequestGuard& guard, const Msg& request);
 
-  CRequestEntry(CKelServerLogic* logic, Action action) noexcept : m_logic(logic), m_action(action) {}
+  CRequestEntry(CKelServerLogic* logic, Action action, const char* name = nullptr,
+                Check check = nullptr) noexcept
+      : m_logic(logic), m_action(action), m_name(name), m_check(check)
+  {
+  }
 
   bool OnMsg(const Msg* msg, uint32_t sender) override
   {
@@ -23,6 +31,11 @@ public:
       return false;
     }
     const CKelmoraID player = slot->playerId;
+    if (m_check != nullptr && !m_check(CRequestGuard(m_logic, player), *msg))
+    {
+      CRequestGuard::Refuse(m_name);
+      return true;
+    }
     m_action(*m_logic->GetActions(), player, *msg);
     return true;
   }
@@ -30,4 +43,6 @@ public:
 private:
   CKelServerLogic* m_logic;
   Action m_action;
+  const char* m_name;
+  Check m_check;
 };
