@@ -28,7 +28,7 @@ public:
     Msg msg;
     try
     {
-      if (!ReadNetMsg(msg, stream))
+      if (!ReadNetMsg(msg, stream) || (stream.HasFailed() && !AcceptsShortBody()))
       {
         return false;
       }
@@ -42,4 +42,10 @@ public:
   }
 
   virtual bool OnMsg(const Msg* msg, uint32_t sender) = 0;
+
+protected:
+  // Whether a message whose body ends before its last fields is still
+  // handled (those fields keep their values); an entry that does not trust
+  // its senders drops it.
+  virtual bool AcceptsShortBody() const { return true; }
 };

@@ -81,8 +81,8 @@ bool AreAllied(const IKelmoraObjectMap* map, const CKelmoraID& a, const CKelmora
   const CKelDiplomacy* diplomacy = GetDiplomacy(map);
   const CKelPlayer* first = FindPlayer(map, a);
   const CKelPlayer* second = FindPlayer(map, b);
-  return diplomacy != nullptr && first != nullptr && second != nullptr && first->GetRaceCategory() != nullptr &&
-         second->GetRaceCategory() != nullptr &&
+  return diplomacy != nullptr && first != nullptr && second != nullptr &&
+         first->GetRaceCategory() != nullptr && second->GetRaceCategory() != nullptr &&
          diplomacy->IsAlliance(*first->GetRaceCategory(), *second->GetRaceCategory());
 }
 

@@ -133,7 +133,8 @@ bool CStackManageActions::StackSwapUnit(const CKelmoraID& /*player*/, const CKel
                                         int32_t secondPosition)
 {
   CKelServerLogic* logic = GetLogic();
-  if (!ApplySwapUnitPosition(firstPosition, firstGroup, secondPosition, secondGroup, logic->GetScenarioMap(), 1))
+  if (!ApplySwapUnitPosition(firstPosition, firstGroup, secondPosition, secondGroup, logic->GetScenarioMap(),
+                             1))
   {
     return false;
   }
@@ -366,7 +367,8 @@ bool CStackManageActions::StackUsePotion(const CKelmoraID& player, const CKelmor
     end.Set(end.Get() + 1);
     used = boost != nullptr && boost->GetModifierId() != nullptr &&
            AddUnitModifier(map, unitId, *boost->GetModifierId()) &&
-           ApplyAddSpellEffect(unitId, *FindObjectAs<CKelItem>(map, &potion)->GetItemType(), player, end, map, 1);
+           ApplyAddSpellEffect(unitId, *FindObjectAs<CKelItem>(map, &potion)->GetItemType(), player, end, map,
+                               1);
     AddContainer(map, CKelmoraScenario::SPELLS, &changed);
   }
   else if (category == LItemCategory::L_POTION_HEAL)

@@ -136,7 +136,8 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CSiteBuySpellMsg& m)
       { return a.SiteBuySpell(p, m.GetSite(), m.GetSpell()); });
   AddRequest<CSiteBuyUnitMsg>(
-      map, this,
+      map, this, "SiteBuyUnit",
+      [](const Guard& g, const CSiteBuyUnitMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
       [](Actions& a, const Player& p, const CSiteBuyUnitMsg& m)
       { return a.SiteBuyUnit(p, m.GetSite(), m.GetStack(), m.GetUnitType(), m.GetPosition()); });
   AddRequest<CSiteTrainUnitMsg>(
@@ -145,7 +146,8 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CSiteTrainUnitMsg& m)
       { return a.SiteTrainUnit(p, m.GetSite(), m.GetUnit()); });
   AddRequest<CNobleActionMsg>(
-      map, this,
+      map, this, "NobleAction",
+      [](const Guard& g, const CNobleActionMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
       [](Actions& a, const Player& p, const CNobleActionMsg& m)
       { return a.NobleAction(p, m.GetCategory(), m.GetStack(), m.GetTarget(), m.GetObject()); });
   AddRequest<CNobleActionCancelMsg>(
@@ -162,7 +164,9 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CSpellResearchMsg& m)
       { return a.SpellResearch(p, m.GetSpell()); });
   AddRequest<CCastWandScrollMsg>(
-      map, this,
+      map, this, "CastWandScroll",
+      [](const Guard& g, const CCastWandScrollMsg& m)
+      { return g.IsTurn() && g.Stack(m.GetStack()) && g.Holder(m.GetHolder()); },
       [](Actions& a, const Player& p, const CCastWandScrollMsg& m)
       { return a.CastWandScroll(p, m.GetStack(), m.GetHolder(), m.GetItem(), Cell(m.GetTarget())); });
   AddRequest<CCityGrowMsg>(
@@ -180,7 +184,9 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CGiveResourceMsg& m)
       { return a.GiveResource(p, m.GetPlayer(), m.GetGold()); });
   AddRequest<CProposeTradeMsg>(
-      map, this,
+      map, this, "ProposeTrade",
+      [](const Guard& g, const CProposeTradeMsg& m)
+      { return g.Other(m.GetPlayer()) && g.Amount(m.GetPrice()); },
       [](Actions& a, const Player& p, const CProposeTradeMsg& m)
       { return a.ProposeTrade(p, m.GetPlayer(), m.GetObject(), m.GetHolder(), m.GetPrice()); });
   AddRequest<CAcceptTradeMsg>(
@@ -217,7 +223,9 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
                                m.GetSecondPosition());
       });
   AddRequest<CStackEnrollLeaderMsg>(
-      map, this,
+      map, this, "StackEnrollLeader",
+      [](const Guard& g, const CStackEnrollLeaderMsg& m)
+      { return g.IsTurn() && g.City(m.GetFortification()); },
       [](Actions& a, const Player& p, const CStackEnrollLeaderMsg& m)
       { return a.StackEnrollLeader(p, m.GetLeaderType(), m.GetName(), m.GetFortification()); });
   AddRequest<CStackDismissLeaderMsg>(
@@ -226,7 +234,9 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CStackDismissLeaderMsg& m)
       { return a.StackDismissLeader(p, m.GetStack()); });
   AddRequest<CStackEnrollUnitMsg>(
-      map, this,
+      map, this, "StackEnrollUnit",
+      [](const Guard& g, const CStackEnrollUnitMsg& m)
+      { return g.IsTurn() && g.Holder(m.GetFortification()); },
       [](Actions& a, const Player& p, const CStackEnrollUnitMsg& m)
       { return a.StackEnrollUnit(p, m.GetUnitType(), m.GetName(), m.GetFortification(), m.GetPosition()); });
   AddRequest<CStackDismissUnitMsg>(
@@ -236,7 +246,9 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CStackDismissUnitMsg& m)
       { return a.StackDismissUnit(p, m.GetUnit(), m.GetGroup()); });
   AddRequest<CStackExchangeItemMsg>(
-      map, this,
+      map, this, "StackExchangeItem",
+      [](const Guard& g, const CStackExchangeItemMsg& m)
+      { return g.IsTurn() && g.Exchange(m.GetGiving(), m.GetReceiving()); },
       [](Actions& a, const Player& p, const CStackExchangeItemMsg& m)
       { return a.StackExchangeItem(p, m.GetGiving(), m.GetReceiving(), OneItem(m.GetItem())); });
   AddRequest<CStackEquipItemMsg>(
@@ -252,7 +264,9 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CStackUpgLeaderMsg& m)
       { return a.StackUpgLeader(p, m.GetStack(), m.GetUpgrade()); });
   AddRequest<CStackUsePotionMsg>(
-      map, this,
+      map, this, "StackUsePotion",
+      [](const Guard& g, const CStackUsePotionMsg& m)
+      { return g.IsTurn() && g.Stack(m.GetStack()) && g.Holder(m.GetGroup()) && g.Unit(m.GetUnit()); },
       [](Actions& a, const Player& p, const CStackUsePotionMsg& m)
       { return a.StackUsePotion(p, m.GetStack(), m.GetUnit(), m.GetGroup(), m.GetPotion()); });
   AddRequest<CStackHealUnitMsg>(

@@ -10,7 +10,7 @@
 // action's refusal line is written and nothing happens; then the request's
 // handler unpacks its fields into the arguments of the facade's action. A
 // sender without a slot is ignored (false); otherwise the entry answers
-// true whatever the action did.
+// true whatever the action did. A request cut short is dropped unread.
 template <class Msg> class CRequestEntry : public CNetMsgMapEntry_template<Msg>
 {
 public:
@@ -39,6 +39,10 @@ public:
     m_action(*m_logic->GetActions(), player, *msg);
     return true;
   }
+
+protected:
+  // A client's request must hold every field it names.
+  bool AcceptsShortBody() const override { return false; }
 
 private:
   CKelServerLogic* m_logic;

@@ -52,7 +52,8 @@ bool CRequestGuard::Exchange(const CKelmoraID& giving, const CKelmoraID& receivi
   auto byBag = [&](const CKelmoraID& bagId, const CKelmoraID& stack)
   {
     const CKelBag* bag = FindObjectAs<CKelBag>(map, &bagId);
-    return bag != nullptr && Stack(stack) && IsWithinOneCell(*bag->GetPosition(), GetObjectMapPosition(map, stack));
+    return bag != nullptr && Stack(stack) &&
+           IsWithinOneCell(*bag->GetPosition(), GetObjectMapPosition(map, stack));
   };
   return (Holder(giving) && Holder(receiving)) || byBag(giving, receiving) || byBag(receiving, giving);
 }

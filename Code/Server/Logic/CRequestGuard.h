@@ -13,7 +13,9 @@ class CKelServerLogic;
 class CRequestGuard
 {
 public:
-  CRequestGuard(CKelServerLogic* logic, const CKelmoraID& player) noexcept : m_logic(logic), m_player(player) {}
+  CRequestGuard(CKelServerLogic* logic, const CKelmoraID& player) noexcept : m_logic(logic), m_player(player)
+  {
+  }
 
   const CKelmoraID& GetPlayer() const noexcept { return m_player; }
   // The sender's slot has the turn.

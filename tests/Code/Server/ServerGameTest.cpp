@@ -195,9 +195,9 @@ TEST_F(ServerGame, NewGameRefogsEveryPlayer)
   EXPECT_EQ(fogged, (std::vector<bool>{false, true, true, false, true}));
 }
 
-// Turn actions before the first turn (a client with a slot, in the lobby)
-// are dropped without a word; other actions reach their rules, which refuse
-// them and say so.
+// A client's turn action before the first turn (a client with a slot, in
+// the lobby) is refused by the request's check and said so; other actions
+// reach their rules, which refuse them and say so. Neither changes anything.
 TEST_F(ServerGame, ActionsBeforeTheFirstTurn)
 {
   CGameHarness game;
@@ -211,7 +211,7 @@ TEST_F(ServerGame, ActionsBeforeTheFirstTurn)
   CCloseBagMsg close(CKelmoraID("S005BG0001"));
   ASSERT_TRUE(game.SendToServer(close));
   ASSERT_TRUE(game.PumpUntil([&] { return m_environment->HasLine("Action CloseBag failed.\n"); }));
-  EXPECT_FALSE(m_environment->HasLine("Action StackMove failed.\n"));
+  EXPECT_TRUE(m_environment->HasLine("Action StackMove failed.\n"));
 }
 
 // A save keeps the folder the settings name, describes the saving player and

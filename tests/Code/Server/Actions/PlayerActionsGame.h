@@ -1,0 +1,197 @@
+#pragma once
+
+#include "SkirmishGame.h"
+
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Players/CKelDiplomacy.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerAddCapitalBuilding.h"
+#include "Scenario/Visitors/Stacks/CVisitorLeaderUpgradeCount.h"
+#include "Server/Actions/ActionCommands.h"
+#include "Server/Actions/CServerActions.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/Relations.h"
+#include "Network2/NetIds.h"
+
+#include <functional>
+#include <string>
+
+namespace zvtest
+{
+// Item types of the sample game data used by the player actions.
+inline const CKelmoraID kSword("G000IG0004");
+inline const CKelmoraID kAxe("G000IG0005");
+inline const CKelmoraID kHealPotion("G000IG0006");
+inline const CKelmoraID kRevivePotion("G000IG0008");
+// The warrior lord's first leader upgrade.
+inline const CKelmoraID kWarriorUpgrade("G000UM0061");
+// The healers' buildings of the four races.
+inline const CKelmoraID kHealBuildings[] = {CKelmoraID("G000BB0016"), CKelmoraID("G000BB0033"),
+                                            CKelmoraID("G000BB0050"), CKelmoraID("G000BB0067")};
+
+// The skirmish with what the stack, item and diplomacy actions need at
+// hand: every read and change of the server's objects runs on its thread,
+// and a change made there reaches the client through a refresh.
+class PlayerActionsGame : public SkirmishGame
+{
+protected:
+  CKelmoraScenarioMap& Map() { return *Logic()->GetScenarioMap(); }
+
+  // Runs the change on the server and refreshes the named objects.
+  void Change(const std::function<void(CKelmoraScenarioMap&)>& change,
+              std::initializer_list<CKelmoraID> refresh)
+  {
+    ASSERT_TRUE(m_game.RunOnServer(
+        [&]
+        {
+          change(Map());
+          for (const CKelmoraID& id : refresh)
+          {
+            Logic()->SendRefreshObject(id, 0);
+          }
+          // Whatever else the change touched (lists, buildings) reaches the
+          // client too.
+          Logic()->SendScenarioObjects(kNetSingleClientId);
+        }));
+    ASSERT_TRUE(m_game.Settle());
+  }
+
+  // A new item of the type in the holder's inventory.
+  CKelmoraID MakeItem(const CKelmoraID& holder, const CKelmoraID& type)
+  {
+    CKelmoraID item;
+    Change(
+        [&](CKelmoraScenarioMap& map)
+        {
+          item = GetItemList(&map)->MakeNewId();
+          EXPECT_TRUE(ApplyCreateItem(holder, type, &map, 1));
+        },
+        {holder});
+    return item;
+  }
+
+  std::string Snapshot()
+  {
+    return OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); });
+  }
+
+  int CountLines(const std::string& line) const
+  {
+    const std::vector<std::string> lines = m_environment->Lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+
+  CKelmoraID UnitAt(const CKelmoraID& holder, int position)
+  {
+    return OnServer<CKelmoraID>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          const CKelmoraID* unit = GetUnitGroup(&map, holder)->GetUnitIdAt(position);
+          return unit != nullptr ? *unit : CKelmoraID();
+        });
+  }
+
+  int Hp(const CKelmoraID& unit)
+  {
+    return OnServer<int>([&](CKelmoraScenarioMap& map)
+                         { return FindObjectAs<CKelUnit>(&map, &unit)->GetHp(); });
+  }
+
+  int Gold(const CKelmoraID& player)
+  {
+    return OnServer<int>([&](CKelmoraScenarioMap& map)
+                         { return FindPlayer(&map, player)->GetBank().Get(0); });
+  }
+
+  bool Holds(const CKelmoraID& holder, const CKelmoraID& item)
+  {
+    return OnServer<bool>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          const CKelInventory* inventory = GetInventoryOf(holder, &map);
+          return inventory != nullptr && inventory->FindItem(item) >= 0;
+        });
+  }
+
+  // The first stack of the computer player; one is made when it has none.
+  CKelmoraID BotStack()
+  {
+    if (!FirstBotStack().IsValid())
+    {
+      Change([&](CKelmoraScenarioMap& map) { MakeStack(map, m_bot, {20, 20}); }, {});
+    }
+    return FirstBotStack();
+  }
+
+  CKelmoraID FirstBotStack()
+  {
+    return OnServer<CKelmoraID>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          const CKelStackList* stacks = GetStackList(&map);
+          for (auto it = stacks->Begin(); it != stacks->End(); ++it)
+          {
+            if (CKelmoraID::Equal(Stack(map, *it)->GetOwnerId(), &m_bot))
+            {
+              return *it;
+            }
+          }
+          return CKelmoraID();
+        });
+  }
+
+  // The host's capital gets a healers' building.
+  void GiveHealers()
+  {
+    Change(
+        [&](CKelmoraScenarioMap& map)
+        {
+          bool added = false;
+          for (const CKelmoraID& building : kHealBuildings)
+          {
+            added = added || ApplyPlayerAddCapitalBuilding(m_host, building, CTurnNumber(0), &map, 1);
+          }
+          EXPECT_TRUE(added);
+        },
+        {m_host});
+  }
+
+  // The two sides at peace, so that they may trade and ally.
+  void MakePeace()
+  {
+    ASSERT_TRUE(m_game.RunOnServer(
+        [&]
+        {
+          SetRelation(&Map(), m_host, m_bot, 100);
+          Logic()->SendRefreshObject(ContainerId(&Map(), CKelmoraScenario::DIPLO), 0);
+        }));
+    ASSERT_TRUE(m_game.Settle());
+  }
+
+  bool Allied()
+  {
+    return OnServer<bool>(
+        [&](CKelmoraScenarioMap& map)
+        { return GetDiplomacy(&map)->IsAlliance(LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD); });
+  }
+
+  bool HasSpy(const CKelmoraID& player, const CKelmoraID& spied)
+  {
+    return OnServer<bool>([&](CKelmoraScenarioMap& map) { return FindPlayer(&map, player)->HasSpy(spied); });
+  }
+
+  // An action of the computer player, through the facade as it plays.
+  bool BotActs(const std::function<bool(CServerActions&)>& action)
+  {
+    bool result = false;
+    EXPECT_TRUE(m_game.RunOnServer([&] { result = action(*Logic()->GetActions()); }));
+    EXPECT_TRUE(m_game.Settle());
+    return result;
+  }
+};
+}
