@@ -16,7 +16,10 @@ public:
   // Gold amounts and prices a player may name.
   static constexpr int32_t kMinAmount = 1;
   static constexpr int32_t kMaxAmount = 9999;
-  static bool IsAmountAllowed(int32_t amount) noexcept { return amount >= kMinAmount && amount <= kMaxAmount; }
+  static bool IsAmountAllowed(int32_t amount) noexcept
+  {
+    return amount >= kMinAmount && amount <= kMaxAmount;
+  }
 
   bool GiveResource(const CKelmoraID& player, const CKelmoraID& receiver, int32_t gold);
   bool ProposeTrade(const CKelmoraID& player, const CKelmoraID& receiver, const CKelmoraID& object,

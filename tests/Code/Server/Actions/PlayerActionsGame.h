@@ -2,6 +2,7 @@
 
 #include "SkirmishGame.h"
 
+#include "Network2/NetIds.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Items/CKelItemList.h"
 #include "Scenario/Players/CKelDiplomacy.h"
@@ -16,7 +17,6 @@
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/Relations.h"
-#include "Network2/NetIds.h"
 
 #include <functional>
 #include <string>
