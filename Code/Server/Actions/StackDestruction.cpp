@@ -186,10 +186,19 @@ bool DestroyStack(CKelServerLogic* logic, const CKelmoraID* destroyer, const CKe
   const CKelmoraID* inside = stack->GetInsideId();
   const std::optional<CKelmoraID> fortification =
       inside != nullptr ? std::optional<CKelmoraID>(*inside) : std::nullopt;
-  if (!itemsStayed)
+  const bool killed = !itemsStayed && ApplyKillStack(stackId, taker ? &*taker : nullptr, CurrentTurn(map),
+                                                     ChooseBagImage(map, position).c_str(), map, 1);
+  if (!killed)
   {
-    ApplyKillStack(stackId, taker ? &*taker : nullptr, CurrentTurn(map),
-                   ChooseBagImage(map, position).c_str(), map, 1);
+    // The stack stands on: the clients only learn what moved before.
+    ChangedIds kept;
+    kept.Insert(stackId);
+    if (destroyer != nullptr)
+    {
+      kept.Insert(*destroyer);
+    }
+    logic->SendRefresh(kept, 0);
+    return false;
   }
 
   ChangedIds refreshed;

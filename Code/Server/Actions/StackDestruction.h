@@ -9,7 +9,8 @@ class IKelmoraObjectMap;
 // when a destroyer is given). The destroyer takes the stack's items; the
 // stack leaves a tomb, and a bag for items nobody took. A destroyed stack
 // that wins the scenario for the player ends the game instead; a city left
-// without living units by it is taken.
+// without living units by it is taken. False when the stack stays (its
+// items could not go, or no bag could hold them): the clients keep it too.
 bool DestroyStack(CKelServerLogic* logic, const CKelmoraID* destroyer, const CKelmoraID* player,
                   const CKelmoraID& stack);
 // Every item of the source (a stack, city or bag) to the receiving stack or

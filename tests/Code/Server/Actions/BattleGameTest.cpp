@@ -321,6 +321,23 @@ TEST_F(BattleGame, ABeatenStackLeavesATombAndABag)
                      { return GetKelmoraPlan(&map)->FindObjectAt(cell, CKelTomb::kIdType) != nullptr; }));
 }
 
+// Without a bag picture the beaten stack cannot leave its potion on open
+// ground: the stack stays on the server, and the client keeps it too.
+TEST_F(BattleGame, ABeatenStackThatCannotLeaveItsBagStaysEverywhere)
+{
+  SetBagImageNames({});
+  AnswerChoices();
+  const MapPosition cell = Cell(m_loser);
+  ASSERT_NO_FATAL_FAILURE(Fight(m_loser, m_strong));
+
+  EXPECT_TRUE(Exists(m_loser));
+  EXPECT_NE(m_game.GetClient()->GetDataCache()->GetObjects().FindObject(&m_loser), nullptr);
+  EXPECT_EQ(CountPlayed(kCmdStackDestroyed), 0);
+  EXPECT_FALSE(
+      OnServer<bool>([&](CKelmoraScenarioMap& map)
+                     { return GetKelmoraPlan(&map)->FindObjectAt(cell, CKelBag::kIdType) != nullptr; }));
+}
+
 // The guards of the ruin fall: the host loots its cash and its item.
 TEST_F(BattleGame, ARuinsBattleEndsWithTheLootToTheLooter)
 {
