@@ -2,19 +2,26 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 // Handlers of one kind under their registration ids, owned by the registry.
 // A walk calls them in ascending id and looks up the next handler only after
 // the current one returns, so a handler may remove itself or any other
-// handler of the registry while it runs, and handlers added during a walk
-// (whose ids sort after every current id) are reached in the same walk.
+// handler of the registry while it runs (a handler removed during a walk is
+// deleted when the outermost walk ends, never while it runs), and handlers
+// added during a walk (whose ids sort after every current id) are reached in
+// the same walk.
 template <class Handler> class CHandlerRegistry
 {
 public:
   CHandlerRegistry() = default;
   CHandlerRegistry(const CHandlerRegistry&) = delete;
   CHandlerRegistry& operator=(const CHandlerRegistry&) = delete;
-  ~CHandlerRegistry() { Clear(); }
+  ~CHandlerRegistry()
+  {
+    Clear();
+    DeleteRemoved();
+  }
 
   // False (and the caller keeps the handler) when the id is taken.
   bool Add(int id, Handler* handler) { return m_handlers.emplace(id, handler).second; }
@@ -34,7 +41,10 @@ public:
       return;
     Handler* handler = it->second;
     m_handlers.erase(it);
-    delete handler;
+    if (m_walks > 0)
+      m_removed.push_back(handler);
+    else
+      delete handler;
   }
 
   void Clear()
@@ -48,6 +58,7 @@ public:
   template <class Visit> int Walk(Visit visit)
   {
     int called = 0;
+    ++m_walks;
     auto it = m_handlers.begin();
     while (it != m_handlers.end())
     {
@@ -57,9 +68,21 @@ public:
         break;
       it = m_handlers.upper_bound(id);
     }
+    if (--m_walks == 0)
+      DeleteRemoved();
     return called;
   }
 
 private:
+  void DeleteRemoved()
+  {
+    std::vector<Handler*> removed;
+    removed.swap(m_removed);
+    for (Handler* handler : removed)
+      delete handler;
+  }
+
   std::map<int, Handler*> m_handlers;
+  std::vector<Handler*> m_removed;
+  int m_walks = 0;
 };

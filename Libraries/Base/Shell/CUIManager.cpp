@@ -1,4 +1,6 @@
 #include "Base/Shell/CUIManager.h"
+
+#include "Base/Shell/DeleteLater.h"
 #include "Base/Shell/CGlobalServices.h"
 
 #include "Base/Strings/CodePage.h"
@@ -159,12 +161,16 @@ int CUIManager::Run()
   }
   for (;;)
   {
+    DrainDeleteLater();
     RecordPass(timeGetTime(), ::GetCursorPos());
     MSG msg;
     if (PeekMessage(&msg, true))
     {
       if (msg.message == WM_QUIT)
+      {
+        DrainDeleteLater();
         return static_cast<int>(msg.wParam);
+      }
       // Peeking translated the waiting input events: the pointer is where
       // the player left it, as the window system would report it.
       s.cursor = ::GetCursorPos();

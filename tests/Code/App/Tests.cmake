@@ -23,3 +23,5 @@ add_test(NAME MessageBoxScreenshot
                  ${ZV_ROOT}/Interf msgbox)
 set_tests_properties(MessageBoxScreenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+# The capital layers are checked against the sample game data.
+target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals)

@@ -1,0 +1,227 @@
+#include "Base/Settings/CKelSettings.h"
+
+#include "Platform/Os/PrivateProfile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+constexpr const char* kOptions = "Zorvath";
+constexpr const char* kFolders = "Installation";
+constexpr std::uint32_t kTextSize = 260;
+constexpr std::uint32_t kNameSize = 256;
+
+struct SFlagKey
+{
+  const char* key;
+  bool byDefault;
+};
+
+const SFlagKey kFlagKeys[CKelSettings::FlagCount] = {
+    {"Music", true},      {"DDraw", true},        {"DSound", true},         {"InWindow", false},
+    {"Intro", true},      {"SoundFx", true},      {"DisplayErrors", false}, {"Shadow", false},
+    {"Random", true},     {"PaletteAnim", true},  {"ConfirmEOT", true},     {"AutoSave", true},
+    {"IncludeCampaign", false}, {"TerramakerDatabase", false}};
+
+struct SNumberKey
+{
+  const char* key;
+  std::int32_t byDefault;
+  std::int32_t bound1;
+  std::int32_t bound2;
+};
+
+const SNumberKey kNumberKeys[CKelSettings::NumberCount] = {{"FxVolume", 127, 0, 127},
+                                                           {"MusicVolume", 127, 0, 127},
+                                                           {"PlayerSpeed", 1, 1, 3},
+                                                           {"OpponentSpeed", 1, 1, 3},
+                                                           {"ScrollSpeed", 0, 100, 0}};
+
+const char* const kFolderKeys[CKelSettings::FolderCount] = {
+    "interf", "imgs1",    "imgs2",   "scenarios", "globals",  "video",    "sounds1", "sounds2",
+    "music",  "campaign", "imgdata", "exports",   "savegame", "briefing", "ScenData"};
+
+// The decimal number at the start of the text (sign, then digits; 0 when
+// none), saturated to 32 bits.
+std::int64_t LeadingNumber(const std::string& text)
+{
+  std::size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+    ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+    negative = text[at++] == '-';
+  std::int64_t value = 0;
+  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
+    value = std::min<std::int64_t>(value * 10 + (text[at] - '0'), std::int64_t{1} << 32);
+  return negative ? -value : value;
+}
+}
+
+bool CKelSettings::Read(const std::string& installFolder, const std::string& file)
+{
+  m_installFolder = installFolder;
+  m_file = file;
+  m_ok = true;
+  static const EFlag firstFlags[] = {FlagMusic,   FlagDDraw,         FlagDSound, FlagInWindow,
+                                     FlagIntro,   FlagSoundFx,       FlagDisplayErrors,
+                                     FlagShadow,  FlagRandom,        FlagPaletteAnim,
+                                     FlagConfirmEOT, FlagAutoSave};
+  for (EFlag flag : firstFlags)
+    ReadFlag(flag);
+  for (int number = 0; number < NumberCount; ++number)
+    ReadNumber(static_cast<ENumber>(number));
+  ReadDefPlayer();
+  ReadFlag(FlagIncludeCampaign);
+  ReadFlag(FlagTerramakerDatabase);
+  ReadLanguage();
+  for (int folder = 0; folder < FolderCount; ++folder)
+    ReadFolder(static_cast<EFolder>(folder));
+  return m_ok;
+}
+
+std::string CKelSettings::ReadText(const char* section, const char* key, std::uint32_t size) const
+{
+  std::vector<char> value(size, 0);
+  GetPrivateProfileString(section, key, "", value.data(), size, m_file.c_str());
+  return std::string(value.data());
+}
+
+void CKelSettings::ReadFlag(EFlag flag)
+{
+  if (!m_ok)
+    return;
+  const std::string value = ReadText(kOptions, kFlagKeys[flag].key, kTextSize);
+  if (value.size() == 1 && (value[0] == '0' || value[0] == '1'))
+    m_flags[flag] = value[0] == '1';
+  else
+    m_flags[flag] = kFlagKeys[flag].byDefault;
+}
+
+void CKelSettings::ReadNumber(ENumber number)
+{
+  if (!m_ok)
+    return;
+  const SNumberKey& key = kNumberKeys[number];
+  const std::string value = ReadText(kOptions, key.key, kTextSize);
+  if (value.empty())
+  {
+    m_numbers[number] = key.byDefault;
+    return;
+  }
+  const std::int64_t low = std::min(key.bound1, key.bound2);
+  const std::int64_t high = std::max(key.bound1, key.bound2);
+  m_numbers[number] = static_cast<std::int32_t>(std::clamp(LeadingNumber(value), low, high));
+}
+
+void CKelSettings::ReadDefPlayer()
+{
+  if (!m_ok)
+    return;
+  m_defPlayer = ReadText(kOptions, "DefPlayer", kNameSize);
+  m_ok = !m_defPlayer.empty();
+}
+
+void CKelSettings::ReadLanguage()
+{
+  if (!m_ok)
+    return;
+  const std::string value = ReadText(kOptions, "Language", kTextSize);
+  const std::int64_t language = value.empty() ? -1 : LeadingNumber(value);
+  m_ok = language >= ENGLISH && language <= GERMAN;
+  if (m_ok)
+    m_language = static_cast<ELanguage>(language);
+}
+
+void CKelSettings::ReadFolder(EFolder folder)
+{
+  if (!m_ok)
+    return;
+  m_folders[folder] = ReadText(kFolders, kFolderKeys[folder], kTextSize);
+  m_ok = !m_folders[folder].empty();
+}
+
+bool CKelSettings::WriteInt(const char* key, std::int32_t value) const
+{
+  return WritePrivateProfileString(kOptions, key, std::to_string(value).c_str(), m_file.c_str());
+}
+
+bool CKelSettings::WriteString(const char* key, const char* text) const
+{
+  const std::string value = std::string(text).substr(0, 255);
+  return WritePrivateProfileString(kOptions, key, value.c_str(), m_file.c_str());
+}
+
+void CKelSettings::SetScrollSpeed(std::uint32_t value)
+{
+  if (value > 100 || static_cast<std::int32_t>(value) == m_numbers[NumberScrollSpeed])
+    return;
+  m_numbers[NumberScrollSpeed] = static_cast<std::int32_t>(value);
+  WriteInt("ScrollSpeed", m_numbers[NumberScrollSpeed]);
+}
+
+void CKelSettings::SaveFxVolume(std::int32_t value)
+{
+  m_numbers[NumberFxVolume] = value;
+  WriteInt("FxVolume", value);
+  WriteInt("SoundFx", 1);
+}
+
+void CKelSettings::SaveMusicVolume(std::int32_t value)
+{
+  m_numbers[NumberMusicVolume] = value;
+  WriteInt("MusicVolume", value);
+  WriteInt("Music", 1);
+}
+
+void CKelSettings::SavePlayerSpeed(std::int32_t value)
+{
+  m_numbers[NumberPlayerSpeed] = value;
+  WriteInt("PlayerSpeed", value);
+}
+
+void CKelSettings::SaveOpponentSpeed(std::int32_t value)
+{
+  m_numbers[NumberOpponentSpeed] = value;
+  WriteInt("OpponentSpeed", value);
+}
+
+void CKelSettings::SaveConfirmEOT(bool value)
+{
+  m_flags[FlagConfirmEOT] = value;
+  WriteInt("ConfirmEOT", value ? 1 : 0);
+}
+
+void CKelSettings::SetAutoSave(bool value)
+{
+  if (value == m_flags[FlagAutoSave])
+    return;
+  m_flags[FlagAutoSave] = value;
+  WriteInt("AutoSave", value ? 1 : 0);
+}
+
+void CKelSettings::SetDefPlayer(const char* name)
+{
+  if (!name || !*name || std::string(name).size() >= 16 || m_defPlayer == name)
+    return;
+  m_defPlayer = name;
+  WriteString("DefPlayer", name);
+}
+
+const char* CKelSettings::FlagKey(EFlag flag)
+{
+  return kFlagKeys[flag].key;
+}
+
+const char* CKelSettings::NumberKey(ENumber number)
+{
+  return kNumberKeys[number].key;
+}
+
+const char* CKelSettings::FolderKey(EFolder folder)
+{
+  return kFolderKeys[folder];
+}
