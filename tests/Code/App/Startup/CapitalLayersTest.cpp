@@ -49,6 +49,7 @@ const char* const kSections = "[HERETIC]\nLayerCount=1\nLAYER_0=1, , CAPHERET, 0
 
 bool Read(const std::string& human, CapitalLayerData& data, const TGlobalTable* table)
 {
+  Buildings(); // the race constants come with the game data
   zvtest::TempDir dir;
   zvtest::WriteFile(dir / "capital.dat", std::string(kSections) + human);
   return ReadCapitalLayers((dir / "capital.dat").string(), data, table);
@@ -138,6 +139,7 @@ TEST(CapitalLayers, EachFaultOfTheFileFailsTheLoad)
     EXPECT_EQ(Read(c.human, data, table.get()), c.ok) << c.name;
   }
   // The same building under two races: the check counts each group.
+  Buildings();
   CapitalLayerData data;
   const std::string twice = "[HUMAN]\nLayerCount=1\nLAYER_1=" + good + "\n";
   zvtest::TempDir dir;
