@@ -36,7 +36,8 @@ bool StartsWithNoCase(const std::string& text, const char* prefix, std::size_t w
   if (length > width || text.size() < length)
     return false;
   for (std::size_t i = 0; i < length; ++i)
-    if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(prefix[i])))
+    if (std::toupper(static_cast<unsigned char>(text[i])) !=
+        std::toupper(static_cast<unsigned char>(prefix[i])))
       return false;
   return true;
 }

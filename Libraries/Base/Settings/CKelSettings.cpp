@@ -20,11 +20,20 @@ struct SFlagKey
   bool byDefault;
 };
 
-const SFlagKey kFlagKeys[CKelSettings::FlagCount] = {
-    {"Music", true},      {"DDraw", true},        {"DSound", true},         {"InWindow", false},
-    {"Intro", true},      {"SoundFx", true},      {"DisplayErrors", false}, {"Shadow", false},
-    {"Random", true},     {"PaletteAnim", true},  {"ConfirmEOT", true},     {"AutoSave", true},
-    {"IncludeCampaign", false}, {"TerramakerDatabase", false}};
+const SFlagKey kFlagKeys[CKelSettings::FlagCount] = {{"Music", true},
+                                                     {"DDraw", true},
+                                                     {"DSound", true},
+                                                     {"InWindow", false},
+                                                     {"Intro", true},
+                                                     {"SoundFx", true},
+                                                     {"DisplayErrors", false},
+                                                     {"Shadow", false},
+                                                     {"Random", true},
+                                                     {"PaletteAnim", true},
+                                                     {"ConfirmEOT", true},
+                                                     {"AutoSave", true},
+                                                     {"IncludeCampaign", false},
+                                                     {"TerramakerDatabase", false}};
 
 struct SNumberKey
 {
@@ -66,10 +75,9 @@ bool CKelSettings::Read(const std::string& installFolder, const std::string& fil
   m_installFolder = installFolder;
   m_file = file;
   m_ok = true;
-  static const EFlag firstFlags[] = {FlagMusic,   FlagDDraw,         FlagDSound, FlagInWindow,
-                                     FlagIntro,   FlagSoundFx,       FlagDisplayErrors,
-                                     FlagShadow,  FlagRandom,        FlagPaletteAnim,
-                                     FlagConfirmEOT, FlagAutoSave};
+  static const EFlag firstFlags[] = {FlagMusic,  FlagDDraw,       FlagDSound,        FlagInWindow,
+                                     FlagIntro,  FlagSoundFx,     FlagDisplayErrors, FlagShadow,
+                                     FlagRandom, FlagPaletteAnim, FlagConfirmEOT,    FlagAutoSave};
   for (EFlag flag : firstFlags)
     ReadFlag(flag);
   for (int number = 0; number < NumberCount; ++number)

@@ -1,7 +1,7 @@
 #include "Base/Shell/CUIManager.h"
 
-#include "Base/Shell/DeleteLater.h"
 #include "Base/Shell/CGlobalServices.h"
+#include "Base/Shell/DeleteLater.h"
 
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/StringResources.h"

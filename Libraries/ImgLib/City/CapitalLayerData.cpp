@@ -46,7 +46,8 @@ const CapitalLayerData::Groups* CapitalLayerData::FindList(std::int32_t race) co
   return found == m_races.end() ? nullptr : &found->second;
 }
 
-CapitalLayerGroup* CapitalLayerData::FindGroup(std::int32_t race, const std::optional<CKelmoraID>& building) const
+CapitalLayerGroup* CapitalLayerData::FindGroup(std::int32_t race,
+                                               const std::optional<CKelmoraID>& building) const
 {
   const Groups* groups = FindList(race);
   if (!groups)

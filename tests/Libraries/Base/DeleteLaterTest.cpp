@@ -1,5 +1,5 @@
-#include "Base/Shell/CHandlerRegistry.h"
 #include "Base/Shell/DeleteLater.h"
+#include "Base/Shell/CHandlerRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -44,8 +44,9 @@ std::int32_t Human()
   return LRaceCategory::L_HUMAN.GetId();
 }
 
-const char* const kSections = "[HERETIC]\nLayerCount=1\nLAYER_0=1, , CAPHERET, 0, 0, 0, , 0, 0, 0, 0, 0, 0, 0\n"
-                              "[DWARF]\nLayerCount=0\n[UNDEAD]\nLayerCount=0\n";
+const char* const kSections =
+    "[HERETIC]\nLayerCount=1\nLAYER_0=1, , CAPHERET, 0, 0, 0, , 0, 0, 0, 0, 0, 0, 0\n"
+    "[DWARF]\nLayerCount=0\n[UNDEAD]\nLayerCount=0\n";
 
 bool Read(const std::string& human, CapitalLayerData& data, const TGlobalTable* table)
 {
@@ -77,9 +78,10 @@ TEST(CapitalLayers, ALayerLineKeepsEveryValue)
 {
   const auto table = TableOf({"G000BB0001"});
   CapitalLayerData data;
-  ASSERT_TRUE(Read("; comment\n[human]\nLayerCount=2\nLAYER_3=0,G000BB0001,\tTOWER, 1,  10, -20, flag, 2, 5, 1, "
-                   "1, 2, 30, 40\n\nnot a layer\nLAYER_0=1, , CAPHUMAN, 0, 0, 0, , 0, 0, 0, 0, 0, 0, 0\n",
-                   data, table.get()));
+  ASSERT_TRUE(
+      Read("; comment\n[human]\nLayerCount=2\nLAYER_3=0,G000BB0001,\tTOWER, 1,  10, -20, flag, 2, 5, 1, "
+           "1, 2, 30, 40\n\nnot a layer\nLAYER_0=1, , CAPHUMAN, 0, 0, 0, , 0, 0, 0, 0, 0, 0, 0\n",
+           data, table.get()));
   const CapitalLayerGroup* group = data.FindGroup(Human(), CKelmoraID("G000BB0001"));
   ASSERT_NE(group, nullptr);
   ASSERT_EQ(group->GetLayers().size(), 1u);
@@ -114,23 +116,27 @@ TEST(CapitalLayers, EachFaultOfTheFileFailsTheLoad)
       {"fewer lines than counted end at the end", "[HUMAN]\nLayerCount=5\nLAYER_1=" + good + "\n", true},
       {"no section", "", false},
       {"no LayerCount line", "[HUMAN]\nLAYER_1=" + good + "\n", false},
-      {"kind 2", "[HUMAN]\nLayerCount=1\nLAYER_1=2, G000BB0001, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n", false},
-      {"a nine-character image", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWERTALL, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n",
+      {"kind 2", "[HUMAN]\nLayerCount=1\nLAYER_1=2, G000BB0001, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n",
        false},
+      {"a nine-character image",
+       "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWERTALL, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n", false},
       {"no image", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, , 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n", false},
-      {"a malformed building", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB01, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n",
+      {"a malformed building",
+       "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB01, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n", false},
+      {"animated 5", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWER, 5, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n",
        false},
-      {"animated 5", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWER, 5, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n", false},
-      {"sound 2", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWER, 0, 1, 2, , 0, 0, 2, 1, 2, 3, 4\n", false},
-      {"an empty number", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3,\n",
+      {"sound 2", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWER, 0, 1, 2, , 0, 0, 2, 1, 2, 3, 4\n",
        false},
+      {"an empty number",
+       "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3,\n", false},
       {"values missing", "[HUMAN]\nLayerCount=1\nLAYER_1=0, G000BB0001, TOWER\n", false},
       {"no equals sign", "[HUMAN]\nLayerCount=1\nLAYER_1 " + good + "\n", false},
-      {"a line longer than 999 characters", "[HUMAN]\nLayerCount=1\nLAYER_1=" + good + std::string(1000, ' ') + "\n",
-       false},
+      {"a line longer than 999 characters",
+       "[HUMAN]\nLayerCount=1\nLAYER_1=" + good + std::string(1000, ' ') + "\n", false},
       {"the building has no layers", "[HUMAN]\nLayerCount=0\n", false},
       {"a group for no building type",
-       "[HUMAN]\nLayerCount=2\nLAYER_1=" + good + "\nLAYER_2=0, G000BB0002, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n",
+       "[HUMAN]\nLayerCount=2\nLAYER_1=" + good +
+           "\nLAYER_2=0, G000BB0002, TOWER, 0, 1, 2, , 0, 0, 0, 1, 2, 3, 4\n",
        false},
   };
   for (const Case& c : cases)

@@ -47,8 +47,8 @@ TEST(KelSettings, EveryKeyTakesItsDefaultWhenMissing)
   SettingsFile file;
   CKelSettings settings;
   ASSERT_TRUE(file.Read(settings, SettingsText("")));
-  const bool flags[CKelSettings::FlagCount] = {true, true, true, false, true, true, false,
-                                               false, true, true, true, true, false, false};
+  const bool flags[CKelSettings::FlagCount] = {true,  true, true, false, true, true,  false,
+                                               false, true, true, true,  true, false, false};
   for (int flag = 0; flag < CKelSettings::FlagCount; ++flag)
     EXPECT_EQ(settings.GetFlag(static_cast<CKelSettings::EFlag>(flag)), flags[flag])
         << CKelSettings::FlagKey(static_cast<CKelSettings::EFlag>(flag));
@@ -72,13 +72,16 @@ TEST(KelSettings, FlagsAndNumbersAreReadOrClamped)
     CKelSettings::EFlag flag;
     bool expected;
   };
-  const Case flagCases[] = {
-      {"Music=0", CKelSettings::FlagMusic, false},     {"Music=yes", CKelSettings::FlagMusic, true},
-      {"Music=00", CKelSettings::FlagMusic, true},     {"Music=", CKelSettings::FlagMusic, true},
-      {"Shadow=1", CKelSettings::FlagShadow, true},    {"Shadow=2", CKelSettings::FlagShadow, false},
-      {"InWindow=1", CKelSettings::FlagInWindow, true}, {"AutoSave=0", CKelSettings::FlagAutoSave, false},
-      {"IncludeCampaign=1", CKelSettings::FlagIncludeCampaign, true},
-      {"TerramakerDatabase=1", CKelSettings::FlagTerramakerDatabase, true}};
+  const Case flagCases[] = {{"Music=0", CKelSettings::FlagMusic, false},
+                            {"Music=yes", CKelSettings::FlagMusic, true},
+                            {"Music=00", CKelSettings::FlagMusic, true},
+                            {"Music=", CKelSettings::FlagMusic, true},
+                            {"Shadow=1", CKelSettings::FlagShadow, true},
+                            {"Shadow=2", CKelSettings::FlagShadow, false},
+                            {"InWindow=1", CKelSettings::FlagInWindow, true},
+                            {"AutoSave=0", CKelSettings::FlagAutoSave, false},
+                            {"IncludeCampaign=1", CKelSettings::FlagIncludeCampaign, true},
+                            {"TerramakerDatabase=1", CKelSettings::FlagTerramakerDatabase, true}};
   for (const Case& c : flagCases)
   {
     SettingsFile file;
@@ -92,17 +95,16 @@ TEST(KelSettings, FlagsAndNumbersAreReadOrClamped)
     CKelSettings::ENumber number;
     std::int32_t expected;
   };
-  const NumberCase numberCases[] = {
-      {"FxVolume=300", CKelSettings::NumberFxVolume, 127},
-      {"FxVolume=-5", CKelSettings::NumberFxVolume, 0},
-      {"FxVolume=loud", CKelSettings::NumberFxVolume, 0},
-      {"FxVolume=64", CKelSettings::NumberFxVolume, 64},
-      {"MusicVolume=99999999999999", CKelSettings::NumberMusicVolume, 127},
-      {"ScrollSpeed=150", CKelSettings::NumberScrollSpeed, 100},
-      {"ScrollSpeed=-1", CKelSettings::NumberScrollSpeed, 0},
-      {"PlayerSpeed=0", CKelSettings::NumberPlayerSpeed, 1},
-      {"OpponentSpeed=7", CKelSettings::NumberOpponentSpeed, 3},
-      {"OpponentSpeed=2x", CKelSettings::NumberOpponentSpeed, 2}};
+  const NumberCase numberCases[] = {{"FxVolume=300", CKelSettings::NumberFxVolume, 127},
+                                    {"FxVolume=-5", CKelSettings::NumberFxVolume, 0},
+                                    {"FxVolume=loud", CKelSettings::NumberFxVolume, 0},
+                                    {"FxVolume=64", CKelSettings::NumberFxVolume, 64},
+                                    {"MusicVolume=99999999999999", CKelSettings::NumberMusicVolume, 127},
+                                    {"ScrollSpeed=150", CKelSettings::NumberScrollSpeed, 100},
+                                    {"ScrollSpeed=-1", CKelSettings::NumberScrollSpeed, 0},
+                                    {"PlayerSpeed=0", CKelSettings::NumberPlayerSpeed, 1},
+                                    {"OpponentSpeed=7", CKelSettings::NumberOpponentSpeed, 3},
+                                    {"OpponentSpeed=2x", CKelSettings::NumberOpponentSpeed, 2}};
   for (const NumberCase& c : numberCases)
   {
     SettingsFile file;
