@@ -42,7 +42,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck)
   file(GLOB drawn_pictures CONFIGURE_DEPENDS ${drawn}/*.png)
   add_custom_command(OUTPUT ${ZV_FOLDER_interf}/Interf.dbi
     COMMAND dlgimages ${ZV_FOLDER_interf}/Interf.dbi ${palette} ${drawn} ${script_file_Interf}
-            ${script_file_Terramaker}
+            ${script_file_Terramaker} LOADING=320x96
     DEPENDS dlgimages ${palette} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
     COMMENT "Drawing the interface pictures Interf.dbi"
     VERBATIM)

@@ -1,5 +1,5 @@
 // bench-links: SDL2::SDL2
-// Start-up of the game until its log says "Global game data loaded", beside a
+// Start-up of the game until its log says "Menus started", beside a
 // bare SDL program that opens the same window (640 x 480, full screen
 // desktop, a renderer and a streaming texture) and writes one log line: the
 // floor that any program showing that window pays. Both are started as new
@@ -50,7 +50,7 @@ int RunBare(const char* logPath)
     return 1;
   if (std::FILE* log = std::fopen(logPath, "w"))
   {
-    std::fputs("Global game data loaded\n", log);
+    std::fputs("Menus started\n", log);
     std::fclose(log);
   }
   for (;;)
@@ -67,7 +67,7 @@ bool LogHasLine(const std::string& path)
 {
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return text.find("Global game data loaded") != std::string::npos;
+  return text.find("Menus started") != std::string::npos;
 }
 
 // Starts the program (as the bare program when bareLog names its log), waits
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     const double bareTook = TimeToLine(self, bareLog, bareLog);
     if (gameTook < 0 || bareTook < 0)
     {
-      std::fprintf(stderr, "%s did not reach \"Global game data loaded\"\n",
+      std::fprintf(stderr, "%s did not reach \"Menus started\"\n",
                    gameTook < 0 ? game.c_str() : "the bare SDL program");
       std::remove(bareLog.c_str());
       return 1;
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     bare = std::min(bare, bareTook);
   }
   std::remove(bareLog.c_str());
-  bench::PrintRatio("start-up to \"Global game data loaded\" (wall time)", "bare SDL window", ours * 1e6,
+  bench::PrintRatio("start-up to \"Menus started\" (wall time)", "bare SDL window", ours * 1e6,
                     bare * 1e6);
   return 0;
 }

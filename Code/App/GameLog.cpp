@@ -64,3 +64,10 @@ bool WriteLogBanner(const char* programName)
   WriteLog(line);
   return true;
 }
+
+CLogFile* GetLog()
+{
+  CScopedLock guard(&LogLock());
+  guard.Lock();
+  return LogObject().Get();
+}

@@ -15,11 +15,33 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+// "NAME=WIDTHxHEIGHT": a picture no script names, which a screen shows by
+// its name (the loading picture).
+bool ParseLonePicture(const std::string& argument, SScriptPicture& picture)
+{
+  const std::size_t equals = argument.find('=');
+  if (equals == std::string::npos || equals == 0)
+    return false;
+  int width = 0;
+  int height = 0;
+  char tail = 0;
+  if (std::sscanf(argument.c_str() + equals + 1, "%dx%d%c", &width, &height, &tail) != 2 || width <= 0 ||
+      height <= 0 || width > 640 || height > 480)
+    return false;
+  picture.name = argument.substr(0, equals);
+  picture.width = width;
+  picture.height = height;
+  return true;
+}
+}
+
 int main(int argc, char** argv)
 {
   if (argc < 5)
   {
-    std::fprintf(stderr, "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg>...\n");
+    std::fprintf(stderr, "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg or NAME=WxH>...\n");
     return 2;
   }
   std::string error;
@@ -35,13 +57,21 @@ int main(int argc, char** argv)
   int standIns = 0;
   for (int i = 4; i < argc; ++i)
   {
-    CDialogScript script;
-    if (!script.Load(argv[i], error))
+    std::vector<SScriptPicture> wantedPictures;
+    SScriptPicture lone;
+    if (ParseLonePicture(argv[i], lone))
+      wantedPictures.push_back(lone);
+    else
     {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 1;
+      CDialogScript script;
+      if (!script.Load(argv[i], error))
+      {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+      }
+      wantedPictures = script.Pictures();
     }
-    for (const SScriptPicture& wanted : script.Pictures())
+    for (const SScriptPicture& wanted : wantedPictures)
     {
       if (!names.insert(wanted.name).second)
         continue;

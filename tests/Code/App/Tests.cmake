@@ -25,3 +25,23 @@ set_tests_properties(MessageBoxScreenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 # The capital layers are checked against the sample game data.
 target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals)
+
+# The application's tests run the installed game program.
+add_dependencies(${TEST_TARGET} zorvath)
+target_compile_definitions(${TEST_TARGET} PRIVATE ZV_GAME_PROGRAM="${ZV_ROOT}/EXE/zorvath")
+
+# The game from start to the menus on a virtual X screen: loading picture,
+# menus, quit question; the pictures stay in <build>/screens.
+add_executable(app_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/app_scene.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(app_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                             ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(app_scene PRIVATE App ZvTestSupport)
+zv_warnings(app_scene)
+add_dependencies(${TEST_TARGET} app_scene)
+add_test(NAME ApplicationScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:app_scene> ${ZV_ROOT}/EXE/
+                 ${PROJECT_BINARY_DIR}/screens/app-work)
+set_tests_properties(ApplicationScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

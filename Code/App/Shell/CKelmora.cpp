@@ -1,0 +1,297 @@
+#include "App/Shell/CKelmora.h"
+
+#include "App/GameLog.h"
+#include "App/InitDisplay.h"
+#include "App/Shell/CMenuStandIn.h"
+#include "App/Startup/CKelStart.h"
+#include "App/Startup/LoadCapitalLayers.h"
+#include "App/Startup/LoadSettings.h"
+#include "App/Startup/StartupLoaders.h"
+#include "Base/CKelmoraID.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Settings/SettingsPaths.h"
+#include "Base/Shell/CKyUIController.h"
+#include "Base/Shell/CMsgHandler.h"
+#include "Base/Shell/CQuitHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Sound/CSoundSystemSample.h"
+#include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Terrain/TileDBI.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Dialogs/CAutoDialog.h"
+#include "Interface/Handlers/CPreKeyHandler.h"
+#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Platform/Heap/HeapUsage.h"
+#include "Platform/Input/SdlInput.h"
+#include "Platform/Input/VirtualKeys.h"
+#include "Platform/Os/WindowMessages.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+std::unique_ptr<CKelmora>& Instance()
+{
+  static auto* instance = new std::unique_ptr<CKelmora>;
+  return *instance;
+}
+
+MenuPhaseMaker& Maker()
+{
+  static auto* maker = new MenuPhaseMaker;
+  return *maker;
+}
+
+constexpr std::uint16_t kKeyM = 77;
+}
+
+CKelmora& CKelmora::GetInstance()
+{
+  std::unique_ptr<CKelmora>& instance = Instance();
+  if (!instance)
+    instance.reset(new CKelmora);
+  return *instance;
+}
+
+void CKelmora::Destroy()
+{
+  Instance().reset();
+}
+
+void CKelmora::SetMenuPhaseMaker(MenuPhaseMaker maker)
+{
+  Maker() = std::move(maker);
+}
+
+CKelmora::CKelmora() : m_shell(CUIManager::Get())
+{
+  if (!m_shell)
+    return;
+  m_startMenuMessage = RegisterNamedMessage("KEL_STARTMENU");
+  m_startMenuHandler =
+      m_shell->AddMsgHandler(m_startMenuMessage, new CMsgHandlerTempl<CKelmora>(this, &CKelmora::OnStartMenu));
+  m_quitHandler = m_shell->AddQuitHandler(new CQuitHandlerTempl<CKelmora>(this, &CKelmora::OnQuitRequest));
+}
+
+CKelmora::~CKelmora()
+{
+  if (m_shell)
+  {
+    m_shell->RemoveMsgHandler(m_startMenuMessage, m_startMenuHandler);
+    m_shell->RemoveQuitHandler(m_quitHandler);
+  }
+  CloseQuitBox();
+  m_menuPhase.reset();
+  m_start.reset();
+  if (m_interfaces)
+    m_interfaces->SetPreKeyHandler(nullptr);
+  DrainDeleteLater();
+  InitInterfUtils(nullptr, nullptr);
+  ReleaseInterfText();
+}
+
+bool CKelmora::Init(const std::string& programFolder)
+{
+  if (m_initialised || !m_shell)
+    return false;
+  m_initialised = true;
+  WriteLogBanner("Kelmora");
+  if (!LoadSettings(m_settings, programFolder))
+    return false;
+  return InitResources() && InitSound();
+}
+
+bool CKelmora::InitResources()
+{
+  const CKelSettings& s = m_settings;
+  const bool show = s.GetDisplayErrors();
+  const char* interf = s.GetInterfFolder().c_str();
+  const char* imgs1 = s.GetImgs1Folder().c_str();
+  ImgLibPools::Create();
+  const SmartPtr<CMemPool> interfaces = ImgLibPools::Get(ImgLibPools::kInterface);
+  if (!LoadFonts(interf, show) || !LoadTextTable("Tapp.dbf", interf, s.GetLanguage(), show) ||
+      !LoadImageDbWithRemap(m_interfImages, m_interfStore, interfaces, interf, "Interf.dbi", show))
+    return false;
+  InitInterfUtils(nullptr, m_interfImages->GetPalette().GetEntries());
+  if (!LoadImageDbWithRemap(m_menuImages, m_menuStore, interfaces, interf, "Menus.dbi", show) ||
+      !LoadDialogScripts(m_interfDialogs, m_interfStore.Get(), interf, "Interf", show) ||
+      !LoadDialogScripts(m_menuDialogs, m_menuStore.Get(), interf, "Menus", show) ||
+      !InitDisplay(m_shell->GetWindow(), s.GetDDraw(), s.GetInWindow()))
+    return false;
+  m_interfaces = CInterfManager::Get();
+  if (!InitInterface(show))
+    return false;
+  SetInterfErrorOutput(show, GetLog());
+  m_interfaces->SetPreKeyHandler(new CPreKeyHandlerTempl<CKelmora>(this, &CKelmora::OnPreKey));
+  SetMenusPalette();
+  return LoadPalCycling(m_interfImages->GetPalette().GetEntries(), imgs1, "palanim.dat", s.GetPaletteAnim(),
+                        show) &&
+         LoadImageDbWithRemap(m_palMapImages, m_palMapStore, ImgLibPools::Get(ImgLibPools::kStartup), imgs1,
+                              "palmap.dbi", show);
+}
+
+bool CKelmora::InitSound()
+{
+  const CKelSettings& s = m_settings;
+  const bool show = s.GetDisplayErrors();
+  if (!CSoundSystemSample::Get() && !CSoundSystemSample::Create())
+    WriteLog("Sound system could not be initialized");
+  if (SmartPtr<CSoundSystemSample> samples = CSoundSystemSample::Get())
+  {
+    samples->Enable(s.GetSoundFx());
+    samples->SetVolume(s.GetFxVolume());
+  }
+  if (!InitSounds(s.GetSounds2Folder().c_str(), "kelmora.wdb", show) ||
+      !InitBattleSounds(s.GetSounds1Folder().c_str(), "battle.wdb", show) ||
+      !InitMusic(s.GetMusicFolder().c_str(), s.GetMusic(), s.GetMusicVolume(), show))
+    return false;
+  InitRandomSeed(s.GetRandom(), m_shell->GetTime());
+  return true;
+}
+
+bool CKelmora::Start()
+{
+  m_start = std::make_unique<CKelStart>();
+  m_start->PlayIntro();
+  return true;
+}
+
+void CKelmora::PostStartMenu()
+{
+  if (m_shell)
+    m_shell->PostMessage(m_startMenuMessage, 0, 0);
+}
+
+void CKelmora::ReturnToMenus()
+{
+  PostStartMenu();
+}
+
+void CKelmora::OnStartMenu(WPARAM, LPARAM)
+{
+  // The sequence asked for the menus from its own handler.
+  DeleteLater(m_start.release());
+  DeleteLater(m_menuPhase.release());
+  m_menuPhase = Maker() ? Maker()() : std::make_unique<CMenuStandIn>();
+  if (m_menuPhase)
+    m_menuPhase->Restart();
+  WriteLog("Menus started");
+}
+
+void CKelmora::Quit()
+{
+  PostQuitMessage(0);
+}
+
+bool CKelmora::OnQuitRequest()
+{
+  if (m_quitConfirm && !m_quitBox)
+  {
+    m_quitBox = new CKelmoraMsgBox(InterfText(CKelmoraID("X005TA0088")), 1,
+                                   new CKelMsgBoxButtonHandlerTempl<CKelmora>(this, &CKelmora::OnQuitBoxClosed),
+                                   nullptr, false);
+    if (m_interfaces)
+      m_interfaces->ShowInterface(m_quitBox);
+  }
+  return false;
+}
+
+void CKelmora::CloseQuitBox()
+{
+  if (!m_quitBox)
+    return;
+  if (m_interfaces)
+    m_interfaces->HideInterface(m_quitBox);
+  // The box may be answering from its own key handling.
+  DeleteLater(m_quitBox);
+  m_quitBox = nullptr;
+}
+
+void CKelmora::OnQuitBoxClosed(CKelmoraMsgBox*, bool yes)
+{
+  CloseQuitBox();
+  if (yes)
+    Quit();
+}
+
+bool CKelmora::OnPreKey(std::uint16_t key, std::uint16_t)
+{
+  if (key != kKeyM || GetAsyncKeyState(VK_CONTROL) >= 0)
+    return false;
+  const HeapUsage heap = GetHeapUsage();
+  char line[128];
+  std::snprintf(line, sizeof line, "Memory: heap 0x%07zX in use of 0x%07zX", heap.inUseBytes, heap.arenaBytes);
+  WriteLog(line);
+  const char* const names[] = {"Interfaces", "Iso", "Terrain", "Battle", "Capital", "Sounds", "Misc"};
+  const int pools[] = {ImgLibPools::kInterface, ImgLibPools::kIsoImages, ImgLibPools::kTerrain,
+                       ImgLibPools::kBattle,    ImgLibPools::kCapital,   ImgLibPools::kSounds,
+                       ImgLibPools::kStartup};
+  for (int i = 0; i < 7; ++i)
+  {
+    const SmartPtr<CMemPool> pool = ImgLibPools::Get(pools[i]);
+    std::snprintf(line, sizeof line, "%-10s 0x%07X", names[i],
+                  pool ? static_cast<unsigned>(pool->GetUsage().size) : 0u);
+    WriteLog(line);
+  }
+  return true;
+}
+
+void CKelmora::GiveScreenPalette(const ImageDb& images, CAutoDialog* dialogs)
+{
+  std::memcpy(m_screenPalette, images.GetPalette().GetEntries(), sizeof m_screenPalette);
+  InitInterfUtils(dialogs, m_screenPalette);
+  if (SmartPtr<IPrimaryDisplay> display = IPrimaryDisplay::Get())
+    display->SetPalette(m_screenPalette);
+}
+
+void CKelmora::SetInterfPalette()
+{
+  if (!m_interfImages)
+    return;
+  GiveScreenPalette(*m_interfImages, m_interfDialogs.get());
+  m_interfPalette = true;
+}
+
+void CKelmora::SetMenusPalette()
+{
+  if (!m_menuImages)
+    return;
+  GiveScreenPalette(*m_menuImages, m_menuDialogs.get());
+  m_interfPalette = false;
+}
+
+bool CKelmora::LoadTerrainImgs()
+{
+  return ::LoadTileDbi(m_settings.GetImgs1Folder().c_str(), "terrain.dbi", m_settings.GetDisplayErrors());
+}
+
+bool CKelmora::LoadIsoImgs()
+{
+  // The iso image table needs the iso and spell containers, which the
+  // content does not hold yet; the strategic map loads it when it comes.
+  return true;
+}
+
+bool CKelmora::LoadImgData()
+{
+  return LoadImgDataTables(m_settings.GetImgDataFolder().c_str(), m_settings.GetDisplayErrors());
+}
+
+bool CKelmora::LoadCampaign()
+{
+  return LoadCampaigns(m_settings.GetCampaignFolder().c_str(), m_settings.GetDisplayErrors());
+}
+
+bool CKelmora::LoadCapitalData()
+{
+  return LoadCapitalLayers(m_settings.GetImgs1Folder().c_str(), "capital.dat");
+}

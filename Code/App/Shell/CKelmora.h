@@ -1,0 +1,99 @@
+#pragma once
+
+#include "App/Shell/IMenuPhase.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Settings/CKelSettings.h"
+#include "Platform/Os/WinTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CAutoDialog;
+class CInterfManager;
+class CKelStart;
+class CKelmoraMsgBox;
+class CUIManager;
+class ImageDb;
+class ImageStore;
+
+// The game program's application object, one for the run: it owns the
+// settings, the interface and menu images with their dialog scripts, the
+// minimap images, the start-up sequence and the menus; initialises the
+// program once, starts the start-up sequence, starts the menus on
+// "KEL_STARTMENU", asks before the window closes and ends the program.
+// Main thread only.
+class CKelmora
+{
+public:
+  static CKelmora& GetInstance();
+  // Ends the instance (program end); the next GetInstance makes a new one.
+  static void Destroy();
+  ~CKelmora();
+  CKelmora(const CKelmora&) = delete;
+  CKelmora& operator=(const CKelmora&) = delete;
+
+  // The one-time initialisation; false at the first failing step (a second
+  // call fails and changes nothing). programFolder ends in '/'.
+  bool Init(const std::string& programFolder);
+  bool Start();
+  void PostStartMenu();
+  void ReturnToMenus();
+  void Quit();
+  void SetQuitConfirm(bool allowed) { m_quitConfirm = allowed; }
+  bool IsQuitBoxOpen() const { return m_quitBox != nullptr; }
+
+  void SetInterfPalette();
+  void SetMenusPalette();
+  bool IsInterfPaletteSet() const { return m_interfPalette; }
+
+  // The late start-up steps.
+  bool LoadTerrainImgs();
+  bool LoadIsoImgs();
+  bool LoadImgData();
+  bool LoadCampaign();
+  bool LoadCapitalData();
+
+  const CKelSettings& GetSettings() const { return m_settings; }
+  CKelSettings& GetSettings() { return m_settings; }
+  CAutoDialog* GetInterfDialogs() const { return m_interfDialogs.get(); }
+  CAutoDialog* GetMenusDialogs() const { return m_menuDialogs.get(); }
+  const SmartPtr<ImageDb>& GetPalMapImages() const { return m_palMapImages; }
+  CKelStart* GetStart() const { return m_start.get(); }
+  IMenuPhase* GetMenuPhase() const { return m_menuPhase.get(); }
+  // The menus' maker; without one the stand-in screen is shown.
+  static void SetMenuPhaseMaker(MenuPhaseMaker maker);
+
+private:
+  CKelmora();
+  bool InitResources();
+  bool InitSound();
+  void OnStartMenu(WPARAM wParam, LPARAM lParam);
+  bool OnQuitRequest();
+  void OnQuitBoxClosed(CKelmoraMsgBox* box, bool yes);
+  bool OnPreKey(std::uint16_t key, std::uint16_t keyData);
+  void CloseQuitBox();
+  void GiveScreenPalette(const ImageDb& images, CAutoDialog* dialogs);
+
+  bool m_initialised = false;
+  CKelSettings m_settings;
+  SmartPtr<CUIManager> m_shell;
+  SmartPtr<CInterfManager> m_interfaces;
+  SmartPtr<ImageDb> m_interfImages;
+  SmartPtr<ImageStore> m_interfStore;
+  std::unique_ptr<CAutoDialog> m_interfDialogs;
+  SmartPtr<ImageDb> m_menuImages;
+  SmartPtr<ImageStore> m_menuStore;
+  std::unique_ptr<CAutoDialog> m_menuDialogs;
+  SmartPtr<ImageDb> m_palMapImages;
+  SmartPtr<ImageStore> m_palMapStore;
+  std::uint8_t m_screenPalette[1024] = {};
+  UINT m_startMenuMessage = 0;
+  int m_startMenuHandler = 0;
+  int m_quitHandler = 0;
+  bool m_quitConfirm = true;
+  CKelmoraMsgBox* m_quitBox = nullptr;
+  bool m_interfPalette = false;
+  std::unique_ptr<CKelStart> m_start;
+  std::unique_ptr<IMenuPhase> m_menuPhase;
+};

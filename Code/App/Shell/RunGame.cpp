@@ -1,0 +1,60 @@
+#include "App/Shell/RunGame.h"
+
+#include "App/Shell/CKelmora.h"
+#include "App/Video/CAnimInterf.h"
+#include "Base/Files/FileHelpers.h"
+#include "Base/Shell/CGlobalServices.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Overlays/CToolTip.h"
+
+namespace
+{
+std::string ProgramFolder()
+{
+  char folder[260] = {};
+  return GetProgramDir(folder, sizeof folder) ? std::string(folder) : std::string();
+}
+
+bool StartGame(CUIManager& shell, const std::string& programFolder)
+{
+  CKelmora& application = CKelmora::GetInstance();
+  if (application.Init(programFolder.empty() ? ProgramFolder() : programFolder))
+    return application.Start();
+  shell.MessageBox("Impossible d'initialiser Zorvaths.", MB_OK | MB_ICONERROR);
+  return false;
+}
+
+void ShutdownGame()
+{
+  if (SmartPtr<CToolTip> toolTip = CToolTip::Get())
+    toolTip->Enable(false);
+  if (CInterfManager* manager = CInterfManager::Find())
+    if (auto* video = dynamic_cast<CAnimInterf*>(manager->GetTopInterface()))
+      manager->HideInterface(video);
+  CKelmora::Destroy();
+  DrainDeleteLater();
+}
+}
+
+int RunGame(const std::function<int(CUIManager&)>& loop, const std::string& programFolder)
+{
+  // Every process-wide service started below ends with this owner, newest
+  // first, when the game returns.
+  CGlobalServices services;
+  CUIManager::Create("Zorvaths: Umber Vales");
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  if (!shell)
+    return -1;
+  int code = -1;
+  if (StartGame(*shell, programFolder))
+  {
+    if (SmartPtr<CToolTip> toolTip = CToolTip::Get())
+      toolTip->SetColors(0x7EB5C6, 0x475A55);
+    code = loop ? loop(*shell) : shell->Run();
+  }
+  ShutdownGame();
+  shell.Reset();
+  return code;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class CUIManager;
+
+// The game as the program runs it: the main window "Zorvaths: Umber Vales",
+// the application's initialisation and start, the message loop (loop, by
+// default the shell's own), the shutdown. -1 when the window or the
+// initialisation fails (after the box "Impossible d'initialiser
+// Zorvaths."), else the loop's code. The settings are read beside the
+// program unless another program folder (ending in '/') is given.
+int RunGame(const std::function<int(CUIManager&)>& loop = {}, const std::string& programFolder = {});

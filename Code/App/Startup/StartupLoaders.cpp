@@ -1,0 +1,174 @@
+#include "App/Startup/StartupLoaders.h"
+
+#include "App/GameLog.h"
+#include "App/Startup/StartupErrors.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Random.h"
+#include "Base/Settings/SettingsPaths.h"
+#include "Sound/BattleSounds.h"
+#include "Sound/CKelMusic.h"
+#include "Sound/KelSound.h"
+#include "Data/Campaigns/CampaignList.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
+#include "Engine/Palette/CPaletteCycling.h"
+#include "Engine/Sound/CSoundSystemSample.h"
+#include "Engine/Sound/CSoundSystemStream.h"
+#include "Engine/Text/CFormattedText.h"
+#include "ImgLib/CKelFonts.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "ImgLib/Terrain/TileDBI.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Dialogs/CAutoDialog.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Overlays/CToolTip.h"
+#include "Interface/Texts/InterfText.h"
+
+#include <cstdio>
+
+namespace
+{
+bool Failed(const std::string& text, bool show)
+{
+  LogError(text.c_str(), show);
+  return false;
+}
+
+std::string Format(const char* format, const std::string& path)
+{
+  char text[1024];
+  std::snprintf(text, sizeof text, format, path.c_str());
+  return text;
+}
+}
+
+bool LoadFonts(const char* folder, bool show)
+{
+  if (!CKelFonts::Load(folder))
+    return Failed("Unable to load fonts", show);
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  if (!CFormattedText::Init(fonts->GetSmall(), fonts->GetMedium(), fonts->GetNormal(), fonts->GetLarge(),
+                            fonts->GetVLarge(), fonts->GetMedBold()))
+    return Failed("Unable to initialize formatted text", show);
+  return true;
+}
+
+bool LoadTextTable(const char* file, const char* folder, std::int32_t language, bool show)
+{
+  const InterfTextLoadResult result = LoadInterfText(file, folder, language, GetLog());
+  return result.ok || Failed(result.message.c_str(), show);
+}
+
+bool LoadImageDbWithRemap(SmartPtr<ImageDb>& database, SmartPtr<ImageStore>& store, const SmartPtr<CMemPool>& pool,
+                          const char* folder, const char* file, bool show)
+{
+  const std::string path = ComposePath(folder, file);
+  SmartPtr<ImageDb> opened(new ImageDb(path.c_str()));
+  if (!opened->IsOk())
+  {
+    char text[1024];
+    std::snprintf(text, sizeof text, "ImageDB: Error loading dbi '%s'\n\t %s", path.c_str(),
+                  opened->GetError().c_str());
+    return Failed(text, show);
+  }
+  database = opened;
+  store.Reset(new ImageStore(database, pool));
+  return true;
+}
+
+bool LoadDialogScripts(std::unique_ptr<CAutoDialog>& owner, ImageStore* images, const char* folder,
+                       const char* name, bool show)
+{
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  if (owner || !fonts)
+    return false;
+  const std::string path = ComposePath(folder, std::string(name) + ".dlg");
+  auto dialogs = std::make_unique<CAutoDialog>(images, fonts->GetNormal(), show, GetLog());
+  if (!dialogs->LoadFile(path.c_str()))
+    return Failed(Format("AutoDlg: Error loading script '%s'", path), show);
+  owner = std::move(dialogs);
+  return true;
+}
+
+bool LoadPalCycling(const std::uint8_t* palette, const char* folder, const char* file, bool on, bool show)
+{
+  if (!on)
+    return true;
+  const std::string path = ComposePath(folder, file);
+  SetPaletteCyclingInterval(100);
+  SmartPtr<CPaletteCycling> cycling = CPaletteCycling::Get();
+  if (!cycling)
+    return Failed(Format("PalCycling: Error loading file '%s'", path), show);
+  cycling->SetPalette(palette);
+  return cycling->Load(path.c_str()) || Failed(Format("PalCycling: Error loading file '%s'", path), show);
+}
+
+bool InitInterface(bool show)
+{
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  if (!fonts || !CInterfManager::Get())
+    return false;
+  if (SmartPtr<CToolTip> toolTip = CToolTip::Get())
+  {
+    toolTip->SetFont(fonts->GetNormal());
+    toolTip->Enable(true);
+  }
+  if (SmartPtr<CCursor> cursor = CCursor::Get())
+    cursor->SetVisible(true);
+  (void)show;
+  return true;
+}
+
+bool InitSounds(const char* folder, const char* file, bool show)
+{
+  const std::string path = ComposePath(folder, file);
+  if (!CSoundSystemSample::Get() || !KelSound::Create(path.c_str(), GetLog()))
+    return Failed(Format("Failed to initialize sounds.\nFile %s", path), show);
+  return true;
+}
+
+bool InitBattleSounds(const char* folder, const char* file, bool show)
+{
+  const std::string path = ComposePath(folder, file);
+  if (!BattleSounds::Create(path.c_str(), GetLog()))
+    return Failed(Format("Failed to initialize battle sounds.\nFile %s", path), show);
+  return true;
+}
+
+bool InitMusic(const char* folder, bool on, std::int32_t volume, bool show)
+{
+  SmartPtr<CSoundSystemStream> streams = CSoundSystemStream::Get();
+  if (!streams || !CKelMusic::Create(folder, GetLog()))
+    return Failed("Failed to initialize music", show);
+  streams->Enable(on);
+  streams->SetVolume(volume);
+  return true;
+}
+
+void InitRandomSeed(bool on, std::uint32_t time)
+{
+  if (on)
+    SeedRandom(time);
+}
+
+bool LoadTileDbi(const char* folder, const char* file, bool show)
+{
+  const ImgLoadResult result = TileDBI::Load(ComposePath(folder, file).c_str());
+  return result.ok || Failed(result.message, show);
+}
+
+bool LoadImgDataTables(const char* folder, bool show)
+{
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment("Kelmora"));
+  const ImgLoadResult result = ImgData::Load(folder, environment.Get());
+  return result.ok || Failed(result.message, show);
+}
+
+bool LoadCampaigns(const char* folder, bool show)
+{
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment("Kelmora"));
+  const CampaignLoadResult result = LoadCampaignList(folder, environment.Get());
+  return result.success || Failed(result.message.c_str(), show);
+}

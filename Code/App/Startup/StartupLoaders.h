@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Base/Containers/SmartPtr.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CAutoDialog;
+class CMemPool;
+class ImageDb;
+class ImageStore;
+
+// The start-up loaders: each loads one resource of a settings folder, logs
+// its failure text (shown in a box when show is set) and answers whether it
+// succeeded. The caller stops at the first failure.
+
+// The six fonts and the formatted-text renderer over them.
+bool LoadFonts(const char* folder, bool show);
+bool LoadTextTable(const char* file, const char* folder, std::int32_t language, bool show);
+// An image database and an image store over it in the pool.
+bool LoadImageDbWithRemap(SmartPtr<ImageDb>& database, SmartPtr<ImageStore>& store, const SmartPtr<CMemPool>& pool,
+                          const char* folder, const char* file, bool show);
+// The dialog scripts "<folder>/<name>.dlg" over the images' store.
+bool LoadDialogScripts(std::unique_ptr<CAutoDialog>& owner, ImageStore* images, const char* folder,
+                       const char* name, bool show);
+bool LoadPalCycling(const std::uint8_t* palette, const char* folder, const char* file, bool on, bool show);
+// The interface manager with its tooltips and cursor; fails without fonts.
+bool InitInterface(bool show);
+bool InitSounds(const char* folder, const char* file, bool show);
+bool InitBattleSounds(const char* folder, const char* file, bool show);
+bool InitMusic(const char* folder, bool on, std::int32_t volume, bool show);
+void InitRandomSeed(bool on, std::uint32_t time);
+bool LoadTileDbi(const char* folder, const char* file, bool show);
+bool LoadImgDataTables(const char* folder, bool show);
+bool LoadCampaigns(const char* folder, bool show);

@@ -1,0 +1,188 @@
+#include "App/Shell/CKelmora.h"
+#include "App/Startup/CKelStart.h"
+#include "App/Shell/RunGame.h"
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Data/Campaigns/CampaignList.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "ImgLib/City/CapitalLayerData.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Platform/Os/WindowMessages.h"
+
+#include "TestFiles.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace
+{
+// Runs an idle step on the real loop until it answers true or the loop has
+// passed too often.
+int RunUntil(CUIManager& shell, std::function<bool()> step)
+{
+  struct SIdle
+  {
+    std::function<bool()> step;
+    int passes = 0;
+    bool done = false;
+    bool OnIdle()
+    {
+      if (!done && (step() || ++passes > 2000000))
+        done = true;
+      return !done;
+    }
+  } idle{std::move(step)};
+  const int id = shell.AddIdleHandler(new CIdleHandlerTempl<SIdle>(&idle, &SIdle::OnIdle));
+  const int code = shell.Run();
+  shell.RemoveIdleHandler(id);
+  return code;
+}
+
+std::string SampleProgramFolder()
+{
+  return (zvtest::RootDir() / "EXE").string() + "/";
+}
+
+// The installed game program, run in a copy of the installation's EXE
+// folder with the given settings: its exit status, and its error output.
+int RunInstalledGame(const std::string& settings, std::string& errors, std::string& log)
+{
+  zvtest::TempDir dir;
+  const std::filesystem::path exe = dir / "EXE";
+  std::filesystem::create_directories(exe);
+  std::error_code linked;
+  std::filesystem::create_hard_link(ZV_GAME_PROGRAM, exe / "zorvath", linked);
+  if (linked)
+    std::filesystem::copy_file(ZV_GAME_PROGRAM, exe / "zorvath");
+  zvtest::WriteFile(exe / "Zorvath.ini", settings);
+  zvtest::WriteFile(exe / "Zorvath.log", "");
+  const std::string command = "SDL_VIDEODRIVER=dummy '" + (exe / "zorvath").string() + "' 2>'" +
+                              (dir / "errors.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  errors = zvtest::ReadFile(dir / "errors.txt");
+  log = zvtest::ReadFile(exe / "Zorvath.log");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+}
+}
+
+TEST(Application, SettingsWithoutALanguageEndTheProgramWithItsBox)
+{
+  const std::string settings = zvtest::ReadFile(zvtest::RootDir() / "EXE" / "Zorvath.ini");
+  ASSERT_NE(settings.find("Language=0"), std::string::npos);
+  std::string noLanguage = settings;
+  noLanguage.erase(noLanguage.find("Language=0"), 10);
+  std::string errors, log;
+  EXPECT_EQ(RunInstalledGame(noLanguage, errors, log), 255) << "the entry answers -1";
+  EXPECT_NE(errors.find("Impossible d'initialiser Zorvaths."), std::string::npos) << errors;
+  EXPECT_NE(log.find("Error reading settings file"), std::string::npos) << log;
+  EXPECT_NE(log.find("Kelmora (v."), std::string::npos) << "the banner comes first";
+}
+
+TEST(Application, StartsFromTheSampleSettingsToTheMenus)
+{
+  bool reached = false;
+  bool loadingShown = false;
+  bool unitTypes = false;
+  bool imageTables = false;
+  bool campaigns = false;
+  bool capitals = false;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        return RunUntil(shell,
+                        [&]
+                        {
+                          CKelmora& application = CKelmora::GetInstance();
+                          if (application.GetStart() && application.GetStart()->GetLoadingScreen())
+                            loadingShown = true;
+                          if (!application.GetMenuPhase())
+                            return false;
+                          reached = true;
+                          unitTypes = CGlobalData::Get() && CGlobalData::Get()->GetUnitTypes();
+                          imageTables = static_cast<bool>(ImgData::Get());
+                          campaigns = static_cast<bool>(GetCampaignList());
+                          std::vector<CapitalLayerGroup*> groups;
+                          CapitalLayerData::Get()->GetGroups(CapitalLayerData::Races()[0], groups);
+                          capitals = !groups.empty();
+                          application.Quit();
+                          return true;
+                        });
+      },
+      SampleProgramFolder());
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(loadingShown);
+  EXPECT_TRUE(unitTypes);
+  EXPECT_TRUE(imageTables);
+  EXPECT_TRUE(campaigns);
+  EXPECT_TRUE(capitals);
+  EXPECT_FALSE(IPrimaryDisplay::Get()) << "ended with its owner";
+}
+
+TEST(Application, ClosingTheWindowAsksOnceAndOnlyWhenAllowed)
+{
+  bool askedWhenForbidden = true;
+  bool oneBox = false;
+  int stage = 0;
+  int passes = 0;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        return RunUntil(shell,
+                        [&]
+                        {
+                          CKelmora& application = CKelmora::GetInstance();
+                          SmartPtr<CInterfManager> manager = CInterfManager::Get();
+                          if (stage == 0)
+                          {
+                            if (!application.GetMenuPhase())
+                              return false;
+                            application.SetQuitConfirm(false);
+                            PostMessage(shell.GetWindow(), WM_CLOSE, 0, 0);
+                            stage = 1;
+                          }
+                          else if (stage == 1 && ++passes > 50)
+                          {
+                            askedWhenForbidden = application.IsQuitBoxOpen();
+                            application.SetQuitConfirm(true);
+                            PostMessage(shell.GetWindow(), WM_CLOSE, 0, 0);
+                            PostMessage(shell.GetWindow(), WM_CLOSE, 0, 0);
+                            stage = 2;
+                            passes = 0;
+                          }
+                          else if (stage == 2 && ++passes > 50)
+                          {
+                            CInterface* box = manager->HideTopInterface();
+                            oneBox = dynamic_cast<CKelmoraMsgBox*>(box) &&
+                                     !dynamic_cast<CKelmoraMsgBox*>(manager->GetTopInterface());
+                            manager->ShowInterface(box);
+                            application.Quit();
+                            return true;
+                          }
+                          return false;
+                        });
+      },
+      SampleProgramFolder());
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(askedWhenForbidden);
+  EXPECT_TRUE(oneBox) << "two closings show one box";
+}
+
+TEST(Application, ASecondInitFails)
+{
+  CUIManager::Create("Zorvath test");
+  CKelmora& application = CKelmora::GetInstance();
+  EXPECT_FALSE(application.Init("/nowhere/EXE/")) << "no settings there";
+  EXPECT_FALSE(application.Init(SampleProgramFolder())) << "once only";
+  CKelmora::Destroy();
+  CUIManager::Destroy();
+}
