@@ -142,7 +142,6 @@ int main(int argc, char** argv)
     bare = std::min(bare, bareTook);
   }
   std::remove(bareLog.c_str());
-  bench::PrintRatio("start-up to \"Menus started\" (wall time)", "bare SDL window", ours * 1e6,
-                    bare * 1e6);
+  bench::PrintRatio("start-up to \"Menus started\" (wall time)", "bare SDL window", ours * 1e6, bare * 1e6);
   return 0;
 }

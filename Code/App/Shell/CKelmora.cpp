@@ -77,8 +77,8 @@ CKelmora::CKelmora() : m_shell(CUIManager::Get())
   if (!m_shell)
     return;
   m_startMenuMessage = RegisterNamedMessage("KEL_STARTMENU");
-  m_startMenuHandler =
-      m_shell->AddMsgHandler(m_startMenuMessage, new CMsgHandlerTempl<CKelmora>(this, &CKelmora::OnStartMenu));
+  m_startMenuHandler = m_shell->AddMsgHandler(m_startMenuMessage,
+                                              new CMsgHandlerTempl<CKelmora>(this, &CKelmora::OnStartMenu));
   m_quitHandler = m_shell->AddQuitHandler(new CQuitHandlerTempl<CKelmora>(this, &CKelmora::OnQuitRequest));
 }
 
@@ -196,9 +196,9 @@ bool CKelmora::OnQuitRequest()
 {
   if (m_quitConfirm && !m_quitBox)
   {
-    m_quitBox = new CKelmoraMsgBox(InterfText(CKelmoraID("X005TA0088")), 1,
-                                   new CKelMsgBoxButtonHandlerTempl<CKelmora>(this, &CKelmora::OnQuitBoxClosed),
-                                   nullptr, false);
+    m_quitBox = new CKelmoraMsgBox(
+        InterfText(CKelmoraID("X005TA0088")), 1,
+        new CKelMsgBoxButtonHandlerTempl<CKelmora>(this, &CKelmora::OnQuitBoxClosed), nullptr, false);
     if (m_interfaces)
       m_interfaces->ShowInterface(m_quitBox);
   }
@@ -229,7 +229,8 @@ bool CKelmora::OnPreKey(std::uint16_t key, std::uint16_t)
     return false;
   const HeapUsage heap = GetHeapUsage();
   char line[128];
-  std::snprintf(line, sizeof line, "Memory: heap 0x%07zX in use of 0x%07zX", heap.inUseBytes, heap.arenaBytes);
+  std::snprintf(line, sizeof line, "Memory: heap 0x%07zX in use of 0x%07zX", heap.inUseBytes,
+                heap.arenaBytes);
   WriteLog(line);
   const char* const names[] = {"Interfaces", "Iso", "Terrain", "Battle", "Capital", "Sounds", "Misc"};
   const int pools[] = {ImgLibPools::kInterface, ImgLibPools::kIsoImages, ImgLibPools::kTerrain,

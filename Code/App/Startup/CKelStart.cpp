@@ -7,12 +7,12 @@
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Settings/CKelSettings.h"
+#include "Base/Shell/CKyUIController.h"
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Interface/CInterfManager.h"
-#include "Base/Shell/CKyUIController.h"
 
 CKelStart::CKelStart() : m_shell(CUIManager::Get()), m_environment(OpenDbEnvironment("Kelmora")) {}
 

@@ -7,9 +7,6 @@
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Random.h"
 #include "Base/Settings/SettingsPaths.h"
-#include "Sound/BattleSounds.h"
-#include "Sound/CKelMusic.h"
-#include "Sound/KelSound.h"
 #include "Data/Campaigns/CampaignList.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
@@ -25,6 +22,9 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CToolTip.h"
 #include "Interface/Texts/InterfText.h"
+#include "Sound/BattleSounds.h"
+#include "Sound/CKelMusic.h"
+#include "Sound/KelSound.h"
 
 #include <cstdio>
 
@@ -61,8 +61,8 @@ bool LoadTextTable(const char* file, const char* folder, std::int32_t language, 
   return result.ok || Failed(result.message.c_str(), show);
 }
 
-bool LoadImageDbWithRemap(SmartPtr<ImageDb>& database, SmartPtr<ImageStore>& store, const SmartPtr<CMemPool>& pool,
-                          const char* folder, const char* file, bool show)
+bool LoadImageDbWithRemap(SmartPtr<ImageDb>& database, SmartPtr<ImageStore>& store,
+                          const SmartPtr<CMemPool>& pool, const char* folder, const char* file, bool show)
 {
   const std::string path = ComposePath(folder, file);
   SmartPtr<ImageDb> opened(new ImageDb(path.c_str()));

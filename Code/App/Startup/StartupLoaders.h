@@ -19,8 +19,8 @@ class ImageStore;
 bool LoadFonts(const char* folder, bool show);
 bool LoadTextTable(const char* file, const char* folder, std::int32_t language, bool show);
 // An image database and an image store over it in the pool.
-bool LoadImageDbWithRemap(SmartPtr<ImageDb>& database, SmartPtr<ImageStore>& store, const SmartPtr<CMemPool>& pool,
-                          const char* folder, const char* file, bool show);
+bool LoadImageDbWithRemap(SmartPtr<ImageDb>& database, SmartPtr<ImageStore>& store,
+                          const SmartPtr<CMemPool>& pool, const char* folder, const char* file, bool show);
 // The dialog scripts "<folder>/<name>.dlg" over the images' store.
 bool LoadDialogScripts(std::unique_ptr<CAutoDialog>& owner, ImageStore* images, const char* folder,
                        const char* name, bool show);

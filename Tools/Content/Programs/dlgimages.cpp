@@ -41,7 +41,9 @@ int main(int argc, char** argv)
 {
   if (argc < 5)
   {
-    std::fprintf(stderr, "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg or NAME=WxH>...\n");
+    std::fprintf(
+        stderr,
+        "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg or NAME=WxH>...\n");
     return 2;
   }
   std::string error;

@@ -1,6 +1,6 @@
 #include "App/Shell/CKelmora.h"
-#include "App/Startup/CKelStart.h"
 #include "App/Shell/RunGame.h"
+#include "App/Startup/CKelStart.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Data/Campaigns/CampaignList.h"
@@ -65,8 +65,8 @@ int RunInstalledGame(const std::string& settings, std::string& errors, std::stri
     std::filesystem::copy_file(ZV_GAME_PROGRAM, exe / "zorvath");
   zvtest::WriteFile(exe / "Zorvath.ini", settings);
   zvtest::WriteFile(exe / "Zorvath.log", "");
-  const std::string command = "SDL_VIDEODRIVER=dummy '" + (exe / "zorvath").string() + "' 2>'" +
-                              (dir / "errors.txt").string() + "'";
+  const std::string command =
+      "SDL_VIDEODRIVER=dummy '" + (exe / "zorvath").string() + "' 2>'" + (dir / "errors.txt").string() + "'";
   const int status = std::system(command.c_str());
   errors = zvtest::ReadFile(dir / "errors.txt");
   log = zvtest::ReadFile(exe / "Zorvath.log");
