@@ -64,6 +64,9 @@ function(zv_add_tests)
     add_executable(test_${name} ${tsrcs})
     target_link_libraries(test_${name} PRIVATE ${name} ZvTestSupport ZvTestMain GTest::gmock)
     zv_warnings(test_${name})
+    # Tests are compiled for a quick build rather than quick code: the suite
+    # spends its time in the code under test, which keeps its own flags.
+    target_compile_options(test_${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
     if(TARGET content)
       add_dependencies(test_${name} content)
     endif()
