@@ -51,8 +51,8 @@ void DrawAll(const RleImage& image)
 
 bool Dumpable(const uint8_t* header)
 {
-  const int width = ImageHeader::GetWidth(header);
-  const int height = ImageHeader::GetHeight(header);
+  const int64_t width = ImageHeader::GetWidth(header);
+  const int64_t height = ImageHeader::GetHeight(header);
   return width * height <= kDumpPixels || width > kDumpSide || height > kDumpSide;
 }
 }

@@ -338,7 +338,9 @@ void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenario
     Fail(std::string("cannot stream the seed scenario: ") + (net.GetError() ? net.GetError() : ""));
   WriteSeed(out / "scenario_net", name, bits.GetData(), static_cast<std::size_t>(bits.GetSize()));
 
-  const fs::path folder = out.parent_path() / "seeds-scenario-db";
+  // A folder of its own for each seed scenario: the database layer keeps the
+  // tables of the one before registered as open.
+  const fs::path folder = out.parent_path() / ("seeds-scenario-db-" + name);
   std::vector<std::string> schemas;
   for (const auto& entry : fs::directory_iterator(content / "ScenTables"))
     schemas.push_back(entry.path().string());

@@ -156,10 +156,11 @@ TEST_F(InterfUtilsTest, BindersFindTheirClassOrReportAndDeleteTheHandler)
   Load("DIALOG\tDLG_BIND,0,0,200,100,0\nBEGIN\n"
        "BUTTON BTN_OK,0,0,10,10,BTN_N,BTN_H,BTN_P,BTN_D,,0\n"
        "TEXT TXT_INFO,0,20,100,40,0,0,0,0,0,0,,\nEND\n");
+  // Counted until the screen (and the handler it keeps) is gone.
+  int deleted = 0;
   CTestScreen screen;
   CDialogInterf* dialog = CreateDialogInterf(&screen, "DLG_BIND", false, POINT{0, 0}, SIZE{0, 0});
   ASSERT_TRUE(dialog);
-  int deleted = 0;
   CButtonInterf* button = BindButton(dialog, "btn_ok", "DLG_BIND", new SCountingClick(deleted), 13);
   ASSERT_TRUE(button);
   EXPECT_EQ(button->GetHotKey(), 13);
