@@ -153,13 +153,17 @@ TEST_F(NextScenario, TheWinnerCarriesALeaderAndItems)
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(*first->GetItemType(), VisitorItemType());
       }));
-  EXPECT_EQ(SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects()),
-            [this]
-            {
-              std::string snapshot;
-              m_game.RunOnServer([&] { snapshot = SnapshotScenario(*Logic()->GetScenarioMap()); });
-              return snapshot;
-            }());
+  // The computer players of the new chapter may still be playing their first
+  // turn on the server: the client's copy is compared once both have settled.
+  std::string client;
+  std::string server;
+  for (int attempt = 0; attempt < 20 && (attempt == 0 || client != server); ++attempt)
+  {
+    ASSERT_TRUE(m_game.Settle());
+    ASSERT_TRUE(m_game.RunOnServer([&] { server = SnapshotScenario(*Logic()->GetScenarioMap()); }));
+    client = SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects());
+  }
+  EXPECT_EQ(client, server);
 }
 
 // The next chapter is refused, the game left as it was, while the game
