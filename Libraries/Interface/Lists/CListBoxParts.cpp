@@ -76,6 +76,20 @@ bool CListBoxParts::RightClick(unsigned message, int index, const POINT& offset)
   return true;
 }
 
+int CListBoxParts::OnItemButton(unsigned message, int index, bool item, const POINT& offset)
+{
+  switch (message)
+  {
+  case WM_LBUTTONUP:
+    return item && Release(index) ? 1 : 0;
+  case WM_RBUTTONDOWN:
+  case WM_RBUTTONUP:
+    return RightClick(message, item ? index : -1, offset) ? 1 : 0;
+  default:
+    return 0;
+  }
+}
+
 void CListBoxParts::Enable(CButtonInterf* button, bool enabled)
 {
   if (button)

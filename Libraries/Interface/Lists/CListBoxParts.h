@@ -36,6 +36,10 @@ public:
   bool Release(int index);
   // Calls the right-click handler; false without one.
   bool RightClick(unsigned message, int index, const POINT& offset);
+  // The other buttons over a row or cell once the press is handled: the
+  // left release (only over an item) and the right buttons (index -1 over
+  // no item); 1 when handled, 0 otherwise.
+  int OnItemButton(unsigned message, int index, bool item, const POINT& offset);
   // Disables the button, binds its click and hot key, and adopts it.
   template <class List>
   static void Adopt(List* list, CButtonInterf* button, void (List::*click)(), int hotKey);

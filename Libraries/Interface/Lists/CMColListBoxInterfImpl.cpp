@@ -241,16 +241,9 @@ int CMColListBoxInterfImpl::OnMouseButton(std::uint16_t message, const POINT& po
       Invalidate();
     m_parts.pressed = true;
     return 1;
-  case WM_LBUTTONUP:
-    return item && m_parts.Release(index) ? 1 : 0;
-  case WM_RBUTTONDOWN:
-  case WM_RBUTTONUP:
-    return m_parts.RightClick(message, item ? index : -1,
-                              POINT{point.x - m_listRect.left, (point.y - m_listRect.top) % m_itemHeight})
-               ? 1
-               : 0;
   default:
-    return 0;
+    return m_parts.OnItemButton(message, index, item,
+                                POINT{point.x - m_listRect.left, (point.y - m_listRect.top) % m_itemHeight});
   }
 }
 
