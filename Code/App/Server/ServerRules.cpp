@@ -3,6 +3,7 @@
 #include "ImgLib/Tables/BagImg.h"
 #include "Server/Rules/BagImages.h"
 #include "ai/Battle/BattleAi.h"
+#include "ai/Player/InstallComputerPlayers.h"
 
 #include <string>
 #include <vector>
@@ -16,4 +17,5 @@ void PrepareServerRules(const BagImg& bags)
   }
   SetBagImageNames(names);
   InstallBattleAi();
+  InstallComputerPlayers();
 }

@@ -1,5 +1,6 @@
 #include "Server/Actions/CServerActions.h"
 
+#include "Server/Actions/AiBonuses.h"
 #include "Server/Actions/CCityActions.h"
 #include "Server/Actions/CDiplomacyActions.h"
 #include "Server/Actions/CNobleActions.h"
@@ -280,4 +281,14 @@ bool CServerActions::LeaderDropRod(const CKelmoraID& player, const CKelmoraID& s
 bool CServerActions::LeaderBreakRod(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& rod)
 {
   return Run("LeaderBreakRod", false, player, [&] { return m_stack->LeaderBreakRod(player, stack, rod); });
+}
+
+bool CServerActions::AiCheatResource(const CKelmoraID& player, const CCurrency& bank)
+{
+  return Run("AiCheatResource", false, player, [&] { return ApplyAiBonusBank(m_logic, player, bank); });
+}
+
+bool CServerActions::AiCheatUnitXP(const CKelmoraID& player, const AiBonusEntries& entries)
+{
+  return Run("AiCheatUnitXP", false, player, [&] { return ApplyAiBonusExperience(m_logic, entries); });
 }

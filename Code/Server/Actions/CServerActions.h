@@ -4,12 +4,14 @@
 #include "Client/Messages/CPathPoint.h"
 #include "Data/Enums/Enumerations.h"
 #include "Network2/NetMsgFields.h"
+#include "Server/Actions/AiBonusEntry.h"
 #include "Scenario/Map/MapGeometry.h"
 
 #include <cstdint>
 #include <vector>
 
 class CBattleStateBlock;
+class CCurrency;
 class CCityActions;
 class CDiplomacyActions;
 class CKelServerLogic;
@@ -106,6 +108,11 @@ public:
   bool CloseBag(const CKelmoraID& player, const CKelmoraID& bag);
   bool LeaderDropRod(const CKelmoraID& player, const CKelmoraID& stack, const MapPosition& cell);
   bool LeaderBreakRod(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& rod);
+
+  // The difficulty bonuses of a computer player: its new bank, and the
+  // experience its units gain.
+  bool AiCheatResource(const CKelmoraID& player, const CCurrency& bank);
+  bool AiCheatUnitXP(const CKelmoraID& player, const AiBonusEntries& entries);
 
   // The player of the slot whose turn it is; false before the first turn.
   bool IsCurrentPlayer(const CKelmoraID& player) const;

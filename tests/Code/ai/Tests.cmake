@@ -1,7 +1,8 @@
-#The computer players' tests load the built sample game data and build
-#their battles with the server tests' battle scene, which stands on the
-#scenario tests' builders and the rules tests' fixtures.
-target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ContentTools)
+#The computer players' tests load the built sample game data, play whole
+#games through the game harness and build their battles with the server
+#tests' battle scene, which stands on the scenario tests' builders and the
+#rules tests' fixtures.
+target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ZvGameHarness ContentTools)
 file(GLOB ZV_AI_FIXTURES CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_LIST_DIR}/../Scenario/*.cpp
      ${CMAKE_CURRENT_LIST_DIR}/../Server/Rules/*Fixture.cpp

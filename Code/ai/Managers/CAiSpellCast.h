@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Base/CCurrency.h"
+#include "Base/CKelmoraID.h"
+#include "Scenario/Map/MapGeometry.h"
+#include "ai/Evaluation/ObjectDanger.h"
+#include "ai/Managers/CAiManage.h"
+
+#include <vector>
+
+class CKelStack;
+class LSpellCategory;
+
+// Casts strategic spells, a summon or an attack, at the strongest foreign
+// stacks near the player's possessions and at the stack that blocked its
+// stacks most often.
+class CAiSpellCast : public CAiManage
+{
+public:
+  void Prepare(CAiContext* context) override;
+  bool Step() override;
+
+private:
+  bool IsNearOwnObject(const CKelStack& stack) const;
+  void CastSpellsAt(const CKelStack& stack, CCurrency* budget);
+
+  EnemyStackList m_enemies;
+};
+
+// Tries the categories in order, the known spells of each shuffled (the
+// strongest first when sortByLevel); true at the first cast. ownStack: the
+// caster's stack for spells on own stacks, or null; targetPlayer: the
+// player the spell aims at, or null (only spells for every race then).
+bool TryCastCategories(CCurrency* budget, CAiContext& context, const CKelStack* ownStack,
+                       const MapPosition& target, const CKelmoraID* targetPlayer,
+                       const std::vector<const LSpellCategory*>& categories, bool sortByLevel);
+// The sixteen cells at distance 2 around a target where a summon may stand.
+const std::vector<MapPosition>& SummonRing();

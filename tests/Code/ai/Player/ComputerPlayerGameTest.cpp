@@ -1,0 +1,240 @@
+#include "GameHarness.h"
+#include "ScenarioFixture.h"
+#include "TestPaths.h"
+
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
+#include "Client/Lobby/CStartScenarioMsg.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerBuildings.h"
+#include "Server/Ai/AiFactory.h"
+#include "Server/Ai/IAi.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Thread/CKelServer.h"
+#include "Server/Thread/CKelServerBuilderFull.h"
+#include "ai/Player/CAi.h"
+#include "ai/Player/CAiLogs.h"
+#include "ai/Player/InstallComputerPlayers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zvtest;
+
+namespace
+{
+const CKelmoraID kCampaign("C000CC0001");
+// A player's turn that takes more timer steps than this has stalled.
+constexpr int kMaxStepsPerTurn = 3000;
+// Actions whose rules the server does not have yet: the computer players
+// ask for them and the facade refuses.
+const std::set<std::string> kActionsWithoutRules = {"SpellResearch", "SpellCast"};
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int CountOf(const std::string& text, const std::string& part)
+{
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+  {
+    ++count;
+  }
+  return count;
+}
+
+// Games of computer players only: the harness starts a sample scenario as
+// the host, then leaves, and its computer player takes its slot over. The
+// server's timer is driven from the test, one step at a time, so that a
+// game of many turns runs in seconds. The computer players' logs are
+// written into the test's folder.
+class ComputerPlayerGame : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(LoadProcessGlobalData());
+    InstallComputerPlayers();
+    std::filesystem::create_directories(m_dir / "saves");
+    m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), (m_dir / "saves").string());
+    std::ofstream(m_dir / "AiLog.log").close();
+    std::ofstream(m_dir / "AiPerfLog.log").close();
+    CAiLogs::SetFolder(m_dir.Path().string());
+  }
+
+  void TearDown() override
+  {
+    CAiLogs::SetFolder("");
+    SetAiFactory(nullptr);
+  }
+
+  // Starts the file as a new game (or a saved one) and hands the host's
+  // slot to its computer player.
+  void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame)
+  {
+    ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, newGame, false, false, 1)));
+    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+    ASSERT_TRUE(game.SendToServer(race));
+    ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
+    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+    ASSERT_TRUE(game.SendToServer(lord));
+    CMenusReqStartGameMsg start;
+    ASSERT_TRUE(game.SendToServer(start));
+    ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(game.Settle());
+    game.LeaveSession();
+  }
+
+  static CKelServerLogic* Logic(CGameHarness& game) { return game.GetServer()->GetLogic(); }
+
+  template <class T> static T OnServer(CGameHarness& game, const std::function<T()>& read)
+  {
+    T value{};
+    EXPECT_TRUE(game.RunOnServer([&] { value = read(); }));
+    return value;
+  }
+
+  // Steps the server's timer until the turn is reached; fails when one
+  // player's turn does not end within the bound (the game stalled).
+  void RunUntilTurn(CGameHarness& game, int turn)
+  {
+    std::pair<int, int> last{-1, -1};
+    int still = 0;
+    for (;;)
+    {
+      std::pair<int, int> now{0, 0};
+      ASSERT_TRUE(game.RunOnServer(
+          [&]
+          {
+            Logic(game)->OnTimer();
+            now = {Logic(game)->GetCurrentTurn(), Logic(game)->GetCurrentPlayerIndex()};
+          }));
+      if (now.first >= turn)
+      {
+        return;
+      }
+      still = now == last ? still + 1 : 0;
+      last = now;
+      ASSERT_LT(still, kMaxStepsPerTurn) << "turn " << now.first << ", player " << now.second
+                                         << " stalled\n"
+                                         << AiLog().substr(AiLog().size() > 3000 ? AiLog().size() - 3000 : 0);
+    }
+  }
+
+  std::string AiLog() const { return ReadFile(m_dir / "AiLog.log"); }
+  std::string PerfLog() const { return ReadFile(m_dir / "AiPerfLog.log"); }
+
+  // The names of the failed actions in the server's log.
+  std::set<std::string> FailedActions() const
+  {
+    std::set<std::string> names;
+    const std::regex failed("Action (\\w+) failed\\.");
+    for (const std::string& line : m_environment->Lines())
+    {
+      std::smatch match;
+      if (std::regex_search(line, match, failed))
+      {
+        names.insert(match[1]);
+      }
+    }
+    return names;
+  }
+
+  static std::vector<std::string> PlayerNames(CGameHarness& game)
+  {
+    return OnServer<std::vector<std::string>>(
+        game,
+        [&]
+        {
+          std::vector<std::string> names;
+          CKelServerLogic* logic = Logic(game);
+          for (int i = 0; i < logic->GetPlayerSlotCount(); ++i)
+          {
+            const CKelPlayer* player = FindPlayer(logic->GetScenarioMap(), logic->GetPlayerSlot(i)->playerId);
+            names.emplace_back(player != nullptr ? player->GetName() : "");
+          }
+          return names;
+        });
+  }
+
+  TempDir m_dir;
+  std::unique_ptr<CTestServerEnvironment> m_environment;
+};
+
+// On every sample skirmish map four computer players run twenty turns: each
+// begins and ends every turn in its log, spends its bank on its healers,
+// garrisons, leaders and cities, and never asks for what the rules refuse.
+TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
+{
+  for (const char* name : {"emberfall.sg", "fourcrowns.sg", "ashenfork.sg", "greatmarch.sg"})
+  {
+    SCOPED_TRACE(name);
+    std::ofstream(m_dir / "AiLog.log").close();
+    {
+      CGameHarness game;
+      StartAndLeave(game, (RootDir() / "Exports" / name).string(), true);
+      RunUntilTurn(game, 21);
+      const std::vector<std::string> names = PlayerNames(game);
+      const std::string log = AiLog();
+      for (const std::string& player : names)
+      {
+        SCOPED_TRACE(player);
+        for (int turn = 1; turn <= 20; ++turn)
+        {
+          // The host's computer player takes its first turn over halfway,
+          // without the turn's beginning.
+          const int begun = turn == 1 && player == names.front() ? 0 : 1;
+          EXPECT_EQ(CountOf(log, "BEGINING OF TURN " + std::to_string(turn) + " For " + player + " "), begun)
+              << turn;
+          EXPECT_EQ(CountOf(log, "END OF TURN " + std::to_string(turn) + " For " + player + " "), 1) << turn;
+        }
+        EXPECT_GT(CountOf(PerfLog(), "," + player + ",0"), 20 * 8);
+      }
+      EXPECT_GT(CountOf(log, "Building added = "), 0);
+      EXPECT_GT(CountOf(log, "Hiring Unit "), 0);
+      EXPECT_GT(CountOf(log, "Enrolling Leader "), 0);
+      EXPECT_GT(CountOf(log, "Hire units budget = "), 0);
+      EXPECT_TRUE(OnServer<bool>(game,
+                                 [&]
+                                 {
+                                   CKelServerLogic* logic = Logic(game);
+                                   for (int i = 0; i < logic->GetPlayerSlotCount(); ++i)
+                                   {
+                                     if (!PlayerOwnsBuildingOf(logic->GetScenarioMap(),
+                                                               logic->GetPlayerSlot(i)->playerId,
+                                                               LBuildingCategory::L_HEAL))
+                                     {
+                                       return false;
+                                     }
+                                   }
+                                   return true;
+                                 }))
+          << "every realm builds its healers";
+    }
+    std::set<std::string> refused = FailedActions();
+    for (const std::string& name : kActionsWithoutRules)
+    {
+      refused.erase(name);
+    }
+    EXPECT_EQ(refused, std::set<std::string>{});
+  }
+}
+}
