@@ -11,6 +11,8 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
+#include "Scenario/Storage/SaveFileHeader.h"
 #include "Server/Ai/AiFactory.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
@@ -25,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
@@ -235,6 +238,59 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
       refused.erase(name);
     }
     EXPECT_EQ(refused, std::set<std::string>{});
+  }
+}
+
+// A game saved at turn 10 holds every computer player's memory in its
+// computer players' block; loaded again, each finds its own and the game
+// goes on turn after turn.
+TEST_F(ComputerPlayerGame, SavedAtTurnTenAndReloadedGoesOn)
+{
+  std::vector<std::string> ids;
+  {
+    CGameHarness game;
+    StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true);
+    RunUntilTurn(game, 10);
+    ASSERT_TRUE(OnServer<bool>(game, [&] { return Logic(game)->SaveGame("turn ten", 0); }));
+    ids = OnServer<std::vector<std::string>>(game,
+                                             [&]
+                                             {
+                                               std::vector<std::string> texts;
+                                               for (int i = 0; i < Logic(game)->GetPlayerSlotCount(); ++i)
+                                               {
+                                                 char text[16];
+                                                 texts.emplace_back(Logic(game)->GetPlayerSlot(i)->playerId.ToString(text));
+                                               }
+                                               return texts;
+                                             });
+  }
+  const std::string saved = (m_dir / "saves" / "turn ten.sg").string();
+  CSaveDescriptionBlock block;
+  CKelmoraID scenario;
+  ASSERT_TRUE(ReadSaveFileHeader(saved.c_str(), &scenario, block.Data()));
+  const unsigned char* area = block.AiArea();
+  EXPECT_EQ(std::memcmp(area, "AISAVE", 7), 0);
+  EXPECT_EQ(area[8], CAi::kSaveVersion);
+  std::set<std::string> slots;
+  for (int slot = 0; slot < CAi::kSaveSlots; ++slot)
+  {
+    const char* text = reinterpret_cast<const char*>(area + CAi::kSlotsOffset + slot * CAi::kSlotSize);
+    if (*text != 0)
+    {
+      slots.insert(std::string(text));
+    }
+  }
+  EXPECT_EQ(slots, std::set<std::string>(ids.begin(), ids.end()));
+
+  std::ofstream(m_dir / "AiLog.log").close();
+  CGameHarness again;
+  StartAndLeave(again, saved, false);
+  RunUntilTurn(again, 13);
+  const std::string log = AiLog();
+  EXPECT_EQ(CountOf(log, "did not load previous data"), 0) << log.substr(0, 2000);
+  for (const std::string& player : PlayerNames(again))
+  {
+    EXPECT_EQ(CountOf(log, "END OF TURN 12 For " + player + " "), 1) << player;
   }
 }
 }

@@ -1,0 +1,229 @@
+#include "GameHarness.h"
+#include "ScenarioFixture.h"
+#include "TestPaths.h"
+
+#include "Base/CCurrency.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
+#include "Client/Lobby/CStartScenarioMsg.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/Income.h"
+#include "Server/Thread/CKelServer.h"
+#include "Server/Thread/CKelServerBuilderFull.h"
+#include "ai/Helpers/AiBudgets.h"
+#include "ai/Player/CAi.h"
+#include "ai/Player/CAiLogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zvtest;
+
+namespace
+{
+const CKelmoraID kCampaign("C000CC0001");
+
+CCurrency Gold(int amount)
+{
+  CCurrency value;
+  value.Clear();
+  value.Set(0, amount);
+  return value;
+}
+
+// A bank share is truncated per amount; a percentage grows by 5 a turn
+// since its last event up to its cap, and a last event far in the future
+// leaves the start value.
+TEST(AiBudgets, SharesAndGrowth)
+{
+  EXPECT_EQ(PercentOfBank(Gold(101), 50).Get(0), 50);
+  EXPECT_EQ(PercentOfBank(Gold(9999), 100).Get(0), 9999);
+  EXPECT_EQ(PercentOfBank(Gold(199), 1).Get(0), 1);
+  struct Case
+  {
+    int start, turn, since, cap, expected;
+  };
+  for (const Case& c : std::vector<Case>{{40, 11, 1, 90, 90},   // ten turns since the last building
+                                         {40, 3, 1, 90, 50},    // two turns
+                                         {20, 5, 5, 100, 20},   // this turn
+                                         {15, 1, 500, 100, 15}, // a last event far ahead
+                                         {100, 9, 2, 100, 100}})
+  {
+    EXPECT_EQ(GrowPercent(c.start, c.turn, c.since, c.cap), c.expected) << c.start << " " << c.turn;
+  }
+  EXPECT_EQ(SettlePercent(30, 101), 30);
+  EXPECT_EQ(SettlePercent(30, -100), -100);
+}
+
+// One computer player built on the server's copy of a sample game (the
+// harness has left it to its computer players); the work runs on the
+// server thread. Its logs go to the test's folder.
+class ComputerPlayer : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(LoadProcessGlobalData());
+    m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), m_dir.Path().string());
+    std::ofstream(m_dir / "AiLog.log").close();
+    std::ofstream(m_dir / "AiPerfLog.log").close();
+    CAiLogs::SetFolder(m_dir.Path().string());
+    const std::string path = (RootDir() / "Exports" / "fourcrowns.sg").string();
+    ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
+    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+    ASSERT_TRUE(m_game.SendToServer(race));
+    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
+    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+    ASSERT_TRUE(m_game.SendToServer(lord));
+    CMenusReqStartGameMsg start;
+    ASSERT_TRUE(m_game.SendToServer(start));
+    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.Settle());
+  }
+
+  void TearDown() override { CAiLogs::SetFolder(""); }
+
+  CKelServerLogic* Logic() { return m_game.GetServer()->GetLogic(); }
+
+  CKelmoraID Player(int slot) { return Logic()->GetPlayerSlot(slot)->playerId; }
+
+  // A new computer player of the slot's player, from the block.
+  std::unique_ptr<CAi> MakeAi(int slot, const unsigned char* block)
+  {
+    return std::make_unique<CAi>(Logic()->GetScenarioMap(), Logic()->GetActions(), Player(slot), block);
+  }
+
+  // Runs the work on the server thread.
+  void OnServer(const std::function<void()>& work) { ASSERT_TRUE(m_game.RunOnServer(work)); }
+
+  std::string AiLog() const
+  {
+    std::ifstream in(m_dir / "AiLog.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  TempDir m_dir;
+  std::unique_ptr<CTestServerEnvironment> m_environment;
+  CGameHarness m_game;
+};
+
+// The block keeps each computer player's memory under its player's id:
+// a block of another version or without the id gives nothing, four players
+// fill it, and what one remembered of blocking stacks comes back, at most
+// 32 entries of it.
+TEST_F(ComputerPlayer, SavedBlockRoundTrip)
+{
+  OnServer(
+      [&]
+      {
+        std::vector<unsigned char> block(CKelServerLogic::kSavedAiDataSize, 0);
+        std::unique_ptr<CAi> first = MakeAi(0, block.data());
+        for (int i = 0; i < 40; ++i)
+        {
+          first->GetContext().blocking.Add(1, CKelmoraID::FromValue(0x02200001u),
+                                           CKelmoraID::FromValue(0x02200100u + static_cast<uint32_t>(i)));
+        }
+        ASSERT_TRUE(first->SaveAiBlock(block.data()));
+        EXPECT_EQ(std::memcmp(block.data(), "AISAVE", 7), 0);
+
+        std::unique_ptr<CAi> again = MakeAi(0, block.data());
+        EXPECT_EQ(again->GetContext().blocking.GetEntries().size(), 32u);
+        EXPECT_FALSE(MakeAi(1, block.data())->LoadData(block.data())) << "another player's memory";
+
+        std::vector<unsigned char> older = block;
+        older[8] = 3;
+        EXPECT_FALSE(MakeAi(0, older.data())->LoadData(older.data()));
+
+        std::vector<unsigned char> full(CKelServerLogic::kSavedAiDataSize, 0);
+        for (int slot = 0; slot < CAi::kSaveSlots; ++slot)
+        {
+          std::memcpy(full.data() + CAi::kSlotsOffset + slot * CAi::kSlotSize, "S201PL0099", 11);
+        }
+        std::vector<unsigned char> before = full;
+        EXPECT_FALSE(first->SaveAiBlock(full.data()));
+        EXPECT_TRUE(std::equal(full.begin() + CAi::kSlotsOffset, full.end(), before.begin() + CAi::kSlotsOffset));
+      });
+  EXPECT_NE(AiLog().find("did not load previous data"), std::string::npos);
+}
+
+// The turn's income is scaled: at 150 % half of it comes once more, at
+// 50 % half of it goes again, at 0 % all of it, and 100 % leaves the bank.
+TEST_F(ComputerPlayer, IncomeBonusScalesTheTurnsIncome)
+{
+  OnServer(
+      [&]
+      {
+        std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
+        ASSERT_TRUE(ApplyChangePlayerBank(Player(1), Gold(500), Logic()->GetScenarioMap(), 1));
+        const int income = ComputePlayerIncome(Logic()->GetScenarioMap(), Player(1)).Get(0);
+        ASSERT_GT(income, 0);
+        struct Case
+        {
+          double percent;
+          int gold;
+        };
+        for (const Case& c : std::vector<Case>{{150, 500 - income + income * 3 / 2},
+                                               {100, 500},
+                                               {50, 500 - income + income / 2},
+                                               {0, 500 - income}})
+        {
+          EXPECT_EQ(ai->IncomeBonusBank(c.percent).Get(0), std::max(c.gold, 0)) << c.percent;
+        }
+      });
+}
+
+// A computer player waiting for the answer to its proposal steps on after
+// a bounded number of idle steps, and the end of its turn forgets the wait.
+TEST_F(ComputerPlayer, WaitingForAnAnswerIsBounded)
+{
+  OnServer(
+      [&]
+      {
+        std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
+        ai->SetActive(true);
+        ai->BeginTurn(1);
+        ai->SetWaitingForAnswer();
+        int idle = 0;
+        while (!ai->Step() && idle < 1000)
+        {
+          ++idle;
+        }
+        EXPECT_EQ(idle, CAi::kMaxAnswerWait - 1);
+        EXPECT_FALSE(ai->IsWaitingForAnswer());
+        EXPECT_EQ(ai->GetState(), CAi::kHealRevive);
+      });
+  EXPECT_NE(AiLog().find("No answer came"), std::string::npos);
+}
+
+// The computer players share their logs: one of them deleted, the others
+// still write, and the logs close only with the last.
+TEST_F(ComputerPlayer, LogsOutliveAnyOneComputerPlayer)
+{
+  OnServer(
+      [&]
+      {
+        std::unique_ptr<CAi> first = MakeAi(0, nullptr);
+        std::unique_ptr<CAi> second = MakeAi(1, nullptr);
+        first.reset();
+        second->OnBootedOut();
+        const std::string log = AiLog();
+        EXPECT_NE(log.find("has been booted out"), std::string::npos);
+        EXPECT_EQ(log.find("AI Destructors"), std::string::npos) << "closed with the first";
+      });
+  EXPECT_NE(AiLog().find("AI Destructors"), std::string::npos);
+}
+}
