@@ -23,7 +23,8 @@ void GrantBonus(IKelmoraObjectMap* map, const AiBonusEntry& entry, ChangedIds* c
   const CKelUnit* unit = FindObjectAs<CKelUnit>(map, &entry.unit);
   const IUsSoldier* soldier = GetUnitSoldier(unit);
   const CKelmoraID* owner = GetObjectOwner(map, &entry.group);
-  if (unit == nullptr || soldier == nullptr || owner == nullptr || IsUnitUpgradeBlocked(map, owner, entry.unit))
+  if (unit == nullptr || soldier == nullptr || owner == nullptr ||
+      IsUnitUpgradeBlocked(map, owner, entry.unit))
   {
     return;
   }

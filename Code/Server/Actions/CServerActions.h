@@ -4,8 +4,8 @@
 #include "Client/Messages/CPathPoint.h"
 #include "Data/Enums/Enumerations.h"
 #include "Network2/NetMsgFields.h"
-#include "Server/Actions/AiBonusEntry.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Server/Actions/AiBonusEntry.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "Client/Commands/CCmdProposeAllianceMsg.h"
 #include "Client/Commands/CCmdProposeTradeMsg.h"
 #include "Data/Enums/Enumerations.h"
-#include "Data/World/TStrategicSpell.h"
 #include "Data/Items/IItem.h"
+#include "Data/World/TStrategicSpell.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -110,7 +110,8 @@ int CAiDiplomacy::TerrainSharePercent(const CAiContext& context, const CKelmoraI
   const LRaceCategory* race = GetPlayerRaceCategory(player, context.map);
   TerrainCounts counts;
   int total = 0;
-  if (map == nullptr || race == nullptr || !map->CountTerrainCells(&counts, &total, context.map) || total <= 0)
+  if (map == nullptr || race == nullptr || !map->CountTerrainCells(&counts, &total, context.map) ||
+      total <= 0)
   {
     return 0;
   }
@@ -163,7 +164,8 @@ void CAiDiplomacy::ProposeSpellTrade(CAi& ai, CAiContext& context, const CKelmor
   }
 }
 
-void CAiDiplomacy::AnswerAllianceProposal(CAi& ai, CAiContext& context, const CCmdProposeAllianceMsg& proposal)
+void CAiDiplomacy::AnswerAllianceProposal(CAi& ai, CAiContext& context,
+                                          const CCmdProposeAllianceMsg& proposal)
 {
   (void)ai;
   const CKelmoraID proposer = proposal.GetProposer();

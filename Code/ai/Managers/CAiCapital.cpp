@@ -169,11 +169,13 @@ std::optional<CKelmoraID> CAiCapital::ChooseUpgradeBuilding(const std::vector<CK
   std::vector<CKelmoraID> top;
   while (!types.empty())
   {
-    auto highest = std::max_element(types.begin(), types.end(), [](const CKelmoraID& a, const CKelmoraID& b)
+    auto highest = std::max_element(types.begin(), types.end(),
+                                    [](const CKelmoraID& a, const CKelmoraID& b)
                                     { return TypeLevel(a) < TypeLevel(b); });
     const CKelmoraID chosen = *highest;
     top.push_back(chosen);
-    types.erase(std::remove_if(types.begin(), types.end(), [&chosen](const CKelmoraID& type)
+    types.erase(std::remove_if(types.begin(), types.end(),
+                               [&chosen](const CKelmoraID& type)
                                { return type == chosen || IsAncestorOf(type, chosen); }),
                 types.end());
   }
@@ -189,7 +191,8 @@ std::optional<CKelmoraID> CAiCapital::ChooseUpgradeBuilding(const std::vector<CK
   std::vector<CKelmoraID> kept;
   for (const CKelmoraID& building : wanted)
   {
-    if (std::none_of(kept.begin(), kept.end(), [&building](const CKelmoraID& earlier)
+    if (std::none_of(kept.begin(), kept.end(),
+                     [&building](const CKelmoraID& earlier)
                      { return AreExclusiveBuildings(earlier, building); }))
     {
       kept.push_back(building);
@@ -200,8 +203,9 @@ std::optional<CKelmoraID> CAiCapital::ChooseUpgradeBuilding(const std::vector<CK
   for (const CKelmoraID& building : buildable)
   {
     const bool excludesWanted =
-        !Contains(kept, building) && std::any_of(kept.begin(), kept.end(), [&building](const CKelmoraID& want)
-                                                 { return AreExclusiveBuildings(building, want); });
+        !Contains(kept, building) &&
+        std::any_of(kept.begin(), kept.end(),
+                    [&building](const CKelmoraID& want) { return AreExclusiveBuildings(building, want); });
     if (excludesWanted)
     {
       continue;
@@ -219,7 +223,8 @@ std::optional<CKelmoraID> CAiCapital::ChooseUpgradeBuilding(const std::vector<CK
 int CAiCapital::CountUnitsReadyForBuilding(const CKelmoraID& buildingId) const
 {
   const TBuildingType* building = FindBuildingType(buildingId);
-  const IUsRacialSoldier* upgraded = building != nullptr ? CastToRacialSoldier(building->FindUpgradedUnit()) : nullptr;
+  const IUsRacialSoldier* upgraded =
+      building != nullptr ? CastToRacialSoldier(building->FindUpgradedUnit()) : nullptr;
   if (upgraded == nullptr || upgraded->GetPrevId() == nullptr)
   {
     return 0;
@@ -257,6 +262,7 @@ bool CAiCapital::Step()
   }
   m_context->actions->CapitalBuildStruct(m_context->player, *choice);
   char cost[CCurrency::kTextSize];
-  m_context->logs->Write("\tBuilding added = %s\n\t\tCost = %s", building->GetName(), building->GetCost().ToString(cost));
+  m_context->logs->Write("\tBuilding added = %s\n\t\tCost = %s", building->GetName(),
+                         building->GetCost().ToString(cost));
   return true;
 }

@@ -47,7 +47,8 @@ bool CAiCities::Step()
   SortByDanger(&m_cities);
   for (const ObjectDanger& entry : m_cities)
   {
-    const auto* village = dynamic_cast<const CKelVillage*>(FindObjectAs<CFortification>(m_context->map, &entry.id));
+    const auto* village =
+        dynamic_cast<const CKelVillage*>(FindObjectAs<CFortification>(m_context->map, &entry.id));
     if (village != nullptr && !GrowAiCity(*village, &budget))
     {
       break;

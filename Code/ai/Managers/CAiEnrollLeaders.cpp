@@ -41,7 +41,7 @@ AiLeaderKind KindOfType(IUsUnit* type)
   }
   const IUsStackLeader* leader = CastToStackLeader(type);
   return leader != nullptr && leader->HasLeaderAbility(&LLeaderAbility::L_ROD) ? AiLeaderKind::RodPlanter
-                                                                                : AiLeaderKind::Fighter;
+                                                                               : AiLeaderKind::Fighter;
 }
 }
 
@@ -92,7 +92,8 @@ int CAiEnrollLeaders::GetLatestLeaderCreation() const
   for (const CKelStack* stack : OwnStacks(*m_context))
   {
     const CKelUnit* leader = stack->FindLeader(m_context->map);
-    if (leader != nullptr && CastToSummon(leader->GetUnitType()) == nullptr && leader->GetCreationTurn() != nullptr)
+    if (leader != nullptr && CastToSummon(leader->GetUnitType()) == nullptr &&
+        leader->GetCreationTurn() != nullptr)
     {
       latest = std::max(latest, leader->GetCreationTurn()->Get());
     }
@@ -199,7 +200,8 @@ bool CAiEnrollLeaders::EnrollAiLeader(const CFortification& city, AiLeaderKind k
   if (race != nullptr && race->GetLeaderNames().GetCount() > 0)
   {
     const char* found = race->GetLeaderNames().FindName(
-        static_cast<int>(RandomCrt(static_cast<unsigned>(race->GetLeaderNames().GetCount()))), soldier->IsMale());
+        static_cast<int>(RandomCrt(static_cast<unsigned>(race->GetLeaderNames().GetCount()))),
+        soldier->IsMale());
     name = found != nullptr ? found : "";
   }
   m_context->actions->StackEnrollLeader(m_context->player, type, name.c_str(), *city.GetId());

@@ -19,8 +19,8 @@
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Evaluation/DangerLists.h"
 #include "ai/Helpers/AiBudgets.h"
-#include "ai/Helpers/AiOwnObjects.h"
 #include "ai/Helpers/AiGameData.h"
+#include "ai/Helpers/AiOwnObjects.h"
 #include "ai/Player/CAiContext.h"
 
 #include <functional>
@@ -78,14 +78,16 @@ void CAiHireUnits::Prepare(CAiContext* context)
 bool CAiHireUnits::Step()
 {
   const CAiAttitudes* attitudes = m_context->Attitudes();
-  const int start = m_context->turn == 1 ? 100 : (attitudes ? attitudes->GetBudget(AiBudget::Units).Get() : 0);
+  const int start =
+      m_context->turn == 1 ? 100 : (attitudes ? attitudes->GetBudget(AiBudget::Units).Get() : 0);
   m_percent = SettlePercent(m_percent, GrowPercent(start, m_context->turn, m_lastHireTurn, 100));
   CCurrency budget = ComputeBudget(*m_context, m_percent, "Hire units budget");
   const std::vector<CFortification*> cities = OwnFortifications(*m_context);
   for (const CFortification* city : cities)
   {
     const CKelStack* stack = FindObjectAs<CKelStack>(m_context->map, city->GetStackId());
-    if (stack != nullptr && stack->GetGroup() != nullptr && stack->GetGroup()->GetFreeCapacity(m_context->map) > 0)
+    if (stack != nullptr && stack->GetGroup() != nullptr &&
+        stack->GetGroup()->GetFreeCapacity(m_context->map) > 0)
     {
       HireIntoGarrison(*city, &budget);
     }
@@ -121,7 +123,8 @@ void CAiHireUnits::HireIntoGarrison(const CFortification& city, CCurrency* budge
   for (const CKelmoraID& type : hireable)
   {
     const IUsSoldier* soldier = CastToSoldier(FindGameUnitType(type));
-    if (soldier != nullptr && soldier->GetEnrollCost() != nullptr && !budget->IsAnyLess(*soldier->GetEnrollCost()) &&
+    if (soldier != nullptr && soldier->GetEnrollCost() != nullptr &&
+        !budget->IsAnyLess(*soldier->GetEnrollCost()) &&
         FindFreeGarrisonPosition(*m_context, *city.GetId(), type) < 6)
     {
       candidates.emplace_back(type, soldier);
@@ -162,8 +165,8 @@ bool CAiHireUnits::HireUnitAt(const CFortification& city, const CKelmoraID& type
 {
   const IUsSoldier* soldier = CastToSoldier(FindGameUnitType(type));
   const int position = FindFreeGarrisonPosition(*m_context, *city.GetId(), type);
-  if (soldier == nullptr || soldier->GetEnrollCost() == nullptr || budget->IsAnyLess(*soldier->GetEnrollCost()) ||
-      position >= 6)
+  if (soldier == nullptr || soldier->GetEnrollCost() == nullptr ||
+      budget->IsAnyLess(*soldier->GetEnrollCost()) || position >= 6)
   {
     return false;
   }

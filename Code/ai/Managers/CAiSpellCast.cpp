@@ -66,8 +66,8 @@ bool RaceAllows(const LAiSpellCategory& aiCategory, const LRaceCategory* race)
 }
 
 // The cell the spell goes to, or none.
-std::optional<MapPosition> CastCell(CAiContext& context, const TStrategicSpell& spell, const CKelStack* ownStack,
-                                    const MapPosition& target)
+std::optional<MapPosition> CastCell(CAiContext& context, const TStrategicSpell& spell,
+                                    const CKelStack* ownStack, const MapPosition& target)
 {
   const LSpellCategory& category = spell.GetCategory();
   if (category == LSpellCategory::L_SUMMON)
@@ -97,8 +97,8 @@ std::optional<MapPosition> CastCell(CAiContext& context, const TStrategicSpell& 
   return std::nullopt;
 }
 
-bool TryCastSpell(CCurrency* budget, CAiContext& context, const CKelmoraID& spellId, const CKelStack* ownStack,
-                  const MapPosition& target, const CKelmoraID* targetPlayer)
+bool TryCastSpell(CCurrency* budget, CAiContext& context, const CKelmoraID& spellId,
+                  const CKelStack* ownStack, const MapPosition& target, const CKelmoraID* targetPlayer)
 {
   const TStrategicSpell* spell = GetGlobalSpell(spellId);
   const CKelPlayer* player = context.Player();
@@ -127,8 +127,9 @@ bool TryCastSpell(CCurrency* budget, CAiContext& context, const CKelmoraID& spel
   return true;
 }
 
-bool TryCastCategory(CCurrency* budget, CAiContext& context, const CKelStack* ownStack, const MapPosition& target,
-                     const CKelmoraID* targetPlayer, const LSpellCategory& category, bool sortByLevel)
+bool TryCastCategory(CCurrency* budget, CAiContext& context, const CKelStack* ownStack,
+                     const MapPosition& target, const CKelmoraID* targetPlayer,
+                     const LSpellCategory& category, bool sortByLevel)
 {
   const CPlayerKnownSpells* known = GetPlayerKnownSpells(context.Player(), context.map);
   if (known == nullptr)
@@ -150,10 +151,12 @@ bool TryCastCategory(CCurrency* budget, CAiContext& context, const CKelStack* ow
   }
   if (sortByLevel)
   {
-    std::stable_sort(spells.begin(), spells.end(), [](const CKelmoraID& a, const CKelmoraID& b)
+    std::stable_sort(spells.begin(), spells.end(),
+                     [](const CKelmoraID& a, const CKelmoraID& b)
                      { return GetGlobalSpell(a)->GetLevel() > GetGlobalSpell(b)->GetLevel(); });
   }
-  return std::any_of(spells.begin(), spells.end(), [&](const CKelmoraID& spell)
+  return std::any_of(spells.begin(), spells.end(),
+                     [&](const CKelmoraID& spell)
                      { return TryCastSpell(budget, context, spell, ownStack, target, targetPlayer); });
 }
 
@@ -169,8 +172,8 @@ MapPosition StackCellForDistance(const IKelmoraObjectMap* map, const CKelStack& 
 
 const std::vector<MapPosition>& SummonRing()
 {
-  static const std::vector<MapPosition> ring = {{-2, 0}, {-2, 1}, {-2, 2},  {-1, 2},  {0, 2},  {1, 2},
-                                                {2, 2},  {2, 1},  {2, 0},   {2, -1},  {2, -2}, {1, -2},
+  static const std::vector<MapPosition> ring = {{-2, 0}, {-2, 1},  {-2, 2},  {-1, 2}, {0, 2},  {1, 2},
+                                                {2, 2},  {2, 1},   {2, 0},   {2, -1}, {2, -2}, {1, -2},
                                                 {0, -2}, {-1, -2}, {-2, -2}, {-2, -1}};
   return ring;
 }
@@ -179,9 +182,10 @@ bool TryCastCategories(CCurrency* budget, CAiContext& context, const CKelStack* 
                        const MapPosition& target, const CKelmoraID* targetPlayer,
                        const std::vector<const LSpellCategory*>& categories, bool sortByLevel)
 {
-  return std::any_of(categories.begin(), categories.end(), [&](const LSpellCategory* category) {
-    return TryCastCategory(budget, context, ownStack, target, targetPlayer, *category, sortByLevel);
-  });
+  return std::any_of(
+      categories.begin(), categories.end(),
+      [&](const LSpellCategory* category)
+      { return TryCastCategory(budget, context, ownStack, target, targetPlayer, *category, sortByLevel); });
 }
 
 void CAiSpellCast::Prepare(CAiContext* context)
@@ -212,7 +216,8 @@ bool CAiSpellCast::IsNearOwnObject(const CKelStack& stack) const
       {
         return true;
       }
-      const CKelStack* own = FindObjectAs<CKelStack>(m_context->map, plan->FindObjectAt({x, y}, CKelStack::kIdType));
+      const CKelStack* own =
+          FindObjectAs<CKelStack>(m_context->map, plan->FindObjectAt({x, y}, CKelStack::kIdType));
       if (own != nullptr && own->GetOwnerId() != nullptr && *own->GetOwnerId() == m_context->player &&
           !own->IsAiIgnored())
       {
@@ -225,17 +230,17 @@ bool CAiSpellCast::IsNearOwnObject(const CKelStack& stack) const
 
 void CAiSpellCast::CastSpellsAt(const CKelStack& stack, CCurrency* budget)
 {
-  const std::vector<const LSpellCategory*> categories =
-      ShuffleFrontOrBack(std::vector<const LSpellCategory*>{&LSpellCategory::L_SUMMON, &LSpellCategory::L_ATTACK});
-  TryCastCategories(budget, *m_context, nullptr, StackCellForDistance(m_context->map, stack), nullptr, categories,
-                    true);
+  const std::vector<const LSpellCategory*> categories = ShuffleFrontOrBack(
+      std::vector<const LSpellCategory*>{&LSpellCategory::L_SUMMON, &LSpellCategory::L_ATTACK});
+  TryCastCategories(budget, *m_context, nullptr, StackCellForDistance(m_context->map, stack), nullptr,
+                    categories, true);
 }
 
 bool CAiSpellCast::Step()
 {
   const CAiAttitudes* attitudes = m_context->Attitudes();
-  CCurrency budget = ComputeBudget(*m_context, attitudes ? attitudes->GetBudget(AiBudget::SpellCast).Get() : 0,
-                                   "Spell casting budget");
+  CCurrency budget = ComputeBudget(
+      *m_context, attitudes ? attitudes->GetBudget(AiBudget::SpellCast).Get() : 0, "Spell casting budget");
   SortByDanger(&m_enemies);
   for (auto entry = m_enemies.rbegin(); entry != m_enemies.rend(); ++entry)
   {

@@ -1,10 +1,10 @@
 #include "ai/Managers/CAiSpellResearch.h"
 
 #include "Data/Enums/Enumerations.h"
+#include "Data/Races/TLordType.h"
 #include "Data/World/CAiAttitudes.h"
 #include "Data/World/CTurnNumber.h"
 #include "Data/World/TStrategicSpell.h"
-#include "Data/Races/TLordType.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/SpellResearch.h"
 #include "Server/Actions/CServerActions.h"
@@ -65,13 +65,15 @@ std::optional<CKelmoraID> CAiSpellResearch::ChooseResearchSpell(const CCurrency&
   std::optional<CKelmoraID> chosen;
   for (int level = 1; level <= 4 && !chosen; ++level)
   {
-    for (const LSpellCategory* category : {&LSpellCategory::L_ATTACK, &LSpellCategory::L_SUMMON,
-                                           &LSpellCategory::L_BOOST, &LSpellCategory::L_LOWER,
-                                           &LSpellCategory::L_HEAL})
+    for (const LSpellCategory* category :
+         {&LSpellCategory::L_ATTACK, &LSpellCategory::L_SUMMON, &LSpellCategory::L_BOOST,
+          &LSpellCategory::L_LOWER, &LSpellCategory::L_HEAL})
     {
-      auto found = std::find_if(candidates.begin(), candidates.end(), [&](const CKelmoraID& spell) {
-        return SpellLevel(spell) == level && GetGlobalSpell(spell)->GetCategory() == *category;
-      });
+      auto found = std::find_if(candidates.begin(), candidates.end(),
+                                [&](const CKelmoraID& spell) {
+                                  return SpellLevel(spell) == level &&
+                                         GetGlobalSpell(spell)->GetCategory() == *category;
+                                });
       if (found != candidates.end())
       {
         chosen = *found;

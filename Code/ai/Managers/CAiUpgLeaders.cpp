@@ -45,7 +45,8 @@ void CAiUpgLeaders::UpgradeStackLeader(const CKelStack& stack)
       break;
     }
     auto entry = table->Find(choice);
-    if (entry != table->End() && entry->priority > 0 && (selected == nullptr || entry->priority > selected->priority))
+    if (entry != table->End() && entry->priority > 0 &&
+        (selected == nullptr || entry->priority > selected->priority))
     {
       selected = &*entry;
     }

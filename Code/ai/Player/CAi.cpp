@@ -1,18 +1,18 @@
 #include "ai/Player/CAi.h"
 
 #include "Base/Random.h"
+#include "Client/Commands/CCmdAcceptAllianceMsg.h"
 #include "Client/Commands/CCmdBattleChooseActionMsg.h"
 #include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CCmdBreakAllianceMsg.h"
+#include "Client/Commands/CCmdGiveGoldMsg.h"
+#include "Client/Commands/CCmdMoveStackMsg.h"
 #include "Client/Commands/CCmdOpenBagMsg.h"
 #include "Client/Commands/CCmdProposeAllianceMsg.h"
 #include "Client/Commands/CCmdProposeTradeMsg.h"
 #include "Client/Commands/CCmdStackDestroyedMsg.h"
 #include "Client/Commands/CCmdTradeAcceptMsg.h"
-#include "Client/Commands/CCmdAcceptAllianceMsg.h"
-#include "Client/Commands/CCmdBreakAllianceMsg.h"
-#include "Client/Commands/CCmdGiveGoldMsg.h"
-#include "Client/Commands/CCmdMoveStackMsg.h"
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Data/Loading/CGlobalData.h"
@@ -56,8 +56,8 @@ void WriteInt32(unsigned char* at, uint32_t value)
 
 uint32_t ReadInt32(const unsigned char* at)
 {
-  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
-         static_cast<uint32_t>(at[3]) << 24;
+  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
 }
 
 // The experience of the unit's bonus: its points to the next level scaled.
@@ -67,8 +67,8 @@ int ScaledExperience(const CKelUnit* unit, double factor)
   return soldier != nullptr ? static_cast<int>(soldier->GetXpNext() * factor) : 0;
 }
 
-void AddGroupBonus(const IKelmoraObjectMap* map, const CKelmoraID& group, const CKelUnitGroup* units, double factor,
-                   AiBonusEntries* entries)
+void AddGroupBonus(const IKelmoraObjectMap* map, const CKelmoraID& group, const CKelUnitGroup* units,
+                   double factor, AiBonusEntries* entries)
 {
   for (int i = 0; units != nullptr && i < units->GetUnitCount(map); ++i)
   {
@@ -82,7 +82,8 @@ void AddGroupBonus(const IKelmoraObjectMap* map, const CKelmoraID& group, const 
 }
 }
 
-CAi::CAi(IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player, const unsigned char* saved)
+CAi::CAi(IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+         const unsigned char* saved)
     : m_context(map, player, actions)
 {
   if (!LoadData(saved))
@@ -105,9 +106,9 @@ void CAi::BeginTurn(int turn)
 {
   m_context.turn = turn;
   m_state = kUpgLeaders;
-  for (CAiManage* manager : std::initializer_list<CAiManage*>{&m_upgLeaders, &m_healRevive, &m_hireUnits,
-                                                               &m_enrollLeaders, &m_capital, &m_cities,
-                                                               &m_spellResearch, &m_spellCast})
+  for (CAiManage* manager :
+       std::initializer_list<CAiManage*>{&m_upgLeaders, &m_healRevive, &m_hireUnits, &m_enrollLeaders,
+                                         &m_capital, &m_cities, &m_spellResearch, &m_spellCast})
   {
     manager->Prepare(&m_context);
   }
@@ -271,7 +272,8 @@ void CAi::OnCommand(const CCommandMsg& command)
     if (move.GetOwner() != nullptr && *move.GetOwner() == m_context.player)
     {
       m_context.logs->Write("\t\tstack %s has moved to %d,%d", move.GetStack().ToString(text),
-                            static_cast<int>(move.GetDestination().x), static_cast<int>(move.GetDestination().y));
+                            static_cast<int>(move.GetDestination().x),
+                            static_cast<int>(move.GetDestination().y));
     }
     break;
   }
@@ -288,7 +290,8 @@ void CAi::OnCommand(const CCommandMsg& command)
   case kCmdBattleChooseAction:
   {
     const auto& question = static_cast<const CCmdBattleChooseActionMsg&>(command);
-    m_answers.emplace_back([this, question = CCmdBattleChooseActionMsg(question)] { AnswerBattle(question); });
+    m_answers.emplace_back([this, question = CCmdBattleChooseActionMsg(question)]
+                           { AnswerBattle(question); });
     break;
   }
   case kCmdBattleResult:
@@ -334,7 +337,8 @@ void CAi::OnCommand(const CCommandMsg& command)
     m_answers.emplace_back(
         [this, other, accepted]
         {
-          SendAiMessage(other, accepted ? LAiMsgCategory::L_PLAYER_ACCEPTS_ALL : LAiMsgCategory::L_PLAYER_REFUSED_ALL);
+          SendAiMessage(other, accepted ? LAiMsgCategory::L_PLAYER_ACCEPTS_ALL
+                                        : LAiMsgCategory::L_PLAYER_REFUSED_ALL);
         });
     m_context.logs->Write(accepted ? "\n\tAlliance accepted\n" : "\n\tAlliance refused\n");
     m_waitingForAnswer = false;
@@ -426,7 +430,8 @@ void CAi::SendAiMessage(const CKelmoraID& other, const LAiMsgCategory& category)
 {
   const CGlobalData* data = CGlobalData::Get();
   const CKelPlayer* player = m_context.Player();
-  if (data == nullptr || data->GetAiMessages() == nullptr || player == nullptr || player->GetRaceId() == nullptr)
+  if (data == nullptr || data->GetAiMessages() == nullptr || player == nullptr ||
+      player->GetRaceId() == nullptr)
   {
     return;
   }
@@ -457,7 +462,8 @@ void CAi::ApplyDifficultyBonus()
   // so the income is scaled to 100 per cent plus that share.
   m_context.actions->AiCheatResource(m_context.player,
                                      IncomeBonusBank(100 + attitudes->GetIncomeBonus(difficulty)));
-  m_context.actions->AiCheatUnitXP(m_context.player, ExperienceBonus(attitudes->GetExperienceBonus(difficulty)));
+  m_context.actions->AiCheatUnitXP(m_context.player,
+                                   ExperienceBonus(attitudes->GetExperienceBonus(difficulty)));
 }
 
 CCurrency CAi::IncomeBonusBank(double percent) const
@@ -553,7 +559,8 @@ bool CAi::SaveAiBlock(unsigned char* block) const
 
 bool CAi::LoadData(const unsigned char* block)
 {
-  if (block == nullptr || std::memcmp(block, kMagic, sizeof kMagic) != 0 || ReadInt32(block + 8) != kSaveVersion)
+  if (block == nullptr || std::memcmp(block, kMagic, sizeof kMagic) != 0 ||
+      ReadInt32(block + 8) != kSaveVersion)
   {
     return false;
   }

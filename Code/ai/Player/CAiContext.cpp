@@ -5,7 +5,8 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/PlayerMeans.h"
 
-CAiContext::CAiContext(IKelmoraObjectMap* objectMap, const CKelmoraID& playerId, CServerActions* serverActions)
+CAiContext::CAiContext(IKelmoraObjectMap* objectMap, const CKelmoraID& playerId,
+                       CServerActions* serverActions)
     : map(objectMap), player(playerId), actions(serverActions), logs(CAiLogs::Share())
 {
 }
@@ -19,7 +20,8 @@ const CAiAttitudes* CAiContext::Attitudes() const
 {
   const CKelPlayer* owner = Player();
   const CGlobalData* data = CGlobalData::Get();
-  if (owner == nullptr || owner->GetAttitude() == nullptr || data == nullptr || data->GetAiAttitudes() == nullptr)
+  if (owner == nullptr || owner->GetAttitude() == nullptr || data == nullptr ||
+      data->GetAiAttitudes() == nullptr)
   {
     return nullptr;
   }

@@ -8,5 +8,6 @@
 void InstallComputerPlayers()
 {
   SetAiFactory([](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
-                  const unsigned char* saved) -> IAi* { return new (std::nothrow) CAi(map, actions, player, saved); });
+                  const unsigned char* saved) -> IAi*
+               { return new (std::nothrow) CAi(map, actions, player, saved); });
 }

@@ -25,9 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
@@ -77,7 +77,8 @@ protected:
     ASSERT_TRUE(LoadProcessGlobalData());
     InstallComputerPlayers();
     std::filesystem::create_directories(m_dir / "saves");
-    m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), (m_dir / "saves").string());
+    m_environment =
+        std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), (m_dir / "saves").string());
     std::ofstream(m_dir / "AiLog.log").close();
     std::ofstream(m_dir / "AiPerfLog.log").close();
     CAiLogs::SetFolder(m_dir.Path().string());
@@ -136,8 +137,7 @@ protected:
       }
       still = now == last ? still + 1 : 0;
       last = now;
-      ASSERT_LT(still, kMaxStepsPerTurn) << "turn " << now.first << ", player " << now.second
-                                         << " stalled\n"
+      ASSERT_LT(still, kMaxStepsPerTurn) << "turn " << now.first << ", player " << now.second << " stalled\n"
                                          << AiLog().substr(AiLog().size() > 3000 ? AiLog().size() - 3000 : 0);
     }
   }
@@ -259,7 +259,8 @@ TEST_F(ComputerPlayerGame, SavedAtTurnTenAndReloadedGoesOn)
                                                for (int i = 0; i < Logic(game)->GetPlayerSlotCount(); ++i)
                                                {
                                                  char text[16];
-                                                 texts.emplace_back(Logic(game)->GetPlayerSlot(i)->playerId.ToString(text));
+                                                 texts.emplace_back(
+                                                     Logic(game)->GetPlayerSlot(i)->playerId.ToString(text));
                                                }
                                                return texts;
                                              });

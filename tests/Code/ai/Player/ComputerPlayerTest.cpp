@@ -155,7 +155,8 @@ TEST_F(ComputerPlayer, SavedBlockRoundTrip)
         }
         std::vector<unsigned char> before = full;
         EXPECT_FALSE(first->SaveAiBlock(full.data()));
-        EXPECT_TRUE(std::equal(full.begin() + CAi::kSlotsOffset, full.end(), before.begin() + CAi::kSlotsOffset));
+        EXPECT_TRUE(
+            std::equal(full.begin() + CAi::kSlotsOffset, full.end(), before.begin() + CAi::kSlotsOffset));
       });
   EXPECT_NE(AiLog().find("did not load previous data"), std::string::npos);
 }
