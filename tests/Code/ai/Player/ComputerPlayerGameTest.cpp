@@ -8,6 +8,9 @@
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/World/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
@@ -45,6 +48,33 @@ constexpr int kMaxStepsPerTurn = 3000;
 // Actions whose rules the server does not have yet: the computer players
 // ask for them and the facade refuses.
 const std::set<std::string> kActionsWithoutRules = {"SpellResearch", "SpellCast"};
+
+// The level of the game data's spell of that name; 0 for none.
+int SpellLevelByName(const std::string& name)
+{
+  const TGlobalTable* spells = CGlobalData::Get()->GetSpells();
+  for (auto it = spells->Begin(); it != spells->End(); ++it)
+  {
+    const auto* spell = dynamic_cast<const TStrategicSpell*>(it->second);
+    if (spell != nullptr && name == spell->GetName())
+    {
+      return spell->GetLevel();
+    }
+  }
+  return 0;
+}
+
+// The levels of the spells the log's research lines name, in order.
+std::vector<int> ResearchedLevels(const std::string& log)
+{
+  std::vector<int> levels;
+  const std::regex line("Spell researched is (.*) at a cost of");
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+  {
+    levels.push_back(SpellLevelByName((*it)[1]));
+  }
+  return levels;
+}
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -215,6 +245,9 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
       EXPECT_GT(CountOf(log, "Hiring Unit "), 0);
       EXPECT_GT(CountOf(log, "Enrolling Leader "), 0);
       EXPECT_GT(CountOf(log, "Hire units budget = "), 0);
+      const std::vector<int> levels = ResearchedLevels(log);
+      ASSERT_FALSE(levels.empty()) << "a realm with a magic building researches";
+      EXPECT_EQ(levels.front(), 1) << "the first research is of level 1";
       EXPECT_TRUE(OnServer<bool>(game,
                                  [&]
                                  {

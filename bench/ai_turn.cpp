@@ -1,0 +1,128 @@
+// bench-links: ai Server Client Network2 Scenario Data Base Platform
+// One computer player's whole turn on the 96-cell sample scenario
+// "greatmarch" (ZV_ROOT, or build/root when it is not set) with its four
+// players: its managers from the leader upgrades to the end of the turn,
+// and the next player's turn start that its end of turn sets off; beside
+// the server's own end of a turn and the next turn start, without a
+// computer player. Compute only: nobody listens, nothing is sent.
+#include "Base/CKelmoraID.h"
+#include "BenchCompare.h"
+#include "BenchGameData.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Logic/PlayerSlot.h"
+#include "ai/Player/CAi.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+const CKelmoraID kCampaign("C000CC0001");
+
+std::unique_ptr<CKelServerLogic> MakeServer()
+{
+  auto logic = std::make_unique<CKelServerLogic>(nullptr, false, 1);
+  const std::string path = (BenchRoot() / "Exports" / "greatmarch.sg").string();
+  if (!logic->LoadFromSaveFile(path.c_str(), kCampaign, true, false) || logic->GetPlayerSlotCount() != 4)
+  {
+    std::fprintf(stderr, "%s does not load as a game of four players\n", path.c_str());
+    return nullptr;
+  }
+  logic->StartNewRound();
+  logic->StartPlayerTurn();
+  return logic;
+}
+
+// The computer players of the four slots.
+class ComputerPlayers
+{
+public:
+  explicit ComputerPlayers(CKelServerLogic& logic) : m_logic(logic)
+  {
+    const std::vector<unsigned char> zeros(CKelServerLogic::kSavedAiDataSize, 0);
+    for (int i = 0; i < logic.GetPlayerSlotCount(); ++i)
+    {
+      m_ais.push_back(std::make_unique<CAi>(logic.GetScenarioMap(), logic.GetActions(),
+                                            logic.GetPlayerSlot(i)->playerId, zeros.data()));
+      m_ais.back()->SetActive(true);
+    }
+  }
+
+  // The current player's computer player plays its turn to the end.
+  void PlayTurn()
+  {
+    CAi& ai = *m_ais[static_cast<std::size_t>(m_logic.GetCurrentPlayerIndex())];
+    ai.StartTurn(m_logic.GetCurrentTurn());
+    for (int guard = 0; ai.GetState() != CAi::kIdle && guard < 10000; ++guard)
+    {
+      ai.Step();
+    }
+  }
+
+private:
+  CKelServerLogic& m_logic;
+  std::vector<std::unique_ptr<CAi>> m_ais;
+};
+
+void EndServerTurn(CKelServerLogic& logic)
+{
+  logic.EndTurn(logic.GetCurrentPlayerSlot()->playerId);
+}
+
+void BM_ComputerPlayerTurn(benchmark::State& state)
+{
+  std::unique_ptr<CKelServerLogic> logic = MakeServer();
+  if (!logic)
+  {
+    state.SkipWithError("no sample");
+    return;
+  }
+  ComputerPlayers players(*logic);
+  for (auto _ : state)
+  {
+    players.PlayTurn();
+  }
+}
+BENCHMARK(BM_ComputerPlayerTurn)->Unit(benchmark::kMillisecond);
+
+void BM_ServerTurn(benchmark::State& state)
+{
+  std::unique_ptr<CKelServerLogic> logic = MakeServer();
+  if (!logic)
+  {
+    state.SkipWithError("no sample");
+    return;
+  }
+  for (auto _ : state)
+  {
+    EndServerTurn(*logic);
+  }
+}
+BENCHMARK(BM_ServerTurn)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+  if (!LoadBenchGameData())
+  {
+    return 1;
+  }
+  std::unique_ptr<CKelServerLogic> aiGame = MakeServer();
+  std::unique_ptr<CKelServerLogic> plainGame = MakeServer();
+  if (!aiGame || !plainGame)
+  {
+    return 1;
+  }
+  ComputerPlayers players(*aiGame);
+  const double ours = bench::BestMicros([&] { players.PlayTurn(); }, 8);
+  const double plain = bench::BestMicros([&] { EndServerTurn(*plainGame); }, 8);
+  bench::PrintRatio("one computer player's turn of four", "the server's turn without computer players", ours,
+                    plain);
+  return bench::RunBenchmarks(argc, argv);
+}
