@@ -65,7 +65,9 @@
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitList.h"
+#include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CBattleState.h"
+#include "ai/Player/CAi.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -584,6 +586,23 @@ void BattleStateSeeds(const fs::path& out)
   }
 }
 
+// The computer players' block as two computer players save it: empty
+// memories, and one with remembered blocking stacks.
+void AiSavedBlockSeeds(const fs::path& out)
+{
+  std::vector<unsigned char> block(CKelServerLogic::kSavedAiDataSize, 0);
+  CAi first(nullptr, nullptr, CKelmoraID("S201PL0001"), block.data());
+  first.SaveAiBlock(block.data());
+  WriteSeed(out / "ai_saved_block", "one_player", block.data(), block.size());
+  CAi second(nullptr, nullptr, CKelmoraID("S201PL0002"), block.data());
+  for (uint32_t i = 0; i < 3; ++i)
+  {
+    second.GetContext().blocking.Add(4, CKelmoraID::FromValue(0x02200001u), CKelmoraID::FromValue(0x02200100u + i));
+  }
+  second.SaveAiBlock(block.data());
+  WriteSeed(out / "ai_saved_block", "two_players", block.data(), block.size());
+}
+
 // One framed message of every class, and the first message of each list
 // one after the other, as a receiver takes several frames in a row.
 void MessageSeeds(const fs::path& out)
@@ -904,6 +923,7 @@ int main(int argc, char** argv)
   MessageSeeds(out);
   NetFrameSeeds(out);
   BattleStateSeeds(out);
+  AiSavedBlockSeeds(out);
   EngineSeeds(out);
   TileSeeds(out);
   SoundVideoSeeds(out);
