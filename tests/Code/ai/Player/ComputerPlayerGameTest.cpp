@@ -3,6 +3,7 @@
 #include "TestPaths.h"
 
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusDiffLevelMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
 #include "Client/Lobby/CMenusReqRaceMsg.h"
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
@@ -12,6 +13,10 @@
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
@@ -122,9 +127,15 @@ protected:
 
   // Starts the file as a new game (or a saved one) and hands the host's
   // slot to its computer player.
-  void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame)
+  void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame,
+                     const LDifficultyLevel* difficulty = nullptr)
   {
     ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, newGame, false, false, 1)));
+    if (difficulty != nullptr)
+    {
+      CMenusDiffLevelMsg level(*difficulty);
+      ASSERT_TRUE(game.SendToServer(level));
+    }
     CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
     ASSERT_TRUE(game.SendToServer(race));
     ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -325,6 +336,45 @@ TEST_F(ComputerPlayerGame, SavedAtTurnTenAndReloadedGoesOn)
   for (const std::string& player : PlayerNames(again))
   {
     EXPECT_EQ(CountOf(log, "END OF TURN 12 For " + player + " "), 1) << player;
+  }
+}
+
+// The experience bonus of the difficulty: at average (no bonus) the units
+// in the computer players' cities gain nothing without battles; at very
+// hard they gain twice the bonus share of their next level each turn.
+TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
+{
+  struct Case
+  {
+    const LDifficultyLevel* difficulty;
+    bool gains;
+  };
+  for (const Case& c : {Case{&LDifficultyLevel::L_AVERAGE, false}, Case{&LDifficultyLevel::L_VERY_HARD, true}})
+  {
+    SCOPED_TRACE(c.gains);
+    CGameHarness game;
+    StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty);
+    RunUntilTurn(game, 4);
+    const int experience = OnServer<int>(game,
+                                         [&]
+                                         {
+                                           const IKelmoraObjectMap* map = Logic(game)->GetScenarioMap();
+                                           const CFortificationList* cities = GetFortificationList(map);
+                                           int sum = 0;
+                                           for (auto it = cities->Begin(); it != cities->End(); ++it)
+                                           {
+                                             const CFortification* city = FindObjectAs<CFortification>(map, &*it);
+                                             const CKelUnitGroup* group = city->GetGroup();
+                                             for (int i = 0; city->GetOwnerId() != nullptr && group != nullptr &&
+                                                             i < group->GetUnitCount(map);
+                                                  ++i)
+                                             {
+                                               sum += FindObjectAs<CKelUnit>(map, group->GetUnitId(i))->GetXp();
+                                             }
+                                           }
+                                           return sum;
+                                         });
+    EXPECT_EQ(experience > 0, c.gains) << experience;
   }
 }
 }
