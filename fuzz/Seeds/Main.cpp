@@ -597,7 +597,8 @@ void AiSavedBlockSeeds(const fs::path& out)
   CAi second(nullptr, nullptr, CKelmoraID("S201PL0002"), block.data());
   for (uint32_t i = 0; i < 3; ++i)
   {
-    second.GetContext().blocking.Add(4, CKelmoraID::FromValue(0x02200001u), CKelmoraID::FromValue(0x02200100u + i));
+    second.GetContext().blocking.Add(4, CKelmoraID::FromValue(0x02200001u),
+                                     CKelmoraID::FromValue(0x02200100u + i));
   }
   second.SaveAiBlock(block.data());
   WriteSeed(out / "ai_saved_block", "two_players", block.data(), block.size());

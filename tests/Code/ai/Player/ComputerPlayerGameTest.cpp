@@ -16,11 +16,11 @@
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
-#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/Storage/SaveFileHeader.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Server/Ai/AiFactory.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
@@ -349,31 +349,32 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
     const LDifficultyLevel* difficulty;
     bool gains;
   };
-  for (const Case& c : {Case{&LDifficultyLevel::L_AVERAGE, false}, Case{&LDifficultyLevel::L_VERY_HARD, true}})
+  for (const Case& c :
+       {Case{&LDifficultyLevel::L_AVERAGE, false}, Case{&LDifficultyLevel::L_VERY_HARD, true}})
   {
     SCOPED_TRACE(c.gains);
     CGameHarness game;
     StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty);
     RunUntilTurn(game, 4);
-    const int experience = OnServer<int>(game,
-                                         [&]
-                                         {
-                                           const IKelmoraObjectMap* map = Logic(game)->GetScenarioMap();
-                                           const CFortificationList* cities = GetFortificationList(map);
-                                           int sum = 0;
-                                           for (auto it = cities->Begin(); it != cities->End(); ++it)
-                                           {
-                                             const CFortification* city = FindObjectAs<CFortification>(map, &*it);
-                                             const CKelUnitGroup* group = city->GetGroup();
-                                             for (int i = 0; city->GetOwnerId() != nullptr && group != nullptr &&
-                                                             i < group->GetUnitCount(map);
-                                                  ++i)
-                                             {
-                                               sum += FindObjectAs<CKelUnit>(map, group->GetUnitId(i))->GetXp();
-                                             }
-                                           }
-                                           return sum;
-                                         });
+    const int experience = OnServer<int>(
+        game,
+        [&]
+        {
+          const IKelmoraObjectMap* map = Logic(game)->GetScenarioMap();
+          const CFortificationList* cities = GetFortificationList(map);
+          int sum = 0;
+          for (auto it = cities->Begin(); it != cities->End(); ++it)
+          {
+            const CFortification* city = FindObjectAs<CFortification>(map, &*it);
+            const CKelUnitGroup* group = city->GetGroup();
+            for (int i = 0; city->GetOwnerId() != nullptr && group != nullptr && i < group->GetUnitCount(map);
+                 ++i)
+            {
+              sum += FindObjectAs<CKelUnit>(map, group->GetUnitId(i))->GetXp();
+            }
+          }
+          return sum;
+        });
     EXPECT_EQ(experience > 0, c.gains) << experience;
   }
 }
