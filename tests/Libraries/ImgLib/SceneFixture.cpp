@@ -21,7 +21,8 @@
 
 namespace imglibtest
 {
-SceneFixture::SceneFixture(const std::set<std::string>& omittedFog)
+SceneFixture::SceneFixture(const std::set<std::string>& omittedFog, bool withShell)
+    : InterfaceFixture(withShell)
 {
   ImgLibPools::Create();
   m_scenario = SampleScenario();

@@ -25,7 +25,9 @@ namespace imglibtest
 class SceneFixture : public zvtest::InterfaceFixture
 {
 protected:
-  explicit SceneFixture(const std::set<std::string>& omittedFog = {});
+  // With the shell (made first), the engine's animation ticks run on the
+  // shell's clock.
+  explicit SceneFixture(const std::set<std::string>& omittedFog = {}, bool withShell = false);
   ~SceneFixture() override;
 
   // Whether the cell holds an image on the layer; the probe removes it.
