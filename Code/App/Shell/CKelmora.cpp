@@ -2,6 +2,7 @@
 
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
+#include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CMenuStandIn.h"
 #include "App/Startup/CKelStart.h"
 #include "App/Startup/LoadCapitalLayers.h"
@@ -51,6 +52,12 @@ MenuPhaseMaker& Maker()
   return *maker;
 }
 
+CKelmora::GamePhaseMaker& GameMaker()
+{
+  static auto* maker = new CKelmora::GamePhaseMaker;
+  return *maker;
+}
+
 constexpr std::uint16_t kKeyM = 77;
 }
 
@@ -70,6 +77,24 @@ void CKelmora::Destroy()
 void CKelmora::SetMenuPhaseMaker(MenuPhaseMaker maker)
 {
   Maker() = std::move(maker);
+}
+
+void CKelmora::SetGamePhaseMaker(GamePhaseMaker maker)
+{
+  GameMaker() = std::move(maker);
+}
+
+CPhase* CKelmora::CreateGamePhase(CKelClient* client, bool newGame)
+{
+  if (GameMaker())
+    return GameMaker()(client, newGame);
+  return new CPhaseGame(client, newGame);
+}
+
+void CKelmora::SetGameKind(bool hasServer, bool networkGame)
+{
+  m_hasServer = hasServer;
+  m_networkGame = networkGame;
 }
 
 CKelmora::CKelmora() : m_shell(CUIManager::Get())

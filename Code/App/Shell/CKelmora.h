@@ -6,10 +6,13 @@
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 class CAutoDialog;
+class CKelClient;
+class CPhase;
 class CInterfManager;
 class CKelStart;
 class CKelmoraMsgBox;
@@ -61,8 +64,21 @@ public:
   const SmartPtr<ImageDb>& GetPalMapImages() const { return m_palMapImages; }
   CKelStart* GetStart() const { return m_start.get(); }
   IMenuPhase* GetMenuPhase() const { return m_menuPhase.get(); }
+  const SmartPtr<ImageStore>& GetPalMapStore() const { return m_palMapStore; }
   // The menus' maker; without one the stand-in screen is shown.
   static void SetMenuPhaseMaker(MenuPhaseMaker maker);
+
+  // The game phase the client switches to when the server starts the
+  // scenario (IKelClientHost::CreateGamePhase answers with it): by default
+  // CPhaseGame; a maker replaces it (tests). The client owns the phase.
+  using GamePhaseMaker = std::function<CPhase*(CKelClient* client, bool newGame)>;
+  static void SetGamePhaseMaker(GamePhaseMaker maker);
+  CPhase* CreateGamePhase(CKelClient* client, bool newGame);
+  // Whether this process runs the server, and whether the game is played
+  // over the network; set by whoever starts the game.
+  void SetGameKind(bool hasServer, bool networkGame);
+  bool HasServer() const { return m_hasServer; }
+  bool IsNetworkGame() const { return m_networkGame; }
 
 private:
   CKelmora();
@@ -96,4 +112,6 @@ private:
   bool m_interfPalette = false;
   std::unique_ptr<CKelStart> m_start;
   std::unique_ptr<IMenuPhase> m_menuPhase;
+  bool m_hasServer = false;
+  bool m_networkGame = false;
 };
