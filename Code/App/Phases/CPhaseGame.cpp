@@ -54,8 +54,8 @@
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoScene.h"
-#include "Interface/CInterface.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/CInterface.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Map/CKelmoraMap.h"
@@ -91,8 +91,8 @@ const CKelCampaign* FindCampaign(const CKelmoraID& id)
 CPhaseGame::CPhaseGame(CKelClient* client, bool newGame) : CPhase(client), m_interfaces(CInterfManager::Get())
 {
   if (const CKelmoraID* player = GetPlayerId(); player != nullptr && GetObjectMap() != nullptr)
-    m_updater = std::make_unique<MapViewUpdater>(GetObjectMap(), *player,
-                                                 std::make_unique<CIsoMapViewDisplay>(GetObjectMap(), *player));
+    m_updater = std::make_unique<MapViewUpdater>(
+        GetObjectMap(), *player, std::make_unique<CIsoMapViewDisplay>(GetObjectMap(), *player));
   StartScenario(newGame);
   m_registration = AddClientListener(this);
   AddCommandListener(this);
@@ -269,7 +269,8 @@ void CPhaseGame::OnCommandStart(CCommandMsg* command)
   if (command == nullptr)
     return;
   const CKelmoraID* local = GetPlayerId();
-  const bool mine = local != nullptr && command->GetPlayerId() != nullptr && *command->GetPlayerId() == *local;
+  const bool mine =
+      local != nullptr && command->GetPlayerId() != nullptr && *command->GetPlayerId() == *local;
   switch (command->GetType())
   {
   case kCmdEndTurn:
@@ -378,7 +379,8 @@ bool CPhaseGame::BattleAction(const CBattleStateBlock& record, int32_t action, c
   return SendRequest(request, false);
 }
 
-bool CPhaseGame::SiteBuyItem(const CKelmoraID& site, const CKelmoraID& stack, const CKelmoraID& item, int32_t value)
+bool CPhaseGame::SiteBuyItem(const CKelmoraID& site, const CKelmoraID& stack, const CKelmoraID& item,
+                             int32_t value)
 {
   CSiteBuyItemMsg request(site, stack, item, value);
   return SendRequest(request, true);
@@ -491,8 +493,8 @@ bool CPhaseGame::BreakAlliance(const CKelmoraID& player)
   return SendRequest(request, false);
 }
 
-bool CPhaseGame::StackSwapUnit(const CKelmoraID& firstGroup, const CKelmoraID& secondGroup, int32_t firstPosition,
-                               int32_t secondPosition)
+bool CPhaseGame::StackSwapUnit(const CKelmoraID& firstGroup, const CKelmoraID& secondGroup,
+                               int32_t firstPosition, int32_t secondPosition)
 {
   CStackSwapUnitMsg request(firstGroup, secondGroup, firstPosition, secondPosition);
   if (!SendRequest(request, false, {firstGroup}))
@@ -501,7 +503,8 @@ bool CPhaseGame::StackSwapUnit(const CKelmoraID& firstGroup, const CKelmoraID& s
   return true;
 }
 
-bool CPhaseGame::StackEnrollLeader(const CKelmoraID& leaderType, const CKelmoraID& fortification, const char* name)
+bool CPhaseGame::StackEnrollLeader(const CKelmoraID& leaderType, const CKelmoraID& fortification,
+                                   const char* name)
 {
   CStackEnrollLeaderMsg request(leaderType, fortification, name);
   return SendRequest(request, false, {fortification});
@@ -518,8 +521,8 @@ bool CPhaseGame::StackDismissLeader(const CKelmoraID& stack)
   return true;
 }
 
-bool CPhaseGame::StackEnrollUnit(const CKelmoraID& unitType, const CKelmoraID& fortification, int32_t position,
-                                 const char* name)
+bool CPhaseGame::StackEnrollUnit(const CKelmoraID& unitType, const CKelmoraID& fortification,
+                                 int32_t position, const char* name)
 {
   CStackEnrollUnitMsg request(unitType, fortification, position, name);
   return SendRequest(request, false, {fortification});
@@ -531,7 +534,8 @@ bool CPhaseGame::StackDismissUnit(const CKelmoraID& unit, const CKelmoraID& grou
   return SendRequest(request, false, {unit, group});
 }
 
-bool CPhaseGame::StackExchangeItem(const CKelmoraID& giving, const CKelmoraID& receiving, const CKelmoraID& item)
+bool CPhaseGame::StackExchangeItem(const CKelmoraID& giving, const CKelmoraID& receiving,
+                                   const CKelmoraID& item)
 {
   CStackExchangeItemMsg request(giving, receiving, item);
   return SendRequest(request, false, {giving, receiving, item});

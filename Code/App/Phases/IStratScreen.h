@@ -13,5 +13,6 @@ public:
   // player's capital.
   virtual void FirstSetUp() = 0;
   // Aims the wand or scroll the stack's leader uses.
-  virtual void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object) = 0;
+  virtual void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item,
+                                   const CKelItem* object) = 0;
 };

@@ -121,7 +121,8 @@ void MapViewUpdater::OnMapBlockChanged(const CKelmoraMapBlock& block)
 {
   const BlockCells now = CopyBlock(block);
   const auto shown = m_blocks.find(*block.GetId());
-  if (shown != m_blocks.end() && FindScenarioContainer<CKelmoraMap>(m_objectMap, CKelmoraScenario::MAP) != nullptr)
+  if (shown != m_blocks.end() &&
+      FindScenarioContainer<CKelmoraMap>(m_objectMap, CKelmoraScenario::MAP) != nullptr)
   {
     for (int i = 0; i < CKelmoraMapBlock::kCellCount; ++i)
     {

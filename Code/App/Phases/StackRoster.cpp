@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
-void StackRoster::Fill(const CKelStackList& stacks, const IKelmoraObjectMap* objectMap, const CKelmoraID& player)
+void StackRoster::Fill(const CKelStackList& stacks, const IKelmoraObjectMap* objectMap,
+                       const CKelmoraID& player)
 {
   for (const CKelmoraID& id : stacks)
   {
     const CKelStack* stack = FindObjectAs<CKelStack>(objectMap, &id);
-    if (stack == nullptr || stack->GetOwnerId() == nullptr || !(*stack->GetOwnerId() == player) || Contains(id))
+    if (stack == nullptr || stack->GetOwnerId() == nullptr || !(*stack->GetOwnerId() == player) ||
+        Contains(id))
       continue;
     Entry entry;
     entry.stack = id;
@@ -32,7 +34,8 @@ void StackRoster::ClearDone()
 
 int StackRoster::CountNotDone() const
 {
-  return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.done; }));
+  return static_cast<int>(
+      std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.done; }));
 }
 
 bool StackRoster::IsDone(const CKelmoraID& stack) const
@@ -103,8 +106,9 @@ bool StackRoster::AdvancePath(const CKelmoraID& stack, const MapPosition& reache
   Entry* entry = Find(stack);
   if (entry == nullptr)
     return false;
-  const auto on = std::find_if(entry->path.begin(), entry->path.end(), [&](const CPathPoint& point)
-                               { return point.x == reached.x && point.y == reached.y; });
+  const auto on =
+      std::find_if(entry->path.begin(), entry->path.end(),
+                   [&](const CPathPoint& point) { return point.x == reached.x && point.y == reached.y; });
   if (on == entry->path.end())
     return false;
   entry->path.erase(entry->path.begin(), on + 1);
@@ -115,7 +119,8 @@ bool StackRoster::AdvancePath(const CKelmoraID& stack, const MapPosition& reache
 
 StackRoster::Entry* StackRoster::Find(const CKelmoraID& stack)
 {
-  const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.stack == stack; });
+  const auto it =
+      std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.stack == stack; });
   return it != m_entries.end() ? &*it : nullptr;
 }
 
