@@ -1,19 +1,161 @@
 #include "Server/Actions/CSpellActions.h"
 
-bool CSpellActions::SpellCast(const CKelmoraID& /*player*/, const CKelmoraID& /*spell*/,
-                              const MapPosition& /*target*/)
+#include "Base/CCurrency.h"
+#include "Client/Commands/CCmdCastSpellMsg.h"
+#include "Client/Commands/CCmdEraseObjMsg.h"
+#include "Data/Items/IItemExSpell.h"
+#include "Data/World/TStrategicSpell.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/SpellResearch.h"
+#include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
+#include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
+#include "Scenario/Visitors/Spells/CVisitorAddSpellCast.h"
+#include "Scenario/Visitors/Spells/CVisitorAddWandCast.h"
+#include "Server/Actions/ActionChecks.h"
+#include "Server/Actions/ActionCommands.h"
+#include "Server/Actions/Spells/CreateSpellResult.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/CastCheckCodes.h"
+#include "Server/Rules/Owners.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/SpellChecks.h"
+#include "Server/Rules/SpellChoices.h"
+#include "Server/Rules/WandScrollChecks.h"
+
+namespace
 {
-  return false;
+CTurnNumber NextTurn(const IKelmoraObjectMap* map)
+{
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  CTurnNumber turn = info != nullptr ? info->GetCurrentTurn() : CTurnNumber();
+  turn.Set(turn.Get() + 1);
+  return turn;
+}
 }
 
-bool CSpellActions::CastWandScroll(const CKelmoraID& /*player*/, const CKelmoraID& /*stack*/,
-                                   const CKelmoraID& /*holder*/, const CKelmoraID& /*item*/,
-                                   const MapPosition& /*target*/)
+bool CSpellActions::PaySpellCost(const CCurrency& cost, const CKelmoraID& player, ChangedIds* changed)
 {
-  return false;
+  CKelmoraScenarioMap* map = GetLogic()->GetScenarioMap();
+  const CKelPlayer* owner = FindPlayer(map, player);
+  if (owner == nullptr || !ApplyChangePlayerBank(player, SubtractCurrency(owner->GetBank(), cost), map, 1))
+  {
+    return false;
+  }
+  changed->Insert(player);
+  return true;
 }
 
-bool CSpellActions::SpellResearch(const CKelmoraID& /*player*/, const CKelmoraID& /*spell*/)
+bool CSpellActions::SpellResearch(const CKelmoraID& player, const CKelmoraID& spell)
 {
-  return false;
+  CKelServerLogic* logic = GetLogic();
+  CKelmoraScenarioMap* map = logic->GetScenarioMap();
+  CCurrency cost;
+  const CKelPlayer* owner = FindPlayer(map, player);
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  if (owner == nullptr || info == nullptr || !CanResearchSpell(map, player, spell, true) ||
+      !GetSpellResearchCost(&cost, map, player, spell) || !CanBankPay(owner->GetBank(), cost) ||
+      !ApplyPlayerAddKnownSpell(player, spell, info->GetCurrentTurn(), map, 0))
+  {
+    return false;
+  }
+  const CCurrency bank = SubtractCurrency(owner->GetBank(), cost);
+  if (!ApplyPlayerAddKnownSpell(player, spell, info->GetCurrentTurn(), map, 1) ||
+      !ApplyChangePlayerBank(player, bank, map, 1))
+  {
+    return false;
+  }
+  ChangedIds changed;
+  changed.Insert(player);
+  if (owner->GetKnownSpellsId() != nullptr)
+  {
+    changed.Insert(*owner->GetKnownSpellsId());
+  }
+  logic->SendRefresh(changed, 0);
+  return true;
+}
+
+bool CSpellActions::Announce(const CKelmoraID& player, const CKelmoraID& spell, const MapPosition& target,
+                             ChangedIds* changed)
+{
+  CKelServerLogic* logic = GetLogic();
+  AddContainer(logic->GetScenarioMap(), CKelmoraScenario::CASTS, changed);
+  CCmdCastSpellMsg cast(player, spell, ToPoint(target), 1);
+  cast.AddObjects(*changed, true);
+  logic->SendToPlayers(cast);
+  return logic->SendRefresh(*changed, 0);
+}
+
+bool CSpellActions::SpellCast(const CKelmoraID& player, const CKelmoraID& spellId, const MapPosition& target)
+{
+  CKelServerLogic* logic = GetLogic();
+  CKelmoraScenarioMap* map = logic->GetScenarioMap();
+  const TStrategicSpell* spell = GetGlobalSpell(spellId);
+  const CKelPlayer* owner = FindPlayer(map, player);
+  const CCurrency* cost = spell != nullptr && owner != nullptr && owner->GetLordId() != nullptr
+                              ? spell->GetCastingCost(*owner->GetLordId())
+                              : nullptr;
+  if (cost == nullptr || CheckSpellCast(spellId, player, target, map) != kCastAllowed)
+  {
+    return false;
+  }
+  // The spell is paid only once it has taken effect.
+  std::unique_ptr<ISpellResult> result = CreateSpellResult(*spell, player, target, logic);
+  ChangedIds changed;
+  if (result == nullptr || !result->Apply() || !PaySpellCost(*cost, player, &changed))
+  {
+    return false;
+  }
+  result->GetChangedObjects(&changed);
+  ApplyAddSpellCast(player, spellId, NextTurn(map), map, 1);
+  Announce(player, spellId, target, &changed);
+  result->Finish();
+  return true;
+}
+
+bool CSpellActions::CastWandScroll(const CKelmoraID& /*player*/, const CKelmoraID& stack,
+                                   const CKelmoraID& holder, const CKelmoraID& item,
+                                   const MapPosition& target)
+{
+  CKelServerLogic* logic = GetLogic();
+  CKelmoraScenarioMap* map = logic->GetScenarioMap();
+  const IItemExSpell* wand = FindItemSpellExt(map, item);
+  const CKelmoraID* owner = GetObjectOwner(map, &stack);
+  const TStrategicSpell* spell =
+      wand != nullptr && wand->GetSpellId() != nullptr ? GetGlobalSpell(*wand->GetSpellId()) : nullptr;
+  const CKelInventory* inventory = GetInventoryOf(holder, map);
+  if (spell == nullptr || owner == nullptr || wand->GetCastingCost() == nullptr || inventory == nullptr ||
+      inventory->FindItem(item) < 0 || CheckWandScrollCast(item, stack, target, map) != kCastAllowed)
+  {
+    return false;
+  }
+  const CKelmoraID caster = *owner;
+  std::unique_ptr<ISpellResult> result = CreateSpellResult(*spell, caster, target, logic);
+  ChangedIds changed;
+  if (result == nullptr || !result->Apply() || !PaySpellCost(*wand->GetCastingCost(), caster, &changed))
+  {
+    return false;
+  }
+  result->GetChangedObjects(&changed);
+  changed.Insert(stack);
+  changed.Insert(holder);
+  changed.Insert(item);
+  ApplyAddWandCast(caster, item, NextTurn(map), map, 1);
+  Announce(caster, *spell->GetId(), target, &changed);
+  bool kept = true;
+  if (wand->IsSingleUse())
+  {
+    CCmdEraseObjMsg erase;
+    erase.AddErasedId(item);
+    logic->SendToPlayers(erase);
+    kept = ApplyDestroyItem(holder, item, map, 1);
+  }
+  logic->SendRefreshObject(holder, 0);
+  result->Finish();
+  return kept;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Server/Actions/CActionGroup.h"
+#include "Server/Rules/ChangedIds.h"
 
-// The rules of spell research and casting, of wands and scrolls.
+class CCurrency;
+
+// The rules of spell research and casting, of wands and scrolls. A cast is
+// paid only once its spell has taken effect.
 class CSpellActions : public CActionGroup
 {
 public:
@@ -12,4 +16,12 @@ public:
   bool CastWandScroll(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& holder,
                       const CKelmoraID& item, const MapPosition& target);
   bool SpellResearch(const CKelmoraID& player, const CKelmoraID& spell);
+
+private:
+  // The cost leaves the player's bank; the player joins the changed set.
+  bool PaySpellCost(const CCurrency& cost, const CKelmoraID& player, ChangedIds* changed);
+  // The cast command with the changed objects and the casts, to all, then
+  // their refresh.
+  bool Announce(const CKelmoraID& player, const CKelmoraID& spell, const MapPosition& target,
+                ChangedIds* changed);
 };

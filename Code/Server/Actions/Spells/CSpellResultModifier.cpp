@@ -1,0 +1,39 @@
+#include "Server/Actions/Spells/CSpellResultModifier.h"
+
+#include "Data/World/TStrategicSpell.h"
+#include "Scenario/CKelmoraScenario.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/Spells/CVisitorAddSpellEffect.h"
+#include "Server/Actions/ActionCommands.h"
+#include "Server/Rules/Modifiers.h"
+
+bool CSpellResultModifier::Apply()
+{
+  CKelmoraScenarioMap* map = GetMap();
+  const CKelmoraID* modifier = m_spell.GetModifierId();
+  if (modifier == nullptr)
+  {
+    return false;
+  }
+  for (const CKelmoraID& unitId : StackUnits(FindTargetStack()))
+  {
+    const CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
+    if (unit == nullptr || !unit->CanAddModifier(*modifier))
+    {
+      continue;
+    }
+    if (!AddUnitModifier(map, unitId, *modifier) ||
+        !ApplyAddSpellEffect(unitId, *modifier, m_caster, EndTurn(), map, 1))
+    {
+      return false;
+    }
+    Changed(unitId);
+  }
+  const CKelmoraID effects = ContainerId(map, CKelmoraScenario::SPELLS);
+  if (effects.IsValid())
+  {
+    Changed(effects);
+  }
+  return true;
+}
