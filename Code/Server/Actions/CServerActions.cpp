@@ -103,6 +103,13 @@ bool CServerActions::SiteTrainUnit(const CKelmoraID& player, const CKelmoraID& s
   return Run("SiteTrainUnit", true, player, [&] { return m_stack->SiteTrainUnit(player, site, unit); });
 }
 
+bool CServerActions::NobleChooseAction(const CKelmoraID& stack, const CKelmoraID& noble,
+                                       const CKelmoraID& target)
+{
+  return Run("NobleChooseAction", false, CKelmoraID(),
+             [&] { return m_noble->NobleChooseAction(stack, noble, target); });
+}
+
 bool CServerActions::NobleAction(const CKelmoraID& player, const LNobleActionCat& category, CKelmoraID stack,
                                  CKelmoraID target, const CKelmoraID* object)
 {

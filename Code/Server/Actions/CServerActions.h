@@ -59,6 +59,9 @@ public:
   bool SiteTrainUnit(const CKelmoraID& player, const CKelmoraID& site, const CKelmoraID& unit);
 
   // Nobles. object: the item, item type or spell the action needs, or null.
+  // The noble leading the stack has reached the target (called by the map
+  // rules, not by a request).
+  bool NobleChooseAction(const CKelmoraID& stack, const CKelmoraID& noble, const CKelmoraID& target);
   bool NobleAction(const CKelmoraID& player, const LNobleActionCat& category, CKelmoraID stack,
                    CKelmoraID target, const CKelmoraID* object);
   bool NobleActionCancel(const CKelmoraID& player, const CKelmoraID& stack);

@@ -51,6 +51,19 @@ bool CSpellActions::PaySpellCost(const CCurrency& cost, const CKelmoraID& player
   return true;
 }
 
+bool CSpellActions::TakeEffect(ISpellResult& result, ChangedIds* changed)
+{
+  // A cast is paid only once it has taken effect; what a result changed
+  // before it failed still reaches the clients.
+  const bool applied = result.Apply();
+  result.GetChangedObjects(changed);
+  if (!applied && !changed->IsEmpty())
+  {
+    GetLogic()->SendRefresh(*changed, 0);
+  }
+  return applied;
+}
+
 bool CSpellActions::SpellResearch(const CKelmoraID& player, const CKelmoraID& spell)
 {
   CKelServerLogic* logic = GetLogic();
@@ -104,14 +117,13 @@ bool CSpellActions::SpellCast(const CKelmoraID& player, const CKelmoraID& spellI
   {
     return false;
   }
-  // The spell is paid only once it has taken effect.
   std::unique_ptr<ISpellResult> result = CreateSpellResult(*spell, player, target, logic);
   ChangedIds changed;
-  if (result == nullptr || !result->Apply() || !PaySpellCost(*cost, player, &changed))
+  if (result == nullptr || !CanPlayerPay(map, player, *cost) || !TakeEffect(*result, &changed) ||
+      !PaySpellCost(*cost, player, &changed))
   {
     return false;
   }
-  result->GetChangedObjects(&changed);
   ApplyAddSpellCast(player, spellId, NextTurn(map), map, 1);
   Announce(player, spellId, target, &changed);
   result->Finish();
@@ -137,11 +149,11 @@ bool CSpellActions::CastWandScroll(const CKelmoraID& /*player*/, const CKelmoraI
   const CKelmoraID caster = *owner;
   std::unique_ptr<ISpellResult> result = CreateSpellResult(*spell, caster, target, logic);
   ChangedIds changed;
-  if (result == nullptr || !result->Apply() || !PaySpellCost(*wand->GetCastingCost(), caster, &changed))
+  if (result == nullptr || !CanPlayerPay(map, caster, *wand->GetCastingCost()) || !TakeEffect(*result, &changed) ||
+      !PaySpellCost(*wand->GetCastingCost(), caster, &changed))
   {
     return false;
   }
-  result->GetChangedObjects(&changed);
   changed.Insert(stack);
   changed.Insert(holder);
   changed.Insert(item);
@@ -155,7 +167,11 @@ bool CSpellActions::CastWandScroll(const CKelmoraID& /*player*/, const CKelmoraI
     logic->SendToPlayers(erase);
     kept = ApplyDestroyItem(holder, item, map, 1);
   }
-  logic->SendRefreshObject(holder, 0);
+  // A used-up scroll also leaves the scenario's item list.
+  ChangedIds after;
+  after.Insert(holder);
+  AddContainer(map, CKelmoraScenario::ITEMS, &after);
+  logic->SendRefresh(after, 0);
   result->Finish();
   return kept;
 }

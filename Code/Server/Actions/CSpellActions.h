@@ -4,6 +4,7 @@
 #include "Server/Rules/ChangedIds.h"
 
 class CCurrency;
+class ISpellResult;
 
 // The rules of spell research and casting, of wands and scrolls. A cast is
 // paid only once its spell has taken effect.
@@ -18,6 +19,9 @@ public:
   bool SpellResearch(const CKelmoraID& player, const CKelmoraID& spell);
 
 private:
+  // Applies the result and collects what it changed; on failure the
+  // changed objects are refreshed and false is answered.
+  bool TakeEffect(ISpellResult& result, ChangedIds* changed);
   // The cost leaves the player's bank; the player joins the changed set.
   bool PaySpellCost(const CCurrency& cost, const CKelmoraID& player, ChangedIds* changed);
   // The cast command with the changed objects and the casts, to all, then

@@ -167,9 +167,15 @@ bool CStackActions::MeetObjectAtTarget(const CKelmoraID& player, bool hadMovemen
     {
       return false;
     }
-    if (!IsNobleLeader(map, *stack))
+    const CKelmoraID siteId = *site;
+    if (IsNobleLeader(map, *stack))
     {
-      StackVisit(player, stackId, *site);
+      const CKelmoraID noble = *stack->GetLeaderId();
+      logic->GetActions()->NobleChooseAction(stackId, noble, siteId);
+    }
+    else
+    {
+      StackVisit(player, stackId, siteId);
     }
   }
   if (const CKelmoraID* bag = ObjectOnCell(map, destination, CKelBag::kIdType))

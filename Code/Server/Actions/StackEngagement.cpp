@@ -17,6 +17,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 #include "Server/Actions/ActionCommands.h"
 #include "Server/Actions/BattleStart.h"
+#include "Server/Actions/CServerActions.h"
 #include "Server/Actions/CityCapture.h"
 #include "Server/Actions/StackDestruction.h"
 #include "Server/Logic/CKelServerLogic.h"
@@ -180,9 +181,9 @@ bool EngageTarget(CKelServerLogic* logic, const CKelmoraID& stackId, const CKelm
   }
   if (!skipNoble && IsNobleLed(map, *stack))
   {
-    // A noble chooses its mission rather than fight; the missions are not
-    // offered yet.
-    return false;
+    // A noble chooses its mission rather than fight.
+    const CKelmoraID noble = *stack->GetLeaderId();
+    return logic->GetActions()->NobleChooseAction(stackId, noble, target);
   }
   if (owner != nullptr)
   {

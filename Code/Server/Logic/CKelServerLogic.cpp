@@ -5,6 +5,7 @@
 #include "Base/Shell/CKyUIController.h"
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Streams/CStreamBits.h"
+#include "Base/Strings/TextHelpers.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdChatMsg.h"
@@ -61,6 +62,8 @@
 #include "Server/Actions/CCityActions.h"
 #include "Server/Actions/CDiplomacyActions.h"
 #include "Server/Actions/CNobleActions.h"
+#include "Server/Actions/Codes/ChatCodes.h"
+#include "Server/Thread/ServerEnvironment.h"
 #include "Server/Actions/CServerActions.h"
 #include "Server/Actions/CSpellActions.h"
 #include "Server/Actions/CStackActions.h"
@@ -251,14 +254,35 @@ bool CKelServerLogic::OnChat(const CKelChatMsg* message, uint32_t sender)
   {
     return true;
   }
+  // In single play a code word is announced to every race and takes effect.
+  const bool code = !IsNetworkGame() && IsChatCheatCode(message->GetText());
+  ky_string text = message->GetText();
   ky_vector<LRaceCategory> recipients;
   message->GetRecipients(recipients);
-  if (std::none_of(recipients.begin(), recipients.end(),
-                   [from](const LRaceCategory& race) { return race.GetId() == from->race.GetId(); }))
+  const auto add = [&recipients](const LRaceCategory& race)
   {
-    recipients.push_back(from->race);
+    if (std::none_of(recipients.begin(), recipients.end(),
+                     [&race](const LRaceCategory& named) { return named.GetId() == race.GetId(); }))
+    {
+      recipients.push_back(race);
+    }
+  };
+  if (code)
+  {
+    text = GetServerInterfaceText("X005TA0395");
+    ReplacePlaceholder(text, "%CHEAT%", message->GetText());
+    const CScenarioInfo* info = GetScenarioMap() != nullptr ? GetScenarioInfo(GetScenarioMap()) : nullptr;
+    for (const LRaceCategory& race : info != nullptr ? info->GetRaceOrder() : CScenarioInfo::RaceOrder())
+    {
+      add(race);
+    }
   }
-  const CKelPlayer* player = FindObjectAs<CKelPlayer>(GetScenarioMap(), &from->playerId);
+  else
+  {
+    add(from->race);
+  }
+  const CKelmoraID typist = from->playerId;
+  const CKelPlayer* player = FindObjectAs<CKelPlayer>(GetScenarioMap(), &typist);
   for (const LRaceCategory& race : recipients)
   {
     const PlayerSlot* to = FindSlotByRace(race);
@@ -266,9 +290,12 @@ bool CKelServerLogic::OnChat(const CKelChatMsg* message, uint32_t sender)
     {
       continue;
     }
-    CKelChatMsg line(recipients, from->race, from->clientId, message->GetText(),
-                     player != nullptr ? player->GetName() : "");
+    CKelChatMsg line(recipients, from->race, from->clientId, text.c_str(), player != nullptr ? player->GetName() : "");
     Send(line, to->clientId);
+  }
+  if (code)
+  {
+    ApplyChatCheatCode(this, message->GetText(), typist);
   }
   return true;
 }

@@ -56,3 +56,10 @@ void ServerLogLine(const char* text)
     environment->WriteLog(text);
   }
 }
+
+const char* GetServerInterfaceText(const char* id)
+{
+  IServerEnvironment* environment = GetServerEnvironment();
+  const char* text = environment != nullptr && id != nullptr ? environment->GetInterfaceText(id) : nullptr;
+  return text != nullptr ? text : "";
+}

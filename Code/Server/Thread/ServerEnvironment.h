@@ -20,3 +20,5 @@ const char* GetServerScenariosFolder();
 const char* GetServerSaveGameFolder();
 // One line as it stands; nothing without an environment or for null.
 void ServerLogLine(const char* text);
+// The interface text of the identifier; empty without an environment.
+const char* GetServerInterfaceText(const char* id);

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace zvtest
@@ -309,6 +310,54 @@ CKelmoraID GiveWearableItem(CKelmoraScenarioMap& map, const CKelmoraID& stackId)
   }
   ADD_FAILURE() << "no item the leader may wear";
   return CKelmoraID();
+}
+
+std::map<std::string, std::string> SnapshotObjects(const CKelmoraScenarioMap& map)
+{
+  std::map<std::string, std::string> objects;
+  map.ForEach(
+      [&](IKelScenarioObject* object)
+      {
+        CStreamBits bits;
+        CKelStreamEnvNet env(&bits);
+        std::string& bytes = objects[IdText(*object->GetId())];
+        if (object->Stream(&map, &env))
+        {
+          bytes.assign(reinterpret_cast<const char*>(bits.GetData()), static_cast<std::size_t>(bits.GetSize()));
+        }
+        else
+        {
+          bytes = "<unwritable>";
+        }
+      });
+  return objects;
+}
+
+std::string DifferingObjects(const CKelmoraScenarioMap& a, const CKelmoraScenarioMap& b)
+{
+  const std::map<std::string, std::string> left = SnapshotObjects(a);
+  const std::map<std::string, std::string> right = SnapshotObjects(b);
+  std::string differing;
+  for (const auto& [id, bytes] : left)
+  {
+    const auto other = right.find(id);
+    if (other == right.end())
+    {
+      differing += id + " (only in the first) ";
+    }
+    else if (other->second != bytes)
+    {
+      differing += id + " ";
+    }
+  }
+  for (const auto& entry : right)
+  {
+    if (left.count(entry.first) == 0)
+    {
+      differing += entry.first + " (only in the second) ";
+    }
+  }
+  return differing;
 }
 
 std::string SnapshotScenario(const CKelmoraScenarioMap& map)

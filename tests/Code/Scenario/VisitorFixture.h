@@ -68,6 +68,9 @@ CKelmoraID GiveWearableItem(CKelmoraScenarioMap& map, const CKelmoraID& stackId)
 // stream environment: equal snapshots mean an unchanged scenario. An object
 // that refuses to write leaves a mark with its identifier.
 std::string SnapshotScenario(const CKelmoraScenarioMap& map);
+// The identifiers of the objects whose bytes differ between the two maps,
+// or that only one holds; empty when they agree.
+std::string DifferingObjects(const CKelmoraScenarioMap& a, const CKelmoraScenarioMap& b);
 
 // Saves the scenario to a game file, loads it into a new map and expects the
 // same objects streaming to the same bytes.

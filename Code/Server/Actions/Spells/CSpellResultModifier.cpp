@@ -23,8 +23,13 @@ bool CSpellResultModifier::Apply()
     {
       continue;
     }
-    if (!AddUnitModifier(map, unitId, *modifier) ||
-        !ApplyAddSpellEffect(unitId, *modifier, m_caster, EndTurn(), map, 1))
+    // The effect records the spell it came from, which names the modifier
+    // to take off when it ends; the unit changes only when it can be
+    // recorded.
+    const CKelmoraID& spell = *m_spell.GetId();
+    if (!ApplyAddSpellEffect(unitId, spell, m_caster, EndTurn(), map, 0) ||
+        !AddUnitModifier(map, unitId, *modifier) ||
+        !ApplyAddSpellEffect(unitId, spell, m_caster, EndTurn(), map, 1))
     {
       return false;
     }

@@ -60,6 +60,8 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
   const CKelmoraID mySword = MakeItem(m_capital, kSword);
   Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(ApplyChangeUnitHP(foreignLeader, -5, &map, 1)); },
          {foreignLeader});
+  // A noble beside the computer player's stack that was offered nothing.
+  const CKelmoraID noble = NobleBeside(foreign);
   const CKelmoraID anySpell("G000SS0001");
   const POINT cell{10, 10};
   const LNobleActionCat spy = LNobleActionCat::L_SPY;
@@ -127,6 +129,10 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
        "NobleAction"},
       {"a noble action cancelled for another's stack", make_shared<CNobleActionCancelMsg>(foreign),
        "NobleActionCancel"},
+      {"a noble action not offered", make_shared<CNobleActionMsg>(noble, foreign, nullptr, spy), "NobleAction"},
+      {"a noble action cancelled with no offer", make_shared<CNobleActionCancelMsg>(noble), "NobleActionCancel"},
+      {"a noble action out of turn", make_shared<CNobleActionMsg>(noble, foreign, nullptr, spy), "NobleAction",
+       true},
       {"a spell cast without its mana", make_shared<CSpellCastMsg>(anySpell, cell), "SpellCast"},
       {"another's stack casts a scroll",
        make_shared<CCastWandScrollMsg>(foreign, foreign, foreignSword, cell), "CastWandScroll"},

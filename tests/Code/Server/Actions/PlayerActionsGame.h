@@ -12,8 +12,11 @@
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddCapitalBuilding.h"
 #include "Scenario/Visitors/Stacks/CVisitorLeaderUpgradeCount.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Server/Actions/ActionChecks.h"
 #include "Server/Actions/ActionCommands.h"
 #include "Server/Actions/CServerActions.h"
+#include "Server/Actions/StackEngagement.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/Relations.h"
@@ -28,6 +31,8 @@ inline const CKelmoraID kSword("G000IG0004");
 inline const CKelmoraID kAxe("G000IG0005");
 inline const CKelmoraID kHealPotion("G000IG0006");
 inline const CKelmoraID kRevivePotion("G000IG0008");
+// The humans' noble.
+inline const CKelmoraID kHumanNoble("G000UU1201");
 // The warrior lord's first leader upgrade.
 inline const CKelmoraID kWarriorUpgrade("G000UM0061");
 // The healers' buildings of the four races.
@@ -143,6 +148,78 @@ protected:
           }
           return CKelmoraID();
         });
+  }
+
+  // A new stack of the host led by a noble, on a cell beside the target (a
+  // stack, city, ruin or site).
+  CKelmoraID NobleBeside(const CKelmoraID& target)
+  {
+    CKelmoraID made;
+    Change(
+        [&](CKelmoraScenarioMap& map)
+        {
+          const IMapElement* element = FindObjectAs<IMapElement>(&map, &target);
+          ASSERT_NE(element, nullptr);
+          const MapPosition at = *element->GetPosition();
+          const MapSize size = *element->GetSize();
+          const bool site = FindObjectAs<CKelSite>(&map, &target) != nullptr;
+          for (int y = at.y - 1; y <= at.y + size.height && !made.IsValid(); ++y)
+          {
+            for (int x = at.x - 1; x <= at.x + size.width && !made.IsValid(); ++x)
+            {
+              const CKelmoraID stack = MakeStackOf(map, kHumanNoble, m_host, {x, y});
+              if (!stack.IsValid())
+              {
+                continue;
+              }
+              if (site ? IsStackNextToSite(&map, stack, target) : IsTargetAdjacent(&map, stack, target))
+              {
+                made = stack;
+              }
+              else
+              {
+                ApplyEraseStack(stack, &map, 1);
+              }
+            }
+          }
+        },
+        {});
+    EXPECT_TRUE(made.IsValid()) << "no cell beside the target takes a stack";
+    return made;
+  }
+
+  // A new stack of the type's leader for the player on the cell, or the
+  // invalid identifier when the cell takes none.
+  static CKelmoraID MakeStackOf(CKelmoraScenarioMap& map, const CKelmoraID& type, const CKelmoraID& player,
+                                const MapPosition& cell)
+  {
+    const CKelStackList* stacks = GetStackList(&map);
+    const std::vector<CKelmoraID> before(stacks->Begin(), stacks->End());
+    if (!ApplyCreateStack(type, cell, CTurnNumber(0), &map, 1))
+    {
+      return CKelmoraID();
+    }
+    for (auto it = stacks->Begin(); it != stacks->End(); ++it)
+    {
+      if (std::find(before.begin(), before.end(), *it) == before.end())
+      {
+        const CKelmoraID made = *it;
+        ApplyChangeStackOwner(made, &player, &map, 1);
+        return made;
+      }
+    }
+    return CKelmoraID();
+  }
+
+  // The map rules offer the noble its actions against the target.
+  void OfferNoble(const CKelmoraID& noble, const CKelmoraID& target)
+  {
+    EXPECT_TRUE(BotActs(
+        [&](CServerActions& actions)
+        {
+          const CKelmoraID leader = *Stack(Map(), noble)->GetLeaderId();
+          return actions.NobleChooseAction(noble, leader, target);
+        }));
   }
 
   // The host's capital gets a healers' building.

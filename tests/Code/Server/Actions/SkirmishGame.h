@@ -108,12 +108,20 @@ protected:
     ASSERT_TRUE(LoadProcessGlobalData());
     m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), m_dir.Path().string());
     PrepareScenario();
-    ASSERT_TRUE(
-        m_game.Start(new CKelServerBuilderFull(File().c_str(), kSkirmishCampaign, 1, true, false, false, 1)));
+    if (NetworkGame())
+    {
+      ASSERT_TRUE(m_game.StartHost(
+          new CKelServerBuilderFull(File().c_str(), kSkirmishCampaign, 1, true, false, true, 1)));
+    }
+    else
+    {
+      ASSERT_TRUE(
+          m_game.Start(new CKelServerBuilderFull(File().c_str(), kSkirmishCampaign, 1, true, false, false, 1)));
+    }
     CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
     ASSERT_TRUE(m_game.SendToServer(race));
     ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+    CMenusReqLordMsg lord(Lord(), 2, "Edda");
     ASSERT_TRUE(m_game.SendToServer(lord));
     CMenusReqStartGameMsg start;
     ASSERT_TRUE(m_game.SendToServer(start));
@@ -196,6 +204,10 @@ protected:
 
   // What a game of the fixture adds to the sample before it is saved.
   virtual void Arrange(CKelmoraScenarioMap& /*map*/) {}
+  // The host's lord.
+  virtual LLordCategory Lord() const { return LLordCategory::L_WARRIOR; }
+  // Hosted as a network game over TCP rather than single play.
+  virtual bool NetworkGame() const { return false; }
 
   std::string File() const { return (m_dir / "emberfall.sg").string(); }
   CKelServerLogic* Logic() { return m_game.GetServer()->GetLogic(); }
@@ -278,9 +290,10 @@ protected:
 
   void ExpectCacheEqualsServer()
   {
-    const std::string server =
-        OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); });
-    EXPECT_EQ(SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects()), server);
+    const CKelmoraScenarioMap& client = m_game.GetClient()->GetDataCache()->GetObjects();
+    const std::string differing =
+        OnServer<std::string>([&](CKelmoraScenarioMap& map) { return DifferingObjects(map, client); });
+    EXPECT_EQ(differing, "") << "objects of the client's copy that differ from the server's";
   }
 
   // Ends the host's turn; the computer player ends its own and the host's

@@ -10,6 +10,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 #include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/Fog.h"
+#include "Server/Rules/Modifiers.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Server/Rules/WandScrollChecks.h"
 
@@ -28,6 +29,8 @@ const char* const kSpells[] = {
     "G000SS0042", "G000SS0043", "G000SS0044", "G000SS0045", "G000SS0046", "G000SS0047"};
 const CKelmoraID kScroll("G000IG0026");
 const CKelmoraID kWand("G000IG0029");
+// The leader upgrade that lets a leader use wands and scrolls.
+const CKelmoraID kWandUse("G000UM0062");
 // The magic buildings of the four races.
 const char* const kMagicBuildings[] = {"G000BB0017", "G000BB0034", "G000BB0051", "G000BB0068"};
 
@@ -175,6 +178,10 @@ TEST_F(SpellActions, ResearchAndTooLittleMana)
 // A scroll is used up by its cast; a wand stays with the stack.
 TEST_F(SpellActions, WandAndScroll)
 {
+  // The walker's leader learns to use wands and scrolls.
+  const CKelmoraID leader =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_walker)->GetLeaderId(); });
+  Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(AddUnitModifier(&map, leader, kWandUse)); }, {leader});
   for (const CKelmoraID& type : {kScroll, kWand})
   {
     SCOPED_TRACE(Text(type));

@@ -97,6 +97,19 @@ void CTestServerEnvironment::WriteLog(const char* text)
   m_lines.emplace_back(text);
 }
 
+const char* CTestServerEnvironment::GetInterfaceText(const char* id) const
+{
+  std::lock_guard<std::mutex> hold(m_lock);
+  const auto found = m_texts.find(id);
+  return found != m_texts.end() ? found->second.c_str() : "";
+}
+
+void CTestServerEnvironment::SetInterfaceText(const std::string& id, const std::string& text)
+{
+  std::lock_guard<std::mutex> hold(m_lock);
+  m_texts[id] = text;
+}
+
 std::vector<std::string> CTestServerEnvironment::Lines() const
 {
   std::lock_guard<std::mutex> guard(m_lock);

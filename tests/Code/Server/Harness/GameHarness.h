@@ -12,6 +12,7 @@
 #include "Server/Thread/IServerEnvironment.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,12 +38,16 @@ public:
   void WriteLog(const char* text) override;
   const char* GetScenariosFolder() const override { return m_scenarios.c_str(); }
   const char* GetSaveGameFolder() const override { return m_saves.c_str(); }
+  const char* GetInterfaceText(const char* id) const override;
+  // The game's text for the identifier, as the application's table holds it.
+  void SetInterfaceText(const std::string& id, const std::string& text);
   std::vector<std::string> Lines() const;
   bool HasLine(const std::string& text) const;
 
 private:
   std::string m_scenarios;
   std::string m_saves;
+  std::map<std::string, std::string> m_texts;
   mutable std::mutex m_lock;
   std::vector<std::string> m_lines;
 };
