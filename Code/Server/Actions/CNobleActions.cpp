@@ -85,8 +85,7 @@ bool CNobleActions::FindOffer(const CKelmoraID& stack, const CKelmoraID* target,
 {
   const int turn = CurrentTurn();
   const auto found = std::find_if(m_offers.begin(), m_offers.end(),
-                                  [&](const Offer& offer)
-                                  {
+                                  [&](const Offer& offer) {
                                     return offer.turn == turn && offer.stack == stack &&
                                            (target == nullptr || offer.target == *target);
                                   });
@@ -116,7 +115,8 @@ bool CNobleActions::KillNobleByIncorruptible(const CKelmoraID& stack, const CKel
   return true;
 }
 
-bool CNobleActions::NobleChooseAction(const CKelmoraID& stack, const CKelmoraID& noble, const CKelmoraID& target)
+bool CNobleActions::NobleChooseAction(const CKelmoraID& stack, const CKelmoraID& noble,
+                                      const CKelmoraID& target)
 {
   CKelServerLogic* logic = GetLogic();
   CKelmoraScenarioMap* map = logic->GetScenarioMap();

@@ -149,8 +149,8 @@ bool CSpellActions::CastWandScroll(const CKelmoraID& /*player*/, const CKelmoraI
   const CKelmoraID caster = *owner;
   std::unique_ptr<ISpellResult> result = CreateSpellResult(*spell, caster, target, logic);
   ChangedIds changed;
-  if (result == nullptr || !CanPlayerPay(map, caster, *wand->GetCastingCost()) || !TakeEffect(*result, &changed) ||
-      !PaySpellCost(*wand->GetCastingCost(), caster, &changed))
+  if (result == nullptr || !CanPlayerPay(map, caster, *wand->GetCastingCost()) ||
+      !TakeEffect(*result, &changed) || !PaySpellCost(*wand->GetCastingCost(), caster, &changed))
   {
     return false;
   }

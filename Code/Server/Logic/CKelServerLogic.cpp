@@ -62,16 +62,16 @@
 #include "Server/Actions/CCityActions.h"
 #include "Server/Actions/CDiplomacyActions.h"
 #include "Server/Actions/CNobleActions.h"
-#include "Server/Actions/Codes/ChatCodes.h"
-#include "Server/Thread/ServerEnvironment.h"
 #include "Server/Actions/CServerActions.h"
 #include "Server/Actions/CSpellActions.h"
 #include "Server/Actions/CStackActions.h"
 #include "Server/Actions/CStackManageActions.h"
+#include "Server/Actions/Codes/ChatCodes.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CRequestEntry.h"
 #include "Server/Logic/GameStart.h"
 #include "Server/Thread/CKelServer.h"
+#include "Server/Thread/ServerEnvironment.h"
 
 #include <algorithm>
 #include <cstring>
@@ -290,7 +290,8 @@ bool CKelServerLogic::OnChat(const CKelChatMsg* message, uint32_t sender)
     {
       continue;
     }
-    CKelChatMsg line(recipients, from->race, from->clientId, text.c_str(), player != nullptr ? player->GetName() : "");
+    CKelChatMsg line(recipients, from->race, from->clientId, text.c_str(),
+                     player != nullptr ? player->GetName() : "");
     Send(line, to->clientId);
   }
   if (code)

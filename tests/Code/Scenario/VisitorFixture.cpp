@@ -323,7 +323,8 @@ std::map<std::string, std::string> SnapshotObjects(const CKelmoraScenarioMap& ma
         std::string& bytes = objects[IdText(*object->GetId())];
         if (object->Stream(&map, &env))
         {
-          bytes.assign(reinterpret_cast<const char*>(bits.GetData()), static_cast<std::size_t>(bits.GetSize()));
+          bytes.assign(reinterpret_cast<const char*>(bits.GetData()),
+                       static_cast<std::size_t>(bits.GetSize()));
         }
         else
         {

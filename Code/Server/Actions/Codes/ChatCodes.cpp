@@ -65,12 +65,12 @@ const std::vector<ChatCode>& Codes()
        [](CKelServerLogic* l, const CKelmoraID& p) { return CheatSetMapFog(l, p, true); }},
       {"WATCHINGTHEMALLDAYS", CheatSpyOnAll},
       {"RAISEMORETOWERSNW", CheatAllowBuilding},
-      {"PEACEFORMANKX",
-       [](CKelServerLogic* l, const CKelmoraID&) { return SetAllRelations(l, l->GetScenarioMap(), kPeace, false); }},
-      {"WARFAREWITHALLTRIBES",
-       [](CKelServerLogic* l, const CKelmoraID&) { return SetAllRelations(l, l->GetScenarioMap(), kWar, false); }},
-      {"ALLYWITH?",
-       [](CKelServerLogic* l, const CKelmoraID&) { return SetAllRelations(l, l->GetScenarioMap(), kPeace, true); }},
+      {"PEACEFORMANKX", [](CKelServerLogic* l, const CKelmoraID&)
+       { return SetAllRelations(l, l->GetScenarioMap(), kPeace, false); }},
+      {"WARFAREWITHALLTRIBES", [](CKelServerLogic* l, const CKelmoraID&)
+       { return SetAllRelations(l, l->GetScenarioMap(), kWar, false); }},
+      {"ALLYWITH?", [](CKelServerLogic* l, const CKelmoraID&)
+       { return SetAllRelations(l, l->GetScenarioMap(), kPeace, true); }},
       {"LEVELSKIP", CheatLevelUpUnits},
       {"VANISHFROMSIGHT", CheatHideStacks},
   };

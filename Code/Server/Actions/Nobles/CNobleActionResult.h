@@ -6,7 +6,8 @@
 class CNobleActionResult : public INobleActionResult
 {
 public:
-  explicit CNobleActionResult(const CKelmoraID& named, int value = 0) noexcept : m_named(named), m_value(value)
+  explicit CNobleActionResult(const CKelmoraID& named, int value = 0) noexcept
+      : m_named(named), m_value(value)
   {
   }
 

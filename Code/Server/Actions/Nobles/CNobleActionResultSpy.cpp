@@ -5,8 +5,8 @@
 #include "Server/Actions/Nobles/NobleEffects.h"
 #include "Server/Logic/CKelServerLogic.h"
 
-bool CNobleActionResultSpy::Apply(CKelServerLogic* logic, const CKelmoraID& noble, const CKelmoraID& /*target*/,
-                                  ChangedIds* changed)
+bool CNobleActionResultSpy::Apply(CKelServerLogic* logic, const CKelmoraID& noble,
+                                  const CKelmoraID& /*target*/, ChangedIds* changed)
 {
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   const CKelmoraID owner = NobleOwner(map, noble);

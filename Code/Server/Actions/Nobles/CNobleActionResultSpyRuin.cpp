@@ -5,8 +5,8 @@
 #include "Server/Actions/Nobles/NobleEffects.h"
 #include "Server/Logic/CKelServerLogic.h"
 
-bool CNobleActionResultSpyRuin::Apply(CKelServerLogic* logic, const CKelmoraID& noble, const CKelmoraID& target,
-                                      ChangedIds* /*changed*/)
+bool CNobleActionResultSpyRuin::Apply(CKelServerLogic* logic, const CKelmoraID& noble,
+                                      const CKelmoraID& target, ChangedIds* /*changed*/)
 {
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   return ApplyRuinAddVisiter(target, NobleOwner(map, noble), map, 1);

@@ -11,8 +11,8 @@ namespace
 constexpr int kEquipSlots = 2;
 }
 
-bool CNobleActionResultStealItem::Apply(CKelServerLogic* logic, const CKelmoraID& noble, const CKelmoraID& target,
-                                        ChangedIds* changed)
+bool CNobleActionResultStealItem::Apply(CKelServerLogic* logic, const CKelmoraID& noble,
+                                        const CKelmoraID& target, ChangedIds* changed)
 {
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   if (const CKelStack* stack = FindObjectAs<CKelStack>(map, &target))

@@ -6,8 +6,8 @@
 #include "Server/Actions/Nobles/NobleEffects.h"
 #include "Server/Logic/CKelServerLogic.h"
 
-bool CNobleActionResultStealMage::Apply(CKelServerLogic* logic, const CKelmoraID& noble, const CKelmoraID& target,
-                                        ChangedIds* changed)
+bool CNobleActionResultStealMage::Apply(CKelServerLogic* logic, const CKelmoraID& noble,
+                                        const CKelmoraID& target, ChangedIds* changed)
 {
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   const CKelmoraID owner = NobleOwner(map, noble);

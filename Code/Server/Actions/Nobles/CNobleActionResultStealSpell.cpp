@@ -15,7 +15,8 @@ bool CNobleActionResultStealSpell::Apply(CKelServerLogic* logic, const CKelmoraI
   const CKelmoraID* victim = GetObjectOwner(map, &target);
   const CKelmoraID owner = NobleOwner(map, noble);
   std::set<CKelmoraID> spells;
-  if (victim == nullptr || !GetTransferableSpells(map, *victim, &owner, &spells) || spells.count(m_named) == 0)
+  if (victim == nullptr || !GetTransferableSpells(map, *victim, &owner, &spells) ||
+      spells.count(m_named) == 0)
   {
     return false;
   }

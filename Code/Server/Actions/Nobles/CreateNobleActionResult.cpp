@@ -214,7 +214,7 @@ Result CreateNobleActionResult(const IKelmoraObjectMap* map, const LNobleActionC
   if (category == C::L_MISFIT)
   {
     return IsStack(map, target) || IsCity(map, target) ? std::make_unique<CNobleActionResultMisfit>(target)
-                                                        : nullptr;
+                                                       : nullptr;
   }
   if (category == C::L_DUEL)
   {

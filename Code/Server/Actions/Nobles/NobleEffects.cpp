@@ -75,7 +75,8 @@ CKelmoraID NobleOwner(const IKelmoraObjectMap* map, const CKelmoraID& noble)
   return owner != nullptr ? *owner : CKelmoraID();
 }
 
-bool LearnSpell(IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& spell, ChangedIds* changed)
+bool LearnSpell(IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& spell,
+                ChangedIds* changed)
 {
   const CKelPlayer* learner = FindObjectAs<CKelPlayer>(map, &player);
   if (learner == nullptr)

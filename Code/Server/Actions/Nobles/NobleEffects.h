@@ -18,6 +18,7 @@ bool PoisonGroup(IKelmoraObjectMap* map, const CKelmoraID& groupOwner, const CPe
                  ChangedIds* changed);
 // The player learns the spell, its research turn unchanged; its known
 // spells join the set.
-bool LearnSpell(IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& spell, ChangedIds* changed);
+bool LearnSpell(IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& spell,
+                ChangedIds* changed);
 // The owner of the noble's stack, or the invalid identifier.
 CKelmoraID NobleOwner(const IKelmoraObjectMap* map, const CKelmoraID& noble);

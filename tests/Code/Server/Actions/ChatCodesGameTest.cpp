@@ -119,8 +119,9 @@ TEST_F(ChatCodes, EachCodeTakesEffect)
       {"RunFarNow",
        [&]
        {
-         EXPECT_EQ(Movement(m_walker), OnServer<int>([&](CKelmoraScenarioMap& map)
-                                                     { return Stack(map, m_walker)->GetLeaderMoveAllowance(&map); }));
+         EXPECT_EQ(Movement(m_walker),
+                   OnServer<int>([&](CKelmoraScenarioMap& map)
+                                 { return Stack(map, m_walker)->GetLeaderMoveAllowance(&map); }));
        }},
       {"GROWMIGHTYARMS", [&] { EXPECT_EQ(Hp(leader), MaxHp(leader)); }},
       {"RISEUPAGAINTODAYPLZ", [&] { EXPECT_GT(Hp(raiderLeader), 0); }},
@@ -142,11 +143,7 @@ TEST_F(ChatCodes, EachCodeTakesEffect)
                return turn == nullptr || turn->Get() == 0;
              }));
        }},
-      {"ALLYWITH?",
-       [&]
-       {
-         EXPECT_TRUE(Allied());
-       }},
+      {"ALLYWITH?", [&] { EXPECT_TRUE(Allied()); }},
       {"WARFAREWITHALLTRIBES",
        [&]
        {
@@ -168,7 +165,11 @@ TEST_F(ChatCodes, EachCodeTakesEffect)
              }));
        }},
       {"VANISHFROMSIGHT",
-       [&] { EXPECT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap& map) { return Stack(map, m_walker)->IsInvisible(); })); }},
+       [&]
+       {
+         EXPECT_TRUE(
+             OnServer<bool>([&](CKelmoraScenarioMap& map) { return Stack(map, m_walker)->IsInvisible(); }));
+       }},
   };
   for (const Case& c : cases)
   {
@@ -210,9 +211,11 @@ TEST_F(ChatCodes, WinAndLose)
     }
     Type(win ? "IAMTHEGREATESTX" : "SADLYDEFEATED");
     const CKelmoraID winner = OnServer<CKelmoraID>(
-        [&](CKelmoraScenarioMap&) { return Logic()->GetWinner() != nullptr ? *Logic()->GetWinner() : CKelmoraID(); });
-    EXPECT_EQ(winner, win ? m_host : OnServer<CKelmoraID>([&](CKelmoraScenarioMap&)
-                                                          { return Logic()->GetPlayerSlot(1)->playerId; }));
+        [&](CKelmoraScenarioMap&)
+        { return Logic()->GetWinner() != nullptr ? *Logic()->GetWinner() : CKelmoraID(); });
+    EXPECT_EQ(winner, win ? m_host
+                          : OnServer<CKelmoraID>([&](CKelmoraScenarioMap&)
+                                                 { return Logic()->GetPlayerSlot(1)->playerId; }));
   }
 }
 
@@ -225,10 +228,15 @@ TEST_F(ChatCodes, ComputerPlayerBonuses)
   const size_t refreshes = m_game.refreshTypes.size();
   EXPECT_TRUE(BotActs([&](CServerActions& actions) { return actions.AiCheatUnitXP(m_bot, {}); }));
   EXPECT_EQ(m_game.refreshTypes.size(), refreshes);
-  const int xp = OnServer<int>([&](CKelmoraScenarioMap& map) { return FindObjectAs<CKelUnit>(&map, &leader)->GetXp(); });
-  EXPECT_TRUE(BotActs([&](CServerActions& actions) { return actions.AiCheatUnitXP(m_bot, {AiBonusEntry{foreign, leader, 5}}); }));
-  EXPECT_EQ(OnServer<int>([&](CKelmoraScenarioMap& map) { return FindObjectAs<CKelUnit>(&map, &leader)->GetXp(); }),
-            xp + 5);
+  const int xp =
+      OnServer<int>([&](CKelmoraScenarioMap& map) { return FindObjectAs<CKelUnit>(&map, &leader)->GetXp(); });
+  EXPECT_TRUE(BotActs(
+      [&](CServerActions& actions) {
+        return actions.AiCheatUnitXP(m_bot, {AiBonusEntry{foreign, leader, 5}});
+      }));
+  EXPECT_EQ(
+      OnServer<int>([&](CKelmoraScenarioMap& map) { return FindObjectAs<CKelUnit>(&map, &leader)->GetXp(); }),
+      xp + 5);
   CCurrency bank;
   bank.Clear();
   bank.Set(0, 1234);

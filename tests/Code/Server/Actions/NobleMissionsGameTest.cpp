@@ -2,25 +2,25 @@
 
 #include "Base/Random.h"
 #include "Base/Streams/CStreamBits.h"
-#include "Network2/CNetMsgDispatcher.h"
-#include "Network2/NetIds.h"
-#include "Network2/NetMsgFraming.h"
-#include "Server/Thread/CKelServer.h"
 #include "Client/Commands/CCmdNobleActionMsg.h"
 #include "Client/Commands/CCmdNobleResultMsg.h"
 #include "Client/Requests/CNobleActionCancelMsg.h"
 #include "Client/Requests/CNobleActionMsg.h"
-#include "Data/World/CGlobalVariables.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Network2/CNetMsgDispatcher.h"
+#include "Network2/NetIds.h"
+#include "Network2/NetMsgFraming.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelRuinList.h"
 #include "Scenario/Sites/CKelSiteMage.h"
-#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 #include "Scenario/Visitors/Units/CVisitorReviveUnit.h"
 #include "Server/Rules/NobleActions.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/SpellChoices.h"
+#include "Server/Thread/CKelServer.h"
 
 #include <array>
 #include <optional>
@@ -131,7 +131,7 @@ protected:
               SetRandomState(index, table.data());
               SeedRandom(seed);
               m_game.GetServer()->GetDispatcher()->Dispatch(bytes.data(), kNetSingleClientId,
-                                                             static_cast<int>(bytes.size()));
+                                                            static_cast<int>(bytes.size()));
               return;
             }
           }
@@ -218,15 +218,15 @@ TEST_F(NobleMissions, EachCategorySucceeds)
         }
       },
       {m_bot});
-  const CKelmoraID ware = OnServer<CKelmoraID>(
-      [&](CKelmoraScenarioMap& map)
-      { return FindObjectAs<CKelSiteMerchant>(&map, &m_merchant)->Begin()->item; });
+  const CKelmoraID ware =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map)
+                           { return FindObjectAs<CKelSiteMerchant>(&map, &m_merchant)->Begin()->item; });
   const CKelmoraID mageSpell = OnServer<CKelmoraID>(
       [&](CKelmoraScenarioMap& map)
       {
         std::set<CKelmoraID> spells;
         return m_mage.IsValid() && GetUnknownSiteSpells(&map, m_mage, m_host, &spells) ? *spells.begin()
-                                                                                         : CKelmoraID();
+                                                                                       : CKelmoraID();
       });
   const CKelmoraID foreignLeader =
       OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_foreign)->GetLeaderId(); });
@@ -255,8 +255,15 @@ TEST_F(NobleMissions, EachCategorySucceeds)
   };
   using C = LNobleActionCat;
   const Case cases[] = {
-      {"spy on a stack's owner", C::L_SPY, m_foreign, {}, [&](const CKelmoraID&) { EXPECT_TRUE(HasSpy(m_host, m_bot)); }},
-      {"poison a stack", C::L_POISON_STACK, m_foreign, {},
+      {"spy on a stack's owner",
+       C::L_SPY,
+       m_foreign,
+       {},
+       [&](const CKelmoraID&) { EXPECT_TRUE(HasSpy(m_host, m_bot)); }},
+      {"poison a stack",
+       C::L_POISON_STACK,
+       m_foreign,
+       {},
        [&](const CKelmoraID&)
        {
          EXPECT_LT(Hp(foreignLeader), foreignHp);
@@ -264,11 +271,20 @@ TEST_F(NobleMissions, EachCategorySucceeds)
        }},
       {"steal an item", C::L_STEAL_ITEM, m_foreign, sword,
        [&](const CKelmoraID& noble) { EXPECT_TRUE(Holds(noble, sword)); }},
-      {"poison a city", C::L_POISON_CITY, m_neutralVillage, {},
+      {"poison a city",
+       C::L_POISON_CITY,
+       m_neutralVillage,
+       {},
        [&](const CKelmoraID&) { EXPECT_LT(GarrisonHp(m_neutralVillage), garrisonHp); }},
-      {"shuffle a garrison", C::L_MISFIT, m_botCapital, {},
+      {"shuffle a garrison",
+       C::L_MISFIT,
+       m_botCapital,
+       {},
        [&](const CKelmoraID&) { EXPECT_NE(GarrisonOrder(), garrisonOrder); }},
-      {"steal gold", C::L_STEAL_GOLD, m_botCapital, {},
+      {"steal gold",
+       C::L_STEAL_GOLD,
+       m_botCapital,
+       {},
        [&](const CKelmoraID&)
        {
          EXPECT_GT(Gold(m_host), hostGold);
@@ -278,8 +294,9 @@ TEST_F(NobleMissions, EachCategorySucceeds)
       {"steal a spell", C::L_STEAL_SPELL, m_botCapital, botSpell,
        [&](const CKelmoraID&)
        {
-         EXPECT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap& map)
-                                    { return GetPlayerKnownSpells(FindPlayer(&map, m_host), &map)->Contains(botSpell); }));
+         EXPECT_TRUE(OnServer<bool>(
+             [&](CKelmoraScenarioMap& map)
+             { return GetPlayerKnownSpells(FindPlayer(&map, m_host), &map)->Contains(botSpell); }));
        }},
       {"steal a ware", C::L_STEAL_MERCHANT, m_merchant, ware,
        [&](const CKelmoraID& noble)
@@ -294,22 +311,33 @@ TEST_F(NobleMissions, EachCategorySucceeds)
       {"steal a mage's spell", C::L_STEAL_MAGE, m_mage, mageSpell,
        [&](const CKelmoraID&)
        {
-         EXPECT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap& map)
-                                    { return GetPlayerKnownSpells(FindPlayer(&map, m_host), &map)->Contains(mageSpell); }));
+         EXPECT_TRUE(OnServer<bool>(
+             [&](CKelmoraScenarioMap& map)
+             { return GetPlayerKnownSpells(FindPlayer(&map, m_host), &map)->Contains(mageSpell); }));
        }},
-      {"spy on a ruin", C::L_SPY_RUIN, m_ruin, {},
+      {"spy on a ruin",
+       C::L_SPY_RUIN,
+       m_ruin,
+       {},
        [&](const CKelmoraID&)
        {
          EXPECT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap& map)
                                     { return FindObjectAs<CKelRuin>(&map, &m_ruin)->IsVisitedBy(m_host); }));
        }},
-      {"bribe a village", C::L_BRIBE, m_neutralVillage, {},
+      {"bribe a village",
+       C::L_BRIBE,
+       m_neutralVillage,
+       {},
        [&](const CKelmoraID&)
        {
-         EXPECT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap& map)
-                                    { return CKelmoraID::Equal(GetObjectOwner(&map, &m_neutralVillage), &m_host); }));
+         EXPECT_TRUE(
+             OnServer<bool>([&](CKelmoraScenarioMap& map)
+                            { return CKelmoraID::Equal(GetObjectOwner(&map, &m_neutralVillage), &m_host); }));
        }},
-      {"assassinate a lone leader", C::L_ASSASSINATE, m_foreign, {},
+      {"assassinate a lone leader",
+       C::L_ASSASSINATE,
+       m_foreign,
+       {},
        [&](const CKelmoraID&) { EXPECT_FALSE(Exists(m_foreign)); }},
   };
   for (const Case& c : cases)
@@ -338,7 +366,8 @@ TEST_F(NobleMissions, EachCategorySucceeds)
 // was tried; the target stays as it was.
 TEST_F(NobleMissions, FailureDestroysTheNoble)
 {
-  const std::vector<LNobleActionCat> categories = {LNobleActionCat::L_POISON_STACK, LNobleActionCat::L_ASSASSINATE};
+  const std::vector<LNobleActionCat> categories = {LNobleActionCat::L_POISON_STACK,
+                                                   LNobleActionCat::L_ASSASSINATE};
   for (const LNobleActionCat& category : categories)
   {
     SCOPED_TRACE(category.GetId());

@@ -115,8 +115,8 @@ protected:
     }
     else
     {
-      ASSERT_TRUE(
-          m_game.Start(new CKelServerBuilderFull(File().c_str(), kSkirmishCampaign, 1, true, false, false, 1)));
+      ASSERT_TRUE(m_game.Start(
+          new CKelServerBuilderFull(File().c_str(), kSkirmishCampaign, 1, true, false, false, 1)));
     }
     CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
     ASSERT_TRUE(m_game.SendToServer(race));
