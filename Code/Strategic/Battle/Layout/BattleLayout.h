@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Platform/Os/Rect.h"
+#include "Platform/Os/WinTypes.h"
+
+// Where things stand on the battle screen. Positions 0, 2 and 4 of a group
+// form its front column, 1, 3 and 5 its back column; a large unit stands on
+// an even position and covers the next one too. Battlefield points are
+// relative to the battlefield's top-left corner.
+namespace BattleLayout
+{
+constexpr int kPositions = 6;
+// How far a small unit's feet stand below its anchor.
+constexpr int kFootDrop = 40;
+
+// The unit's anchor on the battlefield.
+POINT Anchor(bool attacker, int position);
+// Where the bottom centre of the unit's picture stands.
+POINT FootPoint(bool attacker, int position, bool large);
+// The top-left corner of a picture of that size standing on the point.
+POINT PlaceOnFoot(const POINT& foot, int width, int height);
+// The centre of the bounding box of a side's six anchors.
+POINT SideCentre(bool attacker);
+
+// The rectangle of the unit's slot among the side's six (a large unit
+// spans both of its slots: the back column lies left of the front column on
+// the attacker's side and right of it on the defender's).
+RECT UnitRect(const RECT* slots, bool attacker, int position, bool large);
+// The hit-point text's rectangle, widened the same way.
+RECT HitPointRect(const RECT* icons, bool attacker, int position, bool large);
+// The slot of a one-slot mark: the unit's own, for a large defender the
+// next one.
+int MarkSlot(bool attacker, int position, bool large);
+// The slot whose corner takes the selection and acting marks: the back
+// slot for a large attacker.
+int CornerSlot(bool attacker, int position, bool large);
+// The whole panel: the attacker's from slot 1 to slot 4, the defender's
+// from slot 0 to slot 5.
+RECT PanelRect(const RECT* slots, bool attacker);
+
+// left <= x < right and top <= y < bottom.
+bool Contains(const RECT& rect, const POINT& point);
+RECT Union(const RECT& a, const RECT& b);
+
+// Drawing depths.
+int UnitDepth(bool attacker, int position);
+// The face's index: an attacker's position plus 1 when large; a defender's
+// position.
+int FaceIndex(bool attacker, int position, bool large);
+int FaceDepth(bool attacker, int position, bool large);
+int EffectTextDepth(bool attacker, int position, bool large);
+int HitPointDepth(bool attacker, int position);
+int MarkerDepth(bool attacker, int position);
+int WaitingMarkDepth(bool attacker, int position);
+// kind 0 "SPBOOST", 1 "SPLOWER", 2 "PTBOOST".
+int EffectMarkDepth(bool attacker, int position, int kind);
+
+constexpr int kBackgroundDepth = 1;
+constexpr int kGroupSpellDepth = 100;
+constexpr int kSelectionDepth = 260;
+constexpr int kActingMarkDepth = 270;
+constexpr int kAttackerItemDepth = 275;
+constexpr int kDefenderItemDepth = 277;
+constexpr int kForegroundDepth = 340;
+// "BTN_SURRENDER", "BTN_SKIP", "BTN_RETREAT".
+constexpr int kButtonHighlightDepth = 345;
+constexpr int kSpellDirectorDepth = 370;
+constexpr int kParalysisDirectorDepth = 380;
+constexpr int kPetrifyDirectorDepth = 390;
+constexpr int kDirectorsPerKind = 6;
+constexpr int kUpgradeDirectorDepth = 400;
+// Offsets from a unit's depth.
+constexpr int kIndividualSpellOffset = 1;
+constexpr int kStillEffectOffset = 2;
+constexpr int kUpgradeOffset = 3;
+
+// The share of hit points left, 0..100; 0 for a maximum of 0 or less.
+int WoundPercent(int current, int maximum);
+}
