@@ -1,2 +1,26 @@
 # The text helpers' tests build their own text table from CSV rows.
 target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
+
+# The battle screen in a headless single-play game on a virtual X screen:
+# the player's stack fights a weak neutral stack by clicks; the pictures
+# stay in <build>/screens/battle.
+file(GLOB ZV_BATTLE_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/Code/Scenario/*.cpp)
+list(FILTER ZV_BATTLE_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
+add_executable(battle_screen ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_screen.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
+                             ${ZV_BATTLE_SCENARIO_FIXTURES}
+                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(battle_screen PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
+                                                 ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
+                                                 ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                                 ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(battle_screen PRIVATE Strategic ai ZvGameHarness ZvTestGlobals ZvTestSupport GTest::gtest)
+zv_warnings(battle_screen)
+add_dependencies(${TEST_TARGET} battle_screen)
+add_test(NAME BattleScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:battle_screen>
+                 ${PROJECT_BINARY_DIR}/screens/battle ${PROJECT_BINARY_DIR}/screens/battle/work)
+set_tests_properties(BattleScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -1,0 +1,462 @@
+// The battle screen in a real game on a virtual X screen: a headless
+// single-play game (server thread and client session) in which the human
+// player's stack attacks a weak neutral stack; the screen opens on the
+// battle start, the player's hand clicks a target at each choice, results
+// play, the battle ends with experience texts and Esc closes the screen.
+// Run by run-on-xvfb.sh:
+//   battle_screen <output folder> <work folder>
+// It saves the pictures "battle-open.bmp", "battle-hit.bmp" and
+// "battle-end.bmp", takes a screenshot of each and compares the two.
+// Answers 0 when every step happened and every screenshot agrees.
+#include "BattleScene.h"
+#include "GameHarness.h"
+#include "LoopScript.h"
+#include "SampleGlobals.h"
+#include "ScreenShots.h"
+#include "TestPaths.h"
+
+#include "App/InitDisplay.h"
+#include "Base/CLogFile.h"
+#include "Base/Containers/CMemPool.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Client/Commands/CCmdBattleChooseActionMsg.h"
+#include "Client/Commands/CCmdBattleResultMsg.h"
+#include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Lobby/CGameVersionMsg.h"
+#include "Client/Lobby/CMenusAnsInfoMsg.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusReqInfoMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
+#include "Client/Lobby/CMenusReqVersionMsg.h"
+#include "Client/Lobby/CStartScenarioMsg.h"
+#include "Client/Requests/CStackBattleActionMsg.h"
+#include "Client/Session/CKelClient.h"
+#include "Client/Session/CKelDataCache.h"
+#include "Data/Enums/Enumerations.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Palette/CPalette.h"
+#include "Engine/Text/CFormattedText.h"
+#include "ImgLib/CKelFonts.h"
+#include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Images/RemapTables.h"
+#include "ImgLib/Sets/CKelUnitImgs.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Dialogs/CAutoDialog.h"
+#include "Interface/Screens/CFullScreenInterf.h"
+#include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Server/Battle/Driver/BattleDriver.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/CBattleState.h"
+#include "Server/Thread/CKelServer.h"
+#include "Server/Thread/CKelServerBuilderFull.h"
+#include "Strategic/Battle/Screen/CBatViewer.h"
+#include "Strategic/Battle/Screen/IBatNotify.h"
+#include "ai/Battle/BattleAi.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+const CKelmoraID kCampaign("C000CC0001");
+
+bool Fail(const std::string& what)
+{
+  std::fprintf(stderr, "battle_screen: %s\n", what.c_str());
+  return false;
+}
+
+CBattleState StateOf(const CBattleStateBlock& block)
+{
+  CBattleState state;
+  state.Read(block);
+  return state;
+}
+
+std::set<int> SetOf(const NetIntSet& values)
+{
+  std::set<int> set;
+  for (const int32_t value : values)
+    set.insert(value);
+  return set;
+}
+
+// What the battle task does in the game: it hands the screen the battle
+// commands in their order, one result at a time, and sends the player's
+// choices to the server.
+class CBattleDriver : public IBatNotify
+{
+public:
+  explicit CBattleDriver(zvtest::CGameHarness& game) : m_game(game) {}
+
+  void Take(const CCommandMsg& command)
+  {
+    const int type = command.GetType();
+    if (type == kCmdBattleStart || type == kCmdBattleChooseAction || type == kCmdBattleResult)
+      m_pending.emplace_back(command.Clone());
+  }
+
+  // Hands on what waits while no result is playing.
+  void Step()
+  {
+    while (!m_showing && !m_pending.empty() && !closed)
+    {
+      std::unique_ptr<CCommandMsg> command = std::move(m_pending.front());
+      m_pending.pop_front();
+      if (command->GetType() == kCmdBattleStart)
+        Open(static_cast<const CCmdBattleStartMsg&>(*command));
+      else if (viewer == nullptr)
+        continue;
+      else if (command->GetType() == kCmdBattleChooseAction)
+      {
+        const auto& choose = static_cast<const CCmdBattleChooseActionMsg&>(*command);
+        viewer->ChooseAction(StateOf(choose.GetState()), choose.GetActingUnit(), SetOf(choose.GetAllowedActions()),
+                             choose.GetTargetGroup(), SetOf(choose.GetTargets()));
+        ++choices;
+      }
+      else
+      {
+        const auto& result = static_cast<const CCmdBattleResultMsg&>(*command);
+        m_showing = true;
+        viewer->ShowResult(StateOf(result.GetState()), result.GetResult(), result.GetWinner(),
+                           result.GetUpgrades());
+      }
+    }
+  }
+
+  void SendBattleAction(const CBattleState& state, int action, const CKelmoraID& target) override
+  {
+    CBattleStateBlock block;
+    state.Write(&block);
+    CStackBattleActionMsg message(block, action, target);
+    if (m_game.SendToServer(message))
+      ++answers;
+  }
+  void OnResultShown() override
+  {
+    m_showing = false;
+    ++shown;
+  }
+  void OnViewerClosed() override
+  {
+    closed = true;
+    viewer = nullptr;
+  }
+
+  CBatViewer* viewer = nullptr;
+  int choices = 0;
+  int answers = 0;
+  int shown = 0;
+  bool closed = false;
+
+private:
+  void Open(const CCmdBattleStartMsg& start)
+  {
+    const CKelmoraID* player = m_game.GetClient()->GetLocalPlayerId();
+    viewer = new CBatViewer(player, StateOf(start.GetState()), m_game.GetClient()->GetDataCache(),
+                            start.GetBattlefieldKind(), this);
+    CInterfManager::Get()->ShowInterface(viewer);
+  }
+
+  zvtest::CGameHarness& m_game;
+  std::deque<std::unique_ptr<CCommandMsg>> m_pending;
+  bool m_showing = false;
+};
+
+bool PresentsSettled()
+{
+  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
+  return display != nullptr && display->PendingPresents() == 0;
+}
+
+// The picture and the screenshot of the screen as it stands, the
+// animation held still between the two.
+bool Shoot(CBatViewer* viewer, const std::string& out, const std::string& work, const std::string& name)
+{
+  const bool ok = zvtest::SavePicture(out + "/" + name + ".bmp") &&
+                  zvtest::TakeScreenDump(work + "/" + name + ".xwd") &&
+                  zvtest::CompareScreenDump(work + "/" + name + ".xwd", out + "/" + name + ".bmp") == 0;
+  if (viewer != nullptr && viewer->GetEngine() != nullptr)
+    viewer->GetEngine()->EnableAnimation(true);
+  return ok || Fail("the screenshot " + name + " differs from its picture");
+}
+
+void Hold(CBatViewer* viewer)
+{
+  if (viewer != nullptr && viewer->GetEngine() != nullptr)
+    viewer->GetEngine()->EnableAnimation(false);
+}
+
+void Click(const RECT& rect)
+{
+  const int x = (rect.left + rect.right) / 2;
+  const int y = (rect.top + rect.bottom) / 2;
+  zvtest::PushMouseMove(x, y);
+  zvtest::PushMouseButton(true, x, y);
+  zvtest::PushMouseButton(false, x, y);
+}
+
+// A defender that shows a hit: its text and face.
+bool DefenderShowsAHit(const CBatViewer& viewer)
+{
+  for (int p = 0; p < 6; ++p)
+    if (viewer.GetUnitAt(false, p) && !viewer.GetEffectText(false, p).empty())
+      return true;
+  return false;
+}
+
+bool AnyExperienceText(const CBatViewer& viewer)
+{
+  for (const bool attacker : {true, false})
+    for (int p = 0; p < 6; ++p)
+      if (viewer.GetFaceMode(attacker, p) == 11)
+        return true;
+  return false;
+}
+
+bool LoadScreens(const fs::path& root, CLogFile& log, std::unique_ptr<ImageStore>& store,
+                 std::unique_ptr<CAutoDialog>& dialogs, SmartPtr<ImageDb>& images)
+{
+  const std::string interf = (root / "Interf").string();
+  if (!CKelFonts::Load(interf.c_str()))
+    return Fail("cannot load the fonts");
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  CFormattedText::Init(fonts->GetSmall(), fonts->GetMedium(), fonts->GetNormal(), fonts->GetLarge(),
+                       fonts->GetVLarge(), fonts->GetMedBold());
+  images = SmartPtr<ImageDb>(new ImageDb((interf + "/Interf.dbi").c_str()));
+  if (!images->IsOk())
+    return Fail("cannot load Interf.dbi");
+  store = std::make_unique<ImageStore>(images, SmartPtr<CMemPool>(new CMemPool(1 << 20, 1 << 20, 0)));
+  dialogs = std::make_unique<CAutoDialog>(store.get(), fonts->GetNormal(), false, &log);
+  if (!dialogs->LoadFile((interf + "/Interf.dlg").c_str()))
+    return Fail("cannot load Interf.dlg");
+  if (!LoadInterfText("Tapp.dbf", interf.c_str(), 0, &log).ok)
+    return Fail("cannot load Tapp.dbf");
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  const ImgLoadResult tables = ImgData::Load((root / "Imgdata").string().c_str(), environment.Get());
+  if (!tables.ok)
+    return Fail(tables.message.c_str());
+  // The battle pictures and clips may be missing: the screen then shows
+  // the faces and texts without them.
+  CKelUnitImgs::Load((root / "Imgs1").string().c_str(), (root / "Imgs2").string().c_str(), "unit.dbi",
+                     "battle.dbi", "battle.ff", &log);
+  return true;
+}
+
+// The player 2 (humans) with a lieutenant and a spearman beside a neutral
+// lieutenant left with a few hit points.
+bool StartGame(zvtest::CGameHarness& game, const fs::path& work, CKelmoraID& attacker, CKelmoraID& neutral)
+{
+  InstallBattleAi();
+  zvtest::BattleScene scene;
+  attacker = scene.AddStack("G000UU1101", 2, {33, 33}, 0);
+  neutral = scene.AddStack("G000UU1101", 0, {34, 34}, 0);
+  scene.AddUnit(attacker, "G000UU1011", 2);
+  const CKelmoraID weak = scene.LeaderOf(neutral);
+  scene.Wound(weak, scene.Hp(weak) - 8);
+  const std::string path = (work / "battle.sg").string();
+  CKelmoraScenarioMap* scenario = scene.Map();
+  CKelStreamEnvFile env(path.c_str(), scenario->GetScenarioId(), static_cast<const void*>(nullptr));
+  if (!scenario->Stream(&env))
+    return Fail("the scenario does not save");
+  if (!game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)))
+    return Fail("the game does not start");
+  CMenusReqVersionMsg version;
+  CMenusReqInfoMsg info;
+  CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+  CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+  CMenusReqStartGameMsg start;
+  const bool lobby = game.SendToServer(version) && game.WaitFor(CGameVersionMsg::kMsgName) &&
+                     game.SendToServer(info) && game.WaitFor(CMenusAnsInfoMsg::kMsgName) &&
+                     game.SendToServer(race) && game.WaitFor(CMenusAnsRaceMsg::kMsgName) &&
+                     game.SendToServer(lord) && game.SendToServer(start) &&
+                     game.WaitFor(CStartScenarioMsg::kMsgName);
+  return lobby || Fail("the lobby did not start the scenario");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc != 3)
+  {
+    std::fprintf(stderr, "usage: battle_screen <output folder> <work folder>\n");
+    return 2;
+  }
+  const std::string out = argv[1];
+  const std::string work = argv[2];
+  fs::create_directories(out);
+  fs::create_directories(work);
+  fs::create_directories(fs::path(work) / "saves");
+  const fs::path root = zvtest::RootDir();
+  if (zvtest::LoadSampleGlobals().code != 0)
+    return Fail("the sample game data does not load"), 1;
+  ImgLibPools::Create();
+  std::ofstream(work + "/battle.log").put('\n');
+  CLogFile log((work + "/battle.log").c_str());
+  std::unique_ptr<ImageStore> store;
+  std::unique_ptr<CAutoDialog> dialogs;
+  SmartPtr<ImageDb> images;
+  if (!LoadScreens(root, log, store, dialogs, images))
+    return 1;
+
+  CUIManager::Create("Zorvath");
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  if (!shell || !InitDisplay(shell->GetWindow(), false, false))
+    return Fail("no window"), 1;
+  const std::uint8_t* palette = images->GetPalette().GetEntries();
+  IPrimaryDisplay::Get()->SetPalette(palette);
+  BuildRemapTables(palette);
+  InitInterfUtils(dialogs.get(), palette);
+  SetInterfErrorOutput(false, &log);
+
+  bool ok = true;
+  {
+    zvtest::CTestServerEnvironment environment(work, work + "/saves");
+    zvtest::CGameHarness game;
+    CKelmoraID attacker, neutral;
+    if (!StartGame(game, work, attacker, neutral))
+      return 1;
+    CBattleDriver driver(game);
+    game.afterCommand = [&driver](const CCommandMsg& command) { driver.Take(command); };
+    // The map stands behind the battle: a plain screen.
+    auto map = std::make_unique<CFullScreenInterf>();
+    CInterfManager::Get()->ShowInterface(map.get());
+    bool started = false;
+    if (!game.RunOnServer([&]
+                          {
+                            CKelServerLogic* logic = game.GetServer()->GetLogic();
+                            started = StartBattle(logic, CBattleState(logic->GetScenarioMap(), attacker, neutral));
+                          }) ||
+        !started)
+      return Fail("the battle does not start"), 1;
+
+    zvtest::LoopScript script;
+    auto settled = [&](std::uint32_t age) { return PresentsSettled() && script.StepAge() >= age; };
+    script.Add("the battle screen opens",
+               [&]
+               {
+                 driver.Step();
+                 if (driver.viewer == nullptr || !settled(600))
+                   return false;
+                 Hold(driver.viewer);
+                 return true;
+               });
+    script.Add("both panels and the faces show",
+               [&]
+               {
+                 if (!settled(300))
+                   return false;
+                 ok = Shoot(driver.viewer, out, work, "battle-open") && ok;
+                 return true;
+               });
+    script.Add("the player picks a target",
+               [&]
+               {
+                 driver.Step();
+                 if (driver.viewer == nullptr || driver.viewer->GetTargetCount() == 0)
+                   return false;
+                 Click(driver.viewer->GetTargetRect(0));
+                 return true;
+               });
+    script.Add("the hit plays on the target",
+               [&]
+               {
+                 driver.Step();
+                 if (driver.answers == 0 || driver.viewer == nullptr || !DefenderShowsAHit(*driver.viewer))
+                   return false;
+                 Hold(driver.viewer);
+                 return true;
+               });
+    script.Add("the hit text shows",
+               [&]
+               {
+                 if (!settled(300))
+                   return false;
+                 ok = Shoot(driver.viewer, out, work, "battle-hit") && ok;
+                 return true;
+               });
+    script.Add("the battle is fought to its end",
+               [&]
+               {
+                 driver.Step();
+                 if (driver.viewer == nullptr)
+                   return false;
+                 if (driver.viewer->HasCloseButton())
+                   return true;
+                 // Each new choice is answered by a click on its first target.
+                 if (driver.viewer->GetTargetCount() > 0 && driver.answers < driver.choices)
+                   Click(driver.viewer->GetTargetRect(0));
+                 return false;
+               });
+    script.Add("the experience texts show",
+               [&]
+               {
+                 if (driver.viewer == nullptr || !settled(1500))
+                   return false;
+                 Hold(driver.viewer);
+                 return true;
+               });
+    script.Add("the end of the battle",
+               [&]
+               {
+                 if (!settled(300))
+                   return false;
+                 if (!AnyExperienceText(*driver.viewer))
+                   ok = Fail("no unit shows an experience text");
+                 ok = Shoot(driver.viewer, out, work, "battle-end") && ok;
+                 return true;
+               });
+    script.Add("Esc closes the screen",
+               [&]
+               {
+                 if (script.IsStepStart())
+                 {
+                   zvtest::PushKey(true, SDLK_ESCAPE);
+                   zvtest::PushKey(false, SDLK_ESCAPE);
+                 }
+                 return driver.closed && CInterfManager::Get()->GetTopInterface() == map.get();
+               });
+    const std::string gaveUp = script.Run(*shell, 60000);
+    if (!gaveUp.empty())
+      ok = Fail("gave up at \"" + gaveUp + "\"");
+    std::printf("battle_screen: %d choices, %d answers, %d results shown\n", driver.choices, driver.answers,
+                driver.shown);
+    game.afterCommand = nullptr;
+    if (driver.viewer != nullptr)
+    {
+      CInterfManager::Get()->HideInterface(driver.viewer);
+      delete driver.viewer;
+      driver.viewer = nullptr;
+    }
+    DrainDeleteLater();
+    CInterfManager::Get()->HideInterface(map.get());
+    map.reset();
+    game.StopServer();
+  }
+  CInterfManager::Release();
+  IPrimaryDisplay::SetGlobal({});
+  shell.Reset();
+  CUIManager::Destroy();
+  std::printf("battle_screen: %s\n", ok ? "the battle played on screen" : "a check failed");
+  return ok ? 0 : 1;
+}
