@@ -16,10 +16,13 @@
 //       in iso.dbi;
 //   artbuild palmap <palette.pal> <out palmap.dbi>
 //       the minimap's land patterns, unexplored picture and marks;
+//   artbuild battle <palette.pal> <out battle.dbi>
+//       the combat backgrounds, foregrounds and slot marks of the battle screen;
 //   artbuild mock <terrain.dbi> <iso.dbi> <GTileDbi.csv> <Units.csv> <GUnits.csv> <out folder>
 //       a 640x480 view of each land with figures, for review.
 #include "Content/Art/ArtDatabase.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/BattlePainter.h"
 #include "Content/Art/MapMock.h"
 #include "Content/Art/MapObjectPainter.h"
 #include "Content/Art/MapSceneryPainter.h"
@@ -238,6 +241,23 @@ int MakeMinimap(char** argv)
   return 0;
 }
 
+int MakeBattlePictures(char** argv)
+{
+  CMasterPalette palette;
+  std::string error;
+  if (!palette.Load(argv[1], error))
+  {
+    return Fail(error);
+  }
+  std::vector<SNamedPicture> pictures;
+  PaintBattlePictures(palette, pictures);
+  if (!WriteArtDatabase(argv[2], pictures, palette.Screen(), error))
+  {
+    return Fail(error);
+  }
+  return 0;
+}
+
 int MakeMocks(char** argv)
 {
   std::string error;
@@ -308,11 +328,16 @@ int main(int argc, char** argv)
   {
     return MakeMinimap(argv + 1);
   }
+  if (command == "battle" && argc == 4)
+  {
+    return MakeBattlePictures(argv + 1);
+  }
   if (command == "mock" && argc == 8)
   {
     return MakeMocks(argv + 1);
   }
-  std::fprintf(stderr,
-               "usage: artbuild palette|cycling|terrain|units|palmap|mock ... (see the source's head)\n");
+  std::fprintf(
+      stderr,
+      "usage: artbuild palette|cycling|terrain|units|palmap|battle|mock ... (see the source's head)\n");
   return 2;
 }

@@ -17,7 +17,7 @@ target_include_directories(battle_screen PRIVATE ${PROJECT_SOURCE_DIR}/tests/Cod
                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
                                                  ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
                                                  ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(battle_screen PRIVATE Strategic ai ZvGameHarness ZvTestGlobals ZvTestSupport GTest::gtest)
+target_link_libraries(battle_screen PRIVATE Strategic ai ContentTools ZvGameHarness ZvTestGlobals ZvTestSupport GTest::gtest)
 zv_warnings(battle_screen)
 add_dependencies(${TEST_TARGET} battle_screen)
 add_test(NAME BattleScreenshots

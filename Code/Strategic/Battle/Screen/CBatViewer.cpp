@@ -185,7 +185,9 @@ void CBatViewer::ReadLayout()
 void CBatViewer::CreateEngine(int background)
 {
   m_redraw = new CBattleRedraw(this);
-  m_engine = std::make_unique<C2DEngine>(nullptr, CUIManager::Get(), SmartPtr<I2DEngineRedraw>(m_redraw));
+  // The engine's ground is empty: the dialog shows where no picture lies.
+  m_engine = std::make_unique<C2DEngine>(new CBatMiscImage(nullptr, RECT{0, 0, 0, 0}), CUIManager::Get(),
+                                         SmartPtr<I2DEngineRedraw>(m_redraw));
   CKelUnitImgs* images = UnitImages();
   if (images == nullptr)
     return;

@@ -45,8 +45,8 @@
 #include "Engine/Palette/CPalette.h"
 #include "Engine/Text/CFormattedText.h"
 #include "ImgLib/CKelFonts.h"
-#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Images/RemapTables.h"
+#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "Interface/CInterfManager.h"
@@ -130,8 +130,9 @@ public:
       else if (command->GetType() == kCmdBattleChooseAction)
       {
         const auto& choose = static_cast<const CCmdBattleChooseActionMsg&>(*command);
-        viewer->ChooseAction(StateOf(choose.GetState()), choose.GetActingUnit(), SetOf(choose.GetAllowedActions()),
-                             choose.GetTargetGroup(), SetOf(choose.GetTargets()));
+        viewer->ChooseAction(StateOf(choose.GetState()), choose.GetActingUnit(),
+                             SetOf(choose.GetAllowedActions()), choose.GetTargetGroup(),
+                             SetOf(choose.GetTargets()));
         ++choices;
       }
       else
@@ -201,10 +202,13 @@ bool Shoot(CBatViewer* viewer, const std::string& out, const std::string& work, 
   return ok || Fail("the screenshot " + name + " differs from its picture");
 }
 
+// Holds the animation still and asks for one more redraw of what stands.
 void Hold(CBatViewer* viewer)
 {
-  if (viewer != nullptr && viewer->GetEngine() != nullptr)
-    viewer->GetEngine()->EnableAnimation(false);
+  if (viewer == nullptr || viewer->GetEngine() == nullptr)
+    return;
+  viewer->GetEngine()->EnableAnimation(false);
+  viewer->Invalidate();
 }
 
 void Click(const RECT& rect)
@@ -342,11 +346,12 @@ int main(int argc, char** argv)
     auto map = std::make_unique<CFullScreenInterf>();
     CInterfManager::Get()->ShowInterface(map.get());
     bool started = false;
-    if (!game.RunOnServer([&]
-                          {
-                            CKelServerLogic* logic = game.GetServer()->GetLogic();
-                            started = StartBattle(logic, CBattleState(logic->GetScenarioMap(), attacker, neutral));
-                          }) ||
+    if (!game.RunOnServer(
+            [&]
+            {
+              CKelServerLogic* logic = game.GetServer()->GetLogic();
+              started = StartBattle(logic, CBattleState(logic->GetScenarioMap(), attacker, neutral));
+            }) ||
         !started)
       return Fail("the battle does not start"), 1;
 
@@ -392,6 +397,9 @@ int main(int argc, char** argv)
                {
                  if (!settled(300))
                    return false;
+                 std::printf("battle_screen: the target shows \"%s\", %d hit points\n",
+                             driver.viewer->GetEffectText(false, 0).c_str(),
+                             driver.viewer->GetHitPoints(false, 0));
                  ok = Shoot(driver.viewer, out, work, "battle-hit") && ok;
                  return true;
                });
@@ -454,9 +462,12 @@ int main(int argc, char** argv)
     game.StopServer();
   }
   CInterfManager::Release();
-  IPrimaryDisplay::SetGlobal({});
+  InitInterfUtils(nullptr, nullptr);
+  ReleaseInterfText();
+  dialogs.reset();
+  store.reset();
+  // The shell, display and fonts end with the program's service owner.
   shell.Reset();
-  CUIManager::Destroy();
   std::printf("battle_screen: %s\n", ok ? "the battle played on screen" : "a check failed");
   return ok ? 0 : 1;
 }
