@@ -168,8 +168,9 @@ void CTaskBattle::Acknowledge()
 void CTaskBattle::ChooseAction(const CCmdBattleChooseActionMsg& command)
 {
   if (m_viewer != nullptr)
-    m_viewer->ChooseAction(StateOf(command.GetState()), command.GetActingUnit(), SetOf(command.GetAllowedActions()),
-                           command.GetTargetGroup(), SetOf(command.GetTargets()));
+    m_viewer->ChooseAction(StateOf(command.GetState()), command.GetActingUnit(),
+                           SetOf(command.GetAllowedActions()), command.GetTargetGroup(),
+                           SetOf(command.GetTargets()));
 }
 
 void CTaskBattle::ShowResult(CCmdBattleResultMsg* command)
