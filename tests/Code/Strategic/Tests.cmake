@@ -1,11 +1,26 @@
 # The text helpers' tests build their own text table from CSV rows.
 target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
+# The battle tests build their stacks with the scenario tests' builders
+# (every source of that folder but its tests).
+file(GLOB ZV_BATTLE_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/Code/Scenario/*.cpp)
+list(FILTER ZV_BATTLE_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
+
+# The battle screen's tests play results on the content's dialog over the
+# interface tests' fixture, with the server battle tests' scenes.
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/InterfaceFixture.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/Dialogs/DialogFixture.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
+                                      ${ZV_BATTLE_SCENARIO_FIXTURES})
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
+                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Scenario)
+target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ai)
 
 # The battle screen in a headless single-play game on a virtual X screen:
 # the player's stack fights a weak neutral stack by clicks; the pictures
 # stay in <build>/screens/battle.
-file(GLOB ZV_BATTLE_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/Code/Scenario/*.cpp)
-list(FILTER ZV_BATTLE_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
 add_executable(battle_screen ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_screen.cpp
                              ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
                              ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp

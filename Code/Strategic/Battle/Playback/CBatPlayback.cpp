@@ -396,6 +396,7 @@ void CBatPlayback::DrainBack(int sum)
 void CBatPlayback::PlayHitSounds(const std::vector<CKelmoraID>& struck)
 {
   const HitSounds sounds = PlanHitSounds(struck, m_kind == Kind::Heal);
+  m_lastHits = sounds;
   for (const auto& [type, plays] : sounds.hits)
     for (int i = 0; i < plays; ++i)
       PlaySound(CKelUnitImgs::GetBaseName(type, false, true));
@@ -634,7 +635,9 @@ void CBatPlayback::PlaySurrender()
     bool attacker = false;
     int position = 0;
     CBatViewer::SUnit* unit = m_screen.FindUnit(entry.unitId, &attacker, &position);
-    if (unit == nullptr || unit->hp <= 0 || m_screen.UnitImageOf(attacker, position) == nullptr)
+    // A unit not shown on the battlefield has no part in the fall; a unit
+    // shown without its clip still falls.
+    if (unit == nullptr || unit->hp <= 0 || unit->hidden)
       continue;
     m_screen.SetEffectText(attacker, position,
                            FillText(Text("X008TA0004"), "%DAMAGE%", "-" + std::to_string(unit->hp)));
@@ -645,8 +648,12 @@ void CBatPlayback::PlaySurrender()
     if (std::find(types.begin(), types.end(), unit->type) == types.end())
       types.push_back(unit->type);
   }
+  m_lastHits = HitSounds{};
   for (const CKelmoraID& type : types)
+  {
+    m_lastHits.hits.emplace_back(type, 1);
     PlaySound(CKelUnitImgs::GetBaseName(type, false, true));
+  }
 }
 
 bool CBatPlayback::Idle()

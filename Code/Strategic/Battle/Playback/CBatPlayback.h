@@ -40,6 +40,9 @@ public:
   std::size_t GetDeathQueueSize() const { return m_deaths.size(); }
   // The sounds played so far, by name, in order.
   const std::vector<std::string>& GetPlayedSounds() const { return m_played; }
+  // The hit sounds of the last attack or surrender, by struck unit type
+  // (whether or not the type has a sound to play).
+  const PlaybackRules::HitSounds& GetLastHitSounds() const { return m_lastHits; }
 
 private:
   void PlayAttack();
@@ -94,4 +97,5 @@ private:
   bool m_upgradeDone = false;
   int m_skipTimer = 0;
   std::vector<std::string> m_played;
+  PlaybackRules::HitSounds m_lastHits;
 };

@@ -59,7 +59,6 @@ constexpr std::uint16_t kLeftUp = 514;
 constexpr int kCursorField = 34;
 constexpr int kCursorTarget = 35;
 constexpr int kCursorNormal = 0;
-constexpr int kCursorUnknown = 36;
 // The status bits the screen reads.
 constexpr int kBitDead = 1;
 constexpr int kBitHidden = 9;

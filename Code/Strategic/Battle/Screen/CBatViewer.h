@@ -77,6 +77,7 @@ public:
   std::size_t GetTargetCount() const { return m_targets.size(); }
   RECT GetTargetRect(std::size_t index) const { return m_targets[index].rect; }
   C2DEngine* GetEngine() const { return m_engine.get(); }
+  const CBatPlayback& GetPlayback() const { return *m_playback; }
   // One pass of the idle handler: deaths, the end of a result, the end of
   // the battle. Always asks to be called again.
   bool OnIdle();

@@ -1,0 +1,448 @@
+// The battle screen on the interface tests' fixture with the content's own
+// dialog: results of every kind played on a fake clock (each step is one
+// animation tick of the screen's engine and one idle pass), the sample game
+// data's units in a battle of two stacks.
+#include "BattleScene.h"
+#include "Dialogs/DialogFixture.h"
+#include "SampleGlobals.h"
+#include "TestPaths.h"
+
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Client/Commands/CCmdBattleResultMsg.h"
+#include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Engine/Display/SystemPalette.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Engine/Map/C2DEngineMapImpl.h"
+#include "ImgLib/Sets/CKelUnitImgs.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "Interface/Tasks/CNullTask.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Tasks/ITaskManagerHolder.h"
+#include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Server/Rules/CBattleState.h"
+#include "Strategic/Battle/Playback/CBatPlayback.h"
+#include "Strategic/Battle/Screen/CBatViewer.h"
+#include "Strategic/Battle/Screen/IBatNotify.h"
+#include "Strategic/Battle/Task/CTaskBattle.h"
+#include "Strategic/Battle/Task/IBattleTaskHost.h"
+#include "VisitorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace
+{
+constexpr int kAttack = 0;
+constexpr int kRetreatChosen = 2;
+constexpr int kLeave = 3;
+constexpr int kParalysisEnds = 4;
+constexpr int kPetrificationEnds = 5;
+constexpr int kSurrender = 6;
+
+class CNotifyLog : public IBatNotify
+{
+public:
+  void SendBattleAction(const CBattleState&, int action, const CKelmoraID& target) override
+  {
+    actions.emplace_back(action, target);
+  }
+  void OnResultShown() override { ++shown; }
+  void OnViewerClosed() override { ++closed; }
+
+  std::vector<std::pair<int, CKelmoraID>> actions;
+  int shown = 0;
+  int closed = 0;
+};
+
+// The content's battle dialog, its pictures replaced by the fixture's.
+std::string BattleScript()
+{
+  std::ifstream file(zvtest::SourceDir() / "Content" / "Interface" / "Interf" / "BattleScreen.dlg");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string script = text.str();
+  const std::pair<std::string, std::string> pictures[] = {
+      {"GI018", "BACK1"}, {"BTNN", "BTN_N"}, {"BTNH", "BTN_H"}, {"BTNP", "BTN_P"}, {"BTND", "BTN_D"}};
+  for (const auto& [from, to] : pictures)
+    for (std::size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + to.size()))
+      script.replace(at, from.size(), to);
+  return script;
+}
+
+// A stack of the player 2 (a lieutenant at 0, two spearmen at 2 and 4)
+// against a neutral stack of the same.
+class BattleViewer : public zvtest::DialogFixture
+{
+protected:
+  BattleViewer() : DialogFixture(true)
+  {
+    EXPECT_EQ(zvtest::LoadSampleGlobals().code, 0);
+    std::uint8_t palette[1024];
+    GetSystemPalette(palette);
+    InitInterfUtils(m_dialogs.get(), palette);
+    SetInterfErrorOutput(false, m_log.get());
+    Load(BattleScript());
+    const std::string root = zvtest::RootDir().string();
+    EXPECT_TRUE(
+        LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+    SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+    EXPECT_TRUE(ImgData::Load((zvtest::RootDir() / "Imgdata").string().c_str(), environment.Get()).ok);
+    m_attacker = m_scene.AddStack("G000UU1101", 2, {33, 33}, 0);
+    m_defender = m_scene.AddStack("G000UU1101", 0, {34, 34}, 0);
+    for (const CKelmoraID& stack : {m_attacker, m_defender})
+    {
+      m_scene.AddUnit(stack, "G000UU1011", 2);
+      m_scene.AddUnit(stack, "G000UU1011", 4);
+    }
+    m_state = CBattleState(m_scene.Map(), m_attacker, m_defender);
+  }
+  ~BattleViewer() override
+  {
+    m_viewer.reset();
+    ReleaseInterfText();
+    InitInterfUtils(nullptr, nullptr);
+  }
+
+  void Open()
+  {
+    m_viewer = std::make_unique<CBatViewer>(nullptr, m_state, m_scene.Map(), 16, &m_notify);
+    m_viewer->GetEngine()->EnableAnimation(true);
+    // The fake clock starts where the shell's stands.
+    m_now = CUIManager::Get()->GetTime();
+  }
+
+  CKelmoraID Unit(bool attacker, int position) const
+  {
+    return m_viewer->GetUnitAt(attacker, position).value_or(CKelmoraID());
+  }
+
+  // One tick of the fake clock: the engine animates, the screen idles.
+  void Step()
+  {
+    m_now += 67;
+    CUIManager::Get()->RecordPass(m_now, POINT{});
+    static_cast<C2DEngineMapImpl*>(m_viewer->GetEngine()->GetMap())->OnTick();
+    m_viewer->OnIdle();
+  }
+
+  // Steps until the result is reported shown; answers the steps taken.
+  int PlayToEnd(int limit = 60)
+  {
+    const int before = m_notify.shown;
+    int steps = 0;
+    while (m_notify.shown == before && steps < limit)
+    {
+      Step();
+      ++steps;
+    }
+    return steps;
+  }
+
+  BattleResultRecord Result(int action, const CKelmoraID& acting, bool attacker)
+  {
+    BattleResultRecord result;
+    result.action = action;
+    result.actingUnitId = acting;
+    result.actingIsAttacker = attacker ? 1 : 0;
+    return result;
+  }
+
+  zvtest::BattleScene m_scene;
+  CKelmoraID m_attacker, m_defender;
+  CBattleState m_state;
+  CNotifyLog m_notify;
+  std::unique_ptr<CBatViewer> m_viewer;
+  std::uint32_t m_now = 1000;
+};
+
+TEST_F(BattleViewer, TheScreenOpensWithEveryUnitItsFaceAndItsHitPoints)
+{
+  Open();
+  for (const bool attacker : {true, false})
+    for (const int position : {0, 2, 4})
+    {
+      ASSERT_TRUE(m_viewer->GetUnitAt(attacker, position).has_value()) << attacker << " " << position;
+      EXPECT_GT(m_viewer->GetHitPoints(attacker, position), 0);
+      EXPECT_EQ(m_viewer->GetFaceMode(attacker, position), 0);
+      EXPECT_EQ(m_viewer->GetEffectText(attacker, position), "");
+    }
+  EXPECT_FALSE(m_viewer->GetUnitAt(true, 1).has_value());
+  EXPECT_FALSE(m_viewer->HasCloseButton()) << "the close button comes at the end of the battle";
+}
+
+TEST_F(BattleViewer, EachHitShowsItsTextAndFaceForSeventeenStepsThenTheResultIsShown)
+{
+  Open();
+  const struct
+  {
+    const char* name;
+    bool missed, immune;
+    int amount;
+    std::string text;
+    int face;
+    int hitPointsLost;
+  } cases[] = {
+      {"hit", false, false, 5, "-5", 2, 5},
+      {"missed", true, false, 5, "Missed", 3, 0},
+      {"immune", false, true, 5, "Immune", 4, 0},
+  };
+  for (const auto& c : cases)
+  {
+    const int before = m_viewer->GetHitPoints(false, 2);
+    BattleResultRecord result = Result(kAttack, Unit(true, 0), true);
+    result.entries.push_back(BattleResultEntry{Unit(false, 2), c.missed ? uint8_t{1} : uint8_t{0},
+                                               c.immune ? uint8_t{1} : uint8_t{0}, c.amount});
+    m_viewer->ShowResult(m_state, result, nullptr, {});
+    EXPECT_EQ(m_viewer->GetEffectText(false, 2), c.text) << c.name;
+    EXPECT_EQ(m_viewer->GetFaceMode(false, 2), c.face) << c.name;
+    EXPECT_EQ(m_viewer->GetHitPoints(false, 2), before - c.hitPointsLost) << c.name;
+    const int steps = PlayToEnd();
+    EXPECT_GE(steps, 17) << c.name << ": the face effect lasts 17 steps";
+    EXPECT_LE(steps, 19) << c.name << ": and the result ends two idle passes later";
+    EXPECT_EQ(m_viewer->GetFaceMode(false, 2), 0) << c.name;
+    EXPECT_EQ(m_viewer->GetEffectText(false, 2), "") << c.name;
+    for (int i = 0; i < 5; ++i)
+      Step();
+    EXPECT_EQ(m_notify.shown, static_cast<int>(&c - cases) + 1) << c.name << ": reported once";
+  }
+}
+
+TEST_F(BattleViewer, AUnitBroughtBelowZeroFallsBeforeTheResultIsShown)
+{
+  Open();
+  const int hitPoints = m_viewer->GetHitPoints(false, 4);
+  BattleResultRecord result = Result(kAttack, Unit(true, 0), true);
+  result.entries.push_back(BattleResultEntry{Unit(false, 4), 0, 0, hitPoints + 30});
+  m_viewer->ShowResult(m_state, result, nullptr, {});
+  EXPECT_EQ(m_viewer->GetHitPoints(false, 4), -30);
+  Step();
+  EXPECT_EQ(m_viewer->GetFaceMode(false, 4), 10) << "the grave and the dead face";
+  PlayToEnd();
+  EXPECT_EQ(m_viewer->GetFaceMode(false, 4), 10) << "a dead face keeps its mode";
+}
+
+TEST_F(BattleViewer, ResultsWithoutAnimationFinishOnTheNextIdlePasses)
+{
+  Open();
+  const struct
+  {
+    const char* name;
+    int action;
+    int marker;
+  } cases[] = {
+      {"retreat chosen", kRetreatChosen, -1},
+      {"paralysis ends", kParalysisEnds, -1},
+      {"petrification ends", kPetrificationEnds, -1},
+      {"the unit leaves", kLeave, 7},
+  };
+  for (const auto& c : cases)
+  {
+    m_viewer->ShowResult(m_state, Result(c.action, Unit(true, 2), true), nullptr, {});
+    EXPECT_LE(PlayToEnd(), 2) << c.name;
+    EXPECT_EQ(m_viewer->GetMarkerState(true, 2), c.marker) << c.name;
+  }
+  EXPECT_EQ(m_notify.shown, 4);
+}
+
+TEST_F(BattleViewer, SurrenderFellsEveryListedUnitAndPlaysEachTypesHitSoundOnce)
+{
+  Open();
+  BattleResultRecord result = Result(kSurrender, Unit(false, 0), false);
+  for (const int position : {0, 2, 4})
+    result.entries.push_back(BattleResultEntry{Unit(false, position), 0, 0, 0});
+  m_viewer->ShowResult(m_state, result, nullptr, {});
+  for (const int position : {0, 2, 4})
+  {
+    EXPECT_EQ(m_viewer->GetHitPoints(false, position), 0);
+    EXPECT_EQ(m_viewer->GetEffectText(false, position).front(), '-');
+  }
+  PlayToEnd();
+  for (const int position : {0, 2, 4})
+    EXPECT_EQ(m_viewer->GetFaceMode(false, position), 10) << position;
+  const PlaybackRules::HitSounds& sounds = m_viewer->GetPlayback().GetLastHitSounds();
+  const std::vector<std::pair<CKelmoraID, int>> once = {{CKelmoraID("G000UU1101"), 1},
+                                                        {CKelmoraID("G000UU1011"), 1}};
+  EXPECT_EQ(sounds.hits, once) << "one hit sound for each of the two unit types";
+}
+
+TEST_F(BattleViewer, ThreeUnitsOfOneTypeStruckPlayItsHitSoundTwice)
+{
+  Open();
+  BattleResultRecord result = Result(kAttack, Unit(false, 0), false);
+  for (const int position : {0, 2, 4})
+    result.entries.push_back(BattleResultEntry{Unit(true, position), 0, 0, 1});
+  m_viewer->ShowResult(m_state, result, nullptr, {});
+  // Two spearmen and a lieutenant struck by the neutral lieutenant.
+  const PlaybackRules::HitSounds& sounds = m_viewer->GetPlayback().GetLastHitSounds();
+  const std::vector<std::pair<CKelmoraID, int>> plays = {{CKelmoraID("G000UU1101"), 1},
+                                                         {CKelmoraID("G000UU1011"), 2}};
+  EXPECT_EQ(sounds.hits, plays);
+  EXPECT_EQ(sounds.individual, 2) << "the attacker's own sound at most twice";
+  PlayToEnd();
+}
+
+TEST_F(BattleViewer, TheLastResultShowsTheExperienceAndTheCloseButtonInTheSamePass)
+{
+  Open();
+  CBattleState end = m_state;
+  end.SetUnitXpGain(Unit(true, 0), 40);
+  const CKelmoraID winner = m_attacker;
+  BattleResultRecord result = Result(kAttack, Unit(true, 0), true);
+  result.entries.push_back(BattleResultEntry{Unit(false, 0), 1, 0, 0});
+  m_viewer->ShowResult(end, result, &winner, {});
+  EXPECT_TRUE(m_viewer->IsBattleEnded());
+  const int before = m_notify.shown;
+  while (m_notify.shown == before)
+  {
+    EXPECT_FALSE(m_viewer->HasCloseButton());
+    Step();
+  }
+  EXPECT_TRUE(m_viewer->HasCloseButton());
+  EXPECT_EQ(m_viewer->GetEffectText(true, 0), "+40 XP");
+  EXPECT_EQ(m_viewer->GetFaceMode(true, 0), 11);
+  EXPECT_EQ(m_viewer->GetEffectText(true, 2), "") << "no gain, no text";
+  m_viewer->OnKey(13, 0);
+  EXPECT_EQ(m_notify.closed, 1) << "Enter closes once the close button is there";
+  // The screen deletes itself at the top of the next loop pass.
+  m_viewer.release();
+  DrainDeleteLater();
+}
+
+TEST_F(BattleViewer, AChoiceOffersTheTargetsAndAClickOnOneAttacksIt)
+{
+  Open();
+  m_viewer->ChooseAction(m_state, Unit(true, 0), {1, 2}, m_defender, {0, 2});
+  ASSERT_EQ(m_viewer->GetTargetCount(), 2u);
+  const RECT first = m_viewer->GetTargetRect(0);
+  const RECT second = m_viewer->GetTargetRect(1);
+  const POINT inFirst{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+  const POINT inSecond{(second.left + second.right) / 2, (second.top + second.bottom) / 2};
+  // Pressed on one, released on the other: no choice.
+  m_viewer->OnMouseButton(513, inFirst);
+  m_viewer->OnMouseButton(514, inSecond);
+  EXPECT_TRUE(m_notify.actions.empty());
+  m_viewer->OnMouseButton(513, inSecond);
+  m_viewer->OnMouseButton(514, inSecond);
+  ASSERT_EQ(m_notify.actions.size(), 1u);
+  EXPECT_EQ(m_notify.actions[0].first, 0);
+  EXPECT_EQ(m_notify.actions[0].second, Unit(false, 2));
+  EXPECT_EQ(m_viewer->GetTargetCount(), 0u) << "the choice clears the targets";
+}
+}
+
+namespace
+{
+// A result command that counts its acknowledgements.
+class CCountedResult : public CCmdBattleResultMsg
+{
+public:
+  CCountedResult(const CBattleStateBlock& state, const BattleResultRecord& result, const CKelmoraID* winner,
+                 int* acknowledged)
+      : CCmdBattleResultMsg(state, result, winner, {}), m_acknowledged(acknowledged)
+  {
+  }
+  void Acknowledge() override { ++*m_acknowledged; }
+
+private:
+  int* m_acknowledged;
+};
+
+// The game phase as the battle task sees it.
+class CTaskHost : public IBattleTaskHost
+{
+public:
+  explicit CTaskHost(IKelmoraObjectMap* map) : m_map(map) {}
+  IKelmoraObjectMap* GetObjectMap() override { return m_map; }
+  const CKelmoraID* GetLocalPlayerId() override { return &player; }
+  void SendBattleAction(const CBattleStateBlock& state, int action, const CKelmoraID& target) override
+  {
+    sent.push_back({state, action, target});
+  }
+  void ReleaseCommand(CCommandMsg* command) override { released.push_back(command); }
+
+  struct SSent
+  {
+    CBattleStateBlock state;
+    int action;
+    CKelmoraID target;
+  };
+  CKelmoraID player = zvtest::VisitorPlayer(2);
+  std::vector<SSent> sent;
+  std::vector<CCommandMsg*> released;
+
+private:
+  IKelmoraObjectMap* m_map;
+};
+
+class BattleTask : public BattleViewer, public ITaskManagerHolder
+{
+protected:
+  BattleTask() : m_host(m_scene.Map()), m_tasks(this)
+  {
+    m_state.Write(&m_block);
+    m_start = std::make_unique<CCmdBattleStartMsg>(m_block, 16);
+  }
+  ~BattleTask() override { m_tasks.SetTask(nullptr); }
+
+  CTaskManager* GetTaskManager() override { return &m_tasks; }
+  ITask* CreateDefaultTask() override { return new CNullTask(&m_tasks); }
+
+  CTaskBattle* Start()
+  {
+    auto* task = new CTaskBattle(&m_tasks, &m_host, m_start.get());
+    m_tasks.SetTask(task);
+    return task;
+  }
+
+  CBattleStateBlock m_block;
+  CTaskHost m_host;
+  CTaskManager m_tasks;
+  std::unique_ptr<CCmdBattleStartMsg> m_start;
+};
+
+TEST_F(BattleTask, AnAttackByTheLocalPlayerOpensTheScreenAtOnceAndSendsTheChoice)
+{
+  CTaskBattle* task = Start();
+  ASSERT_NE(task->GetViewer(), nullptr);
+  EXPECT_EQ(task->GetHeldCommand(), m_start.get()) << "held until the release timer";
+  task->SendBattleAction(m_state, 1, m_scene.LeaderOf(m_attacker));
+  ASSERT_EQ(m_host.sent.size(), 1u);
+  EXPECT_EQ(m_host.sent[0].action, 1);
+  EXPECT_EQ(m_host.sent[0].state, m_block);
+}
+
+TEST_F(BattleTask, AResultGoesBackWhenShownAndTheLastIsOnlyReleasedUntilTheTaskEnds)
+{
+  CTaskBattle* task = Start();
+  int acknowledged = 0;
+  BattleResultRecord record;
+  record.action = kRetreatChosen;
+  record.actingUnitId = m_scene.LeaderOf(m_attacker);
+  CCountedResult middle(m_block, record, nullptr, &acknowledged);
+  task->ShowResult(&middle);
+  EXPECT_EQ(task->GetHeldCommand(), &middle);
+  task->GetViewer()->OnIdle();
+  EXPECT_EQ(acknowledged, 1) << "a result of a battle going on goes back once shown";
+  EXPECT_EQ(task->GetHeldCommand(), nullptr);
+
+  const CKelmoraID winner = m_attacker;
+  CCountedResult last(m_block, record, &winner, &acknowledged);
+  task->ShowResult(&last);
+  task->GetViewer()->OnIdle();
+  EXPECT_EQ(acknowledged, 1) << "the last result is released, not acknowledged";
+  ASSERT_EQ(m_host.released.size(), 1u);
+  EXPECT_EQ(m_host.released[0], &last);
+  EXPECT_EQ(task->GetHeldCommand(), &last);
+  m_tasks.SetTask(nullptr);
+  EXPECT_EQ(acknowledged, 2) << "the task's end gives the last result back";
+}
+}
