@@ -391,9 +391,8 @@ void CAi::OnBattleStart(const CCommandMsg& command)
 
 void CAi::OnBattleResult(const CCommandMsg& command)
 {
-  (void)command;
-  // The battle is over once its result is told.
-  if (m_inBattle)
+  // Only the last result of a battle names its winner.
+  if (static_cast<const CCmdBattleResultMsg&>(command).GetWinner() != nullptr && m_inBattle)
   {
     SetInBattle(false);
   }

@@ -11,6 +11,7 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/World/TBuildingType.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortification.h"
@@ -79,6 +80,49 @@ std::vector<int> ResearchedLevels(const std::string& log)
     levels.push_back(SpellLevelByName((*it)[1]));
   }
   return levels;
+}
+
+// The category of the game data's building of that name, or null.
+const LBuildingCategory* BuildingCategoryByName(const std::string& name)
+{
+  const TGlobalTable* buildings = CGlobalData::Get()->GetBuildings();
+  for (auto it = buildings->Begin(); it != buildings->End(); ++it)
+  {
+    const auto* building = dynamic_cast<const TBuildingType*>(it->second);
+    if (building != nullptr && name == building->GetName())
+    {
+      return &building->GetCategory();
+    }
+  }
+  return nullptr;
+}
+
+// The first building each player's computer player ordered, by the
+// player's name: a turn's lines come before its end line.
+std::map<std::string, std::string> FirstBuildings(const std::string& log)
+{
+  std::map<std::string, std::string> first;
+  const std::regex end("END OF TURN \\d+ For (.*) $");
+  const std::regex building("Building added = (.*)$");
+  std::vector<std::string> pending;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+  {
+    std::smatch match;
+    if (std::regex_search(line, match, building))
+    {
+      pending.push_back(match[1]);
+    }
+    else if (std::regex_search(line, match, end))
+    {
+      if (!pending.empty())
+      {
+        first.emplace(match[1], pending.front());
+      }
+      pending.clear();
+    }
+  }
+  return first;
 }
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -228,6 +272,7 @@ protected:
 // garrisons, leaders and cities, and never asks for what the rules refuse.
 TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
 {
+  int grown = 0;
   for (const char* name : {"emberfall.sg", "fourcrowns.sg", "ashenfork.sg", "greatmarch.sg"})
   {
     SCOPED_TRACE(name);
@@ -252,7 +297,14 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
         }
         EXPECT_GT(CountOf(PerfLog(), "," + player + ",0"), 20 * 8);
       }
-      EXPECT_GT(CountOf(log, "Building added = "), 0);
+      const std::map<std::string, std::string> first = FirstBuildings(log);
+      EXPECT_EQ(first.size(), names.size()) << "every realm builds";
+      for (const auto& [player, building] : first)
+      {
+        const LBuildingCategory* category = BuildingCategoryByName(building);
+        EXPECT_TRUE(category != nullptr && *category == LBuildingCategory::L_HEAL) << player << ": " << building;
+      }
+      grown += CountOf(log, "City Growing = ");
       EXPECT_GT(CountOf(log, "Hiring Unit "), 0);
       EXPECT_GT(CountOf(log, "Enrolling Leader "), 0);
       EXPECT_GT(CountOf(log, "Hire units budget = "), 0);
@@ -283,6 +335,7 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
     }
     EXPECT_EQ(refused, std::set<std::string>{});
   }
+  EXPECT_GT(grown, 0) << "cities grow";
 }
 
 // A game saved at turn 10 holds every computer player's memory in its

@@ -3,6 +3,8 @@
 #include "TestPaths.h"
 
 #include "Base/CCurrency.h"
+#include "Client/Commands/CCmdBattleResultMsg.h"
+#include "Client/Commands/CCmdBattleStartMsg.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
 #include "Client/Lobby/CMenusReqRaceMsg.h"
@@ -11,11 +13,15 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/CBattleResultList.h"
+#include "Server/Rules/CBattleState.h"
 #include "Server/Rules/Income.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "ai/Helpers/AiBudgets.h"
+#include "ai/Helpers/AiOwnObjects.h"
 #include "ai/Player/CAi.h"
 #include "ai/Player/CAiLogs.h"
 
@@ -226,5 +232,35 @@ TEST_F(ComputerPlayer, LogsOutliveAnyOneComputerPlayer)
         EXPECT_EQ(log.find("AI Destructors"), std::string::npos) << "closed with the first";
       });
   EXPECT_NE(AiLog().find("AI Destructors"), std::string::npos);
+}
+
+// A battle of one of its stacks holds the computer player's turn: the
+// results of single actions leave it waiting, the last result (the one
+// that names the winner) lets it go on.
+TEST_F(ComputerPlayer, ABattleHoldsTheTurnUntilItsLastResult)
+{
+  OnServer(
+      [&]
+      {
+        std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
+        ai->SetActive(true);
+        ai->BeginTurn(1);
+        const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
+        ASSERT_FALSE(stacks.empty());
+        CBattleState state(Logic()->GetScenarioMap(), *stacks.front()->GetId(), CKelmoraID::FromValue(0x02200999u));
+        CBattleStateBlock block;
+        state.Write(&block);
+        ai->OnCommand(CCmdBattleStartMsg(block, 0));
+        EXPECT_TRUE(ai->IsInBattle());
+        const CBattleResultList none;
+        ai->OnCommand(CCmdBattleResultMsg(block, none.GetRecord(), nullptr, {}));
+        EXPECT_TRUE(ai->IsInBattle());
+        EXPECT_FALSE(ai->Step());
+        EXPECT_EQ(ai->GetState(), CAi::kUpgLeaders);
+        const CKelmoraID winner = *stacks.front()->GetId();
+        ai->OnCommand(CCmdBattleResultMsg(block, none.GetRecord(), &winner, {}));
+        EXPECT_FALSE(ai->IsInBattle());
+        EXPECT_TRUE(ai->Step());
+      });
 }
 }
