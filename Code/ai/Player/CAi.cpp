@@ -38,6 +38,7 @@
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Helpers/AiBudgets.h"
 #include "ai/Helpers/AiOwnObjects.h"
+#include "ai/Managers/StackUpkeep.h"
 
 #include <cmath>
 #include <cstring>
@@ -392,9 +393,32 @@ void CAi::OnBattleStart(const CCommandMsg& command)
 void CAi::OnBattleResult(const CCommandMsg& command)
 {
   // Only the last result of a battle names its winner.
-  if (static_cast<const CCmdBattleResultMsg&>(command).GetWinner() != nullptr && m_inBattle)
+  const auto& result = static_cast<const CCmdBattleResultMsg&>(command);
+  if (result.GetWinner() == nullptr)
+  {
+    return;
+  }
+  if (m_inBattle)
   {
     SetInBattle(false);
+  }
+  CBattleState state;
+  if (!state.Read(result.GetState()))
+  {
+    return;
+  }
+  const CKelmoraID attacker = state.GetAttackerGroupId();
+  const CKelStack* stack = FindObjectAs<CKelStack>(m_context.map, &attacker);
+  if (stack != nullptr && stack->GetOwnerId() != nullptr && *stack->GetOwnerId() == m_context.player)
+  {
+    m_answers.emplace_back(
+        [this, attacker]
+        {
+          if (const CKelStack* survivor = FindObjectAs<CKelStack>(m_context.map, &attacker))
+          {
+            StackUpkeep(m_context, *survivor);
+          }
+        });
   }
 }
 

@@ -13,7 +13,13 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Server/Rules/UnitLookups.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/CBattleState.h"
@@ -22,6 +28,7 @@
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "ai/Helpers/AiBudgets.h"
 #include "ai/Helpers/AiOwnObjects.h"
+#include "ai/Managers/StackUpkeep.h"
 #include "ai/Player/CAi.h"
 #include "ai/Player/CAiLogs.h"
 
@@ -262,5 +269,40 @@ TEST_F(ComputerPlayer, ABattleHoldsTheTurnUntilItsLastResult)
         EXPECT_FALSE(ai->IsInBattle());
         EXPECT_TRUE(ai->Step());
       });
+}
+
+// A stack's care: a leader below three quarters of its hit points drinks
+// the heal potion the stack carries; at three quarters it keeps it.
+TEST_F(ComputerPlayer, AWoundedLeaderDrinksAHealPotion)
+{
+  struct Case
+  {
+    double share;
+    bool drinks;
+  };
+  for (const Case& c : {Case{0.74, true}, Case{0.75, false}})
+  {
+    SCOPED_TRACE(c.share);
+    OnServer(
+        [&]
+        {
+          IKelmoraObjectMap* map = Logic()->GetScenarioMap();
+          std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
+          const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
+          ASSERT_FALSE(stacks.empty());
+          const CKelStack& stack = *stacks.front();
+          const CKelUnit* leader = stack.FindLeader(map);
+          const int most = GetUnitSoldier(leader)->GetHitPoints();
+          const int wanted = c.drinks ? static_cast<int>(c.share * most) : (3 * most + 3) / 4;
+          ASSERT_TRUE(ApplyChangeUnitHP(*leader->GetId(), wanted - leader->GetHp(), map, 1));
+          ASSERT_EQ(leader->GetHp(), wanted);
+          ASSERT_TRUE(ApplyCreateItem(*stack.GetId(), CKelmoraID("G000IG0006"), map, 1));
+          const int carried = stack.GetInventory()->GetItemCount();
+          StackUpkeep(ai->GetContext(), stack);
+          EXPECT_EQ(leader->GetHp() > wanted, c.drinks);
+          EXPECT_EQ(stack.GetInventory()->GetItemCount(), c.drinks ? carried - 1 : carried);
+          EXPECT_EQ(AiLog().find(" drank ") != std::string::npos, c.drinks);
+        });
+  }
 }
 }
