@@ -9,8 +9,8 @@
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelInventory.h"
-#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Items/CKelItem.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
@@ -54,7 +54,8 @@ bool LeaderIsSummonOrNoble(const IKelmoraObjectMap* map, const CKelStack& stack)
 void TakeCityItems(CAiContext& context, const CKelStack& stack, const CFortification& city)
 {
   const std::vector<CKelmoraID> items = ItemsOf(city.GetInventory());
-  if (items.empty() || LeaderIsSummonOrNoble(context.map, stack) || StackLeaderIsRodPlanter(context.map, stack))
+  if (items.empty() || LeaderIsSummonOrNoble(context.map, stack) ||
+      StackLeaderIsRodPlanter(context.map, stack))
   {
     return;
   }
@@ -98,7 +99,8 @@ void DrinkPotions(CAiContext& context, const CKelStack& stack)
       UsePotionOfCategory(context, stack, unitId, LItemCategory::L_POTION_REVIVE);
     }
     const IUsSoldier* soldier = GetUnitSoldier(unit);
-    if (unit != nullptr && soldier != nullptr && unit->IsAlive() && 0.75 * soldier->GetHitPoints() > unit->GetHp())
+    if (unit != nullptr && soldier != nullptr && unit->IsAlive() &&
+        0.75 * soldier->GetHitPoints() > unit->GetHp())
     {
       UsePotionOfCategory(context, stack, unitId, LItemCategory::L_POTION_HEAL);
     }
@@ -139,10 +141,13 @@ void EquipBestItems(CAiContext& context, const CKelStack& stack)
   for (int slot = 0; slot < 2 && !wearable.empty(); ++slot)
   {
     // The first item that no other outworths.
-    auto best = std::find_if(wearable.begin(), wearable.end(), [&wearable](const auto& candidate) {
-      return std::none_of(wearable.begin(), wearable.end(),
-                          [&candidate](const auto& other) { return WorthMore(other.second, candidate.second); });
-    });
+    auto best = std::find_if(wearable.begin(), wearable.end(),
+                             [&wearable](const auto& candidate)
+                             {
+                               return std::none_of(wearable.begin(), wearable.end(),
+                                                   [&candidate](const auto& other)
+                                                   { return WorthMore(other.second, candidate.second); });
+                             });
     if (best == wearable.end())
     {
       best = wearable.begin();
@@ -152,15 +157,17 @@ void EquipBestItems(CAiContext& context, const CKelStack& stack)
     context.actions->StackEquipItem(context.player, *stack.GetId(), *stack.GetId(), item, slot, true);
     char text[16];
     const IItem* type = ItemTypeOf(context.map, item);
-    context.logs->Write("\t\t%s equipped %s", stack.GetId()->ToString(text), type != nullptr ? type->GetName() : "");
+    context.logs->Write("\t\t%s equipped %s", stack.GetId()->ToString(text),
+                        type != nullptr ? type->GetName() : "");
   }
 }
 }
 
 void StackUpkeep(CAiContext& context, const CKelStack& stack)
 {
-  const CFortification* city =
-      stack.GetInsideId() != nullptr ? FindObjectAs<CFortification>(context.map, stack.GetInsideId()) : nullptr;
+  const CFortification* city = stack.GetInsideId() != nullptr
+                                   ? FindObjectAs<CFortification>(context.map, stack.GetInsideId())
+                                   : nullptr;
   if (city != nullptr)
   {
     TakeCityItems(context, stack, *city);

@@ -302,7 +302,8 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
       for (const auto& [player, building] : first)
       {
         const LBuildingCategory* category = BuildingCategoryByName(building);
-        EXPECT_TRUE(category != nullptr && *category == LBuildingCategory::L_HEAL) << player << ": " << building;
+        EXPECT_TRUE(category != nullptr && *category == LBuildingCategory::L_HEAL)
+            << player << ": " << building;
       }
       grown += CountOf(log, "City Growing = ");
       EXPECT_GT(CountOf(log, "Hiring Unit "), 0);

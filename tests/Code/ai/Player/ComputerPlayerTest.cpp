@@ -10,20 +10,20 @@
 #include "Client/Lobby/CMenusReqRaceMsg.h"
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
+#include "Data/Units/IUsSoldier.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
-#include "Data/Units/IUsSoldier.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
-#include "Server/Rules/UnitLookups.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/CBattleState.h"
 #include "Server/Rules/Income.h"
+#include "Server/Rules/UnitLookups.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "ai/Helpers/AiBudgets.h"
@@ -254,7 +254,8 @@ TEST_F(ComputerPlayer, ABattleHoldsTheTurnUntilItsLastResult)
         ai->BeginTurn(1);
         const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
         ASSERT_FALSE(stacks.empty());
-        CBattleState state(Logic()->GetScenarioMap(), *stacks.front()->GetId(), CKelmoraID::FromValue(0x02200999u));
+        CBattleState state(Logic()->GetScenarioMap(), *stacks.front()->GetId(),
+                           CKelmoraID::FromValue(0x02200999u));
         CBattleStateBlock block;
         state.Write(&block);
         ai->OnCommand(CCmdBattleStartMsg(block, 0));
