@@ -8,6 +8,7 @@
 #include "Client/Commands/CCmdBreakAllianceMsg.h"
 #include "Client/Commands/CCmdGiveGoldMsg.h"
 #include "Client/Commands/CCmdMoveStackMsg.h"
+#include "Client/Commands/CCmdNobleActionMsg.h"
 #include "Client/Commands/CCmdOpenBagMsg.h"
 #include "Client/Commands/CCmdProposeAllianceMsg.h"
 #include "Client/Commands/CCmdProposeTradeMsg.h"
@@ -38,6 +39,7 @@
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Helpers/AiBudgets.h"
 #include "ai/Helpers/AiOwnObjects.h"
+#include "ai/Helpers/ChooseNobleAction.h"
 #include "ai/Managers/StackUpkeep.h"
 
 #include <cmath>
@@ -298,6 +300,17 @@ void CAi::OnCommand(const CCommandMsg& command)
   case kCmdBattleResult:
     OnBattleResult(command);
     break;
+  case kCmdNobleAction:
+  {
+    const auto& offer = static_cast<const CCmdNobleActionMsg&>(command);
+    const CKelmoraID noble = offer.GetNobleStack();
+    const CKelmoraID* owner = GetObjectOwner(m_context.map, &noble);
+    if (owner != nullptr && *owner == m_context.player)
+    {
+      m_answers.emplace_back([this, offer = CCmdNobleActionMsg(offer)] { ChooseNobleAction(m_context, offer); });
+    }
+    break;
+  }
   case kCmdOpenBag:
   {
     const CKelmoraID bag = static_cast<const CCmdOpenBagMsg&>(command).GetBag();

@@ -5,6 +5,7 @@
 #include "Base/CCurrency.h"
 #include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CCmdNobleActionMsg.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
 #include "Client/Lobby/CMenusReqRaceMsg.h"
@@ -28,6 +29,7 @@
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "ai/Helpers/AiBudgets.h"
 #include "ai/Helpers/AiOwnObjects.h"
+#include "ai/Helpers/ChooseNobleAction.h"
 #include "ai/Managers/StackUpkeep.h"
 #include "ai/Player/CAi.h"
 #include "ai/Player/CAiLogs.h"
@@ -304,6 +306,43 @@ TEST_F(ComputerPlayer, AWoundedLeaderDrinksAHealPotion)
           EXPECT_EQ(stack.GetInventory()->GetItemCount(), c.drinks ? carried - 1 : carried);
           EXPECT_EQ(AiLog().find(" drank ") != std::string::npos, c.drinks);
         });
+  }
+}
+
+// The answer to a noble's offer: spying is never chosen and a theft from a
+// merchant reached first ends the choice, both cancel the noble's visit; a
+// duel with a leader that plants no rods is asked for.
+TEST_F(ComputerPlayer, NobleOffersAreAnsweredOrCancelled)
+{
+  struct Case
+  {
+    const LNobleActionCat* action;
+    const char* line;
+  };
+  for (const Case& c : {Case{&LNobleActionCat::L_SPY, "Action NobleActionCancel"},
+                        Case{&LNobleActionCat::L_STEAL_MERCHANT, "Action NobleActionCancel"},
+                        Case{&LNobleActionCat::L_DUEL, "Action NobleAction "}})
+  {
+    SCOPED_TRACE(c.line);
+    const std::size_t before = m_environment->Lines().size();
+    OnServer(
+        [&]
+        {
+          // The player whose turn it is: its noble actions are not dropped.
+          std::unique_ptr<CAi> ai = MakeAi(0, nullptr);
+          std::unique_ptr<CAi> other = MakeAi(1, nullptr);
+          const std::vector<CKelStack*> own = OwnStacks(ai->GetContext());
+          const std::vector<CKelStack*> theirs = OwnStacks(other->GetContext());
+          ASSERT_FALSE(own.empty());
+          ASSERT_FALSE(theirs.empty());
+          NetIntSet actions;
+          actions.Insert(c.action->GetId());
+          ChooseNobleAction(ai->GetContext(), CCmdNobleActionMsg(*own.front()->GetId(), *theirs.front()->GetId(), actions));
+        });
+    const std::vector<std::string> lines = m_environment->Lines();
+    const bool found = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                                   [&](const std::string& line) { return line.find(c.line) != std::string::npos; });
+    EXPECT_TRUE(found);
   }
 }
 }
