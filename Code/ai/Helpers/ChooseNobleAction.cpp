@@ -44,7 +44,8 @@ Verdict Judge(CAiContext& context, const LNobleActionCat& action, const CKelmora
   }
   if (action == LNobleActionCat::L_BRIBE)
   {
-    return ComputeCityBribeCost(context.map, target) < PlayerBank(context).Get(0) ? Verdict::Pass : Verdict::Fail;
+    return ComputeCityBribeCost(context.map, target) < PlayerBank(context).Get(0) ? Verdict::Pass
+                                                                                  : Verdict::Fail;
   }
   if (action == LNobleActionCat::L_STEAL_ITEM)
   {
@@ -60,7 +61,8 @@ Verdict Judge(CAiContext& context, const LNobleActionCat& action, const CKelmora
   {
     std::set<CKelmoraID> spells;
     const CKelmoraID* owner = GetObjectOwner(context.map, &target);
-    if (owner == nullptr || !GetTransferableSpells(context.map, *owner, &context.player, &spells) || spells.empty())
+    if (owner == nullptr || !GetTransferableSpells(context.map, *owner, &context.player, &spells) ||
+        spells.empty())
     {
       return Verdict::Fail;
     }

@@ -307,7 +307,8 @@ void CAi::OnCommand(const CCommandMsg& command)
     const CKelmoraID* owner = GetObjectOwner(m_context.map, &noble);
     if (owner != nullptr && *owner == m_context.player)
     {
-      m_answers.emplace_back([this, offer = CCmdNobleActionMsg(offer)] { ChooseNobleAction(m_context, offer); });
+      m_answers.emplace_back([this, offer = CCmdNobleActionMsg(offer)]
+                             { ChooseNobleAction(m_context, offer); });
     }
     break;
   }

@@ -337,11 +337,13 @@ TEST_F(ComputerPlayer, NobleOffersAreAnsweredOrCancelled)
           ASSERT_FALSE(theirs.empty());
           NetIntSet actions;
           actions.Insert(c.action->GetId());
-          ChooseNobleAction(ai->GetContext(), CCmdNobleActionMsg(*own.front()->GetId(), *theirs.front()->GetId(), actions));
+          ChooseNobleAction(ai->GetContext(),
+                            CCmdNobleActionMsg(*own.front()->GetId(), *theirs.front()->GetId(), actions));
         });
     const std::vector<std::string> lines = m_environment->Lines();
-    const bool found = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
-                                   [&](const std::string& line) { return line.find(c.line) != std::string::npos; });
+    const bool found =
+        std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                    [&](const std::string& line) { return line.find(c.line) != std::string::npos; });
     EXPECT_TRUE(found);
   }
 }
