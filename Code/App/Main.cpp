@@ -2,6 +2,7 @@
 // any letter case), then the game.
 #include "App/Shell/RunGame.h"
 #include "Base/Errors/CrashReport.h"
+#include "Menus/Start/CGameMenus.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,5 +30,6 @@ std::string UpperCommandLine(int argc, char** argv)
 int main(int argc, char** argv)
 {
   InstallCrashReport(UpperCommandLine(argc, argv).find("-NOCRASH") == std::string::npos);
+  CGameMenus::Install();
   return RunGame();
 }

@@ -3,6 +3,7 @@
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
 #include "App/Phases/CPhaseGame.h"
+#include "App/Network/CKelNetwork.h"
 #include "App/Shell/CMenuStandIn.h"
 #include "App/Startup/CKelStart.h"
 #include "App/Startup/LoadCapitalLayers.h"
@@ -116,6 +117,9 @@ CKelmora::~CKelmora()
   }
   CloseQuitBox();
   m_menuPhase.reset();
+  if (m_shell && m_netHandler != 0)
+    m_shell->RemoveMsgHandler(m_netMessage, m_netHandler);
+  m_network.reset();
   m_start.reset();
   if (m_interfaces)
     m_interfaces->SetPreKeyHandler(nullptr);
@@ -180,6 +184,10 @@ bool CKelmora::InitSound()
       !InitMusic(s.GetMusicFolder().c_str(), s.GetMusic(), s.GetMusicVolume(), show))
     return false;
   InitRandomSeed(s.GetRandom(), m_shell->GetTime());
+  m_netMessage = RegisterNamedMessage("KELMORA NETMSG");
+  m_netHandler =
+      m_shell->AddMsgHandler(m_netMessage, new CMsgHandlerTempl<CKelmora>(this, &CKelmora::OnNetMessage));
+  m_network = std::make_unique<CKelNetwork>(m_settings, m_shell->GetWindow(), m_netMessage);
   return true;
 }
 
@@ -203,6 +211,7 @@ void CKelmora::ReturnToMenus()
 
 void CKelmora::OnStartMenu(WPARAM, LPARAM)
 {
+  CloseNetwork();
   // The sequence asked for the menus from its own handler.
   DeleteLater(m_start.release());
   DeleteLater(m_menuPhase.release());
@@ -214,7 +223,42 @@ void CKelmora::OnStartMenu(WPARAM, LPARAM)
 
 void CKelmora::Quit()
 {
+  CloseNetwork();
   PostQuitMessage(0);
+}
+
+void CKelmora::CloseNetwork()
+{
+  if (m_network)
+    m_network->CloseNetwork();
+}
+
+void CKelmora::CreateClient()
+{
+  if (!m_network)
+    return;
+  CloseQuitBox();
+  // The menus ask for the client from one of their own handlers.
+  DeleteLater(m_menuPhase.release());
+  m_network->CreateClient();
+}
+
+bool CKelmora::SendToServer(CNetMsg& message)
+{
+  return m_network && m_network->SendToServer(message);
+}
+
+void CKelmora::OnNetMessage(WPARAM, LPARAM)
+{
+  // A box opened by a message's handler runs a loop of its own: the next
+  // message waits until this one is done.
+  static bool receiving = false;
+  if (receiving || !m_network)
+    return;
+  receiving = true;
+  if (m_network->ReceiveOne() && m_shell)
+    m_shell->PostMessage(m_netMessage, 0, 0);
+  receiving = false;
 }
 
 bool CKelmora::OnQuitRequest()

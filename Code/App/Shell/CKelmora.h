@@ -13,6 +13,8 @@
 class CAutoDialog;
 class CKelClient;
 class CPhase;
+class CKelNetwork;
+class CNetMsg;
 class CInterfManager;
 class CKelStart;
 class CKelmoraMsgBox;
@@ -42,6 +44,7 @@ public:
   bool Start();
   void PostStartMenu();
   void ReturnToMenus();
+  // Closes the network, then ends the message loop.
   void Quit();
   void SetQuitConfirm(bool allowed) { m_quitConfirm = allowed; }
   bool IsQuitBoxOpen() const { return m_quitBox != nullptr; }
@@ -65,6 +68,14 @@ public:
   CKelStart* GetStart() const { return m_start.get(); }
   IMenuPhase* GetMenuPhase() const { return m_menuPhase.get(); }
   const SmartPtr<ImageStore>& GetPalMapStore() const { return m_palMapStore; }
+  // The service, session, local player, server and client; null before
+  // Init.
+  CKelNetwork* GetNetwork() const { return m_network.get(); }
+  void CloseNetwork();
+  // Closes the quit box, ends the menus and creates the client, which then
+  // follows the server into the game.
+  void CreateClient();
+  bool SendToServer(CNetMsg& message);
   // The menus' maker; without one the stand-in screen is shown.
   static void SetMenuPhaseMaker(MenuPhaseMaker maker);
 
@@ -85,6 +96,7 @@ private:
   bool InitResources();
   bool InitSound();
   void OnStartMenu(WPARAM wParam, LPARAM lParam);
+  void OnNetMessage(WPARAM wParam, LPARAM lParam);
   bool OnQuitRequest();
   void OnQuitBoxClosed(CKelmoraMsgBox* box, bool yes);
   bool OnPreKey(std::uint16_t key, std::uint16_t keyData);
@@ -114,4 +126,7 @@ private:
   std::unique_ptr<IMenuPhase> m_menuPhase;
   bool m_hasServer = false;
   bool m_networkGame = false;
+  UINT m_netMessage = 0;
+  int m_netHandler = 0;
+  std::unique_ptr<CKelNetwork> m_network;
 };

@@ -8,12 +8,17 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Texts/InterfText.h"
 #include "Menus/Phase/CMenuVideos.h"
+#include "Menus/Phase/CSkirmishFilter.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
 #include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CMenuMain.h"
 #include "Menus/Screens/CMenuMulti.h"
+#include "Menus/Screens/CMenuNewSkirmishSingle.h"
+#include "Menus/Screens/CMenuRaceCampaign.h"
+#include "Menus/Screens/CMenuRaceSkirmish.h"
 #include "Menus/Screens/CMenuSingle.h"
 #include "Menus/Screens/CWaitInterf.h"
 
@@ -77,6 +82,17 @@ CMenuScreens::~CMenuScreens()
 CSmackAnim* CMenuScreens::GetVideo(const std::string& name)
 {
   return m_videos ? m_videos->Get(name) : nullptr;
+}
+
+const CScenarioCatalog& CMenuScreens::GetCatalog()
+{
+  if (!m_catalog)
+  {
+    CSkirmishFilter filter(m_app.IncludeCampaign());
+    m_catalog = std::make_unique<CScenarioCatalog>(m_app.GetScenariosFolder().c_str(),
+                                                   m_app.GetExportsFolder().c_str(), &filter, nullptr);
+  }
+  return *m_catalog;
 }
 
 CSmackAnim* CMenuScreens::TakePendingBackground()
@@ -153,6 +169,12 @@ CInterface* CMenuScreens::BuildMenu(MenuKind kind)
     return new CMenuMulti(*this);
   case MenuKind::Lord:
     return new CMenuLord(*this);
+  case MenuKind::NewSkirmishSingle:
+    return new CMenuNewSkirmishSingle(*this);
+  case MenuKind::RaceSkirmish:
+    return new CMenuRaceSkirmish(*this);
+  case MenuKind::RaceCampaign:
+    return new CMenuRaceCampaign(*this);
   default:
     return new CMenuButtons(*this, DialogOf(kind), {{"BTN_BACK", MenuButton::Action::BackLong, 0, kEscape}});
   }

@@ -9,6 +9,7 @@
 class CInterface;
 class CKelmoraMsgBox;
 class CMenuVideos;
+class CScenarioCatalog;
 class CSmackAnim;
 class IMenuApp;
 
@@ -31,6 +32,8 @@ public:
   // The background the next menu takes over; cleared by taking it.
   CSmackAnim* TakePendingBackground();
   CInterface* GetCurrentScreen() const { return m_current; }
+  // The scenarios a new game can start from, read when first asked for.
+  const CScenarioCatalog& GetCatalog();
   // Deletes the screens replaced since the last call.
   void DrainRetired();
   // A screen or box hidden already, deleted with the next drain.
@@ -64,4 +67,5 @@ private:
   CSmackAnim* m_pendingBackground = nullptr;
   std::vector<CInterface*> m_retired;
   int m_idleId = 0;
+  std::unique_ptr<CScenarioCatalog> m_catalog;
 };

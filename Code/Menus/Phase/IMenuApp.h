@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CMenuChoices;
 
 // What the menus ask of the application object: the network, the music, the
@@ -29,4 +31,10 @@ public:
   // lobby requests in order; a granted start calls Transition(0).
   virtual void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord,
                                    int portrait, int difficulty) = 0;
+  // Where a new game's scenarios come from: the scenario database's folder
+  // and the exported scenarios' folder ("" skips a source), and whether the
+  // campaigns' scenarios are offered too ("IncludeCampaign").
+  virtual std::string GetScenariosFolder() const { return ""; }
+  virtual std::string GetExportsFolder() const { return ""; }
+  virtual bool IncludeCampaign() const { return false; }
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Menus/Screens/CMenuBase.h"
+
+#include <string>
+
+struct CTLBoxDisplayParm;
+struct CScenarioCatalogEntry;
+
+// The menus that choose the scenario of a new game: the catalogue's
+// scenarios in a list, the selected one described with its map size and the
+// pictures of its races; "BTN_LOAD" (or a double click) keeps the choice in
+// the menu phase, creates the game as the variant does and goes on.
+class CMenuNewSkirmish : public CMenuBase
+{
+public:
+  CMenuNewSkirmish(CMenuScreens& screens, const char* dialog);
+  ~CMenuNewSkirmish() override;
+
+  // The selected line's scenario kept as the choice; a scenario without
+  // races goes back to the start the short way.
+  void StartGame();
+  void Back();
+  void ShowScenario(int index);
+  // The list line of the entry: its name, marked when not made by the
+  // scenario's maker.
+  static std::string LineOf(const CScenarioCatalogEntry& entry);
+
+protected:
+  virtual void CreateGame() = 0;
+  virtual void ShowScenarioDetails(const CScenarioCatalogEntry& entry) = 0;
+  // Shows the text of the id with "%X%" and "%Y%" both the map size.
+  void ShowMapSize(const char* textId, const CScenarioCatalogEntry& entry);
+  // One picture a race, in the scenario's race order; the rest cleared.
+  void ShowRacePictures(const CScenarioCatalogEntry& entry, const char* const names[4]);
+  void SetText(const char* control, const char* text);
+  const char* m_dialogName;
+
+private:
+  const CScenarioCatalogEntry* Selected();
+  void GetLineText(std::string& text, CTLBoxDisplayParm& parameters, bool selected, int index);
+  bool OnSelect(int index, bool select, POINT* point);
+  void OnDoubleClick(int index);
+};

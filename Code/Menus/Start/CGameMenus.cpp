@@ -1,0 +1,34 @@
+#include "Menus/Start/CGameMenus.h"
+
+#include "App/GameLog.h"
+#include "App/Shell/CKelmora.h"
+#include "Menus/Phase/CMenuScreens.h"
+#include "Menus/Phase/CMenuVideos.h"
+#include "Menus/Start/CKelmoraMenuApp.h"
+
+CGameMenus::CGameMenus(CKelmora& application) : m_app(std::make_unique<CKelmoraMenuApp>(application))
+{
+  // The content holds no menu clips yet: every clip is reported missing
+  // once, transitions count as ended and backgrounds stay black.
+  m_screens = std::make_unique<CMenuScreens>(
+      *m_app, std::make_unique<CMenuVideos>(nullptr, [](const std::string& line) { WriteLog(line.c_str()); }));
+  m_app->SetPhase(&m_screens->Phase());
+  m_app->RestartMenuMusic();
+}
+
+CGameMenus::~CGameMenus()
+{
+  m_app->SetPhase(nullptr);
+  m_screens.reset();
+  m_app.reset();
+}
+
+void CGameMenus::Restart()
+{
+  m_screens->Phase().Restart(true, false);
+}
+
+void CGameMenus::Install()
+{
+  CKelmora::SetMenuPhaseMaker([] { return std::make_unique<CGameMenus>(CKelmora::GetInstance()); });
+}

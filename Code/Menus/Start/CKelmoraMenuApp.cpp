@@ -1,0 +1,175 @@
+#include "Menus/Start/CKelmoraMenuApp.h"
+
+#include "App/GameLog.h"
+#include "App/Network/CKelNetwork.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Video/CIntroAnim.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Interface/CInterfManager.h"
+#include "Menus/Phase/CMenuChoices.h"
+#include "Menus/Phase/CMenuPhase.h"
+#include "Network2/CreateSingleService.h"
+#include "Network2/IKyNetService.h"
+#include "Sound/CKelMusic.h"
+
+CKelmoraMenuApp::CKelmoraMenuApp(CKelmora& application) : m_application(application) {}
+
+CKelmoraMenuApp::~CKelmoraMenuApp()
+{
+  DropVideo();
+  // Until a client takes the session's events, they may still name this
+  // object.
+  CKelNetwork* network = m_application.GetNetwork();
+  if (network != nullptr && network->GetClient() == nullptr)
+    network->SetNetSystem(nullptr);
+}
+
+void CKelmoraMenuApp::UseLoopbackService()
+{
+  IKyNetService* service = nullptr;
+  CreateSingleService(&service, GetLog());
+  if (CKelNetwork* network = m_application.GetNetwork())
+    network->SetNetService(service, false);
+  else
+    delete service;
+}
+
+void CKelmoraMenuApp::RegisterNetSink()
+{
+  if (CKelNetwork* network = m_application.GetNetwork())
+    network->SetNetSystem(this);
+}
+
+void CKelmoraMenuApp::OnPlayerLeft(uint32_t id)
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  if (m_phase != nullptr && network != nullptr)
+    m_phase->OnPlayerLeft(id, network->GetPlayerId());
+}
+
+void CKelmoraMenuApp::CloseNetwork()
+{
+  DropLaunch();
+  m_application.CloseNetwork();
+}
+
+void CKelmoraMenuApp::RestartMenuMusic()
+{
+  if (SmartPtr<CKelMusic> music = CKelMusic::Get())
+  {
+    music->PlayMenuMusic();
+    music->Resume();
+  }
+}
+
+void CKelmoraMenuApp::StartFades()
+{
+  // The screen goes straight to the video: its own black background hides
+  // the menu.
+  if (m_phase != nullptr)
+    m_phase->OnFadeEnd();
+}
+
+void CKelmoraMenuApp::PlayVideoWithSound(const char* video)
+{
+  DropVideo();
+  m_video = new CIntroAnim(video,
+                           [this]
+                           {
+                             DropVideo();
+                             if (m_phase != nullptr)
+                               m_phase->Transition(0);
+                           });
+}
+
+void CKelmoraMenuApp::DropVideo()
+{
+  if (m_video == nullptr)
+    return;
+  if (CInterfManager* manager = CInterfManager::Find())
+    manager->HideInterface(m_video);
+  // Ended from its own idle handler.
+  DeleteLater(m_video);
+  m_video = nullptr;
+}
+
+void CKelmoraMenuApp::Quit()
+{
+  DropLaunch();
+  m_application.Quit();
+}
+
+void CKelmoraMenuApp::CreateClient()
+{
+  m_application.CreateClient();
+}
+
+const char* CKelmoraMenuApp::GetDefaultPlayerName() const
+{
+  return m_application.GetSettings().GetDefPlayer().c_str();
+}
+
+void CKelmoraMenuApp::DropLaunch()
+{
+  // The launch may be answering from its own message handler.
+  DeleteLater(m_launch.release());
+}
+
+bool CKelmoraMenuApp::CreateSingleSession(const CMenuChoices& choices, const char* playerName)
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  if (network == nullptr || network->GetNetService() == nullptr)
+    return false;
+  network->SetNetSession(network->GetNetService()->CreateSession(
+      CKelNetwork::GetAppGuid(), m_application.GetSettings().GetDefPlayer().c_str(), ""));
+  const bool server =
+      choices.GetScenarioFile() != nullptr
+          ? network->CreateServerFromScenarioFile(choices.GetScenarioFile(), choices.GetCampaignId(),
+                                                  choices.GetPlayerCount())
+          : network->CreateServerFromDatabase(choices.GetScenarioId(), choices.GetCampaignId(),
+                                              choices.GetPlayerCount());
+  return server && network->CreateNetPlayer(playerName);
+}
+
+void CKelmoraMenuApp::StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord,
+                                          int portrait, int difficulty)
+{
+  DropLaunch();
+  CKelNetwork* network = m_application.GetNetwork();
+  if (network == nullptr || !CreateSingleSession(choices, playerName))
+  {
+    WriteLog("Menus: the single-play game could not be created");
+    OnLaunchEnded(CSinglePlayLaunch::Outcome::Refused);
+    return;
+  }
+  m_launch = std::make_unique<CSinglePlayLaunch>(
+      network->GetDispatcher(), [network](CNetMsg& message) { return network->SendToServer(message); },
+      CSinglePlayLaunch::Lord{choices.GetRace(), lord, portrait, playerName},
+      [this](CSinglePlayLaunch::Outcome outcome) { OnLaunchEnded(outcome); });
+  m_launch->Begin(difficulty);
+}
+
+void CKelmoraMenuApp::OnLaunchEnded(CSinglePlayLaunch::Outcome outcome)
+{
+  if (m_phase == nullptr)
+    return;
+  if (outcome == CSinglePlayLaunch::Outcome::Started)
+    m_phase->Transition(0); // the waiting screen, then the client
+  else
+    m_phase->GoToStart(true, false);
+}
+
+std::string CKelmoraMenuApp::GetScenariosFolder() const
+{
+  return m_application.GetSettings().GetScenariosFolder();
+}
+
+std::string CKelmoraMenuApp::GetExportsFolder() const
+{
+  return m_application.GetSettings().GetExportsFolder();
+}
+
+bool CKelmoraMenuApp::IncludeCampaign() const
+{
+  return m_application.GetSettings().GetIncludeCampaign();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Menus/Phase/IMenuApp.h"
+#include "Menus/Start/CSinglePlayLaunch.h"
+#include "Network2/IKyNetSystem.h"
+
+#include <memory>
+
+class CAnimInterf;
+class CKelmora;
+class CMenuPhase;
+
+// The menus' way to the application object: the loopback service, the
+// session sink, the music, the intro and credits with sound, the single-play
+// launch and the client.
+class CKelmoraMenuApp : public IMenuApp, public IKyNetSystem
+{
+public:
+  explicit CKelmoraMenuApp(CKelmora& application);
+  ~CKelmoraMenuApp() override;
+  CKelmoraMenuApp(const CKelmoraMenuApp&) = delete;
+  CKelmoraMenuApp& operator=(const CKelmoraMenuApp&) = delete;
+
+  // The phase told of session events and of the launch's outcome.
+  void SetPhase(CMenuPhase* phase) { m_phase = phase; }
+
+  void UseLoopbackService() override;
+  void RegisterNetSink() override;
+  void CloseNetwork() override;
+  bool IsLobbyLaunched() const override { return false; }
+  bool LobbyWantsHost() const override { return false; }
+  void RestartMenuMusic() override;
+  void StartFades() override;
+  void PlayVideoWithSound(const char* video) override;
+  void Quit() override;
+  void CreateClient() override;
+  const char* GetDefaultPlayerName() const override;
+  void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
+                           int difficulty) override;
+  std::string GetScenariosFolder() const override;
+  std::string GetExportsFolder() const override;
+  bool IncludeCampaign() const override;
+
+  // IKyNetSystem
+  void OnPlayerJoined(uint32_t) override {}
+  void OnPlayerLeft(uint32_t id) override;
+
+private:
+  bool CreateSingleSession(const CMenuChoices& choices, const char* playerName);
+  void OnLaunchEnded(CSinglePlayLaunch::Outcome outcome);
+  void DropLaunch();
+  void DropVideo();
+
+  CKelmora& m_application;
+  CMenuPhase* m_phase = nullptr;
+  std::unique_ptr<CSinglePlayLaunch> m_launch;
+  CAnimInterf* m_video = nullptr;
+};
