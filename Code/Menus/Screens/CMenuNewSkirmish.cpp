@@ -63,18 +63,20 @@ CMenuNewSkirmish::CMenuNewSkirmish(CMenuScreens& screens, const char* dialog)
   const int count = Screens().GetCatalog().GetCount();
   if (list != nullptr)
   {
+    list->SetColors(kLightGrey, 0, 0, kLightGrey);
+    list->SetItemCount(count);
+    // Filling the list selects its first line: the variant describes it.
     list->SetSelectHandler(new CLBoxSelectHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::OnSelect));
     list->SetDblClickHandler(
         new CLBoxDblClickHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::OnDoubleClick));
-    list->SetColors(kLightGrey, 0, 0, kLightGrey);
-    list->SetItemCount(count);
   }
-  if (count == 0)
-  {
-    if (load != nullptr)
-      load->SetState(IS_DISABLED);
-    return;
-  }
+  if (count == 0 && load != nullptr)
+    load->SetState(IS_DISABLED);
+}
+
+void CMenuNewSkirmish::ShowSelected()
+{
+  CTextListBox* list = ListOf(GetDialog());
   ShowScenario(list != nullptr && list->GetSelectedIndex() >= 0 ? list->GetSelectedIndex() : 0);
 }
 

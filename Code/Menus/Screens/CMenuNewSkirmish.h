@@ -27,6 +27,9 @@ public:
   static std::string LineOf(const CScenarioCatalogEntry& entry);
 
 protected:
+  // The variant's constructor describes the selected scenario once it can
+  // show its details.
+  void ShowSelected();
   virtual void CreateGame() = 0;
   virtual void ShowScenarioDetails(const CScenarioCatalogEntry& entry) = 0;
   // Shows the text of the id with "%X%" and "%Y%" both the map size.

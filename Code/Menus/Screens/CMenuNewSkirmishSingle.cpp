@@ -3,6 +3,7 @@
 CMenuNewSkirmishSingle::CMenuNewSkirmishSingle(CMenuScreens& screens)
     : CMenuNewSkirmish(screens, "DLG_CHOOSE_SKIRMISH")
 {
+  ShowSelected();
 }
 
 void CMenuNewSkirmishSingle::ShowScenarioDetails(const CScenarioCatalogEntry& entry)

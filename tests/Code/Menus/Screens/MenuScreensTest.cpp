@@ -1,6 +1,7 @@
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -11,6 +12,11 @@
 #include "Menus/Screens/CMenuButtons.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
 #include "Menus/Screens/CMenuLord.h"
+#include "Menus/Screens/CMenuNewSkirmishSingle.h"
+#include "Menus/Screens/CMenuRace.h"
+#include "SampleGlobals.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
+#include "TestPaths.h"
 #include "Menus/Screens/CWaitInterf.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +71,27 @@ BEGIN
 	TEXT	TXT_DIFF,436,76,596,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
 END
 
+DIALOG	DLG_CHOOSE_RACE,0,0,640,480,1,BACK1
+BEGIN
+	BUTTON	BTN_CONTINUE,8,8,104,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_NEXT,400,100,500,200,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_PREV,100,100,200,200,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	TEXT	TXT_RACE_DESC,308,8,608,72,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+END
+
+DIALOG	DLG_CHOOSE_SKIRMISH,0,0,640,480,1,BACK1
+BEGIN
+	TLBOX	TLBOX_GAME_SLOT,24,40,264,280,,,,
+	TEXT	TXT_DESCRIPTION,288,40,616,200,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_MAP_SIZE,288,208,616,228,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	IMAGE	IMG_RACE_1,288,240,352,304,,,0,0,0
+	IMAGE	IMG_RACE_2,360,240,424,304,,,0,0,0
+	IMAGE	IMG_RACE_3,432,240,496,304,,,0,0,0
+	IMAGE	IMG_RACE_4,504,240,568,304,,,0,0,0
+	BUTTON	BTN_LOAD,424,420,520,444,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,524,420,620,444,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+
 DIALOG	DLG_MESSAGE_BOX,0,0,200,100,1,BACK1
 BEGIN
 	TEXT	TXT_INFO,10,10,190,60,0,0,0,0,0,0,HCENTER_ALIGN,TOP_ALIGN
@@ -87,6 +114,8 @@ struct FakeApp : IMenuApp
   void Quit() override { calls.push_back("quit"); }
   void CreateClient() override { calls.push_back("client"); }
   const char* GetDefaultPlayerName() const override { return "Orlen"; }
+  std::string GetExportsFolder() const override { return exports; }
+  std::string exports;
   void StartSinglePlayGame(const CMenuChoices&, const char* name, int, int, int) override
   {
     calls.push_back(std::string("start ") + name);
@@ -294,4 +323,127 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
     EXPECT_EQ(lord->GetBox(), nullptr);
     EXPECT_EQ(m_screens->GetCurrentScreen(), lord);
   }
+}
+
+namespace
+{
+// The race menu of a new skirmish whose scenario offers the races.
+CMenuRace* ShowRaceMenu(CMenuScreens& screens, const std::vector<LRaceCategory>& races)
+{
+  screens.Phase().Choices().SetRaces(races);
+  screens.Phase().SetState(9);
+  screens.Phase().Transition(0);
+  return dynamic_cast<CMenuRace*>(screens.GetCurrentScreen());
+}
+
+// Steps the turntable until it stands still (the clips are missing, so each
+// turn ends at its next step).
+void SettleTurntable(CMenuScreens& screens, CMenuRace* race)
+{
+  for (int i = 0; i < 8 && screens.GetCurrentScreen() == race && race->GetTurntable().IsTurning(); ++i)
+    race->Step();
+}
+} // namespace
+
+TEST_F(MenuScreensTest, RaceMenuTurnsPastRacesTheScenarioDoesNotOffer)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  CMenuRace* race = ShowRaceMenu(*m_screens, {LRaceCategory::L_DWARF});
+  ASSERT_NE(race, nullptr);
+  auto* next = dynamic_cast<CButtonInterf*>(CurrentDialog()->FindControl("BTN_CONTINUE"));
+  ASSERT_NE(next, nullptr);
+  // It opens turning from the human god past the heretic god.
+  EXPECT_TRUE(race->GetTurntable().IsTurning());
+  EXPECT_EQ(next->GetState(), IS_DISABLED);
+  EXPECT_EQ(CurrentDialog()->FindControl("BTN_NEXT"), nullptr); // its area answers presses instead
+  SettleTurntable(*m_screens, race);
+  EXPECT_EQ(race->GetTurntable().GetIndex(), 2);
+  EXPECT_NE(next->GetState(), IS_DISABLED);
+  // Turning on comes back to the dwarves, the previous way too.
+  race->Next();
+  SettleTurntable(*m_screens, race);
+  EXPECT_EQ(race->GetTurntable().GetIndex(), 2);
+  race->Previous();
+  SettleTurntable(*m_screens, race);
+  EXPECT_EQ(race->GetTurntable().GetIndex(), 2);
+  Click("BTN_CONTINUE");
+  EXPECT_EQ(m_screens->Phase().GetState(), 13u); // the dwarves' video
+  EXPECT_EQ(m_screens->Phase().Choices().GetRace(), LRaceCategory::L_DWARF);
+}
+
+TEST_F(MenuScreensTest, RaceMenuWithoutAnOfferedRaceGoesBackAfterOneFullTurn)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  CMenuRace* race = ShowRaceMenu(*m_screens, {});
+  ASSERT_NE(race, nullptr);
+  int steps = 0;
+  while (m_screens->GetCurrentScreen() == race && steps < 20)
+  {
+    race->Step();
+    ++steps;
+  }
+  EXPECT_LE(steps, 4);
+  m_screens->DrainRetired();
+  EXPECT_EQ(m_screens->Phase().GetState(), 1u); // the short way back to the main menu
+}
+
+TEST_F(MenuScreensTest, RaceMenuAreasAreCutByTheirDiagonals)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  CMenuRace* race = ShowRaceMenu(*m_screens, {LRaceCategory::L_HUMAN});
+  ASSERT_NE(race, nullptr);
+  // The dialog is centred on the 640 by 480 screen it fills: the areas stay
+  // where the script puts them. Next: 400,100 to 500,200; previous: 100,100
+  // to 200,200.
+  const struct
+  {
+    POINT at;
+    int hover;
+  } cases[] = {
+      {{405, 195}, 1}, // next area, bottom-left: inside its diagonal
+      {{495, 105}, 1}, // next area, on the diagonal's top end
+      {{495, 190}, 0}, // next area's rectangle, outside the diagonal
+      {{195, 195}, 2}, // previous area, bottom-right
+      {{105, 190}, 0}, // previous area's rectangle, outside the diagonal
+      {{300, 150}, 0}, // between the areas
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(race->HoverAt(c.at), c.hover) << c.at.x << "," << c.at.y;
+}
+
+TEST_F(MenuScreensTest, NewSkirmishKeepsTheChosenScenarioAndGoesOn)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  m_app.exports = (zvtest::RootDir() / "Exports").string();
+  m_screens = std::make_unique<CMenuScreens>(m_app, std::make_unique<CMenuVideos>(nullptr, nullptr));
+  const CScenarioCatalog& catalog = m_screens->GetCatalog();
+  ASSERT_GT(catalog.GetCount(), 0);
+  m_screens->Phase().SetState(7);
+  m_screens->Phase().Transition(0);
+  ASSERT_NE(dynamic_cast<CMenuNewSkirmishSingle*>(m_screens->GetCurrentScreen()), nullptr);
+  // A database scenario chosen before is forgotten for the file chosen now.
+  m_screens->Phase().Choices().SetScenarioId(CKelmoraID("S999SC0000"));
+  Click("BTN_LOAD");
+  const CScenarioCatalogEntry* first = catalog.GetEntry(0);
+  const CMenuChoices& choices = m_screens->Phase().Choices();
+  ASSERT_NE(choices.GetScenarioFile(), nullptr);
+  EXPECT_STREQ(choices.GetScenarioFile(), first->path.c_str());
+  EXPECT_EQ(choices.GetCampaignId(), CKelmoraID("C000CC0001"));
+  EXPECT_STREQ(choices.GetScenarioName(), first->name.c_str());
+  EXPECT_EQ(choices.GetRaces(), first->races);
+  EXPECT_EQ(choices.GetPlayerCount(), static_cast<int>(first->races.size()));
+  EXPECT_EQ(m_screens->Phase().GetState(), 9u); // the video before the race menu
+}
+
+TEST_F(MenuScreensTest, NewSkirmishWithoutScenariosOnlyGoesBack)
+{
+  m_screens->Phase().SetState(7);
+  m_screens->Phase().Transition(0);
+  auto* load = dynamic_cast<CButtonInterf*>(CurrentDialog()->FindControl("BTN_LOAD"));
+  ASSERT_NE(load, nullptr);
+  EXPECT_EQ(load->GetState(), IS_DISABLED);
+  Click("BTN_LOAD");
+  EXPECT_EQ(m_screens->Phase().GetState(), 8u);
+  Click("BTN_BACK");
+  EXPECT_EQ(m_screens->Phase().GetState(), 0u); // the long way back
 }

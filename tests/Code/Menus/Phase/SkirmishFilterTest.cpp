@@ -1,0 +1,27 @@
+#include "Menus/Phase/CSkirmishFilter.h"
+
+#include <gtest/gtest.h>
+
+TEST(SkirmishFilter, OffersSkirmishScenariosOnlyUnlessCampaignsAreIncluded)
+{
+  const struct
+  {
+    const char* campaign; // "" for none
+    bool include;
+    bool offered;
+  } cases[] = {
+      {"C000CC0001", false, true},  {"C000CC0001", true, true},  {"C000CC0002", false, false},
+      {"C000CC0002", true, true},   {"C000CC0005", false, false}, {"", false, false},
+      {"", true, true},
+  };
+  for (const auto& c : cases)
+  {
+    CScenarioCatalogEntry entry;
+    if (*c.campaign != '\0')
+      entry.campaign = CKelmoraID(c.campaign);
+    CSkirmishFilter filter(c.include);
+    EXPECT_EQ(filter.IsValid(&entry), c.offered) << c.campaign << " include " << c.include;
+  }
+  CSkirmishFilter all(true);
+  EXPECT_FALSE(all.IsValid(nullptr));
+}
