@@ -232,6 +232,7 @@ void CMenuScreens::Quit()
 
 void CMenuScreens::StartGame()
 {
+  m_app.UseGamePalette();
   Replace(new CWaitInterf());
   m_app.CreateClient(); // ends the menu phase, this stage with it
 }

@@ -24,6 +24,9 @@ public:
   virtual void Quit() = 0;
   // Creates the client, which ends the menu phase.
   virtual void CreateClient() = 0;
+  // The game's palette and dialog scripts, which the waiting screen and the
+  // game's screens are drawn from.
+  virtual void UseGamePalette() {}
   // The "DefPlayer" setting: the name the name boxes start with.
   virtual const char* GetDefaultPlayerName() const = 0;
   // A new single-play game from the lord menu: the session, the server of

@@ -99,6 +99,11 @@ void CKelmoraMenuApp::Quit()
   m_application.Quit();
 }
 
+void CKelmoraMenuApp::UseGamePalette()
+{
+  m_application.SetInterfPalette();
+}
+
 void CKelmoraMenuApp::CreateClient()
 {
   m_application.CreateClient();

@@ -34,6 +34,7 @@ public:
   void PlayVideoWithSound(const char* video) override;
   void Quit() override;
   void CreateClient() override;
+  void UseGamePalette() override;
   const char* GetDefaultPlayerName() const override;
   void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
                            int difficulty) override;
