@@ -234,7 +234,7 @@ CPhase* CKelNetwork::CreateMenusPhase(CKelClient* client)
 
 CPhase* CKelNetwork::CreateGamePhase(CKelClient* client, uint8_t first)
 {
-  return Makers().game ? Makers().game(client, first) : new CBlankPhase;
+  return CKelmora::GetInstance().CreateGamePhase(client, first != 0);
 }
 
 CPhase* CKelNetwork::CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end)

@@ -231,6 +231,7 @@ void CKelmora::CloseNetwork()
 {
   if (m_network)
     m_network->CloseNetwork();
+  SetGameKind(false, false);
 }
 
 void CKelmora::CreateClient()
@@ -240,6 +241,7 @@ void CKelmora::CreateClient()
   CloseQuitBox();
   // The menus ask for the client from one of their own handlers.
   DeleteLater(m_menuPhase.release());
+  SetGameKind(m_network->HasServer(), m_network->IsNetworkGame());
   m_network->CreateClient();
 }
 

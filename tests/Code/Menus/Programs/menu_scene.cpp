@@ -2,13 +2,16 @@
 // clicked through as a player would: main menu, single play, new skirmish
 // with the first sample scenario, its race, the lord with another
 // difficulty and a typed name; continuing starts the server thread of the
-// scenario and enters the session under that name. Each menu's picture is
-// saved and compared with a screenshot.
+// scenario, enters the session under that name, and the client takes the
+// game once the server has answered the lobby's questions. Each screen's
+// picture is saved and compared with a screenshot.
 // Run by run-on-xvfb.sh:  menu_scene <installation EXE folder> <work folder>
 #include "App/Network/CKelNetwork.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
+#include "Client/Session/CKelClient.h"
+#include "Client/Session/CKelDataCache.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
@@ -19,6 +22,7 @@
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CMenuRace.h"
+#include "Menus/Screens/CWaitInterf.h"
 #include "Menus/Start/CGameMenus.h"
 #include "ScreenShots.h"
 
@@ -141,6 +145,7 @@ int main(int argc, char** argv)
   CGameMenus::Install();
   std::string gaveUp;
   std::string typed;
+  bool sawWait = false;
   const int code = RunGame(
       [&](CUIManager& shell)
       {
@@ -208,6 +213,26 @@ int main(int argc, char** argv)
                      return network != nullptr && network->HasServer() && network->GetPlayerId() != 0 &&
                             CKelmora::GetInstance().GetSettings().GetDefPlayer() == typed;
                    });
+        script.Add("the client takes the game: the menus end, the scenario arrives",
+                   [&]
+                   {
+                     CInterfManager* manager = CInterfManager::Find();
+                     if (!sawWait && manager != nullptr &&
+                         dynamic_cast<CWaitInterf*>(manager->GetTopInterface()) != nullptr && Presented())
+                     {
+                       sawWait = true;
+                       Shoot("waiting");
+                     }
+                     CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
+                     CKelClient* client = network != nullptr ? network->GetClient() : nullptr;
+                     return CKelmora::GetInstance().GetMenuPhase() == nullptr && client != nullptr &&
+                            client->GetDataCache() != nullptr && client->GetDataCache()->GetObjectCount() > 0;
+                   });
+        script.Add("the game's first screen", [&] {
+          if (script.StepAge() < 1500 || !Presented())
+            return false;
+          return Shoot("game");
+        });
         script.Add("the game ends", [&] {
           CKelmora::GetInstance().Quit();
           return true;
