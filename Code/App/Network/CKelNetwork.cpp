@@ -107,21 +107,22 @@ void CKelNetwork::SetNetSystem(IKyNetSystem* system)
     m_player->SetSystemHandler(new CKyNetSystemProxy(system));
 }
 
-bool CKelNetwork::CreateServerFromDatabase(const CKelmoraID& scenario, const CKelmoraID& campaign, int players)
+bool CKelNetwork::CreateServerFromDatabase(const CKelmoraID& scenario, const CKelmoraID& campaign,
+                                           int players)
 {
   return StartServer(new CKelServerBuilderFull(scenario, campaign, players, true, m_network, kServerVersion));
 }
 
 bool CKelNetwork::CreateServerFromScenarioFile(const char* file, const CKelmoraID& campaign, int players)
 {
-  return StartServer(new CKelServerBuilderFull(file, campaign, players, true, m_settings.GetRandom(), m_network,
-                                               kServerVersion));
+  return StartServer(new CKelServerBuilderFull(file, campaign, players, true, m_settings.GetRandom(),
+                                               m_network, kServerVersion));
 }
 
 bool CKelNetwork::CreateServerFromSaveFile(const char* file, const CKelmoraID& campaign, int players)
 {
-  return StartServer(new CKelServerBuilderFull(file, campaign, players, false, m_settings.GetRandom(), m_network,
-                                               kServerVersion));
+  return StartServer(new CKelServerBuilderFull(file, campaign, players, false, m_settings.GetRandom(),
+                                               m_network, kServerVersion));
 }
 
 bool CKelNetwork::StartServer(IKelServerBuilder* builder)

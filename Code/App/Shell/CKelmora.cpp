@@ -2,8 +2,8 @@
 
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
-#include "App/Phases/CPhaseGame.h"
 #include "App/Network/CKelNetwork.h"
+#include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CMenuStandIn.h"
 #include "App/Startup/CKelStart.h"
 #include "App/Startup/LoadCapitalLayers.h"

@@ -9,7 +9,6 @@
 #include "Interface/Texts/InterfText.h"
 #include "Menus/Phase/CMenuVideos.h"
 #include "Menus/Phase/CSkirmishFilter.h"
-#include "Scenario/Storage/CScenarioCatalog.h"
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
@@ -21,6 +20,7 @@
 #include "Menus/Screens/CMenuRaceSkirmish.h"
 #include "Menus/Screens/CMenuSingle.h"
 #include "Menus/Screens/CWaitInterf.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
 
 namespace
 {

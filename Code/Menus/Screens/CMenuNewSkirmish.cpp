@@ -52,14 +52,14 @@ CMenuNewSkirmish::CMenuNewSkirmish(CMenuScreens& screens, const char* dialog)
   if (!LoadDialog(dialog))
     return;
   CDialogInterf* d = GetDialog();
-  CTextListBox* list = BindTextListBox(
-      d, "TLBOX_GAME_SLOT", dialog,
-      new CTLBoxGetTextHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::GetLineText));
-  CButtonInterf* load = BindButton(d, "BTN_LOAD", dialog,
-                                   new CButtonIntHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::StartGame),
-                                   kEnter);
-  BindButton(d, "BTN_BACK", dialog, new CButtonIntHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::Back),
-             kEscape);
+  CTextListBox* list =
+      BindTextListBox(d, "TLBOX_GAME_SLOT", dialog,
+                      new CTLBoxGetTextHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::GetLineText));
+  CButtonInterf* load =
+      BindButton(d, "BTN_LOAD", dialog,
+                 new CButtonIntHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::StartGame), kEnter);
+  BindButton(d, "BTN_BACK", dialog,
+             new CButtonIntHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::Back), kEscape);
   const int count = Screens().GetCatalog().GetCount();
   if (list != nullptr)
   {
@@ -122,7 +122,8 @@ void CMenuNewSkirmish::OnDoubleClick(int)
 
 void CMenuNewSkirmish::SetText(const char* control, const char* text)
 {
-  auto* box = GetDialog() != nullptr ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl(control)) : nullptr;
+  auto* box =
+      GetDialog() != nullptr ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl(control)) : nullptr;
   if (box == nullptr)
     return;
   box->SetText(text);
@@ -137,7 +138,8 @@ void CMenuNewSkirmish::ShowScenario(int index)
   ky_string text = InterfText(CKelmoraID("X005TA0477"));
   ReplacePlaceholder(text, "%SCEN%", entry->name.c_str());
   ReplacePlaceholder(text, "%DESC%",
-                     entry->description.Length() == 0 ? InterfText(CKelmoraID("X005TA0485")) : entry->description.c_str());
+                     entry->description.Length() == 0 ? InterfText(CKelmoraID("X005TA0485"))
+                                                      : entry->description.c_str());
   SetText("TXT_DESCRIPTION", text.c_str());
   ShowScenarioDetails(*entry);
 }
@@ -155,8 +157,9 @@ void CMenuNewSkirmish::ShowRacePictures(const CScenarioCatalogEntry& entry, cons
   const char* const pictures[] = {"IMG_RACE_1", "IMG_RACE_2", "IMG_RACE_3", "IMG_RACE_4"};
   for (std::size_t i = 0; i < 4; ++i)
   {
-    auto* picture =
-        GetDialog() != nullptr ? dynamic_cast<CPictureInterf*>(GetDialog()->FindControl(pictures[i])) : nullptr;
+    auto* picture = GetDialog() != nullptr
+                        ? dynamic_cast<CPictureInterf*>(GetDialog()->FindControl(pictures[i]))
+                        : nullptr;
     if (picture == nullptr)
       continue;
     picture->SetImage(i < entry.races.size() ? GetInterfImage(names[RacePlace(entry.races[i])]) : nullptr);

@@ -94,13 +94,15 @@ void CMenuRace::Shown()
 
 void CMenuRace::ShowDescription()
 {
-  auto* box = GetDialog() != nullptr ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl("TXT_RACE_DESC"))
-                                     : nullptr;
+  auto* box = GetDialog() != nullptr
+                  ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl("TXT_RACE_DESC"))
+                  : nullptr;
   if (box == nullptr)
     return;
   const bool shown = m_table.IsShowingRace();
   ky_string text = InterfText(CKelmoraID("X005TA0484"));
-  const char* race = InterfText(CKelmoraID(shown ? CRaceTurntable::RaceText(m_table.GetIndex()) : "X005TA0479"));
+  const char* race =
+      InterfText(CKelmoraID(shown ? CRaceTurntable::RaceText(m_table.GetIndex()) : "X005TA0479"));
   ReplacePlaceholder(text, "%RACE%", race);
   box->SetText(text.c_str());
   box->Invalidate();
@@ -176,7 +178,8 @@ int CMenuRace::HoverAt(const POINT& p) const
       p.x >= b.right - (b.right - b.left) * (b.bottom - p.y) / (b.bottom - b.top))
     return 2;
   const RECT& n = m_nextArea;
-  if (Inside(n, p) && n.bottom > n.top && p.x <= n.left + (n.right - n.left) * (n.bottom - p.y) / (n.bottom - n.top))
+  if (Inside(n, p) && n.bottom > n.top &&
+      p.x <= n.left + (n.right - n.left) * (n.bottom - p.y) / (n.bottom - n.top))
     return 1;
   return 0;
 }

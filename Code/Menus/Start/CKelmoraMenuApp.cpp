@@ -127,12 +127,11 @@ bool CKelmoraMenuApp::CreateSingleSession(const CMenuChoices& choices, const cha
     return false;
   network->SetNetSession(network->GetNetService()->CreateSession(
       CKelNetwork::GetAppGuid(), m_application.GetSettings().GetDefPlayer().c_str(), ""));
-  const bool server =
-      choices.GetScenarioFile() != nullptr
-          ? network->CreateServerFromScenarioFile(choices.GetScenarioFile(), choices.GetCampaignId(),
-                                                  choices.GetPlayerCount())
-          : network->CreateServerFromDatabase(choices.GetScenarioId(), choices.GetCampaignId(),
-                                              choices.GetPlayerCount());
+  const bool server = choices.GetScenarioFile() != nullptr
+                          ? network->CreateServerFromScenarioFile(
+                                choices.GetScenarioFile(), choices.GetCampaignId(), choices.GetPlayerCount())
+                          : network->CreateServerFromDatabase(
+                                choices.GetScenarioId(), choices.GetCampaignId(), choices.GetPlayerCount());
   return server && network->CreateNetPlayer(playerName);
 }
 

@@ -14,8 +14,10 @@
 CSinglePlayLaunch::CSinglePlayLaunch(CNetMsgDispatcher* dispatcher, Sender send, Lord lord, Ended ended)
     : m_map(dispatcher), m_send(std::move(send)), m_lord(std::move(lord)), m_ended(std::move(ended))
 {
-  m_map.AddEntry(new CNetMsgMapEntry_member<CMenusAnsInfoMsg, CSinglePlayLaunch>(this, &CSinglePlayLaunch::OnInfo));
-  m_map.AddEntry(new CNetMsgMapEntry_member<CMenusAnsRaceMsg, CSinglePlayLaunch>(this, &CSinglePlayLaunch::OnRace));
+  m_map.AddEntry(
+      new CNetMsgMapEntry_member<CMenusAnsInfoMsg, CSinglePlayLaunch>(this, &CSinglePlayLaunch::OnInfo));
+  m_map.AddEntry(
+      new CNetMsgMapEntry_member<CMenusAnsRaceMsg, CSinglePlayLaunch>(this, &CSinglePlayLaunch::OnRace));
 }
 
 const LLordCategory& CSinglePlayLaunch::LordOf(int index)

@@ -10,8 +10,12 @@ TEST(SkirmishFilter, OffersSkirmishScenariosOnlyUnlessCampaignsAreIncluded)
     bool include;
     bool offered;
   } cases[] = {
-      {"C000CC0001", false, true},  {"C000CC0001", true, true},  {"C000CC0002", false, false},
-      {"C000CC0002", true, true},   {"C000CC0005", false, false}, {"", false, false},
+      {"C000CC0001", false, true},
+      {"C000CC0001", true, true},
+      {"C000CC0002", false, false},
+      {"C000CC0002", true, true},
+      {"C000CC0005", false, false},
+      {"", false, false},
       {"", true, true},
   };
   for (const auto& c : cases)

@@ -94,8 +94,9 @@ void Click(CMenuBase* menu, const char* control)
 
 // Once the menu of the class stands in the state and is on screen: its
 // picture, then a click on the control.
-template <class Menu> zvtest::LoopScript::Step ShootAndClick(zvtest::LoopScript& script, std::uint32_t state,
-                                                             const char* shot, const char* control)
+template <class Menu>
+zvtest::LoopScript::Step ShootAndClick(zvtest::LoopScript& script, std::uint32_t state, const char* shot,
+                                       const char* control)
 {
   return [&script, state, shot, control]
   {
@@ -197,7 +198,8 @@ int main(int argc, char** argv)
                        }
                        zvtest::PushText("Edda");
                      }
-                     auto* name = dynamic_cast<CEditBoxInterf*>(lord->GetDialog()->FindControl("EDIT_LORD_NAME"));
+                     auto* name =
+                         dynamic_cast<CEditBoxInterf*>(lord->GetDialog()->FindControl("EDIT_LORD_NAME"));
                      if (name == nullptr || std::string(name->GetText()).find("Edda") == std::string::npos ||
                          script.StepAge() < 300 || !Presented())
                        return false;
@@ -228,15 +230,19 @@ int main(int argc, char** argv)
                      return CKelmora::GetInstance().GetMenuPhase() == nullptr && client != nullptr &&
                             client->GetDataCache() != nullptr && client->GetDataCache()->GetObjectCount() > 0;
                    });
-        script.Add("the game's first screen", [&] {
-          if (script.StepAge() < 1500 || !Presented())
-            return false;
-          return Shoot("game");
-        });
-        script.Add("the game ends", [&] {
-          CKelmora::GetInstance().Quit();
-          return true;
-        });
+        script.Add("the game's first screen",
+                   [&]
+                   {
+                     if (script.StepAge() < 1500 || !Presented())
+                       return false;
+                     return Shoot("game");
+                   });
+        script.Add("the game ends",
+                   [&]
+                   {
+                     CKelmora::GetInstance().Quit();
+                     return true;
+                   });
         gaveUp = script.Run(shell, 60000);
         return 0;
       },

@@ -14,10 +14,10 @@
 #include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CMenuNewSkirmishSingle.h"
 #include "Menus/Screens/CMenuRace.h"
+#include "Menus/Screens/CWaitInterf.h"
 #include "SampleGlobals.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "TestPaths.h"
-#include "Menus/Screens/CWaitInterf.h"
 
 #include <gtest/gtest.h>
 

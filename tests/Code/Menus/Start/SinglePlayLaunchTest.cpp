@@ -37,8 +37,8 @@ protected:
           if (auto* asked = dynamic_cast<CMenusReqRaceMsg*>(&message))
             line += " " + std::to_string(asked->GetRaceId());
           if (auto* lordMsg = dynamic_cast<CMenusReqLordMsg*>(&message))
-            line += " " + std::to_string(lordMsg->GetLordId()) + " " + std::to_string(lordMsg->GetPortrait()) +
-                    " " + lordMsg->GetName();
+            line += " " + std::to_string(lordMsg->GetLordId()) + " " +
+                    std::to_string(lordMsg->GetPortrait()) + " " + lordMsg->GetName();
           sent.push_back(line);
           return sendWorks;
         },
@@ -131,7 +131,8 @@ TEST_F(SinglePlayLaunchTest, RefusalsEndTheLaunchOnce)
     AnswerInfo(c.offered);
     AnswerRace(c.granted, LRaceCategory::L_HERETIC);
     EXPECT_EQ(sent.size(), c.sent) << c.name;
-    EXPECT_EQ(outcomes, std::vector<CSinglePlayLaunch::Outcome>{CSinglePlayLaunch::Outcome::Refused}) << c.name;
+    EXPECT_EQ(outcomes, std::vector<CSinglePlayLaunch::Outcome>{CSinglePlayLaunch::Outcome::Refused})
+        << c.name;
   }
 }
 
