@@ -17,6 +17,7 @@
 #include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 #include "Scenario/Visitors/Units/CVisitorReviveUnit.h"
+#include "Server/Rules/Modifiers.h"
 #include "Server/Rules/NobleActions.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/SpellChoices.h"
@@ -31,6 +32,8 @@ using namespace zvtest;
 namespace
 {
 constexpr int kSeeds = kRandomTableSize;
+// The leader upgrade that makes a leader incorruptible.
+const CKelmoraID kIncorruptible("G000UM0072");
 
 // The humans' diplomat lord with nobles beside every kind of target: the
 // computer player's stack and capital (its garrison alive again), a
@@ -366,23 +369,74 @@ TEST_F(NobleMissions, EachCategorySucceeds)
 // was tried; the target stays as it was.
 TEST_F(NobleMissions, FailureDestroysTheNoble)
 {
-  const std::vector<LNobleActionCat> categories = {LNobleActionCat::L_POISON_STACK,
-                                                   LNobleActionCat::L_ASSASSINATE};
-  for (const LNobleActionCat& category : categories)
+  const CKelmoraID sword = MakeItem(m_foreign, kSword);
+  const CKelmoraID ware =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map)
+                           { return FindObjectAs<CKelSiteMerchant>(&map, &m_merchant)->Begin()->item; });
+  const int botGold = Gold(m_bot);
+  const CKelmoraID leader =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_foreign)->GetLeaderId(); });
+  const int hp = Hp(leader);
+  struct Case
   {
-    SCOPED_TRACE(category.GetId());
-    const CKelmoraID noble = NobleBeside(m_foreign);
-    OfferNoble(noble, m_foreign);
-    const CKelmoraID leader =
-        OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_foreign)->GetLeaderId(); });
-    const int hp = Hp(leader);
-    Act(noble, category, m_foreign, nullptr, false);
+    LNobleActionCat category;
+    CKelmoraID target;
+    std::optional<CKelmoraID> object;
+  };
+  using C = LNobleActionCat;
+  const Case cases[] = {
+      {C::L_POISON_STACK, m_foreign, {}},  {C::L_ASSASSINATE, m_foreign, {}},
+      {C::L_STEAL_ITEM, m_foreign, sword}, {C::L_STEAL_GOLD, m_botCapital, {}},
+      {C::L_MISFIT, m_botCapital, {}},     {C::L_STEAL_MERCHANT, m_merchant, ware},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.category.GetId());
+    const CKelmoraID noble = NobleBeside(c.target);
+    OfferNoble(noble, c.target);
+    Act(noble, c.category, c.target, c.object ? &*c.object : nullptr, false);
     ASSERT_NE(LastResult(), nullptr);
+    EXPECT_EQ(LastResult()->GetActionId(), c.category.GetId());
     EXPECT_FALSE(LastResult()->IsSuccess());
     EXPECT_FALSE(Exists(noble));
-    EXPECT_TRUE(Exists(m_foreign));
-    EXPECT_EQ(Hp(leader), hp);
+    EXPECT_TRUE(Exists(c.target));
   }
+  EXPECT_EQ(Hp(leader), hp);
+  EXPECT_TRUE(Holds(m_foreign, sword));
+  EXPECT_EQ(Gold(m_bot), botGold);
+}
+
+// A duel always succeeds: the two leaders fight alone, every other unit
+// kept out of the battle.
+TEST_F(NobleMissions, ADuelOpensABattleOfTheLeaders)
+{
+  const CKelmoraID noble = NobleBeside(m_foreign);
+  OfferNoble(noble, m_foreign);
+  const int battles = CountPlayed(kCmdBattleStart);
+  Act(noble, LNobleActionCat::L_DUEL, m_foreign, nullptr, true);
+  ASSERT_NE(LastResult(), nullptr);
+  EXPECT_TRUE(LastResult()->IsSuccess());
+  EXPECT_EQ(CountPlayed(kCmdBattleStart), battles + 1);
+  EXPECT_TRUE(Exists(noble));
+}
+
+// A noble that reaches a stack led by an incorruptible leader is lost at
+// once, without a roll; its owner hears that nothing was possible.
+TEST_F(NobleMissions, AnIncorruptibleLeaderEndsTheNoble)
+{
+  const CKelmoraID leader =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_foreign)->GetLeaderId(); });
+  Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(AddUnitModifier(&map, leader, kIncorruptible)); },
+         {leader});
+  const CKelmoraID noble = NobleBeside(m_foreign);
+  const int offers = CountPlayed(kCmdNobleAction);
+  OfferNoble(noble, m_foreign);
+  ASSERT_TRUE(m_game.Settle());
+  ExpectCacheEqualsServer();
+  EXPECT_FALSE(Exists(noble));
+  EXPECT_TRUE(Exists(m_foreign));
+  EXPECT_EQ(CountPlayed(kCmdNobleAction), offers + 1);
+  EXPECT_EQ(CountPlayed(kCmdNobleResult), 0);
 }
 
 // An offer is answered once: a second action on it is refused without
