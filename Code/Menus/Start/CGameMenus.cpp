@@ -12,7 +12,15 @@ CGameMenus::CGameMenus(CKelmora& application) : m_app(std::make_unique<CKelmoraM
   // once, transitions count as ended and backgrounds stay black.
   m_screens = std::make_unique<CMenuScreens>(
       *m_app,
-      std::make_unique<CMenuVideos>(nullptr, [](const std::string& line) { WriteLog(line.c_str()); }));
+      std::make_unique<CMenuVideos>(nullptr,
+                                              [](const std::string& line)
+                                              {
+                                                // The log ends each line itself.
+                                                std::string text = line;
+                                                while (!text.empty() && text.back() == '\n')
+                                                  text.pop_back();
+                                                WriteLog(text.c_str());
+                                              }));
   m_app->SetPhase(&m_screens->Phase());
   m_app->RestartMenuMusic();
 }
