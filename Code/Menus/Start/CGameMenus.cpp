@@ -11,16 +11,15 @@ CGameMenus::CGameMenus(CKelmora& application) : m_app(std::make_unique<CKelmoraM
   // The content holds no menu clips yet: every clip is reported missing
   // once, transitions count as ended and backgrounds stay black.
   m_screens = std::make_unique<CMenuScreens>(
-      *m_app,
-      std::make_unique<CMenuVideos>(nullptr,
-                                              [](const std::string& line)
-                                              {
-                                                // The log ends each line itself.
-                                                std::string text = line;
-                                                while (!text.empty() && text.back() == '\n')
-                                                  text.pop_back();
-                                                WriteLog(text.c_str());
-                                              }));
+      *m_app, std::make_unique<CMenuVideos>(nullptr,
+                                            [](const std::string& line)
+                                            {
+                                              // The log ends each line itself.
+                                              std::string text = line;
+                                              while (!text.empty() && text.back() == '\n')
+                                                text.pop_back();
+                                              WriteLog(text.c_str());
+                                            }));
   m_app->SetPhase(&m_screens->Phase());
   m_app->RestartMenuMusic();
 }
