@@ -51,9 +51,6 @@ namespace
 const CKelmoraID kCampaign("C000CC0001");
 // A player's turn that takes more timer steps than this has stalled.
 constexpr int kMaxStepsPerTurn = 3000;
-// Actions whose rules the server does not have yet: the computer players
-// ask for them and the facade refuses.
-const std::set<std::string> kActionsWithoutRules = {"SpellResearch", "SpellCast"};
 
 // The level of the game data's spell of that name; 0 for none.
 int SpellLevelByName(const std::string& name)
@@ -329,12 +326,7 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
                                  }))
           << "every realm builds its healers";
     }
-    std::set<std::string> refused = FailedActions();
-    for (const std::string& name : kActionsWithoutRules)
-    {
-      refused.erase(name);
-    }
-    EXPECT_EQ(refused, std::set<std::string>{});
+    EXPECT_EQ(FailedActions(), std::set<std::string>{});
   }
   EXPECT_GT(grown, 0) << "cities grow";
 }
