@@ -1,6 +1,8 @@
 #include "App/Server/CGameServerEnvironment.h"
 
 #include "App/GameLog.h"
+#include "Base/CKelmoraID.h"
+#include "Interface/Texts/InterfText.h"
 #include "Server/Thread/ServerEnvironment.h"
 
 CGameServerEnvironment::CGameServerEnvironment(std::string scenarios, std::string saves)
@@ -18,4 +20,10 @@ CGameServerEnvironment::~CGameServerEnvironment()
 void CGameServerEnvironment::WriteLog(const char* text)
 {
   ::WriteLog(text);
+}
+
+const char* CGameServerEnvironment::GetInterfaceText(const char* id) const
+{
+  const CKelmoraID key(id);
+  return HasInterfText(key) ? InterfText(key) : "";
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The server's view of the game program: the game's log and the folders of
-// the settings. Installed while a server of this process exists.
+// The server's view of the game program: the game's log, the folders of
+// the settings and the interface texts. Installed while a server of this process exists.
 class CGameServerEnvironment : public IServerEnvironment
 {
 public:
@@ -17,6 +17,8 @@ public:
   void WriteLog(const char* text) override;
   const char* GetScenariosFolder() const override { return m_scenarios.c_str(); }
   const char* GetSaveGameFolder() const override { return m_saves.c_str(); }
+  // The loaded interface text of that identifier; empty when unknown.
+  const char* GetInterfaceText(const char* id) const override;
 
 private:
   std::string m_scenarios;
