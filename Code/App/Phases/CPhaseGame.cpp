@@ -1,6 +1,7 @@
 #include "App/Phases/CPhaseGame.h"
 
 #include "App/Phases/CIsoMapViewDisplay.h"
+#include "App/Phases/IPhaseScreen.h"
 #include "App/Phases/IStratScreen.h"
 #include "App/Phases/MapViewUpdater.h"
 #include "App/Shell/CKelmora.h"
@@ -69,7 +70,7 @@
 
 namespace
 {
-constexpr const char* kSagaStartSave = "Début Saga";
+constexpr const char* kSagaStartSave = "D\xe9" "but Saga";
 // The tile outside the map, and the one used when the content lacks it.
 constexpr const char* kBorderTile = "BTILE000";
 constexpr const char* kBorderTileSpare = "WAW0000";
@@ -88,11 +89,13 @@ const CKelCampaign* FindCampaign(const CKelmoraID& id)
 }
 }
 
-CPhaseGame::CPhaseGame(CKelClient* client, bool newGame) : CPhase(client), m_interfaces(CInterfManager::Get())
+CPhaseGame::CPhaseGame(CKelClient* client, bool newGame) : CPhase(client)
 {
   if (const CKelmoraID* player = GetPlayerId(); player != nullptr && GetObjectMap() != nullptr)
     m_updater = std::make_unique<MapViewUpdater>(
         GetObjectMap(), *player, std::make_unique<CIsoMapViewDisplay>(GetObjectMap(), *player));
+  // The game's screens are built from the interface scripts, in their palette.
+  CKelmora::GetInstance().SetInterfPalette();
   StartScenario(newGame);
   m_registration = AddClientListener(this);
   AddCommandListener(this);
@@ -159,16 +162,20 @@ void CPhaseGame::StartScenario(bool newGame)
 
 void CPhaseGame::SetScreen(CInterface* screen)
 {
+  // A game without a screen (the tests' harness) has no interface manager.
+  CInterfManager* interfaces = CInterfManager::Find();
   if (m_screen)
   {
-    if (m_interfaces)
-      m_interfaces->HideInterface(m_screen.get());
+    if (interfaces != nullptr)
+      interfaces->HideInterface(m_screen.get());
+    if (auto* listening = dynamic_cast<IPhaseScreen*>(m_screen.get()))
+      listening->DetachFromPhase();
     // The old screen may be the one whose button asked for the new one.
     DeleteLater(m_screen.release());
   }
   m_screen.reset(screen);
-  if (m_screen && m_interfaces)
-    m_interfaces->ShowInterface(m_screen.get());
+  if (m_screen && interfaces != nullptr)
+    interfaces->ShowInterface(m_screen.get());
 }
 
 void CPhaseGame::ShowScreen(GameScreen screen)

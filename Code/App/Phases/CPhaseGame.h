@@ -19,7 +19,6 @@
 
 class CBattleStateBlock;
 class CInterface;
-class CInterfManager;
 class CIsoEngine;
 class CKelItem;
 class CKelmoraMap;
@@ -138,7 +137,6 @@ private:
   void OnScenarioEnd(const CCommandMsg& command);
   void OnErase(const CCommandMsg& command);
 
-  SmartPtr<CInterfManager> m_interfaces;
   bool m_started = false;
   std::unique_ptr<CInterface> m_screen;
   SmartPtr<CIsoEngine> m_engine;

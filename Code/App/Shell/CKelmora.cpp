@@ -22,6 +22,7 @@
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Palette/CPalette.h"
 #include "Engine/Sound/CSoundSystemSample.h"
+#include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Interface/CInterfManager.h"
@@ -121,6 +122,8 @@ CKelmora::~CKelmora()
     m_shell->RemoveMsgHandler(m_netMessage, m_netHandler);
   m_network.reset();
   m_start.reset();
+  KelmoraIso::Release();
+  m_isoStore.Reset();
   if (m_interfaces)
     m_interfaces->SetPreKeyHandler(nullptr);
   DrainDeleteLater();
@@ -348,9 +351,9 @@ bool CKelmora::LoadTerrainImgs()
 
 bool CKelmora::LoadIsoImgs()
 {
-  // The iso image table needs the iso and spell containers, which the
-  // content does not hold yet; the strategic map loads it when it comes.
-  return true;
+  const CKelSettings& s = m_settings;
+  return LoadSymbolImages(s.GetImgs1Folder().c_str(), s.GetDisplayErrors()) &&
+         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(), s.GetDisplayErrors());
 }
 
 bool CKelmora::LoadImgData()

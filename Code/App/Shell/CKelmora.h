@@ -115,6 +115,7 @@ private:
   std::unique_ptr<CAutoDialog> m_menuDialogs;
   SmartPtr<ImageDb> m_palMapImages;
   SmartPtr<ImageStore> m_palMapStore;
+  SmartPtr<ImageStore> m_isoStore;
   std::uint8_t m_screenPalette[1024] = {};
   UINT m_startMenuMessage = 0;
   int m_startMenuHandler = 0;

@@ -14,7 +14,11 @@
 #include "Engine/Sound/CSoundSystemSample.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "Engine/Text/CFormattedText.h"
+#include "Engine/Images/CNamedRecordIndex.h"
 #include "ImgLib/CKelFonts.h"
+#include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Sets/KelSymbols.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Interface/CInterfManager.h"
@@ -156,6 +160,25 @@ void InitRandomSeed(bool on, std::uint32_t time)
 bool LoadTileDbi(const char* folder, const char* file, bool show)
 {
   const ImgLoadResult result = TileDBI::Load(ComposePath(folder, file).c_str());
+  return result.ok || Failed(result.message, show);
+}
+
+bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool show)
+{
+  SmartPtr<ImageDb> iso(new ImageDb(ComposePath(imgs1, "iso.dbi").c_str()));
+  if (!iso->IsOk())
+    return Failed("ImageDB: Error loading dbi '" + ComposePath(imgs1, "iso.dbi") + "'\n\t " + iso->GetError().c_str(), show);
+  store.Reset(new ImageStore(iso, ImgLibPools::Get(ImgLibPools::kIsoImages)));
+  SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex(ComposePath(imgs2, "iso.ff").c_str()));
+  SmartPtr<CNamedRecordIndex> spells(new CNamedRecordIndex(ComposePath(imgs2, "spells.ff").c_str()));
+  KelmoraIso::Release();
+  return KelmoraIso::Load(GetLog(), clips, spells, store, TileDBI::Get()) ||
+         Failed("KelmoraIso: the iso image table does not load", show);
+}
+
+bool LoadSymbolImages(const char* imgs1, bool show)
+{
+  const ImgLoadResult result = KelSymbols::Load(imgs1, "kelmora.dbi", GetLog());
   return result.ok || Failed(result.message, show);
 }
 

@@ -32,5 +32,10 @@ bool InitBattleSounds(const char* folder, const char* file, bool show);
 bool InitMusic(const char* folder, bool on, std::int32_t volume, bool show);
 void InitRandomSeed(bool on, std::uint32_t time);
 bool LoadTileDbi(const char* folder, const char* file, bool show);
+// The strategic map's pictures ("iso.dbi" of the first picture folder, the
+// clip containers of the second) into the iso image table, and the symbol
+// set ("kelmora.dbi": race logos, lord portraits, cursors).
+bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool show);
+bool LoadSymbolImages(const char* imgs1, bool show);
 bool LoadImgDataTables(const char* folder, bool show);
 bool LoadCampaigns(const char* folder, bool show);

@@ -45,3 +45,6 @@ add_test(NAME ApplicationScreenshots
                  ${PROJECT_BINARY_DIR}/screens/app-work)
 set_tests_properties(ApplicationScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+# The game phase plays the sample skirmish through the game harness.
+target_link_libraries(${TEST_TARGET} PRIVATE ZvGameHarness ai)
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases)

@@ -39,3 +39,22 @@ add_test(NAME BattleScreenshots
          COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:battle_screen>
                  ${PROJECT_BINARY_DIR}/screens/battle ${PROJECT_BINARY_DIR}/screens/battle/work)
 set_tests_properties(BattleScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# A skirmish on the strategic map on a virtual X screen: the map, the end of
+# a turn, the computer player's turn, the next turn and the saves; the
+# pictures stay in <build>/screens.
+add_executable(game_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/game_scene.cpp
+                          ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+                          ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                          ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(game_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                              ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+                                              ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(game_scene PRIVATE Strategic App ZvGameHarness ai ZvTestSupport)
+zv_warnings(game_scene)
+add_dependencies(${TEST_TARGET} game_scene)
+add_test(NAME StrategicScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:game_scene> ${ZV_ROOT}/EXE/
+                 ${PROJECT_BINARY_DIR}/screens/game-work)
+set_tests_properties(StrategicScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

@@ -1,0 +1,743 @@
+#include "Strategic/Views/CStratInterf.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "Client/Commands/CCmdBeginTurnMsg.h"
+#include "Client/Commands/CCmdEndTurnMsg.h"
+#include "Client/Commands/CCmdEraseObjMsg.h"
+#include "Client/Commands/CCmdGameSavedMsg.h"
+#include "Client/Commands/CCmdMoveStackMsg.h"
+#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Engine/Images/CImageRleProxy.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "Engine/Palette/CPaletteCycling.h"
+#include "ImgLib/Minimap/CPalMap.h"
+#include "ImgLib/Scene/IsoScene.h"
+#include "ImgLib/Sets/KelSymbols.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Tasks/CTaskMsgBox.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Interface/Views/CIsoInterface.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Strategic/Tasks/CKelNullTask.h"
+#include "Strategic/Tasks/CTaskStrat.h"
+#include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Views/ViewTexts.h"
+
+#include <string>
+
+namespace
+{
+constexpr std::int32_t kKeyTab = 9;
+constexpr std::int32_t kKeyEsc = 27;
+constexpr std::uint16_t kKeyQ = 81;
+constexpr std::uint16_t kKeyF2 = 113;
+constexpr std::uint16_t kLeftButtonUp = 514;
+constexpr std::uint16_t kRightButtonDown = 516;
+constexpr const char* kStackPanel = "DLG_STRATEGIC";
+constexpr const char* kSpellPanel = "DLG_STRAT_SPELL";
+constexpr const char* kTurnPanel = "DLG_STRAT_WAIT";
+constexpr const char* kQuickSave = "QuickSave";
+constexpr const char* kAutoSave = "AutoSave";
+
+bool IsPanel(CDialogInterf* dialog, const char* name)
+{
+  return dialog != nullptr && strcasecmp(dialog->GetName(), name) == 0;
+}
+
+template <class Control> Control* FindIn(CDialogInterf* dialog, const char* name)
+{
+  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
+}
+
+bool IsMapCommand(int type)
+{
+  switch (type)
+  {
+  case kCmdMoveStack:
+  case kCmdStackEnterCity:
+  case kCmdStackExitCity:
+  case kCmdStackDestroyed:
+  case kCmdStackAppear:
+  case kCmdStackIllusion:
+  case kCmdCastSpell:
+  case kCmdTerrainChange:
+  case kCmdLootRuin:
+  case kCmdPickupBag:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The picture centred in the rectangle of the picture control.
+void SetCentredImage(CPictureInterf* picture, ITransImage* image)
+{
+  if (picture == nullptr)
+  {
+    delete image;
+    return;
+  }
+  if (image != nullptr)
+  {
+    const RECT& r = picture->GetRect();
+    picture->SetImageOffset(
+        POINT{((r.right - r.left) - image->GetWidth()) / 2, ((r.bottom - r.top) - image->GetHeight()) / 2});
+  }
+  picture->SetImage(image);
+  picture->Invalidate();
+}
+}
+
+CStratInterf::CStratInterf(CPhaseGame& phase) : CMainView(phase, kStackPanel), m_cycling(CPaletteCycling::Get())
+{
+  if (GetIsoDialog() != nullptr && CIsoEngine::Get())
+  {
+    m_mapView = new CIsoInterface(GetIsoDialog(), GetIsoArea());
+    GetIsoDialog()->AddChild(m_mapView);
+  }
+  if (!phase.IsMyTurn())
+    SetMapLock(true);
+  ShowTurnPanel(!phase.IsMyTurn(), nullptr);
+}
+
+CStratInterf::~CStratInterf()
+{
+  m_selection.reset();
+  GetTaskManager()->SetTask(nullptr);
+  while (m_lock > 0)
+    SetMapLock(false);
+}
+
+bool CStratInterf::IsMyTurn() const
+{
+  return GetPhase().IsMyTurn();
+}
+
+void CStratInterf::SetMapLock(bool lock)
+{
+  const SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
+  m_lock += lock ? 1 : -1;
+  if (engine)
+    engine->EnableScrolling(m_lock <= 0);
+  if (m_lock <= 0 && m_waitCursor)
+  {
+    m_waitCursor = false;
+    SetCursor(nullptr);
+  }
+}
+
+void CStratInterf::FindCursor(CInterfCursor** result, const POINT& point)
+{
+  if (m_lock > 0)
+  {
+    if (!m_waitCursor)
+    {
+      const SmartPtr<KelSymbols> symbols = KelSymbols::Get();
+      SetCursor(symbols ? symbols->CreateCursor(StratCursor::kWait) : nullptr);
+      m_waitCursor = true;
+    }
+    if (result != nullptr)
+      *result = GetCursor();
+    return;
+  }
+  CMainView::FindCursor(result, point);
+}
+
+ITask* CStratInterf::CreateDefaultTask()
+{
+  if (!IsMyTurn())
+    return new CKelNullTask(GetTaskManager());
+  return new CTaskStrat(GetTaskManager(), GetPhase(), *this);
+}
+
+void CStratInterf::ClearTask()
+{
+  GetTaskManager()->SetTask(nullptr);
+}
+
+// The panels -----------------------------------------------------------
+
+void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* text)
+{
+  m_panel = kind;
+  const bool stack = kind == Panel::kStack;
+  for (const char* name : {"BTN_REPORT"})
+    if (auto* button = FindIn<CButtonInterf>(GetPanelDialog(), name))
+      button->SetState(stack ? IS_NORMAL : IS_DISABLED);
+  if (auto* options = FindIn<CButtonInterf>(GetIsoDialog(), "BTN_OPTIONS"))
+    options->SetState(stack ? IS_NORMAL : IS_DISABLED);
+  switch (kind)
+  {
+  case Panel::kStack:
+    CreateScreenDialog(kStackPanel);
+    BindStackPanel();
+    break;
+  case Panel::kSpell:
+  case Panel::kOrder:
+  {
+    CDialogInterf* panel = CreateScreenDialog(kSpellPanel);
+    BindButton(panel, "BTN_CLOSE", kSpellPanel,
+               new CButtonIntHandlerTempl<CStratInterf>(this, &CStratInterf::OnClosePanel), kKeyEsc);
+    if (auto* info = FindIn<CTextBoxInterf>(panel, "TXT_SPELL_INFO"))
+    {
+      info->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+      info->SetText(text != nullptr ? text : "");
+    }
+    if (kind == Panel::kOrder)
+      for (const char* name : {"TXT_ORANGE", "TXT_ROUGE", "TXT_JAUNE", "TXT_BLANC", "IMG_MANA_ORANGE",
+                               "IMG_MANA_ROUGE", "IMG_MANA_JAUNE", "IMG_MANA_BLANC"})
+        if (panel != nullptr)
+          panel->DeleteControl(name);
+    break;
+  }
+  case Panel::kTurn:
+  {
+    CDialogInterf* panel = CreateScreenDialog(kTurnPanel);
+    auto* face = FindIn<CPictureInterf>(panel, "IMG_LORD_FACE");
+    if (face != nullptr)
+      face->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+    const CKelPlayer* player = FindObjectAs<CKelPlayer>(GetPhase().GetObjectMap(), id);
+    const SmartPtr<KelSymbols> symbols = KelSymbols::Get();
+    if (face != nullptr && player != nullptr && player->GetRaceCategory() != nullptr && symbols)
+    {
+      SetCentredImage(face, symbols->GetLordFaceLarge(*player->GetRaceCategory(), player->GetFace()));
+    }
+    break;
+  }
+  }
+  if (GetScreenDialog() != nullptr)
+    GetScreenDialog()->Invalidate();
+}
+
+void CStratInterf::BindStackPanel()
+{
+  CDialogInterf* panel = GetScreenDialog();
+  if (panel == nullptr)
+    return;
+  const auto bind = [&](const char* name, void (CStratInterf::*method)(), std::int32_t key = 0)
+  { BindButton(panel, name, kStackPanel, new CButtonIntHandlerTempl<CStratInterf>(this, method), key); };
+  bind("BTN_GUARD", &CStratInterf::OnGuard);
+  bind("BTN_NEXT_LEADER", &CStratInterf::OnNextLeader, kKeyTab);
+  bind("BTN_DROP_ROD", &CStratInterf::OnDropRod);
+  bind("BTN_PICK_UP_DROP", &CStratInterf::OnPickUpDrop);
+  bind("BTN_EXCHANGE", &CStratInterf::OnExchange);
+  bind("BTN_CAST_SPELL", &CStratInterf::OnCastSpell);
+  bind("BTN_WAND_SCROLL", &CStratInterf::OnWandScroll);
+  bind("BTN_DIPLOMACY", &CStratInterf::OnDiplomacy);
+  bind("BTN_CAPITAL", &CStratInterf::OnCapital);
+  bind("BTN_END_TURN", &CStratInterf::OnEndTurn);
+  for (const char* name : {"BTN_GUARD", "BTN_DROP_ROD", "BTN_WAND_SCROLL"})
+    SetButtonEnabled(name, false);
+  const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
+  if (auto* turn = FindIn<CTextBoxInterf>(panel, "TXT_TURNNB"))
+  {
+    turn->SetText(info != nullptr ? std::to_string(info->GetCurrentTurn().Get()).c_str() : "");
+    turn->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+  }
+  if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
+    name->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+  if (auto* leader = FindIn<CPictureInterf>(panel, "IMG_LEADER"))
+    leader->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+  UpdateNextLeaderButton();
+  const bool stackSelected = m_selection && m_selection->GetType() == CKelStack::kIdType;
+  ShowLeaderPanel(stackSelected ? &*m_selection : nullptr);
+  if (m_selection && m_selection->GetType() == CFortification::kIdType)
+    ShowFortificationPanel(FindObjectAs<CFortification>(GetPhase().GetObjectMap(), &*m_selection));
+}
+
+void CStratInterf::SetButtonEnabled(const char* name, bool enabled)
+{
+  if (!IsPanel(GetScreenDialog(), kStackPanel))
+    return;
+  if (auto* button = FindIn<CButtonInterf>(GetScreenDialog(), name))
+  {
+    button->SetState(enabled ? IS_NORMAL : IS_DISABLED);
+    button->Invalidate();
+  }
+}
+
+const CKelStack* CStratInterf::GetSelectedStack() const
+{
+  if (!m_selection || m_selection->GetType() != CKelStack::kIdType)
+    return nullptr;
+  return FindObjectAs<CKelStack>(GetPhase().GetObjectMap(), &*m_selection);
+}
+
+void CStratInterf::ShowLeaderPanel(const CKelmoraID* stackId)
+{
+  CDialogInterf* panel = GetScreenDialog();
+  if (!IsPanel(panel, kStackPanel))
+    return;
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, stackId);
+  UpdateActionButtons(stack);
+  std::string text;
+  if (stack != nullptr)
+  {
+    const CKelUnit* leader = FindObjectAs<CKelUnit>(map, stack->GetLeaderId());
+    const bool moves = stack->GetMovement() > 0;
+    text = std::string(leader != nullptr && leader->GetName() != nullptr ? leader->GetName() : "") + "\n" +
+           (moves ? "\\c000;000;000;" : "\\c150;000;000;") + ViewText("X005TA0071") + " " +
+           std::to_string(stack->GetMovement()) + " / " + std::to_string(stack->GetLeaderMoveAllowance(map));
+  }
+  SetButtonEnabled("BTN_GUARD", stack != nullptr && !GetPhase().GetStackRoster().IsDone(*stack->GetId()));
+  if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
+  {
+    name->SetText(text.c_str());
+    name->Invalidate();
+  }
+  if (auto* leader = FindIn<CPictureInterf>(panel, "IMG_LEADER"))
+    SetCentredImage(leader, nullptr);
+}
+
+void CStratInterf::ShowFortificationPanel(const CFortification* fortification)
+{
+  CDialogInterf* panel = GetScreenDialog();
+  if (fortification == nullptr || panel == nullptr || panel->FindControl("IMG_LEADER") == nullptr)
+    return;
+  if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
+  {
+    name->SetText(ViewText("X005TA0399", {{"%NAME%", fortification->GetName() ? fortification->GetName() : ""}})
+                      .c_str());
+    name->Invalidate();
+  }
+}
+
+void CStratInterf::ShowTurnPanel(bool other, const CKelmoraID* player)
+{
+  const CKelmoraID* local = GetPhase().GetPlayerId();
+  if (other)
+  {
+    if (player == nullptr || !CKelmoraID::Equal(player, local))
+      FillLordPortraits();
+    ShowInfoPanel(Panel::kTurn, player, nullptr);
+    return;
+  }
+  for (auto& portrait : m_portraits)
+    portrait.reset();
+  ShowInfoPanel(Panel::kStack, nullptr, nullptr);
+}
+
+void CStratInterf::FillLordPortraits()
+{
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  const CKelPlayerList* players = GetPlayerList(map);
+  const SmartPtr<KelSymbols> symbols = KelSymbols::Get();
+  if (players == nullptr || !symbols || m_portraits[0])
+    return;
+  std::size_t n = 0;
+  for (const CKelmoraID& id : *players)
+  {
+    if (n == m_portraits.size())
+      break;
+    const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &id);
+    if (player != nullptr && player->GetRaceCategory() != nullptr)
+    {
+      m_portraits[n].reset(symbols->GetLordFaceLarge(*player->GetRaceCategory(), player->GetFace()));
+    }
+    ++n;
+  }
+}
+
+void CStratInterf::UpdateActionButtons(const CKelStack* stack)
+{
+  if (!IsPanel(GetScreenDialog(), kStackPanel))
+    return;
+  const bool mine = stack != nullptr && IsMyTurn();
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  SetButtonEnabled("BTN_DROP_ROD", mine);
+  SetButtonEnabled("BTN_WAND_SCROLL", mine && stack->IsLeaderAlive(map));
+  SetButtonEnabled("BTN_PICK_UP_DROP", mine && stack->GetInsideId() == nullptr);
+  bool neighbour = false;
+  if (mine && stack->GetInsideId() == nullptr)
+  {
+    const MapPosition at = *stack->GetPosition();
+    for (const MapPosition& offset : kNeighbourOffsets)
+    {
+      const CKelmoraPlan* plan = GetPhase().GetPlan();
+      const CKelmoraID* other =
+          plan != nullptr ? plan->FindObjectAt(Offset(at, offset), CKelStack::kIdType) : nullptr;
+      const CKelStack* next = FindObjectAs<CKelStack>(map, other);
+      if (next != nullptr && next->GetInsideId() == nullptr && CKelmoraID::Equal(next->GetOwnerId(), stack->GetOwnerId()))
+        neighbour = true;
+    }
+  }
+  SetButtonEnabled("BTN_EXCHANGE", neighbour);
+}
+
+void CStratInterf::UpdateNextLeaderButton()
+{
+  const StackRoster& roster = GetPhase().GetStackRoster();
+  const int notDone = roster.CountNotDone();
+  const CKelStack* selected = GetSelectedStack();
+  const bool onlySelected = notDone == 1 && selected != nullptr && !roster.IsDone(*selected->GetId());
+  SetButtonEnabled("BTN_NEXT_LEADER", notDone > 0 && !onlySelected);
+}
+
+// The selection --------------------------------------------------------
+
+void CStratInterf::SelectObject(const CKelmoraID* id)
+{
+  if (id != nullptr)
+    m_selection = *id;
+  else
+    m_selection.reset();
+  UpdateNextLeaderButton();
+}
+
+const CKelmoraID* CStratInterf::GetSelectedObject()
+{
+  return m_selection ? &*m_selection : nullptr;
+}
+
+void CStratInterf::SelectStack(const CKelmoraID& stack)
+{
+  SelectObject(&stack);
+  ShowLeaderPanel(&stack);
+}
+
+void CStratInterf::SelectFortification(const CKelmoraID& fortification)
+{
+  SelectObject(&fortification);
+  ShowLeaderPanel(nullptr);
+  ShowFortificationPanel(FindObjectAs<CFortification>(GetPhase().GetObjectMap(), &fortification));
+}
+
+void CStratInterf::CenterOnCell(const MapPosition& cell)
+{
+  if (m_mapView != nullptr)
+    m_mapView->CenterOn(SIsoCell{cell.x, cell.y});
+}
+
+void CStratInterf::CenterOnSelection()
+{
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  if (!m_selection)
+  {
+    const CKelmoraID* local = GetPhase().GetPlayerId();
+    const CCapital* capital = local != nullptr ? GetPlayerCapital(*local, map) : nullptr;
+    if (capital != nullptr && capital->GetPosition() != nullptr && capital->GetSize() != nullptr)
+      CenterOnCell(MapPosition{capital->GetPosition()->x + capital->GetSize()->width / 2,
+                               capital->GetPosition()->y + capital->GetSize()->height / 2});
+    return;
+  }
+  if (m_selection->GetType() == CFortification::kIdType)
+  {
+    CenterOnCell(GetFortificationCorner(*m_selection, map));
+    return;
+  }
+  const CKelStack* stack = GetSelectedStack();
+  if (stack == nullptr)
+    return;
+  CenterOnCell(stack->GetInsideId() != nullptr ? GetFortificationCorner(*stack->GetInsideId(), map)
+                                               : *stack->GetPosition());
+}
+
+void CStratInterf::FirstSetUp()
+{
+  CenterOnSelection();
+}
+
+void CStratInterf::StartWandScrollTask(const CKelmoraID&, const CKelmoraID& item, const CKelItem*)
+{
+  // Aiming comes with the target tasks; until then the panel names the item.
+  ShowInfoPanel(Panel::kSpell, &item, nullptr);
+}
+
+// Buttons ---------------------------------------------------------------
+
+void CStratInterf::OnGuard()
+{
+  if (const CKelStack* stack = GetSelectedStack())
+    GetPhase().GetStackRoster().SetDone(*stack->GetId(), true);
+  OnNextLeader();
+}
+
+void CStratInterf::OnNextLeader()
+{
+  const std::optional<CKelmoraID> next = GetPhase().GetStackRoster().Next(GetSelectedObject());
+  if (!next)
+  {
+    SetButtonEnabled("BTN_GUARD", false);
+    return;
+  }
+  ClearTask();
+  SelectStack(*next);
+  CenterOnSelection();
+}
+
+void CStratInterf::OnEndTurn()
+{
+  if (!CKelmora::GetInstance().GetSettings().GetConfirmEOT())
+  {
+    EndTurnNow();
+    return;
+  }
+  GetTaskManager()->SetTask(new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0000").c_str(), 1,
+                                            new CKelMsgBoxButtonHandlerTempl<CStratInterf>(this, &CStratInterf::OnEndTurnBox),
+                                            nullptr, true));
+}
+
+void CStratInterf::OnEndTurnBox(CKelmoraMsgBox*, bool yes)
+{
+  if (yes)
+    EndTurnNow();
+}
+
+void CStratInterf::EndTurnNow()
+{
+  SetButtonEnabled("BTN_END_TURN", false);
+  GetPhase().EndTurn();
+}
+
+void CStratInterf::OnDiplomacy()
+{
+  GetPhase().ShowDiplomacy();
+}
+
+void CStratInterf::OnCapital()
+{
+  GetPhase().ShowCapital();
+}
+
+void CStratInterf::OnCastSpell()
+{
+  OpenPopup(Popup::kSpellCast);
+}
+
+void CStratInterf::OnWandScroll()
+{
+  const CKelStack* stack = GetSelectedStack();
+  if (stack == nullptr || !stack->IsLeaderAlive(GetPhase().GetObjectMap()))
+    GetTaskManager()->SetTask(
+        new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0027").c_str(), 0, nullptr, nullptr, true));
+}
+
+void CStratInterf::OnDropRod() {}
+
+void CStratInterf::OnPickUpDrop() {}
+
+void CStratInterf::OnExchange() {}
+
+void CStratInterf::OnClosePanel()
+{
+  // The button belongs to the panel that the stack panel replaces.
+  RunLater(
+      [this]
+      {
+        ClearTask();
+        ShowInfoPanel(Panel::kStack, nullptr, nullptr);
+      });
+}
+
+// Input -----------------------------------------------------------------
+
+int CStratInterf::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  if (m_lock > 0)
+    return 1;
+  if (const int taken = CMainView::OnMouseButton(message, point))
+    return taken;
+  if (message == kLeftButtonUp && IsPanel(GetScreenDialog(), kStackPanel))
+  {
+    CInterface* leader = GetScreenDialog()->FindControl("IMG_LEADER");
+    const RECT r = leader != nullptr ? leader->GetRect() : RECT{0, 0, 0, 0};
+    if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom && m_selection &&
+        m_selection->GetType() == CFortification::kIdType)
+      GetPhase().ShowCapital();
+    return 1;
+  }
+  return message == kRightButtonDown ? 1 : 0;
+}
+
+int CStratInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
+{
+  if (m_lock > 0)
+    return IsMyTurn() ? 1 : CMainView::OnKey(key, keyData);
+  if (const int taken = CMainView::OnKey(key, keyData))
+    return taken;
+  if ((key == kKeyQ || key == kKeyF2) && IsMyTurn())
+  {
+    QuickSave(kQuickSave);
+    return 1;
+  }
+  return 0;
+}
+
+void CStratInterf::OnActivate(bool active, bool byApplication)
+{
+  CMainView::OnActivate(active, byApplication);
+  if (m_cycling)
+  {
+    if (active)
+      m_cycling->Start();
+    else
+      m_cycling->Stop();
+  }
+  const SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
+  if (!byApplication && engine)
+    engine->EnableAnimation(active);
+}
+
+void CStratInterf::QuickSave(const char* name)
+{
+  if (!CKelmora::GetInstance().HasServer())
+    return;
+  ShowChatMessage(nullptr, ViewText("X005TA0581", {{"%SAVEGAME%", name}}).c_str());
+  GetPhase().SaveGame(name);
+}
+
+void CStratInterf::ShowChatMessage(ITransImage* image, const char* text)
+{
+  CMainView::ShowChatMessage(image, text);
+}
+
+// Commands --------------------------------------------------------------
+
+void CStratInterf::OnCommandStartView(CCommandMsg* command)
+{
+  if (IsForOtherPlayer(command))
+  {
+    command->Acknowledge();
+    return;
+  }
+  CMainView::OnCommandStartView(command);
+  const int type = command->GetType();
+  const CKelmoraID* local = GetPhase().GetPlayerId();
+  if (IsMapCommand(type))
+    SetMapLock(true);
+  switch (type)
+  {
+  case kCmdMoveStack:
+    if (IsMyTurn())
+      for (const char* name : {"BTN_WAND_SCROLL", "BTN_PICK_UP_DROP", "BTN_EXCHANGE"})
+        SetButtonEnabled(name, false);
+    break;
+  case kCmdBeginTurn:
+  {
+    const CKelmoraID player = static_cast<const CCmdBeginTurnMsg*>(command)->GetPlayer();
+    const bool mine = CKelmoraID::Equal(&player, local);
+    if (mine)
+    {
+      SetMapLock(true);
+      GetPhase().GetStackRoster().ClearDone();
+    }
+    ShowTurnPanel(true, &player);
+    break;
+  }
+  case kCmdTurnInfo:
+    CenterOnSelection();
+    if (m_lock > 0)
+      SetMapLock(false);
+    ShowTurnPanel(false, nullptr);
+    break;
+  case kCmdEndTurn:
+    if (static_cast<const CCmdEndTurnMsg*>(command)->HasPassed())
+    {
+      if (CKelmora::GetInstance().GetSettings().GetAutoSave() || GetPhase().IsNetworkGame())
+        QuickSave(kAutoSave);
+      SetMapLock(true);
+    }
+    else
+    {
+      GetTaskManager()->SetTask(
+          new CTaskMsgBox(GetTaskManager(), ViewText("X006TA0003").c_str(), 0, nullptr, nullptr, true));
+      SetButtonEnabled("BTN_END_TURN", true);
+    }
+    break;
+  case kCmdEraseObj:
+    if (const CKelStack* stack = GetSelectedStack())
+    {
+      const NetIdSet& erased = static_cast<const CCmdEraseObjMsg*>(command)->GetErasedIds();
+      if (erased.Find(*stack->GetId()) != erased.End())
+      {
+        SelectObject(nullptr);
+        ShowLeaderPanel(nullptr);
+      }
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void CStratInterf::OnCommandEndView(CCommandMsg* command)
+{
+  if (IsForOtherPlayer(command))
+    return;
+  CMainView::OnCommandEndView(command);
+  const int type = command->GetType();
+  const CKelmoraID* local = GetPhase().GetPlayerId();
+  switch (type)
+  {
+  case kCmdMoveStack:
+  case kCmdStackEnterCity:
+  case kCmdStackExitCity:
+  {
+    const auto* move = static_cast<const CCmdMoveStackMsg*>(command);
+    const POINT to = move->GetDestination();
+    GetPhase().GetStackRoster().AdvancePath(move->GetStack(), MapPosition{to.x, to.y});
+    RedrawMapDisplays();
+    if (IsMyTurn())
+      UpdateActionButtons(GetSelectedStack());
+    break;
+  }
+  case kCmdBeginTurn:
+  {
+    const CKelmoraID player = static_cast<const CCmdBeginTurnMsg*>(command)->GetPlayer();
+    if (!CKelmoraID::Equal(&player, local))
+      break;
+    if (m_lock > 0)
+      SetMapLock(false);
+    ClearTask();
+    if (const CKelStack* stack = GetSelectedStack())
+      ShowLeaderPanel(stack->GetId());
+    break;
+  }
+  case kCmdGameSaved:
+  {
+    const auto* saved = static_cast<const CCmdGameSavedMsg*>(command);
+    ShowChatMessage(nullptr, saved->IsSaved()
+                                 ? ViewText("X005TA0582", {{"%SAVEGAME%", saved->GetName().c_str()}}).c_str()
+                                 : ViewText("X005TA0360").c_str());
+    break;
+  }
+  default:
+    break;
+  }
+  if (IsMapCommand(type) && m_lock > 0)
+    SetMapLock(false);
+}
+
+void CStratInterf::OnObjectChanged(IKelScenarioObject* object)
+{
+  CMainView::OnObjectChanged(object);
+  if (object == nullptr || object->GetId() == nullptr)
+    return;
+  const int type = object->GetId()->GetType();
+  if (type == CKelStack::kIdType && m_selection && *m_selection == *object->GetId())
+    ShowLeaderPanel(object->GetId());
+  else if (type == CKelStackList::kIdType)
+    UpdateNextLeaderButton();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "App/Phases/IStratScreen.h"
+#include "Base/CKelmoraID.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Engine/Images/ITransImage.h"
+#include "Scenario/Map/MapGeometry.h"
+#include "Strategic/Tasks/IStratSelect.h"
+#include "Strategic/Views/CMainView.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class CFortification;
+class CKelmoraMsgBox;
+class CIsoInterface;
+class CKelStack;
+class CPaletteCycling;
+
+// The screen on which a turn is played: the map with the main view's frame
+// and an information panel that shows the selected stack or fortification
+// with the action buttons, what is being aimed, or the lord whose turn it
+// is. It keeps the selection, locks the map while commands play, ends the
+// turn and saves the game quickly and at the end of each turn.
+class CStratInterf : public CMainView, public IStratSelect, public IStratScreen
+{
+public:
+  enum class Panel
+  {
+    kStack,
+    kSpell,
+    kOrder,
+    kTurn
+  };
+
+  explicit CStratInterf(CPhaseGame& phase);
+  ~CStratInterf() override;
+
+  void ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* text);
+  void ShowLeaderPanel(const CKelmoraID* stack);
+  void ShowFortificationPanel(const CFortification* fortification);
+  void ShowTurnPanel(bool other, const CKelmoraID* player);
+  CIsoInterface* GetIsoInterface() const { return m_mapView; }
+  // Only where this process runs the server: the chat line and the save.
+  void QuickSave(const char* name);
+  bool IsMapLocked() const { return m_lock > 0; }
+  int GetLockCount() const { return m_lock; }
+  Panel GetInfoPanel() const { return m_panel; }
+
+  // IStratSelect
+  void SelectObject(const CKelmoraID* id) override;
+  const CKelmoraID* GetSelectedObject() override;
+  void SelectStack(const CKelmoraID& stack) override;
+  void SelectFortification(const CKelmoraID& fortification) override;
+  // IStratScreen
+  void FirstSetUp() override;
+  void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object) override;
+
+  // CInterface
+  int OnMouseButton(std::uint16_t message, const POINT& point) override;
+  int OnKey(std::uint16_t key, std::uint16_t keyData) override;
+  void OnActivate(bool active, bool byApplication) override;
+  void FindCursor(CInterfCursor** result, const POINT& point) override;
+  ITask* CreateDefaultTask() override;
+  // CMainView
+  void ShowChatMessage(ITransImage* image, const char* text) override;
+  void OnCommandStartView(CCommandMsg* command) override;
+  void OnCommandEndView(CCommandMsg* command) override;
+  void OnObjectChanged(IKelScenarioObject* object) override;
+
+private:
+  void SetMapLock(bool lock);
+  void BindStackPanel();
+  void UpdateActionButtons(const CKelStack* stack);
+  void UpdateNextLeaderButton();
+  void SetButtonEnabled(const char* name, bool enabled);
+  const CKelStack* GetSelectedStack() const;
+  void CenterOnSelection();
+  void CenterOnCell(const MapPosition& cell);
+  void ClearTask();
+  void EndTurnNow();
+  void OnEndTurnBox(CKelmoraMsgBox* box, bool yes);
+  void OnGuard();
+  void OnNextLeader();
+  void OnEndTurn();
+  void OnDiplomacy();
+  void OnCapital();
+  void OnCastSpell();
+  void OnWandScroll();
+  void OnDropRod();
+  void OnPickUpDrop();
+  void OnExchange();
+  void OnClosePanel();
+  void FillLordPortraits();
+  bool IsMyTurn() const;
+
+  CIsoInterface* m_mapView = nullptr;
+  SmartPtr<CPaletteCycling> m_cycling;
+  std::optional<CKelmoraID> m_selection;
+  int m_lock = 0;
+  bool m_waitCursor = false;
+  Panel m_panel = Panel::kStack;
+  std::array<std::unique_ptr<ITransImage>, 4> m_portraits;
+  std::unique_ptr<CKelmoraMsgBox> m_box;
+};

@@ -1,0 +1,162 @@
+// bench-links: ImgLib Interface Scenario Data Base Platform Engine
+// One frame of the strategic screen's map as the player sees it: the map
+// view (416 x 396) centred on the human capital of the 96-cell sample
+// "greatmarch", the densest part of the map with every object of the image
+// tables, and the minimap beside it, drawn by the interface manager onto
+// the device-independent display and presented (SDL's dummy video driver).
+// The floor beside it: the same frame as one flat copy of a finished
+// 640 x 480 picture into the display, then the same present.
+#include "BenchCompare.h"
+#include "BenchGameData.h"
+
+#include "Base/Containers/CMemPool.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Shell/CUIManager.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Display/CPrimaryDisplayDIB.h"
+#include "Engine/Display/CPrimaryDisplayLock.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Images/CNamedRecordIndex.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageStore.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Images/CKelIsoImageTerrain.h"
+#include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Minimap/CPalMap.h"
+#include "ImgLib/Minimap/CPalMapInterf.h"
+#include "ImgLib/Scene/IsoScene.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "ImgLib/Terrain/TileDBI.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Views/CIsoInterface.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+const CKelmoraID kScenario("S203SC0000");
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+std::unique_ptr<CKelmoraScenarioMap> g_scenario;
+SmartPtr<ImageStore> g_isoImages, g_minimapImages;
+
+bool LoadScene()
+{
+  const std::filesystem::path root = BenchRoot();
+  ImgLibPools::Create();
+  if (!TileDBI::Load((root / "Imgs1" / "terrain.dbi").string().c_str()).ok)
+    return false;
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  if (!ImgData::Load((root / "Imgdata").string().c_str(), environment.Get()).ok)
+    return false;
+  SmartPtr<ImageDb> iso(new ImageDb((root / "Imgs1" / "iso.dbi").string().c_str()));
+  SmartPtr<ImageDb> palmap(new ImageDb((root / "Imgs1" / "palmap.dbi").string().c_str()));
+  if (!iso->IsOk() || !palmap->IsOk())
+    return false;
+  g_isoImages.Reset(new ImageStore(iso, ImgLibPools::Get(ImgLibPools::kIsoImages)));
+  g_minimapImages.Reset(new ImageStore(palmap, ImgLibPools::Get(ImgLibPools::kSpare)));
+  SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex((root / "Imgs2" / "iso.ff").string().c_str()));
+  if (!KelmoraIso::Load(nullptr, clips, clips, g_isoImages, TileDBI::Get()))
+    return false;
+  g_scenario = std::make_unique<CKelmoraScenarioMap>(kScenario);
+  const std::string path = (root / "Exports" / "greatmarch.sg").string();
+  CKelStreamEnvFile env(path.c_str(), &kScenario);
+  if (!g_scenario->Stream(&env))
+    return false;
+  SetShadowEnabled(true);
+  if (!CIsoEngine::Create(96, SmartPtr<C2DImage>(KelmoraIso::Get()->GetTile("WAW0000"))) ||
+      !CPalMap::Load(CIsoEngine::Get(), 96, g_minimapImages.Get()))
+    return false;
+  BuildIsoScene(g_scenario.get(), nullptr);
+  return true;
+}
+
+CPrimaryDisplayBase* Display()
+{
+  return static_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
+}
+
+void Present()
+{
+  Display()->Invalidate(nullptr);
+  Display()->OnIdle();
+}
+
+// Our frame: the screen composed by the interface manager, then presented.
+void Frame()
+{
+  CInterfManager::Get()->RedrawTop();
+  Present();
+}
+
+// The floor: a finished picture copied flat into the display, presented.
+void FlatFrame(const std::vector<uint8_t>& picture)
+{
+  CPrimaryDisplayLock lock;
+  uint8_t* pixels = nullptr;
+  if (lock.Begin() && lock.GetDisplay()->Lock(&pixels) == 0)
+  {
+    const int pitch = lock.GetDisplay()->GetPitch();
+    for (int y = 0; y < kHeight; ++y)
+      std::memcpy(pixels + y * pitch, &picture[static_cast<std::size_t>(y) * kWidth], kWidth);
+    lock.GetDisplay()->Unlock();
+  }
+  Present();
+}
+
+void BM_StrategicFrame(benchmark::State& state)
+{
+  for (auto _ : state)
+    Frame();
+}
+BENCHMARK(BM_StrategicFrame)->Unit(benchmark::kMicrosecond);
+}
+
+int main(int argc, char** argv)
+{
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (!LoadBenchGameData() || !LoadScene())
+  {
+    std::fprintf(stderr, "the scene of greatmarch cannot be set up from %s\n", BenchRoot().c_str());
+    return 1;
+  }
+  OpenSharedBlitter();
+  CUIManager::Create("Zorvath bench");
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  const ImageDb terrain((BenchRoot() / "Imgs1" / "terrain.dbi").string().c_str());
+  if (!shell || CPrimaryDisplayDIB::Create(terrain.GetPalette().GetEntries()) == nullptr)
+    return 1;
+  auto screen = std::make_unique<CInterface>(nullptr, RECT{0, 0, kWidth, kHeight});
+  auto* view = new CIsoInterface(screen.get(), RECT{8, 8, 424, 404});
+  screen->AddChild(view);
+  screen->AddChild(new CPalMapInterf(screen.get(), RECT{460, 48, 604, 192}));
+  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_scenario.get());
+  const CCapital* capital = human != nullptr ? GetPlayerCapital(*human->GetId(), g_scenario.get()) : nullptr;
+  if (capital == nullptr)
+    return 1;
+  view->CenterOn(SIsoCell{capital->GetPosition()->x + 2, capital->GetPosition()->y + 2});
+  CInterfManager::Get()->ShowInterface(screen.get());
+  Frame();
+  std::vector<uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight);
+  for (std::size_t i = 0; i < picture.size(); ++i)
+    picture[i] = static_cast<uint8_t>(i * 13);
+  const double ours = bench::BestMicros([] { Frame(); }, 30);
+  const double floor = bench::BestMicros([&] { FlatFrame(picture); }, 30);
+  bench::PrintRatio("one frame of the strategic map around the human capital (compose and present)",
+                    "flat copy of the frame and present", ours, floor);
+  const int result = bench::RunBenchmarks(argc, argv);
+  CInterfManager::Get()->HideInterface(screen.get());
+  screen.reset();
+  return result;
+}

@@ -1,0 +1,254 @@
+// A skirmish on the strategic map as a player sees it, on a virtual X
+// screen: the game starts as the program does, then a single-play game of
+// the sample skirmish shows its map with the minimap, the race panel and the
+// turn; the End turn button asks, the computer player plays, the next turn
+// comes back with its number and the automatic save; the Q key saves
+// quickly. Each screen's picture is saved and compared with a screenshot,
+// and kept in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+//   game_scene <installation EXE folder> <work folder>
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/Shell/CUIManager.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelClient.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Tasks/CTaskMsgBox.h"
+#include "LoopScript.h"
+#include "Scenario/CScenarioInfo.h"
+#include "ScreenShots.h"
+#include "SkirmishStart.h"
+#include "Strategic/Views/CStratInterf.h"
+#include "Strategic/Views/StrategicScreens.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string g_work;
+std::vector<std::string> g_failures;
+std::vector<std::string> g_shots;
+
+bool Presented()
+{
+  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
+  return display && display->PendingPresents() == 0;
+}
+
+bool Shoot(const std::string& name)
+{
+  const bool saved = zvtest::SavePicture(g_work + "/" + name + ".bmp") &&
+                     zvtest::TakeScreenDump(g_work + "/" + name + ".xwd");
+  if (!saved)
+    g_failures.push_back("no picture of " + name);
+  g_shots.push_back(name);
+  return saved;
+}
+
+// The first file of the folder whose name begins so.
+bool HasFileStarting(const std::string& folder, const std::string& start)
+{
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (entry.path().filename().string().rfind(start, 0) == 0)
+      return true;
+  return false;
+}
+
+POINT CentreOf(CDialogInterf* dialog, const char* name)
+{
+  CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
+  const RECT r = control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0};
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void Click(const POINT& at)
+{
+  zvtest::PushMouseMove(at.x, at.y);
+  zvtest::PushMouseButton(true, at.x, at.y);
+  zvtest::PushMouseButton(false, at.x, at.y);
+}
+
+void PressKey(int key)
+{
+  zvtest::PushKey(true, key);
+  zvtest::PushKey(false, key);
+}
+
+// The game as the scene drives it.
+struct SGame
+{
+  std::unique_ptr<zvtest::CSkirmishStart> harness;
+  int firstTurn = -1;
+
+  CPhaseGame* Phase() const
+  {
+    return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr;
+  }
+  CStratInterf* Screen() const
+  {
+    CPhaseGame* phase = Phase();
+    return phase != nullptr ? dynamic_cast<CStratInterf*>(phase->GetCurrentScreen()) : nullptr;
+  }
+  int Turn() const
+  {
+    const CScenarioInfo* info = Phase() ? GetScenarioInfo(Phase()->GetObjectMap()) : nullptr;
+    return info != nullptr ? info->GetCurrentTurn().Get() : -1;
+  }
+  // The turn shown in the panel of the player's turn.
+  std::string ShownTurn() const
+  {
+    CStratInterf* screen = Screen();
+    CDialogInterf* panel = screen != nullptr ? screen->GetScreenDialog() : nullptr;
+    auto* text = panel != nullptr ? dynamic_cast<CTextBoxInterf*>(panel->FindControl("TXT_TURNNB")) : nullptr;
+    return text != nullptr ? text->GetText() : "";
+  }
+  // The player may act: the map is free and the stack panel shows.
+  bool Playing() const
+  {
+    CStratInterf* screen = Screen();
+    return screen != nullptr && Phase()->IsMyTurn() && !screen->IsMapLocked() &&
+           screen->GetInfoPanel() == CStratInterf::Panel::kStack;
+  }
+};
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: game_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  g_work = argv[2];
+  const std::string saves = g_work + "/saves";
+  fs::remove_all(saves);
+  fs::create_directories(saves);
+  std::string gaveUp;
+  SGame game;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        InstallStrategicScreens();
+        CKelmora& application = CKelmora::GetInstance();
+        application.SetQuitConfirm(false);
+        zvtest::LoopScript script;
+        script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
+        script.Add("the skirmish shows its map on the player's first turn",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       application.SetGameKind(true, false);
+                       game.harness = std::make_unique<zvtest::CSkirmishStart>(
+                           saves, [&](CKelClient* client, bool newGame)
+                           { return application.CreateGamePhase(client, newGame); });
+                       // The screens answer the commands, not the harness.
+                       if (!game.harness->Start(false))
+                         g_failures.push_back("the skirmish did not start");
+                       else
+                         game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
+                     }
+                     if (!game.Playing() || !Presented() || script.StepAge() < 800)
+                       return false;
+                     game.firstTurn = game.Turn();
+                     if (game.ShownTurn() != std::to_string(game.firstTurn))
+                       g_failures.push_back("the panel shows turn '" + game.ShownTurn() + "'");
+                     return Shoot("strategic");
+                   });
+        script.Add("End turn asks first",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       Click(CentreOf(game.Screen()->GetScreenDialog(), "BTN_END_TURN"));
+                     CStratInterf* screen = game.Screen();
+                     const bool asked =
+                         screen != nullptr && dynamic_cast<CTaskMsgBox*>(screen->GetTaskManager()->PeekTask());
+                     if (!asked || !Presented() || script.StepAge() < 300)
+                       return false;
+                     return Shoot("end-turn-question");
+                   });
+        script.Add("Enter ends the turn and the computer player plays",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       PressKey(SDLK_RETURN);
+                     return game.Phase() != nullptr && !game.Phase()->IsMyTurn();
+                   });
+        script.Add("the next turn comes back with its number",
+                   [&]
+                   {
+                     if (!game.Playing() || game.Turn() != game.firstTurn + 1 || !Presented() ||
+                         script.StepAge() < 500)
+                       return false;
+                     if (game.ShownTurn() != std::to_string(game.firstTurn + 1))
+                       g_failures.push_back("the next turn shows '" + game.ShownTurn() + "'");
+                     return Shoot("next-turn");
+                   });
+        script.Add("the turn's end was saved", [&] { return HasFileStarting(saves, "AutoSave"); });
+        script.Add("Q saves quickly and says so",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       PressKey(SDLK_q);
+                     if (!HasFileStarting(saves, "QuickSave") || game.Screen() == nullptr ||
+                         game.Screen()->GetChatText().find("QuickSave") == std::string::npos || !Presented() ||
+                         script.StepAge() < 300)
+                       return false;
+                     return Shoot("quick-save");
+                   });
+        script.Add("the game ends",
+                   [&]
+                   {
+                     game.harness.reset();
+                     application.Quit();
+                     return true;
+                   });
+        gaveUp = script.Run(shell, 60000);
+        game.harness.reset();
+        return 0;
+      },
+      argv[1]);
+  int status = code == 0 ? 0 : 1;
+  if (!gaveUp.empty())
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : g_failures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= g_failures.empty() ? 0 : 1;
+  const char* screens = std::getenv("ZV_SCREEN_DIR");
+  for (const std::string& name : g_shots)
+  {
+    const std::string picture = g_work + "/" + name + ".bmp";
+    if (!fs::exists(picture))
+      continue;
+    if (zvtest::CompareScreenDump(g_work + "/" + name + ".xwd", picture) != 0)
+    {
+      std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
+      status = 1;
+    }
+    if (screens)
+    {
+      fs::create_directories(screens);
+      fs::copy_file(picture, std::string(screens) + "/game-" + name + ".bmp", fs::copy_options::overwrite_existing);
+    }
+  }
+  return status;
+}
