@@ -3,6 +3,7 @@
 #include "App/Shell/RunGame.h"
 #include "Base/Errors/CrashReport.h"
 #include "Menus/Start/CGameMenus.h"
+#include "Strategic/Views/StrategicScreens.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
 {
   InstallCrashReport(UpperCommandLine(argc, argv).find("-NOCRASH") == std::string::npos);
   CGameMenus::Install();
+  InstallStrategicScreens();
   return RunGame();
 }
