@@ -70,7 +70,8 @@
 
 namespace
 {
-constexpr const char* kSagaStartSave = "D\xe9" "but Saga";
+constexpr const char* kSagaStartSave = "D\xe9"
+                                       "but Saga";
 // The tile outside the map, and the one used when the content lacks it.
 constexpr const char* kBorderTile = "BTILE000";
 constexpr const char* kBorderTileSpare = "WAW0000";

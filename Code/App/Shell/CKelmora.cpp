@@ -353,7 +353,8 @@ bool CKelmora::LoadIsoImgs()
 {
   const CKelSettings& s = m_settings;
   return LoadSymbolImages(s.GetImgs1Folder().c_str(), s.GetDisplayErrors()) &&
-         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(), s.GetDisplayErrors());
+         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(),
+                       s.GetDisplayErrors());
 }
 
 bool CKelmora::LoadImgData()

@@ -8,13 +8,13 @@
 #include "Base/Random.h"
 #include "Base/Settings/SettingsPaths.h"
 #include "Data/Campaigns/CampaignList.h"
+#include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Palette/CPaletteCycling.h"
 #include "Engine/Sound/CSoundSystemSample.h"
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "Engine/Text/CFormattedText.h"
-#include "Engine/Images/CNamedRecordIndex.h"
 #include "ImgLib/CKelFonts.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/ImgLibPools.h"
@@ -167,7 +167,9 @@ bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* i
 {
   SmartPtr<ImageDb> iso(new ImageDb(ComposePath(imgs1, "iso.dbi").c_str()));
   if (!iso->IsOk())
-    return Failed("ImageDB: Error loading dbi '" + ComposePath(imgs1, "iso.dbi") + "'\n\t " + iso->GetError().c_str(), show);
+    return Failed("ImageDB: Error loading dbi '" + ComposePath(imgs1, "iso.dbi") + "'\n\t " +
+                      iso->GetError().c_str(),
+                  show);
   store.Reset(new ImageStore(iso, ImgLibPools::Get(ImgLibPools::kIsoImages)));
   SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex(ComposePath(imgs2, "iso.ff").c_str()));
   SmartPtr<CNamedRecordIndex> spells(new CNamedRecordIndex(ComposePath(imgs2, "spells.ff").c_str()));

@@ -2,8 +2,9 @@
 
 #include "Client/Commands/CCommandMsg.h"
 
-CKelTaskMsgBox::CKelTaskMsgBox(CCommandMsg* command, CTaskManager* manager, const char* text, std::int32_t kind,
-                               CKelMsgBoxButtonHandler* handler, CKelMsgBoxShownHandler* shown, bool markup)
+CKelTaskMsgBox::CKelTaskMsgBox(CCommandMsg* command, CTaskManager* manager, const char* text,
+                               std::int32_t kind, CKelMsgBoxButtonHandler* handler,
+                               CKelMsgBoxShownHandler* shown, bool markup)
     : CTaskMsgBox(manager, text, kind, handler, shown, markup), m_command(command)
 {
 }

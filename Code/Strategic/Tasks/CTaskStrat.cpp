@@ -4,8 +4,8 @@
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Scenario/Cities/CFortification.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Strategic/Tasks/IStratSelect.h"
 #include "Strategic/Tasks/MapCells.h"
@@ -63,7 +63,8 @@ std::optional<CKelmoraID> CTaskStrat::FindOwnStack(const MapPosition& cell) cons
 std::optional<CKelmoraID> CTaskStrat::FindOwnFortification(const MapPosition& cell) const
 {
   const std::optional<CKelmoraID> id = GetFortificationAtCell(m_phase.GetObjectMap(), cell);
-  const CFortification* fortification = id ? FindObjectAs<CFortification>(m_phase.GetObjectMap(), &*id) : nullptr;
+  const CFortification* fortification =
+      id ? FindObjectAs<CFortification>(m_phase.GetObjectMap(), &*id) : nullptr;
   if (fortification == nullptr || !IsOwn(fortification->GetOwnerId()))
     return std::nullopt;
   if (!IsInFortificationCorner(*id, cell, m_phase.GetObjectMap()))
@@ -93,7 +94,8 @@ bool CTaskStrat::FindCursor(CInterfCursor** cursor, const POINT& point)
     SetCursor(StratCursor::kPlain);
     return false;
   }
-  SetCursor(found->GetType() == CFortification::kIdType ? StratCursor::kOwnFortification : StratCursor::kOwnStack);
+  SetCursor(found->GetType() == CFortification::kIdType ? StratCursor::kOwnFortification
+                                                        : StratCursor::kOwnStack);
   if (cursor != nullptr)
     *cursor = m_cursor.get();
   return true;

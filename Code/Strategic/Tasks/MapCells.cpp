@@ -2,8 +2,8 @@
 
 #include "Engine/Map/CIsoEngine.h"
 #include "Scenario/Cities/CFortification.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 

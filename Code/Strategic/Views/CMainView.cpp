@@ -70,7 +70,8 @@ std::array<CMainView::CommandTaskMaker, kCommandTypeCount>& CommandMakers()
 
 std::array<CMainView::PopupTaskMaker, static_cast<std::size_t>(CMainView::Popup::kCount)>& PopupMakers()
 {
-  static auto* makers = new std::array<CMainView::PopupTaskMaker, static_cast<std::size_t>(CMainView::Popup::kCount)>;
+  static auto* makers =
+      new std::array<CMainView::PopupTaskMaker, static_cast<std::size_t>(CMainView::Popup::kCount)>;
   return *makers;
 }
 
@@ -143,8 +144,8 @@ CMainView::CMainView(CPhaseGame& phase, const char* screenDialog) : m_phase(phas
   else
     ShowMinimapPanel();
   CreateScreenDialog(screenDialog);
-  BindButton(m_isoDialog, "BTN_OPTIONS", "DLG_ISO", new CButtonIntHandlerTempl<CMainView>(this, &CMainView::OnOptions),
-             kKeyEsc);
+  BindButton(m_isoDialog, "BTN_OPTIONS", "DLG_ISO",
+             new CButtonIntHandlerTempl<CMainView>(this, &CMainView::OnOptions), kKeyEsc);
   m_listening = phase.AddCommandListener(this);
   phase.AddChatListener(this);
   m_registration = phase.AddClientListener(this);
@@ -193,7 +194,8 @@ void CMainView::DeleteChildAt(std::int32_t& index)
 
 std::string CMainView::GetChatText() const
 {
-  CInterface* chat = m_isoDialog != nullptr && m_chatIndex >= 0 ? m_isoDialog->GetChild(m_chatIndex) : nullptr;
+  CInterface* chat =
+      m_isoDialog != nullptr && m_chatIndex >= 0 ? m_isoDialog->GetChild(m_chatIndex) : nullptr;
   if (auto* text = dynamic_cast<CTextBoxInterf*>(chat))
     return text->GetText();
   if (auto* edit = dynamic_cast<CEditBoxInterf*>(chat))
@@ -270,7 +272,8 @@ CDialogInterf* CMainView::CreatePanel(const char* name)
              new CToggleHandlerTempl<CMainView>(this, &CMainView::OnPanelToggle), kKeyF5);
   if (hadPanel && oldReport == nullptr)
     m_panelDialog->DeleteControl("BTN_REPORT");
-  else if (auto* report = Find<CButtonInterf>(m_panelDialog, "BTN_REPORT"); report != nullptr && reportDisabled)
+  else if (auto* report = Find<CButtonInterf>(m_panelDialog, "BTN_REPORT");
+           report != nullptr && reportDisabled)
     report->SetState(IS_DISABLED);
   return m_panelDialog;
 }
@@ -545,7 +548,8 @@ void CMainView::OnCommandEnd(CCommandMsg* command)
 
 bool CMainView::IsForOtherPlayer(CCommandMsg* command) const
 {
-  return command->GetPlayerId() != nullptr && !CKelmoraID::Equal(command->GetPlayerId(), m_phase.GetPlayerId());
+  return command->GetPlayerId() != nullptr &&
+         !CKelmoraID::Equal(command->GetPlayerId(), m_phase.GetPlayerId());
 }
 
 void CMainView::ShowCommandBox(CCommandMsg* command, const char* text)
@@ -652,7 +656,8 @@ void CMainView::OnObjectChanged(IKelScenarioObject* object)
   if (type == CKelPlayer::kIdType)
   {
     const auto* player = dynamic_cast<const CKelPlayer*>(object);
-    if (player != nullptr && CKelmoraID::Equal(player->GetId(), m_phase.GetPlayerId()) && IsResourcePanelChosen())
+    if (player != nullptr && CKelmoraID::Equal(player->GetId(), m_phase.GetPlayerId()) &&
+        IsResourcePanelChosen())
     {
       FillResourceTexts(m_panelDialog, player);
       if (m_panelDialog != nullptr)

@@ -37,7 +37,8 @@ class CMainView : public CFullScreenInterf,
 public:
   // Makes the task that shows a command to the player (the command is
   // acknowledged by the task when it ends); null lets the command go.
-  using CommandTaskMaker = std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command)>;
+  using CommandTaskMaker =
+      std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command)>;
   // Makes the task of a popup opened from the frame (options, chat).
   using PopupTaskMaker = std::function<ITask*(CTaskManager* manager, CPhaseGame& phase)>;
   enum class Popup

@@ -28,12 +28,12 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Views/CIsoInterface.h"
-#include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -109,7 +109,8 @@ void SetCentredImage(CPictureInterf* picture, ITransImage* image)
 }
 }
 
-CStratInterf::CStratInterf(CPhaseGame& phase) : CMainView(phase, kStackPanel), m_cycling(CPaletteCycling::Get())
+CStratInterf::CStratInterf(CPhaseGame& phase)
+    : CMainView(phase, kStackPanel), m_cycling(CPaletteCycling::Get())
 {
   if (GetIsoDialog() != nullptr && CIsoEngine::Get())
   {
@@ -201,7 +202,8 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
                new CButtonIntHandlerTempl<CStratInterf>(this, &CStratInterf::OnClosePanel), kKeyEsc);
     if (auto* info = FindIn<CTextBoxInterf>(panel, "TXT_SPELL_INFO"))
     {
-      info->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+      info->SetEraseBgHandler(
+          new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
       info->SetText(text != nullptr ? text : "");
     }
     if (kind == Panel::kOrder)
@@ -216,7 +218,8 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
     CDialogInterf* panel = CreateScreenDialog(kTurnPanel);
     auto* face = FindIn<CPictureInterf>(panel, "IMG_LORD_FACE");
     if (face != nullptr)
-      face->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+      face->SetEraseBgHandler(
+          new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
     const CKelPlayer* player = FindObjectAs<CKelPlayer>(GetPhase().GetObjectMap(), id);
     const SmartPtr<KelSymbols> symbols = KelSymbols::Get();
     if (face != nullptr && player != nullptr && player->GetRaceCategory() != nullptr && symbols)
@@ -253,12 +256,15 @@ void CStratInterf::BindStackPanel()
   if (auto* turn = FindIn<CTextBoxInterf>(panel, "TXT_TURNNB"))
   {
     turn->SetText(info != nullptr ? std::to_string(info->GetCurrentTurn().Get()).c_str() : "");
-    turn->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+    turn->SetEraseBgHandler(
+        new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
   }
   if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
-    name->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+    name->SetEraseBgHandler(
+        new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
   if (auto* leader = FindIn<CPictureInterf>(panel, "IMG_LEADER"))
-    leader->SetEraseBgHandler(new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
+    leader->SetEraseBgHandler(
+        new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
   UpdateNextLeaderButton();
   const bool stackSelected = m_selection && m_selection->GetType() == CKelStack::kIdType;
   ShowLeaderPanel(stackSelected ? &*m_selection : nullptr);
@@ -318,8 +324,9 @@ void CStratInterf::ShowFortificationPanel(const CFortification* fortification)
     return;
   if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
   {
-    name->SetText(ViewText("X005TA0399", {{"%NAME%", fortification->GetName() ? fortification->GetName() : ""}})
-                      .c_str());
+    name->SetText(
+        ViewText("X005TA0399", {{"%NAME%", fortification->GetName() ? fortification->GetName() : ""}})
+            .c_str());
     name->Invalidate();
   }
 }
@@ -379,7 +386,8 @@ void CStratInterf::UpdateActionButtons(const CKelStack* stack)
       const CKelmoraID* other =
           plan != nullptr ? plan->FindObjectAt(Offset(at, offset), CKelStack::kIdType) : nullptr;
       const CKelStack* next = FindObjectAs<CKelStack>(map, other);
-      if (next != nullptr && next->GetInsideId() == nullptr && CKelmoraID::Equal(next->GetOwnerId(), stack->GetOwnerId()))
+      if (next != nullptr && next->GetInsideId() == nullptr &&
+          CKelmoraID::Equal(next->GetOwnerId(), stack->GetOwnerId()))
         neighbour = true;
     }
   }
@@ -494,9 +502,9 @@ void CStratInterf::OnEndTurn()
     EndTurnNow();
     return;
   }
-  GetTaskManager()->SetTask(new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0000").c_str(), 1,
-                                            new CKelMsgBoxButtonHandlerTempl<CStratInterf>(this, &CStratInterf::OnEndTurnBox),
-                                            nullptr, true));
+  GetTaskManager()->SetTask(new CTaskMsgBox(
+      GetTaskManager(), ViewText("X005TA0000").c_str(), 1,
+      new CKelMsgBoxButtonHandlerTempl<CStratInterf>(this, &CStratInterf::OnEndTurnBox), nullptr, true));
 }
 
 void CStratInterf::OnEndTurnBox(CKelmoraMsgBox*, bool yes)

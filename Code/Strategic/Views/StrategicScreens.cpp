@@ -5,5 +5,6 @@
 
 void InstallStrategicScreens()
 {
-  CPhaseGame::SetScreenMaker(GameScreen::kStrategic, [](CPhaseGame& phase) { return new CStratInterf(phase); });
+  CPhaseGame::SetScreenMaker(GameScreen::kStrategic,
+                             [](CPhaseGame& phase) { return new CStratInterf(phase); });
 }

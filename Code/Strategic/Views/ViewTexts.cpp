@@ -4,7 +4,8 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Interface/Texts/InterfText.h"
 
-std::string ViewText(const char* textId, std::initializer_list<std::pair<const char*, std::string>> replacements)
+std::string ViewText(const char* textId,
+                     std::initializer_list<std::pair<const char*, std::string>> replacements)
 {
   const char* text = InterfText(CKelmoraID(textId));
   ky_string out(text != nullptr ? text : "");

@@ -34,7 +34,10 @@ class CRecordingDisplay : public IMapViewDisplay
 public:
   explicit CRecordingDisplay(SShown& shown) : m_shown(shown) {}
   void ShowTile(const MapPosition& cell) override { m_shown.tiles.push_back(cell); }
-  void ShowFogTile(const MapPosition& cell, const CKelmoraMapFog&) override { m_shown.fogTiles.push_back(cell); }
+  void ShowFogTile(const MapPosition& cell, const CKelmoraMapFog&) override
+  {
+    m_shown.fogTiles.push_back(cell);
+  }
   void ShowStack(const CKelStack& stack) override { m_shown.objects.push_back(*stack.GetId()); }
   void ShowFortification(const CFortification& fortification) override
   {
@@ -55,7 +58,8 @@ protected:
     m_map = zvtest::LoadSampleSkirmish();
     ASSERT_NE(m_map, nullptr);
     m_player = zvtest::PlayerOfRace(*m_map, true);
-    m_updater = std::make_unique<MapViewUpdater>(m_map.get(), m_player, std::make_unique<CRecordingDisplay>(m_shown));
+    m_updater =
+        std::make_unique<MapViewUpdater>(m_map.get(), m_player, std::make_unique<CRecordingDisplay>(m_shown));
   }
 
   CKelmoraMapFog* FogOf(const CKelmoraID& player) { return GetPlayerFog(m_map.get(), player); }
@@ -87,10 +91,8 @@ TEST_F(MapViewUpdaterTest, ChangedFogShowsTheCellAndItsNeighboursOnTheMap)
     std::size_t tiles;
   };
   const Case cases[] = {
-      {"inside the map", {10, 12}, 9},
-      {"in a corner", {0, 0}, 4},
-      {"in the far corner", {last, last}, 4},
-      {"along an edge", {0, 12}, 6},
+      {"inside the map", {10, 12}, 9},          {"in a corner", {0, 0}, 4},
+      {"in the far corner", {last, last}, 4},   {"along an edge", {0, 12}, 6},
       {"along the bottom edge", {10, last}, 6},
   };
   for (const Case& c : cases)
@@ -143,7 +145,8 @@ TEST_F(MapViewUpdaterTest, OnlyCellsWhoseLandOrGroundChangedShowAgain)
   const MapPosition other{cell.x + 1, cell.y};
   uint32_t otherWord = 0;
   ASSERT_TRUE(block->GetWord(&otherWord, other));
-  ASSERT_TRUE(block->SetWord(other, MapCellWord::Set(otherWord, MapCellWord::kTerrain, terrain == 1 ? 2 : 1)));
+  ASSERT_TRUE(
+      block->SetWord(other, MapCellWord::Set(otherWord, MapCellWord::kTerrain, terrain == 1 ? 2 : 1)));
   m_updater->OnObjectChanged(block, true);
   EXPECT_EQ(m_shown.tiles, (std::vector<MapPosition>{other}));
 }

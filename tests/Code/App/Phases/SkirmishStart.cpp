@@ -29,7 +29,8 @@ CSkirmishStart::~CSkirmishStart() = default;
 bool CSkirmishStart::Start(bool wait)
 {
   const std::string file = (RootDir() / "Exports" / "emberfall.sg").string();
-  if (!CGameHarness::Start(new CKelServerBuilderFull(file.c_str(), kSkirmishCampaign, 1, true, false, false, 1)))
+  if (!CGameHarness::Start(
+          new CKelServerBuilderFull(file.c_str(), kSkirmishCampaign, 1, true, false, false, 1)))
     return false;
   // As in the game, the commands wait until the game phase lets them run.
   GetClient()->SetCommandsEnabled(false);

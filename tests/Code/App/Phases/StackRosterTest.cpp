@@ -58,7 +58,7 @@ TEST_F(StackRosterTest, NextSkipsDoneStacksAndWraps)
   {
     const char* what;
     std::vector<int> done;
-    int after; // -1: none, -2: a stack outside the roster
+    int after;    // -1: none, -2: a stack outside the roster
     int expected; // -1: none
   };
   const Case cases[] = {
@@ -83,8 +83,9 @@ TEST_F(StackRosterTest, NextSkipsDoneStacksAndWraps)
     m_ids[0].ToString(text);
     std::memcpy(text + 6, "fffe", 4);
     const CKelmoraID outside(text);
-    const CKelmoraID* after =
-        c.after == -1 ? nullptr : c.after == -2 ? &outside : &m_ids[static_cast<std::size_t>(c.after)];
+    const CKelmoraID* after = c.after == -1   ? nullptr
+                              : c.after == -2 ? &outside
+                                              : &m_ids[static_cast<std::size_t>(c.after)];
     const std::optional<CKelmoraID> next = m_roster.Next(after);
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(*next, m_ids[static_cast<std::size_t>(c.expected)]);

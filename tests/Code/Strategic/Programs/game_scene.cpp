@@ -94,10 +94,7 @@ struct SGame
   std::unique_ptr<zvtest::CSkirmishStart> harness;
   int firstTurn = -1;
 
-  CPhaseGame* Phase() const
-  {
-    return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr;
-  }
+  CPhaseGame* Phase() const { return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr; }
   CStratInterf* Screen() const
   {
     CPhaseGame* phase = Phase();
@@ -177,8 +174,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                        Click(CentreOf(game.Screen()->GetScreenDialog(), "BTN_END_TURN"));
                      CStratInterf* screen = game.Screen();
-                     const bool asked =
-                         screen != nullptr && dynamic_cast<CTaskMsgBox*>(screen->GetTaskManager()->PeekTask());
+                     const bool asked = screen != nullptr &&
+                                        dynamic_cast<CTaskMsgBox*>(screen->GetTaskManager()->PeekTask());
                      if (!asked || !Presented() || script.StepAge() < 300)
                        return false;
                      return Shoot("end-turn-question");
@@ -207,8 +204,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                        PressKey(SDLK_q);
                      if (!HasFileStarting(saves, "QuickSave") || game.Screen() == nullptr ||
-                         game.Screen()->GetChatText().find("QuickSave") == std::string::npos || !Presented() ||
-                         script.StepAge() < 300)
+                         game.Screen()->GetChatText().find("QuickSave") == std::string::npos ||
+                         !Presented() || script.StepAge() < 300)
                        return false;
                      return Shoot("quick-save");
                    });
@@ -247,7 +244,8 @@ int main(int argc, char** argv)
     if (screens)
     {
       fs::create_directories(screens);
-      fs::copy_file(picture, std::string(screens) + "/game-" + name + ".bmp", fs::copy_options::overwrite_existing);
+      fs::copy_file(picture, std::string(screens) + "/game-" + name + ".bmp",
+                    fs::copy_options::overwrite_existing);
     }
   }
   return status;
