@@ -158,4 +158,19 @@ TEST_F(DyingTest, CentresOnlyWhenAskedAndSeen)
   EXPECT_EQ(at.x + ox, stackAt.x);
   EXPECT_EQ(at.y + oy, stackAt.y);
 }
+
+// The command may let its animation go before the end (the game ends): the
+// sound that ends later must not reach it.
+TEST_F(DyingTest, ASoundEndingAfterTheAnimationWentReachesNothing)
+{
+  ASSERT_TRUE(m_stackId.IsValid());
+  m_engine->EnableAnimation(false);
+  {
+    std::unique_ptr<CKelAnim> anim = CKelAnimFactory(Context()).StackDestroyed(m_stackId, false, &m_notify);
+    anim->Start();
+    ASSERT_EQ(m_sounds.Waiting().size(), 1u);
+  }
+  m_sounds.EndAll();
+  EXPECT_EQ(m_notify.ends, 0);
+}
 }
