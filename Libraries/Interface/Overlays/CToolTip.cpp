@@ -98,7 +98,9 @@ void CToolTip::Enable(bool enable)
 
 void CToolTip::OnTimer()
 {
-  if (m_due)
+  // A tooltip that a button press put away stays away until the pointer
+  // rests on another control.
+  if (m_due || m_suppressed)
     return;
   if (Now() - m_lastMoveTime > kDelay)
   {
