@@ -1,8 +1,10 @@
 // A scenario description as the content tool reads it: parsed, and when it
 // parses, built through the object model with the sample game data loaded
-// (nothing is written).
+// (nothing is written); a built one has its objectives walked to, as the
+// content check does.
 #include "Support/FuzzGameData.h"
 
+#include "Content/Check/ObjectiveReach.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Content/Scenarios/ScenarioDescription.h"
 
@@ -31,10 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
   }
-  if (BuildScenario(description, &error) == nullptr && error.empty())
+  const auto map = BuildScenario(description, &error);
+  if (map == nullptr)
   {
-    std::fprintf(stderr, "a refused scenario has no reason\n");
-    std::abort();
+    if (error.empty())
+    {
+      std::fprintf(stderr, "a refused scenario has no reason\n");
+      std::abort();
+    }
+    return 0;
   }
+  FindUnreachableObjectives(*map);
   return 0;
 }

@@ -1,19 +1,68 @@
-// contentcheck <data folder> [tolerance in percent]: prints the sample game
-// data against the balance model and lists what lies outside it; exits 1
-// when anything does.
+// contentcheck <data folder> [tolerance in percent] [description.scen...]:
+// prints the sample game data against the balance model and lists what lies
+// outside it; with scenario descriptions, builds each and lists every
+// objective that a player cannot walk to from its capital. Exits 1 when
+// anything is found.
 #include "Content/Check/ContentCheck.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Content/Check/ObjectiveReach.h"
+#include "Content/Scenarios/ScenarioBuilder.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Texts/Language.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+// Prints each finding of the scenarios; the count of them, or -1 when the
+// game data or a scenario does not load.
+int CheckScenarios(const char* folder, char** first, char** last)
+{
+  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+  GlobalLoadResult loaded;
+  do
+  {
+    loaded = LoadGlobalData(folder, environment.Get(), LANGUAGE_ENGLISH);
+  } while (loaded.code == 1);
+  if (loaded.code != 0)
+  {
+    std::fprintf(stderr, "contentcheck: the game data does not load: %s\n", loaded.message.c_str());
+    return -1;
+  }
+  std::printf("\n## Scenarios\n\n");
+  int count = 0;
+  for (char** source = first; source != last; ++source)
+  {
+    std::string error;
+    const std::unique_ptr<CKelmoraScenarioMap> map = BuildScenarioFromFile(*source, &error);
+    if (!map)
+    {
+      std::fprintf(stderr, "contentcheck: %s: %s\n", *source, error.c_str());
+      return -1;
+    }
+    for (const std::string& finding : FindUnreachableObjectives(*map))
+    {
+      std::printf("- %s: %s\n", *source, finding.c_str());
+      ++count;
+    }
+  }
+  return count;
+}
+}
 
 int main(int argc, char** argv)
 {
-  if (argc < 2 || argc > 3)
+  if (argc < 2)
   {
-    std::fprintf(stderr, "usage: contentcheck <data folder> [tolerance in percent]\n");
+    std::fprintf(stderr, "usage: contentcheck <data folder> [tolerance in percent] [description.scen...]\n");
     return 2;
   }
-  int tolerance = argc == 3 ? std::atoi(argv[2]) : BalanceModel::kTolerancePercent;
+  int tolerance = argc >= 3 ? std::atoi(argv[2]) : BalanceModel::kTolerancePercent;
   ContentCheck check;
   std::string error;
   if (!check.Load(argv[1], error))
@@ -23,5 +72,10 @@ int main(int argc, char** argv)
   }
   std::string report = check.Run(tolerance);
   std::fwrite(report.data(), 1, report.size(), stdout);
-  return check.GetFindings().empty() ? 0 : 1;
+  const int scenarioFindings = argc > 3 ? CheckScenarios(argv[1], argv + 3, argv + argc) : 0;
+  if (scenarioFindings < 0)
+  {
+    return 2;
+  }
+  return check.GetFindings().empty() && scenarioFindings == 0 ? 0 : 1;
 }

@@ -7,38 +7,14 @@
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
-#include "Content/Scenarios/ScenarioDescription.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::unique_ptr<CKelmoraScenarioMap> Build(const std::filesystem::path& source, std::string* error)
-{
-  std::ifstream in(source, std::ios::binary);
-  if (!in)
-  {
-    *error = "cannot be read";
-    return nullptr;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  ScenarioDescription description;
-  if (!ParseScenarioDescription(text.str(), &description, error))
-  {
-    return nullptr;
-  }
-  return BuildScenario(description, error);
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -63,7 +39,7 @@ int main(int argc, char** argv)
   std::string error;
   for (const std::filesystem::path& source : sources)
   {
-    maps.push_back(Build(source, &error));
+    maps.push_back(BuildScenarioFromFile(source.string(), &error));
     if (!maps.back() || !WriteScenarioToDatabase(*maps.back(), argv[2], &error))
     {
       std::fprintf(stderr, "%s: %s\n", source.string().c_str(), error.c_str());

@@ -52,9 +52,11 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace
 {
@@ -536,4 +538,22 @@ bool ExportScenario(CKelmoraScenarioMap& map, const std::string& path, std::stri
     return false;
   }
   return true;
+}
+
+std::unique_ptr<CKelmoraScenarioMap> BuildScenarioFromFile(const std::string& path, std::string* error)
+{
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+  {
+    *error = "cannot be read";
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  ScenarioDescription description;
+  if (!ParseScenarioDescription(text.str(), &description, error))
+  {
+    return nullptr;
+  }
+  return BuildScenario(description, error);
 }

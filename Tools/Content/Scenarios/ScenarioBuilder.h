@@ -16,6 +16,9 @@
 // or a reason in *error, when any part is refused.
 std::unique_ptr<CKelmoraScenarioMap> BuildScenario(const ScenarioDescription& description,
                                                    std::string* error);
+// Reads, parses and builds the description file of that path; null with
+// "cannot be read" or the reason of the parse or build in *error.
+std::unique_ptr<CKelmoraScenarioMap> BuildScenarioFromFile(const std::string& path, std::string* error);
 
 // Writes the scenario into the scenario database of that folder (replacing
 // a stored one of the same identifier) and exports it as a ".sg" file.

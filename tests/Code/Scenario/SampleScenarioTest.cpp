@@ -3,6 +3,7 @@
 #include "StorageHelpers.h"
 #include "TestPaths.h"
 
+#include "Content/Check/ObjectiveReach.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Content/Scenarios/ScenarioDescription.h"
 #include "Content/Tables/CsvReader.h"
@@ -218,6 +219,106 @@ TEST_F(SampleScenarios, DatabaseAndExportHoldTheDescribedScenario)
     ExpectConsistent(*built);
     ExpectConsistent(fromDatabase);
     ExpectConsistent(fromExport);
+  }
+}
+
+// Every objective of every sample can be walked to from each capital.
+TEST_F(SampleScenarios, EveryObjectiveCanBeReachedFromEveryCapital)
+{
+  for (const fs::path& path : SampleDescriptions())
+  {
+    SCOPED_TRACE(path.filename().string());
+    const auto map = BuildSample(path);
+    ASSERT_NE(map, nullptr);
+    std::string findings;
+    for (const std::string& finding : FindUnreachableObjectives(*map))
+    {
+      findings += finding + "\n";
+    }
+    EXPECT_EQ(findings, "");
+  }
+}
+
+// The field of an object of the description, or "".
+std::string FieldOf(const ScenarioDescription::Object& object, const std::string& name)
+{
+  for (const ScenarioDescription::Field& field : object.fields)
+  {
+    if (field.name == name)
+    {
+      return field.value;
+    }
+  }
+  return "";
+}
+
+const ScenarioDescription::Object* ObjectOf(const ScenarioDescription& description, const std::string& id)
+{
+  for (const ScenarioDescription::Object& object : description.objects)
+  {
+    if (object.id == id)
+    {
+      return &object;
+    }
+  }
+  return nullptr;
+}
+
+// A chapter whose mission target is walled in by mountains on every side
+// (its footprint of side cells and the ring around it) is refused, naming
+// the target; the chapter as it is passes.
+TEST_F(SampleScenarios, AWalledInObjectiveIsRefused)
+{
+  struct Case
+  {
+    const char* chapter;
+    int side;
+  };
+  const std::vector<Case> cases = {
+      {"campaign5_2.scen", 3}, // a ruin to loot
+      {"campaign5_3.scen", 1}, // a war band to destroy
+      {"campaign5_4.scen", 4}, // a village to occupy
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.chapter);
+    std::ifstream in(zvtest::SourceDir() / "Content" / "Scenarios" / c.chapter, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ScenarioDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseScenarioDescription(text.str(), &description, &error)) << error;
+    std::string target;
+    for (const ScenarioDescription::Object& object : description.objects)
+    {
+      if (object.className == "CKelMission")
+      {
+        target = FieldOf(object, "OBJV_ID");
+      }
+    }
+    const ScenarioDescription::Object* goal = ObjectOf(description, target);
+    ASSERT_NE(goal, nullptr) << target;
+    const int x = std::stoi(FieldOf(*goal, "POS_X"));
+    const int y = std::stoi(FieldOf(*goal, "POS_Y"));
+    for (int yy = y - 1; yy <= y + c.side; ++yy)
+    {
+      for (int xx = x - 1; xx <= x + c.side; ++xx)
+      {
+        const bool inside = xx >= x && xx < x + c.side && yy >= y && yy < y + c.side;
+        if (!inside && yy >= 0 && yy < static_cast<int>(description.terrain.size()) && xx >= 0 &&
+            xx < static_cast<int>(description.terrain[yy].size()))
+        {
+          description.terrain[yy][xx] = '^';
+        }
+      }
+    }
+    const auto map = BuildScenario(description, &error);
+    ASSERT_NE(map, nullptr) << error;
+    const std::vector<std::string> findings = FindUnreachableObjectives(*map);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_NE(findings.front().find("objective " + target + " at "), std::string::npos) << findings.front();
+    EXPECT_NE(findings.front().find("cannot be reached from the capital"), std::string::npos)
+        << findings.front();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -180,5 +181,38 @@ TEST(ContentCheckTest, ProgramFailsOutsideTheTolerance)
             0);
   EXPECT_NE(std::system((tool + " " + folder + " 0 >/dev/null").c_str()), 0);
   EXPECT_NE(std::system((tool + " " + folder + "/none >/dev/null 2>&1").c_str()), 0);
+}
+
+// With scenario descriptions the program also walks from every capital to
+// every objective: the drowned-bells chapter passes as it is and fails, naming
+// its war band, as it was before a pass was opened through the mountains
+// around it; a description that is missing is an error, not a pass.
+TEST(ContentCheckTest, ProgramRefusesAWalledInObjective)
+{
+  const std::string tool = zvtest::ToolPath("contentcheck").string();
+  const std::string folder = (zvtest::RootDir() / "Globals").string();
+  const std::filesystem::path chapter = zvtest::SourceDir() / "Content" / "Scenarios" / "campaign5_3.scen";
+  std::string text = zvtest::ReadFile(chapter);
+  const std::string terrain = "\nterrain\n";
+  const std::size_t rows = text.find(terrain);
+  ASSERT_NE(rows, std::string::npos);
+  // Rows of 48 cells and their line ends; the two cells of the passes.
+  for (const auto& [x, y] : {std::pair{21, 22}, std::pair{26, 25}})
+  {
+    char& cell = text[rows + terrain.size() + static_cast<std::size_t>(y) * 49 + static_cast<std::size_t>(x)];
+    ASSERT_EQ(cell, '.');
+    cell = '^';
+  }
+  zvtest::TempDir dir;
+  const std::filesystem::path walled = dir.Path() / "walled.scen";
+  zvtest::WriteFile(walled, text);
+  const std::string report = (dir.Path() / "report.txt").string();
+  const std::string run = tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " ";
+  EXPECT_EQ(std::system((run + chapter.string() + " >" + report).c_str()), 0);
+  EXPECT_NE(std::system((run + walled.string() + " >" + report).c_str()), 0);
+  EXPECT_NE(zvtest::ReadFile(report).find("objective S105KC0002 at 21,21 cannot be reached from the capital"),
+            std::string::npos)
+      << zvtest::ReadFile(report);
+  EXPECT_EQ(std::system((run + (dir.Path() / "none.scen").string() + " >/dev/null 2>&1").c_str()) >> 8, 2);
 }
 }
