@@ -9,14 +9,14 @@
 
 namespace
 {
-const char kTable[] = "GBuiList.dbf";
+const char kLordBuildingListTable[] = "GBuiList.dbf";
 }
 
 TLordBuildingList::TLordBuildingList(const CKelmoraID& lordId, const char* folder,
                                      IDBenvironment* environment)
     : m_lordId(lordId)
 {
-  CDBTable rows = OpenChildRows(environment, folder, kTable, "LORD_ID", lordId);
+  CDBTable rows = OpenChildRows(environment, folder, kLordBuildingListTable, "LORD_ID", lordId);
   auto readRow = [](CDBTable& row, std::set<CKelmoraID>& buildings, int)
   {
     CKelmoraID id;
@@ -33,5 +33,5 @@ void TLordBuildingList::Link(const CGlobalData& registry) const
 {
   LinkOwnedIds(
       m_lordId, m_buildings, [](const CKelmoraID& id) -> const CKelmoraID& { return id; },
-      registry.GetBuildings(), kTable);
+      registry.GetBuildings(), kLordBuildingListTable);
 }

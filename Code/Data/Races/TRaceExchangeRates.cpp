@@ -10,7 +10,7 @@
 
 namespace
 {
-const char kTable[] = "Gconver.dbf";
+const char kExchangeRatesTable[] = "Gconver.dbf";
 
 // A ratio above zero.
 int32_t ReadRatio(CDBTable& row, const char* field)
@@ -35,7 +35,7 @@ TRaceExchangeRates::TRaceExchangeRates(const CKelmoraID& raceId, const char* fol
                                        IDBenvironment* environment, const CGlobalData& registry)
     : m_raceId(raceId)
 {
-  CDBTable rows = OpenOwnerRows(environment, folder, kTable, "RACE_ID", raceId);
+  CDBTable rows = OpenOwnerRows(environment, folder, kExchangeRatesTable, "RACE_ID", raceId);
   auto readRow = [&](CDBTable& row, TRaceExchangeRates& rates, int)
   {
     LResourceType resource;
@@ -54,7 +54,7 @@ TRaceExchangeRates::TRaceExchangeRates(const CKelmoraID& raceId, const char* fol
   ForEachRow(rows, readRow, *this, 0);
   if (m_to.size() != kManaKinds)
   {
-    ThrowDbMissing(kTable, IdString(raceId).c_str());
+    ThrowDbMissing(kExchangeRatesTable, IdString(raceId).c_str());
   }
 }
 

@@ -39,7 +39,7 @@ struct TStrategicSpell::Record
 
 namespace
 {
-const char kTable[] = "GSpells.dbf";
+const char kStrategicSpellTable[] = "GSpells.dbf";
 }
 
 TStrategicSpell::TStrategicSpell(CDBTable& row, const CGlobalData& registry) : m_record(new Record)
@@ -94,7 +94,7 @@ void TStrategicSpell::CheckCategory() const
   }
   if (text)
   {
-    ThrowDbFormatted(text, IdString(r.id).c_str(), r.category.GetText(), kTable);
+    ThrowDbFormatted(text, IdString(r.id).c_str(), r.category.GetText(), kStrategicSpellTable);
   }
   bool missing =
       (r.category == LSpellCategory::L_SUMMON && !r.unitId) ||
@@ -102,7 +102,7 @@ void TStrategicSpell::CheckCategory() const
       (r.category == LSpellCategory::L_RESTORE_MOVE && !r.restoreMove);
   if (missing)
   {
-    ThrowDbFormatted("DB: Missing value. Id '%s', Table '%s'", IdString(r.id).c_str(), kTable);
+    ThrowDbFormatted("DB: Missing value. Id '%s', Table '%s'", IdString(r.id).c_str(), kStrategicSpellTable);
   }
 }
 
@@ -115,7 +115,7 @@ void TStrategicSpell::Link(const CGlobalData& registry)
     const TUnitModifier* type = r.modifierId ? FindModifier(registry, *r.modifierId) : nullptr;
     if (!type)
     {
-      ThrowLinkError(r.id, r.modifierId ? *r.modifierId : CKelmoraID::Invalid(), kTable);
+      ThrowLinkError(r.id, r.modifierId ? *r.modifierId : CKelmoraID::Invalid(), kStrategicSpellTable);
     }
     OwnerPtr<CUmModifier> trial(type->CreateModifier());
     if (boost ? !trial->HasBonus() : !trial->HasPenalty())
@@ -128,11 +128,12 @@ void TStrategicSpell::Link(const CGlobalData& registry)
   {
     if (!r.unitId)
     {
-      ThrowDbFormatted("DB: Missing value. Id '%s', Table '%s'", IdString(r.id).c_str(), kTable);
+      ThrowDbFormatted("DB: Missing value. Id '%s', Table '%s'", IdString(r.id).c_str(),
+                       kStrategicSpellTable);
     }
     if (!CastToSummon(FindRecord<IUsUnit>(registry.GetUnitTypes(), *r.unitId)))
     {
-      ThrowLinkError(r.id, *r.unitId, kTable);
+      ThrowLinkError(r.id, *r.unitId, kStrategicSpellTable);
     }
   }
 }

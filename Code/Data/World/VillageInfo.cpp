@@ -9,7 +9,7 @@
 
 namespace
 {
-const char kTable[] = "GCityInf.dbf";
+const char kVillageInfoTable[] = "GCityInf.dbf";
 const char kDefaultRace[] = "G000RR9999";
 }
 
@@ -22,7 +22,7 @@ VillageInfo::VillageInfo(const CKelmoraID* raceId, const char* folder, IDBenviro
   }
   char query[512];
   BuildFieldQuery(query, "RACE_ID", raceId ? IdString(*raceId).c_str() : kDefaultRace, false);
-  CDBTable table = OpenDbTable(environment, folder, kTable, query);
+  CDBTable table = OpenDbTable(environment, folder, kVillageInfoTable, query);
   ForEachRow(
       table, [](CDBTable& row, VillageInfo& info, int) { info.ReadSize(row); }, *this, 0);
   for (const SmartPtr<Entry>& place : m_sizes)

@@ -12,7 +12,7 @@
 
 namespace
 {
-IUsUnit* FindUnitType(const CKelmoraID& typeId)
+IUsUnit* FindStackUnitType(const CKelmoraID& typeId)
 {
   return FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), typeId);
 }
@@ -65,7 +65,7 @@ bool CKelUnitGroupStack::RemoveUnit(CScenarioVisitor* visitor, const CKelmoraID&
 
 bool CKelUnitGroupStack::CanAddUnitType(const IKelmoraObjectMap* map, const CKelmoraID& typeId) const
 {
-  IUsUnit* type = FindUnitType(typeId);
+  IUsUnit* type = FindStackUnitType(typeId);
   const CKelUnit* leader = m_stack != nullptr ? m_stack->FindLeader(map) : nullptr;
   if (leader != nullptr && (!leader->IsAlive() || CastToStackLeader(type) != nullptr))
   {
@@ -92,7 +92,7 @@ bool CKelUnitGroupStack::CanRemoveUnitId(const IKelmoraObjectMap* map, const CKe
 
 bool CKelUnitGroupStack::CanReplaceLeader(const IKelmoraObjectMap* map, const CKelmoraID& typeId) const
 {
-  return CanReplaceLeaderWith(map, FindUnitType(typeId));
+  return CanReplaceLeaderWith(map, FindStackUnitType(typeId));
 }
 
 bool CKelUnitGroupStack::CanReplaceLeaderWith(const IKelmoraObjectMap* map, IUsUnit* type) const

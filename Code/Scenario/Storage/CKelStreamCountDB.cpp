@@ -13,9 +13,9 @@ namespace
 // The buffer of a counter type's name.
 constexpr int kTypeNameSize = 32;
 
-struct IdText
+struct CountDbIdText
 {
-  explicit IdText(const CKelmoraID& id) { id.ToString(text); }
+  explicit CountDbIdText(const CKelmoraID& id) { id.ToString(text); }
   char text[11];
 };
 }
@@ -76,12 +76,12 @@ bool CKelStreamCountDB::LoadRow(IKelmoraStream* stream)
   const int* type = GetCountTypeNumber(typeName);
   if (type == nullptr)
   {
-    RecordStreamError(stream, "Unknown counter type '%s', ID '%s'", typeName, IdText(id).text);
+    RecordStreamError(stream, "Unknown counter type '%s', ID '%s'", typeName, CountDbIdText(id).text);
     return false;
   }
   if (!m_counts.emplace(Key(*type, id.GetValue()), value).second)
   {
-    RecordStreamError(stream, "Duplicate counter '%s', ID '%s'", typeName, IdText(id).text);
+    RecordStreamError(stream, "Duplicate counter '%s', ID '%s'", typeName, CountDbIdText(id).text);
     return false;
   }
   return true;
@@ -103,7 +103,7 @@ bool CKelStreamCountDB::StreamCount(int* type, const CKelmoraID* id, int* value)
   {
     if (!m_counts.emplace(key, *value).second)
     {
-      RecordStreamError(m_env, "Duplicate counter type %d, ID '%s'", *type, IdText(*id).text);
+      RecordStreamError(m_env, "Duplicate counter type %d, ID '%s'", *type, CountDbIdText(*id).text);
       return false;
     }
     return true;
@@ -111,7 +111,7 @@ bool CKelStreamCountDB::StreamCount(int* type, const CKelmoraID* id, int* value)
   auto found = m_counts.find(key);
   if (found == m_counts.end())
   {
-    RecordStreamError(m_env, "Missing counter type %d, ID '%s'", *type, IdText(*id).text);
+    RecordStreamError(m_env, "Missing counter type %d, ID '%s'", *type, CountDbIdText(*id).text);
     return false;
   }
   *value = found->second;
@@ -140,7 +140,8 @@ bool CKelStreamCountDB::Store()
     const char* name = GetCountTypeName(entry.first.first);
     if (name == nullptr)
     {
-      RecordStreamError(stream, "Unknown counter type %d, ID '%s'", entry.first.first, IdText(id).text);
+      RecordStreamError(stream, "Unknown counter type %d, ID '%s'", entry.first.first,
+                        CountDbIdText(id).text);
       return false;
     }
     std::snprintf(typeName, sizeof typeName, "%s", name);

@@ -16,7 +16,7 @@ constexpr int kCurrencyOrder[CCurrency::kKinds] = {0, 2, 3, 4, 1};
 // The buffer of a received text.
 constexpr int kTextBufferSize = static_cast<int>(CScenarioText::kMaxLength) + 1;
 
-const char* NameOf(const char* name)
+const char* NetNameOf(const char* name)
 {
   return name != nullptr ? name : "";
 }
@@ -84,20 +84,20 @@ bool CKelStreamNet::StreamString(const char* name, char* buffer, int capacity)
     const std::size_t size = strnlen(buffer, static_cast<std::size_t>(capacity));
     if (size == static_cast<std::size_t>(capacity))
     {
-      RecordStreamError(m_env, "Unterminated string '%s'", NameOf(name));
+      RecordStreamError(m_env, "Unterminated string '%s'", NetNameOf(name));
       return false;
     }
     length = static_cast<int32_t>(size);
     if (!m_env->MoveInt(&length) || !m_env->Move(buffer, length))
     {
-      RecordStreamError(m_env, "Error reading string '%s'", NameOf(name));
+      RecordStreamError(m_env, "Error reading string '%s'", NetNameOf(name));
       return false;
     }
     return true;
   }
   if (!m_env->MoveInt(&length))
   {
-    RecordStreamError(m_env, "Error reading string '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading string '%s'", NetNameOf(name));
     return false;
   }
   if (length < 1)
@@ -108,12 +108,12 @@ bool CKelStreamNet::StreamString(const char* name, char* buffer, int capacity)
   if (length >= capacity || length > m_env->BytesLeft())
   {
     RecordStreamError(m_env, "Invalid string length %d, buffer %d, field '%s'", length, capacity,
-                      NameOf(name));
+                      NetNameOf(name));
     return false;
   }
   if (!m_env->Move(buffer, length))
   {
-    RecordStreamError(m_env, "Error reading string '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading string '%s'", NetNameOf(name));
     return false;
   }
   buffer[length] = '\0';
@@ -129,7 +129,7 @@ bool CKelStreamNet::StreamInt(const char* name, int* value)
   int32_t moved = *value;
   if (!m_env->MoveInt(&moved))
   {
-    RecordStreamError(m_env, "Error reading int '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading int '%s'", NetNameOf(name));
     return false;
   }
   *value = moved;
@@ -145,7 +145,7 @@ bool CKelStreamNet::StreamByte(const char* name, uint8_t* value)
   uint8_t moved = *value;
   if (!m_env->Move(&moved, 1))
   {
-    RecordStreamError(m_env, "Error reading byte '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading byte '%s'", NetNameOf(name));
     return false;
   }
   *value = moved;
@@ -161,7 +161,7 @@ bool CKelStreamNet::StreamBool(const char* name, bool* value)
   uint8_t moved = *value ? 1 : 0;
   if (!m_env->Move(&moved, 1))
   {
-    RecordStreamError(m_env, "Error reading bool '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading bool '%s'", NetNameOf(name));
     return false;
   }
   *value = moved != 0;
@@ -178,12 +178,12 @@ bool CKelStreamNet::StreamBinary(const char* name, void* data, int* length, int 
   if (IsWriting() && (moved < 0 || moved > capacity))
   {
     RecordStreamError(m_env, "Invalid binary length %d, buffer %d, field '%s'", moved, capacity,
-                      NameOf(name));
+                      NetNameOf(name));
     return false;
   }
   if (!m_env->MoveInt(&moved))
   {
-    RecordStreamError(m_env, "Error reading binary '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading binary '%s'", NetNameOf(name));
     return false;
   }
   if (moved < 0)
@@ -193,12 +193,12 @@ bool CKelStreamNet::StreamBinary(const char* name, void* data, int* length, int 
   if (IsReading() && (moved > capacity || moved > m_env->BytesLeft()))
   {
     RecordStreamError(m_env, "Invalid binary length %d, buffer %d, field '%s'", moved, capacity,
-                      NameOf(name));
+                      NetNameOf(name));
     return false;
   }
   if (!m_env->Move(data, moved))
   {
-    RecordStreamError(m_env, "Error reading binary '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading binary '%s'", NetNameOf(name));
     return false;
   }
   *length = moved;
@@ -215,7 +215,7 @@ bool CKelStreamNet::IdValue(const char* name, CKelmoraID* id, bool optional, boo
     {
       if (id == nullptr || !id->IsValid())
       {
-        RecordStreamError(m_env, "Invalid id 'INVALID-ID', field '%s'", NameOf(name));
+        RecordStreamError(m_env, "Invalid id 'INVALID-ID', field '%s'", NetNameOf(name));
         return false;
       }
       value = static_cast<int32_t>(id->GetValue());
@@ -223,7 +223,7 @@ bool CKelStreamNet::IdValue(const char* name, CKelmoraID* id, bool optional, boo
   }
   if (!m_env->MoveInt(&value))
   {
-    RecordStreamError(m_env, "Error reading int '%s'", NameOf(name));
+    RecordStreamError(m_env, "Error reading int '%s'", NetNameOf(name));
     return false;
   }
   if (IsWriting())
@@ -239,7 +239,7 @@ bool CKelStreamNet::IdValue(const char* name, CKelmoraID* id, bool optional, boo
   const CKelmoraID read = CKelmoraID::FromValue(raw);
   if (!read.IsValid())
   {
-    RecordStreamError(m_env, "Invalid id '%d', field '%s'", value, NameOf(name));
+    RecordStreamError(m_env, "Invalid id '%d', field '%s'", value, NetNameOf(name));
     return false;
   }
   *id = read;
@@ -254,7 +254,7 @@ bool CKelStreamNet::StreamId(const char* name, CKelmoraID* id)
   }
   if (id == nullptr)
   {
-    RecordStreamError(m_env, "Invalid id 'INVALID-ID', field '%s'", NameOf(name));
+    RecordStreamError(m_env, "Invalid id 'INVALID-ID', field '%s'", NetNameOf(name));
     return false;
   }
   bool absent = false;
@@ -280,7 +280,7 @@ bool CKelStreamNet::StreamCurrency(const char* name, CCurrency* value)
   if (IsWriting() && !value->IsValid())
   {
     char text[CCurrency::kTextSize];
-    RecordStreamError(m_env, "Invalid currency '%s', field '%s'", value->ToString(text), NameOf(name));
+    RecordStreamError(m_env, "Invalid currency '%s', field '%s'", value->ToString(text), NetNameOf(name));
     return false;
   }
   int32_t amounts[CCurrency::kKinds];
@@ -289,7 +289,7 @@ bool CKelStreamNet::StreamCurrency(const char* name, CCurrency* value)
     amounts[i] = value->Get(kCurrencyOrder[i]);
     if (!m_env->MoveInt(&amounts[i]))
     {
-      RecordStreamError(m_env, "Error streaming currency '%s'", NameOf(name));
+      RecordStreamError(m_env, "Error streaming currency '%s'", NetNameOf(name));
       return false;
     }
   }

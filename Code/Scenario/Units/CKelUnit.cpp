@@ -27,7 +27,7 @@
 
 namespace
 {
-IUsUnit* FindUnitType(const CKelmoraID& id)
+IUsUnit* FindUnitTypeOfUnit(const CKelmoraID& id)
 {
   return FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), id);
 }
@@ -181,7 +181,7 @@ void CKelUnit::DeleteChain()
 
 bool CKelUnit::Create(IKelmoraObjectMap* /*map*/, const CKelmoraID& typeId, const CTurnNumber& creationTurn)
 {
-  IUsUnit* type = FindUnitType(typeId);
+  IUsUnit* type = FindUnitTypeOfUnit(typeId);
   if (IsCreated() || !creationTurn.IsValid() || type == nullptr)
   {
     return false;
@@ -332,7 +332,7 @@ bool CKelUnit::Overlay(CScenarioVisitor* visitor, const CKelUnit& other)
 
 bool CKelUnit::Overlay(CScenarioVisitor* visitor, const CKelUnit& other, const ModifierIds& modifiers)
 {
-  IUsUnit* base = other.IsCreated() ? FindUnitType(*other.GetUnitType()->GetId()) : nullptr;
+  IUsUnit* base = other.IsCreated() ? FindUnitTypeOfUnit(*other.GetUnitType()->GetId()) : nullptr;
   if (!IsCreated() || base == nullptr)
   {
     return false;
@@ -363,7 +363,7 @@ bool CKelUnit::Overlay(CScenarioVisitor* visitor, const CKelUnit& other, const M
 
 bool CKelUnit::CanChangeType(const CKelmoraID& typeId) const
 {
-  IUsUnit* type = FindUnitType(typeId);
+  IUsUnit* type = FindUnitTypeOfUnit(typeId);
   IUsUnit* base = GetBaseType();
   return type != nullptr && base != nullptr && IsSameClass(*type, *base);
 }
@@ -374,7 +374,7 @@ bool CKelUnit::ChangeType(CScenarioVisitor* /*visitor*/, const CKelmoraID& typeI
   {
     return false;
   }
-  IUsUnit* type = FindUnitType(typeId);
+  IUsUnit* type = FindUnitTypeOfUnit(typeId);
   CUmModifier* lowest = nullptr;
   for (CUmModifier* modifier = CastToModifier(m_record->type); modifier != nullptr;
        modifier = CastToModifier(modifier->GetPrev()))
@@ -439,7 +439,7 @@ bool CKelUnit::StreamType(IKelmoraStreamEnv* env, IKelmoraStream* stream)
   if (stream->IsReading())
   {
     DeleteChain();
-    m_record->type = FindUnitType(typeId);
+    m_record->type = FindUnitTypeOfUnit(typeId);
     if (m_record->type == nullptr)
     {
       char text[11];

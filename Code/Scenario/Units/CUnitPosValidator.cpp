@@ -13,7 +13,7 @@ namespace
 // The identifier type of the game data's unit types ("UU").
 constexpr int kUnitTypeIdType = 5;
 
-bool IsPosition(int position)
+bool IsValidatorPosition(int position)
 {
   return position >= 0 && position < CUnitPosValidator::kPositionCount;
 }
@@ -26,7 +26,7 @@ int CUnitPosValidator::CheckPlace(const CKelmoraID* typeId, int position) const
   {
     return kNotAUnit;
   }
-  if (!IsPosition(position))
+  if (!IsValidatorPosition(position))
   {
     return kOccupied;
   }
@@ -70,7 +70,7 @@ int CUnitPosValidator::PlaceUnit(const CKelmoraID& unitId, int position, const I
 
 bool CUnitPosValidator::ClearPlace(int position)
 {
-  if (!IsPosition(position) || !m_records[static_cast<std::size_t>(position)].IsOccupied())
+  if (!IsValidatorPosition(position) || !m_records[static_cast<std::size_t>(position)].IsOccupied())
   {
     return false;
   }

@@ -54,7 +54,7 @@
 
 namespace
 {
-CTurnNumber CurrentTurn(const IKelmoraObjectMap* map)
+CTurnNumber StackManageCurrentTurn(const IKelmoraObjectMap* map)
 {
   const CScenarioInfo* info = GetScenarioInfo(map);
   return info != nullptr ? info->GetCurrentTurn() : CTurnNumber();
@@ -152,7 +152,7 @@ bool CStackManageActions::StackEnrollLeader(const CKelmoraID& player, const CKel
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   std::vector<CKelmoraID> hireable;
   const CCurrency* cost = EnrollCost(leaderType);
-  const CTurnNumber turn = CurrentTurn(map);
+  const CTurnNumber turn = StackManageCurrentTurn(map);
   // Everything is checked before the money goes: a refusal costs nothing.
   if (!GetHireableLeaders(map, player, &hireable) || !IsListed(hireable, leaderType) || cost == nullptr ||
       !CanPlayerPay(map, player, *cost) || !ApplyCreateStackInside(leaderType, fortification, turn, map, 0) ||
@@ -188,7 +188,7 @@ bool CStackManageActions::StackEnrollUnit(const CKelmoraID& player, const CKelmo
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
   std::vector<CKelmoraID> hireable;
   const CCurrency* cost = EnrollCost(unitType);
-  const CTurnNumber turn = CurrentTurn(map);
+  const CTurnNumber turn = StackManageCurrentTurn(map);
   if (!GetHireableUnits(map, player, group, &hireable) || !IsListed(hireable, unitType) || cost == nullptr ||
       !CanPlayerPay(map, player, *cost) || !ApplyAddUnitToGroup(unitType, group, position, turn, map, 0) ||
       !ApplyAddUnitToGroup(unitType, group, position, turn, map, 1) ||
@@ -363,7 +363,7 @@ bool CStackManageActions::StackUsePotion(const CKelmoraID& player, const CKelmor
   if (category == LItemCategory::L_POTION_BOOST)
   {
     const IItemExPotionBoost* boost = CastToPotionBoostItem(type);
-    CTurnNumber end = CurrentTurn(map);
+    CTurnNumber end = StackManageCurrentTurn(map);
     end.Set(end.Get() + 1);
     used = boost != nullptr && boost->GetModifierId() != nullptr &&
            AddUnitModifier(map, unitId, *boost->GetModifierId()) &&

@@ -81,7 +81,7 @@ bool IsDiplomat(const CKelPlayer* player)
   return lord != nullptr && *lord == LLordCategory::L_DIPLOMAT;
 }
 
-const CGlobalVariables* Variables()
+const CGlobalVariables* NobleVariables()
 {
   return LoadedTable(&CGlobalData::GetGlobalVariables);
 }
@@ -219,12 +219,12 @@ int ChanceReduction(const IKelmoraObjectMap* map, const CKelmoraID& targetId)
     const IUsStackLeader* leader = stack->FindLeaderType(map);
     return leader != nullptr ? leader->GetNegotiate() : 0;
   }
-  if (FindObjectAs<CFortification>(map, &targetId) == nullptr || Variables() == nullptr)
+  if (FindObjectAs<CFortification>(map, &targetId) == nullptr || NobleVariables() == nullptr)
   {
     return 0;
   }
   const CKelVillage* village = FindObjectAs<CKelVillage>(map, &targetId);
-  return Variables()->GetMorale(village != nullptr ? village->GetVillageSize() : kCapitalMoraleSize);
+  return NobleVariables()->GetMorale(village != nullptr ? village->GetVillageSize() : kCapitalMoraleSize);
 }
 }
 
@@ -331,7 +331,7 @@ int ComputeNobleActionChance(const LNobleActionCat& action, const IKelmoraObject
 int ComputeCityBribeCost(const IKelmoraObjectMap* map, const CKelmoraID& villageId)
 {
   const CKelVillage* village = FindObjectAs<CKelVillage>(map, &villageId);
-  const CGlobalVariables* variables = Variables();
+  const CGlobalVariables* variables = NobleVariables();
   if (village == nullptr || variables == nullptr)
   {
     return 0;

@@ -9,19 +9,19 @@
 
 namespace
 {
-constexpr const char* kTableName = "IBag.dbf";
+constexpr const char* kBagImgTable = "IBag.dbf";
 }
 
 BagImg::BagImg(const char* folder, IDBenvironment* environment)
 {
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kBagImgTable, "");
   while (!rows.Eof())
   {
     CImgID name;
     ReadMapImageName(name, rows, "IMG_ID");
     if (std::find(m_names.begin(), m_names.end(), name) != m_names.end())
     {
-      ThrowDbFormatted("BagImg: Duplicate record '%s'. Table '%s'", name.c_str(), kTableName);
+      ThrowDbFormatted("BagImg: Duplicate record '%s'. Table '%s'", name.c_str(), kBagImgTable);
     }
     m_names.push_back(name);
     rows.Next();

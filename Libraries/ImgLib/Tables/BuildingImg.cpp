@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr const char* kTableName = "IBUILD.DBF";
+constexpr const char* kBuildingImgTable = "IBUILD.DBF";
 }
 
 BuildingImg::BuildingImg(const char* folder, IDBenvironment* environment)
@@ -16,14 +16,15 @@ BuildingImg::BuildingImg(const char* folder, IDBenvironment* environment)
   const CGlobalData* global = CGlobalData::Get();
   const TGlobalTable* buildings = global != nullptr ? global->GetBuildings() : nullptr;
   m_icons.reserve(203);
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kBuildingImgTable, "");
   while (!rows.Eof())
   {
     CKelmoraID id;
     ReadIdField(id, rows, "BUILD_ID");
     if (buildings == nullptr || buildings->Find(id) == nullptr)
     {
-      ThrowDbFormatted("BuildingImg: Unknown building '%s'. Table '%s'", IdText(id).c_str(), kTableName);
+      ThrowDbFormatted("BuildingImg: Unknown building '%s'. Table '%s'", IdText(id).c_str(),
+                       kBuildingImgTable);
     }
     char icon[9] = {};
     ReadNameField(icon, rows, "ICON");
@@ -31,7 +32,8 @@ BuildingImg::BuildingImg(const char* folder, IDBenvironment* environment)
     SetImageNameUpper(name, icon);
     if (!m_icons.emplace(id, name).second)
     {
-      ThrowDbFormatted("BuildingImg: Duplicate building '%s'. Table '%s'", IdText(id).c_str(), kTableName);
+      ThrowDbFormatted("BuildingImg: Duplicate building '%s'. Table '%s'", IdText(id).c_str(),
+                       kBuildingImgTable);
     }
     rows.Next();
   }

@@ -9,27 +9,27 @@
 
 namespace
 {
-constexpr const char* kTableName = "ICAPITAL.DBF";
+constexpr const char* kCapitalImgTable = "ICAPITAL.DBF";
 }
 
 CapitalImg::CapitalImg(const char* folder, IDBenvironment* environment)
 {
   const CGlobalData* global = CGlobalData::Get();
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kCapitalImgTable, "");
   while (!rows.Eof())
   {
     LRaceCategory race;
     ReadEnumField(race, rows, "LOOKUP", global != nullptr ? global->GetRaceCategories() : nullptr);
     if (m_images.count(race) != 0)
     {
-      ThrowDbFormatted("LRaceCategory: Error duplicate race, Table '%s'", kTableName);
+      ThrowDbFormatted("LRaceCategory: Error duplicate race, Table '%s'", kCapitalImgTable);
     }
     CImgID name;
     ReadMapImageName(name, rows, "IMGID");
     m_images[race] = name;
     rows.Next();
   }
-  CheckFourRaces(m_images, kTableName);
+  CheckFourRaces(m_images, kCapitalImgTable);
 }
 
 const char* CapitalImg::GetImage(CImgID& out, const LRaceCategory& race) const

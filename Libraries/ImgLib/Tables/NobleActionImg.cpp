@@ -7,13 +7,13 @@
 
 namespace
 {
-constexpr const char* kTableName = "IACTION.DBF";
+constexpr const char* kNobleActionImgTable = "IACTION.DBF";
 }
 
 NobleActionImg::NobleActionImg(const char* folder, IDBenvironment* environment)
 {
   const CGlobalData* global = CGlobalData::Get();
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kNobleActionImgTable, "");
   while (!rows.Eof())
   {
     LNobleActionCat action;

@@ -11,13 +11,13 @@
 
 namespace
 {
-constexpr const char* kTableName = "ISITE.DBF";
+constexpr const char* kSiteImgTable = "ISITE.DBF";
 }
 
 SiteImg::SiteImg(const char* folder, IDBenvironment* environment)
 {
   const CGlobalData* global = CGlobalData::Get();
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kSiteImgTable, "");
   while (!rows.Eof())
   {
     LSiteCategory site;
@@ -26,12 +26,12 @@ SiteImg::SiteImg(const char* folder, IDBenvironment* environment)
     ReadMapImageName(name, rows, "IMGID");
     if (!IsValidImageName(name.c_str()))
     {
-      ThrowDbFormatted("LSiteCategory: Error Invalid Image ID '%s', Table '%s'", name.c_str(), kTableName);
+      ThrowDbFormatted("LSiteCategory: Error Invalid Image ID '%s', Table '%s'", name.c_str(), kSiteImgTable);
     }
     // A second picture of a category would never be shown.
     if (std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == site; }))
     {
-      ThrowDbFormatted("LSiteCategory: Error duplicate site, Table '%s'", kTableName);
+      ThrowDbFormatted("LSiteCategory: Error duplicate site, Table '%s'", kSiteImgTable);
     }
     m_entries.emplace_back(site, name);
     rows.Next();

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr const char* kTableName = "ispell.dbf";
+constexpr const char* kSpellImgTable = "ispell.dbf";
 
 void ReadShortName(CImgID& out, CDBTable& rows, const char* field)
 {
@@ -25,14 +25,14 @@ SpellImg::SpellImg(const char* folder, IDBenvironment* environment)
   const CGlobalData* global = CGlobalData::Get();
   const TGlobalTable* spells = global != nullptr ? global->GetSpells() : nullptr;
   m_entries.reserve(203);
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kSpellImgTable, "");
   while (!rows.Eof())
   {
     CKelmoraID id;
     ReadIdField(id, rows, "SPELL_ID");
     if (spells == nullptr || spells->Find(id) == nullptr)
     {
-      ThrowDbFormatted("SpellImg: Unknown spell '%s'. Table '%s'", IdText(id).c_str(), kTableName);
+      ThrowDbFormatted("SpellImg: Unknown spell '%s'. Table '%s'", IdText(id).c_str(), kSpellImgTable);
     }
     SEntry entry;
     ReadShortName(entry.anim, rows, "ANIM");
@@ -44,7 +44,7 @@ SpellImg::SpellImg(const char* folder, IDBenvironment* environment)
     ReadSoundName(entry.effectSound, rows, "SND_EFFECT");
     if (!m_entries.emplace(id, entry).second)
     {
-      ThrowDbFormatted("SpellImg: Duplicate spell '%s'. Table '%s'", IdText(id).c_str(), kTableName);
+      ThrowDbFormatted("SpellImg: Duplicate spell '%s'. Table '%s'", IdText(id).c_str(), kSpellImgTable);
     }
     rows.Next();
   }

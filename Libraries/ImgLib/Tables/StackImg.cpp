@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr const char* kTableName = "istack.dbf";
+constexpr const char* kStackImgTable = "istack.dbf";
 // Indexes of the name parts (ImageNames): prefixes A, G; category UN; the
 // race letters U, H, D, E, N.
 constexpr int kAnimated = 0;
@@ -62,7 +62,7 @@ StackImg::StackImg(const char* folder, IDBenvironment* environment)
 {
   const CGlobalData* global = CGlobalData::Get();
   m_entries.reserve(203);
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kStackImgTable, "");
   while (!rows.Eof())
   {
     ReadEntry(rows);
@@ -84,7 +84,7 @@ void StackImg::ReadEntry(CDBTable& rows)
   ReadIdField(id, rows, "UNIT_ID");
   if (global == nullptr || global->GetUnitTypes() == nullptr || global->GetUnitTypes()->Find(id) == nullptr)
   {
-    ThrowDbFormatted("StackImg: Unknown leader '%s'. Table '%s'", IdText(id).c_str(), kTableName);
+    ThrowDbFormatted("StackImg: Unknown leader '%s'. Table '%s'", IdText(id).c_str(), kStackImgTable);
   }
   SEntry entry;
   ReadMapImageName(entry.stopped, rows, "STOPPED");
@@ -97,7 +97,7 @@ void StackImg::ReadEntry(CDBTable& rows)
   ReadSoundName(entry.killed, rows, "KILLED_SND");
   if (!m_entries.emplace(id, entry).second)
   {
-    ThrowDbFormatted("StackImg: Duplicate leader '%s'. Table '%s'", IdText(id).c_str(), kTableName);
+    ThrowDbFormatted("StackImg: Duplicate leader '%s'. Table '%s'", IdText(id).c_str(), kStackImgTable);
   }
 }
 

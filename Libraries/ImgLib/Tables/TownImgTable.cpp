@@ -7,14 +7,14 @@
 
 namespace
 {
-constexpr const char* kTableName = "ITOWN.DBF";
+constexpr const char* kTownImgTable = "ITOWN.DBF";
 constexpr int32_t kSmallest = 1;
 constexpr int32_t kLargest = 5;
 }
 
 TownImgTable::TownImgTable(const char* folder, IDBenvironment* environment)
 {
-  CDBTable rows = OpenDbTable(environment, folder, kTableName, "");
+  CDBTable rows = OpenDbTable(environment, folder, kTownImgTable, "");
   while (!rows.Eof())
   {
     int32_t size = 0;
@@ -25,7 +25,7 @@ TownImgTable::TownImgTable(const char* folder, IDBenvironment* environment)
     }
     if (m_images.count(size) != 0)
     {
-      ThrowDbFormatted("Town Size: Error duplicate size, Table '%s'", kTableName);
+      ThrowDbFormatted("Town Size: Error duplicate size, Table '%s'", kTownImgTable);
     }
     CImgID name;
     ReadMapImageName(name, rows, "IMGID");

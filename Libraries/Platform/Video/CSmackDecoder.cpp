@@ -15,7 +15,7 @@ constexpr int kSmallDepth = 32;
 constexpr int kBigDepth = 500;
 constexpr std::size_t kMaxBigLeaves = 1u << 18;
 
-uint32_t Read32(const uint8_t* p)
+uint32_t SmackRead32(const uint8_t* p)
 {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
@@ -37,11 +37,11 @@ bool CSmackDecoder::Open(std::vector<uint8_t> bytes, std::string& error)
     const std::size_t size = m_bytes.size();
     if (size < kHeaderBytes || std::memcmp(b, "SMK2", 4) != 0)
       return Fail("not a Smacker file of version 2");
-    m_width = Read32(b + 4);
-    m_height = Read32(b + 8);
-    m_frames = Read32(b + 12);
-    const int32_t rate = static_cast<int32_t>(Read32(b + 16));
-    const uint32_t flags = Read32(b + 20);
+    m_width = SmackRead32(b + 4);
+    m_height = SmackRead32(b + 8);
+    m_frames = SmackRead32(b + 12);
+    const int32_t rate = static_cast<int32_t>(SmackRead32(b + 16));
+    const uint32_t flags = SmackRead32(b + 20);
     if (m_width == 0 || m_height == 0 || m_width > kMaxSide || m_height > kMaxSide)
       return Fail("picture size out of range");
     if (m_frames == 0 || m_frames > kMaxFrames)
@@ -50,13 +50,13 @@ bool CSmackDecoder::Open(std::vector<uint8_t> bytes, std::string& error)
                   : rate < 0 ? static_cast<uint32_t>(-(rate / 100))
                              : 100u;
     m_frameTime = std::max<uint32_t>(m_frameTime, 1);
-    const uint32_t treesSize = Read32(b + 52);
+    const uint32_t treesSize = SmackRead32(b + 52);
     uint32_t treeSizes[kTreeCount];
     for (int i = 0; i < kTreeCount; ++i)
-      treeSizes[i] = Read32(b + 56 + 4 * i);
+      treeSizes[i] = SmackRead32(b + 56 + 4 * i);
     for (int t = 0; t < kTracks; ++t)
     {
-      const uint32_t info = Read32(b + 72 + 4 * t);
+      const uint32_t info = SmackRead32(b + 72 + 4 * t);
       STrack& track = m_tracks[t];
       track = STrack{};
       if ((info & kAudioRateMask) == 0)
@@ -73,7 +73,7 @@ bool CSmackDecoder::Open(std::vector<uint8_t> bytes, std::string& error)
     m_frameSizes.resize(count);
     m_frameTypes.resize(count);
     for (std::size_t i = 0; i < count; ++i)
-      m_frameSizes[i] = Read32(b + at + 4 * i) & ~3u;
+      m_frameSizes[i] = SmackRead32(b + at + 4 * i) & ~3u;
     at += 4 * count;
     std::memcpy(m_frameTypes.data(), b + at, count);
     at += count;
@@ -311,7 +311,7 @@ bool CSmackDecoder::ReadSound(const uint8_t*& at, const uint8_t* end, int track)
 {
   if (end - at < 4)
     return Fail("sound cut short");
-  const uint32_t length = Read32(at);
+  const uint32_t length = SmackRead32(at);
   if (length < 4 || length > static_cast<std::size_t>(end - at))
     return Fail("sound cut short");
   const STrack& info = m_tracks[track];

@@ -12,7 +12,7 @@ struct SRgbColour
   int r, g, b;
 };
 
-SRgbColour Shade(SRgbColour c, int percent)
+SRgbColour ChromeShade(SRgbColour c, int percent)
 {
   auto channel = [percent](int v) { return std::clamp(v * percent / 100, 0, 255); };
   return {channel(c.r), channel(c.g), channel(c.b)};
@@ -36,8 +36,8 @@ void Fill(SRgbaPicture& p, int x0, int y0, int x1, int y1, SRgbColour c)
 void Bevel(SRgbaPicture& p, SRgbColour face, int edge, bool pressed)
 {
   Fill(p, 0, 0, p.width, p.height, face);
-  const SRgbColour light = Shade(face, 150);
-  const SRgbColour dark = Shade(face, 50);
+  const SRgbColour light = ChromeShade(face, 150);
+  const SRgbColour dark = ChromeShade(face, 50);
   for (int i = 0; i < edge; ++i)
   {
     Fill(p, i, i, p.width - i, i + 1, pressed ? dark : light);
@@ -62,7 +62,7 @@ void Label(SRgbaPicture& p, const std::string& word, SRgbColour colour)
 
 const SRgbColour kBronze{150, 112, 60};
 const SRgbColour kPanel{58, 44, 32};
-const SRgbColour kGold{236, 204, 120};
+const SRgbColour kChromeGold{236, 204, 120};
 
 void PaintPlate(SRgbaPicture& p, const std::string& name)
 {
@@ -70,7 +70,7 @@ void PaintPlate(SRgbaPicture& p, const std::string& name)
   const char state = name.back();
   SRgbColour face = checked ? SRgbColour{96, 130, 70} : kBronze;
   if (state == 'H')
-    face = Shade(face, 125);
+    face = ChromeShade(face, 125);
   if (state == 'D')
     face = SRgbColour{96, 92, 88};
   Bevel(p, face, 2, state == 'P');
@@ -78,9 +78,9 @@ void PaintPlate(SRgbaPicture& p, const std::string& name)
   const std::string stem = name.substr(0, name.size() - 1);
   const std::string word = stem == "MBOK" ? "OK" : stem == "MBYES" ? "YES" : stem == "MBNO" ? "NO" : "";
   if (!word.empty())
-    Label(p, word, state == 'D' ? SRgbColour{60, 58, 56} : kGold);
+    Label(p, word, state == 'D' ? SRgbColour{60, 58, 56} : kChromeGold);
   if (checked)
-    Fill(p, p.width / 2 - 3, p.height / 2 - 3, p.width / 2 + 3, p.height / 2 + 3, kGold);
+    Fill(p, p.width / 2 - 3, p.height / 2 - 3, p.width / 2 + 3, p.height / 2 + 3, kChromeGold);
 }
 }
 
@@ -93,7 +93,7 @@ SRgbaPicture PaintChrome(const SScriptPicture& picture)
   const std::string& name = picture.name;
   if (name == "SCRTRACK")
   {
-    Bevel(p, Shade(kPanel, 70), 1, true);
+    Bevel(p, ChromeShade(kPanel, 70), 1, true);
     return p;
   }
   if (name == "SCRTHUMB")
@@ -110,7 +110,7 @@ SRgbaPicture PaintChrome(const SScriptPicture& picture)
   }
   // A panel: a double frame around a dark field.
   Bevel(p, kPanel, 3, false);
-  const SRgbColour line = Shade(kBronze, 80);
+  const SRgbColour line = ChromeShade(kBronze, 80);
   Fill(p, 6, 6, p.width - 6, 7, line);
   Fill(p, 6, p.height - 7, p.width - 6, p.height - 6, line);
   Fill(p, 6, 6, 7, p.height - 6, line);

@@ -15,7 +15,7 @@ constexpr uint32_t kNoPacking = 0xFFFFFFFFu;
 constexpr uint32_t kFirstNamedRecord = 2;
 constexpr uint32_t kFirstNamedFile = NamedRecordFormat::kFirstDataRecord;
 
-bool ParseNumber(const std::string& text, uint32_t& value)
+bool ParseKydbNumber(const std::string& text, uint32_t& value)
 {
   bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const char* first = text.data() + (hex ? 2 : 0);
@@ -42,7 +42,7 @@ bool ParsePacking(const std::string& option, bool packAll, uint32_t& keep)
     keep = 0;
     return true;
   }
-  return option.rfind("pack@", 0) == 0 && ParseNumber(option.substr(5), keep) && keep != kNoPacking;
+  return option.rfind("pack@", 0) == 0 && ParseKydbNumber(option.substr(5), keep) && keep != kNoPacking;
 }
 
 struct SLine
@@ -160,7 +160,7 @@ bool ReadKydbList(const std::string& listPath, const SKydbOptions& options,
       record.id = firstNamed + static_cast<uint32_t>(names.size());
       names.emplace_back(line.key, record.id);
     }
-    else if (!ParseNumber(line.key, record.id))
+    else if (!ParseKydbNumber(line.key, record.id))
     {
       reason = "\"" + line.key + "\" is no record identifier";
       return false;

@@ -188,21 +188,21 @@ bool MakeWdbIndexRecord(const std::vector<std::pair<std::string, uint32_t>>& nam
 bool MakeNamedFileRecords(const std::vector<std::pair<std::string, uint32_t>>& names,
                           SContainerRecord& header, SContainerRecord& index, std::string& error)
 {
-  using namespace NamedRecordFormat;
+  namespace format = NamedRecordFormat;
   header = SContainerRecord{};
-  header.id = kHeaderRecord;
+  header.id = format::kHeaderRecord;
   header.name = "KFF header";
   header.data = {'K', 'F', 'F', 0};
-  AppendU32(header.data, kVersion);
+  AppendU32(header.data, format::kVersion);
   index = SContainerRecord{};
-  index.id = kIndexRecord;
+  index.id = format::kIndexRecord;
   index.name = "KFF index";
   AppendU32(index.data, static_cast<uint32_t>(names.size()));
   std::set<std::string> seen;
   for (const auto& [name, id] : names)
   {
     std::string stored = name;
-    bool good = !stored.empty() && stored.size() <= static_cast<std::size_t>(kNameLength);
+    bool good = !stored.empty() && stored.size() <= static_cast<std::size_t>(format::kNameLength);
     for (char& c : stored)
     {
       good = good && static_cast<unsigned char>(c) > ' ' && c != 0x7F;
@@ -218,7 +218,7 @@ bool MakeNamedFileRecords(const std::vector<std::pair<std::string, uint32_t>>& n
       error = "the name \"" + stored + "\" is given twice";
       return false;
     }
-    AppendName(index.data, stored, kNameField);
+    AppendName(index.data, stored, format::kNameField);
     AppendU32(index.data, id);
   }
   return true;

@@ -27,16 +27,16 @@ namespace
 using zvtest::Fields;
 using zvtest::IdText;
 
-constexpr int kScenario = 5;
+constexpr int kMapFurnitureScenario = 5;
 
 CKelmoraID Player(int number)
 {
-  return zvtest::PlayerId(kScenario, number);
+  return zvtest::PlayerId(kMapFurnitureScenario, number);
 }
 
 CKelmoraID RoadAt(int x, int y)
 {
-  return CKelmoraID::FromMapPosition(kScenario, CKelRoad::kIdType, x, y);
+  return CKelmoraID::FromMapPosition(kMapFurnitureScenario, CKelRoad::kIdType, x, y);
 }
 
 class MapFurniture : public ::testing::Test
@@ -45,7 +45,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(zvtest::LoadProcessGlobalData());
-    m_map = zvtest::MakeSavedScenario(kScenario);
+    m_map = zvtest::MakeSavedScenario(kMapFurnitureScenario);
   }
 
   std::unique_ptr<CKelmoraScenarioMap> m_map;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(MapFurniture, TombEntriesNeedAPlayerAndLossesOnACellAddUp)
 {
-  const CKelmoraID monster = zvtest::ScenarioId(kScenario, "KC", 1);
+  const CKelmoraID monster = zvtest::ScenarioId(kMapFurnitureScenario, "KC", 1);
   struct Case
   {
     const CKelmoraID* owner;
@@ -73,7 +73,7 @@ TEST_F(MapFurniture, TombEntriesNeedAPlayerAndLossesOnACellAddUp)
   CKelTombList list(zvtest::RootOf(*m_map)->GetTombListId());
   CKelmoraID id;
   list.MakeTombId(&id, {7, 9});
-  EXPECT_EQ(id, CKelmoraID::FromMapPosition(kScenario, CKelTomb::kIdType, 7, 9));
+  EXPECT_EQ(id, CKelmoraID::FromMapPosition(kMapFurnitureScenario, CKelTomb::kIdType, 7, 9));
   EXPECT_EQ(list.FindTombAt({7, 9}), list.End());
   EXPECT_TRUE(list.AddTomb(nullptr, id));
   EXPECT_FALSE(list.AddTomb(nullptr, id));
@@ -148,7 +148,7 @@ TEST_F(MapFurniture, HintsAreFoundByTurnInListOrder)
   const int turns[] = {5, 3, 3};
   for (int i = 0; i < 3; ++i)
   {
-    const CKelmoraID id = zvtest::ScenarioId(kScenario, "HI", 3 - i);
+    const CKelmoraID id = zvtest::ScenarioId(kMapFurnitureScenario, "HI", 3 - i);
     auto hint = std::make_unique<CScenarioHint>(&id);
     ASSERT_TRUE(hint->Setup(CTurnNumber(turns[i]), ("Hint " + std::to_string(i)).c_str()));
     EXPECT_FALSE(hint->Setup(CTurnNumber(1), "Again"));
@@ -157,7 +157,7 @@ TEST_F(MapFurniture, HintsAreFoundByTurnInListOrder)
   }
   const auto found = list.FindByTurn(m_map.get(), CTurnNumber(3));
   ASSERT_NE(found, list.End());
-  EXPECT_EQ(*found, zvtest::ScenarioId(kScenario, "HI", 2));
+  EXPECT_EQ(*found, zvtest::ScenarioId(kMapFurnitureScenario, "HI", 2));
   EXPECT_EQ(list.FindByTurn(m_map.get(), CTurnNumber(4)), list.End());
 
   // Hints listed twice are kept.
@@ -168,7 +168,7 @@ TEST_F(MapFurniture, HintsAreFoundByTurnInListOrder)
   ASSERT_EQ(zvtest::ReadFields(&read, stored), "");
   EXPECT_EQ(read.GetCount(), 4);
 
-  const CKelmoraID id = zvtest::ScenarioId(kScenario, "HI", 1);
+  const CKelmoraID id = zvtest::ScenarioId(kMapFurnitureScenario, "HI", 1);
   const CScenarioHint* hint = FindObjectAs<CScenarioHint>(m_map.get(), &id);
   CScenarioHint copy(&id);
   ASSERT_EQ(zvtest::ReadFields(&copy, zvtest::WriteFields(const_cast<CScenarioHint*>(hint))), "");
@@ -178,7 +178,7 @@ TEST_F(MapFurniture, HintsAreFoundByTurnInListOrder)
 
 TEST_F(MapFurniture, TheMissionNamesItsObjectAndKeepsNoZeroQuantity)
 {
-  const CKelmoraID ruin = zvtest::ScenarioId(kScenario, "RU", 2);
+  const CKelmoraID ruin = zvtest::ScenarioId(kMapFurnitureScenario, "RU", 2);
   CKelMission mission(zvtest::RootOf(*m_map)->GetMissionId());
   mission.Set(LObjectiveCategory::L_LOOT_RUIN, &ruin, 0);
   const Fields stored = zvtest::WriteFields(&mission);
@@ -216,7 +216,7 @@ TEST_F(MapFurniture, TheMissionNamesItsObjectAndKeepsNoZeroQuantity)
 
 TEST_F(MapFurniture, LandmarksLieWhollyOnTheMap)
 {
-  auto scenario = zvtest::MakeMapScenario(kScenario, 48, false);
+  auto scenario = zvtest::MakeMapScenario(kMapFurnitureScenario, 48, false);
   const TLandmark* type = nullptr;
   for (const auto& entry : *CGlobalData::GetInstance()->GetLandmarks())
   {
@@ -228,16 +228,16 @@ TEST_F(MapFurniture, LandmarksLieWhollyOnTheMap)
   }
   ASSERT_NE(type, nullptr);
   const int edge = 48 - type->GetCX();
-  const CKelmoraID id = zvtest::ScenarioId(kScenario, "MM", 1);
+  const CKelmoraID id = zvtest::ScenarioId(kMapFurnitureScenario, "MM", 1);
   struct Case
   {
     CKelmoraID type;
     MapPosition position;
     bool placed;
   };
-  for (const Case& c :
-       {Case{*type->GetId(), {edge + 1, 10}, false}, Case{*type->GetId(), {edge, 10}, true},
-        Case{*type->GetId(), {-1, 0}, false}, Case{zvtest::PlayerId(kScenario, 1), {1, 1}, false}})
+  for (const Case& c : {Case{*type->GetId(), {edge + 1, 10}, false}, Case{*type->GetId(), {edge, 10}, true},
+                        Case{*type->GetId(), {-1, 0}, false},
+                        Case{zvtest::PlayerId(kMapFurnitureScenario, 1), {1, 1}, false}})
   {
     CKelLandmark landmark(&id);
     EXPECT_EQ(landmark.Setup(scenario.get(), c.type, c.position), c.placed) << c.position.x;

@@ -22,7 +22,7 @@
 
 namespace
 {
-constexpr int kScenario = 11;
+constexpr int kPathFinderScenario = 11;
 
 bool HasAll(IUsStackLeader* leader)
 {
@@ -44,7 +44,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(zvtest::LoadProcessGlobalData());
-    m_map = zvtest::MakeStackScenario(kScenario);
+    m_map = zvtest::MakeStackScenario(kPathFinderScenario);
     ClearCellMask(m_forbidden);
     ClearCellMask(m_passable);
   }
@@ -56,7 +56,7 @@ protected:
   // An element of the plan at the cell that stands for a map object.
   void Place(int type, MapPosition cell)
   {
-    const CKelmoraID id = CKelmoraID::FromMapPosition(kScenario, type, cell.x, cell.y);
+    const CKelmoraID id = CKelmoraID::FromMapPosition(kPathFinderScenario, type, cell.x, cell.y);
     auto* element = new zvtest::CTestMapElement(id, cell);
     ASSERT_TRUE(m_map->InsertObject(element));
     ASSERT_TRUE(zvtest::PlanOf(*m_map)->AddElement(element));
@@ -185,7 +185,7 @@ TEST_F(PathFinder, AStackWithoutLeaderFindsNoPath)
   ASSERT_TRUE(stack->SetLeaderId(m_map.get(), nullptr));
   CPathSearch search;
   std::vector<CPathSearch::Step> path;
-  for (const CKelmoraID& id : {*stack->GetId(), zvtest::StackId(kScenario, 9)})
+  for (const CKelmoraID& id : {*stack->GetId(), zvtest::StackId(kPathFinderScenario, 9)})
   {
     CKelPathFinder finder(m_map.get(), id, nullptr, nullptr);
     EXPECT_EQ(finder.GetCellCost({6, 6}), 0);
@@ -274,7 +274,7 @@ TEST_F(PathFinder, ANewStackEntersFreeCellsOfPassableGround)
   }
   EXPECT_TRUE(IsCellEnterable(m_map.get(), stack->GetId(), {6, 5}));
   EXPECT_FALSE(IsCellEnterable(m_map.get(), stack->GetId(), {4, 5}));
-  const CKelmoraID missing = zvtest::StackId(kScenario, 9);
+  const CKelmoraID missing = zvtest::StackId(kPathFinderScenario, 9);
   EXPECT_FALSE(IsCellEnterable(m_map.get(), &missing, {0, 5}));
 }
 }

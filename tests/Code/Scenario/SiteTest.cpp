@@ -25,11 +25,11 @@ namespace
 using zvtest::Fields;
 using zvtest::IdText;
 
-constexpr int kScenario = 4;
+constexpr int kSiteScenario = 4;
 
 CKelmoraID SiteId(int number)
 {
-  return zvtest::ScenarioId(kScenario, "SI", number);
+  return zvtest::ScenarioId(kSiteScenario, "SI", number);
 }
 
 class Sites : public ::testing::Test
@@ -272,7 +272,7 @@ TEST_F(Sites, MercenariesLeaveTheOfferSortedByNameThenLevel)
 
 TEST_F(Sites, SiteListRefusesASiteTwice)
 {
-  const CKelmoraID listId = zvtest::ScenarioId(kScenario, "SL", 0);
+  const CKelmoraID listId = zvtest::ScenarioId(kSiteScenario, "SL", 0);
   CKelSiteList list(&listId);
   EXPECT_TRUE(list.Add(nullptr, SiteId(9)));
   EXPECT_TRUE(list.Add(nullptr, SiteId(2)));

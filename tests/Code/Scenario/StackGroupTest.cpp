@@ -26,7 +26,7 @@
 
 namespace
 {
-constexpr int kScenario = 10;
+constexpr int kStackGroupScenario = 10;
 
 class StackGroups : public ::testing::Test
 {
@@ -34,7 +34,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(zvtest::LoadProcessGlobalData());
-    m_map = zvtest::MakeStackScenario(kScenario);
+    m_map = zvtest::MakeStackScenario(kStackGroupScenario);
   }
 
   static CKelmoraID LeaderWith(int leadership)
@@ -132,7 +132,7 @@ TEST_F(StackGroups, GroupsAreFoundThroughTheirOwners)
 {
   CKelStack* stack = AddStack(1, LeaderWith(3));
   zvtest::CitySetup setup;
-  setup.scenarioIndex = kScenario;
+  setup.scenarioIndex = kStackGroupScenario;
   CFortification* city = zvtest::MakeCity(setup, m_map.get()).release();
   ASSERT_TRUE(m_map->InsertObject(city));
   ASSERT_TRUE(GetFortificationList(m_map.get())->Add(m_map.get(), nullptr, *city->GetId()));
@@ -140,7 +140,7 @@ TEST_F(StackGroups, GroupsAreFoundThroughTheirOwners)
   const CKelmoraID loose = Unit(12, zvtest::SmallSoldier());
   const CKelmoraID keeper = Unit(13, zvtest::SmallSoldier());
   ASSERT_TRUE(city->GetGroup()->AddUnit(nullptr, guard, 1, m_map.get()));
-  const CKelmoraID ruinId = zvtest::ScenarioId(kScenario, "RU", 1);
+  const CKelmoraID ruinId = zvtest::ScenarioId(kStackGroupScenario, "RU", 1);
   auto* ruin = new CKelRuin(&ruinId);
   ASSERT_TRUE(ruin->Setup({30, 30}, "Grey Vault", "Fallen halls", "RUINA", "RUINAL"));
   ASSERT_TRUE(m_map->InsertObject(ruin));
@@ -151,7 +151,7 @@ TEST_F(StackGroups, GroupsAreFoundThroughTheirOwners)
 
   EXPECT_EQ(GetUnitGroup(m_map.get(), *stack->GetId()), stack->GetGroup());
   EXPECT_EQ(GetUnitGroup(m_map.get(), *city->GetId()), city->GetGroup());
-  EXPECT_EQ(GetUnitGroup(m_map.get(), zvtest::StackId(kScenario, 5)), nullptr);
+  EXPECT_EQ(GetUnitGroup(m_map.get(), zvtest::StackId(kStackGroupScenario, 5)), nullptr);
   EXPECT_EQ(GetUnitGroup(m_map.get(), ruinId), ruin->GetGroup());
   EXPECT_EQ(GetUnitGroup(m_map.get(), guard), nullptr);
 
@@ -177,7 +177,7 @@ TEST_F(StackGroups, GroupsAreFoundThroughTheirOwners)
   EXPECT_EQ(*FindUnitContainerId(m_map.get(), keeper), ruinId);
   EXPECT_EQ(FindUnitContainerId(m_map.get(), loose), nullptr);
   // A listed stack that is gone does not end the search.
-  ASSERT_TRUE(GetStackList(m_map.get())->Add(m_map.get(), zvtest::StackId(kScenario, 0)));
+  ASSERT_TRUE(GetStackList(m_map.get())->Add(m_map.get(), zvtest::StackId(kStackGroupScenario, 0)));
   ASSERT_NE(FindUnitContainerId(m_map.get(), *stack->GetLeaderId()), nullptr);
 }
 }

@@ -40,7 +40,7 @@ namespace
 using zvtest::Fields;
 using zvtest::IdText;
 
-constexpr int kScenario = 9;
+constexpr int kStackScenario = 9;
 // A healing potion of the sample data: no equipment.
 constexpr const char* kPotion = "G000IG0006";
 
@@ -97,7 +97,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(zvtest::LoadProcessGlobalData());
-    m_map = zvtest::MakeStackScenario(kScenario, 96);
+    m_map = zvtest::MakeStackScenario(kStackScenario, 96);
     m_leaderType =
         zvtest::FindLeaderType([](IUsUnit*, IUsStackLeader* leader) { return leader->GetLeadership() >= 3; });
   }
@@ -107,7 +107,7 @@ protected:
     return zvtest::AddStack(*m_map, number, m_leaderType, owner, cell);
   }
   CKelUnit* Unit(const CKelmoraID& id) const { return FindObjectAs<CKelUnit>(m_map.get(), &id); }
-  CKelmoraID Player(int number) const { return zvtest::PlayerId(kScenario, number); }
+  CKelmoraID Player(int number) const { return zvtest::PlayerId(kStackScenario, number); }
   // A new soldier put into the stack's group at the position.
   CKelmoraID Join(CKelStack* stack, int number, const CKelmoraID& type, int position)
   {
@@ -160,8 +160,8 @@ TEST_F(Stacks, CreateRefusesWhatCannotLeadAndCellsOffTheMap)
 {
   const CKelmoraID soldier = zvtest::AddListedUnit(*m_map, 21, zvtest::SmallSoldier());
   const CKelmoraID leader = zvtest::AddListedUnit(*m_map, 22, m_leaderType);
-  const CKelmoraID stranger = zvtest::PlayerId(kScenario, 7);
-  const CKelmoraID id = zvtest::StackId(kScenario, 1);
+  const CKelmoraID stranger = zvtest::PlayerId(kStackScenario, 7);
+  const CKelmoraID id = zvtest::StackId(kStackScenario, 1);
   struct Case
   {
     const CKelmoraID* leader;
@@ -185,7 +185,7 @@ TEST_F(Stacks, CreateRefusesWhatCannotLeadAndCellsOffTheMap)
 
 TEST_F(Stacks, WithoutALeaderTheLeaderQuestionsRefuseOrAnswerZero)
 {
-  const CKelmoraID id = zvtest::StackId(kScenario, 5);
+  const CKelmoraID id = zvtest::StackId(kStackScenario, 5);
   CKelStack empty(&id);
   CKelStack* led = AddStack(1);
   ASSERT_TRUE(led->SetLeaderId(m_map.get(), nullptr));
@@ -384,7 +384,7 @@ TEST_F(Stacks, FieldsStreamWithinTheirBounds)
     EXPECT_EQ(error.empty(), c.error.empty()) << error;
   }
 
-  const CKelmoraID newId = zvtest::StackId(kScenario, 9);
+  const CKelmoraID newId = zvtest::StackId(kStackScenario, 9);
   CKelStack fresh(&newId);
   std::string error;
   zvtest::WriteFields(&fresh, m_map.get(), &error);
@@ -394,25 +394,25 @@ TEST_F(Stacks, FieldsStreamWithinTheirBounds)
 TEST_F(Stacks, TheListNamesNewStacksAndRefusesDuplicates)
 {
   CKelStackList* list = GetStackList(m_map.get());
-  EXPECT_EQ(list->MakeNewStackId(), zvtest::StackId(kScenario, 1));
+  EXPECT_EQ(list->MakeNewStackId(), zvtest::StackId(kStackScenario, 1));
   AddStack(4);
   AddStack(2, {11, 10});
-  EXPECT_EQ(list->MakeNewStackId(), zvtest::StackId(kScenario, 5));
-  EXPECT_FALSE(list->Add(m_map.get(), zvtest::StackId(kScenario, 2)));
-  EXPECT_FALSE(list->Remove(m_map.get(), nullptr, zvtest::StackId(kScenario, 3)));
+  EXPECT_EQ(list->MakeNewStackId(), zvtest::StackId(kStackScenario, 5));
+  EXPECT_FALSE(list->Add(m_map.get(), zvtest::StackId(kStackScenario, 2)));
+  EXPECT_FALSE(list->Remove(m_map.get(), nullptr, zvtest::StackId(kStackScenario, 3)));
 
   const Fields fields = zvtest::WriteFields(list, m_map.get());
   CKelStackList read(list->GetId());
   ASSERT_EQ(zvtest::ReadFields(&read, fields), "");
   EXPECT_EQ(read.GetCount(), 2);
-  EXPECT_EQ(*read.Begin(), zvtest::StackId(kScenario, 2));
+  EXPECT_EQ(*read.Begin(), zvtest::StackId(kStackScenario, 2));
   CKelStackList twice(list->GetId());
-  EXPECT_NE(zvtest::ReadFields(&twice,
-                               zvtest::WithField(fields, "STACK_ID", IdText(zvtest::StackId(kScenario, 4)))),
+  EXPECT_NE(zvtest::ReadFields(
+                &twice, zvtest::WithField(fields, "STACK_ID", IdText(zvtest::StackId(kStackScenario, 4)))),
             "");
 
-  EXPECT_TRUE(list->Remove(m_map.get(), nullptr, zvtest::StackId(kScenario, 4)));
-  EXPECT_FALSE(list->Remove(m_map.get(), nullptr, zvtest::StackId(kScenario, 4)));
+  EXPECT_TRUE(list->Remove(m_map.get(), nullptr, zvtest::StackId(kStackScenario, 4)));
+  EXPECT_FALSE(list->Remove(m_map.get(), nullptr, zvtest::StackId(kStackScenario, 4)));
   EXPECT_EQ(list->GetCount(), 1);
 }
 
@@ -421,7 +421,7 @@ TEST_F(Stacks, ItemsAreFoundInStacksFirst)
   CKelStack* stack = AddStack(1);
   const CKelmoraID item = Carry(stack, CKelmoraID(kPotion));
   EXPECT_EQ(GetInventoryOf(*stack->GetId(), m_map.get()), stack->GetInventory());
-  EXPECT_EQ(GetInventoryOf(zvtest::StackId(kScenario, 8), m_map.get()), nullptr);
+  EXPECT_EQ(GetInventoryOf(zvtest::StackId(kStackScenario, 8), m_map.get()), nullptr);
   CKelStack* holder = nullptr;
   CFortification* fortification = nullptr;
   CKelBag* bag = nullptr;
@@ -440,7 +440,7 @@ namespace
 TEST_F(Stacks, AStackEntersACityOfItsOwnerAndLeavesIt)
 {
   zvtest::CitySetup setup;
-  setup.scenarioIndex = kScenario;
+  setup.scenarioIndex = kStackScenario;
   CFortification* city = zvtest::MakeCity(setup, m_map.get()).release();
   ASSERT_TRUE(m_map->InsertObject(city));
   const CKelmoraID owner = Player(1);
@@ -450,7 +450,7 @@ TEST_F(Stacks, AStackEntersACityOfItsOwnerAndLeavesIt)
   // The city records the stack first, then the stack enters.
   EXPECT_FALSE(neutral->EnterFortification(m_map.get(), nullptr, *city->GetId()));
   EXPECT_FALSE(city->EnterStack(m_map.get(), nullptr, *owned->GetId()));
-  EXPECT_FALSE(city->EnterStack(m_map.get(), nullptr, zvtest::StackId(kScenario, 7)));
+  EXPECT_FALSE(city->EnterStack(m_map.get(), nullptr, zvtest::StackId(kStackScenario, 7)));
   ASSERT_TRUE(city->EnterStack(m_map.get(), nullptr, *neutral->GetId()));
   EXPECT_FALSE(city->EnterStack(m_map.get(), nullptr, *neutral->GetId()));
   EXPECT_FALSE(owned->EnterFortification(m_map.get(), nullptr, *city->GetId()));

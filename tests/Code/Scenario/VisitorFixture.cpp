@@ -52,7 +52,7 @@ namespace zvtest
 namespace
 {
 constexpr int kSide = 48;
-constexpr int kScenario = kVisitorScenario;
+constexpr int kVisitorFixtureScenario = kVisitorScenario;
 
 // The empty container of that slot; null for the information, the map and
 // the plan, which the map scenario has already.
@@ -135,7 +135,7 @@ void AddPlayerSet(CKelmoraScenarioMap* map, const CKelmoraID* id, const char* id
 void AddPlayer(CKelmoraScenarioMap* map, int number, const LRaceCategory& race, const LLordCategory& lord)
 {
   PlayerSetup setup;
-  setup.scenarioIndex = kScenario;
+  setup.scenarioIndex = kVisitorFixtureScenario;
   setup.number = number;
   setup.lord = SampleLord(race, lord);
   CKelPlayer* player = MakePlayer(setup).release();
@@ -178,7 +178,7 @@ void AddDiplomacy(CKelmoraScenarioMap* map)
 
 void AddVillage(CKelmoraScenarioMap* map, CitySetup setup)
 {
-  setup.scenarioIndex = kScenario;
+  setup.scenarioIndex = kVisitorFixtureScenario;
   CFortification* village = MakeCity(setup, map).release();
   ASSERT_TRUE(map->InsertObject(village));
   ASSERT_TRUE(GetFortificationList(map)->Add(map, nullptr, *village->GetId()));
@@ -245,12 +245,12 @@ void AddBag(CKelmoraScenarioMap* map)
 
 std::unique_ptr<CKelmoraScenarioMap> MakeVisitorScenario()
 {
-  std::unique_ptr<CKelmoraScenarioMap> map = MakeMapScenario(kScenario, kSide, false);
+  std::unique_ptr<CKelmoraScenarioMap> map = MakeMapScenario(kVisitorFixtureScenario, kSide, false);
   // The saved scenario's plain test objects would take the first unit
   // identifiers.
   for (int i = 1; i <= 3; ++i)
   {
-    map->EraseObject(ScenarioId(kScenario, "UN", i));
+    map->EraseObject(ScenarioId(kVisitorFixtureScenario, "UN", i));
   }
   AddContainers(map.get());
   AddPlayers(map.get());
@@ -263,17 +263,17 @@ std::unique_ptr<CKelmoraScenarioMap> MakeVisitorScenario()
 
 CKelmoraID VisitorPlayer(int number)
 {
-  return PlayerId(kScenario, number);
+  return PlayerId(kVisitorFixtureScenario, number);
 }
 
 CKelmoraID VisitorStack(int number)
 {
-  return StackId(kScenario, number);
+  return StackId(kVisitorFixtureScenario, number);
 }
 
 CKelmoraID VisitorBag(int number)
 {
-  return ScenarioId(kScenario, "BG", number);
+  return ScenarioId(kVisitorFixtureScenario, "BG", number);
 }
 
 CKelmoraID VisitorItemType()
@@ -291,7 +291,7 @@ CKelmoraID VisitorLeaderType()
 
 CKelmoraID VisitorVillage(int number)
 {
-  return CityId(kScenario, number);
+  return CityId(kVisitorFixtureScenario, number);
 }
 
 CKelmoraID GiveWearableItem(CKelmoraScenarioMap& map, const CKelmoraID& stackId)

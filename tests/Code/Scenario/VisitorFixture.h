@@ -4,12 +4,17 @@
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 
 #include <memory>
 #include <string>
 
 namespace zvtest
 {
+// The two modes of a visitor, as the visitor tests write them.
+inline constexpr int kCheck = CScenarioVisitor::kCheck;
+inline constexpr int kChange = CScenarioVisitor::kChange;
+
 // The scenario the change visitors are tried on, index kVisitorScenario, a
 // map of 48 cells of neutral plain:
 // - players 1 (undead, mage lord), 2 (human, warrior lord) and 3 (dwarf,

@@ -67,7 +67,7 @@ using namespace zvtest;
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
+const CKelmoraID kServerGameCampaign("C000CC0001");
 
 // A folder with the visitor scenario exported as "start.sg" and an empty
 // save folder, and the server environment over them.
@@ -138,8 +138,8 @@ protected:
 TEST_F(ServerGame, NewGameReachesTheClientWhole)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
 
   ASSERT_GE(game.refreshTypes.size(), 9u);
@@ -179,7 +179,8 @@ TEST_F(ServerGame, NewGameRefogsEveryPlayer)
     ASSERT_TRUE(scenario->Stream(&env)) << env.GetError();
   }
   CGameHarness game;
-  ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(path.c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
   const std::vector<bool> fogged =
       OnServer(game,
@@ -201,8 +202,8 @@ TEST_F(ServerGame, NewGameRefogsEveryPlayer)
 TEST_F(ServerGame, ActionsBeforeTheFirstTurn)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
   ASSERT_TRUE(game.SendToServer(race));
   ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -223,8 +224,8 @@ TEST_F(ServerGame, SaveAndReloadGiveTheSameGame)
   std::vector<int> drawn;
   {
     CGameHarness game;
-    ASSERT_TRUE(
-        game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(game.Start(
+        new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
     PlayLobbyAndStart(game);
     CSaveGameMsg save("../elsewhere/Quick Save");
     ASSERT_TRUE(game.SendToServer(save));
@@ -246,8 +247,8 @@ TEST_F(ServerGame, SaveAndReloadGiveTheSameGame)
 
   SeedRandom(12345);
   CGameHarness again;
-  ASSERT_TRUE(again.Start(
-      new CKelServerBuilderFull(SaveFile("Quick Save.sg").c_str(), kCampaign, 1, false, false, false, 1)));
+  ASSERT_TRUE(again.Start(new CKelServerBuilderFull(SaveFile("Quick Save.sg").c_str(), kServerGameCampaign, 1,
+                                                    false, false, false, 1)));
   std::vector<int> redrawn;
   for (int i = 0; i < 5; ++i)
   {
@@ -263,7 +264,8 @@ TEST_F(ServerGame, FailedLoadIsToldToTheClient)
 {
   CGameHarness game;
   const std::string missing = (m_dir / "missing.sg").string();
-  ASSERT_TRUE(game.Start(new CKelServerBuilderFull(missing.c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(missing.c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   EXPECT_FALSE(OnServer(game, [&] { return game.GetServer()->GetLogic()->HasScenario(); }));
   CMenusReqInfoMsg info;
   ASSERT_TRUE(game.SendToServer(info));
@@ -315,7 +317,8 @@ TEST_F(ServerGame, SampleScenariosStart)
     SCOPED_TRACE(name);
     const std::string path = (RootDir() / "Exports" / name).string();
     CGameHarness game;
-    ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(
+        game.Start(new CKelServerBuilderFull(path.c_str(), kServerGameCampaign, 1, true, false, false, 1)));
     ASSERT_TRUE(OnServer(game, [&] { return game.GetServer()->GetLogic()->HasScenario(); }))
         << ::testing::PrintToString(m_environment->Lines());
     PlayLobbyAndStart(game);
@@ -347,7 +350,8 @@ TEST_F(ServerGame, RandomStateOnlyFromAReadHeaderThatHoldsOne)
     }
     SetRandomState(index, table);
     CGameHarness game;
-    ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, false, false, false, 1)));
+    ASSERT_TRUE(
+        game.Start(new CKelServerBuilderFull(path.c_str(), kServerGameCampaign, 1, false, false, false, 1)));
     std::vector<int> drawn;
     for (int i = 0; i < 5; ++i)
     {
@@ -363,8 +367,8 @@ TEST_F(ServerGame, RandomStateOnlyFromAReadHeaderThatHoldsOne)
 TEST_F(ServerGame, OnlyTheHostChangesTheLobbyAndSaves)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
   const uint32_t stranger = 4660;
   struct Case
@@ -417,8 +421,8 @@ TEST_F(ServerGame, OnlyTheHostChangesTheLobbyAndSaves)
 TEST_F(ServerGame, KickOfTheHostOrAnUnknownClientIsRefused)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
   for (const uint32_t kicked : {kNetSingleClientId, 77u, kNetServerId})
   {
@@ -438,8 +442,8 @@ TEST_F(ServerGame, KickOfTheHostOrAnUnknownClientIsRefused)
 TEST_F(ServerGame, MessageThatDoesNotFitIsAFailedSend)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
   ky_vector<CPathPoint> longPath;
   longPath.resize(CNetMsg::kMaxSize / sizeof(CPathPoint) + 1);
@@ -465,8 +469,8 @@ TEST_F(ServerGame, MessageThatDoesNotFitIsAFailedSend)
 TEST_F(ServerGame, ClientLeavingFreesItsSlot)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
   game.LeaveSession();
   ASSERT_TRUE(
@@ -489,8 +493,8 @@ TEST_F(ServerGame, ClientLeavingFreesItsSlot)
 TEST_F(ServerGame, StartCashIsClamped)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   CMenusReqRaceMsg race(LRaceCategory::L_UNDEAD);
   ASSERT_TRUE(game.SendToServer(race));
   CMenusStartCashMsg cash(-5, 2500);
@@ -516,8 +520,8 @@ namespace
 TEST_F(ServerGame, AFailedSaveKeepsTheEarlierSave)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
   CSaveGameMsg save("Quick Save");
   ASSERT_TRUE(game.SendToServer(save));
@@ -548,8 +552,8 @@ TEST_F(ServerGame, AFailedSaveKeepsTheEarlierSave)
 TEST_F(ServerGame, TheHostsRaceMovesFirst)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   CMenusReqRaceMsg race(LRaceCategory::L_UNDEAD);
   ASSERT_TRUE(game.SendToServer(race));
   ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -579,8 +583,8 @@ TEST_F(ServerGame, TheHostsRaceMovesFirst)
 TEST_F(ServerGame, StartCashReachesEveryBank)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   const auto bank = [&](int player)
   {
     return OnServer(game,
@@ -612,8 +616,8 @@ TEST_F(ServerGame, StartCashReachesEveryBank)
 TEST_F(ServerGame, AChatLineReachesItsSender)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
   CKelChatMsg line({LRaceCategory::L_UNDEAD}, LRaceCategory::L_UNDEAD, 0, "well met", "");
   ASSERT_TRUE(game.SendToServer(line));
@@ -625,8 +629,8 @@ TEST_F(ServerGame, AChatLineReachesItsSender)
 TEST_F(ServerGame, AnOpenCommandGroupIsSentAgainToAStartingClient)
 {
   CGameHarness game;
-  ASSERT_TRUE(
-      game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
   ASSERT_TRUE(game.SendToServer(race));
   ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -652,8 +656,8 @@ TEST_F(ServerGame, RandomStateOnlyForASavedGameThatKeepsItsSequence)
   std::vector<int> saved;
   {
     CGameHarness game;
-    ASSERT_TRUE(
-        game.Start(new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(game.Start(
+        new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
     PlayLobbyAndStart(game);
     CSaveGameMsg save("Quick Save");
     ASSERT_TRUE(game.SendToServer(save));
@@ -671,7 +675,8 @@ TEST_F(ServerGame, RandomStateOnlyForASavedGameThatKeepsItsSequence)
   {
     SetRandomState(index, table);
     CGameHarness game;
-    EXPECT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, newGame, random, false, 1)));
+    EXPECT_TRUE(game.Start(
+        new CKelServerBuilderFull(path.c_str(), kServerGameCampaign, 1, newGame, random, false, 1)));
     std::vector<int> drawn;
     for (int i = 0; i < 5; ++i)
     {

@@ -49,7 +49,7 @@ using namespace zvtest;
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
+const CKelmoraID kNetworkCampaign("C000CC0001");
 
 std::string ClientIdText(uint32_t id)
 {
@@ -107,7 +107,7 @@ protected:
 
   IKelServerBuilder* NetworkBuilder() const
   {
-    return new CKelServerBuilderFull(StartFile().c_str(), kCampaign, 2, true, false, true, 1);
+    return new CKelServerBuilderFull(StartFile().c_str(), kNetworkCampaign, 2, true, false, true, 1);
   }
 
   // Hosts in this process; the chat lines it receives are kept.

@@ -8,7 +8,7 @@
 namespace
 {
 // Owner of handlers that writes what happens into a shared log.
-struct Probe
+struct ControllerProbe
 {
   std::string name;
   std::vector<std::string>* log = nullptr;
@@ -46,16 +46,20 @@ TEST(KyUIController, RegistrationIdsAreSharedAcrossKindsButNotTimers)
 {
   std::vector<std::string> log;
   CKyUIController controller(nullptr);
-  Probe p{"p", &log, &controller};
-  EXPECT_EQ(controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&p, &Probe::Idle)), 1);
-  EXPECT_EQ(controller.AddPaintHandler(new CPaintHandlerTempl<Probe>(&p, &Probe::Paint)), 2);
-  EXPECT_EQ(controller.AddKeyHandler(new CKeyHandlerTempl<Probe>(&p, &Probe::Key)), 3);
-  EXPECT_EQ(controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<Probe>(&p, &Probe::Message)), 4);
+  ControllerProbe p{"p", &log, &controller};
+  EXPECT_EQ(controller.AddIdleHandler(new CIdleHandlerTempl<ControllerProbe>(&p, &ControllerProbe::Idle)), 1);
+  EXPECT_EQ(controller.AddPaintHandler(new CPaintHandlerTempl<ControllerProbe>(&p, &ControllerProbe::Paint)),
+            2);
+  EXPECT_EQ(controller.AddKeyHandler(new CKeyHandlerTempl<ControllerProbe>(&p, &ControllerProbe::Key)), 3);
+  EXPECT_EQ(
+      controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<ControllerProbe>(&p, &ControllerProbe::Message)),
+      4);
 
   // Timer ids come from the caller; a taken id is refused and the caller
   // keeps the handler.
-  EXPECT_EQ(controller.AddTimerHandler(1, new CTimerHandlerTempl<Probe>(&p, &Probe::Timer)), 1);
-  CTimerHandlerTempl<Probe> second(&p, &Probe::Timer);
+  EXPECT_EQ(
+      controller.AddTimerHandler(1, new CTimerHandlerTempl<ControllerProbe>(&p, &ControllerProbe::Timer)), 1);
+  CTimerHandlerTempl<ControllerProbe> second(&p, &ControllerProbe::Timer);
   EXPECT_EQ(controller.AddTimerHandler(1, &second), 0);
   controller.OnTimer(1);
   controller.OnTimer(2);
@@ -66,12 +70,15 @@ TEST(KyUIController, WalksSurviveRemovalsDuringDispatch)
 {
   std::vector<std::string> log;
   CKyUIController controller(nullptr);
-  Probe a{"a", &log, &controller}, b{"b", &log, &controller}, c{"c", &log, &controller},
+  ControllerProbe a{"a", &log, &controller}, b{"b", &log, &controller}, c{"c", &log, &controller},
       d{"d", &log, &controller};
-  const int idA = controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&a, &Probe::Idle));
-  const int idB = controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&b, &Probe::Idle));
-  const int idC = controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&c, &Probe::Idle));
-  controller.AddIdleHandler(new CIdleHandlerTempl<Probe>(&d, &Probe::Idle));
+  const int idA =
+      controller.AddIdleHandler(new CIdleHandlerTempl<ControllerProbe>(&a, &ControllerProbe::Idle));
+  const int idB =
+      controller.AddIdleHandler(new CIdleHandlerTempl<ControllerProbe>(&b, &ControllerProbe::Idle));
+  const int idC =
+      controller.AddIdleHandler(new CIdleHandlerTempl<ControllerProbe>(&c, &ControllerProbe::Idle));
+  controller.AddIdleHandler(new CIdleHandlerTempl<ControllerProbe>(&d, &ControllerProbe::Idle));
   b.removeIdleId = idB; // b removes itself
   c.busy = true;
   a.removeIdleId = 0;
@@ -90,10 +97,10 @@ TEST(KyUIController, QuitStopsAtTheFirstRefusal)
   std::vector<std::string> log;
   CKyUIController controller(nullptr);
   EXPECT_TRUE(controller.OnQuit()); // nobody objects
-  Probe first{"first", &log, &controller}, second{"second", &log, &controller};
+  ControllerProbe first{"first", &log, &controller}, second{"second", &log, &controller};
   first.allowQuit = false;
-  controller.AddQuitHandler(new CQuitHandlerTempl<Probe>(&first, &Probe::Quit));
-  controller.AddQuitHandler(new CQuitHandlerTempl<Probe>(&second, &Probe::Quit));
+  controller.AddQuitHandler(new CQuitHandlerTempl<ControllerProbe>(&first, &ControllerProbe::Quit));
+  controller.AddQuitHandler(new CQuitHandlerTempl<ControllerProbe>(&second, &ControllerProbe::Quit));
   EXPECT_FALSE(controller.OnQuit());
   EXPECT_EQ(log, std::vector<std::string>{"first"});
 }
@@ -106,9 +113,10 @@ TEST(KyUIController, MessagesGoToTheirHandlersInOrderAndHandlersMayRemoveThemsel
   EXPECT_TRUE(controller.OnMessage(result, 0xC123, 0, 0)); // nobody registered: pass it on
   EXPECT_EQ(result, 0);
 
-  Probe a{"a", &log, &controller}, b{"b", &log, &controller};
-  const int idA = controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<Probe>(&a, &Probe::Message));
-  controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<Probe>(&b, &Probe::Message));
+  ControllerProbe a{"a", &log, &controller}, b{"b", &log, &controller};
+  const int idA =
+      controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<ControllerProbe>(&a, &ControllerProbe::Message));
+  controller.AddMsgHandler(0xC123, new CMsgHandlerTempl<ControllerProbe>(&b, &ControllerProbe::Message));
   a.removeMsgId = idA;
   EXPECT_FALSE(controller.OnMessage(result, 0xC123, 1, 0));  // taken, whatever the handlers do
   EXPECT_FALSE(controller.OnMessage(result, 0x1C123, 2, 0)); // only the low 16 bits count

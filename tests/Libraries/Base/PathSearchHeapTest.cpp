@@ -81,7 +81,7 @@ private:
   int m_size;
 };
 
-struct Probe
+struct HeapProbe
 {
   int size;
   GridPos start, destination;
@@ -91,7 +91,7 @@ struct Probe
 
 TEST(PathSearchHeap, SearchesTakeNothingFromTheGeneralHeap)
 {
-  const Probe probes[] = {
+  const HeapProbe probes[] = {
       {48, {0, 0}, {46, 47}, true},    {96, {0, 95}, {94, 0}, true},
       {192, {0, 0}, {190, 191}, true}, {96, {0, 0}, {3, 50}, false}, // a wall cell to enter: refused at once
       {64, {0, 0}, {63, 63}, true},
@@ -103,7 +103,7 @@ TEST(PathSearchHeap, SearchesTakeNothingFromTheGeneralHeap)
   // need; the pool keeps its pages, so the second round must take nothing.
   for (int round = 0; round < 2; ++round)
   {
-    for (const Probe& p : probes)
+    for (const HeapProbe& p : probes)
     {
       Maze maze(p.size);
       t_allocations = 0;

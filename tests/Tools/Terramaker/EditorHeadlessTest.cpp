@@ -43,13 +43,13 @@ using namespace zvtest;
 namespace
 {
 constexpr int kApply = CScenarioVisitor::kChange;
-const CKelmoraID kCampaign("C000CC0001");
+const CKelmoraID kHeadlessCampaign("C000CC0001");
 
 // A log that keeps its lines for the test.
-class CRecordingLog : public CLogFile
+class CHeadlessRecordingLog : public CLogFile
 {
 public:
-  CRecordingLog() : CLogFile("") {}
+  CHeadlessRecordingLog() : CLogFile("") {}
   void WriteLine(const char* text) override { lines.push_back(text); }
   std::vector<std::string> lines;
 };
@@ -111,7 +111,7 @@ protected:
   }
 
   TempDir m_dir;
-  CRecordingLog m_log;
+  CHeadlessRecordingLog m_log;
   EditorStorage m_storage;
 };
 
@@ -159,7 +159,8 @@ TEST_F(EditorHeadless, BuiltScenarioSavesExportsReopensAndStartsAGame)
   std::filesystem::create_directories(m_dir / "saves");
   const std::string path = ExportFilePath(m_storage.exports, "Headless Ford");
   CGameHarness game;
-  ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(path.c_str(), kHeadlessCampaign, 1, true, false, false, 1)));
   // The server's state is read on the server thread, which writes it.
   bool loaded = false;
   ASSERT_TRUE(game.RunOnServer([&] { loaded = game.GetServer()->GetLogic()->HasScenario(); }));

@@ -33,7 +33,7 @@ using namespace zvtest;
 
 namespace
 {
-constexpr int kCheck = CScenarioVisitor::kCheck;
+using zvtest::kCheck;
 constexpr int kApply = CScenarioVisitor::kChange;
 
 class EditorVisitorRules : public ::testing::Test

@@ -10,8 +10,9 @@ namespace
 {
 // Fortifications, landmarks, bags, sites, ruins, rods, crystals, and stacks:
 // the map elements on whose cells no new stack is put.
-constexpr int kBlockingTypes[] = {23, 36, 40, 42, 44, 48, 50, CKelStack::kIdType};
-constexpr int kBlockingTypeCount = static_cast<int>(sizeof kBlockingTypes / sizeof kBlockingTypes[0]);
+constexpr int kStackCellBlockingTypes[] = {23, 36, 40, 42, 44, 48, 50, CKelStack::kIdType};
+constexpr int kStackCellBlockingTypeCount =
+    static_cast<int>(sizeof kStackCellBlockingTypes / sizeof kStackCellBlockingTypes[0]);
 }
 
 bool CanStackEnter(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const MapPosition& position)
@@ -27,7 +28,7 @@ bool CanNewStackEnter(const IKelmoraObjectMap* map, const MapPosition& position)
   LGroundCategory ground;
   if (terrain == nullptr || plan == nullptr || !terrain->IsInside(position) ||
       !terrain->GetGround(&ground, position, map) ||
-      plan->HasElementOfTypesAt(position, kBlockingTypes, kBlockingTypeCount))
+      plan->HasElementOfTypesAt(position, kStackCellBlockingTypes, kStackCellBlockingTypeCount))
   {
     return false;
   }

@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr int kVisitorChange = 1;
+constexpr int kAwardVisitorChange = 1;
 
 int WeaponMasterBonus(const IKelmoraObjectMap* map, const CKelmoraID& groupId)
 {
@@ -91,7 +91,7 @@ int GrantUnitExperience(IKelmoraObjectMap* map, const CPlayerBuildings* building
   const int before = unit.GetXp();
   if (gain > 0)
   {
-    ApplyChangeUnitXP(*unit.GetId(), gain, map, kVisitorChange);
+    ApplyChangeUnitXP(*unit.GetId(), gain, map, kAwardVisitorChange);
   }
   return unit.GetXp() - before;
 }
@@ -106,7 +106,7 @@ void UpgradeUnitAfterBattle(IKelmoraObjectMap* map, const CPlayerBuildings* buil
   }
   const CKelmoraID unitId = *unit.GetId();
   const CKelmoraID typeId = *type->GetId();
-  if (ApplyUpgradeUnit(unitId, typeId, groupId, map, kVisitorChange))
+  if (ApplyUpgradeUnit(unitId, typeId, groupId, map, kAwardVisitorChange))
   {
     upgrades->push_back({unitId, typeId});
   }

@@ -19,9 +19,9 @@
 
 namespace
 {
+using zvtest::kChange;
+using zvtest::kCheck;
 using zvtest::VisitorBag;
-constexpr int kCheck = CScenarioVisitor::kCheck;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 class BagVisitors : public ::testing::Test
 {

@@ -11,8 +11,8 @@
 
 namespace
 {
+using zvtest::kChange;
 using zvtest::VisitorPlayer;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 class DiplomacyVisitors : public ::testing::Test
 {

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int kChange = CScenarioVisitor::kChange;
+using zvtest::kChange;
 
 TEST(InfoVisitors, TurnCampaignRaceOrderAndDifficultyChange)
 {

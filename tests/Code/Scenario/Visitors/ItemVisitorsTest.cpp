@@ -26,11 +26,11 @@
 
 namespace
 {
+using zvtest::kChange;
+using zvtest::kCheck;
 using zvtest::VisitorBag;
 using zvtest::VisitorStack;
 using zvtest::VisitorVillage;
-constexpr int kCheck = CScenarioVisitor::kCheck;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 class ItemVisitors : public ::testing::Test
 {

@@ -30,8 +30,8 @@
 
 namespace
 {
+using zvtest::kChange;
 using zvtest::VisitorPlayer;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 std::vector<CKelmoraID> BuildingsOf(const LBuildingCategory& category)
 {

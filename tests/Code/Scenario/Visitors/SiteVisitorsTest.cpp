@@ -21,11 +21,11 @@
 
 namespace
 {
+using zvtest::kChange;
+using zvtest::kCheck;
 using zvtest::VisitorPlayer;
 using zvtest::VisitorRuin;
 using zvtest::VisitorSite;
-constexpr int kCheck = CScenarioVisitor::kCheck;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 class SiteVisitors : public ::testing::Test
 {

@@ -21,11 +21,11 @@
 
 namespace
 {
+using zvtest::kChange;
+using zvtest::kCheck;
 using zvtest::VisitorPlayer;
 using zvtest::VisitorRod;
 using zvtest::VisitorStack;
-constexpr int kCheck = CScenarioVisitor::kCheck;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 class SpellVisitors : public ::testing::Test
 {

@@ -34,13 +34,13 @@
 
 namespace
 {
+using zvtest::kChange;
+using zvtest::kCheck;
 using zvtest::VisitorBag;
 using zvtest::VisitorPlayer;
 using zvtest::VisitorStack;
 using zvtest::VisitorVillage;
-constexpr int kCheck = CScenarioVisitor::kCheck;
-constexpr int kChange = CScenarioVisitor::kChange;
-const CKelmoraID kSpell("G000SS0001");
+const CKelmoraID kStackRemovalSpell("G000SS0001");
 const CTurnNumber kTurn(4);
 
 class StackRemoval : public ::testing::Test
@@ -112,7 +112,8 @@ TEST_F(StackRemoval, AStackKilledOnOpenGroundLeavesATombAndABag)
   const CKelmoraID leaderId = LeaderOf(2);
   const CKelmoraID worn = zvtest::GiveWearableItem(*m_map, stackId);
   ASSERT_TRUE(ApplyEquipItem(stackId, worn, 0, m_map.get(), kChange));
-  ASSERT_TRUE(GetSpellEffects(m_map.get())->AddEffect(nullptr, leaderId, kSpell, VisitorPlayer(1), kTurn));
+  ASSERT_TRUE(GetSpellEffects(m_map.get())
+                  ->AddEffect(nullptr, leaderId, kStackRemovalSpell, VisitorPlayer(1), kTurn));
   const std::vector<CKelmoraID> items = ItemsOf(*Stack(2)->GetInventory());
   ASSERT_EQ(items.size(), 2u);
   const std::string name = FindObjectAs<CKelUnit>(m_map.get(), &leaderId)->GetName();

@@ -37,10 +37,10 @@
 
 namespace
 {
+using zvtest::kChange;
 using zvtest::VisitorPlayer;
 using zvtest::VisitorStack;
 using zvtest::VisitorVillage;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 class StackVisitors : public ::testing::Test
 {

@@ -34,8 +34,8 @@
 
 namespace
 {
-constexpr int kCheck = CScenarioVisitor::kCheck;
-constexpr int kChange = CScenarioVisitor::kChange;
+using zvtest::kChange;
+using zvtest::kCheck;
 
 // A leader type with a next level that leads four places.
 CKelmoraID RisingLeaderType()
@@ -105,7 +105,7 @@ public:
   zvtest::TempDir m_dir;
 };
 
-struct Case
+struct UnitChangeCase
 {
   const char* name;
   std::function<bool(UnitChanges& t, int mode)> apply;
@@ -120,7 +120,7 @@ const CKelmoraID kNoUnit("S005UN0999");
 // changes nothing.
 TEST_F(UnitChanges, ChangeOrRefuse)
 {
-  const std::vector<Case> cases = {
+  const std::vector<UnitChangeCase> cases = {
       {"hit points down",
        [](UnitChanges& t, int m) { return ApplyChangeUnitHP(t.m_soldier, -3, t.m_map.get(), m); },
        [](UnitChanges& t) { EXPECT_EQ(t.Unit(t.m_soldier)->GetHp(), t.MaxHp(t.m_soldier) - 3); }},
@@ -284,7 +284,7 @@ TEST_F(UnitChanges, ChangeOrRefuse)
        [](UnitChanges& t, int m) { return ApplyOverlayUnit(t.m_dead, *t.Unit(t.m_dead), t.m_map.get(), m); },
        nullptr},
   };
-  for (const Case& c : cases)
+  for (const UnitChangeCase& c : cases)
   {
     SCOPED_TRACE(c.name);
     SetUp();

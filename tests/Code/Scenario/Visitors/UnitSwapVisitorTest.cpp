@@ -25,9 +25,9 @@
 
 namespace
 {
+using zvtest::kChange;
+using zvtest::kCheck;
 using zvtest::VisitorVillage;
-constexpr int kCheck = CScenarioVisitor::kCheck;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 // Owners of the groups in the cases: the test's stack, the empty village 3
 // of the same player and the neutral village 2.

@@ -17,8 +17,8 @@
 
 namespace
 {
+using zvtest::kChange;
 using zvtest::VisitorStack;
-constexpr int kChange = CScenarioVisitor::kChange;
 const CKelmoraID kSpell("G000SS0001");
 
 // Stack 1 of the visitor scenario with a small soldier beside its leader,

@@ -18,9 +18,9 @@
 
 namespace
 {
+using zvtest::kChange;
 using zvtest::VisitorPlayer;
 using zvtest::VisitorVillage;
-constexpr int kChange = CScenarioVisitor::kChange;
 
 class VillageVisitors : public ::testing::Test
 {

@@ -99,7 +99,7 @@ using zvtest::VisitorVillage;
 
 using Apply = std::function<bool(IKelmoraObjectMap* map, int mode)>;
 
-struct Case
+struct ContractCase
 {
   const char* name;
   Apply apply;
@@ -164,7 +164,7 @@ const CKelmoraID kSpell("G000SS0001");
 const CKelmoraID kNoSpell("G000SS0999");
 const CKelmoraID kNoBuilding("G000BB0999");
 
-std::vector<Case> SiteAndRuinCases()
+std::vector<ContractCase> SiteAndRuinCases()
 {
   const CKelmoraID p1 = VisitorPlayer(1);
   const CKelmoraID invalid;
@@ -241,7 +241,7 @@ std::vector<Case> SiteAndRuinCases()
   };
 }
 
-std::vector<Case> MagicCases()
+std::vector<ContractCase> MagicCases()
 {
   const CKelmoraID p1 = VisitorPlayer(1);
   const CKelmoraID p2 = VisitorPlayer(2);
@@ -375,7 +375,7 @@ std::vector<Case> MagicCases()
   };
 }
 
-std::vector<Case> Cases()
+std::vector<ContractCase> Cases()
 {
   const CKelmoraID p1 = VisitorPlayer(1);
   const CKelmoraID p2 = VisitorPlayer(2);
@@ -781,12 +781,12 @@ std::vector<Case> Cases()
   };
 }
 
-std::vector<Case> AllCases()
+std::vector<ContractCase> AllCases()
 {
-  std::vector<Case> cases = Cases();
+  std::vector<ContractCase> cases = Cases();
   for (auto more : {SiteAndRuinCases, MagicCases})
   {
-    for (Case& c : more())
+    for (ContractCase& c : more())
     {
       cases.push_back(std::move(c));
     }
@@ -806,7 +806,7 @@ protected:
 // changes nothing. Whatever was changed still saves and loads back equal.
 TEST_F(VisitorContract, CheckChangesNothingAndChangeDoesWhatTheCheckAccepted)
 {
-  for (const Case& c : AllCases())
+  for (const ContractCase& c : AllCases())
   {
     SCOPED_TRACE(c.name);
     auto map = zvtest::MakeSiteVisitorScenario();

@@ -45,7 +45,7 @@ using namespace zvtest;
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
+const CKelmoraID kServerBattleCampaign("C000CC0001");
 
 // The rules scenario with a stack of two of the human player 2 at (33, 33)
 // next to a neutral stack of two, played through the harness as player 2.
@@ -67,7 +67,8 @@ protected:
     const std::string path = (m_dir / "battle.sg").string();
     CKelStreamEnvFile env(path.c_str(), scenario->GetScenarioId(), static_cast<const void*>(nullptr));
     ASSERT_TRUE(scenario->Stream(&env)) << env.GetError();
-    ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(m_game.Start(
+        new CKelServerBuilderFull(path.c_str(), kServerBattleCampaign, 1, true, false, false, 1)));
     PlayLobbyAndStart();
   }
 

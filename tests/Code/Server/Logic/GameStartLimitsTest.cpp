@@ -31,7 +31,7 @@ using namespace zvtest;
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
+const CKelmoraID kStartLimitsCampaign("C000CC0001");
 
 class GameStartLimits : public testing::Test
 {
@@ -50,7 +50,8 @@ protected:
 
   void Start(CGameHarness& game)
   {
-    ASSERT_TRUE(game.Start(new CKelServerBuilderFull(File().c_str(), kCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(game.Start(
+        new CKelServerBuilderFull(File().c_str(), kStartLimitsCampaign, 1, true, false, false, 1)));
     CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
     ASSERT_TRUE(game.SendToServer(race));
     ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));

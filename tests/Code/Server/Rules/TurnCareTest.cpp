@@ -73,7 +73,7 @@ CKelStack* StackOf(const Map& map, const CKelmoraID& stackId)
   return FindObjectAs<CKelStack>(&map, &stackId);
 }
 
-CKelmoraID LeaderOf(const Map& map, int stack)
+CKelmoraID TurnCareLeaderOf(const Map& map, int stack)
 {
   return *StackOf(map, VisitorStack(stack))->GetLeaderId();
 }
@@ -95,7 +95,7 @@ CKelmoraID AddGuard(Map& map, int village, int number)
 TEST(UnitRegeneration, AWoundedUnitGainsItsShareOfItsMaximumUpToIt)
 {
   std::unique_ptr<Map> map = zvtest::MakeRulesScenario();
-  const CKelmoraID leader = LeaderOf(*map, 1);
+  const CKelmoraID leader = TurnCareLeaderOf(*map, 1);
   const int max = MaxHp(*map, leader);
   ASSERT_GE(max, 20);
   const struct
@@ -132,9 +132,9 @@ TEST(UnitRegeneration, CitiesHealTheirStackAndGarrisonAndRuinsTheirGuards)
   std::unique_ptr<Map> map = zvtest::MakeRulesScenario();
   // Village 1 of the undead, size 2, heals 10 % in the sample data, with
   // stack 3 inside; the game's ruin guards heal 10 %.
-  const CKelmoraID inside = LeaderOf(*map, 3);
+  const CKelmoraID inside = TurnCareLeaderOf(*map, 3);
   const CKelmoraID guard = AddGuard(*map, 1, 1);
-  const CKelmoraID outside = LeaderOf(*map, 1);
+  const CKelmoraID outside = TurnCareLeaderOf(*map, 1);
   for (const CKelmoraID& unit : {inside, guard, outside})
   {
     SetHp(*map, unit, 1);
@@ -175,8 +175,8 @@ TEST(TurnCare, StacksAndCitiesOfThePlayerRegenerateAndRegainTheirMoves)
   {
     std::unique_ptr<Map> map = zvtest::MakeRulesScenario();
     const CKelmoraID stackId = VisitorStack(c.stack);
-    const CKelmoraID leader = LeaderOf(*map, c.stack);
-    const CKelmoraID rival = LeaderOf(*map, 3 - c.stack);
+    const CKelmoraID leader = TurnCareLeaderOf(*map, c.stack);
+    const CKelmoraID rival = TurnCareLeaderOf(*map, 3 - c.stack);
     const CKelmoraID guard = AddGuard(*map, 3, 1);
     for (const CKelmoraID& unit : {leader, rival, guard})
     {
@@ -223,7 +223,7 @@ TEST(TurnCare, ADeadLeaderLaysDownItsEquipmentAndOwnerlessStacksKeepTheirMoves)
   const CKelmoraID playerId = VisitorPlayer(2);
   RestorePlayerStacks(map.get(), &playerId, nullptr);
   EXPECT_NE(StackOf(*map, stackId)->GetEquippedItem(0), nullptr);
-  SetHp(*map, LeaderOf(*map, 2), 0);
+  SetHp(*map, TurnCareLeaderOf(*map, 2), 0);
   RestorePlayerStacks(map.get(), &playerId, nullptr);
   EXPECT_EQ(StackOf(*map, stackId)->GetEquippedItem(0), nullptr);
 
@@ -274,14 +274,14 @@ TEST(TurnCare, AtTheEndEveryUnitLivesAtFullHealthWithoutEquipment)
   const CKelmoraID stackId = VisitorStack(2);
   const CKelmoraID item = *StackOf(*map, stackId)->GetInventory()->GetItemAt(0);
   ASSERT_TRUE(ApplyEquipItem(stackId, item, 0, map.get(), 1));
-  const CKelmoraID dead = LeaderOf(*map, 1);
-  const CKelmoraID wounded = LeaderOf(*map, 2);
+  const CKelmoraID dead = TurnCareLeaderOf(*map, 1);
+  const CKelmoraID wounded = TurnCareLeaderOf(*map, 2);
   const CKelmoraID guard = AddGuard(*map, 3, 1);
   SetHp(*map, dead, 0);
   SetHp(*map, wounded, 1);
   ChangedIds changed;
   ReviveAndHealAllUnits(map.get(), &changed);
-  for (const CKelmoraID& unit : {dead, wounded, guard, LeaderOf(*map, 3)})
+  for (const CKelmoraID& unit : {dead, wounded, guard, TurnCareLeaderOf(*map, 3)})
   {
     EXPECT_EQ(Hp(*map, unit), MaxHp(*map, unit)) << zvtest::IdText(unit);
   }

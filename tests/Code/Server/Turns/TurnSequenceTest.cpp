@@ -38,7 +38,7 @@ using namespace zvtest;
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
+const CKelmoraID kTurnSequenceCampaign("C000CC0001");
 
 // A single game of the visitor scenario, the host playing the humans
 // (player 2) against the undead (player 1), a computer player.
@@ -52,7 +52,8 @@ protected:
     std::unique_ptr<CKelmoraScenarioMap> scenario = MakeVisitorScenario();
     CKelStreamEnvFile env(File().c_str(), scenario->GetScenarioId(), static_cast<const void*>(nullptr));
     ASSERT_TRUE(scenario->Stream(&env)) << env.GetError();
-    ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(File().c_str(), kCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(m_game.Start(
+        new CKelServerBuilderFull(File().c_str(), kTurnSequenceCampaign, 1, true, false, false, 1)));
     CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
     ASSERT_TRUE(m_game.SendToServer(race));
     ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
