@@ -16,6 +16,54 @@ function(zv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+# Unity builds: the sources of a library or test program are compiled in
+# ZV_UNITY_GROUPS translation units instead of one each, which saves most of
+# the time spent reading the same headers again. A source's unit is chosen by
+# a hash of its file name alone, so adding, moving or removing a file never
+# moves another file to a different unit: a name clash between two files
+# (file-local helpers of the same name, a `using` that makes a name
+# ambiguous) shows as a compile error that names both, on the build that
+# adds the second one. Name file-local helpers after their file, or mark a
+# file that cannot share a unit with ZV_UNITY_ALONE in the first lines of
+# its source (it is then compiled on its own). -DZV_UNITY=OFF builds one
+# unit per file, for quick rebuilds while editing one file.
+option(ZV_UNITY "Compile each library and test program in a few unity units" ON)
+set(ZV_UNITY_GROUPS 8 CACHE STRING "Unity units per library or test program")
+
+# zv_unity(<target>): groups the target's C++ sources into unity units.
+function(zv_unity target)
+  if(NOT ZV_UNITY)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(tdir ${target} SOURCE_DIR)
+  foreach(src ${srcs})
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${src}")
+      set(src "${tdir}/${src}")
+    endif()
+    file(STRINGS "${src}" alone LIMIT_COUNT 12 REGEX "ZV_UNITY_ALONE")
+    if(alone)
+      set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    get_filename_component(name "${src}" NAME)
+    string(MD5 hash "${name}")
+    string(SUBSTRING "${hash}" 0 6 hash)
+    math(EXPR unit "0x${hash} % ${ZV_UNITY_GROUPS}")
+    set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "unit${unit}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # g++ takes a class of a source file whose members use that file's
+  # anonymous namespace for a class of a header once the file is included
+  # in a unit.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # zv_library(<name> <folder> [DEPS <targets...>])
 function(zv_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -27,6 +75,7 @@ function(zv_library name dir)
     target_include_directories(${name} PUBLIC ${ZV_INCLUDE_ROOTS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zv_warnings(${name})
+    zv_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${ZV_INCLUDE_ROOTS})
@@ -43,6 +92,19 @@ function(zv_program name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZV_ROOT}/EXE)
   zv_warnings(${name})
+endfunction()
+
+# zv_test_options(<target>): the compile options of test code. Tests are
+# compiled for a quick build rather than quick code: the suite spends its time
+# in the code under test, which keeps its own flags. The test programs share
+# one precompiled header with the test entry, which needs the same options.
+function(zv_test_options target)
+  zv_warnings(${target})
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>
+                                           $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+  if(ZV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # One test program per code folder that has tests: tests/<folder>/*.cpp make
@@ -63,10 +125,10 @@ function(zv_add_tests)
     endif()
     add_executable(test_${name} ${tsrcs})
     target_link_libraries(test_${name} PRIVATE ${name} ZvTestSupport ZvTestMain GTest::gmock)
-    zv_warnings(test_${name})
-    # Tests are compiled for a quick build rather than quick code: the suite
-    # spends its time in the code under test, which keeps its own flags.
-    target_compile_options(test_${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+    zv_test_options(test_${name})
+    # Every test program reads GoogleTest, GoogleMock and the standard
+    # headers from the one header compiled with the test entry.
+    target_precompile_headers(test_${name} REUSE_FROM ZvTestMain)
     if(TARGET content)
       add_dependencies(test_${name} content)
     endif()
@@ -76,6 +138,7 @@ function(zv_add_tests)
       set(TEST_TARGET test_${name})
       include("${PROJECT_SOURCE_DIR}/tests/${dir}/Tests.cmake")
     endif()
+    zv_unity(test_${name})
     gtest_discover_tests(test_${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
