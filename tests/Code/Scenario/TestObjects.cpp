@@ -1,5 +1,7 @@
 #include "TestObjects.h"
 
+#include "ObjectFixtures.h"
+
 #include "Base/CCurrency.h"
 #include "Base/IdTypeTable.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -57,12 +59,6 @@ const VisitCall kCalls[CKelmoraScenario::kContainerCount] = {
     Call<CKelRodList, &CScenarioVisitor::VisitRodList>,
 };
 
-std::string IdText(const CKelmoraID& id)
-{
-  char text[11];
-  id.ToString(text);
-  return text;
-}
 }
 
 bool CTestContainer::Accept(CScenarioVisitor* visitor, int mode)
