@@ -24,7 +24,7 @@ namespace
 {
 
 constexpr std::int32_t kEnter = 13;
-constexpr std::int32_t kEscape = 27;
+constexpr std::int32_t kSkirmishEscape = 27;
 constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 
 CTextListBox* ListOf(CDialogInterf* dialog)
@@ -59,7 +59,7 @@ CMenuNewSkirmish::CMenuNewSkirmish(CMenuScreens& screens, const char* dialog)
       BindButton(d, "BTN_LOAD", dialog,
                  new CButtonIntHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::StartGame), kEnter);
   BindButton(d, "BTN_BACK", dialog,
-             new CButtonIntHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::Back), kEscape);
+             new CButtonIntHandlerTempl<CMenuNewSkirmish>(this, &CMenuNewSkirmish::Back), kSkirmishEscape);
   const int count = Screens().GetCatalog().GetCount();
   if (list != nullptr)
   {

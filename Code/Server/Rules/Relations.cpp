@@ -18,7 +18,7 @@ namespace
 {
 constexpr int kMaxRelation = 100;
 
-const CGlobalVariables* Variables()
+const CGlobalVariables* RelationsVariables()
 {
   return LoadedTable(&CGlobalData::GetGlobalVariables);
 }
@@ -27,7 +27,7 @@ const CGlobalVariables* Variables()
 // they are not loaded.
 template <class Change> bool WithVariables(Change change)
 {
-  const CGlobalVariables* variables = Variables();
+  const CGlobalVariables* variables = RelationsVariables();
   if (variables == nullptr)
   {
     return false;

@@ -49,7 +49,7 @@
 namespace
 {
 constexpr std::int32_t kKeyTab = 9;
-constexpr std::int32_t kKeyEsc = 27;
+constexpr std::int32_t kStratKeyEsc = 27;
 constexpr std::uint16_t kKeyQ = 81;
 constexpr std::uint16_t kKeyF2 = 113;
 constexpr std::uint16_t kLeftButtonUp = 514;
@@ -199,7 +199,7 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
   {
     CDialogInterf* panel = CreateScreenDialog(kSpellPanel);
     BindButton(panel, "BTN_CLOSE", kSpellPanel,
-               new CButtonIntHandlerTempl<CStratInterf>(this, &CStratInterf::OnClosePanel), kKeyEsc);
+               new CButtonIntHandlerTempl<CStratInterf>(this, &CStratInterf::OnClosePanel), kStratKeyEsc);
     if (auto* info = FindIn<CTextBoxInterf>(panel, "TXT_SPELL_INFO"))
     {
       info->SetEraseBgHandler(
