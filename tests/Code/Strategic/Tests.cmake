@@ -1,5 +1,9 @@
-# The text helpers' tests build their own text table from CSV rows.
+# The text helpers' tests build their own text table from CSV rows; those
+# over a scenario read the sample game data and the sample scenario.
 target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib/SampleScene.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Support
+                                                   ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib)
 # The battle tests build their stacks with the scenario tests' builders
 # (every source of that folder but its tests).
 file(GLOB ZV_BATTLE_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/Code/Scenario/*.cpp)
