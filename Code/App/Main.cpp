@@ -4,6 +4,7 @@
 #include "Base/Errors/CrashReport.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Strategic/Views/StrategicScreens.h"
+#include "Popups/Briefing/InstallBriefings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,5 +34,6 @@ int main(int argc, char** argv)
   InstallCrashReport(UpperCommandLine(argc, argv).find("-NOCRASH") == std::string::npos);
   CGameMenus::Install();
   InstallStrategicScreens();
+  InstallBriefings();
   return RunGame();
 }

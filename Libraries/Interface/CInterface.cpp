@@ -224,6 +224,17 @@ void CInterface::AddChildWithIndex(std::int32_t& result, CInterface* child)
     child->OnActivate(true, false);
 }
 
+CInterface* CInterface::ReleaseChild(std::int32_t index)
+{
+  CInterface* child = m_children.Get(index);
+  if (!child)
+    return nullptr;
+  child->OnActivate(false, false);
+  child->SetParent(nullptr);
+  m_children.Clear(index);
+  return child;
+}
+
 void CInterface::DeleteChild(const std::int32_t& index)
 {
   const std::int32_t slot = index; // the caller's variable may live in the child

@@ -60,6 +60,9 @@ public:
   virtual void AddChild(CInterface* child);
   virtual void AddChildWithIndex(std::int32_t& result, CInterface* child);
   virtual void DeleteChild(const std::int32_t& index);
+  // Takes the child out of its slot without deleting it: the caller owns
+  // it. Null for an empty slot.
+  CInterface* ReleaseChild(std::int32_t index);
   // The deepest interface under the point, this one when no child is.
   virtual CInterface* GetChildAt(const POINT& point);
   virtual void SetCursor(CInterfCursor* cursor);

@@ -66,6 +66,16 @@ void CDialogInterf::DeleteControl(const char* name)
   DeleteChild(index);
 }
 
+CInterface* CDialogInterf::TakeControl(const char* name)
+{
+  const auto it = FindName(name);
+  if (it == m_controls.end())
+    return nullptr;
+  const std::int32_t index = it->second;
+  m_controls.erase(it);
+  return ReleaseChild(index);
+}
+
 void CDialogInterf::AddImage(ITransImage* image)
 {
   if (image)

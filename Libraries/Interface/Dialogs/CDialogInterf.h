@@ -34,6 +34,9 @@ public:
   void AddNamedChild(CProtoInst* instance, CInterface* control);
   // Deletes the named control (its slot stays empty) and forgets the name.
   void DeleteControl(const char* name);
+  // Takes the named control out of the dialog (its slot stays empty) and
+  // forgets the name: the caller owns it. Null when absent.
+  CInterface* TakeControl(const char* name);
   // Takes the image.
   void AddImage(ITransImage* image);
   // The background images, or black where the dialog has none.

@@ -21,6 +21,9 @@ public:
   void SetTask(ITask* task);
   // The current task without making one.
   ITask* PeekTask() const { return m_task.get(); }
+  // Gives up the current task without deleting it (null when none): a task
+  // ended from one of its own screen's members is deleted later.
+  ITask* ReleaseTask() { return m_task.release(); }
 
 private:
   ITaskManagerHolder* m_holder;

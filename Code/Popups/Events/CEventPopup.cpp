@@ -1,0 +1,55 @@
+#include "Popups/Events/CEventPopup.h"
+
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Popups/Screens/PopupControls.h"
+
+CEventPopup::CEventPopup(const char* dialogName, ITask* openingTask, CPhase* phase,
+                         CButtonIntHandler* onConfirm, Handler use)
+    : CKelPopupInterf(dialogName, openingTask, phase), m_confirm(onConfirm), m_use(use)
+{
+  BindButton(GetDialog(), "BTN_OK", dialogName,
+             new CButtonIntHandlerTempl<CEventPopup>(this, &CEventPopup::OnOk), kEnterKey);
+}
+
+CEventPopup::~CEventPopup() = default;
+
+CEraseBgHandler* CEventPopup::NewEraser()
+{
+  return new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground);
+}
+
+int CEventPopup::OnKey(std::uint16_t key, std::uint16_t keyData)
+{
+  if (key == kEscapeKey)
+  {
+    OnOk();
+    return 1;
+  }
+  return CKelPopupInterf::OnKey(key, keyData);
+}
+
+void CEventPopup::OnOk()
+{
+  const bool first = !m_confirmed;
+  m_confirmed = true;
+  if (m_use == Handler::kKept && m_confirm)
+  {
+    m_confirm->OnClick();
+    return;
+  }
+  if (m_confirm)
+  {
+    // Given up first: the task it belongs to may end, and this popup with it.
+    std::unique_ptr<CButtonIntHandler> handler = std::move(m_confirm);
+    handler->OnClick();
+    return;
+  }
+  // A popup without a handler closes itself, once; a used handler leaves
+  // later confirmations to the task that is closing it.
+  if (first)
+  {
+    Close();
+  }
+}

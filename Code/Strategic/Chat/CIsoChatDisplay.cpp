@@ -1,0 +1,140 @@
+#include "Strategic/Chat/CIsoChatDisplay.h"
+
+#include "Base/Shell/CUIManager.h"
+#include "Client/Session/CPhase.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Images/CImageRleProxy.h"
+#include "Engine/Images/ITransImage.h"
+#include "Engine/Text/CFont.h"
+#include "ImgLib/CKelFonts.h"
+#include "ImgLib/Sets/KelSymbols.h"
+#include "Interface/CInterface.h"
+
+namespace
+{
+// The outline and the letters.
+constexpr std::uint8_t kOutlineColour = 0;
+constexpr std::uint8_t kTextColour = 25;
+
+std::uint32_t Now()
+{
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  return shell ? shell->GetTime() : 0;
+}
+
+ITransImage* RaceLogo(const LRaceCategory* race)
+{
+  SmartPtr<KelSymbols> symbols = KelSymbols::Get();
+  return race != nullptr && symbols ? symbols->GetRaceLogo(*race) : nullptr;
+}
+
+void DrawOutlined(const CFont& font, CDisplayLock& lock, int pitch, int x, int y, int right, const char* text)
+{
+  const struct
+  {
+    int dx, dy;
+    std::uint8_t colour;
+  } passes[] = {{0, -1, kOutlineColour},
+                {-1, 0, kOutlineColour},
+                {1, 0, kOutlineColour},
+                {0, 1, kOutlineColour},
+                {0, 0, kTextColour}};
+  for (const auto& pass : passes)
+  {
+    const RECT rect{x + pass.dx, y + pass.dy, right + pass.dx, y + pass.dy + CIsoChatDisplay::kLineHeight};
+    POINT end{0, 0};
+    font.DrawText(end, lock.GetPixels(), pitch, rect, CFont::kSingleTop, false, pass.colour, text);
+  }
+}
+} // namespace
+
+CIsoChatDisplay::CIsoChatDisplay(CInterface* owner, CPhase* phase, const RECT& rect)
+    : m_display(IPrimaryDisplay::Get()), m_owner(owner),
+      m_phase(phase), m_rect{rect.left - kLogoWidth, rect.top, rect.right, rect.bottom}
+{
+  const std::uint32_t now = Now();
+  if (m_phase != nullptr)
+  {
+    const std::vector<ChatLine> history = m_phase->GetChatHistory();
+    const std::size_t first =
+        history.size() > CChatLineList::kMaxLines ? history.size() - CChatLineList::kMaxLines : 0;
+    for (std::size_t i = first; i < history.size(); ++i)
+    {
+      const ChatLine& line = history[i];
+      if (now - line.time < CChatLineList::kShowMs)
+      {
+        m_lines.Add(RaceLogo(line.race), line.text.c_str(), line.time);
+      }
+    }
+    m_phase->AddChatListener(this);
+  }
+  if (m_display)
+  {
+    AddPrimaryAddOn(this, kDrawOrder);
+  }
+}
+
+CIsoChatDisplay::~CIsoChatDisplay()
+{
+  if (m_display)
+  {
+    RemovePrimaryAddOn(m_display.Get(), this);
+  }
+  if (m_phase != nullptr)
+  {
+    m_phase->RemoveChatListener(this);
+  }
+}
+
+void CIsoChatDisplay::AddLine(ITransImage* image, const char* text)
+{
+  m_lines.Add(image, text, Now());
+}
+
+void CIsoChatDisplay::OnChat(const LRaceCategory* race, const char* text)
+{
+  AddLine(RaceLogo(race), text);
+}
+
+void CIsoChatDisplay::Draw(IDisplay* surface, RECT& touched)
+{
+  if (surface == nullptr || m_owner == nullptr || !m_owner->IsActive() || m_lines.Expire(Now()) == 0)
+  {
+    return;
+  }
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  const CFont* font = fonts ? fonts->GetNormal().GetFont() : nullptr;
+  if (!m_saved.Save(surface, POINT{m_rect.left, m_rect.top},
+                    IDisplay::SSize{m_rect.right - m_rect.left, m_rect.bottom - m_rect.top}))
+  {
+    return;
+  }
+  m_drawn = true;
+  for (int i = 0; i < m_lines.GetCount(); ++i)
+  {
+    const CChatLineList::Line& line = m_lines.GetLine(i);
+    const int y = m_rect.top + kLineHeight * i;
+    if (line.image)
+    {
+      line.image->Draw(surface, POINT{m_rect.left, y}, &m_rect);
+    }
+    CDisplayLock lock;
+    if (font != nullptr && lock.Lock(surface))
+    {
+      DrawOutlined(*font, lock, surface->GetPitch(), m_rect.left + kLogoWidth, y, m_rect.right,
+                   line.text.c_str());
+    }
+  }
+  touched = m_rect;
+}
+
+void CIsoChatDisplay::Erase(IDisplay* surface, RECT& touched)
+{
+  if (!m_drawn)
+  {
+    return;
+  }
+  m_saved.Restore(surface);
+  m_drawn = false;
+  touched = m_rect;
+}

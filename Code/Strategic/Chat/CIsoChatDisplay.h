@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Base/Containers/SmartPtr.h"
+#include "Client/Chat/ILoveChat.h"
+#include "Engine/Display/CSavedBackground.h"
+#include "Engine/Display/IPrimaryDisplay.h"
+#include "Strategic/Chat/CChatLineList.h"
+
+class CInterface;
+class CPhase;
+class ITransImage;
+
+// The latest chat lines of a network game written over the map (or the
+// battle), each behind its sender's race logo and outlined so that it
+// reads on any ground. Drawn over the picture while it is presented, and
+// only while the screen it belongs to is active.
+class CIsoChatDisplay : public IPrimaryAddOn, public ILoveChat
+{
+public:
+  // The rectangle is the text area; the logos go in a column left of it.
+  CIsoChatDisplay(CInterface* owner, CPhase* phase, const RECT& rect);
+  ~CIsoChatDisplay() override;
+  CIsoChatDisplay(const CIsoChatDisplay&) = delete;
+  CIsoChatDisplay& operator=(const CIsoChatDisplay&) = delete;
+
+  // Takes the image; an empty text adds nothing.
+  void AddLine(ITransImage* image, const char* text);
+
+  void Draw(IDisplay* surface, RECT& touched) override;
+  void Erase(IDisplay* surface, RECT& touched) override;
+  void OnChat(const LRaceCategory* race, const char* text) override;
+
+  const CChatLineList& GetLines() const { return m_lines; }
+  const RECT& GetRect() const { return m_rect; }
+
+  static constexpr int kLineHeight = 22;
+  static constexpr int kLogoWidth = 29;
+  static constexpr int kDrawOrder = 50;
+
+private:
+  SmartPtr<IPrimaryDisplay> m_display;
+  CInterface* m_owner;
+  CPhase* m_phase;
+  RECT m_rect;
+  CSavedBackground m_saved;
+  bool m_drawn = false;
+  CChatLineList m_lines;
+};

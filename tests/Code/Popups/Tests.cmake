@@ -1,0 +1,27 @@
+# The popups are built over the interface tests' dialog fixture, with a
+# client of the headless host and a text table that names its texts.
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/InterfaceFixture.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/Dialogs/DialogFixture.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Client/HeadlessHost.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/IdTextTable.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Client
+                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
+target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
+# The briefing and the turn and event popups in the game's window on a
+# virtual X screen; the pictures stay in <build>/screens.
+add_executable(popup_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/popup_scene.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(popup_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                               ${PROJECT_SOURCE_DIR}/tests/Code/Client
+                                               ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(popup_scene PRIVATE Popups ZvTestSupport)
+zv_warnings(popup_scene)
+add_dependencies(${TEST_TARGET} popup_scene)
+add_test(NAME PopupScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:popup_scene> ${ZV_ROOT}/EXE/
+                 ${PROJECT_BINARY_DIR}/screens/popup-work)
+set_tests_properties(PopupScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
