@@ -10,11 +10,13 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Tasks/CFreeTask.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Events/CCaptureCityInterf.h"
 #include "Popups/Events/CItemInterf.h"
+#include "Popups/Events/CTaskBeginTurn.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,9 @@ protected:
                                {"X005TA0051", ""},
                                {"X005TA0508", "%QTY% %REQUIRED% %PERCENT%"},
                                {"X005TA0516", "%QTY% %ITEM%"},
-                               {"X005TA0283", ""}}};
+                               {"X005TA0283", ""},
+                               {"X005TA0079", "%NUMBER%"},
+                               {"X006TA0009", "%NUMBER%"}}};
 };
 
 CCmdTurnInfoMsg TurnInfo(int turn, int gold, int red, int yellow, int earth, int white)
@@ -171,6 +175,45 @@ TEST_F(EventPopups, ConfirmingCallsTheTasksHandlerAsEachPopupKeepsIt)
     EXPECT_EQ(tasks.PeekTask() == nullptr, c.closed) << c.popup;
     DrainDeleteLater();
     tasks.SetTask(nullptr);
+  }
+}
+
+// The turn information command, counting its acknowledgements.
+class CCountedTurnInfo : public CCmdTurnInfoMsg
+{
+public:
+  CCountedTurnInfo(int turn, uint8_t resumed, uint8_t popup) : CCmdTurnInfoMsg(turn, resumed, popup) {}
+  void Acknowledge() override { ++acknowledged; }
+  int acknowledged = 0;
+};
+
+// A resumed game shows the turn in a box, a turn's start its report, a
+// joining player a box of its own; each ends at its button (no hints in an
+// empty game), and the command is given back once, when the task ends.
+TEST_F(EventPopups, TheBeginTurnTaskShowsItsReportOrABoxAndGivesTheCommandBack)
+{
+  ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
+  const struct
+  {
+    uint8_t resumed;
+    uint8_t popup;
+    bool report;
+  } cases[] = {{1, 1, false}, {0, 1, true}, {0, 0, false}};
+  for (const auto& c : cases)
+  {
+    CCountedTurnInfo command(4, c.resumed, c.popup);
+    CTaskManager tasks(nullptr);
+    auto* task = new CTaskBeginTurn(&tasks, m_phase.get(), &command);
+    tasks.SetTask(task);
+    CInterface* shown = task->GetShown();
+    EXPECT_EQ(dynamic_cast<CBeginTurnInterf*>(shown) != nullptr, c.report) << int(c.resumed) << int(c.popup);
+    EXPECT_EQ(dynamic_cast<CKelmoraMsgBox*>(shown) != nullptr, !c.report);
+    EXPECT_EQ(CInterfManager::Get()->GetTopInterface(), shown);
+    shown->OnKey(13, 0);
+    EXPECT_EQ(tasks.PeekTask(), nullptr);
+    EXPECT_EQ(command.acknowledged, 0);
+    DrainDeleteLater();
+    EXPECT_EQ(command.acknowledged, 1);
   }
 }
 }
