@@ -1,9 +1,12 @@
 # The text helpers' tests build their own text table from CSV rows; those
 # over a scenario read the sample game data and the sample scenario.
 target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
-target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib/SampleScene.cpp)
+# The chat overlay is drawn for a client of the headless host.
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib/SampleScene.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Client/HeadlessHost.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Support
-                                                   ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib)
+                                                   ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib
+                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Client)
 # The battle tests build their stacks with the scenario tests' builders
 # (every source of that folder but its tests).
 file(GLOB ZV_BATTLE_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/Code/Scenario/*.cpp)
