@@ -3,8 +3,8 @@
 #include "App/Shell/RunGame.h"
 #include "Base/Errors/CrashReport.h"
 #include "Menus/Start/CGameMenus.h"
-#include "Strategic/Views/StrategicScreens.h"
 #include "Popups/Briefing/InstallBriefings.h"
+#include "Strategic/Views/StrategicScreens.h"
 
 #include <algorithm>
 #include <cctype>
