@@ -4,6 +4,7 @@
 #include "Base/Errors/CrashReport.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Popups/Briefing/InstallBriefings.h"
+#include "Popups/Ending/InstallEndScreens.h"
 #include "Strategic/Views/StrategicScreens.h"
 
 #include <algorithm>
@@ -35,5 +36,6 @@ int main(int argc, char** argv)
   CGameMenus::Install();
   InstallStrategicScreens();
   InstallBriefings();
+  InstallEndScreens();
   return RunGame();
 }

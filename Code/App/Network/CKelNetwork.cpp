@@ -1,6 +1,7 @@
 #include "App/Network/CKelNetwork.h"
 
 #include "App/GameLog.h"
+#include "App/Phases/CPhaseEndGame.h"
 #include "App/Server/CGameServerEnvironment.h"
 #include "App/Server/ServerRules.h"
 #include "App/Shell/CKelmora.h"
@@ -240,7 +241,7 @@ CPhase* CKelNetwork::CreateGamePhase(CKelClient* client, uint8_t first)
 
 CPhase* CKelNetwork::CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end)
 {
-  return Makers().endGame ? Makers().endGame(client, end) : new CBlankPhase;
+  return Makers().endGame ? Makers().endGame(client, end) : new CPhaseEndGame(client, end);
 }
 
 void CKelNetwork::ShowMessageBox(const char* text, CKelClient* owner)

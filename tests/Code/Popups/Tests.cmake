@@ -25,3 +25,23 @@ add_test(NAME PopupScreenshots
                  ${PROJECT_BINARY_DIR}/screens/popup-work)
 set_tests_properties(PopupScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+
+# The game's own end of a skirmish on a virtual X screen: the code word of
+# victory through the server, the end-of-scenario screen, back to the menus.
+add_executable(endgame_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/endgame_scene.cpp
+                             ${CMAKE_CURRENT_LIST_DIR}/Programs/Kit/SceneKit.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(endgame_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs
+                                                 ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                                 ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+                                                 ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(endgame_scene PRIVATE Popups App ZvGameHarness ai ZvTestSupport)
+zv_warnings(endgame_scene)
+add_dependencies(${TEST_TARGET} endgame_scene)
+add_test(NAME EndGameScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:endgame_scene> ${ZV_ROOT}/EXE/
+                 ${PROJECT_BINARY_DIR}/screens/endgame-work)
+set_tests_properties(EndGameScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

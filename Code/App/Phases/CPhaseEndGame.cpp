@@ -1,0 +1,103 @@
+#include "App/Phases/CPhaseEndGame.h"
+
+#include "App/Shell/CKelmora.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Client/Commands/CCmdScenarioEndMsg.h"
+#include "Client/Session/CKelClient.h"
+#include "Client/Session/IKelClientHost.h"
+#include "Data/Campaigns/CampaignList.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/CInterface.h"
+
+#include <array>
+
+namespace
+{
+using EndGameMakers =
+    std::array<CPhaseEndGame::ScreenMaker, static_cast<std::size_t>(CPhaseEndGame::Screen::kCount)>;
+
+EndGameMakers& EndGameScreenMakers()
+{
+  static auto* makers = new EndGameMakers;
+  return *makers;
+}
+}
+
+void CPhaseEndGame::SetScreenMaker(Screen screen, ScreenMaker maker)
+{
+  EndGameScreenMakers().at(static_cast<std::size_t>(screen)) = std::move(maker);
+}
+
+CPhaseEndGame::CPhaseEndGame(CKelClient* client, const CCmdScenarioEndMsg& end)
+    : CPhase(client), m_scenario(end.GetScenario()), m_campaign(end.GetCampaign()), m_winner(end.GetWinner()),
+      m_last(end.IsLast())
+{
+  CKelmora::GetInstance().SetInterfPalette();
+  ShowScreen(Screen::kEndScenario);
+}
+
+CPhaseEndGame::~CPhaseEndGame()
+{
+  // The client goes with this phase, and the screen listens to it: the
+  // screen must not outlive it on the delete-later list.
+  if (m_screen)
+  {
+    if (CInterfManager* interfaces = CInterfManager::Find())
+      interfaces->HideInterface(m_screen.get());
+    m_screen.reset();
+  }
+}
+
+bool CPhaseEndGame::IsLocalWinner() const
+{
+  return CKelmoraID::Equal(&m_winner, GetPlayerId());
+}
+
+void CPhaseEndGame::OnEndScreenClosed()
+{
+  const SmartPtr<CampaignList> campaigns = GetCampaignList();
+  const bool campaign = m_campaign.IsValid() && campaigns && campaigns->Find(m_campaign) != nullptr;
+  // The final video of a won campaign is not played yet: its last scenario
+  // leads back to the menus like every other ending.
+  if (!IsLocalWinner() || !campaign || m_last)
+  {
+    // The application's way back, through the client's host.
+    if (GetClient() != nullptr)
+      GetClient()->GetHost()->ReturnToMenus();
+    return;
+  }
+  if (EndGameScreenMakers()[static_cast<std::size_t>(Screen::kCarryOver)])
+    ShowScreen(Screen::kCarryOver);
+  else
+    GoToNextScenario(nullptr, NetIdSet());
+}
+
+void CPhaseEndGame::GoToNextScenario(const CKelmoraID* leader, const NetIdSet& items)
+{
+  if (GetClient() != nullptr)
+    GetClient()->RequestNextScenario(leader, items);
+  ShowScreen(Screen::kWait);
+}
+
+void CPhaseEndGame::ShowScreen(Screen screen)
+{
+  const ScreenMaker& maker = EndGameScreenMakers()[static_cast<std::size_t>(screen)];
+  SetScreen(nullptr);
+  if (maker)
+    SetScreen(maker(*this));
+}
+
+void CPhaseEndGame::SetScreen(CInterface* screen)
+{
+  CInterfManager* interfaces = CInterfManager::Find();
+  if (m_screen)
+  {
+    if (interfaces != nullptr)
+      interfaces->HideInterface(m_screen.get());
+    // The old screen is usually the one whose button asked for the next.
+    DeleteLater(m_screen.release());
+  }
+  m_screen.reset(screen);
+  if (m_screen && interfaces != nullptr)
+    interfaces->ShowInterface(m_screen.get());
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Client/Session/CPhase.h"
+#include "Network2/NetMsgFields.h"
+
+#include <functional>
+#include <memory>
+
+class CCmdScenarioEndMsg;
+class CInterface;
+
+// The client's phase once a scenario has ended on this machine: it shows
+// the end-of-scenario screen and, when the player leaves it, leads on to
+// the next scenario of a won campaign or back to the menus. Main thread
+// only.
+class CPhaseEndGame : public CPhase
+{
+public:
+  // The screens of this phase; they live in the libraries above the
+  // application, which install their makers at program start.
+  enum class Screen
+  {
+    kEndScenario, // the debriefing; closing it calls OnEndScreenClosed
+    kCarryOver,   // the choice of what goes on to the next scenario
+    kWait,        // shown while the server prepares the next scenario
+    kCount
+  };
+  // Makes the screen over the phase; the phase owns what it returns.
+  using ScreenMaker = std::function<CInterface*(CPhaseEndGame&)>;
+  static void SetScreenMaker(Screen screen, ScreenMaker maker);
+
+  CPhaseEndGame(CKelClient* client, const CCmdScenarioEndMsg& end);
+  ~CPhaseEndGame() override;
+
+  // CPhase: the map is no longer shown.
+  void UpdateObjectDisplay(IKelScenarioObject*, int) override {}
+
+  const CKelmoraID& GetScenarioId() const noexcept { return m_scenario; }
+  const CKelmoraID& GetCampaignId() const noexcept { return m_campaign; }
+  const CKelmoraID& GetWinnerId() const noexcept { return m_winner; }
+  bool IsLastScenario() const noexcept { return m_last; }
+  // The winner is the local player.
+  bool IsLocalWinner() const;
+  CInterface* GetCurrentScreen() const noexcept { return m_screen.get(); }
+
+  // The player has left the end screen: a won scenario of a campaign goes
+  // on to the campaign's next one (through the carry-over screen when there
+  // is one); every other ending returns to the menus.
+  void OnEndScreenClosed();
+  // Asks the server for the campaign's next scenario with the leader (null
+  // for none) and the items carried over; the wait screen shows meanwhile.
+  void GoToNextScenario(const CKelmoraID* leader, const NetIdSet& items);
+
+private:
+  void ShowScreen(Screen screen);
+  void SetScreen(CInterface* screen);
+
+  CKelmoraID m_scenario;
+  CKelmoraID m_campaign;
+  CKelmoraID m_winner;
+  bool m_last = false;
+  std::unique_ptr<CInterface> m_screen;
+};

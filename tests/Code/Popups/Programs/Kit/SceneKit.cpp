@@ -1,0 +1,81 @@
+#include "SceneKit.h"
+
+#include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "LoopScript.h"
+#include "ScreenShots.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace zvtest
+{
+bool SceneKit::Presented()
+{
+  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
+  return display && display->PendingPresents() == 0;
+}
+
+bool SceneKit::Shoot(const std::string& name)
+{
+  const bool saved = SavePicture(m_work + "/" + name + ".bmp") && TakeScreenDump(m_work + "/" + name + ".xwd");
+  if (!saved)
+    Fail("no picture of " + name);
+  m_shots.push_back(name);
+  return saved;
+}
+
+POINT SceneKit::CentreOf(CDialogInterf* dialog, const char* name)
+{
+  CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
+  const RECT r = control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0};
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void SceneKit::Click(const POINT& at)
+{
+  PushMouseMove(at.x, at.y);
+  PushMouseButton(true, at.x, at.y);
+  PushMouseButton(false, at.x, at.y);
+}
+
+void SceneKit::PressKey(int sdlKey)
+{
+  PushKey(true, sdlKey);
+  PushKey(false, sdlKey);
+}
+
+int SceneKit::Finish(const std::string& gaveUp, const std::string& prefix) const
+{
+  namespace fs = std::filesystem;
+  int status = 0;
+  if (!gaveUp.empty())
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : m_failures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= m_failures.empty() ? 0 : 1;
+  const char* screens = std::getenv("ZV_SCREEN_DIR");
+  for (const std::string& name : m_shots)
+  {
+    const std::string picture = m_work + "/" + name + ".bmp";
+    if (!fs::exists(picture))
+      continue;
+    if (CompareScreenDump(m_work + "/" + name + ".xwd", picture) != 0)
+    {
+      std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
+      status = 1;
+    }
+    if (screens)
+    {
+      fs::create_directories(screens);
+      fs::copy_file(picture, std::string(screens) + "/" + prefix + name + ".bmp",
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  return status;
+}
+}

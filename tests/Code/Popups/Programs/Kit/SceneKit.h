@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Os/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+class CDialogInterf;
+
+// What the game-popup scenes share: pictures of the window kept in a work
+// folder and compared with the X screen, clicks and keys of the player's
+// hand, and the failures found on the way.
+namespace zvtest
+{
+class SceneKit
+{
+public:
+  explicit SceneKit(std::string work) : m_work(std::move(work)) {}
+
+  const std::string& Work() const { return m_work; }
+  // Every present of the display reached the screen.
+  static bool Presented();
+  // Saves the display's picture and the X screen under the name.
+  bool Shoot(const std::string& name);
+  void Fail(const std::string& what) { m_failures.push_back(what); }
+
+  static POINT CentreOf(CDialogInterf* dialog, const char* name);
+  static void Click(const POINT& at);
+  static void PressKey(int sdlKey);
+
+  // The exit status: the step given up, the failures, then each picture
+  // against its screen dump; the pictures are copied to $ZV_SCREEN_DIR with
+  // the prefix.
+  int Finish(const std::string& gaveUp, const std::string& prefix) const;
+
+private:
+  std::string m_work;
+  std::vector<std::string> m_failures;
+  std::vector<std::string> m_shots;
+};
+}
