@@ -62,9 +62,9 @@ CEndScenarioInterf::CEndScenarioInterf(CPhaseEndGame* phase)
   }
   BindButton(dialog, "BTN_CLOSE", kEndScenarioDialog,
              new CButtonIntHandlerTempl<CEndScenarioInterf>(this, &CEndScenarioInterf::OnClose), kEnterKey);
-  CButtonInterf* replay =
-      BindButton(dialog, "BTN_REPLAY", kEndScenarioDialog,
-                 new CButtonIntHandlerTempl<CEndScenarioInterf>(this, &CEndScenarioInterf::OnReplay), kSpaceKey);
+  CButtonInterf* replay = BindButton(
+      dialog, "BTN_REPLAY", kEndScenarioDialog,
+      new CButtonIntHandlerTempl<CEndScenarioInterf>(this, &CEndScenarioInterf::OnReplay), kSpaceKey);
   m_video = std::make_unique<CFramedVideo>(*this, frame, replay, EndScenarioVideo(phase, m_won).c_str());
 }
 

@@ -75,10 +75,12 @@ protected:
     if (!GetCampaignList())
     {
       static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-      ASSERT_TRUE(LoadCampaignList((zvtest::RootDir() / "Globals").string().c_str(), environment.Get()).success);
+      ASSERT_TRUE(
+          LoadCampaignList((zvtest::RootDir() / "Globals").string().c_str(), environment.Get()).success);
     }
-    m_game = std::make_unique<CEndCountingSkirmish>(m_dir.Path().string(), [](CKelClient* client, bool newGame)
-                                                    { return new CPhaseGame(client, newGame); });
+    m_game =
+        std::make_unique<CEndCountingSkirmish>(m_dir.Path().string(), [](CKelClient* client, bool newGame)
+                                               { return new CPhaseGame(client, newGame); });
     ASSERT_TRUE(m_game->Start(true));
   }
 
@@ -99,7 +101,8 @@ TEST_P(PhaseEndGameTest, LeavingTheEndScreenTakesTheWayOfTheResult)
   const CKelmoraID own = client->GetOwnPlayerId();
   ASSERT_TRUE(own.IsValid());
   const CKelmoraID other("S101PL0099");
-  const CCmdScenarioEndMsg end(CKelmoraID("S102SC0001"), c.campaign != nullptr ? CKelmoraID(c.campaign) : CKelmoraID(),
+  const CCmdScenarioEndMsg end(CKelmoraID("S102SC0001"),
+                               c.campaign != nullptr ? CKelmoraID(c.campaign) : CKelmoraID(),
                                c.localWins ? own : other, c.last ? 1 : 0);
   CPhaseEndGame phase(client, end);
   EXPECT_EQ(phase.IsLocalWinner(), c.localWins) << c.name;

@@ -79,8 +79,8 @@ struct SEndGame
   bool SayVictory() const
   {
     CPhaseGame* phase = Game();
-    const CKelPlayer* player = phase != nullptr ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), phase->GetPlayerId())
-                                                : nullptr;
+    const CKelPlayer* player =
+        phase != nullptr ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), phase->GetPlayerId()) : nullptr;
     if (player == nullptr || player->GetRaceCategory() == nullptr)
       return false;
     ky_vector<LRaceCategory> recipients;
@@ -139,7 +139,8 @@ int main(int argc, char** argv)
                      if (!game.Playing() || !zvtest::SceneKit::Presented() || script.StepAge() < 500)
                        return false;
                      const CScenarioInfo* info = GetScenarioInfo(game.Game()->GetObjectMap());
-                     game.winText = info != nullptr && info->GetDebriefing(true) ? info->GetDebriefing(true) : "";
+                     game.winText =
+                         info != nullptr && info->GetDebriefing(true) ? info->GetDebriefing(true) : "";
                      return true;
                    });
         script.Add("the code word of victory ends the scenario and the map says so",
@@ -148,7 +149,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart() && !game.SayVictory())
                        kit.Fail("the code word was not sent");
                      CStratInterf* map = game.Map();
-                     const bool told = map != nullptr && dynamic_cast<CTaskMsgBox*>(map->GetTaskManager()->PeekTask());
+                     const bool told =
+                         map != nullptr && dynamic_cast<CTaskMsgBox*>(map->GetTaskManager()->PeekTask());
                      if (!told || !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      return kit.Shoot("victory-told");

@@ -19,7 +19,8 @@ bool SceneKit::Presented()
 
 bool SceneKit::Shoot(const std::string& name)
 {
-  const bool saved = SavePicture(m_work + "/" + name + ".bmp") && TakeScreenDump(m_work + "/" + name + ".xwd");
+  const bool saved =
+      SavePicture(m_work + "/" + name + ".bmp") && TakeScreenDump(m_work + "/" + name + ".xwd");
   if (!saved)
     Fail("no picture of " + name);
   m_shots.push_back(name);
