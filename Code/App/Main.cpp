@@ -4,7 +4,9 @@
 #include "Base/Errors/CrashReport.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Popups/Briefing/InstallBriefings.h"
+#include "Popups/Chat/InstallChatPopups.h"
 #include "Popups/Ending/InstallEndScreens.h"
+#include "Popups/Options/InstallGameMenu.h"
 #include "Strategic/Views/StrategicScreens.h"
 
 #include <algorithm>
@@ -37,5 +39,7 @@ int main(int argc, char** argv)
   InstallStrategicScreens();
   InstallBriefings();
   InstallEndScreens();
+  InstallGameMenu();
+  InstallChatPopups();
   return RunGame();
 }

@@ -26,22 +26,31 @@ add_test(NAME PopupScreenshots
 set_tests_properties(PopupScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 
-# The game's own end of a skirmish on a virtual X screen: the code word of
-# victory through the server, the end-of-scenario screen, back to the menus.
-add_executable(endgame_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/endgame_scene.cpp
-                             ${CMAKE_CURRENT_LIST_DIR}/Programs/Kit/SceneKit.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(endgame_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs
-                                                 ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                                 ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-                                                 ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(endgame_scene PRIVATE Popups App ZvGameHarness ai ZvTestSupport)
-zv_warnings(endgame_scene)
-add_dependencies(${TEST_TARGET} endgame_scene)
-add_test(NAME EndGameScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:endgame_scene> ${ZV_ROOT}/EXE/
-                 ${PROJECT_BINARY_DIR}/screens/endgame-work)
-set_tests_properties(EndGameScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+# A game played to one of its popups in the game's window on a virtual X
+# screen: a single-play skirmish driven by synthetic input; the pictures
+# stay in <build>/screens.
+function(zv_game_popup_scene name test)
+  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
+                         ${CMAKE_CURRENT_LIST_DIR}/Programs/Kit/SceneKit.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs
+                                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                             ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+                                             ${PROJECT_SOURCE_DIR}/tests/Support)
+  target_link_libraries(${name} PRIVATE Popups App ZvGameHarness ai ZvTestSupport)
+  zv_warnings(${name})
+  add_dependencies(${TEST_TARGET} ${name})
+  add_test(NAME ${test}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${ZV_ROOT}/EXE/
+                   ${PROJECT_BINARY_DIR}/screens/${name}-work)
+  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                       ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+endfunction()
+
+# The end of a skirmish by the code word of victory, the end-of-scenario
+# screen, back to the menus.
+zv_game_popup_scene(endgame_scene EndGameScreenshots)
+# The game menu: a volume kept in the settings file, saves, the load list.
+zv_game_popup_scene(game_menu_scene GameMenuScreenshots)

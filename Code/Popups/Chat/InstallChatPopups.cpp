@@ -1,0 +1,18 @@
+#include "Popups/Chat/InstallChatPopups.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "Client/Commands/CCmdChatMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Popups/Chat/CAIChatInterf.h"
+#include "Popups/Tasks/CTaskOpenInterf.h"
+#include "Strategic/Views/CMainView.h"
+
+void InstallChatPopups()
+{
+  CMainView::SetCommandTaskMaker(kCmdChat,
+                                 [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                                 {
+                                   SAiChatContext context{&phase, static_cast<CCmdChatMsg*>(command)};
+                                   return new CTaskOpenInterf<CAIChatInterf, SAiChatContext>(manager, &context);
+                                 });
+}

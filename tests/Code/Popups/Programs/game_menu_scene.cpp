@@ -1,0 +1,348 @@
+// The game menu over the map as a player uses it, on a virtual X screen:
+// a single-play skirmish shows its map; Esc opens the game menu, where the
+// effects volume is turned down and the settings file says so at once; the
+// game is saved under a typed name (the wait notice, then the file); saving
+// again under the same name in capitals asks before replacing it, and the
+// one file is replaced; the load popup lists the saved games. Each picture
+// is saved and compared with a screenshot. The program runs on a copy of
+// the installation's settings file whose save folder is the work folder's.
+// Run by run-on-xvfb.sh:
+//   game_menu_scene <installation EXE folder> <work folder>
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/Shell/CUIManager.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelClient.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CTextListBox.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Tasks/CTaskMsgBox.h"
+#include "Kit/SceneKit.h"
+#include "LoopScript.h"
+#include "Popups/Options/COptionInterf.h"
+#include "Popups/Options/InstallGameMenu.h"
+#include "Popups/Saves/CLoadGameInterf.h"
+#include "Popups/Saves/CSaveGameInterf.h"
+#include "Popups/Saves/SaveNames.h"
+#include "Popups/Tasks/CTaskOpenInterf.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
+#include "SkirmishStart.h"
+#include "Strategic/Views/CStratInterf.h"
+#include "Strategic/Views/StrategicScreens.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// The installation's settings with the save folder moved.
+bool CopySettings(const std::string& from, const std::string& to, const std::string& saves)
+{
+  std::ifstream in(from);
+  if (!in)
+    return false;
+  std::ofstream out(to);
+  for (std::string line; std::getline(in, line);)
+    out << (line.rfind("savegame=", 0) == 0 ? "savegame=" + saves : line) << "\n";
+  return static_cast<bool>(out);
+}
+
+std::string ReadFile(const std::string& path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The files of the folder named so, in any letter case.
+int CountFilesNamed(const std::string& folder, const std::string& name)
+{
+  const auto lower = [](std::string text)
+  {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+  };
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (lower(entry.path().filename().string()) == lower(name))
+      ++count;
+  return count;
+}
+
+struct SMenuGame
+{
+  std::unique_ptr<zvtest::CSkirmishStart> harness;
+
+  CPhaseGame* Phase() const
+  {
+    return harness && harness->GetClient() != nullptr ? dynamic_cast<CPhaseGame*>(harness->GetClient()->GetPhase())
+                                                      : nullptr;
+  }
+  CStratInterf* Map() const
+  {
+    CPhaseGame* phase = Phase();
+    return phase != nullptr ? dynamic_cast<CStratInterf*>(phase->GetCurrentScreen()) : nullptr;
+  }
+  bool Playing() const
+  {
+    CStratInterf* map = Map();
+    return map != nullptr && Phase()->IsMyTurn() && !map->IsMapLocked();
+  }
+  COptionInterf* Options() const
+  {
+    CStratInterf* map = Map();
+    auto* task = map != nullptr ? dynamic_cast<CTaskOpenInterf<COptionInterf, CPhaseGame>*>(
+                                      map->GetTaskManager()->PeekTask())
+                                : nullptr;
+    return task != nullptr ? task->GetScreen() : nullptr;
+  }
+  template <class Screen> Screen* OnOptions() const
+  {
+    COptionInterf* options = Options();
+    auto* task = options != nullptr ? dynamic_cast<CTaskOpenInterf<Screen, CPhaseGame>*>(
+                                          options->GetTaskManager()->PeekTask())
+                                    : nullptr;
+    return task != nullptr ? task->GetScreen() : nullptr;
+  }
+};
+
+POINT Centre(CInterface* popup, const char* name)
+{
+  auto* options = dynamic_cast<CPopupDialogInterf*>(popup);
+  return zvtest::SceneKit::CentreOf(options != nullptr ? options->GetDialog() : nullptr, name);
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: game_menu_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  zvtest::SceneKit kit(argv[2]);
+  const std::string saves = kit.Work() + "/saves";
+  const std::string exe = kit.Work() + "/EXE/";
+  fs::remove_all(saves);
+  fs::create_directories(saves);
+  fs::create_directories(exe);
+  const std::string settings = exe + "Zorvath.ini";
+  if (!CopySettings(std::string(argv[1]) + "/Zorvath.ini", settings, saves))
+  {
+    std::fprintf(stderr, "the settings file could not be copied\n");
+    return 1;
+  }
+  std::string gaveUp;
+  SMenuGame game;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        InstallStrategicScreens();
+        InstallGameMenu();
+        CKelmora& application = CKelmora::GetInstance();
+        application.SetQuitConfirm(false);
+        const int firstVolume = application.GetSettings().GetFxVolume();
+        // Each key below is pressed once, when the screen is ready for it.
+        bool savePressed = false;
+        bool overwritePressed = false;
+        bool menuClosePressed = false;
+        zvtest::LoopScript script;
+        script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
+        script.Add("the skirmish shows its map on the player's turn",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       application.SetGameKind(true, false);
+                       game.harness = std::make_unique<zvtest::CSkirmishStart>(
+                           saves, [&](CKelClient* client, bool newGame)
+                           { return application.CreateGamePhase(client, newGame); });
+                       if (!game.harness->Start(false))
+                         kit.Fail("the skirmish did not start");
+                       else
+                         game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
+                     }
+                     return game.Playing() && zvtest::SceneKit::Presented() && script.StepAge() > 500;
+                   });
+        script.Add("Esc opens the game menu",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::PressKey(SDLK_ESCAPE);
+                     if (game.Options() == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
+                       return false;
+                     return kit.Shoot("options");
+                   });
+        script.Add("the effects volume goes down a row and the settings file says so",
+                   [&]
+                   {
+                     COptionInterf* options = game.Options();
+                     if (script.IsStepStart())
+                     {
+                       // The spin covers its arrows at its right end, the lower one below.
+                       CSpinButtonInterf* spin = options->GetSpin(COptionInterf::Option::kFxVolume);
+                       const RECT r = spin != nullptr ? spin->GetRect() : RECT{0, 0, 0, 0};
+                       zvtest::SceneKit::Click(POINT{r.right - 8, r.bottom - 5});
+                     }
+                     const int volume = application.GetSettings().GetFxVolume();
+                     if (volume == firstVolume || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
+                       return false;
+                     const std::string file = ReadFile(settings);
+                     const std::string key = "FxVolume=" + std::to_string(volume);
+                     const std::size_t at = file.find(key);
+                     if (at == std::string::npos || std::isdigit(static_cast<unsigned char>(file[at + key.size()])))
+                       kit.Fail("the settings file does not hold FxVolume=" + std::to_string(volume));
+                     if (firstVolume == 127 && volume != 83)
+                       kit.Fail("the effects volume went from 127 to " + std::to_string(volume));
+                     return kit.Shoot("options-volume");
+                   });
+        script.Add("Save opens the save popup with the saved games",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::Click(Centre(game.Options(), "BTN_SAVE"));
+                     if (game.OnOptions<CSaveGameInterf>() == nullptr || !zvtest::SceneKit::Presented() ||
+                         script.StepAge() < 400)
+                       return false;
+                     return kit.Shoot("save-popup");
+                   });
+        script.Add("a typed name is saved after the wait notice",
+                   [&]
+                   {
+                     CSaveGameInterf* save = game.OnOptions<CSaveGameInterf>();
+                     if (script.IsStepStart())
+                     {
+                       zvtest::PushText("Ashford");
+                       return false;
+                     }
+                     if (save == nullptr || save->GetNameBox() == nullptr ||
+                         std::string(save->GetNameBox()->GetText()) != "Ashford")
+                       return false;
+                     if (!savePressed)
+                     {
+                       savePressed = true;
+                       zvtest::SceneKit::PressKey(SDLK_RETURN);
+                       return false;
+                     }
+                     if (!save->IsWaiting())
+                       return false;
+                     if (!dynamic_cast<CTaskMsgBox*>(save->GetTaskManager()->PeekTask()) ||
+                         !zvtest::SceneKit::Presented())
+                       return false;
+                     return kit.Shoot("save-wait");
+                   });
+        script.Add("the file is written and the popup closes",
+                   [&]
+                   {
+                     return fs::exists(saves + "/Ashford.sg") && game.OnOptions<CSaveGameInterf>() == nullptr &&
+                            game.Options() != nullptr;
+                   });
+        script.Add("the same name in capitals asks before replacing",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       zvtest::SceneKit::Click(Centre(game.Options(), "BTN_SAVE"));
+                       return false;
+                     }
+                     CSaveGameInterf* save = game.OnOptions<CSaveGameInterf>();
+                     if (save == nullptr || save->GetNameBox() == nullptr)
+                       return false;
+                     const std::string typed = save->GetNameBox()->GetText();
+                     if (typed.empty())
+                     {
+                       zvtest::PushText("ASHFORD");
+                       return false;
+                     }
+                     if (typed != "ASHFORD")
+                       return false;
+                     if (!overwritePressed)
+                     {
+                       overwritePressed = true;
+                       zvtest::SceneKit::PressKey(SDLK_RETURN);
+                       return false;
+                     }
+                     if (!save->GetQuestion().IsOpen())
+                       return false;
+                     if (!zvtest::SceneKit::Presented() || script.StepAge() < 600)
+                       return false;
+                     return kit.Shoot("save-overwrite");
+                   });
+        script.Add("yes replaces the one saved game",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::PressKey(SDLK_RETURN);
+                     if (game.OnOptions<CSaveGameInterf>() != nullptr || script.StepAge() < 2500)
+                       return false;
+                     if (CountFilesNamed(saves, "ashford.sg") != 1)
+                       kit.Fail("the saved game was not replaced: " +
+                                std::to_string(CountFilesNamed(saves, "ashford.sg")) + " files");
+                     return true;
+                   });
+        script.Add("Load lists the saved games",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::Click(Centre(game.Options(), "BTN_LOAD"));
+                     CLoadGameInterf* load = game.OnOptions<CLoadGameInterf>();
+                     if (load == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
+                       return false;
+                     const std::vector<std::string> names = SaveNamesOf(load->GetCatalog());
+                     if (std::count(names.begin(), names.end(), "Ashford") != 1)
+                       kit.Fail("the load popup does not list Ashford once");
+                     if (load->GetList() == nullptr || load->GetList()->GetItemCount() != static_cast<int>(names.size()))
+                       kit.Fail("the load list does not show every saved game");
+                     return kit.Shoot("load-popup");
+                   });
+        script.Add("Esc closes the load popup, then the game menu",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::PressKey(SDLK_ESCAPE);
+                     if (game.OnOptions<CLoadGameInterf>() != nullptr)
+                       return false;
+                     if (game.Options() != nullptr)
+                     {
+                       if (!menuClosePressed)
+                         zvtest::SceneKit::PressKey(SDLK_ESCAPE);
+                       menuClosePressed = true;
+                       return false;
+                     }
+                     return true;
+                   });
+        script.Add("the game ends",
+                   [&]
+                   {
+                     game.harness.reset();
+                     application.Quit();
+                     return true;
+                   });
+        gaveUp = script.Run(shell, 60000);
+        game.harness.reset();
+        return 0;
+      },
+      exe.c_str());
+  const int status = kit.Finish(gaveUp, "menu-");
+  return code == 0 ? status : 1;
+}

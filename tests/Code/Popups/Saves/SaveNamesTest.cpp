@@ -1,0 +1,143 @@
+// The names games are saved under: what the name box keeps of what is
+// typed, what saving under a name asks first, and the name a saved file
+// shows in the lists.
+#include "Dialogs/DialogFixture.h"
+
+#include "Engine/Display/SystemPalette.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Popups/Saves/SaveNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The save popup's name box alone, on a shown screen, typed into as the
+// shell hands over characters.
+class SaveNameBoxTest : public zvtest::DialogFixture
+{
+protected:
+  SaveNameBoxTest()
+  {
+    std::uint8_t palette[1024];
+    GetSystemPalette(palette);
+    InitInterfUtils(m_dialogs.get(), palette);
+    SetInterfErrorOutput(false, m_log.get());
+    Load("DIALOG\tDLG_NAME_PROBE,0,0,200,100,0\nBEGIN\n"
+         "EDIT\tEDIT_SAVE_EDIT,10,10,190,30,224,208,160,16,12,8\nEND\n");
+    m_manager = CInterfManager::Get();
+    CDialogInterf* dialog = CreateDialogInterf(&m_screen, "DLG_NAME_PROBE", false, POINT{0, 0}, SIZE{0, 0});
+    m_box = BindSaveNameBox(dialog, "EDIT_SAVE_EDIT", "DLG_NAME_PROBE");
+    m_manager->ShowInterface(&m_screen);
+  }
+  ~SaveNameBoxTest() override
+  {
+    m_manager->HideInterface(&m_screen);
+    InitInterfUtils(nullptr, nullptr);
+    SetInterfErrorOutput(false, nullptr);
+  }
+
+  std::string Type(const std::string& typed)
+  {
+    m_box->SetText("");
+    for (const char c : typed)
+      m_box->OnCharacter(static_cast<std::uint8_t>(c), 1);
+    return m_box->GetText();
+  }
+
+  SmartPtr<CInterfManager> m_manager;
+  zvtest::CTestScreen m_screen;
+  CEditBoxInterf* m_box = nullptr;
+};
+}
+
+TEST_F(SaveNameBoxTest, TheBoxKeepsFileNameCharactersUpToTheLimit)
+{
+  ASSERT_NE(m_box, nullptr);
+  ASSERT_TRUE(m_box->HasFocus());
+  struct Case
+  {
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Siege of Ashford", "Siege of Ashford"},
+      {"North/South", "NorthSouth"},
+      {"C:\\Games\\Mine", "CGamesMine"},
+      {"why? *now*", "why now"},
+      {"\"quoted\" <tag> a|b", "quoted tag ab"},
+      {"one+two it's", "onetwo its"},
+      {"tab\there", "tabhere"},
+      {"D\xe9" "but", "D\xe9" "but"},
+      {"1234567890123456789012345", "1234567890123456789012345"},
+      {"12345678901234567890123456789", "1234567890123456789012345"},
+      {"/?*\"<>|+':\\", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Type(c.typed), c.kept) << c.typed;
+}
+
+TEST(SaveNamesTest, SavingAsksForANameOrBeforeReplacingOne)
+{
+  const std::vector<std::string> existing = {"Ashford", "QuickSave", "D\xe9" "but Saga"};
+  struct Case
+  {
+    const char* typed;
+    SaveNameCheck check;
+  };
+  const Case cases[] = {
+      {"", SaveNameCheck::kEmpty},
+      {"Ashford", SaveNameCheck::kOverwrite},
+      {"ASHFORD", SaveNameCheck::kOverwrite},
+      {"quicksave", SaveNameCheck::kOverwrite},
+      {"D\xe9" "but saga", SaveNameCheck::kOverwrite},
+      {"Ashford ", SaveNameCheck::kNew},
+      {"Ash", SaveNameCheck::kNew},
+      {"Ashford2", SaveNameCheck::kNew},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckSaveName(c.typed, existing), c.check) << "'" << c.typed << "'";
+  EXPECT_EQ(CheckSaveName("Anything", {}), SaveNameCheck::kNew) << "an empty folder asks nothing";
+  EXPECT_EQ(CheckSaveName("", {}), SaveNameCheck::kEmpty);
+}
+
+TEST(SaveNamesTest, ANameInOtherLetterCaseReplacesTheSavedGameItNames)
+{
+  const std::vector<std::string> existing = {"Ashford", "QuickSave"};
+  struct Case
+  {
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"ASHFORD", "Ashford"}, {"ashford", "Ashford"}, {"Ashford", "Ashford"},
+      {"QUICKSAVE", "QuickSave"}, {"Ashfords", "Ashfords"}, {"New One", "New One"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SaveNameToWrite(c.typed, existing), c.written) << c.typed;
+}
+
+TEST(SaveNamesTest, AListLineIsTheFileNameWithoutFolderAndExtension)
+{
+  struct Case
+  {
+    const char* path;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"/games/savegame/QuickSave.sg", "QuickSave"},
+      {"savegame\\Ashford.sge", "Ashford"},
+      {"/games/save.d/Plain", "Plain"},
+      {"/games/savegame/Chapter 1.final.sg", "Chapter 1.final"},
+      {"Lonely.sg", "Lonely"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SaveNameOfPath(c.path), c.name) << c.path;
+  EXPECT_EQ(SaveNameOfPath(nullptr), "");
+}
