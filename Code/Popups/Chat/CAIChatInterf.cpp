@@ -32,7 +32,8 @@ const char* AiChatRaceName(const LRaceCategory& race)
 }
 
 CAIChatInterf::CAIChatInterf(ITask* openingTask, SAiChatContext* context)
-    : CEventPopup(kAiChatDialog, openingTask, context != nullptr ? context->phase : nullptr, nullptr, Handler::kOnce),
+    : CEventPopup(kAiChatDialog, openingTask, context != nullptr ? context->phase : nullptr, nullptr,
+                  Handler::kOnce),
       m_command(context != nullptr ? context->command : nullptr)
 {
   if (m_command == nullptr)
@@ -47,15 +48,17 @@ CAIChatInterf::CAIChatInterf(ITask* openingTask, SAiChatContext* context)
     m_speaker = *player->GetId();
   }
   ky_string text(InterfText(CKelmoraID("X005TA0606")));
-  ReplacePlaceholder(text, "%NAME%", player != nullptr && player->GetName() != nullptr ? player->GetName() : "");
+  ReplacePlaceholder(text, "%NAME%",
+                     player != nullptr && player->GetName() != nullptr ? player->GetName() : "");
   ReplacePlaceholder(text, "%RACE%", AiChatRaceName(race));
   ReplacePlaceholder(text, "%MSG%", m_command->GetText().c_str());
   m_message = text.c_str();
   SetControlText(GetDialog(), "TXT_MESSAGE", m_message.c_str(), NewEraser());
   SmartPtr<KelSymbols> symbols = KelSymbols::Get();
-  ITransImage* face = symbols && player != nullptr ? symbols->GetLordFaceLarge(race, player->GetFace()) : nullptr;
-  SetControlImage(GetDialog(), "IMG_FACE", face != nullptr ? CBorderedImg::Create(kAiChatPortraitFrame, face) : nullptr,
-                  NewEraser());
+  ITransImage* face =
+      symbols && player != nullptr ? symbols->GetLordFaceLarge(race, player->GetFace()) : nullptr;
+  SetControlImage(GetDialog(), "IMG_FACE",
+                  face != nullptr ? CBorderedImg::Create(kAiChatPortraitFrame, face) : nullptr, NewEraser());
   if (SmartPtr<KelSound> sound = KelSound::Get())
   {
     sound->PlaySound(kAiChatSound, nullptr);

@@ -13,6 +13,7 @@ void InstallChatPopups()
                                  [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
                                  {
                                    SAiChatContext context{&phase, static_cast<CCmdChatMsg*>(command)};
-                                   return new CTaskOpenInterf<CAIChatInterf, SAiChatContext>(manager, &context);
+                                   return new CTaskOpenInterf<CAIChatInterf, SAiChatContext>(manager,
+                                                                                             &context);
                                  });
 }

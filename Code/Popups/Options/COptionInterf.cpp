@@ -44,29 +44,47 @@ struct SOptionSpin
 const std::vector<SOptionSpin>& OptionSpins()
 {
   static const std::vector<SOptionSpin> spins = {
-      {"SPIN_FX_VOLUME", OptionRows::Volumes, {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"},
+      {"SPIN_FX_VOLUME",
+       OptionRows::Volumes,
+       {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"},
        [](const CKelSettings& s) { return s.GetFxVolume(); }},
-      {"SPIN_MUSIC_VOLUME", OptionRows::Volumes, {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"},
+      {"SPIN_MUSIC_VOLUME",
+       OptionRows::Volumes,
+       {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"},
        [](const CKelSettings& s) { return s.GetMusicVolume(); }},
-      {"SPIN_MOVEMENT_SPEED", OptionRows::Speeds, {"X005TA0114", "X005TA0115", "X005TA0116"},
+      {"SPIN_MOVEMENT_SPEED",
+       OptionRows::Speeds,
+       {"X005TA0114", "X005TA0115", "X005TA0116"},
        [](const CKelSettings& s) { return s.GetPlayerSpeed(); }},
-      {"SPIN_OPPONENT_SPEED", OptionRows::Speeds, {"X005TA0114", "X005TA0115", "X005TA0116"},
+      {"SPIN_OPPONENT_SPEED",
+       OptionRows::Speeds,
+       {"X005TA0114", "X005TA0115", "X005TA0116"},
        [](const CKelSettings& s) { return s.GetOpponentSpeed(); }},
-      {"SPIN_SCROLL_SPEED", OptionRows::ScrollDelays, {"X005TA0117", "X005TA0118", "X005TA0119"},
+      {"SPIN_SCROLL_SPEED",
+       OptionRows::ScrollDelays,
+       {"X005TA0117", "X005TA0118", "X005TA0119"},
        [](const CKelSettings& s) { return s.GetScrollSpeed(); }},
-      {"SPIN_CONFIRM_EOT", OptionRows::Switches, {"X005TA0417", "X005TA0418"},
+      {"SPIN_CONFIRM_EOT",
+       OptionRows::Switches,
+       {"X005TA0417", "X005TA0418"},
        [](const CKelSettings& s) { return static_cast<std::int32_t>(s.GetConfirmEOT()); }},
-      {"SPIN_AUTOSAVE", OptionRows::Switches, {"X005TA0417", "X005TA0418"},
+      {"SPIN_AUTOSAVE",
+       OptionRows::Switches,
+       {"X005TA0417", "X005TA0418"},
        [](const CKelSettings& s) { return static_cast<std::int32_t>(s.GetAutoSave()); }},
   };
   return spins;
 }
 
 constexpr const char* kOptionTexts[][2] = {
-    {"TXT_TITLE", "X005TA0419"},           {"TXT_FX_VOLUME", "X005TA0410"},
-    {"TXT_MUSIC_VOLUME", "X005TA0411"},    {"TXT_UNIT_MOVEMENT", "X005TA0412"},
-    {"TXT_OPPONENT_MOVEMENT", "X005TA0413"}, {"TXT_SCROLL_SPEED", "X005TA0414"},
-    {"TXT_CONFIRM_EOT", "X005TA0415"},     {"TXT_AUTOSAVE", "X005TA0416"},
+    {"TXT_TITLE", "X005TA0419"},
+    {"TXT_FX_VOLUME", "X005TA0410"},
+    {"TXT_MUSIC_VOLUME", "X005TA0411"},
+    {"TXT_UNIT_MOVEMENT", "X005TA0412"},
+    {"TXT_OPPONENT_MOVEMENT", "X005TA0413"},
+    {"TXT_SCROLL_SPEED", "X005TA0414"},
+    {"TXT_CONFIRM_EOT", "X005TA0415"},
+    {"TXT_AUTOSAVE", "X005TA0416"},
 };
 
 void PlayOptionSound(int index)
@@ -98,9 +116,9 @@ COptionInterf::COptionInterf(ITask* openingTask, CPhaseGame* phase)
   CDialogInterf* dialog = GetDialog();
   BindButton(dialog, "BTN_CLOSE", kOptionsDialog,
              new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnClose), kEscapeKey);
-  CButtonInterf* save =
-      BindButton(dialog, "BTN_SAVE", kOptionsDialog,
-                 new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnSave), OptionHotKey("X020TA0000"));
+  CButtonInterf* save = BindButton(dialog, "BTN_SAVE", kOptionsDialog,
+                                   new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnSave),
+                                   OptionHotKey("X020TA0000"));
   if (save != nullptr && (phase == nullptr || !phase->HasServer()))
   {
     save->SetState(IS_DISABLED);
@@ -108,7 +126,8 @@ COptionInterf::COptionInterf(ITask* openingTask, CPhaseGame* phase)
   BindButton(dialog, "BTN_LOAD", kOptionsDialog,
              new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnLoad));
   BindButton(dialog, "BTN_QUIT", kOptionsDialog,
-             new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnQuit), OptionHotKey("X020TA0001"));
+             new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnQuit),
+             OptionHotKey("X020TA0001"));
   BindSpins();
   for (const auto& text : kOptionTexts)
   {
@@ -128,8 +147,9 @@ void COptionInterf::BindSpins()
   CDialogInterf* dialog = GetDialog();
   for (const SOptionSpin& option : OptionSpins())
   {
-    CSpinButtonInterf* spin = BindSpinButton(dialog, option.spin, kOptionsDialog,
-                                             new CSpinButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnSpin));
+    CSpinButtonInterf* spin =
+        BindSpinButton(dialog, option.spin, kOptionsDialog,
+                       new CSpinButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnSpin));
     m_spins.push_back(spin);
     if (spin == nullptr)
     {
@@ -142,7 +162,8 @@ void COptionInterf::BindSpins()
     }
     spin->SetOptions(labels);
     spin->SetColor(0);
-    spin->SetEraseBgHandler(new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
+    spin->SetEraseBgHandler(
+        new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
     spin->SetSelected(OptionRows::NearestRow(option.rows(), option.current(m_settings)));
   }
 }

@@ -7,6 +7,7 @@
 
 void InstallGameMenu()
 {
-  CMainView::SetPopupTaskMaker(CMainView::Popup::kOptions, [](CTaskManager* manager, CPhaseGame& phase) -> ITask*
+  CMainView::SetPopupTaskMaker(CMainView::Popup::kOptions,
+                               [](CTaskManager* manager, CPhaseGame& phase) -> ITask*
                                { return new CTaskOpenInterf<COptionInterf, CPhaseGame>(manager, &phase); });
 }

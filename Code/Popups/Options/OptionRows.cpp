@@ -5,7 +5,8 @@
 namespace
 {
 // low + (high - low) * f, truncated toward zero.
-std::vector<std::int32_t> OptionRowsSpread(std::int32_t low, std::int32_t high, const std::vector<double>& factors)
+std::vector<std::int32_t> OptionRowsSpread(std::int32_t low, std::int32_t high,
+                                           const std::vector<double>& factors)
 {
   std::vector<std::int32_t> rows;
   for (double factor : factors)

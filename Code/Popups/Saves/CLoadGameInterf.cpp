@@ -27,9 +27,9 @@ CLoadGameInterf::CLoadGameInterf(ITask* openingTask, CPhaseGame* phase)
   CDialogInterf* dialog = GetDialog();
   BindButton(dialog, "BTN_CLOSE", kLoadDialog,
              new CButtonIntHandlerTempl<CLoadGameInterf>(this, &CLoadGameInterf::OnClose), kEscapeKey);
-  CButtonInterf* load = BindButton(dialog, "BTN_LOAD", kLoadDialog,
-                                   new CButtonIntHandlerTempl<CLoadGameInterf>(this, &CLoadGameInterf::OnLoad),
-                                   kEnterKey);
+  CButtonInterf* load =
+      BindButton(dialog, "BTN_LOAD", kLoadDialog,
+                 new CButtonIntHandlerTempl<CLoadGameInterf>(this, &CLoadGameInterf::OnLoad), kEnterKey);
   if (load != nullptr && GetCatalog().GetCount() == 0)
   {
     load->SetState(IS_DISABLED);
@@ -42,13 +42,15 @@ void CLoadGameInterf::OnLoad()
   {
     return;
   }
-  Ask(InterfText(CKelmoraID("X005TA0402")), [this] {
-    // The game goes, and this popup with it, once the menus take over.
-    if (const CScenarioCatalogEntry* entry = Selected())
-    {
-      LoadChosenGame(entry->path.c_str());
-    }
-  });
+  Ask(InterfText(CKelmoraID("X005TA0402")),
+      [this]
+      {
+        // The game goes, and this popup with it, once the menus take over.
+        if (const CScenarioCatalogEntry* entry = Selected())
+        {
+          LoadChosenGame(entry->path.c_str());
+        }
+      });
 }
 
 void CLoadGameInterf::OnClose()

@@ -8,6 +8,7 @@
 #include "Client/Commands/CCmdGameSavedMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Engine/Map/CIsoEngine.h"
+#include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -18,7 +19,6 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
-#include "Interface/CInterfManager.h"
 #include "Popups/Saves/SaveNames.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/ClosePopup.h"
@@ -51,7 +51,8 @@ void EnableMapAnimation(bool enabled)
 }
 
 CSaveGameInterf::CSaveGameInterf(ITask* openingTask, CPhaseGame* phase)
-    : CSavedGamesPopup(kSaveDialog, openingTask, phase, "TLBOX_SAVE_LIST", "X005TA0420"), m_shell(CUIManager::Get())
+    : CSavedGamesPopup(kSaveDialog, openingTask, phase, "TLBOX_SAVE_LIST", "X005TA0420"),
+      m_shell(CUIManager::Get())
 {
   if (SmartPtr<CIsoEngine> engine = CIsoEngine::Get())
   {
@@ -62,9 +63,9 @@ CSaveGameInterf::CSaveGameInterf(ITask* openingTask, CPhaseGame* phase)
              new CButtonIntHandlerTempl<CSaveGameInterf>(this, &CSaveGameInterf::OnClose), kEscapeKey);
   BindButton(dialog, "BTN_SAVE", kSaveDialog,
              new CButtonIntHandlerTempl<CSaveGameInterf>(this, &CSaveGameInterf::OnSave), kEnterKey);
-  CButtonInterf* remove =
-      BindButton(dialog, "BTN_DELETE_SLOT", kSaveDialog,
-                 new CButtonIntHandlerTempl<CSaveGameInterf>(this, &CSaveGameInterf::OnDelete), kSaveDeleteKey);
+  CButtonInterf* remove = BindButton(
+      dialog, "BTN_DELETE_SLOT", kSaveDialog,
+      new CButtonIntHandlerTempl<CSaveGameInterf>(this, &CSaveGameInterf::OnDelete), kSaveDeleteKey);
   if (remove != nullptr && GetCatalog().GetCount() == 0)
   {
     remove->SetState(IS_DISABLED);
@@ -119,10 +120,12 @@ void CSaveGameInterf::OnSave()
     return;
   }
   case SaveNameCheck::kOverwrite:
-    Ask(SaveQuestionText("X005TA0656", typed).c_str(), [this, name = SaveNameToWrite(typed, existing)] {
-      m_saving = name;
-      StartSave();
-    });
+    Ask(SaveQuestionText("X005TA0656", typed).c_str(),
+        [this, name = SaveNameToWrite(typed, existing)]
+        {
+          m_saving = name;
+          StartSave();
+        });
     return;
   case SaveNameCheck::kNew:
     m_saving = typed;
@@ -134,8 +137,8 @@ void CSaveGameInterf::OnSave()
 void CSaveGameInterf::StartSave()
 {
   CTaskManager* tasks = GetTaskManager();
-  tasks->SetTask(
-      new CTaskMsgBox(tasks, InterfText(CKelmoraID("X003TA0003")), kSaveBoxNoButton, nullptr, nullptr, false));
+  tasks->SetTask(new CTaskMsgBox(tasks, InterfText(CKelmoraID("X003TA0003")), kSaveBoxNoButton, nullptr,
+                                 nullptr, false));
   if (m_shell)
   {
     m_timerId = m_shell->AddTimer(new CTimerHandlerTempl<CSaveGameInterf>(this, &CSaveGameInterf::OnTimer),
@@ -185,10 +188,12 @@ void CSaveGameInterf::OnDelete()
     return;
   }
   const std::string path = entry->path.c_str();
-  Ask(SaveQuestionText("X005TA0659", SaveNameOfPath(path.c_str())).c_str(), [this, path] {
-    DeleteFile(path);
-    RebuildCatalog();
-  });
+  Ask(SaveQuestionText("X005TA0659", SaveNameOfPath(path.c_str())).c_str(),
+      [this, path]
+      {
+        DeleteFile(path);
+        RebuildCatalog();
+      });
 }
 
 void CSaveGameInterf::DeleteFile(const std::string& path)

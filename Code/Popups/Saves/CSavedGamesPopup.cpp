@@ -44,12 +44,14 @@ CSavedGamesPopup::CSavedGamesPopup(const char* dialogName, ITask* openingTask, C
   SetControlText(dialog, "TXT_TITLE", InterfText(CKelmoraID(titleTextId)), NewEraser());
   // Filling the list selects its first line, whose description then shows.
   SetControlText(dialog, "TXT_DESCRIPTION", "", NewEraser());
-  m_list = BindTextListBox(dialog, listName, dialogName,
-                           new CTLBoxGetTextHandlerTempl<CSavedGamesPopup>(this, &CSavedGamesPopup::GetLineText));
+  m_list =
+      BindTextListBox(dialog, listName, dialogName,
+                      new CTLBoxGetTextHandlerTempl<CSavedGamesPopup>(this, &CSavedGamesPopup::GetLineText));
   if (m_list != nullptr)
   {
     m_list->SetEraseBgHandler(NewEraser());
-    m_list->SetSelectHandler(new CLBoxSelectHandlerTempl<CSavedGamesPopup>(this, &CSavedGamesPopup::OnSelect));
+    m_list->SetSelectHandler(
+        new CLBoxSelectHandlerTempl<CSavedGamesPopup>(this, &CSavedGamesPopup::OnSelect));
     m_list->SetDblClickHandler(
         new CLBoxDblClickHandlerTempl<CSavedGamesPopup>(this, &CSavedGamesPopup::OnDoubleClick));
     m_list->SetItemCount(m_catalog->GetCount());
@@ -96,7 +98,8 @@ bool CSavedGamesPopup::OnSelect(int index, bool select, POINT*)
     return true;
   }
   CDialogInterf* dialog = GetDialog();
-  if (auto* box = dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_DESCRIPTION")) : nullptr)
+  if (auto* box =
+          dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_DESCRIPTION")) : nullptr)
   {
     box->SetText(SavedGameDescription(*entry).c_str());
     box->Invalidate();

@@ -22,8 +22,7 @@ const CKelmoraID kSaveNamesSkirmishCampaign("C000CC0001");
 bool EqualNamesNoCase(const std::string& a, const std::string& b)
 {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y)
-                                            {
+                                            [](char x, char y) {
                                               return std::tolower(static_cast<unsigned char>(x)) ==
                                                      std::tolower(static_cast<unsigned char>(y));
                                             });
@@ -86,8 +85,9 @@ SaveNameCheck CheckSaveName(const std::string& typed, const std::vector<std::str
 
 std::string SaveNameToWrite(const std::string& typed, const std::vector<std::string>& existing)
 {
-  const auto found = std::find_if(existing.begin(), existing.end(),
-                                  [&typed](const std::string& name) { return EqualNamesNoCase(name, typed); });
+  const auto found =
+      std::find_if(existing.begin(), existing.end(),
+                   [&typed](const std::string& name) { return EqualNamesNoCase(name, typed); });
   return found != existing.end() ? *found : typed;
 }
 
@@ -98,8 +98,9 @@ ky_string SavedGameDescription(const CScenarioCatalogEntry& entry)
   ReplacePlaceholder(text, "%DESC%", entry.description.c_str());
   ReplacePlaceholderInt(text, "%TURN%", entry.currentTurn.Get());
   ReplacePlaceholder(text, "%RACE%", FirstRaceName(entry));
-  ReplacePlaceholder(text, "%TYPE%",
-                     InterfText(CKelmoraID(entry.campaign == kSaveNamesSkirmishCampaign ? "X005TA0632" : "X005TA0633")));
+  ReplacePlaceholder(
+      text, "%TYPE%",
+      InterfText(CKelmoraID(entry.campaign == kSaveNamesSkirmishCampaign ? "X005TA0632" : "X005TA0633")));
   ReplacePlaceholder(text, "%DIFFICULTY%", InterfText(CKelmoraID(DifficultyTextId(entry.difficulty))));
   return text;
 }

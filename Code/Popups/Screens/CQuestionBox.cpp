@@ -22,8 +22,8 @@ void CQuestionBox::Ask(const std::string& text, std::function<void()> onYes)
   Close();
   m_onYes = std::move(onYes);
   m_box = new CKelmoraMsgBox(text.c_str(), kQuestionBoxYesNo,
-                             new CKelMsgBoxButtonHandlerTempl<CQuestionBox>(this, &CQuestionBox::OnAnswer), nullptr,
-                             false);
+                             new CKelMsgBoxButtonHandlerTempl<CQuestionBox>(this, &CQuestionBox::OnAnswer),
+                             nullptr, false);
   if (CInterfManager* interfaces = CInterfManager::Find())
   {
     interfaces->ShowInterface(m_box);

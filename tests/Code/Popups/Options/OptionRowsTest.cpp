@@ -23,11 +23,21 @@ TEST(OptionRowsTest, ASettingSelectsTheNearestRowTheEarlierOnATie)
     int row;
   };
   const Case cases[] = {
-      {OptionRows::Volumes(), 100, 2},  {OptionRows::Volumes(), 127, 3},    {OptionRows::Volumes(), 20, 0},
-      {OptionRows::Volumes(), 21, 1},   {OptionRows::Volumes(), 62, 1},     {OptionRows::Volumes(), 200, 3},
-      {OptionRows::Volumes(), -5, 0},   {OptionRows::ScrollDelays(), 75, 0}, {OptionRows::ScrollDelays(), 25, 1},
-      {OptionRows::ScrollDelays(), 0, 2}, {OptionRows::Speeds(), 2, 1},     {OptionRows::Speeds(), 9, 2},
-      {OptionRows::Switches(), 1, 0},   {OptionRows::Switches(), 0, 1},     {{}, 5, 0},
+      {OptionRows::Volumes(), 100, 2},
+      {OptionRows::Volumes(), 127, 3},
+      {OptionRows::Volumes(), 20, 0},
+      {OptionRows::Volumes(), 21, 1},
+      {OptionRows::Volumes(), 62, 1},
+      {OptionRows::Volumes(), 200, 3},
+      {OptionRows::Volumes(), -5, 0},
+      {OptionRows::ScrollDelays(), 75, 0},
+      {OptionRows::ScrollDelays(), 25, 1},
+      {OptionRows::ScrollDelays(), 0, 2},
+      {OptionRows::Speeds(), 2, 1},
+      {OptionRows::Speeds(), 9, 2},
+      {OptionRows::Switches(), 1, 0},
+      {OptionRows::Switches(), 0, 1},
+      {{}, 5, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(OptionRows::NearestRow(c.rows, c.setting), c.row) << c.setting;

@@ -93,8 +93,9 @@ struct SMenuGame
 
   CPhaseGame* Phase() const
   {
-    return harness && harness->GetClient() != nullptr ? dynamic_cast<CPhaseGame*>(harness->GetClient()->GetPhase())
-                                                      : nullptr;
+    return harness && harness->GetClient() != nullptr
+               ? dynamic_cast<CPhaseGame*>(harness->GetClient()->GetPhase())
+               : nullptr;
   }
   CStratInterf* Map() const
   {
@@ -109,17 +110,19 @@ struct SMenuGame
   COptionInterf* Options() const
   {
     CStratInterf* map = Map();
-    auto* task = map != nullptr ? dynamic_cast<CTaskOpenInterf<COptionInterf, CPhaseGame>*>(
-                                      map->GetTaskManager()->PeekTask())
-                                : nullptr;
+    auto* task =
+        map != nullptr
+            ? dynamic_cast<CTaskOpenInterf<COptionInterf, CPhaseGame>*>(map->GetTaskManager()->PeekTask())
+            : nullptr;
     return task != nullptr ? task->GetScreen() : nullptr;
   }
   template <class Screen> Screen* OnOptions() const
   {
     COptionInterf* options = Options();
-    auto* task = options != nullptr ? dynamic_cast<CTaskOpenInterf<Screen, CPhaseGame>*>(
-                                          options->GetTaskManager()->PeekTask())
-                                    : nullptr;
+    auto* task =
+        options != nullptr
+            ? dynamic_cast<CTaskOpenInterf<Screen, CPhaseGame>*>(options->GetTaskManager()->PeekTask())
+            : nullptr;
     return task != nullptr ? task->GetScreen() : nullptr;
   }
 };
@@ -189,7 +192,8 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                     if (game.Options() == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
+                     if (game.Options() == nullptr || !zvtest::SceneKit::Presented() ||
+                         script.StepAge() < 400)
                        return false;
                      return kit.Shoot("options");
                    });
@@ -210,7 +214,8 @@ int main(int argc, char** argv)
                      const std::string file = ReadFile(settings);
                      const std::string key = "FxVolume=" + std::to_string(volume);
                      const std::size_t at = file.find(key);
-                     if (at == std::string::npos || std::isdigit(static_cast<unsigned char>(file[at + key.size()])))
+                     if (at == std::string::npos ||
+                         std::isdigit(static_cast<unsigned char>(file[at + key.size()])))
                        kit.Fail("the settings file does not hold FxVolume=" + std::to_string(volume));
                      if (firstVolume == 127 && volume != 83)
                        kit.Fail("the effects volume went from 127 to " + std::to_string(volume));
@@ -254,8 +259,8 @@ int main(int argc, char** argv)
         script.Add("the file is written and the popup closes",
                    [&]
                    {
-                     return fs::exists(saves + "/Ashford.sg") && game.OnOptions<CSaveGameInterf>() == nullptr &&
-                            game.Options() != nullptr;
+                     return fs::exists(saves + "/Ashford.sg") &&
+                            game.OnOptions<CSaveGameInterf>() == nullptr && game.Options() != nullptr;
                    });
         script.Add("the same name in capitals asks before replacing",
                    [&]
@@ -311,7 +316,8 @@ int main(int argc, char** argv)
                      const std::vector<std::string> names = SaveNamesOf(load->GetCatalog());
                      if (std::count(names.begin(), names.end(), "Ashford") != 1)
                        kit.Fail("the load popup does not list Ashford once");
-                     if (load->GetList() == nullptr || load->GetList()->GetItemCount() != static_cast<int>(names.size()))
+                     if (load->GetList() == nullptr ||
+                         load->GetList()->GetItemCount() != static_cast<int>(names.size()))
                        kit.Fail("the load list does not show every saved game");
                      return kit.Shoot("load-popup");
                    });

@@ -73,7 +73,10 @@ TEST_F(SaveNameBoxTest, TheBoxKeepsFileNameCharactersUpToTheLimit)
       {"\"quoted\" <tag> a|b", "quoted tag ab"},
       {"one+two it's", "onetwo its"},
       {"tab\there", "tabhere"},
-      {"D\xe9" "but", "D\xe9" "but"},
+      {"D\xe9"
+       "but",
+       "D\xe9"
+       "but"},
       {"1234567890123456789012345", "1234567890123456789012345"},
       {"12345678901234567890123456789", "1234567890123456789012345"},
       {"/?*\"<>|+':\\", ""},
@@ -84,7 +87,9 @@ TEST_F(SaveNameBoxTest, TheBoxKeepsFileNameCharactersUpToTheLimit)
 
 TEST(SaveNamesTest, SavingAsksForANameOrBeforeReplacingOne)
 {
-  const std::vector<std::string> existing = {"Ashford", "QuickSave", "D\xe9" "but Saga"};
+  const std::vector<std::string> existing = {"Ashford", "QuickSave",
+                                             "D\xe9"
+                                             "but Saga"};
   struct Case
   {
     const char* typed;
@@ -95,7 +100,9 @@ TEST(SaveNamesTest, SavingAsksForANameOrBeforeReplacingOne)
       {"Ashford", SaveNameCheck::kOverwrite},
       {"ASHFORD", SaveNameCheck::kOverwrite},
       {"quicksave", SaveNameCheck::kOverwrite},
-      {"D\xe9" "but saga", SaveNameCheck::kOverwrite},
+      {"D\xe9"
+       "but saga",
+       SaveNameCheck::kOverwrite},
       {"Ashford ", SaveNameCheck::kNew},
       {"Ash", SaveNameCheck::kNew},
       {"Ashford2", SaveNameCheck::kNew},
@@ -115,7 +122,7 @@ TEST(SaveNamesTest, ANameInOtherLetterCaseReplacesTheSavedGameItNames)
     const char* written;
   };
   const Case cases[] = {
-      {"ASHFORD", "Ashford"}, {"ashford", "Ashford"}, {"Ashford", "Ashford"},
+      {"ASHFORD", "Ashford"},     {"ashford", "Ashford"},   {"Ashford", "Ashford"},
       {"QUICKSAVE", "QuickSave"}, {"Ashfords", "Ashfords"}, {"New One", "New One"},
   };
   for (const Case& c : cases)
