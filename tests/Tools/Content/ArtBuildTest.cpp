@@ -108,11 +108,13 @@ void ForEachDrawnIndex(ImageDb& db, const std::function<void(const std::string&,
 class ArtBuildTest : public ::testing::Test
 {
 protected:
-  static void SetUpTestSuite()
+  static void SetUpTestSuite() { ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0); }
+
+  // One whole run of the art build with drawn stand-ins only (no imported
+  // art), into a folder of its own: the run is long, so one test checks all
+  // it writes.
+  static void RunDrawnBuild(const fs::path& d)
   {
-    ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
-    s_dir = std::make_unique<zvtest::TempDir>();
-    const fs::path& d = s_dir->Path();
     const std::string p = PicturesDir().string();
     const std::string game = (zvtest::SourceDir() / "Content" / "Globals" / "GUnits.csv").string();
     ASSERT_EQ(Run("terrain " + p + "/Zorvath.pal " + TileCsv().string() + " " + (d / "terrain.dbi").string()),
@@ -127,7 +129,6 @@ protected:
                   TileCsv().string() + " " + p + "/Units.csv " + game + " " + (d / "review").string()),
               0);
   }
-  static void TearDownTestSuite() { s_dir.reset(); }
 
   static int Run(const std::string& arguments)
   {
@@ -299,16 +300,77 @@ protected:
       }
     }
   }
-
-  static std::unique_ptr<zvtest::TempDir> s_dir;
 };
 
-std::unique_ptr<zvtest::TempDir> ArtBuildTest::s_dir;
+void CheckCyclingDefinitions(const fs::path& d)
+{
+  CStdFile file;
+  ASSERT_TRUE(file.Open((d / "palanim.dat").string().c_str(), true, false));
+  int interval = 0;
+  CPaletteTracks tracks;
+  ReadPaletteCyclingFile(file, interval, tracks);
+  EXPECT_EQ(interval, 100);
+  std::set<int> indices;
+  for (const CPaletteTracks::Track& track : tracks.Tracks())
+  {
+    indices.insert(track.index);
+    EXPECT_GT(track.period, 0);
+    EXPECT_FALSE(track.keys.empty());
+  }
+  std::set<int> cycled;
+  for (int i = kFirstWater; i < kFirstEmber + kEmberCount; ++i)
+  {
+    cycled.insert(i);
+  }
+  EXPECT_EQ(indices, cycled);
+  // A tick changes the cycled entries only.
+  uint8_t palette[1024];
+  std::string error;
+  ASSERT_TRUE(ReadPaletteFile((PicturesDir() / "Zorvath.pal").string(), palette, error)) << error;
+  uint8_t work[1024];
+  std::memcpy(work, palette, sizeof(work));
+  for (int tick = 0; tick < 5; ++tick)
+  {
+    tracks.Tick(work);
+  }
+  for (int i = 0; i < 256; ++i)
+  {
+    if (!IsCycledIndex(i))
+    {
+      EXPECT_EQ(std::memcmp(work + i * 4, palette + i * 4, 3), 0) << "entry " << i;
+    }
+  }
 }
 
-TEST_F(ArtBuildTest, DrawnDatabasesHoldExactlyTheNamesTheGameAsksFor)
+void CheckMockViewsAndBattleFrames(const fs::path& d)
 {
-  CheckDatabases(s_dir->Path());
+  for (const char* land : {"HU", "DW", "HE", "UN", "NE"})
+  {
+    SRgbaPicture view;
+    std::string error;
+    ASSERT_TRUE(ReadPng((d / "review" / (std::string("map-") + land + ".png")).string(), view, error))
+        << error;
+    EXPECT_EQ(view.width, 640);
+    EXPECT_EQ(view.height, 480);
+  }
+  for (const char* kind : {"idle-01", "attack-01", "hit-01", "death-01"})
+  {
+    EXPECT_TRUE(fs::exists(d / "frames" / "G000UU1101" / (std::string(kind) + ".png"))) << kind;
+  }
+}
+}
+
+TEST_F(ArtBuildTest, DrawnBuildWritesTheNamesTheGameAsksForCyclingViewsAndFrames)
+{
+  zvtest::TempDir dir;
+  RunDrawnBuild(dir.Path());
+  if (HasFatalFailure())
+  {
+    return;
+  }
+  CheckDatabases(dir.Path());
+  CheckCyclingDefinitions(dir.Path());
+  CheckMockViewsAndBattleFrames(dir.Path());
 }
 
 TEST_F(ArtBuildTest, InstalledDatabasesAreComplete)
@@ -378,46 +440,6 @@ TEST_F(ArtBuildTest, TintTablesNeverLandOnCycledOrKeyEntries)
   }
 }
 
-TEST_F(ArtBuildTest, CyclingDefinitionsStepOnlyTheCycledEntries)
-{
-  CStdFile file;
-  ASSERT_TRUE(file.Open((s_dir->Path() / "palanim.dat").string().c_str(), true, false));
-  int interval = 0;
-  CPaletteTracks tracks;
-  ReadPaletteCyclingFile(file, interval, tracks);
-  EXPECT_EQ(interval, 100);
-  std::set<int> indices;
-  for (const CPaletteTracks::Track& track : tracks.Tracks())
-  {
-    indices.insert(track.index);
-    EXPECT_GT(track.period, 0);
-    EXPECT_FALSE(track.keys.empty());
-  }
-  std::set<int> cycled;
-  for (int i = kFirstWater; i < kFirstEmber + kEmberCount; ++i)
-  {
-    cycled.insert(i);
-  }
-  EXPECT_EQ(indices, cycled);
-  // A tick changes the cycled entries only.
-  uint8_t palette[1024];
-  std::string error;
-  ASSERT_TRUE(ReadPaletteFile((PicturesDir() / "Zorvath.pal").string(), palette, error)) << error;
-  uint8_t work[1024];
-  std::memcpy(work, palette, sizeof(work));
-  for (int tick = 0; tick < 5; ++tick)
-  {
-    tracks.Tick(work);
-  }
-  for (int i = 0; i < 256; ++i)
-  {
-    if (!IsCycledIndex(i))
-    {
-      EXPECT_EQ(std::memcmp(work + i * 4, palette + i * 4, 3), 0) << "entry " << i;
-    }
-  }
-}
-
 TEST_F(ArtBuildTest, EachTileNumberIsDrawnFromAMaskOfThatTile)
 {
   const std::vector<uint8_t> masks = CanonicalMasks(LookupNeighbourTile, 82);
@@ -427,24 +449,6 @@ TEST_F(ArtBuildTest, EachTileNumberIsDrawnFromAMaskOfThatTile)
   }
   EXPECT_EQ(masks[0], 0xFF) << "the interior has every neighbour alike";
   EXPECT_EQ(masks[1] & 0x55, 0) << "the lone tile has no edge alike";
-}
-
-TEST_F(ArtBuildTest, MockViewsAndBattleFramesAreWritten)
-{
-  for (const char* land : {"HU", "DW", "HE", "UN", "NE"})
-  {
-    SRgbaPicture view;
-    std::string error;
-    ASSERT_TRUE(
-        ReadPng((s_dir->Path() / "review" / (std::string("map-") + land + ".png")).string(), view, error))
-        << error;
-    EXPECT_EQ(view.width, 640);
-    EXPECT_EQ(view.height, 480);
-  }
-  for (const char* kind : {"idle-01", "attack-01", "hit-01", "death-01"})
-  {
-    EXPECT_TRUE(fs::exists(s_dir->Path() / "frames" / "G000UU1101" / (std::string(kind) + ".png"))) << kind;
-  }
 }
 
 TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
