@@ -1,6 +1,6 @@
 #include "Popups/Chat/CAIChatInterf.h"
 
-#include "App/Phases/CPhaseGame.h"
+#include "Client/Session/CPhase.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Commands/CCmdChatMsg.h"
 #include "Data/Loading/CGlobalData.h"

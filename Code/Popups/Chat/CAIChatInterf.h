@@ -4,13 +4,13 @@
 #include "Popups/Events/CEventPopup.h"
 
 class CCmdChatMsg;
-class CPhaseGame;
+class CPhase;
 
 // What opens a computer player's message: the game phase and the chat
 // command the server sent.
 struct SAiChatContext
 {
-  CPhaseGame* phase;
+  CPhase* phase;
   CCmdChatMsg* command;
 };
 

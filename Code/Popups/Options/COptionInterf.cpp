@@ -20,6 +20,7 @@
 #include "Popups/Saves/CSaveGameInterf.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
+#include "Popups/Tasks/LeaveGame.h"
 #include "Sound/KelSound.h"
 
 #include <cctype>
@@ -241,7 +242,7 @@ void COptionInterf::OnLoad()
 
 void COptionInterf::OnQuit()
 {
-  m_quit.Ask(InterfText(CKelmoraID("X005TA0089")), [] { CKelmora::GetInstance().ReturnToMenus(); });
+  m_quit.Ask(InterfText(CKelmoraID("X005TA0089")), [phase = m_phaseGame] { LeaveGameForMenus(phase); });
 }
 
 void COptionInterf::OnClose()

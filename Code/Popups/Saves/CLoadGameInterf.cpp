@@ -1,11 +1,11 @@
 #include "Popups/Saves/CLoadGameInterf.h"
 
-#include "App/Shell/CKelmora.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Popups/Tasks/LeaveGame.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 
 #include <string>
@@ -15,9 +15,9 @@ namespace
 constexpr const char* kLoadDialog = "DLG_LOAD_GAME";
 
 // Leaves the running game for the menus, which are to load the file.
-void LoadChosenGame(const std::string&)
+void LoadChosenGame(CPhaseGame* phase, const std::string&)
 {
-  CKelmora::GetInstance().ReturnToMenus();
+  LeaveGameForMenus(phase);
 }
 }
 
@@ -48,7 +48,7 @@ void CLoadGameInterf::OnLoad()
         // The game goes, and this popup with it, once the menus take over.
         if (const CScenarioCatalogEntry* entry = Selected())
         {
-          LoadChosenGame(entry->path.c_str());
+          LoadChosenGame(GetPhaseGame(), entry->path.c_str());
         }
       });
 }

@@ -7,7 +7,7 @@ target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Inte
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Client
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
-target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
+target_link_libraries(${TEST_TARGET} PRIVATE ContentTools ZvTestGlobals)
 # The briefing and the turn and event popups in the game's window on a
 # virtual X screen; the pictures stay in <build>/screens.
 add_executable(popup_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/popup_scene.cpp

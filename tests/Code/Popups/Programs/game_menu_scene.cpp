@@ -3,7 +3,8 @@
 // effects volume is turned down and the settings file says so at once; the
 // game is saved under a typed name (the wait notice, then the file); saving
 // again under the same name in capitals asks before replacing it, and the
-// one file is replaced; the load popup lists the saved games. Each picture
+// one file is replaced; the load popup lists the saved games; Quit asks,
+// then leads back to the main menu. Each picture
 // is saved and compared with a screenshot. The program runs on a copy of
 // the installation's settings file whose save folder is the work folder's.
 // Run by run-on-xvfb.sh:
@@ -168,7 +169,7 @@ int main(int argc, char** argv)
         // Each key below is pressed once, when the screen is ready for it.
         bool savePressed = false;
         bool overwritePressed = false;
-        bool menuClosePressed = false;
+        const IMenuPhase* menusBefore = nullptr;
         zvtest::LoopScript script;
         script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
         script.Add("the skirmish shows its map on the player's turn",
@@ -321,21 +322,38 @@ int main(int argc, char** argv)
                        kit.Fail("the load list does not show every saved game");
                      return kit.Shoot("load-popup");
                    });
-        script.Add("Esc closes the load popup, then the game menu",
+        script.Add("Esc closes the load popup",
                    [&]
                    {
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                     if (game.OnOptions<CLoadGameInterf>() != nullptr)
-                       return false;
-                     if (game.Options() != nullptr)
+                     return game.OnOptions<CLoadGameInterf>() == nullptr && game.Options() != nullptr;
+                   });
+        script.Add("Quit asks before leaving the game",
+                   [&]
+                   {
+                     if (script.IsStepStart())
                      {
-                       if (!menuClosePressed)
-                         zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                       menuClosePressed = true;
-                       return false;
+                       menusBefore = application.GetMenuPhase();
+                       zvtest::SceneKit::Click(Centre(game.Options(), "BTN_QUIT"));
                      }
-                     return true;
+                     COptionInterf* options = game.Options();
+                     if (options == nullptr || !options->GetQuitQuestion().IsOpen() ||
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 500)
+                       return false;
+                     return kit.Shoot("quit-question");
+                   });
+        script.Add("yes leaves the game for the main menu",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::PressKey(SDLK_RETURN);
+                     const IMenuPhase* menus = application.GetMenuPhase();
+                     if (menus == nullptr || menus == menusBefore)
+                       return false;
+                     // The menus ended the game this scene's harness plays.
+                     game.harness.reset();
+                     return zvtest::SceneKit::Presented() && script.StepAge() > 800 && kit.Shoot("menus-after-quit");
                    });
         script.Add("the game ends",
                    [&]

@@ -2,6 +2,8 @@
 // typed, what saving under a name asks first, and the name a saved file
 // shows in the lists.
 #include "Dialogs/DialogFixture.h"
+#include "IdTextTable.h"
+#include "SampleGlobals.h"
 
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
@@ -9,6 +11,12 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Popups/Saves/SaveNames.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TRaceType.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -147,4 +155,50 @@ TEST(SaveNamesTest, AListLineIsTheFileNameWithoutFolderAndExtension)
   for (const Case& c : cases)
     EXPECT_EQ(SaveNameOfPath(c.path), c.name) << c.path;
   EXPECT_EQ(SaveNameOfPath(nullptr), "");
+}
+
+TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals(0).code, 0);
+  zvtest::IdTextTable texts({{"X005TA0631", "%NAME%|%DESC%|%TURN%|%RACE%|%TYPE%|%DIFFICULTY%"},
+                             {"X005TA0632", ""},
+                             {"X005TA0633", ""},
+                             {"X010TA0002", ""},
+                             {"X010TA0003", ""},
+                             {"X010TA0004", ""},
+                             {"X010TA0005", ""}});
+  ASSERT_TRUE(texts.IsLoaded()) << texts.Error();
+  const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
+  const TRaceType* dwarves = races != nullptr ? races->FindRaceByCategory(LRaceCategory::L_DWARF) : nullptr;
+  ASSERT_NE(dwarves, nullptr);
+  struct Case
+  {
+    const char* campaign;
+    const LDifficultyLevel* difficulty;
+    bool withRace;
+    const char* kind;
+    const char* level;
+  };
+  const LDifficultyLevel unknown;
+  const Case cases[] = {
+      {"C000CC0001", &LDifficultyLevel::L_EASY, true, "X005TA0632", "X010TA0002"},
+      {"C000CC0002", &LDifficultyLevel::L_AVERAGE, true, "X005TA0633", "X010TA0003"},
+      {"C000CC0003", &LDifficultyLevel::L_HARD, true, "X005TA0633", "X010TA0004"},
+      {"C000CC0001", &LDifficultyLevel::L_VERY_HARD, false, "X005TA0632", "X010TA0005"},
+      {"C000CC0001", &unknown, true, "X005TA0632", "X010TA0005"},
+  };
+  for (const Case& c : cases)
+  {
+    CScenarioCatalogEntry entry;
+    entry.name = "Emberfall";
+    entry.description = "Two lords, one valley";
+    entry.currentTurn = CTurnNumber(7);
+    entry.campaign = CKelmoraID(c.campaign);
+    entry.difficulty = *c.difficulty;
+    if (c.withRace)
+      entry.races = {LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN};
+    const std::string race = c.withRace ? dwarves->GetName() : "";
+    const std::string expected = "X005TA0631 Emberfall|Two lords, one valley|7|" + race + "|" + c.kind + "|" + c.level;
+    EXPECT_EQ(SavedGameDescription(entry).c_str(), expected) << c.campaign << " " << c.level;
+  }
 }

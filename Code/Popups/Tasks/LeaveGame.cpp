@@ -1,0 +1,20 @@
+#include "Popups/Tasks/LeaveGame.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "Interface/CInterface.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Tasks/ITask.h"
+#include "Interface/Tasks/ITaskManagerHolder.h"
+#include "Popups/Tasks/ClosePopup.h"
+
+void LeaveGameForMenus(CPhaseGame* phase)
+{
+  auto* map = phase != nullptr ? dynamic_cast<ITaskManagerHolder*>(phase->GetCurrentScreen()) : nullptr;
+  CTaskManager* tasks = map != nullptr ? map->GetTaskManager() : nullptr;
+  if (tasks != nullptr && tasks->PeekTask() != nullptr)
+  {
+    ClosePopup(tasks->PeekTask());
+  }
+  CKelmora::GetInstance().ReturnToMenus();
+}
