@@ -1,8 +1,8 @@
 #include "Popups/Chat/CAIChatInterf.h"
 
-#include "Client/Session/CPhase.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Commands/CCmdChatMsg.h"
+#include "Client/Session/CPhase.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"

@@ -353,7 +353,8 @@ int main(int argc, char** argv)
                        return false;
                      // The menus ended the game this scene's harness plays.
                      game.harness.reset();
-                     return zvtest::SceneKit::Presented() && script.StepAge() > 800 && kit.Shoot("menus-after-quit");
+                     return zvtest::SceneKit::Presented() && script.StepAge() > 800 &&
+                            kit.Shoot("menus-after-quit");
                    });
         script.Add("the game ends",
                    [&]

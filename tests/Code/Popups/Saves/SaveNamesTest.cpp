@@ -5,17 +5,17 @@
 #include "IdTextTable.h"
 #include "SampleGlobals.h"
 
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TRaceType.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Popups/Saves/SaveNames.h"
-#include "Data/Enums/Enumerations.h"
-#include "Data/Loading/CGlobalData.h"
-#include "Data/Loading/LoadedTables.h"
-#include "Data/Loading/TGlobalTable.h"
-#include "Data/Races/TRaceType.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +198,8 @@ TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
     if (c.withRace)
       entry.races = {LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN};
     const std::string race = c.withRace ? dwarves->GetName() : "";
-    const std::string expected = "X005TA0631 Emberfall|Two lords, one valley|7|" + race + "|" + c.kind + "|" + c.level;
+    const std::string expected =
+        "X005TA0631 Emberfall|Two lords, one valley|7|" + race + "|" + c.kind + "|" + c.level;
     EXPECT_EQ(SavedGameDescription(entry).c_str(), expected) << c.campaign << " " << c.level;
   }
 }
