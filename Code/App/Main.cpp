@@ -6,6 +6,7 @@
 #include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/Chat/InstallChatPopups.h"
 #include "Popups/Ending/InstallEndScreens.h"
+#include "Popups/Events/InstallEventPopups.h"
 #include "Popups/Options/InstallGameMenu.h"
 #include "Strategic/Views/StrategicScreens.h"
 
@@ -41,5 +42,6 @@ int main(int argc, char** argv)
   InstallEndScreens();
   InstallGameMenu();
   InstallChatPopups();
+  InstallEventPopups();
   return RunGame();
 }
