@@ -3,7 +3,9 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Base/CCurrency.h"
 #include "Base/Shell/DeleteLater.h"
-#include "Client/Chat/CKelChatMsg.h"
+#include "Client/Commands/CCmdBattleChooseActionMsg.h"
+#include "Client/Commands/CCmdBattleResultMsg.h"
+#include "Client/Commands/CCmdBattleStartMsg.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdCastSpellMsg.h"
 #include "Client/Commands/CCmdDiscoverSpyMsg.h"
@@ -30,16 +32,18 @@
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Utils/InterfUtils.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Server/Rules/Places.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Battle/Task/CPhaseBattleHost.h"
+#include "Strategic/Battle/Task/CTaskBattle.h"
 #include "Strategic/Tasks/CKelNullTask.h"
 #include "Strategic/Tasks/CKelTaskMsgBox.h"
 #include "Strategic/Tasks/IKelTask.h"
+#include "Strategic/Views/ChatLine.h"
 #include "Strategic/Views/ViewTexts.h"
 
 #include <algorithm>
@@ -505,20 +509,8 @@ void CMainView::OnChatKey(std::uint16_t key, std::uint16_t keyData)
     edit->OnKey(key, keyData);
     return;
   }
-  const std::string typed = edit->GetText();
-  const CKelPlayer* local = GetLocalPlayer();
-  const CScenarioInfo* info = GetScenarioInfo(m_phase.GetObjectMap());
-  if (key == kKeyEnter && !typed.empty() && local != nullptr && local->GetRaceCategory() != nullptr &&
-      info != nullptr && m_phase.GetClient() != nullptr)
-  {
-    ky_vector<LRaceCategory> to;
-    for (const LRaceCategory& race : info->GetRaceOrder())
-      if (race.GetId() != local->GetRaceCategory()->GetId())
-        to.push_back(race);
-    CKelChatMsg message(to, *local->GetRaceCategory(), m_phase.GetClient()->GetNetworkId(), typed.c_str(),
-                        local->GetName());
-    m_phase.SendToServer(message);
-  }
+  if (key == kKeyEnter)
+    SendChatLine(m_phase, edit->GetText());
   edit->SetText("");
   edit->Invalidate();
 }
@@ -623,6 +615,11 @@ void CMainView::ReactToCommand(CCommandMsg* command)
       command->Acknowledge();
     return;
   }
+  case kCmdBattleStart:
+  case kCmdBattleChooseAction:
+  case kCmdBattleResult:
+    ReactToBattleCommand(command);
+    return;
   case kCmdScenarioEnd:
   {
     const CKelmoraID winner = static_cast<const CCmdScenarioEndMsg*>(command)->GetWinner();
@@ -639,6 +636,43 @@ void CMainView::ReactToCommand(CCommandMsg* command)
   if (task != nullptr)
     GetTaskManager()->SetTask(task);
   else if (command->NeedsAcknowledge())
+    command->Acknowledge();
+}
+
+void CMainView::ReactToBattleCommand(CCommandMsg* command)
+{
+  auto* battle = dynamic_cast<CTaskBattle*>(GetTaskManager()->PeekTask());
+  switch (command->GetType())
+  {
+  case kCmdBattleStart:
+  {
+    auto* start = static_cast<CCmdBattleStartMsg*>(command);
+    if (CPhaseBattleHost::ConcernsPlayer(m_phase.GetObjectMap(), *start, m_phase.GetPlayerId()))
+    {
+      // The task holds the start command until its screen has opened.
+      GetTaskManager()->SetTask(
+          new CTaskBattle(GetTaskManager(), std::make_unique<CPhaseBattleHost>(m_phase), start));
+      return;
+    }
+    break;
+  }
+  case kCmdBattleChooseAction:
+    if (battle != nullptr)
+      battle->ChooseAction(*static_cast<const CCmdBattleChooseActionMsg*>(command));
+    break;
+  case kCmdBattleResult:
+    if (battle != nullptr)
+    {
+      // Held until the screen has played it.
+      battle->ShowResult(static_cast<CCmdBattleResultMsg*>(command));
+      return;
+    }
+    break;
+  default:
+    break;
+  }
+  // Another player's battle, or no battle screen: the queue goes on.
+  if (command->NeedsAcknowledge())
     command->Acknowledge();
 }
 

@@ -118,6 +118,9 @@ private:
   void OnChatKey(std::uint16_t key, std::uint16_t keyData);
   void DeleteChildAt(std::int32_t& index);
   void ReactToCommand(CCommandMsg* command);
+  // Opens the battle task on a battle of the local player and hands it the
+  // battle's choices and results.
+  void ReactToBattleCommand(CCommandMsg* command);
 
   CPhaseGame& m_phase;
   CDialogInterf* m_isoDialog = nullptr;

@@ -70,3 +70,30 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   set_tests_properties(StrategicScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                        ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 endif()
+
+# A battle inside a running game on a virtual X screen: the player's stack
+# attacks a weak neutral stack from the strategic map, the battle is played
+# by clicks and the map comes back without the beaten stack; the pictures
+# stay in <build>/screens.
+add_executable(battle_game ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_game.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
+                           ${ZV_BATTLE_SCENARIO_FIXTURES}
+                           ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(battle_game PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                               ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+                                               ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
+                                               ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
+                                               ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(battle_game PRIVATE Strategic App ai ContentTools ZvGameHarness ZvTestGlobals ZvTestSupport
+                                          GTest::gtest)
+zv_warnings(battle_game)
+add_dependencies(${TEST_TARGET} battle_game)
+add_test(NAME BattleGameScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:battle_game> ${ZV_ROOT}/EXE/
+                 ${PROJECT_BINARY_DIR}/screens/battle-game-work)
+set_tests_properties(BattleGameScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

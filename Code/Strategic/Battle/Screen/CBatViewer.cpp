@@ -834,9 +834,9 @@ std::optional<CKelmoraID> CBatViewer::GetBattleItem(bool attacker, int index) co
   return m_items[Side(attacker)][index];
 }
 
-RECT CBatViewer::GetItemRect(bool attacker) const
+RECT CBatViewer::GetItemRect(bool attacker, int index) const
 {
-  return m_itemRects[Side(attacker)][0];
+  return index == 1 ? m_itemRects[Side(attacker)][1] : m_itemRects[Side(attacker)][0];
 }
 
 int CBatViewer::GetHitPoints(bool attacker, int position) const

@@ -64,7 +64,8 @@ public:
   // 1, 2 or 3 from the slot's boost mark; -1 otherwise.
   int GetBoostLevel(const CKelmoraID& unit) const;
   std::optional<CKelmoraID> GetBattleItem(bool attacker, int index) const;
-  RECT GetItemRect(bool attacker) const;
+  // The place of the side's battle item 0 or 1.
+  RECT GetItemRect(bool attacker, int index = 0) const;
   RECT GetChatAreaRect() const { return m_chatRect; }
 
   // What the playback and the tests look at.

@@ -62,8 +62,19 @@ std::string NameOf(IKelmoraObjectMap* map, const CKelmoraID& group)
 }
 } // namespace
 
+CTaskBattle::CTaskBattle(CTaskManager* manager, std::unique_ptr<IBattleTaskHost> host, CCmdBattleStartMsg* start)
+    : CTaskBattle(manager, host.get(), start, std::move(host))
+{
+}
+
 CTaskBattle::CTaskBattle(CTaskManager* manager, IBattleTaskHost* host, CCmdBattleStartMsg* start)
-    : m_manager(manager), m_host(host), m_start(start), m_held(start)
+    : CTaskBattle(manager, host, start, std::unique_ptr<IBattleTaskHost>())
+{
+}
+
+CTaskBattle::CTaskBattle(CTaskManager* manager, IBattleTaskHost* host, CCmdBattleStartMsg* start,
+                         std::unique_ptr<IBattleTaskHost>&& owned)
+    : m_manager(manager), m_ownedHost(std::move(owned)), m_host(host), m_start(start), m_held(start)
 {
   if (IsSurprise())
     ShowSurpriseBox();
@@ -123,8 +134,10 @@ void CTaskBattle::OnSurpriseBoxButton(CKelmoraMsgBox* box, bool)
 void CTaskBattle::OpenBattleScreen()
 {
   const CBattleState state = StateOf(m_start->GetState());
-  m_viewer = new CBatViewer(m_host->GetLocalPlayerId(), state, m_host->GetObjectMap(),
-                            m_start->GetBattlefieldKind(), this);
+  m_viewer = m_host->CreateViewer(state, m_start->GetBattlefieldKind(), this);
+  if (m_viewer == nullptr)
+    m_viewer = new CBatViewer(m_host->GetLocalPlayerId(), state, m_host->GetObjectMap(),
+                              m_start->GetBattlefieldKind(), this);
   SetOpenInterface(m_viewer);
   if (const SmartPtr<CUIManager> shell = CUIManager::Get())
     m_releaseTimer =

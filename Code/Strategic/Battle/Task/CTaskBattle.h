@@ -24,6 +24,8 @@ class CTaskBattle : public ITask, public IBatNotify
 public:
   // The start command stays held until the screen has been open a second.
   CTaskBattle(CTaskManager* manager, IBattleTaskHost* host, CCmdBattleStartMsg* start);
+  // The task owns the host.
+  CTaskBattle(CTaskManager* manager, std::unique_ptr<IBattleTaskHost> host, CCmdBattleStartMsg* start);
   ~CTaskBattle() override;
 
   bool FindCursor(CInterfCursor**, const POINT&) override { return false; }
@@ -44,6 +46,8 @@ public:
   CCommandMsg* GetHeldCommand() const { return m_held; }
 
 private:
+  CTaskBattle(CTaskManager* manager, IBattleTaskHost* host, CCmdBattleStartMsg* start,
+              std::unique_ptr<IBattleTaskHost>&& owned);
   bool IsSurprise() const;
   void ShowSurpriseBox();
   void OnSurpriseBoxButton(CKelmoraMsgBox* box, bool ok);
@@ -53,6 +57,7 @@ private:
   void Acknowledge();
 
   CTaskManager* m_manager;
+  std::unique_ptr<IBattleTaskHost> m_ownedHost;
   IBattleTaskHost* m_host;
   CCmdBattleStartMsg* m_start;
   CCommandMsg* m_held;

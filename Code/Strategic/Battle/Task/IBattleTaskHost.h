@@ -1,7 +1,10 @@
 #pragma once
 
+class CBatViewer;
+class CBattleState;
 class CBattleStateBlock;
 class CCommandMsg;
+class IBatNotify;
 class CKelmoraID;
 class IKelmoraObjectMap;
 
@@ -17,4 +20,9 @@ public:
   virtual const CKelmoraID* GetLocalPlayerId() = 0;
   virtual void SendBattleAction(const CBattleStateBlock& state, int action, const CKelmoraID& target) = 0;
   virtual void ReleaseCommand(CCommandMsg* command) = 0;
+  // The battle screen to show; null shows the plain one.
+  virtual CBatViewer* CreateViewer(const CBattleState& /*state*/, int /*background*/, IBatNotify* /*notify*/)
+  {
+    return nullptr;
+  }
 };

@@ -11,6 +11,8 @@
 #include "Data/Enums/Enumerations.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 
+#include <filesystem>
+
 namespace zvtest
 {
 namespace
@@ -18,19 +20,20 @@ namespace
 const CKelmoraID kSkirmishCampaign("C000CC0001");
 }
 
-CSkirmishStart::CSkirmishStart(const std::string& saves, PhaseMaker maker)
-    : m_environment(std::make_unique<CTestServerEnvironment>((RootDir() / "Exports").string(), saves)),
+CSkirmishStart::CSkirmishStart(const std::string& saves, PhaseMaker maker, const std::string& scenarioFile)
+    : m_file(scenarioFile.empty() ? (RootDir() / "Exports" / "emberfall.sg").string() : scenarioFile),
       m_maker(std::move(maker))
 {
+  m_environment =
+      std::make_unique<CTestServerEnvironment>(std::filesystem::path(m_file).parent_path().string(), saves);
 }
 
 CSkirmishStart::~CSkirmishStart() = default;
 
 bool CSkirmishStart::Start(bool wait)
 {
-  const std::string file = (RootDir() / "Exports" / "emberfall.sg").string();
   if (!CGameHarness::Start(
-          new CKelServerBuilderFull(file.c_str(), kSkirmishCampaign, 1, true, false, false, 1)))
+          new CKelServerBuilderFull(m_file.c_str(), kSkirmishCampaign, 1, true, false, false, 1)))
     return false;
   // As in the game, the commands wait until the game phase lets them run.
   GetClient()->SetCommandsEnabled(false);

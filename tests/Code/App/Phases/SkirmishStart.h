@@ -12,14 +12,15 @@ class CPhaseGame;
 namespace zvtest
 {
 // A single-play game of the sample skirmish, the humans against the undead
-// computer player, whose client switches to the game phase the maker gives.
-// The server saves into the given folder.
+// computer player, whose client switches to the game phase the maker gives
+// (or the game of another scenario file, the humans' slot taken). The server
+// saves into the given folder.
 class CSkirmishStart : public CGameHarness
 {
 public:
   using PhaseMaker = std::function<CPhase*(CKelClient*, bool newGame)>;
 
-  CSkirmishStart(const std::string& saves, PhaseMaker maker);
+  CSkirmishStart(const std::string& saves, PhaseMaker maker, const std::string& scenarioFile = {});
   ~CSkirmishStart() override;
   // The server of the sample, then the race, the lord and the start; false
   // at the first refusal. With wait, the main thread's messages run until
@@ -30,6 +31,7 @@ public:
 
 private:
   std::unique_ptr<CTestServerEnvironment> m_environment;
+  std::string m_file;
   PhaseMaker m_maker;
   CPhase* m_phase = nullptr;
 };

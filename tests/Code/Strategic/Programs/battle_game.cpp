@@ -1,0 +1,339 @@
+// A battle inside a running game, as a player sees it, on a virtual X
+// screen: the game starts as the program does, then a single-play game in
+// which the player's stack stands beside a weak neutral stack shows its
+// map; the attack request leaves through the game phase, the battle screen
+// opens over the map with both sides, the player's hand clicks a target at
+// each choice, the battle ends with experience texts, Enter closes the
+// screen and the strategic map comes back without the beaten stack. Each
+// screen's picture is saved and compared with a screenshot, and kept in
+// $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+//   battle_game <installation EXE folder> <work folder>
+#include "BattleScene.h"
+#include "LoopScript.h"
+#include "ScreenShots.h"
+#include "SkirmishStart.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/Shell/CUIManager.h"
+#include "Client/Requests/CStackBattleMsg.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelClient.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Map/C2DEngine.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Strategic/Battle/Screen/CBattleViewerInGame.h"
+#include "Strategic/Battle/Task/CTaskBattle.h"
+#include "Strategic/Views/CStratInterf.h"
+#include "Strategic/Views/StrategicScreens.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string g_work;
+std::vector<std::string> g_failures;
+std::vector<std::string> g_shots;
+
+bool Presented()
+{
+  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
+  return display && display->PendingPresents() == 0;
+}
+
+bool Shoot(const std::string& name)
+{
+  const bool saved = zvtest::SavePicture(g_work + "/" + name + ".bmp") &&
+                     zvtest::TakeScreenDump(g_work + "/" + name + ".xwd");
+  if (!saved)
+    g_failures.push_back("no picture of " + name);
+  g_shots.push_back(name);
+  return saved;
+}
+
+void Click(const RECT& rect)
+{
+  const int x = (rect.left + rect.right) / 2;
+  const int y = (rect.top + rect.bottom) / 2;
+  zvtest::PushMouseMove(x, y);
+  zvtest::PushMouseButton(true, x, y);
+  zvtest::PushMouseButton(false, x, y);
+}
+
+void PressKey(int key)
+{
+  zvtest::PushKey(true, key);
+  zvtest::PushKey(false, key);
+}
+
+// The player 2 (humans) with a lieutenant and a spearman beside a neutral
+// lieutenant left with a few hit points, saved as a scenario file.
+bool WriteScenario(const std::string& path, CKelmoraID& own, CKelmoraID& neutral)
+{
+  zvtest::BattleScene scene;
+  own = scene.AddStack("G000UU1101", 2, {33, 33}, 0);
+  neutral = scene.AddStack("G000UU1101", 0, {34, 34}, 0);
+  scene.AddUnit(own, "G000UU1011", 2);
+  const CKelmoraID weak = scene.LeaderOf(neutral);
+  scene.Wound(weak, scene.Hp(weak) - 8);
+  CKelmoraScenarioMap* scenario = scene.Map();
+  CKelStreamEnvFile env(path.c_str(), scenario->GetScenarioId(), static_cast<const void*>(nullptr));
+  return scenario->Stream(&env);
+}
+
+// The game as the scene drives it.
+struct SGame
+{
+  std::unique_ptr<zvtest::CSkirmishStart> harness;
+  CKelmoraID own;
+  CKelmoraID neutral;
+  int choices = 0;
+  bool clicked = false;
+
+  CPhaseGame* Phase() const { return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr; }
+  CStratInterf* Screen() const
+  {
+    CPhaseGame* phase = Phase();
+    return phase != nullptr ? dynamic_cast<CStratInterf*>(phase->GetCurrentScreen()) : nullptr;
+  }
+  CTaskBattle* Task() const
+  {
+    CStratInterf* screen = Screen();
+    return screen != nullptr ? dynamic_cast<CTaskBattle*>(screen->GetTaskManager()->PeekTask()) : nullptr;
+  }
+  CBattleViewerInGame* Viewer() const
+  {
+    CTaskBattle* task = Task();
+    return task != nullptr ? dynamic_cast<CBattleViewerInGame*>(task->GetViewer()) : nullptr;
+  }
+  bool Playing() const
+  {
+    CStratInterf* screen = Screen();
+    return screen != nullptr && Phase()->IsMyTurn() && !screen->IsMapLocked();
+  }
+  bool Has(const CKelmoraID& stack) const
+  {
+    return Phase() != nullptr && FindObjectAs<CKelStack>(Phase()->GetObjectMap(), &stack) != nullptr;
+  }
+  bool QueueIdle() const
+  {
+    CKelClient* client = harness ? harness->GetClient() : nullptr;
+    return client != nullptr && client->GetCommandQueue()->GetPendingCount() == 0 &&
+           client->GetCommandQueue()->GetWaitingCount() == 0;
+  }
+};
+
+// Holds the battle's animation still and asks for one more redraw.
+void Hold(CBattleViewerInGame* viewer, bool still)
+{
+  if (viewer == nullptr || viewer->GetEngine() == nullptr)
+    return;
+  viewer->GetEngine()->EnableAnimation(!still);
+  viewer->Invalidate();
+}
+
+bool AnyExperienceText(const CBatViewer& viewer)
+{
+  for (const bool attacker : {true, false})
+    for (int p = 0; p < 6; ++p)
+      if (viewer.GetFaceMode(attacker, p) == 11)
+        return true;
+  return false;
+}
+
+bool BothSidesShown(const CBatViewer& viewer)
+{
+  bool attacker = false, defender = false;
+  for (int p = 0; p < 6; ++p)
+  {
+    attacker = attacker || viewer.GetUnitAt(true, p).has_value();
+    defender = defender || viewer.GetUnitAt(false, p).has_value();
+  }
+  return attacker && defender;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: battle_game <EXE folder> <work folder>\n");
+    return 2;
+  }
+  g_work = argv[2];
+  const std::string saves = g_work + "/saves";
+  fs::remove_all(saves);
+  fs::create_directories(saves);
+  const std::string scenarioFile = g_work + "/battle-game.sg";
+  std::string gaveUp;
+  SGame game;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        InstallStrategicScreens();
+        CKelmora& application = CKelmora::GetInstance();
+        application.SetQuitConfirm(false);
+        zvtest::LoopScript script;
+        script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
+        script.Add("the game shows its map on the player's turn",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       if (!WriteScenario(scenarioFile, game.own, game.neutral))
+                         g_failures.push_back("the scenario does not save");
+                       application.SetGameKind(true, false);
+                       game.harness = std::make_unique<zvtest::CSkirmishStart>(
+                           saves,
+                           [&](CKelClient* client, bool newGame)
+                           { return application.CreateGamePhase(client, newGame); },
+                           scenarioFile);
+                       // The screens answer the commands, not the harness.
+                       if (!game.harness->Start(false))
+                         g_failures.push_back("the game did not start");
+                       else
+                         game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
+                     }
+                     if (!game.Playing() || !game.Has(game.neutral) || !Presented() || script.StepAge() < 800)
+                       return false;
+                     return Shoot("map-before");
+                   });
+        script.Add("the attack opens the battle screen with both sides",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       CStackBattleMsg attack(game.own, game.neutral);
+                       game.Phase()->SendToServer(attack);
+                     }
+                     CBattleViewerInGame* viewer = game.Viewer();
+                     if (viewer == nullptr || CInterfManager::Get()->GetTopInterface() != viewer ||
+                         !Presented() || script.StepAge() < 600)
+                       return false;
+                     if (!BothSidesShown(*viewer))
+                       g_failures.push_back("the battle screen does not show both sides");
+                     if (viewer->GetChatEdit() != nullptr)
+                       g_failures.push_back("a single-play battle shows a chat line");
+                     Hold(viewer, true);
+                     return true;
+                   });
+        script.Add("the battle screen's picture",
+                   [&]
+                   {
+                     if (!Presented() || script.StepAge() < 300)
+                       return false;
+                     const bool shot = Shoot("battle-open");
+                     Hold(game.Viewer(), false);
+                     return shot;
+                   });
+        script.Add("the player picks a target at each choice until the battle ends",
+                   [&]
+                   {
+                     CBattleViewerInGame* viewer = game.Viewer();
+                     if (viewer == nullptr)
+                       return false;
+                     if (viewer->HasCloseButton())
+                       return true;
+                     // One click a choice: the targets go when the click lands.
+                     if (viewer->GetTargetCount() == 0)
+                       game.clicked = false;
+                     else if (!game.clicked)
+                     {
+                       Click(viewer->GetTargetRect(0));
+                       game.clicked = true;
+                       ++game.choices;
+                     }
+                     return false;
+                   });
+        script.Add("the experience texts show",
+                   [&]
+                   {
+                     CBattleViewerInGame* viewer = game.Viewer();
+                     if (viewer == nullptr || !Presented() || script.StepAge() < 1500)
+                       return false;
+                     if (!AnyExperienceText(*viewer))
+                       g_failures.push_back("no unit shows an experience text");
+                     Hold(viewer, true);
+                     return true;
+                   });
+        script.Add("the end of the battle's picture",
+                   [&]
+                   {
+                     if (!Presented() || script.StepAge() < 300)
+                       return false;
+                     return Shoot("battle-end");
+                   });
+        script.Add("Enter closes the battle and the map comes back without the neutral stack",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       PressKey(SDLK_RETURN);
+                     if (game.Task() != nullptr || game.Has(game.neutral) || !game.QueueIdle() ||
+                         CInterfManager::Get()->GetTopInterface() != game.Screen() || !Presented() ||
+                         script.StepAge() < 800)
+                       return false;
+                     if (!game.Has(game.own))
+                       g_failures.push_back("the player's stack is gone");
+                     return Shoot("map-after");
+                   });
+        script.Add("the game ends",
+                   [&]
+                   {
+                     game.harness.reset();
+                     application.Quit();
+                     return true;
+                   });
+        gaveUp = script.Run(shell, 90000);
+        game.harness.reset();
+        return 0;
+      },
+      argv[1]);
+  int status = code == 0 ? 0 : 1;
+  if (!gaveUp.empty())
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  std::printf("battle_game: %d choices made by clicks\n", game.choices);
+  if (game.choices == 0)
+    g_failures.push_back("the player made no choice");
+  for (const std::string& failure : g_failures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= g_failures.empty() ? 0 : 1;
+  const char* screens = std::getenv("ZV_SCREEN_DIR");
+  for (const std::string& name : g_shots)
+  {
+    const std::string picture = g_work + "/" + name + ".bmp";
+    if (!fs::exists(picture))
+      continue;
+    if (zvtest::CompareScreenDump(g_work + "/" + name + ".xwd", picture) != 0)
+    {
+      std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
+      status = 1;
+    }
+    if (screens)
+    {
+      fs::create_directories(screens);
+      fs::copy_file(picture, std::string(screens) + "/battle-game-" + name + ".bmp",
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  return status;
+}
