@@ -168,7 +168,8 @@ bool CKelmora::InitResources()
   return LoadPalCycling(m_interfImages->GetPalette().GetEntries(), imgs1, "palanim.dat", s.GetPaletteAnim(),
                         show) &&
          LoadImageDbWithRemap(m_palMapImages, m_palMapStore, ImgLibPools::Get(ImgLibPools::kStartup), imgs1,
-                              "palmap.dbi", show);
+                              "palmap.dbi", show) &&
+         LoadUnitImages(imgs1, s.GetImgs2Folder().c_str(), show);
 }
 
 bool CKelmora::InitSound()

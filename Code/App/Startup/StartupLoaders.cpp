@@ -18,6 +18,7 @@
 #include "ImgLib/CKelFonts.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Terrain/TileDBI.h"
@@ -182,6 +183,22 @@ bool LoadSymbolImages(const char* imgs1, bool show)
 {
   const ImgLoadResult result = KelSymbols::Load(imgs1, "kelmora.dbi", GetLog());
   return result.ok || Failed(result.message, show);
+}
+
+bool LoadUnitImages(const char* imgs1, const char* imgs2, bool show)
+{
+  const ImgLoadResult result =
+      CKelUnitImgs::Load(imgs1, imgs2, "unit.dbi", "battle.dbi", "battle.ff", GetLog());
+  if (result.ok)
+    return true;
+  // Without the clip container the battles show faces and backgrounds but
+  // no clips: the game goes on.
+  if (result.message.empty())
+  {
+    WriteLog(Format("CKelUnitImgs: no battle clips in '%s'", ComposePath(imgs2, "battle.ff")).c_str());
+    return true;
+  }
+  return Failed(result.message.c_str(), show);
 }
 
 bool LoadImgDataTables(const char* folder, bool show)

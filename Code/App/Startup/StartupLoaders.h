@@ -37,5 +37,9 @@ bool LoadTileDbi(const char* folder, const char* file, bool show);
 // set ("kelmora.dbi": race logos, lord portraits, cursors).
 bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool show);
 bool LoadSymbolImages(const char* imgs1, bool show);
+// Unit faces and battle pictures ("unit.dbi", "battle.dbi" of the first
+// picture folder) and the battle clips ("battle.ff" of the second); a
+// missing clip container is only logged.
+bool LoadUnitImages(const char* imgs1, const char* imgs2, bool show);
 bool LoadImgDataTables(const char* folder, bool show);
 bool LoadCampaigns(const char* folder, bool show);

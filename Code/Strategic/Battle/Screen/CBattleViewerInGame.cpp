@@ -7,6 +7,7 @@
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Strategic/Battle/Layout/BattleLayout.h"
+#include "Strategic/Chat/CIsoChatDisplay.h"
 #include "Strategic/Views/ChatLine.h"
 
 #include <utility>
@@ -38,10 +39,19 @@ CBattleViewerInGame::CBattleViewerInGame(CPhaseGame& phase, const CBattleState& 
       m_network(phase.IsNetworkGame())
 {
   if (m_network)
+  {
+    // Five chat lines above the bottom edge, right of the screen's edge.
+    const RECT& screen = GetRect();
+    m_chatDisplay = std::make_unique<CIsoChatDisplay>(
+        this, &phase,
+        RECT{screen.left + 30, screen.bottom - 115, screen.right - 5, screen.bottom - 5});
     PrepareChatLine();
+  }
   else if (GetDialog() != nullptr)
     GetDialog()->DeleteControl(kBattleChatEdit);
 }
+
+CBattleViewerInGame::~CBattleViewerInGame() = default;
 
 void CBattleViewerInGame::SetEncyclopediaOpener(EncyclopediaOpener opener)
 {

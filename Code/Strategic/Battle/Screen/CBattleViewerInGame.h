@@ -4,9 +4,11 @@
 #include "Strategic/Battle/Screen/CBatViewer.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CEditBoxInterf;
+class CIsoChatDisplay;
 class CPhaseGame;
 
 // The battle screen as a running game shows it: the battle viewer with the
@@ -28,6 +30,7 @@ public:
       std::function<void(CPhaseGame& phase, const CKelmoraID& subject, const CKelmoraID* viewer, int mode)>;
 
   CBattleViewerInGame(CPhaseGame& phase, const CBattleState& state, int background, IBatNotify* notify);
+  ~CBattleViewerInGame() override;
 
   static void SetEncyclopediaOpener(EncyclopediaOpener opener);
 
@@ -39,6 +42,7 @@ public:
   std::optional<SEncyclopediaSubject> GetEncyclopediaSubjectAt(const POINT& point) const;
   // Null in single play.
   CEditBoxInterf* GetChatEdit() const;
+  CIsoChatDisplay* GetChatDisplay() const { return m_chatDisplay.get(); }
 
 private:
   void PrepareChatLine();
@@ -46,4 +50,6 @@ private:
 
   CPhaseGame& m_phase;
   bool m_network = false;
+  // The chat lines over the battle in network games.
+  std::unique_ptr<CIsoChatDisplay> m_chatDisplay;
 };

@@ -35,6 +35,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,6 +105,8 @@ struct SGame
   CKelmoraID neutral;
   int choices = 0;
   bool clicked = false;
+  int tabs = 0;
+  std::uint32_t chosenAt = 0;
 
   CPhaseGame* Phase() const { return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr; }
   CStratInterf* Screen() const
@@ -211,7 +214,24 @@ int main(int argc, char** argv)
                        else
                          game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
                      }
-                     if (!game.Playing() || !game.Has(game.neutral) || !Presented() || script.StepAge() < 800)
+                     return game.Playing() && game.Has(game.neutral);
+                   });
+        script.Add("Tab goes to the player's stack beside the neutral one",
+                   [&]
+                   {
+                     // Tab again, a little later each time, until the stack is the one.
+                     const CKelmoraID* selected = game.Screen()->GetSelectedObject();
+                     const bool chosen = selected != nullptr && *selected == game.own;
+                     if (!chosen && script.StepAge() >= 500u * static_cast<unsigned>(game.tabs))
+                     {
+                       PressKey(SDLK_TAB);
+                       ++game.tabs;
+                     }
+                     if (!chosen)
+                       game.chosenAt = 0;
+                     else if (game.chosenAt == 0)
+                       game.chosenAt = script.StepAge();
+                     if (!chosen || !Presented() || script.StepAge() < game.chosenAt + 800)
                        return false;
                      return Shoot("map-before");
                    });
