@@ -43,8 +43,7 @@ CBattleViewerInGame::CBattleViewerInGame(CPhaseGame& phase, const CBattleState& 
     // Five chat lines above the bottom edge, right of the screen's edge.
     const RECT& screen = GetRect();
     m_chatDisplay = std::make_unique<CIsoChatDisplay>(
-        this, &phase,
-        RECT{screen.left + 30, screen.bottom - 115, screen.right - 5, screen.bottom - 5});
+        this, &phase, RECT{screen.left + 30, screen.bottom - 115, screen.right - 5, screen.bottom - 5});
     PrepareChatLine();
   }
   else if (GetDialog() != nullptr)

@@ -62,7 +62,8 @@ std::string NameOf(IKelmoraObjectMap* map, const CKelmoraID& group)
 }
 } // namespace
 
-CTaskBattle::CTaskBattle(CTaskManager* manager, std::unique_ptr<IBattleTaskHost> host, CCmdBattleStartMsg* start)
+CTaskBattle::CTaskBattle(CTaskManager* manager, std::unique_ptr<IBattleTaskHost> host,
+                         CCmdBattleStartMsg* start)
     : CTaskBattle(manager, host.get(), start, std::move(host))
 {
 }
