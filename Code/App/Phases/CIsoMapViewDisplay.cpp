@@ -4,7 +4,10 @@
 #include "ImgLib/Scene/IsoObjects.h"
 #include "ImgLib/Scene/IsoScene.h"
 #include "Scenario/CKelmoraScenario.h"
+#include "Scenario/Cities/CFortification.h"
 #include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Stacks/CKelStack.h"
 
 CIsoMapViewDisplay::CIsoMapViewDisplay(const IKelmoraObjectMap* objectMap, const CKelmoraID& player)
     : m_objectMap(objectMap), m_player(player)
@@ -35,6 +38,16 @@ void CIsoMapViewDisplay::ShowFortification(const CFortification& fortification)
 void CIsoMapViewDisplay::ShowElement(const IMapElement& element)
 {
   ShowIsoMapElement(&element, m_objectMap, &m_player, true);
+}
+
+void CIsoMapViewDisplay::HideObject(const IKelScenarioObject& object)
+{
+  if (const auto* stack = dynamic_cast<const CKelStack*>(&object))
+    ShowIsoStack(stack, m_objectMap, &m_player, false);
+  else if (const auto* fortification = dynamic_cast<const CFortification*>(&object))
+    ShowIsoFortification(fortification, m_objectMap, &m_player, false);
+  else if (const auto* element = dynamic_cast<const IMapElement*>(&object))
+    ShowIsoMapElement(element, m_objectMap, &m_player, false);
 }
 
 void CIsoMapViewDisplay::Redraw()

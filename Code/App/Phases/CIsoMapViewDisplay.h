@@ -16,6 +16,7 @@ public:
   void ShowStack(const CKelStack& stack) override;
   void ShowFortification(const CFortification& fortification) override;
   void ShowElement(const IMapElement& element) override;
+  void HideObject(const IKelScenarioObject& object) override;
   void Redraw() override;
 
 private:

@@ -304,9 +304,11 @@ void CPhaseGame::OnErase(const CCommandMsg& command)
 {
   for (const CKelmoraID& id : static_cast<const CCmdEraseObjMsg&>(command).GetErasedIds())
   {
-    if (IKelScenarioObject* object = GetObjectMap() != nullptr ? GetObjectMap()->FindObject(&id) : nullptr)
-      UpdateObjectDisplay(object, 0);
-    if (m_updater)
+    // What is erased leaves the map now, not only the client's copy.
+    IKelScenarioObject* object = GetObjectMap() != nullptr ? GetObjectMap()->FindObject(&id) : nullptr;
+    if (m_updater && object != nullptr)
+      m_updater->Erase(*object);
+    else if (m_updater)
       m_updater->Forget(id);
     if (id.GetType() == CKelStack::kIdType)
       m_roster.Remove(id);

@@ -5,6 +5,7 @@
 class CFortification;
 class CKelStack;
 class CKelmoraMapFog;
+class IKelScenarioObject;
 class IMapElement;
 
 // Where the map-view updater re-shows what changed: the strategic map's
@@ -19,6 +20,9 @@ public:
   virtual void ShowFortification(const CFortification& fortification) = 0;
   // A road, landmark, bag, site, ruin, tomb or rod.
   virtual void ShowElement(const IMapElement& element) = 0;
+  // Takes a stack, city or other map element off the map and the minimap:
+  // it is about to be erased.
+  virtual void HideObject(const IKelScenarioObject& object) = 0;
   // The map view and every visible minimap view.
   virtual void Redraw() = 0;
 };

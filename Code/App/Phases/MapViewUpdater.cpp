@@ -89,6 +89,16 @@ void MapViewUpdater::Forget(const CKelmoraID& id)
   m_fortifications.erase(id);
 }
 
+void MapViewUpdater::Erase(const IKelScenarioObject& object)
+{
+  if (object.GetId() != nullptr)
+    Forget(*object.GetId());
+  if (!m_display)
+    return;
+  m_display->HideObject(object);
+  m_display->Redraw();
+}
+
 MapViewUpdater::BlockCells MapViewUpdater::CopyBlock(const CKelmoraMapBlock& block)
 {
   BlockCells cells{};

@@ -38,6 +38,9 @@ public:
   void OnObjectChanged(const IKelScenarioObject* object, bool onlyIfChanged);
   // Drops what was kept of a stack or fortification about to be erased.
   void Forget(const CKelmoraID& id);
+  // The object is about to be erased: it is forgotten and taken off the
+  // map, then the map displays are redrawn.
+  void Erase(const IKelScenarioObject& object);
 
 private:
   // Per cell of a block: the terrain and ground category ids.

@@ -148,6 +148,16 @@ int WaitingMarkDepth(bool attacker, int position)
   return (attacker ? 176 : 182) + Clamped(position);
 }
 
+int CityWallCount(bool capital, int villageSize)
+{
+  return capital ? kWalls : std::clamp(villageSize, 1, kWalls - 1);
+}
+
+int ItemDepth(bool attacker, int index)
+{
+  return (attacker ? kAttackerItemDepth : kDefenderItemDepth) + std::clamp(index, 0, 1);
+}
+
 int EffectMarkDepth(bool attacker, int position, int kind)
 {
   return (attacker ? 290 : 310) + 3 * Clamped(position) + std::clamp(kind, 0, 2);

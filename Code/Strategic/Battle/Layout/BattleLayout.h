@@ -74,6 +74,14 @@ constexpr int kIndividualSpellOffset = 1;
 constexpr int kStillEffectOffset = 2;
 constexpr int kUpgradeOffset = 3;
 
+// The city walls shown before a defender in a city: all six for a capital,
+// the first n for a village of size n (sizes outside 1..5 taken as the
+// nearest).
+constexpr int kWalls = 6;
+int CityWallCount(bool capital, int villageSize);
+// The depth of a side's battle item 0 or 1.
+int ItemDepth(bool attacker, int index);
+
 // The share of hit points left, 0..100; 0 for a maximum of 0 or less.
 int WoundPercent(int current, int maximum);
 }

@@ -19,18 +19,24 @@
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Utils/InterfUtils.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/UnitQueries.h"
 #include "Server/Rules/UnitLookups.h"
 #include "Sound/BattleSounds.h"
 #include "Sound/CKelMusic.h"
@@ -46,6 +52,7 @@
 #include "Strategic/Battle/Playback/CBatPlayback.h"
 #include "Strategic/Battle/Playback/PlaybackRules.h"
 #include "Strategic/Battle/Screen/IBatNotify.h"
+#include "Strategic/Texts/UpgradeBuildings.h"
 
 #include <cstdio>
 
@@ -153,6 +160,9 @@ CBatViewer::~CBatViewer()
 void CBatViewer::ReadLayout()
 {
   CDialogInterf* dialog = GetDialog();
+  for (int n = 1; n <= BattleLayout::kWalls && dialog != nullptr; ++n)
+    if (auto* wall = dynamic_cast<CPictureInterf*>(dialog->FindControl(Numbered("IMG_WALL%d", n).c_str())))
+      wall->SetEraseBgHandler(new CEraseBgHandlerTempl<CBatViewer>(this, &CBatViewer::EraseWallBackground));
   for (int p = 0; p < BattleLayout::kPositions; ++p)
   {
     m_slots[0][p] = ControlRect(dialog, Numbered("IMG_LSLOT%d", p), false);
@@ -325,6 +335,8 @@ void CBatViewer::ShowInitialState()
     Put(BattleLayout::HitPointDepth(attacker, p), POINT{hp.left, hp.top}, new CBatText("", hp));
   }
   ShowBattleItems();
+  ShowWalls();
+  ShowUnitMarks();
 }
 
 void CBatViewer::ShowBattleItems()
@@ -342,8 +354,86 @@ void CBatViewer::ShowBattleItems()
       if (item == nullptr || !item->IsValid())
         continue;
       m_items[Side(attacker)][place] = *item;
+      ShowItemIcon(attacker, place, *item);
       ++place;
     }
+  }
+}
+
+void CBatViewer::ShowItemIcon(bool attacker, int place, const CKelmoraID& item)
+{
+  const CKelItem* object = FindObjectAs<CKelItem>(m_map, &item);
+  const SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
+  if (object == nullptr || object->GetItemType() == nullptr || !icons)
+    return;
+  KelmoraIconImgs::ImageList list;
+  icons->GetItemIcon(list, *object->GetItemType());
+  std::vector<std::unique_ptr<ITransImage>> owned;
+  for (ITransImage* image : list)
+    owned.emplace_back(image);
+  if (owned.empty() || owned.front() == nullptr)
+    return;
+  const RECT& rect = m_itemRects[Side(attacker)][place];
+  Put(BattleLayout::ItemDepth(attacker, place), POINT{rect.left, rect.top},
+      new CBatMiscImage(owned.front().release(), rect));
+}
+
+const CFortification* CBatViewer::DefenderCity() const
+{
+  const CKelmoraID group = m_state.GetDefenderGroupId();
+  if (const CFortification* city = FindObjectAs<CFortification>(m_map, &group))
+    return city;
+  const CKelStack* stack = FindObjectAs<CKelStack>(m_map, &group);
+  return stack != nullptr ? FindObjectAs<CFortification>(m_map, stack->GetInsideId()) : nullptr;
+}
+
+void CBatViewer::ShowWalls()
+{
+  CDialogInterf* dialog = GetDialog();
+  const CFortification* city = DefenderCity();
+  if (dialog == nullptr || city == nullptr)
+    return;
+  const auto* village = dynamic_cast<const CKelVillage*>(city);
+  const int shown = BattleLayout::CityWallCount(village == nullptr, village != nullptr ? village->GetVillageSize() : 0);
+  const SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
+  for (int n = 1; n <= BattleLayout::kWalls; ++n)
+  {
+    const std::string name = Numbered("IMG_WALL%d", n);
+    if (n > shown)
+    {
+      dialog->DeleteControl(name.c_str());
+      continue;
+    }
+    auto* wall = dynamic_cast<CPictureInterf*>(dialog->FindControl(name.c_str()));
+    if (wall != nullptr && icons)
+    {
+      wall->SetImage(n == BattleLayout::kWalls ? icons->GetCapitalWallIcon() : icons->GetCityWallIcon(n - 1));
+      wall->Invalidate();
+    }
+  }
+}
+
+void CBatViewer::EraseWallBackground(IDisplay* display, const POINT& offset, const RECT& rect)
+{
+  CopyBackgroundRect(display, offset, rect, GetBackground());
+}
+
+void CBatViewer::ShowUnitMarks()
+{
+  static constexpr const char* kEffectMarks[] = {"SPBOOST", "SPLOWER", "PTBOOST"};
+  for (const BattleUnitEntry& entry : m_state.GetUnitEntries())
+  {
+    if (entry.position >= BattleLayout::kPositions || HasBit(entry, kBitDead))
+      continue;
+    const bool attacker = entry.side != 0;
+    const int p = entry.position;
+    bool flags[3] = {false, false, false};
+    if (GetUnitEffectFlags(entry.unitId, &flags[0], &flags[1], &flags[2], m_map))
+      for (int kind = 0; kind < 3; ++kind)
+        if (flags[kind])
+          PutMark(BattleLayout::EffectMarkDepth(attacker, p, kind), kEffectMarks[kind], UnitRectOf(attacker, p));
+    if (m_localPlayer && IsUnitWaitingForBuilding(entry.unitId, *m_localPlayer, m_map))
+      PutMark(BattleLayout::WaitingMarkDepth(attacker, p), "RUPGRAD", MarkRectOf(attacker, p));
   }
 }
 

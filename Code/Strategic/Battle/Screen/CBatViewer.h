@@ -20,6 +20,7 @@ class C2DImage;
 class CBatFaceImage;
 class CBatPlayback;
 class CBatText;
+class CFortification;
 class CBattleRedraw;
 class CKelmoraMsgBox;
 class CSmackAnim;
@@ -113,8 +114,18 @@ private:
   void ReadUnits();
   void Preload();
   void ShowInitialState();
-  // The items of each side's stack leader, remembered for the encyclopedia.
+  // The items of each side's stack leader by their icons, remembered for
+  // the encyclopedia.
   void ShowBattleItems();
+  // The city walls before a defender in a city: the first ones by the
+  // village's size (the others deleted), all six for a capital.
+  void ShowWalls();
+  const CFortification* DefenderCity() const;
+  void ShowItemIcon(bool attacker, int place, const CKelmoraID& item);
+  void EraseWallBackground(IDisplay* display, const POINT& offset, const RECT& rect);
+  // Each live unit's spell and potion marks; the marks of the local
+  // player's units waiting for a building.
+  void ShowUnitMarks();
 
   SUnit* FindUnit(const CKelmoraID& unit, bool* attacker, int* position);
   const SUnit& UnitAt(bool attacker, int position) const { return m_units[Side(attacker)][position]; }

@@ -26,6 +26,7 @@ struct SShown
   std::vector<MapPosition> tiles;
   std::vector<MapPosition> fogTiles;
   std::vector<CKelmoraID> objects;
+  std::vector<CKelmoraID> hidden;
   int redraws = 0;
 };
 
@@ -44,6 +45,7 @@ public:
     m_shown.objects.push_back(*fortification.GetId());
   }
   void ShowElement(const IMapElement&) override {}
+  void HideObject(const IKelScenarioObject& object) override { m_shown.hidden.push_back(*object.GetId()); }
   void Redraw() override { ++m_shown.redraws; }
 
 private:
@@ -191,5 +193,25 @@ TEST_F(MapViewUpdaterTest, UnchangedStacksShowAgainOnlyWhenAskedAndFortification
   m_updater->Forget(stackId);
   m_updater->OnObjectChanged(stack, true);
   EXPECT_EQ(m_shown.objects.size(), 1u) << "a forgotten stack counts as new";
+}
+
+// An erased stack or city leaves the map at once (its picture would stay
+// drawn over a cell where nothing stands), and shows as new if it comes back.
+TEST_F(MapViewUpdaterTest, AnErasedObjectLeavesTheMapAndCountsAsNewAfterwards)
+{
+  const CKelmoraID stackId = *GetStackList(m_map.get())->Begin();
+  const CKelmoraID fortId = *GetFortificationList(m_map.get())->Begin();
+  for (const CKelmoraID& id : {stackId, fortId})
+  {
+    const IKelScenarioObject* object = m_map->FindObject(&id);
+    ASSERT_NE(object, nullptr);
+    m_updater->OnObjectChanged(object, true);
+    m_shown = SShown();
+    m_updater->Erase(*object);
+    EXPECT_EQ(m_shown.hidden, std::vector<CKelmoraID>{id});
+    EXPECT_EQ(m_shown.redraws, 1);
+    m_updater->OnObjectChanged(object, true);
+    EXPECT_EQ(m_shown.objects, std::vector<CKelmoraID>{id}) << "shown again when it comes back";
+  }
 }
 }

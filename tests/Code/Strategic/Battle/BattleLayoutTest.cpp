@@ -136,4 +136,18 @@ TEST(BattleLayout, TheSpellOverASideStandsAtTheMiddleOfItsAnchors)
   EXPECT_EQ(defender.x, 167 + (300 - 167) / 2);
   EXPECT_EQ(defender.y, 100 + (210 - 100) / 2);
 }
+
+TEST(BattleLayout, CityWallsFollowTheVillagesSizeAndACapitalShowsAll)
+{
+  const struct
+  {
+    bool capital;
+    int size;
+    int walls;
+  } cases[] = {{true, 0, 6}, {true, 3, 6}, {false, 1, 1}, {false, 2, 2}, {false, 5, 5},
+               {false, 0, 1}, {false, 9, 5}, {false, -4, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(BattleLayout::CityWallCount(c.capital, c.size), c.walls)
+        << (c.capital ? "capital" : "village") << " of size " << c.size;
+}
 }

@@ -18,6 +18,7 @@
 #include "Engine/Map/C2DEngineMapImpl.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Tables/ImgData.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Tasks/CNullTask.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/ITaskManagerHolder.h"
@@ -336,6 +337,34 @@ TEST_F(BattleViewer, AChoiceOffersTheTargetsAndAClickOnOneAttacksIt)
   EXPECT_EQ(m_notify.actions[0].first, 0);
   EXPECT_EQ(m_notify.actions[0].second, Unit(false, 2));
   EXPECT_EQ(m_viewer->GetTargetCount(), 0u) << "the choice clears the targets";
+}
+// The walls of a city stand before its defenders, as many as the village's
+// size, the others gone from the screen; a battle in the open keeps the
+// screen's own walls.
+TEST_F(BattleViewer, ACityDefenderShowsTheWallsOfItsVillagesSize)
+{
+  const struct
+  {
+    const char* what;
+    CKelmoraID defender;
+    int walls;
+  } cases[] = {
+      {"a village of size 2", zvtest::VisitorVillage(1), 2},
+      {"a stack inside that village", zvtest::VisitorStack(3), 2},
+      {"a village of size 1", zvtest::VisitorVillage(2), 1},
+      {"a stack in the open", m_defender, 6},
+  };
+  for (const auto& c : cases)
+  {
+    m_state = CBattleState(m_scene.Map(), m_attacker, c.defender);
+    Open();
+    int walls = 0;
+    for (int n = 1; n <= 6; ++n)
+      if (m_viewer->GetDialog()->FindControl(("IMG_WALL" + std::to_string(n)).c_str()) != nullptr)
+        ++walls;
+    EXPECT_EQ(walls, c.walls) << c.what;
+    m_viewer.reset();
+  }
 }
 }
 
