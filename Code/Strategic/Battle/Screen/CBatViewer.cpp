@@ -394,7 +394,8 @@ void CBatViewer::ShowWalls()
   if (dialog == nullptr || city == nullptr)
     return;
   const auto* village = dynamic_cast<const CKelVillage*>(city);
-  const int shown = BattleLayout::CityWallCount(village == nullptr, village != nullptr ? village->GetVillageSize() : 0);
+  const int shown =
+      BattleLayout::CityWallCount(village == nullptr, village != nullptr ? village->GetVillageSize() : 0);
   const SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
   for (int n = 1; n <= BattleLayout::kWalls; ++n)
   {
@@ -431,7 +432,8 @@ void CBatViewer::ShowUnitMarks()
     if (GetUnitEffectFlags(entry.unitId, &flags[0], &flags[1], &flags[2], m_map))
       for (int kind = 0; kind < 3; ++kind)
         if (flags[kind])
-          PutMark(BattleLayout::EffectMarkDepth(attacker, p, kind), kEffectMarks[kind], UnitRectOf(attacker, p));
+          PutMark(BattleLayout::EffectMarkDepth(attacker, p, kind), kEffectMarks[kind],
+                  UnitRectOf(attacker, p));
     if (m_localPlayer && IsUnitWaitingForBuilding(entry.unitId, *m_localPlayer, m_map))
       PutMark(BattleLayout::WaitingMarkDepth(attacker, p), "RUPGRAD", MarkRectOf(attacker, p));
   }

@@ -144,8 +144,8 @@ TEST(BattleLayout, CityWallsFollowTheVillagesSizeAndACapitalShowsAll)
     bool capital;
     int size;
     int walls;
-  } cases[] = {{true, 0, 6}, {true, 3, 6}, {false, 1, 1}, {false, 2, 2}, {false, 5, 5},
-               {false, 0, 1}, {false, 9, 5}, {false, -4, 1}};
+  } cases[] = {{true, 0, 6},  {true, 3, 6},  {false, 1, 1}, {false, 2, 2},
+               {false, 5, 5}, {false, 0, 1}, {false, 9, 5}, {false, -4, 1}};
   for (const auto& c : cases)
     EXPECT_EQ(BattleLayout::CityWallCount(c.capital, c.size), c.walls)
         << (c.capital ? "capital" : "village") << " of size " << c.size;
