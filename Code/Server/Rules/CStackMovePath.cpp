@@ -253,6 +253,11 @@ MapPosition CStackMovePath::ComputeReachableEnd(bool seesInvisible) const
   return result;
 }
 
+MapPosition CStackMovePath::GetGoal() const
+{
+  return m_record->goal;
+}
+
 bool CStackMovePath::HasPath() const
 {
   return !m_record->points.empty();

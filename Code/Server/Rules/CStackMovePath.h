@@ -37,6 +37,8 @@ public:
   bool HasPath() const;
   // The stack had movement points when the path was made.
   bool CanMove() const;
+  // The cell the search aimed at (a city's target is its corner).
+  MapPosition GetGoal() const;
   MapPosition GetLastPoint() const;
   MapPosition GetReachableEnd() const;
   // The stack gets to the path's last point this turn (false without a path).

@@ -3,10 +3,13 @@
 #include "Strategic/Tasks/ISelectObject.h"
 
 // The strategic screen as its map tasks change its selection: choosing a
-// stack or a fortification also shows it in the screen's panel.
+// stack makes the stack's task current (it shows the stack in the panel);
+// choosing a fortification shows it in the panel.
 class IStratSelect : public ISelectObject
 {
 public:
   virtual void SelectStack(const CKelmoraID& stack) = 0;
   virtual void SelectFortification(const CKelmoraID& fortification) = 0;
+  // The selected stack's leader in the panel; none clears it.
+  virtual void ShowLeaderPanel(const CKelmoraID* stack) = 0;
 };

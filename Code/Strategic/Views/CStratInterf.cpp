@@ -40,6 +40,7 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Strategic/Tasks/CKelNullTask.h"
+#include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Tasks/CTaskStrat.h"
 #include "Strategic/Tasks/StratCursors.h"
 #include "Strategic/Views/ViewTexts.h"
@@ -169,6 +170,8 @@ ITask* CStratInterf::CreateDefaultTask()
 {
   if (!IsMyTurn())
     return new CKelNullTask(GetTaskManager());
+  if (const CKelStack* stack = GetSelectedStack())
+    return new CTaskSelectUnit(GetTaskManager(), GetPhase(), *this, *stack->GetId());
   return new CTaskStrat(GetTaskManager(), GetPhase(), *this);
 }
 
@@ -421,8 +424,17 @@ const CKelmoraID* CStratInterf::GetSelectedObject()
 
 void CStratInterf::SelectStack(const CKelmoraID& stack)
 {
-  SelectObject(&stack);
-  ShowLeaderPanel(&stack);
+  if (!IsMyTurn() || FindObjectAs<CKelStack>(GetPhase().GetObjectMap(), &stack) == nullptr)
+  {
+    SelectObject(&stack);
+    ShowLeaderPanel(&stack);
+    return;
+  }
+  // The old task goes first: its marks leave the map before the new ones
+  // come. The task that asked may be the one replaced; it touches nothing
+  // of itself afterwards.
+  ClearTask();
+  GetTaskManager()->SetTask(new CTaskSelectUnit(GetTaskManager(), GetPhase(), *this, stack));
 }
 
 void CStratInterf::SelectFortification(const CKelmoraID& fortification)

@@ -38,7 +38,6 @@ public:
   ~CStratInterf() override;
 
   void ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* text);
-  void ShowLeaderPanel(const CKelmoraID* stack);
   void ShowFortificationPanel(const CFortification* fortification);
   void ShowTurnPanel(bool other, const CKelmoraID* player);
   CIsoInterface* GetIsoInterface() const { return m_mapView; }
@@ -53,6 +52,7 @@ public:
   const CKelmoraID* GetSelectedObject() override;
   void SelectStack(const CKelmoraID& stack) override;
   void SelectFortification(const CKelmoraID& fortification) override;
+  void ShowLeaderPanel(const CKelmoraID* stack) override;
   // IStratScreen
   void FirstSetUp() override;
   void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object) override;

@@ -253,6 +253,45 @@ SRgbaPicture Aura(const SRgb& colour)
   return p;
 }
 
+// The selected stack's ring on its cell.
+SRgbaPicture SelectionRing()
+{
+  SRgbaPicture p = MakePicture(kCellWidth, kCellHeight);
+  Diamond(p, kCellWidth / 2, kCellHeight / 2, kCellWidth / 2 - 2, kCellHeight / 2 - 1, kMark, 2);
+  return p;
+}
+
+// One step of a shown walk: a dot with a dark rim.
+SRgbaPicture PathStep(const SRgb& colour)
+{
+  SRgbaPicture p = MakePicture(16, 12);
+  Disc(p, 8, 6, 5, kDark);
+  Disc(p, 8, 6, 4, colour);
+  return p;
+}
+
+// Where the walk of this turn meets something: a cross on a dot.
+SRgbaPicture PathEncounter(const SRgb& colour)
+{
+  SRgbaPicture p = MakePicture(20, 16);
+  Disc(p, 10, 8, 7, kDark);
+  Disc(p, 10, 8, 6, colour);
+  for (int d = -4; d <= 4; ++d)
+  {
+    Dot(p, 10 + d, 8 + d, kDark);
+    Dot(p, 10 + d, 8 - d, kDark);
+  }
+  return p;
+}
+
+// The target marker's tile outline.
+SRgbaPicture TileOutline(const SRgb& colour)
+{
+  SRgbaPicture p = MakePicture(kCellWidth, kCellHeight);
+  Diamond(p, kCellWidth / 2, kCellHeight / 2, kCellWidth / 2 - 1, kCellHeight / 2 - 1, colour, 1);
+  return p;
+}
+
 SRgbaPicture FootprintShadow()
 {
   SRgbaPicture p = MakePicture(kCellWidth, kCellHeight);
@@ -303,6 +342,14 @@ void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out)
     std::snprintf(road, sizeof road, "GRON%02d08", n);
     add(road, Road());
   }
+  add("GSYN0008", SelectionRing());
+  add("GSYN0108", PathStep(SRgb{90, 210, 90}));
+  add("GSYN0118", PathStep(SRgb{230, 150, 60}));
+  add("GSYN0128", PathStep(SRgb{200, 200, 200}));
+  add("GSYN0138", PathEncounter(SRgb{220, 50, 40}));
+  add("GSYN0148", PathEncounter(SRgb{170, 80, 220}));
+  add("GSYN0238", TileOutline(SRgb{250, 240, 120}));
+  add("GSYN0248", TileOutline(SRgb{230, 70, 60}));
   add("GSYN0208", Objective(1));
   add("GSYN0218", Objective(3));
   add("GSYN0228", Objective(4));

@@ -22,7 +22,8 @@ target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Inte
                                       ${ZV_BATTLE_SCENARIO_FIXTURES})
 target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
-                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Scenario)
+                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
+                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules)
 target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ai)
 
 # The battle screen in a headless single-play game on a virtual X screen:
