@@ -15,6 +15,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
+#include "Scenario/Visitors/Stacks/StackCells.h"
 #include "Server/Rules/Owners.h"
 #include "Strategic/Tasks/StratCursors.h"
 
@@ -26,6 +27,15 @@ bool MapTargetsCanPlantRod(IKelmoraObjectMap* map, const CKelStack& stack)
 {
   const IUsStackLeader* leader = stack.GetMovement() > 0 ? stack.FindLeaderType(map) : nullptr;
   return leader != nullptr && leader->HasLeaderAbility(&LLeaderAbility::L_ROD);
+}
+
+// The move check refuses every stack inside a city (it leaves the city
+// by its own command first): for those, the cell alone is asked.
+bool CanWalkTo(const MapTargetView& view, const CKelStack& stack, const MapPosition& cell)
+{
+  if (stack.GetInsideId() != nullptr)
+    return CanStackEnter(view.map, *stack.GetId(), cell);
+  return ApplyMoveStack(*stack.GetId(), cell, view.map, 0);
 }
 
 int MapTargetsActionCursor(const MapTargetLeader& leader, int otherwise)
@@ -143,7 +153,7 @@ TargetCursor ChooseTargetCursor(const MapTargetView& view, const CKelStack& stac
   const std::optional<CKelmoraID> found = FindTargetObject(view, stack, cell);
   if (!found)
   {
-    if (!(cell == start) && ApplyMoveStack(*stack.GetId(), cell, view.map, 0))
+    if (!(cell == start) && CanWalkTo(view, stack, cell))
       return {StratCursor::kMove, true};
     return {StratCursor::kPlain, false};
   }

@@ -21,7 +21,7 @@ const CKelmoraID kSkirmishCampaign("C000CC0001");
 }
 
 CSkirmishStart::CSkirmishStart(const std::string& saves, PhaseMaker maker, const std::string& scenarioFile)
-    : m_file(scenarioFile.empty() ? (RootDir() / "Exports" / "emberfall.sg").string() : scenarioFile),
+    : m_file(scenarioFile.empty() ? SampleFile() : scenarioFile),
       m_maker(std::move(maker))
 {
   m_environment =
@@ -29,6 +29,11 @@ CSkirmishStart::CSkirmishStart(const std::string& saves, PhaseMaker maker, const
 }
 
 CSkirmishStart::~CSkirmishStart() = default;
+
+std::string CSkirmishStart::SampleFile()
+{
+  return (RootDir() / "Exports" / "emberfall.sg").string();
+}
 
 bool CSkirmishStart::Start(bool wait)
 {

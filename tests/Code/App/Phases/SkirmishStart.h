@@ -27,6 +27,8 @@ public:
   // the scenario has started.
   bool Start(bool wait);
   CPhase* CreateGamePhase(CKelClient* client, uint8_t first) override;
+  // The sample skirmish's exported scenario.
+  static std::string SampleFile();
   CPhase* GetGamePhase() const { return m_phase; }
 
 private:

@@ -142,6 +142,18 @@ TEST_F(MapTargetsTest, TheCursorOfAFightingLeaderTellsWhatAClickOnEachCellDoes)
   }
 }
 
+TEST_F(MapTargetsTest, AStackInsideACityWalksOutOntoOpenCells)
+{
+  const CKelStack& inside = *Stack(3);
+  ASSERT_NE(inside.GetInsideId(), nullptr);
+  const MapPosition corner{11, 11};
+  const TargetCursor open = ChooseTargetCursor(View(), inside, corner, {13, 12}, kUnchanged);
+  EXPECT_EQ(open.cursor, StratCursor::kMove);
+  EXPECT_TRUE(open.target);
+  const TargetCursor foe = ChooseTargetCursor(View(), inside, corner, {30, 30}, kUnchanged);
+  EXPECT_EQ(foe.cursor, StratCursor::kAttack);
+}
+
 TEST_F(MapTargetsTest, ANobleActsWhereAFighterAttacksAndADeadLeaderOnlyWalksAndPicksUp)
 {
   const CKelmoraID nobleType =
