@@ -13,7 +13,8 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Sound/KelSound.h"
 
-CMovePathDisplay::CMovePathDisplay(CPhaseGame& phase, const CKelmoraID& stack) : m_phase(phase), m_stack(stack)
+CMovePathDisplay::CMovePathDisplay(CPhaseGame& phase, const CKelmoraID& stack)
+    : m_phase(phase), m_stack(stack)
 {
   Reset(false);
   const std::optional<StackRoster::Destination> stored = m_phase.GetStackRoster().GetDestination(m_stack);

@@ -28,7 +28,8 @@ bool MovePlansHoldsVisibleStack(IKelmoraObjectMap* map, const MapPosition& cell)
 bool MovePlansLeaderIsNoble(IKelmoraObjectMap* map, const CKelStack& stack)
 {
   const CKelUnit* leader = stack.FindLeader(map);
-  return leader != nullptr && leader->GetUnitType() != nullptr && CastToNoble(leader->GetUnitType()) != nullptr;
+  return leader != nullptr && leader->GetUnitType() != nullptr &&
+         CastToNoble(leader->GetUnitType()) != nullptr;
 }
 
 MovePlan MovePlansFrom(const CStackMovePath& path, const MapPosition& target)
@@ -57,14 +58,15 @@ MovePlan PlanMove(IKelmoraObjectMap* map, const CKelmoraID& stack, const MapPosi
 MovePlan ReplanMove(IKelmoraObjectMap* map, const CKelmoraID& stack, const MapPosition& cell,
                     const std::vector<CPathPoint>& points)
 {
-  const CStackMovePath path(map, std::span<const CPathPoint>(points.data(), points.size()), stack, cell, false);
+  const CStackMovePath path(map, std::span<const CPathPoint>(points.data(), points.size()), stack, cell,
+                            false);
   return MovePlansFrom(path, path.GetGoal());
 }
 
-std::vector<MovePathMarker> ChooseMovePathMarkers(const std::vector<CPathPoint>& points,
-                                                  const MapPosition& stackCell, const MapPosition& reachableEnd,
-                                                  bool met, bool noble,
-                                                  const std::function<bool(const MapPosition&)>& holdsVisibleStack)
+std::vector<MovePathMarker>
+ChooseMovePathMarkers(const std::vector<CPathPoint>& points, const MapPosition& stackCell,
+                      const MapPosition& reachableEnd, bool met, bool noble,
+                      const std::function<bool(const MapPosition&)>& holdsVisibleStack)
 {
   std::vector<MovePathMarker> markers;
   bool beforeEnd = !(reachableEnd == stackCell);
@@ -98,14 +100,15 @@ bool ConfirmsPlan(IKelmoraObjectMap* map, const CKelmoraID& stack, const MovePla
   return again.HasPath() && again.target == shown.target;
 }
 
-std::vector<MovePathMarker> MarkersOfPlan(IKelmoraObjectMap* map, const CKelmoraID& stackId, const MovePlan& plan)
+std::vector<MovePathMarker> MarkersOfPlan(IKelmoraObjectMap* map, const CKelmoraID& stackId,
+                                          const MovePlan& plan)
 {
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
   if (stack == nullptr || !plan.HasPath())
     return {};
-  const bool met = plan.meetsObject &&
-                   FindNeighbourObject(map, GetKelmoraPlan(map), stackId, plan.reachableEnd, false, nullptr) != nullptr;
-  return ChooseMovePathMarkers(plan.points, *stack->GetPosition(), plan.reachableEnd, met,
-                               MovePlansLeaderIsNoble(map, *stack),
-                               [map](const MapPosition& cell) { return MovePlansHoldsVisibleStack(map, cell); });
+  const bool met = plan.meetsObject && FindNeighbourObject(map, GetKelmoraPlan(map), stackId,
+                                                           plan.reachableEnd, false, nullptr) != nullptr;
+  return ChooseMovePathMarkers(
+      plan.points, *stack->GetPosition(), plan.reachableEnd, met, MovePlansLeaderIsNoble(map, *stack),
+      [map](const MapPosition& cell) { return MovePlansHoldsVisibleStack(map, cell); });
 }

@@ -62,11 +62,12 @@ inline constexpr const char* kNobleEncounter = "GSYN0148";
 // cell nor on a cell where a visible stack stands; this turn's steps up to
 // the reachable end, where an encounter shows when met, then the later
 // turns' steps.
-std::vector<MovePathMarker> ChooseMovePathMarkers(const std::vector<CPathPoint>& points,
-                                                  const MapPosition& stackCell, const MapPosition& reachableEnd,
-                                                  bool met, bool noble,
-                                                  const std::function<bool(const MapPosition&)>& holdsVisibleStack);
+std::vector<MovePathMarker>
+ChooseMovePathMarkers(const std::vector<CPathPoint>& points, const MapPosition& stackCell,
+                      const MapPosition& reachableEnd, bool met, bool noble,
+                      const std::function<bool(const MapPosition&)>& holdsVisibleStack);
 
 // The markers of the stack's plan on the map: an encounter shows when an
 // object the stack would meet stands next to this turn's end.
-std::vector<MovePathMarker> MarkersOfPlan(IKelmoraObjectMap* map, const CKelmoraID& stack, const MovePlan& plan);
+std::vector<MovePathMarker> MarkersOfPlan(IKelmoraObjectMap* map, const CKelmoraID& stack,
+                                          const MovePlan& plan);

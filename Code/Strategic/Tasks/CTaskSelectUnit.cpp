@@ -67,9 +67,9 @@ CTaskSelectUnit::CTaskSelectUnit(CTaskManager* manager, CPhaseGame& phase, IStra
   StartIdleTimer();
   RedrawMapDisplays();
   m_registration = phase.AddClientListener(this);
-  for (int index : {StratCursor::kMove, StratCursor::kAlliedTarget, StratCursor::kNobleAction,
-                    StratCursor::kAttack, StratCursor::kEnterOwnCity, StratCursor::kVisitSite,
-                    StratCursor::kPickUpBag, StratCursor::kRod})
+  for (int index :
+       {StratCursor::kMove, StratCursor::kAlliedTarget, StratCursor::kNobleAction, StratCursor::kAttack,
+        StratCursor::kEnterOwnCity, StratCursor::kVisitSite, StratCursor::kPickUpBag, StratCursor::kRod})
     PreloadCursor(index);
 }
 
@@ -156,11 +156,11 @@ bool CTaskSelectUnit::OpenStackScreen()
   if (stack == nullptr)
     return false;
   CTaskManager* manager = GetTaskManager();
-  ITask* screen = stack->GetInsideId() != nullptr
-                      ? MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack, manager, GetPhase(),
-                                             *stack->GetInsideId(), &m_stack)
-                      : MapScreenTasks::Make(MapScreenTasks::Screen::kManageStack, manager, GetPhase(), m_stack,
-                                             nullptr);
+  ITask* screen =
+      stack->GetInsideId() != nullptr
+          ? MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack, manager, GetPhase(),
+                                 *stack->GetInsideId(), &m_stack)
+          : MapScreenTasks::Make(MapScreenTasks::Screen::kManageStack, manager, GetPhase(), m_stack, nullptr);
   // Without the screen's library the click changes nothing.
   if (screen != nullptr)
     manager->SetTask(screen);
@@ -226,7 +226,8 @@ bool CTaskSelectUnit::TryFortification(const CKelmoraID& fortification, const Ma
   return PathToFortification(fortification, cell, avoid);
 }
 
-bool CTaskSelectUnit::PathToFortification(const CKelmoraID& fortification, const MapPosition& cell, bool avoid)
+bool CTaskSelectUnit::PathToFortification(const CKelmoraID& fortification, const MapPosition& cell,
+                                          bool avoid)
 {
   IKelmoraObjectMap* map = GetPhase().GetObjectMap();
   const CKelStack* stack = GetStack();
@@ -256,7 +257,8 @@ bool CTaskSelectUnit::PathToStack(const MapPosition& cell, bool avoid, const CKe
   IKelmoraObjectMap* map = GetPhase().GetObjectMap();
   const CKelStack* stack = GetStack();
   const CKelStack* other = FindObjectAs<CKelStack>(map, &target);
-  if (stack == nullptr || other == nullptr || CKelmoraID::Equal(other->GetOwnerId(), GetPhase().GetPlayerId()))
+  if (stack == nullptr || other == nullptr ||
+      CKelmoraID::Equal(other->GetOwnerId(), GetPhase().GetPlayerId()))
     return false;
   const MapTargetLeader leader = DescribeLeader(map, *stack);
   if (!leader.illusion && (other->GetInsideId() == nullptr || leader.alive))

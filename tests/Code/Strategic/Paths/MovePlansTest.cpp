@@ -100,7 +100,8 @@ TEST_F(MovePlansTest, StepsCarryTheirRunningCostsAndTheMarksChangeWhereTheTurnEn
     EXPECT_EQ(std::to_string(plan.reachableEnd.x) + "," + std::to_string(plan.reachableEnd.y), c.reachableEnd)
         << c.movement;
     EXPECT_FALSE(plan.meetsObject);
-    EXPECT_EQ(MovePlansMarkerText(MarkersOfPlan(m_map.get(), VisitorStack(1), plan)), c.markers) << c.movement;
+    EXPECT_EQ(MovePlansMarkerText(MarkersOfPlan(m_map.get(), VisitorStack(1), plan)), c.markers)
+        << c.movement;
   }
 }
 
@@ -121,7 +122,8 @@ TEST_F(MovePlansTest, AWalkOntoAForeignStackEndsBesideItWithTheEncounterMarked)
   AddStackAt(6, 2, {19, 20}, zvtest::VisitorLeaderType());
   const MovePlan nobleWalk = PlanMove(m_map.get(), *noble->GetId(), {19, 20}, false);
   ASSERT_TRUE(nobleWalk.HasPath());
-  EXPECT_EQ(MovePlansMarkerText(MarkersOfPlan(m_map.get(), *noble->GetId(), nobleWalk)), "16,20T 17,20T 18,20N ");
+  EXPECT_EQ(MovePlansMarkerText(MarkersOfPlan(m_map.get(), *noble->GetId(), nobleWalk)),
+            "16,20T 17,20T 18,20N ");
 }
 
 TEST_F(MovePlansTest, AnEncounterBeforeTheTargetMarksTheRestAsLaterAfterIt)

@@ -269,7 +269,8 @@ int main(int argc, char** argv)
                        Click(cell);
                      }
                      CTaskSelectUnit* task = game.Task();
-                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() || script.StepAge() < 300)
+                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() ||
+                         script.StepAge() < 300)
                        return false;
                      const auto stored = game.Phase()->GetStackRoster().GetDestination(game.stack);
                      if (!stored || !(stored->cell == cell))
@@ -283,8 +284,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                        Click(cell);
                      const CKelStack* stack = game.Stack();
-                     if (stack == nullptr || !(*stack->GetPosition() == cell) || !game.Playing() || !Presented() ||
-                         script.StepAge() < 500)
+                     if (stack == nullptr || !(*stack->GetPosition() == cell) || !game.Playing() ||
+                         !Presented() || script.StepAge() < 500)
                        return false;
                      if (game.Phase()->GetStackRoster().GetDestination(game.stack))
                        Fail("the walk's end stays kept after the stack got there");
@@ -304,7 +305,8 @@ int main(int argc, char** argv)
                        Click(cell);
                      }
                      CTaskSelectUnit* task = game.Task();
-                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() || script.StepAge() < 300)
+                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() ||
+                         script.StepAge() < 300)
                        return false;
                      return Shoot("attack-path");
                    });
@@ -350,7 +352,8 @@ int main(int argc, char** argv)
     if (screens)
     {
       fs::create_directories(screens);
-      fs::copy_file(picture, std::string(screens) + "/map-" + name + ".bmp", fs::copy_options::overwrite_existing);
+      fs::copy_file(picture, std::string(screens) + "/map-" + name + ".bmp",
+                    fs::copy_options::overwrite_existing);
     }
   }
   return status;

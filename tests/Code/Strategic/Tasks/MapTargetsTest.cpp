@@ -92,7 +92,8 @@ protected:
 
   MapTargetView View() const
   {
-    return MapTargetView{m_map.get(), &m_player, [this](const CKelmoraID& id) { return m_busy.count(id) > 0; }};
+    return MapTargetView{m_map.get(), &m_player,
+                         [this](const CKelmoraID& id) { return m_busy.count(id) > 0; }};
   }
 
   TargetCursor Cursor(const CKelStack& stack, MapPosition cell) const
@@ -203,8 +204,8 @@ TEST_F(MapTargetsTest, ObjectsWithCommandsToComeAndLootedRuinsAreNoTargets)
 
 TEST_F(MapTargetsTest, RodsAreTargetsOnlyOfALeaderWhoPlantsRodsAndCanStillMove)
 {
-  const CKelmoraID planterType = zvtest::FindLeaderType([](IUsUnit*, IUsStackLeader* leader)
-                                                        { return leader->HasLeaderAbility(&LLeaderAbility::L_ROD); });
+  const CKelmoraID planterType = zvtest::FindLeaderType(
+      [](IUsUnit*, IUsStackLeader* leader) { return leader->HasLeaderAbility(&LLeaderAbility::L_ROD); });
   CKelStack* planter = AddStackAt(6, 1, {42, 42}, planterType);
   SetMovement(*planter, 20);
   AddRod(3, {44, 40});
@@ -239,10 +240,14 @@ TEST_F(MapTargetsTest, TheMarkerTakesStacksInTheOpenBagsAndTheCornersOfHeldCitie
     MapPosition cell;
     bool marked;
   } cases[] = {
-      {"a foreign stack", {30, 30}, true},   {"an invisible stack", {12, 12}, false},
-      {"a bag", {40, 40}, true},             {"open plain", {18, 15}, false},
-      {"a merchant", {36, 36}, false},       {"a held village's corner", {11, 11}, true},
-      {"a held village's inside", {9, 9}, false}, {"an empty village's corner", {27, 11}, false},
+      {"a foreign stack", {30, 30}, true},
+      {"an invisible stack", {12, 12}, false},
+      {"a bag", {40, 40}, true},
+      {"open plain", {18, 15}, false},
+      {"a merchant", {36, 36}, false},
+      {"a held village's corner", {11, 11}, true},
+      {"a held village's inside", {9, 9}, false},
+      {"an empty village's corner", {27, 11}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CanMarkTarget(View(), *Stack(1), c.cell), c.marked) << c.what;
