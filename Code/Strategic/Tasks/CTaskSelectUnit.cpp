@@ -7,7 +7,6 @@
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdMoveStackMsg.h"
 #include "Client/Commands/CommandTypes.h"
-#include "Client/Session/ClientListenerRegistration.h"
 #include "Data/Races/TRaceType.h"
 #include "Data/Units/IUsUnit.h"
 #include "Engine/Map/C2DImage.h"
@@ -66,7 +65,6 @@ CTaskSelectUnit::CTaskSelectUnit(CTaskManager* manager, CPhaseGame& phase, IStra
     PlaySelectionSound();
   StartIdleTimer();
   RedrawMapDisplays();
-  m_registration = phase.AddClientListener(this);
   for (int index :
        {StratCursor::kMove, StratCursor::kAlliedTarget, StratCursor::kNobleAction, StratCursor::kAttack,
         StratCursor::kEnterOwnCity, StratCursor::kVisitSite, StratCursor::kPickUpBag, StratCursor::kRod})
@@ -81,7 +79,6 @@ CTaskSelectUnit::~CTaskSelectUnit()
   RedrawMapDisplays();
   StopIdleTimer();
   m_path.reset();
-  m_registration.reset();
 }
 
 const CKelStack* CTaskSelectUnit::GetStack() const

@@ -11,13 +11,14 @@
 class CKelStack;
 class CKelmoraMsgBox;
 class CMovePathDisplay;
-class ClientListenerRegistration;
 
 // The strategic map's task while one of the player's stacks is selected:
 // the stack is marked, the cursor tells what a click on each cell would
 // do, a first click on a target plans and shows the walk, a second click on
 // the same target sends the move; a click on the stack opens its screen.
-// It follows the stack while the server's move commands play.
+// It follows the stack while the server's move commands play; the screen
+// hands it the refreshed objects (it outlives neither the screen nor the
+// client, whereas a registration of its own could outlive the client).
 class CTaskSelectUnit : public CTaskStrat, public CNotifyClient
 {
 public:
@@ -69,7 +70,6 @@ private:
 
   CKelmoraID m_stack;
   std::unique_ptr<CMovePathDisplay> m_path;
-  std::unique_ptr<ClientListenerRegistration> m_registration;
   CKelmoraMsgBox* m_box = nullptr;
   bool m_rodConfirmed = false;
   int m_idleTimer = 0;

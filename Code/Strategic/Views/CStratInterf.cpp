@@ -753,6 +753,8 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
 void CStratInterf::OnObjectChanged(IKelScenarioObject* object)
 {
   CMainView::OnObjectChanged(object);
+  if (auto* listening = dynamic_cast<CNotifyClient*>(GetTaskManager()->PeekTask()))
+    listening->OnObjectChanged(object);
   if (object == nullptr || object->GetId() == nullptr)
     return;
   const int type = object->GetId()->GetType();
