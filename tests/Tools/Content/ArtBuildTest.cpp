@@ -226,8 +226,11 @@ protected:
       std::snprintf(object, sizeof object, "GRON%02d08", road);
       names.figures.insert(object);
     }
-    for (const char* mark : {"GRFN0008", "GTBN0008", "GTBN0018", "GCRN0008", "GSYN0208", "GSYN0218",
-                             "GSYN0228", "GSYN0408", "GSYN0508", "GSYN0608"})
+    // The selection ring, the walk's step and encounter marks and the target
+    // outlines are asked for by the map's tasks.
+    for (const char* mark : {"GRFN0008", "GTBN0008", "GTBN0018", "GCRN0008", "GSYN0008", "GSYN0108",
+                             "GSYN0118", "GSYN0128", "GSYN0138", "GSYN0148", "GSYN0208", "GSYN0218",
+                             "GSYN0228", "GSYN0238", "GSYN0248", "GSYN0408", "GSYN0508", "GSYN0608"})
       names.figures.insert(mark);
     // The fog tiles of every neighbour mask (five of the interior) and of
     // the map's edge; the minimap's patterns, unexplored picture and marks.
