@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Popups/DragDrop/Inventories/CDDListInventory.h"
+
+// A list of things with one line per id (spells, item types, unit types,
+// leaders) whose lines can be dragged out and onto which things can be
+// dropped. Subclasses give the ids (GetContainerIds) and their pictures.
+class CKelDropInventory : public CDDListInventory
+{
+public:
+  CKelDropInventory(IKelDropManager* manager, CListBoxInterf* listBox, const CKelmoraID* ownerId,
+                    IKelmoraObjectMap* map);
+  ~CKelDropInventory() override;
+
+  void OnDragCancelled() override;
+
+  // The id of the line, or null.
+  virtual const CKelmoraID* TakeLine(int line);
+  virtual void RebuildPictures();
+  virtual void RefillAll();
+  virtual void AddThing(const CKelmoraID& id);
+  virtual void ClearLinePicture(const CKelmoraID& id);
+  virtual void RemoveThing(const CKelmoraID& id);
+  virtual void AddThingQuiet(const CKelmoraID& id);
+  virtual void FillLines();
+  // The picture of one id; an item's icon by default.
+  virtual ITransImage* MakeLinePicture(const CKelmoraID& id);
+  // The ids the owner offers, in order; none by default.
+  virtual std::vector<CKelmoraID> GetContainerIds();
+
+  const std::vector<CKelmoraID>& GetIds() const { return m_ids; }
+  int GetLineCount() const { return static_cast<int>(m_ids.size()); }
+  // The line of an id, -1 when absent.
+  int LineOf(const CKelmoraID& id) const;
+
+private:
+  std::vector<CKelmoraID> m_ids;
+};

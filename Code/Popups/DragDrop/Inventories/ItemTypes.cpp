@@ -1,0 +1,37 @@
+#include "Popups/DragDrop/Inventories/ItemTypes.h"
+
+#include "Data/Enums/Enumerations.h"
+#include "Data/Items/IItem.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItem.h"
+
+namespace
+{
+IItem* FindGlobalItemType(const CKelmoraID& typeId)
+{
+  CGlobalData* data = CGlobalData::Get();
+  const TItemTypeList* types = data ? data->GetItemTypes() : nullptr;
+  return types ? types->Find(typeId) : nullptr;
+}
+}
+
+const CKelmoraID* FindItemTypeIdOf(const CKelmoraID& itemId, const IKelmoraObjectMap* map)
+{
+  const CKelItem* item = map ? FindObjectAs<CKelItem>(map, &itemId) : nullptr;
+  return item ? item->GetItemType() : nullptr;
+}
+
+IItem* FindItemTypeOf(const CKelmoraID& itemId, const IKelmoraObjectMap* map)
+{
+  const CKelmoraID* typeId = FindItemTypeIdOf(itemId, map);
+  return typeId ? FindGlobalItemType(*typeId) : nullptr;
+}
+
+bool IsWandOrScrollType(const CKelmoraID& typeId)
+{
+  const IItem* type = FindGlobalItemType(typeId);
+  const LItemCategory* category = type ? type->GetCategory() : nullptr;
+  return category && (*category == LItemCategory::L_WAND || *category == LItemCategory::L_SCROLL);
+}
