@@ -8,6 +8,15 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PR
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Client
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
 target_link_libraries(${TEST_TARGET} PRIVATE ContentTools ZvTestGlobals)
+# The drag-and-drop elements are tried on the scenario tests' scenarios with
+# the built sample game data (every source of that folder but its tests).
+file(GLOB ZV_POPUP_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/Code/Scenario/*.cpp)
+list(FILTER ZV_POPUP_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
+target_sources(${TEST_TARGET} PRIVATE ${ZV_POPUP_SCENARIO_FIXTURES}
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
+                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules)
 # The briefing and the turn and event popups in the game's window on a
 # virtual X screen; the pictures stay in <build>/screens.
 add_executable(popup_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/popup_scene.cpp

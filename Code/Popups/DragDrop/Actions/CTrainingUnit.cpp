@@ -1,16 +1,7 @@
 #include "Popups/DragDrop/Actions/CTrainingUnit.h"
 
-#include "Base/CCurrency.h"
 #include "Client/Session/CPhase.h"
-#include "Data/Units/IUsSoldier.h"
-#include "Data/Units/UnitCasts.h"
-#include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Stacks/CKelUnitGroupStack.h"
-#include "Scenario/Units/CKelUnit.h"
-#include "Scenario/Units/UnitQueries.h"
-#include "Server/Rules/PlayerMeans.h"
+#include "Popups/DragDrop/Actions/ActionChecks.h"
 
 namespace
 {
@@ -31,23 +22,7 @@ IKelDropSourceExt* CTrainingUnit::GetExtension(std::int32_t type)
 
 bool CTrainingUnit::CanTrainAny() const
 {
-  const CKelmoraID* playerId = m_phase ? m_phase->GetPlayerId() : nullptr;
-  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
-  const CKelPlayer* player = playerId ? FindPlayer(map, *playerId) : nullptr;
-  const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
-  if (player == nullptr || player->GetBank().Get(0) < 1 || stack == nullptr || stack->GetGroup() == nullptr)
-    return false;
-  CKelUnitGroup::IdSet units;
-  stack->GetGroup()->CollectUnitIds(&units);
-  for (const CKelmoraID& unitId : units)
-  {
-    CKelUnit* unit = FindCreatedUnit(map, unitId);
-    IUsSoldier* soldier = unit ? CastToSoldier(unit->GetUnitType()) : nullptr;
-    const CCurrency* cost = soldier ? soldier->GetTrainingCost() : nullptr;
-    if (cost && !player->GetBank().IsAnyLess(*cost))
-      return true;
-  }
-  return false;
+  return m_phase && CanTrainAnyUnit(m_phase->GetObjectMap(), m_phase->GetPlayerId(), m_stackId);
 }
 
 void CTrainingUnit::OnToggle(bool on)

@@ -12,9 +12,9 @@ bool CDDEquip::IsNeverEquipped(const CKelmoraID* itemId, const IKelmoraObjectMap
   const LItemCategory* category = type ? type->GetCategory() : nullptr;
   if (category == nullptr)
     return false;
-  for (const LItemCategory* never : {&LItemCategory::L_POTION_BOOST, &LItemCategory::L_POTION_HEAL,
-                                     &LItemCategory::L_POTION_REVIVE, &LItemCategory::L_WAND,
-                                     &LItemCategory::L_SCROLL, &LItemCategory::L_POTION_PERMANENT})
+  for (const LItemCategory* never :
+       {&LItemCategory::L_POTION_BOOST, &LItemCategory::L_POTION_HEAL, &LItemCategory::L_POTION_REVIVE,
+        &LItemCategory::L_WAND, &LItemCategory::L_SCROLL, &LItemCategory::L_POTION_PERMANENT})
     if (*category == *never)
       return true;
   return false;
@@ -47,7 +47,8 @@ DropState CDDEquip::SwapState(IKelItemEqpExt* from, DropState fallback)
   if (sourceStack == nullptr || targetStack == nullptr)
     return fallback;
   const bool mineGoes = GetItem() == nullptr || sourceStack->CanEquipItem(GetItem(), GetObjectMap());
-  const bool theirsComes = from->GetItem() != nullptr && targetStack->CanEquipItem(from->GetItem(), GetObjectMap());
+  const bool theirsComes =
+      from->GetItem() != nullptr && targetStack->CanEquipItem(from->GetItem(), GetObjectMap());
   if (!mineGoes || !theirsComes)
     return fallback;
   return targetStack->IsLeaderAlive(GetObjectMap()) ? DropState::Taken : DropState::Marked;
@@ -58,7 +59,8 @@ DropState CDDEquip::ListState(IKelItemExt* from, DropState fallback)
   CKelStack* targetStack = FindStack(GetOwnerId());
   if (targetStack == nullptr)
     return DropState::Refused;
-  if (targetStack->IsLeaderAlive(GetObjectMap()) && targetStack->CanEquipItem(from->GetItem(), GetObjectMap()))
+  if (targetStack->IsLeaderAlive(GetObjectMap()) &&
+      targetStack->CanEquipItem(from->GetItem(), GetObjectMap()))
     return DropState::Taken;
   return fallback;
 }

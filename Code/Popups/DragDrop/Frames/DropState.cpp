@@ -3,11 +3,11 @@
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/PixelLines.h"
+#include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ITransImage.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Overlays/CInterfCursor.h"
-#include "Engine/Images/CImageRleProxy.h"
 
 namespace
 {

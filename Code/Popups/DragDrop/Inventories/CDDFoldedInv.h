@@ -13,7 +13,8 @@ class CKelStack;
 class CDDFoldedInv : public CDDListInventory
 {
 public:
-  CDDFoldedInv(IKelDropManager* manager, CListBoxInterf* listBox, const CKelmoraID* ownerId, IKelmoraObjectMap* map);
+  CDDFoldedInv(IKelDropManager* manager, CListBoxInterf* listBox, const CKelmoraID* ownerId,
+               IKelmoraObjectMap* map);
   ~CDDFoldedInv() override;
 
   void OnDragCancelled() override;
@@ -27,7 +28,8 @@ public:
   int GetLineCount() const;
   const CInventoryCounter* GetCounter() const { return m_counter.get(); }
 
-  void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected) override;
+  void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
+                    bool selected) override;
   // One item of the line's group out of the counts; its id, or null.
   virtual const CKelmoraID* TakeLine(int line);
   virtual void RebuildPictures();

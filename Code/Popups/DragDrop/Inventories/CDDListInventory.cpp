@@ -10,10 +10,11 @@
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Popups/DragDrop/Frames/DropState.h"
 
-CDDListInventory::CDDListInventory(IKelDropManager* manager, CListBoxInterf* listBox, const CKelmoraID* ownerId,
-                                   IKelmoraObjectMap* map)
-    : m_listBox(listBox), m_manager(manager), m_owner(ownerId ? std::make_unique<CKelmoraID>(*ownerId) : nullptr),
-      m_map(map), m_accept(std::make_unique<CInterfCursor>()), m_refuse(std::make_unique<CInterfCursor>())
+CDDListInventory::CDDListInventory(IKelDropManager* manager, CListBoxInterf* listBox,
+                                   const CKelmoraID* ownerId, IKelmoraObjectMap* map)
+    : m_listBox(listBox), m_manager(manager),
+      m_owner(ownerId ? std::make_unique<CKelmoraID>(*ownerId) : nullptr), m_map(map),
+      m_accept(std::make_unique<CInterfCursor>()), m_refuse(std::make_unique<CInterfCursor>())
 {
   if (m_listBox == nullptr)
     return;

@@ -41,7 +41,8 @@ public:
 
   virtual bool OnListClick(unsigned message, int line, const POINT& point);
   virtual bool OnListSelect(int line, bool select, POINT* point);
-  virtual void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected);
+  virtual void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
+                            bool selected);
   RECT GetListRect() const;
   // The line's picture at the origin of the line's own surface.
   void DrawLinePicture(int line, IDisplay* display);

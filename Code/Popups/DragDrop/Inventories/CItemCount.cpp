@@ -50,7 +50,8 @@ void CItemCount::SetExcluded(const CKelmoraID* excluded1, const CKelmoraID* excl
     group.items.erase(std::remove_if(group.items.begin(), group.items.end(),
                                      [this](const CKelmoraID& item) { return IsExcluded(item); }),
                       group.items.end());
-  m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(), [](const Group& group) { return group.items.empty(); }),
+  m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(),
+                                [](const Group& group) { return group.items.empty(); }),
                  m_groups.end());
 }
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-CKelDropInventory::CKelDropInventory(IKelDropManager* manager, CListBoxInterf* listBox, const CKelmoraID* ownerId,
-                                     IKelmoraObjectMap* map)
+CKelDropInventory::CKelDropInventory(IKelDropManager* manager, CListBoxInterf* listBox,
+                                     const CKelmoraID* ownerId, IKelmoraObjectMap* map)
     : CDDListInventory(manager, listBox, ownerId, map)
 {
 }

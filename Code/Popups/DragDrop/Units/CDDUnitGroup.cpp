@@ -248,7 +248,8 @@ DropState CDDUnitGroup::UnitDropState(IKelUnitExt* from, int position)
 {
   CKelUnitGroup* group = FindGroup();
   const bool otherGroup = !CKelmoraID::Equal(from->GetGroupId(), &m_ownerId);
-  if (otherGroup && group != nullptr && GetShownUnit(position) == nullptr && group->GetFreeCapacity(m_map) == 0)
+  if (otherGroup && group != nullptr && GetShownUnit(position) == nullptr &&
+      group->GetFreeCapacity(m_map) == 0)
     return DropState::Refused;
   if (otherGroup && IsLeaderAt(position))
     return DropState::Refused;
@@ -265,10 +266,10 @@ DropState CDDUnitGroup::DismissDropState(int position)
   const CKelmoraID* unitId = group ? group->GetUnitIdAt(position) : nullptr;
   if (unitId == nullptr)
     return DropState::Refused;
-  const bool wholeStack = (group->GetUnitCount(m_map) == 1 || IsLeaderAt(position)) &&
-                          m_ownerId.GetType() == CKelStack::kIdType;
-  const bool done = wholeStack ? ApplyEraseStack(m_ownerId, m_map, 0)
-                               : ApplyRmvUnitFromGroup(*unitId, m_ownerId, m_map, 0);
+  const bool wholeStack =
+      (group->GetUnitCount(m_map) == 1 || IsLeaderAt(position)) && m_ownerId.GetType() == CKelStack::kIdType;
+  const bool done =
+      wholeStack ? ApplyEraseStack(m_ownerId, m_map, 0) : ApplyRmvUnitFromGroup(*unitId, m_ownerId, m_map, 0);
   return done ? DropState::Taken : DropState::Refused;
 }
 

@@ -31,8 +31,8 @@ public:
   static constexpr int kColumnStep = 60;
   // Kind 2 puts the even column right of the odd one, any other kind left
   // of it; kind 1 mirrors the faces.
-  CDDUnitGroup(const CKelmoraID& ownerId, IKelmoraObjectMap* map, IKelDropManager* manager, const RECT& origin,
-               int kind);
+  CDDUnitGroup(const CKelmoraID& ownerId, IKelmoraObjectMap* map, IKelDropManager* manager,
+               const RECT& origin, int kind);
   ~CDDUnitGroup() override;
   CDDUnitGroup(const CDDUnitGroup&) = delete;
   CDDUnitGroup& operator=(const CDDUnitGroup&) = delete;

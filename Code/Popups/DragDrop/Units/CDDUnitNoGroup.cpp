@@ -27,8 +27,9 @@ void DrawUnitNoGroupText(IDisplay* display, const RECT& rect)
 }
 
 CDDUnitNoGroup::CDDUnitNoGroup(void* owner, IKelDropManager* manager, const RECT& rect)
-    : m_owner(owner), m_manager(manager),
-      m_slot{rect.left, rect.top, rect.right + kSlotGrowX, rect.bottom + kSlotGrowY}, m_rect(rect)
+    : m_owner(owner),
+      m_manager(manager), m_slot{rect.left, rect.top, rect.right + kSlotGrowX, rect.bottom + kSlotGrowY},
+      m_rect(rect)
 {
 }
 
