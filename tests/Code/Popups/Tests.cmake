@@ -63,3 +63,21 @@ endfunction()
 zv_game_popup_scene(endgame_scene EndGameScreenshots)
 # The game menu: a volume kept in the settings file, saves, the load list.
 zv_game_popup_scene(game_menu_scene GameMenuScreenshots)
+# The stack screens in the game's window on a virtual X screen: the stack
+# management screen with a unit moved; the pictures stay in <build>/screens.
+add_executable(stack_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/stack_scene.cpp
+                           ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+                           ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(stack_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                               ${PROJECT_SOURCE_DIR}/tests/Code/Client
+                                               ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(stack_scene PRIVATE Popups ZvTestSupport)
+zv_warnings(stack_scene)
+add_dependencies(${TEST_TARGET} stack_scene)
+add_test(NAME StackScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:stack_scene> ${ZV_ROOT}/EXE/
+                 ${PROJECT_BINARY_DIR}/screens/stack-work)
+set_tests_properties(StackScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

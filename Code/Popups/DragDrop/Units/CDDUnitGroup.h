@@ -92,10 +92,16 @@ protected:
 
   // Whether the unit at the position leads stacks.
   bool IsLeaderAt(int position) const;
+  // The unit's face as this group shows it; the caller's.
+  ITransImage* MakeFaceImage(const CKelmoraID& unitId) const;
+  // Where the unit was grabbed, from its place's top-left corner.
+  POINT GetGrabOffset() const { return m_grabOffset; }
+  // The left button went down on the group and has not come up.
+  bool IsPressed() const { return m_pressed; }
+  void ClearPressed() { m_pressed = false; }
 
 private:
   void Layout();
-  ITransImage* MakeFaceImage(const CKelmoraID& unitId) const;
   bool IsBigAt(int position) const;
   int FindPosition(const POINT& point) const;
   DropState UnitDropState(IKelUnitExt* from, int position);

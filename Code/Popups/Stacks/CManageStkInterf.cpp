@@ -1,0 +1,216 @@
+#include "Popups/Stacks/CManageStkInterf.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/UnitCasts.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Images/ITransImage.h"
+#include "Engine/Text/CFormattedText.h"
+#include "ImgLib/Sets/CFaceImg.h"
+#include "ImgLib/Sets/CKelUnitImgs.h"
+#include "ImgLib/Sets/KelSymbols.h"
+#include "Interface/Controls/CToggleButton.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Popups/DragDrop/Actions/CDismissUnit.h"
+#include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
+#include "Popups/Screens/PopupControls.h"
+#include "Popups/Stacks/StackSide.h"
+#include "Popups/Stacks/StackTexts.h"
+#include "Scenario/IKelScenarioObject.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/UnitQueries.h"
+#include "Sound/KelSound.h"
+#include "Strategic/Texts/ObjectTexts.h"
+
+#include <string>
+
+namespace
+{
+constexpr const char* kManageStkDialog = "DLG_MANAGE_STACK";
+constexpr int kManageStkAbilityTextLeft = 44;
+
+void ManageStkSound(const char* name)
+{
+  if (SmartPtr<KelSound> sound = KelSound::Get())
+    sound->PlayByName(name, nullptr);
+}
+
+template <class Control> Control* ManageStkControl(CDialogInterf* dialog, const char* name)
+{
+  return dialog ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
+}
+}
+
+CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& stackId)
+    : CKelDragDropInterf(kManageStkDialog, openingTask, phase), m_stackId(stackId), m_phase(phase)
+{
+  CDialogInterf* dialog = GetDialog();
+  if (CListBoxInterf* abilities = ManageStkControl<CListBoxInterf>(dialog, "LBOX_ITEM_ICON"))
+    abilities->SetDisplayHandler(
+        new CLBoxDisplayHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::DrawAbilityRow));
+  BindButton(dialog, "BTN_CLOSE", kManageStkDialog,
+             new CButtonIntHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::OnClose), kEscapeKey);
+  ManageStkSound("OPENBOOK");
+  const RECT armour = TakeLayoutRect("IMG_ARMOR");
+  const RECT weapon = TakeLayoutRect("IMG_WEAPON");
+  m_dismiss = std::make_unique<CDismissUnit>(this, ManageStkControl<CToggleButton>(dialog, "TOG_DISMISS"));
+  AddDropSource(m_dismiss.get());
+  const RECT first = TakeLayoutRect("IMG_SLOT1");
+  for (const char* unused : {"IMG_LSLOT1", "IMG_RSLOT1", "IMG_RSLOT01", "IMG_LEADER", "IMG_R_LEADER"})
+    TakeLayoutRect(unused);
+  const StackSide::Layout layout{first, 2, armour, weapon,
+                                 ManageStkControl<CListBoxInterf>(dialog, "MLBOX_INVENTORY")};
+  m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId, layout);
+  RebuildAbilities();
+  SetTexts();
+}
+
+CManageStkInterf::~CManageStkInterf()
+{
+  ManageStkSound("CLOSBOOK");
+  RemoveDropSource(m_dismiss.get());
+  m_side.reset();
+}
+
+CEraseBgHandler* CManageStkInterf::NewEraser()
+{
+  return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);
+}
+
+RECT CManageStkInterf::TakeLayoutRect(const char* name)
+{
+  CDialogInterf* dialog = GetDialog();
+  CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
+  if (control == nullptr)
+    return RECT{0, 0, 0, 0};
+  const RECT rect = control->GetRect();
+  dialog->DeleteControl(name);
+  return rect;
+}
+
+void CManageStkInterf::OnClose()
+{
+  Close();
+}
+
+int CManageStkInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
+{
+  if (key == kEscapeKey && GetDragSource() == nullptr)
+  {
+    OnClose();
+    return 1;
+  }
+  return CKelDragDropInterf::OnKey(key, keyData);
+}
+
+void CManageStkInterf::SetTexts()
+{
+  CDialogInterf* dialog = GetDialog();
+  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
+  const bool exists = stack && stack->IsCreated();
+  SetControlText(dialog, "TXT_NAME_2", exists ? StackLeaderName(stack, map).c_str() : "", NewEraser());
+  if (exists)
+    SetControlText(dialog, "TXT_STACK_STATS", StackStatsText(*stack, map).c_str(), NewEraser());
+  else
+    SetControlText(dialog, "TXT_NEGO", InterfText(CKelmoraID("X005TA0170")), NewEraser());
+  std::string range = InterfText(CKelmoraID("X005TA0167"));
+  IUsStackLeader* leader = exists ? stack->FindLeaderType(map) : nullptr;
+  if (leader)
+    range += "  " + std::to_string(leader->GetScoutingRange());
+  SetControlText(dialog, "TXT_SCOUTING_RANGE", range.c_str(), NewEraser());
+  SetControlText(dialog, "TXT_LEADER_ABILITY", InterfText(CKelmoraID("X005TA0185")), NewEraser());
+  SetControlText(dialog, "TXT_LEADER_EQUIP", InterfText(CKelmoraID("X005TA0250")), NewEraser());
+  SetControlText(dialog, "TXT_ITEM_DESC", EquippedNamesText(exists ? stack : nullptr, map).c_str(),
+                 NewEraser());
+  const CKelmoraID* typeId = exists ? GetUnitTypeId(stack->GetLeaderId(), map) : nullptr;
+  SmartPtr<CKelUnitImgs> faces = CKelUnitImgs::Get();
+  SetControlImage(dialog, "IMG_LEADER_FACE",
+                  typeId && faces ? faces->GetUnitFaceSmall(*typeId, true) : nullptr, NewEraser());
+}
+
+void CManageStkInterf::RebuildAbilities()
+{
+  m_abilities.clear();
+  m_abilityIcons.clear();
+  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
+  if (IUsStackLeader* leader = stack && stack->IsCreated() ? stack->FindLeaderType(map) : nullptr)
+  {
+    LeaderAbilityLines(*leader, m_abilities);
+    std::vector<ITransImage*> icons;
+    KelSymbols::FillLeaderAbilityIcons(*leader, icons);
+    for (ITransImage* icon : icons)
+      m_abilityIcons.emplace_back(icon);
+  }
+  if (CListBoxInterf* list = ManageStkControl<CListBoxInterf>(GetDialog(), "LBOX_ITEM_ICON"))
+    list->SetItemCount(static_cast<int>(m_abilities.size()));
+}
+
+void CManageStkInterf::DrawAbilityRow(IDisplay* display, const RECT* rect, InterfaceState, int row, bool)
+{
+  if (display == nullptr || rect == nullptr)
+    return;
+  const IDisplay::SSize* size = display->GetSize();
+  EraseBackground(display, POINT{0, 0}, *rect);
+  if (row < 0 || row >= static_cast<int>(m_abilities.size()))
+    return;
+  if (row < static_cast<int>(m_abilityIcons.size()) && m_abilityIcons[static_cast<std::size_t>(row)])
+  {
+    const RECT clip{0, 0, size->width, size->height};
+    m_abilityIcons[static_cast<std::size_t>(row)]->Draw(display, POINT{0, 0}, &clip);
+  }
+  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
+  CDisplayLock lock;
+  if (!renderer || !lock.Lock(display))
+    return;
+  POINT end{0, 0};
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
+                 RECT{kManageStkAbilityTextLeft, 0, size->width, size->height},
+                 m_abilities[static_cast<std::size_t>(row)].c_str(), false);
+}
+
+void CManageStkInterf::OnObjectChanged(IKelScenarioObject* object)
+{
+  const CKelmoraID* id = object ? object->GetId() : nullptr;
+  if (id == nullptr)
+    return;
+  bool handled = false;
+  if (id->GetType() == CKelStack::kIdType && *id == m_stackId)
+  {
+    m_side->Rebuild();
+    RebuildAbilities();
+    SetTexts();
+    handled = true;
+  }
+  else if (id->GetType() == CKelItem::kIdType)
+  {
+    IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+    const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
+    if (stack && stack->GetInventory() && stack->GetInventory()->FindItem(*id) >= 0)
+    {
+      m_side->RefillItems();
+      SetTexts();
+      handled = true;
+    }
+  }
+  else if (id->GetType() == CKelPlayer::kIdType)
+    handled = true;
+  if (handled && IsActive())
+  {
+    m_side->KeepSelection();
+    Invalidate();
+  }
+}

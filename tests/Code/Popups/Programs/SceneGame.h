@@ -1,0 +1,76 @@
+#pragma once
+
+#include "App/Phases/CPhaseGame.h"
+#include "Client/Session/CKelClient.h"
+#include "Client/Session/IKelClientHost.h"
+#include "Network2/CNetMsgDispatcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CInterface;
+class CKelmoraScenarioMap;
+class CTaskManager;
+
+namespace zvtest
+{
+// The client's side of a game whose server is the scene itself: it sends
+// nothing and its own phases show nothing.
+class CSceneHost : public IKelClientHost
+{
+public:
+  CNetMsgDispatcher* GetDispatcher() override { return &m_dispatcher; }
+  IKyNetPlayer* GetLocalPlayer() override { return nullptr; }
+  bool SendToServer(CNetMsg&) override
+  {
+    ++sent;
+    return true;
+  }
+  void ReturnToMenus() override {}
+  void WriteLog(const char*) override {}
+  CKelmoraID GetObjectOwner(const IKelmoraObjectMap*, CKelmoraID) override { return CKelmoraID(); }
+  CPhase* CreateMenusPhase(CKelClient*) override;
+  CPhase* CreateGamePhase(CKelClient*, uint8_t) override;
+  CPhase* CreateEndGamePhase(CKelClient*, const CCmdScenarioEndMsg&) override;
+  void ShowMessageBox(const char*, CKelClient*) override {}
+
+  void Deliver(CNetMsg& message);
+  int sent = 0;
+
+private:
+  CNetMsgDispatcher m_dispatcher;
+};
+
+// The skirmish "The Great March" as the server sends it to a joining client
+// that plays the human player, with the game phase over it.
+struct SceneGame
+{
+  CSceneHost host;
+  std::unique_ptr<CKelClient> client;
+  std::unique_ptr<CPhaseGame> phase;
+
+  // False, with a failure noted, when the skirmish does not load. The
+  // preparation changes the server's copy before it is sent.
+  bool Start(std::vector<std::string>& failures,
+             const std::function<void(CKelmoraScenarioMap&, const CKelmoraID& human)>& prepare = {});
+  void End();
+  // The task manager of the phase's current screen.
+  CTaskManager* Tasks() const;
+  // Sends the objects back to the client as the server's refresh would.
+  void Refresh(const std::vector<CKelmoraID>& ids);
+};
+
+// Whether the primary display has shown everything drawn.
+bool ScenePresented();
+// The top interface of the manager.
+CInterface* SceneTop();
+// The game's own picture and the X server's dump of the screen, both in the
+// folder; a failure is noted.
+bool SceneShoot(const std::string& folder, const std::string& name, std::vector<std::string>& failures);
+void ScenePress(int sdlKey);
+// Compares each named dump with its picture and copies the pictures to
+// ZV_SCREEN_DIR with the prefix; the failures are printed. 0 when all agree.
+int SceneCompare(const std::string& folder, const std::vector<std::string>& names, const char* prefix);
+}
