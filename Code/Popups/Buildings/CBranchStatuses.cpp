@@ -7,7 +7,9 @@ namespace
 constexpr int kBranchStatusesSize = BranchLayout::kSize;
 } // namespace
 
-CBranchStatuses::CBranchStatuses(const BranchLayout& layout) : m_layout(layout), m_first(layout.cells[0][0]) {}
+CBranchStatuses::CBranchStatuses(const BranchLayout& layout) : m_layout(layout), m_first(layout.cells[0][0])
+{
+}
 
 void CBranchStatuses::ClearCell(int number)
 {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -199,9 +199,9 @@ TEST(BranchStatuses, TheRootIsTheFirstTopCellLeftOfTheBuilding)
     int building;
     int root;
   } cases[] = {
-      {"DLG_H_FIGHTER", 3, 3},   {"DLG_H_FIGHTER", 4, 3},   {"DLG_H_FIGHTER", 10, 1},
-      {"DLG_H_FIGHTER", 11, 1},  {"DLG_M_MAGE", 31, 23},    {"DLG_M_MAGE", 30, 23},
-      {"DLG_E_FIGHTER", 48, 35}, {"DLG_E_MAGE", 45, 42},    {"DLG_U_SPECIAL", 63, 64},
+      {"DLG_H_FIGHTER", 3, 3},   {"DLG_H_FIGHTER", 4, 3},  {"DLG_H_FIGHTER", 10, 1},
+      {"DLG_H_FIGHTER", 11, 1},  {"DLG_M_MAGE", 31, 23},   {"DLG_M_MAGE", 30, 23},
+      {"DLG_E_FIGHTER", 48, 35}, {"DLG_E_MAGE", 45, 42},   {"DLG_U_SPECIAL", 63, 64},
       {"DLG_M_SPECIAL", 22, 20}, {"DLG_H_FIGHTER", 60, 0}, {"DLG_H_FIGHTER", 0, 0},
   };
   for (const auto& c : cases)
@@ -246,8 +246,14 @@ TEST(BranchLayouts, NamesAndNumbers)
     int kind;
     const char* name;
   } cases[] = {
-      {'H', 0, "DLG_H_FIGHTER"}, {'M', 1, "DLG_M_MAGE"}, {'E', 2, "DLG_E_ARCHER"}, {'U', 3, "DLG_U_OTHER"},
-      {'H', 4, "DLG_H_SPECIAL"}, {'H', 5, ""},           {'H', -1, ""},          {'X', 0, ""},
+      {'H', 0, "DLG_H_FIGHTER"},
+      {'M', 1, "DLG_M_MAGE"},
+      {'E', 2, "DLG_E_ARCHER"},
+      {'U', 3, "DLG_U_OTHER"},
+      {'H', 4, "DLG_H_SPECIAL"},
+      {'H', 5, ""},
+      {'H', -1, ""},
+      {'X', 0, ""},
       {0, 0, ""},
   };
   for (const auto& c : cases)
