@@ -8,6 +8,7 @@
 #include "Popups/Ending/InstallEndScreens.h"
 #include "Popups/Events/InstallEventPopups.h"
 #include "Popups/Options/InstallGameMenu.h"
+#include "Popups/Fortifications/InstallFortificationScreens.h"
 #include "Strategic/Views/StrategicScreens.h"
 
 #include <algorithm>
@@ -43,5 +44,6 @@ int main(int argc, char** argv)
   InstallGameMenu();
   InstallChatPopups();
   InstallEventPopups();
+  InstallFortificationScreens();
   return RunGame();
 }

@@ -117,3 +117,6 @@ add_test(NAME MapTaskScreenshots
                  ${PROJECT_BINARY_DIR}/screens/map-work)
 set_tests_properties(MapTaskScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+# The capital picture's tests place the engine tests' coloured images.
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/EngineImages.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Strategic/Views/CMainView.h"
+
+#include <functional>
+
+class CTaskManager;
+class IKelmoraObjectMap;
+
+// The base of the capital and city screens: the game's frame without its
+// report and options buttons, a button to the fortification's units, the
+// way back to the map (Esc), which sends the stack inside out of the gate,
+// and the box of the leader visiting the fortification.
+class CFortInterf : public CMainView
+{
+public:
+  // Makes the task of the fortification's unit screen; none installed: the
+  // units button does nothing.
+  using UnitsTaskMaker = std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& fort)>;
+
+  CFortInterf(CPhaseGame& phase, const char* screenDialog);
+  ~CFortInterf() override;
+
+  static void SetUnitsTaskMaker(UnitsTaskMaker maker);
+
+  // The face and movement of the stack's leader, or an empty box.
+  void ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmoraID* stack);
+  virtual CKelmoraID GetFortificationId() const = 0;
+
+  int OnMouseButton(std::uint16_t message, const POINT& point) override;
+  // Leaves the screen: the stack inside steps out to the first free cell
+  // beside the gate, the map returns centred on the gate.
+  void OnBack();
+
+protected:
+  void OnUnits();
+  // The visiting stack of the fortification, or null.
+  const CKelmoraID* FindVisitingStack() const;
+};
