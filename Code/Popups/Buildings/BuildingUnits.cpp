@@ -29,6 +29,7 @@ bool IsAboveLevelLimit(const TBuildingType& building, const TRaceType* race, int
   const auto* unitBuilding = dynamic_cast<const TBuildingUnitUpgType*>(&building);
   if (unitBuilding == nullptr)
     return false;
-  const bool tied = building.FindUpgradedUnit() != nullptr || FindEnrolledSoldier(race, *building.GetId()) != nullptr;
+  const bool tied =
+      building.FindUpgradedUnit() != nullptr || FindEnrolledSoldier(race, *building.GetId()) != nullptr;
   return tied && maxUnitLevel < unitBuilding->GetLevel();
 }

@@ -70,15 +70,16 @@ const std::uint8_t* BuildStructBranchTable(int status)
   else
     return nullptr;
   const RemapTableList* tables = GetRemapTable(code, true);
-  return tables != nullptr && !tables->empty() && tables->front().size() >= 256 ? tables->front().data() : nullptr;
+  return tables != nullptr && !tables->empty() && tables->front().size() >= 256 ? tables->front().data()
+                                                                                : nullptr;
 }
 } // namespace
 
 CBuildStructBranch::CBuildStructBranch(CPhase* phase, CInterface* owner, const RECT& rect, int kind,
                                        CButtonIntHandler* onSelect, CButtonIntHandler* onOrder)
     : CInterface(owner, rect), m_phase(phase), m_owner(owner),
-      m_statuses(std::make_unique<CBranchStatuses>(BuildStructBranchLayout(phase, kind))), m_onSelect(onSelect),
-      m_onOrder(onOrder)
+      m_statuses(std::make_unique<CBranchStatuses>(BuildStructBranchLayout(phase, kind))),
+      m_onSelect(onSelect), m_onOrder(onOrder)
 {
   const std::string dialog = BuildStructBranchDialog(phase, kind);
   if (!dialog.empty())
@@ -118,7 +119,8 @@ void CBuildStructBranch::HideUnusableCells()
       const TBuildingType* building = FindBuildingType(BuildingNumberToId(cell));
       // A building the game data lacks shows an empty cell rather than a
       // picture and name read from nothing.
-      if (building == nullptr || (info != nullptr && IsAboveLevelLimit(*building, race, info->GetMaxUnitLevel())))
+      if (building == nullptr ||
+          (info != nullptr && IsAboveLevelLimit(*building, race, info->GetMaxUnitLevel())))
         m_statuses->ClearCell(cell);
     }
 }
@@ -138,7 +140,8 @@ void CBuildStructBranch::ShowCells()
       SetControlText(m_dialog, text.c_str(), building != nullptr ? building->GetName() : "",
                      new CEraseBgHandlerTempl<CBuildStructBranch>(this, &CBuildStructBranch::EraseCell));
       CPictureInterf* picture = SetControlEraser(
-          m_dialog, image.c_str(), new CEraseBgHandlerTempl<CBuildStructBranch>(this, &CBuildStructBranch::EraseCell));
+          m_dialog, image.c_str(),
+          new CEraseBgHandlerTempl<CBuildStructBranch>(this, &CBuildStructBranch::EraseCell));
       if (picture == nullptr)
         continue;
       m_hits[cell] = picture->GetRect();
@@ -155,7 +158,8 @@ void CBuildStructBranch::UpdateCellImages()
     return;
   for (const auto& [cell, rect] : m_hits)
   {
-    auto* picture = dynamic_cast<CPictureInterf*>(m_dialog->FindControl(BuildStructBranchName("IMG_", cell).c_str()));
+    auto* picture =
+        dynamic_cast<CPictureInterf*>(m_dialog->FindControl(BuildStructBranchName("IMG_", cell).c_str()));
     if (picture == nullptr)
       continue;
     const CImageProxy icon = icons ? icons->GetBuildingIconRef(BuildingNumberToId(cell)) : CImageProxy();

@@ -25,8 +25,8 @@ public:
   // kind: the branch, 0..4. The handlers are taken: the selection handler is
   // called after each selection by click, the order handler on a double
   // click of a cell.
-  CBuildStructBranch(CPhase* phase, CInterface* owner, const RECT& rect, int kind, CButtonIntHandler* onSelect,
-                     CButtonIntHandler* onOrder);
+  CBuildStructBranch(CPhase* phase, CInterface* owner, const RECT& rect, int kind,
+                     CButtonIntHandler* onSelect, CButtonIntHandler* onOrder);
   ~CBuildStructBranch() override;
 
   int GetSelectedBuilding() const;

@@ -83,12 +83,13 @@ CBuildStructInterf::CBuildStructInterf(ITask* openingTask, CPhaseGame* phase)
   BindButton(dialog, "BTN_CLOSE", kBuildStructDialog,
              new CButtonIntHandlerTempl<CBuildStructInterf>(this, &CBuildStructInterf::OnClose), kEscapeKey);
   BindButton(dialog, "BTN_BUILD", kBuildStructDialog,
-             new CButtonIntHandlerTempl<CBuildStructInterf>(this, &CBuildStructInterf::OrderBuilding), kEnterKey);
+             new CButtonIntHandlerTempl<CBuildStructInterf>(this, &CBuildStructInterf::OrderBuilding),
+             kEnterKey);
   CRadioButtonInterf* radio =
       BindRadioButton(dialog, "RAD_BUILDING_TYPE", kBuildStructDialog,
                       new CRButtonHandlerTempl<CBuildStructInterf>(this, &CBuildStructInterf::ShowBranch));
-  for (const char* name : {"TXT_GOLD", "TXT_COST", "TXT_INFO", "TXT_STATUS", "TXT_UPGRADING", "TXT_UPGRADE_INFO",
-                           "TXT_UPGRADED", "TXT_UNIT_INFO"})
+  for (const char* name : {"TXT_GOLD", "TXT_COST", "TXT_INFO", "TXT_STATUS", "TXT_UPGRADING",
+                           "TXT_UPGRADE_INFO", "TXT_UPGRADED", "TXT_UNIT_INFO"})
     SetControlText(dialog, name, "", NewEraser());
   if (CTextBoxInterf* title =
           SetControlText(dialog, "TXT_CITY_DEVELOPMENT", InterfText(CKelmoraID("X005TA0094")), NewEraser()))
@@ -196,7 +197,8 @@ void CBuildStructInterf::ShowUnit(const TBuildingType* building)
   const IKelmoraObjectMap* map = GetPhase() != nullptr ? GetPhase()->GetObjectMap() : nullptr;
   const CKelPlayer* player = FindLocalPlayer();
   bool enrols = false;
-  if (IUsUnit* soldier = building != nullptr ? FindEnrolledSoldier(GetPlayerRaceType(player), m_selected) : nullptr)
+  if (IUsUnit* soldier =
+          building != nullptr ? FindEnrolledSoldier(GetPlayerRaceType(player), m_selected) : nullptr)
   {
     shown = soldier;
     racial = nullptr;
@@ -263,8 +265,9 @@ void CBuildStructInterf::ShowBox(const char* text, std::int32_t kind)
     return;
   m_question = kind == 1;
   m_box = std::make_unique<CKelmoraMsgBox>(
-      text, kind, new CKelMsgBoxButtonHandlerTempl<CBuildStructInterf>(this, &CBuildStructInterf::OnBoxAnswer),
-      nullptr, true);
+      text, kind,
+      new CKelMsgBoxButtonHandlerTempl<CBuildStructInterf>(this, &CBuildStructInterf::OnBoxAnswer), nullptr,
+      true);
   if (const SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
     interfaces->ShowInterface(m_box.get());
 }

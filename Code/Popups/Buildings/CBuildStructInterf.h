@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Popups/Screens/CKelPopupInterf.h"
 #include "Platform/Os/Rect.h"
+#include "Popups/Screens/CKelPopupInterf.h"
 
 #include <cstdint>
 #include <memory>

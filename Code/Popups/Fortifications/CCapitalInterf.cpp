@@ -110,7 +110,8 @@ void CCapitalInterf::OnActivate(bool active, bool byApplication)
   {
     const SmartPtr<CKelMusic> music = CKelMusic::Get();
     const CKelmoraID* player = GetPhase().GetPlayerId();
-    const LRaceCategory* race = player != nullptr ? GetPlayerRaceCategory(*player, GetPhase().GetObjectMap()) : nullptr;
+    const LRaceCategory* race =
+        player != nullptr ? GetPlayerRaceCategory(*player, GetPhase().GetObjectMap()) : nullptr;
     if (music && race != nullptr)
       music->PlayRaceTrack(*race);
     m_musicPlayed = true;
@@ -128,9 +129,10 @@ void CCapitalInterf::UpdateBuildingPanel(const POINT& point)
 {
   std::optional<CKelmoraID> building;
   const RECT& area = GetIsoArea();
-  const bool found = IsInIsoArea(point) &&
-                     m_display->FindBuildingAt(m_race, POINT{point.x - area.left, point.y - area.top}, &building) &&
-                     building.has_value();
+  const bool found =
+      IsInIsoArea(point) &&
+      m_display->FindBuildingAt(m_race, POINT{point.x - area.left, point.y - area.top}, &building) &&
+      building.has_value();
   if (found)
   {
     CDialogInterf* panel = GetPanelDialog();

@@ -32,14 +32,17 @@ constexpr int kCityFortType = 23;
 constexpr int kCityStackType = 32;
 } // namespace
 
-CCityInterf::CCityInterf(CPhaseGame& phase, const CKelmoraID& village) : CFortInterf(phase, kCityDialog), m_village(village)
+CCityInterf::CCityInterf(CPhaseGame& phase, const CKelmoraID& village)
+    : CFortInterf(phase, kCityDialog), m_village(village)
 {
   const RECT& area = GetIsoArea();
   m_town = CreateDialogInterf(this, "DLG_ISO_CAPITAL", false, POINT{area.left, area.top},
                               SIZE{area.right - area.left, area.bottom - area.top});
   CDialogInterf* dialog = GetScreenDialog();
-  BindButton(dialog, "BTN_GROW_CITY", kCityDialog, new CButtonIntHandlerTempl<CCityInterf>(this, &CCityInterf::OnGrowCity));
-  BindButton(dialog, "BTN_EXIT_CAPITAL", kCityDialog, new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnBack));
+  BindButton(dialog, "BTN_GROW_CITY", kCityDialog,
+             new CButtonIntHandlerTempl<CCityInterf>(this, &CCityInterf::OnGrowCity));
+  BindButton(dialog, "BTN_EXIT_CAPITAL", kCityDialog,
+             new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnBack));
   const CKelmoraID* stack = FindVisitingStack();
   UpdateExitButton(stack);
   ShowVisitingLeader(phase.GetObjectMap(), stack);
@@ -91,8 +94,9 @@ void CCityInterf::OnGrowCity()
     return;
   const CCurrency cost = GetCityGrowthCost(map, *playerId, m_village);
   const int size = village->GetTier(map);
-  const CityGrowthAnswer answer = DecideCityGrowth(*village->GetGrowthTurn() == info->GetCurrentTurn(),
-                                                   !player->GetBank().IsAnyLess(cost), size, info->GetMaxCity());
+  const CityGrowthAnswer answer =
+      DecideCityGrowth(*village->GetGrowthTurn() == info->GetCurrentTurn(),
+                       !player->GetBank().IsAnyLess(cost), size, info->GetMaxCity());
   ky_string text(InterfText(CKelmoraID(GetCityGrowthText(answer))));
   ReplacePlaceholderInt(text, "%LEVEL%", size + 1);
   ReplacePlaceholderInt(text, "%COST%", cost.Get(0));
@@ -105,7 +109,8 @@ void CCityInterf::ShowBox(const char* text, std::int32_t kind)
     return;
   m_question = kind == 1;
   m_box = std::make_unique<CKelmoraMsgBox>(
-      text, kind, new CKelMsgBoxButtonHandlerTempl<CCityInterf>(this, &CCityInterf::OnBoxAnswer), nullptr, true);
+      text, kind, new CKelMsgBoxButtonHandlerTempl<CCityInterf>(this, &CCityInterf::OnBoxAnswer), nullptr,
+      true);
   if (const SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
     interfaces->ShowInterface(m_box.get());
 }

@@ -65,12 +65,15 @@ CFortInterf::CFortInterf(CPhaseGame& phase, const char* screenDialog) : CMainVie
   CDialogInterf* dialog = GetScreenDialog();
   FortInterfDelete(dialog, "BTN_REPORT");
   FortInterfDelete(dialog, "BTN_OPTIONS");
-  BindButton(dialog, "BTN_UNITS", screenDialog, new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnUnits));
-  BindButton(dialog, "BTN_BACK", screenDialog, new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnBack),
-             kEscapeKey);
+  BindButton(dialog, "BTN_UNITS", screenDialog,
+             new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnUnits));
+  BindButton(dialog, "BTN_BACK", screenDialog,
+             new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnBack), kEscapeKey);
   for (const char* name : {"TXT_LEADER_STATS", "TXT_LEADER_AP"})
-    SetControlText(dialog, name, "", new CEraseBgHandlerTempl<CFortInterf>(this, &CFortInterf::EraseScreenBackground));
-  SetControlEraser(dialog, "IMG_LEADER", new CEraseBgHandlerTempl<CFortInterf>(this, &CFortInterf::EraseScreenBackground));
+    SetControlText(dialog, name, "",
+                   new CEraseBgHandlerTempl<CFortInterf>(this, &CFortInterf::EraseScreenBackground));
+  SetControlEraser(dialog, "IMG_LEADER",
+                   new CEraseBgHandlerTempl<CFortInterf>(this, &CFortInterf::EraseScreenBackground));
 }
 
 CFortInterf::~CFortInterf() = default;
@@ -108,12 +111,14 @@ void CFortInterf::ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmor
                                : images->GetUnitFaceDead(*typeId, true);
     }
     text = "\\c000;000;000;" +
-           ViewText("X005TA0396", {{"%NAME%", leader->GetName() != nullptr ? leader->GetName() : ""},
-                                   {"%COLORCODE%", stack->GetMovement() < 1 ? "\\c150;000;000;" : "\\c000;000;000;"},
-                                   {"%MOVE1%", std::to_string(stack->GetMovement())},
-                                   {"%MOVE2%", std::to_string(stack->GetLeaderMoveAllowance(map))}});
+           ViewText("X005TA0396",
+                    {{"%NAME%", leader->GetName() != nullptr ? leader->GetName() : ""},
+                     {"%COLORCODE%", stack->GetMovement() < 1 ? "\\c150;000;000;" : "\\c000;000;000;"},
+                     {"%MOVE1%", std::to_string(stack->GetMovement())},
+                     {"%MOVE2%", std::to_string(stack->GetLeaderMoveAllowance(map))}});
   }
-  if (auto* picture = dynamic_cast<CPictureInterf*>(dialog != nullptr ? dialog->FindControl("IMG_LEADER") : nullptr))
+  if (auto* picture =
+          dynamic_cast<CPictureInterf*>(dialog != nullptr ? dialog->FindControl("IMG_LEADER") : nullptr))
   {
     const RECT& rect = picture->GetRect();
     if (face != nullptr)
@@ -126,7 +131,8 @@ void CFortInterf::ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmor
   {
     delete face;
   }
-  if (auto* box = dynamic_cast<CTextBoxInterf*>(dialog != nullptr ? dialog->FindControl("TXT_LEADER_STATS") : nullptr))
+  if (auto* box = dynamic_cast<CTextBoxInterf*>(dialog != nullptr ? dialog->FindControl("TXT_LEADER_STATS")
+                                                                  : nullptr))
   {
     box->SetText(text.c_str());
     box->Invalidate();

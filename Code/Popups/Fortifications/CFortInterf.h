@@ -17,7 +17,8 @@ class CFortInterf : public CMainView
 public:
   // Makes the task of the fortification's unit screen; none installed: the
   // units button does nothing.
-  using UnitsTaskMaker = std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& fort)>;
+  using UnitsTaskMaker =
+      std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& fort)>;
 
   CFortInterf(CPhaseGame& phase, const char* screenDialog);
   ~CFortInterf() override;

@@ -5,5 +5,6 @@
 
 void InstallFortificationScreens()
 {
-  CPhaseGame::SetScreenMaker(GameScreen::kCapital, [](CPhaseGame& phase) { return new CCapitalInterf(phase); });
+  CPhaseGame::SetScreenMaker(GameScreen::kCapital,
+                             [](CPhaseGame& phase) { return new CCapitalInterf(phase); });
 }

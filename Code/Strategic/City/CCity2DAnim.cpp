@@ -5,7 +5,8 @@
 
 #include <utility>
 
-CCity2DAnim::CCity2DAnim(CSmackAnim* animation, const CityAnimTimer& timer, std::string sound, SoundPlayer play)
+CCity2DAnim::CCity2DAnim(CSmackAnim* animation, const CityAnimTimer& timer, std::string sound,
+                         SoundPlayer play)
     : m_animation(animation), m_timer(timer), m_sound(std::move(sound)), m_play(std::move(play))
 {
 }

@@ -44,9 +44,9 @@ bool CCityDisplay::ShowBuilding(const std::optional<CKelmoraID>& building)
     if (!m_layersShown.insert(layer->layerNumber).second || m_pictures == nullptr)
       continue;
     const char* name = layer->imageName;
-    C2DImage* image = layer->animated
-                          ? m_pictures->MakeAnim(name, layer->delay, layer->randomDelay, layer->sound ? name : "")
-                          : m_pictures->MakeImage(name);
+    C2DImage* image = layer->animated ? m_pictures->MakeAnim(name, layer->delay, layer->randomDelay,
+                                                             layer->sound ? name : "")
+                                      : m_pictures->MakeImage(name);
     if (image == nullptr)
       continue;
     POINT at = layer->position;
@@ -73,7 +73,8 @@ void CCityDisplay::HideAll()
       layer->shown = false;
 }
 
-bool CCityDisplay::FindBuildingAt(std::int32_t race, const POINT& point, std::optional<CKelmoraID>* building) const
+bool CCityDisplay::FindBuildingAt(std::int32_t race, const POINT& point,
+                                  std::optional<CKelmoraID>* building) const
 {
   std::vector<CapitalLayerGroup*> groups;
   if (m_data)
@@ -81,8 +82,8 @@ bool CCityDisplay::FindBuildingAt(std::int32_t race, const POINT& point, std::op
   for (const CapitalLayerGroup* group : groups)
     for (const auto& layer : group->GetLayers())
     {
-      if (!layer->shown || point.x < layer->point1.x || point.x > layer->point2.x || point.y < layer->point1.y ||
-          point.y > layer->point2.y)
+      if (!layer->shown || point.x < layer->point1.x || point.x > layer->point2.x ||
+          point.y < layer->point1.y || point.y > layer->point2.y)
         continue;
       if (building != nullptr && group->GetBuilding())
         *building = group->GetBuilding();

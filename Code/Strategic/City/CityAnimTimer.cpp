@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CityAnimTimer::CityAnimTimer(int delaySeconds, int randomDelaySeconds, std::function<unsigned(unsigned)> random)
+CityAnimTimer::CityAnimTimer(int delaySeconds, int randomDelaySeconds,
+                             std::function<unsigned(unsigned)> random)
     : m_delayMs(delaySeconds > 0 ? delaySeconds * 1000 : 0),
       m_randomMs(randomDelaySeconds > 0 ? randomDelaySeconds * 1000 : 0), m_random(std::move(random))
 {

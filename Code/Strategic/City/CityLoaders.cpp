@@ -86,10 +86,12 @@ C2DImage* CityLoaders::MakeAnim(const char* name, int delaySeconds, int randomDe
     return nullptr;
   }
   const CityAnimTimer timer(delaySeconds, randomDelaySeconds, [](unsigned n) { return RandomCrt(n); });
-  return new CCity2DAnim(animation, timer, sound != nullptr ? sound : "", [](const char* played) {
-    if (CityLoaders* loaders = CityLoaders::Get())
-      loaders->PlaySound(played);
-  });
+  return new CCity2DAnim(animation, timer, sound != nullptr ? sound : "",
+                         [](const char* played)
+                         {
+                           if (CityLoaders* loaders = CityLoaders::Get())
+                             loaders->PlaySound(played);
+                         });
 }
 
 void CityLoaders::StopSounds()

@@ -13,7 +13,8 @@ public:
   // A new animation that rests delay seconds plus a random part below the
   // random delay between two runs and plays the sound (empty: none) at the
   // start of each run; null when missing (reported).
-  virtual C2DImage* MakeAnim(const char* name, int delaySeconds, int randomDelaySeconds, const char* sound) = 0;
+  virtual C2DImage* MakeAnim(const char* name, int delaySeconds, int randomDelaySeconds,
+                             const char* sound) = 0;
   // Stops every sound of the capital.
   virtual void StopSounds() = 0;
 };

@@ -16,7 +16,8 @@ TEST(CityGrowth, TheRefusalsComeInOrder)
     CityGrowthAnswer answer;
     const char* text;
   } cases[] = {
-      {"grown this turn, even with the gold", true, true, 1, 5, CityGrowthAnswer::kGrownThisTurn, "X005TA0274"},
+      {"grown this turn, even with the gold", true, true, 1, 5, CityGrowthAnswer::kGrownThisTurn,
+       "X005TA0274"},
       {"grown this turn and poor", true, false, 5, 5, CityGrowthAnswer::kGrownThisTurn, "X005TA0274"},
       {"poor at the limit: the price first", false, false, 5, 5, CityGrowthAnswer::kCannotPay, "X005TA0217"},
       {"poor below the limit", false, false, 2, 5, CityGrowthAnswer::kCannotPay, "X005TA0217"},

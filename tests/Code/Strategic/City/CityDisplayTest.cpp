@@ -4,9 +4,9 @@
 
 #include "Base/Shell/CUIManager.h"
 #include "Data/Enums/Enumerations.h"
-#include "EngineImages.h"
 #include "Engine/Map/C2DEngine.h"
 #include "Engine/Map/I2DEngineRedraw.h"
+#include "EngineImages.h"
 #include "ImgLib/City/CapitalLayerData.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,8 @@ public:
   C2DImage* MakeImage(const char* name) override { return Make(name, "still"); }
   C2DImage* MakeAnim(const char* name, int delay, int randomDelay, const char* sound) override
   {
-    return Make(name, "anim " + std::to_string(delay) + " " + std::to_string(randomDelay) + " '" + sound + "'");
+    return Make(name,
+                "anim " + std::to_string(delay) + " " + std::to_string(randomDelay) + " '" + sound + "'");
   }
   void StopSounds() override { ++stops; }
 
@@ -83,8 +84,11 @@ protected:
     mill->delay = 2;
     mill->randomDelay = 1;
     mill->sound = true;
-    pictures.sizes = {{"BACK", {120, 60, 1}}, {"WALL", {20, 20, 2}}, {"TOWER", {10, 10, 3}},
-                      {"GATE", {5, 5, 4}},    {"MILL", {10, 10, 5}}};
+    pictures.sizes = {{"BACK", {120, 60, 1}},
+                      {"WALL", {20, 20, 2}},
+                      {"TOWER", {10, 10, 3}},
+                      {"GATE", {5, 5, 4}},
+                      {"MILL", {10, 10, 5}}};
     redraw = new CityDisplayRedraw;
     display = std::make_unique<CCityDisplay>(data, race, &pictures, CUIManager::Get(),
                                              SmartPtr<I2DEngineRedraw>(redraw));
@@ -96,7 +100,8 @@ protected:
     CUIManager::Destroy();
   }
 
-  static CapitalLayer* Add(CapitalLayerGroup* group, const char* name, POINT at, int layer, POINT p1, POINT p2)
+  static CapitalLayer* Add(CapitalLayerGroup* group, const char* name, POINT at, int layer, POINT p1,
+                           POINT p2)
   {
     auto record = std::make_unique<CapitalLayer>();
     std::strncpy(record->imageName, name, sizeof record->imageName - 1);
@@ -144,14 +149,13 @@ TEST_F(CityDisplayTest, TheBackgroundSitsAtTheOriginAndBuildingsAtTheirOwnPlaceA
     int x, y;
     std::uint8_t colour;
   } cases[] = {
-      {0, 0, 1},     // the background, moved by the origin
-      {119, 59, 1},  // its far corner
-      {120, 60, 0},  // past it: nothing
-      {10, 10, 2},   // a layer 2 of the base group at its own place, over the background
-      {20, 5, 3},    // layer 5 over layer 2 where they meet
-      {29, 14, 3},
-      {29, 15, 2},   // below the tower: the wall again
-      {30, 15, 1},   // past the wall: the background
+      {0, 0, 1},                 // the background, moved by the origin
+      {119, 59, 1},              // its far corner
+      {120, 60, 0},              // past it: nothing
+      {10, 10, 2},               // a layer 2 of the base group at its own place, over the background
+      {20, 5, 3},                // layer 5 over layer 2 where they meet
+      {29, 14, 3},  {29, 15, 2}, // below the tower: the wall again
+      {30, 15, 1},               // past the wall: the background
   };
   for (const auto& c : cases)
     EXPECT_EQ(PixelAt(c.x, c.y), c.colour) << c.x << "," << c.y;
@@ -168,8 +172,8 @@ TEST_F(CityDisplayTest, ALayerNumberKeepsItsFirstImageButEveryShownRecordAnswers
     POINT point;
     std::optional<CKelmoraID> building;
   } cases[] = {
-      {{2, 2}, kCityDisplayGate},   {{4, 4}, kCityDisplayGate}, {{20, 5}, kCityDisplayTower},
-      {{29, 14}, kCityDisplayTower}, {{30, 14}, std::nullopt}, {{55, 5}, std::nullopt},
+      {{2, 2}, kCityDisplayGate},    {{4, 4}, kCityDisplayGate}, {{20, 5}, kCityDisplayTower},
+      {{29, 14}, kCityDisplayTower}, {{30, 14}, std::nullopt},   {{55, 5}, std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(BuildingAt(c.point), c.building) << c.point.x << "," << c.point.y;
@@ -189,7 +193,8 @@ TEST_F(CityDisplayTest, AnAnimatedLayerTakesItsDelaysAndItsSound)
   ASSERT_TRUE(display->ShowBuilding(kCityDisplayMill));
   EXPECT_EQ(pictures.made, (std::vector<std::string>{"MILL anim 2 1 'MILL'"}));
   data->FindGroup(race, kCityDisplayMill)->GetLayers()[0]->sound = false;
-  display.reset(new CCityDisplay(data, race, &pictures, CUIManager::Get(), SmartPtr<I2DEngineRedraw>(nullptr)));
+  display.reset(
+      new CCityDisplay(data, race, &pictures, CUIManager::Get(), SmartPtr<I2DEngineRedraw>(nullptr)));
   pictures.made.clear();
   ASSERT_TRUE(display->ShowBuilding(kCityDisplayMill));
   EXPECT_EQ(pictures.made, (std::vector<std::string>{"MILL anim 2 1 ''"}));
