@@ -3,12 +3,13 @@
 // server restores the random generator from the block and its computer
 // players look for their memory in it; the scenario is loaded under the
 // identifier its header names and under another scenario's, with the sample
-// game data loaded.
+// game data loaded; the load menus check its saving player.
 #include "Support/FuzzFiles.h"
 #include "Support/FuzzGameData.h"
 
 #include "Base/CKelmoraID.h"
 #include "Data/Texts/Language.h"
+#include "Menus/Start/CSavedGame.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Storage/AiSaveArea.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
@@ -88,6 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   CSaveDescriptionBlock block;
   if (ReadSaveFileHeader(path.c_str(), &fileId, block.Data()))
     ReadBlock(block);
+  // What the load menus check of the saving player before they start it.
+  CSavedGame saved;
+  if (saved.Read(path.c_str()))
+  {
+    volatile std::size_t sum = saved.GetPlayerName().size() + saved.GetScenarioName().size();
+    (void)sum;
+  }
   else
     fileId = kSeedScenario;
   Load(path, fileId, fileId);

@@ -213,6 +213,12 @@ void CKelmora::ReturnToMenus()
   PostStartMenu();
 }
 
+void CKelmora::LoadGameFromMenus(const std::string& file)
+{
+  m_loadOnStart = file;
+  PostStartMenu();
+}
+
 void CKelmora::OnStartMenu(WPARAM, LPARAM)
 {
   CloseNetwork();
@@ -220,7 +226,11 @@ void CKelmora::OnStartMenu(WPARAM, LPARAM)
   DeleteLater(m_start.release());
   DeleteLater(m_menuPhase.release());
   m_menuPhase = Maker() ? Maker()() : std::make_unique<CMenuStandIn>();
-  if (m_menuPhase)
+  const std::string load = std::move(m_loadOnStart);
+  m_loadOnStart.clear();
+  if (m_menuPhase && !load.empty())
+    m_menuPhase->StartQuickLoad(load);
+  else if (m_menuPhase)
     m_menuPhase->Restart();
   WriteLog("Menus started");
 }

@@ -44,6 +44,8 @@ public:
   bool Start();
   void PostStartMenu();
   void ReturnToMenus();
+  // Back to the menus, which load the saved game at once.
+  void LoadGameFromMenus(const std::string& file);
   // Closes the network, then ends the message loop.
   void Quit();
   void SetQuitConfirm(bool allowed) { m_quitConfirm = allowed; }
@@ -125,6 +127,8 @@ private:
   bool m_interfPalette = false;
   std::unique_ptr<CKelStart> m_start;
   std::unique_ptr<IMenuPhase> m_menuPhase;
+  // The saved game the next menus load; empty for the first menu.
+  std::string m_loadOnStart;
   bool m_hasServer = false;
   bool m_networkGame = false;
   UINT m_netMessage = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // The menus as the application starts them after start-up and after each
 // game; the menu library installs its maker, and until it does a stand-in
@@ -12,6 +13,8 @@ public:
   virtual ~IMenuPhase() = default;
   // From the first menu.
   virtual void Restart() = 0;
+  // Straight to loading the saved game, without a menu.
+  virtual void StartQuickLoad(const std::string&) { Restart(); }
 };
 
 using MenuPhaseMaker = std::function<std::unique_ptr<IMenuPhase>()>;

@@ -39,6 +39,14 @@ void CMenuPhase::StartQuickLobby()
   m_choices.SetHost(m_stage->LobbyWantsHost());
 }
 
+void CMenuPhase::StartQuickLoad(const std::string& file)
+{
+  m_state = 21;
+  m_choices.SetNetwork(false);
+  m_choices.SetHost(true);
+  m_stage->ShowQuickLoad(file);
+}
+
 void CMenuPhase::PlayVideo(std::uint32_t next, const char* video, bool snapshot)
 {
   m_state = next;

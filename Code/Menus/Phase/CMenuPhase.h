@@ -4,6 +4,7 @@
 #include "Menus/Phase/MenuKind.h"
 
 #include <cstdint>
+#include <string>
 
 class IMenuStage;
 
@@ -25,6 +26,8 @@ public:
   void GoToStart(bool full, bool snapshot);
   // Launched by a network lobby: straight to the quick lobby's state.
   void StartQuickLobby();
+  // A saved game handed over by the running game: loaded without a menu.
+  void StartQuickLoad(const std::string& file);
   void Transition(int code);
   // The palette fade before the intro or credits has ended.
   void OnFadeEnd();

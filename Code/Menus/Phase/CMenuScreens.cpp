@@ -12,7 +12,11 @@
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
+#include "Menus/Screens/CMenuLoadCampaign.h"
+#include "Menus/Screens/CMenuLoadSkirmishMulti.h"
+#include "Menus/Screens/CMenuLoadSkirmishSingle.h"
 #include "Menus/Screens/CMenuLord.h"
+#include "Menus/Screens/CMenuQuickLoad.h"
 #include "Menus/Screens/CMenuMain.h"
 #include "Menus/Screens/CMenuMulti.h"
 #include "Menus/Screens/CMenuNewSkirmishSingle.h"
@@ -47,11 +51,6 @@ const char* DialogOf(MenuKind kind)
     return "DLG_CHOOSE_RACE";
   case MenuKind::Lord:
     return "DLG_CHOOSE_LORD";
-  case MenuKind::LoadCampaign:
-    return "DLG_LOAD_TOURNEMENT";
-  case MenuKind::LoadSkirmishSingle:
-  case MenuKind::LoadSkirmishMulti:
-    return "DLG_LOAD_SKIRMISH";
   case MenuKind::LobbyHost:
   case MenuKind::LobbyJoin:
     return "DLG_LOBBY";
@@ -175,9 +174,23 @@ CInterface* CMenuScreens::BuildMenu(MenuKind kind)
     return new CMenuRaceSkirmish(*this);
   case MenuKind::RaceCampaign:
     return new CMenuRaceCampaign(*this);
+  case MenuKind::LoadCampaign:
+    return new CMenuLoadCampaign(*this);
+  case MenuKind::LoadSkirmishSingle:
+    return new CMenuLoadSkirmishSingle(*this);
+  case MenuKind::LoadSkirmishMulti:
+    return new CMenuLoadSkirmishMulti(*this);
   default:
     return new CMenuButtons(*this, DialogOf(kind), {{"BTN_BACK", MenuButton::Action::BackLong, 0, kEscape}});
   }
+}
+
+void CMenuScreens::ShowQuickLoad(const std::string& file)
+{
+  m_pendingBackground = nullptr;
+  auto* menu = new CMenuQuickLoad(*this, file);
+  Replace(menu);
+  menu->Launch();
 }
 
 void CMenuScreens::ShowLostConnection()

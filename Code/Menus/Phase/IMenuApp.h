@@ -3,6 +3,7 @@
 #include <string>
 
 class CMenuChoices;
+class CSavedGame;
 
 // What the menus ask of the application object: the network, the music, the
 // intro and credits with sound, and the start of the client.
@@ -34,6 +35,16 @@ public:
   // lobby requests in order; a granted start calls Transition(0).
   virtual void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord,
                                    int portrait, int difficulty) = 0;
+  // A saved game from the load menus: a session with the name and the
+  // password on the current service, the server of the file with its
+  // campaign and number of races, the local player under the player name,
+  // then the request for the saved player's race and, with lordAndStart,
+  // its lord and the start. A granted race calls Transition(0); anything
+  // else goes back to the start the long way.
+  virtual void StartSavedGame(const CSavedGame& game, const char* sessionName, const char* password,
+                              const char* playerName, bool lordAndStart) = 0;
+  // The folder of the saved games ("" for none).
+  virtual std::string GetSaveGameFolder() const { return ""; }
   // Where a new game's scenarios come from: the scenario database's folder
   // and the exported scenarios' folder ("" skips a source), and whether the
   // campaigns' scenarios are offered too ("IncludeCampaign").

@@ -16,6 +16,9 @@ public:
   virtual void PlayVideo(const std::string& video, bool snapshot, bool blackFrames, bool keepLast) = 0;
   // A menu on a looping background video ("" for none).
   virtual void ShowMenu(MenuKind kind, const std::string& background) = 0;
+  // The quick load of the saved game: the waiting screen only; a granted
+  // start calls Transition(0).
+  virtual void ShowQuickLoad(const std::string& file) = 0;
   // The intro or credits with sound; its end calls Transition(0).
   virtual void PlayVideoWithSound(const std::string& video) = 0;
   // The music and palette fades before the intro or credits; the palette

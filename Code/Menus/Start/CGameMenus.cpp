@@ -36,6 +36,11 @@ void CGameMenus::Restart()
   m_screens->Phase().Restart(true, false);
 }
 
+void CGameMenus::StartQuickLoad(const std::string& file)
+{
+  m_screens->Phase().StartQuickLoad(file);
+}
+
 void CGameMenus::Install()
 {
   CKelmora::SetMenuPhaseMaker([] { return std::make_unique<CGameMenus>(CKelmora::GetInstance()); });

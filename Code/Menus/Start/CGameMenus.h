@@ -19,6 +19,7 @@ public:
   CGameMenus& operator=(const CGameMenus&) = delete;
 
   void Restart() override;
+  void StartQuickLoad(const std::string& file) override;
   CMenuScreens& GetScreens() const { return *m_screens; }
 
   // Makes the application start these menus after start-up and after each

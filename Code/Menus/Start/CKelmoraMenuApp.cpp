@@ -8,6 +8,7 @@
 #include "Interface/CInterfManager.h"
 #include "Menus/Phase/CMenuChoices.h"
 #include "Menus/Phase/CMenuPhase.h"
+#include "Menus/Start/CSavedGame.h"
 #include "Network2/CreateSingleService.h"
 #include "Network2/IKyNetService.h"
 #include "Sound/CKelMusic.h"
@@ -120,37 +121,70 @@ void CKelmoraMenuApp::DropLaunch()
   DeleteLater(m_launch.release());
 }
 
-bool CKelmoraMenuApp::CreateSingleSession(const CMenuChoices& choices, const char* playerName)
+bool CKelmoraMenuApp::CreateGame(const char* sessionName, const char* password, const ServerMaker& server,
+                                 const char* playerName)
 {
   CKelNetwork* network = m_application.GetNetwork();
   if (network == nullptr || network->GetNetService() == nullptr)
     return false;
-  network->SetNetSession(network->GetNetService()->CreateSession(
-      CKelNetwork::GetAppGuid(), m_application.GetSettings().GetDefPlayer().c_str(), ""));
-  const bool server = choices.GetScenarioFile() != nullptr
-                          ? network->CreateServerFromScenarioFile(
-                                choices.GetScenarioFile(), choices.GetCampaignId(), choices.GetPlayerCount())
-                          : network->CreateServerFromDatabase(
-                                choices.GetScenarioId(), choices.GetCampaignId(), choices.GetPlayerCount());
-  return server && network->CreateNetPlayer(playerName);
+  IKyNetSession* session =
+      network->GetNetService()->CreateSession(CKelNetwork::GetAppGuid(), sessionName, password);
+  if (session == nullptr)
+    return false;
+  network->SetNetSession(session);
+  return server(*network) && network->CreateNetPlayer(playerName);
+}
+
+CSinglePlayLaunch* CKelmoraMenuApp::Launch(bool created, CSinglePlayLaunch::Lord lord)
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  if (network == nullptr || !created)
+  {
+    WriteLog("Menus: the game could not be created");
+    OnLaunchEnded(CSinglePlayLaunch::Outcome::Refused);
+    return nullptr;
+  }
+  m_launch = std::make_unique<CSinglePlayLaunch>(
+      network->GetDispatcher(), [network](CNetMsg& message) { return network->SendToServer(message); },
+      std::move(lord), [this](CSinglePlayLaunch::Outcome outcome) { OnLaunchEnded(outcome); });
+  return m_launch.get();
 }
 
 void CKelmoraMenuApp::StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord,
                                           int portrait, int difficulty)
 {
   DropLaunch();
-  CKelNetwork* network = m_application.GetNetwork();
-  if (network == nullptr || !CreateSingleSession(choices, playerName))
-  {
-    WriteLog("Menus: the single-play game could not be created");
-    OnLaunchEnded(CSinglePlayLaunch::Outcome::Refused);
-    return;
-  }
-  m_launch = std::make_unique<CSinglePlayLaunch>(
-      network->GetDispatcher(), [network](CNetMsg& message) { return network->SendToServer(message); },
-      CSinglePlayLaunch::Lord{choices.GetRace(), lord, portrait, playerName},
-      [this](CSinglePlayLaunch::Outcome outcome) { OnLaunchEnded(outcome); });
-  m_launch->Begin(difficulty);
+  const bool created = CreateGame(
+      m_application.GetSettings().GetDefPlayer().c_str(), "",
+      [&choices](CKelNetwork& network)
+      {
+        return choices.GetScenarioFile() != nullptr
+                   ? network.CreateServerFromScenarioFile(choices.GetScenarioFile(), choices.GetCampaignId(),
+                                                          choices.GetPlayerCount())
+                   : network.CreateServerFromDatabase(choices.GetScenarioId(), choices.GetCampaignId(),
+                                                      choices.GetPlayerCount());
+      },
+      playerName);
+  if (CSinglePlayLaunch* launch =
+          Launch(created, CSinglePlayLaunch::Lord{choices.GetRace(), lord, portrait, playerName}))
+    launch->Begin(difficulty);
+}
+
+void CKelmoraMenuApp::StartSavedGame(const CSavedGame& game, const char* sessionName, const char* password,
+                                     const char* playerName, bool lordAndStart)
+{
+  DropLaunch();
+  const bool created = CreateGame(sessionName, password,
+                                  [&game](CKelNetwork& network)
+                                  {
+                                    return network.CreateServerFromSaveFile(
+                                        game.GetPath().c_str(), game.GetCampaign(), game.GetRaceCount());
+                                  },
+                                  playerName);
+  if (CSinglePlayLaunch* launch =
+          Launch(created, CSinglePlayLaunch::Lord{game.GetRace(), game.GetLordIndex(), game.GetPortrait(),
+                                                  game.GetPlayerName()}))
+    launch->BeginSaved(lordAndStart);
 }
 
 void CKelmoraMenuApp::OnLaunchEnded(CSinglePlayLaunch::Outcome outcome)
@@ -161,6 +195,11 @@ void CKelmoraMenuApp::OnLaunchEnded(CSinglePlayLaunch::Outcome outcome)
     m_phase->Transition(0); // the waiting screen, then the client
   else
     m_phase->GoToStart(true, false);
+}
+
+std::string CKelmoraMenuApp::GetSaveGameFolder() const
+{
+  return m_application.GetSettings().GetFolder(CKelSettings::SaveGame);
 }
 
 std::string CKelmoraMenuApp::GetScenariosFolder() const

@@ -4,9 +4,11 @@
 #include "Menus/Start/CSinglePlayLaunch.h"
 #include "Network2/IKyNetSystem.h"
 
+#include <functional>
 #include <memory>
 
 class CAnimInterf;
+class CKelNetwork;
 class CKelmora;
 class CMenuPhase;
 
@@ -38,6 +40,9 @@ public:
   const char* GetDefaultPlayerName() const override;
   void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
                            int difficulty) override;
+  void StartSavedGame(const CSavedGame& game, const char* sessionName, const char* password,
+                      const char* playerName, bool lordAndStart) override;
+  std::string GetSaveGameFolder() const override;
   std::string GetScenariosFolder() const override;
   std::string GetExportsFolder() const override;
   bool IncludeCampaign() const override;
@@ -47,7 +52,13 @@ public:
   void OnPlayerLeft(uint32_t id) override;
 
 private:
-  bool CreateSingleSession(const CMenuChoices& choices, const char* playerName);
+  using ServerMaker = std::function<bool(CKelNetwork& network)>;
+  // The session on the current service, the server and the local player;
+  // false at the first failure.
+  bool CreateGame(const char* sessionName, const char* password, const ServerMaker& server,
+                  const char* playerName);
+  // The lobby talk of the launch; false when the game could not be made.
+  CSinglePlayLaunch* Launch(bool created, CSinglePlayLaunch::Lord lord);
   void OnLaunchEnded(CSinglePlayLaunch::Outcome outcome);
   void DropLaunch();
   void DropVideo();

@@ -41,6 +41,13 @@ bool CSinglePlayLaunch::Begin(int difficulty)
   return Send(level) && Send(info);
 }
 
+bool CSinglePlayLaunch::BeginSaved(bool lordAndStart)
+{
+  m_lordAndStart = lordAndStart;
+  CMenusReqInfoMsg info;
+  return Send(info);
+}
+
 bool CSinglePlayLaunch::Send(CNetMsg& message)
 {
   if (m_send && m_send(message))
@@ -81,6 +88,11 @@ bool CSinglePlayLaunch::OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t)
   if (answer->GetAccepted() == 0)
   {
     End(Outcome::Refused);
+    return true;
+  }
+  if (!m_lordAndStart)
+  {
+    End(Outcome::Started);
     return true;
   }
   CMenusReqLordMsg lord(LordOf(m_lord.lord), m_lord.portrait, m_lord.name.c_str());

@@ -12,11 +12,12 @@ class CMenusAnsRaceMsg;
 class CNetMsg;
 class CNetMsgDispatcher;
 
-// The lobby talk of a new single-play game, once the server runs and the
-// local player is in the session: the difficulty and the question for the
-// scenario's information; on the answer the race, when the scenario offers
-// it; on a granted race the lord and the start. Each question waits for its
-// answer; the outcome is reported once.
+// The lobby talk of a game started from the menus, once the server runs and
+// the local player is in the session: for a new game the difficulty, then
+// the question for the scenario's information; on the answer the race, when
+// the scenario offers it; on a granted race the lord and the start (a saved
+// game hosted for a network lobby stops at the granted race). Each question
+// waits for its answer; the outcome is reported once.
 class CSinglePlayLaunch
 {
 public:
@@ -44,6 +45,9 @@ public:
   // Sends the difficulty of the index (0 easy .. 3 very hard) and the
   // question for the information; false (and reported) when a send fails.
   bool Begin(int difficulty);
+  // A saved game: the question for the information only, the difficulty
+  // being the saved one; without lordAndStart a granted race ends the talk.
+  bool BeginSaved(bool lordAndStart);
   bool HasEnded() const { return m_ended == nullptr; }
 
   static const LLordCategory& LordOf(int index);
@@ -60,4 +64,5 @@ private:
   Lord m_lord;
   Ended m_ended;
   bool m_askedRace = false;
+  bool m_lordAndStart = true;
 };

@@ -25,6 +25,7 @@ public:
     Add(std::string("menu ") + MenuKindName(kind) + " " + (background.empty() ? "-" : background));
   }
   void PlayVideoWithSound(const std::string& video) override { Add("sound-video " + video); }
+  void ShowQuickLoad(const std::string& file) override { Add("quick-load " + file); }
   void StartFades() override { Add("fades"); }
   void UseLoopbackService() override { Add("loopback"); }
   void RegisterNetSink() override { Add("sink"); }
@@ -306,3 +307,20 @@ TEST(MenuChoices, CampaignRaceMenuAlwaysOffersAllFourRaces)
 }
 
 } // namespace
+
+// A saved game handed back by the running game shows no menu: the quick
+// load stands in the last state, a single-play game, and its granted start
+// leads to the client.
+TEST(MenuPhase, QuickLoadStandsInTheLastStateAndStartsTheClient)
+{
+  RecordingStage stage;
+  CMenuPhase phase(&stage);
+  phase.Choices().SetNetwork(true);
+  phase.StartQuickLoad("/saves/QuickSave.sg");
+  EXPECT_EQ(phase.GetState(), 21u);
+  EXPECT_FALSE(phase.Choices().IsNetwork());
+  EXPECT_EQ(stage.calls, "quick-load /saves/QuickSave.sg");
+  stage.calls.clear();
+  phase.Transition(0);
+  EXPECT_EQ(stage.calls, "start");
+}

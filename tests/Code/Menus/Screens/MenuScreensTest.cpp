@@ -11,11 +11,16 @@
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuButtons.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
+#include "Menus/Screens/CMenuLoad.h"
+#include "Menus/Screens/CMenuLoadSkirmishMulti.h"
 #include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CMenuNewSkirmishSingle.h"
 #include "Menus/Screens/CMenuRace.h"
 #include "Menus/Screens/CWaitInterf.h"
+#include "Menus/Start/CSavedGame.h"
+#include "Interface/Lists/CTextListBox.h"
 #include "SampleGlobals.h"
+#include "SavedGameFile.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "TestPaths.h"
 
@@ -92,6 +97,39 @@ BEGIN
 	BUTTON	BTN_BACK,524,420,620,444,BTN_N,BTN_H,BTN_P,BTN_D,,0
 END
 
+DIALOG	DLG_LOAD,0,0,640,480,1,BACK1
+BEGIN
+	TLBOX	TLBOX_GAME_SLOT,24,40,264,280,,,,
+	TEXT	TXT_DESC,288,40,616,200,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_INFO,288,208,616,280,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	BUTTON	BTN_LOAD,424,420,520,444,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,524,420,620,444,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+
+DIALOG	DLG_LOAD_TOURNEMENT,0,0,640,480,1,BACK1
+BEGIN
+	TLBOX	TLBOX_GAME_SLOT,24,40,264,280,,,,
+	TEXT	TXT_DESC,288,40,616,200,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_INFO,288,208,616,280,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	BUTTON	BTN_LOAD,424,420,520,444,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,524,420,620,444,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+
+DIALOG	DLG_LOAD_SKIRMISH,0,0,640,480,1,BACK1
+BEGIN
+	EDIT	EDIT_GAME,8,8,168,28,224,208,160,16,12,8
+	EDIT	EDIT_PASSWORD,172,8,332,28,224,208,160,16,12,8
+	EDIT	EDIT_NAME,336,8,496,28,224,208,160,16,12,8
+	TLBOX	TLBOX_GAME_SLOT,8,32,208,152,,,,
+	BUTTON	BTN_LOAD,212,32,308,56,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,312,32,408,56,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	TEXT	TXT_DESC,8,156,308,220,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_RACE,312,156,472,176,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_TURN,8,224,168,244,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_DIFF,172,224,332,244,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_INFO,8,248,308,312,224,208,160,0,0,0,HCENTER_ALIGN,TOP_ALIGN
+END
+
 DIALOG	DLG_MESSAGE_BOX,0,0,200,100,1,BACK1
 BEGIN
 	TEXT	TXT_INFO,10,10,190,60,0,0,0,0,0,0,HCENTER_ALIGN,TOP_ALIGN
@@ -120,6 +158,14 @@ struct FakeApp : IMenuApp
   {
     calls.push_back(std::string("start ") + name);
   }
+  void StartSavedGame(const CSavedGame& game, const char* session, const char* password, const char* player,
+                      bool lordAndStart) override
+  {
+    calls.push_back(std::string("saved ") + game.GetPath() + " as '" + session + "' '" + password + "' by " +
+                    player + (lordAndStart ? " and start" : ""));
+  }
+  std::string GetSaveGameFolder() const override { return saves; }
+  std::string saves;
   std::vector<std::string> calls;
 };
 
@@ -446,4 +492,130 @@ TEST_F(MenuScreensTest, NewSkirmishWithoutScenariosOnlyGoesBack)
   EXPECT_EQ(m_screens->Phase().GetState(), 8u);
   Click("BTN_BACK");
   EXPECT_EQ(m_screens->Phase().GetState(), 0u); // the long way back
+}
+
+namespace
+{
+// The load menu of the state, over a save folder with a skirmish, a
+// campaign game and a skirmish whose saving lord the game does not know.
+class LoadMenusTest : public MenuScreensTest
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+    zvtest::SSavedGameFields skirmish;
+    ASSERT_TRUE(zvtest::WriteSavedGame((m_saves / "Two Rivers.sg").string(), skirmish));
+    zvtest::SSavedGameFields campaign;
+    campaign.name = "Chapter one";
+    campaign.campaign = CKelmoraID("C000CC0002");
+    ASSERT_TRUE(zvtest::WriteSavedGame((m_saves / "Saga.sg").string(), campaign));
+    zvtest::SSavedGameFields damaged;
+    damaged.name = "Damaged";
+    damaged.playerLord = 777;
+    ASSERT_TRUE(zvtest::WriteSavedGame((m_saves / "Zz damaged.sg").string(), damaged));
+    m_app.saves = m_saves.Path().string();
+  }
+
+  CMenuLoad* Show(std::uint32_t state, bool network)
+  {
+    m_screens->Phase().Choices().SetNetwork(network);
+    m_screens->Phase().SetState(state);
+    m_screens->Phase().Transition(0);
+    return dynamic_cast<CMenuLoad*>(m_screens->GetCurrentScreen());
+  }
+
+  static std::vector<std::string> Lines(const CMenuLoad& menu)
+  {
+    std::vector<std::string> lines;
+    for (int i = 0; i < menu.GetCatalog().GetCount(); ++i)
+      lines.push_back(CMenuLoad::LineOf(*menu.GetCatalog().GetEntry(i)));
+    return lines;
+  }
+
+  void Select(CMenuLoad* menu, int line)
+  {
+    auto* list = dynamic_cast<CTextListBox*>(menu->GetDialog()->FindControl("TLBOX_GAME_SLOT"));
+    ASSERT_NE(list, nullptr);
+    list->SetSelectedIndex(line);
+  }
+
+  void Type(const char* control, const char* text)
+  {
+    auto* edit = dynamic_cast<CEditBoxInterf*>(CurrentDialog()->FindControl(control));
+    ASSERT_NE(edit, nullptr) << control;
+    edit->SetText(text);
+  }
+
+  zvtest::TempDir m_saves;
+};
+} // namespace
+
+TEST_F(LoadMenusTest, EachLoadMenuListsTheSavesOfItsPathByFileName)
+{
+  const struct
+  {
+    std::uint32_t state;
+    bool network;
+    const char* menu;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {15, false, "campaign", {"Saga"}},
+      {14, false, "skirmish", {"Two Rivers", "Zz damaged"}},
+      {14, true, "network skirmish", {"Two Rivers", "Zz damaged"}},
+  };
+  for (const auto& c : cases)
+  {
+    CMenuLoad* menu = Show(c.state, c.network);
+    ASSERT_NE(menu, nullptr) << c.menu;
+    EXPECT_EQ(Lines(*menu), c.lines) << c.menu;
+    EXPECT_EQ(dynamic_cast<CMenuLoadSkirmishMulti*>(menu) != nullptr, c.network) << c.menu;
+  }
+}
+
+TEST_F(LoadMenusTest, ASinglePlaySaveStartsUnderItsOwnNameAndStartsTheGame)
+{
+  CMenuLoad* menu = Show(14, false);
+  ASSERT_NE(menu, nullptr);
+  m_app.calls.clear();
+  Click("BTN_LOAD");
+  menu->Launch(); // the timer's tick
+  menu->Launch(); // a second tick does nothing more
+  const std::string file = (m_saves / "Two Rivers.sg").string();
+  EXPECT_EQ(m_app.calls, std::vector<std::string>{"saved " + file + " as 'Emberfall' '' by Orlen and start"});
+  EXPECT_STREQ(m_screens->Phase().Choices().GetScenarioName(), "Emberfall");
+  EXPECT_EQ(m_screens->Phase().Choices().GetPlayerCount(), 2);
+}
+
+TEST_F(LoadMenusTest, ASaveWithAnUnknownLordGoesBackWithoutAGame)
+{
+  CMenuLoad* menu = Show(14, false);
+  ASSERT_NE(menu, nullptr);
+  Select(menu, 1);
+  m_app.calls.clear();
+  Click("BTN_LOAD");
+  EXPECT_EQ(m_app.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(m_screens->Phase().GetState(), 0u);
+}
+
+TEST_F(LoadMenusTest, ANetworkSaveTakesTheTypedNamesAndStopsAtTheLobby)
+{
+  CMenuLoad* menu = Show(14, true);
+  ASSERT_NE(menu, nullptr);
+  // The game's name follows the selected save.
+  auto* game = dynamic_cast<CEditBoxInterf*>(CurrentDialog()->FindControl("EDIT_GAME"));
+  ASSERT_NE(game, nullptr);
+  EXPECT_STREQ(game->GetText(), "Emberfall");
+  m_app.calls.clear();
+  Type("EDIT_GAME", "  ");
+  Click("BTN_LOAD");
+  EXPECT_TRUE(m_app.calls.empty());
+  Type("EDIT_GAME", "Evening");
+  Type("EDIT_PASSWORD", "key");
+  Type("EDIT_NAME", "Brann");
+  Click("BTN_LOAD");
+  menu->Launch();
+  const std::string file = (m_saves / "Two Rivers.sg").string();
+  EXPECT_EQ(m_app.calls, std::vector<std::string>{"saved " + file + " as 'Evening' 'key' by Brann"});
+  EXPECT_STREQ(m_screens->Phase().Choices().GetSessionName(), "Evening");
 }

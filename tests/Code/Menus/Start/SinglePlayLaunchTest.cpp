@@ -156,3 +156,30 @@ TEST(SinglePlayLaunchChoices, WheelIndexesNameTheLordAndTheLevel)
   EXPECT_EQ(CSinglePlayLaunch::DifficultyOf(0), LDifficultyLevel::L_EASY);
   EXPECT_EQ(CSinglePlayLaunch::DifficultyOf(3), LDifficultyLevel::L_VERY_HARD);
 }
+
+// A saved game keeps its difficulty: only the information is asked for; a
+// hosted saved game stops at the granted race, the lobby asking the rest.
+TEST_F(SinglePlayLaunchTest, ASavedGameAsksNoDifficultyAndTheLobbyStopsAtTheRace)
+{
+  const struct
+  {
+    bool lordAndStart;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {true,
+       {kInfo, kRace + " " + Id(LRaceCategory::L_UNDEAD),
+        kLord + " " + std::to_string(LLordCategory::L_MAGE.GetId()) + " 2  Edda", kStart}},
+      {false, {kInfo, kRace + " " + Id(LRaceCategory::L_UNDEAD)}},
+  };
+  for (const auto& c : cases)
+  {
+    sent.clear();
+    outcomes.clear();
+    CSinglePlayLaunch& launch = Make(LRaceCategory::L_UNDEAD);
+    ASSERT_TRUE(launch.BeginSaved(c.lordAndStart));
+    AnswerInfo({LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD});
+    AnswerRace(true, LRaceCategory::L_UNDEAD);
+    EXPECT_EQ(sent, c.sent) << c.lordAndStart;
+    EXPECT_EQ(outcomes, std::vector<CSinglePlayLaunch::Outcome>{CSinglePlayLaunch::Outcome::Started});
+  }
+}
