@@ -37,6 +37,24 @@ const char* RaceLetters(const LRaceCategory& race)
   return "hu";
 }
 
+// The strip a wheel's area gains below its picture stops at the first other
+// control under it: grown over the name box or a button, the wheel would
+// turn on their clicks too.
+void ClipLordAreaBelow(CInterface* dialog, CInterface* picture, RECT& area)
+{
+  const RECT& own = picture->GetRect();
+  for (int i = 0; i < dialog->GetChildCount(); ++i)
+  {
+    CInterface* other = dialog->GetChild(i);
+    if (other == nullptr || other == picture)
+      continue;
+    const RECT& r = other->GetRect();
+    const bool besideOrUnder = r.left < area.right && r.right > area.left;
+    if (besideOrUnder && r.top >= own.bottom && r.top < area.bottom)
+      area.bottom = r.top;
+  }
+}
+
 } // namespace
 
 CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDifficultyCount)
@@ -59,6 +77,7 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
     {
       *wheel.area = picture->GetRect();
       wheel.area->bottom += kAreaBelow;
+      ClipLordAreaBelow(picture->GetParent(), picture, *wheel.area);
       // The clip is drawn in the picture's place.
       std::int32_t index = -1;
       picture->GetParent()->GetChildIndex(index, picture);

@@ -10,6 +10,7 @@ target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals)
 # The real game clicked from the main menu to a started skirmish on a virtual
 # X screen; the pictures stay in <build>/screens.
 add_executable(menu_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/menu_scene.cpp
+                          ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
                           ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
                           ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
 target_include_directories(menu_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface

@@ -12,12 +12,12 @@
 #include "Base/Shell/CUIManager.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
-#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
+#include "MenuScene.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Screens/CMenuLord.h"
@@ -31,105 +31,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-namespace fs = std::filesystem;
-
-std::string g_work;
-std::vector<std::string> g_failures;
-std::vector<std::string> g_shots;
+using zvmenus::Shown;
 
 bool Presented()
 {
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
-}
-
-bool Shoot(const std::string& name)
-{
-  const bool saved = zvtest::SavePicture(g_work + "/" + name + ".bmp") &&
-                     zvtest::TakeScreenDump(g_work + "/" + name + ".xwd");
-  if (!saved)
-    g_failures.push_back("no picture of " + name);
-  g_shots.push_back(name);
-  return saved;
-}
-
-CMenuScreens* Screens()
-{
-  auto* menus = dynamic_cast<CGameMenus*>(CKelmora::GetInstance().GetMenuPhase());
-  return menus != nullptr ? &menus->GetScreens() : nullptr;
-}
-
-// The menu now shown when it is of the class and the phase is in the state.
-template <class Menu> Menu* Shown(std::uint32_t state)
-{
-  CMenuScreens* screens = Screens();
-  if (screens == nullptr || screens->Phase().GetState() != state)
-    return nullptr;
-  return dynamic_cast<Menu*>(screens->GetCurrentScreen());
-}
-
-// A left click in the middle of the named control of the menu.
-void Click(CMenuBase* menu, const char* control)
-{
-  CInterface* found = menu->GetDialog() != nullptr ? menu->GetDialog()->FindControl(control) : nullptr;
-  if (found == nullptr)
-  {
-    g_failures.push_back(std::string("no control ") + control);
-    return;
-  }
-  const RECT& r = found->GetRect();
-  const int x = (r.left + r.right) / 2;
-  const int y = (r.top + r.bottom) / 2;
-  zvtest::PushMouseMove(x, y);
-  zvtest::PushMouseButton(true, x, y);
-  zvtest::PushMouseButton(false, x, y);
+  return zvmenus::CMenuScene::Presented();
 }
 
 // Once the menu of the class stands in the state and is on screen: its
 // picture, then a click on the control.
 template <class Menu>
-zvtest::LoopScript::Step ShootAndClick(zvtest::LoopScript& script, std::uint32_t state, const char* shot,
-                                       const char* control)
+zvtest::LoopScript::Step ShootAndClick(zvmenus::CMenuScene& scene, zvtest::LoopScript& script, std::uint32_t state,
+                                       const char* shot, const char* control)
 {
-  return [&script, state, shot, control]
+  return [&scene, &script, state, shot, control]
   {
     Menu* menu = Shown<Menu>(state);
     if (menu == nullptr || !Presented() || script.StepAge() < 300)
       return false;
-    Shoot(shot);
-    Click(menu, control);
+    scene.Shoot(shot);
+    scene.Click(menu, control);
     return true;
   };
-}
-
-// The installation's settings with the scenario database and the saved
-// games in the work folder, so that the run changes nothing of the build.
-std::string PrepareSettings(const std::string& exeFolder)
-{
-  const fs::path exe = fs::path(g_work) / "EXE";
-  fs::create_directories(exe);
-  fs::create_directories(fs::path(g_work) / "Scenarios");
-  fs::create_directories(fs::path(g_work) / "Savegame");
-  std::ifstream in(fs::path(exeFolder) / "Zorvath.ini");
-  std::ofstream out(exe / "Zorvath.ini");
-  std::string line;
-  while (std::getline(in, line))
-  {
-    if (line.rfind("scenarios=", 0) == 0)
-      line = "scenarios=" + (fs::path(g_work) / "Scenarios").string();
-    else if (line.rfind("savegame=", 0) == 0)
-      line = "savegame=" + (fs::path(g_work) / "Savegame").string();
-    out << line << "\n";
-  }
-  std::ofstream(exe / "Zorvath.log").close();
-  return exe.string() + "/";
 }
 }
 
@@ -140,9 +68,8 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: menu_scene <EXE folder> <work folder>\n");
     return 2;
   }
-  g_work = argv[2];
-  fs::create_directories(g_work);
-  const std::string exe = PrepareSettings(argv[1]);
+  std::filesystem::create_directories(argv[2]);
+  zvmenus::CMenuScene scene(argv[1], argv[2], "menus-");
   CGameMenus::Install();
   std::string gaveUp;
   std::string typed;
@@ -154,11 +81,11 @@ int main(int argc, char** argv)
           cursor->SetVisible(false);
         zvtest::LoopScript script;
         script.Add("the main menu, single play",
-                   ShootAndClick<CMenuBase>(script, 2, "main-menu", "BTN_SINGLE"));
+                   ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_SINGLE"));
         script.Add("the single-play menu, new skirmish",
-                   ShootAndClick<CMenuBase>(script, 4, "single-menu", "BTN_NEW_SKIRMISH"));
+                   ShootAndClick<CMenuBase>(scene, script, 4, "single-menu", "BTN_NEW_SKIRMISH"));
         script.Add("the new skirmish, the first sample scenario",
-                   ShootAndClick<CMenuBase>(script, 8, "new-skirmish", "BTN_LOAD"));
+                   ShootAndClick<CMenuBase>(scene, script, 8, "new-skirmish", "BTN_LOAD"));
         script.Add("the race, once the turntable stands",
                    [&]
                    {
@@ -166,8 +93,8 @@ int main(int argc, char** argv)
                      if (race == nullptr || !race->GetTurntable().IsShowingRace() || !Presented() ||
                          script.StepAge() < 300)
                        return false;
-                     Shoot("race");
-                     Click(race, "BTN_CONTINUE");
+                     scene.Shoot("race");
+                     scene.Click(race, "BTN_CONTINUE");
                      return true;
                    });
         int difficulty = -1;
@@ -177,9 +104,9 @@ int main(int argc, char** argv)
                      CMenuLord* lord = Shown<CMenuLord>(21);
                      if (lord == nullptr || !Presented() || script.StepAge() < 300)
                        return false;
-                     Shoot("lord");
+                     scene.Shoot("lord");
                      difficulty = lord->GetChoice().GetDifficulty();
-                     Click(lord, "BTN_DIFF");
+                     scene.Click(lord, "BTN_DIFF");
                      return true;
                    });
         script.Add("the lord: a typed name",
@@ -188,9 +115,12 @@ int main(int argc, char** argv)
                      CMenuLord* lord = Shown<CMenuLord>(21);
                      if (lord == nullptr || lord->GetChoice().GetDifficulty() == difficulty)
                        return false;
+                     if (script.IsStepStart() && lord->GetChoice().GetDifficulty() != (difficulty + 1) % 4)
+                       scene.Fail("one click turned the difficulty from " + std::to_string(difficulty) + " to " +
+                                  std::to_string(lord->GetChoice().GetDifficulty()));
                      if (script.IsStepStart())
                      {
-                       Click(lord, "EDIT_LORD_NAME");
+                       scene.Click(lord, "EDIT_LORD_NAME");
                        for (int i = 0; i < 16; ++i)
                        {
                          zvtest::PushKey(true, SDLK_BACKSPACE);
@@ -204,8 +134,12 @@ int main(int argc, char** argv)
                          script.StepAge() < 300 || !Presented())
                        return false;
                      typed = name->GetText();
-                     Shoot("lord-named");
-                     Click(lord, "BTN_CONTINUE");
+                     // The click into the name box turns no wheel.
+                     if (lord->GetChoice().GetDifficulty() != (difficulty + 1) % 4 ||
+                         lord->GetChoice().GetLord() != 0 || lord->GetChoice().GetPortrait() != 0)
+                       scene.Fail("the click into the name box turned a wheel");
+                     scene.Shoot("lord-named");
+                     scene.Click(lord, "BTN_CONTINUE");
                      return true;
                    });
         script.Add("the server runs and the local player entered the session under the typed name",
@@ -223,7 +157,7 @@ int main(int argc, char** argv)
                          dynamic_cast<CWaitInterf*>(manager->GetTopInterface()) != nullptr && Presented())
                      {
                        sawWait = true;
-                       Shoot("waiting");
+                       scene.Shoot("waiting");
                      }
                      CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
                      CKelClient* client = network != nullptr ? network->GetClient() : nullptr;
@@ -235,7 +169,7 @@ int main(int argc, char** argv)
                    {
                      if (script.StepAge() < 1500 || !Presented())
                        return false;
-                     return Shoot("game");
+                     return scene.Shoot("game");
                    });
         script.Add("the game ends",
                    [&]
@@ -246,33 +180,6 @@ int main(int argc, char** argv)
         gaveUp = script.Run(shell, 60000);
         return 0;
       },
-      exe);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty())
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
-  for (const std::string& failure : g_failures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_failures.empty() ? 0 : 1;
-  const char* screens = std::getenv("ZV_SCREEN_DIR");
-  for (const std::string& name : g_shots)
-  {
-    const std::string picture = g_work + "/" + name + ".bmp";
-    if (!fs::exists(picture))
-      continue;
-    if (zvtest::CompareScreenDump(g_work + "/" + name + ".xwd", picture) != 0)
-    {
-      std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
-      status = 1;
-    }
-    if (screens)
-    {
-      fs::create_directories(screens);
-      fs::copy_file(picture, std::string(screens) + "/menus-" + name + ".bmp",
-                    fs::copy_options::overwrite_existing);
-    }
-  }
-  return status;
+      scene.GetExe());
+  return scene.Finish(code, gaveUp);
 }

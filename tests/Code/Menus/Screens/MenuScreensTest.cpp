@@ -343,6 +343,12 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
     Click("BTN_DIFF");
   }
   EXPECT_EQ(difficulties, "01230");
+  // The name box and the back button sit in the strip below the pictures:
+  // a click on them turns no wheel.
+  const int difficulty = lord->GetChoice().GetDifficulty();
+  Click("EDIT_LORD_NAME");
+  EXPECT_EQ(lord->GetChoice().GetDifficulty(), difficulty);
+  EXPECT_EQ(lord->GetChoice().GetLord(), 0);
   Click("BTN_LORD_TYPE");
   Click("BTN_LORD_TYPE");
   Click("BTN_LORD_TYPE");

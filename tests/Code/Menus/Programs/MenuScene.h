@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Menus/Phase/CMenuScreens.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CMenuBase;
+class CUIManager;
+
+// What the menu scenes share: the work folder with its own settings, the
+// screen's pictures and their comparison with screenshots, and clicks on a
+// menu's controls.
+namespace zvmenus
+{
+class CMenuScene
+{
+public:
+  // The installation's settings copied into the work folder, with the
+  // scenario database and the saved games there, so that the run changes
+  // nothing of the build; the folder of the copied settings ends in '/'.
+  CMenuScene(const std::string& exeFolder, const std::string& work, const std::string& prefix);
+
+  const std::string& GetExe() const { return m_exe; }
+  std::string GetSaveFolder() const { return m_work + "/Savegame"; }
+  // The display has shown every frame asked for.
+  static bool Presented();
+  bool Shoot(const std::string& name);
+  void Fail(const std::string& failure) { m_failures.push_back(failure); }
+  // A left click in the middle of the named control of the menu.
+  void Click(CMenuBase* menu, const char* control);
+  // The exit status: 0 when the run finished, every picture matched its
+  // screenshot and nothing failed; the pictures go to $ZV_SCREEN_DIR.
+  int Finish(int runCode, const std::string& gaveUp);
+
+private:
+  std::string m_work;
+  std::string m_prefix;
+  std::string m_exe;
+  std::vector<std::string> m_failures;
+  std::vector<std::string> m_shots;
+};
+
+// The game's menus now running, or null.
+CMenuScreens* Screens();
+
+// The menu now shown when it is of the class and the phase is in the state.
+template <class Menu> Menu* Shown(std::uint32_t state)
+{
+  CMenuScreens* screens = Screens();
+  if (screens == nullptr || screens->Phase().GetState() != state)
+    return nullptr;
+  return dynamic_cast<Menu*>(screens->GetCurrentScreen());
+}
+}
