@@ -55,16 +55,17 @@ std::string LoadRaceName(const CScenarioCatalogEntry& entry)
 CMenuLoad::CMenuLoad(CMenuScreens& screens, const char* dialog, bool skirmish, bool singlePlay)
     : CMenuBase(screens), m_dialogName(dialog), m_skirmish(skirmish), m_singlePlay(singlePlay)
 {
-  m_catalog = std::make_unique<CScenarioCatalog>(nullptr, Screens().App().GetSaveGameFolder().c_str(), this,
-                                                 nullptr);
+  m_catalog =
+      std::make_unique<CScenarioCatalog>(nullptr, Screens().App().GetSaveGameFolder().c_str(), this, nullptr);
   if (!LoadDialog(dialog))
     return;
   CDialogInterf* d = GetDialog();
-  CTextListBox* list = BindTextListBox(d, "TLBOX_GAME_SLOT", dialog,
-                                       new CTLBoxGetTextHandlerTempl<CMenuLoad>(this, &CMenuLoad::GetLineText));
-  CButtonInterf* load =
-      BindButton(d, "BTN_LOAD", dialog, new CButtonIntHandlerTempl<CMenuLoad>(this, &CMenuLoad::Load), kLoadEnter);
-  BindButton(d, "BTN_BACK", dialog, new CButtonIntHandlerTempl<CMenuLoad>(this, &CMenuLoad::Back), kLoadEscape);
+  CTextListBox* list = BindTextListBox(
+      d, "TLBOX_GAME_SLOT", dialog, new CTLBoxGetTextHandlerTempl<CMenuLoad>(this, &CMenuLoad::GetLineText));
+  CButtonInterf* load = BindButton(d, "BTN_LOAD", dialog,
+                                   new CButtonIntHandlerTempl<CMenuLoad>(this, &CMenuLoad::Load), kLoadEnter);
+  BindButton(d, "BTN_BACK", dialog, new CButtonIntHandlerTempl<CMenuLoad>(this, &CMenuLoad::Back),
+             kLoadEscape);
   const int count = m_catalog->GetCount();
   if (list != nullptr)
   {
@@ -214,8 +215,8 @@ void CMenuLoad::ReadHeader()
 {
   if (!m_game->Read(m_chosenFile.c_str()))
   {
-    WriteLog((std::string("Menus: the saved game '") + m_chosenFile + "' cannot be loaded: " +
-              CSavedGame::FaultText(m_game->GetFault()))
+    WriteLog((std::string("Menus: the saved game '") + m_chosenFile +
+              "' cannot be loaded: " + CSavedGame::FaultText(m_game->GetFault()))
                  .c_str());
     Screens().Phase().GoToStart(true, false);
     return;

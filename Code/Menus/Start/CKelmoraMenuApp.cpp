@@ -174,13 +174,13 @@ void CKelmoraMenuApp::StartSavedGame(const CSavedGame& game, const char* session
                                      const char* playerName, bool lordAndStart)
 {
   DropLaunch();
-  const bool created = CreateGame(sessionName, password,
-                                  [&game](CKelNetwork& network)
-                                  {
-                                    return network.CreateServerFromSaveFile(
-                                        game.GetPath().c_str(), game.GetCampaign(), game.GetRaceCount());
-                                  },
-                                  playerName);
+  const bool created = CreateGame(
+      sessionName, password,
+      [&game](CKelNetwork& network) {
+        return network.CreateServerFromSaveFile(game.GetPath().c_str(), game.GetCampaign(),
+                                                game.GetRaceCount());
+      },
+      playerName);
   if (CSinglePlayLaunch* launch =
           Launch(created, CSinglePlayLaunch::Lord{game.GetRace(), game.GetLordIndex(), game.GetPortrait(),
                                                   game.GetPlayerName()}))

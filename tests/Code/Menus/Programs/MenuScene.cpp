@@ -3,9 +3,9 @@
 #include "App/Shell/CKelmora.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "LoopScript.h"
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Start/CGameMenus.h"
-#include "LoopScript.h"
 #include "ScreenShots.h"
 
 #include <cstdio>

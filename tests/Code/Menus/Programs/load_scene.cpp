@@ -121,7 +121,8 @@ int main(int argc, char** argv)
                      headless.reset();
                      CSavedGame game;
                      if (!game.Read(save.c_str()))
-                       scene.Fail(std::string("the save cannot be loaded: ") + CSavedGame::FaultText(game.GetFault()));
+                       scene.Fail(std::string("the save cannot be loaded: ") +
+                                  CSavedGame::FaultText(game.GetFault()));
                      savedTurn = std::to_string(game.GetBlock().GetCurrentTurn());
                      return true;
                    });
@@ -163,7 +164,8 @@ int main(int argc, char** argv)
                      if (screen == nullptr || !Presented() || script.StepAge() < 800)
                        return false;
                      if (ShownTurn(screen) != savedTurn)
-                       scene.Fail("the loaded game shows turn '" + ShownTurn(screen) + "', saved at " + savedTurn);
+                       scene.Fail("the loaded game shows turn '" + ShownTurn(screen) + "', saved at " +
+                                  savedTurn);
                      if (!CKelmora::GetInstance().GetNetwork()->HasServer())
                        scene.Fail("no server runs the loaded game");
                      return scene.Shoot("loaded");

@@ -46,8 +46,8 @@ bool Presented()
 // Once the menu of the class stands in the state and is on screen: its
 // picture, then a click on the control.
 template <class Menu>
-zvtest::LoopScript::Step ShootAndClick(zvmenus::CMenuScene& scene, zvtest::LoopScript& script, std::uint32_t state,
-                                       const char* shot, const char* control)
+zvtest::LoopScript::Step ShootAndClick(zvmenus::CMenuScene& scene, zvtest::LoopScript& script,
+                                       std::uint32_t state, const char* shot, const char* control)
 {
   return [&scene, &script, state, shot, control]
   {
@@ -116,8 +116,8 @@ int main(int argc, char** argv)
                      if (lord == nullptr || lord->GetChoice().GetDifficulty() == difficulty)
                        return false;
                      if (script.IsStepStart() && lord->GetChoice().GetDifficulty() != (difficulty + 1) % 4)
-                       scene.Fail("one click turned the difficulty from " + std::to_string(difficulty) + " to " +
-                                  std::to_string(lord->GetChoice().GetDifficulty()));
+                       scene.Fail("one click turned the difficulty from " + std::to_string(difficulty) +
+                                  " to " + std::to_string(lord->GetChoice().GetDifficulty()));
                      if (script.IsStepStart())
                      {
                        scene.Click(lord, "EDIT_LORD_NAME");

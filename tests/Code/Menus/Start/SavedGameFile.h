@@ -17,13 +17,13 @@ struct SSavedGameFields
   std::string description = "Two rivers";
   std::string player = "Edda";
   CKelmoraID campaign = CKelmoraID("C000CC0001");
-  std::vector<int32_t> races;  // the race ids, human and undead when empty
-  int32_t playerRace = -1;     // the first race when -1
-  int32_t playerLord = -1;     // the warrior when -1
+  std::vector<int32_t> races; // the race ids, human and undead when empty
+  int32_t playerRace = -1;    // the first race when -1
+  int32_t playerLord = -1;    // the warrior when -1
   int32_t playerFace = 2;
   int32_t turn = 3;
   std::optional<int32_t> raceCount; // written over the number of races
-  std::size_t cutTo = 0;       // the file cut to that many bytes when not 0
+  std::size_t cutTo = 0;            // the file cut to that many bytes when not 0
 };
 
 // Writes the header (our own writer) to the path; false when it cannot.

@@ -51,7 +51,8 @@ TEST_F(SavedGameTest, ADamagedHeaderIsRefusedWithItsReason)
     void (*damage)(F&);
     CSavedGame::Fault fault;
   } cases[] = {
-      {"cut inside the block", [](F& f) { f.cutTo = SaveFileHeader::kSize - 1; }, CSavedGame::Fault::Unreadable},
+      {"cut inside the block", [](F& f) { f.cutTo = SaveFileHeader::kSize - 1; },
+       CSavedGame::Fault::Unreadable},
       {"cut inside the header", [](F& f) { f.cutTo = 20; }, CSavedGame::Fault::Unreadable},
       {"no campaign", [](F& f) { f.campaign = CKelmoraID(); }, CSavedGame::Fault::UnknownCampaign},
       {"no race", [](F& f) { f.raceCount = 0; }, CSavedGame::Fault::BadRaceCount},
