@@ -1,24 +1,52 @@
 // contentcheck <data folder> [tolerance in percent] [description.scen...]:
 // prints the sample game data against the balance model and lists what lies
 // outside it; with scenario descriptions, builds each and lists every
-// objective that a player cannot walk to from its capital. Exits 1 when
-// anything is found.
+// objective that a player cannot walk to from its capital, every player
+// without a crystal of its race's mana and, on skirmish maps, every kind of
+// object that lies nearer one lord than the others. Exits 1 when anything
+// is found.
 #include "Content/Check/ContentCheck.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Content/Check/ObjectiveReach.h"
+#include "Content/Check/RaceMana.h"
+#include "Content/Check/ObjectKindReach.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
+#include "Scenario/CScenarioInfo.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
+// The campaign of the scenarios played on their own, whose lords start alike.
+const char* const kSkirmishCampaign = "C000CC0001";
+
+std::vector<std::string> ScenarioFindings(const CKelmoraScenarioMap& map)
+{
+  std::vector<std::string> findings = FindUnreachableObjectives(map);
+  for (std::string& finding : FindPlayersWithoutMana(map))
+  {
+    findings.push_back(std::move(finding));
+  }
+  const CScenarioInfo* info = GetScenarioInfo(&map);
+  if (info != nullptr && info->GetCampaignId() == CKelmoraID(kSkirmishCampaign))
+  {
+    for (std::string& finding : FindUnfairObjectKinds(map))
+    {
+      findings.push_back(std::move(finding));
+    }
+  }
+  return findings;
+}
+
 // Prints each finding of the scenarios; the count of them, or -1 when the
 // game data or a scenario does not load.
 int CheckScenarios(const char* folder, char** first, char** last)
@@ -45,7 +73,7 @@ int CheckScenarios(const char* folder, char** first, char** last)
       std::fprintf(stderr, "contentcheck: %s: %s\n", *source, error.c_str());
       return -1;
     }
-    for (const std::string& finding : FindUnreachableObjectives(*map))
+    for (const std::string& finding : ScenarioFindings(*map))
     {
       std::printf("- %s: %s\n", *source, finding.c_str());
       ++count;

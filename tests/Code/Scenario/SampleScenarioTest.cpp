@@ -3,7 +3,9 @@
 #include "StorageHelpers.h"
 #include "TestPaths.h"
 
+#include "Content/Check/ObjectKindReach.h"
 #include "Content/Check/ObjectiveReach.h"
+#include "Content/Check/RaceMana.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Content/Scenarios/ScenarioDescription.h"
 #include "Content/Tables/CsvReader.h"
@@ -234,6 +236,31 @@ TEST_F(SampleScenarios, EveryObjectiveCanBeReachedFromEveryCapital)
     for (const std::string& finding : FindUnreachableObjectives(*map))
     {
       findings += finding + "\n";
+    }
+    EXPECT_EQ(findings, "");
+  }
+}
+
+// Every lord finds a crystal of its race's mana on every sample, and every
+// skirmish map gives each lord as long a walk to each kind of object.
+TEST_F(SampleScenarios, EveryLordFindsItsManaAndSkirmishWalksAreEven)
+{
+  for (const fs::path& path : SampleDescriptions())
+  {
+    SCOPED_TRACE(path.filename().string());
+    const auto map = BuildSample(path);
+    ASSERT_NE(map, nullptr);
+    std::string findings;
+    for (const std::string& finding : FindPlayersWithoutMana(*map))
+    {
+      findings += finding + "\n";
+    }
+    if (path.stem().string().rfind("campaign", 0) != 0)
+    {
+      for (const std::string& finding : FindUnfairObjectKinds(*map))
+      {
+        findings += finding + "\n";
+      }
     }
     EXPECT_EQ(findings, "");
   }

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -215,4 +216,65 @@ TEST(ContentCheckTest, ProgramRefusesAWalledInObjective)
       << zvtest::ReadFile(report);
   EXPECT_EQ(std::system((run + (dir.Path() / "none.scen").string() + " >/dev/null 2>&1").c_str()) >> 8, 2);
 }
+
+// A sample scenario with one text put back as it was before a fault was
+// mended, and what the program then names.
+struct BrokenScenario
+{
+  const char* scenario;
+  const char* from;
+  const char* to;
+  const char* finding;
+};
+
+class ContentCheckBrokenScenarioTest : public ::testing::TestWithParam<BrokenScenario>
+{
+};
+
+void PrintTo(const BrokenScenario& c, std::ostream* out)
+{
+  *out << c.scenario << ": " << c.finding;
+}
+
+TEST_P(ContentCheckBrokenScenarioTest, NamesTheFault)
+{
+  const BrokenScenario& c = GetParam();
+  const std::string tool = zvtest::ToolPath("contentcheck").string();
+  const std::string folder = (zvtest::RootDir() / "Globals").string();
+  const std::string run = tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " ";
+  const std::filesystem::path source = zvtest::SourceDir() / "Content" / "Scenarios" / c.scenario;
+  zvtest::TempDir dir;
+  const std::string report = (dir.Path() / "report.txt").string();
+  EXPECT_EQ(std::system((run + source.string() + " >" + report).c_str()), 0) << zvtest::ReadFile(report);
+
+  std::string text = zvtest::ReadFile(source);
+  const std::size_t at = text.find(c.from);
+  ASSERT_NE(at, std::string::npos) << c.from;
+  text.replace(at, std::string(c.from).size(), c.to);
+  const std::filesystem::path broken = dir.Path() / c.scenario;
+  zvtest::WriteFile(broken, text);
+  EXPECT_NE(std::system((run + broken.string() + " >" + report).c_str()), 0);
+  EXPECT_NE(zvtest::ReadFile(report).find(c.finding), std::string::npos) << zvtest::ReadFile(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ContentCheckBrokenScenarioTest,
+    ::testing::Values(
+        // every crystal in the heretics' colour on a humans-against-undead map
+        BrokenScenario{"emberfall.scen", "CRYSTAL_ID @CR2\nRESOURCE 4", "CRYSTAL_ID @CR2\nRESOURCE 1",
+                       "player S201PL0001 (Velmarch Crown) finds no crystal of its race's mana"},
+        BrokenScenario{"emberfall.scen", "CRYSTAL_ID @CR4\nRESOURCE 3", "CRYSTAL_ID @CR4\nRESOURCE 1",
+                       "player S201PL0002 (Pale Court of Sorn) finds no crystal of its race's mana"},
+        // the undead campaign without orange
+        BrokenScenario{"campaign5_3.scen", "CRYSTAL_ID @CR2\nRESOURCE 3", "CRYSTAL_ID @CR2\nRESOURCE 1",
+                       "player S105PL0001 (Pale Court of Sorn) finds no crystal of its race's mana"},
+        // the undead lord of the four crowns without a crystal of its own
+        BrokenScenario{"fourcrowns.scen", "CRYSTAL_ID @CR6\nRESOURCE 3", "CRYSTAL_ID @CR6\nRESOURCE 1",
+                       "player S202PL0003 (Pale Court of Sorn) finds no crystal of its race's mana"},
+        // one lord's own crystal farther than the others'
+        BrokenScenario{"greatmarch.scen", "CRYSTAL_ID @CR8\nRESOURCE 2", "CRYSTAL_ID @CR8\nRESOURCE 4",
+                       "the crystal of the lord's own mana is a walk of 56 from the nearest capital and 109"},
+        // the third lord's bandits nearer its capital than the others' are to theirs
+        BrokenScenario{"ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
+                       "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"}));
 }
