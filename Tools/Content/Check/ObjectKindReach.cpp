@@ -105,41 +105,46 @@ std::string KindOf(const CKelmoraScenarioMap& map, const IKelScenarioObject& obj
 std::vector<KindCapital> Capitals(const CKelmoraScenarioMap& map)
 {
   std::vector<KindCapital> capitals;
-  map.ForEach([&map, &capitals](const IKelScenarioObject* object) {
-    const auto* city = dynamic_cast<const CFortification*>(object);
-    if (city != nullptr && city->GetPosition() != nullptr && city->GetOwnerId() != nullptr &&
-        city->GetTier(&map) == kObjectKindReachCapitalTier)
-    {
-      capitals.push_back({Corners(*city), PlayerManaKind(map, *city->GetOwnerId())});
-    }
-  });
+  map.ForEach(
+      [&map, &capitals](const IKelScenarioObject* object)
+      {
+        const auto* city = dynamic_cast<const CFortification*>(object);
+        if (city != nullptr && city->GetPosition() != nullptr && city->GetOwnerId() != nullptr &&
+            city->GetTier(&map) == kObjectKindReachCapitalTier)
+        {
+          capitals.push_back({Corners(*city), PlayerManaKind(map, *city->GetOwnerId())});
+        }
+      });
   return capitals;
 }
 
 std::map<std::string, std::vector<KindPlace>> PlacesByKind(const CKelmoraScenarioMap& map,
-                                                         const std::set<int>& playedMana)
+                                                           const std::set<int>& playedMana)
 {
   std::map<std::string, std::vector<KindPlace>> byKind;
-  map.ForEach([&](const IKelScenarioObject* object) {
-    const auto* element = dynamic_cast<const IMapElement*>(object);
-    if (object == nullptr || object->GetId() == nullptr || element == nullptr || element->GetPosition() == nullptr)
-    {
-      return;
-    }
-    int manaKind = -1;
-    const std::string kind = KindOf(map, *object, playedMana, &manaKind);
-    if (!kind.empty())
-    {
-      byKind[kind].push_back({*object->GetId(), Corners(*element), manaKind});
-    }
-  });
+  map.ForEach(
+      [&](const IKelScenarioObject* object)
+      {
+        const auto* element = dynamic_cast<const IMapElement*>(object);
+        if (object == nullptr || object->GetId() == nullptr || element == nullptr ||
+            element->GetPosition() == nullptr)
+        {
+          return;
+        }
+        int manaKind = -1;
+        const std::string kind = KindOf(map, *object, playedMana, &manaKind);
+        if (!kind.empty())
+        {
+          byKind[kind].push_back({*object->GetId(), Corners(*element), manaKind});
+        }
+      });
   return byKind;
 }
 
 // The walk from the capital to the nearest of the places that count for
 // it, -1 when none is reached.
-int NearestWalk(const CKelmoraScenarioMap& map, const KindCapital& capital, const std::vector<KindPlace>& places,
-                bool ownManaOnly)
+int NearestWalk(const CKelmoraScenarioMap& map, const KindCapital& capital,
+                const std::vector<KindPlace>& places, bool ownManaOnly)
 {
   CKelPathFinder finder(&map, nullptr, nullptr);
   CPathSearch search;
@@ -201,8 +206,8 @@ std::vector<std::string> FindUnfairObjectKinds(const CKelmoraScenarioMap& map, i
       {
         finding += " (" + KindIdText(places.front().id) + ", placed once)";
       }
-      findings.push_back(finding + " is a walk of " + std::to_string(nearest) + " from the nearest capital and " +
-                         std::to_string(farthest) + " from the farthest");
+      findings.push_back(finding + " is a walk of " + std::to_string(nearest) +
+                         " from the nearest capital and " + std::to_string(farthest) + " from the farthest");
     }
   }
   return findings;

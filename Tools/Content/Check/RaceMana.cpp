@@ -34,15 +34,17 @@ bool HasCrystalOf(const CKelmoraScenarioMap& map, int kind)
   {
     return false;
   }
-  return std::any_of(crystals->Begin(), crystals->End(), [&map, kind](const CKelmoraID& id) {
-    const CKelCrystal* crystal = FindObjectAs<CKelCrystal>(&map, &id);
-    CCurrency income;
-    if (crystal != nullptr)
-    {
-      crystal->GetIncome(&income);
-    }
-    return crystal != nullptr && income.Get(kind) > 0;
-  });
+  return std::any_of(crystals->Begin(), crystals->End(),
+                     [&map, kind](const CKelmoraID& id)
+                     {
+                       const CKelCrystal* crystal = FindObjectAs<CKelCrystal>(&map, &id);
+                       CCurrency income;
+                       if (crystal != nullptr)
+                       {
+                         crystal->GetIncome(&income);
+                       }
+                       return crystal != nullptr && income.Get(kind) > 0;
+                     });
 }
 }
 

@@ -275,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScenario{"greatmarch.scen", "CRYSTAL_ID @CR8\nRESOURCE 2", "CRYSTAL_ID @CR8\nRESOURCE 4",
                        "the crystal of the lord's own mana is a walk of 56 from the nearest capital and 109"},
         // the third lord's bandits nearer its capital than the others' are to theirs
-        BrokenScenario{"ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
-                       "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"}));
+        BrokenScenario{
+            "ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
+            "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"}));
 }
