@@ -2,9 +2,11 @@
 // prints the sample game data against the balance model and lists what lies
 // outside it; with scenario descriptions, builds each and lists every
 // objective that a player cannot walk to from its capital, every player
-// without a crystal of its race's mana and, on skirmish maps, every kind of
-// object that lies nearer one lord than the others. Exits 1 when anything
-// is found.
+// without a crystal of its race's mana, German or French texts without
+// their accents and, on skirmish maps, every kind of object that lies nearer
+// one lord than the others; given two or more, what they make of the world
+// together (every neutral, item, landmark and lord used, one capital name a
+// race, each chapter its own story). Exits 1 when anything is found.
 #include "Content/Check/ContentCheck.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
@@ -12,6 +14,8 @@
 #include "Content/Check/ObjectKindReach.h"
 #include "Content/Check/ObjectiveReach.h"
 #include "Content/Check/RaceMana.h"
+#include "Content/Check/ScenarioTexts.h"
+#include "Content/Check/WorldUse.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
@@ -63,6 +67,14 @@ int CheckScenarios(const char* folder, char** first, char** last)
     return -1;
   }
   std::printf("\n## Scenarios\n\n");
+  WorldUse world;
+  std::string problem;
+  if (!world.Load(folder, problem))
+  {
+    std::fprintf(stderr, "contentcheck: %s\n", problem.c_str());
+    return -1;
+  }
+  ScenarioTexts texts;
   int count = 0;
   for (char** source = first; source != last; ++source)
   {
@@ -73,9 +85,25 @@ int CheckScenarios(const char* folder, char** first, char** last)
       std::fprintf(stderr, "contentcheck: %s: %s\n", *source, error.c_str());
       return -1;
     }
-    for (const std::string& finding : ScenarioFindings(*map))
+    std::vector<std::string> findings = ScenarioFindings(*map);
+    for (std::vector<std::string> more : {world.AddScenario(*map), texts.AddScenario(*map)})
+    {
+      findings.insert(findings.end(), more.begin(), more.end());
+    }
+    for (const std::string& finding : findings)
     {
       std::printf("- %s: %s\n", *source, finding.c_str());
+      ++count;
+    }
+  }
+  if (last - first >= 2)
+  {
+    std::vector<std::string> findings = world.Findings();
+    const std::vector<std::string> stories = texts.Findings();
+    findings.insert(findings.end(), stories.begin(), stories.end());
+    for (const std::string& finding : findings)
+    {
+      std::printf("- the scenarios together: %s\n", finding.c_str());
       ++count;
     }
   }

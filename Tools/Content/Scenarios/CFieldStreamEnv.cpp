@@ -152,9 +152,10 @@ public:
     {
       return false;
     }
-    if (!SplitLanguageTexts(*value, parts))
+    const std::string problem = SplitLanguageTexts(*value, parts);
+    if (!problem.empty())
     {
-      return Fail(std::string("field ") + name + " needs one text or three separated by '|'");
+      return Fail(std::string("field ") + name + " " + problem);
     }
     text->SetAll(parts[0].c_str(), parts[1].c_str(), parts[2].c_str());
     return true;

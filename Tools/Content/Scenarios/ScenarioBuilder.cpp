@@ -175,9 +175,10 @@ private:
                                                              {"briefing", &CScenarioInfo::SetBriefing}};
     if (kTexts.count(key) != 0 || key == "won" || key == "lost")
     {
-      if (!SplitLanguageTexts(setting.value, texts))
+      const std::string problem = SplitLanguageTexts(setting.value, texts);
+      if (!problem.empty())
       {
-        return Fail(At(setting.line, key + " needs one text or three separated by '|'"));
+        return Fail(At(setting.line, key + " " + problem));
       }
       if (kTexts.count(key) != 0)
       {

@@ -1,5 +1,7 @@
 #include "Content/Scenarios/ScenarioDescription.h"
 
+#include "Base/Strings/CodePage.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -270,7 +272,7 @@ bool ExpandIdShorthand(const std::string& text, int scenarioIndex, std::string* 
   return true;
 }
 
-bool SplitLanguageTexts(const std::string& value, std::string parts[3])
+std::string SplitLanguageTexts(const std::string& value, std::string parts[3])
 {
   std::vector<std::string> found;
   std::size_t start = 0;
@@ -286,13 +288,22 @@ bool SplitLanguageTexts(const std::string& value, std::string parts[3])
   }
   if (found.size() != 1 && found.size() != 3)
   {
-    return false;
+    return "needs one text or three separated by '|'";
   }
   for (std::size_t i = 0; i < 3; ++i)
   {
-    parts[i] = found[found.size() == 1 ? 0 : i];
+    const std::string& text = found[found.size() == 1 ? 0 : i];
+    std::string stored;
+    char32_t bad = 0;
+    if (!Utf8ToOem(text, stored, &bad) || !Utf8ToAnsi(text, parts[i], &bad))
+    {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(bad));
+      return bad == 0xFFFD ? std::string("is not valid UTF-8")
+                           : std::string("holds the character ") + code + ", which the game's texts cannot hold";
+    }
   }
-  return true;
+  return "";
 }
 
 bool ParseScenarioDescription(const std::string& text, ScenarioDescription* description, std::string* error)

@@ -54,7 +54,10 @@ bool ParseScenarioDescription(const std::string& text, ScenarioDescription* desc
 // false when the text is no shorthand or a number is out of range.
 bool ExpandIdShorthand(const std::string& text, int scenarioIndex, std::string* id);
 
-// The three languages (English, German, French) of a text value: one text
-// stands for all three, else three separated by '|', each trimmed. False
-// for any other number of parts.
-bool SplitLanguageTexts(const std::string& value, std::string parts[3]);
+// The three languages (English, German, French) of a text value written in
+// UTF-8: one text stands for all three, else three separated by '|', each
+// trimmed and converted to the game's text set (Windows-1252, each letter
+// one that code page 850 stores as well). The empty text when they are, else
+// what is wrong: another number of parts, malformed UTF-8, or a character
+// the game's texts cannot hold.
+std::string SplitLanguageTexts(const std::string& value, std::string parts[3]);

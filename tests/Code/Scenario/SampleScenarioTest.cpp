@@ -572,6 +572,12 @@ TEST_F(SampleScenarios, TheBuilderNamesWhatItRefuses)
       {SmallDescription("", "races L_HUMAN L_HUMAN\n"), "line 6: races needs 2 to 4 different race names"},
       {SmallDescription("", "difficulty L_EPIC\n"), "line 6: unknown difficulty 'L_EPIC'"},
       {SmallDescription("", "name A | B\n"), "line 6: name needs one text or three separated by '|'"},
+      // texts are UTF-8 of letters that the game's code pages both hold
+      {SmallDescription("", "name C\xC5\x93ur\n"),
+       "line 6: name holds the character U+0153, which the game's texts cannot hold"},
+      {SmallDescription("", "briefing Go | Geh | Va\xFF\n"), "line 6: briefing is not valid UTF-8"},
+      {SmallDescription("object CScenarioHint @HI1\nTURN 2\nHINT \xE2\x80\x9CQuoted\xE2\x80\x9D\nend\n"),
+       "line 64: field HINT holds the character U+201C, which the game's texts cannot hold"},
       {Replaced(SmallDescription(""), "object CKelMission", "object CKelMissionX"),
        "line 56: no class CKelMissionX for S009MI0000"},
   };
@@ -583,6 +589,23 @@ TEST_F(SampleScenarios, TheBuilderNamesWhatItRefuses)
   const std::string text = SmallDescription("");
   EXPECT_EQ(BuildError(text.substr(0, text.find("object CKelMission"))),
             "the scenario needs its CKelMission object");
+}
+
+// Texts with accents arrive in the game's own text set, each language its own.
+TEST_F(SampleScenarios, AccentedTextsKeepTheirLetters)
+{
+  ScenarioDescription description;
+  std::string error;
+  ASSERT_TRUE(ParseScenarioDescription(
+      SmallDescription("", "name Burnt Valley | Verbranntes Tal, gr\xC3\xB6\xC3\x9F\x65r | Vall\xC3\xA9\x65 br\xC3\xBBl\xC3\xA9\x65\n"),
+      &description, &error))
+      << error;
+  const auto map = BuildScenario(description, &error);
+  ASSERT_NE(map, nullptr) << error;
+  const CScenarioText& name = GetScenarioInfo(map.get())->GetNameText();
+  EXPECT_STREQ(name.English().c_str(), "Burnt Valley");
+  EXPECT_STREQ(name.German().c_str(), "Verbranntes Tal, gr\xF6\xDF\x65r");
+  EXPECT_STREQ(name.French().c_str(), "Vall\xE9\x65 br\xFBl\xE9\x65");
 }
 
 TEST_F(SampleScenarios, TerrainLettersPaintLandAndGround)

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -278,4 +279,134 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScenario{
             "ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
             "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"}));
+
+// The samples as a whole with texts replaced everywhere they stand (in one
+// description, or in all when none is named; several pairs separated by
+// tabs), as they were before the world was put to use and the stories were
+// written, and what the program then names.
+struct BrokenWorld
+{
+  const char* scenario;
+  const char* from;
+  const char* to;
+  const char* finding;
+};
+
+class ContentCheckBrokenWorldTest : public ::testing::TestWithParam<BrokenWorld>
+{
+};
+
+void PrintTo(const BrokenWorld& c, std::ostream* out)
+{
+  *out << (*c.scenario != 0 ? c.scenario : "every sample") << ": " << c.finding;
+}
+
+std::vector<std::string> TabParts(const std::string& text)
+{
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', start))
+  {
+    parts.push_back(text.substr(start, tab - start));
+    start = tab + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::string ReplacedEverywhere(std::string text, const std::string& fromPairs, const std::string& toPairs)
+{
+  const std::vector<std::string> from = TabParts(fromPairs);
+  const std::vector<std::string> to = TabParts(toPairs);
+  for (std::size_t pair = 0; pair < from.size() && pair < to.size(); ++pair)
+  {
+    for (std::size_t at = text.find(from[pair]); at != std::string::npos;
+         at = text.find(from[pair], at + to[pair].size()))
+    {
+      text.replace(at, from[pair].size(), to[pair]);
+    }
+  }
+  return text;
+}
+
+TEST_P(ContentCheckBrokenWorldTest, NamesTheFault)
+{
+  const BrokenWorld& c = GetParam();
+  zvtest::TempDir dir;
+  std::string descriptions;
+  bool replaced = false;
+  for (const auto& entry : std::filesystem::directory_iterator(zvtest::SourceDir() / "Content" / "Scenarios"))
+  {
+    if (entry.path().extension() != ".scen")
+    {
+      continue;
+    }
+    const std::string name = entry.path().filename().string();
+    std::string text = zvtest::ReadFile(entry.path());
+    if (*c.scenario == 0 || name == c.scenario)
+    {
+      const std::string edited = ReplacedEverywhere(text, c.from, c.to);
+      replaced = replaced || edited != text;
+      text = edited;
+    }
+    zvtest::WriteFile(dir.Path() / name, text);
+    descriptions += " " + (dir.Path() / name).string();
+  }
+  ASSERT_TRUE(replaced) << c.from;
+  const std::string report = (dir.Path() / "report.txt").string();
+  const std::string run = zvtest::ToolPath("contentcheck").string() + " " + (zvtest::RootDir() / "Globals").string() +
+                          " " + std::to_string(BalanceModel::kTolerancePercent) + descriptions + " >" + report;
+  EXPECT_NE(std::system(run.c_str()), 0);
+  EXPECT_NE(zvtest::ReadFile(report).find(c.finding), std::string::npos) << zvtest::ReadFile(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ContentCheckBrokenWorldTest,
+    ::testing::Values(
+        // every lord of the Crown its mage lord
+        BrokenWorld{"", "LORD_ID G000LO0012", "LORD_ID G000LO0011", "no scenario uses the lord G000LO0012"},
+        BrokenWorld{"", "LORD_ID G000LO0013", "LORD_ID G000LO0011", "no scenario uses the lord G000LO0013"},
+        // the ogre king nowhere, an elixir nowhere
+        BrokenWorld{"", "G000UU5104", "G000UU5101", "no scenario uses the neutral unit type G000UU5104"},
+        BrokenWorld{"", "G000IG0011", "G000IG0012", "no scenario uses the item type G000IG0011"},
+        // the one landmark of its type
+        BrokenWorld{"campaign2_2.scen", "TYPE G000MM0014", "TYPE G000MM0001",
+                    "no scenario uses the landmark type G000MM0014"},
+        // a human capital with the undead's name
+        BrokenWorld{"emberfall.scen", "NAME_TXT Harrowmere", "NAME_TXT Cindergrave",
+                    "the capital name Cindergrave is borne by several races: Pale Court of Sorn, Velmarch Crown"},
+        // both lords' towers selling the same spells, both camps the same swords
+        BrokenWorld{"emberfall.scen", "SPELL_ID G000SS0045\nSPELL_ID G000SS0041",
+                    "SPELL_ID G000SS0042\nSPELL_ID G000SS0046",
+                    "the mage towers S201SI0002 and S201SI0006 offer the same: G000SS0042, G000SS0046"},
+        BrokenWorld{"emberfall.scen", "UNIT_ID G000UU5005\nUNIT_UNIQ 1\nUNIT_ID G000UU500c",
+                    "UNIT_ID G000UU5007\nUNIT_UNIQ 1\nUNIT_ID G000UU5002",
+                    "the camps S201SI0003 and S201SI0007 offer the same: G000UU5002, G000UU5007"},
+        // texts that lost their accents
+        BrokenWorld{"emberfall.scen", "\xC3\xB6\t\xC3\xA4", "oe\tae",
+                    "the German texts of Emberfall hold no umlaut or sharp s"},
+        BrokenWorld{"emberfall.scen", "\xC3\xA9\t\xC3\xBB\t\xC3\xA0", "e\tu\ta",
+                    "the French texts of Emberfall hold no accent"},
+        // a chapter that ends as another one does
+        BrokenWorld{"campaign5_4.scen", "lost The lamp burns on and the dawn drives the Pale Court back into its graves.",
+                    "lost The dwarves seal the graves with iron.",
+                    "the chapters The Quiet Graves, Night Without End share the defeat text \"The dwarves seal the graves with iron.\""}));
+
+// Every sample together passes the check.
+TEST(ContentCheckTest, ProgramPassesTheSamples)
+{
+  std::string descriptions;
+  for (const auto& entry : std::filesystem::directory_iterator(zvtest::SourceDir() / "Content" / "Scenarios"))
+  {
+    if (entry.path().extension() == ".scen")
+    {
+      descriptions += " " + entry.path().string();
+    }
+  }
+  zvtest::TempDir dir;
+  const std::string report = (dir.Path() / "report.txt").string();
+  const std::string run = zvtest::ToolPath("contentcheck").string() + " " + (zvtest::RootDir() / "Globals").string() +
+                          " " + std::to_string(BalanceModel::kTolerancePercent) + descriptions + " >" + report;
+  EXPECT_EQ(std::system(run.c_str()), 0) << zvtest::ReadFile(report);
+}
 }
