@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{"", "G000UU5104", "G000UU5101", "no scenario uses the neutral unit type G000UU5104"},
         BrokenWorld{"", "G000IG0011", "G000IG0012", "no scenario uses the item type G000IG0011"},
         // the one landmark of its type
-        BrokenWorld{"campaign2_2.scen", "TYPE G000MM0014", "TYPE G000MM0001",
+        BrokenWorld{"campaign2_3.scen", "TYPE G000MM0014", "TYPE G000MM0001",
                     "no scenario uses the landmark type G000MM0014"},
         // a human capital with the undead's name
         BrokenWorld{"emberfall.scen", "NAME_TXT Harrowmere", "NAME_TXT Cindergrave",
