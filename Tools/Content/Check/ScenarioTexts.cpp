@@ -16,7 +16,8 @@ const char* const kScenarioTextsSkirmish = "C000CC0001";
 bool BeyondAscii(const easy_string& text)
 {
   const char* chars = text.c_str();
-  return std::any_of(chars, chars + text.Length(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return std::any_of(chars, chars + text.Length(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 }
 

@@ -8,8 +8,8 @@
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Sites/CKelSiteMage.h"
-#include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
 
@@ -61,22 +61,25 @@ void FindRepeatedWares(const CKelmoraScenarioMap& map, const char* what, TWares 
                        std::vector<std::string>& findings)
 {
   std::map<std::set<std::string>, std::string> seen;
-  map.ForEach([&](const IKelScenarioObject* object) {
-    const auto* site = dynamic_cast<const TSite*>(object);
-    if (site == nullptr)
-    {
-      return;
-    }
-    const std::set<std::string> offer = wares(*site);
-    const std::string id = WorldIdText(site->GetId());
-    const auto [at, fresh] = seen.emplace(offer, id);
-    if (!fresh)
-    {
-      const std::string first = std::min(at->second, id);
-      const std::string second = std::max(at->second, id);
-      findings.push_back(std::string(what) + " " + first + " and " + second + " offer the same: " + Joined(offer));
-    }
-  });
+  map.ForEach(
+      [&](const IKelScenarioObject* object)
+      {
+        const auto* site = dynamic_cast<const TSite*>(object);
+        if (site == nullptr)
+        {
+          return;
+        }
+        const std::set<std::string> offer = wares(*site);
+        const std::string id = WorldIdText(site->GetId());
+        const auto [at, fresh] = seen.emplace(offer, id);
+        if (!fresh)
+        {
+          const std::string first = std::min(at->second, id);
+          const std::string second = std::max(at->second, id);
+          findings.push_back(std::string(what) + " " + first + " and " + second +
+                             " offer the same: " + Joined(offer));
+        }
+      });
 }
 }
 
@@ -92,7 +95,8 @@ bool WorldUse::Load(const std::string& folder, std::string& error)
     return false;
   }
   m_kinds = {
-      {"neutral unit type", TableIds(units, "UNIT_ID", "UNIT_CAT", {kWorldUseNeutralLeader, kWorldUseNeutralSoldier})},
+      {"neutral unit type",
+       TableIds(units, "UNIT_ID", "UNIT_CAT", {kWorldUseNeutralLeader, kWorldUseNeutralSoldier})},
       {"item type", TableIds(items, "ITEM_ID", nullptr, {})},
       {"landmark type", TableIds(landmarks, "LMARK_ID", nullptr, {})},
       {"lord", TableIds(lords, "LORD_ID", nullptr, {})},
@@ -107,71 +111,77 @@ void WorldUse::NoteUse(const std::string& id)
 
 std::vector<std::string> WorldUse::AddScenario(const CKelmoraScenarioMap& map)
 {
-  map.ForEach([this, &map](const IKelScenarioObject* object) {
-    if (const auto* unit = dynamic_cast<const CKelUnit*>(object))
-    {
-      NoteUse(WorldIdText(GetUnitTypeId(unit->GetId(), &map)));
-    }
-    else if (const auto* item = dynamic_cast<const CKelItem*>(object))
-    {
-      NoteUse(WorldIdText(item->GetItemType()));
-    }
-    else if (const auto* landmark = dynamic_cast<const CKelLandmark*>(object))
-    {
-      NoteUse(WorldIdText(landmark->GetTypeId()));
-    }
-    else if (const auto* player = dynamic_cast<const CKelPlayer*>(object))
-    {
-      NoteUse(WorldIdText(player->GetLordId()));
-    }
-    else if (const auto* camp = dynamic_cast<const CKelSiteMercs*>(object))
-    {
-      for (const CKelSiteMercs::Offer& offer : camp->GetUnits())
+  map.ForEach(
+      [this, &map](const IKelScenarioObject* object)
       {
-        NoteUse(WorldIdText(&offer.unit));
-      }
-    }
-    else if (const auto* merchant = dynamic_cast<const CKelSiteMerchant*>(object))
-    {
-      for (const CKelSiteMerchant::StockEntry& entry : merchant->GetStock())
-      {
-        NoteUse(WorldIdText(&entry.item));
-      }
-    }
-    else if (const auto* city = dynamic_cast<const CFortification*>(object))
-    {
-      const CKelPlayer* owner =
-          city->GetOwnerId() != nullptr ? FindObjectAs<CKelPlayer>(&map, city->GetOwnerId()) : nullptr;
-      const TRaceType* race = owner != nullptr ? GetPlayerRaceType(owner) : nullptr;
-      if (race != nullptr && city->GetTier(&map) == kWorldUseCapitalTier)
-      {
-        m_capitalNamesByRace[race->GetName()].insert(city->GetName());
-        m_racesByCapitalName[city->GetName()].insert(race->GetName());
-      }
-    }
-  });
+        if (const auto* unit = dynamic_cast<const CKelUnit*>(object))
+        {
+          NoteUse(WorldIdText(GetUnitTypeId(unit->GetId(), &map)));
+        }
+        else if (const auto* item = dynamic_cast<const CKelItem*>(object))
+        {
+          NoteUse(WorldIdText(item->GetItemType()));
+        }
+        else if (const auto* landmark = dynamic_cast<const CKelLandmark*>(object))
+        {
+          NoteUse(WorldIdText(landmark->GetTypeId()));
+        }
+        else if (const auto* player = dynamic_cast<const CKelPlayer*>(object))
+        {
+          NoteUse(WorldIdText(player->GetLordId()));
+        }
+        else if (const auto* camp = dynamic_cast<const CKelSiteMercs*>(object))
+        {
+          for (const CKelSiteMercs::Offer& offer : camp->GetUnits())
+          {
+            NoteUse(WorldIdText(&offer.unit));
+          }
+        }
+        else if (const auto* merchant = dynamic_cast<const CKelSiteMerchant*>(object))
+        {
+          for (const CKelSiteMerchant::StockEntry& entry : merchant->GetStock())
+          {
+            NoteUse(WorldIdText(&entry.item));
+          }
+        }
+        else if (const auto* city = dynamic_cast<const CFortification*>(object))
+        {
+          const CKelPlayer* owner =
+              city->GetOwnerId() != nullptr ? FindObjectAs<CKelPlayer>(&map, city->GetOwnerId()) : nullptr;
+          const TRaceType* race = owner != nullptr ? GetPlayerRaceType(owner) : nullptr;
+          if (race != nullptr && city->GetTier(&map) == kWorldUseCapitalTier)
+          {
+            m_capitalNamesByRace[race->GetName()].insert(city->GetName());
+            m_racesByCapitalName[city->GetName()].insert(race->GetName());
+          }
+        }
+      });
 
   std::vector<std::string> findings;
-  FindRepeatedWares<CKelSiteMage>(map, "the mage towers",
-                                  [](const CKelSiteMage& tower) {
-                                    std::set<std::string> spells;
-                                    for (const CKelmoraID& spell : tower.GetSpells())
-                                    {
-                                      spells.insert(WorldIdText(&spell));
-                                    }
-                                    return spells;
-                                  },
-                                  findings);
-  FindRepeatedWares<CKelSiteMercs>(map, "the camps",
-                                   [](const CKelSiteMercs& camp) {
-                                     std::set<std::string> units;
-                                     for (const CKelSiteMercs::Offer& offer : camp.GetUnits())
-                                     {
-                                       units.insert(WorldIdText(&offer.unit));
-                                     }
-                                     return units;
-                                   },
-                                   findings);
+  FindRepeatedWares<CKelSiteMage>(
+      map, "the mage towers",
+      [](const CKelSiteMage& tower)
+      {
+        std::set<std::string> spells;
+        for (const CKelmoraID& spell : tower.GetSpells())
+        {
+          spells.insert(WorldIdText(&spell));
+        }
+        return spells;
+      },
+      findings);
+  FindRepeatedWares<CKelSiteMercs>(
+      map, "the camps",
+      [](const CKelSiteMercs& camp)
+      {
+        std::set<std::string> units;
+        for (const CKelSiteMercs::Offer& offer : camp.GetUnits())
+        {
+          units.insert(WorldIdText(&offer.unit));
+        }
+        return units;
+      },
+      findings);
   return findings;
 }
 

@@ -299,8 +299,9 @@ std::string SplitLanguageTexts(const std::string& value, std::string parts[3])
     {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(bad));
-      return bad == 0xFFFD ? std::string("is not valid UTF-8")
-                           : std::string("holds the character ") + code + ", which the game's texts cannot hold";
+      return bad == 0xFFFD
+                 ? std::string("is not valid UTF-8")
+                 : std::string("holds the character ") + code + ", which the game's texts cannot hold";
     }
   }
   return "";

@@ -597,7 +597,8 @@ TEST_F(SampleScenarios, AccentedTextsKeepTheirLetters)
   ScenarioDescription description;
   std::string error;
   ASSERT_TRUE(ParseScenarioDescription(
-      SmallDescription("", "name Burnt Valley | Verbranntes Tal, gr\xC3\xB6\xC3\x9F\x65r | Vall\xC3\xA9\x65 br\xC3\xBBl\xC3\xA9\x65\n"),
+      SmallDescription("", "name Burnt Valley | Verbranntes Tal, gr\xC3\xB6\xC3\x9F\x65r | Vall\xC3\xA9\x65 "
+                           "br\xC3\xBBl\xC3\xA9\x65\n"),
       &description, &error))
       << error;
   const auto map = BuildScenario(description, &error);

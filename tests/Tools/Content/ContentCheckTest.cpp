@@ -354,8 +354,9 @@ TEST_P(ContentCheckBrokenWorldTest, NamesTheFault)
   }
   ASSERT_TRUE(replaced) << c.from;
   const std::string report = (dir.Path() / "report.txt").string();
-  const std::string run = zvtest::ToolPath("contentcheck").string() + " " + (zvtest::RootDir() / "Globals").string() +
-                          " " + std::to_string(BalanceModel::kTolerancePercent) + descriptions + " >" + report;
+  const std::string run = zvtest::ToolPath("contentcheck").string() + " " +
+                          (zvtest::RootDir() / "Globals").string() + " " +
+                          std::to_string(BalanceModel::kTolerancePercent) + descriptions + " >" + report;
   EXPECT_NE(std::system(run.c_str()), 0);
   EXPECT_NE(zvtest::ReadFile(report).find(c.finding), std::string::npos) << zvtest::ReadFile(report);
 }
@@ -373,8 +374,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{"campaign2_3.scen", "TYPE G000MM0014", "TYPE G000MM0001",
                     "no scenario uses the landmark type G000MM0014"},
         // a human capital with the undead's name
-        BrokenWorld{"emberfall.scen", "NAME_TXT Harrowmere", "NAME_TXT Cindergrave",
-                    "the capital name Cindergrave is borne by several races: Pale Court of Sorn, Velmarch Crown"},
+        BrokenWorld{
+            "emberfall.scen", "NAME_TXT Harrowmere", "NAME_TXT Cindergrave",
+            "the capital name Cindergrave is borne by several races: Pale Court of Sorn, Velmarch Crown"},
         // both lords' towers selling the same spells, both camps the same swords
         BrokenWorld{"emberfall.scen", "SPELL_ID G000SS0045\nSPELL_ID G000SS0041",
                     "SPELL_ID G000SS0042\nSPELL_ID G000SS0046",
@@ -388,9 +390,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{"emberfall.scen", "\xC3\xA9\t\xC3\xBB\t\xC3\xA0", "e\tu\ta",
                     "the French texts of Emberfall hold no accent"},
         // a chapter that ends as another one does
-        BrokenWorld{"campaign5_4.scen", "lost The lamp burns on and the dawn drives the Pale Court back into its graves.",
+        BrokenWorld{"campaign5_4.scen",
+                    "lost The lamp burns on and the dawn drives the Pale Court back into its graves.",
                     "lost The dwarves seal the graves with iron.",
-                    "the chapters The Quiet Graves, Night Without End share the defeat text \"The dwarves seal the graves with iron.\""}));
+                    "the chapters The Quiet Graves, Night Without End share the defeat text \"The dwarves "
+                    "seal the graves with iron.\""}));
 
 // Every sample together passes the check.
 TEST(ContentCheckTest, ProgramPassesTheSamples)
@@ -405,8 +409,9 @@ TEST(ContentCheckTest, ProgramPassesTheSamples)
   }
   zvtest::TempDir dir;
   const std::string report = (dir.Path() / "report.txt").string();
-  const std::string run = zvtest::ToolPath("contentcheck").string() + " " + (zvtest::RootDir() / "Globals").string() +
-                          " " + std::to_string(BalanceModel::kTolerancePercent) + descriptions + " >" + report;
+  const std::string run = zvtest::ToolPath("contentcheck").string() + " " +
+                          (zvtest::RootDir() / "Globals").string() + " " +
+                          std::to_string(BalanceModel::kTolerancePercent) + descriptions + " >" + report;
   EXPECT_EQ(std::system(run.c_str()), 0) << zvtest::ReadFile(report);
 }
 }
