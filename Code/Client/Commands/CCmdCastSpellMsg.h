@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CAnimatedCommand.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Platform/Os/WinTypes.h"
 
@@ -9,7 +9,7 @@
 
 // A player casts a spell on an area of the map. The flag goes to the spell's
 // animation (the server always sends 1).
-class CCmdCastSpellMsg : public CommandImpl<CCmdCastSpellMsg, CCommandMsg, kCmdCastSpell>
+class CCmdCastSpellMsg : public CommandImpl<CCmdCastSpellMsg, CAnimatedCommand, kCmdCastSpell>
 {
 public:
   static constexpr const char* kMsgName = ".?AVCCmdCastSpellMsg@@";
@@ -24,9 +24,17 @@ public:
   const POINT& GetTarget() const noexcept { return m_target; }
   uint8_t GetFlag() const noexcept { return m_flag; }
 
+  void OnCommandAnimFrame(int event) override;
+
+protected:
+  std::unique_ptr<ICommandAnim> MakeAnimation(ICommandAnimations& animations) override;
+
 private:
   CKelmoraID m_caster;
   CKelmoraID m_spell;
   POINT m_target{};
   uint8_t m_flag = 0;
+  // The frame event of the spell's effect while it is still to come; -1
+  // when none. Not on the wire.
+  int m_pendingEvent = -1;
 };

@@ -1,5 +1,7 @@
 #include "Client/Commands/CCmdCityGrowMsg.h"
 
+#include "Client/Animation/ICommandAnim.h"
+#include "Client/Animation/ICommandAnimations.h"
 #include "Client/Messages/MsgFields.h"
 #include "Client/Session/CCommandQueue.h"
 
@@ -11,12 +13,12 @@ void CCmdCityGrowMsg::Serialize(CKyStream& stream)
   SerializeFields(stream, m_city);
 }
 
-void CCmdCityGrowMsg::Finish()
+std::unique_ptr<ICommandAnim> CCmdCityGrowMsg::MakeAnimation(ICommandAnimations& animations)
 {
   // The grown city is drawn under the growth, so its refresh goes first.
   if (GetQueue() != nullptr)
   {
     GetQueue()->ReleaseCommand(this);
   }
-  CCommandMsg::Finish();
+  return animations.CityGrow(m_city, this);
 }

@@ -1,5 +1,7 @@
 #include "Client/Commands/CCmdLootRuinMsg.h"
 
+#include "Client/Animation/ICommandAnim.h"
+#include "Client/Animation/ICommandAnimations.h"
 #include "Client/Messages/MsgFields.h"
 #include "Client/Session/CCommandQueue.h"
 
@@ -18,14 +20,24 @@ void CCmdLootRuinMsg::Serialize(CKyStream& stream)
 void CCmdLootRuinMsg::PlayAnimation(ICmdLootRuinNotify* listener)
 {
   m_listener = listener;
+  ICommandAnimations* animations = nullptr;
   if (GetQueue() != nullptr)
   {
+    // The looted ruin is drawn under the animation.
     GetQueue()->ReleaseCommand(this);
+    animations = GetQueue()->GetAnimations();
   }
-  // Without a map display the ruin animation cannot start: its end comes at
-  // once.
-  if (m_listener != nullptr)
-  {
-    m_listener->OnLootRuinShown(this);
-  }
+  m_animation.Play(animations != nullptr ? animations->LootRuin(m_ruin, this) : nullptr,
+                   [this]
+                   {
+                     if (m_listener != nullptr)
+                     {
+                       m_listener->OnLootRuinShown(this);
+                     }
+                   });
+}
+
+void CCmdLootRuinMsg::OnCommandAnimEnd()
+{
+  m_animation.OnEnd();
 }

@@ -1,5 +1,7 @@
 #include "Client/Commands/CCmdMoveStackMsg.h"
 
+#include "Client/Animation/ICommandAnim.h"
+#include "Client/Animation/ICommandAnimations.h"
 #include "Client/Messages/MsgFields.h"
 
 CCmdMoveStackMsg::CCmdMoveStackMsg(CKelmoraID stack, const CKelmoraID* owner, const ky_vector<POINT>& points,
@@ -17,4 +19,9 @@ void CCmdMoveStackMsg::Serialize(CKyStream& stream)
 POINT CCmdMoveStackMsg::GetDestination() const
 {
   return m_points.empty() ? POINT{} : m_points.back();
+}
+
+std::unique_ptr<ICommandAnim> CCmdMoveStackMsg::MakeAnimation(ICommandAnimations& animations)
+{
+  return animations.MoveStack(m_points, m_stack, IsEngaging(), this);
 }

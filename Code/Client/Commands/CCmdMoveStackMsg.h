@@ -3,7 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Containers/ky_vector.h"
-#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CAnimatedCommand.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Platform/Os/WinTypes.h"
 
@@ -12,7 +12,7 @@
 // A stack walks its path from the start cell to the destination. The
 // engagement flag tells that the walk ends where the stack meets an object
 // that it will engage.
-class CCmdMoveStackMsg : public CommandImpl<CCmdMoveStackMsg, CCommandMsg, kCmdMoveStack>
+class CCmdMoveStackMsg : public CommandImpl<CCmdMoveStackMsg, CAnimatedCommand, kCmdMoveStack>
 {
 public:
   static constexpr const char* kMsgName = ".?AVCCmdMoveStackMsg@@";
@@ -29,6 +29,9 @@ public:
   const CKelmoraID* GetOwner() const noexcept { return m_owner.Get(); }
   bool IsEngaging() const noexcept { return m_engaged != 0; }
   const ky_vector<POINT>& GetPoints() const noexcept { return m_points; }
+
+protected:
+  std::unique_ptr<ICommandAnim> MakeAnimation(ICommandAnimations& animations) override;
 
 private:
   CKelmoraID m_stack;

@@ -1,5 +1,7 @@
 #include "Client/Commands/CCmdPickupBagMsg.h"
 
+#include "Client/Animation/ICommandAnim.h"
+#include "Client/Animation/ICommandAnimations.h"
 #include "Client/Messages/MsgFields.h"
 #include "Client/Session/CCommandQueue.h"
 
@@ -16,10 +18,17 @@ void CCmdPickupBagMsg::Serialize(CKyStream& stream)
 
 void CCmdPickupBagMsg::PlayAnimation()
 {
+  ICommandAnimations* animations = nullptr;
   if (GetQueue() != nullptr)
   {
     GetQueue()->ReleaseCommand(this);
+    animations = GetQueue()->GetAnimations();
   }
-  // Without a map display the animation cannot start: its end comes at once.
-  Acknowledge();
+  m_animation.Play(animations != nullptr ? animations->PickupBag(m_position, this) : nullptr,
+                   [this] { Acknowledge(); });
+}
+
+void CCmdPickupBagMsg::OnCommandAnimEnd()
+{
+  m_animation.OnEnd();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Client/Animation/CCommandAnimation.h"
+#include "Client/Animation/ICommandAnimNotify.h"
 #include "Client/Commands/CCommandExclMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Network2/NetMsgFields.h"
 #include "Platform/Os/WinTypes.h"
 
 // A stack takes items from a bag at a map point.
-class CCmdPickupBagMsg : public CommandImpl<CCmdPickupBagMsg, CCommandExclMsg, kCmdPickupBag>
+class CCmdPickupBagMsg : public CommandImpl<CCmdPickupBagMsg, CCommandExclMsg, kCmdPickupBag>,
+                         public ICommandAnimNotify
 {
 public:
   static constexpr const char* kMsgName = ".?AVCCmdPickupBagMsg@@";
@@ -24,8 +27,11 @@ public:
   CKelmoraID GetStack() const noexcept { return m_stack; }
   const NetIdSet& GetItems() const noexcept { return m_items; }
 
+  void OnCommandAnimEnd() override;
+
 private:
   POINT m_position{};
   CKelmoraID m_stack;
   NetIdSet m_items;
+  CCommandAnimation m_animation;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
-#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CAnimatedCommand.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Platform/Os/WinTypes.h"
 
@@ -9,7 +9,7 @@
 
 // A stack dies where it stood; byOther tells that a destroying stack and its
 // owner are both known.
-class CCmdStackDestroyedMsg : public CommandImpl<CCmdStackDestroyedMsg, CCommandMsg, kCmdStackDestroyed>
+class CCmdStackDestroyedMsg : public CommandImpl<CCmdStackDestroyedMsg, CAnimatedCommand, kCmdStackDestroyed>
 {
 public:
   static constexpr const char* kMsgName = ".?AVCCmdStackDestroyedMsg@@";
@@ -22,6 +22,13 @@ public:
   CKelmoraID GetStack() const noexcept { return m_stack; }
   const POINT& GetPosition() const noexcept { return m_position; }
   bool IsByOtherStack() const noexcept { return m_byOther != 0; }
+
+  // The frame event of the death at which the stack leaves the map.
+  static constexpr int kRemovalEvent = 13;
+  void OnCommandAnimFrame(int event) override;
+
+protected:
+  std::unique_ptr<ICommandAnim> MakeAnimation(ICommandAnimations& animations) override;
 
 private:
   CKelmoraID m_stack;

@@ -1,5 +1,6 @@
 #include "Client/Commands/CCmdStackEnterCityMsg.h"
 
+#include "Client/Animation/ICommandAnimations.h"
 #include "Client/Messages/MsgFields.h"
 
 CCmdStackEnterCityMsg::CCmdStackEnterCityMsg(CKelmoraID stack, const CKelmoraID* owner,
@@ -12,4 +13,13 @@ void CCmdStackEnterCityMsg::Serialize(CKyStream& stream)
 {
   CCmdMoveStackMsg::Serialize(stream);
   SerializeFields(stream, m_fortification);
+}
+
+void CCmdStackEnterCityMsg::OnAnimationDone()
+{
+  if (ICommandAnimations* animations = GetAnimations())
+  {
+    animations->RemoveStackImage(GetDestination());
+  }
+  CCmdMoveStackMsg::OnAnimationDone();
 }

@@ -19,6 +19,10 @@ public:
 
   CKelmoraID GetFortification() const noexcept { return m_fortification; }
 
+protected:
+  // The stack is inside: its picture leaves the city's corner cell.
+  void OnAnimationDone() override;
+
 private:
   CKelmoraID m_fortification;
 };

@@ -1,6 +1,9 @@
 #include "Client/Commands/CCmdStackIllusionMsg.h"
 
+#include "Client/Animation/ICommandAnim.h"
+#include "Client/Animation/ICommandAnimations.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 CCmdStackIllusionMsg::CCmdStackIllusionMsg(CKelmoraID destroyer, CKelmoraID illusion)
     : m_illusion(illusion), m_destroyer(destroyer)
@@ -16,10 +19,18 @@ void CCmdStackIllusionMsg::Serialize(CKyStream& stream)
 void CCmdStackIllusionMsg::PlayAnimation(ICmdStackIllusionNotify* listener)
 {
   m_listener = listener;
-  // Without a map display the dying animation cannot start: its end comes at
-  // once.
-  if (m_listener != nullptr)
-  {
-    m_listener->OnIllusionShown(this);
-  }
+  ICommandAnimations* animations = GetQueue() != nullptr ? GetQueue()->GetAnimations() : nullptr;
+  m_animation.Play(animations != nullptr ? animations->StackIllusion(m_illusion, this) : nullptr,
+                   [this]
+                   {
+                     if (m_listener != nullptr)
+                     {
+                       m_listener->OnIllusionShown(this);
+                     }
+                   });
+}
+
+void CCmdStackIllusionMsg::OnCommandAnimEnd()
+{
+  m_animation.OnEnd();
 }

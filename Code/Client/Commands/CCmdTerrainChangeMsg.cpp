@@ -1,7 +1,10 @@
 #include "Client/Commands/CCmdTerrainChangeMsg.h"
 
+#include "Client/Animation/ICommandAnim.h"
+#include "Client/Animation/ICommandAnimations.h"
 #include "Client/Messages/MessageEnums.h"
 #include "Client/Messages/MsgFields.h"
+#include "Client/Session/CCommandQueue.h"
 
 void CCmdTerrainChangeMsg::Serialize(CKyStream& stream)
 {
@@ -24,4 +27,11 @@ CCmdTerrainChangeMsg::CCmdTerrainChangeMsg(const ky_vector<POINT>& tiles, const 
 LTerrainCategory CCmdTerrainChangeMsg::GetTerrain() const
 {
   return FindTerrainCategory(m_terrain);
+}
+
+std::unique_ptr<ICommandAnim> CCmdTerrainChangeMsg::MakeAnimation(ICommandAnimations& animations)
+{
+  const CKelmoraID* local = GetQueue() != nullptr ? GetQueue()->GetLocalPlayerId() : nullptr;
+  const bool own = local != nullptr && m_player && CKelmoraID::Equal(m_player.Get(), local);
+  return animations.TerrainChange(GetTerrain(), m_tiles, m_centre, own, this);
 }

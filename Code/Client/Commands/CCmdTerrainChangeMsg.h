@@ -2,7 +2,7 @@
 
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Containers/ky_vector.h"
-#include "Client/Commands/CCommandMsg.h"
+#include "Client/Commands/CAnimatedCommand.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Data/Enums/Enumerations.h"
 #include "Platform/Os/WinTypes.h"
@@ -13,7 +13,7 @@
 // terrain spreads (the player whose terrain spreads at the start of a turn;
 // none for a dropped rod or a captured city). The terrain travels as its
 // identifier.
-class CCmdTerrainChangeMsg : public CommandImpl<CCmdTerrainChangeMsg, CCommandMsg, kCmdTerrainChange>
+class CCmdTerrainChangeMsg : public CommandImpl<CCmdTerrainChangeMsg, CAnimatedCommand, kCmdTerrainChange>
 {
 public:
   static constexpr const char* kMsgName = ".?AVCCmdTerrainChangeMsg@@";
@@ -32,6 +32,9 @@ public:
   int32_t GetTerrainId() const noexcept { return m_terrain; }
   const POINT& GetCentre() const noexcept { return m_centre; }
   const CKelmoraID* GetPlayer() const noexcept { return m_player.Get(); }
+
+protected:
+  std::unique_ptr<ICommandAnim> MakeAnimation(ICommandAnimations& animations) override;
 
 private:
   ky_vector<POINT> m_tiles;

@@ -20,6 +20,7 @@ class CNetMsgMap;
 class CNotifyCommand;
 class CRefreshInfo;
 class CUIManager;
+class ICommandAnimations;
 class IKelScenarioObject;
 
 // Puts the server's commands and refreshes in order on the client. Commands
@@ -72,6 +73,11 @@ public:
   // Lets go of the command's objects now (once per command) and applies the
   // held objects in front of the first pending command.
   void ReleaseCommand(CCommandMsg* command);
+
+  // The map animations the animated commands play; null (the default, and
+  // a game with no map shown): they end at once. Not owned.
+  void SetAnimations(ICommandAnimations* animations) noexcept { m_animations = animations; }
+  ICommandAnimations* GetAnimations() const noexcept { return m_animations; }
 
   // What commands ask about the local player while they play.
   const CKelmoraID* GetLocalPlayerId() const;
@@ -126,6 +132,7 @@ private:
   std::list<CCommandMsg*> m_waiting;
   std::map<CKelmoraID, ObjectRefs> m_references;
   bool m_enabled = false;
+  ICommandAnimations* m_animations = nullptr;
   // The command inside Execute; cleared when it finishes there.
   CCommandMsg* m_running = nullptr;
   std::list<CNotifyCommand*> m_observers;

@@ -2,6 +2,7 @@
 
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
+#include "Base/Settings/CKelSettings.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdEndTurnMsg.h"
 #include "Client/Commands/CCmdEraseObjMsg.h"
@@ -9,6 +10,8 @@
 #include "Client/Commands/CCmdMoveStackMsg.h"
 #include "Client/Commands/CCommandMsg.h"
 #include "Client/Commands/CommandTypes.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelClient.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "Engine/Palette/CPaletteCycling.h"
@@ -28,6 +31,7 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Views/CIsoInterface.h"
+#include "IsoAnims/Factory/CCommandAnimations.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
@@ -117,6 +121,7 @@ CStratInterf::CStratInterf(CPhaseGame& phase)
   {
     m_mapView = new CIsoInterface(GetIsoDialog(), GetIsoArea());
     GetIsoDialog()->AddChild(m_mapView);
+    StartCommandAnimations();
   }
   if (!phase.IsMyTurn())
     SetMapLock(true);
@@ -125,10 +130,49 @@ CStratInterf::CStratInterf(CPhaseGame& phase)
 
 CStratInterf::~CStratInterf()
 {
+  StopCommandAnimations();
   m_selection.reset();
   GetTaskManager()->SetTask(nullptr);
   while (m_lock > 0)
     SetMapLock(false);
+}
+
+void CStratInterf::DetachFromPhase()
+{
+  StopCommandAnimations();
+  CMainView::DetachFromPhase();
+}
+
+namespace
+{
+CCommandQueue* CStratInterfQueue(CPhaseGame& phase)
+{
+  CKelClient* client = phase.GetClient();
+  return client != nullptr ? client->GetCommandQueue() : nullptr;
+}
+}
+
+void CStratInterf::StartCommandAnimations()
+{
+  CCommandQueue* queue = CStratInterfQueue(GetPhase());
+  if (queue == nullptr)
+    return;
+  SAnimContext context;
+  context.objectMap = GetPhase().GetObjectMap();
+  if (const CKelmoraID* local = GetPhase().GetPlayerId())
+    context.localPlayer = *local;
+  const CKelSettings& settings = CKelmora::GetInstance().GetSettings();
+  context.playerSpeed = settings.GetPlayerSpeed();
+  context.opponentSpeed = settings.GetOpponentSpeed();
+  m_animations = std::make_unique<CCommandAnimations>(context);
+  queue->SetAnimations(m_animations.get());
+}
+
+void CStratInterf::StopCommandAnimations()
+{
+  CCommandQueue* queue = m_animations ? CStratInterfQueue(GetPhase()) : nullptr;
+  if (queue != nullptr && queue->GetAnimations() == m_animations.get())
+    queue->SetAnimations(nullptr);
 }
 
 bool CStratInterf::IsMyTurn() const

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class CCommandAnimations;
 class CFortification;
 class CKelmoraMsgBox;
 class CIsoInterface;
@@ -68,6 +69,8 @@ public:
   void OnCommandStartView(CCommandMsg* command) override;
   void OnCommandEndView(CCommandMsg* command) override;
   void OnObjectChanged(IKelScenarioObject* object) override;
+  // IPhaseScreen: the commands no longer play on this map.
+  void DetachFromPhase() override;
 
 private:
   void SetMapLock(bool lock);
@@ -94,6 +97,8 @@ private:
   void OnClosePanel();
   void FillLordPortraits();
   bool IsMyTurn() const;
+  void StartCommandAnimations();
+  void StopCommandAnimations();
 
   CIsoInterface* m_mapView = nullptr;
   SmartPtr<CPaletteCycling> m_cycling;
@@ -103,4 +108,6 @@ private:
   Panel m_panel = Panel::kStack;
   std::array<std::unique_ptr<ITransImage>, 4> m_portraits;
   std::unique_ptr<CKelmoraMsgBox> m_box;
+  // The map animations the client's commands play while the map shows.
+  std::unique_ptr<CCommandAnimations> m_animations;
 };

@@ -47,7 +47,9 @@ void LoopScript::Tick()
   if (m_current >= m_steps.size())
   {
     m_closing = true;
-    m_shell->PostMessage(WM_CLOSE, 0, 0);
+    // A script that gave up ends the loop at once: a screen of the program
+    // might otherwise ask whether to leave, and no step would answer.
+    m_shell->PostMessage(m_gaveUp.empty() ? WM_CLOSE : WM_QUIT, 0, 0);
   }
 }
 

@@ -10,8 +10,9 @@
 namespace zvtest
 {
 // Steps run from a shell timer on the real message loop: each tick runs the
-// current step until it answers true, then moves on; after the last step, or
-// when a step takes longer than its patience, the window is closed.
+// current step until it answers true, then moves on; after the last step the
+// window is closed; when a step takes longer than its patience the loop
+// ends at once.
 class LoopScript
 {
 public:
