@@ -7,8 +7,8 @@
 #include "Popups/Chat/InstallChatPopups.h"
 #include "Popups/Ending/InstallEndScreens.h"
 #include "Popups/Events/InstallEventPopups.h"
-#include "Popups/Options/InstallGameMenu.h"
 #include "Popups/Fortifications/InstallFortificationScreens.h"
+#include "Popups/Options/InstallGameMenu.h"
 #include "Strategic/Views/StrategicScreens.h"
 
 #include <algorithm>

@@ -21,8 +21,7 @@ const CKelmoraID kSkirmishCampaign("C000CC0001");
 }
 
 CSkirmishStart::CSkirmishStart(const std::string& saves, PhaseMaker maker, const std::string& scenarioFile)
-    : m_file(scenarioFile.empty() ? SampleFile() : scenarioFile),
-      m_maker(std::move(maker))
+    : m_file(scenarioFile.empty() ? SampleFile() : scenarioFile), m_maker(std::move(maker))
 {
   m_environment =
       std::make_unique<CTestServerEnvironment>(std::filesystem::path(m_file).parent_path().string(), saves);

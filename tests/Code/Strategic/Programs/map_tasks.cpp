@@ -233,7 +233,8 @@ int main(int argc, char** argv)
                        game.corner = corner.value_or(MapPosition{-1, -1});
                        application.SetGameKind(true, false);
                        game.harness = std::make_unique<zvtest::CSkirmishStart>(
-                           saves, [&](CKelClient* client, bool newGame)
+                           saves,
+                           [&](CKelClient* client, bool newGame)
                            { return application.CreateGamePhase(client, newGame); },
                            file);
                        if (!game.harness->Start(false))
