@@ -170,9 +170,14 @@ void CStratInterf::StartCommandAnimations()
 
 void CStratInterf::StopCommandAnimations()
 {
-  CCommandQueue* queue = m_animations ? CStratInterfQueue(GetPhase()) : nullptr;
+  // Once stopped (the phase may be gone after it detached the screen), the
+  // queue is not asked again.
+  if (!m_animations)
+    return;
+  CCommandQueue* queue = CStratInterfQueue(GetPhase());
   if (queue != nullptr && queue->GetAnimations() == m_animations.get())
     queue->SetAnimations(nullptr);
+  m_animations.reset();
 }
 
 bool CStratInterf::IsMyTurn() const
