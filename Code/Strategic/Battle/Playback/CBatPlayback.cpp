@@ -602,6 +602,9 @@ void CBatPlayback::PlayThaw(bool petrification)
     OnThawEnd(depth, &unit->unit);
     return;
   }
+  // The result lasts until the clip ends: counted, so that the clip's end
+  // cannot finish a later result.
+  m_finish.Start();
   auto* anim = new CBattleAnim(
       clip, &m_screen.m_fieldRect, nullptr, -1,
       new CEndOfAnimHandlerTempl<CBatPlayback>(this, &CBatPlayback::OnThawEnd, depth, &unit->unit), 0, false);
@@ -624,7 +627,10 @@ void CBatPlayback::OnThawEnd(int depth, const CKelmoraID* unitId)
       face->SetMode(kFaceNormal);
     m_screen.SetEffectText(attacker, position, std::string());
   }
-  m_finish.Arm();
+  if (m_finish.GetRunning() > 0)
+    m_finish.Done();
+  else
+    m_finish.Arm();
 }
 
 void CBatPlayback::PlaySurrender()
@@ -691,6 +697,10 @@ void CBatPlayback::EndOfResult()
     m_screen.RefreshBoostMarkers();
   if (m_screen.m_notify != nullptr)
     m_screen.m_notify->OnResultShown();
+  // The refreshes held behind the last result are in now: a unit that
+  // gained enough experience may wait for a building.
+  if (m_screen.m_ended)
+    m_screen.ShowWaitingMarks();
 }
 
 void CBatPlayback::ShowExperience()

@@ -434,9 +434,29 @@ void CBatViewer::ShowUnitMarks()
         if (flags[kind])
           PutMark(BattleLayout::EffectMarkDepth(attacker, p, kind), kEffectMarks[kind],
                   UnitRectOf(attacker, p));
-    if (m_localPlayer && IsUnitWaitingForBuilding(entry.unitId, *m_localPlayer, m_map))
-      PutMark(BattleLayout::WaitingMarkDepth(attacker, p), "RUPGRAD", MarkRectOf(attacker, p));
   }
+  ShowWaitingMarks();
+}
+
+void CBatViewer::ShowWaitingMarks()
+{
+  if (!m_localPlayer)
+    return;
+  // The attacker's group first, then the defender's.
+  for (const bool attacker : {true, false})
+    for (const BattleUnitEntry& entry : m_state.GetUnitEntries())
+    {
+      if (entry.position >= BattleLayout::kPositions || (entry.side != 0) != attacker ||
+          HasBit(entry, kBitDead))
+        continue;
+      const SUnit& unit = UnitAt(attacker, entry.position);
+      // A unit fallen on this screen is a grave whatever the record says.
+      if (!unit.used || unit.hp <= 0)
+        continue;
+      if (IsUnitWaitingForBuilding(entry.unitId, *m_localPlayer, m_map))
+        PutMark(BattleLayout::WaitingMarkDepth(attacker, entry.position), "RUPGRAD",
+                MarkRectOf(attacker, entry.position));
+    }
 }
 
 CBatViewer::SUnit* CBatViewer::FindUnit(const CKelmoraID& unit, bool* attacker, int* position)

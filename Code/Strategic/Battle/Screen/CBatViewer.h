@@ -80,6 +80,10 @@ public:
   RECT GetTargetRect(std::size_t index) const { return m_targets[index].rect; }
   C2DEngine* GetEngine() const { return m_engine.get(); }
   const CBatPlayback& GetPlayback() const { return *m_playback; }
+  // The clips of this battle, filled when the screen opens.
+  BattleAnimCache& GetAnimations() { return m_anims; }
+  // Whether a picture stands at the depth.
+  bool HasImageAt(int depth) const { return At(depth) != nullptr; }
   // One pass of the idle handler: deaths, the end of a result, the end of
   // the battle. Always asks to be called again.
   bool OnIdle();
@@ -126,6 +130,9 @@ private:
   // Each live unit's spell and potion marks; the marks of the local
   // player's units waiting for a building.
   void ShowUnitMarks();
+  // "RUPGRAD" over each live unit of the local player that has the
+  // experience to advance but not the building it needs.
+  void ShowWaitingMarks();
 
   SUnit* FindUnit(const CKelmoraID& unit, bool* attacker, int* position);
   const SUnit& UnitAt(bool attacker, int position) const { return m_units[Side(attacker)][position]; }

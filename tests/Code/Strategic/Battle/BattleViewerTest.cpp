@@ -5,17 +5,21 @@
 #include "BattleScene.h"
 #include "Dialogs/DialogFixture.h"
 #include "SampleGlobals.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
+#include "Base/Containers/CMemPool.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Content/Media/SmackEncoder.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Engine/Map/C2DEngine.h"
 #include "Engine/Map/C2DEngineMapImpl.h"
+#include "Engine/Video/CSmackAnim.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -24,7 +28,9 @@
 #include "Interface/Tasks/ITaskManagerHolder.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
+#include "Platform/Os/FileHandles.h"
 #include "Server/Rules/CBattleState.h"
+#include "Strategic/Battle/Layout/BattleLayout.h"
 #include "Strategic/Battle/Playback/CBatPlayback.h"
 #include "Strategic/Battle/Screen/CBatViewer.h"
 #include "Strategic/Battle/Screen/IBatNotify.h"
@@ -473,5 +479,282 @@ TEST_F(BattleTask, AResultGoesBackWhenShownAndTheLastIsOnlyReleasedUntilTheTaskE
   EXPECT_EQ(task->GetHeldCommand(), &last);
   m_tasks.SetTask(nullptr);
   EXPECT_EQ(acknowledged, 2) << "the task's end gives the last result back";
+}
+}
+
+namespace
+{
+constexpr int kSkip = 1;
+
+// A clip of our own encoder, one flat colour a frame, opened as the screen
+// opens its clips.
+CSmackAnim* MakeClip(const zvtest::TempDir& dir, const std::string& name, int frames)
+{
+  SSmackSource source;
+  source.width = 16;
+  source.height = 16;
+  for (int f = 0; f < frames; ++f)
+    source.frames.emplace_back(16 * 16, static_cast<std::uint8_t>(10 + f));
+  source.palettes.emplace_back(256 * 3, std::uint8_t{0});
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  EXPECT_TRUE(EncodeSmacker(source, bytes, error)) << error;
+  zvtest::WriteFile(dir / name, std::string(bytes.begin(), bytes.end()));
+  const OsFile file = OsOpenFile((dir / name).string().c_str(), true, OPEN_EXISTING);
+  SmartPtr<CMemPool> pool(new CMemPool(65536, 65536, 0));
+  CSmackAnim* clip =
+      CSmackAnim::Open(file, static_cast<std::uint32_t>(bytes.size()), name.c_str(), true, 0, pool);
+  if (clip == nullptr)
+    OsCloseFile(file);
+  EXPECT_NE(clip, nullptr) << name;
+  return clip;
+}
+
+// Each kind of result on the same opened screen, one after the other: what
+// the playback counts as running when the result starts, what the watched
+// slot shows, how many idle passes it takes until the result is reported
+// shown (once), and what the slot shows afterwards.
+TEST_F(BattleViewer, EveryResultKindRunsItsStepsAndIsReportedShownOnce)
+{
+  Open();
+  const struct
+  {
+    const char* name;
+    int action;
+    bool actingAttacker;
+    int actingPosition;
+    // The listed unit (the watched slot) and the value.
+    bool watchedAttacker;
+    int watchedPosition;
+    int amount;
+    int running;
+    int countdown;
+    int faceAtStart;
+    std::string textAtStart;
+    int fewestSteps, mostSteps;
+    int faceAtEnd;
+    std::string textAtEnd;
+    int markerAtEnd;
+  } cases[] = {
+      {"attack", kAttack, true, 0, false, 2, 7, 1, 0, 2, "-7", 17, 19, 0, "", -1},
+      {"retreat chosen", kRetreatChosen, true, 2, true, 2, 0, 0, 2, 0, "", 1, 2, 0, "", -1},
+      {"the unit leaves", kLeave, true, 2, true, 2, 0, 0, 2, 0, "", 1, 2, 0, "", 7},
+      {"paralysis ends", kParalysisEnds, false, 4, false, 4, 0, 0, 2, 0, "", 1, 2, 0, "", -1},
+      {"petrification ends", kPetrificationEnds, false, 4, false, 4, 0, 0, 2, 0, "", 1, 2, 0, "", -1},
+      {"surrender", kSurrender, false, 0, false, 4, 0, 1, 0, 2, "", 17, 19, 10, "", -1},
+  };
+  for (const auto& c : cases)
+  {
+    const int shownBefore = m_notify.shown;
+    const int hitPoints = m_viewer->GetHitPoints(c.watchedAttacker, c.watchedPosition);
+    BattleResultRecord result = Result(c.action, Unit(c.actingAttacker, c.actingPosition), c.actingAttacker);
+    result.entries.push_back(BattleResultEntry{Unit(c.watchedAttacker, c.watchedPosition), 0, 0, c.amount});
+    m_viewer->ShowResult(m_state, result, nullptr, {});
+    const CBatFinish& finish = m_viewer->GetPlayback().GetFinish();
+    EXPECT_EQ(finish.GetRunning(), c.running) << c.name;
+    EXPECT_EQ(finish.GetCountdown(), c.countdown) << c.name;
+    EXPECT_EQ(m_viewer->GetFaceMode(c.watchedAttacker, c.watchedPosition), c.faceAtStart) << c.name;
+    if (c.action != kSurrender)
+      EXPECT_EQ(m_viewer->GetEffectText(c.watchedAttacker, c.watchedPosition), c.textAtStart) << c.name;
+    else
+      EXPECT_EQ(m_viewer->GetEffectText(c.watchedAttacker, c.watchedPosition),
+                "-" + std::to_string(hitPoints))
+          << c.name << ": all that was left";
+    const int steps = PlayToEnd();
+    EXPECT_GE(steps, c.fewestSteps) << c.name;
+    EXPECT_LE(steps, c.mostSteps) << c.name;
+    EXPECT_EQ(m_viewer->GetFaceMode(c.watchedAttacker, c.watchedPosition), c.faceAtEnd) << c.name;
+    EXPECT_EQ(m_viewer->GetEffectText(c.watchedAttacker, c.watchedPosition), c.textAtEnd) << c.name;
+    EXPECT_EQ(m_viewer->GetMarkerState(c.watchedAttacker, c.watchedPosition), c.markerAtEnd) << c.name;
+    for (int i = 0; i < 25; ++i)
+      Step();
+    EXPECT_EQ(m_notify.shown, shownBefore + 1) << c.name << ": reported once";
+  }
+}
+
+// A skip dims the face and shows the waiting text until its timer; a unit
+// shown paralysed skips without a sign and the result is over on the next
+// idle passes.
+TEST_F(BattleViewer, ASkipShowsTheWaitingFaceUnlessTheUnitIsHeld)
+{
+  const CKelmoraID neutral = m_scene.AddStack("G000UU1101", 0, {40, 33}, 0);
+  const CKelmoraID paralyser = m_scene.AddUnit(neutral, "G000UU3032", 1);
+  m_state = CBattleState(m_scene.Map(), m_attacker, neutral);
+  Open();
+  BattleResultRecord hit = Result(kAttack, paralyser, false);
+  hit.entries.push_back(BattleResultEntry{Unit(true, 2), 0, 0, 0});
+  m_viewer->ShowResult(m_state, hit, nullptr, {});
+  PlayToEnd();
+  ASSERT_EQ(m_viewer->GetMarkerState(true, 2), 2);
+
+  m_viewer->ShowResult(m_state, Result(kSkip, Unit(true, 2), true), nullptr, {});
+  EXPECT_EQ(m_viewer->GetPlayback().GetFinish().GetCountdown(), 2);
+  EXPECT_EQ(m_viewer->GetFaceMode(true, 2), 7) << "the paralysed face stays";
+  EXPECT_EQ(m_viewer->GetEffectText(true, 2), "Paralysed");
+  EXPECT_LE(PlayToEnd(), 2);
+  EXPECT_EQ(m_notify.shown, 2);
+
+  m_viewer->ShowResult(m_state, Result(kSkip, Unit(true, 4), true), nullptr, {});
+  EXPECT_EQ(m_viewer->GetFaceMode(true, 4), 12);
+  EXPECT_EQ(m_viewer->GetEffectText(true, 4), "Waiting");
+  for (int i = 0; i < 5; ++i)
+    Step();
+  EXPECT_EQ(m_notify.shown, 2) << "the waiting face stays until the timer fires";
+}
+
+// The attacks of every class, each by a unit of the sample data leading a
+// stack of its own: what the struck unit and the acting unit show, and the
+// hit points the screen keeps.
+TEST_F(BattleViewer, EachAttackClassShowsItsOwnHit)
+{
+  const struct
+  {
+    const char* name;
+    const char* actingType;
+    // The acting unit's stack is the attacker (against the neutral stack)
+    // or the defender (against the player's stack).
+    bool actingAttacker;
+    // The struck unit: on the acting unit's own side or the other.
+    bool ownSide;
+    int amount;
+    int regained;
+    std::string targetText;
+    int targetFace;
+    int targetHitPoints;
+    int targetMarker;
+    std::string actingText;
+    int actingFace;
+    int actingHitPoints;
+  } cases[] = {
+      {"damage", "G000UU1011", true, false, 9, 0, "-9", 2, -9, -1, "", 0, 0},
+      {"heal past the maximum", "G000UU2041", true, true, 10, 0, "+10", 5, 10, -1, "", 0, 0},
+      {"boost", "G000UU2034", true, true, 0, 0, "Stronger", 6, 0, -1, "", 0, 0},
+      {"paralysis", "G000UU3032", true, false, 0, 0, "Paralysed", 7, 0, 2, "", 0, 0},
+      {"petrification", "G000UU2031", true, false, 0, 0, "Turned to stone", 7, 0, 3, "", 0, 0},
+      {"fear on a stack without owner", "G000UU1043", true, false, 0, 0, "Paralysed", 7, 0, 2, "", 0, 0},
+      {"fear on the player's stack", "G000UU1043", false, false, 0, 0, "Frightened", 2, 0, -1, "", 0, 0},
+      {"drain", "G000UU4016", true, false, 8, 4, "-8", 2, -8, -1, "+4", 9, 4},
+      {"drain regaining nothing", "G000UU4016", true, false, 8, 0, "-8", 2, -8, -1, "", 0, 0},
+  };
+  int cell = 0;
+  for (const auto& c : cases)
+  {
+    // The acting unit stands in the back column of a stack of its own,
+    // behind the stack's leader.
+    const CKelmoraID own =
+        m_scene.AddStack("G000UU1101", c.actingAttacker ? 2 : 0, {35 + cell % 4, 36 + cell / 4}, 0);
+    ++cell;
+    const CKelmoraID acting = m_scene.AddUnit(own, c.actingType, 1);
+    m_state = c.actingAttacker ? CBattleState(m_scene.Map(), own, m_defender)
+                               : CBattleState(m_scene.Map(), m_attacker, own);
+    Open();
+    ASSERT_EQ(Unit(c.actingAttacker, 1), acting) << c.name;
+    const bool targetAttacker = c.ownSide ? c.actingAttacker : !c.actingAttacker;
+    const int actingBefore = m_viewer->GetHitPoints(c.actingAttacker, 1);
+    const int targetBefore = m_viewer->GetHitPoints(targetAttacker, 0);
+    BattleResultRecord result = Result(kAttack, acting, c.actingAttacker);
+    result.entries.push_back(BattleResultEntry{Unit(targetAttacker, 0), 0, 0, c.amount});
+    if (std::string(c.name).rfind("drain", 0) == 0)
+      result.entries.push_back(BattleResultEntry{acting, 0, 0, c.regained});
+    m_viewer->ShowResult(m_state, result, nullptr, {});
+    EXPECT_EQ(m_viewer->GetEffectText(targetAttacker, 0), c.targetText) << c.name;
+    EXPECT_EQ(m_viewer->GetFaceMode(targetAttacker, 0), c.targetFace) << c.name;
+    EXPECT_EQ(m_viewer->GetHitPoints(targetAttacker, 0) - targetBefore, c.targetHitPoints) << c.name;
+    EXPECT_EQ(m_viewer->GetMarkerState(targetAttacker, 0), c.targetMarker) << c.name;
+    EXPECT_EQ(m_viewer->GetEffectText(c.actingAttacker, 1), c.actingText) << c.name;
+    EXPECT_EQ(m_viewer->GetFaceMode(c.actingAttacker, 1), c.actingFace) << c.name;
+    EXPECT_EQ(m_viewer->GetHitPoints(c.actingAttacker, 1) - actingBefore, c.actingHitPoints) << c.name;
+    EXPECT_LE(PlayToEnd(), 19) << c.name;
+    m_viewer.reset();
+  }
+}
+
+// With the battle's clips in place: the hits show only when the attacker's
+// clip reaches its frame, the spell over the target side stands at depth
+// 100 while it plays, and the result is reported once everything ended.
+class BattleClips : public BattleViewer
+{
+protected:
+  CSmackAnim* Clip(const std::string& name, int frames) { return MakeClip(m_dir, name, frames); }
+  zvtest::TempDir m_dir;
+};
+
+TEST_F(BattleClips, HitsWaitForTheAttackersClipAndTheSpellClearsItsDepth)
+{
+  Open();
+  const CKelmoraID acting = Unit(true, 0);
+  m_viewer->GetAnimations().PutMove(acting, true, Clip("MOVE.SMK", 8));
+  m_viewer->GetAnimations().PutSpell(acting, true, Clip("SPELL.SMK", 6));
+  BattleResultRecord result = Result(kAttack, acting, true);
+  result.entries.push_back(BattleResultEntry{Unit(false, 2), 0, 0, 3});
+  m_viewer->ShowResult(m_state, result, nullptr, {});
+  EXPECT_EQ(m_viewer->GetEffectText(false, 2), "") << "nothing is struck before the clip's frame";
+  EXPECT_GE(m_viewer->GetPlayback().GetFinish().GetRunning(), 1);
+  int steps = 0;
+  bool spellSeen = false;
+  while (m_viewer->GetEffectText(false, 2).empty() && steps < 40)
+  {
+    Step();
+    ++steps;
+    spellSeen = spellSeen || m_viewer->HasImageAt(BattleLayout::kGroupSpellDepth);
+  }
+  EXPECT_EQ(m_viewer->GetEffectText(false, 2), "-3");
+  EXPECT_TRUE(spellSeen) << "the spell plays over the target side before the hit";
+  EXPECT_GE(steps, 2) << "the attacker's clip and then the spell reach their frames first";
+  const int rest = PlayToEnd();
+  EXPECT_GE(rest, 17) << "the struck face's seventeen steps";
+  EXPECT_FALSE(m_viewer->HasImageAt(BattleLayout::kGroupSpellDepth));
+  EXPECT_TRUE(m_viewer->HasImageAt(BattleLayout::UnitDepth(true, 0))) << "the attacker stands still again";
+  for (int i = 0; i < 20; ++i)
+    Step();
+  EXPECT_EQ(m_notify.shown, 1);
+}
+
+// The end of a paralysis lasts as long as its clip: the result is reported
+// when the clip ends, once; the clip's end cannot report a later result.
+TEST_F(BattleClips, TheEndOfAParalysisIsShownWhenItsClipEndsAndOnlyOnce)
+{
+  Open();
+  m_viewer->GetAnimations().PutSingle("UPARALYZS", Clip("UPARALYZ.SMK", 8));
+  m_viewer->ShowResult(m_state, Result(kParalysisEnds, Unit(true, 2), true), nullptr, {});
+  const int depth = BattleLayout::UnitDepth(true, 2) + BattleLayout::kStillEffectOffset;
+  EXPECT_TRUE(m_viewer->HasImageAt(depth));
+  EXPECT_GE(PlayToEnd(), 8) << "not before the clip has played";
+  EXPECT_FALSE(m_viewer->HasImageAt(depth));
+  // The next result: a miss, seventeen face steps; reported once.
+  BattleResultRecord miss = Result(kAttack, Unit(false, 0), false);
+  miss.entries.push_back(BattleResultEntry{Unit(true, 0), 1, 0, 0});
+  m_viewer->ShowResult(m_state, miss, nullptr, {});
+  EXPECT_GE(PlayToEnd(), 17);
+  for (int i = 0; i < 20; ++i)
+    Step();
+  EXPECT_EQ(m_notify.shown, 2);
+}
+
+// A paralysing hit with its clips: the unit's marker and the clip at the
+// unit's depth + 2, which gives way to the still clip that holds; the
+// result is shown when the first clip ended.
+TEST_F(BattleClips, AParalysingHitPlaysItsClipThenHoldsTheStillOne)
+{
+  const CKelmoraID own = m_scene.AddStack("G000UU1101", 2, {40, 33}, 0);
+  const CKelmoraID paralyser = m_scene.AddUnit(own, "G000UU3032", 1);
+  m_state = CBattleState(m_scene.Map(), own, m_defender);
+  Open();
+  m_viewer->GetAnimations().PutSingle("PARALYZES", Clip("PARALYZE.SMK", 6));
+  m_viewer->GetAnimations().PutSingle("PARASTILS", Clip("PARASTIL.SMK", 3));
+  BattleResultRecord result = Result(kAttack, paralyser, true);
+  result.entries.push_back(BattleResultEntry{Unit(false, 2), 0, 0, 0});
+  result.entries.push_back(BattleResultEntry{Unit(false, 4), 0, 0, 0});
+  m_viewer->ShowResult(m_state, result, nullptr, {});
+  const int depth = BattleLayout::UnitDepth(false, 2) + BattleLayout::kStillEffectOffset;
+  EXPECT_TRUE(m_viewer->HasImageAt(depth));
+  EXPECT_TRUE(m_viewer->HasImageAt(BattleLayout::kParalysisDirectorDepth)) << "one driver for both";
+  EXPECT_FALSE(m_viewer->HasImageAt(BattleLayout::kParalysisDirectorDepth + 1));
+  EXPECT_EQ(m_viewer->GetPlayback().GetFinish().GetRunning(), 2);
+  EXPECT_GE(PlayToEnd(), 6);
+  EXPECT_TRUE(m_viewer->HasImageAt(depth)) << "the still clip holds";
+  EXPECT_FALSE(m_viewer->HasImageAt(BattleLayout::kParalysisDirectorDepth)) << "drivers go with the result";
+  EXPECT_EQ(m_viewer->GetMarkerState(false, 2), 2);
+  EXPECT_EQ(m_viewer->GetFaceMode(false, 4), 7);
 }
 }
