@@ -3,10 +3,10 @@
 // which the player's stack stands beside a weak neutral stack shows its
 // map; the attack request leaves through the game phase, the battle screen
 // opens over the map with both sides, the player's hand clicks a target at
-// each choice, the battle ends with experience texts, Enter closes the
-// screen and the strategic map comes back without the beaten stack. Each
-// screen's picture is saved and compared with a screenshot, and kept in
-// $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+// each choice, a hit plays its text, the battle ends with experience
+// texts, the close button ends the screen and the strategic map comes back
+// without the beaten stack. Each screen's picture is saved and compared
+// with a screenshot, and kept in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   battle_game <installation EXE folder> <work folder>
 #include "BattleScene.h"
 #include "LoopScript.h"
@@ -23,6 +23,7 @@
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Map/C2DEngine.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -159,6 +160,32 @@ bool AnyExperienceText(const CBatViewer& viewer)
   return false;
 }
 
+// A struck, missed or warded face with its text: a hit being played.
+bool AnyHitText(const CBatViewer& viewer)
+{
+  for (const bool attacker : {true, false})
+    for (int p = 0; p < 6; ++p)
+    {
+      const int mode = viewer.GetFaceMode(attacker, p);
+      if ((mode == 2 || mode == 3 || mode == 4) && !viewer.GetEffectText(attacker, p).empty())
+        return true;
+    }
+  return false;
+}
+
+// One click a choice: the targets go when the click lands.
+void PickTarget(const CBatViewer& viewer, SGame& game)
+{
+  if (viewer.GetTargetCount() == 0)
+    game.clicked = false;
+  else if (!game.clicked)
+  {
+    Click(viewer.GetTargetRect(0));
+    game.clicked = true;
+    ++game.choices;
+  }
+}
+
 bool BothSidesShown(const CBatViewer& viewer)
 {
   bool attacker = false, defender = false;
@@ -263,6 +290,34 @@ int main(int argc, char** argv)
                      Hold(game.Viewer(), false);
                      return shot;
                    });
+        script.Add("the player picks a target and a hit shows its text",
+                   [&]
+                   {
+                     CBattleViewerInGame* viewer = game.Viewer();
+                     if (viewer == nullptr)
+                       return false;
+                     if (AnyHitText(*viewer))
+                     {
+                       Hold(viewer, true);
+                       return true;
+                     }
+                     if (viewer->HasCloseButton())
+                     {
+                       g_failures.push_back("the battle ended without a hit text");
+                       return true;
+                     }
+                     PickTarget(*viewer, game);
+                     return false;
+                   });
+        script.Add("the picture of a hit",
+                   [&]
+                   {
+                     if (!Presented() || script.StepAge() < 300)
+                       return false;
+                     const bool shot = Shoot("battle-hit");
+                     Hold(game.Viewer(), false);
+                     return shot;
+                   });
         script.Add("the player picks a target at each choice until the battle ends",
                    [&]
                    {
@@ -271,15 +326,7 @@ int main(int argc, char** argv)
                        return false;
                      if (viewer->HasCloseButton())
                        return true;
-                     // One click a choice: the targets go when the click lands.
-                     if (viewer->GetTargetCount() == 0)
-                       game.clicked = false;
-                     else if (!game.clicked)
-                     {
-                       Click(viewer->GetTargetRect(0));
-                       game.clicked = true;
-                       ++game.choices;
-                     }
+                     PickTarget(*viewer, game);
                      return false;
                    });
         script.Add("the experience texts show",
@@ -300,11 +347,20 @@ int main(int argc, char** argv)
                        return false;
                      return Shoot("battle-end");
                    });
-        script.Add("Enter closes the battle and the map comes back without the neutral stack",
+        script.Add("Close ends the battle and the map comes back without the neutral stack",
                    [&]
                    {
                      if (script.IsStepStart())
-                       PressKey(SDLK_RETURN);
+                     {
+                       CBattleViewerInGame* viewer = game.Viewer();
+                       CInterface* close = viewer != nullptr && viewer->GetDialog() != nullptr
+                                               ? viewer->GetDialog()->FindControl("BTN_CLOSE")
+                                               : nullptr;
+                       if (close == nullptr)
+                         g_failures.push_back("the battle screen has no close button");
+                       else
+                         Click(close->GetRect());
+                     }
                      if (game.Task() != nullptr || game.Has(game.neutral) || !game.QueueIdle() ||
                          CInterfManager::Get()->GetTopInterface() != game.Screen() || !Presented() ||
                          script.StepAge() < 800)
