@@ -160,14 +160,16 @@ bool AnyExperienceText(const CBatViewer& viewer)
   return false;
 }
 
-// A struck, missed or warded face with its text: a hit being played.
+// A struck, missed, warded or fallen face with its text: a hit being
+// played (a unit without a battle clip falls at once, showing the blow's
+// text over its dead face).
 bool AnyHitText(const CBatViewer& viewer)
 {
   for (const bool attacker : {true, false})
     for (int p = 0; p < 6; ++p)
     {
       const int mode = viewer.GetFaceMode(attacker, p);
-      if ((mode == 2 || mode == 3 || mode == 4) && !viewer.GetEffectText(attacker, p).empty())
+      if ((mode == 2 || mode == 3 || mode == 4 || mode == 10) && !viewer.GetEffectText(attacker, p).empty())
         return true;
     }
   return false;
