@@ -122,6 +122,9 @@ CKelmora::~CKelmora()
     m_shell->RemoveMsgHandler(m_netMessage, m_netHandler);
   m_network.reset();
   m_start.reset();
+  // Screens put aside for deletion still hold map pictures: they go before
+  // the picture stores.
+  DrainDeleteLater();
   KelmoraIso::Release();
   m_isoStore.Reset();
   if (m_interfaces)
