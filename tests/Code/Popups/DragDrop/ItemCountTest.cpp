@@ -1,3 +1,4 @@
+#include "SampleGlobals.h"
 #include "StackFixtures.h"
 #include "VisitorFixture.h"
 
@@ -21,6 +22,8 @@ class ItemCountTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    // The visitor scenario's lords and items come from the sample game data.
+    ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
     m_map = zvtest::MakeVisitorScenario();
     m_heal = VisitorItemOf(LItemCategory::L_POTION_HEAL);
     m_boost = VisitorItemOf(LItemCategory::L_POTION_BOOST);
