@@ -30,6 +30,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 #include "ScreenShots.h"
 #include "SkirmishStart.h"
+#include "Strategic/Battle/Task/CTaskBattle.h"
 #include "Strategic/Paths/CMovePathDisplay.h"
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Tasks/StratCursors.h"
@@ -316,7 +317,14 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                        Click(game.Cell(kNeutral.x, kNeutral.y));
-                     return game.battleStarted;
+                     // The map view opens the battle task for the local player's battle.
+                     CStratInterf* screen = game.Screen();
+                     if (screen == nullptr ||
+                         dynamic_cast<CTaskBattle*>(screen->GetTaskManager()->PeekTask()) == nullptr)
+                       return game.battleStarted;
+                     // The battle task gives its command back while the game still runs.
+                     screen->GetTaskManager()->SetTask(nullptr);
+                     return true;
                    });
         script.Add("the game ends",
                    [&]
