@@ -14,10 +14,10 @@ namespace
 {
 constexpr const char* kLoadDialog = "DLG_LOAD_GAME";
 
-// Leaves the running game for the menus, which are to load the file.
-void LoadChosenGame(CPhaseGame* phase, const std::string&)
+// Leaves the running game for the menus, which load the file.
+void LoadChosenGame(CPhaseGame* phase, const std::string& file)
 {
-  LeaveGameForMenus(phase);
+  LeaveGameForMenus(phase, file);
 }
 }
 

@@ -8,7 +8,7 @@
 #include "Interface/Tasks/ITaskManagerHolder.h"
 #include "Popups/Tasks/ClosePopup.h"
 
-void LeaveGameForMenus(CPhaseGame* phase)
+void LeaveGameForMenus(CPhaseGame* phase, const std::string& savedGame)
 {
   auto* map = phase != nullptr ? dynamic_cast<ITaskManagerHolder*>(phase->GetCurrentScreen()) : nullptr;
   CTaskManager* tasks = map != nullptr ? map->GetTaskManager() : nullptr;
@@ -16,5 +16,12 @@ void LeaveGameForMenus(CPhaseGame* phase)
   {
     ClosePopup(tasks->PeekTask());
   }
-  CKelmora::GetInstance().ReturnToMenus();
+  if (savedGame.empty())
+  {
+    CKelmora::GetInstance().ReturnToMenus();
+  }
+  else
+  {
+    CKelmora::GetInstance().LoadGameFromMenus(savedGame);
+  }
 }

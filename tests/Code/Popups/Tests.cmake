@@ -3,6 +3,7 @@
 target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/InterfaceFixture.cpp
                                       ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/Dialogs/DialogFixture.cpp
                                       ${PROJECT_SOURCE_DIR}/tests/Code/Client/HeadlessHost.cpp
+                                      ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
                                       ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/IdTextTable.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Client
@@ -61,8 +62,10 @@ endfunction()
 # The end of a skirmish by the code word of victory, the end-of-scenario
 # screen, back to the menus.
 zv_game_popup_scene(endgame_scene EndGameScreenshots)
-# The game menu: a volume kept in the settings file, saves, the load list.
+# The game menu: a volume kept in the settings file, saves, a saved game
+# loaded through the menus.
 zv_game_popup_scene(game_menu_scene GameMenuScreenshots)
+target_link_libraries(game_menu_scene PRIVATE Menus)
 # The stack screens in the game's window on a virtual X screen: the stack
 # management screen with a unit moved; the pictures stay in <build>/screens.
 add_executable(stack_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/stack_scene.cpp

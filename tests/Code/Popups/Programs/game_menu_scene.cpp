@@ -3,12 +3,15 @@
 // effects volume is turned down and the settings file says so at once; the
 // game is saved under a typed name (the wait notice, then the file); saving
 // again under the same name in capitals asks before replacing it, and the
-// one file is replaced; the load popup lists the saved games; Quit asks,
-// then leads back to the main menu. Each picture
-// is saved and compared with a screenshot. The program runs on a copy of
-// the installation's settings file whose save folder is the work folder's.
+// one file is replaced; the load popup lists the saved games, asks before
+// loading the chosen one (no keeps the popup and its choice), and yes leaves
+// the game for the menus, which load the saved game back to its turn; in
+// that game Quit asks, then leads back to the main menu. Each picture is
+// saved and compared with a screenshot. The program runs on a copy of the
+// installation's settings file whose save folder is the work folder's.
 // Run by run-on-xvfb.sh:
 //   game_menu_scene <installation EXE folder> <work folder>
+#include "App/Network/CKelNetwork.h"
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
@@ -17,6 +20,7 @@
 #include "Client/Session/CKelClient.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/Overlays/CCursor.h"
@@ -24,6 +28,8 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "Kit/SceneKit.h"
 #include "LoopScript.h"
+#include "Menus/Start/CGameMenus.h"
+#include "Menus/Start/CSavedGame.h"
 #include "Popups/Options/COptionInterf.h"
 #include "Popups/Options/InstallGameMenu.h"
 #include "Popups/Saves/CLoadGameInterf.h"
@@ -71,32 +77,42 @@ std::string ReadFile(const std::string& path)
   return text.str();
 }
 
+std::string Lower(std::string text);
+
 // The files of the folder named so, in any letter case.
 int CountFilesNamed(const std::string& folder, const std::string& name)
 {
-  const auto lower = [](std::string text)
-  {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-  };
   int count = 0;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error))
-    if (lower(entry.path().filename().string()) == lower(name))
+    if (Lower(entry.path().filename().string()) == Lower(name))
       ++count;
   return count;
 }
 
+std::string Lower(std::string text)
+{
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The game the scene started itself, then the one the menus loaded.
 struct SMenuGame
 {
   std::unique_ptr<zvtest::CSkirmishStart> harness;
 
+  CKelClient* Client() const
+  {
+    if (harness)
+      return harness->GetClient();
+    CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
+    return network != nullptr ? network->GetClient() : nullptr;
+  }
   CPhaseGame* Phase() const
   {
-    return harness && harness->GetClient() != nullptr
-               ? dynamic_cast<CPhaseGame*>(harness->GetClient()->GetPhase())
-               : nullptr;
+    CKelClient* client = Client();
+    return client != nullptr ? dynamic_cast<CPhaseGame*>(client->GetPhase()) : nullptr;
   }
   CStratInterf* Map() const
   {
@@ -132,6 +148,14 @@ POINT Centre(CInterface* popup, const char* name)
 {
   auto* options = dynamic_cast<CPopupDialogInterf*>(popup);
   return zvtest::SceneKit::CentreOf(options != nullptr ? options->GetDialog() : nullptr, name);
+}
+
+// The turn the map's panel shows.
+std::string ShownTurn(CStratInterf* map)
+{
+  CDialogInterf* panel = map != nullptr ? map->GetScreenDialog() : nullptr;
+  auto* text = panel != nullptr ? dynamic_cast<CTextBoxInterf*>(panel->FindControl("TXT_TURNNB")) : nullptr;
+  return text != nullptr ? text->GetText() : "";
 }
 }
 
@@ -169,6 +193,9 @@ int main(int argc, char** argv)
         // Each key below is pressed once, when the screen is ready for it.
         bool savePressed = false;
         bool overwritePressed = false;
+        bool loadPressed = false;
+        std::string chosenGame;
+        std::string savedTurn;
         const IMenuPhase* menusBefore = nullptr;
         zvtest::LoopScript script;
         script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
@@ -322,12 +349,98 @@ int main(int argc, char** argv)
                        kit.Fail("the load list does not show every saved game");
                      return kit.Shoot("load-popup");
                    });
-        script.Add("Esc closes the load popup",
+        script.Add("a click chooses the saved game, which Load asks about",
+                   [&]
+                   {
+                     CLoadGameInterf* load = game.OnOptions<CLoadGameInterf>();
+                     if (script.IsStepStart())
+                     {
+                       menusBefore = application.GetMenuPhase();
+                       const std::vector<std::string> names = SaveNamesOf(load->GetCatalog());
+                       const auto at = std::find_if(names.begin(), names.end(), [](const std::string& name)
+                                                    { return Lower(name) == "ashford"; });
+                       const RECT line = load->GetList()->GetItemRect(static_cast<int>(at - names.begin()));
+                       zvtest::SceneKit::Click(POINT{(line.left + line.right) / 2, (line.top + line.bottom) / 2});
+                       return false;
+                     }
+                     const CScenarioCatalogEntry* chosen = load->Selected();
+                     if (chosen == nullptr)
+                       return false;
+                     if (!load->GetQuestion().IsOpen())
+                     {
+                       chosenGame = chosen->path.c_str();
+                       zvtest::SceneKit::Click(Centre(load, "BTN_LOAD"));
+                       return false;
+                     }
+                     return zvtest::SceneKit::Presented() && script.StepAge() > 600 && kit.Shoot("load-question");
+                   });
+        script.Add("no keeps the load popup and its choice",
                    [&]
                    {
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                     return game.OnOptions<CLoadGameInterf>() == nullptr && game.Options() != nullptr;
+                     CLoadGameInterf* load = game.OnOptions<CLoadGameInterf>();
+                     if (load == nullptr || load->GetQuestion().IsOpen() || script.StepAge() < 400)
+                       return false;
+                     if (load->Selected() == nullptr || std::string(load->Selected()->path.c_str()) != chosenGame)
+                       kit.Fail("no lost the chosen saved game");
+                     if (application.GetMenuPhase() != menusBefore)
+                       kit.Fail("no left the game");
+                     return true;
+                   });
+        script.Add("yes leaves the game for the menus, which load the saved game",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       CSavedGame saved;
+                       if (!saved.Read(chosenGame.c_str()))
+                         kit.Fail(std::string("the saved game cannot be read: ") +
+                                  CSavedGame::FaultText(saved.GetFault()));
+                       savedTurn = std::to_string(saved.GetBlock().GetCurrentTurn());
+                       // The real menus load it; the main menu stays the stand-in.
+                       CGameMenus::Install();
+                       menusBefore = application.GetMenuPhase();
+                       zvtest::SceneKit::Click(Centre(game.OnOptions<CLoadGameInterf>(), "BTN_LOAD"));
+                       return false;
+                     }
+                     if (game.harness)
+                     {
+                       CLoadGameInterf* load = game.OnOptions<CLoadGameInterf>();
+                       if (load != nullptr && load->GetQuestion().IsOpen() && !loadPressed)
+                       {
+                         loadPressed = true;
+                         zvtest::SceneKit::PressKey(SDLK_RETURN);
+                       }
+                       // The menus replace the stand-in, and may already
+                       // have handed over to the loaded game's client.
+                       if (application.GetMenuPhase() == menusBefore)
+                         return false;
+                       // The menus ended the game this scene's harness plays.
+                       game.harness.reset();
+                       CKelmora::SetMenuPhaseMaker(nullptr);
+                     }
+                     return true;
+                   });
+        script.Add("the loaded game shows its map at the saved turn",
+                   [&]
+                   {
+                     CStratInterf* map = game.Map();
+                     if (map == nullptr || !game.Playing() || application.GetMenuPhase() != nullptr ||
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 800)
+                       return false;
+                     if (ShownTurn(map) != savedTurn)
+                       kit.Fail("the loaded game shows turn '" + ShownTurn(map) + "', saved at " + savedTurn);
+                     if (!application.GetNetwork()->HasServer())
+                       kit.Fail("no server runs the loaded game");
+                     return kit.Shoot("loaded");
+                   });
+        script.Add("Esc opens the game menu of the loaded game",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::PressKey(SDLK_ESCAPE);
+                     return game.Options() != nullptr && zvtest::SceneKit::Presented() && script.StepAge() > 400;
                    });
         script.Add("Quit asks before leaving the game",
                    [&]
@@ -351,8 +464,6 @@ int main(int argc, char** argv)
                      const IMenuPhase* menus = application.GetMenuPhase();
                      if (menus == nullptr || menus == menusBefore)
                        return false;
-                     // The menus ended the game this scene's harness plays.
-                     game.harness.reset();
                      return zvtest::SceneKit::Presented() && script.StepAge() > 800 &&
                             kit.Shoot("menus-after-quit");
                    });
@@ -363,7 +474,7 @@ int main(int argc, char** argv)
                      application.Quit();
                      return true;
                    });
-        gaveUp = script.Run(shell, 60000);
+        gaveUp = script.Run(shell, 90000);
         game.harness.reset();
         return 0;
       },
