@@ -4,6 +4,7 @@
 #include "Client/Commands/CCmdChatMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Popups/Chat/CAIChatInterf.h"
+#include "Popups/Chat/CChatInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Strategic/Views/CMainView.h"
 
@@ -16,4 +17,7 @@ void InstallChatPopups()
                                    return new CTaskOpenInterf<CAIChatInterf, SAiChatContext>(manager,
                                                                                              &context);
                                  });
+  CMainView::SetPopupTaskMaker(CMainView::Popup::kChat,
+                               [](CTaskManager* manager, CPhaseGame& phase) -> ITask*
+                               { return new CTaskOpenInterf<CChatInterf, CPhaseGame>(manager, &phase); });
 }

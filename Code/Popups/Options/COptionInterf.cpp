@@ -21,7 +21,6 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Popups/Tasks/LeaveGame.h"
-#include "Sound/KelSound.h"
 
 #include <cctype>
 #include <functional>
@@ -88,14 +87,6 @@ constexpr const char* kOptionTexts[][2] = {
     {"TXT_AUTOSAVE", "X005TA0416"},
 };
 
-void PlayOptionSound(int index)
-{
-  if (SmartPtr<KelSound> sound = KelSound::Get())
-  {
-    sound->PlaySound(index, nullptr);
-  }
-}
-
 // The key of a button: the first letter of its text, upper-cased.
 std::int32_t OptionHotKey(const char* textId)
 {
@@ -135,12 +126,12 @@ COptionInterf::COptionInterf(ITask* openingTask, CPhaseGame* phase)
     SetControlText(dialog, text[0], InterfText(CKelmoraID(text[1])),
                    new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
   }
-  PlayOptionSound(kOptionsOpenSound);
+  PlayPopupSound(kOptionsOpenSound);
 }
 
 COptionInterf::~COptionInterf()
 {
-  PlayOptionSound(kOptionsCloseSound);
+  PlayPopupSound(kOptionsCloseSound);
 }
 
 void COptionInterf::BindSpins()
@@ -197,7 +188,7 @@ void COptionInterf::Apply(Option option, std::int32_t value)
     {
       samples->SetVolume(value);
     }
-    PlayOptionSound(kOptionsVolumeSound);
+    PlayPopupSound(kOptionsVolumeSound);
     break;
   case Option::kMusicVolume:
     m_settings.SaveMusicVolume(value);

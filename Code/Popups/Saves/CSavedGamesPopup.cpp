@@ -14,20 +14,11 @@
 #include "Popups/Saves/SaveNames.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
-#include "Sound/KelSound.h"
 
 namespace
 {
 constexpr int kSavedGamesOpenSound = 18;
 constexpr int kSavedGamesCloseSound = 19;
-
-void PlaySavedGamesSound(int index)
-{
-  if (SmartPtr<KelSound> sound = KelSound::Get())
-  {
-    sound->PlaySound(index, nullptr);
-  }
-}
 
 std::unique_ptr<CScenarioCatalog> ReadSavedGames()
 {
@@ -56,12 +47,12 @@ CSavedGamesPopup::CSavedGamesPopup(const char* dialogName, ITask* openingTask, C
         new CLBoxDblClickHandlerTempl<CSavedGamesPopup>(this, &CSavedGamesPopup::OnDoubleClick));
     m_list->SetItemCount(m_catalog->GetCount());
   }
-  PlaySavedGamesSound(kSavedGamesOpenSound);
+  PlayPopupSound(kSavedGamesOpenSound);
 }
 
 CSavedGamesPopup::~CSavedGamesPopup()
 {
-  PlaySavedGamesSound(kSavedGamesCloseSound);
+  PlayPopupSound(kSavedGamesCloseSound);
 }
 
 CEraseBgHandler* CSavedGamesPopup::NewEraser()

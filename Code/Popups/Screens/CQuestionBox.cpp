@@ -9,6 +9,7 @@
 
 namespace
 {
+constexpr int kQuestionBoxOneButton = 0;
 constexpr int kQuestionBoxYesNo = 1;
 }
 
@@ -19,9 +20,19 @@ CQuestionBox::~CQuestionBox()
 
 void CQuestionBox::Ask(const std::string& text, std::function<void()> onYes)
 {
+  Show(text, kQuestionBoxYesNo, std::move(onYes));
+}
+
+void CQuestionBox::Tell(const std::string& text)
+{
+  Show(text, kQuestionBoxOneButton, nullptr);
+}
+
+void CQuestionBox::Show(const std::string& text, int kind, std::function<void()> onYes)
+{
   Close();
   m_onYes = std::move(onYes);
-  m_box = new CKelmoraMsgBox(text.c_str(), kQuestionBoxYesNo,
+  m_box = new CKelmoraMsgBox(text.c_str(), kind,
                              new CKelMsgBoxButtonHandlerTempl<CQuestionBox>(this, &CQuestionBox::OnAnswer),
                              nullptr, false);
   if (CInterfManager* interfaces = CInterfManager::Find())

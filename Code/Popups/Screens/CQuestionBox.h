@@ -5,9 +5,10 @@
 
 class CKelmoraMsgBox;
 
-// A yes/no question a popup asks on top of itself: the box is shown at
-// once and, answered, hidden and dropped before the answer is acted on. A
-// question still open when its popup goes is closed unanswered.
+// A yes/no question (or a message with one button) a popup shows on top of
+// itself: the box is shown at once and, answered, hidden and dropped before
+// the answer is acted on. A box still open when its popup goes is closed
+// unanswered.
 class CQuestionBox
 {
 public:
@@ -18,10 +19,13 @@ public:
 
   // Replaces an open question.
   void Ask(const std::string& text, std::function<void()> onYes);
+  // A message whose button only closes it; replaces an open question.
+  void Tell(const std::string& text);
   bool IsOpen() const { return m_box != nullptr; }
   CKelmoraMsgBox* GetBox() const { return m_box; }
 
 private:
+  void Show(const std::string& text, int kind, std::function<void()> onYes);
   void Close();
   void OnAnswer(CKelmoraMsgBox* box, bool yes);
 

@@ -8,6 +8,7 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
+#include "Sound/KelSound.h"
 
 #include <memory>
 
@@ -96,4 +97,12 @@ CScrollTextInterf* ReplaceByScrollText(CDialogInterf* dialog, const char* textNa
   }
   scroll->SetText(text != nullptr ? text : "");
   return scroll;
+}
+
+void PlayPopupSound(int index)
+{
+  if (SmartPtr<KelSound> sound = KelSound::Get())
+  {
+    sound->PlaySound(index, nullptr);
+  }
 }

@@ -29,6 +29,9 @@ CPictureInterf* SetControlEraser(CDialogInterf* dialog, const char* name, CErase
 CScrollTextInterf* ReplaceByScrollText(CDialogInterf* dialog, const char* textName, const char* upName,
                                        const char* downName, const char* text, CEraseBgHandler* erase);
 
+// Plays the interface sound of that index of the game's effect table.
+void PlayPopupSound(int index);
+
 // The keys of the popups' buttons.
 constexpr std::int32_t kEnterKey = 13;
 constexpr std::int32_t kEscapeKey = 27;
