@@ -50,7 +50,7 @@ constexpr int kChatCloseSound = 19;
 const CPlayerListEntry* ChatEntryAt(const ky_vector<CPlayerListEntry>& players, int index)
 {
   return index >= 0 && index < static_cast<int>(players.size()) ? &players[static_cast<std::size_t>(index)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 std::string ChatText(const char* id)
@@ -117,8 +117,8 @@ void CChatInterf::BindControls()
   CDialogInterf* dialog = GetDialog();
   BindButton(dialog, "BTN_CLOSE", kChatDialog,
              new CButtonIntHandlerTempl<CChatInterf>(this, &CChatInterf::OnClose), kEscapeKey);
-  BindButton(dialog, "BTN_SEND", kChatDialog, new CButtonIntHandlerTempl<CChatInterf>(this, &CChatInterf::OnSend),
-             kEnterKey);
+  BindButton(dialog, "BTN_SEND", kChatDialog,
+             new CButtonIntHandlerTempl<CChatInterf>(this, &CChatInterf::OnSend), kEnterKey);
   BindButton(dialog, "BTN_PKICK", kChatDialog,
              new CButtonIntHandlerTempl<CChatInterf>(this, &CChatInterf::OnKick));
   std::int32_t key = kChatKeyF1;
@@ -127,8 +127,9 @@ void CChatInterf::BindControls()
                new CToggleHandlerTempl<CChatInterf>(this, &CChatInterf::OnRaceToggle), key);
   BindToggle(dialog, kChatAllRaces, kChatDialog,
              new CToggleHandlerTempl<CChatInterf>(this, &CChatInterf::OnAllRaces), kChatKeyF5);
-  m_playerList = BindListBoxDisplay(dialog, "LBOX_LPLAYER", kChatDialog,
-                                    new CLBoxDisplayHandlerTempl<CChatInterf>(this, &CChatInterf::DrawPlayerRow));
+  m_playerList =
+      BindListBoxDisplay(dialog, "LBOX_LPLAYER", kChatDialog,
+                         new CLBoxDisplayHandlerTempl<CChatInterf>(this, &CChatInterf::DrawPlayerRow));
   if (m_playerList != nullptr && !m_players.empty())
     m_playerList->SetItemCount(static_cast<int>(m_players.size()));
   m_chatList = BindListBoxDisplay(dialog, "LBOX_TEXT_AREA", kChatDialog,
@@ -140,7 +141,8 @@ void CChatInterf::BindControls()
   }
   m_input = BindEditBox(dialog, "EDIT_INPUT", kChatDialog, kChatInputFilter, kChatInputLength);
   if (m_input != nullptr)
-    m_input->SetEraseBgHandler(new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
+    m_input->SetEraseBgHandler(
+        new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
 }
 
 void CChatInterf::KeepOtherRaces()
@@ -335,11 +337,12 @@ void CChatInterf::DrawChatRow(IDisplay* display, const RECT* rect, InterfaceStat
     return;
   }
   const std::uint8_t colour = NearestScreenIndex(selected ? kChatFontColour : kChatWhite);
-  DrawRow(display, *rect, m_lines[static_cast<std::size_t>(index)].race, ChatRowText(index), selected, colour);
+  DrawRow(display, *rect, m_lines[static_cast<std::size_t>(index)].race, ChatRowText(index), selected,
+          colour);
 }
 
-void CChatInterf::DrawRow(IDisplay* display, const RECT& rect, const LRaceCategory* race, const std::string& text,
-                          bool selected, std::uint8_t colour)
+void CChatInterf::DrawRow(IDisplay* display, const RECT& rect, const LRaceCategory* race,
+                          const std::string& text, bool selected, std::uint8_t colour)
 {
   const IDisplay::SSize size = *display->GetSize();
   const RECT cell{0, 0, size.width, size.height};
@@ -358,6 +361,7 @@ void CChatInterf::DrawRow(IDisplay* display, const RECT& rect, const LRaceCatego
   if (!lock.Lock(display))
     return;
   POINT end{0, 0};
-  fonts->GetNormal().DrawText(end, lock.GetPixels(), display->GetPitch(), RECT{kChatTextLeft, 0, size.width, size.height},
-                              CFont::kSingleCentre, false, colour, text.c_str());
+  fonts->GetNormal().DrawText(end, lock.GetPixels(), display->GetPitch(),
+                              RECT{kChatTextLeft, 0, size.width, size.height}, CFont::kSingleCentre, false,
+                              colour, text.c_str());
 }

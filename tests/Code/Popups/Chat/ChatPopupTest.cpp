@@ -245,7 +245,10 @@ TEST_F(ChatPopup, RaceTogglesNeverLeaveTheLineWithoutRecipients)
     std::vector<int32_t> chosen;
     bool all;
   } cases[] = {
-      {"one off", fourRaces, {"TOG_RACE_DW"}, {LRaceCategory::L_HERETIC.GetId(), LRaceCategory::L_UNDEAD.GetId()},
+      {"one off",
+       fourRaces,
+       {"TOG_RACE_DW"},
+       {LRaceCategory::L_HERETIC.GetId(), LRaceCategory::L_UNDEAD.GetId()},
        false},
       {"off and on again", fourRaces, {"TOG_RACE_DW", "TOG_RACE_DW"}, others, false},
       {"every one off", fourRaces, {"TOG_RACE_DW", "TOG_RACE_HE", "TOG_RACE_UN"}, others, true},
@@ -277,15 +280,21 @@ TEST_F(ChatPopup, SendingCarriesTheChosenRacesAndEmptiesTheInput)
   {
     const char* what;
     const char* typed;
-    const char* off; // a race toggle switched off first, or null
-    bool enter;      // Enter in place of the button
+    const char* off;         // a race toggle switched off first, or null
+    bool enter;              // Enter in place of the button
     std::vector<int32_t> to; // empty: nothing sent
   } cases[] = {
       {"empty", "", nullptr, false, {}},
       {"empty by Enter", "", nullptr, true, {}},
-      {"to all", "Hold the ford", nullptr, false,
+      {"to all",
+       "Hold the ford",
+       nullptr,
+       false,
        {LRaceCategory::L_DWARF.GetId(), LRaceCategory::L_UNDEAD.GetId()}},
-      {"by Enter", "Hold the ford", nullptr, true,
+      {"by Enter",
+       "Hold the ford",
+       nullptr,
+       true,
        {LRaceCategory::L_DWARF.GetId(), LRaceCategory::L_UNDEAD.GetId()}},
       {"to the chosen", "Only you", "TOG_RACE_DW", false, {LRaceCategory::L_UNDEAD.GetId()}},
   };

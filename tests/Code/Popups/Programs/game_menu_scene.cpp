@@ -349,31 +349,33 @@ int main(int argc, char** argv)
                        kit.Fail("the load list does not show every saved game");
                      return kit.Shoot("load-popup");
                    });
-        script.Add("a click chooses the saved game, which Load asks about",
-                   [&]
-                   {
-                     CLoadGameInterf* load = game.OnOptions<CLoadGameInterf>();
-                     if (script.IsStepStart())
-                     {
-                       menusBefore = application.GetMenuPhase();
-                       const std::vector<std::string> names = SaveNamesOf(load->GetCatalog());
-                       const auto at = std::find_if(names.begin(), names.end(), [](const std::string& name)
-                                                    { return Lower(name) == "ashford"; });
-                       const RECT line = load->GetList()->GetItemRect(static_cast<int>(at - names.begin()));
-                       zvtest::SceneKit::Click(POINT{(line.left + line.right) / 2, (line.top + line.bottom) / 2});
-                       return false;
-                     }
-                     const CScenarioCatalogEntry* chosen = load->Selected();
-                     if (chosen == nullptr)
-                       return false;
-                     if (!load->GetQuestion().IsOpen())
-                     {
-                       chosenGame = chosen->path.c_str();
-                       zvtest::SceneKit::Click(Centre(load, "BTN_LOAD"));
-                       return false;
-                     }
-                     return zvtest::SceneKit::Presented() && script.StepAge() > 600 && kit.Shoot("load-question");
-                   });
+        script.Add(
+            "a click chooses the saved game, which Load asks about",
+            [&]
+            {
+              CLoadGameInterf* load = game.OnOptions<CLoadGameInterf>();
+              if (script.IsStepStart())
+              {
+                menusBefore = application.GetMenuPhase();
+                const std::vector<std::string> names = SaveNamesOf(load->GetCatalog());
+                const auto at =
+                    std::find_if(names.begin(), names.end(),
+                                 [](const std::string& name) { return Lower(name) == "ashford"; });
+                const RECT line = load->GetList()->GetItemRect(static_cast<int>(at - names.begin()));
+                zvtest::SceneKit::Click(POINT{(line.left + line.right) / 2, (line.top + line.bottom) / 2});
+                return false;
+              }
+              const CScenarioCatalogEntry* chosen = load->Selected();
+              if (chosen == nullptr)
+                return false;
+              if (!load->GetQuestion().IsOpen())
+              {
+                chosenGame = chosen->path.c_str();
+                zvtest::SceneKit::Click(Centre(load, "BTN_LOAD"));
+                return false;
+              }
+              return zvtest::SceneKit::Presented() && script.StepAge() > 600 && kit.Shoot("load-question");
+            });
         script.Add("no keeps the load popup and its choice",
                    [&]
                    {
@@ -382,7 +384,8 @@ int main(int argc, char** argv)
                      CLoadGameInterf* load = game.OnOptions<CLoadGameInterf>();
                      if (load == nullptr || load->GetQuestion().IsOpen() || script.StepAge() < 400)
                        return false;
-                     if (load->Selected() == nullptr || std::string(load->Selected()->path.c_str()) != chosenGame)
+                     if (load->Selected() == nullptr ||
+                         std::string(load->Selected()->path.c_str()) != chosenGame)
                        kit.Fail("no lost the chosen saved game");
                      if (application.GetMenuPhase() != menusBefore)
                        kit.Fail("no left the game");
@@ -440,7 +443,8 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                     return game.Options() != nullptr && zvtest::SceneKit::Presented() && script.StepAge() > 400;
+                     return game.Options() != nullptr && zvtest::SceneKit::Presented() &&
+                            script.StepAge() > 400;
                    });
         script.Add("Quit asks before leaving the game",
                    [&]
