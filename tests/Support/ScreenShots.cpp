@@ -33,8 +33,15 @@ uint32_t LittleEndian32(const uint8_t* p)
 
 bool SavePicture(const std::string& path)
 {
+  return SavePicture(path, {});
+}
+
+bool SavePicture(const std::string& path, const std::function<void(IDisplay*)>& drawOver)
+{
   SmartPtr<IPrimaryDisplay> display = IPrimaryDisplay::Get();
   std::unique_ptr<IDisplay> snapshot(display->CreateSnapshot());
+  if (drawOver && snapshot)
+    drawOver(snapshot.get());
   auto* dib = dynamic_cast<CDisplayDIB*>(snapshot.get());
   uint8_t entries[1024];
   display->GetPalette(entries, nullptr);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+class IDisplay;
 
 // Screenshots of the game's window on a virtual X screen (see
 // run-on-xvfb.sh), compared with the picture the display saves.
@@ -9,6 +12,9 @@ namespace zvtest
 // Saves the primary display's picture as shown: an 8-bit BMP with the
 // screen's palette, rows top first as the file states.
 bool SavePicture(const std::string& path);
+// The same with something drawn over the picture first (what the display
+// draws over its contents when it presents them, such as the cursor).
+bool SavePicture(const std::string& path, const std::function<void(IDisplay*)>& drawOver);
 // Dumps the whole X screen with xwd.
 bool TakeScreenDump(const std::string& path);
 // Compares the X screen dump with the saved picture, scaled by the screen's

@@ -68,27 +68,22 @@ void CCursor::OnMouseButton(const POINT&)
   AskForPresent();
 }
 
-void CCursor::Draw(IDisplay* display, RECT& result)
+CInterfCursor* CCursor::FindShown(POINT& mouse, std::vector<RECT>& layerRects, RECT& bounds) const
 {
-  result = RECT{};
-  if (!m_visible || !display)
-    return;
   SmartPtr<CUIManager> shell = CUIManager::Get();
   CInterfManager* manager = CInterfManager::Find();
   CInterface* top = manager ? manager->GetTopInterface() : nullptr;
   if (!shell || !top)
-    return;
-  const POINT mouse = shell->GetCursorPos();
+    return nullptr;
+  mouse = shell->GetCursorPos();
   CInterface* under = top->GetChildAt(mouse);
   if (!under)
-    return;
+    return nullptr;
   CInterfCursor* cursor = nullptr;
   under->FindCursor(&cursor, mouse);
   if (!cursor || cursor->GetLayers().empty())
-    return;
-
-  std::vector<RECT> layerRects;
-  RECT bounds{};
+    return nullptr;
+  bounds = RECT{};
   for (const CInterfCursor::SLayer& layer : cursor->GetLayers())
   {
     RECT rect{mouse.x - layer.hotSpot.x, mouse.y - layer.hotSpot.y, 0, 0};
@@ -104,24 +99,56 @@ void CCursor::Draw(IDisplay* display, RECT& result)
     layerRects.push_back(rect);
     UnionRect(bounds, bounds, rect);
   }
+  return cursor;
+}
 
-  RECT saveRect;
-  m_hasSave = IntersectRect(saveRect, bounds, top->GetRect()) &&
-              m_saved.Save(display, POINT{saveRect.left, saveRect.top},
-                           IDisplay::SSize{saveRect.right - saveRect.left, saveRect.bottom - saveRect.top});
-
+RECT CCursor::DrawLayers(IDisplay* display, const CInterfCursor& cursor, const POINT& mouse,
+                         const std::vector<RECT>& layerRects)
+{
+  RECT result{};
   const IDisplay::SSize size = *display->GetSize();
   const RECT screen{0, 0, size.width, size.height};
   for (std::size_t i = 0; i < layerRects.size(); ++i)
   {
-    const CInterfCursor::SLayer& layer = cursor->GetLayers()[i];
+    const CInterfCursor::SLayer& layer = cursor.GetLayers()[i];
     RECT clip;
     if (!IntersectRect(clip, layerRects[i], screen))
       continue;
     layer.image->Draw(display, POINT{mouse.x - layer.hotSpot.x, mouse.y - layer.hotSpot.y}, &clip);
     UnionRect(result, result, clip);
   }
+  return result;
+}
+
+void CCursor::Draw(IDisplay* display, RECT& result)
+{
+  result = RECT{};
+  if (!m_visible || !display)
+    return;
+  POINT mouse{0, 0};
+  std::vector<RECT> layerRects;
+  RECT bounds{};
+  CInterfCursor* cursor = FindShown(mouse, layerRects, bounds);
+  CInterfManager* manager = CInterfManager::Find();
+  CInterface* top = manager ? manager->GetTopInterface() : nullptr;
+  if (!cursor || !top)
+    return;
+  RECT saveRect;
+  m_hasSave = IntersectRect(saveRect, bounds, top->GetRect()) &&
+              m_saved.Save(display, POINT{saveRect.left, saveRect.top},
+                           IDisplay::SSize{saveRect.right - saveRect.left, saveRect.bottom - saveRect.top});
+  result = DrawLayers(display, *cursor, mouse, layerRects);
   m_drawn = true;
+}
+
+void CCursor::DrawOver(IDisplay* display) const
+{
+  POINT mouse{0, 0};
+  std::vector<RECT> layerRects;
+  RECT bounds{};
+  CInterfCursor* cursor = m_visible && display ? FindShown(mouse, layerRects, bounds) : nullptr;
+  if (cursor)
+    DrawLayers(display, *cursor, mouse, layerRects);
 }
 
 void CCursor::Erase(IDisplay* display, RECT& result)

@@ -84,3 +84,43 @@ add_test(NAME StackScreenshots
                  ${PROJECT_BINARY_DIR}/screens/stack-work)
 set_tests_properties(StackScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+
+# The drag-and-drop test screen: its dialog is test content of our own
+# (Content/ beside this file), copied into <build>/test-content and checked
+# by the content check against the game's pictures and texts; the scene
+# loads it into the game's dialogs over a skirmish.
+set(ZV_DND_CONTENT ${PROJECT_BINARY_DIR}/test-content/Interf)
+set(ZV_DND_SCRIPT ${ZV_DND_CONTENT}/DragDropTest.dlg)
+set(ZV_DND_SOURCE ${CMAKE_CURRENT_LIST_DIR}/Content)
+add_custom_command(OUTPUT ${ZV_DND_SCRIPT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_DND_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -DFILES=${ZV_DND_SOURCE}/DragDropTest.dlg -DOUT=${ZV_DND_SCRIPT}.joined
+          -P ${PROJECT_SOURCE_DIR}/Content/JoinFiles.cmake
+  COMMAND dlgcheck ${ZV_ROOT}/Interf/Tapp.dbf ${ZV_DND_SOURCE}/Bindings.txt ${ZV_DND_SOURCE}/Texts.txt
+          Test=${ZV_DND_SCRIPT}.joined:${ZV_ROOT}/Interf/Interf.dbi
+  COMMAND ${CMAKE_COMMAND} -E rename ${ZV_DND_SCRIPT}.joined ${ZV_DND_SCRIPT}
+  DEPENDS ${ZV_DND_SOURCE}/DragDropTest.dlg ${ZV_DND_SOURCE}/Bindings.txt ${ZV_DND_SOURCE}/Texts.txt
+          ${PROJECT_SOURCE_DIR}/Content/JoinFiles.cmake dlgcheck content
+  COMMENT "Checking the drag-and-drop test screen's dialog"
+  VERBATIM)
+add_custom_target(dnd_test_content DEPENDS ${ZV_DND_SCRIPT})
+# Two stacks of the skirmish on the test screen: a unit dragged from one
+# group to the other, an item from the inventory into a leader's slot, the
+# drop frames and the dragging cursors on the way.
+add_executable(dnd_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/dnd_scene.cpp
+                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+target_include_directories(dnd_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                             ${PROJECT_SOURCE_DIR}/tests/Code/Client
+                                             ${PROJECT_SOURCE_DIR}/tests/Support)
+target_link_libraries(dnd_scene PRIVATE Popups ZvTestSupport)
+zv_warnings(dnd_scene)
+add_dependencies(dnd_scene dnd_test_content)
+add_dependencies(${TEST_TARGET} dnd_scene)
+add_test(NAME DragDropScreenshots
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:dnd_scene> ${ZV_ROOT}/EXE/
+                 ${PROJECT_BINARY_DIR}/screens/dnd-work ${ZV_DND_SCRIPT})
+set_tests_properties(DragDropScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

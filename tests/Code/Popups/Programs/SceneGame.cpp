@@ -5,10 +5,14 @@
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Refresh/CRefreshInfo.h"
 #include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelDataCache.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/LoadedTables.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
+#include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/ITask.h"
 #include "Interface/Tasks/ITaskManagerHolder.h"
@@ -17,7 +21,12 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 #include "ScreenShots.h"
 
 #include <cstdio>
@@ -91,6 +100,13 @@ bool SceneGame::Start(std::vector<std::string>& failures,
 
 void SceneGame::End()
 {
+  // A screen left open by a step that gave up goes before the phase it
+  // listens to.
+  if (CTaskManager* tasks = phase ? Tasks() : nullptr)
+  {
+    tasks->SetTask(nullptr);
+    DrainDeleteLater();
+  }
   phase.reset();
   DrainDeleteLater();
   client.reset();
@@ -104,7 +120,10 @@ CTaskManager* SceneGame::Tasks() const
 
 void SceneGame::Refresh(const std::vector<CKelmoraID>& ids)
 {
-  auto* map = dynamic_cast<CKelmoraScenarioMap*>(phase->GetObjectMap());
+  // The client keeps its copy in its data cache.
+  auto* cache = dynamic_cast<CKelDataCache*>(phase->GetObjectMap());
+  const CKelmoraScenarioMap* map =
+      cache ? &cache->GetObjects() : dynamic_cast<CKelmoraScenarioMap*>(phase->GetObjectMap());
   if (map == nullptr)
     return;
   CRefreshInfo sent(*map->GetScenarioId());
@@ -129,8 +148,15 @@ CInterface* SceneTop()
 
 bool SceneShoot(const std::string& folder, const std::string& name, std::vector<std::string>& failures)
 {
+  // The cursor is drawn over the screen when it is shown; the picture
+  // shows it as the player sees it.
+  auto cursor = [](IDisplay* display)
+  {
+    if (SmartPtr<CCursor> shown = CCursor::Get())
+      shown->DrawOver(display);
+  };
   const bool saved =
-      SavePicture(folder + "/" + name + ".bmp") && TakeScreenDump(folder + "/" + name + ".xwd");
+      SavePicture(folder + "/" + name + ".bmp", cursor) && TakeScreenDump(folder + "/" + name + ".xwd");
   if (!saved)
     failures.push_back("no picture of " + name);
   return saved;
@@ -168,5 +194,81 @@ int SceneCompare(const std::string& folder, const std::vector<std::string>& name
     }
   }
   return status;
+}
+
+std::vector<CKelmoraID> ScenePlayerStacks(IKelmoraObjectMap* map, const CKelmoraID* player)
+{
+  std::vector<CKelmoraID> stacks;
+  const CKelStackList* list = GetStackList(map);
+  for (auto it = list ? list->Begin() : CKelStackList::const_iterator(); list && it != list->End(); ++it)
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(map, &*it);
+    if (stack && player && CKelmoraID::Equal(stack->GetOwnerId(), player))
+      stacks.push_back(*it);
+  }
+  return stacks;
+}
+
+CKelmoraID SceneGiveWearable(IKelmoraObjectMap* map, const CKelmoraID& stackId,
+                             std::vector<std::string>& failures)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  const TItemTypeList* types = LoadedTable(&CGlobalData::GetItemTypes);
+  for (auto it = types ? types->Begin() : TItemTypeList::const_iterator();
+       stack && types && it != types->End(); ++it)
+  {
+    if (!ApplyCreateItem(stackId, it->first, map, 1))
+      continue;
+    const CKelInventory* inventory = stack->GetInventory();
+    const CKelmoraID item = *inventory->GetItemAt(inventory->GetItemCount() - 1);
+    if (stack->CanEquipItem(&item, map))
+      return item;
+    ApplyDestroyItem(stackId, item, map, 1);
+  }
+  failures.push_back("no item the leader may wear");
+  return CKelmoraID();
+}
+
+POINT SceneCentre(const RECT& rect)
+{
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step)
+{
+  script.Add(name,
+             [&script, name, step]
+             {
+               if (script.IsStepStart())
+                 std::fprintf(stderr, "step: %s\n", name);
+               return step();
+             });
+}
+
+bool SceneShotWhenShown(LoopScript& script, CInterface* screen, const std::string& folder, const char* name,
+                        std::vector<std::string>& failures)
+{
+  if (screen == nullptr || SceneTop() != screen || !ScenePresented() || script.StepAge() < 300)
+    return false;
+  return SceneShoot(folder, name, failures);
+}
+
+void SceneGrab(const POINT& from, const POINT& to)
+{
+  PushMouseMove(from.x, from.y);
+  PushMouseButton(true, from.x, from.y);
+  PushMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+  PushMouseMove(to.x, to.y);
+}
+
+void SceneRelease(const POINT& at)
+{
+  PushMouseButton(false, at.x, at.y);
+}
+
+void SceneDrag(const POINT& from, const POINT& to)
+{
+  SceneGrab(from, to);
+  SceneRelease(to);
 }
 }

@@ -4,6 +4,8 @@
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/IKelClientHost.h"
 #include "Network2/CNetMsgDispatcher.h"
+#include "Platform/Os/Rect.h"
+#include "Platform/Os/WinTypes.h"
 
 #include <functional>
 #include <memory>
@@ -13,9 +15,12 @@
 class CInterface;
 class CKelmoraScenarioMap;
 class CTaskManager;
+class IKelmoraObjectMap;
 
 namespace zvtest
 {
+class LoopScript;
+
 // The client's side of a game whose server is the scene itself: it sends
 // nothing and its own phases show nothing.
 class CSceneHost : public IKelClientHost
@@ -73,4 +78,23 @@ void ScenePress(int sdlKey);
 // Compares each named dump with its picture and copies the pictures to
 // ZV_SCREEN_DIR with the prefix; the failures are printed. 0 when all agree.
 int SceneCompare(const std::string& folder, const std::vector<std::string>& names, const char* prefix);
+
+// The player's stacks, in list order.
+std::vector<CKelmoraID> ScenePlayerStacks(IKelmoraObjectMap* map, const CKelmoraID* player);
+// A new item in the stack's inventory that its leader may wear; invalid,
+// with a failure noted, when no item type is wearable.
+CKelmoraID SceneGiveWearable(IKelmoraObjectMap* map, const CKelmoraID& stackId,
+                             std::vector<std::string>& failures);
+POINT SceneCentre(const RECT& rect);
+// The step, named on the error stream when it begins, so a run that hangs
+// tells where.
+void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step);
+// Waits until the screen is on top and shown, then takes its picture.
+bool SceneShotWhenShown(LoopScript& script, CInterface* screen, const std::string& folder, const char* name,
+                        std::vector<std::string>& failures);
+// A left-button press at one point and the mouse moved to another, the
+// button still down; the release at that point; the two as one drag.
+void SceneGrab(const POINT& from, const POINT& to);
+void SceneRelease(const POINT& at);
+void SceneDrag(const POINT& from, const POINT& to);
 }
