@@ -9,6 +9,8 @@
 #include "Popups/Events/InstallEventPopups.h"
 #include "Popups/Fortifications/InstallFortificationScreens.h"
 #include "Popups/Options/InstallGameMenu.h"
+#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Stacks/InstallStackScreens.h"
 #include "Strategic/Views/StrategicScreens.h"
 
 #include <algorithm>
@@ -45,5 +47,7 @@ int main(int argc, char** argv)
   InstallChatPopups();
   InstallEventPopups();
   InstallFortificationScreens();
+  InstallStackScreens();
+  InstallSiteScreens();
   return RunGame();
 }

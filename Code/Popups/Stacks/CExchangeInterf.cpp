@@ -64,11 +64,11 @@ CExchangeInterf::CExchangeInterf(ITask* openingTask, CPhaseGame* phase, const CK
   const RECT leftFirst = TakeLayoutRect("IMG_LSLOT1");
   m_left = std::make_unique<StackSide>(
       this, openingTask, phase, leftStack,
-      StackSide::Layout{leftFirst, 2, leftArmour, leftWeapon, list("MLBOX_LINVENTORY")});
+      StackSide::Layout{leftFirst, 2, leftArmour, leftWeapon, list("MLBOX_LINVENTORY"), false});
   const RECT rightFirst = TakeLayoutRect("IMG_RSLOT1");
   m_right = std::make_unique<StackSide>(
       this, openingTask, phase, rightStack,
-      StackSide::Layout{rightFirst, 1, rightArmour, rightWeapon, list("MLBOX_RINVENTORY")});
+      StackSide::Layout{rightFirst, 1, rightArmour, rightWeapon, list("MLBOX_RINVENTORY"), false});
   BindButton(dialog, "BTN_CLOSE", kExchangeDialog,
              new CButtonIntHandlerTempl<CExchangeInterf>(this, &CExchangeInterf::OnClose), kEscapeKey);
   TakeLayoutRect("LBOX_L_ITEM_ICON");

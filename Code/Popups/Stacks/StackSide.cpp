@@ -3,6 +3,7 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Popups/DragDrop/Equipment/CDDEquipment.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
+#include "Popups/DragDrop/Inventories/CDDStackInventoryForMerc.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -95,8 +96,10 @@ void StackSide::RebuildInventory()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const int line = m_inventory ? m_inventory->GetSelectedLine() : 0;
-  ReplaceStackSideElement(m_screen, m_inventory,
-                          new CDDStackInventoryDisplay(m_screen, m_layout.inventory, &m_stackId, map), true);
+  CDDStackInventoryDisplay* inventory =
+      m_layout.merchant ? new CDDStackInventoryForMerc(m_screen, m_layout.inventory, &m_stackId, map)
+                        : new CDDStackInventoryDisplay(m_screen, m_layout.inventory, &m_stackId, map);
+  ReplaceStackSideElement(m_screen, m_inventory, inventory, true);
   m_inventory->SetSelectedLine(line);
 }
 

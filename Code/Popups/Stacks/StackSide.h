@@ -27,6 +27,9 @@ public:
     RECT armour;
     RECT weapon;
     CListBoxInterf* inventory;
+    // The inventory as the merchant screen shows it: a sold item stays
+    // counted until the refresh.
+    bool merchant = false;
   };
 
   StackSide(CKelDragDropInterf* screen, ITask* task, CPhaseGame* phase, const CKelmoraID& stackId,

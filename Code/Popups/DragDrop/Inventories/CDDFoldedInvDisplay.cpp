@@ -15,6 +15,7 @@
 #include "Popups/DragDrop/Extensions/IKelGlobalItemExt.h"
 #include "Popups/DragDrop/Extensions/IKelItemEqpExt.h"
 #include "Popups/DragDrop/Frames/DropState.h"
+#include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -31,9 +32,7 @@ constexpr std::int32_t kFoldedInvDisplayYesNo = 1;
 
 IItem* FoldedInvDisplayItemType(const CKelmoraID* typeId)
 {
-  CGlobalData* data = CGlobalData::Get();
-  const TItemTypeList* types = data && typeId ? data->GetItemTypes() : nullptr;
-  return types ? types->Find(*typeId) : nullptr;
+  return typeId ? FindItemType(*typeId) : nullptr;
 }
 }
 

@@ -7,14 +7,11 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelItem.h"
 
-namespace
-{
-IItem* FindGlobalItemType(const CKelmoraID& typeId)
+IItem* FindItemType(const CKelmoraID& typeId)
 {
   CGlobalData* data = CGlobalData::Get();
   const TItemTypeList* types = data ? data->GetItemTypes() : nullptr;
   return types ? types->Find(typeId) : nullptr;
-}
 }
 
 const CKelmoraID* FindItemTypeIdOf(const CKelmoraID& itemId, const IKelmoraObjectMap* map)
@@ -26,12 +23,12 @@ const CKelmoraID* FindItemTypeIdOf(const CKelmoraID& itemId, const IKelmoraObjec
 IItem* FindItemTypeOf(const CKelmoraID& itemId, const IKelmoraObjectMap* map)
 {
   const CKelmoraID* typeId = FindItemTypeIdOf(itemId, map);
-  return typeId ? FindGlobalItemType(*typeId) : nullptr;
+  return typeId ? FindItemType(*typeId) : nullptr;
 }
 
 bool IsWandOrScrollType(const CKelmoraID& typeId)
 {
-  const IItem* type = FindGlobalItemType(typeId);
+  const IItem* type = FindItemType(typeId);
   const LItemCategory* category = type ? type->GetCategory() : nullptr;
   return category && (*category == LItemCategory::L_WAND || *category == LItemCategory::L_SCROLL);
 }

@@ -8,6 +8,8 @@ class IKelmoraObjectMap;
 
 // The identifier type of the game's item types ("IG").
 constexpr int kItemTypeIdType = 10;
+// The item type of the game data, or null.
+IItem* FindItemType(const CKelmoraID& typeId);
 // The item type of an item of the map, or null.
 IItem* FindItemTypeOf(const CKelmoraID& itemId, const IKelmoraObjectMap* map);
 // The type id of an item of the map, or null.

@@ -78,8 +78,8 @@ public:
   {
     CDialogInterf* dialog = GetDialog();
     auto* list = dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_INVENTORY")) : nullptr;
-    const StackSide::Layout layout{TakeRect("IMG_LSLOT1"), 2, TakeRect("IMG_ARMOR"), TakeRect("IMG_WEAPON"),
-                                   list};
+    const StackSide::Layout layout{TakeRect("IMG_LSLOT1"), 2,    TakeRect("IMG_ARMOR"),
+                                   TakeRect("IMG_WEAPON"), list, false};
     m_first = std::make_unique<StackSide>(this, task, phase, first, layout);
     m_second = std::make_unique<CDDStackGroup>(second, phase->GetObjectMap(), this, TakeRect("IMG_RSLOT1"), 1,
                                                task, phase, this);

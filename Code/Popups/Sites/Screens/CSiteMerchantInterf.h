@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Popups/Screens/CKelDragDropInterf.h"
+
+#include <memory>
+
+class CDDMerchantInvDisplay;
+class CEraseBgHandler;
+class StackSide;
+
+// The popup of a merchant that one of the player's stacks visits: the
+// merchant's goods on one side, the stack's leader, units, slots and
+// inventory on the other. Items are bought by dragging them onto the
+// stack's inventory and sold by dropping them on the goods; while an item
+// is dragged the screen names it and tells its price.
+class CSiteMerchantInterf : public CKelDragDropInterf
+{
+public:
+  CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& siteId,
+                      const CKelmoraID& stackId);
+  ~CSiteMerchantInterf() override;
+
+  void OnActivate(bool active, bool byApplication) override;
+  void BeginDrag(IKelDropSource* source, std::uint8_t mode) override;
+  void CancelDrag() override;
+  void OnObjectChanged(IKelScenarioObject* object) override;
+  int OnKey(std::uint16_t key, std::uint16_t keyData) override;
+
+  StackSide* GetSide() const { return m_side.get(); }
+  CDDMerchantInvDisplay* GetGoods() const { return m_goods.get(); }
+  // The texts shown now (the feedback is empty at rest).
+  const char* GetDescriptionText() const;
+  const char* GetFeedbackText() const;
+
+private:
+  RECT TakeLayoutRect(const char* name);
+  CEraseBgHandler* NewEraser();
+  void RebuildGoods();
+  void SetRestTexts();
+  void SetGoldText();
+  void SetLeaderText();
+  void ShowDragTexts(IKelDropSource* source);
+  bool IsMission() const;
+  void OnClose();
+
+  CPhaseGame* m_phase;
+  CKelmoraID m_siteId;
+  CKelmoraID m_stackId;
+  std::unique_ptr<StackSide> m_side;
+  std::unique_ptr<CDDMerchantInvDisplay> m_goods;
+  bool m_firstActivation = true;
+};
