@@ -66,25 +66,32 @@ zv_game_popup_scene(endgame_scene EndGameScreenshots)
 # loaded through the menus.
 zv_game_popup_scene(game_menu_scene GameMenuScreenshots)
 target_link_libraries(game_menu_scene PRIVATE Menus)
-# The stack screens in the game's window on a virtual X screen: the stack
-# management screen with a unit moved; the pictures stay in <build>/screens.
-add_executable(stack_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/stack_scene.cpp
-                           ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(stack_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                               ${PROJECT_SOURCE_DIR}/tests/Code/Client
-                                               ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(stack_scene PRIVATE Popups ZvTestSupport)
-zv_warnings(stack_scene)
-add_dependencies(${TEST_TARGET} stack_scene)
-add_test(NAME StackScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:stack_scene> ${ZV_ROOT}/EXE/
-                 ${PROJECT_BINARY_DIR}/screens/stack-work)
-set_tests_properties(StackScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+# A stack or site screen of a skirmish in the game's window on a virtual X
+# screen, the scene answering as the server would; the pictures stay in
+# <build>/screens. Further arguments go to the program.
+function(zv_stack_scene name test)
+  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
+                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
+                                             ${PROJECT_SOURCE_DIR}/tests/Code/Client
+                                             ${PROJECT_SOURCE_DIR}/tests/Support)
+  target_link_libraries(${name} PRIVATE Popups ZvTestSupport)
+  zv_warnings(${name})
+  add_dependencies(${TEST_TARGET} ${name})
+  add_test(NAME ${test}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${ZV_ROOT}/EXE/
+                   ${PROJECT_BINARY_DIR}/screens/${name}-work ${ARGN})
+  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                       ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+endfunction()
 
+# The stack management screen with a unit moved.
+zv_stack_scene(stack_scene StackScreenshots)
+# The merchant's screen: a piece bought, an item sold.
+zv_stack_scene(merchant_scene MerchantScreenshots)
 # The drag-and-drop test screen: its dialog is test content of our own
 # (Content/ beside this file), copied into <build>/test-content and checked
 # by the content check against the game's pictures and texts; the scene
@@ -107,20 +114,5 @@ add_custom_target(dnd_test_content DEPENDS ${ZV_DND_SCRIPT})
 # Two stacks of the skirmish on the test screen: a unit dragged from one
 # group to the other, an item from the inventory into a leader's slot, the
 # drop frames and the dragging cursors on the way.
-add_executable(dnd_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/dnd_scene.cpp
-                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(dnd_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                             ${PROJECT_SOURCE_DIR}/tests/Code/Client
-                                             ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(dnd_scene PRIVATE Popups ZvTestSupport)
-zv_warnings(dnd_scene)
+zv_stack_scene(dnd_scene DragDropScreenshots ${ZV_DND_SCRIPT})
 add_dependencies(dnd_scene dnd_test_content)
-add_dependencies(${TEST_TARGET} dnd_scene)
-add_test(NAME DragDropScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:dnd_scene> ${ZV_ROOT}/EXE/
-                 ${PROJECT_BINARY_DIR}/screens/dnd-work ${ZV_DND_SCRIPT})
-set_tests_properties(DragDropScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

@@ -72,8 +72,9 @@ CSiteMerchantInterf::CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, 
   BindButton(dialog, "BTN_CLOSE", kMerchantDialog,
              new CButtonIntHandlerTempl<CSiteMerchantInterf>(this, &CSiteMerchantInterf::OnClose),
              kEscapeKey);
-  for (const char* name : {"TXT_LEADER_NAME", "IMG_MANA_GOLD"})
-    SetControlEraser(dialog, name, NewEraser());
+  SetControlEraser(dialog, "IMG_MANA_GOLD", NewEraser());
+  const std::string leaderName = MerchantControlText(dialog, "TXT_LEADER_NAME");
+  SetControlText(dialog, "TXT_LEADER_NAME", leaderName.c_str(), NewEraser());
   SetRestTexts();
   SetControlText(dialog, "TXT_DDFEEDBACK", "", NewEraser());
   SetControlImage(dialog, "IMG_MERCHANT", GetInterfImage(IsMission() ? "SITE0003" : "SITE0002"), NewEraser());

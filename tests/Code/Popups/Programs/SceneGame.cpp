@@ -2,6 +2,7 @@
 
 #include "App/Shell/CKelmora.h"
 #include "Base/Shell/DeleteLater.h"
+#include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Refresh/CRefreshInfo.h"
 #include "Client/Session/CCommandQueue.h"
@@ -69,7 +70,8 @@ bool SceneGame::Start(std::vector<std::string>& failures,
                       const std::function<void(CKelmoraScenarioMap&, const CKelmoraID& human)>& prepare)
 {
   const CKelmoraID id("S203SC0000");
-  CKelmoraScenarioMap scenario(id);
+  server = std::make_unique<CKelmoraScenarioMap>(id);
+  CKelmoraScenarioMap& scenario = *server;
   const std::string file =
       CKelmora::GetInstance().GetSettings().GetFolder(CKelSettings::Exports) + "/greatmarch.sg";
   CKelStreamEnvFile env(file.c_str(), &id);
@@ -110,6 +112,7 @@ void SceneGame::End()
   phase.reset();
   DrainDeleteLater();
   client.reset();
+  server.reset();
 }
 
 CTaskManager* SceneGame::Tasks() const
@@ -118,17 +121,37 @@ CTaskManager* SceneGame::Tasks() const
   return screen != nullptr ? screen->GetTaskManager() : nullptr;
 }
 
+void SceneGame::BeginTurn()
+{
+  const CKelmoraID* player = phase ? phase->GetPlayerId() : nullptr;
+  if (player == nullptr)
+    return;
+  CCmdTurnInfoMsg info(1, 0, 0);
+  info.SetPlayerId(*player);
+  phase->OnCommandStart(&info);
+}
+
 void SceneGame::Refresh(const std::vector<CKelmoraID>& ids)
 {
   // The client keeps its copy in its data cache.
   auto* cache = dynamic_cast<CKelDataCache*>(phase->GetObjectMap());
   const CKelmoraScenarioMap* map =
       cache ? &cache->GetObjects() : dynamic_cast<CKelmoraScenarioMap*>(phase->GetObjectMap());
-  if (map == nullptr)
-    return;
-  CRefreshInfo sent(*map->GetScenarioId());
+  if (map != nullptr)
+    Send(*map, ids);
+}
+
+void SceneGame::ServerRefresh(const std::vector<CKelmoraID>& ids)
+{
+  if (server)
+    Send(*server, ids);
+}
+
+void SceneGame::Send(const CKelmoraScenarioMap& map, const std::vector<CKelmoraID>& ids)
+{
+  CRefreshInfo sent(*map.GetScenarioId());
   for (const CKelmoraID& id : ids)
-    sent.AddObject(*map, id);
+    sent.AddObject(map, id);
   CRefreshInfo received;
   ReadMessage(received, WriteMessage(sent));
   client->GetCommandQueue()->ApplyRefreshInfo(received);

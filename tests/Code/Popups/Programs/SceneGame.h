@@ -55,6 +55,9 @@ struct SceneGame
   CSceneHost host;
   std::unique_ptr<CKelClient> client;
   std::unique_ptr<CPhaseGame> phase;
+  // The server's copy of the scenario, which the scene changes as the
+  // server's rules would.
+  std::unique_ptr<CKelmoraScenarioMap> server;
 
   // False, with a failure noted, when the skirmish does not load. The
   // preparation changes the server's copy before it is sent.
@@ -63,8 +66,15 @@ struct SceneGame
   void End();
   // The task manager of the phase's current screen.
   CTaskManager* Tasks() const;
+  // The player's turn begins, as the server's turn command tells it.
+  void BeginTurn();
   // Sends the objects back to the client as the server's refresh would.
   void Refresh(const std::vector<CKelmoraID>& ids);
+  // The same with the objects of the server's copy.
+  void ServerRefresh(const std::vector<CKelmoraID>& ids);
+
+private:
+  void Send(const CKelmoraScenarioMap& map, const std::vector<CKelmoraID>& ids);
 };
 
 // Whether the primary display has shown everything drawn.

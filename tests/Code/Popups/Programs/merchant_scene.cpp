@@ -1,0 +1,339 @@
+// The merchant's screen of a skirmish on a virtual X screen, as a player
+// uses it: the game starts up to its menus; a client receives the skirmish
+// "The Great March" as the server would send it, with an item the merchant
+// "The Copper Lantern" buys given to the human player's stack. The screen
+// opens from the map's maker of site screens; a piece of the merchant's
+// goods is dragged onto the stack's inventory (its price shows), bought
+// with Enter, and the stack's item is dropped on the goods (its price
+// shows) and sold. The scene answers each request as the server would: it
+// makes the change in the server's copy and refreshes the objects from it;
+// the screen then shows the new goods, items and gold. Each picture is saved and compared with a
+// screenshot. Run by run-on-xvfb.sh:
+//   merchant_scene <installation EXE folder> <work folder>
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/CCurrency.h"
+#include "Base/Shell/CUIManager.h"
+#include "Data/Items/IItem.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "LoopScript.h"
+#include "Popups/Briefing/InstallBriefings.h"
+#include "Popups/DragDrop/Inventories/CDDMerchantInvDisplay.h"
+#include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
+#include "Popups/DragDrop/Inventories/CInventoryCounter.h"
+#include "Popups/DragDrop/Inventories/ItemTypes.h"
+#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Sites/Prices/MerchantPrices.h"
+#include "Popups/Sites/Screens/CSiteMerchantInterf.h"
+#include "Popups/Stacks/StackSide.h"
+#include "Popups/Tasks/CTaskOpenInterfParam.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItemList.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
+#include "Scenario/Visitors/Sites/CVisitorMerchantDelItem.h"
+#include "SceneGame.h"
+#include "Server/Actions/ActionChecks.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/Selling.h"
+#include "Strategic/Tasks/MapScreenTasks.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::vector<std::string> kShots = {"screen", "buy-over", "bought", "sell-over", "sold"};
+const CKelmoraID kMerchantSceneSite("S203SI0001");
+constexpr int kMerchantSceneCell = 40;
+
+std::string g_work;
+std::vector<std::string> g_failures;
+
+// A new item of the stack that the merchant buys; invalid when none.
+CKelmoraID GiveSellable(CKelmoraScenarioMap& map, const CKelmoraID& stackId, const CKelmoraID& player)
+{
+  const TItemTypeList* types = LoadedTable(&CGlobalData::GetItemTypes);
+  const CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+  for (auto it = types ? types->Begin() : TItemTypeList::const_iterator();
+       stack && types && it != types->End(); ++it)
+  {
+    if (!ApplyCreateItem(stackId, it->first, &map, 1))
+      continue;
+    const CKelInventory* inventory = stack->GetInventory();
+    const CKelmoraID item = *inventory->GetItemAt(inventory->GetItemCount() - 1);
+    if (CheckItemSellable(&map, player, item, kMerchantSceneSite))
+      return item;
+    ApplyDestroyItem(stackId, item, &map, 1);
+  }
+  return CKelmoraID();
+}
+
+CCurrency Gold(int amount)
+{
+  CCurrency gold;
+  gold.Clear();
+  gold.Set(0, amount);
+  return gold;
+}
+
+int PlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  const CKelPlayer* found = FindPlayer(map, player);
+  return found ? found->GetBank().Get(0) : -1;
+}
+
+// The centre of a line of a list of 40-pixel cells.
+POINT CellCentre(const RECT& list, int line)
+{
+  const int columns = std::max(1, static_cast<int>((list.right - list.left) / kMerchantSceneCell));
+  return POINT{list.left + (line % columns) * kMerchantSceneCell + kMerchantSceneCell / 2,
+               list.top + (line / columns) * kMerchantSceneCell + kMerchantSceneCell / 2};
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: merchant_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  g_work = argv[2];
+  std::filesystem::create_directories(g_work);
+  InstallBriefings();
+  InstallSiteScreens();
+  zvtest::SceneGame game;
+  CSiteMerchantInterf* screen = nullptr;
+  CKelmoraID human;
+  CKelmoraID stack;
+  CKelmoraID sold;
+  CKelmoraID bought;
+  CKelmoraID boughtType;
+  int goldBefore = 0;
+  int price = 0;
+  int sent = 0;
+  bool answered = false;
+  POINT at{0, 0};
+  std::string gaveUp;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        zvtest::LoopScript steps;
+        auto shot = [&](const char* name)
+        { return zvtest::SceneShotWhenShown(steps, screen, g_work, name, g_failures); };
+        auto map = [&] { return game.phase->GetObjectMap(); };
+        auto stackList = [&] { return screen->GetSide()->GetInventory(); };
+        zvtest::SceneAddStep(
+            steps, "the game reaches its menus",
+            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddStep(
+            steps, "the skirmish starts with an item the merchant buys",
+            [&]
+            {
+              if (!steps.IsStepStart())
+                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
+              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+              {
+                human = player;
+                const std::vector<CKelmoraID> stacks = zvtest::ScenePlayerStacks(&scenario, &player);
+                if (stacks.empty())
+                  return;
+                stack = stacks[0];
+                sold = GiveSellable(scenario, stack, player);
+                ChangePlayerBank(&scenario, player, Gold(1000), false);
+              };
+              if (!game.Start(g_failures, prepare) || !sold.IsValid())
+                g_failures.push_back("the skirmish gives no item the merchant buys");
+              else
+                game.BeginTurn();
+              return false;
+            });
+        zvtest::SceneAddStep(steps, "the merchant's screen opens from the map's maker",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 ITask* task =
+                                     MapScreenTasks::Make(MapScreenTasks::Screen::kSite, game.Tasks(),
+                                                          *game.phase, kMerchantSceneSite, &stack);
+                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CSiteMerchantInterf>*>(task);
+                                 if (open == nullptr)
+                                 {
+                                   g_failures.push_back("no merchant's screen for the site");
+                                   delete task;
+                                   return false;
+                                 }
+                                 screen = open->GetScreen();
+                                 game.Tasks()->SetTask(task);
+                               }
+                               return shot("screen");
+                             });
+        zvtest::SceneAddStep(steps, "a piece of the goods held over the stack's inventory shows its price",
+                             [&]
+                             {
+                               CDDMerchantInvDisplay* goods = screen->GetGoods();
+                               if (steps.IsStepStart())
+                               {
+                                 if (goods == nullptr || goods->GetLineCount() == 0)
+                                 {
+                                   g_failures.push_back("the merchant shows no goods");
+                                   return false;
+                                 }
+                                 boughtType = goods->GetIds()[0];
+                                 const IItem* type = FindItemType(boughtType);
+                                 price = type && type->GetValue() ? type->GetValue()->Get(0) : 0;
+                                 goldBefore = PlayerGold(map(), human);
+                                 at = zvtest::SceneCentre(stackList()->GetListRect());
+                                 zvtest::SceneGrab(CellCentre(goods->GetListRect(), 0), at);
+                                 return false;
+                               }
+                               if (screen->GetDragSource() != goods ||
+                                   std::string(screen->GetFeedbackText()).find(std::to_string(price)) ==
+                                       std::string::npos)
+                                 return false;
+                               return shot("buy-over");
+                             });
+        zvtest::SceneAddStep(
+            steps, "the piece dropped there is bought with Enter",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                sent = game.host.sent;
+                answered = false;
+                zvtest::SceneRelease(at);
+                return false;
+              }
+              if (steps.StepAge() < 300)
+                return false;
+              if (game.host.sent == sent)
+              {
+                if (!answered)
+                  zvtest::ScenePress(SDLK_RETURN);
+                answered = true;
+                return false;
+              }
+              // The server's answer: the piece leaves the goods
+              // for the stack, and the player pays.
+              CKelmoraScenarioMap* server = game.server.get();
+              const CKelItemList* items = GetItemList(server);
+              bought = items ? items->MakeNewId() : CKelmoraID();
+              if (items == nullptr || !ApplyMerchantDelItem(kMerchantSceneSite, boughtType, server, 1) ||
+                  !ApplyCreateItem(stack, boughtType, server, 1) ||
+                  !ChangePlayerBank(server, human, Gold(price), true))
+              {
+                g_failures.push_back("the server's copy refuses the purchase");
+                return true;
+              }
+              game.ServerRefresh({human, stack, kMerchantSceneSite, bought, *items->GetId()});
+              return true;
+            });
+        zvtest::SceneAddStep(steps, "the stack carries the piece and the gold is less",
+                             [&]
+                             {
+                               const CInventoryCounter* counter = stackList()->GetCounter();
+                               if (counter == nullptr || counter->CountOf(boughtType) < 1 ||
+                                   PlayerGold(map(), human) != goldBefore - price || screen->GetDragSource())
+                                 return false;
+                               return shot("bought");
+                             });
+        zvtest::SceneAddStep(steps, "the stack's item held over the goods shows what it sells for",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 const int line = stackList()->GetCounter()->LineOfItem(sold);
+                                 at = zvtest::SceneCentre(screen->GetGoods()->GetListRect());
+                                 goldBefore = PlayerGold(map(), human);
+                                 zvtest::SceneGrab(CellCentre(stackList()->GetListRect(), line), at);
+                                 return false;
+                               }
+                               if (screen->GetDragSource() != stackList() ||
+                                   std::string(screen->GetFeedbackText()).empty())
+                                 return false;
+                               return shot("sell-over");
+                             });
+        zvtest::SceneAddStep(steps, "the item dropped there is sold with Enter",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 sent = game.host.sent;
+                                 answered = false;
+                                 zvtest::SceneRelease(at);
+                                 return false;
+                               }
+                               if (steps.StepAge() < 300)
+                                 return false;
+                               if (game.host.sent == sent)
+                               {
+                                 if (!answered)
+                                   zvtest::ScenePress(SDLK_RETURN);
+                                 answered = true;
+                                 return false;
+                               }
+                               // The server's answer: the item is gone and paid.
+                               CKelmoraScenarioMap* server = game.server.get();
+                               if (!ApplyDestroyItem(stack, sold, server, 1) ||
+                                   !ChangePlayerBank(server, human, Gold(price), false))
+                                 g_failures.push_back("the server's copy refuses the sale");
+                               game.ServerRefresh({human, stack, *GetItemList(server)->GetId()});
+                               return true;
+                             });
+        zvtest::SceneAddStep(steps, "the sold item is gone and the gold is more",
+                             [&]
+                             {
+                               const CInventoryCounter* counter = stackList()->GetCounter();
+                               if (counter == nullptr || counter->LineOfItem(sold) < counter->GetSize() ||
+                                   PlayerGold(map(), human) != goldBefore + price)
+                                 return false;
+                               return shot("sold");
+                             });
+        zvtest::SceneAddStep(steps, "Esc closes the screen",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                               return zvtest::SceneTop() == game.phase->GetCurrentScreen();
+                             });
+        zvtest::SceneAddStep(steps, "the game ends",
+                             [&]
+                             {
+                               game.End();
+                               CKelmora::GetInstance().Quit();
+                               return false;
+                             });
+        gaveUp = steps.Run(shell);
+        game.End();
+        return 0;
+      },
+      argv[1]);
+  int status = code == 0 ? 0 : 1;
+  if (!gaveUp.empty() && gaveUp != "the game ends")
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : g_failures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= g_failures.empty() ? 0 : 1;
+  status |= zvtest::SceneCompare(g_work, kShots, "merchant-");
+  return status;
+}
