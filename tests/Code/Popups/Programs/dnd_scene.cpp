@@ -74,7 +74,7 @@ class CDragDropTestScreen : public CKelDragDropInterf
 {
 public:
   CDragDropTestScreen(ITask* task, CPhaseGame* phase, const CKelmoraID& first, const CKelmoraID& second)
-      : CKelDragDropInterf(kTestDialog, task, phase), m_phase(phase)
+      : CKelDragDropInterf(kTestDialog, task, phase)
   {
     CDialogInterf* dialog = GetDialog();
     auto* list = dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_INVENTORY")) : nullptr;
@@ -144,7 +144,6 @@ private:
     return rect;
   }
 
-  CPhaseGame* m_phase;
   std::unique_ptr<StackSide> m_first;
   std::unique_ptr<CDDStackGroup> m_second;
 };
