@@ -1,9 +1,11 @@
 #include "Popups/Sites/InstallSiteScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Popups/Sites/Screens/CSiteMageInterf.h"
 #include "Popups/Sites/Screens/CSiteMerchantInterf.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 
@@ -13,8 +15,12 @@ void InstallSiteScreens()
       MapScreenTasks::Screen::kSite,
       [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& site, const CKelmoraID* stack) -> ITask*
       {
-        if (stack == nullptr || FindObjectAs<CKelSiteMerchant>(phase.GetObjectMap(), &site) == nullptr)
+        if (stack == nullptr)
           return nullptr;
-        return new CTaskOpenInterfParam<CSiteMerchantInterf>(manager, &phase, site, *stack);
+        if (FindObjectAs<CKelSiteMerchant>(phase.GetObjectMap(), &site))
+          return new CTaskOpenInterfParam<CSiteMerchantInterf>(manager, &phase, site, *stack);
+        if (FindObjectAs<CKelSiteMage>(phase.GetObjectMap(), &site))
+          return new CTaskOpenInterfParam<CSiteMageInterf>(manager, &phase, site, *stack);
+        return nullptr;
       });
 }

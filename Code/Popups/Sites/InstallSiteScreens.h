@@ -1,5 +1,5 @@
 #pragma once
 
 // The screens of the sites a stack visits, opened from the map: the
-// merchant's so far.
+// merchant's and the mage tower's so far.
 void InstallSiteScreens();

@@ -146,6 +146,18 @@ void CDDListInventory::SetDragPictures(ITransImage* acceptPicture, ITransImage* 
   SetPictureCursors(m_accept.get(), m_refuse.get(), acceptPicture, refusePicture);
 }
 
+namespace
+{
+// The first picture of the list; the others are deleted.
+ITransImage* ListInventoryFirstIcon(KelmoraIconImgs::ImageList& list)
+{
+  ITransImage* first = list.empty() ? nullptr : list.front();
+  for (std::size_t index = 1; index < list.size(); ++index)
+    delete list[index];
+  return first;
+}
+}
+
 ITransImage* CDDListInventory::MakeItemTypeIcon(const CKelmoraID& typeId)
 {
   SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
@@ -153,8 +165,15 @@ ITransImage* CDDListInventory::MakeItemTypeIcon(const CKelmoraID& typeId)
     return nullptr;
   KelmoraIconImgs::ImageList list;
   icons->GetItemIcon(list, typeId);
-  ITransImage* first = list.empty() ? nullptr : list.front();
-  for (std::size_t index = 1; index < list.size(); ++index)
-    delete list[index];
-  return first;
+  return ListInventoryFirstIcon(list);
+}
+
+ITransImage* CDDListInventory::MakeSpellIcon(const CKelmoraID& spellId)
+{
+  SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
+  if (!icons)
+    return nullptr;
+  KelmoraIconImgs::ImageList list;
+  icons->GetSpellIcon(list, spellId);
+  return ListInventoryFirstIcon(list);
 }

@@ -58,6 +58,8 @@ public:
   // The id being dragged out of the list, or null.
   const CKelmoraID* GetDraggedId() const { return m_dragged.get(); }
   int GetPictureCount() const { return static_cast<int>(m_pictures.size()); }
+  // The spell's icon, or null.
+  static ITransImage* MakeSpellIcon(const CKelmoraID& spellId);
 
 protected:
   void SetDraggedId(const CKelmoraID* id);

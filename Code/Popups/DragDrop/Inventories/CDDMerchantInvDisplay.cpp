@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr std::uint16_t kMerchantInvButtonDown = 513;
 constexpr std::int32_t kMerchantInvYesNo = 1;
 }
 
@@ -45,21 +44,16 @@ IKelDropSourceExt* CDDMerchantInvDisplay::GetExtension(std::int32_t type)
 
 void CDDMerchantInvDisplay::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message != kMerchantInvButtonDown)
-    return;
-  m_pressed = !m_pressed;
-  m_pressPoint = point;
+  TogglePress(message, point);
 }
 
 bool CDDMerchantInvDisplay::OnListSelect(int line, bool, POINT*)
 {
-  if (!m_pressed || GetListBox() == nullptr || line < 0 || line >= GetLineCount() ||
-      !IsInRect(GetListBox()->GetItemRect(line), m_pressPoint))
+  if (!TakePressOn(line))
     return true;
   const CKelmoraID typeId = GetIds()[static_cast<std::size_t>(line)];
   SetDraggedId(&typeId);
   SetDragPictures(MakeItemTypeIcon(typeId), MakeItemTypeIcon(typeId));
-  m_pressed = false;
   m_taken = false;
   m_dragLine = line;
   ChangeStock(line, -1);

@@ -46,8 +46,6 @@ private:
   const CKelmoraID* PlayerId() const;
 
   CKelDragDropInterf* m_screen;
-  bool m_pressed = false;
-  POINT m_pressPoint{0, 0};
   bool m_taken = false;
   int m_dragLine = -1;
   CKelmoraID m_saleItem;

@@ -2,6 +2,8 @@
 
 #include "Engine/Images/ITransImage.h"
 #include "Interface/DragDrop/IKelDropManager.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Popups/DragDrop/Frames/DropState.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Scenario/Items/CKelItem.h"
 
@@ -95,4 +97,22 @@ void CKelDropInventory::OnDragCancelled()
 {
   RebuildPictures();
   GetDropManager()->RedrawSource(this);
+}
+
+void CKelDropInventory::TogglePress(std::uint16_t message, const POINT& point)
+{
+  constexpr std::uint16_t kDropInventoryButtonDown = 513;
+  if (message != kDropInventoryButtonDown)
+    return;
+  m_pressed = !m_pressed;
+  m_pressPoint = point;
+}
+
+bool CKelDropInventory::TakePressOn(int line)
+{
+  if (!m_pressed || GetListBox() == nullptr || line < 0 || line >= GetLineCount() ||
+      !IsInRect(GetListBox()->GetItemRect(line), m_pressPoint))
+    return false;
+  m_pressed = false;
+  return true;
 }

@@ -33,6 +33,15 @@ public:
   // The line of an id, -1 when absent.
   int LineOf(const CKelmoraID& id) const;
 
+protected:
+  // A left press on the list, pending until the list selects a line; a
+  // second press withdraws it.
+  void TogglePress(std::uint16_t message, const POINT& point);
+  // Whether the pending press lies on the line; it is used up when it does.
+  bool TakePressOn(int line);
+
 private:
   std::vector<CKelmoraID> m_ids;
+  bool m_pressed = false;
+  POINT m_pressPoint{0, 0};
 };

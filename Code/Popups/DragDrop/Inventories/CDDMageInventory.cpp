@@ -1,0 +1,65 @@
+#include "Popups/DragDrop/Inventories/CDDMageInventory.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "Base/CCurrency.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Base/Strings/ky_string.h"
+#include "Data/World/TStrategicSpell.h"
+#include "Interface/Texts/InterfText.h"
+#include "Popups/DragDrop/Inventories/SpellLines.h"
+#include "Popups/Screens/CKelDragDropInterf.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
+#include "Scenario/Sites/CKelSiteMage.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/SpellChecks.h"
+
+CDDMageInventory::CDDMageInventory(IKelDropManager* manager, CKelDragDropInterf* screen,
+                                   CListBoxInterf* listBox, const CKelmoraID* siteId, IKelmoraObjectMap* map)
+    : CKelDropInventory(manager, listBox, siteId, map), m_screen(screen)
+{
+}
+
+const CKelSiteMage* CDDMageInventory::FindMage() const
+{
+  const CKelmoraID* site = GetOwnerId();
+  return site ? FindObjectAs<CKelSiteMage>(GetObjectMap(), site) : nullptr;
+}
+
+std::vector<CKelmoraID> CDDMageInventory::GetContainerIds()
+{
+  const CKelSiteMage* mage = FindMage();
+  return mage ? std::vector<CKelmoraID>(mage->Begin(), mage->End()) : std::vector<CKelmoraID>();
+}
+
+bool CDDMageInventory::Accepts(const CKelmoraID& id)
+{
+  CPhase* phase = m_screen ? m_screen->GetPhase() : nullptr;
+  const CKelmoraID* playerId = phase ? phase->GetPlayerId() : nullptr;
+  const CKelPlayer* player = playerId ? FindPlayer(GetObjectMap(), *playerId) : nullptr;
+  const CKelmoraID* knownId = player ? player->GetKnownSpellsId() : nullptr;
+  const CPlayerKnownSpells* known =
+      knownId ? FindObjectAs<CPlayerKnownSpells>(GetObjectMap(), knownId) : nullptr;
+  return known == nullptr || !known->Contains(id);
+}
+
+ITransImage* CDDMageInventory::MakeLinePicture(const CKelmoraID& id)
+{
+  return MakeSpellIcon(id);
+}
+
+// The spell's name, its price and how to buy it.
+void CDDMageInventory::DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
+{
+  if (line < 0 || line >= GetLineCount() || rect == nullptr)
+    return;
+  const TStrategicSpell* spell = GetGlobalSpell(GetIds()[static_cast<std::size_t>(line)]);
+  if (spell == nullptr)
+    return;
+  ky_string price(InterfText(CKelmoraID("X005TA0249")));
+  ReplacePlaceholderInt(price, "%PRICE%", spell->GetBuyCost() ? spell->GetBuyCost()->Get(0) : 0);
+  const std::string text = std::string("\vC;") + spell->GetName() + "\n" + price.c_str() + "\n" +
+                           InterfText(CKelmoraID("X005TA0495"));
+  DrawSpellLineText(display, text);
+}
