@@ -92,6 +92,8 @@ endfunction()
 zv_stack_scene(stack_scene StackScreenshots)
 # The merchant's screen: a piece bought, an item sold.
 zv_stack_scene(merchant_scene MerchantScreenshots)
+# The mage tower's screen: a spell bought.
+zv_stack_scene(mage_scene MageTowerScreenshots)
 # The drag-and-drop test screen: its dialog is test content of our own
 # (Content/ beside this file), copied into <build>/test-content and checked
 # by the content check against the game's pictures and texts; the scene

@@ -52,8 +52,13 @@ ITransImage* CDDMageInventory::MakeLinePicture(const CKelmoraID& id)
 // The spell's name, its price and how to buy it.
 void CDDMageInventory::DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
 {
-  if (line < 0 || line >= GetLineCount() || rect == nullptr)
+  if (rect == nullptr)
     return;
+  if (m_screen)
+    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
+  if (line < 0 || line >= GetLineCount())
+    return;
+  DrawLinePicture(line, display);
   const TStrategicSpell* spell = GetGlobalSpell(GetIds()[static_cast<std::size_t>(line)]);
   if (spell == nullptr)
     return;

@@ -148,3 +148,13 @@ void CDDMerchantInvDisplay::AnswerSale(CKelmoraMsgBox*, bool yes)
   m_saleItem = CKelmoraID();
   m_saleOwner = CKelmoraID();
 }
+
+void CDDMerchantInvDisplay::DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
+{
+  if (rect == nullptr)
+    return;
+  if (m_screen)
+    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
+  if (line >= 0 && line < GetLineCount())
+    DrawLinePicture(line, display);
+}

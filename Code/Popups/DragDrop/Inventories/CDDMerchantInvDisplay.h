@@ -26,6 +26,9 @@ public:
   IKelDropSourceExt* GetExtension(std::int32_t type) override;
   bool CanDrop(IKelDropSource* source, const POINT& point) override;
   IKelDropSource* Drop(IKelDropSource* source, const POINT& point) override;
+  // The screen's own artwork under the line, then the line's picture.
+  void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
+                    bool selected) override;
 
   // IKelGlobalItemExt
   const CKelmoraID* GetItemTypeId() override { return GetDraggedId(); }

@@ -135,8 +135,10 @@ void CKelNewSpellList::RebuildPictures()
     m_listBox->SetItemCount(static_cast<int>(m_spells.size()));
 }
 
-void CKelNewSpellList::DrawLine(IDisplay* display, const RECT*, InterfaceState, int line, bool)
+void CKelNewSpellList::DrawLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
 {
+  if (m_screen && rect)
+    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
   if (line < 0 || line >= static_cast<int>(m_spells.size()))
     return;
   if (ITransImage* picture = m_pictures.size() > static_cast<std::size_t>(line)

@@ -90,6 +90,12 @@ CSiteMageInterf::~CSiteMageInterf()
     Unregister(slot);
 }
 
+RECT CSiteMageInterf::GetBoughtRect() const
+{
+  CListBoxInterf* list = MageList(GetDialog(), "LBOX_SPELL");
+  return list ? list->GetRect() : RECT{0, 0, 0, 0};
+}
+
 CEraseBgHandler* CSiteMageInterf::NewEraser()
 {
   return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);

@@ -28,6 +28,8 @@ public:
   CDDMageInvDisplay* GetSpells() const { return m_spells.get(); }
   CKelNewSpellList* GetBought() const { return m_bought.get(); }
   CDDStackGroup* GetGroup() const { return m_group.get(); }
+  // The rectangle of the list of spells bought.
+  RECT GetBoughtRect() const;
 
 private:
   RECT TakeLayoutRect(const char* name);

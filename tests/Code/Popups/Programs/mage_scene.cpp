@@ -1,0 +1,245 @@
+// The mage tower's screen of a skirmish on a virtual X screen, as a player
+// uses it: the game starts up to its menus; a client receives the skirmish
+// "The Great March" as the server would send it. The screen of the tower
+// "Tower of Whispers" opens from the map's maker of site screens; a spell is dragged onto
+// the list of spells bought and bought with Enter. The scene answers the
+// request as the server would, in the server's copy, and refreshes from
+// it: the spell leaves the tower's list and the gold is less. Each picture
+// is saved and compared with a screenshot. Run by run-on-xvfb.sh:
+//   mage_scene <installation EXE folder> <work folder>
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/CCurrency.h"
+#include "Base/Shell/CUIManager.h"
+#include "Data/World/TStrategicSpell.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "LoopScript.h"
+#include "Popups/Briefing/InstallBriefings.h"
+#include "Popups/DragDrop/Inventories/CDDMageInvDisplay.h"
+#include "Popups/DragDrop/Inventories/CKelNewSpellList.h"
+#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Sites/Screens/CSiteMageInterf.h"
+#include "Popups/Tasks/CTaskOpenInterfParam.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
+#include "Scenario/Visitors/Sites/CVisitorMageDelSpell.h"
+#include "SceneGame.h"
+#include "Server/Actions/ActionChecks.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/SpellChecks.h"
+#include "Strategic/Tasks/MapScreenTasks.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::vector<std::string> kShots = {"screen", "spell-over", "spell-bought"};
+const CKelmoraID kMageSceneSite("S203SI0002");
+
+std::string g_work;
+std::vector<std::string> g_failures;
+
+CCurrency MageSceneGold(int amount)
+{
+  CCurrency gold;
+  gold.Clear();
+  gold.Set(0, amount);
+  return gold;
+}
+
+int MageScenePlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  const CKelPlayer* found = FindPlayer(map, player);
+  return found ? found->GetBank().Get(0) : -1;
+}
+
+POINT MageSceneLineCentre(CListBoxInterf* list, int line)
+{
+  const RECT rect = list ? list->GetItemRect(line) : RECT{0, 0, 0, 0};
+  return zvtest::SceneCentre(rect);
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: mage_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  g_work = argv[2];
+  std::filesystem::create_directories(g_work);
+  InstallBriefings();
+  InstallSiteScreens();
+  zvtest::SceneGame game;
+  CSiteMageInterf* screen = nullptr;
+  CKelmoraID human;
+  CKelmoraID stack;
+  CKelmoraID spell;
+  int goldBefore = 0;
+  int price = 0;
+  int sent = 0;
+  bool answered = false;
+  POINT at{0, 0};
+  std::string gaveUp;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        zvtest::LoopScript steps;
+        auto shot = [&](const char* name)
+        { return zvtest::SceneShotWhenShown(steps, screen, g_work, name, g_failures); };
+        auto map = [&] { return game.phase->GetObjectMap(); };
+        zvtest::SceneAddStep(
+            steps, "the game reaches its menus",
+            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddStep(
+            steps, "the skirmish starts with gold to spend",
+            [&]
+            {
+              if (!steps.IsStepStart())
+                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
+              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+              {
+                human = player;
+                const std::vector<CKelmoraID> stacks = zvtest::ScenePlayerStacks(&scenario, &player);
+                if (!stacks.empty())
+                  stack = stacks[0];
+                ChangePlayerBank(&scenario, player, MageSceneGold(2000), false);
+              };
+              if (!game.Start(g_failures, prepare) || !stack.IsValid())
+                g_failures.push_back("the skirmish gives the player no stack");
+              else
+                game.BeginTurn();
+              return false;
+            });
+        zvtest::SceneAddStep(steps, "the tower's screen opens from the map's maker",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 ITask* task =
+                                     MapScreenTasks::Make(MapScreenTasks::Screen::kSite, game.Tasks(),
+                                                          *game.phase, kMageSceneSite, &stack);
+                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CSiteMageInterf>*>(task);
+                                 if (open == nullptr)
+                                 {
+                                   g_failures.push_back("no tower's screen for the site");
+                                   delete task;
+                                   return false;
+                                 }
+                                 screen = open->GetScreen();
+                                 game.Tasks()->SetTask(task);
+                               }
+                               return shot("screen");
+                             });
+        zvtest::SceneAddStep(steps, "a spell is held over the list of spells bought",
+                             [&]
+                             {
+                               CDDMageInvDisplay* spells = screen->GetSpells();
+                               if (steps.IsStepStart())
+                               {
+                                 if (spells == nullptr || spells->GetLineCount() == 0)
+                                 {
+                                   g_failures.push_back("the tower offers no spell");
+                                   return false;
+                                 }
+                                 spell = spells->GetIds()[0];
+                                 const TStrategicSpell* record = GetGlobalSpell(spell);
+                                 price = record && record->GetBuyCost() ? record->GetBuyCost()->Get(0) : 0;
+                                 goldBefore = MageScenePlayerGold(map(), human);
+                                 at = MageSceneLineCentre(spells->GetListBox(), 0);
+                                 zvtest::SceneGrab(at, zvtest::SceneCentre(screen->GetBoughtRect()));
+                                 at = zvtest::SceneCentre(screen->GetBoughtRect());
+                                 return false;
+                               }
+                               if (screen->GetDragSource() != spells)
+                                 return false;
+                               return shot("spell-over");
+                             });
+        zvtest::SceneAddStep(steps, "the spell dropped there is bought with Enter",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 sent = game.host.sent;
+                                 answered = false;
+                                 zvtest::SceneRelease(at);
+                                 return false;
+                               }
+                               if (steps.StepAge() < 300)
+                                 return false;
+                               if (game.host.sent == sent)
+                               {
+                                 if (!answered)
+                                   zvtest::ScenePress(SDLK_RETURN);
+                                 answered = true;
+                                 return false;
+                               }
+                               // The server's answer: the player knows the spell
+                               // and pays for it.
+                               CKelmoraScenarioMap* server = game.server.get();
+                               const CKelPlayer* buyer = FindPlayer(server, human);
+                               if (buyer == nullptr || buyer->GetKnownSpellsId() == nullptr ||
+                                   !ApplyMageDelSpell(kMageSceneSite, spell, server, 1) ||
+                                   !ApplyPlayerAddKnownSpell(human, spell, CTurnNumber(), server, 1) ||
+                                   !ChangePlayerBank(server, human, MageSceneGold(price), true))
+                               {
+                                 g_failures.push_back("the server's copy refuses the purchase");
+                                 return true;
+                               }
+                               game.ServerRefresh({human, kMageSceneSite, *buyer->GetKnownSpellsId()});
+                               return true;
+                             });
+        zvtest::SceneAddStep(steps, "the tower no longer offers the spell and the gold is less",
+                             [&]
+                             {
+                               CDDMageInvDisplay* spells = screen->GetSpells();
+                               if (spells == nullptr || spells->LineOf(spell) >= 0 ||
+                                   MageScenePlayerGold(map(), human) != goldBefore - price ||
+                                   screen->GetBought()->GetSpells().empty())
+                                 return false;
+                               return shot("spell-bought");
+                             });
+        zvtest::SceneAddStep(steps, "Esc closes the screen",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                               return zvtest::SceneTop() == game.phase->GetCurrentScreen();
+                             });
+        zvtest::SceneAddStep(steps, "the game ends",
+                             [&]
+                             {
+                               game.End();
+                               CKelmora::GetInstance().Quit();
+                               return false;
+                             });
+        gaveUp = steps.Run(shell);
+        game.End();
+        return 0;
+      },
+      argv[1]);
+  int status = code == 0 ? 0 : 1;
+  if (!gaveUp.empty() && gaveUp != "the game ends")
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : g_failures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= g_failures.empty() ? 0 : 1;
+  status |= zvtest::SceneCompare(g_work, kShots, "mage-");
+  return status;
+}
