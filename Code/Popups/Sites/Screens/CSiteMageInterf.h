@@ -10,6 +10,7 @@ class CDDMageInvDisplay;
 class CDDStackGroup;
 class CEraseBgHandler;
 class CKelNewSpellList;
+class CKelmoraMsgBox;
 
 // The popup of a mage tower that one of the player's stacks visits: the
 // spells the tower sells that the player does not know, the list of spells
