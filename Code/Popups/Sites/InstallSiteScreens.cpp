@@ -2,11 +2,13 @@
 
 #include "App/Phases/CPhaseGame.h"
 #include "Popups/Sites/Screens/CSiteMageInterf.h"
+#include "Popups/Sites/Screens/CSiteMercenaryInterf.h"
 #include "Popups/Sites/Screens/CSiteMerchantInterf.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 
 void InstallSiteScreens()
@@ -21,6 +23,8 @@ void InstallSiteScreens()
           return new CTaskOpenInterfParam<CSiteMerchantInterf>(manager, &phase, site, *stack);
         if (FindObjectAs<CKelSiteMage>(phase.GetObjectMap(), &site))
           return new CTaskOpenInterfParam<CSiteMageInterf>(manager, &phase, site, *stack);
+        if (FindObjectAs<CKelSiteMercs>(phase.GetObjectMap(), &site))
+          return new CTaskOpenInterfParam<CSiteMercenaryInterf>(manager, &phase, site, *stack);
         return nullptr;
       });
 }

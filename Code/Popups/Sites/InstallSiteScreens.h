@@ -1,5 +1,5 @@
 #pragma once
 
 // The screens of the sites a stack visits, opened from the map: the
-// merchant's and the mage tower's so far.
+// merchant's, the mage tower's and the mercenary camp's so far.
 void InstallSiteScreens();

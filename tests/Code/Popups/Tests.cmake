@@ -94,6 +94,8 @@ zv_stack_scene(stack_scene StackScreenshots)
 zv_stack_scene(merchant_scene MerchantScreenshots)
 # The mage tower's screen: a spell bought.
 zv_stack_scene(mage_scene MageTowerScreenshots)
+# The mercenary camp's screen: a unit hired.
+zv_stack_scene(camp_scene MercenaryCampScreenshots)
 # The drag-and-drop test screen: its dialog is test content of our own
 # (Content/ beside this file), copied into <build>/test-content and checked
 # by the content check against the game's pictures and texts; the scene

@@ -6,7 +6,7 @@
 #include "Base/Strings/ky_string.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Interface/Texts/InterfText.h"
-#include "Popups/DragDrop/Inventories/SpellLines.h"
+#include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -66,5 +66,5 @@ void CDDMageInventory::DrawItemLine(IDisplay* display, const RECT* rect, Interfa
   ReplacePlaceholderInt(price, "%PRICE%", spell->GetBuyCost() ? spell->GetBuyCost()->Get(0) : 0);
   const std::string text = std::string("\vC;") + spell->GetName() + "\n" + price.c_str() + "\n" +
                            InterfText(CKelmoraID("X005TA0495"));
-  DrawSpellLineText(display, text);
+  DrawLineTextBesideIcon(display, text);
 }

@@ -15,7 +15,7 @@
 #include "Popups/DragDrop/Frames/DropState.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
-#include "Popups/Sites/Prices/MerchantPrices.h"
+#include "Popups/Sites/Rules/MerchantPrices.h"
 #include "Server/Rules/Selling.h"
 
 namespace

@@ -14,7 +14,7 @@
 #include "Popups/DragDrop/Extensions/IKelSpellExt.h"
 #include "Popups/DragDrop/Frames/DropState.h"
 #include "Popups/DragDrop/Inventories/CDDListInventory.h"
-#include "Popups/DragDrop/Inventories/SpellLines.h"
+#include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/PlayerMeans.h"
@@ -147,5 +147,5 @@ void CKelNewSpellList::DrawLine(IDisplay* display, const RECT* rect, InterfaceSt
     DrawPictureAt(display, picture, POINT{0, 0});
   const TStrategicSpell* spell = GetGlobalSpell(m_spells[static_cast<std::size_t>(line)]);
   if (spell)
-    DrawSpellLineText(display, std::string("\vC;") + spell->GetName());
+    DrawLineTextBesideIcon(display, std::string("\vC;") + spell->GetName());
 }

@@ -21,7 +21,7 @@
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/Screens/PopupControls.h"
-#include "Popups/Sites/Prices/MerchantPrices.h"
+#include "Popups/Sites/Rules/MerchantPrices.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Stacks/StackTexts.h"
 #include "Scenario/IKelScenarioObject.h"

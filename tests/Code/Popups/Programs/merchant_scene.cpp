@@ -28,7 +28,7 @@
 #include "Popups/DragDrop/Inventories/CInventoryCounter.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/Sites/InstallSiteScreens.h"
-#include "Popups/Sites/Prices/MerchantPrices.h"
+#include "Popups/Sites/Rules/MerchantPrices.h"
 #include "Popups/Sites/Screens/CSiteMerchantInterf.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"

@@ -1,10 +1,10 @@
-#include "Popups/Sites/Prices/MerchantPrices.h"
-#include "ScenarioFixture.h"
+#include "Popups/Sites/Rules/MerchantPrices.h"
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Items/IItem.h"
 #include "Data/Modifiers/CPercent.h"
+#include "ScenarioFixture.h"
 
 #include <gtest/gtest.h>
 

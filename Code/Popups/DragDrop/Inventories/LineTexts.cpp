@@ -1,13 +1,13 @@
-#include "Popups/DragDrop/Inventories/SpellLines.h"
+#include "Popups/DragDrop/Inventories/LineTexts.h"
 
 #include "Base/Containers/SmartPtr.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Text/CFormattedText.h"
 
-void DrawSpellLineText(IDisplay* display, const std::string& text)
+void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)
 {
-  constexpr int kSpellLineTextLeft = 58;
+  constexpr int kLineTextLeft = 58;
   SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   CDisplayLock lock;
   if (!renderer || display == nullptr || !lock.Lock(display))
@@ -15,5 +15,5 @@ void DrawSpellLineText(IDisplay* display, const std::string& text)
   const IDisplay::SSize* size = display->GetSize();
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kSpellLineTextLeft, 0, size->width, size->height}, text.c_str(), false);
+                 RECT{kLineTextLeft, 0, size->width, size->height}, text.c_str(), false);
 }

@@ -1,4 +1,4 @@
-#include "Popups/Sites/Prices/MerchantPrices.h"
+#include "Popups/Sites/Rules/MerchantPrices.h"
 
 #include "Base/CCurrency.h"
 #include "Data/Enums/Enumerations.h"

@@ -1,0 +1,294 @@
+// The mercenary camp's screen of a skirmish on a virtual X screen, as a
+// player uses it: the game starts up to its menus; a client receives the
+// skirmish "The Great March" as the server would send it. The camp's
+// screen opens from the map's maker of site screens; a unit of the camp is
+// dragged into a free place of the visiting stack (its price shows) and
+// hired with Enter. The scene answers the request as the server would, in
+// the server's copy, and refreshes from it: the unit stands in the stack
+// and the gold is less. Each picture is saved and compared with a
+// screenshot. Run by run-on-xvfb.sh:
+//   camp_scene <installation EXE folder> <work folder>
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/CCurrency.h"
+#include "Base/Shell/CUIManager.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/UnitCasts.h"
+#include "Data/World/CTurnNumber.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "LoopScript.h"
+#include "Popups/Briefing/InstallBriefings.h"
+#include "Popups/DragDrop/Inventories/CDDMercenaryInvDisplay.h"
+#include "Popups/DragDrop/Units/CDDStackGroup.h"
+#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Sites/Screens/CSiteMercenaryInterf.h"
+#include "Popups/Tasks/CTaskOpenInterfParam.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Visitors/Sites/CVisitorMercDelUnit.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
+#include "SceneGame.h"
+#include "Server/Actions/ActionChecks.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/UnitLookups.h"
+#include "Strategic/Tasks/MapScreenTasks.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::vector<std::string> kShots = {"screen", "unit-over", "hired"};
+const CKelmoraID kCampSceneSite("S203SI0003");
+
+std::string g_work;
+std::vector<std::string> g_failures;
+
+CCurrency CampSceneGold(int amount)
+{
+  CCurrency gold;
+  gold.Clear();
+  gold.Set(0, amount);
+  return gold;
+}
+
+int CampScenePlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  const CKelPlayer* found = FindPlayer(map, player);
+  return found ? found->GetBank().Get(0) : -1;
+}
+
+// The first empty place whose row partner is empty too; else the first
+// empty place.
+int CampSceneFreePlace(const CDDStackGroup& group)
+{
+  int any = -1;
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+  {
+    if (group.GetShownUnit(position) != nullptr)
+      continue;
+    if (group.GetShownUnit(position ^ 1) == nullptr)
+      return position;
+    any = any < 0 ? position : any;
+  }
+  return any;
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: camp_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  g_work = argv[2];
+  std::filesystem::create_directories(g_work);
+  InstallBriefings();
+  InstallSiteScreens();
+  zvtest::SceneGame game;
+  CSiteMercenaryInterf* screen = nullptr;
+  CKelmoraID human;
+  CKelmoraID stack;
+  CKelmoraID unitType;
+  int place = -1;
+  int goldBefore = 0;
+  int price = 0;
+  int sent = 0;
+  bool answered = false;
+  POINT at{0, 0};
+  std::string gaveUp;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        zvtest::LoopScript steps;
+        auto shot = [&](const char* name)
+        { return zvtest::SceneShotWhenShown(steps, screen, g_work, name, g_failures); };
+        auto map = [&] { return game.phase->GetObjectMap(); };
+        zvtest::SceneAddStep(
+            steps, "the game reaches its menus",
+            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddStep(
+            steps, "the skirmish starts with gold to spend",
+            [&]
+            {
+              if (!steps.IsStepStart())
+                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
+              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+              {
+                human = player;
+                const std::vector<CKelmoraID> stacks = zvtest::ScenePlayerStacks(&scenario, &player);
+                if (!stacks.empty())
+                  stack = stacks[0];
+                ChangePlayerBank(&scenario, player, CampSceneGold(2000), false);
+              };
+              if (!game.Start(g_failures, prepare) || !stack.IsValid())
+                g_failures.push_back("the skirmish gives the player no stack");
+              else
+                game.BeginTurn();
+              return false;
+            });
+        zvtest::SceneAddStep(steps, "the camp's screen opens from the map's maker",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 ITask* task =
+                                     MapScreenTasks::Make(MapScreenTasks::Screen::kSite, game.Tasks(),
+                                                          *game.phase, kCampSceneSite, &stack);
+                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CSiteMercenaryInterf>*>(task);
+                                 if (open == nullptr)
+                                 {
+                                   g_failures.push_back("no camp's screen for the site");
+                                   delete task;
+                                   return false;
+                                 }
+                                 screen = open->GetScreen();
+                                 game.Tasks()->SetTask(task);
+                               }
+                               // What the camp tells on the first look is answered.
+                               if (zvtest::SceneTop() != screen && steps.StepAge() > 600 && !answered)
+                               {
+                                 std::fprintf(stderr, "the camp tells something first\n");
+                                 zvtest::ScenePress(SDLK_RETURN);
+                                 answered = true;
+                               }
+                               return shot("screen");
+                             });
+        zvtest::SceneAddStep(
+            steps, "a unit of the camp held over a free place shows its price",
+            [&]
+            {
+              CDDMercenaryInvDisplay* units = screen->GetUnits();
+              if (steps.IsStepStart())
+              {
+                if (units == nullptr || units->GetLineCount() == 0)
+                {
+                  g_failures.push_back("the camp offers no unit");
+                  return false;
+                }
+                // A small unit: the stack has one place left.
+                int line = 0;
+                for (int at = 0; at < units->GetLineCount(); ++at)
+                {
+                  IUsSoldier* offered =
+                      CastToSoldier(FindGameUnitType(units->GetIds()[static_cast<std::size_t>(at)]));
+                  if (offered && offered->IsSizeSmall())
+                  {
+                    line = at;
+                    break;
+                  }
+                }
+                unitType = units->GetIds()[static_cast<std::size_t>(line)];
+                IUsSoldier* soldier = CastToSoldier(FindGameUnitType(unitType));
+                price = soldier && soldier->GetEnrollCost() ? soldier->GetEnrollCost()->Get(0) : 0;
+                goldBefore = CampScenePlayerGold(map(), human);
+                place = CampSceneFreePlace(*screen->GetGroup());
+                if (place < 0)
+                {
+                  g_failures.push_back("the stack has no free place");
+                  return false;
+                }
+                at = zvtest::SceneCentre(screen->GetGroup()->GetPositionRect(place));
+                zvtest::SceneGrab(zvtest::SceneCentre(units->GetListBox()->GetItemRect(line)), at);
+                return false;
+              }
+              if (screen->GetDragSource() != units)
+                return false;
+              return shot("unit-over");
+            });
+        zvtest::SceneAddStep(
+            steps, "the unit dropped there is hired with Enter",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                sent = game.host.sent;
+                answered = false;
+                zvtest::SceneRelease(at);
+                return false;
+              }
+              if (steps.StepAge() < 300)
+                return false;
+              if (game.host.sent == sent)
+              {
+                if (!answered)
+                  zvtest::ScenePress(SDLK_RETURN);
+                answered = true;
+                return false;
+              }
+              // The server's answer: the unit joins the stack,
+              // a unique one leaves the camp, the player pays.
+              CKelmoraScenarioMap* server = game.server.get();
+              const CKelSiteMercs* camp = FindObjectAs<CKelSiteMercs>(server, &kCampSceneSite);
+              const auto offer = camp ? camp->FindUnit(unitType) : CKelSiteMercs::const_iterator();
+              const bool unique = camp && offer != camp->End() && offer->unique;
+              if (camp == nullptr || !ChangePlayerBank(server, human, CampSceneGold(price), true) ||
+                  (unique && !ApplyMercDelUnit(kCampSceneSite, unitType, server, 1)) ||
+                  !ApplyAddUnitToGroup(unitType, stack, place, CTurnNumber(1), server, 1))
+              {
+                g_failures.push_back("the server's copy refuses the hire");
+                return true;
+              }
+              const CKelStack* hiring = FindObjectAs<CKelStack>(server, &stack);
+              const CKelmoraID* hired =
+                  hiring && hiring->GetGroup() ? hiring->GetGroup()->GetUnitIdAt(place) : nullptr;
+              std::vector<CKelmoraID> ids = {human, stack, kCampSceneSite};
+              if (hired)
+                ids.push_back(*hired);
+              game.ServerRefresh(ids);
+              return true;
+            });
+        zvtest::SceneAddStep(steps, "the hired unit stands in the stack and the gold is less",
+                             [&]
+                             {
+                               if (screen->GetGroup()->GetShownUnit(place) == nullptr ||
+                                   CampScenePlayerGold(map(), human) != goldBefore - price ||
+                                   screen->GetDragSource() != nullptr)
+                                 return false;
+                               return shot("hired");
+                             });
+        zvtest::SceneAddStep(steps, "Esc closes the screen",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                               return zvtest::SceneTop() == game.phase->GetCurrentScreen();
+                             });
+        zvtest::SceneAddStep(steps, "the game ends",
+                             [&]
+                             {
+                               game.End();
+                               CKelmora::GetInstance().Quit();
+                               return false;
+                             });
+        gaveUp = steps.Run(shell);
+        game.End();
+        return 0;
+      },
+      argv[1]);
+  int status = code == 0 ? 0 : 1;
+  if (!gaveUp.empty() && gaveUp != "the game ends")
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : g_failures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= g_failures.empty() ? 0 : 1;
+  status |= zvtest::SceneCompare(g_work, kShots, "camp-");
+  return status;
+}
