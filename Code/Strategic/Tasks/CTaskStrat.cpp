@@ -1,12 +1,15 @@
 #include "Strategic/Tasks/CTaskStrat.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Strategic/Tasks/CTargetMarker.h"
 #include "Strategic/Tasks/IStratSelect.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/StratCursors.h"
@@ -23,14 +26,35 @@ CInterfCursor* MakeCursor(int index)
 }
 
 CTaskStrat::CTaskStrat(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection)
-    : CKelFreeTask(manager), m_phase(phase), m_selection(selection)
+    : CKelFreeTask(manager), m_phase(phase), m_selection(selection),
+      m_marker(std::make_unique<CTargetMarker>(phase.GetObjectMap(), phase.GetPlayerId(), this))
 {
   for (int index : {StratCursor::kPlain, StratCursor::kOwnFortification, StratCursor::kOwnStack})
     PreloadCursor(index);
   SetCursor(StratCursor::kPlain);
 }
 
-CTaskStrat::~CTaskStrat() = default;
+CTaskStrat::~CTaskStrat()
+{
+  m_marker.reset();
+  if (const SmartPtr<CIsoEngine> engine = CIsoEngine::Get())
+    engine->ClearLayer(LIsoLayer::SYM_STACK_HIGHLITE);
+}
+
+int CTaskStrat::CountMarked() const
+{
+  return m_marker->CountShown();
+}
+
+void CTaskStrat::ClearMarker()
+{
+  m_marker->Clear();
+}
+
+void CTaskStrat::UpdateMarker(const MapPosition& cell)
+{
+  m_marker->Update(cell);
+}
 
 void CTaskStrat::PreloadCursor(int index)
 {
@@ -83,6 +107,10 @@ bool CTaskStrat::FindCursor(CInterfCursor** cursor, const POINT& point)
 {
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   std::optional<CKelmoraID> found;
+  if (!cell)
+    ClearMarker();
+  else if (IsIdle())
+    UpdateMarker(*cell);
   if (cell)
   {
     found = FindOwnStack(*cell);
@@ -133,6 +161,7 @@ bool CTaskStrat::TrySelectFortification(const MapPosition& cell)
 void CTaskStrat::OnCommandStart(CCommandMsg*)
 {
   --m_idle;
+  ClearMarker();
 }
 
 void CTaskStrat::OnCommandEnd(CCommandMsg*)

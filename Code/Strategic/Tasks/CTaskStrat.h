@@ -9,6 +9,7 @@
 #include <optional>
 
 class CPhaseGame;
+class CTargetMarker;
 class IStratSelect;
 
 // The strategic map's task when nothing of the player's is selected, and
@@ -29,6 +30,8 @@ public:
 
   bool IsIdle() const { return m_idle > 0; }
   int GetCursorIndex() const { return m_cursorIndex; }
+  // How many tiles the target marker shows.
+  int CountMarked() const;
 
 protected:
   void SetCursor(int index);
@@ -40,6 +43,8 @@ protected:
   // its far corner, its stack instead (none when it holds none).
   std::optional<CKelmoraID> FindOwnFortification(const MapPosition& cell) const;
   CPhaseGame& GetPhase() const { return m_phase; }
+  void ClearMarker();
+  void UpdateMarker(const MapPosition& cell);
   IStratSelect& GetSelection() const { return m_selection; }
 
 private:
@@ -49,6 +54,7 @@ private:
 
   CPhaseGame& m_phase;
   IStratSelect& m_selection;
+  std::unique_ptr<CTargetMarker> m_marker;
   int m_idle = 1;
   int m_cursorIndex = -1;
   std::unique_ptr<CInterfCursor> m_cursor;

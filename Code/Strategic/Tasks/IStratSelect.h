@@ -12,4 +12,6 @@ public:
   virtual void SelectFortification(const CKelmoraID& fortification) = 0;
   // The selected stack's leader in the panel; none clears it.
   virtual void ShowLeaderPanel(const CKelmoraID* stack) = 0;
+  // The fortification in the panel, without a leader.
+  virtual void ShowCityPanel(const CKelmoraID& fortification) = 0;
 };

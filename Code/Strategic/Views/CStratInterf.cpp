@@ -44,6 +44,11 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Strategic/Tasks/CKelNullTask.h"
+#include "Strategic/Tasks/CTaskCastWandScroll.h"
+#include "Strategic/Tasks/CTaskDropRod.h"
+#include "Strategic/Tasks/CTaskExchangeStack.h"
+#include "Strategic/Tasks/CTaskPickupDrop.h"
+#include "Strategic/Tasks/CTaskSelectCity.h"
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Tasks/CTaskStrat.h"
 #include "Strategic/Tasks/StratCursors.h"
@@ -221,6 +226,9 @@ ITask* CStratInterf::CreateDefaultTask()
     return new CKelNullTask(GetTaskManager());
   if (const CKelStack* stack = GetSelectedStack())
     return new CTaskSelectUnit(GetTaskManager(), GetPhase(), *this, *stack->GetId());
+  if (m_selection && m_selection->GetType() == CFortification::kIdType &&
+      FindObjectAs<CFortification>(GetPhase().GetObjectMap(), &*m_selection) != nullptr)
+    return new CTaskSelectCity(GetTaskManager(), GetPhase(), *this, *m_selection);
   return new CTaskStrat(GetTaskManager(), GetPhase(), *this);
 }
 
@@ -488,7 +496,18 @@ void CStratInterf::SelectStack(const CKelmoraID& stack)
 
 void CStratInterf::SelectFortification(const CKelmoraID& fortification)
 {
-  SelectObject(&fortification);
+  if (!IsMyTurn())
+  {
+    SelectObject(&fortification);
+    ShowCityPanel(fortification);
+    return;
+  }
+  ClearTask();
+  GetTaskManager()->SetTask(new CTaskSelectCity(GetTaskManager(), GetPhase(), *this, fortification));
+}
+
+void CStratInterf::ShowCityPanel(const CKelmoraID& fortification)
+{
   ShowLeaderPanel(nullptr);
   ShowFortificationPanel(FindObjectAs<CFortification>(GetPhase().GetObjectMap(), &fortification));
 }
@@ -528,10 +547,10 @@ void CStratInterf::FirstSetUp()
   CenterOnSelection();
 }
 
-void CStratInterf::StartWandScrollTask(const CKelmoraID&, const CKelmoraID& item, const CKelItem*)
+void CStratInterf::StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem*)
 {
-  // Aiming comes with the target tasks; until then the panel names the item.
-  ShowInfoPanel(Panel::kSpell, &item, nullptr);
+  ClearTask();
+  GetTaskManager()->SetTask(new CTaskCastWandScroll(GetTaskManager(), GetPhase(), stack, stack, item));
 }
 
 // Buttons ---------------------------------------------------------------
@@ -603,11 +622,33 @@ void CStratInterf::OnWandScroll()
         new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0027").c_str(), 0, nullptr, nullptr, true));
 }
 
-void CStratInterf::OnDropRod() {}
+void CStratInterf::OnDropRod()
+{
+  StartStackOrder<CTaskDropRod>();
+}
 
-void CStratInterf::OnPickUpDrop() {}
+void CStratInterf::OnPickUpDrop()
+{
+  StartStackOrder<CTaskPickupDrop>();
+}
 
-void CStratInterf::OnExchange() {}
+void CStratInterf::OnExchange()
+{
+  StartStackOrder<CTaskExchangeStack>();
+}
+
+template <class Order> void CStratInterf::StartStackOrder()
+{
+  // The order's prompt replaces the panel whose button runs this.
+  RunLater(
+      [this]
+      {
+        if (!IsMyTurn() || GetSelectedStack() == nullptr)
+          return;
+        ClearTask();
+        GetTaskManager()->SetTask(new Order(GetTaskManager(), GetPhase(), *this));
+      });
+}
 
 void CStratInterf::OnClosePanel()
 {

@@ -54,6 +54,7 @@ public:
   void SelectStack(const CKelmoraID& stack) override;
   void SelectFortification(const CKelmoraID& fortification) override;
   void ShowLeaderPanel(const CKelmoraID* stack) override;
+  void ShowCityPanel(const CKelmoraID& fortification) override;
   // IStratScreen
   void FirstSetUp() override;
   void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object) override;
@@ -94,6 +95,7 @@ private:
   void OnDropRod();
   void OnPickUpDrop();
   void OnExchange();
+  template <class Order> void StartStackOrder();
   void OnClosePanel();
   void FillLordPortraits();
   bool IsMyTurn() const;

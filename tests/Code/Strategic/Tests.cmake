@@ -100,7 +100,8 @@ set_tests_properties(BattleGameScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOU
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 
 # The selected stack's task on a virtual X screen: selection, the walk
-# shown and walked, the attack on a neutral stack; the pictures stay in
+# shown and walked, the target marker, the attack on a neutral stack; the
+# pictures stay in
 # <build>/screens.
 add_executable(map_tasks ${CMAKE_CURRENT_LIST_DIR}/Programs/map_tasks.cpp
                          ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp

@@ -3,7 +3,8 @@
 // A click on the capital's corner selects the stack inside; a click on an
 // open cell shows the walk; a second click sends it and the stack walks as
 // the server answers (the map locks and unlocks); the neutral stack shows
-// the attack cursor and its walk, and a second click on it starts a battle.
+// the attack cursor, the target marker and its walk, and a second click on
+// it starts a battle.
 // Each screen's picture is saved and compared with a screenshot, and kept
 // in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   map_tasks <installation EXE folder> <work folder>
@@ -307,8 +308,8 @@ int main(int argc, char** argv)
                        Click(cell);
                      }
                      CTaskSelectUnit* task = game.Task();
-                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() ||
-                         script.StepAge() < 300)
+                     if (task == nullptr || !task->GetMovePath().IsValid() || task->CountMarked() == 0 ||
+                         !Presented() || script.StepAge() < 300)
                        return false;
                      return Shoot("attack-path");
                    });

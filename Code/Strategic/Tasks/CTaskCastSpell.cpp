@@ -1,0 +1,36 @@
+#include "Strategic/Tasks/CTaskCastSpell.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "Server/Rules/SpellChecks.h"
+#include "Strategic/Tasks/StratCursors.h"
+
+namespace
+{
+// The refusal of a spell that needs a stack where none stands.
+constexpr int kCastSpellNoStack = 6;
+}
+
+CTaskCastSpell::CTaskCastSpell(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& spell)
+    : CTaskCastTarget(manager, phase, spell, spell), m_spell(spell)
+{
+}
+
+int CTaskCastSpell::CheckCell(const MapPosition& cell) const
+{
+  const CKelmoraID* player = GetPhase().GetPlayerId();
+  if (player == nullptr)
+    return 1;
+  return CheckSpellCast(m_spell, *player, cell, GetPhase().GetObjectMap());
+}
+
+int CTaskCastSpell::CursorFor(int code) const
+{
+  if (code == 0)
+    return StratCursor::kValidTarget;
+  return code == kCastSpellNoStack ? StratCursor::kPlain : StratCursor::kInvalidTarget;
+}
+
+void CTaskCastSpell::SendCast(const MapPosition& cell)
+{
+  GetPhase().SpellCast(m_spell, POINT{cell.x, cell.y});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Strategic/Tasks/CTaskCastTarget.h"
+
+// Aims a spell of the player's spell book.
+class CTaskCastSpell : public CTaskCastTarget
+{
+public:
+  CTaskCastSpell(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& spell);
+
+  int CheckCell(const MapPosition& cell) const override;
+
+protected:
+  // A spell that needs a stack shows the plain cursor where none stands.
+  int CursorFor(int code) const override;
+  void SendCast(const MapPosition& cell) override;
+
+private:
+  CKelmoraID m_spell;
+};

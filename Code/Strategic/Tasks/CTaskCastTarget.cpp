@@ -1,0 +1,145 @@
+#include "Strategic/Tasks/CTaskCastTarget.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/World/TStrategicSpell.h"
+#include "ImgLib/Sets/KelSymbols.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Server/Rules/SpellChecks.h"
+#include "Strategic/Tasks/CTargetMarker.h"
+#include "Strategic/Tasks/MapCells.h"
+#include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Views/CStratInterf.h"
+#include "Strategic/Views/ViewTexts.h"
+
+namespace
+{
+constexpr std::uint16_t kCastTargetLeftDown = 513;
+
+// The refusals a click explains, with their texts.
+const char* CastTargetRefusalText(int code)
+{
+  switch (code)
+  {
+  case 3:
+    return "X005TA0670";
+  case 5:
+    return "X005TA0671";
+  case 14:
+    return "X005TA0672";
+  case 15:
+    return "X005TA0673";
+  default:
+    return nullptr;
+  }
+}
+}
+
+CTaskCastTarget::CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& panelId,
+                                 const CKelmoraID& spell)
+    : CKelFreeTask(manager), m_phase(phase)
+{
+  if (auto* screen = dynamic_cast<CStratInterf*>(phase.GetCurrentScreen()))
+    screen->ShowInfoPanel(CStratInterf::Panel::kSpell, &panelId, nullptr);
+  m_marker = std::make_unique<CTargetMarker>(phase.GetObjectMap(), phase.GetPlayerId(), this);
+  // Summons, fog and unfog mark no tile as a target, though they are cast
+  // by a click on one.
+  const TStrategicSpell* record = GetGlobalSpell(spell);
+  m_marksTiles = record == nullptr || !(record->GetCategory() == LSpellCategory::L_SUMMON ||
+                                        record->GetCategory() == LSpellCategory::L_FOG ||
+                                        record->GetCategory() == LSpellCategory::L_UNFOG);
+}
+
+CTaskCastTarget::~CTaskCastTarget()
+{
+  CloseBox();
+  if (auto* screen = dynamic_cast<CStratInterf*>(m_phase.GetCurrentScreen()))
+    if (screen->GetInfoPanel() != CStratInterf::Panel::kStack)
+      screen->ShowInfoPanel(CStratInterf::Panel::kStack, nullptr, nullptr);
+  m_marker.reset();
+}
+
+bool CTaskCastTarget::CanSelect(const MapPosition& cell)
+{
+  return m_marksTiles && CheckCell(cell) == 0;
+}
+
+void CTaskCastTarget::SetCursorIndex(int index)
+{
+  if (index == m_cursorIndex && GetOwnCursor() != nullptr)
+    return;
+  m_cursorIndex = index;
+  const SmartPtr<KelSymbols> symbols = KelSymbols::Get();
+  SetOwnCursor(symbols ? symbols->CreateCursor(index) : nullptr);
+}
+
+bool CTaskCastTarget::FindCursor(CInterfCursor** cursor, const POINT& point)
+{
+  const std::optional<MapPosition> cell = CellUnderPoint(point);
+  if (!cell)
+  {
+    m_marker->Clear();
+    SetCursorIndex(StratCursor::kPlain);
+  }
+  else
+  {
+    m_marker->Update(*cell);
+    SetCursorIndex(CursorFor(CheckCell(*cell)));
+  }
+  if (cursor != nullptr)
+    *cursor = GetOwnCursor();
+  return GetOwnCursor() != nullptr;
+}
+
+bool CTaskCastTarget::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  if (message != kCastTargetLeftDown)
+    return false;
+  const std::optional<MapPosition> cell = CellUnderPoint(point);
+  return cell && ClickCell(*cell);
+}
+
+bool CTaskCastTarget::ClickCell(const MapPosition& cell)
+{
+  const int code = CheckCell(cell);
+  if (code != 0)
+  {
+    if (const char* text = CastTargetRefusalText(code))
+      ShowRefusal(text);
+    return false;
+  }
+  SendCast(cell);
+  // This deletes the task: nothing of it is touched afterwards.
+  GetTaskManager()->SetTask(nullptr);
+  return true;
+}
+
+void CTaskCastTarget::ShowRefusal(const char* textId)
+{
+  CloseBox();
+  m_box = new CKelmoraMsgBox(ViewText(textId).c_str(), 0,
+                             new CKelMsgBoxButtonHandlerTempl<CTaskCastTarget>(this, &CTaskCastTarget::OnBoxButton),
+                             nullptr, true);
+  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
+    manager->ShowInterface(m_box);
+}
+
+void CTaskCastTarget::CloseBox()
+{
+  if (m_box == nullptr)
+    return;
+  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
+    manager->HideInterface(m_box);
+  DeleteLater(m_box);
+  m_box = nullptr;
+}
+
+void CTaskCastTarget::OnBoxButton(CKelmoraMsgBox*, bool)
+{
+  CloseBox();
+}

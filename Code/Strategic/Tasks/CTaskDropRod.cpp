@@ -1,0 +1,152 @@
+#include "Strategic/Tasks/CTaskDropRod.h"
+
+#include "App/Phases/CPhaseGame.h"
+#include "Base/Containers/ky_vector.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Base/Strings/ky_string.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Server/Rules/CastCheckCodes.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Strategic/Paths/CMovePathDisplay.h"
+#include "Strategic/Tasks/MapCells.h"
+#include "Strategic/Tasks/MapOrderTargets.h"
+#include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/ObjectTexts.h"
+#include "Strategic/Views/CStratInterf.h"
+#include "Strategic/Views/ViewTexts.h"
+
+namespace
+{
+constexpr std::uint16_t kDropRodLeftDown = 513;
+// The rod spot is always planned keeping off foreign stacks' surroundings.
+constexpr bool kDropRodAvoid = true;
+}
+
+CTaskDropRod::CTaskDropRod(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection)
+    : CTaskStackOrder(manager, phase, selection, "X005TA0284"),
+      m_path(std::make_unique<CMovePathDisplay>(phase, GetStackId()))
+{
+  PreloadCursor(StratCursor::kRodSpot);
+  PreloadCursor(StratCursor::kRodRefused);
+}
+
+CTaskDropRod::~CTaskDropRod()
+{
+  CloseBox();
+  m_path.reset();
+}
+
+int CTaskDropRod::CheckSpot(const MapPosition& cell) const
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(GetPhase().GetObjectMap(), &GetStackId());
+  return stack != nullptr ? CheckRodSpotFor(MakeOrderView(), *stack, cell) : 1;
+}
+
+bool CTaskDropRod::FindCursor(CInterfCursor** cursor, const POINT& point)
+{
+  const std::optional<MapPosition> cell = CellUnderPoint(point);
+  if (!cell)
+    return CTaskStrat::FindCursor(cursor, point);
+  SetCursor(CheckSpot(*cell) == 0 ? StratCursor::kRodSpot : StratCursor::kRodRefused);
+  if (cursor != nullptr)
+    *cursor = GetCursor();
+  return true;
+}
+
+bool CTaskDropRod::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  const std::optional<MapPosition> cell = message == kDropRodLeftDown ? CellUnderPoint(point) : std::nullopt;
+  if (!cell)
+    return CTaskStrat::OnMouseButton(message, point);
+  switch (CheckSpot(*cell))
+  {
+  case 0:
+    return ClickSpot(*cell);
+  case kRodTooClose:
+    ShowBox(ViewText("X005TA0356").c_str(), 0, &CTaskDropRod::OnRefusalButton);
+    return CTaskStrat::OnMouseButton(message, point);
+  case kRodAlliedLand:
+    ShowBox(ViewText("X005TA0647").c_str(), 0, &CTaskDropRod::OnRefusalButton);
+    return CTaskStrat::OnMouseButton(message, point);
+  default:
+    return false;
+  }
+}
+
+bool CTaskDropRod::ClickSpot(const MapPosition& cell)
+{
+  auto* view = dynamic_cast<CMainView*>(GetPhase().GetCurrentScreen());
+  if (!m_path->IsSameTarget(cell, kDropRodAvoid))
+  {
+    const bool found = m_path->PlanPath(cell, kDropRodAvoid, true);
+    if (found)
+      GetPhase().GetStackRoster().SetDestination(GetStackId(), cell, m_path->GetPoints());
+    if (view != nullptr)
+      view->ShowChatMessage(nullptr, found ? "" : ViewText("X005TA0636").c_str());
+    return true;
+  }
+  if (!m_path->CanMoveNow())
+    return true;
+  if (m_path->IsFullyReachable())
+  {
+    const CGlobalVariables* variables = LoadedTable(&CGlobalData::GetGlobalVariables);
+    ky_string cost;
+    if (variables != nullptr)
+      CurrencyText(variables->GetRodCost(), cost);
+    ShowBox(ViewText("X005TA0265", {{"%COST%", cost.c_str()}}).c_str(), 1, &CTaskDropRod::OnPlantAnswer);
+    return true;
+  }
+  const std::vector<CPathPoint> points = m_path->GetPoints();
+  ky_vector<CPathPoint> path;
+  for (const CPathPoint& point : points)
+    path.push_back(point);
+  const MapPosition first = m_path->GetFirstPoint();
+  const MapPosition target = m_path->GetTarget();
+  GetPhase().MoveStack(GetStackId(), POINT{first.x, first.y}, POINT{target.x, target.y}, path);
+  GetPhase().GetStackRoster().ClearDestination(GetStackId());
+  EndTask();
+  return true;
+}
+
+void CTaskDropRod::ShowBox(const char* text, int kind, void (CTaskDropRod::*handler)(CKelmoraMsgBox*, bool))
+{
+  CloseBox();
+  m_box = new CKelmoraMsgBox(text, kind, new CKelMsgBoxButtonHandlerTempl<CTaskDropRod>(this, handler), nullptr,
+                             true);
+  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
+    manager->ShowInterface(m_box);
+}
+
+void CTaskDropRod::CloseBox()
+{
+  if (m_box == nullptr)
+    return;
+  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
+    manager->HideInterface(m_box);
+  DeleteLater(m_box);
+  m_box = nullptr;
+}
+
+void CTaskDropRod::OnRefusalButton(CKelmoraMsgBox*, bool)
+{
+  CloseBox();
+}
+
+void CTaskDropRod::OnPlantAnswer(CKelmoraMsgBox*, bool yes)
+{
+  CloseBox();
+  if (yes)
+  {
+    const MapPosition target = m_path->GetTarget();
+    GetPhase().DropRod(GetStackId(), POINT{target.x, target.y});
+    GetPhase().GetStackRoster().ClearDestination(GetStackId());
+  }
+  EndTask();
+}
