@@ -6,7 +6,6 @@
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
-#include "Server/Rules/Places.h"
 #include "Server/Rules/RodChecks.h"
 
 #include <cstdlib>
@@ -14,6 +13,8 @@
 
 namespace
 {
+constexpr const char* kMapOrderCheckedBagImage = "GITN0018";
+
 bool MapOrderIsBusy(const MapTargetView& view, const CKelmoraID& id)
 {
   return view.isBusy && view.isBusy(id);
@@ -53,7 +54,9 @@ bool IsBagSpot(const MapTargetView& view, const CKelStack& stack, bool hasItems,
     if (id.GetType() != CKelRoad::kIdType)
       return false;
   }
-  return hasItems && ApplyCreateBag(cell, ChooseBagImage(view.map, cell).c_str(), view.map, 0);
+  // The check asks only whether a bag may lie there; its picture is the
+  // server's choice (drawn at random, which the client must not draw on).
+  return hasItems && ApplyCreateBag(cell, kMapOrderCheckedBagImage, view.map, 0);
 }
 
 int CheckRodSpotFor(const MapTargetView& view, const CKelStack& stack, const MapPosition& cell)

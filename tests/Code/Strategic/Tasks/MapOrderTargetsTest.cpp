@@ -49,7 +49,7 @@ protected:
   {
     const CKelmoraID id = zvtest::ScenarioId(zvtest::kVisitorScenario, typeCode, number);
     auto* element = new zvtest::CTestMapElement(id, cell);
-    ASSERT_TRUE(m_map->InsertObject(element));
+    ASSERT_TRUE(m_map->InsertObject(element)) << typeCode << number;
     ASSERT_TRUE(GetKelmoraPlan(m_map.get())->AddElement(element));
   }
 
@@ -93,7 +93,7 @@ TEST_F(MapOrderTargetsTest, ABagIsPickedUpBesideTheStackAndANewOneDroppedOnlyWit
   AddElement("RO", 1, {42, 41});
   AddElement("RO", 2, {41, 40});
   AddElement("BG", 7, {41, 40});
-  AddElement("LM", 1, {40, 42});
+  AddElement("CR", 9, {40, 42});
   const struct
   {
     const char* what;
@@ -108,7 +108,7 @@ TEST_F(MapOrderTargetsTest, ABagIsPickedUpBesideTheStackAndANewOneDroppedOnlyWit
       {"an empty cell, with items", {42, 42}, true, true},
       {"an empty cell, without items", {42, 42}, false, false},
       {"the stack's own cell, with items", {41, 41}, true, false},
-      {"a landmark beside", {40, 42}, true, false},
+      {"a crystal beside", {40, 42}, true, false},
       {"a cell two away", {43, 43}, true, false},
   };
   for (const auto& c : cases)
