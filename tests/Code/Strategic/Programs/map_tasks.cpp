@@ -12,7 +12,7 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
-#include "Client/Commands/CommandTypes.h"
+#include "Base/Shell/DeleteLater.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
@@ -113,6 +113,18 @@ void Click(const MapPosition& cell)
   zvtest::PushMouseButton(false, at->x, at->y);
 }
 
+// The screen's cursor for the cell, asked as the cursor overlay asks at
+// each present: the overlay is hidden in this run (so that the pictures do
+// not depend on where the pointer rests), and the map task's target marker
+// follows these questions.
+void AskCursor(CInterface* screen, const MapPosition& cell)
+{
+  const std::optional<POINT> at = PointOf(cell);
+  CInterfCursor* cursor = nullptr;
+  if (screen != nullptr && at)
+    screen->FindCursor(&cursor, *at);
+}
+
 // The sample skirmish with its first neutral stack moved to the cell at
 // offset from the corner of the first player's capital (the one nearest the
 // map's origin), written to the file. The capital's corner comes back.
@@ -161,7 +173,6 @@ struct SGame
   std::unique_ptr<zvtest::CSkirmishStart> harness;
   MapPosition corner{-1, -1};
   CKelmoraID stack;
-  bool battleStarted = false;
 
   CPhaseGame* Phase() const { return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr; }
   CStratInterf* Screen() const
@@ -185,6 +196,14 @@ struct SGame
     return Phase() != nullptr ? FindObjectAs<CKelStack>(Phase()->GetObjectMap(), &stack) : nullptr;
   }
   MapPosition Cell(int dx, int dy) const { return MapPosition{corner.x + dx, corner.y + dy}; }
+  // The screen outlives the client by a loop pass, so its task, which may
+  // hold a command of the client's queue (the battle's start), ends first.
+  void End()
+  {
+    if (CStratInterf* screen = Screen())
+      screen->GetTaskManager()->SetTask(nullptr);
+    harness.reset();
+  }
 };
 
 // The neutral stack stands two cells beyond the first walk's end.
@@ -211,14 +230,6 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         InstallStrategicScreens();
-        // The battle screen is not part of this run: the start of the
-        // battle is what it looks for.
-        CMainView::SetCommandTaskMaker(kCmdBattleStart,
-                                       [&](CTaskManager*, CPhaseGame&, CCommandMsg*) -> ITask*
-                                       {
-                                         game.battleStarted = true;
-                                         return nullptr;
-                                       });
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
@@ -308,6 +319,8 @@ int main(int argc, char** argv)
                        Click(cell);
                      }
                      CTaskSelectUnit* task = game.Task();
+                     if (task != nullptr)
+                       AskCursor(game.Screen(), cell);
                      if (task == nullptr || !task->GetMovePath().IsValid() || task->CountMarked() == 0 ||
                          !Presented() || script.StepAge() < 300)
                        return false;
@@ -322,7 +335,7 @@ int main(int argc, char** argv)
                      CStratInterf* screen = game.Screen();
                      if (screen == nullptr ||
                          dynamic_cast<CTaskBattle*>(screen->GetTaskManager()->PeekTask()) == nullptr)
-                       return game.battleStarted;
+                       return false;
                      // The battle task gives its command back while the game still runs.
                      screen->GetTaskManager()->SetTask(nullptr);
                      return true;
@@ -330,12 +343,15 @@ int main(int argc, char** argv)
         script.Add("the game ends",
                    [&]
                    {
-                     game.harness.reset();
+                     game.End();
                      application.Quit();
                      return true;
                    });
         gaveUp = script.Run(shell, 60000);
-        game.harness.reset();
+        // A run that gave up still has its game: the screens it left go
+        // now, while the pictures they hold are still loaded.
+        game.End();
+        DrainDeleteLater();
         return 0;
       },
       argv[1]);
