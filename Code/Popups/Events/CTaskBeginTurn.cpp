@@ -1,18 +1,14 @@
 #include "Popups/Events/CTaskBeginTurn.h"
 
 #include "Base/CKelmoraID.h"
-#include "Base/Shell/DeleteLater.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Session/CPhase.h"
 #include "Data/World/CTurnNumber.h"
-#include "Interface/CInterfManager.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
-#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Texts/InterfText.h"
 #include "Popups/Events/CBeginTurnInterf.h"
-#include "Popups/Tasks/ClosePopup.h"
 #include "Scenario/Features/CScenarioHint.h"
 #include "Scenario/Features/CScenarioHintList.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -41,9 +37,9 @@ ky_string NumberText(const char* id, int turn)
 }
 
 CTaskBeginTurn::CTaskBeginTurn(CTaskManager* manager, CPhase* phase, CCmdTurnInfoMsg* command)
-    : CFreeTask(manager), m_phase(phase), m_command(command)
+    : CTaskEventNotice(manager, phase, command), m_command(command)
 {
-  const IKelmoraObjectMap* map = m_phase != nullptr ? m_phase->GetObjectMap() : nullptr;
+  const IKelmoraObjectMap* map = phase != nullptr ? phase->GetObjectMap() : nullptr;
   if (const CScenarioHintList* hints = GetScenarioHintList(map))
   {
     m_hint =
@@ -51,66 +47,26 @@ CTaskBeginTurn::CTaskBeginTurn(CTaskManager* manager, CPhase* phase, CCmdTurnInf
   }
   if (m_command->IsResumed())
   {
-    ShowBox(NumberText("X005TA0079", m_command->GetTurn()).c_str(), &CTaskBeginTurn::OnEndButton);
+    ShowBox(NumberText("X005TA0079", m_command->GetTurn()).c_str());
   }
   else if (m_command->HasPopup() != 0)
   {
-    Show(new CBeginTurnInterf(this, m_phase, *m_command,
+    Show(new CBeginTurnInterf(this, phase, *m_command,
                               new CButtonIntHandlerTempl<CTaskBeginTurn>(this, &CTaskBeginTurn::ShowHints)));
   }
   else
   {
-    ShowBox(NumberText("X006TA0009", m_command->GetTurn()).c_str(), &CTaskBeginTurn::OnEndButton);
+    ShowBox(NumberText("X006TA0009", m_command->GetTurn()).c_str());
   }
-}
-
-CTaskBeginTurn::~CTaskBeginTurn()
-{
-  if (m_shown)
-  {
-    if (CInterfManager* interfaces = GetInterfManager())
-    {
-      interfaces->HideInterface(m_shown.get());
-    }
-    m_shown.reset();
-  }
-  if (m_command != nullptr)
-  {
-    m_command->Acknowledge();
-  }
-}
-
-void CTaskBeginTurn::Show(CInterface* next)
-{
-  CInterfManager* interfaces = GetInterfManager();
-  if (m_shown)
-  {
-    if (interfaces != nullptr)
-    {
-      interfaces->HideInterface(m_shown.get());
-    }
-    DeleteLater(m_shown.release());
-  }
-  m_shown.reset(next);
-  if (m_shown && interfaces != nullptr)
-  {
-    interfaces->ShowInterface(m_shown.get());
-  }
-}
-
-void CTaskBeginTurn::ShowBox(const char* text, void (CTaskBeginTurn::*onButton)(CKelmoraMsgBox*, bool))
-{
-  Show(new CKelmoraMsgBox(text, 0, new CKelMsgBoxButtonHandlerTempl<CTaskBeginTurn>(this, onButton), nullptr,
-                          false));
 }
 
 void CTaskBeginTurn::ShowHints()
 {
-  if (m_ended)
+  if (HasEnded())
   {
     return;
   }
-  const IKelmoraObjectMap* map = m_phase != nullptr ? m_phase->GetObjectMap() : nullptr;
+  const IKelmoraObjectMap* map = GetPhase() != nullptr ? GetPhase()->GetObjectMap() : nullptr;
   const CScenarioHint* hint = HintOfTurn(map, m_hint, m_command->GetTurn());
   if (hint == nullptr)
   {
@@ -118,22 +74,10 @@ void CTaskBeginTurn::ShowHints()
     return;
   }
   ++m_hint;
-  ShowBox(hint->GetText(), &CTaskBeginTurn::OnHintButton);
+  ShowBox(hint->GetText(), new CKelMsgBoxButtonHandlerTempl<CTaskBeginTurn>(this, &CTaskBeginTurn::OnHintButton));
 }
 
 void CTaskBeginTurn::OnHintButton(CKelmoraMsgBox*, bool)
 {
   ShowHints();
-}
-
-void CTaskBeginTurn::OnEndButton(CKelmoraMsgBox*, bool)
-{
-  End();
-}
-
-void CTaskBeginTurn::End()
-{
-  m_ended = true;
-  // The task goes with what it shows at the top of the next loop pass.
-  ClosePopup(this);
 }
