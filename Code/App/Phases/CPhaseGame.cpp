@@ -82,6 +82,12 @@ std::array<GameScreenMaker, static_cast<std::size_t>(GameScreen::kCount)>& Maker
   return *makers;
 }
 
+CPhaseGame::EncyclopediaOpener& PhaseGameEncyclopedia()
+{
+  static auto* opener = new CPhaseGame::EncyclopediaOpener;
+  return *opener;
+}
+
 // The campaign of the id when the campaign list knows it.
 const CKelCampaign* FindCampaign(const CKelmoraID& id)
 {
@@ -126,6 +132,17 @@ CPhaseGame::~CPhaseGame()
 void CPhaseGame::SetScreenMaker(GameScreen screen, GameScreenMaker maker)
 {
   Makers().at(static_cast<std::size_t>(screen)) = std::move(maker);
+}
+
+void CPhaseGame::SetEncyclopediaOpener(EncyclopediaOpener opener)
+{
+  PhaseGameEncyclopedia() = std::move(opener);
+}
+
+void CPhaseGame::ShowEncyclopedia(const CKelmoraID& subject, int mode)
+{
+  if (PhaseGameEncyclopedia())
+    PhaseGameEncyclopedia()(*this, subject, mode);
 }
 
 void CPhaseGame::StartScenario(bool newGame)

@@ -14,6 +14,7 @@
 #include "Scenario/Map/MapGeometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -44,6 +45,10 @@ public:
   ~CPhaseGame() override;
 
   static void SetScreenMaker(GameScreen screen, GameScreenMaker maker);
+  // Opens the encyclopedia's page of a subject (mode 1: a spell without its
+  // casting cost) for the local player; installed by the encyclopedia.
+  using EncyclopediaOpener = std::function<void(CPhaseGame& phase, const CKelmoraID& subject, int mode)>;
+  static void SetEncyclopediaOpener(EncyclopediaOpener opener);
 
   // CPhase
   bool IsObjectBusy(CKelmoraID id) const override;
@@ -63,6 +68,8 @@ public:
   void ShowCapital();
   CInterface* GetCurrentScreen() const noexcept { return m_screen.get(); }
   void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object);
+  // The subject's page through the installed opener; nothing without one.
+  void ShowEncyclopedia(const CKelmoraID& subject, int mode);
 
   bool IsMyTurn() const noexcept { return m_myTurn; }
   bool IsScenarioStarted() const noexcept { return m_started; }

@@ -25,6 +25,11 @@ int CTaskCastSpell::CheckCell(const MapPosition& cell) const
 
 int CTaskCastSpell::CursorFor(int code) const
 {
+  return ChooseCursor(code);
+}
+
+int CTaskCastSpell::ChooseCursor(int code)
+{
   if (code == 0)
     return StratCursor::kValidTarget;
   return code == kCastSpellNoStack ? StratCursor::kPlain : StratCursor::kInvalidTarget;

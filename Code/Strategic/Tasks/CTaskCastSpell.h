@@ -10,6 +10,10 @@ public:
 
   int CheckCell(const MapPosition& cell) const override;
 
+  // The cursor for the check's answer: the target cursor, the refused
+  // one, or the plain one where the spell needs a stack and none stands.
+  static int ChooseCursor(int code);
+
 protected:
   // A spell that needs a stack shows the plain cursor where none stands.
   int CursorFor(int code) const override;

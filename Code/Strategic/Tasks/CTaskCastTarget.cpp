@@ -20,9 +20,9 @@
 namespace
 {
 constexpr std::uint16_t kCastTargetLeftDown = 513;
+}
 
-// The refusals a click explains, with their texts.
-const char* CastTargetRefusalText(int code)
+const char* CTaskCastTarget::RefusalText(int code)
 {
   switch (code)
   {
@@ -38,6 +38,13 @@ const char* CastTargetRefusalText(int code)
     return nullptr;
   }
 }
+
+bool CTaskCastTarget::MarksTiles(const CKelmoraID& spell)
+{
+  const TStrategicSpell* record = GetGlobalSpell(spell);
+  return record == nullptr || !(record->GetCategory() == LSpellCategory::L_SUMMON ||
+                                record->GetCategory() == LSpellCategory::L_FOG ||
+                                record->GetCategory() == LSpellCategory::L_UNFOG);
 }
 
 CTaskCastTarget::CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& panelId,
@@ -47,12 +54,7 @@ CTaskCastTarget::CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const
   if (auto* screen = dynamic_cast<CStratInterf*>(phase.GetCurrentScreen()))
     screen->ShowInfoPanel(CStratInterf::Panel::kSpell, &panelId, nullptr);
   m_marker = std::make_unique<CTargetMarker>(phase.GetObjectMap(), phase.GetPlayerId(), this);
-  // Summons, fog and unfog mark no tile as a target, though they are cast
-  // by a click on one.
-  const TStrategicSpell* record = GetGlobalSpell(spell);
-  m_marksTiles = record == nullptr || !(record->GetCategory() == LSpellCategory::L_SUMMON ||
-                                        record->GetCategory() == LSpellCategory::L_FOG ||
-                                        record->GetCategory() == LSpellCategory::L_UNFOG);
+  m_marksTiles = MarksTiles(spell);
 }
 
 CTaskCastTarget::~CTaskCastTarget()
@@ -109,7 +111,7 @@ bool CTaskCastTarget::ClickCell(const MapPosition& cell)
   const int code = CheckCell(cell);
   if (code != 0)
   {
-    if (const char* text = CastTargetRefusalText(code))
+    if (const char* text = RefusalText(code))
       ShowRefusal(text);
     return false;
   }

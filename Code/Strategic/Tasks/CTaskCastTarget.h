@@ -33,6 +33,13 @@ public:
   // A left click on the cell.
   bool ClickCell(const MapPosition& cell);
 
+  // The text of the box a click on a refused cell shows; null for the
+  // refusals only the cursor tells.
+  static const char* RefusalText(int code);
+  // Whether the marker shows the cells a spell may be cast on: summons,
+  // fog and unfog mark none, though a click on a cell casts them.
+  static bool MarksTiles(const CKelmoraID& spell);
+
 protected:
   CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& panelId, const CKelmoraID& spell);
   CPhaseGame& GetPhase() const { return m_phase; }

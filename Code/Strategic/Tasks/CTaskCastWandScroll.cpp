@@ -28,6 +28,11 @@ int CTaskCastWandScroll::CheckCell(const MapPosition& cell) const
 
 int CTaskCastWandScroll::CursorFor(int code) const
 {
+  return ChooseCursor(code);
+}
+
+int CTaskCastWandScroll::ChooseCursor(int code)
+{
   return code == 0 ? StratCursor::kValidTarget : StratCursor::kPlain;
 }
 

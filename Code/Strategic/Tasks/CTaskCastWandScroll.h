@@ -12,6 +12,9 @@ public:
 
   int CheckCell(const MapPosition& cell) const override;
 
+  // The cursor for the check's answer: the target cursor or the plain one.
+  static int ChooseCursor(int code);
+
 protected:
   // A refused cell shows the plain cursor.
   int CursorFor(int code) const override;

@@ -51,6 +51,8 @@
 #include "Strategic/Tasks/CTaskSelectCity.h"
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Tasks/CTaskStrat.h"
+#include "Strategic/Tasks/MapCells.h"
+#include "Strategic/Tasks/MapObjectInfo.h"
 #include "Strategic/Tasks/StratCursors.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -73,6 +75,14 @@ constexpr const char* kAutoSave = "AutoSave";
 bool IsPanel(CDialogInterf* dialog, const char* name)
 {
   return dialog != nullptr && strcasecmp(dialog->GetName(), name) == 0;
+}
+
+// Whether the point lies on the dialog's control of that name.
+bool IsOnControl(CDialogInterf* dialog, const char* name, const POINT& point)
+{
+  CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
+  const RECT r = control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0};
+  return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
 }
 
 template <class Control> Control* FindIn(CDialogInterf* dialog, const char* name)
@@ -671,14 +681,28 @@ int CStratInterf::OnMouseButton(std::uint16_t message, const POINT& point)
     return taken;
   if (message == kLeftButtonUp && IsPanel(GetScreenDialog(), kStackPanel))
   {
-    CInterface* leader = GetScreenDialog()->FindControl("IMG_LEADER");
-    const RECT r = leader != nullptr ? leader->GetRect() : RECT{0, 0, 0, 0};
-    if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom && m_selection &&
+    if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) && m_selection &&
         m_selection->GetType() == CFortification::kIdType)
       GetPhase().ShowCapital();
     return 1;
   }
-  return message == kRightButtonDown ? 1 : 0;
+  if (message != kRightButtonDown)
+    return 0;
+  ShowObjectInfo(point);
+  return 1;
+}
+
+void CStratInterf::ShowObjectInfo(const POINT& point)
+{
+  // The portrait of the stack panel and the icon of the spell panel tell
+  // about the selection; a map cell about what stands there.
+  std::optional<CKelmoraID> subject;
+  if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) || IsOnControl(GetScreenDialog(), "IMG_SPELL_ICON", point))
+    subject = m_selection;
+  else if (const std::optional<MapPosition> cell = CellUnderPoint(point))
+    subject = PickInfoObject(GetPhase().GetObjectMap(), GetPhase().GetPlayerId(), *cell);
+  if (subject)
+    GetPhase().ShowEncyclopedia(*subject, 0);
 }
 
 int CStratInterf::OnKey(std::uint16_t key, std::uint16_t keyData)

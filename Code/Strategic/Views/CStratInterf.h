@@ -97,6 +97,8 @@ private:
   void OnExchange();
   template <class Order> void StartStackOrder();
   void OnClosePanel();
+  // The encyclopedia's page of what the right button is on.
+  void ShowObjectInfo(const POINT& point);
   void FillLordPortraits();
   bool IsMyTurn() const;
   void StartCommandAnimations();

@@ -100,9 +100,9 @@ set_tests_properties(BattleGameScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOU
                      ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 
 # The selected stack's task on a virtual X screen: selection, the walk
-# shown and walked, the target marker, the attack on a neutral stack; the
-# pictures stay in
-# <build>/screens.
+# shown and walked, a bag picked up and its items shown, the right button's
+# pages, Tab and guard, the target marker, the attack on a neutral stack;
+# the pictures stay in <build>/screens.
 add_executable(map_tasks ${CMAKE_CURRENT_LIST_DIR}/Programs/map_tasks.cpp
                          ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
                          ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
@@ -110,7 +110,7 @@ add_executable(map_tasks ${CMAKE_CURRENT_LIST_DIR}/Programs/map_tasks.cpp
 target_include_directories(map_tasks PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
                                              ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
                                              ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(map_tasks PRIVATE Strategic App ZvGameHarness ai ZvTestSupport)
+target_link_libraries(map_tasks PRIVATE Popups Strategic App ZvGameHarness ai ZvTestSupport)
 zv_warnings(map_tasks)
 add_dependencies(${TEST_TARGET} map_tasks)
 add_test(NAME MapTaskScreenshots

@@ -1,10 +1,15 @@
 // The selected stack's task as a player uses it, on a virtual X screen: the
-// sample skirmish with a neutral stack brought near the player's capital.
-// A click on the capital's corner selects the stack inside; a click on an
-// open cell shows the walk; a second click sends it and the stack walks as
-// the server answers (the map locks and unlocks); the neutral stack shows
-// the attack cursor, the target marker and its walk, and a second click on
-// it starts a battle.
+// sample skirmish with a neutral stack and a bag of items brought near the
+// player's capital. A click on the capital's corner selects the stack
+// inside; a click on an open cell shows the walk; a second click sends it
+// and the stack walks as the server answers (the map locks and unlocks).
+// Two clicks on the bag walk onto it and pick it up: each kind of item
+// shows in a popup of its own. The right button opens nothing on a fogged
+// cell and the neutral stack's page on it (through a stand-in of the
+// encyclopedia). Tab selects the next stack, guard keeps it and goes on,
+// and Tab comes back past it. The neutral stack shows the attack cursor,
+// the target marker and its walk, and a second click on it starts a
+// battle.
 // Each screen's picture is saved and compared with a screenshot, and kept
 // in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   map_tasks <installation EXE folder> <work folder>
@@ -13,31 +18,51 @@
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
+#include "Data/World/CTurnNumber.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Map/CIsoEngine.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Scenario/CKelmoraScenarioMap.h"
+#include "Popups/Events/CItemInterf.h"
+#include "Popups/Events/CTaskPickupBag.h"
+#include "Popups/Events/InstallEventPopups.h"
+#include "ImgLib/Tables/BagImg.h"
+#include "ImgLib/Tables/ImgData.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/Storage/SaveFileHeader.h"
+#include "Scenario/Units/UnitQueries.h"
+#include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
+#include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 #include "ScreenShots.h"
+#include "Server/Rules/BagImages.h"
 #include "SkirmishStart.h"
 #include "Strategic/Battle/Task/CTaskBattle.h"
 #include "Strategic/Paths/CMovePathDisplay.h"
 #include "Strategic/Tasks/CTaskSelectUnit.h"
+#include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/StratCursors.h"
 #include "Strategic/Views/CMainView.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +125,13 @@ std::optional<POINT> PointOf(const MapPosition& cell)
   return std::nullopt;
 }
 
+void ClickPoint(const POINT& at)
+{
+  zvtest::PushMouseMove(at.x, at.y);
+  zvtest::PushMouseButton(true, at.x, at.y);
+  zvtest::PushMouseButton(false, at.x, at.y);
+}
+
 void Click(const MapPosition& cell)
 {
   const std::optional<POINT> at = PointOf(cell);
@@ -108,9 +140,7 @@ void Click(const MapPosition& cell)
     Fail("the cell " + CellText(cell) + " is not on the screen");
     return;
   }
-  zvtest::PushMouseMove(at->x, at->y);
-  zvtest::PushMouseButton(true, at->x, at->y);
-  zvtest::PushMouseButton(false, at->x, at->y);
+  ClickPoint(*at);
 }
 
 // The screen's cursor for the cell, asked as the cursor overlay asks at
@@ -125,10 +155,52 @@ void AskCursor(CInterface* screen, const MapPosition& cell)
     screen->FindCursor(&cursor, *at);
 }
 
+// The first bag picture of the image tables (the server's own choice is
+// made only once a server runs).
+std::string BagPicture()
+{
+  const SmartPtr<ImgData> tables = ImgData::Get();
+  if (tables && tables->GetBags().GetCount() > 0)
+    return tables->GetBags().GetName(0);
+  return kWaterBagImage;
+}
+
+// A new bag on the cell holding a new item of each type.
+bool AddBag(IKelmoraObjectMap* map, const MapPosition& cell, const std::vector<const char*>& itemTypes)
+{
+  if (!ApplyCreateBag(cell, BagPicture().c_str(), map, CScenarioVisitor::kChange))
+    return false;
+  const CKelmoraPlan* plan = GetKelmoraPlan(map);
+  const CKelmoraID* bag = plan != nullptr ? plan->FindObjectAt(cell, CKelBag::kIdType) : nullptr;
+  if (bag == nullptr)
+    return false;
+  for (const char* type : itemTypes)
+    if (!ApplyCreateItem(*bag, CKelmoraID(type), map, CScenarioVisitor::kChange))
+      return false;
+  return true;
+}
+
+// A second stack of the stack's owner on the cell, led by a new leader of
+// the same type.
+bool AddStackLike(IKelmoraObjectMap* map, const CKelStack& model, const MapPosition& cell)
+{
+  const CKelmoraID* leaderType = GetUnitTypeId(model.GetLeaderId(), map);
+  if (leaderType == nullptr ||
+      !ApplyCreateStack(*leaderType, cell, CTurnNumber(1), map, CScenarioVisitor::kChange))
+    return false;
+  const std::optional<CKelmoraID> made = GetStackAtCell(map, cell);
+  return made && ApplyChangeStackOwner(*made, model.GetOwnerId(), map, CScenarioVisitor::kChange);
+}
+
 // The sample skirmish with its first neutral stack moved to the cell at
 // offset from the corner of the first player's capital (the one nearest the
-// map's origin), written to the file. The capital's corner comes back.
-std::optional<MapPosition> WriteScenarioWithNeutralNear(const std::string& file, const MapPosition& offset)
+// map's origin), a bag of items at bagOffset and a second stack of the
+// player at secondOffset, written to the file. The capital's corner comes
+// back.
+std::optional<MapPosition> WriteScenarioWithNeutralNear(const std::string& file, const MapPosition& offset,
+                                                        const MapPosition& bagOffset,
+                                                        const std::vector<const char*>& bagItems,
+                                                        const MapPosition& secondOffset)
 {
   const std::string sample = zvtest::CSkirmishStart::SampleFile();
   CKelmoraID scenarioId = CKelmoraID::Invalid();
@@ -143,6 +215,7 @@ std::optional<MapPosition> WriteScenarioWithNeutralNear(const std::string& file,
   }
   std::optional<MapPosition> corner;
   std::optional<CKelmoraID> neutral;
+  const CKelStack* own = nullptr;
   for (const CKelmoraID& id : *GetStackList(map.get()))
   {
     const CKelStack* stack = FindObjectAs<CKelStack>(map.get(), &id);
@@ -154,13 +227,18 @@ std::optional<MapPosition> WriteScenarioWithNeutralNear(const std::string& file,
     {
       const MapPosition at = GetFortificationCorner(*stack->GetInsideId(), map.get());
       if (!corner || at.x + at.y < corner->x + corner->y)
+      {
         corner = at;
+        own = stack;
+      }
     }
   }
   if (!corner || !neutral)
     return std::nullopt;
   const MapPosition target{corner->x + offset.x, corner->y + offset.y};
-  if (!ApplyMoveStack(*neutral, target, map.get(), CScenarioVisitor::kChange))
+  if (!ApplyMoveStack(*neutral, target, map.get(), CScenarioVisitor::kChange) ||
+      !AddBag(map.get(), MapPosition{corner->x + bagOffset.x, corner->y + bagOffset.y}, bagItems) ||
+      !AddStackLike(map.get(), *own, MapPosition{corner->x + secondOffset.x, corner->y + secondOffset.y}))
     return std::nullopt;
   CKelStreamEnvFile out(file.c_str(), map->GetScenarioId(), static_cast<const void*>(block.Data()));
   if (!map->Stream(&out))
@@ -173,6 +251,14 @@ struct SGame
   std::unique_ptr<zvtest::CSkirmishStart> harness;
   MapPosition corner{-1, -1};
   CKelmoraID stack;
+  // The next stack of the player (the stack itself when it is the only one).
+  CKelmoraID other;
+  // What the pick-up showed before a button.
+  CInterface* shown = nullptr;
+  // The pages the right button opened, through the stand-in encyclopedia.
+  std::vector<CKelmoraID> pages;
+  // The pointer has moved after the pick-up.
+  bool moved = false;
 
   CPhaseGame* Phase() const { return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr; }
   CStratInterf* Screen() const
@@ -191,6 +277,11 @@ struct SGame
     CStratInterf* screen = Screen();
     return screen != nullptr ? dynamic_cast<CTaskSelectUnit*>(screen->GetTaskManager()->PeekTask()) : nullptr;
   }
+  CTaskPickupBag* Pickup() const
+  {
+    CStratInterf* screen = Screen();
+    return screen != nullptr ? dynamic_cast<CTaskPickupBag*>(screen->GetTaskManager()->PeekTask()) : nullptr;
+  }
   const CKelStack* Stack() const
   {
     return Phase() != nullptr ? FindObjectAs<CKelStack>(Phase()->GetObjectMap(), &stack) : nullptr;
@@ -206,9 +297,59 @@ struct SGame
   }
 };
 
-// The neutral stack stands two cells beyond the first walk's end.
+// The neutral stack stands two cells beyond the first walk's end, a bag
+// of two items of one kind and one of another beside it.
 const MapPosition kWalkEnd{2, 0};
 const MapPosition kNeutral{4, 2};
+const MapPosition kBag{3, 0};
+const std::vector<const char*> kBagItems{"G000IG0001", "G000IG0001", "G000IG0002"};
+// The player's second stack, below the capital.
+const MapPosition kSecond{0, 3};
+
+void PressKey(int key)
+{
+  zvtest::PushKey(true, key);
+  zvtest::PushKey(false, key);
+}
+
+void RightClick(const POINT& at)
+{
+  zvtest::PushMouseMove(at.x, at.y);
+  zvtest::PushMouseButton(true, at.x, at.y, true);
+  zvtest::PushMouseButton(false, at.x, at.y, true);
+}
+
+// A cell on the screen near the corner that the player's fog hides.
+std::optional<MapPosition> FindFoggedCell(const SGame& game)
+{
+  for (int dy = -8; dy <= 12; ++dy)
+    for (int dx = -8; dx <= 12; ++dx)
+    {
+      const MapPosition cell = game.Cell(dx, dy);
+      if (cell.x >= 0 && cell.y >= 0 && PointOf(cell) &&
+          GetPlayerCellFog(game.Phase()->GetObjectMap(), *game.Phase()->GetPlayerId(), cell))
+        return cell;
+    }
+  return std::nullopt;
+}
+
+// The centre of a control of the strategic screen's panel.
+std::optional<POINT> ControlPoint(CStratInterf* screen, const char* name)
+{
+  CInterface* control =
+      screen != nullptr && screen->GetScreenDialog() != nullptr ? screen->GetScreenDialog()->FindControl(name) : nullptr;
+  if (control == nullptr)
+    return std::nullopt;
+  const RECT r = control->GetRect();
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool IsSelected(const SGame& game, const CKelmoraID& stack)
+{
+  CStratInterf* screen = game.Screen();
+  const CKelmoraID* selected = screen != nullptr ? screen->GetSelectedObject() : nullptr;
+  return selected != nullptr && *selected == stack;
+}
 }
 
 int main(int argc, char** argv)
@@ -230,6 +371,12 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         InstallStrategicScreens();
+        InstallEventPopups();
+        // The turn's report is another run's (game_scene): the map shows at once.
+        CMainView::SetCommandTaskMaker(kCmdTurnInfo, nullptr);
+        // The encyclopedia's stand-in: the pages asked for are written down.
+        CPhaseGame::SetEncyclopediaOpener([&](CPhaseGame&, const CKelmoraID& subject, int)
+                                          { game.pages.push_back(subject); });
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
@@ -240,7 +387,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                      {
                        const std::string file = g_work + "/neutral-near.sg";
-                       const std::optional<MapPosition> corner = WriteScenarioWithNeutralNear(file, kNeutral);
+                       const std::optional<MapPosition> corner =
+                           WriteScenarioWithNeutralNear(file, kNeutral, kBag, kBagItems, kSecond);
                        if (!corner)
                          Fail("the scenario with the neutral stack near was not written");
                        game.corner = corner.value_or(MapPosition{-1, -1});
@@ -304,6 +452,144 @@ int main(int argc, char** argv)
                      if (game.Phase()->GetStackRoster().GetDestination(game.stack))
                        Fail("the walk's end stays kept after the stack got there");
                      return Shoot("moved");
+                   });
+        script.Add("a click on the bag shows the walk onto it",
+                   [&]
+                   {
+                     const MapPosition cell = game.Cell(kBag.x, kBag.y);
+                     if (script.IsStepStart())
+                     {
+                       const TargetCursor cursor = game.Task()->ChooseTargetCursor(cell);
+                       if (cursor.cursor != StratCursor::kPickUpBag || !cursor.target)
+                         Fail("the bag shows the cursor " + std::to_string(cursor.cursor));
+                       Click(cell);
+                     }
+                     CTaskSelectUnit* task = game.Task();
+                     return task != nullptr && task->GetMovePath().IsValid() && Presented() &&
+                            script.StepAge() >= 300;
+                   });
+        script.Add("a second click picks the bag up and shows the first kind of its items",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       Click(game.Cell(kBag.x, kBag.y));
+                     CTaskPickupBag* pickup = game.Pickup();
+                     if (pickup == nullptr || dynamic_cast<CItemInterf*>(pickup->GetShown()) == nullptr ||
+                         !Presented() || script.StepAge() < 500)
+                       return false;
+                     if (pickup->CountLeft() != 1)
+                       Fail("the bag shows " + std::to_string(pickup->CountLeft() + 1) + " kinds of item, not 2");
+                     return Shoot("bag-first-item");
+                   });
+        script.Add("the item's button shows the next kind",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       game.shown = game.Pickup() != nullptr ? game.Pickup()->GetShown() : nullptr;
+                       PressKey(SDLK_RETURN);
+                     }
+                     CTaskPickupBag* pickup = game.Pickup();
+                     if (pickup == nullptr || pickup->CountLeft() != 0 || pickup->GetShown() == game.shown ||
+                         !Presented() || script.StepAge() < 300)
+                       return false;
+                     return Shoot("bag-second-item");
+                   });
+        script.Add("the last item's button ends the pick-up with the bag gone",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       PressKey(SDLK_RETURN);
+                     // The map makes its stack's task anew at the pointer's next move.
+                     if (game.Pickup() == nullptr && game.Task() == nullptr && !game.moved)
+                     {
+                       zvtest::PushMouseMove(8, 8);
+                       game.moved = true;
+                     }
+                     if (game.Task() == nullptr || !game.Playing() || !Presented() || script.StepAge() < 300)
+                       return false;
+                     const CKelmoraPlan* plan = game.Phase()->GetPlan();
+                     if (plan != nullptr && plan->FindObjectAt(game.Cell(kBag.x, kBag.y), CKelBag::kIdType) != nullptr)
+                       Fail("the bag stays on the map after it was picked up");
+                     return Shoot("bag-taken");
+                   });
+        script.Add("a right click on a fogged cell opens nothing",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       const std::optional<MapPosition> fogged = FindFoggedCell(game);
+                       if (!fogged)
+                         Fail("no fogged cell is on the screen");
+                       else
+                         RightClick(*PointOf(*fogged));
+                     }
+                     if (script.StepAge() < 400)
+                       return false;
+                     if (!game.pages.empty())
+                       Fail("a right click on a fogged cell opened a page");
+                     return true;
+                   });
+        script.Add("a right click on the neutral stack opens its page",
+                   [&]
+                   {
+                     const MapPosition cell = game.Cell(kNeutral.x, kNeutral.y);
+                     if (script.IsStepStart())
+                     {
+                       game.pages.clear();
+                       if (const std::optional<POINT> at = PointOf(cell))
+                         RightClick(*at);
+                     }
+                     if (game.pages.empty())
+                       return false;
+                     const std::optional<CKelmoraID> neutral = GetStackAtCell(game.Phase()->GetObjectMap(), cell);
+                     if (game.pages.size() != 1 || !neutral || !(game.pages.front() == *neutral))
+                       Fail("the right click did not open the neutral stack's page alone");
+                     return true;
+                   });
+        script.Add("Tab selects the next stack of the player",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       game.other = game.Phase()->GetStackRoster().Next(&game.stack).value_or(game.stack);
+                       PressKey(SDLK_TAB);
+                     }
+                     if (!IsSelected(game, game.other) || game.Task() == nullptr || !Presented() ||
+                         script.StepAge() < 300)
+                       return false;
+                     if (game.other == game.stack)
+                       Fail("the player has one stack only: Tab has nothing to go to");
+                     return Shoot("next-stack");
+                   });
+        script.Add("guard keeps the selected stack where it is and goes on to the next",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       if (const std::optional<POINT> at = ControlPoint(game.Screen(), "BTN_GUARD"))
+                         ClickPoint(*at);
+                       else
+                         Fail("the panel has no guard button");
+                     }
+                     if (!game.Phase()->GetStackRoster().IsDone(game.other))
+                       return false;
+                     const bool alone = game.other == game.stack;
+                     return (alone || !IsSelected(game, game.other)) && Presented() && script.StepAge() >= 300;
+                   });
+        script.Add("Tab comes back to the walking stack, passing over the guarding one",
+                   [&]
+                   {
+                     const bool alone = game.other == game.stack;
+                     if (alone)
+                       return true;
+                     if (IsSelected(game, game.stack) && game.Task() != nullptr && Presented())
+                       return true;
+                     if (IsSelected(game, game.other))
+                       Fail("Tab selected the guarding stack");
+                     if (script.StepAge() % 400 == 0 || script.IsStepStart())
+                       PressKey(SDLK_TAB);
+                     return false;
                    });
         script.Add("the neutral stack shows the attack and the walk to it",
                    [&]

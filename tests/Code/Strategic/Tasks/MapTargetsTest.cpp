@@ -12,6 +12,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
+#include "Strategic/Tasks/MapObjectInfo.h"
 #include "Strategic/Tasks/MapTargets.h"
 #include "Strategic/Tasks/StratCursors.h"
 
@@ -251,5 +252,47 @@ TEST_F(MapTargetsTest, TheMarkerTakesStacksInTheOpenBagsAndTheCornersOfHeldCitie
   };
   for (const auto& c : cases)
     EXPECT_EQ(CanMarkTarget(View(), *Stack(1), c.cell), c.marked) << c.what;
+}
+}
+
+namespace
+{
+// The right button tells about a stack before anything else on its cell,
+// else about the first object of a kind it knows; never about what the fog
+// hides, nor about another player's invisible stack (the player's own is
+// told about).
+TEST_F(MapTargetsTest, TheRightButtonTellsAboutWhatThePlayerCanSee)
+{
+  AddStackAt(5, 2, {12, 12}, zvtest::VisitorLeaderType(), true);
+  AddStackAt(6, 1, {14, 12}, zvtest::VisitorLeaderType(), true);
+  AddStackAt(7, 2, {2, 40}, zvtest::VisitorLeaderType());
+  const std::optional<CKelmoraID> none;
+  const struct
+  {
+    const char* what;
+    MapPosition cell;
+    std::optional<CKelmoraID> subject;
+  } cases[] = {
+      {"a foreign stack", {30, 30}, VisitorStack(2)},
+      {"the player's own stack", {15, 15}, VisitorStack(1)},
+      {"another player's invisible stack", {12, 12}, none},
+      {"the player's own invisible stack", {14, 12}, VisitorStack(6)},
+      {"a stack under the fog", {2, 40}, none},
+      {"a bag", {40, 40}, zvtest::VisitorBag(1)},
+      {"a merchant", {36, 36}, zvtest::VisitorSite(1)},
+      {"a ruin", {36, 44}, zvtest::VisitorRuin(1)},
+      {"a neutral village", {20, 20}, zvtest::VisitorVillage(2)},
+      {"open plain", {18, 15}, none},
+      {"off the map", {60, 60}, none},
+  };
+  for (const auto& c : cases)
+  {
+    const std::optional<CKelmoraID> got = PickInfoObject(m_map.get(), &m_player, c.cell);
+    EXPECT_EQ(got.has_value(), c.subject.has_value()) << c.what;
+    if (got && c.subject)
+    {
+      EXPECT_TRUE(*got == *c.subject) << c.what;
+    }
+  }
 }
 }

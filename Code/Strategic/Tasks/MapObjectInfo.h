@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+#include "Scenario/Map/MapGeometry.h"
+
+#include <optional>
+
+class IKelmoraObjectMap;
+
+// What a right click on a map cell tells about: of the objects covering the
+// cell (fortifications, stacks, units, items, bags, sites, ruins, tombs,
+// rods, crystals) the last stack, else the first of them. Nothing on a cell
+// the player's fog hides, and nothing for an invisible stack of another
+// player.
+std::optional<CKelmoraID> PickInfoObject(const IKelmoraObjectMap* map, const CKelmoraID* player,
+                                         const MapPosition& cell);
