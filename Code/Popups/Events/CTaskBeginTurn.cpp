@@ -74,7 +74,8 @@ void CTaskBeginTurn::ShowHints()
     return;
   }
   ++m_hint;
-  ShowBox(hint->GetText(), new CKelMsgBoxButtonHandlerTempl<CTaskBeginTurn>(this, &CTaskBeginTurn::OnHintButton));
+  ShowBox(hint->GetText(),
+          new CKelMsgBoxButtonHandlerTempl<CTaskBeginTurn>(this, &CTaskBeginTurn::OnHintButton));
 }
 
 void CTaskBeginTurn::OnHintButton(CKelmoraMsgBox*, bool)

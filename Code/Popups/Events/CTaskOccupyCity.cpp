@@ -10,8 +10,9 @@ CTaskOccupyCity::CTaskOccupyCity(CTaskManager* manager, CPhase* phase, CCmdOccup
 {
   PlayEffect(kSound);
   if (command->IsOccupied())
-    Show(new CCaptureCityInterf(command->GetCity(), this, phase,
-                                new CButtonIntHandlerTempl<CTaskOccupyCity>(this, &CTaskOccupyCity::OnCapture)));
+    Show(new CCaptureCityInterf(
+        command->GetCity(), this, phase,
+        new CButtonIntHandlerTempl<CTaskOccupyCity>(this, &CTaskOccupyCity::OnCapture)));
   else
     ShowBox(ViewText("X005TA0458").c_str());
 }

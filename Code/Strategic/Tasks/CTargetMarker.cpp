@@ -77,7 +77,8 @@ void CTargetMarker::Update(const MapPosition& cell)
     {
       const int index = r + 2 * c;
       const char* name = images[index];
-      C2DImage* image = name != nullptr && pictures ? pictures->CreateImage(name, false, 0, nullptr) : nullptr;
+      C2DImage* image =
+          name != nullptr && pictures ? pictures->CreateImage(name, false, 0, nullptr) : nullptr;
       if (image == nullptr || !engine)
       {
         delete image;
@@ -90,7 +91,8 @@ void CTargetMarker::Update(const MapPosition& cell)
     }
 }
 
-bool CTargetMarker::HasTargetObject(const IKelmoraObjectMap* map, const CKelmoraPlan* plan, const MapPosition& cell)
+bool CTargetMarker::HasTargetObject(const IKelmoraObjectMap* map, const CKelmoraPlan* plan,
+                                    const MapPosition& cell)
 {
   if (plan == nullptr)
     return false;

@@ -37,7 +37,8 @@ public:
 
   // A visible stack in the open; a held city's far corner; else a bag,
   // crystal, rod or tomb.
-  static bool HasTargetObject(const IKelmoraObjectMap* map, const CKelmoraPlan* plan, const MapPosition& cell);
+  static bool HasTargetObject(const IKelmoraObjectMap* map, const CKelmoraPlan* plan,
+                              const MapPosition& cell);
 
 private:
   IKelmoraObjectMap* m_map;

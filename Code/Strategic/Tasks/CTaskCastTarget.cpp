@@ -124,9 +124,9 @@ bool CTaskCastTarget::ClickCell(const MapPosition& cell)
 void CTaskCastTarget::ShowRefusal(const char* textId)
 {
   CloseBox();
-  m_box = new CKelmoraMsgBox(ViewText(textId).c_str(), 0,
-                             new CKelMsgBoxButtonHandlerTempl<CTaskCastTarget>(this, &CTaskCastTarget::OnBoxButton),
-                             nullptr, true);
+  m_box = new CKelmoraMsgBox(
+      ViewText(textId).c_str(), 0,
+      new CKelMsgBoxButtonHandlerTempl<CTaskCastTarget>(this, &CTaskCastTarget::OnBoxButton), nullptr, true);
   if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
     manager->ShowInterface(m_box);
 }

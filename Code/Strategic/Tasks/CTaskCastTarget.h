@@ -41,7 +41,8 @@ public:
   static bool MarksTiles(const CKelmoraID& spell);
 
 protected:
-  CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& panelId, const CKelmoraID& spell);
+  CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& panelId,
+                  const CKelmoraID& spell);
   CPhaseGame& GetPhase() const { return m_phase; }
   virtual int CursorFor(int code) const = 0;
   virtual void SendCast(const MapPosition& cell) = 0;

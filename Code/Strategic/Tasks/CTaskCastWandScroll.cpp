@@ -16,8 +16,8 @@ CKelmoraID CastWandScrollSpellOf(CPhaseGame& phase, const CKelmoraID& item)
 
 CTaskCastWandScroll::CTaskCastWandScroll(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack,
                                          const CKelmoraID& holder, const CKelmoraID& item)
-    : CTaskCastTarget(manager, phase, item, CastWandScrollSpellOf(phase, item)), m_stack(stack), m_holder(holder),
-      m_item(item)
+    : CTaskCastTarget(manager, phase, item, CastWandScrollSpellOf(phase, item)), m_stack(stack),
+      m_holder(holder), m_item(item)
 {
 }
 

@@ -7,8 +7,8 @@ class CTaskCastWandScroll : public CTaskCastTarget
 {
 public:
   // holder: passed on to the request as the wand screen gives it.
-  CTaskCastWandScroll(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack, const CKelmoraID& holder,
-                      const CKelmoraID& item);
+  CTaskCastWandScroll(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack,
+                      const CKelmoraID& holder, const CKelmoraID& item);
 
   int CheckCell(const MapPosition& cell) const override;
 

@@ -11,9 +11,9 @@
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Tasks/CTaskManager.h"
-#include "Server/Rules/CastCheckCodes.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Strategic/Paths/CMovePathDisplay.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapOrderTargets.h"
@@ -118,8 +118,8 @@ bool CTaskDropRod::ClickSpot(const MapPosition& cell)
 void CTaskDropRod::ShowBox(const char* text, int kind, void (CTaskDropRod::*handler)(CKelmoraMsgBox*, bool))
 {
   CloseBox();
-  m_box = new CKelmoraMsgBox(text, kind, new CKelMsgBoxButtonHandlerTempl<CTaskDropRod>(this, handler), nullptr,
-                             true);
+  m_box = new CKelmoraMsgBox(text, kind, new CKelMsgBoxButtonHandlerTempl<CTaskDropRod>(this, handler),
+                             nullptr, true);
   if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
     manager->ShowInterface(m_box);
 }

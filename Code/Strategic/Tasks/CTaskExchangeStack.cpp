@@ -47,8 +47,8 @@ bool CTaskExchangeStack::OnMouseButton(std::uint16_t message, const POINT& point
   if (!partner)
     return CTaskStrat::OnMouseButton(message, point);
   const CKelmoraID stack = GetStackId();
-  if (ITask* screen = MapScreenTasks::Make(MapScreenTasks::Screen::kExchange, GetTaskManager(), GetPhase(), stack,
-                                           &*partner))
+  if (ITask* screen = MapScreenTasks::Make(MapScreenTasks::Screen::kExchange, GetTaskManager(), GetPhase(),
+                                           stack, &*partner))
     GetTaskManager()->SetTask(screen);
   return true;
 }

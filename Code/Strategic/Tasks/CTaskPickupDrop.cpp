@@ -17,7 +17,8 @@ CTaskPickupDrop::CTaskPickupDrop(CTaskManager* manager, CPhaseGame& phase, IStra
     : CTaskStackOrder(manager, phase, selection, "X005TA0156")
 {
   const CKelStack* stack = FindObjectAs<CKelStack>(phase.GetObjectMap(), &GetStackId());
-  m_hasItems = stack != nullptr && stack->GetInventory() != nullptr && stack->GetInventory()->GetItemCount() > 0;
+  m_hasItems =
+      stack != nullptr && stack->GetInventory() != nullptr && stack->GetInventory()->GetItemCount() > 0;
   PreloadCursor(StratCursor::kPickUpBag);
 }
 
@@ -43,7 +44,8 @@ bool CTaskPickupDrop::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskPickupDrop::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  const std::optional<MapPosition> cell = message == kPickupDropLeftDown ? CellUnderPoint(point) : std::nullopt;
+  const std::optional<MapPosition> cell =
+      message == kPickupDropLeftDown ? CellUnderPoint(point) : std::nullopt;
   if (!cell || !FindBagSpot(*cell))
     return CTaskStrat::OnMouseButton(message, point);
   GetPhase().DropBag(GetStackId(), POINT{cell->x, cell->y});

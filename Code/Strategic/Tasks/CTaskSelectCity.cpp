@@ -66,7 +66,8 @@ bool CTaskSelectCity::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskSelectCity::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  const std::optional<MapPosition> cell = message == kSelectCityLeftDown ? CellUnderPoint(point) : std::nullopt;
+  const std::optional<MapPosition> cell =
+      message == kSelectCityLeftDown ? CellUnderPoint(point) : std::nullopt;
   const std::optional<CKelmoraID> found = cell ? FindCityAt(*cell) : std::nullopt;
   if (!found || !(*found == m_fortification))
     return CTaskStrat::OnMouseButton(message, point);

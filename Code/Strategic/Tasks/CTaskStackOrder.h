@@ -13,7 +13,8 @@ class CStratInterf;
 class CTaskStackOrder : public CTaskStrat
 {
 public:
-  CTaskStackOrder(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection, const char* promptTextId);
+  CTaskStackOrder(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection,
+                  const char* promptTextId);
   ~CTaskStackOrder() override;
 
   const CKelmoraID& GetStackId() const { return m_stack; }

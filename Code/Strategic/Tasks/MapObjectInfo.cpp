@@ -1,8 +1,8 @@
 #include "Strategic/Tasks/MapObjectInfo.h"
 
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 
 #include <algorithm>

@@ -35,7 +35,8 @@ std::optional<CKelmoraID> FindExchangePartner(const MapTargetView& view, const C
   const CKelmoraPlan* plan = GetKelmoraPlan(view.map);
   const CKelmoraID* id = plan != nullptr ? plan->FindObjectAt(cell, CKelStack::kIdType) : nullptr;
   const CKelStack* partner = id != nullptr ? FindObjectAs<CKelStack>(view.map, id) : nullptr;
-  if (partner == nullptr || !CKelmoraID::Equal(partner->GetOwnerId(), view.player) || MapOrderIsBusy(view, *id))
+  if (partner == nullptr || !CKelmoraID::Equal(partner->GetOwnerId(), view.player) ||
+      MapOrderIsBusy(view, *id))
     return std::nullopt;
   return *id;
 }
@@ -43,7 +44,8 @@ std::optional<CKelmoraID> FindExchangePartner(const MapTargetView& view, const C
 bool IsBagSpot(const MapTargetView& view, const CKelStack& stack, bool hasItems, const MapPosition& cell)
 {
   const CKelmoraPlan* plan = GetKelmoraPlan(view.map);
-  if (plan == nullptr || MapOrderIsBusy(view, *stack.GetId()) || !MapOrderWithinOne(cell, *stack.GetPosition()))
+  if (plan == nullptr || MapOrderIsBusy(view, *stack.GetId()) ||
+      !MapOrderWithinOne(cell, *stack.GetPosition()))
     return false;
   std::vector<CKelmoraID> ids;
   plan->GetObjectsAt(&ids, cell);

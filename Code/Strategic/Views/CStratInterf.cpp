@@ -697,7 +697,8 @@ void CStratInterf::ShowObjectInfo(const POINT& point)
   // The portrait of the stack panel and the icon of the spell panel tell
   // about the selection; a map cell about what stands there.
   std::optional<CKelmoraID> subject;
-  if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) || IsOnControl(GetScreenDialog(), "IMG_SPELL_ICON", point))
+  if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) ||
+      IsOnControl(GetScreenDialog(), "IMG_SPELL_ICON", point))
     subject = m_selection;
   else if (const std::optional<MapPosition> cell = CellUnderPoint(point))
     subject = PickInfoObject(GetPhase().GetObjectMap(), GetPhase().GetPlayerId(), *cell);

@@ -101,7 +101,8 @@ TEST_F(EventTasks, EachEventShowsItsBoxOrPopup)
        "X005TA0042", false},
       {"a village the leader may not take",
        [&](CTaskManager* m) { return new CTaskOccupyCity(m, phase, &refused); }, "X005TA0458", false},
-      {"a village taken", [&](CTaskManager* m) { return new CTaskOccupyCity(m, phase, &taken); }, nullptr, true},
+      {"a village taken", [&](CTaskManager* m) { return new CTaskOccupyCity(m, phase, &taken); }, nullptr,
+       true},
       {"a bag of nothing known", [&](CTaskManager* m) { return new CTaskPickupBag(m, phase, &unknownItems); },
        "X005TA0401", false},
   };

@@ -24,6 +24,8 @@
 #include "Data/World/CTurnNumber.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Tables/BagImg.h"
+#include "ImgLib/Tables/ImgData.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
@@ -31,10 +33,8 @@
 #include "Popups/Events/CItemInterf.h"
 #include "Popups/Events/CTaskPickupBag.h"
 #include "Popups/Events/InstallEventPopups.h"
-#include "ImgLib/Tables/BagImg.h"
-#include "ImgLib/Tables/ImgData.h"
-#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
@@ -336,8 +336,9 @@ std::optional<MapPosition> FindFoggedCell(const SGame& game)
 // The centre of a control of the strategic screen's panel.
 std::optional<POINT> ControlPoint(CStratInterf* screen, const char* name)
 {
-  CInterface* control =
-      screen != nullptr && screen->GetScreenDialog() != nullptr ? screen->GetScreenDialog()->FindControl(name) : nullptr;
+  CInterface* control = screen != nullptr && screen->GetScreenDialog() != nullptr
+                            ? screen->GetScreenDialog()->FindControl(name)
+                            : nullptr;
   if (control == nullptr)
     return std::nullopt;
   const RECT r = control->GetRect();
@@ -478,7 +479,8 @@ int main(int argc, char** argv)
                          !Presented() || script.StepAge() < 500)
                        return false;
                      if (pickup->CountLeft() != 1)
-                       Fail("the bag shows " + std::to_string(pickup->CountLeft() + 1) + " kinds of item, not 2");
+                       Fail("the bag shows " + std::to_string(pickup->CountLeft() + 1) +
+                            " kinds of item, not 2");
                      return Shoot("bag-first-item");
                    });
         script.Add("the item's button shows the next kind",
@@ -509,7 +511,8 @@ int main(int argc, char** argv)
                      if (game.Task() == nullptr || !game.Playing() || !Presented() || script.StepAge() < 300)
                        return false;
                      const CKelmoraPlan* plan = game.Phase()->GetPlan();
-                     if (plan != nullptr && plan->FindObjectAt(game.Cell(kBag.x, kBag.y), CKelBag::kIdType) != nullptr)
+                     if (plan != nullptr &&
+                         plan->FindObjectAt(game.Cell(kBag.x, kBag.y), CKelBag::kIdType) != nullptr)
                        Fail("the bag stays on the map after it was picked up");
                      return Shoot("bag-taken");
                    });
@@ -542,7 +545,8 @@ int main(int argc, char** argv)
                      }
                      if (game.pages.empty())
                        return false;
-                     const std::optional<CKelmoraID> neutral = GetStackAtCell(game.Phase()->GetObjectMap(), cell);
+                     const std::optional<CKelmoraID> neutral =
+                         GetStackAtCell(game.Phase()->GetObjectMap(), cell);
                      if (game.pages.size() != 1 || !neutral || !(game.pages.front() == *neutral))
                        Fail("the right click did not open the neutral stack's page alone");
                      return true;
@@ -575,7 +579,8 @@ int main(int argc, char** argv)
                      if (!game.Phase()->GetStackRoster().IsDone(game.other))
                        return false;
                      const bool alone = game.other == game.stack;
-                     return (alone || !IsSelected(game, game.other)) && Presented() && script.StepAge() >= 300;
+                     return (alone || !IsSelected(game, game.other)) && Presented() &&
+                            script.StepAge() >= 300;
                    });
         script.Add("Tab comes back to the walking stack, passing over the guarding one",
                    [&]

@@ -55,7 +55,8 @@ protected:
 
   MapTargetView View() const
   {
-    return MapTargetView{m_map.get(), &m_player, [this](const CKelmoraID& id) { return m_busy.count(id) > 0; }};
+    return MapTargetView{m_map.get(), &m_player,
+                         [this](const CKelmoraID& id) { return m_busy.count(id) > 0; }};
   }
 
   std::unique_ptr<CKelmoraScenarioMap> m_map;
@@ -74,17 +75,19 @@ TEST_F(MapOrderTargetsTest, OnlyTheNeighbouringOwnStacksAreExchangePartners)
     MapPosition cell;
     bool partner;
   } cases[] = {
-      {"an own stack beside", {16, 15}, true},  {"an own stack two cells away", {17, 16}, false},
+      {"an own stack beside", {16, 15}, true},   {"an own stack two cells away", {17, 16}, false},
       {"the stack's own cell", {15, 15}, false}, {"a foreign stack beside", {14, 14}, false},
       {"an empty cell beside", {15, 16}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FindExchangePartner(View(), *Stack(1), c.cell).has_value(), c.partner) << c.what;
   m_busy.insert(VisitorStack(4));
-  EXPECT_FALSE(FindExchangePartner(View(), *Stack(1), {16, 15}).has_value()) << "a partner with commands to come";
+  EXPECT_FALSE(FindExchangePartner(View(), *Stack(1), {16, 15}).has_value())
+      << "a partner with commands to come";
   m_busy = {VisitorStack(1)};
   AddStackAt(7, 1, {14, 15}, zvtest::VisitorLeaderType());
-  EXPECT_FALSE(FindExchangePartner(View(), *Stack(1), {14, 15}).has_value()) << "a stack with commands to come";
+  EXPECT_FALSE(FindExchangePartner(View(), *Stack(1), {14, 15}).has_value())
+      << "a stack with commands to come";
 }
 
 TEST_F(MapOrderTargetsTest, ABagIsPickedUpBesideTheStackAndANewOneDroppedOnlyWithItems)
@@ -119,8 +122,8 @@ TEST_F(MapOrderTargetsTest, ABagIsPickedUpBesideTheStackAndANewOneDroppedOnlyWit
 
 TEST_F(MapOrderTargetsTest, TheRodCodesTellWhyASpotIsRefused)
 {
-  const CKelmoraID planterType = zvtest::FindLeaderType([](IUsUnit*, IUsStackLeader* leader)
-                                                        { return leader->HasLeaderAbility(&LLeaderAbility::L_ROD); });
+  const CKelmoraID planterType = zvtest::FindLeaderType(
+      [](IUsUnit*, IUsStackLeader* leader) { return leader->HasLeaderAbility(&LLeaderAbility::L_ROD); });
   CKelStack* planter = AddStackAt(4, 1, {40, 30}, planterType);
   ASSERT_TRUE(planter->ChangeMovement(m_map.get(), 10 - planter->GetMovement()));
   const struct

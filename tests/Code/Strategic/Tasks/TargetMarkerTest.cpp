@@ -34,10 +34,10 @@ std::string TargetMarkerText(const std::array<const char*, 4>& images)
     for (int c = 0; c < 2; ++c)
     {
       const char* image = images[r + 2 * c];
-      text += image == nullptr                                      ? '-'
+      text += image == nullptr                                     ? '-'
               : std::string(image) == CTargetMarker::kSelectable   ? 'S'
               : std::string(image) == CTargetMarker::kTargetObject ? 'T'
-                                                                    : '?';
+                                                                   : '?';
     }
   return text;
 }
