@@ -21,6 +21,7 @@
 #include "Interface/Tasks/CTaskManager.h"
 #include "MessageBytes.h"
 #include "Network2/IKyNetPlayer.h"
+#include "Network2/IKyNetSystem.h"
 #include "ObjectFixtures.h"
 #include "Popups/Chat/CChatInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
@@ -56,7 +57,8 @@ BEGIN
 END
 )";
 
-// The local network player: only its identifier matters here.
+// The local network player: only its identifier matters here. It owns the
+// system handler it is given, as the real players do.
 class COwnNetPlayer : public IKyNetPlayer
 {
 public:
@@ -66,8 +68,11 @@ public:
   int32_t GetMessageCount() const override { return 0; }
   bool SendMessage(uint32_t, const void*) override { return true; }
   int32_t ReceiveMessage(uint32_t&, void*) override { return kReceiveNothing; }
-  void SetSystemHandler(IKyNetSystem*) override {}
+  void SetSystemHandler(IKyNetSystem* handler) override { m_system.reset(handler); }
   void SetTrafficHandler(IKyNetTraffic*) override {}
+
+private:
+  std::unique_ptr<IKyNetSystem> m_system;
 };
 
 // Keeps the bytes of what the client sends to the server.
