@@ -146,3 +146,33 @@ function(zv_add_tests)
                  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endforeach()
 endfunction()
+
+# A program that plays a screen by synthetic input on a virtual X screen and
+# the test that runs it through tests/Support/run-on-xvfb.sh, inside the test
+# folder's Tests.cmake (TEST_TARGET builds it):
+#   zv_xvfb_scene(<program> <test> SOURCES ... [LIBS ...] [INCLUDES ...]
+#                 [ARGS ...] [TIMEOUT s] [NOT_IN_DEBUG])
+# The program is given ARGS, by default the installed game's EXE folder and
+# a work folder <build>/screens/<program>-work; the pictures it keeps go to
+# $ZV_SCREEN_DIR, <build>/screens. NOT_IN_DEBUG builds the program but runs
+# no test in a Debug (sanitizer) tree.
+function(zv_xvfb_scene name test)
+  cmake_parse_arguments(S "NOT_IN_DEBUG" "TIMEOUT" "SOURCES;LIBS;INCLUDES;ARGS" ${ARGN})
+  if(NOT S_ARGS)
+    set(S_ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/${name}-work)
+  endif()
+  if(NOT S_TIMEOUT)
+    set(S_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${S_SOURCES})
+  target_include_directories(${name} PRIVATE ${S_INCLUDES})
+  target_link_libraries(${name} PRIVATE ${S_LIBS} ZvScene)
+  zv_warnings(${name})
+  add_dependencies(${TEST_TARGET} ${name})
+  if(S_NOT_IN_DEBUG AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    return()
+  endif()
+  add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${S_ARGS})
+  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT}
+                       ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+endfunction()

@@ -32,19 +32,9 @@ target_compile_definitions(${TEST_TARGET} PRIVATE ZV_GAME_PROGRAM="${ZV_ROOT}/EX
 
 # The game from start to the menus on a virtual X screen: loading picture,
 # menus, quit question; the pictures stay in <build>/screens.
-add_executable(app_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/app_scene.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(app_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                             ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(app_scene PRIVATE App ZvTestSupport)
-zv_warnings(app_scene)
-add_dependencies(${TEST_TARGET} app_scene)
-add_test(NAME ApplicationScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:app_scene> ${ZV_ROOT}/EXE/
-                 ${PROJECT_BINARY_DIR}/screens/app-work)
-set_tests_properties(ApplicationScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+zv_xvfb_scene(app_scene ApplicationScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/app_scene.cpp
+              LIBS App)
 # The game phase plays the sample skirmish through the game harness.
 target_link_libraries(${TEST_TARGET} PRIVATE ZvGameHarness ai)
 target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases)

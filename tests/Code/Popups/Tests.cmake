@@ -20,43 +20,21 @@ target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Co
                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules)
 # The briefing and the turn and event popups in the game's window on a
 # virtual X screen; the pictures stay in <build>/screens.
-add_executable(popup_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/popup_scene.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(popup_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                               ${PROJECT_SOURCE_DIR}/tests/Code/Client
-                                               ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(popup_scene PRIVATE Popups ZvTestSupport)
-zv_warnings(popup_scene)
-add_dependencies(${TEST_TARGET} popup_scene)
-add_test(NAME PopupScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:popup_scene> ${ZV_ROOT}/EXE/
-                 ${PROJECT_BINARY_DIR}/screens/popup-work)
-set_tests_properties(PopupScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+zv_xvfb_scene(popup_scene PopupScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/popup_scene.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Client
+              LIBS Popups)
 
 # A game played to one of its popups in the game's window on a virtual X
 # screen: a single-play skirmish driven by synthetic input; the pictures
 # stay in <build>/screens.
 function(zv_game_popup_scene name test)
-  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
-                         ${CMAKE_CURRENT_LIST_DIR}/Programs/Kit/SceneKit.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs
-                                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                             ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-                                             ${PROJECT_SOURCE_DIR}/tests/Support)
-  target_link_libraries(${name} PRIVATE Popups App ZvGameHarness ai ZvTestSupport)
-  zv_warnings(${name})
-  add_dependencies(${TEST_TARGET} ${name})
-  add_test(NAME ${test}
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${ZV_ROOT}/EXE/
-                   ${PROJECT_BINARY_DIR}/screens/${name}-work)
-  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                       ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+  zv_xvfb_scene(${name} ${test}
+                SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+                INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+                LIBS Popups App ZvGameHarness ai)
 endfunction()
 
 # The end of a skirmish by the code word of victory, the end-of-scenario

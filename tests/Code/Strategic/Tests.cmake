@@ -29,48 +29,29 @@ target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ai)
 # The battle screen in a headless single-play game on a virtual X screen:
 # the player's stack fights a weak neutral stack by clicks; the pictures
 # stay in <build>/screens/battle.
-add_executable(battle_screen ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_screen.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
-                             ${ZV_BATTLE_SCENARIO_FIXTURES}
-                             ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(battle_screen PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
-                                                 ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
-                                                 ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                                 ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(battle_screen PRIVATE Strategic ai ContentTools ZvGameHarness ZvTestGlobals ZvTestSupport GTest::gtest)
-zv_warnings(battle_screen)
-add_dependencies(${TEST_TARGET} battle_screen)
-add_test(NAME BattleScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:battle_screen>
-                 ${PROJECT_BINARY_DIR}/screens/battle ${PROJECT_BINARY_DIR}/screens/battle/work)
-set_tests_properties(BattleScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+zv_xvfb_scene(battle_screen BattleScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_screen.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
+                      ${ZV_BATTLE_SCENARIO_FIXTURES}
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
+                       ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
+              LIBS Strategic ai ContentTools ZvGameHarness ZvTestGlobals GTest::gtest
+              ARGS ${PROJECT_BINARY_DIR}/screens/battle
+                   ${PROJECT_BINARY_DIR}/screens/battle/work)
 
 # A skirmish on the strategic map on a virtual X screen: the map, the end of
 # a turn, the computer player's turn, the next turn and the saves; the
 # pictures stay in <build>/screens.
-add_executable(game_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/game_scene.cpp
-                          ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
-                          ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                          ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(game_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                              ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-                                              ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(game_scene PRIVATE Strategic App ZvGameHarness ai ZvTestSupport)
-zv_warnings(game_scene)
-add_dependencies(${TEST_TARGET} game_scene)
-# Not in the sanitizer tree for now: there the computer players' end of turn
-# did not come back within the limit (it takes seconds in the normal tree);
-# to be found out, see docs/decisions.md.
-if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-  add_test(NAME StrategicScreenshots
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:game_scene> ${ZV_ROOT}/EXE/
-                   ${PROJECT_BINARY_DIR}/screens/game-work)
-  set_tests_properties(StrategicScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                       ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
-endif()
+# Its test is not in the sanitizer tree for now: there the computer players'
+# end of turn did not come back within the limit (it takes seconds in the
+# normal tree); to be found out, see docs/decisions.md.
+zv_xvfb_scene(game_scene StrategicScreenshots NOT_IN_DEBUG
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/game_scene.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+              LIBS Strategic App ZvGameHarness ai)
 
 # A battle inside a running game on a virtual X screen: the player's stack
 # attacks a weak neutral stack from the strategic map, the battle is played

@@ -14,7 +14,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
 #include "Platform/Os/Clock.h"
-#include "ScreenShots.h"
+#include "SceneKit.h"
 
 #include <SDL.h>
 
@@ -26,24 +26,8 @@
 
 namespace
 {
-std::string g_work;
-std::vector<std::string> g_failures;
-
-bool Presented()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
-}
-
-// Saves the shown picture and a screenshot of it under the name.
-bool Shoot(const std::string& name)
-{
-  const bool saved = zvtest::SavePicture(g_work + "/" + name + ".bmp") &&
-                     zvtest::TakeScreenDump(g_work + "/" + name + ".xwd");
-  if (!saved)
-    g_failures.push_back("no picture of " + name);
-  return saved;
-}
+using zvtest::SceneKit;
+SceneKit g_kit;
 
 // Watches every loop pass: the loading screen is caught while it shows, and
 // a script that gave up still ends the program.
@@ -56,8 +40,8 @@ struct SWatch
     CKelStart* start = CKelmora::GetInstance().GetStart();
     CProgressGlob* loading = start ? start->GetLoadingScreen() : nullptr;
     SmartPtr<CInterfManager> manager = CInterfManager::Get();
-    if (!loadingShot && loading && manager && manager->GetTopInterface() == loading && Presented())
-      loadingShot = Shoot("loading");
+    if (!loadingShot && loading && manager && manager->GetTopInterface() == loading && SceneKit::Presented())
+      loadingShot = g_kit.Shoot("loading");
     if (timeGetTime() - this->start > 100000)
       CKelmora::GetInstance().Quit();
     return false;
@@ -72,8 +56,8 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: app_scene <EXE folder> <work folder>\n");
     return 2;
   }
-  g_work = argv[2];
-  std::filesystem::create_directories(g_work);
+  g_kit.SetWork(argv[2]);
+  std::filesystem::create_directories(g_kit.Work());
   SWatch watch;
   std::string gaveUp;
   const int code = RunGame(
@@ -88,18 +72,18 @@ int main(int argc, char** argv)
         script.Add("the menus are shown",
                    [&]
                    {
-                     if (!CKelmora::GetInstance().GetMenuPhase() || !Presented() || script.StepAge() < 300)
+                     if (!CKelmora::GetInstance().GetMenuPhase() || !SceneKit::Presented() || script.StepAge() < 300)
                        return false;
-                     return Shoot("menus");
+                     return g_kit.Shoot("menus");
                    });
         script.Add("closing the window asks first",
                    [&]
                    {
                      if (script.IsStepStart())
                        shell.PostMessage(WM_CLOSE, 0, 0);
-                     if (!CKelmora::GetInstance().IsQuitBoxOpen() || !Presented() || script.StepAge() < 300)
+                     if (!CKelmora::GetInstance().IsQuitBoxOpen() || !SceneKit::Presented() || script.StepAge() < 300)
                        return false;
-                     return Shoot("quit-question");
+                     return g_kit.Shoot("quit-question");
                    });
         script.Add("Enter answers yes and the game ends",
                    [&]
@@ -115,37 +99,8 @@ int main(int argc, char** argv)
         return 0;
       },
       argv[1]);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty())
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
   if (!watch.loadingShot)
-  {
-    std::fprintf(stderr, "the loading picture was never shown\n");
-    status = 1;
-  }
-  for (const std::string& failure : g_failures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_failures.empty() ? 0 : 1;
-  const char* screens = std::getenv("ZV_SCREEN_DIR");
-  for (const char* name : {"loading", "menus", "quit-question"})
-  {
-    const std::string picture = g_work + "/" + name + ".bmp";
-    if (!std::filesystem::exists(picture))
-      continue;
-    if (zvtest::CompareScreenDump(g_work + "/" + name + ".xwd", picture) != 0)
-    {
-      std::fprintf(stderr, "the screen of %s differs from its picture\n", name);
-      status = 1;
-    }
-    if (screens)
-    {
-      std::filesystem::create_directories(screens);
-      std::filesystem::copy_file(picture, std::string(screens) + "/app-" + name + ".bmp",
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  return status;
+    g_kit.Fail("the loading picture was never shown");
+  const int status = g_kit.Finish(gaveUp, "app-");
+  return code == 0 ? status : 1;
 }

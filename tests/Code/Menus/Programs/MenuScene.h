@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Menus/Phase/CMenuScreens.h"
+#include "SceneKit.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ class CUIManager;
 // menu's controls.
 namespace zvmenus
 {
-class CMenuScene
+class CMenuScene : public zvtest::SceneKit
 {
 public:
   // The installation's settings copied into the work folder, with the
@@ -23,23 +24,16 @@ public:
   CMenuScene(const std::string& exeFolder, const std::string& work, const std::string& prefix);
 
   const std::string& GetExe() const { return m_exe; }
-  std::string GetSaveFolder() const { return m_work + "/Savegame"; }
-  // The display has shown every frame asked for.
-  static bool Presented();
-  bool Shoot(const std::string& name);
-  void Fail(const std::string& failure) { m_failures.push_back(failure); }
+  std::string GetSaveFolder() const { return Work() + "/Savegame"; }
   // A left click in the middle of the named control of the menu.
   void Click(CMenuBase* menu, const char* control);
   // The exit status: 0 when the run finished, every picture matched its
   // screenshot and nothing failed; the pictures go to $ZV_SCREEN_DIR.
-  int Finish(int runCode, const std::string& gaveUp);
+  int Finish(int runCode, const std::string& gaveUp) const;
 
 private:
-  std::string m_work;
   std::string m_prefix;
   std::string m_exe;
-  std::vector<std::string> m_failures;
-  std::vector<std::string> m_shots;
 };
 
 // The game's menus now running, or null.

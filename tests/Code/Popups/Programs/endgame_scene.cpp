@@ -17,7 +17,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
-#include "Kit/SceneKit.h"
+#include "SceneKit.h"
 #include "LoopScript.h"
 #include "Popups/Ending/CEndScenarioInterf.h"
 #include "Popups/Ending/InstallEndScreens.h"

@@ -26,7 +26,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
-#include "Kit/SceneKit.h"
+#include "SceneKit.h"
 #include "LoopScript.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Menus/Start/CSavedGame.h"

@@ -42,7 +42,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
-#include "ScreenShots.h"
+#include "SceneKit.h"
 
 #include <SDL.h>
 
@@ -56,24 +56,8 @@
 
 namespace
 {
-std::string g_work;
-std::vector<std::string> g_failures;
-const char* const kShots[] = {"briefing", "begin-turn", "village", "item"};
-
-bool Presented()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
-}
-
-bool Shoot(const std::string& name)
-{
-  const bool saved = zvtest::SavePicture(g_work + "/" + name + ".bmp") &&
-                     zvtest::TakeScreenDump(g_work + "/" + name + ".xwd");
-  if (!saved)
-    g_failures.push_back("no picture of " + name);
-  return saved;
-}
+using zvtest::SceneKit;
+SceneKit g_kit;
 
 // The client's side of a game whose server is this scene: it sends nothing
 // and its own phases show nothing.
@@ -140,7 +124,7 @@ struct SGame
     CKelStreamEnvFile env(file.c_str(), &id);
     if (!scenario.Stream(&env))
     {
-      g_failures.push_back("the skirmish does not load: " + std::string(env.GetError()));
+      g_kit.Fail("the skirmish does not load: " + std::string(env.GetError()));
       return false;
     }
     const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, &scenario);
@@ -214,9 +198,9 @@ zvtest::LoopScript::Step PopupStep(zvtest::LoopScript& script, SGame& game, cons
     }
     if (!*shotTaken)
     {
-      if (Top() != *popup || !Presented() || script.StepAge() < 300)
+      if (Top() != *popup || !SceneKit::Presented() || script.StepAge() < 300)
         return false;
-      *shotTaken = Shoot(shot);
+      *shotTaken = g_kit.Shoot(shot);
       Press(key);
       return false;
     }
@@ -232,8 +216,8 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: popup_scene <EXE folder> <work folder>\n");
     return 2;
   }
-  g_work = argv[2];
-  std::filesystem::create_directories(g_work);
+  g_kit.SetWork(argv[2]);
+  std::filesystem::create_directories(g_kit.Work());
   InstallBriefings();
   SGame game;
   std::string gaveUp;
@@ -244,16 +228,16 @@ int main(int argc, char** argv)
           cursor->SetVisible(false);
         zvtest::LoopScript script;
         script.Add("the game reaches its menus",
-                   [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && Presented(); });
+                   [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && SceneKit::Presented(); });
         script.Add("the skirmish opens with its briefing",
                    [&]
                    {
                      if (script.IsStepStart() && !game.Start())
                        return false;
                      auto* briefing = dynamic_cast<CBriefingInterf*>(game.phase ? Top() : nullptr);
-                     if (briefing == nullptr || !Presented() || script.StepAge() < 500)
+                     if (briefing == nullptr || !SceneKit::Presented() || script.StepAge() < 500)
                        return false;
-                     return Shoot("briefing");
+                     return g_kit.Shoot("briefing");
                    });
         script.Add("the turn begins with its report (Enter answers)",
                    PopupStep(script, game, "begin-turn", SDLK_RETURN,
@@ -308,36 +292,7 @@ int main(int argc, char** argv)
         return 0;
       },
       argv[1]);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty() && gaveUp != "the game ends")
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
-  for (const std::string& failure : g_failures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_failures.empty() ? 0 : 1;
-  const char* screens = std::getenv("ZV_SCREEN_DIR");
-  for (const char* name : kShots)
-  {
-    const std::string picture = g_work + "/" + name + ".bmp";
-    if (!std::filesystem::exists(picture))
-    {
-      std::fprintf(stderr, "no picture of %s\n", name);
-      status = 1;
-      continue;
-    }
-    if (zvtest::CompareScreenDump(g_work + "/" + name + ".xwd", picture) != 0)
-    {
-      std::fprintf(stderr, "the screen of %s differs from its picture\n", name);
-      status = 1;
-    }
-    if (screens)
-    {
-      std::filesystem::create_directories(screens);
-      std::filesystem::copy_file(picture, std::string(screens) + "/popups-" + name + ".bmp",
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  return status;
+  // The last step closes the window, which may end the loop before it answers.
+  const int status = g_kit.Finish(gaveUp == "the game ends" ? std::string() : gaveUp, "popups-");
+  return code == 0 ? status : 1;
 }

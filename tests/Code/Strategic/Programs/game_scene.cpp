@@ -20,7 +20,7 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "LoopScript.h"
 #include "Scenario/CScenarioInfo.h"
-#include "ScreenShots.h"
+#include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
@@ -38,25 +38,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string g_work;
-std::vector<std::string> g_failures;
-std::vector<std::string> g_shots;
-
-bool Presented()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
-}
-
-bool Shoot(const std::string& name)
-{
-  const bool saved = zvtest::SavePicture(g_work + "/" + name + ".bmp") &&
-                     zvtest::TakeScreenDump(g_work + "/" + name + ".xwd");
-  if (!saved)
-    g_failures.push_back("no picture of " + name);
-  g_shots.push_back(name);
-  return saved;
-}
+using zvtest::SceneKit;
+SceneKit g_kit;
 
 // The first file of the folder whose name begins so.
 bool HasFileStarting(const std::string& folder, const std::string& start)
@@ -66,26 +49,6 @@ bool HasFileStarting(const std::string& folder, const std::string& start)
     if (entry.path().filename().string().rfind(start, 0) == 0)
       return true;
   return false;
-}
-
-POINT CentreOf(CDialogInterf* dialog, const char* name)
-{
-  CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
-  const RECT r = control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0};
-  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-void Click(const POINT& at)
-{
-  zvtest::PushMouseMove(at.x, at.y);
-  zvtest::PushMouseButton(true, at.x, at.y);
-  zvtest::PushMouseButton(false, at.x, at.y);
-}
-
-void PressKey(int key)
-{
-  zvtest::PushKey(true, key);
-  zvtest::PushKey(false, key);
 }
 
 // The game as the scene drives it.
@@ -130,8 +93,8 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: game_scene <EXE folder> <work folder>\n");
     return 2;
   }
-  g_work = argv[2];
-  const std::string saves = g_work + "/saves";
+  g_kit.SetWork(argv[2]);
+  const std::string saves = g_kit.Work() + "/saves";
   fs::remove_all(saves);
   fs::create_directories(saves);
   std::string gaveUp;
@@ -157,57 +120,57 @@ int main(int argc, char** argv)
                            { return application.CreateGamePhase(client, newGame); });
                        // The screens answer the commands, not the harness.
                        if (!game.harness->Start(false))
-                         g_failures.push_back("the skirmish did not start");
+                         g_kit.Fail("the skirmish did not start");
                        else
                          game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
                      }
-                     if (!game.Playing() || !Presented() || script.StepAge() < 800)
+                     if (!game.Playing() || !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
                      game.firstTurn = game.Turn();
                      if (game.ShownTurn() != std::to_string(game.firstTurn))
-                       g_failures.push_back("the panel shows turn '" + game.ShownTurn() + "'");
-                     return Shoot("strategic");
+                       g_kit.Fail("the panel shows turn '" + game.ShownTurn() + "'");
+                     return g_kit.Shoot("strategic");
                    });
         script.Add("End turn asks first",
                    [&]
                    {
                      if (script.IsStepStart())
-                       Click(CentreOf(game.Screen()->GetScreenDialog(), "BTN_END_TURN"));
+                       SceneKit::Click(SceneKit::CentreOf(game.Screen()->GetScreenDialog(), "BTN_END_TURN"));
                      CStratInterf* screen = game.Screen();
                      const bool asked = screen != nullptr &&
                                         dynamic_cast<CTaskMsgBox*>(screen->GetTaskManager()->PeekTask());
-                     if (!asked || !Presented() || script.StepAge() < 300)
+                     if (!asked || !SceneKit::Presented() || script.StepAge() < 300)
                        return false;
-                     return Shoot("end-turn-question");
+                     return g_kit.Shoot("end-turn-question");
                    });
         script.Add("Enter ends the turn and the computer player plays",
                    [&]
                    {
                      if (script.IsStepStart())
-                       PressKey(SDLK_RETURN);
+                       SceneKit::PressKey(SDLK_RETURN);
                      return game.Phase() != nullptr && !game.Phase()->IsMyTurn();
                    });
         script.Add("the next turn comes back with its number",
                    [&]
                    {
-                     if (!game.Playing() || game.Turn() != game.firstTurn + 1 || !Presented() ||
+                     if (!game.Playing() || game.Turn() != game.firstTurn + 1 || !SceneKit::Presented() ||
                          script.StepAge() < 500)
                        return false;
                      if (game.ShownTurn() != std::to_string(game.firstTurn + 1))
-                       g_failures.push_back("the next turn shows '" + game.ShownTurn() + "'");
-                     return Shoot("next-turn");
+                       g_kit.Fail("the next turn shows '" + game.ShownTurn() + "'");
+                     return g_kit.Shoot("next-turn");
                    });
         script.Add("the turn's end was saved", [&] { return HasFileStarting(saves, "AutoSave"); });
         script.Add("Q saves quickly and says so",
                    [&]
                    {
                      if (script.IsStepStart())
-                       PressKey(SDLK_q);
+                       SceneKit::PressKey(SDLK_q);
                      if (!HasFileStarting(saves, "QuickSave") || game.Screen() == nullptr ||
                          game.Screen()->GetChatText().find("QuickSave") == std::string::npos ||
-                         !Presented() || script.StepAge() < 300)
+                         !SceneKit::Presented() || script.StepAge() < 300)
                        return false;
-                     return Shoot("quick-save");
+                     return g_kit.Shoot("quick-save");
                    });
         script.Add("the game ends",
                    [&]
@@ -221,32 +184,6 @@ int main(int argc, char** argv)
         return 0;
       },
       argv[1]);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty())
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
-  for (const std::string& failure : g_failures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_failures.empty() ? 0 : 1;
-  const char* screens = std::getenv("ZV_SCREEN_DIR");
-  for (const std::string& name : g_shots)
-  {
-    const std::string picture = g_work + "/" + name + ".bmp";
-    if (!fs::exists(picture))
-      continue;
-    if (zvtest::CompareScreenDump(g_work + "/" + name + ".xwd", picture) != 0)
-    {
-      std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
-      status = 1;
-    }
-    if (screens)
-    {
-      fs::create_directories(screens);
-      fs::copy_file(picture, std::string(screens) + "/game-" + name + ".bmp",
-                    fs::copy_options::overwrite_existing);
-    }
-  }
-  return status;
+  const int status = g_kit.Finish(gaveUp, "game-");
+  return code == 0 ? status : 1;
 }

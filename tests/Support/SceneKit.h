@@ -15,8 +15,11 @@ namespace zvtest
 class SceneKit
 {
 public:
+  SceneKit() = default;
   explicit SceneKit(std::string work) : m_work(std::move(work)) {}
 
+  // The folder of the pictures and of what the scene writes.
+  void SetWork(std::string work) { m_work = std::move(work); }
   const std::string& Work() const { return m_work; }
   // Every present of the display reached the screen.
   static bool Presented();
