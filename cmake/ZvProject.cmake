@@ -95,12 +95,14 @@ function(zv_program name dir)
 endfunction()
 
 # zv_test_options(<target>): the compile options of test code. Tests are
-# compiled for a quick build rather than quick code: the suite spends its time
-# in the code under test, which keeps its own flags. The test programs share
-# one precompiled header with the test entry, which needs the same options.
+# compiled for a quick build rather than quick code, unoptimised in every
+# tree (a test unit compiles in less than half the time it takes at -O1): the
+# suite spends its time in the code under test, which keeps its own flags.
+# The test programs share one precompiled header with the test entry, which
+# needs the same options.
 function(zv_test_options target)
   zv_warnings(${target})
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>
+  target_compile_options(${target} PRIVATE -O0
                                            $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
   if(ZV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
@@ -167,7 +169,7 @@ function(zv_xvfb_scene name test)
   add_executable(${name} ${S_SOURCES})
   target_include_directories(${name} PRIVATE ${S_INCLUDES})
   target_link_libraries(${name} PRIVATE ${S_LIBS} ZvScene)
-  zv_warnings(${name})
+  zv_test_options(${name})
   add_dependencies(${TEST_TARGET} ${name})
   if(S_NOT_IN_DEBUG AND CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()

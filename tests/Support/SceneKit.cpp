@@ -30,8 +30,7 @@ bool SceneKit::Shoot(const std::string& name)
 POINT SceneKit::CentreOf(CDialogInterf* dialog, const char* name)
 {
   CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
-  const RECT r = control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0};
-  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  return CentreOf(control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0});
 }
 
 void SceneKit::Click(const POINT& at)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <string>
@@ -28,6 +29,10 @@ public:
   void Fail(const std::string& what) { m_failures.push_back(what); }
 
   static POINT CentreOf(CDialogInterf* dialog, const char* name);
+  static POINT CentreOf(const RECT& rect)
+  {
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
   static void Click(const POINT& at);
   static void PressKey(int sdlKey);
 

@@ -7,37 +7,34 @@ target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgL
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Support
                                                    ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Client)
-# The battle tests build their stacks with the scenario tests' builders
-# (every source of that folder but its tests).
+# The battle fixtures, compiled once for the battle screen's tests and
+# programs: the scenario tests' builders (every source of that folder but
+# its tests) and the server battle tests' scenes.
 file(GLOB ZV_BATTLE_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/Code/Scenario/*.cpp)
 list(FILTER ZV_BATTLE_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
+add_library(ZvBattleFixtures STATIC ${ZV_BATTLE_SCENARIO_FIXTURES}
+                                    ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
+                                    ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
+                                    ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp)
+target_include_directories(ZvBattleFixtures PUBLIC ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
+                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
+                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules)
+target_link_libraries(ZvBattleFixtures PUBLIC Scenario ContentTools ZvTestGlobals GTest::gtest)
+zv_test_options(ZvBattleFixtures)
 
 # The battle screen's tests play results on the content's dialog over the
-# interface tests' fixture, with the server battle tests' scenes.
+# interface tests' fixture, with the battle fixtures.
 target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/InterfaceFixture.cpp
-                                      ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/Dialogs/DialogFixture.cpp
-                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
-                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
-                                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
-                                      ${ZV_BATTLE_SCENARIO_FIXTURES})
-target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
-                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
-                                                  ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules)
-target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ai)
+                                      ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/Dialogs/DialogFixture.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface)
+target_link_libraries(${TEST_TARGET} PRIVATE ZvBattleFixtures ZvTestGlobals ai)
 
 # The battle screen in a headless single-play game on a virtual X screen:
 # the player's stack fights a weak neutral stack by clicks; the pictures
 # stay in <build>/screens/battle.
 zv_xvfb_scene(battle_screen BattleScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_screen.cpp
-                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
-                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
-                      ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
-                      ${ZV_BATTLE_SCENARIO_FIXTURES}
-              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
-                       ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
-              LIBS Strategic ai ContentTools ZvGameHarness ZvTestGlobals GTest::gtest
+              LIBS Strategic ai ZvGameHarness ZvBattleFixtures
               ARGS ${PROJECT_BINARY_DIR}/screens/battle
                    ${PROJECT_BINARY_DIR}/screens/battle/work)
 
@@ -57,28 +54,11 @@ zv_xvfb_scene(game_scene StrategicScreenshots NOT_IN_DEBUG
 # attacks a weak neutral stack from the strategic map, the battle is played
 # by clicks and the map comes back without the beaten stack; the pictures
 # stay in <build>/screens.
-add_executable(battle_game ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_game.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle/BattleScene.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/RulesFixture.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp
-                           ${ZV_BATTLE_SCENARIO_FIXTURES}
-                           ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                           ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(battle_game PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                               ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-                                               ${PROJECT_SOURCE_DIR}/tests/Code/Server/Battle
-                                               ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
-                                               ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(battle_game PRIVATE Strategic App ai ContentTools ZvGameHarness ZvTestGlobals ZvTestSupport
-                                          GTest::gtest)
-zv_warnings(battle_game)
-add_dependencies(${TEST_TARGET} battle_game)
-add_test(NAME BattleGameScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:battle_game> ${ZV_ROOT}/EXE/
-                 ${PROJECT_BINARY_DIR}/screens/battle-game-work)
-set_tests_properties(BattleGameScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+zv_xvfb_scene(battle_game BattleGameScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_game.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+              LIBS Strategic App ai ZvGameHarness ZvBattleFixtures)
 
 # The selected stack's task on a virtual X screen: selection, the walk
 # shown and walked, a bag picked up and its items shown, the right button's

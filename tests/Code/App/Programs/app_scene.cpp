@@ -72,7 +72,8 @@ int main(int argc, char** argv)
         script.Add("the menus are shown",
                    [&]
                    {
-                     if (!CKelmora::GetInstance().GetMenuPhase() || !SceneKit::Presented() || script.StepAge() < 300)
+                     if (!CKelmora::GetInstance().GetMenuPhase() || !SceneKit::Presented() ||
+                         script.StepAge() < 300)
                        return false;
                      return g_kit.Shoot("menus");
                    });
@@ -81,7 +82,8 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                        shell.PostMessage(WM_CLOSE, 0, 0);
-                     if (!CKelmora::GetInstance().IsQuitBoxOpen() || !SceneKit::Presented() || script.StepAge() < 300)
+                     if (!CKelmora::GetInstance().IsQuitBoxOpen() || !SceneKit::Presented() ||
+                         script.StepAge() < 300)
                        return false;
                      return g_kit.Shoot("quit-question");
                    });

@@ -227,8 +227,8 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         zvtest::LoopScript script;
-        script.Add("the game reaches its menus",
-                   [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && SceneKit::Presented(); });
+        script.Add("the game reaches its menus", [&]
+                   { return CKelmora::GetInstance().GetMenuPhase() != nullptr && SceneKit::Presented(); });
         script.Add("the skirmish opens with its briefing",
                    [&]
                    {

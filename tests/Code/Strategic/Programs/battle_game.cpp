@@ -10,7 +10,7 @@
 //   battle_game <installation EXE folder> <work folder>
 #include "BattleScene.h"
 #include "LoopScript.h"
-#include "ScreenShots.h"
+#include "SceneKit.h"
 #include "SkirmishStart.h"
 
 #include "App/Phases/CPhaseGame.h"
@@ -48,40 +48,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string g_work;
-std::vector<std::string> g_failures;
-std::vector<std::string> g_shots;
-
-bool Presented()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
-}
-
-bool Shoot(const std::string& name)
-{
-  const bool saved = zvtest::SavePicture(g_work + "/" + name + ".bmp") &&
-                     zvtest::TakeScreenDump(g_work + "/" + name + ".xwd");
-  if (!saved)
-    g_failures.push_back("no picture of " + name);
-  g_shots.push_back(name);
-  return saved;
-}
-
-void Click(const RECT& rect)
-{
-  const int x = (rect.left + rect.right) / 2;
-  const int y = (rect.top + rect.bottom) / 2;
-  zvtest::PushMouseMove(x, y);
-  zvtest::PushMouseButton(true, x, y);
-  zvtest::PushMouseButton(false, x, y);
-}
-
-void PressKey(int key)
-{
-  zvtest::PushKey(true, key);
-  zvtest::PushKey(false, key);
-}
+using zvtest::SceneKit;
+SceneKit g_kit;
 
 // The player 2 (humans) with a lieutenant and a spearman beside a neutral
 // lieutenant left with a few hit points, saved as a scenario file.
@@ -182,7 +150,7 @@ void PickTarget(const CBatViewer& viewer, SGame& game)
     game.clicked = false;
   else if (!game.clicked)
   {
-    Click(viewer.GetTargetRect(0));
+    SceneKit::Click(SceneKit::CentreOf(viewer.GetTargetRect(0)));
     game.clicked = true;
     ++game.choices;
   }
@@ -207,11 +175,11 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: battle_game <EXE folder> <work folder>\n");
     return 2;
   }
-  g_work = argv[2];
-  const std::string saves = g_work + "/saves";
+  g_kit.SetWork(argv[2]);
+  const std::string saves = g_kit.Work() + "/saves";
   fs::remove_all(saves);
   fs::create_directories(saves);
-  const std::string scenarioFile = g_work + "/battle-game.sg";
+  const std::string scenarioFile = g_kit.Work() + "/battle-game.sg";
   std::string gaveUp;
   SGame game;
   const int code = RunGame(
@@ -230,7 +198,7 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                      {
                        if (!WriteScenario(scenarioFile, game.own, game.neutral))
-                         g_failures.push_back("the scenario does not save");
+                         g_kit.Fail("the scenario does not save");
                        application.SetGameKind(true, false);
                        game.harness = std::make_unique<zvtest::CSkirmishStart>(
                            saves,
@@ -239,7 +207,7 @@ int main(int argc, char** argv)
                            scenarioFile);
                        // The screens answer the commands, not the harness.
                        if (!game.harness->Start(false))
-                         g_failures.push_back("the game did not start");
+                         g_kit.Fail("the game did not start");
                        else
                          game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
                      }
@@ -253,16 +221,16 @@ int main(int argc, char** argv)
                      const bool chosen = selected != nullptr && *selected == game.own;
                      if (!chosen && script.StepAge() >= 500u * static_cast<unsigned>(game.tabs))
                      {
-                       PressKey(SDLK_TAB);
+                       SceneKit::PressKey(SDLK_TAB);
                        ++game.tabs;
                      }
                      if (!chosen)
                        game.chosenAt = 0;
                      else if (game.chosenAt == 0)
                        game.chosenAt = script.StepAge();
-                     if (!chosen || !Presented() || script.StepAge() < game.chosenAt + 800)
+                     if (!chosen || !SceneKit::Presented() || script.StepAge() < game.chosenAt + 800)
                        return false;
-                     return Shoot("map-before");
+                     return g_kit.Shoot("map-before");
                    });
         script.Add("the attack opens the battle screen with both sides",
                    [&]
@@ -274,21 +242,21 @@ int main(int argc, char** argv)
                      }
                      CBattleViewerInGame* viewer = game.Viewer();
                      if (viewer == nullptr || CInterfManager::Get()->GetTopInterface() != viewer ||
-                         !Presented() || script.StepAge() < 600)
+                         !SceneKit::Presented() || script.StepAge() < 600)
                        return false;
                      if (!BothSidesShown(*viewer))
-                       g_failures.push_back("the battle screen does not show both sides");
+                       g_kit.Fail("the battle screen does not show both sides");
                      if (viewer->GetChatEdit() != nullptr)
-                       g_failures.push_back("a single-play battle shows a chat line");
+                       g_kit.Fail("a single-play battle shows a chat line");
                      Hold(viewer, true);
                      return true;
                    });
         script.Add("the battle screen's picture",
                    [&]
                    {
-                     if (!Presented() || script.StepAge() < 300)
+                     if (!SceneKit::Presented() || script.StepAge() < 300)
                        return false;
-                     const bool shot = Shoot("battle-open");
+                     const bool shot = g_kit.Shoot("battle-open");
                      Hold(game.Viewer(), false);
                      return shot;
                    });
@@ -305,7 +273,7 @@ int main(int argc, char** argv)
                      }
                      if (viewer->HasCloseButton())
                      {
-                       g_failures.push_back("the battle ended without a hit text");
+                       g_kit.Fail("the battle ended without a hit text");
                        return true;
                      }
                      PickTarget(*viewer, game);
@@ -314,9 +282,9 @@ int main(int argc, char** argv)
         script.Add("the picture of a hit",
                    [&]
                    {
-                     if (!Presented() || script.StepAge() < 300)
+                     if (!SceneKit::Presented() || script.StepAge() < 300)
                        return false;
-                     const bool shot = Shoot("battle-hit");
+                     const bool shot = g_kit.Shoot("battle-hit");
                      Hold(game.Viewer(), false);
                      return shot;
                    });
@@ -335,19 +303,19 @@ int main(int argc, char** argv)
                    [&]
                    {
                      CBattleViewerInGame* viewer = game.Viewer();
-                     if (viewer == nullptr || !Presented() || script.StepAge() < 1500)
+                     if (viewer == nullptr || !SceneKit::Presented() || script.StepAge() < 1500)
                        return false;
                      if (!AnyExperienceText(*viewer))
-                       g_failures.push_back("no unit shows an experience text");
+                       g_kit.Fail("no unit shows an experience text");
                      Hold(viewer, true);
                      return true;
                    });
         script.Add("the end of the battle's picture",
                    [&]
                    {
-                     if (!Presented() || script.StepAge() < 300)
+                     if (!SceneKit::Presented() || script.StepAge() < 300)
                        return false;
-                     return Shoot("battle-end");
+                     return g_kit.Shoot("battle-end");
                    });
         script.Add("Close ends the battle and the map comes back without the neutral stack",
                    [&]
@@ -359,17 +327,17 @@ int main(int argc, char** argv)
                                                ? viewer->GetDialog()->FindControl("BTN_CLOSE")
                                                : nullptr;
                        if (close == nullptr)
-                         g_failures.push_back("the battle screen has no close button");
+                         g_kit.Fail("the battle screen has no close button");
                        else
-                         Click(close->GetRect());
+                         SceneKit::Click(SceneKit::CentreOf(close->GetRect()));
                      }
                      if (game.Task() != nullptr || game.Has(game.neutral) || !game.QueueIdle() ||
-                         CInterfManager::Get()->GetTopInterface() != game.Screen() || !Presented() ||
-                         script.StepAge() < 800)
+                         CInterfManager::Get()->GetTopInterface() != game.Screen() ||
+                         !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
                      if (!game.Has(game.own))
-                       g_failures.push_back("the player's stack is gone");
-                     return Shoot("map-after");
+                       g_kit.Fail("the player's stack is gone");
+                     return g_kit.Shoot("map-after");
                    });
         script.Add("the game ends",
                    [&]
@@ -383,35 +351,6 @@ int main(int argc, char** argv)
         return 0;
       },
       argv[1]);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty())
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
-  std::printf("battle_game: %d choices made by clicks\n", game.choices);
-  if (game.choices == 0)
-    g_failures.push_back("the player made no choice");
-  for (const std::string& failure : g_failures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_failures.empty() ? 0 : 1;
-  const char* screens = std::getenv("ZV_SCREEN_DIR");
-  for (const std::string& name : g_shots)
-  {
-    const std::string picture = g_work + "/" + name + ".bmp";
-    if (!fs::exists(picture))
-      continue;
-    if (zvtest::CompareScreenDump(g_work + "/" + name + ".xwd", picture) != 0)
-    {
-      std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
-      status = 1;
-    }
-    if (screens)
-    {
-      fs::create_directories(screens);
-      fs::copy_file(picture, std::string(screens) + "/battle-game-" + name + ".bmp",
-                    fs::copy_options::overwrite_existing);
-    }
-  }
-  return status;
+  const int status = g_kit.Finish(gaveUp, "battle-game-");
+  return code == 0 ? status : 1;
 }

@@ -12,6 +12,7 @@
 #include "GameHarness.h"
 #include "LoopScript.h"
 #include "SampleGlobals.h"
+#include "SceneKit.h"
 #include "ScreenShots.h"
 #include "TestPaths.h"
 
@@ -211,15 +212,6 @@ void Hold(CBatViewer* viewer)
   viewer->Invalidate();
 }
 
-void Click(const RECT& rect)
-{
-  const int x = (rect.left + rect.right) / 2;
-  const int y = (rect.top + rect.bottom) / 2;
-  zvtest::PushMouseMove(x, y);
-  zvtest::PushMouseButton(true, x, y);
-  zvtest::PushMouseButton(false, x, y);
-}
-
 // A defender that shows a hit: its text and face.
 bool DefenderShowsAHit(const CBatViewer& viewer)
 {
@@ -380,7 +372,7 @@ int main(int argc, char** argv)
                  driver.Step();
                  if (driver.viewer == nullptr || driver.viewer->GetTargetCount() == 0)
                    return false;
-                 Click(driver.viewer->GetTargetRect(0));
+                 zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(driver.viewer->GetTargetRect(0)));
                  return true;
                });
     script.Add("the hit plays on the target",
@@ -413,7 +405,7 @@ int main(int argc, char** argv)
                    return true;
                  // Each new choice is answered by a click on its first target.
                  if (driver.viewer->GetTargetCount() > 0 && driver.answers < driver.choices)
-                   Click(driver.viewer->GetTargetRect(0));
+                   zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(driver.viewer->GetTargetRect(0)));
                  return false;
                });
     script.Add("the experience texts show",
