@@ -234,7 +234,7 @@ protected:
       names.figures.insert(mark);
     // The fog tiles of every neighbour mask (five of the interior) and of
     // the map's edge; the minimap's patterns, unexplored picture and marks.
-    char fog[16];
+    char fog[24];
     for (int index = 0; index < 90; ++index)
       for (int variant = 0; variant < (index == 0 ? 5 : 1); ++variant)
       {

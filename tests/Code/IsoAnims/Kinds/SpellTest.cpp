@@ -27,7 +27,7 @@ protected:
   {
     for (int i = 1; i < 100 && !(m_attack.IsValid() && m_other.IsValid()); ++i)
     {
-      char text[16];
+      char text[24];
       std::snprintf(text, sizeof text, "G000SS%04d", i);
       const CKelmoraID id(text);
       const TStrategicSpell* spell = GetGlobalSpell(id);
