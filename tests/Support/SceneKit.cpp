@@ -2,6 +2,7 @@
 
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
 #include "ScreenShots.h"
 
@@ -46,9 +47,18 @@ void SceneKit::PressKey(int sdlKey)
   PushKey(false, sdlKey);
 }
 
+bool SceneKit::ShootWithCursor(const std::string& folder, const std::string& name)
+{
+  auto cursor = [](IDisplay* display)
+  {
+    if (SmartPtr<CCursor> shown = CCursor::Get())
+      shown->DrawOver(display);
+  };
+  return SavePicture(folder + "/" + name + ".bmp", cursor) && TakeScreenDump(folder + "/" + name + ".xwd");
+}
+
 int SceneKit::Finish(const std::string& gaveUp, const std::string& prefix) const
 {
-  namespace fs = std::filesystem;
   int status = 0;
   if (!gaveUp.empty())
   {
@@ -58,13 +68,25 @@ int SceneKit::Finish(const std::string& gaveUp, const std::string& prefix) const
   for (const std::string& failure : m_failures)
     std::fprintf(stderr, "%s\n", failure.c_str());
   status |= m_failures.empty() ? 0 : 1;
+  return status | CompareShots(m_work, m_shots, prefix);
+}
+
+int SceneKit::CompareShots(const std::string& folder, const std::vector<std::string>& names,
+                           const std::string& prefix)
+{
+  namespace fs = std::filesystem;
+  int status = 0;
   const char* screens = std::getenv("ZV_SCREEN_DIR");
-  for (const std::string& name : m_shots)
+  for (const std::string& name : names)
   {
-    const std::string picture = m_work + "/" + name + ".bmp";
+    const std::string picture = folder + "/" + name + ".bmp";
     if (!fs::exists(picture))
+    {
+      std::fprintf(stderr, "no picture of %s\n", name.c_str());
+      status = 1;
       continue;
-    if (CompareScreenDump(m_work + "/" + name + ".xwd", picture) != 0)
+    }
+    if (CompareScreenDump(folder + "/" + name + ".xwd", picture) != 0)
     {
       std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
       status = 1;

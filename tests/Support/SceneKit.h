@@ -26,6 +26,9 @@ public:
   static bool Presented();
   // Saves the display's picture and the X screen under the name.
   bool Shoot(const std::string& name);
+  // The same in a folder, with the cursor drawn over the picture as the
+  // player sees it when it is shown; false when either is not saved.
+  static bool ShootWithCursor(const std::string& folder, const std::string& name);
   void Fail(const std::string& what) { m_failures.push_back(what); }
 
   static POINT CentreOf(CDialogInterf* dialog, const char* name);
@@ -40,6 +43,10 @@ public:
   // against its screen dump; the pictures are copied to $ZV_SCREEN_DIR with
   // the prefix.
   int Finish(const std::string& gaveUp, const std::string& prefix) const;
+  // Each picture of the folder against its screen dump, a missing one
+  // failing; the pictures are copied to $ZV_SCREEN_DIR with the prefix.
+  static int CompareShots(const std::string& folder, const std::vector<std::string>& names,
+                          const std::string& prefix);
 
 private:
   std::string m_work;

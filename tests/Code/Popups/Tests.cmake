@@ -48,22 +48,13 @@ target_link_libraries(game_menu_scene PRIVATE Menus)
 # screen, the scene answering as the server would; the pictures stay in
 # <build>/screens. Further arguments go to the program.
 function(zv_stack_scene name test)
-  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
-                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                             ${PROJECT_SOURCE_DIR}/tests/Code/Client
-                                             ${PROJECT_SOURCE_DIR}/tests/Support)
-  target_link_libraries(${name} PRIVATE Popups ZvTestSupport)
-  zv_warnings(${name})
-  add_dependencies(${TEST_TARGET} ${name})
-  add_test(NAME ${test}
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${ZV_ROOT}/EXE/
-                   ${PROJECT_BINARY_DIR}/screens/${name}-work ${ARGN})
-  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                       ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+  zv_xvfb_scene(${name} ${test}
+                SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+                INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Client
+                LIBS Popups
+                ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/${name}-work ${ARGN})
 endfunction()
 
 # The stack management screen with a unit moved.

@@ -64,21 +64,12 @@ zv_xvfb_scene(battle_game BattleGameScreenshots
 # shown and walked, a bag picked up and its items shown, the right button's
 # pages, Tab and guard, the target marker, the attack on a neutral stack;
 # the pictures stay in <build>/screens.
-add_executable(map_tasks ${CMAKE_CURRENT_LIST_DIR}/Programs/map_tasks.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/LoopScript.cpp
-                         ${PROJECT_SOURCE_DIR}/tests/Support/ScreenShots.cpp)
-target_include_directories(map_tasks PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface
-                                             ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-                                             ${PROJECT_SOURCE_DIR}/tests/Support)
-target_link_libraries(map_tasks PRIVATE Popups Strategic App ZvGameHarness ai ZvTestSupport)
-zv_warnings(map_tasks)
-add_dependencies(${TEST_TARGET} map_tasks)
-add_test(NAME MapTaskScreenshots
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:map_tasks> ${ZV_ROOT}/EXE/
-                 ${PROJECT_BINARY_DIR}/screens/map-work)
-set_tests_properties(MapTaskScreenshots PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                     ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
+zv_xvfb_scene(map_tasks MapTaskScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/map_tasks.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+              LIBS Popups Strategic App ZvGameHarness ai
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/map-work)
 # The capital picture's tests place the engine tests' coloured images.
 target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/EngineImages.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine)

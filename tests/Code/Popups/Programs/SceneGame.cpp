@@ -10,10 +10,8 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/LoadedTables.h"
-#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
-#include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/ITask.h"
 #include "Interface/Tasks/ITaskManagerHolder.h"
@@ -28,11 +26,9 @@
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
-#include "ScreenShots.h"
+#include "SceneKit.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 namespace zvtest
 {
@@ -159,8 +155,7 @@ void SceneGame::Send(const CKelmoraScenarioMap& map, const std::vector<CKelmoraI
 
 bool ScenePresented()
 {
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
+  return SceneKit::Presented();
 }
 
 CInterface* SceneTop()
@@ -171,15 +166,7 @@ CInterface* SceneTop()
 
 bool SceneShoot(const std::string& folder, const std::string& name, std::vector<std::string>& failures)
 {
-  // The cursor is drawn over the screen when it is shown; the picture
-  // shows it as the player sees it.
-  auto cursor = [](IDisplay* display)
-  {
-    if (SmartPtr<CCursor> shown = CCursor::Get())
-      shown->DrawOver(display);
-  };
-  const bool saved =
-      SavePicture(folder + "/" + name + ".bmp", cursor) && TakeScreenDump(folder + "/" + name + ".xwd");
+  const bool saved = SceneKit::ShootWithCursor(folder, name);
   if (!saved)
     failures.push_back("no picture of " + name);
   return saved;
@@ -187,36 +174,12 @@ bool SceneShoot(const std::string& folder, const std::string& name, std::vector<
 
 void ScenePress(int sdlKey)
 {
-  PushKey(true, sdlKey);
-  PushKey(false, sdlKey);
+  SceneKit::PressKey(sdlKey);
 }
 
 int SceneCompare(const std::string& folder, const std::vector<std::string>& names, const char* prefix)
 {
-  int status = 0;
-  const char* screens = std::getenv("ZV_SCREEN_DIR");
-  for (const std::string& name : names)
-  {
-    const std::string picture = folder + "/" + name + ".bmp";
-    if (!std::filesystem::exists(picture))
-    {
-      std::fprintf(stderr, "no picture of %s\n", name.c_str());
-      status = 1;
-      continue;
-    }
-    if (CompareScreenDump(folder + "/" + name + ".xwd", picture) != 0)
-    {
-      std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
-      status = 1;
-    }
-    if (screens)
-    {
-      std::filesystem::create_directories(screens);
-      std::filesystem::copy_file(picture, std::string(screens) + "/" + prefix + name + ".bmp",
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  return status;
+  return SceneKit::CompareShots(folder, names, prefix);
 }
 
 std::vector<CKelmoraID> ScenePlayerStacks(IKelmoraObjectMap* map, const CKelmoraID* player)
@@ -254,7 +217,7 @@ CKelmoraID SceneGiveWearable(IKelmoraObjectMap* map, const CKelmoraID& stackId,
 
 POINT SceneCentre(const RECT& rect)
 {
-  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  return SceneKit::CentreOf(rect);
 }
 
 void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step)
