@@ -141,11 +141,37 @@ function(zv_add_tests)
       include("${PROJECT_SOURCE_DIR}/tests/${dir}/Tests.cmake")
     endif()
     zv_unity(test_${name})
-    gtest_discover_tests(test_${name}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 300
-                 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    zv_register_tests(test_${name} "${ZV_OWN_PROCESS_TESTS}")
+    unset(ZV_OWN_PROCESS_TESTS)
+  endforeach()
+endfunction()
+
+# The tests of a test program as CTest sees them. By default each test runs
+# in a process of its own (found by listing the program before it runs).
+# With ZV_TEST_SHARDS=<n> the program runs as n processes that share its
+# tests out between them (GoogleTest's sharding): far fewer process starts,
+# which is most of the time of a sanitized run. Tests that need a process to
+# themselves (a GoogleTest filter the folder's Tests.cmake names in
+# ZV_OWN_PROCESS_TESTS, such as the whole program's runs, which load the
+# process's data once) keep one process each in both modes.
+function(zv_register_tests target own)
+  set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  if(NOT ZV_TEST_SHARDS GREATER 0)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT "${env}")
+    return()
+  endif()
+  set(filter "*")
+  if(own)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}"
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT "${env}")
+    set(filter "-${own}")
+  endif()
+  math(EXPR last "${ZV_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${target}.shard${shard} COMMAND ${target})
+    set_tests_properties(${target}.shard${shard} PROPERTIES TIMEOUT 900
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ZV_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_FILTER=${filter}")
   endforeach()
 endfunction()
 

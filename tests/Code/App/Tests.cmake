@@ -1,3 +1,7 @@
+# The whole program runs in-process and loads the process's game data once:
+# each of those tests needs a process of its own.
+set(ZV_OWN_PROCESS_TESTS "Application.*")
+
 # The screenshot test: the game's window on a virtual X screen, compared with
 # the picture the display saves.
 add_executable(display_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/display_scene.cpp
