@@ -20,6 +20,7 @@
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Buildings/CBuildStructInterf.h"
+#include "Popups/Research/CSpellResInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
@@ -194,7 +195,10 @@ void CCapitalInterf::OnResearchSpell()
 {
   const CKelmoraID* player = GetPhase().GetPlayerId();
   if (player != nullptr && HasMagicBuilding(GetPhase().GetObjectMap(), *player))
-    return; // the research book comes with its own screen
+  {
+    SetTaskSafely(new CTaskOpenInterf<CSpellResInterf, CPhaseGame>(GetTaskManager(), &GetPhase()));
+    return;
+  }
   if (m_box)
     return;
   m_box = std::make_unique<CKelmoraMsgBox>(
