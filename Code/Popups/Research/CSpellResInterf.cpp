@@ -112,10 +112,12 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
              new CButtonIntHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::OnClose), kEscapeKey);
   BindButton(dialog, "BTN_RESEARCH_SPELL", kSpellResDialog,
              new CButtonIntHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::OrderResearch), kEnterKey);
-  BindListBoxSelect(dialog, "LBOX_SPELL_LIST", kSpellResDialog,
-                    new CLBoxSelectHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::SelectResearchEntry));
-  BindListBoxDisplay(dialog, "LBOX_SPELL_LIST", kSpellResDialog,
-                     new CLBoxDisplayHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::DrawResearchEntry));
+  BindListBoxSelect(
+      dialog, "LBOX_SPELL_LIST", kSpellResDialog,
+      new CLBoxSelectHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::SelectResearchEntry));
+  BindListBoxDisplay(
+      dialog, "LBOX_SPELL_LIST", kSpellResDialog,
+      new CLBoxDisplayHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::DrawResearchEntry));
   if (CListBoxInterf* list = GetList())
   {
     list->SetRClickHandler(
@@ -134,7 +136,8 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
     SetControlEraser(dialog, name, NewEraser());
   if (CPictureInterf* spell = SetControlEraser(dialog, "IMG_SPELL", NewEraser()))
     spell->SetRClickHandler(
-        new CPictureRClickHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::OnSpellRightClick), "IMG_SPELL");
+        new CPictureRClickHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::OnSpellRightClick),
+        "IMG_SPELL");
   BuildResearchLists();
   ShowBankMana(FindLocalPlayer());
   const int page = gSpellResLastPage >= 0 && gSpellResLastPage < kResearchPageCount ? gSpellResLastPage : 0;
@@ -324,10 +327,11 @@ void CSpellResInterf::ShowDetails(const CKelmoraID* spellId)
     stats = DescribeResearchSpell(*spellId);
     const CKelPlayer* player = FindLocalPlayer();
     CCurrency price;
-    const bool priced = player != nullptr &&
-                        GetSpellResearchCost(&price, m_game->GetObjectMap(), *player->GetId(), *spellId);
-    const CCurrency* casting =
-        player != nullptr && player->GetLordId() != nullptr ? spell->GetCastingCost(*player->GetLordId()) : nullptr;
+    const bool priced =
+        player != nullptr && GetSpellResearchCost(&price, m_game->GetObjectMap(), *player->GetId(), *spellId);
+    const CCurrency* casting = player != nullptr && player->GetLordId() != nullptr
+                                   ? spell->GetCastingCost(*player->GetLordId())
+                                   : nullptr;
     cost = ResearchCostText(priced ? &price : nullptr, casting);
   }
   if (CPictureInterf* picture = SetControlImage(dialog, "IMG_SPELL", icon, NewEraser()))
@@ -371,7 +375,8 @@ void CSpellResInterf::OnListRightClick(unsigned message, int index, const POINT&
 void CSpellResInterf::OnSpellRightClick(std::uint32_t message, const char*)
 {
   const CKelmoraID* spell = GetSelectedSpell();
-  if (message == kSpellResRightDown && spell != nullptr && m_game != nullptr && m_show == ResearchPageShow::kList)
+  if (message == kSpellResRightDown && spell != nullptr && m_game != nullptr &&
+      m_show == ResearchPageShow::kList)
     m_game->ShowEncyclopedia(*spell, 0);
 }
 
@@ -396,10 +401,9 @@ void CSpellResInterf::OrderResearch()
   const CTurnNumber* researched = player->GetResearchTurn();
   CCurrency price;
   const bool priced = GetSpellResearchCost(&price, map, *player->GetId(), *spellId);
-  const ResearchOrderAnswer answer =
-      DecideResearchOrder(HasMagicBuilding(map, *player->GetId()),
-                          researched != nullptr && *researched == info->GetCurrentTurn(), priced,
-                          priced && !player->GetBank().IsAnyLess(price));
+  const ResearchOrderAnswer answer = DecideResearchOrder(
+      HasMagicBuilding(map, *player->GetId()), researched != nullptr && *researched == info->GetCurrentTurn(),
+      priced, priced && !player->GetBank().IsAnyLess(price));
   const char* text = GetResearchOrderText(answer);
   if (text == nullptr)
     return;

@@ -23,8 +23,8 @@ ResearchPages BuildResearchPages(const std::vector<ResearchSpell>& researchable,
   for (const ResearchSpell& spell : known)
     AddResearchSpell(pages, spell);
   for (auto& page : pages)
-    std::sort(page.begin(), page.end(), [](const CKelmoraID& a, const CKelmoraID& b)
-              { return a.GetValue() < b.GetValue(); });
+    std::sort(page.begin(), page.end(),
+              [](const CKelmoraID& a, const CKelmoraID& b) { return a.GetValue() < b.GetValue(); });
   return pages;
 }
 

@@ -33,8 +33,8 @@ TEST(ResearchPages, EachPageHoldsItsLevelSortedWithTheKnownSpellsWhateverTheirLe
                                                    {ResearchSpellId(4), 4},
                                                    {ResearchSpellId(1), 1},
                                                    {ResearchSpellId(7), 3}};
-  const std::vector<ResearchSpell> known = {{ResearchSpellId(6), 5}, {ResearchSpellId(3), 1},
-                                            {ResearchSpellId(8), 9}};
+  const std::vector<ResearchSpell> known = {
+      {ResearchSpellId(6), 5}, {ResearchSpellId(3), 1}, {ResearchSpellId(8), 9}};
   const struct
   {
     const char* name;
@@ -42,18 +42,24 @@ TEST(ResearchPages, EachPageHoldsItsLevelSortedWithTheKnownSpellsWhateverTheirLe
     int highestAllowed;
     std::vector<std::vector<CKelmoraID>> pages;
   } cases[] = {
-      {"all levels granted", 5, 5,
+      {"all levels granted",
+       5,
+       5,
        {ResearchIds({1, 2, 3}), {}, ResearchIds({7}), ResearchIds({4}), ResearchIds({5, 6})}},
-      {"a lord that is no mage: no level 5 to research, the known one stays", 5, 4,
+      {"a lord that is no mage: no level 5 to research, the known one stays",
+       5,
+       4,
        {ResearchIds({1, 2, 3}), {}, ResearchIds({7}), ResearchIds({4}), ResearchIds({6})}},
-      {"a scenario limit of 3 keeps higher spells off but the known ones on", 3, 5,
+      {"a scenario limit of 3 keeps higher spells off but the known ones on",
+       3,
+       5,
        {ResearchIds({1, 2, 3}), {}, ResearchIds({7}), {}, ResearchIds({6})}},
   };
   for (const auto& c : cases)
   {
     const int highest = c.highestAllowed;
-    const ResearchPages pages =
-        BuildResearchPages(researchable, known, c.levelLimit, [highest](int level) { return level <= highest; });
+    const ResearchPages pages = BuildResearchPages(researchable, known, c.levelLimit,
+                                                   [highest](int level) { return level <= highest; });
     for (int page = 0; page < kResearchPageCount; ++page)
       EXPECT_EQ(pages[static_cast<std::size_t>(page)], c.pages[static_cast<std::size_t>(page)])
           << c.name << ": page " << page;
@@ -122,7 +128,8 @@ TEST(ResearchOrder, TheChecksComeInOrder)
   };
   for (const auto& c : cases)
   {
-    const ResearchOrderAnswer answer = DecideResearchOrder(c.magic, c.researchedThisTurn, c.hasPrice, c.canPay);
+    const ResearchOrderAnswer answer =
+        DecideResearchOrder(c.magic, c.researchedThisTurn, c.hasPrice, c.canPay);
     EXPECT_EQ(answer, c.answer) << c.name;
     const char* text = GetResearchOrderText(answer);
     if (c.text == nullptr)
@@ -162,8 +169,7 @@ TEST_F(ResearchTextsTest, PricesNameEachManaAboveZeroWhiteFirstAndNeverGold)
     CCurrency amounts;
     const char* text;
   } cases[] = {
-      {"every mana", ResearchAmounts(0, 3, 2, 4, 1),
-       " X005TA0425 1 X005TA0428 2 X005TA0426 3 X005TA0427 4"},
+      {"every mana", ResearchAmounts(0, 3, 2, 4, 1), " X005TA0425 1 X005TA0428 2 X005TA0426 3 X005TA0427 4"},
       {"gold is no mana", ResearchAmounts(50, 0, 0, 0, 7), " X005TA0425 7"},
       {"orange alone", ResearchAmounts(0, 0, 0, 9, 0), " X005TA0427 9"},
       {"nothing", ResearchAmounts(0, 0, 0, 0, 0), ""},
