@@ -8,8 +8,10 @@
 #include "Popups/Ending/InstallEndScreens.h"
 #include "Popups/Events/InstallEventPopups.h"
 #include "Popups/Fortifications/InstallFortificationScreens.h"
+#include "Popups/Nobles/InstallNobleScreens.h"
 #include "Popups/Options/InstallGameMenu.h"
 #include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Spells/InstallSpellScreens.h"
 #include "Popups/Stacks/InstallStackScreens.h"
 #include "Strategic/Views/StrategicScreens.h"
 
@@ -49,5 +51,7 @@ int main(int argc, char** argv)
   InstallFortificationScreens();
   InstallStackScreens();
   InstallSiteScreens();
+  InstallNobleScreens();
+  InstallSpellScreens();
   return RunGame();
 }

@@ -9,9 +9,12 @@
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/Texts/InterfText.h"
 #include "Popups/Events/CBeginTurnInterf.h"
+#include "Popups/Events/CUpgradeLdrInterf.h"
 #include "Scenario/Features/CScenarioHint.h"
 #include "Scenario/Features/CScenarioHintList.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 
 namespace
 {
@@ -70,7 +73,8 @@ void CTaskBeginTurn::ShowHints()
   const CScenarioHint* hint = HintOfTurn(map, m_hint, m_command->GetTurn());
   if (hint == nullptr)
   {
-    End();
+    CollectUpgrades();
+    ShowNextUpgrade();
     return;
   }
   ++m_hint;
@@ -81,4 +85,45 @@ void CTaskBeginTurn::ShowHints()
 void CTaskBeginTurn::OnHintButton(CKelmoraMsgBox*, bool)
 {
   ShowHints();
+}
+
+void CTaskBeginTurn::CollectUpgrades()
+{
+  m_upgrades.clear();
+  const IKelmoraObjectMap* map = GetPhase() != nullptr ? GetPhase()->GetObjectMap() : nullptr;
+  const CKelmoraID* local = GetPhase() != nullptr ? GetPhase()->GetPlayerId() : nullptr;
+  const CKelStackList* stacks = GetStackList(map);
+  if (stacks == nullptr || local == nullptr)
+  {
+    return;
+  }
+  for (const CKelmoraID& id : *stacks)
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+    if (stack == nullptr || !CKelmoraID::Equal(stack->GetOwnerId(), local))
+    {
+      continue;
+    }
+    for (int level = 0; level < stack->GetUpgradeCount(); ++level)
+    {
+      m_upgrades.push_back(id);
+    }
+  }
+}
+
+void CTaskBeginTurn::ShowNextUpgrade()
+{
+  if (HasEnded())
+  {
+    return;
+  }
+  if (m_upgrades.empty())
+  {
+    End();
+    return;
+  }
+  const CKelmoraID stack = m_upgrades.front();
+  m_upgrades.pop_front();
+  Show(new CUpgradeLdrInterf(this, GetPhase(), stack,
+                             new CButtonIntHandlerTempl<CTaskBeginTurn>(this, &CTaskBeginTurn::ShowNextUpgrade)));
 }

@@ -2,7 +2,10 @@
 
 #include "Popups/Events/CTaskEventNotice.h"
 
+#include "Base/CKelmoraID.h"
+
 #include <cstddef>
+#include <deque>
 
 class CCmdTurnInfoMsg;
 class CKelmoraMsgBox;
@@ -19,10 +22,16 @@ public:
 
   // After the report: the next hint of the turn, or the end of the task.
   void ShowHints();
+  // The next leader's choice of a gift, or the end of the task.
+  void ShowNextUpgrade();
+  // The stacks whose leaders still choose, one entry a pending level.
+  const std::deque<CKelmoraID>& GetPendingUpgrades() const { return m_upgrades; }
 
 private:
   void OnHintButton(CKelmoraMsgBox* box, bool ok);
+  void CollectUpgrades();
 
   CCmdTurnInfoMsg* m_command;
   std::size_t m_hint = 0;
+  std::deque<CKelmoraID> m_upgrades;
 };

@@ -3,6 +3,7 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Base/CKelmoraID.h"
 #include "Client/Commands/CCmdLootRuinMsg.h"
+#include "Client/Commands/CCmdNobleResultMsg.h"
 #include "Client/Commands/CCmdOccupyCityMsg.h"
 #include "Client/Commands/CCmdPickupBagMsg.h"
 #include "Client/Commands/CCmdStackIllusionMsg.h"
@@ -11,6 +12,7 @@
 #include "Popups/Events/CTaskBeginTurn.h"
 #include "Popups/Events/CTaskIllusion.h"
 #include "Popups/Events/CTaskLootRuin.h"
+#include "Popups/Events/CTaskNobleResult.h"
 #include "Popups/Events/CTaskOccupyCity.h"
 #include "Popups/Events/CTaskPickupBag.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -74,5 +76,14 @@ void InstallEventPopups()
                                    if (!IsLocalStack(phase, pickup->GetStack()))
                                      return nullptr;
                                    return new CTaskPickupBag(manager, &phase, pickup);
+                                 });
+  CMainView::SetCommandTaskMaker(kCmdNobleResult,
+                                 [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                                 {
+                                   auto* result = static_cast<CCmdNobleResultMsg*>(command);
+                                   if (!CTaskNobleResult::ConcernsPlayer(*result, phase.GetObjectMap(),
+                                                                         phase.GetPlayerId()))
+                                     return nullptr;
+                                   return new CTaskNobleResult(manager, &phase, result);
                                  });
 }

@@ -23,6 +23,7 @@ public:
     kCity,         // object: the fortification
     kSite,         // object: the site; other: the visiting stack
     kEncyclopedia, // object: the object looked at
+    kWandScroll,   // object: the stack whose leader uses a wand or scroll
     kCount
   };
   using Maker = std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& object,

@@ -40,9 +40,14 @@
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/UnitQueries.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/UnitCasts.h"
+#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/CKelNullTask.h"
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
 #include "Strategic/Tasks/CTaskDropRod.h"
@@ -71,6 +76,16 @@ constexpr const char* kSpellPanel = "DLG_STRAT_SPELL";
 constexpr const char* kTurnPanel = "DLG_STRAT_WAIT";
 constexpr const char* kQuickSave = "QuickSave";
 constexpr const char* kAutoSave = "AutoSave";
+
+// A living leader that may use wands and scrolls.
+bool LeaderUsesWands(const CKelStack* stack, const IKelmoraObjectMap* map)
+{
+  if (stack == nullptr || stack->GetLeaderId() == nullptr || !stack->IsLeaderAlive(map))
+    return false;
+  const CKelUnit* leader = FindCreatedUnit(map, *stack->GetLeaderId());
+  const IUsStackLeader* kind = leader != nullptr ? CastToStackLeader(leader->GetUnitType()) : nullptr;
+  return kind != nullptr && kind->HasLeaderAbility(&LLeaderAbility::L_WAND_SCROLL_USE);
+}
 
 bool IsPanel(CDialogInterf* dialog, const char* name)
 {
@@ -444,7 +459,7 @@ void CStratInterf::UpdateActionButtons(const CKelStack* stack)
   const bool mine = stack != nullptr && IsMyTurn();
   const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
   SetButtonEnabled("BTN_DROP_ROD", mine);
-  SetButtonEnabled("BTN_WAND_SCROLL", mine && stack->IsLeaderAlive(map));
+  SetButtonEnabled("BTN_WAND_SCROLL", mine && LeaderUsesWands(stack, map));
   SetButtonEnabled("BTN_PICK_UP_DROP", mine && stack->GetInsideId() == nullptr);
   bool neighbour = false;
   if (mine && stack->GetInsideId() == nullptr)
@@ -621,15 +636,28 @@ void CStratInterf::OnCapital()
 
 void CStratInterf::OnCastSpell()
 {
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  const CKelPlayer* player = GetLocalPlayer();
+  const CPlayerKnownSpells* known = player != nullptr ? GetPlayerKnownSpells(player, map) : nullptr;
+  if (known == nullptr || known->Begin() == known->End())
+  {
+    GetTaskManager()->SetTask(
+        new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0406").c_str(), 0, nullptr, nullptr, true));
+    return;
+  }
   OpenPopup(Popup::kSpellCast);
 }
 
 void CStratInterf::OnWandScroll()
 {
   const CKelStack* stack = GetSelectedStack();
-  if (stack == nullptr || !stack->IsLeaderAlive(GetPhase().GetObjectMap()))
-    GetTaskManager()->SetTask(
-        new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0027").c_str(), 0, nullptr, nullptr, true));
+  ITask* task = stack != nullptr && LeaderUsesWands(stack, GetPhase().GetObjectMap())
+                    ? MapScreenTasks::Make(MapScreenTasks::Screen::kWandScroll, GetTaskManager(), GetPhase(),
+                                           *stack->GetId(), nullptr)
+                    : nullptr;
+  if (task == nullptr)
+    task = new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0027").c_str(), 0, nullptr, nullptr, true);
+  GetTaskManager()->SetTask(task);
 }
 
 void CStratInterf::OnDropRod()
