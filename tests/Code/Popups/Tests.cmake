@@ -59,6 +59,13 @@ endfunction()
 
 # The stack management screen with a unit moved.
 zv_stack_scene(stack_scene StackScreenshots)
+# Spells, nobles and a leader's new level: the box of no spell, the book's
+# pages and a cast on the map, a noble's missions, stealing grid and result,
+# the gift of a leader at the start of a turn.
+zv_stack_scene(spell_scene SpellScreenshots)
+target_sources(spell_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
+target_include_directories(spell_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
+target_link_libraries(spell_scene PRIVATE Strategic)
 # The merchant's screen: a piece bought, an item sold.
 zv_stack_scene(merchant_scene MerchantScreenshots)
 # The mage tower's screen: a spell bought.

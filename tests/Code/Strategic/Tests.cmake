@@ -66,8 +66,9 @@ zv_xvfb_scene(battle_game BattleGameScreenshots
 # the pictures stay in <build>/screens.
 zv_xvfb_scene(map_tasks MapTaskScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/map_tasks.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Support/CellPoints.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
-              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases ${CMAKE_CURRENT_LIST_DIR}/Support
               LIBS Popups Strategic App ZvGameHarness ai
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/map-work)
 # The capital picture's tests place the engine tests' coloured images.

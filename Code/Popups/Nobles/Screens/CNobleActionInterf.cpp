@@ -8,10 +8,10 @@
 #include "Data/Races/TNobleAction.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Images/ITransImage.h"
 #include "Engine/Text/CFormattedText.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
@@ -21,7 +21,6 @@
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
-#include "Interface/Utils/InterfUtils.h"
 #include "Popups/Nobles/Steal/CStealItemInterf.h"
 #include "Popups/Nobles/Steal/CStealMerchantItemInterf.h"
 #include "Popups/Nobles/Steal/CStealSpellInterf.h"
@@ -29,12 +28,12 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/NobleActions.h"
+#include "Strategic/Drawing/UnitDrawing.h"
 
 namespace
 {
 constexpr const char* kNobleActionDialog = "DLG_THIEF_ACTIONS";
 constexpr int kNobleActionTextMargin = 20;
-constexpr POINT kNobleActionBullet{-4, -5};
 
 ky_vector<LNobleActionCat> NobleActionOffered(const CCmdNobleActionMsg& command)
 {
@@ -81,8 +80,13 @@ CNobleActionInterf::CNobleActionInterf(ITask* openingTask, CPhaseGame* phase, co
       list->SetSelectedIndex(0);
   }
   SetControlText(dialog, "TXT_THIEF_ACTIONS", InterfText(CKelmoraID("X005TA0241")), NewEraser());
+  // A diplomat's noble is not warned; the script's own text stays.
+  auto* warning = dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_WARNING")) : nullptr;
   if (NobleActionIsDiplomat(phase))
-    SetControlEraser(dialog, "TXT_WARNING", nullptr);
+  {
+    if (warning != nullptr)
+      warning->SetEraseBgHandler(NewEraser());
+  }
   else
     SetControlText(dialog, "TXT_WARNING", InterfText(CKelmoraID("X005TA0538")), NewEraser());
 }
@@ -114,7 +118,7 @@ void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceS
 {
   if (display == nullptr || rect == nullptr)
     return;
-  EraseBackground(display, POINT{0, 0}, *rect);
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   if (index < 0 || index >= static_cast<int>(m_rows.shown.size()))
     return;
   const TNobleAction& action = *m_rows.shown[static_cast<std::size_t>(index)];
@@ -133,12 +137,9 @@ void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceS
                      text.c_str(), true);
     }
   }
-  // The bullet pictures may be missing from the interface's images.
-  if (const std::unique_ptr<ITransImage> bullet{GetInterfImage(selected ? "BSTHIEF" : "BTHIEF")})
-  {
-    const RECT clip{0, 0, size->width, size->height};
-    bullet->Draw(display, kNobleActionBullet, &clip);
-  }
+  // The interface's pictures hold no bullets: the chosen row is framed.
+  if (selected)
+    DrawHighlightFrame(display);
 }
 
 bool CNobleActionInterf::CanSelectRow(int index, bool select, POINT*)

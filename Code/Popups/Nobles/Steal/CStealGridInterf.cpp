@@ -160,7 +160,7 @@ void CStealGridInterf::DrawCell(IDisplay* display, const RECT* rect, InterfaceSt
 {
   if (display == nullptr || rect == nullptr)
     return;
-  EraseBackground(display, POINT{0, 0}, *rect);
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   if (!IsStealCellChosen(m_cells, index))
     return;
   ITransImage* icon = m_icons[static_cast<std::size_t>(index)].get();
@@ -172,9 +172,11 @@ void CStealGridInterf::DrawCell(IDisplay* display, const RECT* rect, InterfaceSt
       return;
     icon->Draw(display, POINT{0, 0}, &clip);
   }
-  else if (icon != nullptr && m_cells[static_cast<std::size_t>(index)].count > 0)
+  else if (m_cells[static_cast<std::size_t>(index)].count > 0)
   {
-    icon->Draw(display, POINT{0, 0}, &clip);
+    // An item type without a picture still shows its count.
+    if (icon != nullptr)
+      icon->Draw(display, POINT{0, 0}, &clip);
     DrawItemCell(display, index);
   }
   if (selected)

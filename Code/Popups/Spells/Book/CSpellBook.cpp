@@ -277,7 +277,7 @@ void CSpellBook::DrawEntry(IDisplay* display, const RECT* rect, InterfaceState, 
 {
   if (display == nullptr || rect == nullptr)
     return;
-  EraseBackground(display, POINT{0, 0}, *rect);
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   if (index < 0 || index >= GetSpellCount(m_page))
     return;
   const CKelmoraID spell = GetEntryId(m_page, index);

@@ -151,7 +151,7 @@ void CWandScrollInterf::DrawEntry(IDisplay* display, const RECT* rect, Interface
 {
   if (display == nullptr || rect == nullptr)
     return;
-  EraseBackground(display, POINT{0, 0}, *rect);
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   const WandEntry* entry = GetEntry(index);
   if (entry == nullptr)
     return;

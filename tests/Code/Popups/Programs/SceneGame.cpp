@@ -7,6 +7,7 @@
 #include "Client/Refresh/CRefreshInfo.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelDataCache.h"
+#include "Server/Rules/Owners.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/LoadedTables.h"
@@ -54,6 +55,12 @@ CPhase* CSceneHost::CreateGamePhase(CKelClient*, uint8_t)
 CPhase* CSceneHost::CreateEndGamePhase(CKelClient*, const CCmdScenarioEndMsg&)
 {
   return new CQuietPhase;
+}
+
+CKelmoraID CSceneHost::GetObjectOwner(const IKelmoraObjectMap* map, CKelmoraID object)
+{
+  const CKelmoraID* owner = ::GetObjectOwner(map, &object);
+  return owner != nullptr ? *owner : CKelmoraID();
 }
 
 void CSceneHost::Deliver(CNetMsg& message)

@@ -35,7 +35,9 @@ public:
   }
   void ReturnToMenus() override {}
   void WriteLog(const char*) override {}
-  CKelmoraID GetObjectOwner(const IKelmoraObjectMap*, CKelmoraID) override { return CKelmoraID(); }
+  // The owner as the game's rules find it, so that commands know whom
+  // they concern.
+  CKelmoraID GetObjectOwner(const IKelmoraObjectMap* map, CKelmoraID object) override;
   CPhase* CreateMenusPhase(CKelClient*) override;
   CPhase* CreateGamePhase(CKelClient*, uint8_t) override;
   CPhase* CreateEndGamePhase(CKelClient*, const CCmdScenarioEndMsg&) override;

@@ -29,6 +29,7 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "CellPoints.h"
 #include "LoopScript.h"
 #include "Popups/Events/CItemInterf.h"
 #include "Popups/Events/CTaskPickupBag.h"
@@ -109,20 +110,7 @@ std::string CellText(const MapPosition& cell)
 // A screen point inside the cell, or none when it is not in the view.
 std::optional<POINT> PointOf(const MapPosition& cell)
 {
-  const SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
-  POINT corner{};
-  if (!engine)
-    return std::nullopt;
-  engine->CellToScreen(SIsoCell{cell.x, cell.y}, corner);
-  for (int dy = 14; dy < 42; dy += 2)
-    for (int dx = 28; dx < 84; dx += 4)
-    {
-      const POINT p{corner.x + dx - 28, corner.y + dy - 14};
-      SIsoCell at;
-      if (engine->ScreenToCell(at, p) && at.x == cell.x && at.y == cell.y)
-        return p;
-    }
-  return std::nullopt;
+  return zvtest::ScreenPointOfCell(cell);
 }
 
 void ClickPoint(const POINT& at)
