@@ -124,6 +124,7 @@ void CTaskBeginTurn::ShowNextUpgrade()
   }
   const CKelmoraID stack = m_upgrades.front();
   m_upgrades.pop_front();
-  Show(new CUpgradeLdrInterf(this, GetPhase(), stack,
-                             new CButtonIntHandlerTempl<CTaskBeginTurn>(this, &CTaskBeginTurn::ShowNextUpgrade)));
+  Show(new CUpgradeLdrInterf(
+      this, GetPhase(), stack,
+      new CButtonIntHandlerTempl<CTaskBeginTurn>(this, &CTaskBeginTurn::ShowNextUpgrade)));
 }

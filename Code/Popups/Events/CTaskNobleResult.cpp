@@ -11,8 +11,9 @@
 CTaskNobleResult::CTaskNobleResult(CTaskManager* manager, CPhase* phase, CCmdNobleResultMsg* command)
     : CTaskEventNotice(manager, phase, command)
 {
-  Show(new CNobleResultInterf(this, phase, *command,
-                              new CButtonIntHandlerTempl<CTaskNobleResult>(this, &CTaskNobleResult::OnClosed)));
+  Show(new CNobleResultInterf(
+      this, phase, *command,
+      new CButtonIntHandlerTempl<CTaskNobleResult>(this, &CTaskNobleResult::OnClosed)));
 }
 
 void CTaskNobleResult::OnClosed()

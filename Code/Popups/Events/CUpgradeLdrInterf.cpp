@@ -51,7 +51,8 @@ const CKelUnit* UpgradeLdrLeader(CPhase* phase, const CKelStack* stack)
 }
 
 // The gift's record in the upgrade table of the stack owner's lord.
-const CLordLeaderUpg::Entry* UpgradeLdrEntry(CPhase* phase, const CKelStack* stack, const CKelmoraID& modifier)
+const CLordLeaderUpg::Entry* UpgradeLdrEntry(CPhase* phase, const CKelStack* stack,
+                                             const CKelmoraID& modifier)
 {
   if (stack == nullptr || stack->GetOwnerId() == nullptr)
     return nullptr;
@@ -67,7 +68,8 @@ const CLordLeaderUpg::Entry* UpgradeLdrEntry(CPhase* phase, const CKelStack* sta
 ITransImage* UpgradeLdrFace(CPhase* phase, const CKelUnit* leader)
 {
   SmartPtr<CKelUnitImgs> images = CKelUnitImgs::Get();
-  const CKelmoraID* type = leader != nullptr ? GetUnitTypeId(leader->GetId(), phase->GetObjectMap()) : nullptr;
+  const CKelmoraID* type =
+      leader != nullptr ? GetUnitTypeId(leader->GetId(), phase->GetObjectMap()) : nullptr;
   CFaceImg* face = images && type != nullptr ? images->GetUnitFaceSmall(*type, true) : nullptr;
   return face != nullptr ? CBorderedImg::Create(kUpgradeLdrFaceFrame, face) : nullptr;
 }
@@ -85,23 +87,24 @@ CUpgradeLdrInterf::CUpgradeLdrInterf(ITask* openingTask, CPhase* phase, const CK
   CDialogInterf* dialog = GetDialog();
   const CKelStack* stack = UpgradeLdrStack(phase, m_stackId);
   const CKelUnit* leader = UpgradeLdrLeader(phase, stack);
-  if (CPictureInterf* face = SetControlImage(dialog, "IMG_LEADER", UpgradeLdrFace(phase, leader), NewEraser()))
+  if (CPictureInterf* face =
+          SetControlImage(dialog, "IMG_LEADER", UpgradeLdrFace(phase, leader), NewEraser()))
     face->SetRClickHandler(
         new CPictureRClickHandlerTempl<CUpgradeLdrInterf>(this, &CUpgradeLdrInterf::OnLeaderRightClick),
         "IMG_LEADER");
   ky_string instruct(InterfText(CKelmoraID("X005TA0476")));
-  ReplacePlaceholder(instruct, "%NAME%", leader != nullptr && leader->GetName() != nullptr ? leader->GetName() : "");
+  ReplacePlaceholder(instruct, "%NAME%",
+                     leader != nullptr && leader->GetName() != nullptr ? leader->GetName() : "");
   SetControlText(dialog, "TXT_INSTRUCT", instruct.c_str(), NewEraser());
   SetControlText(dialog, "TXT_INFO", "", NewEraser());
   BuildChoices();
-  if (CButtonInterf* ok = BindButton(dialog, "BTN_OK", kUpgradeLdrDialog,
-                                     new CButtonIntHandlerTempl<CUpgradeLdrInterf>(
-                                         this, &CUpgradeLdrInterf::ConfirmChoice),
-                                     kEnterKey))
+  if (CButtonInterf* ok = BindButton(
+          dialog, "BTN_OK", kUpgradeLdrDialog,
+          new CButtonIntHandlerTempl<CUpgradeLdrInterf>(this, &CUpgradeLdrInterf::ConfirmChoice), kEnterKey))
     ok->SetEraseBgHandler(NewEraser());
-  if (CTextListBox* list =
-          BindTextListBox(dialog, "TLBOX_BONUS_LIST", kUpgradeLdrDialog,
-                          new CTLBoxGetTextHandlerTempl<CUpgradeLdrInterf>(this, &CUpgradeLdrInterf::GetChoiceText)))
+  if (CTextListBox* list = BindTextListBox(
+          dialog, "TLBOX_BONUS_LIST", kUpgradeLdrDialog,
+          new CTLBoxGetTextHandlerTempl<CUpgradeLdrInterf>(this, &CUpgradeLdrInterf::GetChoiceText)))
   {
     list->SetSelectHandler(
         new CLBoxSelectHandlerTempl<CUpgradeLdrInterf>(this, &CUpgradeLdrInterf::ShowChoiceInfo));
@@ -132,7 +135,8 @@ void CUpgradeLdrInterf::BuildChoices()
   const CKelStack* stack = UpgradeLdrStack(GetPhase(), m_stackId);
   if (stack == nullptr || stack->GetLeaderId() == nullptr || stack->GetOwnerId() == nullptr)
     return;
-  GetLeaderUpgradeChoices(&m_choices, *stack->GetLeaderId(), *stack->GetOwnerId(), GetPhase()->GetObjectMap());
+  GetLeaderUpgradeChoices(&m_choices, *stack->GetLeaderId(), *stack->GetOwnerId(),
+                          GetPhase()->GetObjectMap());
 }
 
 // The list opens on its first row, whose description shows at once.
@@ -152,8 +156,8 @@ std::string CUpgradeLdrInterf::GetChoiceName(int row) const
 {
   if (row < 0 || row >= static_cast<int>(m_choices.size()))
     return {};
-  const CLordLeaderUpg::Entry* entry =
-      UpgradeLdrEntry(GetPhase(), UpgradeLdrStack(GetPhase(), m_stackId), m_choices[static_cast<std::size_t>(row)]);
+  const CLordLeaderUpg::Entry* entry = UpgradeLdrEntry(GetPhase(), UpgradeLdrStack(GetPhase(), m_stackId),
+                                                       m_choices[static_cast<std::size_t>(row)]);
   return entry != nullptr ? UpgradeLdrText(entry->name.GetText()) : std::string();
 }
 
@@ -161,8 +165,8 @@ std::string CUpgradeLdrInterf::GetChoiceDescription(int row) const
 {
   if (row < 0 || row >= static_cast<int>(m_choices.size()))
     return {};
-  const CLordLeaderUpg::Entry* entry =
-      UpgradeLdrEntry(GetPhase(), UpgradeLdrStack(GetPhase(), m_stackId), m_choices[static_cast<std::size_t>(row)]);
+  const CLordLeaderUpg::Entry* entry = UpgradeLdrEntry(GetPhase(), UpgradeLdrStack(GetPhase(), m_stackId),
+                                                       m_choices[static_cast<std::size_t>(row)]);
   return entry != nullptr ? UpgradeLdrText(entry->description.GetText()) : std::string();
 }
 
@@ -179,7 +183,8 @@ bool CUpgradeLdrInterf::ShowChoiceInfo(int index, bool, POINT*)
 {
   if (index >= 0 && index < static_cast<int>(m_choices.size()))
   {
-    if (CTextBoxInterf* info = SetControlText(GetDialog(), "TXT_INFO", GetChoiceDescription(index).c_str(), nullptr))
+    if (CTextBoxInterf* info =
+            SetControlText(GetDialog(), "TXT_INFO", GetChoiceDescription(index).c_str(), nullptr))
       info->Invalidate();
   }
   return true;

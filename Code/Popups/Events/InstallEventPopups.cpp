@@ -77,13 +77,13 @@ void InstallEventPopups()
                                      return nullptr;
                                    return new CTaskPickupBag(manager, &phase, pickup);
                                  });
-  CMainView::SetCommandTaskMaker(kCmdNobleResult,
-                                 [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
-                                 {
-                                   auto* result = static_cast<CCmdNobleResultMsg*>(command);
-                                   if (!CTaskNobleResult::ConcernsPlayer(*result, phase.GetObjectMap(),
-                                                                         phase.GetPlayerId()))
-                                     return nullptr;
-                                   return new CTaskNobleResult(manager, &phase, result);
-                                 });
+  CMainView::SetCommandTaskMaker(
+      kCmdNobleResult,
+      [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+      {
+        auto* result = static_cast<CCmdNobleResultMsg*>(command);
+        if (!CTaskNobleResult::ConcernsPlayer(*result, phase.GetObjectMap(), phase.GetPlayerId()))
+          return nullptr;
+        return new CTaskNobleResult(manager, &phase, result);
+      });
 }

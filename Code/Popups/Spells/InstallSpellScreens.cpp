@@ -10,8 +10,10 @@
 
 void InstallSpellScreens()
 {
-  CMainView::SetPopupTaskMaker(CMainView::Popup::kSpellCast, [](CTaskManager* manager, CPhaseGame& phase) -> ITask*
-                               { return new CTaskOpenInterf<CSpellCastInterf, CPhaseGame>(manager, &phase); });
+  CMainView::SetPopupTaskMaker(CMainView::Popup::kSpellCast,
+                               [](CTaskManager* manager, CPhaseGame& phase) -> ITask* {
+                                 return new CTaskOpenInterf<CSpellCastInterf, CPhaseGame>(manager, &phase);
+                               });
   MapScreenTasks::SetMaker(
       MapScreenTasks::Screen::kWandScroll,
       [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack, const CKelmoraID*) -> ITask*

@@ -91,7 +91,8 @@ std::string NobleActionRowText(const TNobleAction& action, bool allowed, int cha
 {
   ky_string text(InterfText(CKelmoraID(allowed ? "X005TA0531" : "X005TA0545")));
   ReplacePlaceholder(text, "%NAME%", action.GetName() != nullptr ? action.GetName() : "");
-  ReplacePlaceholder(text, "%DESCRIPTION%", action.GetDescription() != nullptr ? action.GetDescription() : "");
+  ReplacePlaceholder(text, "%DESCRIPTION%",
+                     action.GetDescription() != nullptr ? action.GetDescription() : "");
   if (allowed)
     ReplacePlaceholderInt(text, "%CHANCE%", chance);
   return std::string(kNobleRowColour) + text.c_str();

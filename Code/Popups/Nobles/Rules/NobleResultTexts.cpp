@@ -87,8 +87,9 @@ std::string NobleResultVictimName(const IKelmoraObjectMap* map, const CKelmoraID
   case CKelStack::kIdType:
   {
     const CKelStack* stack = FindObjectAs<CKelStack>(map, &victim);
-    const CKelUnit* leader =
-        stack != nullptr && stack->GetLeaderId() != nullptr ? FindCreatedUnit(map, *stack->GetLeaderId()) : nullptr;
+    const CKelUnit* leader = stack != nullptr && stack->GetLeaderId() != nullptr
+                                 ? FindCreatedUnit(map, *stack->GetLeaderId())
+                                 : nullptr;
     return leader != nullptr ? NobleResultName(leader->GetName()) : std::string();
   }
   case CFortification::kIdType:
@@ -137,7 +138,8 @@ const char* NobleResultDescriptionId(const NobleResultFacts& facts)
     return facts.victimView ? "X005TA0630" : kNobleResultFallback;
   if (NobleResultIs(facts, LNobleActionCat::L_SPY) || NobleResultIs(facts, LNobleActionCat::L_SPY_RUIN))
     return NobleResultSpyId(facts);
-  if (NobleResultIs(facts, LNobleActionCat::L_POISON_STACK) || NobleResultIs(facts, LNobleActionCat::L_POISON_CITY))
+  if (NobleResultIs(facts, LNobleActionCat::L_POISON_STACK) ||
+      NobleResultIs(facts, LNobleActionCat::L_POISON_CITY))
     return NobleResultPoisonId(facts);
   for (const NobleResultRow& row : kNobleResultRows)
   {

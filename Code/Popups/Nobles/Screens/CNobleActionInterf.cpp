@@ -45,27 +45,30 @@ ky_vector<LNobleActionCat> NobleActionOffered(const CCmdNobleActionMsg& command)
 bool NobleActionIsDiplomat(CPhaseGame* phase)
 {
   const CKelmoraID* local = phase != nullptr ? phase->GetPlayerId() : nullptr;
-  const CKelPlayer* player = local != nullptr ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), local) : nullptr;
+  const CKelPlayer* player =
+      local != nullptr ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), local) : nullptr;
   const LLordCategory* lord = player != nullptr ? player->GetLordCategory() : nullptr;
   return lord != nullptr && *lord == LLordCategory::L_DIPLOMAT;
 }
 }
 
-CNobleActionInterf::CNobleActionInterf(ITask* openingTask, CPhaseGame* phase, const CCmdNobleActionMsg& command)
-    : CKelPopupInterf(kNobleActionDialog, openingTask, phase), m_phase(phase), m_noble(command.GetNobleStack()),
-      m_target(command.GetTarget())
+CNobleActionInterf::CNobleActionInterf(ITask* openingTask, CPhaseGame* phase,
+                                       const CCmdNobleActionMsg& command)
+    : CKelPopupInterf(kNobleActionDialog, openingTask, phase), m_phase(phase),
+      m_noble(command.GetNobleStack()), m_target(command.GetTarget())
 {
   const CKelmoraID* local = phase != nullptr ? phase->GetPlayerId() : nullptr;
-  m_rows = BuildNobleActionRows(NobleActionOffered(command), phase != nullptr ? phase->GetObjectMap() : nullptr,
-                                local != nullptr ? *local : CKelmoraID(), m_target);
+  m_rows =
+      BuildNobleActionRows(NobleActionOffered(command), phase != nullptr ? phase->GetObjectMap() : nullptr,
+                           local != nullptr ? *local : CKelmoraID(), m_target);
   CDialogInterf* dialog = GetDialog();
-  if (CButtonInterf* ok = BindButton(dialog, "BTN_OK", kNobleActionDialog,
-                                     new CButtonIntHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnOk),
-                                     kEnterKey))
+  if (CButtonInterf* ok = BindButton(
+          dialog, "BTN_OK", kNobleActionDialog,
+          new CButtonIntHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnOk), kEnterKey))
     ok->SetEraseBgHandler(NewEraser());
-  if (CButtonInterf* cancel =
-          BindButton(dialog, "BTN_CANCEL", kNobleActionDialog,
-                     new CButtonIntHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnCancel), kEscapeKey))
+  if (CButtonInterf* cancel = BindButton(
+          dialog, "BTN_CANCEL", kNobleActionDialog,
+          new CButtonIntHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnCancel), kEscapeKey))
     cancel->SetEraseBgHandler(NewEraser());
   if (CListBoxInterf* list = BindListBoxDisplay(
           dialog, "MLBOX_ACTIONS", kNobleActionDialog,
@@ -81,7 +84,8 @@ CNobleActionInterf::CNobleActionInterf(ITask* openingTask, CPhaseGame* phase, co
   }
   SetControlText(dialog, "TXT_THIEF_ACTIONS", InterfText(CKelmoraID("X005TA0241")), NewEraser());
   // A diplomat's noble is not warned; the script's own text stays.
-  auto* warning = dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_WARNING")) : nullptr;
+  auto* warning =
+      dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_WARNING")) : nullptr;
   if (NobleActionIsDiplomat(phase))
   {
     if (warning != nullptr)
@@ -114,7 +118,8 @@ const TNobleAction* CNobleActionInterf::GetSelectedAction() const
   return m_rows.CanSelect(row) ? m_rows.shown[static_cast<std::size_t>(row)] : nullptr;
 }
 
-void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
+void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceState, int index,
+                                 bool selected)
 {
   if (display == nullptr || rect == nullptr)
     return;
@@ -123,7 +128,8 @@ void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceS
     return;
   const TNobleAction& action = *m_rows.shown[static_cast<std::size_t>(index)];
   const bool allowed = m_rows.IsAllowed(&action);
-  const int chance = allowed ? ComputeNobleActionChance(action.GetCategory(), m_phase->GetObjectMap(), m_target) : 0;
+  const int chance =
+      allowed ? ComputeNobleActionChance(action.GetCategory(), m_phase->GetObjectMap(), m_target) : 0;
   const std::string text = NobleActionRowText(action, allowed, chance);
   const IDisplay::SSize* size = display->GetSize();
   if (SmartPtr<CFormattedText> renderer = CFormattedText::Get())
@@ -161,16 +167,19 @@ void CNobleActionInterf::OnOk()
   const LNobleActionCat& category = action->GetCategory();
   if (category == LNobleActionCat::L_STEAL_MERCHANT)
     OpenSteal(new CStealMerchantItemInterf(
-        GetOpeningTask(), new CStealAnswerHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnStealAnswer),
-        m_phase, m_target));
+        GetOpeningTask(),
+        new CStealAnswerHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnStealAnswer), m_phase,
+        m_target));
   else if (category == LNobleActionCat::L_STEAL_ITEM)
     OpenSteal(new CStealItemInterf(
-        GetOpeningTask(), new CStealAnswerHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnStealAnswer),
-        m_phase, m_target));
+        GetOpeningTask(),
+        new CStealAnswerHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnStealAnswer), m_phase,
+        m_target));
   else if (category == LNobleActionCat::L_STEAL_SPELL || category == LNobleActionCat::L_STEAL_MAGE)
     OpenSteal(new CStealSpellInterf(
-        GetOpeningTask(), new CStealAnswerHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnStealAnswer),
-        m_phase, m_target));
+        GetOpeningTask(),
+        new CStealAnswerHandlerTempl<CNobleActionInterf>(this, &CNobleActionInterf::OnStealAnswer), m_phase,
+        m_target));
   else if (category == LNobleActionCat::L_BRIBE)
   {
     ky_string text(InterfText(CKelmoraID("X005TA0537")));

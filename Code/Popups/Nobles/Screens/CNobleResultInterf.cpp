@@ -46,16 +46,18 @@ CNobleResultInterf::CNobleResultInterf(ITask* openingTask, CPhase* phase, const 
     : CKelPopupInterf(kNobleResultDialog, openingTask, phase), m_onClose(onClose)
 {
   CDialogInterf* dialog = GetDialog();
-  if (CButtonInterf* yes =
-          BindButton(dialog, "BTN_YES", kNobleResultDialog,
-                     new CButtonIntHandlerTempl<CNobleResultInterf>(this, &CNobleResultInterf::OnYes), kEnterKey))
+  if (CButtonInterf* yes = BindButton(
+          dialog, "BTN_YES", kNobleResultDialog,
+          new CButtonIntHandlerTempl<CNobleResultInterf>(this, &CNobleResultInterf::OnYes), kEnterKey))
     yes->SetEraseBgHandler(NewEraser());
-  const NobleResultFacts facts = MakeNobleResultFacts(command, phase != nullptr ? phase->GetObjectMap() : nullptr,
-                                                      phase != nullptr ? phase->GetPlayerId() : nullptr);
+  const NobleResultFacts facts =
+      MakeNobleResultFacts(command, phase != nullptr ? phase->GetObjectMap() : nullptr,
+                           phase != nullptr ? phase->GetPlayerId() : nullptr);
   const TNobleActionList* actions = LoadedTable(&CGlobalData::GetNobleActions);
   const TNobleAction* record = actions != nullptr ? actions->Find(facts.action) : nullptr;
   ky_string title(InterfText(CKelmoraID(NobleResultTitleId(facts.success))));
-  ReplacePlaceholder(title, "%NAME%", record != nullptr && record->GetName() != nullptr ? record->GetName() : "");
+  ReplacePlaceholder(title, "%NAME%",
+                     record != nullptr && record->GetName() != nullptr ? record->GetName() : "");
   m_title = title.c_str();
   m_description = NobleResultDescription(facts);
   SetControlImage(dialog, "IMG_ACTION", NobleResultImage(facts.action, facts.success), NewEraser());

@@ -42,22 +42,24 @@ CStealGridInterf::CStealGridInterf(const char* dialog, ITask* openingTask, CPhas
       m_spells(kind == Cells::kSpells)
 {
   CDialogInterf* box = GetDialog();
-  if (CButtonInterf* yes = BindButton(box, "BTN_YES", dialog,
-                                      new CButtonIntHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnYes),
-                                      kEnterKey))
+  if (CButtonInterf* yes =
+          BindButton(box, "BTN_YES", dialog,
+                     new CButtonIntHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnYes), kEnterKey))
     yes->SetEraseBgHandler(NewEraser());
   // The spell grid of some scripts has no way back but Esc.
   if (box != nullptr && box->FindControl("BTN_CANCEL") != nullptr)
   {
-    if (CButtonInterf* no = BindButton(box, "BTN_CANCEL", dialog,
-                                       new CButtonIntHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnNo)))
+    if (CButtonInterf* no =
+            BindButton(box, "BTN_CANCEL", dialog,
+                       new CButtonIntHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnNo)))
       no->SetEraseBgHandler(NewEraser());
   }
   if (CListBoxInterf* list = BindListBoxDisplay(
           box, "MLBOX_LIST", dialog,
           new CLBoxDisplayHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::DrawCell)))
   {
-    list->SetRClickHandler(new CLBoxRClickHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnRightClick));
+    list->SetRClickHandler(
+        new CLBoxRClickHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnRightClick));
     list->SetDblClickHandler(
         new CLBoxDblClickHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnDoubleClick));
   }

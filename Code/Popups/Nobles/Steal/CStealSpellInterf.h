@@ -6,5 +6,6 @@
 class CStealSpellInterf : public CStealGridInterf
 {
 public:
-  CStealSpellInterf(ITask* openingTask, CStealAnswerHandler* handler, CPhase* phase, const CKelmoraID& target);
+  CStealSpellInterf(ITask* openingTask, CStealAnswerHandler* handler, CPhase* phase,
+                    const CKelmoraID& target);
 };

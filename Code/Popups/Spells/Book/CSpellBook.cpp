@@ -51,9 +51,9 @@ constexpr unsigned kSpellBookRightDown = 516;
 constexpr std::uint16_t kSpellBookFirstDigit = '1';
 constexpr const char* kSpellBookCastDialog = "DLG_CAST_SPELL";
 
-const char* const kSpellBookErased[] = {"TXT_AVAILABLE",    "TXT_ORANGE",      "TXT_JAUNE",      "TXT_ROUGE",
-                                        "TXT_BLANC",        "TXT_SPELL_INFO_2", "TXT_NO_SPELL",  "TXT_SPELL_STATS",
-                                        "TXT_COST"};
+const char* const kSpellBookErased[] = {"TXT_AVAILABLE", "TXT_ORANGE",      "TXT_JAUNE",
+                                        "TXT_ROUGE",     "TXT_BLANC",       "TXT_SPELL_INFO_2",
+                                        "TXT_NO_SPELL",  "TXT_SPELL_STATS", "TXT_COST"};
 const char* const kSpellBookErasedImages[] = {"IMG_MANA_ROUGE", "IMG_MANA_JAUNE", "IMG_MANA_ORANGE",
                                               "IMG_MANA_BLANC", "IMG_SPELL"};
 
@@ -91,14 +91,16 @@ CSpellBook::CSpellBook(const char* dialogName, ITask* openingTask, CPhaseGame* p
   CDialogInterf* dialog = GetDialog();
   BindButton(dialog, "BTN_CAST_SPELL", dialogName,
              new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnCastButton), kEnterKey);
-  BindButton(dialog, "BTN_CLOSE", dialogName, new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnClose),
-             kEscapeKey);
+  BindButton(dialog, "BTN_CLOSE", dialogName,
+             new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnClose), kEscapeKey);
   // The wand screen's script names its way out as the OK button.
-  if (dialog != nullptr && dialog->FindControl("BTN_CLOSE") == nullptr && dialog->FindControl("BTN_OK") != nullptr)
-    BindButton(dialog, "BTN_OK", dialogName, new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnClose),
-               kEscapeKey);
-  if (CListBoxInterf* list = BindListBoxDisplay(dialog, "LBOX_SPELL_LIST", dialogName,
-                                                new CLBoxDisplayHandlerTempl<CSpellBook>(this, &CSpellBook::DrawEntry)))
+  if (dialog != nullptr && dialog->FindControl("BTN_CLOSE") == nullptr &&
+      dialog->FindControl("BTN_OK") != nullptr)
+    BindButton(dialog, "BTN_OK", dialogName,
+               new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnClose), kEscapeKey);
+  if (CListBoxInterf* list =
+          BindListBoxDisplay(dialog, "LBOX_SPELL_LIST", dialogName,
+                             new CLBoxDisplayHandlerTempl<CSpellBook>(this, &CSpellBook::DrawEntry)))
   {
     list->SetSelectHandler(new CLBoxSelectHandlerTempl<CSpellBook>(this, &CSpellBook::SelectEntry));
     list->SetRClickHandler(new CLBoxRClickHandlerTempl<CSpellBook>(this, &CSpellBook::OnListRightClick));
@@ -176,7 +178,8 @@ void CSpellBook::SetText(const char* name, const std::string& text)
 void CSpellBook::SetSpellImage(const CKelmoraID* spell)
 {
   CDialogInterf* dialog = GetDialog();
-  auto* picture = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr;
+  auto* picture =
+      dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr;
   if (picture == nullptr)
     return;
   picture->SetImage(spell != nullptr ? SpellBookIcon(*spell, false) : nullptr);
@@ -268,8 +271,9 @@ void CSpellBook::ShowSpellDetails(const CKelmoraID& spellId)
   SetText("TXT_SPELL_INFO_2", title.c_str());
   SetText("TXT_SPELL_STATS", DescribeSpellText(*spell));
   const CKelPlayer* player = GetLocalPlayer();
-  const CCurrency* cost =
-      player != nullptr && player->GetLordId() != nullptr ? spell->GetCastingCost(*player->GetLordId()) : nullptr;
+  const CCurrency* cost = player != nullptr && player->GetLordId() != nullptr
+                              ? spell->GetCastingCost(*player->GetLordId())
+                              : nullptr;
   SetText("TXT_COST", cost != nullptr ? SpellCostText(*cost, ManaOrder::kBook) : std::string());
 }
 
@@ -306,8 +310,8 @@ void CSpellBook::DrawEntryText(IDisplay* display, int left, int rightMargin, int
   const IDisplay::SSize* size = display->GetSize();
   const std::string text = "\\vC;" + GetEntryTitle(m_page, index) + "\n" + GetEntryText(m_page, index);
   POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), RECT{left, 0, size->width - rightMargin, size->height},
-                 text.c_str(), false);
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
+                 RECT{left, 0, size->width - rightMargin, size->height}, text.c_str(), false);
 }
 
 void CSpellBook::OnCastButton()

@@ -45,9 +45,11 @@ CSpellCastInterf::CSpellCastInterf(ITask* openingTask, CPhaseGame* phase, Book b
   BuildSpellLists();
   SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
   CDialogInterf* dialog = GetDialog();
-  if (auto* picture = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
+  if (auto* picture =
+          dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
     picture->SetRClickHandler(
-        new CPictureRClickHandlerTempl<CSpellCastInterf>(this, &CSpellCastInterf::OnSpellRightClick), "IMG_SPELL");
+        new CPictureRClickHandlerTempl<CSpellCastInterf>(this, &CSpellCastInterf::OnSpellRightClick),
+        "IMG_SPELL");
   if (book == Book::kKnown)
   {
     dialog->DeleteControl("BTN_CAST_SPELL");
@@ -84,13 +86,14 @@ const SpellPageEntry* CSpellCastInterf::GetEntry(int page, int index) const
     return nullptr;
   const std::vector<SpellPageEntry>& entries = m_pages[static_cast<std::size_t>(page)];
   return index >= 0 && index < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(index)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 int CSpellCastInterf::GetSpellCount(int page) const
 {
-  return page >= 0 && page < kSpellPageCount ? static_cast<int>(m_pages[static_cast<std::size_t>(page)].size())
-                                             : 0;
+  return page >= 0 && page < kSpellPageCount
+             ? static_cast<int>(m_pages[static_cast<std::size_t>(page)].size())
+             : 0;
 }
 
 CKelmoraID CSpellCastInterf::GetEntryId(int page, int index) const

@@ -59,7 +59,8 @@ CWandScrollInterf::CWandScrollInterf(ITask* openingTask, CPhaseGame* phase, cons
   CDialogInterf* dialog = GetDialog();
   SetControlText(dialog, "TXT_LABEL1", "", NewEraser());
   SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
-  if (auto* picture = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
+  if (auto* picture =
+          dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CWandScrollInterf>(this, &CWandScrollInterf::OnSpellRightClick),
         "IMG_SPELL");
@@ -75,8 +76,9 @@ CWandScrollInterf::CWandScrollInterf(ITask* openingTask, CPhaseGame* phase, cons
 
 const WandEntry* CWandScrollInterf::GetEntry(int index) const
 {
-  return index >= 0 && index < static_cast<int>(m_entries.size()) ? &m_entries[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+  return index >= 0 && index < static_cast<int>(m_entries.size())
+             ? &m_entries[static_cast<std::size_t>(index)]
+             : nullptr;
 }
 
 void CWandScrollInterf::BuildSpellLists()
@@ -139,7 +141,8 @@ void CWandScrollInterf::ShowWandDetails(const WandEntry& entry)
   const TStrategicSpell* spell = GetGlobalSpell(entry.spell);
   SetSpellImage(spell != nullptr ? &entry.spell : nullptr);
   ky_string title(InterfText(CKelmoraID("X005TA0654")));
-  ReplacePlaceholder(title, "%NAME%", spell != nullptr && spell->GetName() != nullptr ? spell->GetName() : "");
+  ReplacePlaceholder(title, "%NAME%",
+                     spell != nullptr && spell->GetName() != nullptr ? spell->GetName() : "");
   SetText("TXT_SPELL_INFO_2", spell != nullptr ? title.c_str() : "");
   SetText("TXT_SPELL_STATS", spell != nullptr ? DescribeSpellText(*spell) : std::string());
   const bool wand = IsWandItem(GetGame()->GetObjectMap(), entry.item);
@@ -147,7 +150,8 @@ void CWandScrollInterf::ShowWandDetails(const WandEntry& entry)
   SetText("TXT_LABEL1", InterfText(CKelmoraID(WandLabelId(wand))));
 }
 
-void CWandScrollInterf::DrawEntry(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
+void CWandScrollInterf::DrawEntry(IDisplay* display, const RECT* rect, InterfaceState, int index,
+                                  bool selected)
 {
   if (display == nullptr || rect == nullptr)
     return;
@@ -182,7 +186,8 @@ void CWandScrollInterf::CastSpell(int, int index)
   ITask* opening = GetOpeningTask();
   CTaskManager* manager = opening != nullptr ? opening->GetTaskManager() : nullptr;
   if (manager != nullptr)
-    ReplacePopupTask(opening, new CTaskCastWandScroll(manager, *GetGame(), m_stackId, m_stackId, entry->item));
+    ReplacePopupTask(opening,
+                     new CTaskCastWandScroll(manager, *GetGame(), m_stackId, m_stackId, entry->item));
 }
 
 void CWandScrollInterf::OnSpellRightClick(std::uint32_t message, const char*)

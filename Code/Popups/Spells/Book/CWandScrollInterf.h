@@ -26,7 +26,8 @@ public:
   void OnEntrySelected(int page, int index) override;
 
 protected:
-  void DrawEntry(IDisplay* display, const RECT* rect, InterfaceState state, int index, bool selected) override;
+  void DrawEntry(IDisplay* display, const RECT* rect, InterfaceState state, int index,
+                 bool selected) override;
   bool SelectEntry(int index, bool select, POINT* point) override;
 
 private:

@@ -44,8 +44,8 @@ const char* SpellCastRefusalId(const SpellPageEntry& entry, int castCheckCode, c
 // The order in which a cost's kinds of mana are named.
 enum class ManaOrder
 {
-  kBook,  // white, yellow, red, orange
-  kWand   // white, orange, yellow, red
+  kBook, // white, yellow, red, orange
+  kWand  // white, orange, yellow, red
 };
 // "Cost:" and the mana kinds above 0 in that order; the amounts as numbers.
 std::string SpellCostText(const CCurrency& cost, ManaOrder order);

@@ -104,7 +104,8 @@ TEST_F(NobleRules, OnlyOfferedRowsShowTheirChance)
   ASSERT_NE(spy, nullptr);
   const std::string name = spy->GetName();
   const std::string description = spy->GetDescription();
-  EXPECT_EQ(NobleActionRowText(*spy, true, 42), "\\c000;000;000;X005TA0531 " + name + "|" + description + "|42");
+  EXPECT_EQ(NobleActionRowText(*spy, true, 42),
+            "\\c000;000;000;X005TA0531 " + name + "|" + description + "|42");
   EXPECT_EQ(NobleActionRowText(*spy, false, 42), "\\c000;000;000;X005TA0545 " + name + "|" + description);
 }
 
@@ -220,11 +221,13 @@ TEST_F(NobleRules, TheResultNamesWhoWasStruckAndWhoStruck)
       {"a noble caught, seen by its victim", Cat::L_DUEL, victimStack, victimStack, 0, false, victim,
        std::string("X005TA0630 ") + ownerPlayer->GetName()},
       {"a noble that died failing", Cat::L_DUEL, victimStack, gone, 0, false, owner, "X005TA0565"},
-      {"a victim the map no longer holds", Cat::L_ASSASSINATE, victimStack, gone, 0, true, owner, "X005TA0557 "},
+      {"a victim the map no longer holds", Cat::L_ASSASSINATE, victimStack, gone, 0, true, owner,
+       "X005TA0557 "},
   };
   for (const auto& c : cases)
   {
-    const CCmdNobleResultMsg command(gone, owner, c.target, c.named, c.value, c.action.GetId(), c.success ? 1 : 0);
+    const CCmdNobleResultMsg command(gone, owner, c.target, c.named, c.value, c.action.GetId(),
+                                     c.success ? 1 : 0);
     const NobleResultFacts facts = MakeNobleResultFacts(command, map.get(), &c.local);
     EXPECT_EQ(facts.victimView, !(c.local == owner)) << c.what;
     EXPECT_EQ(NobleResultDescription(facts), c.text) << c.what;
@@ -309,8 +312,8 @@ TEST_F(NobleRules, AConfirmationNeedsACell)
     const std::vector<StealCell>& cells;
     int selected;
     bool chosen;
-  } cases[] = {{none, 0, false}, {none, -1, false}, {two, -1, false}, {two, 0, true}, {two, 1, true},
-               {two, 2, false}};
+  } cases[] = {{none, 0, false}, {none, -1, false}, {two, -1, false},
+               {two, 0, true},   {two, 1, true},    {two, 2, false}};
   for (const auto& c : cases)
     EXPECT_EQ(IsStealCellChosen(c.cells, c.selected), c.chosen) << c.cells.size() << " cells, " << c.selected;
 }

@@ -7,7 +7,6 @@
 #include "Client/Refresh/CRefreshInfo.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelDataCache.h"
-#include "Server/Rules/Owners.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/LoadedTables.h"
@@ -28,6 +27,7 @@
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 #include "SceneKit.h"
+#include "Server/Rules/Owners.h"
 
 #include <cstdio>
 

@@ -55,8 +55,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -187,37 +187,37 @@ int main(int argc, char** argv)
         zvtest::SceneAddStep(
             steps, "the game reaches its menus",
             [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
-        zvtest::SceneAddStep(
-            steps, "the skirmish starts on the map without a spell known",
-            [&]
-            {
-              if (!steps.IsStepStart())
-                return strategic() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
-              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
-              {
-                human = player;
-                for (const CKelmoraID& id : zvtest::ScenePlayerStacks(&scenario, &player))
-                {
-                  const CKelStack* own = FindObjectAs<CKelStack>(&scenario, &id);
-                  if (own != nullptr && !stack.IsValid())
-                    stack = id;
-                }
-                ChangePlayerBank(&scenario, player, SpellSceneBank(), false);
-                const CKelPlayer* self = FindObjectAs<CKelPlayer>(&scenario, &player);
-                CPlayerKnownSpells* known = GetPlayerKnownSpells(self, &scenario);
-                while (known != nullptr && known->Begin() != known->End())
-                {
-                  const CKelmoraID first = *known->Begin();
-                  known->RemoveSpell(nullptr, first);
-                }
-                enemy = SpellSceneEnemyStack(&scenario, player);
-                if (enemy.IsValid())
-                  zvtest::SceneGiveWearable(&scenario, enemy, g_failures);
-              };
-              if (!game.Start(g_failures, prepare) || !stack.IsValid() || !enemy.IsValid())
-                SpellSceneFail("the skirmish gives the player no stack, or no other stack");
-              return false;
-            });
+        zvtest::SceneAddStep(steps, "the skirmish starts on the map without a spell known",
+                             [&]
+                             {
+                               if (!steps.IsStepStart())
+                                 return strategic() != nullptr && zvtest::ScenePresented() &&
+                                        steps.StepAge() > 300;
+                               auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+                               {
+                                 human = player;
+                                 for (const CKelmoraID& id : zvtest::ScenePlayerStacks(&scenario, &player))
+                                 {
+                                   const CKelStack* own = FindObjectAs<CKelStack>(&scenario, &id);
+                                   if (own != nullptr && !stack.IsValid())
+                                     stack = id;
+                                 }
+                                 ChangePlayerBank(&scenario, player, SpellSceneBank(), false);
+                                 const CKelPlayer* self = FindObjectAs<CKelPlayer>(&scenario, &player);
+                                 CPlayerKnownSpells* known = GetPlayerKnownSpells(self, &scenario);
+                                 while (known != nullptr && known->Begin() != known->End())
+                                 {
+                                   const CKelmoraID first = *known->Begin();
+                                   known->RemoveSpell(nullptr, first);
+                                 }
+                                 enemy = SpellSceneEnemyStack(&scenario, player);
+                                 if (enemy.IsValid())
+                                   zvtest::SceneGiveWearable(&scenario, enemy, g_failures);
+                               };
+                               if (!game.Start(g_failures, prepare) || !stack.IsValid() || !enemy.IsValid())
+                                 SpellSceneFail("the skirmish gives the player no stack, or no other stack");
+                               return false;
+                             });
         zvtest::SceneAddStep(steps, "the turn begins with its report, Enter goes to the map",
                              [&]
                              {
@@ -229,7 +229,8 @@ int main(int argc, char** argv)
                                  return false;
                                }
                                auto* report = SpellSceneTopAs<CBeginTurnInterf>();
-                               if (report != nullptr && zvtest::SceneKit::Presented() && steps.StepAge() > 300)
+                               if (report != nullptr && zvtest::SceneKit::Presented() &&
+                                   steps.StepAge() > 300)
                                  zvtest::SceneKit::PressKey(SDLK_RETURN);
                                return SpellSceneTop() == strategic() &&
                                       strategic()->GetInfoPanel() == CStratInterf::Panel::kStack;
@@ -251,35 +252,36 @@ int main(int argc, char** argv)
                                  zvtest::SceneKit::PressKey(SDLK_RETURN);
                                return SpellSceneTop() == strategic();
                              });
-        zvtest::SceneAddStep(
-            steps, "with spells learnt, the book opens on the first level",
-            [&]
-            {
-              if (steps.IsStepStart())
-              {
-                CKelmoraScenarioMap* server = game.server.get();
-                for (const CKelmoraID& spell :
-                     {kSpellSceneMend, kSpellSceneWeaken, kSpellSceneShroud, kSpellSceneBolt})
-                  if (!ApplyPlayerAddKnownSpell(human, spell, CTurnNumber(), server, 1))
-                    SpellSceneFail("the server's copy refuses a spell learnt");
-                const CKelPlayer* self = FindObjectAs<CKelPlayer>(server, &human);
-                if (self == nullptr || self->GetKnownSpellsId() == nullptr)
-                  SpellSceneFail("the player has no known spells");
-                else
-                  game.ServerRefresh({human, *self->GetKnownSpellsId()});
-                click("BTN_CAST_SPELL");
-                return false;
-              }
-              auto* book = SpellSceneTopAs<CSpellCastInterf>();
-              return book != nullptr && book->GetPage() == 0 && shootTop(book, "book-level1");
-            });
+        zvtest::SceneAddStep(steps, "with spells learnt, the book opens on the first level",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 CKelmoraScenarioMap* server = game.server.get();
+                                 for (const CKelmoraID& spell : {kSpellSceneMend, kSpellSceneWeaken,
+                                                                 kSpellSceneShroud, kSpellSceneBolt})
+                                   if (!ApplyPlayerAddKnownSpell(human, spell, CTurnNumber(), server, 1))
+                                     SpellSceneFail("the server's copy refuses a spell learnt");
+                                 const CKelPlayer* self = FindObjectAs<CKelPlayer>(server, &human);
+                                 if (self == nullptr || self->GetKnownSpellsId() == nullptr)
+                                   SpellSceneFail("the player has no known spells");
+                                 else
+                                   game.ServerRefresh({human, *self->GetKnownSpellsId()});
+                                 click("BTN_CAST_SPELL");
+                                 return false;
+                               }
+                               auto* book = SpellSceneTopAs<CSpellCastInterf>();
+                               return book != nullptr && book->GetPage() == 0 &&
+                                      shootTop(book, "book-level1");
+                             });
         zvtest::SceneAddStep(steps, "the key 3 turns to the third level",
                              [&]
                              {
                                if (steps.IsStepStart())
                                  zvtest::SceneKit::PressKey(SDLK_3);
                                auto* book = SpellSceneTopAs<CSpellCastInterf>();
-                               return book != nullptr && book->GetPage() == 2 && shootTop(book, "book-level3");
+                               return book != nullptr && book->GetPage() == 2 &&
+                                      shootTop(book, "book-level3");
                              });
         zvtest::SceneAddStep(steps, "the key 2 shows the fog, Enter hands it to the map",
                              [&]
@@ -380,7 +382,8 @@ int main(int argc, char** argv)
                                if (steps.IsStepStart())
                                {
                                  sent = game.host.sent;
-                                 zvtest::SceneKit::Click(SpellSceneRow(missions->GetDialog(), "MLBOX_ACTIONS", 0));
+                                 zvtest::SceneKit::Click(
+                                     SpellSceneRow(missions->GetDialog(), "MLBOX_ACTIONS", 0));
                                  return false;
                                }
                                if (missions != nullptr && steps.StepAge() > 300 && game.host.sent == sent)
@@ -390,17 +393,17 @@ int main(int argc, char** argv)
                                }
                                return game.host.sent == sent + 1 && SpellSceneTop() == strategic();
                              });
-        zvtest::SceneAddStep(steps, "the result of the mission shows",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 enqueue(CCmdNobleResultMsg(stack, human, enemy, enemy, 0,
-                                                            LNobleActionCat::L_SPY.GetId(), 1));
-                                 return false;
-                               }
-                               return shootTop(SpellSceneTopAs<CNobleResultInterf>(), "noble-result");
-                             });
+        zvtest::SceneAddStep(
+            steps, "the result of the mission shows",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                enqueue(CCmdNobleResultMsg(stack, human, enemy, enemy, 0, LNobleActionCat::L_SPY.GetId(), 1));
+                return false;
+              }
+              return shootTop(SpellSceneTopAs<CNobleResultInterf>(), "noble-result");
+            });
         zvtest::SceneAddStep(steps, "Enter closes the result",
                              [&]
                              {
@@ -408,25 +411,24 @@ int main(int argc, char** argv)
                                  zvtest::SceneKit::PressKey(SDLK_RETURN);
                                return SpellSceneTop() == strategic();
                              });
-        zvtest::SceneAddStep(
-            steps, "the next turn begins with its report",
-            [&]
-            {
-              if (steps.IsStepStart())
-              {
-                CKelmoraScenarioMap* server = game.server.get();
-                CKelStack* risen = FindObjectAs<CKelStack>(server, &stack);
-                if (risen == nullptr || !risen->ChangeUpgradeCount(server, nullptr, true))
-                  SpellSceneFail("the server's copy gives the leader no new level");
-                game.ServerRefresh({stack});
-                CCmdTurnInfoMsg info(2, 0, 1);
-                info.SetPlayerId(human);
-                enqueue(info);
-                return false;
-              }
-              return SpellSceneTopAs<CBeginTurnInterf>() != nullptr && zvtest::SceneKit::Presented() &&
-                     steps.StepAge() > 300;
-            });
+        zvtest::SceneAddStep(steps, "the next turn begins with its report",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 CKelmoraScenarioMap* server = game.server.get();
+                                 CKelStack* risen = FindObjectAs<CKelStack>(server, &stack);
+                                 if (risen == nullptr || !risen->ChangeUpgradeCount(server, nullptr, true))
+                                   SpellSceneFail("the server's copy gives the leader no new level");
+                                 game.ServerRefresh({stack});
+                                 CCmdTurnInfoMsg info(2, 0, 1);
+                                 info.SetPlayerId(human);
+                                 enqueue(info);
+                                 return false;
+                               }
+                               return SpellSceneTopAs<CBeginTurnInterf>() != nullptr &&
+                                      zvtest::SceneKit::Presented() && steps.StepAge() > 300;
+                             });
         zvtest::SceneAddStep(steps, "after the report and the turn's hints, the leader chooses its gift",
                              [&]
                              {
@@ -437,8 +439,8 @@ int main(int argc, char** argv)
                                  return false;
                                }
                                // The scenario's hints of the turn come first, one box each.
-                               if (SpellSceneTopAs<CKelmoraMsgBox>() != nullptr && zvtest::SceneKit::Presented() &&
-                                   SDL_GetTicks() - pressed > 300)
+                               if (SpellSceneTopAs<CKelmoraMsgBox>() != nullptr &&
+                                   zvtest::SceneKit::Presented() && SDL_GetTicks() - pressed > 300)
                                {
                                  zvtest::SceneKit::PressKey(SDLK_RETURN);
                                  pressed = SDL_GetTicks();

@@ -29,11 +29,11 @@ const CKelmoraID kSpellDeathBolt("G000SS0032"); // level 3
 const CKelmoraID kSpellRaiseDead("G000SS0033"); // level 4
 // Spell items of the sample game data: scrolls of levels 1, 1 and 3, wands
 // of levels 2 and 1 (the wands pay red 20 and yellow 15), and an armour.
-const CKelmoraID kScrollOfMend("G000IG0027");    // G000SS0001, level 1
-const CKelmoraID kScrollOfFirst("G000IG0026");   // G000SS0045, level 1
-const CKelmoraID kScrollOfThird("G000IG0028");   // G000SS0040, level 3
-const CKelmoraID kWandOfSecond("G000IG0029");    // G000SS0046, level 2, R0020
-const CKelmoraID kWandOfFirst("G000IG0030");     // G000SS0042, level 1, Y0015
+const CKelmoraID kScrollOfMend("G000IG0027");  // G000SS0001, level 1
+const CKelmoraID kScrollOfFirst("G000IG0026"); // G000SS0045, level 1
+const CKelmoraID kScrollOfThird("G000IG0028"); // G000SS0040, level 3
+const CKelmoraID kWandOfSecond("G000IG0029");  // G000SS0046, level 2, R0020
+const CKelmoraID kWandOfFirst("G000IG0030");   // G000SS0042, level 1, Y0015
 const CKelmoraID kArmour("G000IG0001");
 // A leader that may use wands and scrolls.
 const CKelmoraID kSpellRulesWandLeader("G000UU4103");
@@ -124,9 +124,9 @@ TEST(SpellIcons, AreDimmedForEveryRefusalButTheBanks)
     bool fade;
     bool dimmed;
   } cases[] = {
-      {kCastAllowed, true, false},      {kCastCannotPay, true, false},   {kCastOncePerTurn, true, true},
-      {kCastTwicePerTurn, true, true},  {kCastNoPrice, true, true},      {kCastInvalid, true, true},
-      {kCastOncePerTurn, false, false}, {kCastNoPrice, false, false},    {kCastCannotPay, false, false},
+      {kCastAllowed, true, false},      {kCastCannotPay, true, false}, {kCastOncePerTurn, true, true},
+      {kCastTwicePerTurn, true, true},  {kCastNoPrice, true, true},    {kCastInvalid, true, true},
+      {kCastOncePerTurn, false, false}, {kCastNoPrice, false, false},  {kCastCannotPay, false, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsSpellIconDimmed(c.code, c.fade), c.dimmed) << c.code << (c.fade ? " dimming" : " plain");
@@ -194,8 +194,7 @@ TEST_F(SpellRules, CostsNameTheirManaInTheScreensOrder)
 // one spell are two rows, and items without a spell are not listed.
 TEST_F(SpellRules, SpellItemsAreListedByLevelThenSpell)
 {
-  CKelStack* stack =
-      zvtest::AddPlacedStack(*m_map, 10, kSpellRulesWandLeader, 1, MapPosition{12, 12});
+  CKelStack* stack = zvtest::AddPlacedStack(*m_map, 10, kSpellRulesWandLeader, 1, MapPosition{12, 12});
   ASSERT_NE(stack, nullptr);
   std::vector<CKelmoraID> items;
   for (const CKelmoraID& type :
@@ -217,8 +216,7 @@ TEST_F(SpellRules, SpellItemsAreListedByLevelThenSpell)
 TEST_F(SpellRules, AWandShowsItsOwnPriceAndAScrollNone)
 {
   ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
-  CKelStack* stack =
-      zvtest::AddPlacedStack(*m_map, 10, kSpellRulesWandLeader, 1, MapPosition{12, 12});
+  CKelStack* stack = zvtest::AddPlacedStack(*m_map, 10, kSpellRulesWandLeader, 1, MapPosition{12, 12});
   ASSERT_NE(stack, nullptr);
   const struct
   {
