@@ -238,6 +238,12 @@ void CPhaseGame::ShowCapital()
   ShowScreen(GameScreen::kCapital);
 }
 
+void CPhaseGame::ShowCity(const CKelmoraID& village)
+{
+  m_shownCity = village;
+  ShowScreen(GameScreen::kCity);
+}
+
 void CPhaseGame::StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object)
 {
   if (dynamic_cast<IStratScreen*>(m_screen.get()) == nullptr)

@@ -66,6 +66,9 @@ public:
   void ShowBriefing();
   void ShowDiplomacy();
   void ShowCapital();
+  // One of the player's villages.
+  void ShowCity(const CKelmoraID& village);
+  const CKelmoraID& GetShownCity() const noexcept { return m_shownCity; }
   CInterface* GetCurrentScreen() const noexcept { return m_screen.get(); }
   void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object);
   // The subject's page through the installed opener; nothing without one.
@@ -146,6 +149,7 @@ private:
 
   bool m_started = false;
   std::unique_ptr<CInterface> m_screen;
+  CKelmoraID m_shownCity;
   SmartPtr<CIsoEngine> m_engine;
   SmartPtr<CPalMap> m_minimap;
   bool m_myTurn = false;

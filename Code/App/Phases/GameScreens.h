@@ -16,6 +16,7 @@ enum class GameScreen
   kStrategic,
   kCapital,
   kDiplomacy,
+  kCity, // the village CPhaseGame::GetShownCity
   kCount
 };
 

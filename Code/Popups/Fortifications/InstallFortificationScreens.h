@@ -1,4 +1,5 @@
 #pragma once
 
-// Installs the capital screen as the game phase's capital view.
+// Installs the capital and village screens as the game phase's views, the
+// village's opened from the map's selected village.
 void InstallFortificationScreens();
