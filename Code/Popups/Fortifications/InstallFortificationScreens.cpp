@@ -13,10 +13,11 @@ void InstallFortificationScreens()
                              [](CPhaseGame& phase) { return new CCityInterf(phase, phase.GetShownCity()); });
   // A village's screen replaces the map as the capital's does; no task of
   // the map stays behind it.
-  MapScreenTasks::SetMaker(MapScreenTasks::Screen::kCity,
-                           [](CTaskManager*, CPhaseGame& phase, const CKelmoraID& village, const CKelmoraID*) -> ITask*
-                           {
-                             phase.ShowCity(village);
-                             return nullptr;
-                           });
+  MapScreenTasks::SetMaker(
+      MapScreenTasks::Screen::kCity,
+      [](CTaskManager*, CPhaseGame& phase, const CKelmoraID& village, const CKelmoraID*) -> ITask*
+      {
+        phase.ShowCity(village);
+        return nullptr;
+      });
 }

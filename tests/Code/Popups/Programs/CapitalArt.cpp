@@ -187,8 +187,7 @@ bool WriteAnimations(SPainter& painter, const std::string& path, std::string& er
   flag.id = 3;
   flag.name = std::string(kCapitalFlag) + ".SMK";
   return MakeNamedFileRecords({{flag.name, flag.id}}, header, index, error) &&
-         PaintFlag(painter, flag.data, error) &&
-         WriteResourceContainer(path, {header, index, flag}, error);
+         PaintFlag(painter, flag.data, error) && WriteResourceContainer(path, {header, index, flag}, error);
 }
 
 bool WriteSounds(const std::string& path, std::string& error)

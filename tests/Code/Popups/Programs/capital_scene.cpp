@@ -26,6 +26,7 @@
 #include "Client/Session/CKelClient.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/TBuildingType.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/City/CapitalLayerData.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
@@ -33,7 +34,7 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
-#include "SceneKit.h"
+#include "Interface/Views/CIsoInterface.h"
 #include "LoopScript.h"
 #include "Popups/Buildings/BranchLayouts.h"
 #include "Popups/Buildings/CBuildStructBranch.h"
@@ -43,26 +44,25 @@
 #include "Popups/Fortifications/InstallFortificationScreens.h"
 #include "Popups/Research/CSpellResInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
-#include "Engine/Map/CIsoEngine.h"
-#include "Interface/Views/CIsoInterface.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/BuildingChoices.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerBuildings.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
-#include "Strategic/Tasks/CTaskSelectCity.h"
-#include "Scenario/Players/BuildingChoices.h"
-#include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Players/CPlayerBuildings.h"
-#include "Scenario/Players/CPlayerKnownSpells.h"
+#include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/City/CCityDisplay.h"
 #include "Strategic/City/CityLoaders.h"
+#include "Strategic/Tasks/CTaskSelectCity.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
 
@@ -179,8 +179,7 @@ struct SCapitalGame
     // The gate's corner belongs to the stack inside; the village's first
     // cell is the village itself.
     const CKelVillage* own = Village();
-    const std::optional<POINT> at =
-        own != nullptr ? ScreenPointOfCell(*own->GetPosition()) : std::nullopt;
+    const std::optional<POINT> at = own != nullptr ? ScreenPointOfCell(*own->GetPosition()) : std::nullopt;
     if (at)
       zvtest::SceneKit::Click(*at);
     return at.has_value();
@@ -188,9 +187,10 @@ struct SCapitalGame
   template <class Screen> Screen* Popup() const
   {
     CCapitalInterf* capital = Capital();
-    auto* task = capital != nullptr
-                     ? dynamic_cast<CTaskOpenInterf<Screen, CPhaseGame>*>(capital->GetTaskManager()->PeekTask())
-                     : nullptr;
+    auto* task =
+        capital != nullptr
+            ? dynamic_cast<CTaskOpenInterf<Screen, CPhaseGame>*>(capital->GetTaskManager()->PeekTask())
+            : nullptr;
     return task != nullptr ? task->GetScreen() : nullptr;
   }
   static CKelmoraMsgBox* TopBox()
@@ -236,7 +236,8 @@ struct SCapitalGame
     const CKelPlayer* player = Player();
     const LRaceCategory* race = player != nullptr ? player->GetRaceCategory() : nullptr;
     const BranchLayout* layout =
-        race != nullptr ? FindBranchLayout(GetBranchDialogName(GetBranchRaceLetter(*race), kOtherBranch)) : nullptr;
+        race != nullptr ? FindBranchLayout(GetBranchDialogName(GetBranchRaceLetter(*race), kOtherBranch))
+                        : nullptr;
     if (layout == nullptr)
       return false;
     for (const auto& row : layout->cells)
@@ -246,7 +247,8 @@ struct SCapitalGame
         if (type != nullptr && type->GetCategory() == LBuildingCategory::L_MAGIC)
           magic = cell;
       }
-    const CapitalLayerGroup* group = CapitalLayerData::Get()->FindGroup(race->GetId(), BuildingNumberToId(magic));
+    const CapitalLayerGroup* group =
+        CapitalLayerData::Get()->FindGroup(race->GetId(), BuildingNumberToId(magic));
     if (magic == 0 || group == nullptr || group->GetLayers().empty())
       return false;
     const CapitalLayer& layer = *group->GetLayers().front();
@@ -319,7 +321,8 @@ int main(int argc, char** argv)
                        else
                          game.village = *village;
                        game.harness = std::make_unique<zvtest::CSkirmishStart>(
-                           saves, [&](CKelClient* client, bool newGame)
+                           saves,
+                           [&](CKelClient* client, bool newGame)
                            { return application.CreateGamePhase(client, newGame); },
                            scenario);
                        if (!game.harness->Start(false))
@@ -353,7 +356,8 @@ int main(int argc, char** argv)
                    [&]
                    {
                      if (script.IsStepStart())
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(game.Map()->GetScreenDialog(), "BTN_CAPITAL"));
+                       zvtest::SceneKit::Click(
+                           zvtest::SceneKit::CentreOf(game.Map()->GetScreenDialog(), "BTN_CAPITAL"));
                      CCapitalInterf* capital = game.Capital();
                      if (capital == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() < 1500)
                        return false;
@@ -365,8 +369,8 @@ int main(int argc, char** argv)
                    [&]
                    {
                      if (script.IsStepStart())
-                       zvtest::SceneKit::Click(
-                           zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(), "BTN_RESEARCH_SPELL"));
+                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(),
+                                                                          "BTN_RESEARCH_SPELL"));
                      if (game.Capital()->GetMessageBox() == nullptr || !zvtest::SceneKit::Presented() ||
                          script.StepAge() < 300)
                        return false;
@@ -386,28 +390,29 @@ int main(int argc, char** argv)
                    [&]
                    {
                      if (script.IsStepStart())
-                       zvtest::SceneKit::Click(
-                           zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(), "BTN_BUILD_STRUCTURE"));
+                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(),
+                                                                          "BTN_BUILD_STRUCTURE"));
                      return game.Popup<CBuildStructInterf>() != nullptr && zvtest::SceneKit::Presented() &&
                             script.StepAge() > 800 && kit.Shoot("build-screen");
                    });
-        script.Add("the other branch shows",
-                   [&]
-                   {
-                     CBuildStructInterf* screen = game.Popup<CBuildStructInterf>();
-                     if (screen == nullptr)
-                       return false;
-                     if (script.IsStepStart())
-                     {
-                       // The fourth of the radio group's five toggles, each
-                       // 24 wide, 4 apart.
-                       CInterface* radio = screen->GetDialog()->FindControl("RAD_BUILDING_TYPE");
-                       const RECT r = radio != nullptr ? radio->GetRect() : RECT{0, 0, 0, 0};
-                       zvtest::SceneKit::Click(POINT{r.left + 12 + kOtherBranch * 28, (r.top + r.bottom) / 2});
-                     }
-                     return screen->GetBranch() != nullptr && CBuildStructInterf::GetLastBranch() == kOtherBranch &&
-                            zvtest::SceneKit::Presented() && script.StepAge() > 300;
-                   });
+        script.Add(
+            "the other branch shows",
+            [&]
+            {
+              CBuildStructInterf* screen = game.Popup<CBuildStructInterf>();
+              if (screen == nullptr)
+                return false;
+              if (script.IsStepStart())
+              {
+                // The fourth of the radio group's five toggles, each
+                // 24 wide, 4 apart.
+                CInterface* radio = screen->GetDialog()->FindControl("RAD_BUILDING_TYPE");
+                const RECT r = radio != nullptr ? radio->GetRect() : RECT{0, 0, 0, 0};
+                zvtest::SceneKit::Click(POINT{r.left + 12 + kOtherBranch * 28, (r.top + r.bottom) / 2});
+              }
+              return screen->GetBranch() != nullptr && CBuildStructInterf::GetLastBranch() == kOtherBranch &&
+                     zvtest::SceneKit::Presented() && script.StepAge() > 300;
+            });
         script.Add("the magic building is chosen",
                    [&]
                    {
@@ -418,7 +423,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                      {
                        const std::string cell = "IMG_" + std::to_string(game.magic);
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(branch->GetPanelDialog(), cell.c_str()));
+                       zvtest::SceneKit::Click(
+                           zvtest::SceneKit::CentreOf(branch->GetPanelDialog(), cell.c_str()));
                      }
                      if (branch->GetSelectedBuilding() != game.magic || !zvtest::SceneKit::Presented() ||
                          script.StepAge() < 500)
@@ -438,21 +444,22 @@ int main(int argc, char** argv)
                      return screen->GetMessageBox() != nullptr && zvtest::SceneKit::Presented() &&
                             script.StepAge() > 300 && kit.Shoot("build-question");
                    });
-        script.Add("yes builds it and the capital shows it",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                       zvtest::SceneKit::PressKey(SDLK_RETURN);
-                     CCapitalInterf* capital = game.Capital();
-                     if (capital == nullptr || game.Popup<CBuildStructInterf>() != nullptr || !game.Owns(game.magic))
-                       return false;
-                     std::optional<CKelmoraID> found;
-                     if (!capital->GetCityDisplay()->FindBuildingAt(capital->GetCityDisplay()->GetRace(),
-                                                                    game.magicCentre, &found) ||
-                         !found || !(*found == BuildingNumberToId(game.magic)))
-                       return false;
-                     return zvtest::SceneKit::Presented() && script.StepAge() > 800 && kit.Shoot("capital-built");
-                   });
+        script.Add(
+            "yes builds it and the capital shows it",
+            [&]
+            {
+              if (script.IsStepStart())
+                zvtest::SceneKit::PressKey(SDLK_RETURN);
+              CCapitalInterf* capital = game.Capital();
+              if (capital == nullptr || game.Popup<CBuildStructInterf>() != nullptr || !game.Owns(game.magic))
+                return false;
+              std::optional<CKelmoraID> found;
+              if (!capital->GetCityDisplay()->FindBuildingAt(capital->GetCityDisplay()->GetRace(),
+                                                             game.magicCentre, &found) ||
+                  !found || !(*found == BuildingNumberToId(game.magic)))
+                return false;
+              return zvtest::SceneKit::Presented() && script.StepAge() > 800 && kit.Shoot("capital-built");
+            });
         script.Add("the pointer over the new building shows its panel",
                    [&]
                    {
@@ -461,14 +468,15 @@ int main(int argc, char** argv)
                      const auto& shown = game.Capital()->GetShownBuilding();
                      if (!shown || !(*shown == BuildingNumberToId(game.magic)))
                        return false;
-                     return zvtest::SceneKit::Presented() && script.StepAge() > 500 && kit.Shoot("building-panel");
+                     return zvtest::SceneKit::Presented() && script.StepAge() > 500 &&
+                            kit.Shoot("building-panel");
                    });
         script.Add("with the magic building the research book opens",
                    [&]
                    {
                      if (script.IsStepStart())
-                       zvtest::SceneKit::Click(
-                           zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(), "BTN_RESEARCH_SPELL"));
+                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(),
+                                                                          "BTN_RESEARCH_SPELL"));
                      CSpellResInterf* book = game.Popup<CSpellResInterf>();
                      if (book == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() < 800)
                        return false;
@@ -488,10 +496,11 @@ int main(int argc, char** argv)
                      {
                        if (!book->GetPages()[0].empty())
                          game.researched = book->GetPages()[0].front();
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(book->GetDialog(), "BTN_RESEARCH_SPELL"));
+                       zvtest::SceneKit::Click(
+                           zvtest::SceneKit::CentreOf(book->GetDialog(), "BTN_RESEARCH_SPELL"));
                      }
-                     return book->GetQuestion().IsOpen() && zvtest::SceneKit::Presented() && script.StepAge() > 300 &&
-                            kit.Shoot("research-question");
+                     return book->GetQuestion().IsOpen() && zvtest::SceneKit::Presented() &&
+                            script.StepAge() > 300 && kit.Shoot("research-question");
                    });
         script.Add("yes researches the spell and the book shows it known",
                    [&]
@@ -516,7 +525,8 @@ int main(int argc, char** argv)
                        return false;
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_5);
-                     if (book->GetCurrentPage() != 4 || !zvtest::SceneKit::Presented() || script.StepAge() < 500)
+                     if (book->GetCurrentPage() != 4 || !zvtest::SceneKit::Presented() ||
+                         script.StepAge() < 500)
                        return false;
                      if (ButtonOpen(book->GetDialog(), "BTN_RESEARCH_SPELL"))
                        kit.Fail("the research button is open on the fifth page");
@@ -535,33 +545,34 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                     return game.Map() != nullptr && zvtest::SceneKit::Presented() && script.StepAge() > 800 &&
-                            kit.Shoot("map-after-capital");
+                     return game.Map() != nullptr && zvtest::SceneKit::Presented() &&
+                            script.StepAge() > 800 && kit.Shoot("map-after-capital");
                    });
-        script.Add("a click on the player's village selects it",
-                   [&]
-                   {
-                     // The stack that left the capital walks out first;
-                     // then the view is brought over the village, as the
-                     // player would scroll it there.
-                     if (!game.centred && game.Playing() && script.StepAge() > 500)
-                     {
-                       game.centred = true;
-                       const MapPosition corner = GetFortificationCorner(game.village, game.Phase()->GetObjectMap());
-                       if (CIsoInterface* view = game.Map()->GetIsoInterface())
-                         view->CenterOn(SIsoCell{corner.x, corner.y});
-                       return false;
-                     }
-                     if (game.centred && !game.clicked && zvtest::SceneKit::Presented() && script.StepAge() > 1000)
-                     {
-                       game.clicked = true;
-                       if (!game.ClickVillage())
-                         kit.Fail("the village is not on the screen");
-                     }
-                     CStratInterf* map = game.Map();
-                     return map != nullptr && dynamic_cast<CTaskSelectCity*>(map->GetTaskManager()->PeekTask()) &&
-                            zvtest::SceneKit::Presented() && script.StepAge() > 300;
-                   });
+        script.Add(
+            "a click on the player's village selects it",
+            [&]
+            {
+              // The stack that left the capital walks out first;
+              // then the view is brought over the village, as the
+              // player would scroll it there.
+              if (!game.centred && game.Playing() && script.StepAge() > 500)
+              {
+                game.centred = true;
+                const MapPosition corner = GetFortificationCorner(game.village, game.Phase()->GetObjectMap());
+                if (CIsoInterface* view = game.Map()->GetIsoInterface())
+                  view->CenterOn(SIsoCell{corner.x, corner.y});
+                return false;
+              }
+              if (game.centred && !game.clicked && zvtest::SceneKit::Presented() && script.StepAge() > 1000)
+              {
+                game.clicked = true;
+                if (!game.ClickVillage())
+                  kit.Fail("the village is not on the screen");
+              }
+              CStratInterf* map = game.Map();
+              return map != nullptr && dynamic_cast<CTaskSelectCity*>(map->GetTaskManager()->PeekTask()) &&
+                     zvtest::SceneKit::Presented() && script.StepAge() > 300;
+            });
         script.Add("a second click opens the village's screen",
                    [&]
                    {
@@ -583,7 +594,8 @@ int main(int argc, char** argv)
                      if (city == nullptr)
                        return false;
                      if (script.IsStepStart())
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(city->GetScreenDialog(), "BTN_GROW_CITY"));
+                       zvtest::SceneKit::Click(
+                           zvtest::SceneKit::CentreOf(city->GetScreenDialog(), "BTN_GROW_CITY"));
                      return city->GetMessageBox() != nullptr && zvtest::SceneKit::Presented() &&
                             script.StepAge() > 300 && kit.Shoot("city-grow-question");
                    });
@@ -597,7 +609,8 @@ int main(int argc, char** argv)
                          game.Village()->GetVillageSize() != game.villageSize + 1 ||
                          city->GetShownSize() != game.villageSize + 1)
                        return false;
-                     return zvtest::SceneKit::Presented() && script.StepAge() > 800 && kit.Shoot("city-grown");
+                     return zvtest::SceneKit::Presented() && script.StepAge() > 800 &&
+                            kit.Shoot("city-grown");
                    });
         script.Add("a second growth in the turn is refused",
                    [&]
@@ -606,7 +619,8 @@ int main(int argc, char** argv)
                      if (city == nullptr)
                        return false;
                      if (script.IsStepStart())
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(city->GetScreenDialog(), "BTN_GROW_CITY"));
+                       zvtest::SceneKit::Click(
+                           zvtest::SceneKit::CentreOf(city->GetScreenDialog(), "BTN_GROW_CITY"));
                      return city->GetMessageBox() != nullptr && zvtest::SceneKit::Presented() &&
                             script.StepAge() > 300 && kit.Shoot("city-grown-this-turn");
                    });
@@ -616,8 +630,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_RETURN);
                      CCityInterf* city = game.City();
-                     return city != nullptr && city->GetMessageBox() == nullptr && zvtest::SceneKit::Presented() &&
-                            script.StepAge() > 300;
+                     return city != nullptr && city->GetMessageBox() == nullptr &&
+                            zvtest::SceneKit::Presented() && script.StepAge() > 300;
                    });
         script.Add("Esc leaves the village for the map",
                    [&]
