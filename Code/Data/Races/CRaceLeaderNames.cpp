@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -25,6 +26,11 @@ CRaceLeaderNames::CRaceLeaderNames(const CKelmoraID& raceId, const char* folder,
   {
     ThrowDbFormatted("DB: List must contain male and female names. Table '%s'", DbTableName(rows));
   }
+}
+
+CRaceLeaderNames::CRaceLeaderNames(const CKelmoraID& raceId, std::vector<Entry> entries)
+    : m_raceId(raceId), m_entries(std::move(entries))
+{
 }
 
 void CRaceLeaderNames::AddName(CDBTable& row, const char* text)
@@ -59,7 +65,7 @@ const char* CRaceLeaderNames::FindName(int start, bool male) const
       return entry.name;
     }
   }
-  return m_entries[start].name;
+  return nullptr;
 }
 
 const char* CRaceLeaderNames::GetName(int index) const

@@ -25,13 +25,15 @@ public:
   // and one female name, no name twice.
   CRaceLeaderNames(const CKelmoraID& raceId, const char* folder, IDBenvironment* environment,
                    const CGlobalData& registry);
+  // A list made in memory, taken as it is.
+  CRaceLeaderNames(const CKelmoraID& raceId, std::vector<Entry> entries);
   virtual ~CRaceLeaderNames() = default;
 
   const CKelmoraID& GetRaceId() const { return m_raceId; }
   int GetCount() const { return static_cast<int>(m_entries.size()); }
   // A name of the sex asked, looked for from start to the end and then from
-  // the first entry up to start; the entry at start when the list has no such
-  // name; null for a start outside the list.
+  // the first entry up to start, each entry once; null when the list has no
+  // such name or the start lies outside the list.
   const char* FindName(int start, bool male) const;
   // The name at the index; null outside the list.
   const char* GetName(int index) const;

@@ -5,8 +5,17 @@
 #include "Client/Session/ClientListenerRegistration.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/ITask.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfUtils.h"
+#include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/ClosePopup.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Sound/KelSound.h"
+
+#include <string>
 
 CKelDragDropInterf::CKelDragDropInterf(const char* dialogName, ITask* openingTask, CPhase* phase)
     : CDragAndDropInterf(dialogName, 0), m_task(openingTask), m_phase(phase)
@@ -79,4 +88,51 @@ void CKelDragDropInterf::EraseBackground(IDisplay* display, const POINT& offset,
 void CKelDragDropInterf::Close()
 {
   ClosePopup(m_task);
+}
+
+int CKelDragDropInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
+{
+  if (m_escapeCloses && key == kEscapeKey && GetDragSource() == nullptr)
+  {
+    Close();
+    return 1;
+  }
+  return CDragAndDropInterf::OnKey(key, keyData);
+}
+
+RECT CKelDragDropInterf::TakeLayoutRect(const char* name)
+{
+  CDialogInterf* dialog = GetDialog();
+  CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
+  if (control == nullptr)
+    return RECT{0, 0, 0, 0};
+  const RECT rect = control->GetRect();
+  dialog->DeleteControl(name);
+  return rect;
+}
+
+CButtonIntHandler* CKelDragDropInterf::NewCloseHandler()
+{
+  return new CButtonIntHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::Close);
+}
+
+CEraseBgHandler* CKelDragDropInterf::NewEraser()
+{
+  return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);
+}
+
+void CKelDragDropInterf::ShowPlayerGold(const char* name)
+{
+  const CKelmoraID* playerId = m_phase ? m_phase->GetPlayerId() : nullptr;
+  const CKelPlayer* player = playerId ? FindPlayer(m_phase->GetObjectMap(), *playerId) : nullptr;
+  if (player == nullptr)
+    return;
+  const int gold = static_cast<std::int16_t>(player->GetBank().Get(0));
+  SetControlText(GetDialog(), name, std::to_string(gold).c_str(), NewEraser());
+}
+
+void CKelDragDropInterf::PlayScreenSound(const char* name)
+{
+  if (SmartPtr<KelSound> sound = KelSound::Get())
+    sound->PlayByName(name, nullptr);
 }

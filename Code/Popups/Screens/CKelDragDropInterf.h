@@ -6,7 +6,10 @@
 #include "Popups/DragDrop/IResetStackExt.h"
 
 #include <memory>
+#include <type_traits>
 
+class CButtonIntHandler;
+class CEraseBgHandler;
 class CPhase;
 class CPhaseGame;
 class ClientListenerRegistration;
@@ -26,6 +29,8 @@ public:
   CKelDragDropInterf(const char* dialogName, ITask* openingTask, CPhase* phase);
   ~CKelDragDropInterf() override;
 
+  // Esc closes the screen when it is set to and no drag runs.
+  int OnKey(std::uint16_t key, std::uint16_t keyData) override;
   void OnCommandStart(CCommandMsg* command) override;
   void OnCommandEnd(CCommandMsg* command) override;
 
@@ -36,6 +41,52 @@ public:
   bool CanTakeLastUnit() override;
   void ListEnrollUnits(std::vector<CKelmoraID>& list, int32_t mode) override;
 
+  // Takes the element out of the drop lists (ending a drag it runs) and
+  // deletes it.
+  template <class Element> void RemoveDropElement(std::unique_ptr<Element>& element)
+  {
+    if (!element)
+      return;
+    if constexpr (std::is_base_of_v<IKelDropSource, Element>)
+    {
+      if (GetDragSource() == static_cast<IKelDropSource*>(element.get()))
+        CKelDragDropInterf::CancelDrag();
+      RemoveDropSource(element.get());
+    }
+    if constexpr (std::is_base_of_v<IKelDropTarget, Element>)
+      RemoveDropTarget(element.get());
+    element.reset();
+  }
+  // Puts the replacement in the old element's place in the drop lists; a
+  // drag the old one runs goes on from the replacement when handOver is
+  // set, else it ends.
+  template <class Element>
+  void ReplaceDropElement(std::unique_ptr<Element>& old, Element* replacement, bool handOver)
+  {
+    bool dragged = false;
+    if constexpr (std::is_base_of_v<IKelDropSource, Element>)
+      dragged = old && GetDragSource() == static_cast<IKelDropSource*>(old.get());
+    if (dragged && !handOver)
+      CancelDrag();
+    if (old)
+    {
+      if constexpr (std::is_base_of_v<IKelDropSource, Element>)
+        RemoveDropSource(old.get());
+      if constexpr (std::is_base_of_v<IKelDropTarget, Element>)
+        RemoveDropTarget(old.get());
+    }
+    old.reset(replacement);
+    if (replacement == nullptr)
+      return;
+    if constexpr (std::is_base_of_v<IKelDropSource, Element>)
+      AddDropSource(replacement);
+    if constexpr (std::is_base_of_v<IKelDropTarget, Element>)
+      AddDropTarget(replacement);
+    if constexpr (std::is_base_of_v<IKelDropSource, Element>)
+      if (dragged && handOver)
+        BeginDrag(replacement, 1);
+  }
+
   CPhase* GetPhase() const { return m_phase; }
   // The phase as the game phase; null in a phase of another kind.
   CPhaseGame* GetPhaseGame() const;
@@ -44,6 +95,18 @@ public:
 
 protected:
   void Close();
+  void SetEscapeCloses(bool closes) { m_escapeCloses = closes; }
+  // The rectangle of a control that only marks a place of the layout; the
+  // control leaves the dialog. Empty when the dialog lacks it.
+  RECT TakeLayoutRect(const char* name);
+  // A button handler that closes the screen.
+  CButtonIntHandler* NewCloseHandler();
+  // A painter of this screen's background behind a control.
+  CEraseBgHandler* NewEraser();
+  // The local player's gold in the text box, as a signed 16-bit amount.
+  void ShowPlayerGold(const char* name);
+  static void PlayScreenSound(const char* name);
+
 
 private:
   // The current task when it hears commands; null otherwise.
@@ -52,4 +115,5 @@ private:
   ITask* m_task;
   CPhase* m_phase;
   std::unique_ptr<ClientListenerRegistration> m_registration;
+  bool m_escapeCloses = false;
 };

@@ -25,12 +25,6 @@ namespace
 {
 constexpr const char* kExchangeDialog = "DLG_EXCHANGE";
 
-void ExchangeSound(const char* name)
-{
-  if (SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlayByName(name, nullptr);
-}
-
 // "X005TA0169", the movement left and allowed, then "X005TA0166" and the
 // leadership, each on its line.
 std::string ExchangeStatsText(const CKelStack& stack, const IKelmoraObjectMap* map)
@@ -70,50 +64,20 @@ CExchangeInterf::CExchangeInterf(ITask* openingTask, CPhaseGame* phase, const CK
       this, openingTask, phase, rightStack,
       StackSide::Layout{rightFirst, 1, rightArmour, rightWeapon, list("MLBOX_RINVENTORY"), false});
   BindButton(dialog, "BTN_CLOSE", kExchangeDialog,
-             new CButtonIntHandlerTempl<CExchangeInterf>(this, &CExchangeInterf::OnClose), kEscapeKey);
+             NewCloseHandler(), kEscapeKey);
+  SetEscapeCloses(true);
   TakeLayoutRect("LBOX_L_ITEM_ICON");
   TakeLayoutRect("LBOX_R_ITEM_ICON");
-  ExchangeSound("OPENBOOK");
+  PlayScreenSound("OPENBOOK");
   SetSideTexts(true);
   SetSideTexts(false);
 }
 
 CExchangeInterf::~CExchangeInterf()
 {
-  ExchangeSound("CLOSBOOK");
+  PlayScreenSound("CLOSBOOK");
   m_left.reset();
   m_right.reset();
-}
-
-CEraseBgHandler* CExchangeInterf::NewEraser()
-{
-  return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);
-}
-
-RECT CExchangeInterf::TakeLayoutRect(const char* name)
-{
-  CDialogInterf* dialog = GetDialog();
-  CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
-  if (control == nullptr)
-    return RECT{0, 0, 0, 0};
-  const RECT rect = control->GetRect();
-  dialog->DeleteControl(name);
-  return rect;
-}
-
-void CExchangeInterf::OnClose()
-{
-  Close();
-}
-
-int CExchangeInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
-{
-  if (key == kEscapeKey && GetDragSource() == nullptr)
-  {
-    OnClose();
-    return 1;
-  }
-  return CKelDragDropInterf::OnKey(key, keyData);
 }
 
 void CExchangeInterf::SetSideTexts(bool left)

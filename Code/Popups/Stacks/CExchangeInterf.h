@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class CEraseBgHandler;
 class StackSide;
 
 // The popup in which the player exchanges units and items between two
@@ -20,14 +19,10 @@ public:
 
   void OnActivate(bool active, bool byApplication) override;
   void OnObjectChanged(IKelScenarioObject* object) override;
-  int OnKey(std::uint16_t key, std::uint16_t keyData) override;
   StackSide* GetSide(bool left) const { return left ? m_left.get() : m_right.get(); }
 
 private:
-  RECT TakeLayoutRect(const char* name);
   void SetSideTexts(bool left);
-  CEraseBgHandler* NewEraser();
-  void OnClose();
 
   CPhaseGame* m_phase;
   std::unique_ptr<StackSide> m_left;

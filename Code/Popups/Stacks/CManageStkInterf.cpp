@@ -41,12 +41,6 @@ namespace
 constexpr const char* kManageStkDialog = "DLG_MANAGE_STACK";
 constexpr int kManageStkAbilityTextLeft = 44;
 
-void ManageStkSound(const char* name)
-{
-  if (SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlayByName(name, nullptr);
-}
-
 template <class Control> Control* ManageStkControl(CDialogInterf* dialog, const char* name)
 {
   return dialog ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
@@ -61,8 +55,9 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
     abilities->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::DrawAbilityRow));
   BindButton(dialog, "BTN_CLOSE", kManageStkDialog,
-             new CButtonIntHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::OnClose), kEscapeKey);
-  ManageStkSound("OPENBOOK");
+             NewCloseHandler(), kEscapeKey);
+  SetEscapeCloses(true);
+  PlayScreenSound("OPENBOOK");
   const RECT armour = TakeLayoutRect("IMG_ARMOR");
   const RECT weapon = TakeLayoutRect("IMG_WEAPON");
   m_dismiss = std::make_unique<CDismissUnit>(this, ManageStkControl<CToggleButton>(dialog, "TOG_DISMISS"));
@@ -79,40 +74,9 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
 
 CManageStkInterf::~CManageStkInterf()
 {
-  ManageStkSound("CLOSBOOK");
+  PlayScreenSound("CLOSBOOK");
   RemoveDropSource(m_dismiss.get());
   m_side.reset();
-}
-
-CEraseBgHandler* CManageStkInterf::NewEraser()
-{
-  return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);
-}
-
-RECT CManageStkInterf::TakeLayoutRect(const char* name)
-{
-  CDialogInterf* dialog = GetDialog();
-  CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
-  if (control == nullptr)
-    return RECT{0, 0, 0, 0};
-  const RECT rect = control->GetRect();
-  dialog->DeleteControl(name);
-  return rect;
-}
-
-void CManageStkInterf::OnClose()
-{
-  Close();
-}
-
-int CManageStkInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
-{
-  if (key == kEscapeKey && GetDragSource() == nullptr)
-  {
-    OnClose();
-    return 1;
-  }
-  return CKelDragDropInterf::OnKey(key, keyData);
 }
 
 void CManageStkInterf::SetTexts()

@@ -8,7 +8,6 @@
 #include <vector>
 
 class CDismissUnit;
-class CEraseBgHandler;
 class ITransImage;
 class StackSide;
 
@@ -24,17 +23,13 @@ public:
   ~CManageStkInterf() override;
 
   void OnObjectChanged(IKelScenarioObject* object) override;
-  int OnKey(std::uint16_t key, std::uint16_t keyData) override;
   StackSide* GetSide() const { return m_side.get(); }
 
 private:
-  RECT TakeLayoutRect(const char* name);
-  void OnClose();
   void RebuildStackSide();
   void SetTexts();
   void RebuildAbilities();
   void DrawAbilityRow(IDisplay* display, const RECT* rect, InterfaceState state, int row, bool selected);
-  CEraseBgHandler* NewEraser();
 
   CKelmoraID m_stackId;
   CPhaseGame* m_phase;

@@ -26,6 +26,7 @@ public:
     int kind;
     RECT armour;
     RECT weapon;
+    // Null on screens that show no inventory of the stack.
     CListBoxInterf* inventory;
     // The inventory as the merchant screen shows it: a sold item stays
     // counted until the refresh.

@@ -71,6 +71,20 @@ void DrawUnitTypeFace(const CKelmoraID& typeId, IDisplay* display)
   }
 }
 
+void DrawUnitTypeFaceDimmed(const CKelmoraID& typeId, IDisplay* display)
+{
+  SmartPtr<CKelUnitImgs> images = CKelUnitImgs::Get();
+  if (images)
+  {
+    DrawFace(display, images->GetUnitFaceDimmed(typeId, true));
+  }
+}
+
+void DrawSlotText(IDisplay* display, int left, const char* text)
+{
+  DrawTextFrom(display, left, 0, ky_string(text));
+}
+
 void DrawUnitTypeInfo(const CKelmoraID& typeId, IDisplay* display, const UnitTypeLines& lines)
 {
   ky_string text;

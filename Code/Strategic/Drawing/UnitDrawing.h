@@ -14,6 +14,10 @@ struct UnitTypeLines;
 
 // The unit type's face at (2, 2).
 void DrawUnitTypeFace(const CKelmoraID& typeId, IDisplay* display);
+// The same face dimmed, for a unit type that may not be had.
+void DrawUnitTypeFaceDimmed(const CKelmoraID& typeId, IDisplay* display);
+// Formatted text in the rectangle from (left, 0) to the slot's far corner.
+void DrawSlotText(IDisplay* display, int left, const char* text);
 // The unit type's text from x 120 to the slot's right.
 void DrawUnitTypeInfo(const CKelmoraID& typeId, IDisplay* display, const UnitTypeLines& lines);
 // The face of the unit's type at (2, 2); the dead face for a dead unit.

@@ -15,6 +15,7 @@
 #include "Popups/DragDrop/Inventories/CKelNewSpellList.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Popups/Stacks/StackSide.h"
 #include "Popups/Stacks/StackTexts.h"
 #include "Scenario/IKelScenarioObject.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -51,43 +52,34 @@ CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CK
   m_bought =
       std::make_unique<CKelNewSpellList>(this, this, MageList(dialog, "LBOX_SPELL"), phase->GetObjectMap());
   AddDropTarget(m_bought.get());
-  m_armour = TakeLayoutRect("IMG_ARMOR");
-  m_weapon = TakeLayoutRect("IMG_WEAPON");
-  m_firstPosition = TakeLayoutRect("IMG_RSLOT01");
-  RebuildStackSide();
+  const RECT armour = TakeLayoutRect("IMG_ARMOR");
+  const RECT weapon = TakeLayoutRect("IMG_WEAPON");
+  const RECT first = TakeLayoutRect("IMG_RSLOT01");
+  m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId,
+                                       StackSide::Layout{first, 1, armour, weapon, nullptr});
+  SetStackLabel();
   BindButton(dialog, "BTN_CLOSE", kMageDialog,
-             new CButtonIntHandlerTempl<CSiteMageInterf>(this, &CSiteMageInterf::OnClose), kEscapeKey);
+             NewCloseHandler(), kEscapeKey);
+  SetEscapeCloses(true);
   BindButton(dialog, "BTN_KNOWN_SPELL", kMageDialog,
              new CButtonIntHandlerTempl<CSiteMageInterf>(this, &CSiteMageInterf::OnKnownSpells));
-  SetGoldText();
+  ShowPlayerGold("TXT_GOLD");
   for (const char* name : {"IMG_MANA_GOLD", "IMG_MAGE"})
     SetControlEraser(dialog, name, NewEraser());
   SetControlText(dialog, "TXT_LABEL1", InterfText(CKelmoraID("X005TA0107")), NewEraser());
-  if (SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlayByName("ENTRSITE", nullptr);
-}
-
-template <class Element> void CSiteMageInterf::Unregister(std::unique_ptr<Element>& element)
-{
-  if (!element)
-    return;
-  if constexpr (std::is_base_of_v<IKelDropSource, Element>)
-  {
-    if (GetDragSource() == element.get())
-      CancelDrag();
-    RemoveDropSource(element.get());
-  }
-  RemoveDropTarget(element.get());
-  element.reset();
+  PlayScreenSound("ENTRSITE");
 }
 
 CSiteMageInterf::~CSiteMageInterf()
 {
-  Unregister(m_spells);
-  Unregister(m_bought);
-  Unregister(m_group);
-  for (auto& slot : m_slots)
-    Unregister(slot);
+  RemoveDropElement(m_spells);
+  RemoveDropElement(m_bought);
+  m_side.reset();
+}
+
+CDDStackGroup* CSiteMageInterf::GetGroup() const
+{
+  return m_side->GetGroup();
 }
 
 RECT CSiteMageInterf::GetBoughtRect() const
@@ -96,26 +88,10 @@ RECT CSiteMageInterf::GetBoughtRect() const
   return list ? list->GetRect() : RECT{0, 0, 0, 0};
 }
 
-CEraseBgHandler* CSiteMageInterf::NewEraser()
-{
-  return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);
-}
-
-RECT CSiteMageInterf::TakeLayoutRect(const char* name)
-{
-  CDialogInterf* dialog = GetDialog();
-  CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
-  if (control == nullptr)
-    return RECT{0, 0, 0, 0};
-  const RECT rect = control->GetRect();
-  dialog->DeleteControl(name);
-  return rect;
-}
-
 // The tower's spells are shown only while the site is a tower.
 void CSiteMageInterf::RebuildSpells()
 {
-  Unregister(m_spells);
+  RemoveDropElement(m_spells);
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   if (map == nullptr || FindObjectAs<CKelSiteMage>(map, &m_siteId) == nullptr)
     return;
@@ -125,36 +101,13 @@ void CSiteMageInterf::RebuildSpells()
   AddDropTarget(m_spells.get());
 }
 
-void CSiteMageInterf::RebuildStackSide()
+void CSiteMageInterf::SetStackLabel()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
   ky_string text(InterfText(CKelmoraID("X005TA0105")));
   ReplacePlaceholder(text, "%NAME%", stack && stack->IsCreated() ? StackLeaderName(stack, map).c_str() : "");
   SetControlText(GetDialog(), "TXT_LABEL2", text.c_str(), NewEraser());
-  Unregister(m_group);
-  m_group = std::make_unique<CDDStackGroup>(m_stackId, map, this, m_firstPosition, 1, m_task, m_phase, this);
-  AddDropSource(m_group.get());
-  AddDropTarget(m_group.get());
-  const RECT rects[2] = {m_armour, m_weapon};
-  for (int slot = 0; slot < 2; ++slot)
-  {
-    Unregister(m_slots[slot]);
-    m_slots[slot] =
-        std::make_unique<CDDEquipment>(this, m_stackId, rects[slot], map, static_cast<std::uint8_t>(slot));
-    AddDropSource(m_slots[slot].get());
-    AddDropTarget(m_slots[slot].get());
-  }
-}
-
-void CSiteMageInterf::SetGoldText()
-{
-  const CKelmoraID* playerId = m_phase ? m_phase->GetPlayerId() : nullptr;
-  const CKelPlayer* player = playerId ? FindPlayer(m_phase->GetObjectMap(), *playerId) : nullptr;
-  if (player == nullptr)
-    return;
-  const int gold = static_cast<std::int16_t>(player->GetBank().Get(0));
-  SetControlText(GetDialog(), "TXT_GOLD", std::to_string(gold).c_str(), NewEraser());
 }
 
 // A tower with nothing to sell says so and closes with the message.
@@ -182,8 +135,7 @@ void CSiteMageInterf::OnObjectChanged(IKelScenarioObject* object)
   bool handled = false;
   if (id->GetType() == CKelStack::kIdType && *id == m_stackId)
   {
-    if (m_group)
-      m_group->Clear();
+    m_side->GetGroup()->Clear();
     handled = true;
   }
   else if (*id == m_siteId)
@@ -196,7 +148,7 @@ void CSiteMageInterf::OnObjectChanged(IKelScenarioObject* object)
     const CKelmoraID* local = m_phase ? m_phase->GetPlayerId() : nullptr;
     if (local && *local == *id)
     {
-      SetGoldText();
+      ShowPlayerGold("TXT_GOLD");
       handled = true;
     }
   }
@@ -208,21 +160,6 @@ void CSiteMageInterf::OnObjectChanged(IKelScenarioObject* object)
   }
   if (handled && IsActive())
     Invalidate();
-}
-
-int CSiteMageInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
-{
-  if (key == kEscapeKey && GetDragSource() == nullptr)
-  {
-    OnClose();
-    return 1;
-  }
-  return CKelDragDropInterf::OnKey(key, keyData);
-}
-
-void CSiteMageInterf::OnClose()
-{
-  Close();
 }
 
 // The known spells' popup is not built yet: the button does nothing.

@@ -21,6 +21,7 @@
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Sites/Rules/CampFirstVisit.h"
+#include "Popups/Stacks/StackSide.h"
 #include "Popups/Stacks/StackTexts.h"
 #include "Scenario/IKelScenarioObject.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -53,64 +54,41 @@ CSiteMercenaryInterf::CSiteMercenaryInterf(ITask* openingTask, CPhaseGame* phase
   auto* toggle = dialog ? dynamic_cast<CToggleButton*>(dialog->FindControl("TOG_DISMISS")) : nullptr;
   m_dismiss = std::make_unique<CDismissUnit>(this, toggle);
   AddDropSource(m_dismiss.get());
-  m_armour = TakeLayoutRect("IMG_ARMOR");
-  m_weapon = TakeLayoutRect("IMG_WEAPON");
-  m_firstPosition = TakeLayoutRect("IMG_RSLOT01");
-  RebuildStackSide();
+  const RECT armour = TakeLayoutRect("IMG_ARMOR");
+  const RECT weapon = TakeLayoutRect("IMG_WEAPON");
+  const RECT first = TakeLayoutRect("IMG_RSLOT01");
+  m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId,
+                                       StackSide::Layout{first, 1, armour, weapon, nullptr});
+  SetStackInfo();
   BindButton(dialog, "BTN_BACK", kMercenaryDialog,
-             new CButtonIntHandlerTempl<CSiteMercenaryInterf>(this, &CSiteMercenaryInterf::OnClose),
+             NewCloseHandler(),
              kEscapeKey);
-  SetGoldText();
+  SetEscapeCloses(true);
+  ShowPlayerGold("TXT_GOLD");
   for (const char* name : {"IMG_TRAINING", "IMG_MANA_GOLD"})
     SetControlEraser(dialog, name, NewEraser());
   const CKelSiteMercs* camp = FindObjectAs<CKelSiteMercs>(phase->GetObjectMap(), &m_siteId);
   SetControlText(dialog, "TXT_LABEL1", camp ? camp->GetTitle() : "", NewEraser());
   SetRestTexts();
-  if (SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlayByName("ENTRSITE", nullptr);
-}
-
-template <class Element> void CSiteMercenaryInterf::Unregister(std::unique_ptr<Element>& element)
-{
-  if (!element)
-    return;
-  if (GetDragSource() == element.get())
-    CKelDragDropInterf::CancelDrag();
-  RemoveDropSource(element.get());
-  if constexpr (std::is_base_of_v<IKelDropTarget, Element>)
-    RemoveDropTarget(element.get());
-  element.reset();
+  PlayScreenSound("ENTRSITE");
 }
 
 CSiteMercenaryInterf::~CSiteMercenaryInterf()
 {
-  Unregister(m_units);
-  Unregister(m_dismiss);
-  Unregister(m_group);
-  for (auto& slot : m_slots)
-    Unregister(slot);
+  RemoveDropElement(m_units);
+  RemoveDropElement(m_dismiss);
+  m_side.reset();
 }
 
-CEraseBgHandler* CSiteMercenaryInterf::NewEraser()
+CDDStackGroup* CSiteMercenaryInterf::GetGroup() const
 {
-  return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);
-}
-
-RECT CSiteMercenaryInterf::TakeLayoutRect(const char* name)
-{
-  CDialogInterf* dialog = GetDialog();
-  CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
-  if (control == nullptr)
-    return RECT{0, 0, 0, 0};
-  const RECT rect = control->GetRect();
-  dialog->DeleteControl(name);
-  return rect;
+  return m_side->GetGroup();
 }
 
 // The camp's units are shown only while the site is a camp.
 void CSiteMercenaryInterf::RebuildUnits()
 {
-  Unregister(m_units);
+  RemoveDropElement(m_units);
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   if (map == nullptr || FindObjectAs<CKelSiteMercs>(map, &m_siteId) == nullptr)
     return;
@@ -133,35 +111,6 @@ void CSiteMercenaryInterf::SetStackInfo()
   ReplacePlaceholder(text, "%NAME%", exists ? StackLeaderName(stack, map).c_str() : "");
   ReplacePlaceholder(text, "%LEADERSHIP%", leadership.c_str());
   SetControlText(GetDialog(), "TXT_STACK_INFO", text.c_str(), NewEraser());
-}
-
-void CSiteMercenaryInterf::RebuildStackSide()
-{
-  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
-  SetStackInfo();
-  Unregister(m_group);
-  m_group = std::make_unique<CDDStackGroup>(m_stackId, map, this, m_firstPosition, 1, m_task, m_phase, this);
-  AddDropSource(m_group.get());
-  AddDropTarget(m_group.get());
-  const RECT rects[2] = {m_armour, m_weapon};
-  for (int slot = 0; slot < 2; ++slot)
-  {
-    Unregister(m_slots[slot]);
-    m_slots[slot] =
-        std::make_unique<CDDEquipment>(this, m_stackId, rects[slot], map, static_cast<std::uint8_t>(slot));
-    AddDropSource(m_slots[slot].get());
-    AddDropTarget(m_slots[slot].get());
-  }
-}
-
-void CSiteMercenaryInterf::SetGoldText()
-{
-  const CKelmoraID* playerId = m_phase ? m_phase->GetPlayerId() : nullptr;
-  const CKelPlayer* player = playerId ? FindPlayer(m_phase->GetObjectMap(), *playerId) : nullptr;
-  if (player == nullptr)
-    return;
-  const int gold = static_cast<std::int16_t>(player->GetBank().Get(0));
-  SetControlText(GetDialog(), "TXT_GOLD", std::to_string(gold).c_str(), NewEraser());
 }
 
 void CSiteMercenaryInterf::SetRestTexts()
@@ -242,8 +191,7 @@ void CSiteMercenaryInterf::OnObjectChanged(IKelScenarioObject* object)
   bool handled = false;
   if (id->GetType() == CKelStack::kIdType && *id == m_stackId)
   {
-    if (m_group)
-      m_group->Clear();
+    m_side->GetGroup()->Clear();
     SetStackInfo();
     handled = true;
   }
@@ -257,7 +205,7 @@ void CSiteMercenaryInterf::OnObjectChanged(IKelScenarioObject* object)
     const CKelmoraID* local = m_phase ? m_phase->GetPlayerId() : nullptr;
     if (local && *local == *id)
     {
-      SetGoldText();
+      ShowPlayerGold("TXT_GOLD");
       handled = true;
     }
   }
@@ -265,17 +213,3 @@ void CSiteMercenaryInterf::OnObjectChanged(IKelScenarioObject* object)
     Invalidate();
 }
 
-int CSiteMercenaryInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
-{
-  if (key == kEscapeKey && GetDragSource() == nullptr)
-  {
-    OnClose();
-    return 1;
-  }
-  return CKelDragDropInterf::OnKey(key, keyData);
-}
-
-void CSiteMercenaryInterf::OnClose()
-{
-  Close();
-}

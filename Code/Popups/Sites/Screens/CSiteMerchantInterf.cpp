@@ -68,10 +68,11 @@ CSiteMerchantInterf::CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, 
       this, openingTask, phase, stackId,
       StackSide::Layout{first, 1, armour, weapon, MerchantControl<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"),
                         true});
-  SetGoldText();
+  ShowPlayerGold("TXT_GOLD");
   BindButton(dialog, "BTN_CLOSE", kMerchantDialog,
-             new CButtonIntHandlerTempl<CSiteMerchantInterf>(this, &CSiteMerchantInterf::OnClose),
+             NewCloseHandler(),
              kEscapeKey);
+  SetEscapeCloses(true);
   SetControlEraser(dialog, "IMG_MANA_GOLD", NewEraser());
   const std::string leaderName = MerchantControlText(dialog, "TXT_LEADER_NAME");
   SetControlText(dialog, "TXT_LEADER_NAME", leaderName.c_str(), NewEraser());
@@ -81,8 +82,7 @@ CSiteMerchantInterf::CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, 
   const CKelSiteMerchant* merchant = FindObjectAs<CKelSiteMerchant>(phase->GetObjectMap(), &m_siteId);
   SetControlText(dialog, "TXT_LABEL1", merchant ? merchant->GetTitle() : "", NewEraser());
   SetLeaderText();
-  if (SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlayByName("ENTRSITE", nullptr);
+  PlayScreenSound("ENTRSITE");
 }
 
 CSiteMerchantInterf::~CSiteMerchantInterf()
@@ -93,22 +93,6 @@ CSiteMerchantInterf::~CSiteMerchantInterf()
     RemoveDropTarget(m_goods.get());
   }
   m_side.reset();
-}
-
-CEraseBgHandler* CSiteMerchantInterf::NewEraser()
-{
-  return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground);
-}
-
-RECT CSiteMerchantInterf::TakeLayoutRect(const char* name)
-{
-  CDialogInterf* dialog = GetDialog();
-  CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
-  if (control == nullptr)
-    return RECT{0, 0, 0, 0};
-  const RECT rect = control->GetRect();
-  dialog->DeleteControl(name);
-  return rect;
 }
 
 bool CSiteMerchantInterf::IsMission() const
@@ -145,16 +129,6 @@ void CSiteMerchantInterf::SetRestTexts()
 }
 
 // A missing player leaves the gold as it was.
-void CSiteMerchantInterf::SetGoldText()
-{
-  const CKelmoraID* playerId = m_phase ? m_phase->GetPlayerId() : nullptr;
-  const CKelPlayer* player = playerId ? FindPlayer(m_phase->GetObjectMap(), *playerId) : nullptr;
-  if (player == nullptr)
-    return;
-  const int gold = static_cast<std::int16_t>(player->GetBank().Get(0));
-  SetControlText(GetDialog(), "TXT_GOLD", std::to_string(gold).c_str(), NewEraser());
-}
-
 void CSiteMerchantInterf::SetLeaderText()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
@@ -257,7 +231,7 @@ void CSiteMerchantInterf::OnObjectChanged(IKelScenarioObject* object)
     else if (m_goods)
       m_goods->RefillAll();
   }
-  SetGoldText();
+  ShowPlayerGold("TXT_GOLD");
   if (IsActive())
   {
     m_side->KeepSelection();
@@ -265,17 +239,3 @@ void CSiteMerchantInterf::OnObjectChanged(IKelScenarioObject* object)
   }
 }
 
-int CSiteMerchantInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
-{
-  if (key == kEscapeKey && GetDragSource() == nullptr)
-  {
-    OnClose();
-    return 1;
-  }
-  return CKelDragDropInterf::OnKey(key, keyData);
-}
-
-void CSiteMerchantInterf::OnClose()
-{
-  Close();
-}

@@ -6,7 +6,6 @@
 #include <memory>
 
 class CDDMerchantInvDisplay;
-class CEraseBgHandler;
 class StackSide;
 
 // The popup of a merchant that one of the player's stacks visits: the
@@ -25,7 +24,6 @@ public:
   void BeginDrag(IKelDropSource* source, std::uint8_t mode) override;
   void CancelDrag() override;
   void OnObjectChanged(IKelScenarioObject* object) override;
-  int OnKey(std::uint16_t key, std::uint16_t keyData) override;
 
   StackSide* GetSide() const { return m_side.get(); }
   CDDMerchantInvDisplay* GetGoods() const { return m_goods.get(); }
@@ -34,15 +32,11 @@ public:
   const char* GetFeedbackText() const;
 
 private:
-  RECT TakeLayoutRect(const char* name);
-  CEraseBgHandler* NewEraser();
   void RebuildGoods();
   void SetRestTexts();
-  void SetGoldText();
   void SetLeaderText();
   void ShowDragTexts(IKelDropSource* source);
   bool IsMission() const;
-  void OnClose();
 
   CPhaseGame* m_phase;
   CKelmoraID m_siteId;
