@@ -107,7 +107,6 @@ protected:
   void ShowPlayerGold(const char* name);
   static void PlayScreenSound(const char* name);
 
-
 private:
   // The current task when it hears commands; null otherwise.
   CNotifyCommand* CommandTask();

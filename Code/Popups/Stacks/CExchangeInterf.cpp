@@ -63,8 +63,7 @@ CExchangeInterf::CExchangeInterf(ITask* openingTask, CPhaseGame* phase, const CK
   m_right = std::make_unique<StackSide>(
       this, openingTask, phase, rightStack,
       StackSide::Layout{rightFirst, 1, rightArmour, rightWeapon, list("MLBOX_RINVENTORY"), false});
-  BindButton(dialog, "BTN_CLOSE", kExchangeDialog,
-             NewCloseHandler(), kEscapeKey);
+  BindButton(dialog, "BTN_CLOSE", kExchangeDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
   TakeLayoutRect("LBOX_L_ITEM_ICON");
   TakeLayoutRect("LBOX_R_ITEM_ICON");

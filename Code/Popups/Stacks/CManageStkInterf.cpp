@@ -54,8 +54,7 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
   if (CListBoxInterf* abilities = ManageStkControl<CListBoxInterf>(dialog, "LBOX_ITEM_ICON"))
     abilities->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::DrawAbilityRow));
-  BindButton(dialog, "BTN_CLOSE", kManageStkDialog,
-             NewCloseHandler(), kEscapeKey);
+  BindButton(dialog, "BTN_CLOSE", kManageStkDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
   PlayScreenSound("OPENBOOK");
   const RECT armour = TakeLayoutRect("IMG_ARMOR");

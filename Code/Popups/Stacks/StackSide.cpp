@@ -41,9 +41,9 @@ void StackSide::RebuildGroup()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   m_screen->ReplaceDropElement(m_group,
-                          new CDDStackGroup(m_stackId, map, m_screen, m_layout.firstPosition, m_layout.kind,
-                                            m_task, m_phase, m_screen),
-                          true);
+                               new CDDStackGroup(m_stackId, map, m_screen, m_layout.firstPosition,
+                                                 m_layout.kind, m_task, m_phase, m_screen),
+                               true);
 }
 
 void StackSide::RebuildSlots()
@@ -51,7 +51,8 @@ void StackSide::RebuildSlots()
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const RECT rects[2] = {m_layout.armour, m_layout.weapon};
   for (int slot = 0; slot < 2; ++slot)
-    m_screen->ReplaceDropElement(m_slots[slot],
+    m_screen->ReplaceDropElement(
+        m_slots[slot],
         new CDDEquipment(m_screen, m_stackId, rects[slot], map, static_cast<std::uint8_t>(slot)), false);
 }
 

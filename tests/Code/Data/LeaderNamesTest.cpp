@@ -26,9 +26,10 @@ std::string Shown(const char* name)
 // of another sex's name or a search without end.
 TEST(LeaderNames, SearchTakesEachNameOnce)
 {
-  const CRaceLeaderNames mixed(CKelmoraID("G000RR0001"),
-                               {LeaderName("Arn", true), LeaderName("Berta", false), LeaderName("Carl", true)});
-  const CRaceLeaderNames menOnly(CKelmoraID("G000RR0002"), {LeaderName("Dirk", true), LeaderName("Ewald", true)});
+  const CRaceLeaderNames mixed(CKelmoraID("G000RR0001"), {LeaderName("Arn", true), LeaderName("Berta", false),
+                                                          LeaderName("Carl", true)});
+  const CRaceLeaderNames menOnly(CKelmoraID("G000RR0002"),
+                                 {LeaderName("Dirk", true), LeaderName("Ewald", true)});
   const CRaceLeaderNames none(CKelmoraID("G000RR0003"), {});
   struct
   {

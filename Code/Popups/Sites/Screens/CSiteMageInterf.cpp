@@ -58,8 +58,7 @@ CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CK
   m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId,
                                        StackSide::Layout{first, 1, armour, weapon, nullptr});
   SetStackLabel();
-  BindButton(dialog, "BTN_CLOSE", kMageDialog,
-             NewCloseHandler(), kEscapeKey);
+  BindButton(dialog, "BTN_CLOSE", kMageDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
   BindButton(dialog, "BTN_KNOWN_SPELL", kMageDialog,
              new CButtonIntHandlerTempl<CSiteMageInterf>(this, &CSiteMageInterf::OnKnownSpells));

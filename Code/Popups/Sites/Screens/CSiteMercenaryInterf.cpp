@@ -60,9 +60,7 @@ CSiteMercenaryInterf::CSiteMercenaryInterf(ITask* openingTask, CPhaseGame* phase
   m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId,
                                        StackSide::Layout{first, 1, armour, weapon, nullptr});
   SetStackInfo();
-  BindButton(dialog, "BTN_BACK", kMercenaryDialog,
-             NewCloseHandler(),
-             kEscapeKey);
+  BindButton(dialog, "BTN_BACK", kMercenaryDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
   ShowPlayerGold("TXT_GOLD");
   for (const char* name : {"IMG_TRAINING", "IMG_MANA_GOLD"})
@@ -212,4 +210,3 @@ void CSiteMercenaryInterf::OnObjectChanged(IKelScenarioObject* object)
   if (handled && IsActive())
     Invalidate();
 }
-

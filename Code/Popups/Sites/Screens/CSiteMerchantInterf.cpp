@@ -69,9 +69,7 @@ CSiteMerchantInterf::CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, 
       StackSide::Layout{first, 1, armour, weapon, MerchantControl<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"),
                         true});
   ShowPlayerGold("TXT_GOLD");
-  BindButton(dialog, "BTN_CLOSE", kMerchantDialog,
-             NewCloseHandler(),
-             kEscapeKey);
+  BindButton(dialog, "BTN_CLOSE", kMerchantDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
   SetControlEraser(dialog, "IMG_MANA_GOLD", NewEraser());
   const std::string leaderName = MerchantControlText(dialog, "TXT_LEADER_NAME");
@@ -238,4 +236,3 @@ void CSiteMerchantInterf::OnObjectChanged(IKelScenarioObject* object)
     Invalidate();
   }
 }
-

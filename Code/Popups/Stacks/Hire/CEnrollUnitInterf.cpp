@@ -56,17 +56,18 @@ CEnrollUnitInterf::CEnrollUnitInterf(ITask* openingTask, CEnrollUnitInterfHandle
     : CKelPopupInterf(kEnrollDialog, openingTask, phase), m_handler(handler), m_unitTypes(unitTypes)
 {
   CDialogInterf* dialog = GetDialog();
-  auto eraser = [this] {
-    return new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground);
-  };
+  auto eraser = [this]
+  { return new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground); };
   BindButton(dialog, "BTN_HIRE_LEADER", kEnrollDialog,
              new CButtonIntHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::OnHire), kEnterKey);
   BindButton(dialog, "BTN_CLOSE", kEnrollDialog,
              new CButtonIntHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::OnCancel), kEscapeKey);
   if (CListBoxInterf* list = GetList())
   {
-    list->SetDisplayHandler(new CLBoxDisplayHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::DrawLine));
-    list->SetRClickHandler(new CLBoxRClickHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::OnRightClick));
+    list->SetDisplayHandler(
+        new CLBoxDisplayHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::DrawLine));
+    list->SetRClickHandler(
+        new CLBoxRClickHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::OnRightClick));
     list->SetDblClickHandler(
         new CLBoxDblClickHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::OnDoubleClick));
   }
@@ -76,8 +77,8 @@ CEnrollUnitInterf::CEnrollUnitInterf(ITask* openingTask, CEnrollUnitInterfHandle
   const CKelmoraID* playerId = phase ? phase->GetPlayerId() : nullptr;
   if (playerId)
     CompleteHireList(m_unitTypes, mode, phase->GetObjectMap(), *playerId);
-  SetControlText(dialog, "TXT_LEGENDE", InterfText(CKelmoraID(mode == HireMode::Leaders ? "X005TA0160" : "X005TA0161")),
-                 eraser());
+  SetControlText(dialog, "TXT_LEGENDE",
+                 InterfText(CKelmoraID(mode == HireMode::Leaders ? "X005TA0160" : "X005TA0161")), eraser());
   if (CListBoxInterf* list = GetList())
     list->SetItemCount(static_cast<int>(m_unitTypes.size()));
   ShowGold();

@@ -17,7 +17,10 @@ template <class Owner> class CEnrollUnitInterfHandlerTempl : public CEnrollUnitI
 public:
   using Method = void (Owner::*)(bool, CEnrollUnitInterf*);
   CEnrollUnitInterfHandlerTempl(Owner* owner, Method method) : m_owner(owner), m_method(method) {}
-  void OnEnrollAnswer(bool accepted, CEnrollUnitInterf* screen) override { (m_owner->*m_method)(accepted, screen); }
+  void OnEnrollAnswer(bool accepted, CEnrollUnitInterf* screen) override
+  {
+    (m_owner->*m_method)(accepted, screen);
+  }
 
 private:
   Owner* m_owner;

@@ -59,13 +59,15 @@ void CompleteHireList(std::vector<CKelmoraID>& list, HireMode mode, const IKelmo
   {
     const CKelmoraID sideshow = race->FindSoldierByBranch(LUnitBranch::L_SIDESHOW);
     IUsUnit* type = FindGameUnitType(sideshow);
-    if (CastToStackLeader(type) == nullptr && CastToRacialSoldier(type) != nullptr && HireListIsFirstLevel(type))
+    if (CastToStackLeader(type) == nullptr && CastToRacialSoldier(type) != nullptr &&
+        HireListIsFirstLevel(type))
       HireListAddOnce(list, sideshow);
   }
   const CScenarioInfo* info = GetScenarioInfo(map);
   const int maxUnitLevel = info ? info->GetMaxUnitLevel() : 0;
   list.erase(std::remove_if(list.begin(), list.end(),
-                            [maxUnitLevel](const CKelmoraID& id) { return HireListIsOutOfReach(id, maxUnitLevel); }),
+                            [maxUnitLevel](const CKelmoraID& id)
+                            { return HireListIsOutOfReach(id, maxUnitLevel); }),
              list.end());
 }
 

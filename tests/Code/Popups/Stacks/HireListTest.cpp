@@ -66,7 +66,8 @@ TEST_F(HireList, CompletesAndFiltersTheListGiven)
       {"a listed sideshow soldier stays once", 1, HireMode::Soldiers, HireIds({"G000UU4051", "G000UU4011"}),
        HireIds({"G000UU4051", "G000UU4011"})},
       {"soldiers above level 1 leave", 2, HireMode::Soldiers,
-       HireIds({"G000UU1012", "G000UU1011", "G000UU1052", "G000UU1034"}), HireIds({"G000UU1011", "G000UU1051"})},
+       HireIds({"G000UU1012", "G000UU1011", "G000UU1052", "G000UU1034"}),
+       HireIds({"G000UU1011", "G000UU1051"})},
       {"an empty soldier list gets the sideshow soldier", 1, HireMode::Soldiers, {}, HireIds({"G000UU4051"})},
   };
   for (const auto& c : cases)
