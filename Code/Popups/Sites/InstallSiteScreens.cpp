@@ -4,11 +4,13 @@
 #include "Popups/Sites/Screens/CSiteMageInterf.h"
 #include "Popups/Sites/Screens/CSiteMercenaryInterf.h"
 #include "Popups/Sites/Screens/CSiteMerchantInterf.h"
+#include "Popups/Sites/Screens/CSiteTrainingCampInterf.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Sites/CKelSiteTrainer.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 
 void InstallSiteScreens()
@@ -25,6 +27,8 @@ void InstallSiteScreens()
           return new CTaskOpenInterfParam<CSiteMageInterf>(manager, &phase, site, *stack);
         if (FindObjectAs<CKelSiteMercs>(phase.GetObjectMap(), &site))
           return new CTaskOpenInterfParam<CSiteMercenaryInterf>(manager, &phase, site, *stack);
+        if (FindObjectAs<CKelSiteTrainer>(phase.GetObjectMap(), &site))
+          return new CTaskOpenInterfParam<CSiteTrainingCampInterf>(manager, &phase, site, *stack);
         return nullptr;
       });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // The screens of the sites a stack visits, opened from the map: the
-// merchant's, the mage tower's and the mercenary camp's so far.
+// merchant's, the mage tower's, the mercenary camp's and the training
+// camp's.
 void InstallSiteScreens();

@@ -24,24 +24,6 @@
 namespace
 {
 constexpr const char* kExchangeDialog = "DLG_EXCHANGE";
-
-// "X005TA0169", the movement left and allowed, then "X005TA0166" and the
-// leadership, each on its line.
-std::string ExchangeStatsText(const CKelStack& stack, const IKelmoraObjectMap* map)
-{
-  std::string text = InterfText(CKelmoraID("X005TA0169"));
-  text +=
-      "  " + std::to_string(stack.GetMovement()) + " / " + std::to_string(stack.GetLeaderMoveAllowance(map));
-  text += "\n";
-  text += InterfText(CKelmoraID("X005TA0166"));
-  ky_string leadership;
-  if (stack.GetGroup())
-    LeadershipText(map, *stack.GetGroup(), leadership);
-  text += "  ";
-  text += leadership.c_str();
-  text += "\n";
-  return text;
-}
 }
 
 CExchangeInterf::CExchangeInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& leftStack,
@@ -89,7 +71,7 @@ void CExchangeInterf::SetSideTexts(bool left)
   SetControlText(GetDialog(), left ? "TXT_LEFT_NAME" : "TXT_RIGHT_NAME", StackLeaderName(stack, map).c_str(),
                  NewEraser());
   SetControlText(GetDialog(), left ? "TXT_LSTACK_STATS" : "TXT_RSTACK_STATS",
-                 ExchangeStatsText(*stack, map).c_str(), NewEraser());
+                 MoveAndLeadershipText(*stack, map).c_str(), NewEraser());
 }
 
 void CExchangeInterf::OnActivate(bool active, bool byApplication)

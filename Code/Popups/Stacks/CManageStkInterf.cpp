@@ -9,7 +9,6 @@
 #include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
-#include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
@@ -21,6 +20,7 @@
 #include "Popups/DragDrop/Actions/CDismissUnit.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Popups/Stacks/LeaderIcons.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Stacks/StackTexts.h"
 #include "Scenario/IKelScenarioObject.h"
@@ -107,17 +107,11 @@ void CManageStkInterf::SetTexts()
 void CManageStkInterf::RebuildAbilities()
 {
   m_abilities.clear();
-  m_abilityIcons.clear();
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
   if (IUsStackLeader* leader = stack && stack->IsCreated() ? stack->FindLeaderType(map) : nullptr)
-  {
     LeaderAbilityLines(*leader, m_abilities);
-    std::vector<ITransImage*> icons;
-    KelSymbols::FillLeaderAbilityIcons(*leader, icons);
-    for (ITransImage* icon : icons)
-      m_abilityIcons.emplace_back(icon);
-  }
+  FillStackLeaderIcons(stack, map, m_abilityIcons);
   if (CListBoxInterf* list = ManageStkControl<CListBoxInterf>(GetDialog(), "LBOX_ITEM_ICON"))
     list->SetItemCount(static_cast<int>(m_abilities.size()));
 }

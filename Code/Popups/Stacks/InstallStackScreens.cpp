@@ -1,9 +1,12 @@
 #include "Popups/Stacks/InstallStackScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Popups/Stacks/CCityStackInterf.h"
 #include "Popups/Stacks/CExchangeInterf.h"
 #include "Popups/Stacks/CManageStkInterf.h"
+#include "Popups/Stacks/CPickUpDropInterf.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
+#include "Scenario/Items/CKelBag.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 
@@ -21,5 +24,21 @@ void InstallStackScreens()
         if (other == nullptr || other->GetType() != CKelStack::kIdType)
           return nullptr;
         return new CTaskOpenInterfParam<CExchangeInterf>(manager, &phase, stack, *other);
+      });
+  // The stack inside, if any, is the city's: the screen finds it itself.
+  MapScreenTasks::SetMaker(
+      MapScreenTasks::Screen::kCityStack,
+      [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& fortification,
+         const CKelmoraID*) -> ITask*
+      { return new CTaskOpenInterfParam<CCityStackInterf>(manager, &phase, fortification); });
+  // A bag the stack stands on; dropping items where there is none is not
+  // offered.
+  MapScreenTasks::SetMaker(
+      MapScreenTasks::Screen::kPickUpDrop,
+      [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack, const CKelmoraID* bag) -> ITask*
+      {
+        if (bag == nullptr || bag->GetType() != CKelBag::kIdType)
+          return nullptr;
+        return new CTaskOpenInterfParam<CPickUpDropInterf>(manager, &phase, stack, *bag);
       });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // The stack screens opened from the map: the management of the selected
-// stack and the exchange of two stacks side by side.
+// stack, the exchange of two stacks side by side, a city with the stack
+// inside and its garrison, and a stack with a bag it stands on.
 void InstallStackScreens();

@@ -10,6 +10,8 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Strategic/Texts/UnitTexts.h"
 
+#include <string>
+
 namespace
 {
 const char* StackTextsItemName(const CKelStack* stack, int slot, const IKelmoraObjectMap* map)
@@ -46,4 +48,20 @@ ky_string EquippedNamesText(const CKelStack* stack, const IKelmoraObjectMap* map
     text += ky_string("\n");
   text += ky_string(StackTextsItemName(stack, 1, map));
   return text;
+}
+
+ky_string MoveAndLeadershipText(const CKelStack& stack, const IKelmoraObjectMap* map)
+{
+  std::string text = InterfText(CKelmoraID("X005TA0169"));
+  text +=
+      "  " + std::to_string(stack.GetMovement()) + " / " + std::to_string(stack.GetLeaderMoveAllowance(map));
+  text += "\n";
+  text += InterfText(CKelmoraID("X005TA0166"));
+  ky_string leadership;
+  if (stack.GetGroup())
+    LeadershipText(map, *stack.GetGroup(), leadership);
+  text += "  ";
+  text += leadership.c_str();
+  text += "\n";
+  return ky_string(text.c_str());
 }

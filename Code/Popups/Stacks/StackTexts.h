@@ -15,3 +15,6 @@ ky_string StackStatsText(const CKelStack& stack, const IKelmoraObjectMap* map);
 // The names of the items equipped as armour and as weapon, the armour's
 // followed by a line break only when it has a name.
 ky_string EquippedNamesText(const CKelStack* stack, const IKelmoraObjectMap* map);
+// "X005TA0169", the movement left and allowed, then "X005TA0166" and the
+// leadership, each on its line.
+ky_string MoveAndLeadershipText(const CKelStack& stack, const IKelmoraObjectMap* map);

@@ -1,5 +1,6 @@
 #include "Interface/DragDrop/CDragAndDropInterf.h"
 
+#include "Base/Shell/DeleteLater.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/DragDrop/IKelDropSource.h"
 #include "Interface/DragDrop/IKelDropTarget.h"
@@ -31,7 +32,8 @@ CDragAndDropInterf::CDragAndDropInterf(const char* dialogName, std::uint32_t par
 
 CDragAndDropInterf::~CDragAndDropInterf()
 {
-  RemoveDragImage();
+  if (m_dragImage && m_interfaces)
+    m_interfaces->HideInterface(m_dragImage.get());
 }
 
 IKelDropTarget* CDragAndDropInterf::TargetAt(const POINT& point)
@@ -147,7 +149,8 @@ void CDragAndDropInterf::RemoveDragImage()
     return;
   if (m_interfaces)
     m_interfaces->HideInterface(m_dragImage.get());
-  m_dragImage.reset();
+  // The image (a box, the hire list) is mostly removed by its own answer.
+  DeleteLater(m_dragImage.release());
 }
 
 void CDragAndDropInterf::ShowDragImage(CInterface* image)

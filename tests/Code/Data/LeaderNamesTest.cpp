@@ -8,7 +8,7 @@
 
 namespace
 {
-CRaceLeaderNames::Entry LeaderName(const char* name, bool male)
+CRaceLeaderNames::Entry LeaderNamesEntry(const char* name, bool male)
 {
   CRaceLeaderNames::Entry entry;
   std::strncpy(entry.name, name, CRaceLeaderNames::kNameSize - 1);
@@ -16,7 +16,7 @@ CRaceLeaderNames::Entry LeaderName(const char* name, bool male)
   return entry;
 }
 
-std::string Shown(const char* name)
+std::string LeaderNamesShown(const char* name)
 {
   return name != nullptr ? name : "(none)";
 }
@@ -26,10 +26,11 @@ std::string Shown(const char* name)
 // of another sex's name or a search without end.
 TEST(LeaderNames, SearchTakesEachNameOnce)
 {
-  const CRaceLeaderNames mixed(CKelmoraID("G000RR0001"), {LeaderName("Arn", true), LeaderName("Berta", false),
-                                                          LeaderName("Carl", true)});
+  const CRaceLeaderNames mixed(
+      CKelmoraID("G000RR0001"),
+      {LeaderNamesEntry("Arn", true), LeaderNamesEntry("Berta", false), LeaderNamesEntry("Carl", true)});
   const CRaceLeaderNames menOnly(CKelmoraID("G000RR0002"),
-                                 {LeaderName("Dirk", true), LeaderName("Ewald", true)});
+                                 {LeaderNamesEntry("Dirk", true), LeaderNamesEntry("Ewald", true)});
   const CRaceLeaderNames none(CKelmoraID("G000RR0003"), {});
   struct
   {
@@ -44,7 +45,7 @@ TEST(LeaderNames, SearchTakesEachNameOnce)
       {mixed, -1, false, nullptr},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Shown(c.names.FindName(c.start, c.male)), Shown(c.expected))
+    EXPECT_EQ(LeaderNamesShown(c.names.FindName(c.start, c.male)), LeaderNamesShown(c.expected))
         << "start " << c.start << ", male " << c.male << " of " << c.names.GetCount() << " names";
 }
 }

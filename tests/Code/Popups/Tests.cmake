@@ -72,6 +72,9 @@ zv_stack_scene(merchant_scene MerchantScreenshots)
 zv_stack_scene(mage_scene MageTowerScreenshots)
 # The mercenary camp's screen: a unit hired.
 zv_stack_scene(camp_scene MercenaryCampScreenshots)
+# The city stack screen: a soldier hired into the garrison and dismissed,
+# the leader's items put on and swapped.
+zv_stack_scene(city_scene CityStackScreenshots)
 # The drag-and-drop test screen: its dialog is test content of our own
 # (Content/ beside this file), copied into <build>/test-content and checked
 # by the content check against the game's pictures and texts; the scene

@@ -175,11 +175,11 @@ std::string CEnrollUnitInterf::HireItemText(const CKelmoraID& unitType)
   const CCurrency* cost = soldier->GetEnrollCost();
   std::string text = "\vC;";
   text += EnrollPiece("X005TA0435", "%NAME%", EnrollTrimmed(soldier->GetName()));
-  text += "\n" + EnrollPiece("X005TA0614", "%COST%",
-                             std::to_string(cost ? static_cast<std::int16_t>(cost->Get(0)) : 0));
+  text +=
+      EnrollPiece("X005TA0614", "%COST%", std::to_string(cost ? static_cast<std::int16_t>(cost->Get(0)) : 0));
   if (const IUsStackLeader* leader = CastToStackLeader(type))
   {
-    text += "\n" + EnrollPiece("X005TA0615", "%LEADERSHIP%", std::to_string(leader->GetLeadership() - 1));
+    text += EnrollPiece("X005TA0615", "%LEADERSHIP%", std::to_string(leader->GetLeadership() - 1));
     text += "\n" + EnrollTrimmed(leader->GetAbilityText());
   }
   return text;

@@ -29,6 +29,7 @@
 #include "SceneKit.h"
 #include "Server/Rules/Owners.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zvtest
@@ -225,6 +226,12 @@ CKelmoraID SceneGiveWearable(IKelmoraObjectMap* map, const CKelmoraID& stackId,
 POINT SceneCentre(const RECT& rect)
 {
   return SceneKit::CentreOf(rect);
+}
+
+POINT SceneLineCentre(const RECT& list, int line, int cell)
+{
+  const int columns = std::max(1, static_cast<int>((list.right - list.left) / cell));
+  return POINT{list.left + (line % columns) * cell + cell / 2, list.top + (line / columns) * cell + cell / 2};
 }
 
 void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step)

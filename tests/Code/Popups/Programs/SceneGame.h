@@ -98,6 +98,9 @@ std::vector<CKelmoraID> ScenePlayerStacks(IKelmoraObjectMap* map, const CKelmora
 CKelmoraID SceneGiveWearable(IKelmoraObjectMap* map, const CKelmoraID& stackId,
                              std::vector<std::string>& failures);
 POINT SceneCentre(const RECT& rect);
+// The centre of an inventory line: the list's cells run left to right,
+// then down.
+POINT SceneLineCentre(const RECT& list, int line, int cell);
 // The step, named on the error stream when it begins, so a run that hangs
 // tells where.
 void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step);

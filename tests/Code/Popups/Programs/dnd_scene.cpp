@@ -204,14 +204,6 @@ int LeaderPlace(const CDDStackGroup& group, IKelmoraObjectMap* map)
   return -1;
 }
 
-// The centre of an inventory line: the list's cells run left to right,
-// then down.
-POINT LineCentre(const RECT& list, int line, int cell)
-{
-  const int columns = std::max(1, static_cast<int>((list.right - list.left) / cell));
-  return POINT{list.left + (line % columns) * cell + cell / 2, list.top + (line / columns) * cell + cell / 2};
-}
-
 // The leader's slot an item is meant for: weapons in the second, the rest
 // in the first.
 int SlotFor(const CKelmoraID& item, IKelmoraObjectMap* map)
@@ -353,7 +345,7 @@ int main(int argc, char** argv)
                                  const int line = inventory->GetCounter()->LineOfItem(item);
                                  slot = SlotFor(item, map());
                                  at = zvtest::SceneCentre(screen->First()->GetSlot(slot)->GetRect());
-                                 zvtest::SceneGrab(LineCentre(screen->ListRect(), line, 40), at);
+                                 zvtest::SceneGrab(zvtest::SceneLineCentre(screen->ListRect(), line, 40), at);
                                  return false;
                                }
                                if (screen->GetDragSource() != inventory)

@@ -1,5 +1,6 @@
 // Drag and drop: which target takes a drop, how drags are cancelled, and the
 // actions started by toggle buttons.
+#include "Base/Shell/DeleteLater.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Engine/Images/ITransImage.h"
@@ -226,4 +227,49 @@ TEST_F(DragDropTest, ToggleActionsStartAndCancelTheirDrags)
   EXPECT_FALSE(heal.HitTest(POINT{rect.left, rect.bottom}));
   m_screen->RemoveDropSource(&heal);
   m_screen->RemoveDropSource(&revive);
+}
+
+namespace
+{
+// An overlay that removes itself when it answers, as the hire list and the
+// boxes over the game's screens do.
+class CSelfRemovingOverlay : public CInterface
+{
+public:
+  CSelfRemovingOverlay(IKelDropManager* manager, int* alive)
+      : CInterface(nullptr, RECT{0, 0, 10, 10}), m_manager(manager), m_alive(alive)
+  {
+    ++*m_alive;
+  }
+  ~CSelfRemovingOverlay() override { --*m_alive; }
+  void Answer()
+  {
+    m_manager->RemoveDragImage();
+    answered = true; // still alive here
+  }
+  bool answered = false;
+
+private:
+  IKelDropManager* m_manager;
+  int* m_alive;
+};
+}
+
+// The overlay leaves the screen at once and is deleted after this pass of
+// the loop, never while its own answer runs; a screen that ends with an
+// overlay shown deletes it.
+TEST_F(DragDropTest, AnOverlayRemovedByItsOwnAnswerOutlivesTheAnswer)
+{
+  int alive = 0;
+  auto* overlay = new CSelfRemovingOverlay(m_screen.get(), &alive);
+  m_screen->ShowDragImage(overlay);
+  overlay->Answer();
+  EXPECT_TRUE(overlay->answered);
+  EXPECT_EQ(alive, 1);
+  DrainDeleteLater();
+  EXPECT_EQ(alive, 0);
+  m_screen->ShowDragImage(new CSelfRemovingOverlay(m_screen.get(), &alive));
+  EXPECT_EQ(alive, 1);
+  m_screen.reset();
+  EXPECT_EQ(alive, 0);
 }

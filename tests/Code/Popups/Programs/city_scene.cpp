@@ -1,0 +1,431 @@
+// The city stack screen of a skirmish on a virtual X screen, as a player
+// uses it: the game starts up to its menus; a client receives the skirmish
+// "The Great March" as the server would send it. The screen of the
+// player's capital opens from the map's maker: a click on a free place of
+// the garrison opens the hire list, the first soldier is chosen and hired;
+// the dismiss action takes him away again; the leader of the stack inside
+// puts on two items of his inventory and swaps them between his hands. The
+// scene answers each request as the server would, in the server's copy, and
+// refreshes from it; each picture is saved and compared with a screenshot.
+// Run by run-on-xvfb.sh:
+//   city_scene <installation EXE folder> <work folder>
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/CCurrency.h"
+#include "Base/Shell/CUIManager.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/UnitCasts.h"
+#include "Data/World/CTurnNumber.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "LoopScript.h"
+#include "Popups/Briefing/InstallBriefings.h"
+#include "Popups/DragDrop/Equipment/CDDEquipment.h"
+#include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
+#include "Popups/DragDrop/Units/CDDReinfGroup.h"
+#include "Popups/Stacks/CCityStackInterf.h"
+#include "Popups/Stacks/Hire/CEnrollUnitInterf.h"
+#include "Popups/Stacks/InstallStackScreens.h"
+#include "Popups/Stacks/StackSide.h"
+#include "Popups/Tasks/CTaskOpenInterfParam.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/Items/CVisitorEquipItem.h"
+#include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
+#include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
+#include "SceneGame.h"
+#include "SceneKit.h"
+#include "Server/Actions/ActionChecks.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "Server/Rules/UnitLookups.h"
+#include "Strategic/Tasks/MapScreenTasks.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::vector<std::string> kCityShots = {"screen",    "hire-list", "hired",
+                                             "dismissed", "equipped",  "swapped"};
+constexpr int kCityItemCell = 40;
+
+std::string g_cityWork;
+std::vector<std::string> g_cityFailures;
+
+CCurrency CitySceneGold(int amount)
+{
+  CCurrency gold;
+  gold.Clear();
+  gold.Set(0, amount);
+  return gold;
+}
+
+int CityScenePlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  const CKelPlayer* found = FindPlayer(map, player);
+  return found ? found->GetBank().Get(0) : -1;
+}
+
+// An empty place of the garrison whose row partner is empty too.
+int CitySceneFreePlace(const CDDUnitGroup& group)
+{
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+    if (group.GetShownUnit(position) == nullptr && group.GetShownUnit(position ^ 1) == nullptr)
+      return position;
+  return -1;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: city_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  g_cityWork = argv[2];
+  std::filesystem::create_directories(g_cityWork);
+  InstallBriefings();
+  InstallStackScreens();
+  zvtest::SceneGame game;
+  CCityStackInterf* screen = nullptr;
+  CKelmoraID human;
+  CKelmoraID stack;
+  CKelmoraID city;
+  CKelmoraID items[2];
+  CKelmoraID unitType;
+  CKelmoraID hired;
+  int place = -1;
+  int goldBefore = 0;
+  int price = 0;
+  int sent = 0;
+  int presses = 0;
+  bool dropped = false;
+  POINT at{0, 0};
+  std::string gaveUp;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        zvtest::LoopScript steps;
+        auto shot = [&](const char* name)
+        { return zvtest::SceneShotWhenShown(steps, screen, g_cityWork, name, g_cityFailures); };
+        auto map = [&] { return game.phase->GetObjectMap(); };
+        // The request goes once the question is answered with Enter.
+        auto answerUntilSent = [&]
+        {
+          if (game.host.sent != sent)
+            return true;
+          if (steps.StepAge() > 400u * static_cast<std::uint32_t>(presses + 1) && presses < 3)
+          {
+            zvtest::ScenePress(SDLK_RETURN);
+            ++presses;
+          }
+          return false;
+        };
+        zvtest::SceneAddStep(
+            steps, "the game reaches its menus",
+            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddStep(
+            steps, "the skirmish starts with gold and two items for the leader in the capital",
+            [&]
+            {
+              if (!steps.IsStepStart())
+                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
+              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+              {
+                human = player;
+                for (const CKelmoraID& id : zvtest::ScenePlayerStacks(&scenario, &player))
+                {
+                  const CKelStack* found = FindObjectAs<CKelStack>(&scenario, &id);
+                  if (found && found->GetInsideId())
+                  {
+                    stack = id;
+                    city = *found->GetInsideId();
+                    break;
+                  }
+                }
+                if (!stack.IsValid())
+                  return;
+                for (CKelmoraID& item : items)
+                  item = zvtest::SceneGiveWearable(&scenario, stack, g_cityFailures);
+                ChangePlayerBank(&scenario, player, CitySceneGold(2000), false);
+              };
+              if (!game.Start(g_cityFailures, prepare) || !city.IsValid())
+                g_cityFailures.push_back("the skirmish gives the player no stack in a city");
+              else
+                game.BeginTurn();
+              return false;
+            });
+        zvtest::SceneAddStep(steps, "the city's screen opens from the map's maker",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 ITask* task = MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack,
+                                                                    game.Tasks(), *game.phase, city, &stack);
+                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CCityStackInterf>*>(task);
+                                 if (open == nullptr)
+                                 {
+                                   g_cityFailures.push_back("no city stack screen for the capital");
+                                   delete task;
+                                   return false;
+                                 }
+                                 screen = open->GetScreen();
+                                 game.Tasks()->SetTask(task);
+                               }
+                               return shot("screen");
+                             });
+        zvtest::SceneAddStep(
+            steps, "a click on a free place of the garrison opens the hire list",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                place = CitySceneFreePlace(*screen->GetGarrison());
+                if (place < 0)
+                {
+                  g_cityFailures.push_back("the garrison has no free place");
+                  return false;
+                }
+                zvtest::SceneKit::Click(zvtest::SceneCentre(screen->GetGarrison()->GetPositionRect(place)));
+                return false;
+              }
+              auto* hire = dynamic_cast<CEnrollUnitInterf*>(zvtest::SceneTop());
+              if (hire == nullptr || hire->GetUnitTypes().empty() || !zvtest::ScenePresented() ||
+                  steps.StepAge() < 300)
+                return false;
+              if (hire->GetList() && hire->GetList()->GetSelectedIndex() != 0)
+              {
+                zvtest::SceneKit::Click(zvtest::SceneCentre(hire->GetList()->GetItemRect(0)));
+                return false;
+              }
+              unitType = hire->GetUnitTypes()[0];
+              return zvtest::SceneShoot(g_cityWork, "hire-list", g_cityFailures);
+            });
+        zvtest::SceneAddStep(
+            steps, "the first soldier is hired with Enter and the question's yes",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                IUsSoldier* soldier = CastToSoldier(FindGameUnitType(unitType));
+                price = soldier && soldier->GetEnrollCost() ? soldier->GetEnrollCost()->Get(0) : 0;
+                goldBefore = CityScenePlayerGold(map(), human);
+                sent = game.host.sent;
+                presses = 0;
+                return false;
+              }
+              if (!answerUntilSent())
+                return false;
+              CKelmoraScenarioMap* server = game.server.get();
+              if (!ChangePlayerBank(server, human, CitySceneGold(price), true) ||
+                  !ApplyAddUnitToGroup(unitType, city, place, CTurnNumber(1), server, 1))
+              {
+                g_cityFailures.push_back("the server's copy refuses the hire");
+                return true;
+              }
+              const CFortification* fortification = FindObjectAs<CFortification>(server, &city);
+              const CKelmoraID* unit = fortification && fortification->GetGroup()
+                                           ? fortification->GetGroup()->GetUnitIdAt(place)
+                                           : nullptr;
+              std::vector<CKelmoraID> ids = {human, city};
+              if (unit)
+              {
+                hired = *unit;
+                ids.push_back(hired);
+              }
+              game.ServerRefresh(ids);
+              return true;
+            });
+        zvtest::SceneAddStep(steps, "the soldier stands in the garrison and the gold is less",
+                             [&]
+                             {
+                               if (screen->GetGarrison()->GetShownUnit(place) == nullptr ||
+                                   CityScenePlayerGold(map(), human) != goldBefore - price ||
+                                   zvtest::SceneTop() != screen)
+                                 return false;
+                               return shot("hired");
+                             });
+        zvtest::SceneAddStep(
+            steps, "the dismiss action dropped on him asks, and yes dismisses him",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                sent = game.host.sent;
+                presses = 0;
+                dropped = false;
+                zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(screen->GetDialog(), "TOG_DISMISS"));
+                return false;
+              }
+              if (steps.StepAge() < 300)
+                return false;
+              if (!dropped)
+              {
+                if (screen->GetDragSource() == nullptr)
+                  return false;
+                zvtest::SceneKit::Click(zvtest::SceneCentre(screen->GetGarrison()->GetPositionRect(place)));
+                dropped = true;
+                return false;
+              }
+              if (!answerUntilSent())
+                return false;
+              if (!ApplyRmvUnitFromGroup(hired, city, game.server.get(), 1))
+              {
+                g_cityFailures.push_back("the server's copy refuses the dismissal");
+                return true;
+              }
+              game.ServerRefresh({city});
+              return true;
+            });
+        zvtest::SceneAddStep(steps, "the place is free again",
+                             [&]
+                             {
+                               if (screen->GetGarrison()->GetShownUnit(place) != nullptr ||
+                                   zvtest::SceneTop() != screen || screen->GetDragSource() != nullptr)
+                                 return false;
+                               return shot("dismissed");
+                             });
+        for (int slot = 0; slot < 2; ++slot)
+        {
+          zvtest::SceneAddStep(
+              steps, slot == 0 ? "the first item is put on" : "the second item is put on",
+              [&, slot]
+              {
+                StackSide* side = screen->GetLeftSide();
+                if (side == nullptr)
+                {
+                  g_cityFailures.push_back("the capital's stack is not shown");
+                  return false;
+                }
+                if (steps.IsStepStart())
+                {
+                  sent = game.host.sent;
+                  dropped = false;
+                  at = zvtest::SceneCentre(side->GetSlot(slot)->GetRect());
+                  // Both items are of one type: one line of the list.
+                  zvtest::SceneGrab(
+                      zvtest::SceneLineCentre(side->GetInventory()->GetListRect(), 0, kCityItemCell), at);
+                  return false;
+                }
+                if (!dropped)
+                {
+                  if (screen->GetDragSource() != side->GetInventory())
+                    return false;
+                  zvtest::SceneRelease(at);
+                  dropped = true;
+                  return false;
+                }
+                if (game.host.sent == sent || steps.StepAge() < 300)
+                  return false;
+                // The slot shows at once the item the list gave.
+                const CKelmoraID* worn = side->GetSlot(slot)->GetItem();
+                if (worn == nullptr || !ApplyEquipItem(stack, *worn, slot, game.server.get(), 1))
+                {
+                  g_cityFailures.push_back("the item dropped is not worn");
+                  return true;
+                }
+                items[slot] = *worn;
+                game.ServerRefresh({stack, items[slot]});
+                return true;
+              });
+        }
+        zvtest::SceneAddStep(steps, "both items are worn",
+                             [&]
+                             {
+                               StackSide* side = screen->GetLeftSide();
+                               if (!CKelmoraID::Equal(side->GetSlot(0)->GetItem(), &items[0]) ||
+                                   !CKelmoraID::Equal(side->GetSlot(1)->GetItem(), &items[1]) ||
+                                   screen->GetDragSource() != nullptr)
+                                 return false;
+                               return shot("equipped");
+                             });
+        zvtest::SceneAddStep(steps, "the first hand's item dropped on the second swaps them",
+                             [&]
+                             {
+                               StackSide* side = screen->GetLeftSide();
+                               if (steps.IsStepStart())
+                               {
+                                 sent = game.host.sent;
+                                 dropped = false;
+                                 at = zvtest::SceneCentre(side->GetSlot(1)->GetRect());
+                                 zvtest::SceneGrab(zvtest::SceneCentre(side->GetSlot(0)->GetRect()), at);
+                                 return false;
+                               }
+                               if (!dropped)
+                               {
+                                 if (screen->GetDragSource() != side->GetSlot(0))
+                                   return false;
+                                 zvtest::SceneRelease(at);
+                                 dropped = true;
+                                 return false;
+                               }
+                               if (game.host.sent == sent || steps.StepAge() < 300)
+                                 return false;
+                               CKelmoraScenarioMap* server = game.server.get();
+                               if (!ApplyUnEquipItem(stack, 0, server, 1) ||
+                                   !ApplyUnEquipItem(stack, 1, server, 1) ||
+                                   !ApplyEquipItem(stack, items[1], 0, server, 1) ||
+                                   !ApplyEquipItem(stack, items[0], 1, server, 1))
+                               {
+                                 g_cityFailures.push_back("the server's copy refuses the swap");
+                                 return true;
+                               }
+                               game.ServerRefresh({stack, items[0], items[1]});
+                               return true;
+                             });
+        zvtest::SceneAddStep(steps, "the items changed hands",
+                             [&]
+                             {
+                               StackSide* side = screen->GetLeftSide();
+                               if (!CKelmoraID::Equal(side->GetSlot(0)->GetItem(), &items[1]) ||
+                                   !CKelmoraID::Equal(side->GetSlot(1)->GetItem(), &items[0]) ||
+                                   screen->GetDragSource() != nullptr)
+                                 return false;
+                               return shot("swapped");
+                             });
+        zvtest::SceneAddStep(steps, "Esc closes the screen",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                               return zvtest::SceneTop() == game.phase->GetCurrentScreen();
+                             });
+        zvtest::SceneAddStep(steps, "the game ends",
+                             [&]
+                             {
+                               game.End();
+                               CKelmora::GetInstance().Quit();
+                               return false;
+                             });
+        gaveUp = steps.Run(shell);
+        game.End();
+        return 0;
+      },
+      argv[1]);
+  int status = code == 0 ? 0 : 1;
+  if (!gaveUp.empty() && gaveUp != "the game ends")
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : g_cityFailures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= g_cityFailures.empty() ? 0 : 1;
+  status |= zvtest::SceneCompare(g_cityWork, kCityShots, "city-");
+  return status;
+}
