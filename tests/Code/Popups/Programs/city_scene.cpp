@@ -36,6 +36,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnitList.h"
 #include "Scenario/Visitors/Items/CVisitorEquipItem.h"
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
@@ -242,7 +243,8 @@ int main(int argc, char** argv)
               const CKelmoraID* unit = fortification && fortification->GetGroup()
                                            ? fortification->GetGroup()->GetUnitIdAt(place)
                                            : nullptr;
-              std::vector<CKelmoraID> ids = {human, city};
+              // The unit joins the scenario's list of units too.
+              std::vector<CKelmoraID> ids = {human, city, *GetUnitList(server)->GetId()};
               if (unit)
               {
                 hired = *unit;
@@ -278,7 +280,8 @@ int main(int argc, char** argv)
               {
                 if (screen->GetDragSource() == nullptr)
                   return false;
-                zvtest::SceneKit::Click(zvtest::SceneCentre(screen->GetGarrison()->GetPositionRect(place)));
+                const POINT target = zvtest::SceneCentre(screen->GetGarrison()->GetPositionRect(place));
+                zvtest::SceneKit::Click(target);
                 dropped = true;
                 return false;
               }
@@ -289,7 +292,7 @@ int main(int argc, char** argv)
                 g_cityFailures.push_back("the server's copy refuses the dismissal");
                 return true;
               }
-              game.ServerRefresh({city});
+              game.ServerRefresh({city, *GetUnitList(game.server.get())->GetId()});
               return true;
             });
         zvtest::SceneAddStep(steps, "the place is free again",

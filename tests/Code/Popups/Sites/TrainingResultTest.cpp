@@ -3,11 +3,15 @@
 #include "RulesFixture.h"
 #include "VisitorFixture.h"
 
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/UnitCasts.h"
 #include "Data/World/CTurnNumber.h"
 #include "Popups/Sites/Rules/TrainingResult.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitXP.h"
 
@@ -20,10 +24,9 @@ namespace
 using zvtest::VisitorPlayer;
 using zvtest::VisitorStack;
 
-// Of the sample game data: the undead fighter (next level at 90 points)
-// rises in either of two buildings; the undead player is player 1.
+// Of the sample game data: the undead fighter rises in either of two
+// buildings; the undead player is player 1.
 const char* const kTrainedFighter = "G000UU4011";
-const int kTrainedFighterNext = 90;
 const char* const kTrainedFighterHall = "G000BB0058";
 
 class TrainingResultTest : public ::testing::Test
@@ -31,23 +34,29 @@ class TrainingResultTest : public ::testing::Test
 protected:
   void SetUp() override { m_map = zvtest::MakeRulesScenario(); }
 
-  // A new unit of the type in stack 1 with the experience.
-  CKelmoraID AddTrained(const char* type, int xp)
+  // A unit in stack 1 with its next level that many points away: the
+  // stack's leader without a type, else a new unit of the type.
+  CKelmoraID AddTrained(const char* type, int pointsShort)
   {
     const CKelmoraID stackId = VisitorStack(1);
     const CKelStack* stack = FindObjectAs<CKelStack>(m_map.get(), &stackId);
-    for (int position = 0; stack && stack->GetGroup() && position < 6; ++position)
+    const CKelUnitGroup* group = stack ? stack->GetGroup() : nullptr;
+    CKelmoraID unit;
+    for (int position = 0; type && group && !unit.IsValid() && position < 6; ++position)
+      if (group->GetUnitIdAt(position) == nullptr &&
+          ApplyAddUnitToGroup(CKelmoraID(type), stackId, position, CTurnNumber(1), m_map.get(), 1))
+        unit = *group->GetUnitIdAt(position);
+    if (type == nullptr && stack && stack->GetLeaderId())
+      unit = *stack->GetLeaderId();
+    const CKelUnit* found = unit.IsValid() ? FindCreatedUnit(m_map.get(), unit) : nullptr;
+    const IUsSoldier* soldier = found ? CastToSoldier(found->GetUnitType()) : nullptr;
+    if (soldier == nullptr)
     {
-      if (stack->GetGroup()->GetUnitIdAt(position) != nullptr)
-        continue;
-      if (!ApplyAddUnitToGroup(CKelmoraID(type), stackId, position, CTurnNumber(1), m_map.get(), 1))
-        break;
-      const CKelmoraID unit = *stack->GetGroup()->GetUnitIdAt(position);
-      EXPECT_TRUE(ApplyChangeUnitXP(unit, xp, m_map.get(), 1));
-      return unit;
+      ADD_FAILURE() << "no unit to train in stack 1";
+      return CKelmoraID();
     }
-    ADD_FAILURE() << "no place for the unit in stack 1";
-    return CKelmoraID();
+    EXPECT_TRUE(ApplyChangeUnitXP(unit, soldier->GetXpNext() - pointsShort - found->GetXp(), m_map.get(), 1));
+    return unit;
   }
 
   zvtest::IdTextTable m_texts{
@@ -66,21 +75,19 @@ TEST_F(TrainingResultTest, TellsWhatTheTrainingReached)
   {
     const char* name;
     const char* type;
-    int xp;
+    int pointsShort;
     const char* building;
     int maxUnitLevel;
     const char* title;
     const char* text;
   } cases[] = {
-      {"a soldier short of a building", kTrainedFighter, kTrainedFighterNext - 1, nullptr, 4, "X005TA0453",
-       "X005TA0456"},
-      {"a soldier whose building is held", kTrainedFighter, kTrainedFighterNext - 1, kTrainedFighterHall, 4,
-       "X005TA0453", "X005TA0455"},
-      {"a soldier whose next level is beyond the scenario", kTrainedFighter, kTrainedFighterNext - 1, nullptr,
-       1, "X005TA0453", "X005TA0455"},
-      {"a leader one point short", "G000UU4101", 129, nullptr, 4, "X005TA0453", "X005TA0455"},
-      {"the gold ran out first", kTrainedFighter, kTrainedFighterNext - 5, nullptr, 4, "X005TA0662",
-       "X005TA0499"},
+      {"a soldier short of a building", kTrainedFighter, 1, nullptr, 4, "X005TA0453", "X005TA0456"},
+      {"a soldier whose building is held", kTrainedFighter, 1, kTrainedFighterHall, 4, "X005TA0453",
+       "X005TA0455"},
+      {"a soldier whose next level is beyond the scenario", kTrainedFighter, 1, nullptr, 1, "X005TA0453",
+       "X005TA0455"},
+      {"the leader one point short", nullptr, 1, nullptr, 4, "X005TA0453", "X005TA0455"},
+      {"the gold ran out first", kTrainedFighter, 5, nullptr, 4, "X005TA0662", "X005TA0499"},
   };
   for (const auto& c : cases)
   {
@@ -88,7 +95,7 @@ TEST_F(TrainingResultTest, TellsWhatTheTrainingReached)
     zvtest::SetLimits(*m_map, 5, c.maxUnitLevel, 5);
     if (c.building)
       zvtest::AddBuilding(*m_map, 1, c.building);
-    const CKelmoraID unit = AddTrained(c.type, c.xp);
+    const CKelmoraID unit = AddTrained(c.type, c.pointsShort);
     const STrainingResult result = TrainingResult(unit, VisitorPlayer(1), m_map.get());
     EXPECT_STREQ(result.titleId, c.title) << c.name;
     EXPECT_EQ(std::string(result.text.c_str()).rfind(c.text, 0), 0u) << c.name << ": " << result.text.c_str();
@@ -99,7 +106,7 @@ TEST_F(TrainingResultTest, TellsWhatTheTrainingReached)
 TEST_F(TrainingResultTest, NamesEveryBuildingTheSoldierWaitsFor)
 {
   ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
-  const CKelmoraID unit = AddTrained(kTrainedFighter, kTrainedFighterNext - 1);
+  const CKelmoraID unit = AddTrained(kTrainedFighter, 1);
   const std::string text = TrainingResult(unit, VisitorPlayer(1), m_map.get()).text.c_str();
   EXPECT_NE(text.find("X005TA0459"), std::string::npos) << text;
 }
