@@ -173,7 +173,7 @@ std::string CEnrollUnitInterf::HireItemText(const CKelmoraID& unitType)
   if (soldier == nullptr)
     return "";
   const CCurrency* cost = soldier->GetEnrollCost();
-  std::string text = "\vC;";
+  std::string text = "\\vC;";
   text += EnrollPiece("X005TA0435", "%NAME%", EnrollTrimmed(soldier->GetName()));
   text +=
       EnrollPiece("X005TA0614", "%COST%", std::to_string(cost ? static_cast<std::int16_t>(cost->Get(0)) : 0));
