@@ -7,7 +7,7 @@
 // cell casts it. A noble of the player reaches an enemy stack: its list of
 // missions opens, the stealing grid opens from it and closes, a mission is
 // sent and its result shown. At the start of the next turn the leader of a
-// stack that rose a level chooses its gift. Each picture is saved and
+// stack that rose two levels chooses a gift for each. Each picture is saved and
 // compared with a screenshot. Run by run-on-xvfb.sh:
 //   spell_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
@@ -163,6 +163,7 @@ int main(int argc, char** argv)
   CKelmoraID enemy;
   int sent = 0;
   std::uint32_t pressed = 0;
+  CUpgradeLdrInterf* firstChoice = nullptr;
   std::optional<POINT> target;
   std::string gaveUp;
   const int code = RunGame(
@@ -417,10 +418,16 @@ int main(int argc, char** argv)
                                if (steps.IsStepStart())
                                {
                                  CKelmoraScenarioMap* server = game.server.get();
+                                 // Two levels for the player's leader, one for the other player's,
+                                 // which the player is not asked about.
                                  CKelStack* risen = FindObjectAs<CKelStack>(server, &stack);
-                                 if (risen == nullptr || !risen->ChangeUpgradeCount(server, nullptr, true))
-                                   SpellSceneFail("the server's copy gives the leader no new level");
-                                 game.ServerRefresh({stack});
+                                 CKelStack* other = FindObjectAs<CKelStack>(server, &enemy);
+                                 if (risen == nullptr || other == nullptr ||
+                                     !risen->ChangeUpgradeCount(server, nullptr, true) ||
+                                     !risen->ChangeUpgradeCount(server, nullptr, true) ||
+                                     !other->ChangeUpgradeCount(server, nullptr, true))
+                                   SpellSceneFail("the server's copy gives the leaders no new level");
+                                 game.ServerRefresh({stack, enemy});
                                  CCmdTurnInfoMsg info(2, 0, 1);
                                  info.SetPlayerId(human);
                                  enqueue(info);
@@ -455,7 +462,22 @@ int main(int argc, char** argv)
                                return choice != nullptr && SDL_GetTicks() - pressed > 300 &&
                                       shootTop(choice, "level-up");
                              });
-        zvtest::SceneAddStep(steps, "Enter sends the gift and the map comes back",
+        zvtest::SceneAddStep(steps, "Enter sends the gift and the second level asks again",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 sent = game.host.sent;
+                                 firstChoice = SpellSceneTopAs<CUpgradeLdrInterf>();
+                                 zvtest::SceneKit::PressKey(SDLK_RETURN);
+                                 return false;
+                               }
+                               auto* choice = SpellSceneTopAs<CUpgradeLdrInterf>();
+                               return game.host.sent == sent + 1 && choice != nullptr &&
+                                      choice != firstChoice && choice->GetStackId() == stack &&
+                                      shootTop(choice, "level-up-second");
+                             });
+        zvtest::SceneAddStep(steps, "Enter sends the second gift and the map comes back",
                              [&]
                              {
                                if (steps.IsStepStart())
