@@ -26,6 +26,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Research/ResearchTexts.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Popups/Spells/Rules/SpellPages.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelScenarioObject.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -324,7 +325,7 @@ void CSpellResInterf::ShowDetails(const CKelmoraID* spellId)
     icon = SpellResIcon(*spellId).release();
     name = InterfText(CKelmoraID("X005TA0654"));
     ReplacePlaceholder(name, "%NAME%", spell->GetName());
-    stats = DescribeResearchSpell(*spellId);
+    stats = DescribeSpellText(*spell).c_str();
     const CKelPlayer* player = FindLocalPlayer();
     CCurrency price;
     const bool priced =

@@ -3,14 +3,9 @@
 #include "Base/Strings/ky_string.h"
 
 class CCurrency;
-class CKelmoraID;
 
-// The detail texts of the research book. Each is empty for a spell the game
-// data lacks.
-
-// Level, source of damage, what the spell changes and, for a summons, how
-// long the summoned unit lives.
-ky_string DescribeResearchSpell(const CKelmoraID& spellId);
+// The price texts of the research book (its spell details are the spell
+// books' own, DescribeSpellText).
 // The mana amounts above 0 in the order white, yellow, red, orange, each
 // with its own words, each after a space.
 ky_string ManaPartsText(const CCurrency& amounts);
