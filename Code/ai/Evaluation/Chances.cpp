@@ -40,16 +40,6 @@ void ForEachLivingUnit(const IKelmoraObjectMap* map, const CKelUnitGroup* group,
   }
 }
 
-double CombineChance(double attack, double defence, double neighbours, bool hopeless)
-{
-  if (hopeless)
-  {
-    return 0.0;
-  }
-  const double against = defence >= 0.5 * attack ? defence + neighbours : std::max(defence, neighbours);
-  return against > 0.0 ? std::min(attack / against * 0.5, 1.0) : 1.0;
-}
-
 MapPosition FarCorner(const IKelmoraObjectMap* map, const CKelmoraID& fortificationId)
 {
   const CFortification* city = FindObjectAs<CFortification>(map, &fortificationId);
@@ -60,6 +50,16 @@ MapPosition FarCorner(const IKelmoraObjectMap* map, const CKelmoraID& fortificat
   return {city->GetPosition()->x + city->GetSize()->width - 1,
           city->GetPosition()->y + city->GetSize()->height - 1};
 }
+}
+
+double CombineChance(double attack, double defence, double neighbours, bool hopeless)
+{
+  if (hopeless)
+  {
+    return 0.0;
+  }
+  const double against = defence >= 0.5 * attack ? defence + neighbours : std::max(defence, neighbours);
+  return against > 0.0 ? std::min(attack / against * 0.5, 1.0) : 1.0;
 }
 
 double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& attackerId,

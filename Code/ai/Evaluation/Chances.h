@@ -15,6 +15,10 @@ class IKelmoraObjectMap;
 double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& attackerId,
                     const CKelUnitGroup* attackerGroup, const CKelmoraID& targetId,
                     const CKelUnitGroup* targetGroup, const MapPosition& cell, bool withNeighbours);
+// The chance (0..1) of an attack of that strength against the defence and
+// the strength of the defenders' neighbours; 0 when the defenders are
+// immune to every attack of the attackers (hopeless).
+double CombineChance(double attack, double defence, double neighbours, bool hopeless);
 // The chance (0..1) that the stack takes the city, its owner's field
 // stacks near it counted when the stack is still far away.
 double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,

@@ -21,6 +21,7 @@
 #include "ai/Helpers/AiBudgets.h"
 #include "ai/Helpers/AiGameData.h"
 #include "ai/Helpers/AiOwnObjects.h"
+#include "ai/Helpers/AiUnitArrangement.h"
 #include "ai/Player/CAiContext.h"
 
 #include <functional>
@@ -106,6 +107,10 @@ bool CAiHireUnits::Step()
     {
       HireIntoGarrison(*city, &budget);
     }
+  }
+  for (const CFortification* city : OwnFortifications(*m_context))
+  {
+    ReorderStack(*m_context, *city->GetId());
   }
   return true;
 }

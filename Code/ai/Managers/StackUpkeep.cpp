@@ -18,6 +18,7 @@
 #include "Server/Rules/SpellChecks.h"
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Helpers/AiOwnObjects.h"
+#include "ai/Helpers/AiUnitArrangement.h"
 #include "ai/Player/CAiContext.h"
 
 #include <algorithm>
@@ -173,5 +174,13 @@ void StackUpkeep(CAiContext& context, const CKelStack& stack)
     TakeCityItems(context, stack, *city);
   }
   DrinkPotions(context, stack);
+  if (city != nullptr)
+  {
+    ExchangeWithGarrison(context, *stack.GetId(), *city->GetId());
+  }
+  else
+  {
+    ReorderStack(context, *stack.GetId());
+  }
   EquipBestItems(context, stack);
 }

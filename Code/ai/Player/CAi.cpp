@@ -9,6 +9,7 @@
 #include "Client/Commands/CCmdGiveGoldMsg.h"
 #include "Client/Commands/CCmdMoveStackMsg.h"
 #include "Client/Commands/CCmdNobleActionMsg.h"
+#include "Client/Commands/CCmdNobleResultMsg.h"
 #include "Client/Commands/CCmdOpenBagMsg.h"
 #include "Client/Commands/CCmdProposeAllianceMsg.h"
 #include "Client/Commands/CCmdProposeTradeMsg.h"
@@ -115,6 +116,7 @@ void CAi::BeginTurn(int turn)
   {
     manager->Prepare(&m_context);
   }
+  m_isometric.Prepare(&m_context);
   m_diplomacy.Restart();
   m_inBattle = false;
   m_waitingForAnswer = false;
@@ -205,8 +207,7 @@ bool CAi::RunState()
   case kSpellCast:
     return m_spellCast.Step();
   case kIsometric:
-    // The map moves of the stacks are not played yet: the turn goes on.
-    return true;
+    return m_isometric.Step();
   case kEndOfTurn:
     EndOfTurn();
     return false;
@@ -278,6 +279,7 @@ void CAi::OnCommand(const CCommandMsg& command)
                             static_cast<int>(move.GetDestination().x),
                             static_cast<int>(move.GetDestination().y));
     }
+    m_isometric.Memory().ForgetPending();
     break;
   }
   case kCmdStackDestroyed:
@@ -285,6 +287,7 @@ void CAi::OnCommand(const CCommandMsg& command)
     const CKelmoraID stack = static_cast<const CCmdStackDestroyedMsg&>(command).GetStack();
     m_context.logs->Write("\t\tstack %s has been destroyed", stack.ToString(text));
     m_context.blocking.Remove(stack);
+    m_isometric.Memory().ForgetPending();
     break;
   }
   case kCmdBattleStart:
@@ -299,6 +302,9 @@ void CAi::OnCommand(const CCommandMsg& command)
   }
   case kCmdBattleResult:
     OnBattleResult(command);
+    break;
+  case kCmdNobleResult:
+    OnNobleResult(command);
     break;
   case kCmdNobleAction:
   {
@@ -434,6 +440,21 @@ void CAi::OnBattleResult(const CCommandMsg& command)
           }
         });
   }
+}
+
+void CAi::OnNobleResult(const CCommandMsg& command)
+{
+  const auto& result = static_cast<const CCmdNobleResultMsg&>(command);
+  if (!(result.GetPlayer() == m_context.player))
+  {
+    return;
+  }
+  const CEnumConstantTable<LNobleActionCat>* actions = LNobleActionCat::L_SPY.GetTable();
+  char noble[16];
+  char target[16];
+  m_context.logs->Write("\t\t%s is %s on %s and %s.", result.GetNobleStack().ToString(noble),
+                        actions != nullptr ? actions->GetText(result.GetActionId()) : "",
+                        result.GetTarget().ToString(target), result.IsSuccess() ? "Succeeded" : "Failed");
 }
 
 void CAi::AnswerBattle(const CCmdBattleChooseActionMsg& question)
@@ -586,8 +607,7 @@ bool CAi::SaveAiBlock(unsigned char* block) const
     std::memcpy(name, id, kSlotSize);
     unsigned char* record = block + kRecordsOffset + slot * kRecordSize;
     std::memset(record, 0, kRecordSize);
-    // No stack action is remembered yet: the action memory stays empty.
-    WriteInt32(record, 0);
+    m_isometric.Memory().Save(record);
     m_context.blocking.Save(record);
     return true;
   }
@@ -608,8 +628,10 @@ bool CAi::LoadData(const unsigned char* block)
     const unsigned char* name = block + kSlotsOffset + slot * kSlotSize;
     if (std::memcmp(name, id, kSlotSize) == 0)
     {
+      const unsigned char* record = block + kRecordsOffset + slot * kRecordSize;
+      m_isometric.Memory().Load(record);
       m_context.blocking = CAiBlockingStacks();
-      m_context.blocking.Load(block + kRecordsOffset + slot * kRecordSize);
+      m_context.blocking.Load(record);
       return true;
     }
   }

@@ -3,6 +3,7 @@
 #include "Server/Actions/AiBonusEntry.h"
 #include "Server/Ai/IAi.h"
 #include "ai/Diplomacy/CAiDiplomacy.h"
+#include "ai/Isometric/CAiIsometric.h"
 #include "ai/Managers/CAiCapital.h"
 #include "ai/Managers/CAiCities.h"
 #include "ai/Managers/CAiEnrollLeaders.h"
@@ -82,6 +83,7 @@ public:
   void SendAiMessage(const CKelmoraID& other, const LAiMsgCategory& category);
   AiState GetState() const { return m_state; }
   CAiContext& GetContext() { return m_context; }
+  CAiIsometric& GetIsometric() { return m_isometric; }
 
   // The difficulty bonuses of the turn's start.
   void ApplyDifficultyBonus();
@@ -100,6 +102,7 @@ private:
   void AnswerBattle(const CCmdBattleChooseActionMsg& question);
   void OnBattleStart(const CCommandMsg& command);
   void OnBattleResult(const CCommandMsg& command);
+  void OnNobleResult(const CCommandMsg& command);
 
   bool m_active = false;
   bool m_busy = false;
@@ -117,6 +120,7 @@ private:
   CAiSpellResearch m_spellResearch;
   CAiSpellCast m_spellCast;
   CAiDiplomacy m_diplomacy;
+  CAiIsometric m_isometric;
   // Answers owed to the other players and the battles, given at the next
   // step.
   std::vector<std::function<void()>> m_answers;

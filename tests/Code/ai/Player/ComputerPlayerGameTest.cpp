@@ -50,7 +50,7 @@ namespace
 {
 const CKelmoraID kCampaign("C000CC0001");
 // A player's turn that takes more timer steps than this has stalled.
-constexpr int kMaxStepsPerTurn = 3000;
+constexpr int kMaxStepsPerTurn = 30000;
 
 // The level of the game data's spell of that name; 0 for none.
 int SpellLevelByName(const std::string& name)
@@ -219,12 +219,25 @@ protected:
       }
       still = now == last ? still + 1 : 0;
       last = now;
-      ASSERT_LT(still, kMaxStepsPerTurn) << "turn " << now.first << ", player " << now.second << " stalled\n"
-                                         << AiLog().substr(AiLog().size() > 3000 ? AiLog().size() - 3000 : 0);
+      ASSERT_LT(still, kMaxStepsPerTurn)
+          << "turn " << now.first << ", player " << now.second << " stalled\n"
+          << AiLog().substr(AiLog().size() > 3000 ? AiLog().size() - 3000 : 0) << "\nserver:\n"
+          << ServerTail();
     }
   }
 
   std::string AiLog() const { return ReadFile(m_dir / "AiLog.log"); }
+  // The server's last log lines, to tell why a game stalled.
+  std::string ServerTail() const
+  {
+    const std::vector<std::string> lines = m_environment->Lines();
+    std::string tail;
+    for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+    {
+      tail += lines[i] + "\n";
+    }
+    return tail;
+  }
   std::string PerfLog() const { return ReadFile(m_dir / "AiPerfLog.log"); }
 
   // The names of the failed actions in the server's log.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ai/Actions/Base/CAiStackAction.h"
+
+class CAiStackPlan;
+
+// A stack with free places takes units from an own city's garrison.
+class CAiActionHireUnits : public CAiStackAction
+{
+public:
+  // Adds a candidate for every target the stack may take on.
+  static void Evaluate(CAiIsometric& manager, CKelStack& stack, CAiStackPlan& plan);
+
+  const char* GetClassName() const override { return ".?AVCAiActionHireUnits@@"; }
+  bool PlanPath(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
+  bool Move(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
+  int Act(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
+};

@@ -1,0 +1,157 @@
+#include "ai/Actions/Fight/CAiActionAttackCity.h"
+#include "Scenario/Units/CKelUnit.h"
+
+#include "Base/CCurrency.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "ai/Actions/Base/AiScoreTerms.h"
+#include "ai/Actions/Base/AiSpellHelp.h"
+#include "ai/Actions/Base/CAiCandidate.h"
+#include "ai/Actions/Base/CAiStackPlan.h"
+#include "ai/Evaluation/Chances.h"
+#include "ai/Helpers/AiActionHelpers.h"
+#include "ai/Helpers/AiBudgets.h"
+#include "ai/Helpers/AiCells.h"
+#include "ai/Helpers/AiOwnObjects.h"
+#include "ai/Helpers/AiScenarioObjects.h"
+#include "ai/Helpers/AiStackFacts.h"
+#include "ai/Isometric/CAiIsometric.h"
+#include "ai/Managers/CAiHealRevive.h"
+#include "ai/Player/CAiContext.h"
+
+namespace
+{
+constexpr double kAttackCityEmptyReach = 10.0;
+
+bool HasLivingGarrison(const IKelmoraObjectMap* map, const CFortification& city)
+{
+  const CKelUnitGroupFortification* garrison = city.GetGroup();
+  for (int i = 0; garrison != nullptr && i < garrison->GetUnitCount(map); ++i)
+  {
+    const CKelUnit* unit = FindObjectAs<CKelUnit>(map, garrison->GetUnitId(i));
+    if (unit != nullptr && unit->IsAlive())
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortification& city)
+{
+  const CAiContext& context = manager.Context();
+  const CKelmoraID* owner = city.GetOwnerId();
+  if ((owner != nullptr && *owner == context.player) || !IsHostileOwner(manager, owner))
+  {
+    return CAiStackPlan::kRejected;
+  }
+  const int base = Interest(manager, owner == nullptr ? AiInterest::Cities : AiInterest::PlayerCities);
+  if (base == 0)
+  {
+    return CAiStackPlan::kRejected;
+  }
+  double score = WithObjective(manager, base, &city);
+  const int influence = manager.Influence().MaxInfluenceOver(city);
+  if (influence > 0)
+  {
+    score = influence + 2 * score;
+  }
+  const MapPosition corner = GetFortificationCorner(*city.GetId(), context.map);
+  const double distance = AiDistance(StackPlace(manager, stack), corner);
+  score -= 3 * distance;
+  if (city.GetStackId() == nullptr && !HasLivingGarrison(context.map, city) &&
+      distance < kAttackCityEmptyReach)
+  {
+    score *= 2;
+  }
+  const double chance = CityAttackChance(context.map, *stack.GetId(), *city.GetId());
+  score *= chance;
+  if (chance > 0.9)
+  {
+    score *= 1.5;
+  }
+  if (chance < 0.6)
+  {
+    return CAiStackPlan::kRejected;
+  }
+  if (manager.IsReserved(*city.GetId()))
+  {
+    score *= 0.5;
+  }
+  const int now = OutcomeNow(manager, stack, *city.GetId());
+  if (now == CAiStackAction::kNothing)
+  {
+    return CAiStackPlan::kRejected;
+  }
+  score *= now == CAiStackAction::kStopped                   ? 0.5
+           : now == CAiStackAction::kArrived && chance > 0.9 ? 1.5
+                                                             : 1.0;
+  const int before = OutcomeBefore(manager, stack, *city.GetId());
+  score *= before == CAiStackAction::kStopped                   ? 0.5
+           : before == CAiStackAction::kArrived && chance > 0.9 ? 1.5
+           : before == CAiStackAction::kOnTheWay                ? 1.25
+                                                                : 1.0;
+  return ToPriority(score);
+}
+}
+
+void CAiActionAttackCity::Evaluate(CAiIsometric& manager, CKelStack& stack, CAiStackPlan& plan)
+{
+  const IKelmoraObjectMap* map = manager.Context().map;
+  if (!stack.IsLeaderAlive(map) || StackLeaderIsRodPlanter(map, stack) ||
+      !LeaderIs(map, stack, LUnitCategory::L_LEADER) || !HasDamageDealer(map, *stack.GetId()))
+  {
+    return;
+  }
+  for (const CFortification* city : AllFortifications(map))
+  {
+    plan.AddCandidate(new CAiActionAttackCity, *city->GetId(), GetFortificationCorner(*city->GetId(), map),
+                      ScoreAttackCity(manager, stack, *city));
+  }
+}
+
+bool CAiActionAttackCity::PlanPath(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate)
+{
+  if (ComputePath(manager, stack, candidate.targetCell) == kNoPath)
+  {
+    return true;
+  }
+  const double chance = CityAttackChance(manager.Context().map, *stack.GetId(), candidate.targetId);
+  LogWinningChance(manager, chance);
+  if (chance > 0.9 && GetPathState() == kArrives)
+  {
+    manager.Reserve(candidate.targetId);
+  }
+  if (chance <= 0.9)
+  {
+    std::vector<const LSpellCategory*> categories{&LSpellCategory::L_HEAL};
+    if (GetPathState() != kUnderWay)
+    {
+      categories.push_back(&LSpellCategory::L_BOOST);
+    }
+    TryHelpingSpells(manager, stack, candidate.targetCell, nullptr, categories, candidate.budget, true);
+  }
+  return true;
+}
+
+int CAiActionAttackCity::Act(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate)
+{
+  CAiContext& context = manager.Context();
+  const int outcome = CheckArrival(context, stack, candidate.targetCell, kAtFortification);
+  if (outcome == kArrived && stack.IsLeaderAlive(context.map))
+  {
+    RequestStackBattle(context, stack, candidate);
+  }
+  if (outcome == kInside || outcome == kInsideAfterMeeting)
+  {
+    const CCurrency before = PlayerBank(context);
+    HealReviveGroup(context, *stack.GetId(), stack.GetGroup());
+    SpendBankLoss(manager, before, candidate.budget);
+    return kCompleted;
+  }
+  return outcome;
+}

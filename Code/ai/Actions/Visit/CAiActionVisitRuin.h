@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ai/Actions/Base/CAiStackAction.h"
+
+class CAiStackPlan;
+
+// A fighting stack loots a ruin whose guards it is likely to beat.
+class CAiActionVisitRuin : public CAiStackAction
+{
+public:
+  // Adds a candidate for every target the stack may take on.
+  static void Evaluate(CAiIsometric& manager, CKelStack& stack, CAiStackPlan& plan);
+
+  const char* GetClassName() const override { return ".?AVCAiActionVisitRuin@@"; }
+  bool PlanPath(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
+  int Act(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+
+#include <vector>
+
+class CAiContext;
+class CFortification;
+class CKelUnitGroup;
+class IKelmoraObjectMap;
+
+// How the computer player arranges the units of its stacks and cities.
+
+// A unit weighed for its place: 0 a big unit, 1 a small melee fighter,
+// 2 any other.
+struct AiRankedUnit
+{
+  CKelmoraID unitId;
+  double value = 0.0;
+  int kind = 2;
+};
+
+// The group's units (those the filter keeps), the strongest first.
+void RankUnits(const IKelmoraObjectMap* map, const CKelUnitGroup* group, std::vector<AiRankedUnit>* ranked,
+               const CKelmoraID* skip = nullptr);
+// Big units to the front line, then small melee fighters, the others behind
+// them; requests the new order when the group has more than one unit.
+void ReorderStack(CAiContext& context, const CKelmoraID& containerId);
+// The stack takes the garrison's better units into its places (the front
+// for big and melee units, the back line for the rest), then both groups
+// are arranged anew.
+void ExchangeWithGarrison(CAiContext& context, const CKelmoraID& stackId, const CKelmoraID& fortificationId);
+// The garrison's units a stack may take: all but one in a capital.
+int GarrisonCountForHire(const CAiContext& context, const CFortification& fortification);
