@@ -4,13 +4,21 @@
 // players: its managers from the leader upgrades to the end of the turn,
 // and the next player's turn start that its end of turn sets off; beside
 // the server's own end of a turn and the next turn start, without a
-// computer player. Compute only: nobody listens, nothing is sent.
+// computer player. Compute only: nobody listens, nothing is sent. A second
+// line sets the path searches of a turn (every stack of the player to every
+// foreign city, as its map moves look for their ways) beside the whole turn:
+// the share of the turn that path search can take.
 #include "Base/CKelmoraID.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Logic/PlayerSlot.h"
+#include "Server/Rules/CStackMovePath.h"
 #include "ai/Player/CAi.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +78,33 @@ private:
   std::vector<std::unique_ptr<CAi>> m_ais;
 };
 
+// Paths of the current player's stacks to every city of another owner.
+int SearchPlayerPaths(CKelServerLogic& logic)
+{
+  CKelmoraScenarioMap* map = logic.GetScenarioMap();
+  const CKelmoraID player = logic.GetCurrentPlayerSlot()->playerId;
+  const CFortificationList* cities = GetFortificationList(map);
+  int found = 0;
+  for (const CKelmoraID& id : *GetStackList(map))
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+    if (stack == nullptr || stack->GetOwnerId() == nullptr || !(*stack->GetOwnerId() == player))
+    {
+      continue;
+    }
+    for (auto it = cities->Begin(); it != cities->End(); ++it)
+    {
+      const CFortification* city = FindObjectAs<CFortification>(map, &*it);
+      if (city != nullptr && !(city->GetOwnerId() != nullptr && *city->GetOwnerId() == player))
+      {
+        CStackMovePath path(map, id, GetFortificationCorner(*it, map), false, true, false);
+        found += path.HasPath() ? 1 : 0;
+      }
+    }
+  }
+  return found;
+}
+
 void EndServerTurn(CKelServerLogic& logic)
 {
   logic.EndTurn(logic.GetCurrentPlayerSlot()->playerId);
@@ -124,5 +159,10 @@ int main(int argc, char** argv)
   const double plain = bench::BestMicros([&] { EndServerTurn(*plainGame); }, 8);
   bench::PrintRatio("one computer player's turn of four", "the server's turn without computer players", ours,
                     plain);
+  std::unique_ptr<CKelServerLogic> pathGame = MakeServer();
+  int paths = 0;
+  const double search = bench::BestMicros([&] { paths = SearchPlayerPaths(*pathGame); }, 8);
+  std::printf("%d paths found\n", paths);
+  bench::PrintRatio("the path searches of a turn", "one computer player's turn", search, ours);
   return bench::RunBenchmarks(argc, argv);
 }

@@ -10,4 +10,5 @@ file(GLOB ZV_AI_FIXTURES CONFIGURE_DEPENDS
 list(FILTER ZV_AI_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
 target_sources(${TEST_TARGET} PRIVATE ${ZV_AI_FIXTURES})
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../Scenario
-                           ${CMAKE_CURRENT_LIST_DIR}/../Server/Battle)
+                           ${CMAKE_CURRENT_LIST_DIR}/../Server/Battle
+                           ${CMAKE_CURRENT_LIST_DIR}/Player)

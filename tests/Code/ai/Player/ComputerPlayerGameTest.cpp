@@ -1,3 +1,4 @@
+#include "ComputerPlayerGame.h"
 #include "GameHarness.h"
 #include "ScenarioFixture.h"
 #include "TestPaths.h"
@@ -48,9 +49,6 @@ using namespace zvtest;
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
-// A player's turn that takes more timer steps than this has stalled.
-constexpr int kMaxStepsPerTurn = 30000;
 
 // The level of the game data's spell of that name; 0 for none.
 int SpellLevelByName(const std::string& name)
@@ -121,161 +119,6 @@ std::map<std::string, std::string> FirstBuildings(const std::string& log)
   }
   return first;
 }
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int CountOf(const std::string& text, const std::string& part)
-{
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-  {
-    ++count;
-  }
-  return count;
-}
-
-// Games of computer players only: the harness starts a sample scenario as
-// the host, then leaves, and its computer player takes its slot over. The
-// server's timer is driven from the test, one step at a time, so that a
-// game of many turns runs in seconds. The computer players' logs are
-// written into the test's folder.
-class ComputerPlayerGame : public testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    ASSERT_TRUE(LoadProcessGlobalData());
-    InstallComputerPlayers();
-    std::filesystem::create_directories(m_dir / "saves");
-    m_environment =
-        std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), (m_dir / "saves").string());
-    std::ofstream(m_dir / "AiLog.log").close();
-    std::ofstream(m_dir / "AiPerfLog.log").close();
-    CAiLogs::SetFolder(m_dir.Path().string());
-  }
-
-  void TearDown() override
-  {
-    CAiLogs::SetFolder("");
-    SetAiFactory(nullptr);
-  }
-
-  // Starts the file as a new game (or a saved one) and hands the host's
-  // slot to its computer player.
-  void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame,
-                     const LDifficultyLevel* difficulty = nullptr)
-  {
-    ASSERT_TRUE(game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, newGame, false, false, 1)));
-    if (difficulty != nullptr)
-    {
-      CMenusDiffLevelMsg level(*difficulty);
-      ASSERT_TRUE(game.SendToServer(level));
-    }
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(game.SendToServer(race));
-    ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(game.SendToServer(start));
-    ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
-    ASSERT_TRUE(game.Settle());
-    game.LeaveSession();
-  }
-
-  static CKelServerLogic* Logic(CGameHarness& game) { return game.GetServer()->GetLogic(); }
-
-  template <class T> static T OnServer(CGameHarness& game, const std::function<T()>& read)
-  {
-    T value{};
-    EXPECT_TRUE(game.RunOnServer([&] { value = read(); }));
-    return value;
-  }
-
-  // Steps the server's timer until the turn is reached; fails when one
-  // player's turn does not end within the bound (the game stalled).
-  void RunUntilTurn(CGameHarness& game, int turn)
-  {
-    std::pair<int, int> last{-1, -1};
-    int still = 0;
-    for (;;)
-    {
-      std::pair<int, int> now{0, 0};
-      ASSERT_TRUE(game.RunOnServer(
-          [&]
-          {
-            Logic(game)->OnTimer();
-            now = {Logic(game)->GetCurrentTurn(), Logic(game)->GetCurrentPlayerIndex()};
-          }));
-      if (now.first >= turn)
-      {
-        return;
-      }
-      still = now == last ? still + 1 : 0;
-      last = now;
-      ASSERT_LT(still, kMaxStepsPerTurn)
-          << "turn " << now.first << ", player " << now.second << " stalled\n"
-          << AiLog().substr(AiLog().size() > 3000 ? AiLog().size() - 3000 : 0) << "\nserver:\n"
-          << ServerTail();
-    }
-  }
-
-  std::string AiLog() const { return ReadFile(m_dir / "AiLog.log"); }
-  // The server's last log lines, to tell why a game stalled.
-  std::string ServerTail() const
-  {
-    const std::vector<std::string> lines = m_environment->Lines();
-    std::string tail;
-    for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
-    {
-      tail += lines[i] + "\n";
-    }
-    return tail;
-  }
-  std::string PerfLog() const { return ReadFile(m_dir / "AiPerfLog.log"); }
-
-  // The names of the failed actions in the server's log.
-  std::set<std::string> FailedActions() const
-  {
-    std::set<std::string> names;
-    const std::regex failed("Action (\\w+) failed\\.");
-    for (const std::string& line : m_environment->Lines())
-    {
-      std::smatch match;
-      if (std::regex_search(line, match, failed))
-      {
-        names.insert(match[1]);
-      }
-    }
-    return names;
-  }
-
-  static std::vector<std::string> PlayerNames(CGameHarness& game)
-  {
-    return OnServer<std::vector<std::string>>(
-        game,
-        [&]
-        {
-          std::vector<std::string> names;
-          CKelServerLogic* logic = Logic(game);
-          for (int i = 0; i < logic->GetPlayerSlotCount(); ++i)
-          {
-            const CKelPlayer* player = FindPlayer(logic->GetScenarioMap(), logic->GetPlayerSlot(i)->playerId);
-            names.emplace_back(player != nullptr ? player->GetName() : "");
-          }
-          return names;
-        });
-  }
-
-  TempDir m_dir;
-  std::unique_ptr<CTestServerEnvironment> m_environment;
-};
 
 // On every sample skirmish map four computer players run twenty turns: each
 // begins and ends every turn in its log, spends its bank on its healers,

@@ -1,0 +1,242 @@
+#include "ComputerPlayerGame.h"
+#include "VisitorFixture.h"
+
+#include "Base/Random.h"
+#include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Server/Ai/IAi.h"
+#include "Server/Rules/CBattleState.h"
+#include "ai/Player/CAi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zvtest;
+
+namespace
+{
+// What the computer players saw happen, by kind, as each of them counted
+// it; a game's figure is the largest count (a beaten player stops seeing).
+struct WinnerGameTally
+{
+  std::vector<std::map<std::string, int>> seen;
+
+  int Count(const std::string& kind) const
+  {
+    int most = 0;
+    for (const std::map<std::string, int>& counts : seen)
+    {
+      const auto it = counts.find(kind);
+      most = std::max(most, it != counts.end() ? it->second : 0);
+    }
+    return most;
+  }
+};
+
+// The kind of battle a battle start begins: against a neutral stack, an
+// enemy capital, or another.
+std::string WinnerGameBattleKind(const IKelmoraObjectMap* map, const CCommandMsg& command)
+{
+  CBattleState state;
+  if (!state.Read(static_cast<const CCmdBattleStartMsg&>(command).GetState()))
+  {
+    return "battle";
+  }
+  const CKelmoraID defender = state.GetDefenderGroupId();
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &defender);
+  if (stack != nullptr && stack->GetOwnerId() == nullptr)
+  {
+    return "neutral stack";
+  }
+  const CKelmoraID* city = stack != nullptr ? stack->GetInsideId() : &defender;
+  const CCapital* capital = FindObjectAs<CCapital>(map, city);
+  return capital != nullptr && capital->GetOwnerId() != nullptr ? "capital" : "battle";
+}
+
+// A computer player that also counts the commands it is shown.
+class TallyingAi : public IAi
+{
+public:
+  TallyingAi(CAi* ai, std::shared_ptr<WinnerGameTally> tally) : m_ai(ai), m_tally(std::move(tally))
+  {
+    m_index = m_tally->seen.size();
+    m_tally->seen.emplace_back();
+  }
+
+  bool IsActive() const override { return m_ai->IsActive(); }
+  void SetActive(bool active) override { m_ai->SetActive(active); }
+  void BeginTurn(int turn) override { m_ai->BeginTurn(turn); }
+  const CKelmoraID& GetPlayerId() const override { return m_ai->GetPlayerId(); }
+  bool Step() override { return m_ai->Step(); }
+  bool WantsCommand(int type) const override
+  {
+    return m_ai->WantsCommand(type) || type == kCmdLootRuin || type == kCmdOccupyCity ||
+           type == kCmdPickupBag || type == kCmdBattleStart;
+  }
+  void OnCommand(const CCommandMsg& command) override
+  {
+    std::map<std::string, int>& counts = m_tally->seen[m_index];
+    switch (command.GetType())
+    {
+    case kCmdLootRuin:
+      ++counts["ruin looted"];
+      break;
+    case kCmdOccupyCity:
+      ++counts["city taken"];
+      break;
+    case kCmdPickupBag:
+      ++counts["bag taken"];
+      break;
+    case kCmdBattleStart:
+      ++counts[WinnerGameBattleKind(m_ai->GetContext().map, command)];
+      break;
+    default:
+      break;
+    }
+    m_ai->OnCommand(command);
+  }
+  void SaveData(unsigned char* area) override { m_ai->SaveData(area); }
+
+private:
+  std::unique_ptr<CAi> m_ai;
+  std::shared_ptr<WinnerGameTally> m_tally;
+  std::size_t m_index = 0;
+};
+
+class ComputerPlayerWinner : public ComputerPlayerGame
+{
+protected:
+  void SetUp() override
+  {
+    ComputerPlayerGame::SetUp();
+    m_tally = std::make_shared<WinnerGameTally>();
+    SetAiFactory([tally = m_tally](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+                                   const unsigned char* saved) -> IAi*
+                 { return new TallyingAi(new CAi(map, actions, player, saved), tally); });
+  }
+
+  // A new game of the sample map from the seed, played until a player wins
+  // or the turn limit; the turn it ended and the winner's name.
+  std::pair<int, std::string> PlayToEnd(const char* name, unsigned seed, int limit,
+                                        const std::function<void(CKelServerLogic*)>& afterTurn = {})
+  {
+    std::ofstream(m_dir / "AiLog.log").close();
+    SeedRandom(seed);
+    CGameHarness game;
+    StartAndLeave(game, (RootDir() / "Exports" / name).string(), true);
+    const int turn = RunUntil(game, limit, true, afterTurn);
+    const std::string winner =
+        OnServer<std::string>(game,
+                              [&]
+                              {
+                                const CKelmoraID* id = Logic(game)->GetWinner();
+                                const CKelPlayer* player =
+                                    id != nullptr ? FindPlayer(Logic(game)->GetScenarioMap(), *id) : nullptr;
+                                return std::string(player != nullptr ? player->GetName() : "");
+                              });
+    return {turn, winner};
+  }
+
+  std::shared_ptr<WinnerGameTally> m_tally;
+};
+
+// The turn limit of the games the tests play; a person's runs go longer.
+constexpr int kWinnerGameTurnLimit = 60;
+constexpr int kSeededGameTurnLimit = 150;
+
+// On every sample skirmish map the computer players play a game to its end
+// or the turn limit without stalling; their stacks take bags and plant rods
+// by crystals. What else they did (ruins looted, neutral stacks fought,
+// cities taken, capitals attacked) is printed for the reader.
+TEST_F(ComputerPlayerWinner, WholeGamesOnEverySampleMap)
+{
+  int rods = 0;
+  for (const char* name : {"emberfall.sg", "fourcrowns.sg", "ashenfork.sg", "greatmarch.sg"})
+  {
+    SCOPED_TRACE(name);
+    const std::pair<int, std::string> end = PlayToEnd(name, 7, kWinnerGameTurnLimit);
+    std::cout << name << ": turn " << end.first << ", winner '" << end.second << "'\n";
+    EXPECT_TRUE(!end.second.empty() || end.first >= kWinnerGameTurnLimit);
+    rods += CountOf(AiLog(), "has dropped a rod at pos");
+  }
+  for (const char* kind : {"bag taken", "ruin looted", "neutral stack", "city taken", "capital", "battle"})
+  {
+    std::cout << kind << ": " << m_tally->Count(kind) << "\n";
+  }
+  EXPECT_GT(m_tally->Count("bag taken"), 0);
+  EXPECT_GT(rods, 0) << "rods planted";
+}
+
+// Saved and read back at the start of every player's turn, the scenario
+// holds the same objects, and the computer players' block holds each of
+// them; the game goes on.
+TEST_F(ComputerPlayerWinner, EveryTurnSavesAndReadsBackTheSameMap)
+{
+  int saves = 0;
+  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 5, 12,
+                                                    [&](CKelServerLogic* logic)
+                                                    {
+                                                      ExpectSavesAndReloadsEqual(*logic->GetScenarioMap());
+                                                      ++saves;
+                                                    });
+  EXPECT_GE(end.first, 12);
+  EXPECT_GT(saves, 11);
+}
+
+// Seeded games for a person to run many of (scripts/aigames): the count
+// and the map come from ZV_AIGAMES_COUNT and ZV_AIGAMES_MAP (every sample
+// map in turn when empty); one line a game and a summary.
+TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
+{
+  const char* countText = std::getenv("ZV_AIGAMES_COUNT");
+  const int count = countText != nullptr ? std::atoi(countText) : 0;
+  if (count <= 0)
+  {
+    GTEST_SKIP() << "ZV_AIGAMES_COUNT is not set";
+  }
+  const char* mapText = std::getenv("ZV_AIGAMES_MAP");
+  const std::vector<std::string> maps =
+      mapText != nullptr && *mapText != 0
+          ? std::vector<std::string>{std::string(mapText)}
+          : std::vector<std::string>{"emberfall.sg", "fourcrowns.sg", "ashenfork.sg", "greatmarch.sg"};
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  double longestTurn = 0.0;
+  int won = 0;
+  for (int i = 0; i < count; ++i)
+  {
+    const std::string& map = maps[static_cast<std::size_t>(i) % maps.size()];
+    const unsigned seed = 1000u + static_cast<unsigned>(i);
+    const Clock::time_point gameStart = Clock::now();
+    Clock::time_point turnStart = gameStart;
+    const std::pair<int, std::string> end =
+        PlayToEnd(map.c_str(), seed, kSeededGameTurnLimit,
+                  [&](CKelServerLogic* /*logic*/)
+                  {
+                    const Clock::time_point now = Clock::now();
+                    longestTurn =
+                        std::max(longestTurn, std::chrono::duration<double>(now - turnStart).count());
+                    turnStart = now;
+                  });
+    const double seconds = std::chrono::duration<double>(Clock::now() - gameStart).count();
+    won += end.second.empty() ? 0 : 1;
+    std::printf("seed %u map %s winner '%s' turns %d seconds %.1f\n", seed, map.c_str(), end.second.c_str(),
+                end.first, seconds);
+  }
+  const double hours = std::chrono::duration<double>(Clock::now() - started).count() / 3600.0;
+  std::printf("games %d, won %d, games per hour %.0f, longest turn %.2f s\n", count, won,
+              hours > 0 ? count / hours : 0.0, longestTurn);
+}
+}
