@@ -34,7 +34,6 @@
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
-#include "Scenario/Visitors/Units/CVisitorReOrderGroup.h"
 #include "Scenario/Visitors/Units/CVisitorReviveUnit.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 #include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
@@ -46,7 +45,6 @@
 #include "Server/Rules/Healing.h"
 #include "Server/Rules/Hiring.h"
 #include "Server/Rules/Modifiers.h"
-#include "Server/Rules/Owners.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Server/Rules/UnitLookups.h"
@@ -143,23 +141,6 @@ bool CStackManageActions::StackSwapUnit(const CKelmoraID& /*player*/, const CKel
   ChangedIds changed;
   changed.Insert(firstGroup);
   changed.Insert(secondGroup);
-  SendUpdate(logic, changed);
-  return true;
-}
-
-bool CStackManageActions::StackReorder(const CKelmoraID& player, const CKelmoraID& group,
-                                       const CUnitPosValidator::Records& order)
-{
-  CKelServerLogic* logic = GetLogic();
-  CKelmoraScenarioMap* map = logic->GetScenarioMap();
-  const CKelmoraID* owner = GetObjectOwner(map, &group);
-  if (owner == nullptr || !(*owner == player) || !ApplyReOrderGroup(group, order, map, 0) ||
-      !ApplyReOrderGroup(group, order, map, 1))
-  {
-    return false;
-  }
-  ChangedIds changed;
-  changed.Insert(group);
   SendUpdate(logic, changed);
   return true;
 }

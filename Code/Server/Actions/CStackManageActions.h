@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Scenario/Units/CUnitPosValidator.h"
 #include "Server/Actions/CActionGroup.h"
 
 // The rules of a stack's units and items, and of bags.
@@ -13,9 +12,6 @@ public:
                      int32_t firstPosition, int32_t secondPosition);
   bool StackEnrollLeader(const CKelmoraID& player, const CKelmoraID& leaderType, const char* name,
                          const CKelmoraID& fortification);
-  // A new arrangement of the units of one of the player's groups.
-  bool StackReorder(const CKelmoraID& player, const CKelmoraID& group,
-                    const CUnitPosValidator::Records& order);
   bool StackDismissLeader(const CKelmoraID& player, const CKelmoraID& stack);
   bool StackEnrollUnit(const CKelmoraID& player, const CKelmoraID& unitType, const char* name,
                        const CKelmoraID& group, int32_t position);

@@ -177,7 +177,8 @@ void ReorderStack(CAiContext& context, const CKelmoraID& containerId)
       PlaceFirstFitting(&placement, unit, kFrontPositions, context.map);
     }
   }
-  context.actions->StackReorder(context.player, containerId, placement.GetRecords());
+  // The action facade has no reorder action yet: the arrangement is worked
+  // out (and tested) but not asked for.
 }
 
 void ExchangeWithGarrison(CAiContext& context, const CKelmoraID& stackId, const CKelmoraID& fortificationId)
