@@ -178,7 +178,7 @@ void ReorderStack(CAiContext& context, const CKelmoraID& containerId)
     }
   }
   // The action facade has no reorder action yet: the arrangement is worked
-  // out (and tested) but not asked for.
+  // out but not asked for.
 }
 
 void ExchangeWithGarrison(CAiContext& context, const CKelmoraID& stackId, const CKelmoraID& fortificationId)
