@@ -33,11 +33,11 @@
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Server/Actions/CServerActions.h"
-#include "Server/Battle/Driver/BattleAiHook.h"
 #include "Server/Rules/CBattleState.h"
 #include "Server/Rules/Income.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/UnitLookups.h"
+#include "ai/Battle/BattleAi.h"
 #include "ai/Helpers/AiBudgets.h"
 #include "ai/Helpers/AiOwnObjects.h"
 #include "ai/Helpers/ChooseNobleAction.h"
@@ -468,7 +468,9 @@ void CAi::AnswerBattle(const CCmdBattleChooseActionMsg& question)
   offer.actions.assign(question.GetAllowedActions().begin(), question.GetAllowedActions().end());
   offer.targetGroupId = question.GetTargetGroup();
   offer.targets.assign(question.GetTargets().begin(), question.GetTargets().end());
-  const BattleChoice choice = ChooseBattleActionFor(m_context.map, state, question.GetActingUnit(), offer);
+  // A computer player always fights with its own battle AI, whichever one
+  // the server asks for the sides nobody plays.
+  const BattleChoice choice = ChooseAiBattleAction(m_context.map, state, question.GetActingUnit(), offer);
   m_context.actions->StackBattleAction(m_context.player, question.GetState(), choice.action, choice.target);
 }
 

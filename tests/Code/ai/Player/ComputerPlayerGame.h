@@ -17,11 +17,14 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
+#include "Server/Battle/Driver/BattleAiHook.h"
+#include "ai/Battle/BattleAi.h"
 #include "ai/Player/CAiLogs.h"
 #include "ai/Player/InstallComputerPlayers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -67,6 +70,10 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(LoadProcessGlobalData());
+    // As the game does: the computer players, and the battle AI that
+    // decides the sides nobody plays (ruin guards, neutral stacks and
+    // cities).
+    InstallBattleAi();
     InstallComputerPlayers();
     std::filesystem::create_directories(m_dir / "saves");
     m_environment =
@@ -80,6 +87,7 @@ protected:
   {
     CAiLogs::SetFolder("");
     SetAiFactory(nullptr);
+    SetBattleAi(nullptr);
   }
 
   // Starts the file as a new game (or a saved one) and hands the host's
@@ -148,6 +156,7 @@ protected:
         return now.first;
       }
       still = now == last ? still + 1 : 0;
+      m_longestTurnSteps = std::max(m_longestTurnSteps, still + 1);
       last = now;
       if (still >= kMaxStepsPerTurn)
       {
@@ -208,6 +217,9 @@ protected:
 
   TempDir m_dir;
   std::unique_ptr<CTestServerEnvironment> m_environment;
+  // The most timer steps one player's turn has taken so far: a game runs
+  // one step every 100 ms.
+  int m_longestTurnSteps = 0;
 };
 
 }

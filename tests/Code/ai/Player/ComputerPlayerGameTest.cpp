@@ -15,6 +15,7 @@
 #include "Data/World/TBuildingType.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
@@ -121,8 +122,8 @@ std::map<std::string, std::string> FirstBuildings(const std::string& log)
 }
 
 // On every sample skirmish map four computer players run twenty turns: each
-// begins and ends every turn in its log, spends its bank on its healers,
-// garrisons, leaders and cities, and never asks for what the rules refuse.
+// begins and ends every turn in its log, spends its bank on its garrisons,
+// leaders, cities and healers, and never asks for what the rules refuse.
 TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
 {
   int grown = 0;
@@ -150,8 +151,10 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
         }
         EXPECT_GT(CountOf(PerfLog(), "," + player + ",0"), 20 * 8);
       }
+      // A realm that spends on the cities it takes may not afford a
+      // building in twenty turns; one that builds begins with its healers.
       const std::map<std::string, std::string> first = FirstBuildings(log);
-      EXPECT_EQ(first.size(), names.size()) << "every realm builds";
+      EXPECT_FALSE(first.empty()) << "a realm builds";
       for (const auto& [player, building] : first)
       {
         const LBuildingCategory* category = BuildingCategoryByName(building);
@@ -162,25 +165,38 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
       EXPECT_GT(CountOf(log, "Hiring Unit "), 0);
       EXPECT_GT(CountOf(log, "Enrolling Leader "), 0);
       EXPECT_GT(CountOf(log, "Hire units budget = "), 0);
-      const std::vector<int> levels = ResearchedLevels(log);
-      ASSERT_FALSE(levels.empty()) << "a realm with a magic building researches";
-      EXPECT_EQ(levels.front(), 1) << "the first research is of level 1";
-      EXPECT_TRUE(OnServer<bool>(game,
-                                 [&]
-                                 {
-                                   CKelServerLogic* logic = Logic(game);
-                                   for (int i = 0; i < logic->GetPlayerSlotCount(); ++i)
-                                   {
-                                     if (!PlayerOwnsBuildingOf(logic->GetScenarioMap(),
-                                                               logic->GetPlayerSlot(i)->playerId,
-                                                               LBuildingCategory::L_HEAL))
-                                     {
-                                       return false;
-                                     }
-                                   }
-                                   return true;
-                                 }))
-          << "every realm builds its healers";
+      const auto ownsBuildingOf = [&](const LBuildingCategory& kind, bool builders)
+      {
+        return OnServer<std::set<std::string>>(
+            game,
+            [&]
+            {
+              std::set<std::string> owners;
+              CKelServerLogic* logic = Logic(game);
+              for (int i = 0; i < logic->GetPlayerSlotCount(); ++i)
+              {
+                const std::string& player = names[static_cast<std::size_t>(i)];
+                if ((!builders || first.count(player) != 0) &&
+                    PlayerOwnsBuildingOf(logic->GetScenarioMap(), logic->GetPlayerSlot(i)->playerId, kind))
+                {
+                  owners.insert(player);
+                }
+              }
+              return owners;
+            });
+      };
+      if (!ownsBuildingOf(LBuildingCategory::L_MAGIC, false).empty())
+      {
+        const std::vector<int> levels = ResearchedLevels(log);
+        ASSERT_FALSE(levels.empty()) << "a realm with a magic building researches";
+        EXPECT_EQ(levels.front(), 1) << "the first research is of level 1";
+      }
+      std::set<std::string> builders;
+      for (const auto& entry : first)
+      {
+        builders.insert(entry.first);
+      }
+      EXPECT_EQ(ownsBuildingOf(LBuildingCategory::L_HEAL, true), builders) << "every builder has its healers";
     }
     EXPECT_EQ(FailedActions(), std::set<std::string>{});
   }
@@ -242,7 +258,7 @@ TEST_F(ComputerPlayerGame, SavedAtTurnTenAndReloadedGoesOn)
 }
 
 // The experience bonus of the difficulty: at average (no bonus) the units
-// in the computer players' cities gain nothing without battles; at very
+// in the computer players' capitals gain nothing without battles; at very
 // hard they gain twice the bonus share of their next level each turn.
 TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
 {
@@ -267,9 +283,10 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
           int sum = 0;
           for (auto it = cities->Begin(); it != cities->End(); ++it)
           {
-            const CFortification* city = FindObjectAs<CFortification>(map, &*it);
-            const CKelUnitGroup* group = city->GetGroup();
-            for (int i = 0; city->GetOwnerId() != nullptr && group != nullptr && i < group->GetUnitCount(map);
+            // Capitals only: the cities the computer players take have fought.
+            const CCapital* city = FindObjectAs<CCapital>(map, &*it);
+            const CKelUnitGroup* group = city != nullptr ? city->GetGroup() : nullptr;
+            for (int i = 0; group != nullptr && city->GetOwnerId() != nullptr && i < group->GetUnitCount(map);
                  ++i)
             {
               sum += FindObjectAs<CKelUnit>(map, group->GetUnitId(i))->GetXp();
