@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -207,6 +209,8 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
     GTEST_SKIP() << "ZV_AIGAMES_COUNT is not set";
   }
   const char* mapText = std::getenv("ZV_AIGAMES_MAP");
+  // Where each game's computer player log is kept, when set.
+  const char* logs = std::getenv("ZV_AIGAMES_LOGS");
   const std::vector<std::string> maps =
       mapText != nullptr && *mapText != 0
           ? std::vector<std::string>{std::string(mapText)}
@@ -234,9 +238,20 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
     won += end.second.empty() ? 0 : 1;
     std::printf("seed %u map %s winner '%s' turns %d seconds %.1f\n", seed, map.c_str(), end.second.c_str(),
                 end.first, seconds);
+    if (logs != nullptr && *logs != 0)
+    {
+      std::filesystem::copy_file(m_dir / "AiLog.log",
+                                 std::filesystem::path(logs) / ("seed" + std::to_string(seed) + "-" + map + ".log"),
+                                 std::filesystem::copy_options::overwrite_existing);
+      std::ofstream server(std::filesystem::path(logs) / ("seed" + std::to_string(seed) + "-" + map + ".server.log"));
+      for (const std::string& line : m_environment->Lines())
+      {
+        server << line << "\n";
+      }
+    }
   }
   const double hours = std::chrono::duration<double>(Clock::now() - started).count() / 3600.0;
-  std::printf("games %d, won %d, games per hour %.0f, longest turn %.2f s\n", count, won,
-              hours > 0 ? count / hours : 0.0, longestTurn);
+  std::printf("games %d, won %d, games per hour %.0f, longest turn %.2f s, %d timer steps\n", count, won,
+              hours > 0 ? count / hours : 0.0, longestTurn, m_longestTurnSteps);
 }
 }
