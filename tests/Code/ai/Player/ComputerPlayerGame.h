@@ -4,6 +4,7 @@
 #include "ScenarioFixture.h"
 #include "TestPaths.h"
 
+#include "Base/Random.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusDiffLevelMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +49,21 @@ inline std::string ReadFile(const std::filesystem::path& path)
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Both random generators in a state that only the seed decides: the
+// table of the game's generator otherwise keeps what earlier games drew.
+inline void SeedEveryRandom(unsigned seed)
+{
+  std::uint32_t table[kRandomTableSize];
+  std::uint64_t x = seed;
+  for (std::uint32_t& word : table)
+  {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    word = static_cast<std::uint32_t>(x >> 48);
+  }
+  SetRandomState(static_cast<int>(seed % kRandomTableSize), table);
+  SeedRandomCrt(seed);
 }
 
 inline int CountOf(const std::string& text, const std::string& part)
@@ -91,9 +108,10 @@ protected:
   }
 
   // Starts the file as a new game (or a saved one) and hands the host's
-  // slot to its computer player.
+  // slot to its computer player; with a seed, the random numbers start
+  // from it just before the computer players begin.
   void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame,
-                     const LDifficultyLevel* difficulty = nullptr)
+                     const LDifficultyLevel* difficulty = nullptr, const unsigned* seed = nullptr)
   {
     ASSERT_TRUE(game.Start(
         new CKelServerBuilderFull(path.c_str(), kComputerGameCampaign, 1, newGame, false, false, 1)));
@@ -111,6 +129,10 @@ protected:
     ASSERT_TRUE(game.SendToServer(start));
     ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
     ASSERT_TRUE(game.Settle());
+    if (seed != nullptr)
+    {
+      ASSERT_TRUE(game.RunOnServer([&] { SeedEveryRandom(*seed); }));
+    }
     game.LeaveSession();
   }
 

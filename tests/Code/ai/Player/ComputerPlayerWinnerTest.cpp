@@ -6,6 +6,11 @@
 #include "Client/Commands/CommandTypes.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Rules/CBattleState.h"
@@ -135,9 +140,9 @@ protected:
                                         const std::function<void(CKelServerLogic*)>& afterTurn = {})
   {
     std::ofstream(m_dir / "AiLog.log").close();
-    SeedRandom(seed);
     CGameHarness game;
-    StartAndLeave(game, (RootDir() / "Exports" / name).string(), true);
+    // Seeded once the game stands, just before the computer players begin.
+    StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, nullptr, &seed);
     const int turn = RunUntil(game, limit, true, afterTurn);
     const std::string winner =
         OnServer<std::string>(game,
@@ -157,11 +162,14 @@ protected:
 // The turn limit of the games the tests play; a person's runs go longer.
 constexpr int kWinnerGameTurnLimit = 60;
 constexpr int kSeededGameTurnLimit = 150;
+// The most timer steps one player's turn may take in these games: half a
+// minute of the server's 100 ms timer, the computer players taking turns.
+constexpr int kMaxTurnSteps = 300;
 
 // On every sample skirmish map the computer players play a game to its end
-// or the turn limit without stalling; their stacks take bags and plant rods
-// by crystals. What else they did (ruins looted, neutral stacks fought,
-// cities taken, capitals attacked) is printed for the reader.
+// or the turn limit without stalling, and no player's turn holds the game
+// up; along the way their stacks take bags, loot ruins, fight neutral
+// stacks, take cities and plant rods by crystals.
 TEST_F(ComputerPlayerWinner, WholeGamesOnEverySampleMap)
 {
   int rods = 0;
@@ -173,28 +181,84 @@ TEST_F(ComputerPlayerWinner, WholeGamesOnEverySampleMap)
     EXPECT_TRUE(!end.second.empty() || end.first >= kWinnerGameTurnLimit);
     rods += CountOf(AiLog(), "has dropped a rod at pos");
   }
+  std::cout << "longest turn: " << m_longestTurnSteps << " timer steps\n";
+  EXPECT_LE(m_longestTurnSteps, kMaxTurnSteps);
   for (const char* kind : {"bag taken", "ruin looted", "neutral stack", "city taken", "capital", "battle"})
   {
     std::cout << kind << ": " << m_tally->Count(kind) << "\n";
   }
-  EXPECT_GT(m_tally->Count("bag taken"), 0);
+  // A capital's guard and walls keep every stack of these games away: the
+  // capitals are attacked where they stand undefended (below).
+  for (const char* kind : {"bag taken", "ruin looted", "neutral stack", "city taken", "battle"})
+  {
+    EXPECT_GT(m_tally->Count(kind), 0) << kind;
+  }
   EXPECT_GT(rods, 0) << "rods planted";
 }
 
-// Saved and read back at the start of every player's turn, the scenario
-// holds the same objects, and the computer players' block holds each of
-// them; the game goes on.
-TEST_F(ComputerPlayerWinner, EveryTurnSavesAndReadsBackTheSameMap)
+// The capitals of every player but the first lose their garrisons: their
+// units die (a stack standing inside stays).
+void WinnerGameEmptyOtherCapitals(CKelServerLogic* logic)
 {
+  IKelmoraObjectMap* map = logic->GetScenarioMap();
+  const CKelmoraID first = logic->GetPlayerSlot(0)->playerId;
+  const CFortificationList* cities = GetFortificationList(map);
+  for (auto it = cities->Begin(); it != cities->End(); ++it)
+  {
+    const CCapital* capital = FindObjectAs<CCapital>(map, &*it);
+    const CKelUnitGroup* garrison = capital != nullptr ? capital->GetGroup() : nullptr;
+    if (garrison == nullptr || capital->GetOwnerId() == nullptr || *capital->GetOwnerId() == first)
+    {
+      continue;
+    }
+    for (int i = 0; i < garrison->GetUnitCount(map); ++i)
+    {
+      const CKelmoraID unitId = *garrison->GetUnitId(i);
+      const CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
+      if (unit != nullptr && unit->IsAlive() && ApplyChangeUnitHP(unitId, -unit->GetHp(), map, kCheck))
+      {
+        ApplyChangeUnitHP(unitId, -unit->GetHp(), map, kChange);
+      }
+    }
+  }
+}
+
+// An enemy capital that keeps no garrison: the computer players march on
+// it, attack it and take it, and the game ends with its winner.
+TEST_F(ComputerPlayerWinner, AnUndefendedCapitalIsTakenAndWinsTheGame)
+{
+  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 3, kWinnerGameTurnLimit,
+                                                    [](CKelServerLogic* logic)
+                                                    { WinnerGameEmptyOtherCapitals(logic); });
+  std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
+  EXPECT_FALSE(end.second.empty()) << "the game ends with a winner";
+  EXPECT_LT(end.first, kWinnerGameTurnLimit);
+  EXPECT_GT(m_tally->Count("capital"), 0) << "a capital attacked";
+  EXPECT_GT(m_tally->Count("city taken"), 0);
+}
+
+// With the same seed a game replays: the same end, the same winner and the
+// same computer players' log. Saved and read back at the start of every
+// player's turn, the scenario holds the same objects, and the computer
+// players' block holds each of them; the saving changes nothing of the game.
+TEST_F(ComputerPlayerWinner, ReplaysAndEveryTurnSavesTheSameMap)
+{
+  const std::pair<int, std::string> first = PlayToEnd("emberfall.sg", 5, 12);
+  const std::string firstLog = AiLog();
+  const std::pair<int, std::string> again = PlayToEnd("emberfall.sg", 5, 12);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(AiLog() == firstLog) << "the replay's log differs";
   int saves = 0;
-  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 5, 12,
-                                                    [&](CKelServerLogic* logic)
-                                                    {
-                                                      ExpectSavesAndReloadsEqual(*logic->GetScenarioMap());
-                                                      ++saves;
-                                                    });
-  EXPECT_GE(end.first, 12);
+  const std::pair<int, std::string> saved = PlayToEnd("emberfall.sg", 5, 12,
+                                                      [&](CKelServerLogic* logic)
+                                                      {
+                                                        ExpectSavesAndReloadsEqual(*logic->GetScenarioMap());
+                                                        ++saves;
+                                                      });
+  EXPECT_GE(saved.first, 12);
   EXPECT_GT(saves, 11);
+  EXPECT_EQ(saved, first);
+  EXPECT_TRUE(AiLog() == firstLog) << "the saved game's log differs";
 }
 
 // Seeded games for a person to run many of (scripts/aigames): the count
