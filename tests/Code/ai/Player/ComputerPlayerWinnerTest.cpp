@@ -8,10 +8,10 @@
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
-#include "Scenario/Stacks/CKelStack.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Rules/CBattleState.h"
 #include "ai/Player/CAi.h"
@@ -227,9 +227,9 @@ void WinnerGameEmptyOtherCapitals(CKelServerLogic* logic)
 // it, attack it and take it, and the game ends with its winner.
 TEST_F(ComputerPlayerWinner, AnUndefendedCapitalIsTakenAndWinsTheGame)
 {
-  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 3, kWinnerGameTurnLimit,
-                                                    [](CKelServerLogic* logic)
-                                                    { WinnerGameEmptyOtherCapitals(logic); });
+  const std::pair<int, std::string> end =
+      PlayToEnd("emberfall.sg", 3, kWinnerGameTurnLimit,
+                [](CKelServerLogic* logic) { WinnerGameEmptyOtherCapitals(logic); });
   std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
   EXPECT_FALSE(end.second.empty()) << "the game ends with a winner";
   EXPECT_LT(end.first, kWinnerGameTurnLimit);
@@ -305,9 +305,11 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
     if (logs != nullptr && *logs != 0)
     {
       std::filesystem::copy_file(m_dir / "AiLog.log",
-                                 std::filesystem::path(logs) / ("seed" + std::to_string(seed) + "-" + map + ".log"),
+                                 std::filesystem::path(logs) /
+                                     ("seed" + std::to_string(seed) + "-" + map + ".log"),
                                  std::filesystem::copy_options::overwrite_existing);
-      std::ofstream server(std::filesystem::path(logs) / ("seed" + std::to_string(seed) + "-" + map + ".server.log"));
+      std::ofstream server(std::filesystem::path(logs) /
+                           ("seed" + std::to_string(seed) + "-" + map + ".server.log"));
       for (const std::string& line : m_environment->Lines())
       {
         server << line << "\n";
