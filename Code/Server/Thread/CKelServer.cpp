@@ -16,8 +16,8 @@
 #include "Server/Thread/IKelServerBuilder.h"
 #include "Server/Thread/ServerEnvironment.h"
 
-CKelServer::CKelServer(IKyNetSession* session, IKelServerBuilder* builder)
-    : CKyThread(kTimerPeriod), m_session(session), m_builder(builder), m_dispatcher(new CNetMsgDispatcher)
+CKelServer::CKelServer(IKyNetSession* session, IKelServerBuilder* builder, uint32_t timerPeriod)
+    : CKyThread(timerPeriod), m_session(session), m_builder(builder), m_dispatcher(new CNetMsgDispatcher)
 {
 }
 

@@ -27,8 +27,10 @@ class CKelServer : public CKyThread, public IKyNetSystem
 public:
   static constexpr uint32_t kTimerPeriod = 100;
 
-  // Takes the builder; the session must outlive the server.
-  CKelServer(IKyNetSession* session, IKelServerBuilder* builder);
+  // Takes the builder; the session must outlive the server. A period above
+  // a minute starts no timer: whoever owns the server then steps the logic
+  // itself (a test that plays a game at its own pace).
+  CKelServer(IKyNetSession* session, IKelServerBuilder* builder, uint32_t timerPeriod = kTimerPeriod);
   ~CKelServer() override;
 
   bool OnInit() override;

@@ -259,7 +259,7 @@ bool CGameHarness::StartServer(IKelServerBuilder* builder)
     delete builder;
     return false;
   }
-  m_server = std::make_unique<CKelServer>(m_session.Get(), builder);
+  m_server = std::make_unique<CKelServer>(m_session.Get(), builder, m_serverTimer);
   m_serverWork = std::make_unique<CServerWork>(m_server.get());
   return m_server->Start();
 }

@@ -9,8 +9,10 @@
 #include "Network2/CNetMsgDispatcher.h"
 #include "Platform/Com/GUID.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Server/Thread/CKelServer.h"
 #include "Server/Thread/IServerEnvironment.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,7 +21,6 @@
 #include <vector>
 
 class CKelClient;
-class CKelServer;
 class CNetMsgMap;
 class IKelServerBuilder;
 class IKyNetPlayer;
@@ -64,6 +65,10 @@ public:
 
   // Takes the builder; false when the server or the client cannot start.
   bool Start(IKelServerBuilder* builder);
+  // Before a start: the server thread keeps no timer of its own, and the
+  // test steps the logic through RunOnServer, so that a game's course and
+  // where the test stops it depend on nothing but the test's steps.
+  void StepServerFromTest() { m_serverTimer = UINT32_MAX; }
   // Network play over TCP on 127.0.0.1, at a port the system chooses: hosts
   // the server thread and this client (the builder should make a network
   // game).
@@ -151,6 +156,7 @@ private:
   OwnerPtr<IKyNetService> m_service;
   OwnerPtr<IKyNetSession> m_session;
   std::unique_ptr<CKelServer> m_server;
+  uint32_t m_serverTimer = CKelServer::kTimerPeriod;
   std::unique_ptr<CReception> m_reception;
   std::unique_ptr<CServerWork> m_serverWork;
   OwnerPtr<IKyNetPlayer> m_player;

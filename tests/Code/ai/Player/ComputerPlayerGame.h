@@ -78,8 +78,8 @@ inline int CountOf(const std::string& text, const std::string& part)
 
 // Games of computer players only: the harness starts a sample scenario as
 // the host, then leaves, and its computer player takes its slot over. The
-// server's timer is driven from the test, one step at a time, so that a
-// game of many turns runs in seconds. The computer players' logs are
+// server's timer is driven from the test alone, one step at a time, so that
+// a game of many turns runs in seconds and replays step for step. The computer players' logs are
 // written into the test's folder.
 class ComputerPlayerGame : public testing::Test
 {
@@ -113,6 +113,7 @@ protected:
   void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame,
                      const LDifficultyLevel* difficulty = nullptr, const unsigned* seed = nullptr)
   {
+    game.StepServerFromTest();
     ASSERT_TRUE(game.Start(
         new CKelServerBuilderFull(path.c_str(), kComputerGameCampaign, 1, newGame, false, false, 1)));
     if (difficulty != nullptr)
