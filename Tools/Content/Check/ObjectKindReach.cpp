@@ -16,6 +16,7 @@
 #include "Scenario/Units/UnitQueries.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -141,25 +142,61 @@ std::map<std::string, std::vector<KindPlace>> PlacesByKind(const CKelmoraScenari
   return byKind;
 }
 
+// No walk between the two cells costs less: it leaves its first cell and
+// stops beside its last, and every cell it enters costs at least one.
+int ObjectKindWalkBound(const MapPosition& from, const MapPosition& to)
+{
+  return std::max(std::abs(from.x - to.x), std::abs(from.y - to.y)) - 2;
+}
+
+int ObjectKindPlaceBound(const KindCapital& capital, const KindPlace& place)
+{
+  int bound = -1;
+  for (const MapPosition& from : capital.corners)
+  {
+    for (const MapPosition& to : place.corners)
+    {
+      const int walk = ObjectKindWalkBound(from, to);
+      bound = bound < 0 ? walk : std::min(bound, walk);
+    }
+  }
+  return bound;
+}
+
 // The walk from the capital to the nearest of the places that count for
-// it, -1 when none is reached.
+// it, -1 when none is reached. The places are tried nearest first, and a
+// walk that cannot beat the nearest found is not searched.
 int NearestWalk(const CKelmoraScenarioMap& map, const KindCapital& capital,
                 const std::vector<KindPlace>& places, bool ownManaOnly)
 {
+  std::vector<std::pair<int, const KindPlace*>> byBound;
+  for (const KindPlace& place : places)
+  {
+    if (!ownManaOnly || place.manaKind == capital.manaKind)
+    {
+      byBound.emplace_back(ObjectKindPlaceBound(capital, place), &place);
+    }
+  }
+  std::stable_sort(byBound.begin(), byBound.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   CKelPathFinder finder(&map, nullptr, nullptr);
   CPathSearch search;
   std::vector<CPathSearch::Step> path;
   int nearest = -1;
-  for (const KindPlace& place : places)
+  for (const auto& [bound, place] : byBound)
   {
-    if (ownManaOnly && place.manaKind != capital.manaKind)
+    if (nearest >= 0 && bound >= nearest)
     {
-      continue;
+      break;
     }
     for (const MapPosition& from : capital.corners)
     {
-      for (const MapPosition& to : place.corners)
+      for (const MapPosition& to : place->corners)
       {
+        if (nearest >= 0 && ObjectKindWalkBound(from, to) >= nearest)
+        {
+          continue;
+        }
         if (search.FindPath(path, finder, from, to, false, false) && !path.empty())
         {
           nearest = nearest < 0 ? path.back().cost : std::min(nearest, path.back().cost);
