@@ -141,7 +141,8 @@ function(zv_add_tests)
       include("${PROJECT_SOURCE_DIR}/tests/${dir}/Tests.cmake")
     endif()
     zv_unity(test_${name})
-    zv_register_tests(test_${name} "${ZV_OWN_PROCESS_TESTS}")
+    list(LENGTH tsrcs cost)
+    zv_register_tests(test_${name} "${ZV_OWN_PROCESS_TESTS}" ${cost})
     unset(ZV_OWN_PROCESS_TESTS)
   endforeach()
 endfunction()
@@ -153,8 +154,10 @@ endfunction()
 # which is most of the time of a sanitized run. Tests that need a process to
 # themselves (a GoogleTest filter the folder's Tests.cmake names in
 # ZV_OWN_PROCESS_TESTS, such as the whole program's runs, which load the
-# process's data once) keep one process each in both modes.
-function(zv_register_tests target own)
+# process's data once) keep one process each in both modes. The shards of
+# programs of more test files start first (CTest's cost, until it has
+# measured times of its own), so that no large program is left to the end.
+function(zv_register_tests target own cost)
   set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   if(NOT ZV_TEST_SHARDS GREATER 0)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
@@ -170,7 +173,7 @@ function(zv_register_tests target own)
   math(EXPR last "${ZV_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${target}.shard${shard} COMMAND ${target})
-    set_tests_properties(${target}.shard${shard} PROPERTIES TIMEOUT 900
+    set_tests_properties(${target}.shard${shard} PROPERTIES TIMEOUT 900 COST ${cost}
       ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ZV_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_FILTER=${filter}")
   endforeach()
 endfunction()
