@@ -29,6 +29,8 @@
 #include "SceneKit.h"
 #include "Server/Rules/Owners.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -36,6 +38,7 @@ namespace zvtest
 {
 namespace
 {
+const char* const kSceneEndStep = "the game ends";
 class CQuietPhase : public CPhase
 {
 public:
@@ -243,6 +246,50 @@ void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> st
                  std::fprintf(stderr, "step: %s\n", name);
                return step();
              });
+}
+
+void SceneAddMenusStep(LoopScript& script)
+{
+  SceneAddStep(script, "the game reaches its menus",
+               [] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && ScenePresented(); });
+}
+
+void SceneAddEndStep(LoopScript& script, SceneGame& game)
+{
+  SceneAddStep(script, kSceneEndStep,
+               [&game]
+               {
+                 game.End();
+                 CKelmora::GetInstance().Quit();
+                 return false;
+               });
+}
+
+void SceneAddClosingSteps(LoopScript& script, SceneGame& game)
+{
+  SceneAddStep(script, "Esc closes the screen",
+               [&script, &game]
+               {
+                 if (script.IsStepStart())
+                   ScenePress(SDLK_ESCAPE);
+                 return SceneTop() == game.phase->GetCurrentScreen();
+               });
+  SceneAddEndStep(script, game);
+}
+
+int SceneFinish(int code, const std::string& gaveUp, const std::vector<std::string>& failures,
+                const std::string& folder, const std::vector<std::string>& shots, const char* prefix)
+{
+  int status = code == 0 ? 0 : 1;
+  if (!gaveUp.empty() && gaveUp != kSceneEndStep)
+  {
+    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : failures)
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  status |= failures.empty() ? 0 : 1;
+  return status | SceneCompare(folder, shots, prefix);
 }
 
 bool SceneShotWhenShown(LoopScript& script, CInterface* screen, const std::string& folder, const char* name,

@@ -104,6 +104,18 @@ POINT SceneLineCentre(const RECT& list, int line, int cell);
 // The step, named on the error stream when it begins, so a run that hangs
 // tells where.
 void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step);
+// The first step of a scene: the game has reached its menus and shown them.
+void SceneAddMenusStep(LoopScript& script);
+// The last step of a scene: the game ends (a step never done, so the loop
+// gives it up and the scene counts that as its end).
+void SceneAddEndStep(LoopScript& script, SceneGame& game);
+// Esc closes the screen back to the phase's own screen, then the game ends.
+void SceneAddClosingSteps(LoopScript& script, SceneGame& game);
+// The scene's exit status: the game's code, a step given up before the
+// last, the failures, then each picture against its screen (see
+// SceneCompare).
+int SceneFinish(int code, const std::string& gaveUp, const std::vector<std::string>& failures,
+                const std::string& folder, const std::vector<std::string>& shots, const char* prefix);
 // Waits until the screen is on top and shown, then takes its picture.
 bool SceneShotWhenShown(LoopScript& script, CInterface* screen, const std::string& folder, const char* name,
                         std::vector<std::string>& failures);

@@ -137,9 +137,7 @@ int main(int argc, char** argv)
           }
           return false;
         };
-        zvtest::SceneAddStep(
-            steps, "the game reaches its menus",
-            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddMenusStep(steps);
         zvtest::SceneAddStep(
             steps, "the skirmish starts with gold and two items for the leader in the capital",
             [&]
@@ -401,34 +399,11 @@ int main(int argc, char** argv)
                                  return false;
                                return shot("swapped");
                              });
-        zvtest::SceneAddStep(steps, "Esc closes the screen",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                                 zvtest::ScenePress(SDLK_ESCAPE);
-                               return zvtest::SceneTop() == game.phase->GetCurrentScreen();
-                             });
-        zvtest::SceneAddStep(steps, "the game ends",
-                             [&]
-                             {
-                               game.End();
-                               CKelmora::GetInstance().Quit();
-                               return false;
-                             });
+        zvtest::SceneAddClosingSteps(steps, game);
         gaveUp = steps.Run(shell);
         game.End();
         return 0;
       },
       argv[1]);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty() && gaveUp != "the game ends")
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
-  for (const std::string& failure : g_cityFailures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_cityFailures.empty() ? 0 : 1;
-  status |= zvtest::SceneCompare(g_cityWork, kCityShots, "city-");
-  return status;
+  return zvtest::SceneFinish(code, gaveUp, g_cityFailures, g_cityWork, kCityShots, "city-");
 }

@@ -140,9 +140,7 @@ int main(int argc, char** argv)
         { return zvtest::SceneShotWhenShown(steps, screen, g_work, name, g_failures); };
         auto map = [&] { return game.phase->GetObjectMap(); };
         auto stackList = [&] { return screen->GetSide()->GetInventory(); };
-        zvtest::SceneAddStep(
-            steps, "the game reaches its menus",
-            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddMenusStep(steps);
         zvtest::SceneAddStep(
             steps, "the skirmish starts with an item the merchant buys",
             [&]
@@ -306,34 +304,11 @@ int main(int argc, char** argv)
                                  return false;
                                return shot("sold");
                              });
-        zvtest::SceneAddStep(steps, "Esc closes the screen",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                                 zvtest::ScenePress(SDLK_ESCAPE);
-                               return zvtest::SceneTop() == game.phase->GetCurrentScreen();
-                             });
-        zvtest::SceneAddStep(steps, "the game ends",
-                             [&]
-                             {
-                               game.End();
-                               CKelmora::GetInstance().Quit();
-                               return false;
-                             });
+        zvtest::SceneAddClosingSteps(steps, game);
         gaveUp = steps.Run(shell);
         game.End();
         return 0;
       },
       argv[1]);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty() && gaveUp != "the game ends")
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
-  for (const std::string& failure : g_failures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_failures.empty() ? 0 : 1;
-  status |= zvtest::SceneCompare(g_work, kShots, "merchant-");
-  return status;
+  return zvtest::SceneFinish(code, gaveUp, g_failures, g_work, kShots, "merchant-");
 }

@@ -185,9 +185,7 @@ int main(int argc, char** argv)
         auto click = [&](const char* button)
         { zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(strategic()->GetScreenDialog(), button)); };
         auto enqueue = [&](const CCommandMsg& command) { game.client->GetCommandQueue()->Enqueue(command); };
-        zvtest::SceneAddStep(
-            steps, "the game reaches its menus",
-            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddMenusStep(steps);
         zvtest::SceneAddStep(steps, "the skirmish starts on the map without a spell known",
                              [&]
                              {
@@ -487,13 +485,7 @@ int main(int argc, char** argv)
                                }
                                return game.host.sent == sent + 1 && SpellSceneTop() == strategic();
                              });
-        zvtest::SceneAddStep(steps, "the game ends",
-                             [&]
-                             {
-                               game.End();
-                               CKelmora::GetInstance().Quit();
-                               return false;
-                             });
+        zvtest::SceneAddEndStep(steps, game);
         gaveUp = steps.Run(shell);
         game.End();
         return 0;

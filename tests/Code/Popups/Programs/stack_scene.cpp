@@ -85,9 +85,7 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         zvtest::LoopScript script;
-        zvtest::SceneAddStep(
-            script, "the game reaches its menus",
-            [&] { return CKelmora::GetInstance().GetMenuPhase() != nullptr && zvtest::ScenePresented(); });
+        zvtest::SceneAddMenusStep(script);
         zvtest::SceneAddStep(script, "the skirmish starts with a wearable item in the player's stack",
                              [&]
                              {
@@ -150,34 +148,11 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, manage, g_work, "manage-moved",
                                                                  g_failures);
                              });
-        zvtest::SceneAddStep(script, "Esc closes the screen",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                                 zvtest::ScenePress(SDLK_ESCAPE);
-                               return zvtest::SceneTop() == game.phase->GetCurrentScreen();
-                             });
-        zvtest::SceneAddStep(script, "the game ends",
-                             [&]
-                             {
-                               game.End();
-                               CKelmora::GetInstance().Quit();
-                               return false;
-                             });
+        zvtest::SceneAddClosingSteps(script, game);
         gaveUp = script.Run(shell);
         game.End();
         return 0;
       },
       argv[1]);
-  int status = code == 0 ? 0 : 1;
-  if (!gaveUp.empty() && gaveUp != "the game ends")
-  {
-    std::fprintf(stderr, "the step '%s' did not happen\n", gaveUp.c_str());
-    status = 1;
-  }
-  for (const std::string& failure : g_failures)
-    std::fprintf(stderr, "%s\n", failure.c_str());
-  status |= g_failures.empty() ? 0 : 1;
-  status |= zvtest::SceneCompare(g_work, kShots, "stacks-");
-  return status;
+  return zvtest::SceneFinish(code, gaveUp, g_failures, g_work, kShots, "stacks-");
 }
