@@ -42,8 +42,8 @@ CListBoxInterf* MageList(CDialogInterf* dialog, const char* name)
 
 CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& siteId,
                                  const CKelmoraID& stackId)
-    : CKelDragDropInterf(kMageDialog, openingTask, phase), m_phase(phase), m_task(openingTask),
-      m_siteId(siteId), m_stackId(stackId)
+    : CKelDragDropInterf(kMageDialog, openingTask, phase), m_phase(phase), m_siteId(siteId),
+      m_stackId(stackId)
 {
   CDialogInterf* dialog = GetDialog();
   const CKelSiteMage* mage = FindObjectAs<CKelSiteMage>(phase->GetObjectMap(), &m_siteId);

@@ -37,7 +37,6 @@ private:
   void CloseAfterMessage(CKelmoraMsgBox* box, bool yes);
 
   CPhaseGame* m_phase;
-  ITask* m_task;
   CKelmoraID m_siteId;
   CKelmoraID m_stackId;
   std::unique_ptr<CDDMageInvDisplay> m_spells;

@@ -46,8 +46,8 @@ constexpr std::int32_t kMercenaryOneButton = 0;
 
 CSiteMercenaryInterf::CSiteMercenaryInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& siteId,
                                            const CKelmoraID& stackId)
-    : CKelDragDropInterf(kMercenaryDialog, openingTask, phase), m_phase(phase), m_task(openingTask),
-      m_siteId(siteId), m_stackId(stackId)
+    : CKelDragDropInterf(kMercenaryDialog, openingTask, phase), m_phase(phase), m_siteId(siteId),
+      m_stackId(stackId)
 {
   CDialogInterf* dialog = GetDialog();
   RebuildUnits();
