@@ -307,9 +307,10 @@ TEST_F(AiIsometricScene, AnActionTakesFourCallsAndIsRemembered)
 
 TEST_F(AiIsometricScene, AVanishedStackEndsItsPlanAtOnce)
 {
+  // Outlives the manager, whose plan may still hold the action at the end.
+  int alive = 0;
   CAiIsometric manager;
   manager.Prepare(&m_context);
-  int alive = 0;
   manager.Plan().Reset(CKelmoraID::FromValue(0x2FFFFFFFu));
   manager.Plan().AddCandidate(new CountedAction(&alive), kTargetA, {1, 1}, 1);
   EXPECT_TRUE(manager.Plan().RunTopCandidate(manager));
