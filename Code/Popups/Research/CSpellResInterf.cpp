@@ -346,7 +346,7 @@ void CSpellResInterf::DrawResearchEntry(IDisplay* display, const RECT* rect, Int
                                         bool selected)
 {
   if (rect != nullptr)
-    EraseBackground(display, POINT{0, 0}, *rect);
+    EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   const CKelmoraID* spellId = GetSpellAt(index);
   const TStrategicSpell* spell = spellId != nullptr ? GetGlobalSpell(*spellId) : nullptr;
   if (spell == nullptr || display == nullptr)
@@ -357,7 +357,7 @@ void CSpellResInterf::DrawResearchEntry(IDisplay* display, const RECT* rect, Int
   const int width = SpellResDrawCentred(display, SpellResIcon(*spellId).get(), height);
   ky_string name(InterfText(CKelmoraID("X005TA0654")));
   ReplacePlaceholder(name, "%NAME%", spell->GetName());
-  std::string text("\vC;");
+  std::string text("\\vC;");
   text += name.c_str();
   text += "\n";
   text += spell->GetDescription() != nullptr ? spell->GetDescription() : "";

@@ -85,6 +85,11 @@ void CKelDragDropInterf::EraseBackground(IDisplay* display, const POINT& offset,
   CopyBackgroundRect(display, offset, rect, GetBackground());
 }
 
+void CKelDragDropInterf::EraseLineBackground(IDisplay* display, const RECT& line)
+{
+  EraseBackground(display, POINT{-line.left, -line.top}, line);
+}
+
 void CKelDragDropInterf::Close()
 {
   ClosePopup(m_task);

@@ -92,6 +92,9 @@ public:
   CPhaseGame* GetPhaseGame() const;
   ITask* GetOpeningTask() const { return m_task; }
   void EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect);
+  // The screen's background under one line of a list, painted on the
+  // line's own surface: the line's rectangle is where it lies on the screen.
+  void EraseLineBackground(IDisplay* display, const RECT& line);
 
 protected:
   void Close();

@@ -213,7 +213,7 @@ void CCityStackInterf::DrawAbilityIcon(IDisplay* display, const RECT* rect, Inte
 {
   if (display == nullptr || rect == nullptr)
     return;
-  EraseBackground(display, POINT{0, 0}, *rect);
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   if (index < 0 || index >= static_cast<int>(m_abilityIcons.size()) || !m_abilityIcons[index])
     return;
   const IDisplay::SSize* size = display->GetSize();

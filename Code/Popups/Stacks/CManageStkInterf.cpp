@@ -121,7 +121,7 @@ void CManageStkInterf::DrawAbilityRow(IDisplay* display, const RECT* rect, Inter
   if (display == nullptr || rect == nullptr)
     return;
   const IDisplay::SSize* size = display->GetSize();
-  EraseBackground(display, POINT{0, 0}, *rect);
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   if (row < 0 || row >= static_cast<int>(m_abilities.size()))
     return;
   if (row < static_cast<int>(m_abilityIcons.size()) && m_abilityIcons[static_cast<std::size_t>(row)])

@@ -1,14 +1,18 @@
 #include "Popups/Stacks/InstallStackScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Client/Commands/CCmdOpenBagMsg.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Popups/Stacks/CCityStackInterf.h"
 #include "Popups/Stacks/CExchangeInterf.h"
 #include "Popups/Stacks/CManageStkInterf.h"
 #include "Popups/Stacks/CPickUpDropInterf.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
+#include "Strategic/Views/CMainView.h"
 
 void InstallStackScreens()
 {
@@ -40,5 +44,19 @@ void InstallStackScreens()
         if (bag == nullptr || bag->GetType() != CKelBag::kIdType)
           return nullptr;
         return new CTaskOpenInterfParam<CPickUpDropInterf>(manager, &phase, stack, *bag);
+      });
+  // The bag a stack of the player's dropped, opened by the server: the
+  // same screen over the stack and the new bag.
+  CMainView::SetCommandTaskMaker(
+      kCmdOpenBag,
+      [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+      {
+        const auto* open = static_cast<const CCmdOpenBagMsg*>(command);
+        const CKelmoraID stack = open->GetStack();
+        const CKelmoraID bag = open->GetBag();
+        const CKelStack* found = FindObjectAs<CKelStack>(phase.GetObjectMap(), &stack);
+        if (found == nullptr || !CKelmoraID::Equal(found->GetOwnerId(), phase.GetPlayerId()))
+          return nullptr;
+        return new CTaskOpenInterfParam<CPickUpDropInterf>(manager, &phase, stack, bag);
       });
 }

@@ -12,13 +12,19 @@ class CPhaseGame;
 // target, a site visited): the screen is made with the task, the phase and
 // the command and shown on top; when the task ends, the screen is hidden
 // and deleted and the command goes back to the queue, which waits for it.
+// A screen that is also opened without a command (a site from the map) is
+// made from the values given after the command instead.
 template <class Screen, class Command> class CKelTaskExclInterf : public CFreeTask
 {
 public:
-  CKelTaskExclInterf(CTaskManager* manager, CPhaseGame* phase, Command* command)
+  template <class... Params>
+  CKelTaskExclInterf(CTaskManager* manager, CPhaseGame* phase, Command* command, const Params&... params)
       : CFreeTask(manager), m_command(command)
   {
-    m_screen = std::make_unique<Screen>(this, phase, *command);
+    if constexpr (sizeof...(Params) == 0)
+      m_screen = std::make_unique<Screen>(this, phase, *command);
+    else
+      m_screen = std::make_unique<Screen>(this, phase, params...);
     if (CInterfManager* interfaces = GetInterfManager())
       interfaces->ShowInterface(m_screen.get());
   }

@@ -9,6 +9,7 @@
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Popups/DragDrop/Frames/DropState.h"
+#include "Popups/Screens/CKelDragDropInterf.h"
 
 CDDListInventory::CDDListInventory(IKelDropManager* manager, CListBoxInterf* listBox,
                                    const CKelmoraID* ownerId, IKelmoraObjectMap* map)
@@ -41,6 +42,9 @@ bool CDDListInventory::OnSelectLine(int line, bool select, POINT* point)
 void CDDListInventory::OnDisplayLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
                                      bool selected)
 {
+  // The screen's own artwork under the line, then its picture and text.
+  if (auto* screen = dynamic_cast<CKelDragDropInterf*>(m_manager); screen != nullptr && rect != nullptr)
+    screen->EraseLineBackground(display, *rect);
   DrawLinePicture(line, display);
   DrawItemLine(display, rect, state, line, selected);
 }

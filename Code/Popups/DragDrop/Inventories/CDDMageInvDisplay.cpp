@@ -15,21 +15,13 @@ IKelDropSourceExt* CDDMageInvDisplay::GetExtension(std::int32_t type)
   return IsDropExtension<IKelSpellExt>(type) ? static_cast<IKelSpellExt*>(this) : nullptr;
 }
 
-void CDDMageInvDisplay::OnMouseButton(std::uint16_t message, const POINT& point)
-{
-  TogglePress(message, point);
-}
-
 bool CDDMageInvDisplay::OnListSelect(int line, bool, POINT*)
 {
-  if (!TakePressOn(line))
-    return true;
-  const CKelmoraID spell = GetIds()[static_cast<std::size_t>(line)];
-  SetDraggedId(&spell);
-  SetDragPictures(MakeSpellIcon(spell), MakeSpellIcon(spell));
-  ClearLinePicture(spell);
-  GetDropManager()->BeginDrag(this, 1);
-  GetDropManager()->RedrawSource(this);
+  if (const CKelmoraID* spell = TakeDragLine(line))
+  {
+    ClearLinePicture(*spell);
+    StartLineDrag();
+  }
   return true;
 }
 

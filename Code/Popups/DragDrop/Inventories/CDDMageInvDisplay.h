@@ -12,7 +12,6 @@ public:
   CDDMageInvDisplay(IKelDropManager* manager, CKelDragDropInterf* screen, CListBoxInterf* listBox,
                     const CKelmoraID* siteId, IKelmoraObjectMap* map);
 
-  void OnMouseButton(std::uint16_t message, const POINT& point) override;
   bool OnListSelect(int line, bool select, POINT* point) override;
   void EndDrag(std::int32_t value) override;
   void OnDragCancelled() override;

@@ -49,22 +49,17 @@ ITransImage* CDDMageInventory::MakeLinePicture(const CKelmoraID& id)
   return MakeSpellIcon(id);
 }
 
-// The spell's name, its price and how to buy it.
-void CDDMageInventory::DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
+// Beside the spell's icon: its name, its price and how to buy it.
+void CDDMageInventory::DrawItemLine(IDisplay* display, const RECT*, InterfaceState, int line, bool)
 {
-  if (rect == nullptr)
-    return;
-  if (m_screen)
-    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
   if (line < 0 || line >= GetLineCount())
     return;
-  DrawLinePicture(line, display);
   const TStrategicSpell* spell = GetGlobalSpell(GetIds()[static_cast<std::size_t>(line)]);
   if (spell == nullptr)
     return;
   ky_string price(InterfText(CKelmoraID("X005TA0249")));
   ReplacePlaceholderInt(price, "%PRICE%", spell->GetBuyCost() ? spell->GetBuyCost()->Get(0) : 0);
-  const std::string text = std::string("\vC;") + spell->GetName() + "\n" + price.c_str() + "\n" +
+  const std::string text = std::string("\\vC;") + spell->GetName() + "\n" + price.c_str() + "\n" +
                            InterfText(CKelmoraID("X005TA0495"));
   DrawLineTextBesideIcon(display, text);
 }

@@ -10,17 +10,15 @@
 #include "Interface/DragDrop/IKelDropManager.h"
 #include "Interface/Texts/InterfText.h"
 #include "Popups/DragDrop/Inventories/LineTexts.h"
-#include "Popups/Screens/CKelDragDropInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
 #include "Server/Rules/UnitLookups.h"
 
 #include <string>
 
-CDDMercenaryInvDisplay::CDDMercenaryInvDisplay(IKelDropManager* manager, CKelDragDropInterf* screen,
-                                               CListBoxInterf* listBox, const CKelmoraID* campId,
-                                               IKelmoraObjectMap* map)
-    : CKelDropInventory(manager, listBox, campId, map), m_screen(screen)
+CDDMercenaryInvDisplay::CDDMercenaryInvDisplay(IKelDropManager* manager, CListBoxInterf* listBox,
+                                               const CKelmoraID* campId, IKelmoraObjectMap* map)
+    : CKelDropInventory(manager, listBox, campId, map)
 {
   RefillAll();
 }
@@ -46,16 +44,11 @@ ITransImage* CDDMercenaryInvDisplay::MakeLinePicture(const CKelmoraID& id)
   return images ? images->GetUnitFace(id, true) : nullptr;
 }
 
-// The screen's artwork, the unit's face, its name and its hiring cost.
-void CDDMercenaryInvDisplay::DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
+// Beside the unit's face: its name and its hiring cost.
+void CDDMercenaryInvDisplay::DrawItemLine(IDisplay* display, const RECT*, InterfaceState, int line, bool)
 {
-  if (rect == nullptr)
-    return;
-  if (m_screen)
-    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
   if (line < 0 || line >= GetLineCount())
     return;
-  DrawLinePicture(line, display);
   IUsSoldier* soldier = CastToSoldier(FindGameUnitType(GetIds()[static_cast<std::size_t>(line)]));
   if (soldier == nullptr)
     return;
@@ -71,19 +64,11 @@ IKelDropSourceExt* CDDMercenaryInvDisplay::GetExtension(std::int32_t type)
   return IsDropExtension<IKelGlobalUnitExt>(type) ? static_cast<IKelGlobalUnitExt*>(this) : nullptr;
 }
 
-void CDDMercenaryInvDisplay::OnMouseButton(std::uint16_t message, const POINT& point)
-{
-  TogglePress(message, point);
-}
-
 bool CDDMercenaryInvDisplay::OnListSelect(int line, bool, POINT*)
 {
-  if (TakePressOn(line))
+  if (const CKelmoraID* unitType = TakeDragLine(line))
   {
-    const CKelmoraID unitType = GetIds()[static_cast<std::size_t>(line)];
-    SetDraggedId(&unitType);
-    SetDragPictures(MakeLinePicture(unitType), MakeLinePicture(unitType));
-    ClearLinePicture(unitType);
+    ClearLinePicture(*unitType);
     GetDropManager()->BeginDrag(this, 1);
   }
   GetDropManager()->RedrawSource(this);

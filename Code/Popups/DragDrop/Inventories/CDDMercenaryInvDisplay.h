@@ -3,7 +3,6 @@
 #include "Popups/DragDrop/Extensions/IKelGlobalUnitExt.h"
 #include "Popups/DragDrop/Inventories/CKelDropInventory.h"
 
-class CKelDragDropInterf;
 class CKelSiteMercs;
 
 // The units a mercenary camp offers, one line per unit type with its face
@@ -13,14 +12,13 @@ class CKelSiteMercs;
 class CDDMercenaryInvDisplay : public CKelDropInventory, public IKelGlobalUnitExt
 {
 public:
-  CDDMercenaryInvDisplay(IKelDropManager* manager, CKelDragDropInterf* screen, CListBoxInterf* listBox,
-                         const CKelmoraID* campId, IKelmoraObjectMap* map);
+  CDDMercenaryInvDisplay(IKelDropManager* manager, CListBoxInterf* listBox, const CKelmoraID* campId,
+                         IKelmoraObjectMap* map);
 
   std::vector<CKelmoraID> GetContainerIds() override;
   ITransImage* MakeLinePicture(const CKelmoraID& id) override;
   void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
                     bool selected) override;
-  void OnMouseButton(std::uint16_t message, const POINT& point) override;
   bool OnListSelect(int line, bool select, POINT* point) override;
   void EndDrag(std::int32_t value) override;
   void OnDragCancelled() override;
@@ -33,7 +31,4 @@ public:
   const CKelmoraID* GetOwnerId() override { return CKelDropInventory::GetOwnerId(); }
 
   const CKelSiteMercs* FindCamp() const;
-
-private:
-  CKelDragDropInterf* m_screen;
 };

@@ -42,23 +42,14 @@ IKelDropSourceExt* CDDMerchantInvDisplay::GetExtension(std::int32_t type)
   return IsDropExtension<IKelGlobalItemExt>(type) ? static_cast<IKelGlobalItemExt*>(this) : nullptr;
 }
 
-void CDDMerchantInvDisplay::OnMouseButton(std::uint16_t message, const POINT& point)
-{
-  TogglePress(message, point);
-}
-
 bool CDDMerchantInvDisplay::OnListSelect(int line, bool, POINT*)
 {
-  if (!TakePressOn(line))
+  if (TakeDragLine(line) == nullptr)
     return true;
-  const CKelmoraID typeId = GetIds()[static_cast<std::size_t>(line)];
-  SetDraggedId(&typeId);
-  SetDragPictures(MakeItemTypeIcon(typeId), MakeItemTypeIcon(typeId));
   m_taken = false;
   m_dragLine = line;
   ChangeStock(line, -1);
-  GetDropManager()->BeginDrag(this, 1);
-  GetDropManager()->RedrawSource(this);
+  StartLineDrag();
   return true;
 }
 
@@ -147,14 +138,4 @@ void CDDMerchantInvDisplay::AnswerSale(CKelmoraMsgBox*, bool yes)
     phase->SiteSellItem(*site, m_saleOwner, m_saleItem);
   m_saleItem = CKelmoraID();
   m_saleOwner = CKelmoraID();
-}
-
-void CDDMerchantInvDisplay::DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
-{
-  if (rect == nullptr)
-    return;
-  if (m_screen)
-    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
-  if (line >= 0 && line < GetLineCount())
-    DrawLinePicture(line, display);
 }

@@ -19,16 +19,12 @@ public:
   CDDMerchantInvDisplay(IKelDropManager* manager, CKelDragDropInterf* screen, CListBoxInterf* listBox,
                         const CKelmoraID* siteId, IKelmoraObjectMap* map);
 
-  void OnMouseButton(std::uint16_t message, const POINT& point) override;
   bool OnListSelect(int line, bool select, POINT* point) override;
   void EndDrag(std::int32_t value) override;
   void OnDragCancelled() override;
   IKelDropSourceExt* GetExtension(std::int32_t type) override;
   bool CanDrop(IKelDropSource* source, const POINT& point) override;
   IKelDropSource* Drop(IKelDropSource* source, const POINT& point) override;
-  // The screen's own artwork under the line, then the line's picture.
-  void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
-                    bool selected) override;
 
   // IKelGlobalItemExt
   const CKelmoraID* GetItemTypeId() override { return GetDraggedId(); }

@@ -15,5 +15,5 @@ IKelDropManager* CDDNoInventoryDisplay::GetDropManager()
 void CDDNoInventoryDisplay::DrawLine(IDisplay* display, const RECT* rect, InterfaceState, int, bool)
 {
   if (display != nullptr && rect != nullptr && m_screen != nullptr)
-    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
+    m_screen->EraseLineBackground(display, *rect);
 }

@@ -108,6 +108,27 @@ void CKelDropInventory::TogglePress(std::uint16_t message, const POINT& point)
   m_pressPoint = point;
 }
 
+void CKelDropInventory::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  TogglePress(message, point);
+}
+
+const CKelmoraID* CKelDropInventory::TakeDragLine(int line)
+{
+  if (!TakePressOn(line))
+    return nullptr;
+  const CKelmoraID id = m_ids[static_cast<std::size_t>(line)];
+  SetDraggedId(&id);
+  SetDragPictures(MakeLinePicture(id), MakeLinePicture(id));
+  return GetDraggedId();
+}
+
+void CKelDropInventory::StartLineDrag()
+{
+  GetDropManager()->BeginDrag(this, 1);
+  GetDropManager()->RedrawSource(this);
+}
+
 bool CKelDropInventory::TakePressOn(int line)
 {
   if (!m_pressed || GetListBox() == nullptr || line < 0 || line >= GetLineCount() ||

@@ -13,6 +13,8 @@ public:
   ~CKelDropInventory() override;
 
   void OnDragCancelled() override;
+  // A left press waits for the list to select a line (see TakeDragLine).
+  void OnMouseButton(std::uint16_t message, const POINT& point) override;
 
   // The id of the line, or null.
   virtual const CKelmoraID* TakeLine(int line);
@@ -39,6 +41,12 @@ protected:
   void TogglePress(std::uint16_t message, const POINT& point);
   // Whether the pending press lies on the line; it is used up when it does.
   bool TakePressOn(int line);
+  // The pending press on the line makes the line's id the dragged one,
+  // with its picture under the pointer; that id, or null when the press
+  // is not on the line.
+  const CKelmoraID* TakeDragLine(int line);
+  // The drag of the line taken begins, and the list shows it gone.
+  void StartLineDrag();
 
 private:
   std::vector<CKelmoraID> m_ids;

@@ -138,7 +138,7 @@ void CKelNewSpellList::RebuildPictures()
 void CKelNewSpellList::DrawLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool)
 {
   if (m_screen && rect)
-    m_screen->EraseBackground(display, POINT{0, 0}, *rect);
+    m_screen->EraseLineBackground(display, *rect);
   if (line < 0 || line >= static_cast<int>(m_spells.size()))
     return;
   if (ITransImage* picture = m_pictures.size() > static_cast<std::size_t>(line)
@@ -147,5 +147,5 @@ void CKelNewSpellList::DrawLine(IDisplay* display, const RECT* rect, InterfaceSt
     DrawPictureAt(display, picture, POINT{0, 0});
   const TStrategicSpell* spell = GetGlobalSpell(m_spells[static_cast<std::size_t>(line)]);
   if (spell)
-    DrawLineTextBesideIcon(display, std::string("\vC;") + spell->GetName());
+    DrawLineTextBesideIcon(display, std::string("\\vC;") + spell->GetName());
 }

@@ -7,14 +7,15 @@
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
-#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
+#include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/DragDrop/Equipment/CDDEquipment.h"
 #include "Popups/DragDrop/Inventories/CDDMageInvDisplay.h"
 #include "Popups/DragDrop/Inventories/CKelNewSpellList.h"
-#include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Popups/Spells/Book/CSpellKnownInterf.h"
+#include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Stacks/StackTexts.h"
 #include "Scenario/IKelScenarioObject.h"
@@ -32,7 +33,6 @@
 namespace
 {
 constexpr const char* kMageDialog = "DLG_MAGE";
-constexpr std::int32_t kMageOneButton = 0;
 
 CListBoxInterf* MageList(CDialogInterf* dialog, const char* name)
 {
@@ -42,8 +42,7 @@ CListBoxInterf* MageList(CDialogInterf* dialog, const char* name)
 
 CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& siteId,
                                  const CKelmoraID& stackId)
-    : CKelDragDropInterf(kMageDialog, openingTask, phase), m_phase(phase), m_siteId(siteId),
-      m_stackId(stackId)
+    : CSiteStackInterf(kMageDialog, openingTask, phase, siteId, stackId)
 {
   CDialogInterf* dialog = GetDialog();
   const CKelSiteMage* mage = FindObjectAs<CKelSiteMage>(phase->GetObjectMap(), &m_siteId);
@@ -52,17 +51,10 @@ CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CK
   m_bought =
       std::make_unique<CKelNewSpellList>(this, this, MageList(dialog, "LBOX_SPELL"), phase->GetObjectMap());
   AddDropTarget(m_bought.get());
-  const RECT armour = TakeLayoutRect("IMG_ARMOR");
-  const RECT weapon = TakeLayoutRect("IMG_WEAPON");
-  const RECT first = TakeLayoutRect("IMG_RSLOT01");
-  m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId,
-                                       StackSide::Layout{first, 1, armour, weapon, nullptr});
+  BuildStackSide(kMageDialog, "BTN_CLOSE");
   SetStackLabel();
-  BindButton(dialog, "BTN_CLOSE", kMageDialog, NewCloseHandler(), kEscapeKey);
-  SetEscapeCloses(true);
   BindButton(dialog, "BTN_KNOWN_SPELL", kMageDialog,
              new CButtonIntHandlerTempl<CSiteMageInterf>(this, &CSiteMageInterf::OnKnownSpells));
-  ShowPlayerGold("TXT_GOLD");
   for (const char* name : {"IMG_MANA_GOLD", "IMG_MAGE"})
     SetControlEraser(dialog, name, NewEraser());
   SetControlText(dialog, "TXT_LABEL1", InterfText(CKelmoraID("X005TA0107")), NewEraser());
@@ -73,12 +65,6 @@ CSiteMageInterf::~CSiteMageInterf()
 {
   RemoveDropElement(m_spells);
   RemoveDropElement(m_bought);
-  m_side.reset();
-}
-
-CDDStackGroup* CSiteMageInterf::GetGroup() const
-{
-  return m_side->GetGroup();
 }
 
 RECT CSiteMageInterf::GetBoughtRect() const
@@ -91,7 +77,7 @@ RECT CSiteMageInterf::GetBoughtRect() const
 void CSiteMageInterf::RebuildSpells()
 {
   RemoveDropElement(m_spells);
-  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  IKelmoraObjectMap* map = GetMap();
   if (map == nullptr || FindObjectAs<CKelSiteMage>(map, &m_siteId) == nullptr)
     return;
   m_spells =
@@ -102,7 +88,7 @@ void CSiteMageInterf::RebuildSpells()
 
 void CSiteMageInterf::SetStackLabel()
 {
-  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  IKelmoraObjectMap* map = GetMap();
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
   ky_string text(InterfText(CKelmoraID("X005TA0105")));
   ReplacePlaceholder(text, "%NAME%", stack && stack->IsCreated() ? StackLeaderName(stack, map).c_str() : "");
@@ -110,56 +96,31 @@ void CSiteMageInterf::SetStackLabel()
 }
 
 // A tower with nothing to sell says so and closes with the message.
-void CSiteMageInterf::OnActivate(bool active, bool byApplication)
+void CSiteMageInterf::OnFirstActivation()
 {
-  CKelDragDropInterf::OnActivate(active, byApplication);
-  if (!m_firstActivation)
-    return;
-  m_firstActivation = false;
   if (m_spells == nullptr || m_spells->GetLineCount() == 0)
-    AskQuestion(InterfText(CKelmoraID("X005TA0511")), kMageOneButton,
-                new CKelMsgBoxButtonHandlerTempl<CSiteMageInterf>(this, &CSiteMageInterf::CloseAfterMessage));
+    SayAndClose("X005TA0511");
 }
 
-void CSiteMageInterf::CloseAfterMessage(CKelmoraMsgBox*, bool)
+void CSiteMageInterf::OnSiteChanged()
 {
-  Close();
+  RebuildSpells();
 }
 
-void CSiteMageInterf::OnObjectChanged(IKelScenarioObject* object)
+// A spell bought leaves what the tower offers the player.
+bool CSiteMageInterf::OnOtherChanged(const CKelmoraID& id)
 {
-  const CKelmoraID* id = object ? object->GetId() : nullptr;
-  if (id == nullptr)
-    return;
-  bool handled = false;
-  if (id->GetType() == CKelStack::kIdType && *id == m_stackId)
-  {
-    m_side->GetGroup()->Clear();
-    handled = true;
-  }
-  else if (*id == m_siteId)
-  {
-    RebuildSpells();
-    handled = true;
-  }
-  else if (id->GetType() == CKelPlayer::kIdType)
-  {
-    const CKelmoraID* local = m_phase ? m_phase->GetPlayerId() : nullptr;
-    if (local && *local == *id)
-    {
-      ShowPlayerGold("TXT_GOLD");
-      handled = true;
-    }
-  }
-  else if (id->GetType() == CPlayerKnownSpells::kIdType)
-  {
-    // A spell bought leaves what the tower offers the player.
-    RebuildSpells();
-    handled = true;
-  }
-  if (handled && IsActive())
-    Invalidate();
+  if (id.GetType() != CPlayerKnownSpells::kIdType)
+    return false;
+  RebuildSpells();
+  return true;
 }
 
-// The known spells' popup is not built yet: the button does nothing.
-void CSiteMageInterf::OnKnownSpells() {}
+// The book of the spells the player knows, over this screen until it is
+// closed.
+void CSiteMageInterf::OnKnownSpells()
+{
+  CTaskManager* tasks = GetTaskManager();
+  if (tasks != nullptr && m_phase != nullptr)
+    tasks->SetTask(new CTaskOpenInterf<CSpellKnownInterf, CPhaseGame>(tasks, m_phase));
+}

@@ -11,7 +11,6 @@
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
-#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/DragDrop/Actions/CDismissUnit.h"
@@ -41,28 +40,19 @@
 namespace
 {
 constexpr const char* kMercenaryDialog = "DLG_MERCENARIES";
-constexpr std::int32_t kMercenaryOneButton = 0;
 }
 
 CSiteMercenaryInterf::CSiteMercenaryInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& siteId,
                                            const CKelmoraID& stackId)
-    : CKelDragDropInterf(kMercenaryDialog, openingTask, phase), m_phase(phase), m_siteId(siteId),
-      m_stackId(stackId)
+    : CSiteStackInterf(kMercenaryDialog, openingTask, phase, siteId, stackId)
 {
   CDialogInterf* dialog = GetDialog();
   RebuildUnits();
   auto* toggle = dialog ? dynamic_cast<CToggleButton*>(dialog->FindControl("TOG_DISMISS")) : nullptr;
   m_dismiss = std::make_unique<CDismissUnit>(this, toggle);
   AddDropSource(m_dismiss.get());
-  const RECT armour = TakeLayoutRect("IMG_ARMOR");
-  const RECT weapon = TakeLayoutRect("IMG_WEAPON");
-  const RECT first = TakeLayoutRect("IMG_RSLOT01");
-  m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId,
-                                       StackSide::Layout{first, 1, armour, weapon, nullptr});
+  BuildStackSide(kMercenaryDialog, "BTN_BACK");
   SetStackInfo();
-  BindButton(dialog, "BTN_BACK", kMercenaryDialog, NewCloseHandler(), kEscapeKey);
-  SetEscapeCloses(true);
-  ShowPlayerGold("TXT_GOLD");
   for (const char* name : {"IMG_TRAINING", "IMG_MANA_GOLD"})
     SetControlEraser(dialog, name, NewEraser());
   const CKelSiteMercs* camp = FindObjectAs<CKelSiteMercs>(phase->GetObjectMap(), &m_siteId);
@@ -75,31 +65,25 @@ CSiteMercenaryInterf::~CSiteMercenaryInterf()
 {
   RemoveDropElement(m_units);
   RemoveDropElement(m_dismiss);
-  m_side.reset();
-}
-
-CDDStackGroup* CSiteMercenaryInterf::GetGroup() const
-{
-  return m_side->GetGroup();
 }
 
 // The camp's units are shown only while the site is a camp.
 void CSiteMercenaryInterf::RebuildUnits()
 {
   RemoveDropElement(m_units);
-  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  IKelmoraObjectMap* map = GetMap();
   if (map == nullptr || FindObjectAs<CKelSiteMercs>(map, &m_siteId) == nullptr)
     return;
   auto* list =
       GetDialog() ? dynamic_cast<CListBoxInterf*>(GetDialog()->FindControl("LBOX_UNIT_LIST")) : nullptr;
-  m_units = std::make_unique<CDDMercenaryInvDisplay>(this, this, list, &m_siteId, map);
+  m_units = std::make_unique<CDDMercenaryInvDisplay>(this, list, &m_siteId, map);
   AddDropSource(m_units.get());
   AddDropTarget(m_units.get());
 }
 
 void CSiteMercenaryInterf::SetStackInfo()
 {
-  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  IKelmoraObjectMap* map = GetMap();
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
   const bool exists = stack && stack->IsCreated();
   ky_string leadership;
@@ -143,19 +127,10 @@ void CSiteMercenaryInterf::CancelDrag()
   CKelDragDropInterf::CancelDrag();
 }
 
-void CSiteMercenaryInterf::OnActivate(bool active, bool byApplication)
-{
-  CKelDragDropInterf::OnActivate(active, byApplication);
-  if (m_activated)
-    return;
-  m_activated = true;
-  ShowFirstVisit();
-}
-
 // The camp's offer and the stack's room decide what the player is told.
-void CSiteMercenaryInterf::ShowFirstVisit()
+void CSiteMercenaryInterf::OnFirstActivation()
 {
-  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  IKelmoraObjectMap* map = GetMap();
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
   const int free = stack && stack->GetGroup() ? stack->GetGroup()->GetFreeCapacity(map) : 0;
   bool big = false;
@@ -169,44 +144,18 @@ void CSiteMercenaryInterf::ShowFirstVisit()
   if (visit.textId == nullptr)
     return;
   if (visit.closes)
-    AskQuestion(InterfText(CKelmoraID(visit.textId)), kMercenaryOneButton,
-                new CKelMsgBoxButtonHandlerTempl<CSiteMercenaryInterf>(
-                    this, &CSiteMercenaryInterf::CloseAfterMessage));
+    SayAndClose(visit.textId);
   else
     ShowMessage(InterfText(CKelmoraID(visit.textId)));
 }
 
-void CSiteMercenaryInterf::CloseAfterMessage(CKelmoraMsgBox*, bool)
+void CSiteMercenaryInterf::OnStackChanged()
 {
-  Close();
+  CSiteStackInterf::OnStackChanged();
+  SetStackInfo();
 }
 
-void CSiteMercenaryInterf::OnObjectChanged(IKelScenarioObject* object)
+void CSiteMercenaryInterf::OnSiteChanged()
 {
-  const CKelmoraID* id = object ? object->GetId() : nullptr;
-  if (id == nullptr)
-    return;
-  bool handled = false;
-  if (id->GetType() == CKelStack::kIdType && *id == m_stackId)
-  {
-    m_side->GetGroup()->Clear();
-    SetStackInfo();
-    handled = true;
-  }
-  else if (*id == m_siteId)
-  {
-    RebuildUnits();
-    handled = true;
-  }
-  else if (id->GetType() == CKelPlayer::kIdType)
-  {
-    const CKelmoraID* local = m_phase ? m_phase->GetPlayerId() : nullptr;
-    if (local && *local == *id)
-    {
-      ShowPlayerGold("TXT_GOLD");
-      handled = true;
-    }
-  }
-  if (handled && IsActive())
-    Invalidate();
+  RebuildUnits();
 }

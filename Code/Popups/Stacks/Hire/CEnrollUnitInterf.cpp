@@ -141,7 +141,7 @@ void CEnrollUnitInterf::DrawLine(IDisplay* display, const RECT* rect, InterfaceS
 {
   if (display == nullptr || rect == nullptr)
     return;
-  EraseBackground(display, POINT{0, 0}, *rect);
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   if (line < 0 || line >= static_cast<int>(m_unitTypes.size()))
     return;
   const CKelmoraID& unitType = m_unitTypes[static_cast<std::size_t>(line)];
