@@ -75,8 +75,8 @@ void InstallSiteScreens()
                               [&](auto screen) -> ITask*
                               {
                                 using Screen = typename decltype(screen)::type;
-                                return new CKelTaskExclInterf<Screen, CCmdStackVisitMsg>(manager, &phase, visit,
-                                                                                         site, stack);
+                                return new CKelTaskExclInterf<Screen, CCmdStackVisitMsg>(manager, &phase,
+                                                                                         visit, site, stack);
                               });
       });
 }
