@@ -51,6 +51,7 @@ function(zv_stack_scene name test)
   zv_xvfb_scene(${name} ${test}
                 SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneInput.cpp
                         ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
                 INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Client
                 LIBS Popups
@@ -104,3 +105,13 @@ add_dependencies(dnd_scene dnd_test_content)
 zv_game_popup_scene(capital_scene CapitalScreenshots)
 target_sources(capital_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs/CapitalArt.cpp)
 target_link_libraries(capital_scene PRIVATE ContentTools)
+# Single play at the sites: a stack of the player's walks to the merchant,
+# one to the mage tower and one to the mercenary camp, and the server's
+# visit opens each screen; a potion bought and a scroll sold, a spell bought
+# and the known spells shown, a unit hired.
+zv_game_popup_scene(site_visit_scene SiteVisitScreenshots)
+target_sources(site_visit_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneInput.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishEdits.cpp
+                                        ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
+target_include_directories(site_visit_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
+target_link_libraries(site_visit_scene PRIVATE Strategic)

@@ -48,7 +48,7 @@ zv_xvfb_scene(game_scene StrategicScreenshots NOT_IN_DEBUG
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/game_scene.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-              LIBS Strategic App ZvGameHarness ai)
+              LIBS Popups Strategic App ZvGameHarness ai)
 
 # A battle inside a running game on a virtual X screen: the player's stack
 # attacks a weak neutral stack from the strategic map, the battle is played

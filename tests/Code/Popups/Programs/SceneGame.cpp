@@ -226,17 +226,6 @@ CKelmoraID SceneGiveWearable(IKelmoraObjectMap* map, const CKelmoraID& stackId,
   return CKelmoraID();
 }
 
-POINT SceneCentre(const RECT& rect)
-{
-  return SceneKit::CentreOf(rect);
-}
-
-POINT SceneLineCentre(const RECT& list, int line, int cell)
-{
-  const int columns = std::max(1, static_cast<int>((list.right - list.left) / cell));
-  return POINT{list.left + (line % columns) * cell + cell / 2, list.top + (line / columns) * cell + cell / 2};
-}
-
 void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step)
 {
   script.Add(name,
@@ -298,24 +287,5 @@ bool SceneShotWhenShown(LoopScript& script, CInterface* screen, const std::strin
   if (screen == nullptr || SceneTop() != screen || !ScenePresented() || script.StepAge() < 300)
     return false;
   return SceneShoot(folder, name, failures);
-}
-
-void SceneGrab(const POINT& from, const POINT& to)
-{
-  PushMouseMove(from.x, from.y);
-  PushMouseButton(true, from.x, from.y);
-  PushMouseMove((from.x + to.x) / 2, (from.y + to.y) / 2);
-  PushMouseMove(to.x, to.y);
-}
-
-void SceneRelease(const POINT& at)
-{
-  PushMouseButton(false, at.x, at.y);
-}
-
-void SceneDrag(const POINT& from, const POINT& to)
-{
-  SceneGrab(from, to);
-  SceneRelease(to);
 }
 }

@@ -6,6 +6,7 @@
 #include "Network2/CNetMsgDispatcher.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
+#include "SceneInput.h"
 
 #include <functional>
 #include <memory>
@@ -97,10 +98,6 @@ std::vector<CKelmoraID> ScenePlayerStacks(IKelmoraObjectMap* map, const CKelmora
 // with a failure noted, when no item type is wearable.
 CKelmoraID SceneGiveWearable(IKelmoraObjectMap* map, const CKelmoraID& stackId,
                              std::vector<std::string>& failures);
-POINT SceneCentre(const RECT& rect);
-// The centre of an inventory line: the list's cells run left to right,
-// then down.
-POINT SceneLineCentre(const RECT& list, int line, int cell);
 // The step, named on the error stream when it begins, so a run that hangs
 // tells where.
 void SceneAddStep(LoopScript& script, const char* name, std::function<bool()> step);
@@ -119,9 +116,4 @@ int SceneFinish(int code, const std::string& gaveUp, const std::vector<std::stri
 // Waits until the screen is on top and shown, then takes its picture.
 bool SceneShotWhenShown(LoopScript& script, CInterface* screen, const std::string& folder, const char* name,
                         std::vector<std::string>& failures);
-// A left-button press at one point and the mouse moved to another, the
-// button still down; the release at that point; the two as one drag.
-void SceneGrab(const POINT& from, const POINT& to);
-void SceneRelease(const POINT& at);
-void SceneDrag(const POINT& from, const POINT& to);
 }

@@ -69,21 +69,6 @@ int CampScenePlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
   return found ? found->GetBank().Get(0) : -1;
 }
 
-// The first empty place whose row partner is empty too; else the first
-// empty place.
-int CampSceneFreePlace(const CDDStackGroup& group)
-{
-  int any = -1;
-  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
-  {
-    if (group.GetShownUnit(position) != nullptr)
-      continue;
-    if (group.GetShownUnit(position ^ 1) == nullptr)
-      return position;
-    any = any < 0 ? position : any;
-  }
-  return any;
-}
 }
 
 int main(int argc, char** argv)
@@ -194,7 +179,7 @@ int main(int argc, char** argv)
                 IUsSoldier* soldier = CastToSoldier(FindGameUnitType(unitType));
                 price = soldier && soldier->GetEnrollCost() ? soldier->GetEnrollCost()->Get(0) : 0;
                 goldBefore = CampScenePlayerGold(map(), human);
-                place = CampSceneFreePlace(*screen->GetGroup());
+                place = zvtest::SceneFreePlace(*screen->GetGroup());
                 if (place < 0)
                 {
                   g_failures.push_back("the stack has no free place");

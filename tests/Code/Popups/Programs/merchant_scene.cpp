@@ -96,14 +96,6 @@ int PlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
   const CKelPlayer* found = FindPlayer(map, player);
   return found ? found->GetBank().Get(0) : -1;
 }
-
-// The centre of a line of a list of 40-pixel cells.
-POINT CellCentre(const RECT& list, int line)
-{
-  const int columns = std::max(1, static_cast<int>((list.right - list.left) / kMerchantSceneCell));
-  return POINT{list.left + (line % columns) * kMerchantSceneCell + kMerchantSceneCell / 2,
-               list.top + (line / columns) * kMerchantSceneCell + kMerchantSceneCell / 2};
-}
 }
 
 int main(int argc, char** argv)
@@ -199,7 +191,7 @@ int main(int argc, char** argv)
                                  price = type && type->GetValue() ? type->GetValue()->Get(0) : 0;
                                  goldBefore = PlayerGold(map(), human);
                                  at = zvtest::SceneCentre(stackList()->GetListRect());
-                                 zvtest::SceneGrab(CellCentre(goods->GetListRect(), 0), at);
+                                 zvtest::SceneGrab(zvtest::SceneLineCentre(goods->GetListRect(), 0, kMerchantSceneCell), at);
                                  return false;
                                }
                                if (screen->GetDragSource() != goods ||
@@ -260,7 +252,7 @@ int main(int argc, char** argv)
                                  const int line = stackList()->GetCounter()->LineOfItem(sold);
                                  at = zvtest::SceneCentre(screen->GetGoods()->GetListRect());
                                  goldBefore = PlayerGold(map(), human);
-                                 zvtest::SceneGrab(CellCentre(stackList()->GetListRect(), line), at);
+                                 zvtest::SceneGrab(zvtest::SceneLineCentre(stackList()->GetListRect(), line, kMerchantSceneCell), at);
                                  return false;
                                }
                                if (screen->GetDragSource() != stackList() ||

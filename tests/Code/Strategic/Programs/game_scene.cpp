@@ -1,10 +1,13 @@
 // A skirmish on the strategic map as a player sees it, on a virtual X
 // screen: the game starts as the program does, then a single-play game of
-// the sample skirmish shows its map with the minimap, the race panel and the
-// turn; the End turn button asks, the computer player plays, the next turn
-// comes back with its number and the automatic save; the Q key saves
-// quickly. Each screen's picture is saved and compared with a screenshot,
-// and kept in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+// the sample skirmish opens with its briefing (name, description,
+// objective); Esc shows the map with the minimap, the race panel and the
+// turn, after the turn's report. The End turn button asks, the computer
+// player plays while the panel waits with its lord, and the next turn comes
+// back with its number, its report (income, objective) and the automatic
+// save; the Q key saves quickly. Each screen's picture is saved and
+// compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by
+// run-on-xvfb.sh:
 //   game_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
@@ -18,7 +21,12 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
+#include "Interface/CInterfManager.h"
 #include "LoopScript.h"
+#include "Popups/Briefing/CBriefingBase.h"
+#include "Popups/Briefing/InstallBriefings.h"
+#include "Popups/Events/CBeginTurnInterf.h"
+#include "Popups/Events/InstallEventPopups.h"
 #include "Scenario/CScenarioInfo.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
@@ -49,6 +57,13 @@ bool HasFileStarting(const std::string& folder, const std::string& start)
     if (entry.path().filename().string().rfind(start, 0) == 0)
       return true;
   return false;
+}
+
+// The interface on top, as the given kind; null when another is.
+template <class Shown> Shown* TopAs()
+{
+  const SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
+  return interfaces ? dynamic_cast<Shown*>(interfaces->GetTopInterface()) : nullptr;
 }
 
 // The game as the scene drives it.
@@ -105,11 +120,13 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         InstallStrategicScreens();
+        InstallBriefings();
+        InstallEventPopups();
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
         script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
-        script.Add("the skirmish shows its map on the player's first turn",
+        script.Add("the skirmish opens with its briefing",
                    [&]
                    {
                      if (script.IsStepStart())
@@ -124,6 +141,24 @@ int main(int argc, char** argv)
                        else
                          game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
                      }
+                     if (TopAs<CBriefingInterf>() == nullptr || !SceneKit::Presented() ||
+                         script.StepAge() < 800)
+                       return false;
+                     return g_kit.Shoot("briefing");
+                   });
+        script.Add("Esc leaves the briefing for the first turn's report",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       SceneKit::PressKey(SDLK_ESCAPE);
+                     return TopAs<CBeginTurnInterf>() != nullptr && SceneKit::Presented() &&
+                            script.StepAge() > 800 && g_kit.Shoot("first-turn-report");
+                   });
+        script.Add("Enter closes the report and the map shows the scenario's turn",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       SceneKit::PressKey(SDLK_RETURN);
                      if (!game.Playing() || !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
                      game.firstTurn = game.Turn();
@@ -143,16 +178,31 @@ int main(int argc, char** argv)
                        return false;
                      return g_kit.Shoot("end-turn-question");
                    });
-        script.Add("Enter ends the turn and the computer player plays",
+        script.Add("Enter ends the turn and the computer player plays while the panel waits",
                    [&]
                    {
                      if (script.IsStepStart())
                        SceneKit::PressKey(SDLK_RETURN);
-                     return game.Phase() != nullptr && !game.Phase()->IsMyTurn();
+                     if (game.Phase() == nullptr || game.Phase()->IsMyTurn() || game.Screen() == nullptr ||
+                         game.Screen()->GetInfoPanel() != CStratInterf::Panel::kTurn)
+                       return false;
+                     // The computer player's turn may end before the
+                     // picture is taken; the panel itself was seen.
+                     if (SceneKit::Presented())
+                       g_kit.Shoot("wait");
+                     return true;
                    });
-        script.Add("the next turn comes back with its number",
+        script.Add("the next turn opens with its report",
                    [&]
                    {
+                     return TopAs<CBeginTurnInterf>() != nullptr && game.Turn() == game.firstTurn + 1 &&
+                            SceneKit::Presented() && script.StepAge() > 500 && g_kit.Shoot("next-turn-report");
+                   });
+        script.Add("Enter closes the report and the map shows the next turn's number",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       SceneKit::PressKey(SDLK_RETURN);
                      if (!game.Playing() || game.Turn() != game.firstTurn + 1 || !SceneKit::Presented() ||
                          script.StepAge() < 500)
                        return false;
