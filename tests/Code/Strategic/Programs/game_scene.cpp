@@ -98,6 +98,24 @@ struct SGame
     return screen != nullptr && Phase()->IsMyTurn() && !screen->IsMapLocked() &&
            screen->GetInfoPanel() == CStratInterf::Panel::kStack;
   }
+  // The turn's notices are answered (Enter, now and then) until the map is
+  // on top and the player may act.
+  bool AnswerUntilPlaying(std::uint32_t age) const
+  {
+    if (TopAs<CStratInterf>() != nullptr && Playing())
+      return true;
+    if (age % 700 < 20)
+      SceneKit::PressKey(SDLK_RETURN);
+    return false;
+  }
+  // The screen's task, which may hold a command of the client's queue (the
+  // turn's notices), ends before the client.
+  void End()
+  {
+    if (CStratInterf* screen = Screen())
+      screen->GetTaskManager()->SetTask(nullptr);
+    harness.reset();
+  }
 };
 }
 
@@ -157,9 +175,8 @@ int main(int argc, char** argv)
         script.Add("Enter closes the report and the map shows the scenario's turn",
                    [&]
                    {
-                     if (script.IsStepStart())
-                       SceneKit::PressKey(SDLK_RETURN);
-                     if (!game.Playing() || !SceneKit::Presented() || script.StepAge() < 800)
+                     if (!game.AnswerUntilPlaying(script.StepAge()) || !SceneKit::Presented() ||
+                         script.StepAge() < 800)
                        return false;
                      game.firstTurn = game.Turn();
                      if (game.ShownTurn() != std::to_string(game.firstTurn))
@@ -201,10 +218,8 @@ int main(int argc, char** argv)
         script.Add("Enter closes the report and the map shows the next turn's number",
                    [&]
                    {
-                     if (script.IsStepStart())
-                       SceneKit::PressKey(SDLK_RETURN);
-                     if (!game.Playing() || game.Turn() != game.firstTurn + 1 || !SceneKit::Presented() ||
-                         script.StepAge() < 500)
+                     if (!game.AnswerUntilPlaying(script.StepAge()) || game.Turn() != game.firstTurn + 1 ||
+                         !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
                      if (game.ShownTurn() != std::to_string(game.firstTurn + 1))
                        g_kit.Fail("the next turn shows '" + game.ShownTurn() + "'");
@@ -225,12 +240,12 @@ int main(int argc, char** argv)
         script.Add("the game ends",
                    [&]
                    {
-                     game.harness.reset();
+                     game.End();
                      application.Quit();
                      return true;
                    });
         gaveUp = script.Run(shell, 60000);
-        game.harness.reset();
+        game.End();
         return 0;
       },
       argv[1]);
