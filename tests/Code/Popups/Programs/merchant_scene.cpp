@@ -175,31 +175,31 @@ int main(int argc, char** argv)
                                }
                                return shot("screen");
                              });
-        zvtest::SceneAddStep(steps, "a piece of the goods held over the stack's inventory shows its price",
-                             [&]
-                             {
-                               CDDMerchantInvDisplay* goods = screen->GetGoods();
-                               if (steps.IsStepStart())
-                               {
-                                 if (goods == nullptr || goods->GetLineCount() == 0)
-                                 {
-                                   g_failures.push_back("the merchant shows no goods");
-                                   return false;
-                                 }
-                                 boughtType = goods->GetIds()[0];
-                                 const IItem* type = FindItemType(boughtType);
-                                 price = type && type->GetValue() ? type->GetValue()->Get(0) : 0;
-                                 goldBefore = PlayerGold(map(), human);
-                                 at = zvtest::SceneCentre(stackList()->GetListRect());
-                                 zvtest::SceneGrab(zvtest::SceneLineCentre(goods->GetListRect(), 0, kMerchantSceneCell), at);
-                                 return false;
-                               }
-                               if (screen->GetDragSource() != goods ||
-                                   std::string(screen->GetFeedbackText()).find(std::to_string(price)) ==
-                                       std::string::npos)
-                                 return false;
-                               return shot("buy-over");
-                             });
+        zvtest::SceneAddStep(
+            steps, "a piece of the goods held over the stack's inventory shows its price",
+            [&]
+            {
+              CDDMerchantInvDisplay* goods = screen->GetGoods();
+              if (steps.IsStepStart())
+              {
+                if (goods == nullptr || goods->GetLineCount() == 0)
+                {
+                  g_failures.push_back("the merchant shows no goods");
+                  return false;
+                }
+                boughtType = goods->GetIds()[0];
+                const IItem* type = FindItemType(boughtType);
+                price = type && type->GetValue() ? type->GetValue()->Get(0) : 0;
+                goldBefore = PlayerGold(map(), human);
+                at = zvtest::SceneCentre(stackList()->GetListRect());
+                zvtest::SceneGrab(zvtest::SceneLineCentre(goods->GetListRect(), 0, kMerchantSceneCell), at);
+                return false;
+              }
+              if (screen->GetDragSource() != goods ||
+                  std::string(screen->GetFeedbackText()).find(std::to_string(price)) == std::string::npos)
+                return false;
+              return shot("buy-over");
+            });
         zvtest::SceneAddStep(
             steps, "the piece dropped there is bought with Enter",
             [&]
@@ -244,22 +244,23 @@ int main(int argc, char** argv)
                                  return false;
                                return shot("bought");
                              });
-        zvtest::SceneAddStep(steps, "the stack's item held over the goods shows what it sells for",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 const int line = stackList()->GetCounter()->LineOfItem(sold);
-                                 at = zvtest::SceneCentre(screen->GetGoods()->GetListRect());
-                                 goldBefore = PlayerGold(map(), human);
-                                 zvtest::SceneGrab(zvtest::SceneLineCentre(stackList()->GetListRect(), line, kMerchantSceneCell), at);
-                                 return false;
-                               }
-                               if (screen->GetDragSource() != stackList() ||
-                                   std::string(screen->GetFeedbackText()).empty())
-                                 return false;
-                               return shot("sell-over");
-                             });
+        zvtest::SceneAddStep(
+            steps, "the stack's item held over the goods shows what it sells for",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                const int line = stackList()->GetCounter()->LineOfItem(sold);
+                at = zvtest::SceneCentre(screen->GetGoods()->GetListRect());
+                goldBefore = PlayerGold(map(), human);
+                zvtest::SceneGrab(
+                    zvtest::SceneLineCentre(stackList()->GetListRect(), line, kMerchantSceneCell), at);
+                return false;
+              }
+              if (screen->GetDragSource() != stackList() || std::string(screen->GetFeedbackText()).empty())
+                return false;
+              return shot("sell-over");
+            });
         zvtest::SceneAddStep(steps, "the item dropped there is sold with Enter",
                              [&]
                              {

@@ -61,8 +61,8 @@
 #include "Scenario/Sites/CKelSite.h"
 #include "Scenario/Sites/CKelSiteList.h"
 #include "Scenario/Sites/CKelSiteMage.h"
-#include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
@@ -182,10 +182,9 @@ struct SVisitGame
         {
           const CKelPlayer* player = FindPlayerByRace(LRaceCategory::L_HUMAN, &map);
           const CCapital* capital = player != nullptr ? GetPlayerCapital(*player->GetId(), &map) : nullptr;
-          const CKelStack* model =
-              capital != nullptr && capital->GetStackId() != nullptr
-                  ? FindObjectAs<CKelStack>(&map, capital->GetStackId())
-                  : nullptr;
+          const CKelStack* model = capital != nullptr && capital->GetStackId() != nullptr
+                                       ? FindObjectAs<CKelStack>(&map, capital->GetStackId())
+                                       : nullptr;
           if (model == nullptr)
             return false;
           human = *player->GetId();
@@ -426,23 +425,22 @@ int main(int argc, char** argv)
                         });
         script.Add("the stack carries the potion and the gold is less",
                    [&] { return zvtest::SceneKit::Presented() && kit.Shoot("merchant-bought"); });
-        script.Add("the scroll held over the goods shows what it sells for",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                     {
-                       const int line = stackItems()->GetCounter()->LineOfItem(game.sold);
-                       goldBefore = game.Gold();
-                       at = zvtest::SceneCentre(merchant()->GetGoods()->GetListRect());
-                       zvtest::SceneGrab(zvtest::SceneLineCentre(stackItems()->GetListRect(), line, kVisitCell),
-                                         at);
-                       return false;
-                     }
-                     return merchant()->GetDragSource() == stackItems() &&
-                            std::string(merchant()->GetFeedbackText()).size() > 0 &&
-                            zvtest::SceneKit::Presented() && script.StepAge() > 300 &&
-                            kit.Shoot("merchant-sell-over");
-                   });
+        script.Add(
+            "the scroll held over the goods shows what it sells for",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                const int line = stackItems()->GetCounter()->LineOfItem(game.sold);
+                goldBefore = game.Gold();
+                at = zvtest::SceneCentre(merchant()->GetGoods()->GetListRect());
+                zvtest::SceneGrab(zvtest::SceneLineCentre(stackItems()->GetListRect(), line, kVisitCell), at);
+                return false;
+              }
+              return merchant()->GetDragSource() == stackItems() &&
+                     std::string(merchant()->GetFeedbackText()).size() > 0 && zvtest::SceneKit::Presented() &&
+                     script.StepAge() > 300 && kit.Shoot("merchant-sell-over");
+            });
         AddAnsweredDrop(script, "the scroll dropped there is sold with Enter", at,
                         [&]
                         {
@@ -484,29 +482,29 @@ int main(int argc, char** argv)
                         {
                           const CKelPlayer* player = FindObjectAs<CKelPlayer>(game.Map(), &game.human);
                           const CPlayerKnownSpells* known = GetPlayerKnownSpells(player, game.Map());
-                          return known != nullptr && known->Contains(spell) && game.Gold() == goldBefore - price &&
-                                 tower()->GetSpells()->LineOf(spell) < 0;
+                          return known != nullptr && known->Contains(spell) &&
+                                 game.Gold() == goldBefore - price && tower()->GetSpells()->LineOf(spell) < 0;
                         });
         script.Add("the tower no longer offers the spell and the gold is less",
                    [&] { return zvtest::SceneKit::Presented() && kit.Shoot("tower-spell-bought"); });
-        script.Add("the known spells' button opens the book of the spells the player knows",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                       zvtest::SceneKit::Click(
-                           zvtest::SceneKit::CentreOf(tower()->GetDialog(), "BTN_KNOWN_SPELL"));
-                     auto* book = dynamic_cast<CTaskOpenInterf<CSpellKnownInterf, CPhaseGame>*>(
-                         tower()->GetTaskManager()->PeekTask());
-                     return book != nullptr && CInterfManager::Get()->GetTopInterface() == book->GetScreen() &&
-                            zvtest::SceneKit::Presented() && script.StepAge() > 500 && kit.Shoot("tower-known");
-                   });
+        script.Add(
+            "the known spells' button opens the book of the spells the player knows",
+            [&]
+            {
+              if (script.IsStepStart())
+                zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(tower()->GetDialog(), "BTN_KNOWN_SPELL"));
+              auto* book = dynamic_cast<CTaskOpenInterf<CSpellKnownInterf, CPhaseGame>*>(
+                  tower()->GetTaskManager()->PeekTask());
+              return book != nullptr && CInterfManager::Get()->GetTopInterface() == book->GetScreen() &&
+                     zvtest::SceneKit::Presented() && script.StepAge() > 500 && kit.Shoot("tower-known");
+            });
         script.Add("Esc closes the book back to the tower",
                    [&]
                    {
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                     return CInterfManager::Get()->GetTopInterface() == tower() && zvtest::SceneKit::Presented() &&
-                            script.StepAge() > 500;
+                     return CInterfManager::Get()->GetTopInterface() == tower() &&
+                            zvtest::SceneKit::Presented() && script.StepAge() > 500;
                    });
         AddClosingStep(script, game, "Esc leaves the tower for the map");
 

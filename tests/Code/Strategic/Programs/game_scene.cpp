@@ -16,12 +16,12 @@
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Interface/CInterfManager.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
-#include "Interface/CInterfManager.h"
 #include "LoopScript.h"
 #include "Popups/Briefing/CBriefingBase.h"
 #include "Popups/Briefing/InstallBriefings.h"
@@ -213,7 +213,8 @@ int main(int argc, char** argv)
                    [&]
                    {
                      return TopAs<CBeginTurnInterf>() != nullptr && game.Turn() == game.firstTurn + 1 &&
-                            SceneKit::Presented() && script.StepAge() > 500 && g_kit.Shoot("next-turn-report");
+                            SceneKit::Presented() && script.StepAge() > 500 &&
+                            g_kit.Shoot("next-turn-report");
                    });
         script.Add("Enter closes the report and the map shows the next turn's number",
                    [&]
