@@ -198,6 +198,12 @@ bool CServerActions::StackSwapUnit(const CKelmoraID& player, const CKelmoraID& f
              });
 }
 
+bool CServerActions::StackReorder(const CKelmoraID& player, const CKelmoraID& group,
+                                  const CUnitPosValidator::Records& order)
+{
+  return Run("StackReorder", false, player, [&] { return m_manage->StackReorder(player, group, order); });
+}
+
 bool CServerActions::StackEnrollLeader(const CKelmoraID& player, const CKelmoraID& leaderType,
                                        const char* name, const CKelmoraID& fortification)
 {

@@ -5,6 +5,7 @@
 #include "Data/Enums/Enumerations.h"
 #include "Network2/NetMsgFields.h"
 #include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Units/CUnitPosValidator.h"
 #include "Server/Actions/AiBonusEntry.h"
 
 #include <cstdint>
@@ -89,6 +90,9 @@ public:
   // Stacks, their units and items.
   bool StackSwapUnit(const CKelmoraID& player, const CKelmoraID& firstGroup, const CKelmoraID& secondGroup,
                      int32_t firstPosition, int32_t secondPosition);
+  // A new arrangement of a group's units (computer players only).
+  bool StackReorder(const CKelmoraID& player, const CKelmoraID& group,
+                    const CUnitPosValidator::Records& order);
   bool StackEnrollLeader(const CKelmoraID& player, const CKelmoraID& leaderType, const char* name,
                          const CKelmoraID& fortification);
   bool StackDismissLeader(const CKelmoraID& player, const CKelmoraID& stack);

@@ -34,6 +34,7 @@
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
+#include "Scenario/Visitors/Units/CVisitorReOrderGroup.h"
 #include "Scenario/Visitors/Units/CVisitorReviveUnit.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 #include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
@@ -142,6 +143,18 @@ bool CStackManageActions::StackSwapUnit(const CKelmoraID& /*player*/, const CKel
   changed.Insert(firstGroup);
   changed.Insert(secondGroup);
   SendUpdate(logic, changed);
+  return true;
+}
+
+bool CStackManageActions::StackReorder(const CKelmoraID& /*player*/, const CKelmoraID& group,
+                                       const CUnitPosValidator::Records& order)
+{
+  CKelServerLogic* logic = GetLogic();
+  if (!ApplyReOrderGroup(group, order, logic->GetScenarioMap(), CScenarioVisitor::kChange))
+  {
+    return false;
+  }
+  logic->SendRefreshObject(group, 0);
   return true;
 }
 

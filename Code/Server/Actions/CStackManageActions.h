@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scenario/Units/CUnitPosValidator.h"
 #include "Server/Actions/CActionGroup.h"
 
 // The rules of a stack's units and items, and of bags.
@@ -10,6 +11,8 @@ public:
 
   bool StackSwapUnit(const CKelmoraID& player, const CKelmoraID& firstGroup, const CKelmoraID& secondGroup,
                      int32_t firstPosition, int32_t secondPosition);
+  bool StackReorder(const CKelmoraID& player, const CKelmoraID& group,
+                    const CUnitPosValidator::Records& order);
   bool StackEnrollLeader(const CKelmoraID& player, const CKelmoraID& leaderType, const char* name,
                          const CKelmoraID& fortification);
   bool StackDismissLeader(const CKelmoraID& player, const CKelmoraID& stack);

@@ -177,8 +177,7 @@ void ReorderStack(CAiContext& context, const CKelmoraID& containerId)
       PlaceFirstFitting(&placement, unit, kFrontPositions, context.map);
     }
   }
-  // The action facade has no reorder action yet: the arrangement is worked
-  // out but not asked for.
+  context.actions->StackReorder(context.player, containerId, placement.GetRecords());
 }
 
 void ExchangeWithGarrison(CAiContext& context, const CKelmoraID& stackId, const CKelmoraID& fortificationId)

@@ -24,8 +24,7 @@ struct AiRankedUnit
 void RankUnits(const IKelmoraObjectMap* map, const CKelUnitGroup* group, std::vector<AiRankedUnit>* ranked,
                const CKelmoraID* skip = nullptr);
 // Big units to the front line, then small melee fighters, the others behind
-// them, for a group of more than one unit. The facade has no action for a
-// new order yet, so nothing is requested.
+// them, for a group of more than one unit; the new order is requested.
 void ReorderStack(CAiContext& context, const CKelmoraID& containerId);
 // The stack takes the garrison's better units into its places (the front
 // for big and melee units, the back line for the rest), then both groups

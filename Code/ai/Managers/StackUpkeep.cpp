@@ -113,6 +113,7 @@ bool WorthMore(const CCurrency& a, const CCurrency& b)
 {
   return !a.IsAnyLess(b) && !(a == b);
 }
+}
 
 void EquipBestItems(CAiContext& context, const CKelStack& stack)
 {
@@ -161,7 +162,6 @@ void EquipBestItems(CAiContext& context, const CKelStack& stack)
     context.logs->Write("\t\t%s equipped %s", stack.GetId()->ToString(text),
                         type != nullptr ? type->GetName() : "");
   }
-}
 }
 
 void StackUpkeep(CAiContext& context, const CKelStack& stack)

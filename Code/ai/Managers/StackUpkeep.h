@@ -9,3 +9,6 @@ class CKelStack;
 // its units are arranged (in a city, with the garrison's better units
 // taken), and its leader wears the best items it may.
 void StackUpkeep(CAiContext& context, const CKelStack& stack);
+// The leader takes off what it wears and puts on the two most valuable
+// items it may wear (none for a dead, summoned or noble leader).
+void EquipBestItems(CAiContext& context, const CKelStack& stack);

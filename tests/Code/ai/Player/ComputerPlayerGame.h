@@ -5,6 +5,7 @@
 #include "TestPaths.h"
 
 #include "Base/Random.h"
+#include "Client/Commands/CCommandMsg.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusDiffLevelMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
@@ -14,22 +15,25 @@
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Ai/AiFactory.h"
+#include "Server/Ai/IAi.h"
 #include "Server/Battle/Driver/BattleAiHook.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "ai/Battle/BattleAi.h"
+#include "ai/Player/CAi.h"
 #include "ai/Player/CAiLogs.h"
-#include "ai/Player/InstallComputerPlayers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -42,6 +46,49 @@ namespace zvtest
 inline const CKelmoraID kComputerGameCampaign("C000CC0001");
 // A player's turn that takes more timer steps than this has stalled.
 inline constexpr int kMaxStepsPerTurn = 30000;
+// A game in which the server sends no command for this many timer steps has
+// stalled: every turn of a computer player sends some, and none waits
+// longer for an answer than its bound.
+inline constexpr int kMaxStepsWithoutCommand = 600;
+
+// A computer player that hands everything on to the one it holds; tests
+// change what they watch.
+class ForwardingAi : public IAi
+{
+public:
+  explicit ForwardingAi(IAi* ai) : m_ai(ai) {}
+
+  bool IsActive() const override { return m_ai->IsActive(); }
+  void SetActive(bool active) override { m_ai->SetActive(active); }
+  void BeginTurn(int turn) override { m_ai->BeginTurn(turn); }
+  const CKelmoraID& GetPlayerId() const override { return m_ai->GetPlayerId(); }
+  bool Step() override { return m_ai->Step(); }
+  bool WantsCommand(int type) const override { return m_ai->WantsCommand(type); }
+  void OnCommand(const CCommandMsg& command) override { m_ai->OnCommand(command); }
+  void SaveData(unsigned char* area) override { m_ai->SaveData(area); }
+
+private:
+  std::unique_ptr<IAi> m_ai;
+};
+
+// Counts every command the server sends while it is active and passes on
+// those the computer player it holds wants.
+class CommandCountingAi : public ForwardingAi
+{
+public:
+  CommandCountingAi(IAi* ai, std::atomic<long>* count) : ForwardingAi(ai), m_count(count) {}
+
+  bool WantsCommand(int /*type*/) const override { return true; }
+  void OnCommand(const CCommandMsg& command) override
+  {
+    ++*m_count;
+    if (ForwardingAi::WantsCommand(command.GetType()))
+      ForwardingAi::OnCommand(command);
+  }
+
+private:
+  std::atomic<long>* m_count;
+};
 
 inline std::string ReadFile(const std::filesystem::path& path)
 {
@@ -91,7 +138,9 @@ protected:
     // decides the sides nobody plays (ruin guards, neutral stacks and
     // cities).
     InstallBattleAi();
-    InstallComputerPlayers();
+    SetAiFactory([this](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+                        const unsigned char* saved) -> IAi*
+                 { return new CommandCountingAi(m_makeAi(map, actions, player, saved), &m_commands); });
     std::filesystem::create_directories(m_dir / "saves");
     m_environment =
         std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), (m_dir / "saves").string());
@@ -158,6 +207,8 @@ protected:
   {
     std::pair<int, int> last{-1, -1};
     int still = 0;
+    long commands = -1;
+    int silent = 0;
     for (;;)
     {
       std::pair<int, int> now{0, 0};
@@ -176,6 +227,16 @@ protected:
       EXPECT_TRUE(ran);
       if (!ran || now.first >= turn || (untilWinner && won))
       {
+        return now.first;
+      }
+      silent = m_commands == commands ? silent + 1 : 0;
+      commands = m_commands;
+      m_longestSilence = std::max(m_longestSilence, silent);
+      if (silent >= kMaxStepsWithoutCommand)
+      {
+        ADD_FAILURE() << "no command sent for " << silent << " steps in turn " << now.first << ", player "
+                      << now.second << "\n"
+                      << ServerTail();
         return now.first;
       }
       still = now == last ? still + 1 : 0;
@@ -243,6 +304,14 @@ protected:
   // The most timer steps one player's turn has taken so far: a game runs
   // one step every 100 ms.
   int m_longestTurnSteps = 0;
+  // The computer player each player gets (inside the one that counts the
+  // commands), and the commands counted.
+  std::function<IAi*(IKelmoraObjectMap*, CServerActions*, const CKelmoraID&, const unsigned char*)> m_makeAi =
+      [](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+         const unsigned char* saved) { return new CAi(map, actions, player, saved); };
+  std::atomic<long> m_commands{0};
+  // The most timer steps so far in which no command was sent.
+  int m_longestSilence = 0;
 };
 
 }

@@ -32,8 +32,8 @@
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "ai/Player/CAi.h"
 #include "ai/Player/CAiLogs.h"
-#include "ai/Player/InstallComputerPlayers.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -296,5 +296,35 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
         });
     EXPECT_EQ(experience > 0, c.gains) << experience;
   }
+}
+
+// A computer player that never takes a step.
+class IdleAi : public ForwardingAi
+{
+public:
+  using ForwardingAi::ForwardingAi;
+  bool Step() override { return false; }
+};
+
+// The watchdog of these games: computer players that never act send no
+// command, and the game fails within the bound instead of running on.
+TEST_F(ComputerPlayerGame, TheWatchdogFailsAGameThatSendsNothing)
+{
+  m_makeAi = [](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+                const unsigned char* saved) -> IAi*
+  { return new IdleAi(new CAi(map, actions, player, saved)); };
+  CGameHarness game;
+  StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true);
+  testing::TestPartResultArray failures;
+  {
+    testing::ScopedFakeTestPartResultReporter intercept(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    EXPECT_EQ(RunUntil(game, 3, false), 1);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("no command sent for 600 steps"),
+            std::string::npos)
+      << failures.GetTestPartResult(0).message();
+  EXPECT_EQ(m_longestSilence, kMaxStepsWithoutCommand);
 }
 }

@@ -1,3 +1,4 @@
+#include "ComputerPlayerFixture.h"
 #include "GameHarness.h"
 #include "ScenarioFixture.h"
 #include "TestPaths.h"
@@ -48,8 +49,6 @@ using namespace zvtest;
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
-
 CCurrency Gold(int amount)
 {
   CCurrency value;
@@ -81,60 +80,6 @@ TEST(AiBudgets, SharesAndGrowth)
   EXPECT_EQ(SettlePercent(30, 101), 30);
   EXPECT_EQ(SettlePercent(30, -100), -100);
 }
-
-// One computer player built on the server's copy of a sample game (the
-// harness has left it to its computer players); the work runs on the
-// server thread. Its logs go to the test's folder.
-class ComputerPlayer : public testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    ASSERT_TRUE(LoadProcessGlobalData());
-    m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), m_dir.Path().string());
-    std::ofstream(m_dir / "AiLog.log").close();
-    std::ofstream(m_dir / "AiPerfLog.log").close();
-    CAiLogs::SetFolder(m_dir.Path().string());
-    const std::string path = (RootDir() / "Exports" / "fourcrowns.sg").string();
-    ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(m_game.SendToServer(race));
-    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(m_game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(m_game.SendToServer(start));
-    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
-    ASSERT_TRUE(m_game.Settle());
-  }
-
-  void TearDown() override { CAiLogs::SetFolder(""); }
-
-  CKelServerLogic* Logic() { return m_game.GetServer()->GetLogic(); }
-
-  CKelmoraID Player(int slot) { return Logic()->GetPlayerSlot(slot)->playerId; }
-
-  // A new computer player of the slot's player, from the block.
-  std::unique_ptr<CAi> MakeAi(int slot, const unsigned char* block)
-  {
-    return std::make_unique<CAi>(Logic()->GetScenarioMap(), Logic()->GetActions(), Player(slot), block);
-  }
-
-  // Runs the work on the server thread.
-  void OnServer(const std::function<void()>& work) { ASSERT_TRUE(m_game.RunOnServer(work)); }
-
-  std::string AiLog() const
-  {
-    std::ifstream in(m_dir / "AiLog.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  TempDir m_dir;
-  std::unique_ptr<CTestServerEnvironment> m_environment;
-  CGameHarness m_game;
-};
 
 // The block keeps each computer player's memory under its player's id:
 // a block of another version or without the id gives nothing, four players
@@ -221,6 +166,11 @@ TEST_F(ComputerPlayer, WaitingForAnAnswerIsBounded)
         EXPECT_EQ(idle, CAi::kMaxAnswerWait - 1);
         EXPECT_FALSE(ai->IsWaitingForAnswer());
         EXPECT_EQ(ai->GetState(), CAi::kHealRevive);
+        // A wait left over when the turn ends is not carried into the next.
+        ai->SetWaitingForAnswer();
+        ai->BeginTurn(2);
+        EXPECT_FALSE(ai->IsWaitingForAnswer());
+        EXPECT_TRUE(ai->Step());
       });
   EXPECT_NE(AiLog().find("No answer came"), std::string::npos);
 }

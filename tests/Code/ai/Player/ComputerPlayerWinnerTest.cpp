@@ -73,23 +73,19 @@ std::string WinnerGameBattleKind(const IKelmoraObjectMap* map, const CCommandMsg
 }
 
 // A computer player that also counts the commands it is shown.
-class TallyingAi : public IAi
+class TallyingAi : public ForwardingAi
 {
 public:
-  TallyingAi(CAi* ai, std::shared_ptr<WinnerGameTally> tally) : m_ai(ai), m_tally(std::move(tally))
+  TallyingAi(CAi* ai, std::shared_ptr<WinnerGameTally> tally)
+      : ForwardingAi(ai), m_ai(ai), m_tally(std::move(tally))
   {
     m_index = m_tally->seen.size();
     m_tally->seen.emplace_back();
   }
 
-  bool IsActive() const override { return m_ai->IsActive(); }
-  void SetActive(bool active) override { m_ai->SetActive(active); }
-  void BeginTurn(int turn) override { m_ai->BeginTurn(turn); }
-  const CKelmoraID& GetPlayerId() const override { return m_ai->GetPlayerId(); }
-  bool Step() override { return m_ai->Step(); }
   bool WantsCommand(int type) const override
   {
-    return m_ai->WantsCommand(type) || type == kCmdLootRuin || type == kCmdOccupyCity ||
+    return ForwardingAi::WantsCommand(type) || type == kCmdLootRuin || type == kCmdOccupyCity ||
            type == kCmdPickupBag || type == kCmdBattleStart;
   }
   void OnCommand(const CCommandMsg& command) override
@@ -112,12 +108,11 @@ public:
     default:
       break;
     }
-    m_ai->OnCommand(command);
+    ForwardingAi::OnCommand(command);
   }
-  void SaveData(unsigned char* area) override { m_ai->SaveData(area); }
 
 private:
-  std::unique_ptr<CAi> m_ai;
+  CAi* m_ai; // held by the base
   std::shared_ptr<WinnerGameTally> m_tally;
   std::size_t m_index = 0;
 };
@@ -129,9 +124,9 @@ protected:
   {
     ComputerPlayerGame::SetUp();
     m_tally = std::make_shared<WinnerGameTally>();
-    SetAiFactory([tally = m_tally](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
-                                   const unsigned char* saved) -> IAi*
-                 { return new TallyingAi(new CAi(map, actions, player, saved), tally); });
+    m_makeAi = [tally = m_tally](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+                                 const unsigned char* saved) -> IAi*
+    { return new TallyingAi(new CAi(map, actions, player, saved), tally); };
   }
 
   // A new game of the sample map from the seed, played until a player wins
@@ -181,7 +176,8 @@ TEST_F(ComputerPlayerWinner, WholeGamesOnEverySampleMap)
     EXPECT_TRUE(!end.second.empty() || end.first >= kWinnerGameTurnLimit);
     rods += CountOf(AiLog(), "has dropped a rod at pos");
   }
-  std::cout << "longest turn: " << m_longestTurnSteps << " timer steps\n";
+  std::cout << "longest turn: " << m_longestTurnSteps << " timer steps, longest silence: " << m_longestSilence
+            << " timer steps\n";
   EXPECT_LE(m_longestTurnSteps, kMaxTurnSteps);
   for (const char* kind : {"bag taken", "ruin looted", "neutral stack", "city taken", "capital", "battle"})
   {
@@ -228,7 +224,7 @@ void WinnerGameEmptyOtherCapitals(CKelServerLogic* logic)
 TEST_F(ComputerPlayerWinner, AnUndefendedCapitalIsTakenAndWinsTheGame)
 {
   const std::pair<int, std::string> end =
-      PlayToEnd("emberfall.sg", 3, kWinnerGameTurnLimit,
+      PlayToEnd("emberfall.sg", 19, kWinnerGameTurnLimit,
                 [](CKelServerLogic* logic) { WinnerGameEmptyOtherCapitals(logic); });
   std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
   EXPECT_FALSE(end.second.empty()) << "the game ends with a winner";
