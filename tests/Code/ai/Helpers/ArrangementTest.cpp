@@ -49,38 +49,39 @@ using namespace zvtest;
 // what they ask for must be granted and must leave the groups as meant.
 namespace
 {
-constexpr int kChange = CScenarioVisitor::kChange;
+constexpr int kArrangementChange = CScenarioVisitor::kChange;
 
 // The arrangement's three kinds of unit: big, small fighting hand to hand,
 // and any other small one.
-enum class Kind
+enum class ArrangementKind
 {
   Big,
   Melee,
   Other,
 };
 
-Kind KindOf(IUsUnit* type)
+ArrangementKind ArrangementKindOf(IUsUnit* type)
 {
   const IUsSoldier* soldier = CastToSoldier(type);
   if (!soldier->IsSizeSmall())
-    return Kind::Big;
+    return ArrangementKind::Big;
   const IAttack* attack = soldier->GetAttack();
   const bool melee = attack != nullptr && attack->GetAttackReach() != nullptr &&
                      attack->GetAttackClass() != nullptr &&
                      *attack->GetAttackReach() == LAttackReach::L_ADJACENT &&
                      *attack->GetAttackClass() == LAttackClass::L_DAMAGE;
-  return melee ? Kind::Melee : Kind::Other;
+  return melee ? ArrangementKind::Melee : ArrangementKind::Other;
 }
 
 // The first hireable soldier type of the game data of that kind.
-CKelmoraID SoldierOfKind(Kind kind)
+CKelmoraID ArrangementSoldier(ArrangementKind kind)
 {
   const TGlobalTable* types = CGlobalData::Get()->GetUnitTypes();
   for (auto it = types->Begin(); it != types->End(); ++it)
   {
     IUsUnit* type = dynamic_cast<IUsUnit*>(it->second);
-    if (CastToRacialSoldier(type) != nullptr && CastToSoldier(type) != nullptr && KindOf(type) == kind)
+    if (CastToRacialSoldier(type) != nullptr && CastToSoldier(type) != nullptr &&
+        ArrangementKindOf(type) == kind)
       return it->first;
   }
   ADD_FAILURE() << "no soldier of kind " << static_cast<int>(kind);
@@ -89,7 +90,7 @@ CKelmoraID SoldierOfKind(Kind kind)
 
 // The first place of the list that is free, with the place after it for a
 // big unit; -1 when none is.
-int FreePlace(const CKelUnitGroup* group, std::vector<int> places, bool big)
+int ArrangementFreePlace(const CKelUnitGroup* group, std::vector<int> places, bool big)
 {
   for (int place : places)
   {
@@ -100,19 +101,21 @@ int FreePlace(const CKelUnitGroup* group, std::vector<int> places, bool big)
 }
 
 // A new unit of the kind in the group at the first free place of the list.
-CKelmoraID AddUnit(IKelmoraObjectMap* map, const CKelmoraID& owner, Kind kind, std::vector<int> places)
+CKelmoraID ArrangementAddUnit(IKelmoraObjectMap* map, const CKelmoraID& owner, ArrangementKind kind,
+                              std::vector<int> places)
 {
   const CKelUnitGroup* group = GetUnitGroup(map, owner);
-  const int place = FreePlace(group, places, kind == Kind::Big);
+  const int place = ArrangementFreePlace(group, places, kind == ArrangementKind::Big);
   EXPECT_GE(place, 0) << "no room";
   const CScenarioInfo* info = GetScenarioInfo(map);
-  EXPECT_TRUE(ApplyAddUnitToGroup(SoldierOfKind(kind), owner, place, info->GetCurrentTurn(), map, kChange));
+  EXPECT_TRUE(ApplyAddUnitToGroup(ArrangementSoldier(kind), owner, place, info->GetCurrentTurn(), map,
+                                  kArrangementChange));
   const CKelmoraID* unit = group->GetUnitIdAt(place);
   return unit != nullptr ? *unit : CKelmoraID();
 }
 
 // Takes from the group every unit it lets go, but the one kept.
-void EmptyGroup(IKelmoraObjectMap* map, const CKelmoraID& owner, const CKelmoraID* kept)
+void ArrangementEmpty(IKelmoraObjectMap* map, const CKelmoraID& owner, const CKelmoraID* kept)
 {
   const CKelUnitGroup* group = GetUnitGroup(map, owner);
   std::vector<CKelmoraID> units;
@@ -123,10 +126,10 @@ void EmptyGroup(IKelmoraObjectMap* map, const CKelmoraID& owner, const CKelmoraI
       units.push_back(*unit);
   }
   for (const CKelmoraID& unit : units)
-    ASSERT_TRUE(ApplyRmvUnitFromGroup(unit, owner, map, kChange));
+    ASSERT_TRUE(ApplyRmvUnitFromGroup(unit, owner, map, kArrangementChange));
 }
 
-int PlaceOf(IKelmoraObjectMap* map, const CKelmoraID& owner, const CKelmoraID& unit)
+int ArrangementPlaceOf(IKelmoraObjectMap* map, const CKelmoraID& owner, const CKelmoraID& unit)
 {
   return GetUnitGroup(map, owner)->GetPosition(unit);
 }
@@ -174,7 +177,7 @@ std::pair<const CFortification*, const CKelStack*> CapitalWithStack(CAiContext& 
   {
     const CKelUnit* leader = OwnStacks(context).front()->FindLeader(map);
     EXPECT_TRUE(ApplyCreateStackInside(*leader->GetUnitType()->GetId(), *capital->GetId(),
-                                       GetScenarioInfo(map)->GetCurrentTurn(), map, kChange));
+                                       GetScenarioInfo(map)->GetCurrentTurn(), map, kArrangementChange));
   }
   return {capital, stackInside()};
 }
@@ -192,17 +195,17 @@ TEST_F(AiArrangement, ReorderPutsBigAndMeleeUnitsInFront)
         const CFortification* capital = CapitalWithStack(ai->GetContext()).first;
         ASSERT_NE(capital, nullptr);
         const CKelmoraID city = *capital->GetId();
-        EmptyGroup(map, city, nullptr);
+        ArrangementEmpty(map, city, nullptr);
         const int kept = capital->GetGroup()->GetUnitCount(map);
-        const CKelmoraID big = AddUnit(map, city, Kind::Big, {4, 2, 0});
-        const CKelmoraID other = AddUnit(map, city, Kind::Other, {0, 2, 4});
-        const CKelmoraID melee = AddUnit(map, city, Kind::Melee, {1, 3, 5});
+        const CKelmoraID big = ArrangementAddUnit(map, city, ArrangementKind::Big, {4, 2, 0});
+        const CKelmoraID other = ArrangementAddUnit(map, city, ArrangementKind::Other, {0, 2, 4});
+        const CKelmoraID melee = ArrangementAddUnit(map, city, ArrangementKind::Melee, {1, 3, 5});
         ASSERT_EQ(capital->GetGroup()->GetUnitCount(map), kept + 3);
 
         ReorderStack(ai->GetContext(), city);
-        EXPECT_EQ(PlaceOf(map, city, big) % 2, 0) << PlaceOf(map, city, big);
-        EXPECT_EQ(PlaceOf(map, city, melee) % 2, 0) << PlaceOf(map, city, melee);
-        EXPECT_EQ(PlaceOf(map, city, other) % 2, 1) << PlaceOf(map, city, other);
+        EXPECT_EQ(ArrangementPlaceOf(map, city, big) % 2, 0) << ArrangementPlaceOf(map, city, big);
+        EXPECT_EQ(ArrangementPlaceOf(map, city, melee) % 2, 0) << ArrangementPlaceOf(map, city, melee);
+        EXPECT_EQ(ArrangementPlaceOf(map, city, other) % 2, 1) << ArrangementPlaceOf(map, city, other);
         EXPECT_EQ(capital->GetGroup()->GetUnitCount(map), kept + 3);
       });
   EXPECT_EQ(Refusals(), std::vector<std::string>{});
@@ -222,14 +225,14 @@ TEST_F(AiArrangement, AStackInItsCapitalTakesTheGarrisonsMeleeUnit)
         ASSERT_NE(stack, nullptr);
         const CKelmoraID capitalId = *capital->GetId();
         const CKelmoraID stackId = *stack->GetId();
-        EmptyGroup(map, stackId, stack->GetLeaderId());
-        EmptyGroup(map, capitalId, nullptr);
+        ArrangementEmpty(map, stackId, stack->GetLeaderId());
+        ArrangementEmpty(map, capitalId, nullptr);
         const int kept = capital->GetGroup()->GetUnitCount(map);
-        const CKelmoraID melee = AddUnit(map, capitalId, Kind::Melee, {1, 3, 5});
+        const CKelmoraID melee = ArrangementAddUnit(map, capitalId, ArrangementKind::Melee, {1, 3, 5});
 
         ExchangeWithGarrison(context, stackId, capitalId);
-        EXPECT_EQ(PlaceOf(map, stackId, melee) % 2, 0) << PlaceOf(map, stackId, melee);
-        EXPECT_EQ(PlaceOf(map, capitalId, melee), -1);
+        EXPECT_EQ(ArrangementPlaceOf(map, stackId, melee) % 2, 0) << ArrangementPlaceOf(map, stackId, melee);
+        EXPECT_EQ(ArrangementPlaceOf(map, capitalId, melee), -1);
         EXPECT_EQ(capital->GetGroup()->GetUnitCount(map), kept) << "the units that may not leave stay";
         EXPECT_EQ(GarrisonCountForHire(context, *capital), kept - 1) << "a capital keeps one";
       });
@@ -263,7 +266,7 @@ TEST_F(AiArrangement, TheLeaderWearsTheTwoMostValuableItems)
           IItem* type = dynamic_cast<IItem*>(it->second);
           const CCurrency* value = type != nullptr ? type->GetValue() : nullptr;
           if (CastToEquipmentItem(type) == nullptr || value == nullptr ||
-              !ApplyCreateItem(stackId, it->first, map, kChange))
+              !ApplyCreateItem(stackId, it->first, map, kArrangementChange))
             continue;
           const CKelmoraID item = *stack.GetInventory()->GetItemAt(stack.GetInventory()->GetItemCount() - 1);
           CCurrency goldOnly;
@@ -271,7 +274,7 @@ TEST_F(AiArrangement, TheLeaderWearsTheTwoMostValuableItems)
           goldOnly.Set(0, value->Get(0));
           if (stack.CanEquipItem(&item, map) && *value == goldOnly)
             wearable.push_back({it->first, value->Get(0)});
-          ASSERT_TRUE(ApplyDestroyItem(stackId, item, map, kChange));
+          ASSERT_TRUE(ApplyDestroyItem(stackId, item, map, kArrangementChange));
         }
         std::sort(wearable.begin(), wearable.end(),
                   [](const Wearable& a, const Wearable& b) { return a.gold < b.gold; });
@@ -283,7 +286,7 @@ TEST_F(AiArrangement, TheLeaderWearsTheTwoMostValuableItems)
         const Wearable& dear = wearable.back();
         // The dearest items of the game: dearer than anything the stack had.
         for (const Wearable* carried : {&std::as_const(wearable.front()), &dear, &middle})
-          ASSERT_TRUE(ApplyCreateItem(stackId, carried->type, map, kChange));
+          ASSERT_TRUE(ApplyCreateItem(stackId, carried->type, map, kArrangementChange));
 
         auto wornType = [&](int slot) -> std::string
         {
@@ -298,7 +301,7 @@ TEST_F(AiArrangement, TheLeaderWearsTheTwoMostValuableItems)
         EXPECT_EQ(wornType(1), std::string(middle.type.ToString(text)));
 
         const CKelUnit* leader = stack.FindLeader(map);
-        ASSERT_TRUE(ApplyChangeUnitHP(*leader->GetId(), -leader->GetHp(), map, kChange));
+        ASSERT_TRUE(ApplyChangeUnitHP(*leader->GetId(), -leader->GetHp(), map, kArrangementChange));
         const std::string first = wornType(0);
         const std::string second = wornType(1);
         EquipBestItems(ai->GetContext(), stack);

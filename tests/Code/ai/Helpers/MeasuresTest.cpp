@@ -1,13 +1,20 @@
 #include "BattleScene.h"
+#include "VisitorFixture.h"
 
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
+#include "Server/Rules/SpellChecks.h"
 #include "ai/Helpers/AiStackMeasures.h"
+#include "ai/Player/CAiContext.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace zvtest;
 
@@ -65,5 +72,38 @@ TEST(AiMeasures, SpareItemSlotsAreUnitsLessItems)
   ASSERT_TRUE(ApplyCreateItem(stack, CKelmoraID("G000IG0006"), scene.Map(), CScenarioVisitor::kChange));
   ASSERT_TRUE(ApplyCreateItem(stack, CKelmoraID("G000IG0006"), scene.Map(), CScenarioVisitor::kChange));
   EXPECT_EQ(SpareItemSlots(*own, scene.Map()), -1);
+}
+// The spells the player knows against the average of all players: below
+// it when the computer player knows more than the others, above it when
+// the others know more.
+TEST(AiMeasures, SpellGapAgainstTheAverage)
+{
+  BattleScene scene;
+  const CKelmoraID own = VisitorPlayer(1);
+  CAiContext context(scene.Map(), own, nullptr);
+  const CKelPlayerList* players = GetPlayerList(scene.Map());
+  ASSERT_NE(players, nullptr);
+  // Teaches the player the first `count` spells of the game data it did not know.
+  auto teach = [&](const CKelmoraID& player, int count)
+  {
+    for (int i = 1; i < 200 && count > 0; ++i)
+    {
+      char text[24];
+      std::snprintf(text, sizeof text, "G000SS%04d", i);
+      if (GetGlobalSpell(CKelmoraID(text)) != nullptr &&
+          ApplyPlayerAddKnownSpell(player, CKelmoraID(text), CTurnNumber(), scene.Map(),
+                                   CScenarioVisitor::kChange))
+        --count;
+    }
+    EXPECT_EQ(count, 0) << "spells enough to teach";
+  };
+  teach(own, 8);
+  EXPECT_LT(SpellGap(context), 0);
+  for (const CKelmoraID& player : *players)
+  {
+    if (!(player == own))
+      teach(player, 16);
+  }
+  EXPECT_GT(SpellGap(context), 0);
 }
 }
