@@ -32,7 +32,7 @@
 namespace
 {
 // The network version the server logic is built for.
-constexpr std::int32_t kServerVersion = 1;
+constexpr std::int32_t kServerVersion = CKelNetwork::kNetworkVersion;
 
 // A phase that shows nothing, for the phases no screen has been given yet.
 class CBlankPhase : public CPhase

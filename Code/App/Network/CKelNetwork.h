@@ -38,6 +38,10 @@ public:
   CKelNetwork(const CKelNetwork&) = delete;
   CKelNetwork& operator=(const CKelNetwork&) = delete;
 
+  // The version of the game's network talk: a server answers the version
+  // question with it, and a joining player takes part only when it matches.
+  static constexpr std::int32_t kNetworkVersion = 1;
+
   // The fixed key under which every copy of the game creates and lists its
   // sessions.
   static const GUID& GetAppGuid();

@@ -53,6 +53,17 @@ std::string CLordChoice::PortraitVideo(const char* raceLetters, int index)
   return std::string(raceLetters) + "face" + std::to_string(Clamp(index, kPortraitCount) + 1);
 }
 
+const char* CLordChoice::RaceLetters(const LRaceCategory& race)
+{
+  if (race == LRaceCategory::L_HERETIC)
+    return "he";
+  if (race == LRaceCategory::L_UNDEAD)
+    return "un";
+  if (race == LRaceCategory::L_DWARF)
+    return "dw";
+  return "hu";
+}
+
 std::string CLordChoice::TrimmedName(const std::string& typed)
 {
   const char* blanks = " \t";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Data/Enums/Enumerations.h"
+
 #include <string>
 
 // The lord menu's three wheels (lord type, difficulty, portrait) and the
@@ -28,6 +30,8 @@ public:
   static const char* DifficultyText(int index);
   // "huface1": the race's two letters, then the portrait's number.
   static std::string PortraitVideo(const char* raceLetters, int index);
+  // The race's two letters of the portrait clips.
+  static const char* RaceLetters(const LRaceCategory& race);
   // The name without leading and trailing blanks; empty means refused.
   static std::string TrimmedName(const std::string& typed);
 

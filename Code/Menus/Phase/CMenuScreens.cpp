@@ -15,13 +15,18 @@
 #include "Menus/Screens/CMenuLoadCampaign.h"
 #include "Menus/Screens/CMenuLoadSkirmishMulti.h"
 #include "Menus/Screens/CMenuLoadSkirmishSingle.h"
+#include "Menus/Screens/CMenuLobbyHost.h"
+#include "Menus/Screens/CMenuLobbyJoin.h"
 #include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CMenuMain.h"
 #include "Menus/Screens/CMenuMulti.h"
+#include "Menus/Screens/CMenuNewSkirmishMulti.h"
 #include "Menus/Screens/CMenuNewSkirmishSingle.h"
+#include "Menus/Screens/CMenuProtocol.h"
 #include "Menus/Screens/CMenuQuickLoad.h"
 #include "Menus/Screens/CMenuRaceCampaign.h"
 #include "Menus/Screens/CMenuRaceSkirmish.h"
+#include "Menus/Screens/CMenuSession.h"
 #include "Menus/Screens/CMenuSingle.h"
 #include "Menus/Screens/CWaitInterf.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
@@ -31,32 +36,11 @@ namespace
 
 constexpr std::int32_t kEscape = 27;
 
-// The dialog of each menu that has no screen of its own yet: shown with its
+// The dialog of each menu that has no screen of its own: shown with its
 // back button only.
 const char* DialogOf(MenuKind kind)
 {
-  switch (kind)
-  {
-  case MenuKind::Protocol:
-    return "DLG_PROTOCOL";
-  case MenuKind::Session:
-    return "DLG_SESSION";
-  case MenuKind::NewSkirmishSingle:
-    return "DLG_CHOOSE_SKIRMISH";
-  case MenuKind::NewSkirmishMulti:
-  case MenuKind::NewSkirmishMultiLobby:
-    return "DLG_HOST";
-  case MenuKind::RaceSkirmish:
-  case MenuKind::RaceCampaign:
-    return "DLG_CHOOSE_RACE";
-  case MenuKind::Lord:
-    return "DLG_CHOOSE_LORD";
-  case MenuKind::LobbyHost:
-  case MenuKind::LobbyJoin:
-    return "DLG_LOBBY";
-  default:
-    return "";
-  }
+  return kind == MenuKind::NewSkirmishMultiLobby ? "DLG_HOST" : "";
 }
 
 } // namespace
@@ -180,6 +164,16 @@ CInterface* CMenuScreens::BuildMenu(MenuKind kind)
     return new CMenuLoadSkirmishSingle(*this);
   case MenuKind::LoadSkirmishMulti:
     return new CMenuLoadSkirmishMulti(*this);
+  case MenuKind::Protocol:
+    return new CMenuProtocol(*this);
+  case MenuKind::Session:
+    return new CMenuSession(*this);
+  case MenuKind::NewSkirmishMulti:
+    return new CMenuNewSkirmishMulti(*this);
+  case MenuKind::LobbyHost:
+    return new CMenuLobbyHost(*this);
+  case MenuKind::LobbyJoin:
+    return new CMenuLobbyJoin(*this);
   default:
     return new CMenuButtons(*this, DialogOf(kind), {{"BTN_BACK", MenuButton::Action::BackLong, 0, kEscape}});
   }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class CMenuChoices;
+class CNetMsg;
+class CNetMsgDispatcher;
 class CSavedGame;
+class IKyNetService;
+class IKyNetSession;
 
 // What the menus ask of the application object: the network, the music, the
 // intro and credits with sound, and the start of the client.
@@ -51,4 +57,30 @@ public:
   virtual std::string GetScenariosFolder() const { return ""; }
   virtual std::string GetExportsFolder() const { return ""; }
   virtual bool IncludeCampaign() const { return false; }
+
+  // Network play. The machine's connections by name, in order.
+  virtual std::vector<std::string> GetConnections() const { return {}; }
+  // The network service of the connection at the typed address ("host:port")
+  // becomes the application's; false when it cannot be made.
+  virtual bool UseNetworkService(int /*connection*/, const std::string& /*address*/) { return false; }
+  virtual IKyNetService* GetNetService() const { return nullptr; }
+  // A session joined on the service: the application takes it, leaves the
+  // server to its host and enters it under the name; false when the name is
+  // refused.
+  virtual bool EnterJoinedSession(IKyNetSession* /*session*/, const char* /*playerName*/) { return false; }
+  // A new network game: the session with the name and password on the
+  // current service, the server of the chosen scenario, the local player;
+  // false at the first failure.
+  virtual bool HostNewGame(const CMenuChoices& /*choices*/, const char* /*sessionName*/,
+                           const char* /*password*/, const char* /*playerName*/)
+  {
+    return false;
+  }
+  // Where the server's answers arrive, and the way to the server.
+  virtual CNetMsgDispatcher* GetDispatcher() { return nullptr; }
+  virtual bool SendToServer(CNetMsg& /*message*/) { return false; }
+  // This process runs the server of the game.
+  virtual bool HasServer() const { return false; }
+  // The local player's identifier in the session; 0 without one.
+  virtual std::uint32_t GetLocalPlayerId() const { return 0; }
 };

@@ -25,18 +25,6 @@ constexpr std::int32_t kLettersAndSpaces = 1;
 constexpr std::int32_t kNameLength = 15;
 constexpr int kAreaBelow = 15;
 
-// The race's two letters of the portrait clips.
-const char* RaceLetters(const LRaceCategory& race)
-{
-  if (race == LRaceCategory::L_HERETIC)
-    return "he";
-  if (race == LRaceCategory::L_UNDEAD)
-    return "un";
-  if (race == LRaceCategory::L_DWARF)
-    return "dw";
-  return "hu";
-}
-
 // The strip a wheel's area gains below its picture stops at the first other
 // control under it: grown over the name box or a button, the wheel would
 // turn on their clicks too.
@@ -140,7 +128,7 @@ void CMenuLord::ShowDifficulty()
 
 void CMenuLord::ShowPortrait()
 {
-  const char* letters = RaceLetters(Screens().Phase().Choices().GetRace());
+  const char* letters = CLordChoice::RaceLetters(Screens().Phase().Choices().GetRace());
   m_portraitVideo = Screens().GetVideo(CLordChoice::PortraitVideo(letters, m_choice.GetPortrait()));
 }
 

@@ -170,7 +170,7 @@ void CMenuNewSkirmish::ShowRacePictures(const CScenarioCatalogEntry& entry, cons
 void CMenuNewSkirmish::StartGame()
 {
   const CScenarioCatalogEntry* entry = Selected();
-  if (entry == nullptr)
+  if (entry == nullptr || !CanStart())
     return;
   CMenuChoices& choices = Screens().Phase().Choices();
   if (!(entry->path.Length() == 0))
@@ -182,7 +182,11 @@ void CMenuNewSkirmish::StartGame()
   choices.SetScenarioDesc(entry->description.c_str());
   choices.SetRaces(entry->races);
   choices.SetPlayerCount(static_cast<int>(entry->races.size()));
-  CreateGame();
+  if (!CreateGame())
+  {
+    Screens().Phase().GoToStart(true, false);
+    return;
+  }
   if (!choices.GetRaces().empty())
     Screens().Phase().Transition(0);
   else

@@ -30,7 +30,11 @@ protected:
   // The variant's constructor describes the selected scenario once it can
   // show its details.
   void ShowSelected();
-  virtual void CreateGame() = 0;
+  // The network variants create the session, the server and the local
+  // player here; false when that failed.
+  virtual bool CreateGame() = 0;
+  // False while the typed names do not allow a start: nothing happens.
+  virtual bool CanStart() { return true; }
   virtual void ShowScenarioDetails(const CScenarioCatalogEntry& entry) = 0;
   // Shows the text of the id with "%X%" and "%Y%" both the map size.
   void ShowMapSize(const char* textId, const CScenarioCatalogEntry& entry);

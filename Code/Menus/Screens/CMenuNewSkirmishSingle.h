@@ -10,6 +10,6 @@ public:
   explicit CMenuNewSkirmishSingle(CMenuScreens& screens);
 
 protected:
-  void CreateGame() override {}
+  bool CreateGame() override { return true; }
   void ShowScenarioDetails(const CScenarioCatalogEntry& entry) override;
 };

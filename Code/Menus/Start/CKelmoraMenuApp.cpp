@@ -11,6 +11,8 @@
 #include "Menus/Start/CSavedGame.h"
 #include "Network2/CreateSingleService.h"
 #include "Network2/IKyNetService.h"
+#include "Network2/IKyNetSession.h"
+#include "Network2/Tcp/Lobby/CKyNetFactoryDPlay.h"
 #include "Sound/CKelMusic.h"
 
 CKelmoraMenuApp::CKelmoraMenuApp(CKelmora& application) : m_application(application) {}
@@ -156,14 +158,7 @@ void CKelmoraMenuApp::StartSinglePlayGame(const CMenuChoices& choices, const cha
   DropLaunch();
   const bool created = CreateGame(
       m_application.GetSettings().GetDefPlayer().c_str(), "",
-      [&choices](CKelNetwork& network)
-      {
-        return choices.GetScenarioFile() != nullptr
-                   ? network.CreateServerFromScenarioFile(choices.GetScenarioFile(), choices.GetCampaignId(),
-                                                          choices.GetPlayerCount())
-                   : network.CreateServerFromDatabase(choices.GetScenarioId(), choices.GetCampaignId(),
-                                                      choices.GetPlayerCount());
-      },
+      [&choices](CKelNetwork& network) { return ServerOfChoices(network, choices); },
       playerName);
   if (CSinglePlayLaunch* launch =
           Launch(created, CSinglePlayLaunch::Lord{choices.GetRace(), lord, portrait, playerName}))
@@ -215,4 +210,94 @@ std::string CKelmoraMenuApp::GetExportsFolder() const
 bool CKelmoraMenuApp::IncludeCampaign() const
 {
   return m_application.GetSettings().GetIncludeCampaign();
+}
+
+bool CKelmoraMenuApp::ServerOfChoices(CKelNetwork& network, const CMenuChoices& choices)
+{
+  return choices.GetScenarioFile() != nullptr
+             ? network.CreateServerFromScenarioFile(choices.GetScenarioFile(), choices.GetCampaignId(),
+                                                    choices.GetPlayerCount())
+             : network.CreateServerFromDatabase(choices.GetScenarioId(), choices.GetCampaignId(),
+                                                choices.GetPlayerCount());
+}
+
+std::vector<std::string> CKelmoraMenuApp::GetConnections() const
+{
+  ky_vector<CKyNetFactoryDPlay::Connection> connections;
+  CKyNetFactoryDPlay::EnumConnections(connections);
+  std::vector<std::string> names;
+  for (const CKyNetFactoryDPlay::Connection& connection : connections)
+    names.push_back(connection.name.c_str());
+  return names;
+}
+
+bool CKelmoraMenuApp::UseNetworkService(int connection, const std::string& address)
+{
+  ky_vector<CKyNetFactoryDPlay::Connection> connections;
+  CKyNetFactoryDPlay::EnumConnections(connections);
+  CKelNetwork* network = m_application.GetNetwork();
+  if (network == nullptr || connection < 0 || connection >= static_cast<int>(connections.size()))
+    return false;
+  CKyNetFactoryDPlay::Connection chosen = connections[static_cast<std::size_t>(connection)];
+  CKyNetFactoryDPlay::SetAddress(chosen, address.c_str());
+  IKyNetService* service = nullptr;
+  if (!CKyNetFactoryDPlay::CreateService(&service, chosen, GetLog()) || service == nullptr)
+  {
+    WriteLog(("Menus: no network service at '" + address + "'").c_str());
+    return false;
+  }
+  network->SetNetService(service, true);
+  return true;
+}
+
+IKyNetService* CKelmoraMenuApp::GetNetService() const
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  return network != nullptr ? network->GetNetService() : nullptr;
+}
+
+bool CKelmoraMenuApp::EnterJoinedSession(IKyNetSession* session, const char* playerName)
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  if (network == nullptr)
+  {
+    delete session;
+    return false;
+  }
+  network->SetNetSession(session);
+  network->ClearServerFlag();
+  return network->CreateNetPlayer(playerName);
+}
+
+bool CKelmoraMenuApp::HostNewGame(const CMenuChoices& choices, const char* sessionName, const char* password,
+                                  const char* playerName)
+{
+  DropLaunch();
+  return CreateGame(
+      sessionName, password, [&choices](CKelNetwork& network) { return ServerOfChoices(network, choices); },
+      playerName);
+}
+
+CNetMsgDispatcher* CKelmoraMenuApp::GetDispatcher()
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  return network != nullptr ? network->GetDispatcher() : nullptr;
+}
+
+bool CKelmoraMenuApp::SendToServer(CNetMsg& message)
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  return network != nullptr && network->SendToServer(message);
+}
+
+bool CKelmoraMenuApp::HasServer() const
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  return network != nullptr && network->HasServer();
+}
+
+std::uint32_t CKelmoraMenuApp::GetLocalPlayerId() const
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  return network != nullptr ? network->GetPlayerId() : 0;
 }

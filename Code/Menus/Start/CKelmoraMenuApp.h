@@ -46,6 +46,16 @@ public:
   std::string GetScenariosFolder() const override;
   std::string GetExportsFolder() const override;
   bool IncludeCampaign() const override;
+  std::vector<std::string> GetConnections() const override;
+  bool UseNetworkService(int connection, const std::string& address) override;
+  IKyNetService* GetNetService() const override;
+  bool EnterJoinedSession(IKyNetSession* session, const char* playerName) override;
+  bool HostNewGame(const CMenuChoices& choices, const char* sessionName, const char* password,
+                   const char* playerName) override;
+  CNetMsgDispatcher* GetDispatcher() override;
+  bool SendToServer(CNetMsg& message) override;
+  bool HasServer() const override;
+  std::uint32_t GetLocalPlayerId() const override;
 
   // IKyNetSystem
   void OnPlayerJoined(uint32_t) override {}
@@ -57,6 +67,8 @@ private:
   // false at the first failure.
   bool CreateGame(const char* sessionName, const char* password, const ServerMaker& server,
                   const char* playerName);
+  // The server of the chosen scenario: from its file or from the database.
+  static bool ServerOfChoices(CKelNetwork& network, const CMenuChoices& choices);
   // The lobby talk of the launch; false when the game could not be made.
   CSinglePlayLaunch* Launch(bool created, CSinglePlayLaunch::Lord lord);
   void OnLaunchEnded(CSinglePlayLaunch::Outcome outcome);

@@ -1,11 +1,25 @@
+#include "Base/Streams/CStreamBits.h"
+#include "Client/Chat/CKelChatMsg.h"
+#include "Client/Lobby/CGameVersionMsg.h"
+#include "Client/Lobby/CMenusAnsInfoMsg.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusMaxPlayerMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusStartCashMsg.h"
+#include "Client/Lobby/CPlayerListMsg.h"
+#include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/CMenuVideos.h"
@@ -18,7 +32,15 @@
 #include "Menus/Screens/CMenuNewSkirmishSingle.h"
 #include "Menus/Screens/CMenuRace.h"
 #include "Menus/Screens/CWaitInterf.h"
+#include "Menus/Screens/CMenuLobby.h"
+#include "Menus/Screens/CMenuProtocol.h"
+#include "Menus/Screens/CMenuSession.h"
 #include "Menus/Start/CSavedGame.h"
+#include "Network2/CNetMsgDispatcher.h"
+#include "Network2/IKyNetPlayerEnum.h"
+#include "Network2/IKyNetService.h"
+#include "Network2/IKyNetSession.h"
+#include "Network2/NetMsgFraming.h"
 #include "SampleGlobals.h"
 #include "SavedGameFile.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
@@ -130,6 +152,84 @@ BEGIN
 	TEXT	TXT_INFO,8,248,308,312,224,208,160,0,0,0,HCENTER_ALIGN,TOP_ALIGN
 END
 
+DIALOG	DLG_PROTOCOL,0,0,640,480,1,BACK1
+BEGIN
+	TLBOX	TLBOX_PROTOCOL,8,8,208,128,,,,
+	BUTTON	BTN_CONTINUE,212,8,308,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,312,8,408,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	EDIT	EDIT_ADDRESS,212,36,408,56,224,208,160,16,12,8
+END
+
+DIALOG	DLG_SESSION,0,0,640,480,1,BACK1
+BEGIN
+	TLBOX	TLBOX_SCENARIO,8,8,208,128,,,,
+	BUTTON	BTN_JOIN_GAME,212,8,308,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	TLBOX	TLBOX_PLAYERS,312,8,512,128,,,,
+	EDIT	EDIT_PLAYERNAME,8,132,168,152,224,208,160,16,12,8
+	EDIT	EDIT_PASSWORD,172,132,332,152,224,208,160,16,12,8
+	BUTTON	BTN_REFRESH,336,132,432,156,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,436,132,532,156,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_CONTINUE,536,132,632,156,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+
+DIALOG	DLG_HOST,0,0,640,480,1,BACK1
+BEGIN
+	EDIT	EDIT_NAME,8,8,168,28,224,208,160,16,12,8
+	EDIT	EDIT_GAME,172,8,332,28,224,208,160,16,12,8
+	EDIT	EDIT_PASSWORD,336,8,496,28,224,208,160,16,12,8
+	TLBOX	TLBOX_GAME_SLOT,8,32,208,152,,,,
+	BUTTON	BTN_LOAD,212,32,308,56,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	TEXT	TXT_DESCRIPTION,312,32,612,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_MAP_SIZE,8,156,168,176,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	IMAGE	IMG_RACE_1,172,156,236,220,,,0,0,0
+	IMAGE	IMG_RACE_2,240,156,304,220,,,0,0,0
+	IMAGE	IMG_RACE_4,308,156,372,220,,,0,0,0
+	BUTTON	BTN_BACK,376,156,472,180,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	IMAGE	IMG_RACE_3,476,156,540,220,,,0,0,0
+END
+
+DIALOG	DLG_LOBBY,0,0,640,480,1,BACK1
+BEGIN
+	BUTTON	BTN_OK,8,8,104,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	IMAGE	IMG_FACE,108,8,172,72,,,0,0,0
+	TOGGLE	TOG_RACES_1,176,8,200,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_RACES_2,204,8,228,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_RACES_3,232,8,256,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_RACES_4,260,8,284,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	RADIO	RAD_RACES,TOG_RACES_1,TOG_RACES_2,TOG_RACES_3,TOG_RACES_4
+	BUTTON	BTN_CANCEL,288,8,384,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	TOGGLE	TOG_LORD_1,388,8,412,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_LORD_2,416,8,440,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_LORD_3,444,8,468,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_LORD_4,472,8,496,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	RADIO	RAD_LORD,TOG_LORD_1,TOG_LORD_2,TOG_LORD_3,TOG_LORD_4
+	TOGGLE	TOG_DIFFICULTY_1,500,8,524,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_DIFFICULTY_2,528,8,552,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_DIFFICULTY_3,556,8,580,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	TOGGLE	TOG_DIFFICULTY_4,584,8,608,32,BTN_N,BTN_H,BTN_P,BTN_D,PIC,PIC,
+	RADIO	RAD_DIFFICULTY,TOG_DIFFICULTY_1,TOG_DIFFICULTY_2,TOG_DIFFICULTY_3,TOG_DIFFICULTY_4
+	LBOX	LBOX_PLAYERS,8,76,208,196,20,,,,
+	LBOX	LBOX_CHAT,212,76,412,196,20,,,,
+	BUTTON	BTN_KOUT1,416,76,512,100,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_KOUT2,516,76,612,100,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_KOUT4,8,200,104,224,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_MAXPLAYER_UP,212,200,228,212,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_MAXPLAYER_DN,212,212,228,224,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	SPIN	SPIN_MAXPLAYER,108,200,208,224,BTN_MAXPLAYER_UP,BTN_MAXPLAYER_DN
+	BUTTON	BTN_GOLD_UP,336,200,352,212,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_GOLD_DN,336,212,352,224,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	SPIN	SPIN_GOLD,232,200,332,224,BTN_GOLD_UP,BTN_GOLD_DN
+	BUTTON	BTN_MANA_UP,460,200,476,212,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_MANA_DN,460,212,476,224,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	SPIN	SPIN_MANA,356,200,456,224,BTN_MANA_UP,BTN_MANA_DN
+	EDIT	EDIT_CHAT,8,228,168,248,224,208,160,16,12,8
+	TEXT	TXT_MEPPLAYER,172,228,332,248,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_GAMENAME,336,228,496,248,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_DESC,8,252,308,316,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_CURTURN,312,252,472,272,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	BUTTON	BTN_KOUT3,476,252,572,276,BTN_N,BTN_H,BTN_P,BTN_D,,0
+END
+
 DIALOG	DLG_MESSAGE_BOX,0,0,200,100,1,BACK1
 BEGIN
 	TEXT	TXT_INFO,10,10,190,60,0,0,0,0,0,0,HCENTER_ALIGN,TOP_ALIGN
@@ -138,6 +238,59 @@ BEGIN
 	BUTTON	BTN_NO,140,70,160,80,BTN_N,BTN_H,BTN_P,BTN_D,,0
 END
 )";
+
+// One session the fake service lists; its players are named.
+struct FakeSession : IKyNetSessEnum, IKyNetSession
+{
+  FakeSession(std::string name, int players, int max, bool password, std::vector<std::string> names = {})
+      : name(std::move(name)), players(players), max(max), password(password), names(std::move(names))
+  {
+  }
+  ky_string GetName() const override { return name.c_str(); }
+  int32_t GetPlayerCount() const override { return players; }
+  int32_t GetMaxPlayers() const override { return max; }
+  bool HasPassword() const override { return password; }
+  void EnumPlayers(ky_vector<OwnerPtr<IKyNetPlayerEnum>>& list) const override
+  {
+    struct Player : IKyNetPlayerEnum
+    {
+      explicit Player(std::string name) : name(std::move(name)) {}
+      ky_string GetName() const override { return name.c_str(); }
+      uint32_t GetId() const override { return 0; }
+      std::string name;
+    };
+    for (const std::string& player : names)
+      list.push_back(OwnerPtr<IKyNetPlayerEnum>(new Player(player)));
+  }
+  IKyNetPlayerClient* CreateClientPlayer(IKyNetSystem*, IKyNetReception*, const char*) override { return nullptr; }
+  IKyNetPlayerServer* CreateServerPlayer(IKyNetSystem*, IKyNetReception*) override { return nullptr; }
+
+  std::string name;
+  int players;
+  int max;
+  bool password;
+  std::vector<std::string> names;
+};
+
+// Lists copies of its sessions; a join hands out a copy when it may.
+struct FakeService : IKyNetService
+{
+  bool HasSession() const override { return false; }
+  void EnumSessions(ky_vector<OwnerPtr<IKyNetSessEnum>>& list, const GUID&, bool, bool) override
+  {
+    for (const FakeSession& session : sessions)
+      list.push_back(OwnerPtr<IKyNetSessEnum>(new FakeSession(session)));
+  }
+  IKyNetSession* CreateSession(const GUID&, const char*, const char*) override { return nullptr; }
+  IKyNetSession* JoinSession(const IKyNetSessEnum* session, const char* password) override
+  {
+    joins.push_back(session->GetName().c_str() + std::string(" '") + password + "'");
+    return joinWorks ? new FakeSession(*dynamic_cast<const FakeSession*>(session)) : nullptr;
+  }
+  std::vector<FakeSession> sessions;
+  std::vector<std::string> joins;
+  bool joinWorks = true;
+};
 
 struct FakeApp : IMenuApp
 {
@@ -167,6 +320,64 @@ struct FakeApp : IMenuApp
   std::string GetSaveGameFolder() const override { return saves; }
   std::string saves;
   std::vector<std::string> calls;
+
+  std::vector<std::string> GetConnections() const override { return connections; }
+  bool UseNetworkService(int connection, const std::string& address) override
+  {
+    calls.push_back("service " + std::to_string(connection) + " " + address);
+    return serviceWorks;
+  }
+  IKyNetService* GetNetService() const override { return const_cast<FakeService*>(&service); }
+  bool EnterJoinedSession(IKyNetSession* session, const char* name) override
+  {
+    calls.push_back(std::string("entered ") + session->GetName().c_str() + " as " + name);
+    delete session;
+    return true;
+  }
+  bool HostNewGame(const CMenuChoices&, const char* session, const char* password, const char* name) override
+  {
+    calls.push_back(std::string("host '") + session + "' '" + password + "' by " + name);
+    return hostWorks;
+  }
+  CNetMsgDispatcher* GetDispatcher() override { return &dispatcher; }
+  // What the menus send, by name, with the fields that matter.
+  bool SendToServer(CNetMsg& message) override
+  {
+    std::string line = message.GetMsgName();
+    line = line.substr(4, line.size() - 6); // ".?AV" and "@@"
+    if (auto* race = dynamic_cast<CMenusReqRaceMsg*>(&message))
+      line += " " + std::to_string(race->GetRaceId());
+    if (auto* lord = dynamic_cast<CMenusReqLordMsg*>(&message))
+      line += " " + std::to_string(lord->GetLordId()) + " " + std::to_string(lord->GetPortrait());
+    if (auto* cash = dynamic_cast<CMenusStartCashMsg*>(&message))
+      line += " " + std::to_string(cash->GetGold()) + " " + std::to_string(cash->GetMana());
+    if (auto* max = dynamic_cast<CMenusMaxPlayerMsg*>(&message))
+      line += " " + std::to_string(max->GetMaxPlayers());
+    if (auto* kick = dynamic_cast<CReqKickOutPlayerMsg*>(&message))
+      line += " " + std::to_string(kick->GetClient());
+    if (auto* chat = dynamic_cast<CKelChatMsg*>(&message))
+      line += std::string(" ") + chat->GetText();
+    sent.push_back(line);
+    return true;
+  }
+  bool HasServer() const override { return server; }
+  std::uint32_t GetLocalPlayerId() const override { return 7; }
+
+  // A server's message as if it arrived.
+  void Answer(CNetMsg& message)
+  {
+    CStreamBits stream;
+    ASSERT_TRUE(WriteNetMsg(message, stream));
+    dispatcher.Dispatch(stream.GetData(), 1, static_cast<int>(stream.GetSize()));
+  }
+
+  std::vector<std::string> connections;
+  bool serviceWorks = true;
+  bool hostWorks = true;
+  bool server = true;
+  FakeService service;
+  CNetMsgDispatcher dispatcher;
+  std::vector<std::string> sent;
 };
 
 class MenuScreensTest : public zvtest::DialogFixture
@@ -624,4 +835,404 @@ TEST_F(LoadMenusTest, ANetworkSaveTakesTheTypedNamesAndStopsAtTheLobby)
   const std::string file = (m_saves / "Two Rivers.sg").string();
   EXPECT_EQ(m_app.calls, std::vector<std::string>{"saved " + file + " as 'Evening' 'key' by Brann"});
   EXPECT_STREQ(m_screens->Phase().Choices().GetSessionName(), "Evening");
+}
+
+namespace
+{
+// The network menus over the fake service; the lobby's answers come
+// through the fake's dispatcher.
+class NetworkMenusTest : public MenuScreensTest
+{
+protected:
+  void SetUp() override { ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0); }
+
+  template <class Menu> Menu* Show(std::uint32_t state)
+  {
+    m_screens->Phase().SetState(state);
+    m_screens->Phase().Transition(0);
+    m_screens->DrainRetired();
+    return dynamic_cast<Menu*>(m_screens->GetCurrentScreen());
+  }
+
+  template <class Control> Control* Find(const char* name)
+  {
+    return CurrentDialog() != nullptr ? dynamic_cast<Control*>(CurrentDialog()->FindControl(name)) : nullptr;
+  }
+
+  void Type(const char* control, const char* text)
+  {
+    auto* edit = Find<CEditBoxInterf>(control);
+    ASSERT_NE(edit, nullptr) << control;
+    edit->SetText(text);
+  }
+
+  bool Enabled(const char* control)
+  {
+    CInterface* found = Find<CInterface>(control);
+    return found != nullptr && found->GetState() != IS_DISABLED;
+  }
+
+  void AnswerInfo(const ky_vector<LRaceCategory>& races, bool hostStarted = false, int gold = 0, int mana = 0)
+  {
+    CMenusAnsInfoMsg info(races, "Emberfall", "Ash and ember", LDifficultyLevel::L_EASY, gold, mana, 3, 2,
+                          hostStarted ? 1 : 0);
+    m_app.Answer(info);
+  }
+
+  // The multiplayer menu's join.
+  CMenuSession* ShowSession()
+  {
+    m_screens->Phase().SetState(6);
+    m_screens->Phase().Transition(1);
+    m_screens->DrainRetired();
+    return dynamic_cast<CMenuSession*>(m_screens->GetCurrentScreen());
+  }
+
+  // The lobby of a two-player game offering humans and dwarves.
+  CMenuLobby* ShowLobby(bool host)
+  {
+    CMenuChoices& choices = m_screens->Phase().Choices();
+    choices.SetHost(host);
+    choices.SetPlayerCount(2);
+    choices.SetRaces({LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN});
+    return Show<CMenuLobby>(20);
+  }
+
+  static std::string Id(const LRaceCategory& race) { return std::to_string(race.GetId()); }
+};
+} // namespace
+
+TEST_F(NetworkMenusTest, ProtocolMenuMakesTheServiceAtTheTypedAddress)
+{
+  const struct
+  {
+    std::vector<std::string> connections;
+    bool serviceWorks;
+    bool continueEnabled;
+    std::uint32_t state;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {{"TCP/IP"}, true, true, 6, {"service 0 10.0.0.5:4000"}},
+      {{"TCP/IP"}, false, true, 1, {"service 0 10.0.0.5:4000", "close"}}, // back the short way
+      {{}, true, false, 17, {}},                                         // nothing to continue with
+  };
+  for (const auto& c : cases)
+  {
+    m_app.connections = c.connections;
+    m_app.serviceWorks = c.serviceWorks;
+    m_app.calls.clear();
+    auto* menu = Show<CMenuProtocol>(16);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetConnections(), c.connections);
+    EXPECT_EQ(Enabled("BTN_CONTINUE"), c.continueEnabled);
+    auto* address = Find<CEditBoxInterf>("EDIT_ADDRESS");
+    ASSERT_NE(address, nullptr);
+    EXPECT_STREQ(address->GetText(), CMenuProtocol::DefaultAddress());
+    Type("EDIT_ADDRESS", "10.0.0.5:4000");
+    menu->Continue();
+    m_screens->DrainRetired();
+    EXPECT_EQ(m_screens->Phase().GetState(), c.state);
+    EXPECT_EQ(m_app.calls, c.calls);
+  }
+}
+
+TEST_F(NetworkMenusTest, SessionLinesPadShortNamesAndMarkPasswords)
+{
+  const struct
+  {
+    FakeSession session;
+    std::string line;
+  } cases[] = {
+      {{"Ashes", 1, 3, false}, "Ashes                1/3"},
+      {{"A very long session name", 2, 4, false}, "A very long session name 2/4"},
+      {{"Locked", 0, 2, true}, std::string("Locked               0/2 ") + InterfText(CKelmoraID("X006TA0025"))},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CMenuSession::LineOf(c.session), c.line);
+}
+
+TEST_F(NetworkMenusTest, SessionMenuListsSessionsAndTheirPlayers)
+{
+  CMenuSession* menu = ShowSession();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(m_screens->Phase().GetState(), 18u);
+  EXPECT_EQ(menu->GetSessionCount(), 0);
+  EXPECT_FALSE(Enabled("BTN_JOIN_GAME"));
+  m_app.service.sessions = {{"Ashes", 1, 3, false, {"Orlen", "Brisa"}}, {"Deep", 0, 2, true, {}}};
+  menu->Refresh();
+  EXPECT_EQ(menu->GetSessionCount(), 2);
+  EXPECT_TRUE(Enabled("BTN_JOIN_GAME"));
+  auto* list = Find<CTextListBox>("TLBOX_SCENARIO");
+  ASSERT_NE(list, nullptr);
+  list->SetSelectedIndex(0);
+  EXPECT_EQ(menu->GetPlayerNames(), (std::vector<std::string>{"Orlen", "Brisa"}));
+  EXPECT_STREQ(m_screens->Phase().Choices().GetSessionName(), "Ashes");
+  menu->Refresh(); // the players of the session chosen before stay listed
+  EXPECT_EQ(menu->GetPlayerNames(), (std::vector<std::string>{"Orlen", "Brisa"}));
+}
+
+TEST_F(NetworkMenusTest, JoiningAsksTheVersionThenTheGameAndOpensTheJoiningLobby)
+{
+  const struct
+  {
+    const char* what;
+    bool joinWorks;
+    int version;
+    bool races;
+    std::uint32_t state;
+  } cases[] = {
+      {"a refused join keeps the menu", false, 0, false, 18},
+      {"another version goes back the short way", true, 2, false, 1},
+      {"a game without races goes back the short way", true, 1, false, 1},
+      {"a matching game opens the joining lobby", true, 1, true, 21},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    m_app.sent.clear();
+    m_app.calls.clear();
+    m_app.service.sessions = {{"Deep", 1, 3, true, {"Orlen"}}};
+    m_app.service.joinWorks = c.joinWorks;
+    CMenuSession* menu = ShowSession();
+    ASSERT_NE(menu, nullptr);
+    Type("EDIT_PLAYERNAME", "Edda");
+    Type("EDIT_PASSWORD", "ember");
+    menu->Join();
+    EXPECT_EQ(m_app.service.joins.back(), "Deep 'ember'");
+    if (!c.joinWorks)
+    {
+      ASSERT_TRUE(menu->GetBox().IsShown());
+      m_screens->DrainRetired();
+      EXPECT_EQ(m_screens->Phase().GetState(), c.state);
+      EXPECT_TRUE(m_app.sent.empty());
+      continue;
+    }
+    EXPECT_EQ(m_app.calls, (std::vector<std::string>{"entered Deep as Edda", "sink"}));
+    EXPECT_EQ(m_app.sent, std::vector<std::string>{"CMenusReqVersionMsg"});
+    EXPECT_TRUE(menu->GetBox().IsShown()); // waiting for the answer
+    EXPECT_EQ(m_screens->Phase().Choices().GetPlayerCount(), 3);
+    CGameVersionMsg version(c.version);
+    m_app.Answer(version);
+    if (c.version != 1)
+    {
+      ASSERT_NE(menu->GetBox().Get(), nullptr);
+      menu->GetBox().Get()->OnKey(13, 0); // the box's one button
+      m_screens->DrainRetired();
+      EXPECT_EQ(m_screens->Phase().GetState(), c.state);
+      continue;
+    }
+    EXPECT_EQ(m_app.sent.back(), "CMenusReqInfoMsg");
+    AnswerInfo(c.races ? ky_vector<LRaceCategory>{LRaceCategory::L_UNDEAD} : ky_vector<LRaceCategory>{});
+    m_screens->DrainRetired();
+    EXPECT_EQ(m_screens->Phase().GetState(), c.state);
+    if (c.races)
+    {
+      EXPECT_NE(dynamic_cast<CMenuLobby*>(m_screens->GetCurrentScreen()), nullptr);
+      EXPECT_STREQ(m_screens->Phase().Choices().GetScenarioName(), "Emberfall");
+    }
+  }
+}
+
+TEST_F(NetworkMenusTest, HostingTakesTheTypedNamesAndABlankNameStartsNothing)
+{
+  m_app.exports = (zvtest::RootDir() / "Exports").string();
+  const struct
+  {
+    const char* game;
+    const char* name;
+    bool hostWorks;
+    std::uint32_t state;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"Ember night", "Edda", true, 21, {"host 'Ember night' 'pw' by Edda", "sink"}},
+      {"  ", "Edda", true, 8, {}},
+      {"Ember night", "", true, 8, {}},
+      {"Ember night", "Edda", false, 0, {"host 'Ember night' 'pw' by Edda", "close"}}, // back the long way
+  };
+  for (const auto& c : cases)
+  {
+    m_app.calls.clear();
+    m_screens->Phase().Choices().SetNetwork(true);
+    m_screens->Phase().Choices().SetHost(true);
+    m_screens->Phase().SetState(7);
+    m_screens->Phase().Transition(0);
+    ASSERT_NE(Find<CEditBoxInterf>("EDIT_GAME"), nullptr);
+    EXPECT_STRNE(Find<CEditBoxInterf>("EDIT_GAME")->GetText(), ""); // the scenario's name
+    EXPECT_STREQ(Find<CEditBoxInterf>("EDIT_NAME")->GetText(), "Orlen");
+    Type("EDIT_GAME", c.game);
+    Type("EDIT_NAME", c.name);
+    Type("EDIT_PASSWORD", "pw");
+    m_app.hostWorks = c.hostWorks;
+    Click("BTN_LOAD");
+    EXPECT_EQ(m_screens->Phase().GetState(), c.state) << c.game << "/" << c.name;
+    EXPECT_EQ(m_app.calls, c.calls) << c.game << "/" << c.name;
+  }
+}
+
+TEST_F(NetworkMenusTest, LobbyAsksForTheFirstOfferedRaceAndALordAtOnce)
+{
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(m_app.sent, (std::vector<std::string>{"CMenusReqInfoMsg", "CMenusReqRaceMsg " + Id(LRaceCategory::L_DWARF),
+                                                  "CMenusReqLordMsg " + std::to_string(LLordCategory::L_WARRIOR.GetId()) + " 0"}));
+  EXPECT_EQ(lobby->GetRaceIndex(), 2);
+  // Only as many kick buttons as players.
+  EXPECT_NE(Find<CInterface>("BTN_KOUT2"), nullptr);
+  EXPECT_EQ(Find<CInterface>("BTN_KOUT3"), nullptr);
+  EXPECT_EQ(Find<CInterface>("BTN_KOUT4"), nullptr);
+  // Asking for a race not offered moves on to the next offered one; coming
+  // round to the race held already asks for nothing.
+  m_app.sent.clear();
+  lobby->SelectRace(1); // undead: not offered; the dwarves are held already
+  EXPECT_TRUE(m_app.sent.empty());
+  EXPECT_EQ(lobby->GetRaceIndex(), 2);
+  lobby->SelectRace(3); // heretics: not offered; round to the humans
+  EXPECT_EQ(m_app.sent, std::vector<std::string>{"CMenusReqRaceMsg " + Id(LRaceCategory::L_HUMAN)});
+  EXPECT_EQ(lobby->GetRaceIndex(), 0);
+  // A refused race makes the lobby ask for the first offered one.
+  m_app.sent.clear();
+  CMenusAnsRaceMsg refused(0, LRaceCategory::L_HUMAN, ky_vector<LRaceCategory>{LRaceCategory::L_DWARF});
+  m_app.Answer(refused);
+  EXPECT_EQ(m_app.sent, std::vector<std::string>{"CMenusReqRaceMsg " + Id(LRaceCategory::L_DWARF)});
+  EXPECT_EQ(lobby->GetRaceIndex(), 2);
+}
+
+TEST_F(NetworkMenusTest, LobbySendsOnlyTheSettingsThatChanged)
+{
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  AnswerInfo({LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN}, false, 500, 300);
+  const struct
+  {
+    const char* spin;
+    int step;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"SPIN_MANA", +1, {"CMenusStartCashMsg 500 400"}}, // the gold stays as it was, no room sent
+      {"SPIN_GOLD", -1, {"CMenusStartCashMsg 400 400"}},
+      {"SPIN_MAXPLAYER", -1, {"CMenusMaxPlayerMsg 1"}},
+  };
+  for (const auto& c : cases)
+  {
+    m_app.sent.clear();
+    auto* spin = Find<CSpinButtonInterf>(c.spin);
+    ASSERT_NE(spin, nullptr);
+    if (c.step > 0)
+      spin->OnIncrease();
+    else
+      spin->OnDecrease();
+    EXPECT_EQ(m_app.sent, c.sent) << c.spin << " " << c.step;
+  }
+}
+
+TEST_F(NetworkMenusTest, JoiningLobbyStartsOnlyOnceTheHostHasStarted)
+{
+  CMenuLobby* lobby = ShowLobby(false);
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_FALSE(lobby->IsHost());
+  EXPECT_FALSE(Enabled("BTN_OK"));
+  EXPECT_FALSE(Enabled("SPIN_GOLD"));
+  AnswerInfo({LRaceCategory::L_HUMAN});
+  EXPECT_FALSE(Enabled("BTN_OK"));
+  AnswerInfo({LRaceCategory::L_HUMAN}, true);
+  EXPECT_TRUE(Enabled("BTN_OK"));
+  m_app.sent.clear();
+  m_app.calls.clear();
+  lobby->Start();
+  EXPECT_EQ(m_app.sent, std::vector<std::string>{"CMenusReqStartGameMsg"});
+  EXPECT_EQ(m_app.calls, std::vector<std::string>{"client"});
+  EXPECT_NE(dynamic_cast<CWaitInterf*>(m_screens->GetCurrentScreen()), nullptr);
+}
+
+TEST_F(NetworkMenusTest, ChatLinesGoOutAndComeBackWithTheSendersRace)
+{
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  m_app.sent.clear();
+  lobby->SendChat(); // an empty line sends nothing
+  EXPECT_TRUE(m_app.sent.empty());
+  Type("EDIT_CHAT", "Well met");
+  lobby->OnKey(13, 0);
+  EXPECT_EQ(m_app.sent, std::vector<std::string>{"CKelChatMsg Well met"});
+  EXPECT_STREQ(Find<CEditBoxInterf>("EDIT_CHAT")->GetText(), "");
+  auto* list = Find<CListBoxInterf>("LBOX_CHAT");
+  ASSERT_NE(list, nullptr);
+  for (const char* text : {"one", "two", "three"})
+  {
+    CKelChatMsg line(ky_vector<LRaceCategory>{}, LRaceCategory::L_UNDEAD, 3, text, "Brisa");
+    m_app.Answer(line);
+  }
+  ASSERT_EQ(lobby->GetChat().size(), 3u);
+  EXPECT_EQ(lobby->GetChat()[2].text, "three");
+  EXPECT_EQ(lobby->GetChat()[2].race, LRaceCategory::L_UNDEAD);
+  EXPECT_EQ(list->GetSelectedIndex(), 2); // follows the newest line
+  list->SetSelectedIndex(0);
+  CKelChatMsg later(ky_vector<LRaceCategory>{}, LRaceCategory::L_HUMAN, 3, "four", "Brisa");
+  m_app.Answer(later);
+  EXPECT_EQ(list->GetSelectedIndex(), 0); // stays where the player put it
+}
+
+TEST_F(NetworkMenusTest, KickingIsRefusedWithABoxUnlessItNamesAnotherPlayer)
+{
+  const struct
+  {
+    bool server;
+    int slot;
+    bool question;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {false, 2, false, {}}, // not hosting
+      {true, 1, false, {}},  // the local player's own slot
+      {true, 2, false, {}},  // a free slot
+      {true, 3, true, {"CReqKickOutPlayerMsg 9"}},
+  };
+  for (const auto& c : cases)
+  {
+    m_screens->Phase().Choices().SetPlayerCount(4);
+    CMenuLobby* lobby = ShowLobby(true);
+    ASSERT_NE(lobby, nullptr);
+    CPlayerListMsg players;
+    players.AddEntry(LRaceCategory::L_DWARF, 7, "Edda", false, true);
+    players.AddEntry(LRaceCategory::L_HUMAN, 0, "", true, false);
+    players.AddEntry(LRaceCategory::L_UNDEAD, 9, "Brisa", false, false);
+    m_app.Answer(players);
+    ASSERT_EQ(lobby->GetPlayers().size(), 3u);
+    m_app.server = c.server;
+    m_app.sent.clear();
+    lobby->Kick(c.slot);
+    ASSERT_TRUE(lobby->GetBox().IsShown()) << c.slot;
+    if (!c.question)
+    {
+      EXPECT_TRUE(m_app.sent.empty());
+      continue;
+    }
+    lobby->GetBox().Get()->OnKey(13, 0); // yes
+    EXPECT_EQ(m_app.sent, c.sent);
+  }
+}
+
+TEST_F(NetworkMenusTest, PlayerLinesMarkFreeAndWaitingSlots)
+{
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+  const std::string free = InterfText(CKelmoraID("X006TA0005"));
+  const std::string waiting = InterfText(CKelmoraID("X006TA0007"));
+  const struct
+  {
+    CMenuLobby::Slot slot;
+    std::string suffix;
+  } cases[] = {
+      {{LRaceCategory::L_HUMAN, 3, "Edda", false, true}, ""},
+      {{LRaceCategory::L_HUMAN, 0, "Edda", true, false}, " " + free},
+      {{LRaceCategory::L_HUMAN, 3, "Edda", false, false}, " " + waiting},
+  };
+  for (const auto& c : cases)
+  {
+    const std::string line = CMenuLobby::PlayerLine(c.slot, false);
+    EXPECT_NE(line.find("Edda"), std::string::npos) << line;
+    EXPECT_EQ(line.size() >= c.suffix.size() ? line.substr(line.size() - c.suffix.size()) : line, c.suffix);
+  }
+  EXPECT_NE(CMenuLobby::PlayerLine(cases[0].slot, true), CMenuLobby::PlayerLine(cases[0].slot, false));
+  for (int index = 0; index < 4; ++index)
+    EXPECT_EQ(CMenuLobby::LobbyIndexOf(CMenuLobby::RaceOfLobbyIndex(index)), index);
+  ReleaseInterfText();
 }

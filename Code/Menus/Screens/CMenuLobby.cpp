@@ -1,0 +1,593 @@
+#include "Menus/Screens/CMenuLobby.h"
+
+#include "Base/CKelmoraID.h"
+#include "Base/Shell/CTimerHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Client/Chat/CKelChatMsg.h"
+#include "Client/Lobby/CMenusAnsInfoMsg.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusDiffLevelMsg.h"
+#include "Client/Lobby/CMenusMaxPlayerMsg.h"
+#include "Client/Lobby/CMenusReqInfoMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
+#include "Client/Lobby/CMenusStartCashMsg.h"
+#include "Client/Lobby/CPlayerListMsg.h"
+#include "Client/Lobby/CReqKickOutPlayerMsg.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IDisplay.h"
+#include "Engine/Display/SurfaceBlits.h"
+#include "Engine/Images/ITransImage.h"
+#include "Engine/Text/CFormattedText.h"
+#include "Engine/Video/CSmackAnim.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Controls/CToggleButton.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Handlers/CRButtonHandler.h"
+#include "Interface/Handlers/CSpinButtonIntHandler.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Menus/Choices/CLordChoice.h"
+#include "Menus/Phase/CMenuScreens.h"
+#include "Menus/Phase/IMenuApp.h"
+#include "Menus/Start/CSinglePlayLaunch.h"
+#include "Network2/CNetMsgMap.h"
+#include "Network2/CNetMsgMapEntry_member.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr const char* kLobbyDialog = "DLG_LOBBY";
+constexpr std::uint32_t kLobbyGrey = 0xC0C0C0;
+constexpr std::uint16_t kLobbyEnter = 13;
+constexpr std::uint16_t kLobbyLeftDown = 513;
+constexpr int kLobbyRaceCount = 4;
+constexpr int kLobbyLogoGap = 29;
+
+template <class Control> Control* LobbyControl(CDialogInterf* dialog, const char* name)
+{
+  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
+}
+
+std::vector<std::string> LobbyNumbers(int first, int last, int step)
+{
+  std::vector<std::string> values;
+  for (int value = first; value <= last; value += step)
+    values.push_back(std::to_string(value));
+  return values;
+}
+
+const char* LobbyLogo(const LRaceCategory& race)
+{
+  if (race == LRaceCategory::L_UNDEAD)
+    return "LOGOU";
+  if (race == LRaceCategory::L_HUMAN)
+    return "LOGOH";
+  if (race == LRaceCategory::L_HERETIC)
+    return "LOGOE";
+  return "LOGOD";
+}
+
+// The row's surface filled with one colour.
+void LobbyFillRow(IDisplay* display, std::uint8_t colour)
+{
+  CDisplayLock lock;
+  if (display == nullptr || !lock.Lock(display))
+    return;
+  const IDisplay::SSize* size = display->GetSize();
+  FillSurfaceRect(lock.GetPixels(), display->GetPitch(), 0, 0, size->width, size->height, colour);
+}
+
+// The race logo at the left, centred vertically, and the text after it.
+void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::string& text)
+{
+  if (display == nullptr)
+    return;
+  const IDisplay::SSize* size = display->GetSize();
+  const RECT clip{0, 0, size->width, size->height};
+  if (ITransImage* logo = GetInterfImage(LobbyLogo(race)))
+    logo->Draw(display, POINT{0, (size->height - logo->GetHeight()) / 2}, &clip);
+  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
+  CDisplayLock lock;
+  if (!renderer || !lock.Lock(display))
+    return;
+  POINT end{0, 0};
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), RECT{kLobbyLogoGap, 0, size->width, size->height},
+                 text.c_str(), false);
+}
+
+// Light grey text for a line that is not selected.
+std::string LobbyColoured(const std::string& text, bool selected)
+{
+  return selected ? text : "\vC;" + text;
+}
+} // namespace
+
+CMenuLobby::CMenuLobby(CMenuScreens& screens, bool host) : CMenuBase(screens), m_box(screens), m_host(host)
+{
+  CMenusReqInfoMsg info;
+  Screens().App().SendToServer(info);
+  m_offered = Screens().Phase().Choices().GetRaces();
+  m_raceIndex = m_offered.empty() ? 0 : LobbyIndexOf(m_offered.front());
+  if (LoadDialog(kLobbyDialog))
+    BindControls();
+  if (CNetMsgDispatcher* dispatcher = Screens().App().GetDispatcher())
+  {
+    m_map = std::make_unique<CNetMsgMap>(dispatcher);
+    m_map->AddEntry(new CNetMsgMapEntry_member<CMenusAnsInfoMsg, CMenuLobby>(this, &CMenuLobby::OnInfo));
+    m_map->AddEntry(new CNetMsgMapEntry_member<CMenusAnsRaceMsg, CMenuLobby>(this, &CMenuLobby::OnRace));
+    m_map->AddEntry(new CNetMsgMapEntry_member<CKelChatMsg, CMenuLobby>(this, &CMenuLobby::OnChat));
+    m_map->AddEntry(new CNetMsgMapEntry_member<CPlayerListMsg, CMenuLobby>(this, &CMenuLobby::OnPlayerList));
+  }
+  const int first = m_raceIndex;
+  m_raceIndex = -1;
+  SelectRace(first);
+  SelectLord(m_lordIndex);
+}
+
+CMenuLobby::~CMenuLobby()
+{
+  if (m_startTimer != -1)
+    if (SmartPtr<CUIManager> shell = CUIManager::Get())
+      shell->RemoveTimer(m_startTimer);
+}
+
+void CMenuLobby::BindControls()
+{
+  CDialogInterf* d = GetDialog();
+  BindButton(d, "BTN_OK", kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, &CMenuLobby::Start));
+  BindButton(d, "BTN_CANCEL", kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, &CMenuLobby::Cancel), 27);
+  BindRadioButton(d, "RAD_RACES", kLobbyDialog, new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectRace));
+  BindRadioButton(d, "RAD_LORD", kLobbyDialog, new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectLord));
+  if (m_host)
+    BindRadioButton(d, "RAD_DIFFICULTY", kLobbyDialog,
+                    new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectDifficulty));
+  BindListBoxDisplay(d, "LBOX_PLAYERS", kLobbyDialog,
+                     new CLBoxDisplayHandlerTempl<CMenuLobby>(this, &CMenuLobby::DrawPlayer));
+  BindListBoxDisplay(d, "LBOX_CHAT", kLobbyDialog,
+                     new CLBoxDisplayHandlerTempl<CMenuLobby>(this, &CMenuLobby::DrawChat));
+  using Kick = void (CMenuLobby::*)();
+  const Kick kicks[] = {&CMenuLobby::Kick1, &CMenuLobby::Kick2, &CMenuLobby::Kick3, &CMenuLobby::Kick4};
+  const char* const kickNames[] = {"BTN_KOUT1", "BTN_KOUT2", "BTN_KOUT3", "BTN_KOUT4"};
+  const int count = Screens().Phase().Choices().GetPlayerCount();
+  for (int i = 0; i < 4; ++i)
+  {
+    if (i < count)
+      BindButton(d, kickNames[i], kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, kicks[i]));
+    else
+      d->DeleteControl(kickNames[i]);
+  }
+  const struct
+  {
+    const char* name;
+    std::vector<std::string> options;
+  } spins[] = {{"SPIN_MAXPLAYER", LobbyNumbers(1, std::max(count, 1), 1)},
+               {"SPIN_GOLD", LobbyNumbers(0, 2000, 100)},
+               {"SPIN_MANA", LobbyNumbers(0, 2000, 100)}};
+  for (const auto& spin : spins)
+    if (CSpinButtonInterf* control =
+            BindSpinButton(d, spin.name, kLobbyDialog,
+                           new CSpinButtonIntHandlerTempl<CMenuLobby>(this, &CMenuLobby::OnSettingsChanged)))
+    {
+      control->SetOptions(spin.options);
+      control->SetColor(kLobbyGrey);
+    }
+  BindEditBox(d, "EDIT_CHAT", kLobbyDialog, 0, 50);
+  const CMenuChoices& choices = Screens().Phase().Choices();
+  SetText("TXT_MEPPLAYER", choices.GetPlayerName());
+  SetText("TXT_GAMENAME", choices.GetSessionName());
+  ky_string desc = InterfText(CKelmoraID("X005TA0664"));
+  ReplacePlaceholder(desc, "%NAME%", choices.GetScenarioName());
+  ReplacePlaceholder(desc, "%DESC%",
+                     *choices.GetScenarioDesc() == '\0' ? InterfText(CKelmoraID("X005TA0485"))
+                                                         : choices.GetScenarioDesc());
+  SetText("TXT_DESC", desc.c_str());
+  if (CInterface* face = d->FindControl("IMG_FACE"))
+  {
+    m_portraitArea = face->GetRect();
+    d->DeleteControl("IMG_FACE");
+  }
+  if (auto* lords = LobbyControl<CRadioButtonInterf>(d, "RAD_LORD"))
+    lords->SetSelected(m_lordIndex);
+}
+
+void CMenuLobby::SetText(const char* control, const std::string& text)
+{
+  if (auto* box = LobbyControl<CTextBoxInterf>(GetDialog(), control))
+  {
+    box->SetText(text.c_str());
+    box->Invalidate();
+  }
+}
+
+void CMenuLobby::EnableControl(const char* name, bool enabled)
+{
+  if (CInterface* control = GetDialog() != nullptr ? GetDialog()->FindControl(name) : nullptr)
+  {
+    control->SetState(enabled ? IS_NORMAL : IS_DISABLED);
+    control->Invalidate();
+  }
+}
+
+int CMenuLobby::LobbyIndexOf(const LRaceCategory& race)
+{
+  if (race == LRaceCategory::L_HUMAN)
+    return 0;
+  if (race == LRaceCategory::L_UNDEAD)
+    return 1;
+  if (race == LRaceCategory::L_DWARF)
+    return 2;
+  return 3;
+}
+
+const LRaceCategory& CMenuLobby::RaceOfLobbyIndex(int index)
+{
+  switch (index)
+  {
+  case 0:
+    return LRaceCategory::L_HUMAN;
+  case 1:
+    return LRaceCategory::L_UNDEAD;
+  case 2:
+    return LRaceCategory::L_DWARF;
+  default:
+    return LRaceCategory::L_HERETIC;
+  }
+}
+
+bool CMenuLobby::IsOffered(int lobbyIndex) const
+{
+  return std::find(m_offered.begin(), m_offered.end(), RaceOfLobbyIndex(lobbyIndex)) != m_offered.end();
+}
+
+void CMenuLobby::SelectRace(int index)
+{
+  // Selecting the button below calls here again.
+  if (m_selectingRace)
+    return;
+  const int before = m_raceIndex;
+  int race = ((index % kLobbyRaceCount) + kLobbyRaceCount) % kLobbyRaceCount;
+  // The next offered race after the one asked for; going round to the race
+  // held before, or finding none, asks for nothing.
+  for (int step = 0; !IsOffered(race); ++step)
+  {
+    race = (race + 1) % kLobbyRaceCount;
+    if (race == before || step >= kLobbyRaceCount)
+      return;
+  }
+  m_raceIndex = race;
+  m_selectingRace = true;
+  if (auto* races = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_RACES"))
+  {
+    races->SetSelected(race);
+    races->Invalidate();
+  }
+  m_selectingRace = false;
+  CMenusReqRaceMsg request(RaceOfLobbyIndex(race));
+  Screens().App().SendToServer(request);
+  ShowPortrait();
+}
+
+void CMenuLobby::SelectLord(int index)
+{
+  m_lordIndex = std::clamp(index, 0, CLordChoice::kLordCount - 1);
+  SendLord();
+  if (auto* lords = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_LORD"))
+    lords->SetSelected(m_lordIndex);
+}
+
+void CMenuLobby::SendLord()
+{
+  CMenusReqLordMsg lord(CSinglePlayLaunch::LordOf(m_lordIndex), m_portraitIndex,
+                        Screens().App().GetDefaultPlayerName());
+  Screens().App().SendToServer(lord);
+}
+
+void CMenuLobby::SelectDifficulty(int index)
+{
+  if (!m_host)
+    return;
+  CMenusDiffLevelMsg level(CSinglePlayLaunch::DifficultyOf(index));
+  Screens().App().SendToServer(level);
+}
+
+void CMenuLobby::ShowPortrait()
+{
+  m_portraitVideo = Screens().GetVideo(
+      CLordChoice::PortraitVideo(CLordChoice::RaceLetters(RaceOfLobbyIndex(m_raceIndex)), m_portraitIndex));
+  Invalidate();
+}
+
+void CMenuLobby::NextPortrait()
+{
+  m_portraitIndex = (m_portraitIndex + 1) % CLordChoice::kPortraitCount;
+  ShowPortrait();
+  SendLord();
+}
+
+int CMenuLobby::SpinNumber(const char* name) const
+{
+  auto* spin = LobbyControl<CSpinButtonInterf>(GetDialog(), name);
+  const char* value = spin != nullptr ? spin->GetValue(spin->GetSelected()) : nullptr;
+  return value != nullptr ? std::atoi(value) : 0;
+}
+
+void CMenuLobby::OnSettingsChanged(CSpinButtonInterf*)
+{
+  if (!m_host)
+    return;
+  const int max = SpinNumber("SPIN_MAXPLAYER");
+  const int gold = SpinNumber("SPIN_GOLD");
+  const int mana = SpinNumber("SPIN_MANA");
+  if (max != m_sentMax)
+  {
+    m_sentMax = max;
+    CMenusMaxPlayerMsg message(max);
+    Screens().App().SendToServer(message);
+  }
+  if (gold != m_sentGold || mana != m_sentMana)
+  {
+    m_sentGold = gold;
+    m_sentMana = mana;
+    CMenusStartCashMsg message(gold, mana);
+    Screens().App().SendToServer(message);
+  }
+}
+
+int CMenuLobby::OnKey(std::uint16_t key, std::uint16_t keyData)
+{
+  const int handled = CMenuBase::OnKey(key, keyData);
+  if (key == kLobbyEnter && !m_started)
+    SendChat();
+  return handled;
+}
+
+void CMenuLobby::SendChat()
+{
+  auto* edit = LobbyControl<CEditBoxInterf>(GetDialog(), "EDIT_CHAT");
+  if (edit == nullptr || edit->GetText() == nullptr || *edit->GetText() == '\0')
+    return;
+  ky_vector<LRaceCategory> recipients;
+  for (const Slot& slot : m_players)
+    recipients.push_back(slot.race);
+  CKelChatMsg chat(recipients, RaceOfLobbyIndex(m_raceIndex), Screens().App().GetLocalPlayerId(), edit->GetText(),
+                   Screens().App().GetDefaultPlayerName());
+  Screens().App().SendToServer(chat);
+  edit->SetText("");
+  edit->Invalidate();
+}
+
+void CMenuLobby::UpdateRaceButtons()
+{
+  auto* races = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_RACES");
+  if (races == nullptr)
+    return;
+  for (int i = 0; i < races->GetCount(); ++i)
+    if (CToggleButton* button = races->GetButton(i))
+      button->SetState(IsOffered(i) || i == m_raceIndex ? (i == races->GetSelected() ? IS_HIGHLIGHTED : IS_NORMAL)
+                                                         : IS_DISABLED);
+  races->Invalidate();
+}
+
+bool CMenuLobby::OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t)
+{
+  const ky_vector<LRaceCategory> races = answer->GetFreeRaces();
+  m_offered.assign(races.begin(), races.end());
+  UpdateRaceButtons();
+  m_difficultyId = answer->GetDifficultyId();
+  m_startAllowed = answer->GetHostStarted() != 0;
+  if (auto* levels = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_DIFFICULTY"))
+    for (int i = 0; i < levels->GetCount(); ++i)
+      if (CSinglePlayLaunch::DifficultyOf(i).GetId() == m_difficultyId)
+      {
+        levels->SetSelected(i);
+        levels->Invalidate();
+      }
+  SetText("TXT_CURTURN", std::to_string(answer->GetTurn()));
+  const struct
+  {
+    const char* name;
+    int option;
+  } spins[] = {{"SPIN_MAXPLAYER", answer->GetMaxPlayers() - 1},
+               {"SPIN_GOLD", answer->GetGold() / 100},
+               {"SPIN_MANA", answer->GetMana() / 100}};
+  for (const auto& spin : spins)
+    if (auto* control = LobbyControl<CSpinButtonInterf>(GetDialog(), spin.name))
+    {
+      control->SetSelected(spin.option);
+      control->Invalidate();
+    }
+  m_sentMax = answer->GetMaxPlayers();
+  m_sentGold = answer->GetGold();
+  m_sentMana = answer->GetMana();
+  OnInfoApplied();
+  return true;
+}
+
+bool CMenuLobby::OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t)
+{
+  const ky_vector<LRaceCategory> races = answer->GetFreeRaces();
+  m_offered.assign(races.begin(), races.end());
+  UpdateRaceButtons();
+  if (answer->GetAccepted() == 0 && !m_offered.empty())
+    SelectRace(LobbyIndexOf(m_offered.front()));
+  return true;
+}
+
+bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
+{
+  auto* list = LobbyControl<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
+  const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chat.size()) - 1;
+  m_chat.push_back({message->GetText() != nullptr ? message->GetText() : "", message->GetSenderRace()});
+  if (list != nullptr)
+  {
+    list->SetItemCount(static_cast<int>(m_chat.size()));
+    if (follow)
+      list->SetSelectedIndex(static_cast<int>(m_chat.size()) - 1);
+    list->Invalidate();
+  }
+  return true;
+}
+
+bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
+{
+  m_players.clear();
+  for (const CPlayerListEntry& entry : message->GetEntries())
+    m_players.push_back({entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
+  if (auto* list = LobbyControl<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
+  {
+    list->SetItemCount(static_cast<int>(m_players.size()));
+    list->Invalidate();
+  }
+  return true;
+}
+
+std::string CMenuLobby::PlayerLine(const Slot& slot, bool selected)
+{
+  ky_string line = InterfText(CKelmoraID(selected ? "X005TA0687" : "X005TA0688"));
+  ReplacePlaceholder(line, "%NAME%", slot.name.c_str());
+  std::string text = line.c_str();
+  if (slot.free)
+    text += std::string(" ") + InterfText(CKelmoraID("X006TA0005"));
+  else if (!slot.taken)
+    text += std::string(" ") + InterfText(CKelmoraID("X006TA0007"));
+  return text;
+}
+
+void CMenuLobby::DrawPlayer(IDisplay* display, const RECT*, InterfaceState, int index, bool selected)
+{
+  LobbyFillRow(display, selected ? 255 : 0);
+  if (index < 0 || index >= static_cast<int>(m_players.size()))
+    return;
+  const Slot& slot = m_players[static_cast<std::size_t>(index)];
+  LobbyDrawRow(display, slot.race, LobbyColoured(PlayerLine(slot, selected), selected));
+}
+
+void CMenuLobby::DrawChat(IDisplay* display, const RECT*, InterfaceState, int index, bool selected)
+{
+  LobbyFillRow(display, selected ? 255 : 0);
+  if (index < 0 || index >= static_cast<int>(m_chat.size()))
+    return;
+  const ChatLine& line = m_chat[static_cast<std::size_t>(index)];
+  LobbyDrawRow(display, line.race, LobbyColoured(line.text, selected));
+}
+
+void CMenuLobby::Kick(int slot)
+{
+  if (!Screens().App().HasServer())
+  {
+    m_box.Show("X006TA0011", 0);
+    return;
+  }
+  if (slot < 1 || slot > static_cast<int>(m_players.size()))
+    return;
+  const Slot& player = m_players[static_cast<std::size_t>(slot - 1)];
+  if (player.free)
+  {
+    m_box.Show("X006TA0012", 0);
+    return;
+  }
+  if (player.client == Screens().App().GetLocalPlayerId())
+  {
+    m_box.Show("X006TA0010", 0);
+    return;
+  }
+  ky_string question = InterfText(CKelmoraID("X006TA0013"));
+  ReplacePlaceholder(question, "%NAME%", player.name.c_str());
+  const std::uint32_t client = player.client;
+  m_box.ShowText(question.c_str(), 1,
+                 [this, client](bool yes)
+                 {
+                   if (!yes)
+                     return;
+                   CReqKickOutPlayerMsg kick(client);
+                   Screens().App().SendToServer(kick);
+                 });
+}
+
+void CMenuLobby::Start()
+{
+  if (m_started)
+    return;
+  m_started = true;
+  for (const char* name : {"BTN_OK", "BTN_CANCEL", "SPIN_MAXPLAYER", "SPIN_GOLD", "SPIN_MANA", "EDIT_CHAT"})
+    EnableControl(name, false);
+  Invalidate();
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  if (shell)
+    m_startTimer = shell->AddTimer(new CTimerHandlerTempl<CMenuLobby>(this, &CMenuLobby::OnStartTimer), 100);
+  else
+    OnStartTimer();
+}
+
+void CMenuLobby::OnStartTimer()
+{
+  if (m_startTimer != -1)
+    if (SmartPtr<CUIManager> shell = CUIManager::Get())
+      shell->RemoveTimer(m_startTimer);
+  m_startTimer = -1;
+  CMenusReqStartGameMsg start;
+  Screens().App().SendToServer(start);
+  Screens().Phase().Transition(0);
+}
+
+void CMenuLobby::Cancel()
+{
+  Screens().Phase().GoToStart(true, false);
+}
+
+void CMenuLobby::Draw(IDisplay* display)
+{
+  if (m_started)
+  {
+    CDisplayLock lock;
+    if (display != nullptr && lock.Lock(display))
+    {
+      const RECT& rect = GetRect();
+      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), rect.left, rect.top, rect.right - rect.left,
+                      rect.bottom - rect.top, 0);
+    }
+    return;
+  }
+  CMenuBase::Draw(display);
+  if (m_portraitVideo != nullptr && display != nullptr)
+    m_portraitVideo->Draw(display, m_portraitArea, POINT{m_portraitArea.left, m_portraitArea.top});
+}
+
+void CMenuLobby::OnBackgroundFrame()
+{
+  CMenuBase::OnBackgroundFrame();
+  if (m_portraitVideo != nullptr && !m_portraitVideo->IsLastFrame())
+    m_portraitVideo->NextFrame(false);
+}
+
+int CMenuLobby::OnMouseMove(const POINT& point)
+{
+  return CMenuBase::OnMouseMove(point);
+}
+
+int CMenuLobby::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  const bool inPortrait = point.x >= m_portraitArea.left && point.x < m_portraitArea.right &&
+                          point.y >= m_portraitArea.top && point.y < m_portraitArea.bottom;
+  if (!m_started && inPortrait &&
+      (m_portraitVideo == nullptr || m_portraitVideo->IsLastFrame()))
+  {
+    if (message == kLobbyLeftDown)
+      NextPortrait();
+    return 1;
+  }
+  return CMenuBase::OnMouseButton(message, point);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Data/Enums/Enumerations.h"
+#include "Menus/Screens/CMenuBase.h"
+#include "Menus/Screens/CMenuBox.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKelChatMsg;
+class CMenusAnsInfoMsg;
+class CMenusAnsRaceMsg;
+class CNetMsgMap;
+class CPlayerListMsg;
+class CSpinButtonInterf;
+class CSmackAnim;
+
+// The last menu of every network game: each player picks a race, a lord and
+// a portrait and may chat; the host also sets the room, the starting gold
+// and mana and the difficulty, and may remove players. Every choice goes to
+// the server at once and the server's answers keep the lobbies in step.
+// "BTN_OK" asks for the start and lets the menu phase start the client.
+class CMenuLobby : public CMenuBase
+{
+public:
+  struct ChatLine
+  {
+    std::string text;
+    LRaceCategory race;
+  };
+  struct Slot
+  {
+    LRaceCategory race;
+    std::uint32_t client = 0;
+    std::string name;
+    bool free = false;
+    bool taken = false;
+  };
+
+  ~CMenuLobby() override;
+
+  void Draw(IDisplay* display) override;
+  int OnMouseMove(const POINT& point) override;
+  int OnMouseButton(std::uint16_t message, const POINT& point) override;
+  int OnKey(std::uint16_t key, std::uint16_t keyData) override;
+  void OnBackgroundFrame() override;
+
+  void SelectRace(int index);
+  void SelectLord(int index);
+  void SelectDifficulty(int index);
+  void Kick(int slot);
+  void Start();
+  void Cancel();
+  // The chat line typed in "EDIT_CHAT" goes to every player.
+  void SendChat();
+
+  // The lobby's race buttons: 0 human, 1 undead, 2 dwarf, 3 heretic.
+  static int LobbyIndexOf(const LRaceCategory& race);
+  static const LRaceCategory& RaceOfLobbyIndex(int index);
+  // A player list line's text without its race logo.
+  static std::string PlayerLine(const Slot& slot, bool selected);
+
+  int GetRaceIndex() const { return m_raceIndex; }
+  int GetLordIndex() const { return m_lordIndex; }
+  int GetPortraitIndex() const { return m_portraitIndex; }
+  bool IsStartAllowed() const { return m_startAllowed; }
+  bool HasStarted() const { return m_started; }
+  bool IsHost() const { return m_host; }
+  const std::vector<ChatLine>& GetChat() const { return m_chat; }
+  const std::vector<Slot>& GetPlayers() const { return m_players; }
+  const CMenuBox& GetBox() const { return m_box; }
+
+protected:
+  CMenuLobby(CMenuScreens& screens, bool host);
+  // After each information answer: a joining lobby may start only once the
+  // host's slot is taken.
+  virtual void OnInfoApplied() = 0;
+  void EnableControl(const char* name, bool enabled);
+
+private:
+  bool OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t sender);
+  bool OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t sender);
+  bool OnChat(const CKelChatMsg* message, std::uint32_t sender);
+  bool OnPlayerList(const CPlayerListMsg* message, std::uint32_t sender);
+  void OnSettingsChanged(CSpinButtonInterf* spin);
+  void OnStartTimer();
+  void Kick1() { Kick(1); }
+  void Kick2() { Kick(2); }
+  void Kick3() { Kick(3); }
+  void Kick4() { Kick(4); }
+  void BindControls();
+  void UpdateRaceButtons();
+  bool IsOffered(int lobbyIndex) const;
+  void SendLord();
+  void ShowPortrait();
+  void NextPortrait();
+  void SetText(const char* control, const std::string& text);
+  int SpinNumber(const char* name) const;
+  void DrawPlayer(IDisplay* display, const RECT* rect, InterfaceState state, int index, bool selected);
+  void DrawChat(IDisplay* display, const RECT* rect, InterfaceState state, int index, bool selected);
+
+  bool m_startAllowed = false;
+  int m_raceIndex = -1;
+  int m_lordIndex = 0;
+  int m_portraitIndex = 0;
+  int m_difficultyId = 0;
+  int m_sentMax = 0;
+  int m_sentGold = 0;
+  int m_sentMana = 0;
+  std::vector<LRaceCategory> m_offered;
+  std::vector<ChatLine> m_chat;
+  std::vector<Slot> m_players;
+  std::unique_ptr<CNetMsgMap> m_map;
+  CMenuBox m_box;
+  bool m_started = false;
+  int m_startTimer = -1;
+  CSmackAnim* m_portraitVideo = nullptr;
+  RECT m_portraitArea{};
+  bool m_host = true;
+  bool m_selectingRace = false;
+};

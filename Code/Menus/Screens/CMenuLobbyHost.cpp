@@ -1,0 +1,3 @@
+#include "Menus/Screens/CMenuLobbyHost.h"
+
+CMenuLobbyHost::CMenuLobbyHost(CMenuScreens& screens) : CMenuLobby(screens, true) {}
