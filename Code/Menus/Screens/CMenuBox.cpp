@@ -24,8 +24,8 @@ void CMenuBox::ShowText(const char* text, int kind, Closed closed)
 {
   Close();
   m_closed = std::move(closed);
-  m_box = new CKelmoraMsgBox(text, kind, new CKelMsgBoxButtonHandlerTempl<CMenuBox>(this, &CMenuBox::OnClosed),
-                             nullptr, false);
+  m_box = new CKelmoraMsgBox(
+      text, kind, new CKelMsgBoxButtonHandlerTempl<CMenuBox>(this, &CMenuBox::OnClosed), nullptr, false);
   if (CInterfManager* manager = CInterfManager::Find())
     manager->ShowInterface(m_box);
 }

@@ -104,8 +104,8 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
   if (!renderer || !lock.Lock(display))
     return;
   POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), RECT{kLobbyLogoGap, 0, size->width, size->height},
-                 text.c_str(), false);
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
+                 RECT{kLobbyLogoGap, 0, size->width, size->height}, text.c_str(), false);
 }
 
 // Light grey text for a line that is not selected.
@@ -148,9 +148,12 @@ void CMenuLobby::BindControls()
 {
   CDialogInterf* d = GetDialog();
   BindButton(d, "BTN_OK", kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, &CMenuLobby::Start));
-  BindButton(d, "BTN_CANCEL", kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, &CMenuLobby::Cancel), 27);
-  BindRadioButton(d, "RAD_RACES", kLobbyDialog, new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectRace));
-  BindRadioButton(d, "RAD_LORD", kLobbyDialog, new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectLord));
+  BindButton(d, "BTN_CANCEL", kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, &CMenuLobby::Cancel),
+             27);
+  BindRadioButton(d, "RAD_RACES", kLobbyDialog,
+                  new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectRace));
+  BindRadioButton(d, "RAD_LORD", kLobbyDialog,
+                  new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectLord));
   if (m_host)
     BindRadioButton(d, "RAD_DIFFICULTY", kLobbyDialog,
                     new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectDifficulty));
@@ -192,7 +195,7 @@ void CMenuLobby::BindControls()
   ReplacePlaceholder(desc, "%NAME%", choices.GetScenarioName());
   ReplacePlaceholder(desc, "%DESC%",
                      *choices.GetScenarioDesc() == '\0' ? InterfText(CKelmoraID("X005TA0485"))
-                                                         : choices.GetScenarioDesc());
+                                                        : choices.GetScenarioDesc());
   SetText("TXT_DESC", desc.c_str());
   if (CInterface* face = d->FindControl("IMG_FACE"))
   {
@@ -362,8 +365,8 @@ void CMenuLobby::SendChat()
   ky_vector<LRaceCategory> recipients;
   for (const Slot& slot : m_players)
     recipients.push_back(slot.race);
-  CKelChatMsg chat(recipients, RaceOfLobbyIndex(m_raceIndex), Screens().App().GetLocalPlayerId(), edit->GetText(),
-                   Screens().App().GetDefaultPlayerName());
+  CKelChatMsg chat(recipients, RaceOfLobbyIndex(m_raceIndex), Screens().App().GetLocalPlayerId(),
+                   edit->GetText(), Screens().App().GetDefaultPlayerName());
   Screens().App().SendToServer(chat);
   edit->SetText("");
   edit->Invalidate();
@@ -376,8 +379,9 @@ void CMenuLobby::UpdateRaceButtons()
     return;
   for (int i = 0; i < races->GetCount(); ++i)
     if (CToggleButton* button = races->GetButton(i))
-      button->SetState(IsOffered(i) || i == m_raceIndex ? (i == races->GetSelected() ? IS_HIGHLIGHTED : IS_NORMAL)
-                                                         : IS_DISABLED);
+      button->SetState(IsOffered(i) || i == m_raceIndex
+                           ? (i == races->GetSelected() ? IS_HIGHLIGHTED : IS_NORMAL)
+                           : IS_DISABLED);
   races->Invalidate();
 }
 
@@ -445,7 +449,8 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
 {
   m_players.clear();
   for (const CPlayerListEntry& entry : message->GetEntries())
-    m_players.push_back({entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
+    m_players.push_back(
+        {entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
   if (auto* list = LobbyControl<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));
@@ -582,8 +587,7 @@ int CMenuLobby::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   const bool inPortrait = point.x >= m_portraitArea.left && point.x < m_portraitArea.right &&
                           point.y >= m_portraitArea.top && point.y < m_portraitArea.bottom;
-  if (!m_started && inPortrait &&
-      (m_portraitVideo == nullptr || m_portraitVideo->IsLastFrame()))
+  if (!m_started && inPortrait && (m_portraitVideo == nullptr || m_portraitVideo->IsLastFrame()))
   {
     if (message == kLobbyLeftDown)
       NextPortrait();

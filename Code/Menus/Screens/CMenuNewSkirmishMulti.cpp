@@ -1,7 +1,7 @@
 #include "Menus/Screens/CMenuNewSkirmishMulti.h"
 
-#include "Interface/InterfaceState.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/InterfaceState.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Menus/Choices/CLordChoice.h"
 #include "Menus/Phase/CMenuScreens.h"
@@ -46,7 +46,8 @@ void CMenuNewSkirmishMulti::ShowScenarioDetails(const CScenarioCatalogEntry& ent
 
 bool CMenuNewSkirmishMulti::CanStart()
 {
-  return !CLordChoice::TrimmedName(HostText(m_game)).empty() && !CLordChoice::TrimmedName(HostText(m_name)).empty();
+  return !CLordChoice::TrimmedName(HostText(m_game)).empty() &&
+         !CLordChoice::TrimmedName(HostText(m_name)).empty();
 }
 
 bool CMenuNewSkirmishMulti::CreateGame()

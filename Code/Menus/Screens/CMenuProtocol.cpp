@@ -35,11 +35,11 @@ CMenuProtocol::CMenuProtocol(CMenuScreens& screens) : CMenuBase(screens)
   CTextListBox* list =
       BindTextListBox(d, "TLBOX_PROTOCOL", kProtocolDialog,
                       new CTLBoxGetTextHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::GetLineText));
-  CButtonInterf* next = BindButton(
-      d, "BTN_CONTINUE", kProtocolDialog, new CButtonIntHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::Continue),
-      13);
-  BindButton(d, "BTN_BACK", kProtocolDialog, new CButtonIntHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::Back),
-             27);
+  CButtonInterf* next =
+      BindButton(d, "BTN_CONTINUE", kProtocolDialog,
+                 new CButtonIntHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::Continue), 13);
+  BindButton(d, "BTN_BACK", kProtocolDialog,
+             new CButtonIntHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::Back), 27);
   m_address = BindEditBox(d, "EDIT_ADDRESS", kProtocolDialog, kProtocolAddressText, 63);
   if (m_address != nullptr)
     m_address->SetText(DefaultAddress());
@@ -47,7 +47,8 @@ CMenuProtocol::CMenuProtocol(CMenuScreens& screens) : CMenuBase(screens)
   {
     list->SetColors(kProtocolGrey, 0, 0, kProtocolGrey);
     list->SetItemCount(static_cast<int>(m_connections.size()));
-    list->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::OnDoubleClick));
+    list->SetDblClickHandler(
+        new CLBoxDblClickHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::OnDoubleClick));
   }
   if (m_connections.empty() && next != nullptr)
     next->SetState(IS_DISABLED);
@@ -66,13 +67,14 @@ void CMenuProtocol::OnDoubleClick(int)
 
 void CMenuProtocol::Continue()
 {
-  auto* list =
-      GetDialog() != nullptr ? dynamic_cast<CTextListBox*>(GetDialog()->FindControl("TLBOX_PROTOCOL")) : nullptr;
+  auto* list = GetDialog() != nullptr
+                   ? dynamic_cast<CTextListBox*>(GetDialog()->FindControl("TLBOX_PROTOCOL"))
+                   : nullptr;
   const int index = list != nullptr && list->GetSelectedIndex() >= 0 ? list->GetSelectedIndex() : 0;
   if (index >= static_cast<int>(m_connections.size()))
     return;
-  const std::string address = m_address != nullptr && m_address->GetText() != nullptr ? m_address->GetText()
-                                                                                        : DefaultAddress();
+  const std::string address =
+      m_address != nullptr && m_address->GetText() != nullptr ? m_address->GetText() : DefaultAddress();
   if (Screens().App().UseNetworkService(index, address))
     Screens().Phase().Transition(0);
   else

@@ -50,7 +50,8 @@ CMenuSession::CMenuSession(CMenuScreens& screens) : CMenuBase(screens), m_box(sc
   if (CNetMsgDispatcher* dispatcher = Screens().App().GetDispatcher())
   {
     m_map = std::make_unique<CNetMsgMap>(dispatcher);
-    m_map->AddEntry(new CNetMsgMapEntry_member<CGameVersionMsg, CMenuSession>(this, &CMenuSession::OnVersion));
+    m_map->AddEntry(
+        new CNetMsgMapEntry_member<CGameVersionMsg, CMenuSession>(this, &CMenuSession::OnVersion));
     m_map->AddEntry(new CNetMsgMapEntry_member<CMenusAnsInfoMsg, CMenuSession>(this, &CMenuSession::OnInfo));
   }
   if (!LoadDialog(kSessionDialog))
@@ -63,7 +64,8 @@ CMenuSession::CMenuSession(CMenuScreens& screens) : CMenuBase(screens), m_box(sc
   {
     sessions->SetColors(kSessionGrey, 0, 0, kSessionGrey);
     sessions->SetSelectHandler(new CLBoxSelectHandlerTempl<CMenuSession>(this, &CMenuSession::OnSelect));
-    sessions->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CMenuSession>(this, &CMenuSession::OnDoubleClick));
+    sessions->SetDblClickHandler(
+        new CLBoxDblClickHandlerTempl<CMenuSession>(this, &CMenuSession::OnDoubleClick));
   }
   if (CTextListBox* players =
           BindTextListBox(d, "TLBOX_PLAYERS", kSessionDialog,
@@ -75,10 +77,10 @@ CMenuSession::CMenuSession(CMenuScreens& screens) : CMenuBase(screens), m_box(sc
     m_name->SetText(Screens().App().GetDefaultPlayerName());
   BindButton(d, "BTN_REFRESH", kSessionDialog,
              new CButtonIntHandlerTempl<CMenuSession>(this, &CMenuSession::Refresh));
-  BindButton(d, "BTN_JOIN_GAME", kSessionDialog, new CButtonIntHandlerTempl<CMenuSession>(this, &CMenuSession::Join),
-             13);
-  BindButton(d, "BTN_BACK", kSessionDialog, new CButtonIntHandlerTempl<CMenuSession>(this, &CMenuSession::Back),
-             27);
+  BindButton(d, "BTN_JOIN_GAME", kSessionDialog,
+             new CButtonIntHandlerTempl<CMenuSession>(this, &CMenuSession::Join), 13);
+  BindButton(d, "BTN_BACK", kSessionDialog,
+             new CButtonIntHandlerTempl<CMenuSession>(this, &CMenuSession::Back), 27);
   Refresh();
 }
 

@@ -158,8 +158,7 @@ void CKelmoraMenuApp::StartSinglePlayGame(const CMenuChoices& choices, const cha
   DropLaunch();
   const bool created = CreateGame(
       m_application.GetSettings().GetDefPlayer().c_str(), "",
-      [&choices](CKelNetwork& network) { return ServerOfChoices(network, choices); },
-      playerName);
+      [&choices](CKelNetwork& network) { return ServerOfChoices(network, choices); }, playerName);
   if (CSinglePlayLaunch* launch =
           Launch(created, CSinglePlayLaunch::Lord{choices.GetRace(), lord, portrait, playerName}))
     launch->Begin(difficulty);

@@ -28,13 +28,13 @@
 #include "Menus/Screens/CMenuFullScreenAnim.h"
 #include "Menus/Screens/CMenuLoad.h"
 #include "Menus/Screens/CMenuLoadSkirmishMulti.h"
+#include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Screens/CMenuLord.h"
 #include "Menus/Screens/CMenuNewSkirmishSingle.h"
-#include "Menus/Screens/CMenuRace.h"
-#include "Menus/Screens/CWaitInterf.h"
-#include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Screens/CMenuProtocol.h"
+#include "Menus/Screens/CMenuRace.h"
 #include "Menus/Screens/CMenuSession.h"
+#include "Menus/Screens/CWaitInterf.h"
 #include "Menus/Start/CSavedGame.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/IKyNetPlayerEnum.h"
@@ -262,7 +262,10 @@ struct FakeSession : IKyNetSessEnum, IKyNetSession
     for (const std::string& player : names)
       list.push_back(OwnerPtr<IKyNetPlayerEnum>(new Player(player)));
   }
-  IKyNetPlayerClient* CreateClientPlayer(IKyNetSystem*, IKyNetReception*, const char*) override { return nullptr; }
+  IKyNetPlayerClient* CreateClientPlayer(IKyNetSystem*, IKyNetReception*, const char*) override
+  {
+    return nullptr;
+  }
   IKyNetPlayerServer* CreateServerPlayer(IKyNetSystem*, IKyNetReception*) override { return nullptr; }
 
   std::string name;
@@ -914,7 +917,7 @@ TEST_F(NetworkMenusTest, ProtocolMenuMakesTheServiceAtTheTypedAddress)
   } cases[] = {
       {{"TCP/IP"}, true, true, 6, {"service 0 10.0.0.5:4000"}},
       {{"TCP/IP"}, false, true, 1, {"service 0 10.0.0.5:4000", "close"}}, // back the short way
-      {{}, true, false, 17, {}},                                         // nothing to continue with
+      {{}, true, false, 17, {}},                                          // nothing to continue with
   };
   for (const auto& c : cases)
   {
@@ -945,7 +948,8 @@ TEST_F(NetworkMenusTest, SessionLinesPadShortNamesAndMarkPasswords)
   } cases[] = {
       {{"Ashes", 1, 3, false}, "Ashes                1/3"},
       {{"A very long session name", 2, 4, false}, "A very long session name 2/4"},
-      {{"Locked", 0, 2, true}, std::string("Locked               0/2 ") + InterfText(CKelmoraID("X006TA0025"))},
+      {{"Locked", 0, 2, true},
+       std::string("Locked               0/2 ") + InterfText(CKelmoraID("X006TA0025"))},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CMenuSession::LineOf(c.session), c.line);
@@ -1073,8 +1077,9 @@ TEST_F(NetworkMenusTest, LobbyAsksForTheFirstOfferedRaceAndALordAtOnce)
 {
   CMenuLobby* lobby = ShowLobby(true);
   ASSERT_NE(lobby, nullptr);
-  EXPECT_EQ(m_app.sent, (std::vector<std::string>{"CMenusReqInfoMsg", "CMenusReqRaceMsg " + Id(LRaceCategory::L_DWARF),
-                                                  "CMenusReqLordMsg " + std::to_string(LLordCategory::L_WARRIOR.GetId()) + " 0"}));
+  EXPECT_EQ(m_app.sent, (std::vector<std::string>{
+                            "CMenusReqInfoMsg", "CMenusReqRaceMsg " + Id(LRaceCategory::L_DWARF),
+                            "CMenusReqLordMsg " + std::to_string(LLordCategory::L_WARRIOR.GetId()) + " 0"}));
   EXPECT_EQ(lobby->GetRaceIndex(), 2);
   // Only as many kick buttons as players.
   EXPECT_NE(Find<CInterface>("BTN_KOUT2"), nullptr);
