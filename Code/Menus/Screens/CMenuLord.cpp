@@ -45,7 +45,7 @@ void ClipLordAreaBelow(CInterface* dialog, CInterface* picture, RECT& area)
 
 } // namespace
 
-CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDifficultyCount)
+CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDifficultyCount), m_box(screens)
 {
   if (!LoadDialog(kDialog))
     return;
@@ -93,10 +93,7 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
       video->NextFrame(false);
 }
 
-CMenuLord::~CMenuLord()
-{
-  CloseBox();
-}
+CMenuLord::~CMenuLord() = default;
 
 bool CMenuLord::Stopped(CSmackAnim* video)
 {
@@ -184,12 +181,7 @@ void CMenuLord::Continue()
   const std::string name = CLordChoice::TrimmedName(m_name != nullptr ? m_name->GetText() : "");
   if (name.empty())
   {
-    CloseBox();
-    m_box = new CKelmoraMsgBox(InterfText(CKelmoraID("X005TA0344")), 0,
-                               new CKelMsgBoxButtonHandlerTempl<CMenuLord>(this, &CMenuLord::OnBoxClosed),
-                               nullptr, false);
-    if (CInterfManager* manager = CInterfManager::Find())
-      manager->ShowInterface(m_box);
+    m_box.Show("X005TA0344", 0);
     return;
   }
   // The name goes to the game as typed, blanks included.
@@ -200,19 +192,4 @@ void CMenuLord::Continue()
 void CMenuLord::Back()
 {
   Screens().Phase().GoToStart(true, false);
-}
-
-void CMenuLord::OnBoxClosed(CKelmoraMsgBox*, bool)
-{
-  CloseBox();
-}
-
-void CMenuLord::CloseBox()
-{
-  if (m_box == nullptr)
-    return;
-  if (CInterfManager* manager = CInterfManager::Find())
-    manager->HideInterface(m_box);
-  Screens().Retire(m_box);
-  m_box = nullptr;
 }

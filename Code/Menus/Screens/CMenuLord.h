@@ -2,6 +2,7 @@
 
 #include "Menus/Choices/CLordChoice.h"
 #include "Menus/Screens/CMenuBase.h"
+#include "Menus/Screens/CMenuBox.h"
 
 #include <memory>
 
@@ -27,15 +28,13 @@ public:
   void Continue();
   void Back();
   const CLordChoice& GetChoice() const { return m_choice; }
-  CKelmoraMsgBox* GetBox() const { return m_box; }
+  CKelmoraMsgBox* GetBox() const { return m_box.Get(); }
 
 private:
   void ShowLord();
   void ShowDifficulty();
   void ShowPortrait();
   void SetText(const char* control, const char* textId);
-  void OnBoxClosed(CKelmoraMsgBox* box, bool ok);
-  void CloseBox();
   static bool Stopped(CSmackAnim* video);
 
   CLordChoice m_choice;
@@ -44,5 +43,5 @@ private:
   CSmackAnim* m_portraitVideo = nullptr;
   RECT m_lordArea{}, m_difficultyArea{}, m_portraitArea{};
   CEditBoxInterf* m_name = nullptr;
-  CKelmoraMsgBox* m_box = nullptr;
+  CMenuBox m_box;
 };

@@ -24,3 +24,14 @@ zv_xvfb_scene(load_scene LoadScreenshots
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
               LIBS Menus Strategic App ZvGameHarness ai)
+
+# Two copies of the game on 127.0.0.1, each on its own virtual X screen: one
+# hosts, the other joins through the menus, both meet in the lobby and reach
+# the strategic map; the pictures stay in <build>/screens.
+zv_xvfb_scene(lobby_scene LobbyScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/lobby_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+              LIBS Menus Strategic App
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/lobby_scene-work
+                   ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
+              TIMEOUT 400)

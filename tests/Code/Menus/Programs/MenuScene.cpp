@@ -1,9 +1,14 @@
 #include "MenuScene.h"
 
+#include "App/Network/CKelNetwork.h"
+#include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
+#include "Client/Session/CKelClient.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Start/CGameMenus.h"
+
+#include <SDL.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +51,17 @@ void CMenuScene::Click(CMenuBase* menu, const char* control)
   SceneKit::Click(CentreOf(dialog, control));
 }
 
+void CMenuScene::TypeInto(CMenuBase* menu, const char* control, const char* text)
+{
+  Click(menu, control);
+  for (int i = 0; i < 64; ++i)
+  {
+    zvtest::PushKey(true, SDLK_BACKSPACE);
+    zvtest::PushKey(false, SDLK_BACKSPACE);
+  }
+  zvtest::PushText(text);
+}
+
 int CMenuScene::Finish(int runCode, const std::string& gaveUp) const
 {
   const int status = SceneKit::Finish(gaveUp, m_prefix);
@@ -56,5 +72,12 @@ CMenuScreens* Screens()
 {
   auto* menus = dynamic_cast<CGameMenus*>(CKelmora::GetInstance().GetMenuPhase());
   return menus != nullptr ? &menus->GetScreens() : nullptr;
+}
+
+CPhaseGame* GamePhase()
+{
+  CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
+  CKelClient* client = network != nullptr ? network->GetClient() : nullptr;
+  return client != nullptr ? dynamic_cast<CPhaseGame*>(client->GetPhase()) : nullptr;
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopScript.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "SceneKit.h"
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class CMenuBase;
+class CPhaseGame;
 class CUIManager;
 
 // What the menu scenes share: the work folder with its own settings, the
@@ -27,6 +29,9 @@ public:
   std::string GetSaveFolder() const { return Work() + "/Savegame"; }
   // A left click in the middle of the named control of the menu.
   void Click(CMenuBase* menu, const char* control);
+  // A click into the named edit box, its text erased and the text typed, as
+  // the player's keys.
+  void TypeInto(CMenuBase* menu, const char* control, const char* text);
   // The exit status: 0 when the run finished, every picture matched its
   // screenshot and nothing failed; the pictures go to $ZV_SCREEN_DIR.
   int Finish(int runCode, const std::string& gaveUp) const;
@@ -38,6 +43,8 @@ private:
 
 // The game's menus now running, or null.
 CMenuScreens* Screens();
+// The game phase of the client the menus started, or null.
+CPhaseGame* GamePhase();
 
 // The menu now shown when it is of the class and the phase is in the state.
 template <class Menu> Menu* Shown(std::uint32_t state)
@@ -46,5 +53,22 @@ template <class Menu> Menu* Shown(std::uint32_t state)
   if (screens == nullptr || screens->Phase().GetState() != state)
     return nullptr;
   return dynamic_cast<Menu*>(screens->GetCurrentScreen());
+}
+
+// Once the menu of the class stands in the state and is on screen: its
+// picture, then a click on the control.
+template <class Menu>
+zvtest::LoopScript::Step ShootAndClick(CMenuScene& scene, zvtest::LoopScript& script, std::uint32_t state,
+                                       const char* shot, const char* control)
+{
+  return [&scene, &script, state, shot, control]
+  {
+    Menu* menu = Shown<Menu>(state);
+    if (menu == nullptr || !CMenuScene::Presented() || script.StepAge() < 300)
+      return false;
+    scene.Shoot(shot);
+    scene.Click(menu, control);
+    return true;
+  };
 }
 }

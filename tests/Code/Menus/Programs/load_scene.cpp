@@ -39,6 +39,7 @@
 
 namespace
 {
+using zvmenus::GamePhase;
 using zvmenus::Shown;
 
 bool Presented()
@@ -46,12 +47,6 @@ bool Presented()
   return zvmenus::CMenuScene::Presented();
 }
 
-CPhaseGame* GamePhase()
-{
-  CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
-  CKelClient* client = network != nullptr ? network->GetClient() : nullptr;
-  return client != nullptr ? dynamic_cast<CPhaseGame*>(client->GetPhase()) : nullptr;
-}
 
 // The strategic map of the game the menus started, once the player may act.
 CStratInterf* Playing()

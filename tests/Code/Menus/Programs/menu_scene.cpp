@@ -36,28 +36,12 @@
 
 namespace
 {
+using zvmenus::ShootAndClick;
 using zvmenus::Shown;
 
 bool Presented()
 {
   return zvmenus::CMenuScene::Presented();
-}
-
-// Once the menu of the class stands in the state and is on screen: its
-// picture, then a click on the control.
-template <class Menu>
-zvtest::LoopScript::Step ShootAndClick(zvmenus::CMenuScene& scene, zvtest::LoopScript& script,
-                                       std::uint32_t state, const char* shot, const char* control)
-{
-  return [&scene, &script, state, shot, control]
-  {
-    Menu* menu = Shown<Menu>(state);
-    if (menu == nullptr || !Presented() || script.StepAge() < 300)
-      return false;
-    scene.Shoot(shot);
-    scene.Click(menu, control);
-    return true;
-  };
 }
 }
 
@@ -119,15 +103,7 @@ int main(int argc, char** argv)
                        scene.Fail("one click turned the difficulty from " + std::to_string(difficulty) +
                                   " to " + std::to_string(lord->GetChoice().GetDifficulty()));
                      if (script.IsStepStart())
-                     {
-                       scene.Click(lord, "EDIT_LORD_NAME");
-                       for (int i = 0; i < 16; ++i)
-                       {
-                         zvtest::PushKey(true, SDLK_BACKSPACE);
-                         zvtest::PushKey(false, SDLK_BACKSPACE);
-                       }
-                       zvtest::PushText("Edda");
-                     }
+                       scene.TypeInto(lord, "EDIT_LORD_NAME", "Edda");
                      auto* name =
                          dynamic_cast<CEditBoxInterf*>(lord->GetDialog()->FindControl("EDIT_LORD_NAME"));
                      if (name == nullptr || std::string(name->GetText()).find("Edda") == std::string::npos ||
