@@ -111,7 +111,7 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
 // Light grey text for a line that is not selected.
 std::string LobbyColoured(const std::string& text, bool selected)
 {
-  return selected ? text : "\vC;" + text;
+  return selected ? text : "\\c192;192;192;" + text;
 }
 } // namespace
 
