@@ -47,7 +47,6 @@ bool Presented()
   return zvmenus::CMenuScene::Presented();
 }
 
-
 // The strategic map of the game the menus started, once the player may act.
 CStratInterf* Playing()
 {

@@ -130,7 +130,8 @@ pid_t StartGuest(const std::vector<std::string>& arguments)
 
 void AddMenuSteps(CMenuScene& scene, LoopScript& script, const Role& role)
 {
-  script.Add("the main menu, multiplayer", ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_MULTI"));
+  script.Add("the main menu, multiplayer",
+             ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_MULTI"));
   script.Add("the protocol menu: the address typed",
              Typed<CMenuProtocol>(scene, script, 17, "EDIT_ADDRESS", role.address));
   script.Add("the protocol menu, continue",
@@ -262,8 +263,8 @@ int main(int argc, char** argv)
                        CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
                        if (Shown<CMenuLobby>(21) == nullptr || network == nullptr || !network->HasServer())
                          return false;
-                       other = StartGuest({argv[3], argv[0], argv[1], argv[2], argv[3], "guest",
-                                           std::to_string(port)});
+                       other = StartGuest(
+                           {argv[3], argv[0], argv[1], argv[2], argv[3], "guest", std::to_string(port)});
                        return other > 0;
                      });
         AddLobbySteps(scene, script, role, guest ? "Well met" : "Hello from Brisa");
