@@ -2,6 +2,8 @@
 // Saving and loading a scenario of 2,000 objects (scenario roots of 21
 // identifiers each) through the scenario database, beside the same through
 // a save file, with the ratio of the two.
+#include "BenchCompare.h"
+
 #include "Base/CKelmoraID.h"
 #include "Platform/Os/ProgramPath.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -151,10 +153,11 @@ int main(int argc, char** argv)
   const double saveFile = BestTime([] { return SaveFile(*g_map); });
   const double loadDb = BestTime(LoadDatabase);
   const double loadFile = BestTime(LoadFile);
-  std::printf(
-      "%d objects: save database %.1f ms, file %.1f ms, ratio %.2f; load database %.1f ms, file %.1f ms, "
-      "ratio %.2f\n",
-      kObjects, saveDb, saveFile, saveDb / saveFile, loadDb, loadFile, loadDb / loadFile);
+  char work[96];
+  std::snprintf(work, sizeof work, "saving %d objects to the scenario database", kObjects);
+  bench::PrintRatio(work, "the save file", saveDb * 1000, saveFile * 1000);
+  std::snprintf(work, sizeof work, "loading %d objects from the scenario database", kObjects);
+  bench::PrintRatio(work, "the save file", loadDb * 1000, loadFile * 1000);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

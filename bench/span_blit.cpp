@@ -5,6 +5,8 @@
 // plain memcpy of its rows (the same bytes, holes included) into the same
 // surface is the baseline; pixels per second count the image's area in both,
 // and the summary prints the ratio.
+#include "BenchCompare.h"
+
 #include "Content/Art/SpanEncoder.h"
 #include "Engine/Images/SpanBlitters.h"
 #include "Engine/Map/C2DTarget.h"
@@ -113,43 +115,108 @@ enum class Mode
   Memcpy,
 };
 
+// One blit of the shape at (x, y) in the given mode.
+void BlitOnce(SSurface& surface, const C2DTarget& target, const SShape& shape, Mode mode, const uint8_t* table,
+              int x, int y)
+{
+  const int width = shape.picture.width;
+  switch (mode)
+  {
+  case Mode::Clipped:
+    DrawSpans(shape.spans.data(), x, y, target, CopySpan, nullptr);
+    break;
+  case Mode::Remapped:
+    DrawSpans(shape.spans.data(), x, y, target, RemapSpan, table);
+    break;
+  case Mode::Unclipped:
+    DrawSpansFast(shape.spans.data(), x, y, target);
+    break;
+  case Mode::Memcpy:
+    for (int row = 0; row < shape.picture.height; ++row)
+    {
+      std::memcpy(surface.pixels.data() + (y + row) * kPitch + x, shape.picture.index.data() + row * width,
+                  static_cast<std::size_t>(width));
+    }
+    break;
+  }
+}
+
+// The table of the remapped mode: every index to its mirror.
+std::vector<uint8_t> MirrorTable()
+{
+  std::vector<uint8_t> table(256);
+  std::iota(table.begin(), table.end(), 0);
+  std::reverse(table.begin(), table.end());
+  return table;
+}
+
+// Blits of the shape over the surface: each at the next of a fixed walk of
+// places, so that the surface's cache lines change as in a scene.
+class CBlitWalk
+{
+public:
+  explicit CBlitWalk(const SShape& shape) : m_shape(shape), m_target(m_surface.Target()) {}
+
+  void Next(Mode mode)
+  {
+    m_x = (m_x + 37) % (kPitch - m_shape.picture.width);
+    const int y = (m_x * 3) % (kHeight - m_shape.picture.height);
+    BlitOnce(m_surface, m_target, m_shape, mode, m_table.data(), m_x, y);
+  }
+  const uint8_t* Pixels() const { return m_surface.pixels.data(); }
+
+private:
+  const SShape& m_shape;
+  SSurface m_surface;
+  C2DTarget m_target;
+  std::vector<uint8_t> m_table = MirrorTable();
+  int m_x = 0;
+};
+
 void Blit(benchmark::State& state, const SShape& shape, Mode mode)
 {
-  SSurface surface;
-  C2DTarget target = surface.Target();
-  uint8_t table[256];
-  std::iota(table, table + 256, 0);
-  std::reverse(table, table + 256);
-  const int width = shape.picture.width;
-  const int height = shape.picture.height;
-  int x = 0;
+  CBlitWalk walk(shape);
   for (auto _ : state)
   {
-    x = (x + 37) % (kPitch - width);
-    const int y = (x * 3) % (kHeight - height);
-    switch (mode)
-    {
-    case Mode::Clipped:
-      DrawSpans(shape.spans.data(), x, y, target, CopySpan, nullptr);
-      break;
-    case Mode::Remapped:
-      DrawSpans(shape.spans.data(), x, y, target, RemapSpan, table);
-      break;
-    case Mode::Unclipped:
-      DrawSpansFast(shape.spans.data(), x, y, target);
-      break;
-    case Mode::Memcpy:
-      for (int row = 0; row < height; ++row)
-      {
-        std::memcpy(surface.pixels.data() + (y + row) * kPitch + x, shape.picture.index.data() + row * width,
-                    static_cast<std::size_t>(width));
-      }
-      break;
-    }
-    benchmark::DoNotOptimize(surface.pixels.data());
+    walk.Next(mode);
+    benchmark::DoNotOptimize(walk.Pixels());
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * width * height);
+  state.SetItemsProcessed(state.iterations() * shape.picture.width * shape.picture.height);
+}
+
+// Processor time of 20,000 blits in the mode, best of several runs.
+double TimeBlits(const SShape& shape, Mode mode)
+{
+  CBlitWalk walk(shape);
+  return bench::BestMicros(
+      [&]
+      {
+        for (int i = 0; i < 20000; ++i)
+        {
+          walk.Next(mode);
+          benchmark::ClobberMemory();
+        }
+        benchmark::DoNotOptimize(walk.Pixels());
+      });
+}
+
+// The comparison lines: each path beside memcpy of the image's rows, and the
+// unclipped path beside the clipped one.
+void PrintComparisons()
+{
+  for (const SShape& shape : Shapes())
+  {
+    const double memcpyTime = TimeBlits(shape, Mode::Memcpy);
+    const double clipped = TimeBlits(shape, Mode::Clipped);
+    const double unclipped = TimeBlits(shape, Mode::Unclipped);
+    const double remapped = TimeBlits(shape, Mode::Remapped);
+    const std::string name = std::string("20000 blits of ") + shape.name;
+    bench::PrintRatio((name + ", clipped").c_str(), "memcpy of the rows", clipped, memcpyTime);
+    bench::PrintRatio((name + ", unclipped").c_str(), "memcpy of the rows", unclipped, memcpyTime);
+    bench::PrintRatio((name + ", remapped").c_str(), "memcpy of the rows", remapped, memcpyTime);
+    bench::PrintRatio((name + ", unclipped beside clipped").c_str(), "clipped", unclipped, clipped);
+  }
 }
 
 // Collects pixels per second by benchmark name for the closing ratios.
@@ -204,6 +271,7 @@ int main(int argc, char** argv)
                                    { Blit(state, shape, mode); });
     }
   }
+  PrintComparisons();
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -97,6 +97,58 @@ inline void CopyShort(uint8_t* out, const uint8_t* in, int length)
     }
   }
 }
+
+// Copies size to 2 * size bytes as a head and a tail move of size bytes.
+template <int size> inline void CopyOverlapping(uint8_t* out, const uint8_t* in, int length)
+{
+  uint8_t head[size];
+  uint8_t tail[size];
+  std::memcpy(head, in, size);
+  std::memcpy(tail, in + length - size, size);
+  std::memcpy(out, head, size);
+  std::memcpy(out + length - size, tail, size);
+}
+
+// Copies a run of any length: up to 64 bytes with fixed-size moves that may
+// overlap (no call), longer ones through memcpy.
+inline void CopyRun(uint8_t* out, const uint8_t* in, int length)
+{
+  if (length <= kMaxShortRun)
+  {
+    CopyShort(out, in, length);
+    return;
+  }
+  if (length > 64)
+  {
+    std::memcpy(out, in, static_cast<std::size_t>(length));
+    return;
+  }
+  // 17 to 64 bytes: a head and a tail move of 16 or 32 bytes each, read
+  // before either is written since the two may overlap.
+  if (length <= 32)
+  {
+    CopyOverlapping<16>(out, in, length);
+  }
+  else
+  {
+    CopyOverlapping<32>(out, in, length);
+  }
+}
+
+// Where the unclipped copy writes a run: the place added to the run's
+// word in one sum, the row found through the target's row offsets.
+struct SFastPlace
+{
+  uint32_t offset;
+  uint8_t* base;
+  const int32_t* rows;
+
+  uint8_t* Out(uint32_t word) const
+  {
+    const uint32_t sum = word + offset;
+    return base + rows[(sum >> 10) & 0x7FF] + (sum >> 21);
+  }
+};
 }
 
 void CopySpan(uint8_t* pixels, int x, int row, int pitch, const uint8_t* source, int length, int, const void*)
@@ -153,33 +205,24 @@ void DrawSpansRows(const uint8_t* spans, int x, int y, const C2DTarget& target)
 
 void DrawSpansFast(const uint8_t* spans, int x, int y, const C2DTarget& target)
 {
-  const uint32_t offset = static_cast<uint32_t>(x) << 21 | static_cast<uint32_t>(y) << 10;
-  uint8_t* base = target.pixels;
-  const int32_t* rows = target.rowOffsets;
+  const SFastPlace place{static_cast<uint32_t>(x) << 21 | static_cast<uint32_t>(y) << 10, target.pixels,
+                         target.rowOffsets};
   const uint8_t* at = spans;
-  for (RunKind kind : kListKinds)
+  // Long runs, then short runs: the pixels follow each word.
+  for (int list = 0; list < 2; ++list)
   {
     for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
     {
-      uint32_t sum = word + offset;
-      uint8_t* out = base + rows[(sum >> 10) & 0x7FF] + (sum >> 21);
-      int length = RunLength(word);
-      if (kind == kShortRun)
-      {
-        CopyShort(out, at + 4, length);
-        at += 4 + PaddedBytes(length);
-      }
-      else if (kind == kLongRun)
-      {
-        std::memcpy(out, at + 4, static_cast<std::size_t>(length));
-        at += 4 + PaddedBytes(length);
-      }
-      else
-      {
-        std::memcpy(out, spans + Word(at + 4), static_cast<std::size_t>(length));
-        at += 8;
-      }
+      const int length = RunLength(word);
+      CopyRun(place.Out(word), at + 4, length);
+      at += 4 + PaddedBytes(length);
     }
     at += 4;
+  }
+  // Shared runs: the pixels lie at an offset from the start of the data.
+  for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
+  {
+    CopyRun(place.Out(word), spans + Word(at + 4), RunLength(word));
+    at += 8;
   }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -233,6 +234,46 @@ TEST(SpanDataTest, RowRoutinesMatchTheClippedCopy)
     std::vector<uint8_t> fast(pitch * height, 0xEE);
     DrawSpansFast(spans.data(), 3, 1, C2DTarget{fast.data(), pitch, rows.data(), nullptr});
     EXPECT_EQ(fast, expected) << picture.width << " wide, unclipped";
+  }
+}
+
+TEST(SpanDataTest, UnclippedCopyDrawsRunsOfEveryLength)
+{
+  // Row y holds one run of y % 80 + 1 pixels: the first 80 rows give long
+  // and short runs of every length up to 80 (the copy picks its moves by
+  // length), the next 80 repeat them as shared runs. The pixels around each
+  // run must stay as they were.
+  SIndexedPicture picture;
+  picture.width = 84;
+  picture.height = 160;
+  for (int y = 0; y < picture.height; ++y)
+  {
+    for (int x = 0; x < picture.width; ++x)
+    {
+      picture.index.push_back(static_cast<uint8_t>(1 + x * 3));
+      picture.opaque.push_back(x >= 1 && x <= y % 80 + 1 ? 1 : 0);
+    }
+  }
+  std::vector<uint8_t> spans;
+  std::string error;
+  ASSERT_TRUE(EncodeSpans(picture, spans, error)) << error;
+  ASSERT_TRUE(SpanData::Validate(spans.data(), spans.size(), picture.width, picture.height));
+  const int pitch = 90;
+  const int height = 164;
+  std::vector<int32_t> rows(height);
+  for (int i = 0; i < height; ++i)
+  {
+    rows[i] = i * pitch;
+  }
+  std::vector<uint8_t> expected(pitch * height, 0xEE);
+  ReferenceDraw(picture, expected, pitch, 2, 3, 0, 0, pitch, height);
+  std::vector<uint8_t> fast(pitch * height, 0xEE);
+  DrawSpansFast(spans.data(), 2, 3, C2DTarget{fast.data(), pitch, rows.data(), nullptr});
+  for (int row = 0; row < height; ++row)
+  {
+    EXPECT_TRUE(std::equal(fast.begin() + row * pitch, fast.begin() + (row + 1) * pitch,
+                           expected.begin() + row * pitch))
+        << "row " << row;
   }
 }
 
