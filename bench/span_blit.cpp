@@ -116,8 +116,8 @@ enum class Mode
 };
 
 // One blit of the shape at (x, y) in the given mode.
-void BlitOnce(SSurface& surface, const C2DTarget& target, const SShape& shape, Mode mode, const uint8_t* table,
-              int x, int y)
+void BlitOnce(SSurface& surface, const C2DTarget& target, const SShape& shape, Mode mode,
+              const uint8_t* table, int x, int y)
 {
   const int width = shape.picture.width;
   switch (mode)
