@@ -64,6 +64,22 @@ function(zv_unity target)
   endif()
 endfunction()
 
+# Under clang the libraries share one precompiled header of the standard
+# headers they use most: nine lines in ten of a library's unit come from the
+# standard library, and parsing them was a quarter of the time clang spent on
+# the libraries. The header is compiled once, by ZvStdPch, with the options
+# every library has, and reused by each (zv_library). g++ 12 is left without
+# it: some of its warnings at -O2 come and go with what a unit includes.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/ZvStdPch.cpp CONTENT "// The precompiled header's owner.\n")
+  add_library(ZvStdPch STATIC ${PROJECT_BINARY_DIR}/ZvStdPch.cpp)
+  zv_warnings(ZvStdPch)
+  target_precompile_headers(ZvStdPch PRIVATE
+    <algorithm> <array> <atomic> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+    <deque> <filesystem> <functional> <map> <memory> <mutex> <optional> <set>
+    <string> <string_view> <unordered_map> <utility> <vector>)
+endif()
+
 # zv_library(<name> <folder> [DEPS <targets...>])
 function(zv_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -75,6 +91,9 @@ function(zv_library name dir)
     target_include_directories(${name} PUBLIC ${ZV_INCLUDE_ROOTS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zv_warnings(${name})
+    if(TARGET ZvStdPch)
+      target_precompile_headers(${name} REUSE_FROM ZvStdPch)
+    endif()
     zv_unity(${name})
   else()
     add_library(${name} INTERFACE)
@@ -182,13 +201,12 @@ endfunction()
 # the test that runs it through tests/Support/run-on-xvfb.sh, inside the test
 # folder's Tests.cmake (TEST_TARGET builds it):
 #   zv_xvfb_scene(<program> <test> SOURCES ... [LIBS ...] [INCLUDES ...]
-#                 [ARGS ...] [TIMEOUT s] [NOT_IN_DEBUG])
+#                 [ARGS ...] [TIMEOUT s])
 # The program is given ARGS, by default the installed game's EXE folder and
 # a work folder <build>/screens/<program>-work; the pictures it keeps go to
-# $ZV_SCREEN_DIR, <build>/screens. NOT_IN_DEBUG builds the program but runs
-# no test in a Debug (sanitizer) tree.
+# $ZV_SCREEN_DIR, <build>/screens.
 function(zv_xvfb_scene name test)
-  cmake_parse_arguments(S "NOT_IN_DEBUG" "TIMEOUT" "SOURCES;LIBS;INCLUDES;ARGS" ${ARGN})
+  cmake_parse_arguments(S "" "TIMEOUT" "SOURCES;LIBS;INCLUDES;ARGS" ${ARGN})
   if(NOT S_ARGS)
     set(S_ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/${name}-work)
   endif()
@@ -200,9 +218,6 @@ function(zv_xvfb_scene name test)
   target_link_libraries(${name} PRIVATE ${S_LIBS} ZvScene)
   zv_test_options(${name})
   add_dependencies(${TEST_TARGET} ${name})
-  if(S_NOT_IN_DEBUG AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-    return()
-  endif()
   add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${S_ARGS})
   set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT}
                        ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

@@ -16,12 +16,12 @@ std::size_t RoundUp(std::size_t n)
 }
 
 // Never destroyed: pools held by other static objects leave it at exit.
-std::mutex& RegistryLock()
+std::mutex& PoolRegistryLock()
 {
   static auto* lock = new std::mutex;
   return *lock;
 }
-std::vector<CHeapPool*>& Registry()
+std::vector<CHeapPool*>& PoolRegistry()
 {
   static auto* pools = new std::vector<CHeapPool*>;
   return *pools;
@@ -54,15 +54,15 @@ CHeapPool::CHeapPool(std::uint32_t pageSize, std::uint32_t advance, std::uint32_
     for (std::size_t set = 0; set < advance; set += m_pageBytes)
       AddPageLocked();
   }
-  std::lock_guard lock(RegistryLock());
-  Registry().push_back(this);
+  std::lock_guard lock(PoolRegistryLock());
+  PoolRegistry().push_back(this);
 }
 
 CHeapPool::~CHeapPool()
 {
   {
-    std::lock_guard lock(RegistryLock());
-    std::erase(Registry(), this);
+    std::lock_guard lock(PoolRegistryLock());
+    std::erase(PoolRegistry(), this);
   }
   while (m_large)
   {
@@ -176,8 +176,8 @@ void CHeapPool::ForEach(const std::function<void(const Usage&)>& visit)
 {
   std::vector<Usage> usages;
   {
-    std::lock_guard lock(RegistryLock());
-    for (const CHeapPool* pool : Registry())
+    std::lock_guard lock(PoolRegistryLock());
+    for (const CHeapPool* pool : PoolRegistry())
       usages.push_back(pool->Walk());
   }
   for (const Usage& usage : usages)

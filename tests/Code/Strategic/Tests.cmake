@@ -41,10 +41,7 @@ zv_xvfb_scene(battle_screen BattleScreenshots
 # A skirmish on the strategic map on a virtual X screen: the map, the end of
 # a turn, the computer player's turn, the next turn and the saves; the
 # pictures stay in <build>/screens.
-# Its test is not in the sanitizer tree for now: there the computer players'
-# end of turn did not come back within the limit (it takes seconds in the
-# normal tree); to be found out, see docs/decisions.md.
-zv_xvfb_scene(game_scene StrategicScreenshots NOT_IN_DEBUG
+zv_xvfb_scene(game_scene StrategicScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/game_scene.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
