@@ -53,7 +53,7 @@ std::string LoadRaceName(const CScenarioCatalogEntry& entry)
 } // namespace
 
 CMenuLoad::CMenuLoad(CMenuScreens& screens, const char* dialog, bool skirmish, bool singlePlay)
-    : CMenuBase(screens), m_dialogName(dialog), m_skirmish(skirmish), m_singlePlay(singlePlay)
+    : CMenuBase(screens), m_skirmish(skirmish), m_singlePlay(singlePlay)
 {
   m_catalog =
       std::make_unique<CScenarioCatalog>(nullptr, Screens().App().GetSaveGameFolder().c_str(), this, nullptr);

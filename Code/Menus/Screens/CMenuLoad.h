@@ -60,7 +60,6 @@ private:
   void ReadHeader();
   void RemoveTimer();
 
-  const char* m_dialogName;
   bool m_skirmish;
   bool m_singlePlay;
   std::unique_ptr<CScenarioCatalog> m_catalog;
