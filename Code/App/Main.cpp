@@ -5,6 +5,7 @@
 #include "Menus/Start/CGameMenus.h"
 #include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/Chat/InstallChatPopups.h"
+#include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
 #include "Popups/Ending/InstallEndScreens.h"
 #include "Popups/Events/InstallEventPopups.h"
 #include "Popups/Fortifications/InstallFortificationScreens.h"
@@ -53,5 +54,6 @@ int main(int argc, char** argv)
   InstallSiteScreens();
   InstallNobleScreens();
   InstallSpellScreens();
+  InstallEncyclopedia();
   return RunGame();
 }

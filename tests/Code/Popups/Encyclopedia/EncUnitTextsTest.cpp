@@ -1,0 +1,279 @@
+// The texts of a unit's encyclopedia page, over a text table whose texts
+// are their identifiers followed by their placeholders, so that each built
+// text shows which texts it joined and what went where.
+#include "Popups/Encyclopedia/Texts/EncUnitTexts.h"
+
+#include "Base/CCurrency.h"
+#include "Base/CKelmoraID.h"
+#include "Data/Attacks/IAttack.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Modifiers/CPercent.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsStackLeader.h"
+#include "IdTextTable.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using testing::_;
+using testing::NiceMock;
+using testing::Return;
+
+namespace
+{
+class EncMockSoldier : public IUsSoldier
+{
+public:
+  MOCK_METHOD(const char*, GetName, (), (const, override));
+  MOCK_METHOD(const char*, GetDescription, (), (const, override));
+  MOCK_METHOD(const CKelmoraID*, GetRaceId, (), (const, override));
+  MOCK_METHOD(const LUnitBranch*, GetBranch, (), (const, override));
+  MOCK_METHOD(bool, IsSizeSmall, (), (const, override));
+  MOCK_METHOD(bool, IsMale, (), (const, override));
+  MOCK_METHOD(int, GetLevel, (), (const, override));
+  MOCK_METHOD(int, GetHitPoints, (), (const, override));
+  MOCK_METHOD(CPercent, GetArmor, (), (const, override));
+  MOCK_METHOD(const CPercent*, GetRegeneration, (), (const, override));
+  MOCK_METHOD(int, GetXpNext, (), (const, override));
+  MOCK_METHOD(int, GetXpKilled, (), (const, override));
+  MOCK_METHOD(const LImmuneCat*, GetImmunity, (const LAttackSource*), (const, override));
+  MOCK_METHOD(IAttack*, GetAttack, (), (const, override));
+  MOCK_METHOD(const CCurrency*, GetEnrollCost, (), (const, override));
+  MOCK_METHOD(const CCurrency*, GetReviveCost, (), (const, override));
+  MOCK_METHOD(const CCurrency*, GetHealCost, (), (const, override));
+  MOCK_METHOD(const CCurrency*, GetTrainingCost, (), (const, override));
+};
+
+class EncMockLeader : public IUsStackLeader
+{
+public:
+  MOCK_METHOD(int, GetMovement, (), (const, override));
+  MOCK_METHOD(const char*, GetAbilityText, (), (const, override));
+  MOCK_METHOD(bool, HasMoveAbility, (const LGroundCategory*), (const, override));
+  MOCK_METHOD(int, GetScoutingRange, (), (const, override));
+  MOCK_METHOD(int, GetLeadership, (), (const, override));
+  MOCK_METHOD(int, GetNegotiate, (), (const, override));
+  MOCK_METHOD(bool, HasLeaderAbility, (const LLeaderAbility*), (const, override));
+};
+
+class EncMockAttack : public IAttack
+{
+public:
+  MOCK_METHOD(const CKelmoraID*, GetId, (), (const, override));
+  MOCK_METHOD(const char*, GetName, (), (const, override));
+  MOCK_METHOD(const char*, GetDescription, (), (const, override));
+  MOCK_METHOD(const LAttackClass*, GetAttackClass, (), (const, override));
+  MOCK_METHOD(const LAttackSource*, GetAttackSource, (), (const, override));
+  MOCK_METHOD(int, GetInitiative, (), (const, override));
+  MOCK_METHOD(CPercent, GetPower, (), (const, override));
+  MOCK_METHOD(const LAttackReach*, GetAttackReach, (), (const, override));
+  MOCK_METHOD(int, GetQtyDamage, (), (const, override));
+  MOCK_METHOD(int, GetQtyHeal, (), (const, override));
+  MOCK_METHOD(int, GetLevel, (), (const, override));
+};
+
+class EncUnitTextsTest : public testing::Test
+{
+protected:
+  EncUnitTextsTest()
+      : m_texts({{"X005TA0486", "%NUMBER%"},
+                 {"X005TA0487", "%NUMBER%"},
+                 {"X005TA0488", ""},
+                 {"X005TA0423", "%LEVEL% %HP1% %HP2% %ARMOR% %XP% %LEADERSHIP% %AP% %IMMU% %WARD%"},
+                 {"X005TA0648", ""},
+                 {"X005TA0649", "%XP1% %XP2%"},
+                 {"X005TA0650", "%AP%"},
+                 {"X005TA0583", "%MAX%"},
+                 {"X005TA0469", ""},
+                 {"X005TA0145", ""},
+                 {"X005TA0149", ""},
+                 {"X005TA0150", ""},
+                 {"X005TA0473", ""},
+                 {"X005TA0424", "%EFFECT% %ATTACK% %HIT% %DAMAGE% %SOURCE% %INIT% %REACH% %TARGETS%"},
+                 {"X005TA0503", ""},
+                 {"X005TA0504", ""},
+                 {"X005TA0534", ""},
+                 {"X005TA0535", "%BOOST%"},
+                 {"X005TA0200", ""},
+                 {"X005TA0201", ""},
+                 {"X005TA0674", ""},
+                 {"X005TA0675", ""},
+                 {"X005TA0513", "%BUILDING%"}})
+  {
+  }
+
+  void SetUp() override { ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error(); }
+
+  // A soldier of level 2, 30 hit points, the armour given, 100 experience
+  // to the next level, not immune to anything.
+  static void Soldier(NiceMock<EncMockSoldier>& soldier, int armour)
+  {
+    ON_CALL(soldier, GetLevel()).WillByDefault(Return(2));
+    ON_CALL(soldier, GetHitPoints()).WillByDefault(Return(30));
+    ON_CALL(soldier, GetArmor()).WillByDefault(Return(CPercent(armour)));
+    ON_CALL(soldier, GetXpNext()).WillByDefault(Return(100));
+    ON_CALL(soldier, GetImmunity(_)).WillByDefault(Return(&LImmuneCat::L_NOTIMMUNE));
+  }
+
+  // An attack of the class and reach with its power, damage, heal,
+  // initiative and level.
+  static void Attack(NiceMock<EncMockAttack>& attack, const LAttackClass* kind, const LAttackReach* reach,
+                     int power, int damage, int heal, int initiative)
+  {
+    ON_CALL(attack, GetName()).WillByDefault(Return("Bite"));
+    ON_CALL(attack, GetAttackClass()).WillByDefault(Return(kind));
+    ON_CALL(attack, GetAttackReach()).WillByDefault(Return(reach));
+    ON_CALL(attack, GetAttackSource()).WillByDefault(Return(&LAttackSource::L_FIRE));
+    ON_CALL(attack, GetPower()).WillByDefault(Return(CPercent(power)));
+    ON_CALL(attack, GetQtyDamage()).WillByDefault(Return(damage));
+    ON_CALL(attack, GetQtyHeal()).WillByDefault(Return(heal));
+    ON_CALL(attack, GetInitiative()).WillByDefault(Return(initiative));
+  }
+
+  zvtest::IdTextTable m_texts;
+};
+
+TEST_F(EncUnitTextsTest, BonusTextsShowTheSignedDifferenceAndNothingForNone)
+{
+  const struct
+  {
+    int delta;
+    const char* text;
+  } cases[] = {
+      {0, "40"},
+      {5, "40X005TA0486 5X005TA0488"},
+      {-5, "40X005TA0487 5X005TA0488"},
+      {1, "40X005TA0486 1X005TA0488"},
+      {-250, "40X005TA0487 250X005TA0488"},
+  };
+  for (const auto& c : cases)
+  {
+    ky_string text("40");
+    EXPECT_STREQ(AppendBonusText(c.delta, text).c_str(), c.text) << c.delta;
+  }
+}
+
+// The statistics: the base armour with the modifiers' difference, the
+// experience or the text of a unit that may rise no further, a leader's
+// places and movement, the immunities and wards.
+TEST_F(EncUnitTextsTest, StatisticsShowBaseArmourWithItsBonusExperienceLeadershipAndMovement)
+{
+  const struct
+  {
+    const char* name;
+    int currentArmour;
+    int baseArmour;
+    bool blocked;
+    int leadership; // 0: a soldier
+    int movement;
+    const char* text;
+  } cases[] = {
+      {"equal armour", 10, 10, false, 0, -1, "X005TA0423 2 25 30 10 X005TA0649 40 100   X005TA0469 X005TA0469"},
+      {"armour raised", 30, 10, false, 0, -1,
+       "X005TA0423 2 25 30 10X005TA0486 20X005TA0488 X005TA0649 40 100   X005TA0469 X005TA0469"},
+      {"armour lowered", 0, 10, false, 0, -1,
+       "X005TA0423 2 25 30 10X005TA0487 10X005TA0488 X005TA0649 40 100   X005TA0469 X005TA0469"},
+      {"may not rise", 10, 10, true, 0, -1, "X005TA0423 2 25 30 10 X005TA0648   X005TA0469 X005TA0469"},
+      {"a leader of four", 10, 10, false, 4, -1,
+       "X005TA0423 2 25 30 10 X005TA0649 40 100 X005TA0583 3  X005TA0469 X005TA0469"},
+      {"a leader type that moves", 10, 10, false, 2, 20,
+       "X005TA0423 2 25 30 10 X005TA0649 40 100 X005TA0583 1 X005TA0650 20 X005TA0469 X005TA0469"},
+  };
+  for (const auto& c : cases)
+  {
+    NiceMock<EncMockSoldier> current;
+    NiceMock<EncMockSoldier> base;
+    Soldier(current, c.currentArmour);
+    Soldier(base, c.baseArmour);
+    NiceMock<EncMockLeader> leader;
+    ON_CALL(leader, GetLeadership()).WillByDefault(Return(c.leadership));
+    EncUnitFigures figures;
+    figures.hitPoints = 25;
+    figures.experience = 40;
+    figures.upgradeBlocked = c.blocked;
+    figures.movement = c.movement;
+    ky_string out("left over");
+    EXPECT_STREQ(EncUnitStatsText(current, base, c.leadership > 0 ? &leader : nullptr, figures, out).c_str(), c.text)
+        << c.name;
+  }
+}
+
+TEST_F(EncUnitTextsTest, StatisticsListTheSourcesTheUnitIsImmuneToAndWardsOnce)
+{
+  NiceMock<EncMockSoldier> soldier;
+  Soldier(soldier, 0);
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_FIRE)).WillByDefault(Return(&LImmuneCat::L_ALWAYS));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WEAPON)).WillByDefault(Return(&LImmuneCat::L_ONCE));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WATER)).WillByDefault(Return(&LImmuneCat::L_ONCE));
+  EncUnitFigures figures;
+  ky_string out;
+  EXPECT_STREQ(EncUnitStatsText(soldier, soldier, nullptr, figures, out).c_str(),
+               "X005TA0423 2 0 30 0 X005TA0649 0 100   X005TA0149 X005TA0145, X005TA0150");
+}
+
+TEST_F(EncUnitTextsTest, TheFirstBoostFlagFoundGivesTheLevel)
+{
+  const struct
+  {
+    int flags;
+    int level;
+  } cases[] = {{0, 0}, {0x08, 1}, {0x10, 2}, {0x20, 3}, {0x18, 1}, {0x30, 2}, {0x47, 0}, {0x40 | 0x20, 3}};
+  for (const auto& c : cases)
+    EXPECT_EQ(EncBoostLevel(c.flags), c.level) << c.flags;
+}
+
+// The attack line of each class: the chance to hit only where it depends on
+// the power, the damage capped at 250 with the modifiers' and the battle
+// boost's bonus, a boosting attack's boost, the reach and the targets.
+TEST_F(EncUnitTextsTest, AttackLinesByClassWithTheirBonusesAndTheDamageCap)
+{
+  const struct
+  {
+    const char* name;
+    const LAttackClass* kind;
+    const LAttackReach* reach;
+    int basePower, power;
+    int baseDamage, damage;
+    int baseInit, init;
+    int flagBoost;
+    const char* text;
+  } cases[] = {
+      {"plain damage", &LAttackClass::L_DAMAGE, &LAttackReach::L_ADJACENT, 80, 80, 40, 40, 50, 50, 0,
+       "X005TA0503 Bite 80% 40 X005TA0149 50 X005TA0201 X005TA0675"},
+      {"modified damage and power", &LAttackClass::L_DAMAGE, &LAttackReach::L_ANY, 80, 90, 40, 55, 50, 40, 0,
+       "X005TA0503 Bite 80%X005TA0486 10X005TA0488 40X005TA0486 15X005TA0488 X005TA0149 50X005TA0487 "
+       "10X005TA0488 X005TA0200 X005TA0675"},
+      {"battle boost of a quarter", &LAttackClass::L_DRAIN, &LAttackReach::L_ANY, 70, 70, 40, 40, 30, 30, 25,
+       "X005TA0503 Bite 70% 40X005TA0486 10X005TA0488 X005TA0149 30 X005TA0200 X005TA0675"},
+      {"a bonus past the cap stops at it", &LAttackClass::L_DAMAGE, &LAttackReach::L_ALL, 60, 60, 200, 240, 30,
+       30, 25, "X005TA0503 Bite 60% 200X005TA0486 50X005TA0488 X005TA0149 30 X005TA0200 X005TA0674"},
+      {"a base above the cap shows the cap", &LAttackClass::L_DAMAGE, &LAttackReach::L_ALL, 60, 60, 300, 300,
+       30, 30, 0, "X005TA0503 Bite 60% 250 X005TA0149 30 X005TA0200 X005TA0674"},
+      {"healing hits always", &LAttackClass::L_HEAL, &LAttackReach::L_ALL, 50, 60, 25, 25, 20, 20, 0,
+       "X005TA0504 Bite 100% 25 X005TA0149 20 X005TA0200 X005TA0674"},
+      {"paralysis does no damage", &LAttackClass::L_PARALYZE, &LAttackReach::L_ANY, 65, 65, 0, 0, 20, 20, 0,
+       "X005TA0503 Bite 65% 0 X005TA0149 20 X005TA0200 X005TA0675"},
+      {"a damage boost shows its boost", &LAttackClass::L_BOOST_DAMAGE, &LAttackReach::L_ALL, 100, 100, 0, 0,
+       20, 20, 0, "X005TA0534 Bite 100% X005TA0535 35 X005TA0149 20 X005TA0200 X005TA0674"},
+  };
+  for (const auto& c : cases)
+  {
+    NiceMock<EncMockAttack> base;
+    NiceMock<EncMockAttack> current;
+    const bool heals = c.kind == &LAttackClass::L_HEAL;
+    Attack(base, c.kind, c.reach, c.basePower, heals ? 0 : c.baseDamage, heals ? c.baseDamage : 0, c.baseInit);
+    Attack(current, c.kind, c.reach, c.power, heals ? 0 : c.damage, heals ? c.damage : 0, c.init);
+    ky_string out("left over");
+    EXPECT_STREQ(EncAttackText(current, base, c.flagBoost, 35, out).c_str(), c.text) << c.name;
+  }
+}
+
+TEST_F(EncUnitTextsTest, TheUpgradeHintNamesTheBuildings)
+{
+  ky_string out;
+  EXPECT_STREQ(EncUpgradeHintText("Forge, Tower", out).c_str(), "X005TA0513 Forge, Tower");
+  EXPECT_STREQ(EncUpgradeHintText(nullptr, out).c_str(), "X005TA0513 ");
+}
+}
