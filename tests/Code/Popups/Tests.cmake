@@ -115,3 +115,10 @@ target_sources(site_visit_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs/Scene
                                         ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
 target_include_directories(site_visit_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
 target_link_libraries(site_visit_scene PRIVATE Strategic)
+# The encyclopedia's pages held open by the right button on the map: an
+# enemy stack, the player's stack, the capital, a ruin, a bag, a crystal
+# and a site.
+zv_game_popup_scene(encyclopedia_scene EncyclopediaScreenshots)
+target_sources(encyclopedia_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
+target_include_directories(encyclopedia_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
+target_link_libraries(encyclopedia_scene PRIVATE Strategic)

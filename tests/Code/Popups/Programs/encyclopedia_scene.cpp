@@ -1,0 +1,373 @@
+// The encyclopedia as a player uses it, on a virtual X screen: the sample
+// skirmish with the fog lifted and a stack of each lord beside the humans'
+// capital. Holding the right button on the enemy's stack shows its
+// restricted page, on the player's own stack its full page, then the pages
+// of the capital, a ruin, a bag with its contents, a crystal and a site;
+// each page closes when the button is let go.
+// Each page's picture is saved and compared with a screenshot, and kept in
+// $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+//   encyclopedia_scene <installation EXE folder> <work folder>
+#include "App/Phases/CPhaseGame.h"
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/Shell/CUIManager.h"
+#include "CellPoints.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Client/Session/CCommandQueue.h"
+#include "Client/Session/CKelClient.h"
+#include "Data/World/CTurnNumber.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Views/CIsoInterface.h"
+#include "LoopScript.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutBag.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutCity.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutCrystal.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutRuin.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutSite.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutStack.h"
+#include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
+#include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
+#include "SceneKit.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelCrystalList.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelRuinList.h"
+#include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Sites/CKelSiteList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
+#include "Scenario/Storage/SaveFileHeader.h"
+#include "Scenario/Units/UnitQueries.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
+#include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
+#include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
+#include "SkirmishStart.h"
+#include "Strategic/Tasks/MapCells.h"
+#include "Strategic/Views/CMainView.h"
+#include "Strategic/Views/CStratInterf.h"
+#include "Strategic/Views/StrategicScreens.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The cells of the two new stacks, beside the humans' capital on open land.
+const MapPosition kOwnStackCell{8, 7};
+const MapPosition kEnemyStackCell{10, 5};
+
+const CKelmoraID& IdOf(const CKelmoraID& id)
+{
+  return id;
+}
+template <class Value> const CKelmoraID& IdOf(const std::pair<const CKelmoraID, Value>& entry)
+{
+  return entry.first;
+}
+
+// The first of a list of the scenario's objects, as its id.
+template <class List> std::optional<CKelmoraID> FirstOf(const List* list)
+{
+  if (list == nullptr || list->Begin() == list->End())
+    return std::nullopt;
+  return IdOf(*list->Begin());
+}
+
+// A new stack on the cell, owned by the player and led by a new unit of the
+// type that leads the stack in the player's capital.
+bool AddStackOf(IKelmoraObjectMap* map, const CCapital& capital, const MapPosition& cell)
+{
+  const CKelStack* inside = FindObjectAs<CKelStack>(map, capital.GetStackId());
+  const CKelmoraID* leaderType = inside != nullptr ? GetUnitTypeId(inside->GetLeaderId(), map) : nullptr;
+  if (leaderType == nullptr ||
+      !ApplyCreateStack(*leaderType, cell, CTurnNumber(1), map, CScenarioVisitor::kChange))
+    return false;
+  const std::optional<CKelmoraID> made = GetStackAtCell(map, cell);
+  return made && ApplyChangeStackOwner(*made, capital.GetOwnerId(), map, CScenarioVisitor::kChange);
+}
+
+// Every player sees the whole map.
+bool LiftFog(IKelmoraObjectMap* map)
+{
+  const CKelPlayerList* players = GetPlayerList(map);
+  if (players == nullptr)
+    return false;
+  for (auto it = players->Begin(); it != players->End(); ++it)
+  {
+    const CKelmoraID id = *it;
+    const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &id);
+    CKelmoraMapFog* fog = player != nullptr ? FindObjectAs<CKelmoraMapFog>(map, player->GetFogId()) : nullptr;
+    if (fog != nullptr && !fog->SetFogArea(false, MapRect{0, 0, fog->GetSide(), fog->GetSide()}, nullptr))
+      return false;
+  }
+  return true;
+}
+
+// The sample skirmish without fog, with a stack of the humans and one of
+// the undead beside the humans' capital, written to the file.
+bool WriteScenario(const std::string& file)
+{
+  const std::string sample = zvtest::CSkirmishStart::SampleFile();
+  CKelmoraID scenarioId = CKelmoraID::Invalid();
+  CSaveDescriptionBlock block;
+  if (!ReadSaveFileHeader(sample.c_str(), &scenarioId, block.Data()))
+    return false;
+  auto map = std::make_unique<CKelmoraScenarioMap>(scenarioId);
+  {
+    CKelStreamEnvFile in(sample.c_str(), &scenarioId);
+    if (!map->Stream(&in))
+      return false;
+  }
+  const CCapital* humans = FindRaceCapital(LRaceCategory::L_HUMAN, map.get());
+  const CCapital* undead = FindRaceCapital(LRaceCategory::L_UNDEAD, map.get());
+  if (humans == nullptr || undead == nullptr || !LiftFog(map.get()) ||
+      !AddStackOf(map.get(), *humans, kOwnStackCell) || !AddStackOf(map.get(), *undead, kEnemyStackCell))
+    return false;
+  CKelStreamEnvFile out(file.c_str(), map->GetScenarioId(), static_cast<const void*>(block.Data()));
+  return map->Stream(&out);
+}
+
+// One page the scene opens: where, what it must be, and its picture's name.
+struct SSubject
+{
+  std::string shot;
+  std::function<std::optional<MapPosition>()> cell;
+  // Empty when the page is the one expected, else what is wrong.
+  std::function<std::string(IEncLayout*)> check;
+};
+
+template <class Page> Page* PageAs(IEncLayout* page)
+{
+  return dynamic_cast<Page*>(page);
+}
+
+struct SGame
+{
+  std::unique_ptr<zvtest::CSkirmishStart> harness;
+
+  CPhaseGame* Phase() const { return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr; }
+  CStratInterf* Map() const
+  {
+    CPhaseGame* phase = Phase();
+    return phase != nullptr ? dynamic_cast<CStratInterf*>(phase->GetCurrentScreen()) : nullptr;
+  }
+  bool Playing() const
+  {
+    CStratInterf* map = Map();
+    return map != nullptr && Phase()->IsMyTurn() && !map->IsMapLocked();
+  }
+  IKelmoraObjectMap* Objects() const { return Phase() != nullptr ? Phase()->GetObjectMap() : nullptr; }
+  // The position of the object of the id, none when it is not there.
+  template <class Object> std::optional<MapPosition> PositionOf(const std::optional<CKelmoraID>& id) const
+  {
+    const Object* found = id ? FindObjectAs<Object>(Objects(), &*id) : nullptr;
+    return found != nullptr && found->GetPosition() != nullptr ? std::optional(*found->GetPosition())
+                                                               : std::nullopt;
+  }
+  void End()
+  {
+    CEncyclopediaPopup::Hide();
+    harness.reset();
+  }
+};
+
+std::vector<SSubject> Subjects(const SGame& game)
+{
+  const auto cellOf = [](MapPosition cell) { return [cell] { return std::optional(cell); }; };
+  return {
+      {"enemy-stack", cellOf(kEnemyStackCell),
+       [](IEncLayout* page)
+       {
+         auto* stack = PageAs<CEncLayoutStack>(page);
+         return stack == nullptr ? "the enemy stack shows no stack page"
+                : !stack->IsRestricted() ? "the enemy stack shows its full page without a spy"
+                                         : "";
+       }},
+      {"own-stack", cellOf(kOwnStackCell),
+       [](IEncLayout* page)
+       {
+         auto* stack = PageAs<CEncLayoutStack>(page);
+         return stack == nullptr ? "the player's stack shows no stack page"
+                : stack->IsRestricted() ? "the player's own stack shows the restricted page"
+                                        : "";
+       }},
+      {"capital",
+       [&game]
+       {
+         const CCapital* capital = FindRaceCapital(LRaceCategory::L_HUMAN, game.Objects());
+         return capital != nullptr ? std::optional(*capital->GetPosition()) : std::nullopt;
+       },
+       [](IEncLayout* page)
+       {
+         auto* city = PageAs<CEncLayoutCity>(page);
+         return city == nullptr ? "the capital shows no city page"
+                : city->IsRestricted() ? "the player's capital shows the restricted page"
+                                       : "";
+       }},
+      {"ruin", [&game] { return game.PositionOf<CKelRuin>(FirstOf(GetRuinList(game.Objects()))); },
+       [](IEncLayout* page) { return PageAs<CEncLayoutRuin>(page) != nullptr ? "" : "the ruin shows no ruin page"; }},
+      {"bag", [&game] { return game.PositionOf<CKelBag>(FirstOf(GetBagList(game.Objects()))); },
+       [](IEncLayout* page)
+       {
+         return PageAs<CEncLayoutBag>(page) == nullptr                           ? "the bag shows no bag page"
+                : std::string(page->GetControlText("TXT_ITEM1")).empty() ? "the bag page shows no item"
+                                                                         : "";
+       }},
+      {"crystal", [&game] { return game.PositionOf<CKelCrystal>(FirstOf(GetCrystalList(game.Objects()))); },
+       [](IEncLayout* page)
+       {
+         return PageAs<CEncLayoutCrystal>(page) == nullptr                       ? "the crystal shows no crystal page"
+                : std::string(page->GetControlText("TXT_INCOME")).empty() ? "the crystal page shows no income"
+                                                                          : "";
+       }},
+      {"site", [&game] { return game.PositionOf<CKelSite>(FirstOf(GetSiteList(game.Objects()))); },
+       [](IEncLayout* page)
+       {
+         return PageAs<CEncLayoutSite>(page) == nullptr                        ? "the site shows no site page"
+                : std::string(page->GetControlText("TXT_INFO")).empty() ? "the site page shows no text"
+                                                                        : "";
+       }},
+  };
+}
+
+// The steps of one page: the map centred on the subject, the right button
+// held on it (the page is checked and shot), then let go (the page closes).
+void AddPageSteps(zvtest::LoopScript& script, zvtest::SceneKit& kit, SGame& game, const SSubject& subject,
+                  std::optional<POINT>& pressed)
+{
+  script.Add("the map centres on the " + subject.shot,
+             [&, subject]
+             {
+               const std::optional<MapPosition> cell = subject.cell();
+               if (!cell)
+               {
+                 kit.Fail("the scenario has no " + subject.shot);
+                 return true;
+               }
+               if (script.IsStepStart())
+                 game.Map()->GetIsoInterface()->CenterOn(SIsoCell{cell->x, cell->y});
+               return zvtest::SceneKit::Presented() && script.StepAge() > 400;
+             });
+  script.Add("the right button held on the " + subject.shot + " shows its page",
+             [&, subject]
+             {
+               const std::optional<MapPosition> cell = subject.cell();
+               if (!cell)
+                 return true;
+               if (script.IsStepStart())
+               {
+                 pressed = zvtest::ScreenPointOfCell(*cell);
+                 if (!pressed)
+                 {
+                   kit.Fail("the " + subject.shot + " is not on the screen");
+                   return true;
+                 }
+                 zvtest::PushMouseMove(pressed->x, pressed->y);
+                 zvtest::PushMouseButton(true, pressed->x, pressed->y, true);
+               }
+               CEncyclopediaPopup* popup = CEncyclopediaPopup::GetShown();
+               if (popup == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
+                 return false;
+               const std::string wrong = subject.check(popup->GetPage());
+               if (!wrong.empty())
+                 kit.Fail(wrong);
+               return kit.Shoot(subject.shot);
+             });
+  script.Add("letting the button go closes the " + subject.shot + "'s page",
+             [&, subject]
+             {
+               if (script.IsStepStart() && pressed)
+                 zvtest::PushMouseButton(false, pressed->x, pressed->y, true);
+               const SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
+               return CEncyclopediaPopup::GetShown() == nullptr && interfaces &&
+                      interfaces->GetTopInterface() == game.Map() && zvtest::SceneKit::Presented() &&
+                      script.StepAge() > 300;
+             });
+}
+}
+
+int main(int argc, char** argv)
+{
+  namespace fs = std::filesystem;
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: encyclopedia_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  zvtest::SceneKit kit(argv[2]);
+  const std::string saves = kit.Work() + "/saves";
+  fs::remove_all(saves);
+  fs::create_directories(saves);
+  std::string gaveUp;
+  SGame game;
+  std::optional<POINT> pressed;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        InstallStrategicScreens();
+        InstallEncyclopedia();
+        // The turn's report is another run's: the map shows at once.
+        CMainView::SetCommandTaskMaker(kCmdTurnInfo, nullptr);
+        CKelmora& application = CKelmora::GetInstance();
+        application.SetQuitConfirm(false);
+        zvtest::LoopScript script;
+        script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
+        script.Add("the skirmish shows its map on the player's first turn",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       const std::string file = kit.Work() + "/encyclopedia.sg";
+                       if (!WriteScenario(file))
+                         kit.Fail("the scenario without fog and with the two stacks was not written");
+                       application.SetGameKind(true, false);
+                       game.harness = std::make_unique<zvtest::CSkirmishStart>(
+                           saves,
+                           [&](CKelClient* client, bool newGame)
+                           { return application.CreateGamePhase(client, newGame); },
+                           file);
+                       if (!game.harness->Start(false))
+                         kit.Fail("the skirmish did not start");
+                       else
+                         game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
+                     }
+                     return game.Playing() && zvtest::SceneKit::Presented() && script.StepAge() >= 800;
+                   });
+        const std::vector<SSubject> subjects = Subjects(game);
+        for (const SSubject& subject : subjects)
+          AddPageSteps(script, kit, game, subject, pressed);
+        script.Add("the map is back without a page",
+                   [&] { return zvtest::SceneKit::Presented() && script.StepAge() > 300 && kit.Shoot("closed"); });
+        script.Add("the game ends",
+                   [&]
+                   {
+                     game.End();
+                     application.Quit();
+                     return true;
+                   });
+        gaveUp = script.Run(shell, 60000);
+        game.End();
+        return 0;
+      },
+      argv[1]);
+  const int status = kit.Finish(gaveUp, "encyclopedia-");
+  return code == 0 ? status : 1;
+}
