@@ -2,11 +2,18 @@
 
 #include "Base/CKelmoraID.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutBag.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutBuilding.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutCity.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutCrystal.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutItem.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutPlayer.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutRod.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutRuin.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutSite.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutSpell.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutStack.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutTomb.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutTransformed.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutUnit.h"
 #include "Popups/Encyclopedia/Params/CEncParamIDPlayer.h"
 #include "Popups/Encyclopedia/Params/CEncParamRaceCategory.h"
@@ -50,12 +57,28 @@ IEncLayout* CreateEncLayout(CInterface* host, const RECT& rect, const IEncParam&
 {
   const CKelmoraID* given = param.HasObjectId() ? param.GetObjectId() : nullptr;
   if (given == nullptr)
-    return nullptr;
+  {
+    const auto* race = dynamic_cast<const CEncParamRaceCategory*>(&param);
+    return race != nullptr ? new CEncLayoutTransformed(objectMap, host, rect, race->GetRace()) : nullptr;
+  }
   const CKelmoraID id = EncPageSubject(*given, objectMap);
   const auto* withPlayer = dynamic_cast<const CEncParamIDPlayer*>(&param);
   const CKelmoraID* viewer = withPlayer != nullptr ? withPlayer->GetViewerId() : nullptr;
   switch (id.GetType())
   {
+  case kEncBuildingType:
+    return new CEncLayoutBuilding(objectMap, host, rect, id, viewer);
+  case kEncSpell:
+    return new CEncLayoutSpell(objectMap, host, rect, id, flags, viewer);
+  case kEncItemType:
+  case kEncItem:
+    return new CEncLayoutItem(objectMap, host, rect, id, flags);
+  case kEncPlayer:
+    return new CEncLayoutPlayer(objectMap, host, rect, id, viewer);
+  case kEncTomb:
+    return new CEncLayoutTomb(objectMap, host, rect, id);
+  case kEncRod:
+    return new CEncLayoutRod(objectMap, host, rect, id);
   case kEncUnitType:
   case kEncUnit:
     return new CEncLayoutUnit(objectMap, host, rect, id, flags, viewer);
