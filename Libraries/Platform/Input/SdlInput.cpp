@@ -121,20 +121,27 @@ void TranslateButton(const SDL_MouseButtonEvent& button, HWND target)
 {
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
   UINT message = 0;
+  unsigned vk = 0;
   switch (button.button)
   {
   case SDL_BUTTON_LEFT:
     message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    vk = VK_LBUTTON;
     break;
   case SDL_BUTTON_RIGHT:
     message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    vk = VK_RBUTTON;
     break;
   case SDL_BUTTON_MIDDLE:
     message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    vk = VK_MBUTTON;
     break;
   default:
     return;
   }
+  // A button is held from the event that pressed it to the one that let it
+  // go, as the keys are: events pushed into the queue count as the mouse's.
+  g_keysDown[vk] = down;
   PostMessage(target, message, MouseKeyState(SDL_GetMouseState(nullptr, nullptr)),
               PicturePoint(button.x, button.y));
 }

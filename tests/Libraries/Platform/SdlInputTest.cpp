@@ -100,3 +100,28 @@ TEST(SdlInput, EventsArePostedAsWindowMessages)
   EXPECT_NE(static_cast<std::uintptr_t>(seen[3].lParam) & (1u << 31), 0u); // key going up
   DestroyWindow(window);
 }
+
+// A button is held from its press to its release, whether the events came
+// from the mouse or were pushed into the queue.
+TEST(SdlInput, AButtonIsHeldFromItsPressToItsRelease)
+{
+  HWND window = CreateMessageWindow(DefWindowProc, "buttons");
+  const struct
+  {
+    Uint8 button;
+    unsigned vk;
+  } cases[] = {{SDL_BUTTON_LEFT, VK_LBUTTON}, {SDL_BUTTON_RIGHT, VK_RBUTTON}, {SDL_BUTTON_MIDDLE, VK_MBUTTON}};
+  for (const auto& c : cases)
+  {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = c.button;
+    TranslateSdlEvent(event, window);
+    EXPECT_NE(GetAsyncKeyState(c.vk) & 0x8000, 0) << c.vk;
+    event.type = SDL_MOUSEBUTTONUP;
+    TranslateSdlEvent(event, window);
+    EXPECT_EQ(GetAsyncKeyState(c.vk) & 0x8000, 0) << c.vk;
+  }
+  Drain();
+  DestroyWindow(window);
+}

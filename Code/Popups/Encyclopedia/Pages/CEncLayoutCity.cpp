@@ -63,6 +63,8 @@ CEncLayoutCity::CEncLayoutCity(const IKelmoraObjectMap* objectMap, CInterface* h
   else
   {
     InstallErasers({"TXT_INFO", "TXT_STACK_NAME", "TXT_REINF"});
+    SavePanel(EncCityStackPanel());
+    SavePanel(EncCityGarrisonPanel());
     LoadMarkers();
   }
   if (const CFortification* found = FindObjectAs<CFortification>(objectMap, &city))

@@ -38,6 +38,9 @@ void CEncLayoutGroup::SavePanel(const SPanel& panel)
 {
   for (int place = 0; place < 6; ++place)
   {
+    const std::string imageName = EncGroupBoxName(panel.image, place + panel.firstNumber);
+    const std::string nameName = EncGroupBoxName(panel.name, place + panel.firstNumber);
+    InstallErasers({imageName.c_str(), nameName.c_str()});
     CInterface* image = FindControl(EncGroupBoxName(panel.image, place + panel.firstNumber).c_str());
     CInterface* name = FindControl(EncGroupBoxName(panel.name, place + panel.firstNumber).c_str());
     m_scripted[static_cast<std::size_t>(place)] = image != nullptr ? image->GetRect() : RECT{};

@@ -42,7 +42,8 @@ public:
 
 protected:
   // The scripted rectangles of the panel's twelve boxes, kept before the
-  // first fill and put back by RestorePanel.
+  // first fill and put back by RestorePanel; the page's painter goes behind
+  // each box.
   void SavePanel(const SPanel& panel);
   void RestorePanel(const SPanel& panel);
   // Fills the six places from the group (null: all empty) and writes the

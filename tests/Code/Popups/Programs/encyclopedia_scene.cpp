@@ -1,6 +1,6 @@
 // The encyclopedia as a player uses it, on a virtual X screen: the sample
-// skirmish with the fog lifted and a stack of each lord beside the humans'
-// capital. Holding the right button on the enemy's stack shows its
+// skirmish with a stack of each lord beside the humans' capital and a stack
+// of the humans beside the ruin, bag, crystal and site nearest it. Holding the right button on the enemy's stack shows its
 // restricted page, on the player's own stack its full page, then the pages
 // of the capital, a ruin, a bag with its contents, a crystal and a site;
 // each page closes when the button is let go.
@@ -37,8 +37,7 @@
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
-#include "Scenario/Players/CKelPlayer.h"
-#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Map/IMapElement.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelRuinList.h"
 #include "Scenario/Sites/CKelSite.h"
@@ -59,6 +58,7 @@
 #include "Strategic/Views/StrategicScreens.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,10 +68,6 @@
 
 namespace
 {
-// The cells of the two new stacks, beside the humans' capital on open land.
-const MapPosition kOwnStackCell{8, 7};
-const MapPosition kEnemyStackCell{10, 5};
-
 const CKelmoraID& IdOf(const CKelmoraID& id)
 {
   return id;
@@ -81,13 +77,9 @@ template <class Value> const CKelmoraID& IdOf(const std::pair<const CKelmoraID, 
   return entry.first;
 }
 
-// The first of a list of the scenario's objects, as its id.
-template <class List> std::optional<CKelmoraID> FirstOf(const List* list)
-{
-  if (list == nullptr || list->Begin() == list->End())
-    return std::nullopt;
-  return IdOf(*list->Begin());
-}
+// The cells of the two new stacks, beside the humans' capital on open land.
+const MapPosition kOwnStackCell{8, 7};
+const MapPosition kEnemyStackCell{10, 5};
 
 // A new stack on the cell, owned by the player and led by a new unit of the
 // type that leads the stack in the player's capital.
@@ -102,45 +94,87 @@ bool AddStackOf(IKelmoraObjectMap* map, const CCapital& capital, const MapPositi
   return made && ApplyChangeStackOwner(*made, capital.GetOwnerId(), map, CScenarioVisitor::kChange);
 }
 
-// Every player sees the whole map.
-bool LiftFog(IKelmoraObjectMap* map)
+// The map objects the scene looks at: of each kind the one nearest the
+// humans' capital.
+struct SChosen
 {
-  const CKelPlayerList* players = GetPlayerList(map);
-  if (players == nullptr)
-    return false;
-  for (auto it = players->Begin(); it != players->End(); ++it)
+  std::optional<CKelmoraID> ruin;
+  std::optional<CKelmoraID> bag;
+  std::optional<CKelmoraID> crystal;
+  std::optional<CKelmoraID> site;
+};
+
+template <class Object, class List>
+std::optional<CKelmoraID> NearestOf(const List* list, const IKelmoraObjectMap* map, const MapPosition& home)
+{
+  std::optional<CKelmoraID> nearest;
+  int best = 0;
+  if (list == nullptr)
+    return nearest;
+  for (auto it = list->Begin(); it != list->End(); ++it)
   {
-    const CKelmoraID id = *it;
-    const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &id);
-    CKelmoraMapFog* fog = player != nullptr ? FindObjectAs<CKelmoraMapFog>(map, player->GetFogId()) : nullptr;
-    if (fog != nullptr && !fog->SetFogArea(false, MapRect{0, 0, fog->GetSide(), fog->GetSide()}, nullptr))
-      return false;
+    const CKelmoraID id = IdOf(*it);
+    const Object* object = FindObjectAs<Object>(map, &id);
+    if (object == nullptr || object->GetPosition() == nullptr)
+      continue;
+    const int distance = std::abs(object->GetPosition()->x - home.x) + std::abs(object->GetPosition()->y - home.y);
+    if (!nearest || distance < best)
+    {
+      nearest = id;
+      best = distance;
+    }
   }
-  return true;
+  return nearest;
 }
 
-// The sample skirmish without fog, with a stack of the humans and one of
-// the undead beside the humans' capital, written to the file.
-bool WriteScenario(const std::string& file)
+// A stack of the humans on a cell near the object, so that they see it.
+bool AddScoutNear(IKelmoraObjectMap* map, const CCapital& humans, const std::optional<CKelmoraID>& id)
+{
+  const auto* object = id ? dynamic_cast<const IMapElement*>(map->FindObject(&*id)) : nullptr;
+  if (object == nullptr || object->GetPosition() == nullptr)
+    return false;
+  const MapPosition at = *object->GetPosition();
+  const MapPosition offsets[] = {{0, 3}, {3, 0}, {0, -2}, {-2, 0}, {3, 3}, {-2, -2}, {3, -2}, {-2, 3}, {0, 4}, {4, 0}};
+  for (const MapPosition& offset : offsets)
+    if (AddStackOf(map, humans, MapPosition{at.x + offset.x, at.y + offset.y}))
+      return true;
+  return false;
+}
+
+// The sample skirmish with a stack of the humans and one of the undead
+// beside the humans' capital and a stack of the humans beside each object
+// the scene looks at, written to the file; those objects.
+std::optional<SChosen> WriteScenario(const std::string& file)
 {
   const std::string sample = zvtest::CSkirmishStart::SampleFile();
   CKelmoraID scenarioId = CKelmoraID::Invalid();
   CSaveDescriptionBlock block;
   if (!ReadSaveFileHeader(sample.c_str(), &scenarioId, block.Data()))
-    return false;
+    return std::nullopt;
   auto map = std::make_unique<CKelmoraScenarioMap>(scenarioId);
   {
     CKelStreamEnvFile in(sample.c_str(), &scenarioId);
     if (!map->Stream(&in))
-      return false;
+      return std::nullopt;
   }
   const CCapital* humans = FindRaceCapital(LRaceCategory::L_HUMAN, map.get());
   const CCapital* undead = FindRaceCapital(LRaceCategory::L_UNDEAD, map.get());
-  if (humans == nullptr || undead == nullptr || !LiftFog(map.get()) ||
-      !AddStackOf(map.get(), *humans, kOwnStackCell) || !AddStackOf(map.get(), *undead, kEnemyStackCell))
-    return false;
+  if (humans == nullptr || undead == nullptr || !AddStackOf(map.get(), *humans, kOwnStackCell) ||
+      !AddStackOf(map.get(), *undead, kEnemyStackCell))
+    return std::nullopt;
+  const MapPosition home = *humans->GetPosition();
+  SChosen chosen;
+  chosen.ruin = NearestOf<CKelRuin>(GetRuinList(map.get()), map.get(), home);
+  chosen.bag = NearestOf<CKelBag>(GetBagList(map.get()), map.get(), home);
+  chosen.crystal = NearestOf<CKelCrystal>(GetCrystalList(map.get()), map.get(), home);
+  chosen.site = NearestOf<CKelSite>(GetSiteList(map.get()), map.get(), home);
+  for (const std::optional<CKelmoraID>& id : {chosen.ruin, chosen.bag, chosen.crystal, chosen.site})
+    if (!AddScoutNear(map.get(), *humans, id))
+      return std::nullopt;
   CKelStreamEnvFile out(file.c_str(), map->GetScenarioId(), static_cast<const void*>(block.Data()));
-  return map->Stream(&out);
+  if (!map->Stream(&out))
+    return std::nullopt;
+  return chosen;
 }
 
 // One page the scene opens: where, what it must be, and its picture's name.
@@ -160,6 +194,7 @@ template <class Page> Page* PageAs(IEncLayout* page)
 struct SGame
 {
   std::unique_ptr<zvtest::CSkirmishStart> harness;
+  SChosen chosen;
 
   CPhaseGame* Phase() const { return harness ? dynamic_cast<CPhaseGame*>(harness->GetGamePhase()) : nullptr; }
   CStratInterf* Map() const
@@ -220,23 +255,23 @@ std::vector<SSubject> Subjects(const SGame& game)
                 : city->IsRestricted() ? "the player's capital shows the restricted page"
                                        : "";
        }},
-      {"ruin", [&game] { return game.PositionOf<CKelRuin>(FirstOf(GetRuinList(game.Objects()))); },
+      {"ruin", [&game] { return game.PositionOf<CKelRuin>(game.chosen.ruin); },
        [](IEncLayout* page) { return PageAs<CEncLayoutRuin>(page) != nullptr ? "" : "the ruin shows no ruin page"; }},
-      {"bag", [&game] { return game.PositionOf<CKelBag>(FirstOf(GetBagList(game.Objects()))); },
+      {"bag", [&game] { return game.PositionOf<CKelBag>(game.chosen.bag); },
        [](IEncLayout* page)
        {
          return PageAs<CEncLayoutBag>(page) == nullptr                           ? "the bag shows no bag page"
                 : std::string(page->GetControlText("TXT_ITEM1")).empty() ? "the bag page shows no item"
                                                                          : "";
        }},
-      {"crystal", [&game] { return game.PositionOf<CKelCrystal>(FirstOf(GetCrystalList(game.Objects()))); },
+      {"crystal", [&game] { return game.PositionOf<CKelCrystal>(game.chosen.crystal); },
        [](IEncLayout* page)
        {
          return PageAs<CEncLayoutCrystal>(page) == nullptr                       ? "the crystal shows no crystal page"
                 : std::string(page->GetControlText("TXT_INCOME")).empty() ? "the crystal page shows no income"
                                                                           : "";
        }},
-      {"site", [&game] { return game.PositionOf<CKelSite>(FirstOf(GetSiteList(game.Objects()))); },
+      {"site", [&game] { return game.PositionOf<CKelSite>(game.chosen.site); },
        [](IEncLayout* page)
        {
          return PageAs<CEncLayoutSite>(page) == nullptr                        ? "the site shows no site page"
@@ -261,7 +296,12 @@ void AddPageSteps(zvtest::LoopScript& script, zvtest::SceneKit& kit, SGame& game
                  return true;
                }
                if (script.IsStepStart())
+               {
+                 const CKelmoraID* player = game.Phase()->GetPlayerId();
+                 if (player != nullptr && GetPlayerCellFog(game.Objects(), *player, *cell))
+                   kit.Fail("the " + subject.shot + " stands in the fog");
                  game.Map()->GetIsoInterface()->CenterOn(SIsoCell{cell->x, cell->y});
+               }
                return zvtest::SceneKit::Presented() && script.StepAge() > 400;
              });
   script.Add("the right button held on the " + subject.shot + " shows its page",
@@ -336,8 +376,10 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                      {
                        const std::string file = kit.Work() + "/encyclopedia.sg";
-                       if (!WriteScenario(file))
-                         kit.Fail("the scenario without fog and with the two stacks was not written");
+                       const std::optional<SChosen> chosen = WriteScenario(file);
+                       if (!chosen)
+                         kit.Fail("the scenario with the stacks beside the capital and the objects was not written");
+                       game.chosen = chosen.value_or(SChosen{});
                        application.SetGameKind(true, false);
                        game.harness = std::make_unique<zvtest::CSkirmishStart>(
                            saves,
