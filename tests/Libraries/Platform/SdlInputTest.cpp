@@ -110,7 +110,8 @@ TEST(SdlInput, AButtonIsHeldFromItsPressToItsRelease)
   {
     Uint8 button;
     unsigned vk;
-  } cases[] = {{SDL_BUTTON_LEFT, VK_LBUTTON}, {SDL_BUTTON_RIGHT, VK_RBUTTON}, {SDL_BUTTON_MIDDLE, VK_MBUTTON}};
+  } cases[] = {
+      {SDL_BUTTON_LEFT, VK_LBUTTON}, {SDL_BUTTON_RIGHT, VK_RBUTTON}, {SDL_BUTTON_MIDDLE, VK_MBUTTON}};
   for (const auto& c : cases)
   {
     SDL_Event event{};

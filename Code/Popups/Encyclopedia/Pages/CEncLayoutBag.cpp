@@ -1,15 +1,15 @@
 #include "Popups/Encyclopedia/Pages/CEncLayoutBag.h"
 
-#include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Data/Items/IItem.h"
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/LoadedTables.h"
+#include "ImgLib/Sets/KelmoraIconImgs.h"
+#include "Popups/Encyclopedia/Pages/EncIcons.h"
 #include "Popups/Encyclopedia/Texts/EncObjectTexts.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Items/CKelItem.h"
-#include "Popups/Encyclopedia/Pages/EncIcons.h"
 
 #include <algorithm>
 #include <string>

@@ -27,9 +27,10 @@ IUsUnit* EncBuildingUnit(const CKelmoraID* id)
 // The race's soldier of the sideshow branch hired in the building, if any.
 IUsUnit* EncSideshowSoldier(const CKelPlayer* player, const CKelmoraID& building)
 {
-  const TRaceType* race = player != nullptr && player->GetRaceId() != nullptr
-                              ? FindRecord<TRaceType>(LoadedTable(&CGlobalData::GetRaces), *player->GetRaceId())
-                              : nullptr;
+  const TRaceType* race =
+      player != nullptr && player->GetRaceId() != nullptr
+          ? FindRecord<TRaceType>(LoadedTable(&CGlobalData::GetRaces), *player->GetRaceId())
+          : nullptr;
   if (race == nullptr)
     return nullptr;
   for (const CKelmoraID& id : race->GetSoldiers())
@@ -64,7 +65,8 @@ CEncLayoutBuilding::CEncLayoutBuilding(const IKelmoraObjectMap* objectMap, CInte
 {
   if (viewer != nullptr)
     m_viewer = *viewer;
-  InstallErasers({"TXT_BUILDING_INFO", "TXT_BUILDING_NAME", "IMG_BUILDING", "IMG_FROM", "IMG_TO", "IMG_ARROW"});
+  InstallErasers(
+      {"TXT_BUILDING_INFO", "TXT_BUILDING_NAME", "IMG_BUILDING", "IMG_FROM", "IMG_TO", "IMG_ARROW"});
   if (CInterface* from = FindControl("IMG_FROM"))
     m_from = from->GetRect();
   if (CInterface* to = FindControl("IMG_TO"))
@@ -97,7 +99,8 @@ void CEncLayoutBuilding::FillFaces(const TBuildingType& building)
   const IUsRacialSoldier* racial = target != nullptr ? CastToRacialSoldier(target) : nullptr;
   IUsUnit* source = racial != nullptr ? EncBuildingUnit(racial->GetPrevId()) : nullptr;
   if (building.GetId() != nullptr)
-    if (IUsUnit* sideshow = EncSideshowSoldier(FindObjectAs<CKelPlayer>(GetObjectMap(), &*m_viewer), *building.GetId()))
+    if (IUsUnit* sideshow =
+            EncSideshowSoldier(FindObjectAs<CKelPlayer>(GetObjectMap(), &*m_viewer), *building.GetId()))
       target = sideshow;
   if (target == nullptr || target->GetId() == nullptr)
     return;

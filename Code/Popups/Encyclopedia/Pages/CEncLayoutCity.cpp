@@ -3,7 +3,6 @@
 #include "Data/Modifiers/CPercent.h"
 #include "Interface/Texts/InterfText.h"
 #include "Popups/Encyclopedia/Pages/EncRaces.h"
-#include "Scenario/Players/CKelPlayer.h"
 #include "Popups/Encyclopedia/Pages/EncVisibility.h"
 #include "Popups/Encyclopedia/Texts/EncObjectTexts.h"
 #include "Scenario/Cities/CCapital.h"
@@ -11,6 +10,7 @@
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
@@ -52,7 +52,7 @@ CEncLayoutCity::CEncLayoutCity(const IKelmoraObjectMap* objectMap, CInterface* h
                                const CKelmoraID& city, const CKelmoraID* viewer)
     : CEncLayoutGroup(host, rect, &city,
                       IsEncRestricted(EncCityOwner(objectMap, city), viewer, objectMap) ? "DLG_R_C_MISC"
-                                                                                          : "DLG_R_C_CITY",
+                                                                                        : "DLG_R_C_CITY",
                       objectMap),
       m_restricted(IsEncRestricted(EncCityOwner(objectMap, city), viewer, objectMap))
 {

@@ -12,8 +12,8 @@ class CFortification;
 class CEncLayoutCity : public CEncLayoutGroup
 {
 public:
-  CEncLayoutCity(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& city,
-                 const CKelmoraID* viewer);
+  CEncLayoutCity(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                 const CKelmoraID& city, const CKelmoraID* viewer);
 
   void Draw(IDisplay* display) override;
   void OnObjectChanged(IKelScenarioObject* object) override;

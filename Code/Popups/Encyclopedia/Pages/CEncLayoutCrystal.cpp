@@ -7,8 +7,8 @@
 #include "Data/Races/TRaceType.h"
 #include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Popups/Encyclopedia/Texts/EncObjectTexts.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 
@@ -44,6 +44,7 @@ void CEncLayoutCrystal::Fill(IKelScenarioObject* object)
   EncCrystalViewer viewer;
   viewer.given = m_viewer.has_value();
   if (const CKelPlayer* player = FindObjectAs<CKelPlayer>(GetObjectMap(), m_viewer ? &*m_viewer : nullptr))
-    viewer.sameRace = race != nullptr && player->GetRaceCategory() != nullptr && *player->GetRaceCategory() == *race;
+    viewer.sameRace =
+        race != nullptr && player->GetRaceCategory() != nullptr && *player->GetRaceCategory() == *race;
   SetText("TXT_OWNER", EncCrystalOwnerText(race != nullptr ? EncRaceName(*race) : nullptr, viewer).c_str());
 }

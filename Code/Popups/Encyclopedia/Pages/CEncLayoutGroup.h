@@ -32,12 +32,12 @@ public:
   // How a panel lays its places out.
   struct SPanel
   {
-    const char* image;  // "IMG_UNIT_%d"
-    const char* name;   // "TXT_UNIT_%d"
-    int firstNumber;    // the number of place 0
-    bool clearNames;    // empty places get an empty name
-    bool mirrored;      // faces look the other way
-    bool dropSecond;    // a big unit's second boxes are deleted, not shrunk
+    const char* image; // "IMG_UNIT_%d"
+    const char* name;  // "TXT_UNIT_%d"
+    int firstNumber;   // the number of place 0
+    bool clearNames;   // empty places get an empty name
+    bool mirrored;     // faces look the other way
+    bool dropSecond;   // a big unit's second boxes are deleted, not shrunk
   };
 
 protected:
@@ -48,7 +48,8 @@ protected:
   void RestorePanel(const SPanel& panel);
   // Fills the six places from the group (null: all empty) and writes the
   // markers' flags of each; the viewer's waiting upgrades when given.
-  void FillPanel(const SPanel& panel, const CKelUnitGroup* group, const CKelmoraID* viewer, GroupFlags& flags);
+  void FillPanel(const SPanel& panel, const CKelUnitGroup* group, const CKelmoraID* viewer,
+                 GroupFlags& flags);
   // The markers of one place over the picture box of that number; the
   // upgrade marker at upgradeLeft (the box's right edge less that amount)
   // or, below 0, by the place's size.

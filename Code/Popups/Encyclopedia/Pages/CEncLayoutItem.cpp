@@ -41,7 +41,8 @@ void CEncLayoutItem::OnObjectChanged(IKelScenarioObject* object)
 {
   if (!IsSubject(object))
     return;
-  if (const auto* item = dynamic_cast<const CKelItem*>(object); item != nullptr && item->GetItemType() != nullptr)
+  if (const auto* item = dynamic_cast<const CKelItem*>(object);
+      item != nullptr && item->GetItemType() != nullptr)
     Fill(*item->GetItemType());
 }
 
@@ -53,9 +54,9 @@ void CEncLayoutItem::Fill(const CKelmoraID& itemType)
     return;
   SetImage("IMG_SPELL_ICON", EncItemIcon(itemType, true));
   const auto* wand = dynamic_cast<const CItemWand*>(type);
-  SetText("TXT_SPELL_INFO",
-          EncItemText(type->GetName(), type->GetDescription(), wand != nullptr ? wand->GetCastingCost() : nullptr)
-              .c_str());
+  SetText("TXT_SPELL_INFO", EncItemText(type->GetName(), type->GetDescription(),
+                                        wand != nullptr ? wand->GetCastingCost() : nullptr)
+                                .c_str());
   if (m_flags == kEncItemPriceFlags && type->GetValue() != nullptr)
     SetText("TXT_PRICE", EncItemPriceText(*type->GetValue()).c_str());
   if (GetDialog() != nullptr)

@@ -9,8 +9,8 @@ class IItem;
 class CEncLayoutItem : public IEncLayout
 {
 public:
-  CEncLayoutItem(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& item,
-                 int flags);
+  CEncLayoutItem(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                 const CKelmoraID& item, int flags);
   void OnObjectChanged(IKelScenarioObject* object) override;
 
 private:

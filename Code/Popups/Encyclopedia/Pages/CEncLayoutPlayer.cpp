@@ -66,8 +66,8 @@ void CEncLayoutPlayer::Fill()
     return;
   SmartPtr<KelSymbols> symbols = KelSymbols::Get();
   if (symbols && shown->GetRaceCategory() != nullptr)
-    SetImage("IMG_FACE",
-             EncFramed(kEncPortraitFrame, symbols->GetLordFaceLarge(*shown->GetRaceCategory(), shown->GetFace())));
+    SetImage("IMG_FACE", EncFramed(kEncPortraitFrame,
+                                   symbols->GetLordFaceLarge(*shown->GetRaceCategory(), shown->GetFace())));
   const CKelPlayer* viewer = FindObjectAs<CKelPlayer>(GetObjectMap(), m_viewer ? &*m_viewer : nullptr);
   SetText("TXT_PLAYER", EncPlayerText(shown->GetName(), shown->GetDescription(), EncLordKind(*shown),
                                       EncRelationOf(*shown, viewer, GetObjectMap()))

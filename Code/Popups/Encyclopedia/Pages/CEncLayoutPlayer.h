@@ -9,8 +9,8 @@
 class CEncLayoutPlayer : public IEncLayout
 {
 public:
-  CEncLayoutPlayer(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& player,
-                   const CKelmoraID* viewer);
+  CEncLayoutPlayer(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                   const CKelmoraID& player, const CKelmoraID* viewer);
   // Relations change with other objects: the page is built anew each time.
   void OnObjectChanged(IKelScenarioObject* object) override;
 

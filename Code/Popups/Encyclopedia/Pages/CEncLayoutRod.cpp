@@ -2,8 +2,8 @@
 
 #include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Popups/Encyclopedia/Texts/EncObjectTexts.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Features/CKelRod.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 
 CEncLayoutRod::CEncLayoutRod(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,

@@ -6,7 +6,8 @@
 class CEncLayoutRod : public IEncLayout
 {
 public:
-  CEncLayoutRod(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& rod);
+  CEncLayoutRod(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                const CKelmoraID& rod);
   void OnObjectChanged(IKelScenarioObject* object) override;
 
 private:

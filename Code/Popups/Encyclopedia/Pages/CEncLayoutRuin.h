@@ -11,8 +11,8 @@ class CKelRuin;
 class CEncLayoutRuin : public CEncLayoutGroup
 {
 public:
-  CEncLayoutRuin(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& ruin,
-                 const CKelmoraID* viewer);
+  CEncLayoutRuin(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                 const CKelmoraID& ruin, const CKelmoraID* viewer);
 
   void OnObjectChanged(IKelScenarioObject* object) override;
   bool IsRestricted() const { return m_restricted; }

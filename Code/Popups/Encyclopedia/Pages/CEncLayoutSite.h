@@ -7,7 +7,8 @@
 class CEncLayoutSite : public IEncLayout
 {
 public:
-  CEncLayoutSite(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& site);
+  CEncLayoutSite(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                 const CKelmoraID& site);
   void OnObjectChanged(IKelScenarioObject* object) override;
 
 private:

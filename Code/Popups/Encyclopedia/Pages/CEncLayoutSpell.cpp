@@ -95,8 +95,9 @@ void CEncLayoutSpell::FillCastingCost(const TStrategicSpell& spell)
   if (!m_viewer || (m_flags & EncFlags::kNoCastingCost) != 0)
     return;
   const CKelPlayer* player = FindObjectAs<CKelPlayer>(GetObjectMap(), &*m_viewer);
-  const CCurrency* cost =
-      player != nullptr && player->GetLordId() != nullptr ? spell.GetCastingCost(*player->GetLordId()) : nullptr;
+  const CCurrency* cost = player != nullptr && player->GetLordId() != nullptr
+                              ? spell.GetCastingCost(*player->GetLordId())
+                              : nullptr;
   if (cost == nullptr)
   {
     SetText("TXT_CASTING_COST", InterfText(CKelmoraID("X005TA0496")));

@@ -13,8 +13,8 @@ class TStrategicSpell;
 class CEncLayoutSpell : public IEncLayout
 {
 public:
-  CEncLayoutSpell(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& spell,
-                  int flags, const CKelmoraID* viewer);
+  CEncLayoutSpell(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                  const CKelmoraID& spell, int flags, const CKelmoraID* viewer);
   void OnObjectChanged(IKelScenarioObject* object) override;
 
 private:

@@ -41,8 +41,9 @@ const char* EncStackLeaderName(const CKelStack& stack, const IKelmoraObjectMap* 
 CEncLayoutStack::CEncLayoutStack(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
                                  const CKelmoraID& stack, const CKelmoraID* viewer)
     : CEncLayoutGroup(host, rect, &stack,
-                      IsEncRestricted(EncStackOwner(objectMap, stack), viewer, objectMap) ? "DLG_R_C_STACK_NOSPY"
-                                                                                           : "DLG_R_C_STACK",
+                      IsEncRestricted(EncStackOwner(objectMap, stack), viewer, objectMap)
+                          ? "DLG_R_C_STACK_NOSPY"
+                          : "DLG_R_C_STACK",
                       objectMap),
       m_restricted(IsEncRestricted(EncStackOwner(objectMap, stack), viewer, objectMap))
 {
@@ -96,7 +97,8 @@ void CEncLayoutStack::FillFull(const CKelStack& stack)
 void CEncLayoutStack::FillRestricted(const CKelStack& stack)
 {
   SetText("TXT_INFO",
-          EncStackNoSpyText(EncStackLeaderName(stack, GetObjectMap()), EncStackRace(stack, GetObjectMap())).c_str());
+          EncStackNoSpyText(EncStackLeaderName(stack, GetObjectMap()), EncStackRace(stack, GetObjectMap()))
+              .c_str());
   bool potion = false;
   m_leaderBoost = false;
   m_leaderLower = false;

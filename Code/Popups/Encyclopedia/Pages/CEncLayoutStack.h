@@ -12,8 +12,8 @@ class CKelStack;
 class CEncLayoutStack : public CEncLayoutGroup
 {
 public:
-  CEncLayoutStack(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& stack,
-                  const CKelmoraID* viewer);
+  CEncLayoutStack(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                  const CKelmoraID& stack, const CKelmoraID* viewer);
 
   void Draw(IDisplay* display) override;
   void OnObjectChanged(IKelScenarioObject* object) override;

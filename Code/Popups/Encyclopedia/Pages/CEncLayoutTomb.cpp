@@ -2,8 +2,8 @@
 
 #include "Popups/Encyclopedia/Texts/EncObjectTexts.h"
 #include "Scenario/CScenarioText.h"
-#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Features/CKelTomb.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 
 CEncLayoutTomb::CEncLayoutTomb(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,

@@ -6,7 +6,8 @@
 class CEncLayoutTomb : public IEncLayout
 {
 public:
-  CEncLayoutTomb(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& tomb);
+  CEncLayoutTomb(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                 const CKelmoraID& tomb);
   void OnObjectChanged(IKelScenarioObject* object) override;
 
 private:

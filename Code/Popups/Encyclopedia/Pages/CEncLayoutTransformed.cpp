@@ -5,8 +5,8 @@
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 
-CEncLayoutTransformed::CEncLayoutTransformed(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
-                                             const LRaceCategory& race)
+CEncLayoutTransformed::CEncLayoutTransformed(const IKelmoraObjectMap* objectMap, CInterface* host,
+                                             const RECT& rect, const LRaceCategory& race)
     : IEncLayout(host, rect, nullptr, "DLG_R_C_TRANSFORM", objectMap), m_race(race)
 {
   InstallErasers({"TXT_INFO"});
@@ -26,5 +26,6 @@ void CEncLayoutTransformed::Fill()
   if (map == nullptr || !map->CountTerrainCells(&counts, &total, GetObjectMap()))
     return;
   const auto found = counts.find(RaceToTerrain(m_race));
-  SetText("TXT_INFO", EncRaceShareText(EncRaceName(m_race), found != counts.end() ? found->second : 0, total).c_str());
+  SetText("TXT_INFO",
+          EncRaceShareText(EncRaceName(m_race), found != counts.end() ? found->second : 0, total).c_str());
 }

@@ -72,7 +72,8 @@ CEncLayoutUnit::CEncLayoutUnit(const IKelmoraObjectMap* objectMap, CInterface* h
     m_faceRect = face->GetRect();
   if (CInterface* info = FindControl("TXT_UNIT_INFO"))
     m_infoRect = info->GetRect();
-  const CKelUnit* unit = subject.GetType() == kEncUnitTypeCode ? nullptr : FindCreatedUnit(objectMap, subject);
+  const CKelUnit* unit =
+      subject.GetType() == kEncUnitTypeCode ? nullptr : FindCreatedUnit(objectMap, subject);
   IUsUnit* type = subject.GetType() == kEncUnitTypeCode ? EncGlobalUnitType(subject)
                   : unit != nullptr                     ? unit->GetUnitType()
                                                         : nullptr;
@@ -152,7 +153,8 @@ void CEncLayoutUnit::FillUnit(const CKelUnit& unit)
     CollectUpgradeBuildings(GetObjectMap(), *viewer, *typeId, buildings);
     ky_string names;
     ky_string hint;
-    SetText("TXT_NEED_UPGRADE", EncUpgradeHintText(BuildingNamesText(buildings, names).c_str(), hint).c_str());
+    SetText("TXT_NEED_UPGRADE",
+            EncUpgradeHintText(BuildingNamesText(buildings, names).c_str(), hint).c_str());
     SetImage("IMG_UPGRADE", EncBattleImage("RUPGRAD"));
   }
   FillAttack(*current);
@@ -193,14 +195,14 @@ void CEncLayoutUnit::FillAttack(IUsUnit& current)
   const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
   if (attack == nullptr)
     return;
-  const IAttack* base =
-      attack->GetId() != nullptr ? FindRecord<IAttack>(LoadedTable(&CGlobalData::GetAttacks), *attack->GetId())
-                                 : nullptr;
+  const IAttack* base = attack->GetId() != nullptr
+                            ? FindRecord<IAttack>(LoadedTable(&CGlobalData::GetAttacks), *attack->GetId())
+                            : nullptr;
   ky_string text;
-  SetText("TXT_ATTACK_INFO", EncAttackText(*attack, base != nullptr ? *base : *attack,
-                                           EncBoostPercent(EncBoostLevel(m_flags)),
-                                           EncBoostPercent(attack->GetLevel()), text)
-                                 .c_str());
+  SetText("TXT_ATTACK_INFO",
+          EncAttackText(*attack, base != nullptr ? *base : *attack, EncBoostPercent(EncBoostLevel(m_flags)),
+                        EncBoostPercent(attack->GetLevel()), text)
+              .c_str());
 }
 
 void CEncLayoutUnit::FillAbilities(IUsUnit* type)

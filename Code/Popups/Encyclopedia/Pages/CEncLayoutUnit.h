@@ -18,8 +18,8 @@ class IUsUnit;
 class CEncLayoutUnit : public IEncLayout
 {
 public:
-  CEncLayoutUnit(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect, const CKelmoraID& subject,
-                 int flags, const CKelmoraID* viewer);
+  CEncLayoutUnit(const IKelmoraObjectMap* objectMap, CInterface* host, const RECT& rect,
+                 const CKelmoraID& subject, int flags, const CKelmoraID* viewer);
   ~CEncLayoutUnit() override;
 
   void OnObjectChanged(IKelScenarioObject* object) override;

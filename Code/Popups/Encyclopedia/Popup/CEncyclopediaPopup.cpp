@@ -40,7 +40,8 @@ CEncyclopediaPopup::CEncyclopediaPopup(const IEncParam& param, CPhase& phase, in
   m_page.reset(CreateEncLayout(this, GetRect(), param, phase.GetObjectMap(), flags));
   if (SmartPtr<CUIManager> shell = CUIManager::Get())
   {
-    m_idleId = shell->AddIdleHandler(new CIdleHandlerTempl<CEncyclopediaPopup>(this, &CEncyclopediaPopup::OnIdle));
+    m_idleId =
+        shell->AddIdleHandler(new CIdleHandlerTempl<CEncyclopediaPopup>(this, &CEncyclopediaPopup::OnIdle));
     m_idleAdded = true;
   }
 }

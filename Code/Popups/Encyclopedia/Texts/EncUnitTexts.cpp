@@ -92,7 +92,8 @@ ky_string& EncUnitStatsText(const IUsSoldier& current, const IUsSoldier& base, c
   ReplacePlaceholderInt(out, "%HP1%", figures.hitPoints);
   ReplacePlaceholderInt(out, "%HP2%", current.GetHitPoints());
   ky_string armour(IntToString(base.GetArmor().Get()));
-  ReplacePlaceholder(out, "%ARMOR%", AppendBonusText(current.GetArmor().Get() - base.GetArmor().Get(), armour).c_str());
+  ReplacePlaceholder(out, "%ARMOR%",
+                     AppendBonusText(current.GetArmor().Get() - base.GetArmor().Get(), armour).c_str());
   ky_string experience;
   if (figures.upgradeBlocked)
     experience = EncUnitText("X005TA0648");
@@ -143,13 +144,13 @@ ky_string& EncAttackText(const IAttack& current, const IAttack& base, int flagBo
   ky_string initiative(IntToString(base.GetInitiative()));
   ReplacePlaceholder(out, "%INIT%",
                      AppendBonusText(current.GetInitiative() - base.GetInitiative(), initiative).c_str());
-  ReplacePlaceholder(out, "%REACH%",
-                     EncUnitText(current.GetAttackReach() == &LAttackReach::L_ADJACENT ? "X005TA0201"
-                                                                                       : "X005TA0200")
-                         .c_str());
-  ReplacePlaceholder(out, "%TARGETS%",
-                     EncUnitText(current.GetAttackReach() == &LAttackReach::L_ALL ? "X005TA0674" : "X005TA0675")
-                         .c_str());
+  ReplacePlaceholder(
+      out, "%REACH%",
+      EncUnitText(current.GetAttackReach() == &LAttackReach::L_ADJACENT ? "X005TA0201" : "X005TA0200")
+          .c_str());
+  ReplacePlaceholder(
+      out, "%TARGETS%",
+      EncUnitText(current.GetAttackReach() == &LAttackReach::L_ALL ? "X005TA0674" : "X005TA0675").c_str());
   return out;
 }
 

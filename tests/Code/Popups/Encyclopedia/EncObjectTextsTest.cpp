@@ -17,30 +17,48 @@ class EncObjectTextsTest : public testing::Test
 {
 protected:
   EncObjectTextsTest()
-      : m_texts({{"X005TA0155", ""},         {"X005TA0409", ""},
+      : m_texts({{"X005TA0155", ""},
+                 {"X005TA0409", ""},
                  {"X005TA0429", "%NAME% %RACE% %LEVEL% %HP%"},
-                 {"X005TA0095", ""},         {"X005TA0663", "%LEVEL%"},
+                 {"X005TA0095", ""},
+                 {"X005TA0663", "%LEVEL%"},
                  {"X005TA0433", "%NAME% %RACE%"},
-                 {"X005TA0431", "%LEADER%"}, {"X005TA0619", ""},
-                 {"X005TA0186", "%RUINNAME%"}, {"X005TA0187", "%RUINNAME%"},
-                 {"X005TA0171", ""},         {"X005TA0652", ""},
-                 {"X005TA0097", ""},         {"X005TA0098", "%NAME% %KILLER%"},
-                 {"X005TA0658", "%NAME%"},   {"X005TA0051", ""},
-                 {"X005TA0055", "%QTY%"},    {"X005TA0059", "%QTY%"},
-                 {"X005TA0340", "%RACE%"},   {"X005TA0341", ""},
-                 {"X005TA0342", ""},         {"X005TA0343", ""},
+                 {"X005TA0431", "%LEADER%"},
+                 {"X005TA0619", ""},
+                 {"X005TA0186", "%RUINNAME%"},
+                 {"X005TA0187", "%RUINNAME%"},
+                 {"X005TA0171", ""},
+                 {"X005TA0652", ""},
+                 {"X005TA0097", ""},
+                 {"X005TA0098", "%NAME% %KILLER%"},
+                 {"X005TA0658", "%NAME%"},
+                 {"X005TA0051", ""},
+                 {"X005TA0055", "%QTY%"},
+                 {"X005TA0059", "%QTY%"},
+                 {"X005TA0340", "%RACE%"},
+                 {"X005TA0341", ""},
+                 {"X005TA0342", ""},
+                 {"X005TA0343", ""},
                  {"X005TA0541", "%RACE% %NOW% %TOTAL% %PERCENT%"},
                  {"X005TA0660", "%NAME% %DESC% %CASTCOST%"},
                  {"X005TA0661", "%CASTCOST%"},
-                 {"X005TA0529", "%PRICE%"},  {"X005TA0350", "%PLAYER%"},
+                 {"X005TA0529", "%PRICE%"},
+                 {"X005TA0350", "%PLAYER%"},
                  {"X005TA0351", "%PLAYER% %TYPE%"},
-                 {"X005TA0352", ""},         {"X005TA0353", ""},
-                 {"X005TA0354", ""},         {"X005TA0355", ""},
-                 {"X005TA0065", ""},         {"X005TA0066", ""},
-                 {"X005TA0067", ""},         {"X005TA0653", "%NAME% %DESC%"},
-                 {"X005TA0438", "%LEVEL%"},  {"X005TA0136", "%SOURCE%"},
-                 {"X005TA0472", "%DESC%"},   {"X005TA0137", "%DURATION%"},
-                 {"X005TA0530", "%COST%"},   {"X005TA0657", "%NAME%"}})
+                 {"X005TA0352", ""},
+                 {"X005TA0353", ""},
+                 {"X005TA0354", ""},
+                 {"X005TA0355", ""},
+                 {"X005TA0065", ""},
+                 {"X005TA0066", ""},
+                 {"X005TA0067", ""},
+                 {"X005TA0653", "%NAME% %DESC%"},
+                 {"X005TA0438", "%LEVEL%"},
+                 {"X005TA0136", "%SOURCE%"},
+                 {"X005TA0472", "%DESC%"},
+                 {"X005TA0137", "%DURATION%"},
+                 {"X005TA0530", "%COST%"},
+                 {"X005TA0657", "%NAME%"}})
   {
   }
 
@@ -95,8 +113,8 @@ TEST_F(EncObjectTextsTest, RuinsBagsAndSitesSayWhatTheyHold)
     bool contents;
     int items;
     const char* text;
-  } bags[] = {{false, 0, "X005TA0171"}, {false, 8, "X005TA0171"}, {true, 3, ""}, {true, 6, ""}, {true, 7, "X005TA0652"},
-              {true, 8, "X005TA0652"}};
+  } bags[] = {{false, 0, "X005TA0171"}, {false, 8, "X005TA0171"}, {true, 3, ""}, {true, 6, ""},
+              {true, 7, "X005TA0652"},  {true, 8, "X005TA0652"}};
   for (const auto& c : bags)
     EXPECT_STREQ(EncBagText(c.contents, c.items).c_str(), c.text) << c.contents << " " << c.items;
   EXPECT_STREQ(EncSiteText("Market", "Goods for gold").c_str(), "Market\n\nGoods for gold");

@@ -170,7 +170,8 @@ TEST_F(EncUnitTextsTest, StatisticsShowBaseArmourWithItsBonusExperienceLeadershi
     int movement;
     const char* text;
   } cases[] = {
-      {"equal armour", 10, 10, false, 0, -1, "X005TA0423 2 25 30 10 X005TA0649 40 100   X005TA0469 X005TA0469"},
+      {"equal armour", 10, 10, false, 0, -1,
+       "X005TA0423 2 25 30 10 X005TA0649 40 100   X005TA0469 X005TA0469"},
       {"armour raised", 30, 10, false, 0, -1,
        "X005TA0423 2 25 30 10X005TA0486 20X005TA0488 X005TA0649 40 100   X005TA0469 X005TA0469"},
       {"armour lowered", 0, 10, false, 0, -1,
@@ -195,7 +196,8 @@ TEST_F(EncUnitTextsTest, StatisticsShowBaseArmourWithItsBonusExperienceLeadershi
     figures.upgradeBlocked = c.blocked;
     figures.movement = c.movement;
     ky_string out("left over");
-    EXPECT_STREQ(EncUnitStatsText(current, base, c.leadership > 0 ? &leader : nullptr, figures, out).c_str(), c.text)
+    EXPECT_STREQ(EncUnitStatsText(current, base, c.leadership > 0 ? &leader : nullptr, figures, out).c_str(),
+                 c.text)
         << c.name;
   }
 }
@@ -243,12 +245,14 @@ TEST_F(EncUnitTextsTest, AttackLinesByClassWithTheirBonusesAndTheDamageCap)
       {"plain damage", &LAttackClass::L_DAMAGE, &LAttackReach::L_ADJACENT, 80, 80, 40, 40, 50, 50, 0,
        "X005TA0424 X005TA0503 Bite 80% 40 X005TA0149 50 X005TA0201 X005TA0675"},
       {"modified damage and power", &LAttackClass::L_DAMAGE, &LAttackReach::L_ANY, 80, 90, 40, 55, 50, 40, 0,
-       "X005TA0424 X005TA0503 Bite 80%X005TA0486 10X005TA0488 40X005TA0486 15X005TA0488 X005TA0149 50X005TA0487 "
+       "X005TA0424 X005TA0503 Bite 80%X005TA0486 10X005TA0488 40X005TA0486 15X005TA0488 X005TA0149 "
+       "50X005TA0487 "
        "10X005TA0488 X005TA0200 X005TA0675"},
       {"battle boost of a quarter", &LAttackClass::L_DRAIN, &LAttackReach::L_ANY, 70, 70, 40, 40, 30, 30, 25,
        "X005TA0424 X005TA0503 Bite 70% 40X005TA0486 10X005TA0488 X005TA0149 30 X005TA0200 X005TA0675"},
-      {"a bonus past the cap stops at it", &LAttackClass::L_DAMAGE, &LAttackReach::L_ALL, 60, 60, 200, 240, 30,
-       30, 25, "X005TA0424 X005TA0503 Bite 60% 200X005TA0486 50X005TA0488 X005TA0149 30 X005TA0200 X005TA0674"},
+      {"a bonus past the cap stops at it", &LAttackClass::L_DAMAGE, &LAttackReach::L_ALL, 60, 60, 200, 240,
+       30, 30, 25,
+       "X005TA0424 X005TA0503 Bite 60% 200X005TA0486 50X005TA0488 X005TA0149 30 X005TA0200 X005TA0674"},
       {"a base above the cap shows the cap", &LAttackClass::L_DAMAGE, &LAttackReach::L_ALL, 60, 60, 300, 300,
        30, 30, 0, "X005TA0424 X005TA0503 Bite 60% 250 X005TA0149 30 X005TA0200 X005TA0674"},
       {"healing hits always", &LAttackClass::L_HEAL, &LAttackReach::L_ALL, 50, 60, 25, 25, 20, 20, 0,
@@ -263,7 +267,8 @@ TEST_F(EncUnitTextsTest, AttackLinesByClassWithTheirBonusesAndTheDamageCap)
     NiceMock<EncMockAttack> base;
     NiceMock<EncMockAttack> current;
     const bool heals = c.kind == &LAttackClass::L_HEAL;
-    Attack(base, c.kind, c.reach, c.basePower, heals ? 0 : c.baseDamage, heals ? c.baseDamage : 0, c.baseInit);
+    Attack(base, c.kind, c.reach, c.basePower, heals ? 0 : c.baseDamage, heals ? c.baseDamage : 0,
+           c.baseInit);
     Attack(current, c.kind, c.reach, c.power, heals ? 0 : c.damage, heals ? c.damage : 0, c.init);
     ky_string out("left over");
     EXPECT_STREQ(EncAttackText(current, base, c.flagBoost, 35, out).c_str(), c.text) << c.name;

@@ -1,11 +1,9 @@
 // The encyclopedia as a player uses it, on a virtual X screen: the sample
 // skirmish with a stack of each lord beside the humans' capital and a stack
-// of the humans beside the ruin, bag, crystal and site nearest it. Holding the right button on the enemy's stack shows its
-// restricted page, on the player's own stack its full page, then the pages
-// of the capital, a ruin, a bag with its contents, a crystal and a site;
-// each page closes when the button is let go.
-// Each page's picture is saved and compared with a screenshot, and kept in
-// $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+// of the humans beside the ruin, bag, crystal and site nearest it. Holding the right button on the enemy's
+// stack shows its restricted page, on the player's own stack its full page, then the pages of the capital, a
+// ruin, a bag with its contents, a crystal and a site; each page closes when the button is let go. Each
+// page's picture is saved and compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   encyclopedia_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
@@ -28,7 +26,6 @@
 #include "Popups/Encyclopedia/Pages/CEncLayoutStack.h"
 #include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
 #include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
-#include "SceneKit.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
@@ -51,6 +48,7 @@
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
+#include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Views/CMainView.h"
@@ -117,7 +115,8 @@ std::optional<CKelmoraID> NearestOf(const List* list, const IKelmoraObjectMap* m
     const Object* object = FindObjectAs<Object>(map, &id);
     if (object == nullptr || object->GetPosition() == nullptr)
       continue;
-    const int distance = std::abs(object->GetPosition()->x - home.x) + std::abs(object->GetPosition()->y - home.y);
+    const int distance =
+        std::abs(object->GetPosition()->x - home.x) + std::abs(object->GetPosition()->y - home.y);
     if (!nearest || distance < best)
     {
       nearest = id;
@@ -134,7 +133,8 @@ bool AddScoutNear(IKelmoraObjectMap* map, const CCapital& humans, const std::opt
   if (object == nullptr || object->GetPosition() == nullptr)
     return false;
   const MapPosition at = *object->GetPosition();
-  const MapPosition offsets[] = {{0, 3}, {3, 0}, {0, -2}, {-2, 0}, {3, 3}, {-2, -2}, {3, -2}, {-2, 3}, {0, 4}, {4, 0}};
+  const MapPosition offsets[] = {{0, 3},   {3, 0},  {0, -2}, {-2, 0}, {3, 3},
+                                 {-2, -2}, {3, -2}, {-2, 3}, {0, 4},  {4, 0}};
   for (const MapPosition& offset : offsets)
     if (AddStackOf(map, humans, MapPosition{at.x + offset.x, at.y + offset.y}))
       return true;
@@ -230,7 +230,7 @@ std::vector<SSubject> Subjects(const SGame& game)
        [](IEncLayout* page)
        {
          auto* stack = PageAs<CEncLayoutStack>(page);
-         return stack == nullptr ? "the enemy stack shows no stack page"
+         return stack == nullptr         ? "the enemy stack shows no stack page"
                 : !stack->IsRestricted() ? "the enemy stack shows its full page without a spy"
                                          : "";
        }},
@@ -238,7 +238,7 @@ std::vector<SSubject> Subjects(const SGame& game)
        [](IEncLayout* page)
        {
          auto* stack = PageAs<CEncLayoutStack>(page);
-         return stack == nullptr ? "the player's stack shows no stack page"
+         return stack == nullptr        ? "the player's stack shows no stack page"
                 : stack->IsRestricted() ? "the player's own stack shows the restricted page"
                                         : "";
        }},
@@ -251,30 +251,31 @@ std::vector<SSubject> Subjects(const SGame& game)
        [](IEncLayout* page)
        {
          auto* city = PageAs<CEncLayoutCity>(page);
-         return city == nullptr ? "the capital shows no city page"
+         return city == nullptr        ? "the capital shows no city page"
                 : city->IsRestricted() ? "the player's capital shows the restricted page"
                                        : "";
        }},
       {"ruin", [&game] { return game.PositionOf<CKelRuin>(game.chosen.ruin); },
-       [](IEncLayout* page) { return PageAs<CEncLayoutRuin>(page) != nullptr ? "" : "the ruin shows no ruin page"; }},
+       [](IEncLayout* page)
+       { return PageAs<CEncLayoutRuin>(page) != nullptr ? "" : "the ruin shows no ruin page"; }},
       {"bag", [&game] { return game.PositionOf<CKelBag>(game.chosen.bag); },
        [](IEncLayout* page)
        {
-         return PageAs<CEncLayoutBag>(page) == nullptr                           ? "the bag shows no bag page"
+         return PageAs<CEncLayoutBag>(page) == nullptr                   ? "the bag shows no bag page"
                 : std::string(page->GetControlText("TXT_ITEM1")).empty() ? "the bag page shows no item"
                                                                          : "";
        }},
       {"crystal", [&game] { return game.PositionOf<CKelCrystal>(game.chosen.crystal); },
        [](IEncLayout* page)
        {
-         return PageAs<CEncLayoutCrystal>(page) == nullptr                       ? "the crystal shows no crystal page"
+         return PageAs<CEncLayoutCrystal>(page) == nullptr ? "the crystal shows no crystal page"
                 : std::string(page->GetControlText("TXT_INCOME")).empty() ? "the crystal page shows no income"
                                                                           : "";
        }},
       {"site", [&game] { return game.PositionOf<CKelSite>(game.chosen.site); },
        [](IEncLayout* page)
        {
-         return PageAs<CEncLayoutSite>(page) == nullptr                        ? "the site shows no site page"
+         return PageAs<CEncLayoutSite>(page) == nullptr                 ? "the site shows no site page"
                 : std::string(page->GetControlText("TXT_INFO")).empty() ? "the site page shows no text"
                                                                         : "";
        }},
@@ -370,34 +371,36 @@ int main(int argc, char** argv)
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
         script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
-        script.Add("the skirmish shows its map on the player's first turn",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                     {
-                       const std::string file = kit.Work() + "/encyclopedia.sg";
-                       const std::optional<SChosen> chosen = WriteScenario(file);
-                       if (!chosen)
-                         kit.Fail("the scenario with the stacks beside the capital and the objects was not written");
-                       game.chosen = chosen.value_or(SChosen{});
-                       application.SetGameKind(true, false);
-                       game.harness = std::make_unique<zvtest::CSkirmishStart>(
-                           saves,
-                           [&](CKelClient* client, bool newGame)
-                           { return application.CreateGamePhase(client, newGame); },
-                           file);
-                       if (!game.harness->Start(false))
-                         kit.Fail("the skirmish did not start");
-                       else
-                         game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
-                     }
-                     return game.Playing() && zvtest::SceneKit::Presented() && script.StepAge() >= 800;
-                   });
+        script.Add(
+            "the skirmish shows its map on the player's first turn",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                const std::string file = kit.Work() + "/encyclopedia.sg";
+                const std::optional<SChosen> chosen = WriteScenario(file);
+                if (!chosen)
+                  kit.Fail("the scenario with the stacks beside the capital and the objects was not written");
+                game.chosen = chosen.value_or(SChosen{});
+                application.SetGameKind(true, false);
+                game.harness = std::make_unique<zvtest::CSkirmishStart>(
+                    saves,
+                    [&](CKelClient* client, bool newGame)
+                    { return application.CreateGamePhase(client, newGame); },
+                    file);
+                if (!game.harness->Start(false))
+                  kit.Fail("the skirmish did not start");
+                else
+                  game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
+              }
+              return game.Playing() && zvtest::SceneKit::Presented() && script.StepAge() >= 800;
+            });
         const std::vector<SSubject> subjects = Subjects(game);
         for (const SSubject& subject : subjects)
           AddPageSteps(script, kit, game, subject, pressed);
-        script.Add("the map is back without a page",
-                   [&] { return zvtest::SceneKit::Presented() && script.StepAge() > 300 && kit.Shoot("closed"); });
+        script.Add(
+            "the map is back without a page",
+            [&] { return zvtest::SceneKit::Presented() && script.StepAge() > 300 && kit.Shoot("closed"); });
         script.Add("the game ends",
                    [&]
                    {
