@@ -151,9 +151,11 @@ int CFortInterf::OnMouseButton(std::uint16_t message, const POINT& point)
     return CMainView::OnMouseButton(message, point);
   if (message == kFortInterfLeftUp && FindVisitingStack() != nullptr)
     OnUnits();
-  // The encyclopedia of the stack on the right button comes with the
-  // encyclopedia; the click is taken either way.
-  (void)kFortInterfRightDown;
+  // The right button shows the visiting stack's page; the click is taken
+  // either way.
+  if (message == kFortInterfRightDown)
+    if (const CKelmoraID* stack = FindVisitingStack())
+      GetPhase().ShowEncyclopedia(*stack, 0);
   return 1;
 }
 

@@ -20,6 +20,12 @@ CEncLayoutBag::CEncLayoutBag(const IKelmoraObjectMap* objectMap, CInterface* hos
       m_flags(flags)
 {
   InstallErasers({"TXT_INFO"});
+  if ((flags & kContentsFlag) != 0)
+    for (int k = 1; k <= kEncBagShown; ++k)
+    {
+      const std::string number = std::to_string(k);
+      InstallErasers({("IMG_ITEM" + number).c_str(), ("TXT_ITEM" + number).c_str()});
+    }
   if (const CKelBag* found = FindObjectAs<CKelBag>(objectMap, &bag))
     Fill(*found);
 }
