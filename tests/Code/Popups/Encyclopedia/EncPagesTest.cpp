@@ -43,10 +43,11 @@ std::string EncPagesImage(const char* name, int top)
          ",,,0,0,0\n";
 }
 
-// A dialog of the pages' names (every control inside its 480 by 400 pixels) with the controls of each name given and a
-// panel of six pictures and names per pattern pair.
+// A dialog of the pages' names (every control inside its 480 by 400 pixels) with the controls of each name
+// given and a panel of six pictures and names per pattern pair.
 std::string EncPagesDialog(const char* name, std::initializer_list<const char*> texts,
-                           std::initializer_list<std::pair<const char*, const char*>> panels = {}, int first = 1)
+                           std::initializer_list<std::pair<const char*, const char*>> panels = {},
+                           int first = 1)
 {
   std::string dialog = "DIALOG\t" + std::string(name) + ",0,0,480,400,1,BACK1\nBEGIN\n";
   int top = 0;
@@ -76,7 +77,7 @@ std::string EncPagesScript()
          EncPagesDialog("DLG_R_C_BAG", {"TXT_INFO"}, {{"IMG_ITEM%d", "TXT_ITEM%d"}}) +
          EncPagesDialog("DLG_R_C_ROD", {"TXT_INFO"}) + EncPagesDialog("DLG_R_C_TRANSFORM", {"TXT_INFO"}) +
          EncPagesDialog("DLG_R_C_UNIT", {"TXT_UNIT_INFO", "TXT_LABILITIES", "TXT_STATS", "TXT_ATTACK_INFO",
-                                          "TXT_NEED_UPGRADE"});
+                                         "TXT_NEED_UPGRADE"});
 }
 
 class EncPages : public zvtest::PopupFixture
