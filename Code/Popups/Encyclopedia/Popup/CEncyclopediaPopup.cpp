@@ -33,7 +33,7 @@ bool IsEncScenarioObject(const IEncParam& param)
 }
 
 CEncyclopediaPopup::CEncyclopediaPopup(const IEncParam& param, CPhase& phase, int flags)
-    : m_interfaces(CInterfManager::Get()), m_phase(&phase)
+    : m_interfaces(CInterfManager::Get())
 {
   if (IsEncScenarioObject(param))
     m_registration = phase.AddClientListener(this);

@@ -45,5 +45,4 @@ private:
   bool m_idleAdded = false;
   std::unique_ptr<ClientListenerRegistration> m_registration;
   std::unique_ptr<IEncLayout> m_page;
-  CPhase* m_phase;
 };
