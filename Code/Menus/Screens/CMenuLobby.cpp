@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -97,7 +98,7 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
     return;
   const IDisplay::SSize* size = display->GetSize();
   const RECT clip{0, 0, size->width, size->height};
-  if (ITransImage* logo = GetInterfImage(LobbyLogo(race)))
+  if (const std::unique_ptr<ITransImage> logo{GetInterfImage(LobbyLogo(race))})
     logo->Draw(display, POINT{0, (size->height - logo->GetHeight()) / 2}, &clip);
   SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   CDisplayLock lock;
