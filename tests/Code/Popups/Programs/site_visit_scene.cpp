@@ -306,18 +306,26 @@ void AddWalkSteps(zvtest::LoopScript& script, SVisitGame& game, zvtest::SceneKit
              });
 }
 
-// A drop answered yes: the release, then Enter for the question.
+// A drop answered yes: the release, then Enter for the question, once, on
+// the first pass after the question has had time to open (a pass may take
+// longer than a moment in a slow tree).
 void AddAnsweredDrop(zvtest::LoopScript& script, const char* name, const POINT& at,
                      std::function<bool()> done)
 {
   script.Add(name,
-             [&script, &at, done]
+             [&script, &at, done, answered = false]() mutable
              {
                if (script.IsStepStart())
+               {
                  zvtest::SceneRelease(at);
-               else if (script.StepAge() > 400 && script.StepAge() < 450)
+                 answered = false;
+               }
+               else if (!answered && script.StepAge() > 400)
+               {
                  zvtest::SceneKit::PressKey(SDLK_RETURN);
-               return script.StepAge() > 500 && done();
+                 answered = true;
+               }
+               return answered && script.StepAge() > 500 && done();
              });
 }
 
