@@ -97,20 +97,34 @@ void WriteTable(const std::string& folder, const std::string& table, const std::
   fs::remove(in);
 }
 
+std::string BuiltCampaignFolder()
+{
+  return (RootDir() / "Campaign").string();
+}
+
+// The copy holds the game data and the campaign tables side by side, so that
+// one folder serves both loads.
 GameDataCopy::GameDataCopy() : m_environment(OpenDbEnvironment(""))
 {
-  for (const auto& entry : fs::directory_iterator(BuiltFolder()))
+  for (const std::string& built : {BuiltFolder(), BuiltCampaignFolder()})
   {
-    fs::copy_file(entry.path(), m_dir.Path() / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(built))
+    {
+      fs::copy_file(entry.path(), m_dir.Path() / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    }
   }
 }
 
 std::string GameDataCopy::Source(const std::string& table)
 {
-  const fs::path file = SourceDir() / "Content" / "Globals" / (table + ".csv");
-  if (fs::exists(file))
+  for (const char* folder : {"Globals", "Campaign"})
   {
-    return ReadFile(file);
+    const fs::path file = SourceDir() / "Content" / folder / (table + ".csv");
+    if (fs::exists(file))
+    {
+      return ReadFile(file);
+    }
   }
   std::vector<fs::path> parts;
   for (const auto& entry : fs::directory_iterator(SourceDir() / "Content" / "Globals" / table))

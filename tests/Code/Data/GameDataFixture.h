@@ -21,6 +21,8 @@ using CsvRows = std::vector<std::vector<std::string>>;
 IDBenvironment* SharedEnvironment();
 // The built game data folder of the installation tree.
 std::string BuiltFolder();
+// The built campaign tables' folder, the one the settings name.
+std::string BuiltCampaignFolder();
 
 // Runs load steps of a registry until one answers other than 1 or `steps`
 // have run; answers the last result.

@@ -463,7 +463,7 @@ TEST_F(SampleScenarios, TheLargestHoldsEveryStreamClass)
 
 TEST_F(SampleScenarios, EveryScenarioOfTheCampaignTableIsStored)
 {
-  std::ifstream in(zvtest::SourceDir() / "Content" / "Globals" / "CScen.csv", std::ios::binary);
+  std::ifstream in(zvtest::SourceDir() / "Content" / "Campaign" / "CScen.csv", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   std::vector<CsvRecord> records;

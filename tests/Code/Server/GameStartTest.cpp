@@ -117,7 +117,7 @@ protected:
     if (!GetCampaignList())
     {
       static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-      ASSERT_TRUE(LoadCampaignList((RootDir() / "Globals").string().c_str(), environment.Get()).success);
+      ASSERT_TRUE(LoadCampaignList((RootDir() / "Campaign").string().c_str(), environment.Get()).success);
     }
     m_map = MakeVisitorScenario();
     AddCapitals(*m_map);

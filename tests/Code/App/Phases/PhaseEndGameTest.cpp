@@ -76,7 +76,7 @@ protected:
     {
       static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
       ASSERT_TRUE(
-          LoadCampaignList((zvtest::RootDir() / "Globals").string().c_str(), environment.Get()).success);
+          LoadCampaignList((zvtest::RootDir() / "Campaign").string().c_str(), environment.Get()).success);
     }
     m_game =
         std::make_unique<CEndCountingSkirmish>(m_dir.Path().string(), [](CKelClient* client, bool newGame)
