@@ -1,0 +1,47 @@
+#include "Popups/Diplomacy/Rules/DiploTexts.h"
+
+#include "Base/CKelmoraID.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Data/Races/TRaceType.h"
+#include "Interface/Texts/InterfText.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+
+std::string DiploText(const char* textId,
+                      std::initializer_list<std::pair<const char*, std::string>> replacements)
+{
+  const char* text = InterfText(CKelmoraID(textId));
+  ky_string out(text != nullptr ? text : "");
+  for (const auto& [placeholder, value] : replacements)
+    ReplacePlaceholder(out, placeholder, value.c_str());
+  return out.c_str();
+}
+
+std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  const CKelPlayer* found = FindObjectAs<CKelPlayer>(map, &player);
+  return found != nullptr && found->GetName() != nullptr ? found->GetName() : "";
+}
+
+std::string DiploRaceName(const IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  const TRaceType* race = GetPlayerRaceType(FindObjectAs<CKelPlayer>(map, &player));
+  return race != nullptr && race->GetName() != nullptr ? race->GetName() : "";
+}
+
+std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  return DiploText(textId, {{"%PLAYER%", DiploPlayerName(map, player)}, {"%RACE%", DiploRaceName(map, player)}});
+}
+
+AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted)
+{
+  if (!isAnswer)
+    return {"X005TA0291", kBrokenAllianceSound};
+  return accepted ? AllianceNotice{"X005TA0290", kAllianceSound} : AllianceNotice{"X005TA0300", kRefusedAllianceSound};
+}
+
+std::string TradeAnswerText(const std::string& buyerName, bool accepted)
+{
+  return DiploText("X005TA0302", {{"%PLAYER%", buyerName}}) + DiploText(accepted ? "X005TA0038" : "X005TA0037");
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+class CKelmoraID;
+class IKelmoraObjectMap;
+
+// The words of diplomacy: texts of the interface text table with their
+// placeholders, the players' names and races, and what the answers say.
+
+// The text by its identifier, each placeholder replaced at its first
+// occurrence.
+std::string DiploText(const char* textId,
+                      std::initializer_list<std::pair<const char*, std::string>> replacements = {});
+// The player's name; empty for no player.
+std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player);
+// The name of the race of the player's lord; empty when unknown.
+std::string DiploRaceName(const IKelmoraObjectMap* map, const CKelmoraID& player);
+// The text with "%PLAYER%" and "%RACE%" of the player.
+std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, const CKelmoraID& player);
+
+// The sound effects of diplomacy, by their index in the effect table.
+constexpr int kGiveGoldSound = 32;
+constexpr int kAllianceSound = 37;
+constexpr int kRefusedAllianceSound = 38;
+constexpr int kBrokenAllianceSound = 39;
+
+// What the other side's answer to an alliance, or its break, tells.
+struct AllianceNotice
+{
+  const char* textId = nullptr;
+  int sound = 0;
+};
+AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted);
+
+// The answer to a trade offer: the buyer's name, then whether the offer was
+// taken, joined as they stand.
+std::string TradeAnswerText(const std::string& buyerName, bool accepted);
