@@ -112,7 +112,8 @@ std::string DiploInfoText(const IKelmoraObjectMap* map, const std::vector<CKelmo
   {
     if (n == selected)
       continue;
-    const char* line = RelationTextId(DiploRelation(map, subject, players[n]), DiploAllied(map, subject, players[n]));
+    const char* line =
+        RelationTextId(DiploRelation(map, subject, players[n]), DiploAllied(map, subject, players[n]));
     if (line != nullptr)
       text += DiploText(line, {{"%RACE%", DiploPlayerName(map, players[n])}});
     text += EndLine().c_str();

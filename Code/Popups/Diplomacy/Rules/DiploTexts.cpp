@@ -31,17 +31,20 @@ std::string DiploRaceName(const IKelmoraObjectMap* map, const CKelmoraID& player
 
 std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, const CKelmoraID& player)
 {
-  return DiploText(textId, {{"%PLAYER%", DiploPlayerName(map, player)}, {"%RACE%", DiploRaceName(map, player)}});
+  return DiploText(textId,
+                   {{"%PLAYER%", DiploPlayerName(map, player)}, {"%RACE%", DiploRaceName(map, player)}});
 }
 
 AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted)
 {
   if (!isAnswer)
     return {"X005TA0291", kBrokenAllianceSound};
-  return accepted ? AllianceNotice{"X005TA0290", kAllianceSound} : AllianceNotice{"X005TA0300", kRefusedAllianceSound};
+  return accepted ? AllianceNotice{"X005TA0290", kAllianceSound}
+                  : AllianceNotice{"X005TA0300", kRefusedAllianceSound};
 }
 
 std::string TradeAnswerText(const std::string& buyerName, bool accepted)
 {
-  return DiploText("X005TA0302", {{"%PLAYER%", buyerName}}) + DiploText(accepted ? "X005TA0038" : "X005TA0037");
+  return DiploText("X005TA0302", {{"%PLAYER%", buyerName}}) +
+         DiploText(accepted ? "X005TA0038" : "X005TA0037");
 }

@@ -196,8 +196,8 @@ TEST_F(DiploRules, InfoTextGivesOneLinePerOtherPlayerAndTheDescription)
   EXPECT_FALSE(race.empty());
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 0),
             "Morvael/" + race + "\n\nwar Edric\nallied Thrain\n\nLord of the barrows.");
-  EXPECT_EQ(DiploInfoText(m_map.get(), players, 2),
-            "Thrain/" + DiploRaceName(m_map.get(), VisitorPlayer(3)) + "\n\nallied Morvael\nwar Edric\n\nUnder the hill.");
+  EXPECT_EQ(DiploInfoText(m_map.get(), players, 2), "Thrain/" + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
+                                                        "\n\nallied Morvael\nwar Edric\n\nUnder the hill.");
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 3), "");
   EXPECT_TRUE(DiploAtPeace(m_map.get(), VisitorPlayer(3), VisitorPlayer(1)));
   EXPECT_FALSE(DiploAtPeace(m_map.get(), VisitorPlayer(2), VisitorPlayer(1)));
