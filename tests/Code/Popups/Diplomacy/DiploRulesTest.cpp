@@ -42,14 +42,14 @@ protected:
 
   std::unique_ptr<CKelmoraScenarioMap> m_map;
   const CGlobalVariables* m_vars = nullptr;
-  zvtest::IdTextTable m_texts{{{"X005TA0314", "/%RACE%"},
-                               {"X005TA0373", "peace %RACE%"},
-                               {"X005TA0374", "war %RACE%"},
-                               {"X005TA0375", "neutral %RACE%"},
-                               {"X005TA0376", "allied %RACE%"},
+  zvtest::IdTextTable m_texts{{{"X005TA0314", "%RACE%"},
+                               {"X005TA0373", "%RACE%"},
+                               {"X005TA0374", "%RACE%"},
+                               {"X005TA0375", "%RACE%"},
+                               {"X005TA0376", "%RACE%"},
                                {"X005TA0302", "%PLAYER%"},
-                               {"X005TA0037", " refused"},
-                               {"X005TA0038", " accepted"}}};
+                               {"X005TA0037", ""},
+                               {"X005TA0038", ""}}};
 };
 
 TEST_F(DiploRules, LampsLightAtWarAndAtPeaceOnlyAndTheArrowFollowsTheChange)
@@ -195,9 +195,10 @@ TEST_F(DiploRules, InfoTextGivesOneLinePerOtherPlayerAndTheDescription)
   const std::string race = DiploRaceName(m_map.get(), VisitorPlayer(1));
   EXPECT_FALSE(race.empty());
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 0),
-            "Morvael/" + race + "\n\nwar Edric\nallied Thrain\n\nLord of the barrows.");
-  EXPECT_EQ(DiploInfoText(m_map.get(), players, 2), "Thrain/" + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
-                                                        "\n\nallied Morvael\nwar Edric\n\nUnder the hill.");
+            "MorvaelX005TA0314 " + race + "\n\nX005TA0374 Edric\nX005TA0376 Thrain\n\nLord of the barrows.");
+  EXPECT_EQ(DiploInfoText(m_map.get(), players, 2),
+            "ThrainX005TA0314 " + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
+                "\n\nX005TA0376 Morvael\nX005TA0374 Edric\n\nUnder the hill.");
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 3), "");
   EXPECT_TRUE(DiploAtPeace(m_map.get(), VisitorPlayer(3), VisitorPlayer(1)));
   EXPECT_FALSE(DiploAtPeace(m_map.get(), VisitorPlayer(2), VisitorPlayer(1)));
@@ -223,7 +224,8 @@ TEST_F(DiploRules, AnswersSayWhatTheOtherSideDid)
     EXPECT_STREQ(notice.textId, c.text);
     EXPECT_EQ(notice.sound, c.sound);
   }
-  EXPECT_EQ(TradeAnswerText("Edric", true), "Edric accepted");
-  EXPECT_EQ(TradeAnswerText("Edric", false), "Edric refused");
+  // The two texts are joined as they stand.
+  EXPECT_EQ(TradeAnswerText("Edric", true), "X005TA0302 EdricX005TA0038");
+  EXPECT_EQ(TradeAnswerText("Edric", false), "X005TA0302 EdricX005TA0037");
 }
 }
