@@ -1,9 +1,11 @@
 #include "Menus/Start/CGameMenus.h"
 
 #include "App/GameLog.h"
+#include "App/Phases/CPhaseEndGame.h"
 #include "App/Shell/CKelmora.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/CMenuVideos.h"
+#include "Menus/Screens/CWaitInterf.h"
 #include "Menus/Start/CKelmoraMenuApp.h"
 
 CGameMenus::CGameMenus(CKelmora& application) : m_app(std::make_unique<CKelmoraMenuApp>(application))
@@ -44,4 +46,6 @@ void CGameMenus::StartQuickLoad(const std::string& file)
 void CGameMenus::Install()
 {
   CKelmora::SetMenuPhaseMaker([] { return std::make_unique<CGameMenus>(CKelmora::GetInstance()); });
+  // The wait while the server prepares a campaign's next scenario.
+  CPhaseEndGame::SetScreenMaker(CPhaseEndGame::Screen::kWait, [](CPhaseEndGame&) { return new CWaitInterf; });
 }

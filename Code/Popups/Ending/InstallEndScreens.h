@@ -1,5 +1,5 @@
 #pragma once
 
-// Gives the end-of-game phase its end-of-scenario screen. Called once at
+// Gives the end-of-game phase its end-of-scenario and carry-over screens. Called once at
 // program start.
 void InstallEndScreens();

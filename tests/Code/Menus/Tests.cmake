@@ -35,3 +35,14 @@ zv_xvfb_scene(lobby_scene LobbyScreenshots
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/lobby_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
               TIMEOUT 400)
+
+# A new campaign clicked from the main menu on a virtual X screen: its first
+# chapter won, the carry-over screen with a leader and two items dragged
+# into its slots, the next chapter started with them; the pictures stay in
+# <build>/screens.
+zv_xvfb_scene(campaign_scene CampaignScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/campaign_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs/SceneInput.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs
+              LIBS Menus Popups Strategic App)

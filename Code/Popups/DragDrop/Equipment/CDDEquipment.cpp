@@ -9,7 +9,6 @@
 #include "Data/Units/UnitCasts.h"
 #include "Engine/Images/ITransImage.h"
 #include "ImgLib/Sets/KelSymbols.h"
-#include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/DragDrop/IKelDropManager.h"
 #include "Interface/Texts/InterfText.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
@@ -61,16 +60,7 @@ CDDEquipment::CDDEquipment(CKelDragDropInterf* screen, const CKelmoraID& stackId
 
 ITransImage* CDDEquipment::MakePicture(const CKelmoraID& itemId)
 {
-  IItem* type = FindItemTypeOf(itemId, GetObjectMap());
-  SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
-  if (type == nullptr || !icons)
-    return nullptr;
-  KelmoraIconImgs::ImageList list;
-  icons->GetItemIconOf(list, type);
-  ITransImage* first = list.empty() ? nullptr : list.front();
-  for (std::size_t index = 1; index < list.size(); ++index)
-    delete list[index];
-  return first;
+  return MakeItemIcon(itemId, GetObjectMap());
 }
 
 // Both cursors come from the item's picture; the refusing one is made

@@ -20,6 +20,10 @@ enum class DropExtensionType : std::int32_t
   Heal,
   Revive,
   Enroll,
+  CarryOverItem,
+  CarryOverKeep,
+  CarryOverUnit,
+  CarryOverKeepUnit,
 };
 
 // The extension of that interface the source answers; null for a null

@@ -155,6 +155,18 @@ const CKelmoraID* CDDFoldedInv::TakeLine(int line)
   return taken;
 }
 
+bool CDDFoldedInv::DragLine(int line)
+{
+  const CKelmoraID* taken = TakeLine(line);
+  if (taken == nullptr)
+    return false;
+  if (const CKelmoraID* typeId = m_counter->GetGroupType(line))
+    SetDragPictures(MakeItemTypeIcon(*typeId), MakeItemTypeIcon(*typeId));
+  ClearLinePicture(*taken);
+  GetDropManager()->BeginDrag(this, 1);
+  return true;
+}
+
 bool CDDFoldedInv::MarkTaken()
 {
   m_taken = true;

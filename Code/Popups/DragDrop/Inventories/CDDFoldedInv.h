@@ -44,6 +44,9 @@ public:
 
 protected:
   CKelStack* GetStack() const { return m_stack; }
+  // One item of the line leaves the counts and its drag begins with the
+  // item type's icon under the pointer; false when the line holds none.
+  bool DragLine(int line);
 
 private:
   // The leader's two equipped items when the owner is a stack.

@@ -27,7 +27,6 @@
 
 namespace
 {
-constexpr std::uint16_t kFoldedInvDisplayButtonDown = 513;
 constexpr std::int32_t kFoldedInvDisplayYesNo = 1;
 
 IItem* FoldedInvDisplayItemType(const CKelmoraID* typeId)
@@ -68,29 +67,17 @@ void CDDFoldedInvDisplay::SetSelectedLine(int line)
 
 void CDDFoldedInvDisplay::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (IsLocked() || message != kFoldedInvDisplayButtonDown)
-    return;
-  m_pressed = !m_pressed;
-  m_pressPoint = point;
+  if (!IsLocked())
+    m_press.Toggle(message, point);
 }
 
 bool CDDFoldedInvDisplay::OnListSelect(int line, bool, POINT*)
 {
-  if (!m_pressed || GetListBox() == nullptr || line < 0 || line >= GetLineCount())
+  if (!m_press.TakeOn(GetListBox(), line, GetLineCount()))
     return true;
-  if (!IsInRect(GetListBox()->GetItemRect(line), m_pressPoint))
-    return true;
-  m_pressed = false;
   m_selectedLine = line;
-  const CKelmoraID* taken = TakeLine(line);
-  if (taken == nullptr)
-    return true;
-  const CKelmoraID* typeId = GetCounter()->GetGroupType(line);
-  if (typeId)
-    SetDragPictures(MakeItemTypeIcon(*typeId), MakeItemTypeIcon(*typeId));
-  ClearLinePicture(*taken);
-  GetDropManager()->BeginDrag(this, 1);
-  GetDropManager()->RedrawSource(this);
+  if (DragLine(line))
+    GetDropManager()->RedrawSource(this);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Popups/DragDrop/Extensions/IKelItemExt.h"
 #include "Popups/DragDrop/Inventories/CDDFoldedInv.h"
+#include "Popups/DragDrop/Inventories/CListPress.h"
 
 class CKelDragDropInterf;
 class CKelmoraMsgBox;
@@ -49,8 +50,7 @@ private:
   void RefillSelecting(int line);
 
   CKelDragDropInterf* m_screen;
-  bool m_pressed = false;
-  POINT m_pressPoint{0, 0};
+  CListPress m_press;
   int m_selectedLine = 0;
   CKelmoraID m_buySite;
   CKelmoraID m_buyItemType;

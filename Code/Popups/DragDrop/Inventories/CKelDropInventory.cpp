@@ -101,11 +101,7 @@ void CKelDropInventory::OnDragCancelled()
 
 void CKelDropInventory::TogglePress(std::uint16_t message, const POINT& point)
 {
-  constexpr std::uint16_t kDropInventoryButtonDown = 513;
-  if (message != kDropInventoryButtonDown)
-    return;
-  m_pressed = !m_pressed;
-  m_pressPoint = point;
+  m_press.Toggle(message, point);
 }
 
 void CKelDropInventory::OnMouseButton(std::uint16_t message, const POINT& point)
@@ -131,9 +127,5 @@ void CKelDropInventory::StartLineDrag()
 
 bool CKelDropInventory::TakePressOn(int line)
 {
-  if (!m_pressed || GetListBox() == nullptr || line < 0 || line >= GetLineCount() ||
-      !IsInRect(GetListBox()->GetItemRect(line), m_pressPoint))
-    return false;
-  m_pressed = false;
-  return true;
+  return m_press.TakeOn(GetListBox(), line, GetLineCount());
 }

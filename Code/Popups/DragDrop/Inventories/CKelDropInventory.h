@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Popups/DragDrop/Inventories/CDDListInventory.h"
+#include "Popups/DragDrop/Inventories/CListPress.h"
 
 // A list of things with one line per id (spells, item types, unit types,
 // leaders) whose lines can be dragged out and onto which things can be
@@ -50,6 +51,5 @@ protected:
 
 private:
   std::vector<CKelmoraID> m_ids;
-  bool m_pressed = false;
-  POINT m_pressPoint{0, 0};
+  CListPress m_press;
 };

@@ -3,6 +3,7 @@
 class CKelmoraID;
 class IItem;
 class IKelmoraObjectMap;
+class ITransImage;
 
 // Item questions the inventories share.
 
@@ -16,3 +17,6 @@ IItem* FindItemTypeOf(const CKelmoraID& itemId, const IKelmoraObjectMap* map);
 const CKelmoraID* FindItemTypeIdOf(const CKelmoraID& itemId, const IKelmoraObjectMap* map);
 // Whether the item type of the game data is a wand or a scroll.
 bool IsWandOrScrollType(const CKelmoraID& typeId);
+// The icon of an item of the map (the first picture of its type's icons);
+// null for an id that is no item.
+ITransImage* MakeItemIcon(const CKelmoraID& itemId, const IKelmoraObjectMap* map);
