@@ -216,7 +216,10 @@ function(zv_xvfb_scene name test)
   add_executable(${name} ${S_SOURCES})
   target_include_directories(${name} PRIVATE ${S_INCLUDES})
   target_link_libraries(${name} PRIVATE ${S_LIBS} ZvScene)
-  zv_test_options(${name})
+  # A scene program is built file by file and shares no precompiled header:
+  # it needs none of the unity build's options.
+  zv_warnings(${name})
+  target_compile_options(${name} PRIVATE -O0)
   add_dependencies(${TEST_TARGET} ${name})
   add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${S_ARGS})
   set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT}
