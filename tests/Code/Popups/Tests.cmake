@@ -51,6 +51,8 @@ function(zv_stack_scene name test)
   zv_xvfb_scene(${name} ${test}
                 SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGame.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneSteps.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGold.cpp
                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneInput.cpp
                         ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
                 INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Client
@@ -111,6 +113,7 @@ target_link_libraries(capital_scene PRIVATE ContentTools)
 # and the known spells shown, a unit hired.
 zv_game_popup_scene(site_visit_scene SiteVisitScreenshots)
 target_sources(site_visit_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneInput.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGold.cpp
                                         ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishEdits.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
 target_include_directories(site_visit_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)

@@ -392,4 +392,21 @@ void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map)
   const TempDir dir;
   ExpectSavesAndReloadsEqual(map, dir);
 }
+
+void ExpectVisitorContract(const VisitorContractCase& c, CKelmoraScenarioMap& map)
+{
+  SCOPED_TRACE(c.name);
+  const std::string before = SnapshotScenario(map);
+  const std::size_t unwritable = before.find("<unwritable>");
+  ASSERT_EQ(unwritable, std::string::npos) << before.substr(unwritable > 10 ? unwritable - 10 : 0, 30);
+
+  EXPECT_EQ(c.apply(&map, CScenarioVisitor::kCheck), c.accepted);
+  EXPECT_EQ(SnapshotScenario(map), before);
+  EXPECT_FALSE(c.apply(&map, 2));
+  EXPECT_EQ(SnapshotScenario(map), before);
+
+  EXPECT_EQ(c.apply(&map, CScenarioVisitor::kChange), c.accepted);
+  EXPECT_EQ(SnapshotScenario(map) != before, c.accepted);
+  ExpectSavesAndReloadsEqual(map);
+}
 }

@@ -6,6 +6,7 @@
 #include "Scenario/Map/MapGeometry.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,4 +81,20 @@ std::string DifferingObjects(const CKelmoraScenarioMap& a, const CKelmoraScenari
 // Saves the scenario to a game file, loads it into a new map and expects the
 // same objects streaming to the same bytes.
 void ExpectSavesAndReloadsEqual(CKelmoraScenarioMap& map);
+
+// One change through a visitor (applied in the mode given) and whether its
+// check accepts it.
+struct VisitorContractCase
+{
+  const char* name;
+  std::function<bool(IKelmoraObjectMap* map, int mode)> apply;
+  bool accepted;
+};
+
+// The contract every visitor keeps, tried on the scenario given: the check
+// pass changes nothing and tells the truth; mode 2 checks and changes
+// nothing; the change pass accepts exactly what the check accepted, and a
+// refused change leaves the scenario as it was, byte for byte in its
+// network form; whatever was changed still saves and loads back equal.
+void ExpectVisitorContract(const VisitorContractCase& c, CKelmoraScenarioMap& map);
 }

@@ -24,14 +24,7 @@ namespace
 using zvtest::EditorObject;
 using zvtest::EditorRoad;
 
-using Apply = std::function<bool(IKelmoraObjectMap* map, int mode)>;
-
-struct Case
-{
-  const char* name;
-  Apply apply;
-  bool accepted;
-};
+using Case = zvtest::VisitorContractCase;
 
 CCurrency Cash(int gold)
 {
@@ -586,21 +579,10 @@ TEST_F(EditorVisitorContract, CheckChangesNothingAndChangeDoesWhatTheCheckAccept
 {
   for (const Case& c : AllCases())
   {
-    SCOPED_TRACE(c.name);
     auto map = zvtest::MakeEditorScenario();
-    const std::string before = zvtest::SnapshotScenario(*map);
-    ASSERT_EQ(before.find("<unwritable>"), std::string::npos)
-        << before.substr(before.find("<unwritable>") - 10, 30);
-
-    EXPECT_EQ(c.apply(map.get(), CScenarioVisitor::kCheck), c.accepted);
-    EXPECT_EQ(zvtest::SnapshotScenario(*map), before);
-    EXPECT_FALSE(c.apply(map.get(), 2));
-    EXPECT_EQ(zvtest::SnapshotScenario(*map), before);
-
-    EXPECT_EQ(c.apply(map.get(), CScenarioVisitor::kChange), c.accepted);
-    EXPECT_EQ(zvtest::SnapshotScenario(*map) != before, c.accepted);
+    zvtest::ExpectVisitorContract(c, *map);
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(ListScenarioInconsistencies(*map), std::vector<std::string>{});
-    zvtest::ExpectSavesAndReloadsEqual(*map);
   }
 }
 }

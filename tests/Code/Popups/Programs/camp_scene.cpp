@@ -34,7 +34,7 @@
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Visitors/Sites/CVisitorMercDelUnit.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
-#include "SceneGame.h"
+#include "SceneSteps.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
@@ -54,20 +54,6 @@ const CKelmoraID kCampSceneSite("S203SI0003");
 
 std::string g_work;
 std::vector<std::string> g_failures;
-
-CCurrency CampSceneGold(int amount)
-{
-  CCurrency gold;
-  gold.Clear();
-  gold.Set(0, amount);
-  return gold;
-}
-
-int CampScenePlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
-{
-  const CKelPlayer* found = FindPlayer(map, player);
-  return found ? found->GetBank().Get(0) : -1;
-}
 
 }
 
@@ -91,6 +77,7 @@ int main(int argc, char** argv)
   int goldBefore = 0;
   int price = 0;
   int sent = 0;
+  int presses = 0;
   bool answered = false;
   POINT at{0, 0};
   std::string gaveUp;
@@ -104,53 +91,25 @@ int main(int argc, char** argv)
         { return zvtest::SceneShotWhenShown(steps, screen, g_work, name, g_failures); };
         auto map = [&] { return game.phase->GetObjectMap(); };
         zvtest::SceneAddMenusStep(steps);
-        zvtest::SceneAddStep(
-            steps, "the skirmish starts with gold to spend",
-            [&]
-            {
-              if (!steps.IsStepStart())
-                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
-              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
-              {
-                human = player;
-                const std::vector<CKelmoraID> stacks = zvtest::ScenePlayerStacks(&scenario, &player);
-                if (!stacks.empty())
-                  stack = stacks[0];
-                ChangePlayerBank(&scenario, player, CampSceneGold(2000), false);
-              };
-              if (!game.Start(g_failures, prepare) || !stack.IsValid())
-                g_failures.push_back("the skirmish gives the player no stack");
-              else
-                game.BeginTurn();
-              return false;
-            });
-        zvtest::SceneAddStep(steps, "the camp's screen opens from the map's maker",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 ITask* task =
-                                     MapScreenTasks::Make(MapScreenTasks::Screen::kSite, game.Tasks(),
-                                                          *game.phase, kCampSceneSite, &stack);
-                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CSiteMercenaryInterf>*>(task);
-                                 if (open == nullptr)
+        zvtest::SceneAddSkirmishStart(
+            steps, game, "the skirmish starts with gold to spend", g_failures,
+            "the skirmish gives the player no stack",
+            [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+            { return zvtest::SceneFirstStackWithGold(scenario, player, 2000, human, stack); });
+        zvtest::SceneAddOpenStep(steps, game, "the camp's screen opens from the map's maker",
+                                 MapScreenTasks::Screen::kSite, kCampSceneSite, stack, screen, g_failures,
+                                 "no camp's screen for the site",
+                                 [&]
                                  {
-                                   g_failures.push_back("no camp's screen for the site");
-                                   delete task;
-                                   return false;
-                                 }
-                                 screen = open->GetScreen();
-                                 game.Tasks()->SetTask(task);
-                               }
-                               // What the camp tells on the first look is answered.
-                               if (zvtest::SceneTop() != screen && steps.StepAge() > 600 && !answered)
-                               {
-                                 std::fprintf(stderr, "the camp tells something first\n");
-                                 zvtest::ScenePress(SDLK_RETURN);
-                                 answered = true;
-                               }
-                               return shot("screen");
-                             });
+                                   // What the camp tells on the first look is answered.
+                                   if (zvtest::SceneTop() != screen && steps.StepAge() > 600 && !answered)
+                                   {
+                                     std::fprintf(stderr, "the camp tells something first\n");
+                                     zvtest::ScenePress(SDLK_RETURN);
+                                     answered = true;
+                                   }
+                                   return shot("screen");
+                                 });
         zvtest::SceneAddStep(
             steps, "a unit of the camp held over a free place shows its price",
             [&]
@@ -178,7 +137,7 @@ int main(int argc, char** argv)
                 unitType = units->GetIds()[static_cast<std::size_t>(line)];
                 IUsSoldier* soldier = CastToSoldier(FindGameUnitType(unitType));
                 price = soldier && soldier->GetEnrollCost() ? soldier->GetEnrollCost()->Get(0) : 0;
-                goldBefore = CampScenePlayerGold(map(), human);
+                goldBefore = zvtest::ScenePlayerGold(map(), human);
                 place = zvtest::SceneFreePlace(*screen->GetGroup());
                 if (place < 0)
                 {
@@ -200,26 +159,19 @@ int main(int argc, char** argv)
               if (steps.IsStepStart())
               {
                 sent = game.host.sent;
-                answered = false;
+                presses = 0;
                 zvtest::SceneRelease(at);
                 return false;
               }
-              if (steps.StepAge() < 300)
+              if (!zvtest::SceneAnswerUntilSent(steps, game, sent, presses))
                 return false;
-              if (game.host.sent == sent)
-              {
-                if (!answered)
-                  zvtest::ScenePress(SDLK_RETURN);
-                answered = true;
-                return false;
-              }
               // The server's answer: the unit joins the stack,
               // a unique one leaves the camp, the player pays.
               CKelmoraScenarioMap* server = game.server.get();
               const CKelSiteMercs* camp = FindObjectAs<CKelSiteMercs>(server, &kCampSceneSite);
               const auto offer = camp ? camp->FindUnit(unitType) : CKelSiteMercs::const_iterator();
               const bool unique = camp && offer != camp->End() && offer->unique;
-              if (camp == nullptr || !ChangePlayerBank(server, human, CampSceneGold(price), true) ||
+              if (camp == nullptr || !ChangePlayerBank(server, human, zvtest::SceneGold(price), true) ||
                   (unique && !ApplyMercDelUnit(kCampSceneSite, unitType, server, 1)) ||
                   !ApplyAddUnitToGroup(unitType, stack, place, CTurnNumber(1), server, 1))
               {
@@ -239,7 +191,7 @@ int main(int argc, char** argv)
                              [&]
                              {
                                if (screen->GetGroup()->GetShownUnit(place) == nullptr ||
-                                   CampScenePlayerGold(map(), human) != goldBefore - price ||
+                                   zvtest::ScenePlayerGold(map(), human) != goldBefore - price ||
                                    screen->GetDragSource() != nullptr)
                                  return false;
                                return shot("hired");

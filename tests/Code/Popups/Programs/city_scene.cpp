@@ -41,8 +41,8 @@
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
-#include "SceneGame.h"
 #include "SceneKit.h"
+#include "SceneSteps.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
@@ -63,20 +63,6 @@ constexpr int kCityItemCell = 40;
 
 std::string g_cityWork;
 std::vector<std::string> g_cityFailures;
-
-CCurrency CitySceneGold(int amount)
-{
-  CCurrency gold;
-  gold.Clear();
-  gold.Set(0, amount);
-  return gold;
-}
-
-int CityScenePlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
-{
-  const CKelPlayer* found = FindPlayer(map, player);
-  return found ? found->GetBank().Get(0) : -1;
-}
 
 // An empty place of the garrison whose row partner is empty too.
 int CitySceneFreePlace(const CDDUnitGroup& group)
@@ -126,68 +112,33 @@ int main(int argc, char** argv)
         { return zvtest::SceneShotWhenShown(steps, screen, g_cityWork, name, g_cityFailures); };
         auto map = [&] { return game.phase->GetObjectMap(); };
         // The request goes once the question is answered with Enter.
-        auto answerUntilSent = [&]
-        {
-          if (game.host.sent != sent)
-            return true;
-          if (steps.StepAge() > 400u * static_cast<std::uint32_t>(presses + 1) && presses < 3)
-          {
-            zvtest::ScenePress(SDLK_RETURN);
-            ++presses;
-          }
-          return false;
-        };
+        auto answerUntilSent = [&] { return zvtest::SceneAnswerUntilSent(steps, game, sent, presses); };
         zvtest::SceneAddMenusStep(steps);
-        zvtest::SceneAddStep(
-            steps, "the skirmish starts with gold and two items for the leader in the capital",
-            [&]
+        zvtest::SceneAddSkirmishStart(
+            steps, game, "the skirmish starts with gold and two items for the leader in the capital",
+            g_cityFailures, "the skirmish gives the player no stack in a city",
+            [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
             {
-              if (!steps.IsStepStart())
-                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
-              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+              human = player;
+              for (const CKelmoraID& id : zvtest::ScenePlayerStacks(&scenario, &player))
               {
-                human = player;
-                for (const CKelmoraID& id : zvtest::ScenePlayerStacks(&scenario, &player))
+                const CKelStack* found = FindObjectAs<CKelStack>(&scenario, &id);
+                if (found && found->GetInsideId())
                 {
-                  const CKelStack* found = FindObjectAs<CKelStack>(&scenario, &id);
-                  if (found && found->GetInsideId())
-                  {
-                    stack = id;
-                    city = *found->GetInsideId();
-                    break;
-                  }
+                  stack = id;
+                  city = *found->GetInsideId();
+                  break;
                 }
-                if (!stack.IsValid())
-                  return;
-                for (CKelmoraID& item : items)
-                  item = zvtest::SceneGiveWearable(&scenario, stack, g_cityFailures);
-                ChangePlayerBank(&scenario, player, CitySceneGold(2000), false);
-              };
-              if (!game.Start(g_cityFailures, prepare) || !city.IsValid())
-                g_cityFailures.push_back("the skirmish gives the player no stack in a city");
-              else
-                game.BeginTurn();
-              return false;
+              }
+              if (!stack.IsValid())
+                return false;
+              for (CKelmoraID& item : items)
+                item = zvtest::SceneGiveWearable(&scenario, stack, g_cityFailures);
+              return ChangePlayerBank(&scenario, player, zvtest::SceneGold(2000), false);
             });
-        zvtest::SceneAddStep(steps, "the city's screen opens from the map's maker",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 ITask* task = MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack,
-                                                                    game.Tasks(), *game.phase, city, &stack);
-                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CCityStackInterf>*>(task);
-                                 if (open == nullptr)
-                                 {
-                                   g_cityFailures.push_back("no city stack screen for the capital");
-                                   delete task;
-                                   return false;
-                                 }
-                                 screen = open->GetScreen();
-                                 game.Tasks()->SetTask(task);
-                               }
-                               return shot("screen");
-                             });
+        zvtest::SceneAddOpenStep(steps, game, "the city's screen opens from the map's maker",
+                                 MapScreenTasks::Screen::kCityStack, city, stack, screen, g_cityFailures,
+                                 "no city stack screen for the capital", [&] { return shot("screen"); });
         zvtest::SceneAddStep(
             steps, "a click on a free place of the garrison opens the hire list",
             [&]
@@ -223,7 +174,7 @@ int main(int argc, char** argv)
               {
                 IUsSoldier* soldier = CastToSoldier(FindGameUnitType(unitType));
                 price = soldier && soldier->GetEnrollCost() ? soldier->GetEnrollCost()->Get(0) : 0;
-                goldBefore = CityScenePlayerGold(map(), human);
+                goldBefore = zvtest::ScenePlayerGold(map(), human);
                 sent = game.host.sent;
                 presses = 0;
                 return false;
@@ -231,7 +182,7 @@ int main(int argc, char** argv)
               if (!answerUntilSent())
                 return false;
               CKelmoraScenarioMap* server = game.server.get();
-              if (!ChangePlayerBank(server, human, CitySceneGold(price), true) ||
+              if (!ChangePlayerBank(server, human, zvtest::SceneGold(price), true) ||
                   !ApplyAddUnitToGroup(unitType, city, place, CTurnNumber(1), server, 1))
               {
                 g_cityFailures.push_back("the server's copy refuses the hire");
@@ -255,7 +206,7 @@ int main(int argc, char** argv)
                              [&]
                              {
                                if (screen->GetGarrison()->GetShownUnit(place) == nullptr ||
-                                   CityScenePlayerGold(map(), human) != goldBefore - price ||
+                                   zvtest::ScenePlayerGold(map(), human) != goldBefore - price ||
                                    zvtest::SceneTop() != screen)
                                  return false;
                                return shot("hired");

@@ -28,7 +28,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 #include "Scenario/Visitors/Sites/CVisitorMageDelSpell.h"
-#include "SceneGame.h"
+#include "SceneSteps.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
@@ -48,20 +48,6 @@ const CKelmoraID kMageSceneSite("S203SI0002");
 
 std::string g_work;
 std::vector<std::string> g_failures;
-
-CCurrency MageSceneGold(int amount)
-{
-  CCurrency gold;
-  gold.Clear();
-  gold.Set(0, amount);
-  return gold;
-}
-
-int MageScenePlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
-{
-  const CKelPlayer* found = FindPlayer(map, player);
-  return found ? found->GetBank().Get(0) : -1;
-}
 
 POINT MageSceneLineCentre(CListBoxInterf* list, int line)
 {
@@ -89,7 +75,7 @@ int main(int argc, char** argv)
   int goldBefore = 0;
   int price = 0;
   int sent = 0;
-  bool answered = false;
+  int presses = 0;
   POINT at{0, 0};
   std::string gaveUp;
   const int code = RunGame(
@@ -102,46 +88,14 @@ int main(int argc, char** argv)
         { return zvtest::SceneShotWhenShown(steps, screen, g_work, name, g_failures); };
         auto map = [&] { return game.phase->GetObjectMap(); };
         zvtest::SceneAddMenusStep(steps);
-        zvtest::SceneAddStep(
-            steps, "the skirmish starts with gold to spend",
-            [&]
-            {
-              if (!steps.IsStepStart())
-                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
-              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
-              {
-                human = player;
-                const std::vector<CKelmoraID> stacks = zvtest::ScenePlayerStacks(&scenario, &player);
-                if (!stacks.empty())
-                  stack = stacks[0];
-                ChangePlayerBank(&scenario, player, MageSceneGold(2000), false);
-              };
-              if (!game.Start(g_failures, prepare) || !stack.IsValid())
-                g_failures.push_back("the skirmish gives the player no stack");
-              else
-                game.BeginTurn();
-              return false;
-            });
-        zvtest::SceneAddStep(steps, "the tower's screen opens from the map's maker",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 ITask* task =
-                                     MapScreenTasks::Make(MapScreenTasks::Screen::kSite, game.Tasks(),
-                                                          *game.phase, kMageSceneSite, &stack);
-                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CSiteMageInterf>*>(task);
-                                 if (open == nullptr)
-                                 {
-                                   g_failures.push_back("no tower's screen for the site");
-                                   delete task;
-                                   return false;
-                                 }
-                                 screen = open->GetScreen();
-                                 game.Tasks()->SetTask(task);
-                               }
-                               return shot("screen");
-                             });
+        zvtest::SceneAddSkirmishStart(
+            steps, game, "the skirmish starts with gold to spend", g_failures,
+            "the skirmish gives the player no stack",
+            [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
+            { return zvtest::SceneFirstStackWithGold(scenario, player, 2000, human, stack); });
+        zvtest::SceneAddOpenStep(steps, game, "the tower's screen opens from the map's maker",
+                                 MapScreenTasks::Screen::kSite, kMageSceneSite, stack, screen, g_failures,
+                                 "no tower's screen for the site", [&] { return shot("screen"); });
         zvtest::SceneAddStep(steps, "a spell is held over the list of spells bought",
                              [&]
                              {
@@ -156,7 +110,7 @@ int main(int argc, char** argv)
                                  spell = spells->GetIds()[0];
                                  const TStrategicSpell* record = GetGlobalSpell(spell);
                                  price = record && record->GetBuyCost() ? record->GetBuyCost()->Get(0) : 0;
-                                 goldBefore = MageScenePlayerGold(map(), human);
+                                 goldBefore = zvtest::ScenePlayerGold(map(), human);
                                  at = MageSceneLineCentre(spells->GetListBox(), 0);
                                  zvtest::SceneGrab(at, zvtest::SceneCentre(screen->GetBoughtRect()));
                                  at = zvtest::SceneCentre(screen->GetBoughtRect());
@@ -172,19 +126,12 @@ int main(int argc, char** argv)
                                if (steps.IsStepStart())
                                {
                                  sent = game.host.sent;
-                                 answered = false;
+                                 presses = 0;
                                  zvtest::SceneRelease(at);
                                  return false;
                                }
-                               if (steps.StepAge() < 300)
+                               if (!zvtest::SceneAnswerUntilSent(steps, game, sent, presses))
                                  return false;
-                               if (game.host.sent == sent)
-                               {
-                                 if (!answered)
-                                   zvtest::ScenePress(SDLK_RETURN);
-                                 answered = true;
-                                 return false;
-                               }
                                // The server's answer: the player knows the spell
                                // and pays for it.
                                CKelmoraScenarioMap* server = game.server.get();
@@ -192,7 +139,7 @@ int main(int argc, char** argv)
                                if (buyer == nullptr || buyer->GetKnownSpellsId() == nullptr ||
                                    !ApplyMageDelSpell(kMageSceneSite, spell, server, 1) ||
                                    !ApplyPlayerAddKnownSpell(human, spell, CTurnNumber(), server, 1) ||
-                                   !ChangePlayerBank(server, human, MageSceneGold(price), true))
+                                   !ChangePlayerBank(server, human, zvtest::SceneGold(price), true))
                                {
                                  g_failures.push_back("the server's copy refuses the purchase");
                                  return true;
@@ -205,7 +152,7 @@ int main(int argc, char** argv)
                              {
                                CDDMageInvDisplay* spells = screen->GetSpells();
                                if (spells == nullptr || spells->LineOf(spell) >= 0 ||
-                                   MageScenePlayerGold(map(), human) != goldBefore - price ||
+                                   zvtest::ScenePlayerGold(map(), human) != goldBefore - price ||
                                    screen->GetBought()->GetSpells().empty())
                                  return false;
                                return shot("spell-bought");

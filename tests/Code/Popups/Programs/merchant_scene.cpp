@@ -41,7 +41,7 @@
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
 #include "Scenario/Visitors/Sites/CVisitorMerchantDelItem.h"
-#include "SceneGame.h"
+#include "SceneSteps.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/Selling.h"
@@ -83,19 +83,6 @@ CKelmoraID GiveSellable(CKelmoraScenarioMap& map, const CKelmoraID& stackId, con
   return CKelmoraID();
 }
 
-CCurrency Gold(int amount)
-{
-  CCurrency gold;
-  gold.Clear();
-  gold.Set(0, amount);
-  return gold;
-}
-
-int PlayerGold(IKelmoraObjectMap* map, const CKelmoraID& player)
-{
-  const CKelPlayer* found = FindPlayer(map, player);
-  return found ? found->GetBank().Get(0) : -1;
-}
 }
 
 int main(int argc, char** argv)
@@ -119,7 +106,7 @@ int main(int argc, char** argv)
   int goldBefore = 0;
   int price = 0;
   int sent = 0;
-  bool answered = false;
+  int presses = 0;
   POINT at{0, 0};
   std::string gaveUp;
   const int code = RunGame(
@@ -133,48 +120,19 @@ int main(int argc, char** argv)
         auto map = [&] { return game.phase->GetObjectMap(); };
         auto stackList = [&] { return screen->GetSide()->GetInventory(); };
         zvtest::SceneAddMenusStep(steps);
-        zvtest::SceneAddStep(
-            steps, "the skirmish starts with an item the merchant buys",
-            [&]
+        zvtest::SceneAddSkirmishStart(
+            steps, game, "the skirmish starts with an item the merchant buys", g_failures,
+            "the skirmish gives no item the merchant buys",
+            [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
             {
-              if (!steps.IsStepStart())
-                return game.Tasks() != nullptr && zvtest::ScenePresented() && steps.StepAge() > 300;
-              auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
-              {
-                human = player;
-                const std::vector<CKelmoraID> stacks = zvtest::ScenePlayerStacks(&scenario, &player);
-                if (stacks.empty())
-                  return;
-                stack = stacks[0];
-                sold = GiveSellable(scenario, stack, player);
-                ChangePlayerBank(&scenario, player, Gold(1000), false);
-              };
-              if (!game.Start(g_failures, prepare) || !sold.IsValid())
-                g_failures.push_back("the skirmish gives no item the merchant buys");
-              else
-                game.BeginTurn();
-              return false;
+              if (!zvtest::SceneFirstStackWithGold(scenario, player, 1000, human, stack))
+                return false;
+              sold = GiveSellable(scenario, stack, player);
+              return sold.IsValid();
             });
-        zvtest::SceneAddStep(steps, "the merchant's screen opens from the map's maker",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 ITask* task =
-                                     MapScreenTasks::Make(MapScreenTasks::Screen::kSite, game.Tasks(),
-                                                          *game.phase, kMerchantSceneSite, &stack);
-                                 auto* open = dynamic_cast<CTaskOpenInterfParam<CSiteMerchantInterf>*>(task);
-                                 if (open == nullptr)
-                                 {
-                                   g_failures.push_back("no merchant's screen for the site");
-                                   delete task;
-                                   return false;
-                                 }
-                                 screen = open->GetScreen();
-                                 game.Tasks()->SetTask(task);
-                               }
-                               return shot("screen");
-                             });
+        zvtest::SceneAddOpenStep(steps, game, "the merchant's screen opens from the map's maker",
+                                 MapScreenTasks::Screen::kSite, kMerchantSceneSite, stack, screen, g_failures,
+                                 "no merchant's screen for the site", [&] { return shot("screen"); });
         zvtest::SceneAddStep(
             steps, "a piece of the goods held over the stack's inventory shows its price",
             [&]
@@ -190,7 +148,7 @@ int main(int argc, char** argv)
                 boughtType = goods->GetIds()[0];
                 const IItem* type = FindItemType(boughtType);
                 price = type && type->GetValue() ? type->GetValue()->Get(0) : 0;
-                goldBefore = PlayerGold(map(), human);
+                goldBefore = zvtest::ScenePlayerGold(map(), human);
                 at = zvtest::SceneCentre(stackList()->GetListRect());
                 zvtest::SceneGrab(zvtest::SceneLineCentre(goods->GetListRect(), 0, kMerchantSceneCell), at);
                 return false;
@@ -207,19 +165,12 @@ int main(int argc, char** argv)
               if (steps.IsStepStart())
               {
                 sent = game.host.sent;
-                answered = false;
+                presses = 0;
                 zvtest::SceneRelease(at);
                 return false;
               }
-              if (steps.StepAge() < 300)
+              if (!zvtest::SceneAnswerUntilSent(steps, game, sent, presses))
                 return false;
-              if (game.host.sent == sent)
-              {
-                if (!answered)
-                  zvtest::ScenePress(SDLK_RETURN);
-                answered = true;
-                return false;
-              }
               // The server's answer: the piece leaves the goods
               // for the stack, and the player pays.
               CKelmoraScenarioMap* server = game.server.get();
@@ -227,7 +178,7 @@ int main(int argc, char** argv)
               bought = items ? items->MakeNewId() : CKelmoraID();
               if (items == nullptr || !ApplyMerchantDelItem(kMerchantSceneSite, boughtType, server, 1) ||
                   !ApplyCreateItem(stack, boughtType, server, 1) ||
-                  !ChangePlayerBank(server, human, Gold(price), true))
+                  !ChangePlayerBank(server, human, zvtest::SceneGold(price), true))
               {
                 g_failures.push_back("the server's copy refuses the purchase");
                 return true;
@@ -240,7 +191,8 @@ int main(int argc, char** argv)
                              {
                                const CInventoryCounter* counter = stackList()->GetCounter();
                                if (counter == nullptr || counter->CountOf(boughtType) < 1 ||
-                                   PlayerGold(map(), human) != goldBefore - price || screen->GetDragSource())
+                                   zvtest::ScenePlayerGold(map(), human) != goldBefore - price ||
+                                   screen->GetDragSource())
                                  return false;
                                return shot("bought");
                              });
@@ -252,7 +204,7 @@ int main(int argc, char** argv)
               {
                 const int line = stackList()->GetCounter()->LineOfItem(sold);
                 at = zvtest::SceneCentre(screen->GetGoods()->GetListRect());
-                goldBefore = PlayerGold(map(), human);
+                goldBefore = zvtest::ScenePlayerGold(map(), human);
                 zvtest::SceneGrab(
                     zvtest::SceneLineCentre(stackList()->GetListRect(), line, kMerchantSceneCell), at);
                 return false;
@@ -267,23 +219,16 @@ int main(int argc, char** argv)
                                if (steps.IsStepStart())
                                {
                                  sent = game.host.sent;
-                                 answered = false;
+                                 presses = 0;
                                  zvtest::SceneRelease(at);
                                  return false;
                                }
-                               if (steps.StepAge() < 300)
+                               if (!zvtest::SceneAnswerUntilSent(steps, game, sent, presses))
                                  return false;
-                               if (game.host.sent == sent)
-                               {
-                                 if (!answered)
-                                   zvtest::ScenePress(SDLK_RETURN);
-                                 answered = true;
-                                 return false;
-                               }
                                // The server's answer: the item is gone and paid.
                                CKelmoraScenarioMap* server = game.server.get();
                                if (!ApplyDestroyItem(stack, sold, server, 1) ||
-                                   !ChangePlayerBank(server, human, Gold(price), false))
+                                   !ChangePlayerBank(server, human, zvtest::SceneGold(price), false))
                                  g_failures.push_back("the server's copy refuses the sale");
                                game.ServerRefresh({human, stack, *GetItemList(server)->GetId()});
                                return true;
@@ -293,7 +238,7 @@ int main(int argc, char** argv)
                              {
                                const CInventoryCounter* counter = stackList()->GetCounter();
                                if (counter == nullptr || counter->LineOfItem(sold) < counter->GetSize() ||
-                                   PlayerGold(map(), human) != goldBefore + price)
+                                   zvtest::ScenePlayerGold(map(), human) != goldBefore + price)
                                  return false;
                                return shot("sold");
                              });

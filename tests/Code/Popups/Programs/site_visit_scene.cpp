@@ -72,6 +72,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
+#include "SceneGold.h"
 #include "SceneInput.h"
 #include "SceneKit.h"
 #include "Server/Actions/ActionChecks.h"
@@ -157,14 +158,6 @@ bool PlaceVisitor(CKelmoraScenarioMap& map, const CKelStack& model, SVisitSite& 
   return false;
 }
 
-CCurrency VisitGold(int amount)
-{
-  CCurrency gold;
-  gold.Clear();
-  gold.Set(0, amount);
-  return gold;
-}
-
 struct SVisitGame
 {
   std::unique_ptr<zvtest::CSkirmishStart> harness;
@@ -204,7 +197,7 @@ struct SVisitGame
             return false;
           const CKelInventory* inventory = merchant->GetInventory();
           sold = *inventory->GetItemAt(inventory->GetItemCount() - 1);
-          ChangePlayerBank(&map, human, VisitGold(kVisitGold), false);
+          ChangePlayerBank(&map, human, zvtest::SceneGold(kVisitGold), false);
           return RefogPlayer(&map, human);
         });
   }

@@ -97,14 +97,7 @@ using zvtest::VisitorSite;
 using zvtest::VisitorStack;
 using zvtest::VisitorVillage;
 
-using Apply = std::function<bool(IKelmoraObjectMap* map, int mode)>;
-
-struct ContractCase
-{
-  const char* name;
-  Apply apply;
-  bool accepted;
-};
+using ContractCase = zvtest::VisitorContractCase;
 
 CCurrency Bank(const char* text)
 {
@@ -807,20 +800,6 @@ protected:
 TEST_F(VisitorContract, CheckChangesNothingAndChangeDoesWhatTheCheckAccepted)
 {
   for (const ContractCase& c : AllCases())
-  {
-    SCOPED_TRACE(c.name);
-    auto map = zvtest::MakeSiteVisitorScenario();
-    const std::string before = zvtest::SnapshotScenario(*map);
-    ASSERT_EQ(before.find("<unwritable>"), std::string::npos);
-
-    EXPECT_EQ(c.apply(map.get(), CScenarioVisitor::kCheck), c.accepted);
-    EXPECT_EQ(zvtest::SnapshotScenario(*map), before);
-    EXPECT_FALSE(c.apply(map.get(), 2));
-    EXPECT_EQ(zvtest::SnapshotScenario(*map), before);
-
-    EXPECT_EQ(c.apply(map.get(), CScenarioVisitor::kChange), c.accepted);
-    EXPECT_EQ(zvtest::SnapshotScenario(*map) != before, c.accepted);
-    zvtest::ExpectSavesAndReloadsEqual(*map);
-  }
+    zvtest::ExpectVisitorContract(c, *zvtest::MakeSiteVisitorScenario());
 }
 }
