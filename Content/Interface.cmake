@@ -42,7 +42,8 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck)
   file(GLOB drawn_pictures CONFIGURE_DEPENDS ${drawn}/*.png)
   add_custom_command(OUTPUT ${ZV_FOLDER_interf}/Interf.dbi
     COMMAND dlgimages ${ZV_FOLDER_interf}/Interf.dbi ${palette} ${drawn} ${script_file_Interf}
-            ${script_file_Terramaker} LOADING=320x96
+            ${script_file_Terramaker} LOADING=320x96 DIPLB06C=24x24 DIPLB06D=24x24 DIPLB07C=24x24
+            DIPLB07D=24x24 DIPLB08L=24x24 DIPLB08N=24x24 DIPLB08R=24x24
     DEPENDS dlgimages ${palette} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
     COMMENT "Drawing the interface pictures Interf.dbi"
     VERBATIM)

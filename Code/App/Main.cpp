@@ -7,6 +7,7 @@
 #include "Popups/Chat/InstallChatPopups.h"
 #include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
 #include "Popups/Ending/InstallEndScreens.h"
+#include "Popups/Diplomacy/InstallDiplomacyScreens.h"
 #include "Popups/Events/InstallEventPopups.h"
 #include "Popups/Fortifications/InstallFortificationScreens.h"
 #include "Popups/Nobles/InstallNobleScreens.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
   InstallSiteScreens();
   InstallNobleScreens();
   InstallSpellScreens();
+  InstallDiplomacyScreens();
   InstallEncyclopedia();
   return RunGame();
 }

@@ -84,6 +84,48 @@ void PaintPlate(SRgbaPicture& p, const std::string& name)
 }
 }
 
+namespace
+{
+// The lamps of the diplomacy screen ("DIPLB06C" war and "DIPLB07C" peace,
+// lit; ending in D unlit) and the arrows of a relation's last change
+// ("DIPLB08L" down, "DIPLB08N" none, "DIPLB08R" up); false for another name.
+bool PaintDiploLamp(SRgbaPicture& p, const std::string& name)
+{
+  if (name.size() != 8 || name.rfind("DIPLB0", 0) != 0)
+    return false;
+  const char kind = name[6];
+  const char state = name[7];
+  Fill(p, 0, 0, p.width, p.height, kPanel);
+  const int cx = p.width / 2;
+  const int cy = p.height / 2;
+  const int radius = std::max(std::min(p.width, p.height) / 2 - 2, 1);
+  if (kind == '6' || kind == '7')
+  {
+    const SRgbColour lit = kind == '6' ? SRgbColour{220, 40, 30} : SRgbColour{60, 200, 70};
+    const SRgbColour colour = state == 'C' ? lit : ChromeShade(lit, 30);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
+          Fill(p, x, y, x + 1, y + 1, colour);
+    return true;
+  }
+  if (kind != '8')
+    return false;
+  if (state == 'N')
+  {
+    Fill(p, cx - radius, cy - 2, cx + radius, cy + 2, kChromeGold);
+    return true;
+  }
+  // A triangle pointing left (down) or right (up).
+  for (int x = -radius; x <= radius; ++x)
+  {
+    const int half = state == 'R' ? (radius - x) / 2 : (radius + x) / 2;
+    Fill(p, cx + x, cy - half, cx + x + 1, cy + half + 1, kChromeGold);
+  }
+  return true;
+}
+}
+
 SRgbaPicture PaintChrome(const SScriptPicture& picture)
 {
   SRgbaPicture p;
@@ -91,12 +133,14 @@ SRgbaPicture PaintChrome(const SScriptPicture& picture)
   p.height = std::max(picture.height, 1);
   p.rgba.assign(static_cast<std::size_t>(p.width) * p.height * 4, 255);
   const std::string& name = picture.name;
-  if (name == "SCRTRACK")
+  if (PaintDiploLamp(p, name))
+    return p;
+  if (name == "SCRTRACK" || name == "DIPTRACK")
   {
     Bevel(p, ChromeShade(kPanel, 70), 1, true);
     return p;
   }
-  if (name == "SCRTHUMB")
+  if (name == "SCRTHUMB" || name == "DIPTHUMB")
   {
     Bevel(p, kBronze, 2, false);
     return p;

@@ -90,7 +90,8 @@ std::vector<SScriptPicture> CDialogScript::Pictures() const
       if (auto* scroll = dynamic_cast<CScrollInst*>(child.get()))
       {
         AddPicture(pictures, seen, scroll->trackImage, width, height);
-        AddPicture(pictures, seen, scroll->thumbImage, width, width);
+        // The knob is a square as big as the groove is thin.
+        AddPicture(pictures, seen, scroll->thumbImage, std::min(width, height), std::min(width, height));
         continue;
       }
       if (auto* nested = dynamic_cast<CDialogInst*>(child.get()))

@@ -73,6 +73,9 @@ target_link_libraries(spell_scene PRIVATE Strategic)
 zv_stack_scene(merchant_scene MerchantScreenshots)
 # The mage tower's screen: a spell bought.
 zv_stack_scene(mage_scene MageTowerScreenshots)
+# The diplomacy screen: the lords and their relations, an alliance proposed
+# and answered, gold given, an item offered and the answer.
+zv_stack_scene(diplo_scene DiplomacyScreenshots)
 # The mercenary camp's screen: a unit hired.
 zv_stack_scene(camp_scene MercenaryCampScreenshots)
 # The city stack screen: a soldier hired into the garrison and dismissed,

@@ -105,6 +105,7 @@ std::string DiploInfoText(const IKelmoraObjectMap* map, const std::vector<CKelmo
     return {};
   const CKelmoraID& subject = players[selected];
   std::string text = DiploPlayerName(map, subject);
+  text += EndLine().c_str();
   text += DiploText("X005TA0314", {{"%RACE%", DiploRaceName(map, subject)}});
   text += EndLine().c_str();
   text += EndLine().c_str();

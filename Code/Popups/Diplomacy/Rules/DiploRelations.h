@@ -49,7 +49,7 @@ bool DiploAllied(const IKelmoraObjectMap* map, const CKelmoraID& a, const CKelmo
 // Peace needs the relation above the neutral threshold.
 bool DiploAtPeace(const IKelmoraObjectMap* map, const CKelmoraID& a, const CKelmoraID& b);
 
-// The information text on the selected player of the list: name and race,
+// The information text on the selected player of the list: name, race,
 // one line on the relation with each other listed player, and the player's
 // description.
 std::string DiploInfoText(const IKelmoraObjectMap* map, const std::vector<CKelmoraID>& players,

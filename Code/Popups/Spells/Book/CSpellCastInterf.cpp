@@ -22,10 +22,19 @@ constexpr std::uint32_t kSpellCastRightDown = 516;
 // The pages the books were last closed on, for the whole run.
 int g_spellCastPage = -1;
 int g_spellKnownPage = -1;
+int g_spellTradePage = -1;
 
-int& RememberedSpellPage(bool known)
+int& RememberedSpellPage(CSpellCastInterf::Book book)
 {
-  return known ? g_spellKnownPage : g_spellCastPage;
+  switch (book)
+  {
+  case CSpellCastInterf::Book::kKnown:
+    return g_spellKnownPage;
+  case CSpellCastInterf::Book::kTrading:
+    return g_spellTradePage;
+  default:
+    return g_spellCastPage;
+  }
 }
 
 const char* SpellCastText(const char* text)
@@ -50,28 +59,29 @@ CSpellCastInterf::CSpellCastInterf(ITask* openingTask, CPhaseGame* phase, Book b
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CSpellCastInterf>(this, &CSpellCastInterf::OnSpellRightClick),
         "IMG_SPELL");
+  // The trading book puts its own button where the cast button stands.
   if (book == Book::kKnown)
-  {
     dialog->DeleteControl("BTN_CAST_SPELL");
+  if (book != Book::kCasting)
     SetFade(false);
-  }
-  SelectLevel(ChooseSpellPage(m_pages, RememberedSpellPage(book == Book::kKnown)));
+  SelectLevel(ChooseSpellPage(m_pages, RememberedSpellPage(book)));
 }
 
 CSpellCastInterf::~CSpellCastInterf()
 {
-  RememberedSpellPage(m_book == Book::kKnown) = GetPage();
+  RememberedSpellPage(m_book) = GetPage();
 }
 
 int CSpellCastInterf::GetRememberedPage(Book book)
 {
-  return RememberedSpellPage(book == Book::kKnown);
+  return RememberedSpellPage(book);
 }
 
 void CSpellCastInterf::ForgetPages()
 {
   g_spellCastPage = -1;
   g_spellKnownPage = -1;
+  g_spellTradePage = -1;
 }
 
 void CSpellCastInterf::BuildSpellLists()

@@ -13,11 +13,13 @@ public:
   CSpellCastInterf(ITask* openingTask, CPhaseGame* phase);
   ~CSpellCastInterf() override;
 
-  // The casting book and the known-spells book keep a page each.
+  // The casting book, the known-spells book and the trading book keep a
+  // page each.
   enum class Book
   {
     kCasting,
-    kKnown
+    kKnown,
+    kTrading
   };
 
   const SpellPages& GetPages() const { return m_pages; }

@@ -195,9 +195,10 @@ TEST_F(DiploRules, InfoTextGivesOneLinePerOtherPlayerAndTheDescription)
   const std::string race = DiploRaceName(m_map.get(), VisitorPlayer(1));
   EXPECT_FALSE(race.empty());
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 0),
-            "MorvaelX005TA0314 " + race + "\n\nX005TA0374 Edric\nX005TA0376 Thrain\n\nLord of the barrows.");
+            "Morvael\nX005TA0314 " + race +
+                "\n\nX005TA0374 Edric\nX005TA0376 Thrain\n\nLord of the barrows.");
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 2),
-            "ThrainX005TA0314 " + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
+            "Thrain\nX005TA0314 " + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
                 "\n\nX005TA0376 Morvael\nX005TA0374 Edric\n\nUnder the hill.");
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 3), "");
   EXPECT_TRUE(DiploAtPeace(m_map.get(), VisitorPlayer(3), VisitorPlayer(1)));
