@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <set>
 
 namespace
 {
-const char* const kTables[] = {"GUnits",  "GAttacks", "GImmu",   "TGlobal", "Grace",   "GSpells", "GModifL",
-                               "GSpellR", "GLord",    "GLeaUpg", "GVars",   "GAction", "GBuild",  "GMAbi"};
+const char* const kTables[] = {"GUnits",  "GAttacks", "GImmu",   "TGlobal", "Grace",
+                               "GSpells", "GModifL",  "GSpellR", "GLord",   "GLeaUpg",
+                               "GVars",   "GAction",  "GBuild",  "GMAbi",   "GItem"};
 
 enum UnitCategory
 {
@@ -23,6 +25,8 @@ enum UnitCategory
 };
 
 constexpr int kTopLeaderLevel = 5;
+constexpr int kWandCategory = 10; // LMagItm
+constexpr int kReachAll = 1;      // LAttR
 const char* const kBranchNames[] = {"",         "fighter", "archer", "mage",  "special",
                                     "sideshow", "hero",    "noble",  "summon"};
 const char* const kClassNames[] = {"", "paralyse", "petrify", "damage", "drain", "heal", "fear", "boost"};
@@ -185,6 +189,41 @@ int ContentCheck::RaceMana(const std::string& raceId) const
   return 0;
 }
 
+// Per attack source (LAttS), the unit's immunity category (LImmune 2 once,
+// 3 always).
+std::map<int, int> ContentCheck::ImmunitiesOf(const std::string& unitId) const
+{
+  const ContentTable& immunities = m_tables.at("GImmu");
+  std::map<int, int> categories;
+  for (size_t row : immunities.FindRows("UNIT_ID", unitId))
+    categories[immunities.GetInt(row, "IMMUNITY")] = immunities.GetInt(row, "IMMUNECAT");
+  return categories;
+}
+
+// A leader line from its first level upwards, one identifier a level.
+std::vector<std::string> ContentCheck::LeaderLine(const std::string& firstId) const
+{
+  const ContentTable& units = m_tables.at("GUnits");
+  std::vector<std::string> line;
+  for (std::string id = firstId; !id.empty() && UnitRow(id) != SIZE_MAX && line.size() < 16;)
+  {
+    line.push_back(id);
+    id.clear();
+    for (size_t next : units.FindRows("PREV_ID", line.back()))
+    {
+      if (units.GetInt(next, "UNIT_CAT") == kLeader)
+        id = units.Get(next, "UNIT_ID");
+    }
+  }
+  return line;
+}
+
+double ContentCheck::WorthPer100Gold(size_t unitRow) const
+{
+  int price = ParseCurrencyAmounts(m_tables.at("GUnits").Get(unitRow, "ENROLL_C"))[0];
+  return price > 0 ? WorthOf(unitRow) * 100 / price : 0;
+}
+
 bool ContentCheck::IsOff(double deviation) const
 {
   return std::fabs(deviation) > m_tolerance;
@@ -244,26 +283,18 @@ void ContentCheck::PrintLeaders(const std::string& raceId, std::string& out)
 {
   const ContentTable& units = m_tables.at("GUnits");
   const ContentTable& races = m_tables.at("Grace");
-  out += "| Leader line | Levels 1 to 5 (hit points, leadership) |\n|---|---|\n";
+  out += "| Leader line | Levels 1 to 5 (hit points, leadership, worth per 100 gold) |\n|---|---|\n";
   for (size_t race : races.FindRows("RACE_ID", raceId))
   {
     for (int n = 1; n <= 4; ++n)
     {
-      std::string id = races.Get(race, "LEADER_" + std::to_string(n));
       std::string line;
-      for (int level = 1; level <= kTopLeaderLevel && !id.empty(); ++level)
+      for (const std::string& id : LeaderLine(races.Get(race, "LEADER_" + std::to_string(n))))
       {
         size_t row = UnitRow(id);
-        if (row == SIZE_MAX)
-          break;
-        line += (level > 1 ? ", " : "") + Text(units.Get(row, "NAME_TXT")) + " (" +
-                units.Get(row, "HIT_POINT") + ", " + units.Get(row, "LEADERSHIP") + ")";
-        id.clear();
-        for (size_t next : units.FindRows("PREV_ID", units.Get(row, "UNIT_ID")))
-        {
-          if (units.GetInt(next, "UNIT_CAT") == kLeader)
-            id = units.Get(next, "UNIT_ID");
-        }
+        line += (line.empty() ? "" : ", ") + Text(units.Get(row, "NAME_TXT")) + " (" +
+                units.Get(row, "HIT_POINT") + ", " + units.Get(row, "LEADERSHIP") + ", " +
+                Format("%.0f", WorthPer100Gold(row)) + ")";
       }
       out += "| " + std::to_string(n) + " | " + line + " |\n";
     }
@@ -351,9 +382,16 @@ std::string ContentCheck::Run(int tolerancePercent)
     PrintSpells(raceId, out);
   }
   CheckSpellMana();
+  CheckSpellLadders();
+  CheckWandCosts();
+  CheckSpellPrices();
   CheckSummons();
   CheckUpgradeGrowth();
+  CheckUpgradeImmunities();
+  CheckRaceImmunities();
+  CheckDescriptionReach();
   CheckLeaderLines();
+  CheckLeaderPrices();
   CheckLeaderUpgrades();
   CheckRaceTemplates();
   CheckSpecialBranches();
@@ -389,6 +427,105 @@ void ContentCheck::CheckSpellMana()
         {
           Finding(id + " " + Text(spells.Get(row, "NAME_TXT")) + ": " + column +
                   " is not paid in the mana of the race that researches it");
+          break;
+        }
+      }
+    }
+  }
+}
+
+// A race's spells (and the common ones) climb in cost with their level: no
+// spell costs less than the cheapest spell of a lower level.
+void ContentCheck::CheckSpellLadders()
+{
+  const ContentTable& spells = m_tables.at("GSpells");
+  std::map<std::string, std::vector<size_t>> ladders;
+  for (size_t row = 0; row < spells.GetRowCount(); ++row)
+  {
+    std::vector<std::string> races = SpellRaces(spells.Get(row, "SPELL_ID"));
+    ladders[races.size() == 1 ? races.front() : ""].push_back(row);
+  }
+  for (const auto& [raceId, rows] : ladders)
+  {
+    int mana = raceId.empty() ? 0 : RaceMana(raceId);
+    auto cost = [&](size_t row) { return ParseCurrencyAmounts(spells.Get(row, "CASTING_C"))[mana]; };
+    std::map<int, size_t> cheapest; // per level, its cheapest spell
+    for (size_t row : rows)
+    {
+      auto [entry, fresh] = cheapest.emplace(spells.GetInt(row, "LEVEL"), row);
+      if (!fresh && cost(row) < cost(entry->second))
+        entry->second = row;
+    }
+    for (size_t row : rows)
+    {
+      for (const auto& [level, lower] : cheapest)
+      {
+        if (level < spells.GetInt(row, "LEVEL") && cost(lower) > cost(row))
+        {
+          Finding(spells.Get(row, "SPELL_ID") + " " + Text(spells.Get(row, "NAME_TXT")) + ": level " +
+                  spells.Get(row, "LEVEL") + " costs " + std::to_string(cost(row)) + ", less than level " +
+                  std::to_string(level) + "'s " + Text(spells.Get(lower, "NAME_TXT")) + " at " +
+                  std::to_string(cost(lower)));
+          break;
+        }
+      }
+    }
+  }
+}
+
+// Research and buying follow the spell's level: a mage lord researches for
+// 100 gold a level, every other lord for 150, a race's spell adding 25 of its
+// mana a level; a spell bought costs 250 gold a level, a race's spell adding
+// 50 of its mana a level.
+void ContentCheck::CheckSpellPrices()
+{
+  const ContentTable& spells = m_tables.at("GSpells");
+  const ContentTable& research = m_tables.at("GSpellR");
+  const ContentTable& lords = m_tables.at("GLord");
+  auto manaOf = [](const std::array<int, 5>& amounts)
+  { return amounts[1] + amounts[2] + amounts[3] + amounts[4]; };
+  for (size_t row = 0; row < spells.GetRowCount(); ++row)
+  {
+    std::string id = spells.Get(row, "SPELL_ID");
+    int level = spells.GetInt(row, "LEVEL");
+    bool common = manaOf(ParseCurrencyAmounts(spells.Get(row, "CASTING_C"))) == 0;
+    std::array<int, 5> buy = ParseCurrencyAmounts(spells.Get(row, "BUY_C"));
+    if (buy[0] != 250 * level || manaOf(buy) != (common ? 0 : 50 * level))
+      Finding(id + " " + Text(spells.Get(row, "NAME_TXT")) + ": buying does not follow level " +
+              std::to_string(level));
+    for (size_t entry : research.FindRows("SPELL_ID", id))
+    {
+      std::string lordId = research.Get(entry, "LORD_ID");
+      std::vector<size_t> lord = lords.FindRows("LORD_ID", lordId);
+      int gold = !lord.empty() && lords.GetInt(lord.front(), "CATEGORY") == 1 ? 100 : 150;
+      std::array<int, 5> cost = ParseCurrencyAmounts(research.Get(entry, "RESEARCH"));
+      if (cost[0] != gold * level || manaOf(cost) != (common ? 0 : 25 * level))
+        Finding(id + " " + Text(spells.Get(row, "NAME_TXT")) + ": research by " + lordId +
+                " does not follow level " + std::to_string(level));
+    }
+  }
+}
+
+// A wand casts its spell for what the spell costs: gold for a common spell,
+// the race's mana for a race's.
+void ContentCheck::CheckWandCosts()
+{
+  const ContentTable& items = m_tables.at("GItem");
+  const ContentTable& spells = m_tables.at("GSpells");
+  for (size_t row = 0; row < items.GetRowCount(); ++row)
+  {
+    if (items.GetInt(row, "ITEM_CAT") != kWandCategory)
+      continue;
+    std::array<int, 5> wand = ParseCurrencyAmounts(items.Get(row, "CASTING"));
+    for (size_t spell : spells.FindRows("SPELL_ID", items.Get(row, "SPELL_ID")))
+    {
+      std::array<int, 5> own = ParseCurrencyAmounts(spells.Get(spell, "CASTING_C"));
+      for (int kind = 0; kind < 5; ++kind)
+      {
+        if ((wand[kind] > 0) != (own[kind] > 0))
+        {
+          Finding(items.Get(row, "ITEM_ID") + " " + Text(items.Get(row, "NAME_TXT")) +
+                  ": casts in other currencies than its spell " + Text(spells.Get(spell, "NAME_TXT")));
           break;
         }
       }
@@ -467,6 +604,119 @@ void ContentCheck::CheckLeaderLines()
     if (level < kTopLeaderLevel)
       Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) +
               ": the line ends at level " + std::to_string(level));
+  }
+}
+
+// The same line of leaders is worth the same per gold in every race: the
+// lords start with their fighter leader, so a race whose leader is worth
+// twice the others' starts far ahead.
+void ContentCheck::CheckLeaderPrices()
+{
+  const ContentTable& races = m_tables.at("Grace");
+  const ContentTable& units = m_tables.at("GUnits");
+  for (int n = 1; n <= 4; ++n)
+  {
+    std::vector<std::vector<std::string>> lines;
+    for (size_t race = 0; race < races.GetRowCount(); ++race)
+      lines.push_back(LeaderLine(races.Get(race, "LEADER_" + std::to_string(n))));
+    for (size_t level = 0; level < static_cast<size_t>(kTopLeaderLevel); ++level)
+    {
+      std::vector<size_t> rows;
+      for (const std::vector<std::string>& line : lines)
+      {
+        if (level < line.size())
+          rows.push_back(UnitRow(line[level]));
+      }
+      if (rows.size() < 2)
+        continue;
+      double mean = 0;
+      for (size_t row : rows)
+        mean += WorthPer100Gold(row) / rows.size();
+      for (size_t row : rows)
+      {
+        double off = BalanceModel::DeviationPercent(WorthPer100Gold(row), mean);
+        if (IsOff(off))
+          Finding(units.Get(row, "UNIT_ID") + " " + Text(units.Get(row, "NAME_TXT")) + ": " +
+                  Format("%.0f", WorthPer100Gold(row)) +
+                  " worth per 100 gold, the races' leaders of its line and "
+                  "level " +
+                  Format("%.0f", mean));
+      }
+    }
+  }
+}
+
+// An upgrade keeps every immunity of the type it grows from.
+void ContentCheck::CheckUpgradeImmunities()
+{
+  const ContentTable& units = m_tables.at("GUnits");
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    std::string id = units.Get(row, "UNIT_ID"), previous = units.Get(row, "PREV_ID");
+    if (UnitRow(previous) == SIZE_MAX)
+      continue;
+    std::map<int, int> now = ImmunitiesOf(id);
+    for (const auto& [source, category] : ImmunitiesOf(previous))
+    {
+      if (now[source] < category)
+        Finding(id + " " + UnitName(id) + ": loses the immunity to source " + std::to_string(source) +
+                " of " + UnitName(previous));
+    }
+  }
+}
+
+// What every soldier of a race is immune to (the undead to death), its
+// leaders are too.
+void ContentCheck::CheckRaceImmunities()
+{
+  const ContentTable& races = m_tables.at("Grace");
+  const ContentTable& units = m_tables.at("GUnits");
+  for (size_t race = 0; race < races.GetRowCount(); ++race)
+  {
+    std::string raceId = races.Get(race, "RACE_ID");
+    std::map<int, int> shared;
+    bool first = true;
+    for (size_t row = 0; row < units.GetRowCount(); ++row)
+    {
+      if (units.GetInt(row, "UNIT_CAT") != kSoldier || units.Get(row, "RACE_ID") != raceId)
+        continue;
+      std::map<int, int> own = ImmunitiesOf(units.Get(row, "UNIT_ID"));
+      if (first)
+        shared = own;
+      for (auto& [source, category] : shared)
+        category = std::min(category, own.count(source) ? own[source] : 1);
+      first = false;
+    }
+    for (size_t row = 0; row < units.GetRowCount(); ++row)
+    {
+      if (units.GetInt(row, "UNIT_CAT") != kLeader || units.Get(row, "RACE_ID") != raceId)
+        continue;
+      std::string id = units.Get(row, "UNIT_ID");
+      std::map<int, int> own = ImmunitiesOf(id);
+      for (const auto& [source, category] : shared)
+      {
+        if (category > 1 && own[source] < category)
+          Finding(id + " " + UnitName(id) + ": lacks the immunity to source " + std::to_string(source) +
+                  " that every soldier of its race has");
+      }
+    }
+  }
+}
+
+// A description that speaks of a whole company or of all foes belongs to an
+// attack on all targets.
+void ContentCheck::CheckDescriptionReach()
+{
+  static const std::regex many(
+      R"(\b(whole (company|ranks|armies|army|fleets)|all (his |her |its )?foes|every foe))",
+      std::regex::icase);
+  const ContentTable& units = m_tables.at("GUnits");
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    std::string text = Text(units.Get(row, "DESC_TXT"));
+    if (AttackOf(row).reach != kReachAll && std::regex_search(text, many))
+      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) +
+              ": the description speaks of many targets, the attack reaches one: \"" + text + "\"");
   }
 }
 

@@ -31,6 +31,9 @@ private:
   SpellStats SpellStatsOf(size_t spellRow) const;
   std::vector<std::string> SpellRaces(const std::string& spellId) const;
   int RaceMana(const std::string& raceId) const;
+  std::map<int, int> ImmunitiesOf(const std::string& unitId) const;
+  std::vector<std::string> LeaderLine(const std::string& firstId) const;
+  double WorthPer100Gold(size_t unitRow) const;
   bool IsOff(double deviation) const;
   void Finding(const std::string& text);
 
@@ -40,9 +43,16 @@ private:
   void PrintSpells(const std::string& raceId, std::string& out);
 
   void CheckSpellMana();
+  void CheckSpellLadders();
+  void CheckWandCosts();
+  void CheckSpellPrices();
   void CheckSummons();
   void CheckUpgradeGrowth();
+  void CheckUpgradeImmunities();
+  void CheckRaceImmunities();
+  void CheckDescriptionReach();
   void CheckLeaderLines();
+  void CheckLeaderPrices();
   void CheckLeaderUpgrades();
   void CheckRaceTemplates();
   void CheckSpecialBranches();

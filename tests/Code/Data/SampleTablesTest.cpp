@@ -128,7 +128,7 @@ TEST_F(SampleTablesTest, ItemsAnswerThroughTheirExtensions)
   EXPECT_EQ(*scroll->GetSpellId(), CKelmoraID("G000SS0045"));
   IItemExSpell* wand = CastToSpellItem(items->Find(CKelmoraID("G000IG0029")));
   EXPECT_FALSE(wand->IsSingleUse());
-  EXPECT_EQ(wand->GetCastingCost()->Get(1), 20);
+  EXPECT_EQ(wand->GetCastingCost()->Get(0), 50);
 }
 
 TEST_F(SampleTablesTest, SpellsOfEveryCategoryLoad)

@@ -152,7 +152,30 @@ INSTANTIATE_TEST_SUITE_P(
         // a capital's morale above a noble action's chance
         BrokenCase{"GAction", "5,40,", "5,30,", "noble action 5: no chance against a capital"},
         // a leader line cut short
-        BrokenCase{"GUnits", ",G000UU1131,1,,,", ",,1,,,", "G000UU1101 Captain: the line ends at level 4"}));
+        BrokenCase{"GUnits", ",G000UU1131,1,,,", ",,1,,,", "G000UU1101 Captain: the line ends at level 4"},
+        // a race's fighter leader worth twice the others' for the same gold
+        BrokenCase{
+            "GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,130,",
+            "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,260,",
+            "G000UU4101 Revenant: 126 worth per 100 gold, the races' leaders of its line and level 80"},
+        // an upgrade that loses its immunity to death, a leader of the dead without it
+        BrokenCase{"GImmu", "G000UU4042,4,3\n", "",
+                   "G000UU4042 Wailing matron: loses the immunity to source 4 of Banshee"},
+        BrokenCase{"GImmu", "G000UU4101,4,3\n", "",
+                   "G000UU4101 Revenant: lacks the immunity to source 4 that every soldier of its race has"},
+        // a summon of level 3 cheaper than the level-1 spells
+        BrokenCase{"GSpells", "G000SS0022,5,5,X153TA0028,X153TA0029,X153TA002a,1,",
+                   "G000SS0022,5,5,X153TA0028,X153TA0029,X153TA002a,3,",
+                   "G000SS0022 Summon Ember Sprite: level 3 costs 10, less than level 1's Hellfire at 20"},
+        // a wand that casts a common spell for mana
+        BrokenCase{"GItem", "G000SS0046,G0050:R0000", "G000SS0046,G0000:R0020",
+                   "G000IG0029 Wand of Lightning: casts in other currencies than its spell Lightning"},
+        // a warrior lord researching a summon at the mage lord's price
+        BrokenCase{"GSpellR", "G000LO0012,G000SS0007,G0300", "G000LO0012,G000SS0007,G0200",
+                   "G000SS0007 Call the Dawn Warden: research by G000LO0012 does not follow level 2"},
+        // a one-headed bite described as poisoning whole ranks
+        BrokenCase{"GUnits", "G000UU3054,1,X100TA3054,X101TA3054", "G000UU3054,1,X100TA3054,X101TA3037",
+                   "G000UU3054 Hydra: the description speaks of many targets, the attack reaches one"}));
 
 // The sample data as built lies within the model's tolerance and keeps the
 // rules the model assumes.

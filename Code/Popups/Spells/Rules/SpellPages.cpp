@@ -13,6 +13,8 @@
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Texts/SpellTexts.h"
 
+#include <vector>
+
 namespace
 {
 struct SpellCostPart
@@ -26,6 +28,8 @@ constexpr SpellCostPart kSpellCostWhite{4, "X005TA0425", "%WHITEAMOUNT%"};
 constexpr SpellCostPart kSpellCostYellow{2, "X005TA0428", "%YELLOWAMOUNT%"};
 constexpr SpellCostPart kSpellCostRed{1, "X005TA0426", "%REDAMOUNT%"};
 constexpr SpellCostPart kSpellCostOrange{3, "X005TA0427", "%ORANGEAMOUNT%"};
+// A wand of a common spell casts for gold, like the spell itself.
+constexpr SpellCostPart kSpellCostGold{0, "X005TA0055", "%QTY%"};
 
 void AppendSpellText(ky_string& text, const char* id, const char* placeholder, const char* value)
 {
@@ -87,8 +91,10 @@ const char* SpellCastRefusalId(const SpellPageEntry& entry, int castCheckCode, c
 
 std::string SpellCostText(const CCurrency& cost, ManaOrder order)
 {
-  const SpellCostPart book[] = {kSpellCostWhite, kSpellCostYellow, kSpellCostRed, kSpellCostOrange};
-  const SpellCostPart wand[] = {kSpellCostWhite, kSpellCostOrange, kSpellCostYellow, kSpellCostRed};
+  const std::vector<SpellCostPart> book = {kSpellCostWhite, kSpellCostYellow, kSpellCostRed,
+                                           kSpellCostOrange};
+  const std::vector<SpellCostPart> wand = {kSpellCostGold, kSpellCostWhite, kSpellCostOrange,
+                                           kSpellCostYellow, kSpellCostRed};
   ky_string text(InterfText(CKelmoraID("X005TA0207")));
   for (const SpellCostPart& part : order == ManaOrder::kBook ? book : wand)
   {

@@ -45,9 +45,9 @@ const char* SpellCastRefusalId(const SpellPageEntry& entry, int castCheckCode, c
 enum class ManaOrder
 {
   kBook, // white, yellow, red, orange
-  kWand  // white, orange, yellow, red
+  kWand  // gold, white, orange, yellow, red
 };
-// "Cost:" and the mana kinds above 0 in that order; the amounts as numbers.
+// "Cost:" and the kinds above 0 in that order; the amounts as numbers.
 std::string SpellCostText(const CCurrency& cost, ManaOrder order);
 // The level, the source of the damage, what the spell changes and, for a
 // summons, how long the summoned unit lives.

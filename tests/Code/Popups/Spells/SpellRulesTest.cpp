@@ -32,11 +32,19 @@ const CKelmoraID kSpellRaiseDead("G000SS0033"); // level 4
 const CKelmoraID kScrollOfMend("G000IG0027");  // G000SS0001, level 1
 const CKelmoraID kScrollOfFirst("G000IG0026"); // G000SS0045, level 1
 const CKelmoraID kScrollOfThird("G000IG0028"); // G000SS0040, level 3
-const CKelmoraID kWandOfSecond("G000IG0029");  // G000SS0046, level 2, R0020
-const CKelmoraID kWandOfFirst("G000IG0030");   // G000SS0042, level 1, Y0015
+const CKelmoraID kWandOfSecond("G000IG0029");  // G000SS0046, level 2, G0050
+const CKelmoraID kWandOfFirst("G000IG0030");   // G000SS0042, level 1, G0030
 const CKelmoraID kArmour("G000IG0001");
 // A leader that may use wands and scrolls.
 const CKelmoraID kSpellRulesWandLeader("G000UU4103");
+
+CCurrency Gold(int gold)
+{
+  CCurrency amount;
+  amount.Clear();
+  amount.Set(0, gold);
+  return amount;
+}
 
 CCurrency Mana(int red, int yellow, int orange, int white)
 {
@@ -67,7 +75,8 @@ protected:
                                {"X005TA0425", "%WHITEAMOUNT%"},
                                {"X005TA0426", "%REDAMOUNT%"},
                                {"X005TA0427", "%ORANGEAMOUNT%"},
-                               {"X005TA0428", "%YELLOWAMOUNT%"}}};
+                               {"X005TA0428", "%YELLOWAMOUNT%"},
+                               {"X005TA0055", "%QTY%"}}};
 };
 }
 
@@ -182,6 +191,7 @@ TEST_F(SpellRules, CostsNameTheirManaInTheScreensOrder)
        "X005TA0207X005TA0425 4X005TA0428 2X005TA0426 1X005TA0427 3"},
       {"all four on a wand", Mana(1, 2, 3, 4), ManaOrder::kWand,
        "X005TA0207X005TA0425 4X005TA0427 3X005TA0428 2X005TA0426 1"},
+      {"gold on a wand", Gold(30), ManaOrder::kWand, "X005TA0207X005TA0055 30"},
       {"orange alone", Mana(0, 0, 15, 0), ManaOrder::kBook, "X005TA0207X005TA0427 15"},
       {"nothing", Mana(0, 0, 0, 0), ManaOrder::kWand, "X005TA0207"},
   };
@@ -224,8 +234,8 @@ TEST_F(SpellRules, AWandShowsItsOwnPriceAndAScrollNone)
     bool wand;
     const char* cost;
   } cases[] = {
-      {kWandOfSecond, true, "X005TA0207X005TA0426 20"},
-      {kWandOfFirst, true, "X005TA0207X005TA0428 15"},
+      {kWandOfSecond, true, "X005TA0207X005TA0055 50"},
+      {kWandOfFirst, true, "X005TA0207X005TA0055 30"},
       {kScrollOfMend, false, ""},
   };
   for (const auto& c : cases)

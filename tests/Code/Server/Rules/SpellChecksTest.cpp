@@ -229,7 +229,7 @@ TEST_F(CastChecks, WandAndScrollCodes)
       {"wand on the own stack", 1, kWandLeader, false, false, kOwnCell, none, kCastWrongTarget},
       {"wand into the fog", 1, kWandLeader, false, false, kFoggedCell, none, kCastFogged},
       {"wand too dear", 1, kWandLeader, false, false, kEnemyCell,
-       [](CastChecks& t, Carrier&) { zvtest::SetBank(*t.m_map, 1, "G9999:R0019"); }, kCastCannotPay},
+       [](CastChecks& t, Carrier&) { zvtest::SetBank(*t.m_map, 1, "G0049:R9999"); }, kCastCannotPay},
       {"scroll with an empty bank", 1, kWandLeader, true, false, kEnemyCell,
        [](CastChecks& t, Carrier&) { zvtest::SetBank(*t.m_map, 1, ""); }, kCastAllowed},
       {"leader without the skill", 1, kPlainLeader, false, false, kEnemyCell, none, kCastCannotUseItem},

@@ -46,7 +46,7 @@ TEST_F(Strength, ImmunitiesWeighTheHitPoints)
   } cases[] = {
       {"G000UU1011", 1.0},  // none
       {"G000UU4402", 1.15}, // death always (10), mind once (10 / 2)
-      {"G000UU4022", 1.6},  // death always (10), weapons once (100 / 2)
+      {"G000UU4022", 1.65}, // death always (10), weapons once (100 / 2), mind once (10 / 2)
   };
   int cell = 10;
   for (const auto& c : cases)
