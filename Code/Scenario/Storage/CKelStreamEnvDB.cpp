@@ -126,9 +126,11 @@ CKelStreamEnvDB::~CKelStreamEnvDB()
     char scenario[11] = {};
     PlatformLog("StreamDB: Scenario '%s' written without Commit; nothing was stored",
                 m_scenarioId.ToString(scenario));
+    EndStreamBatches();
     DropRowsAside();
     assert((HasError() || m_streams.empty()) && "a database save that succeeded was never committed");
   }
+  EndStreamBatches();
   m_texts.Reset();
   m_counter.Reset();
   m_streams.clear();
@@ -221,6 +223,15 @@ bool CKelStreamEnvDB::OpenStream(const char* name, const CStreamKey* key)
                       NameOf(m_connection->GetErrorText()));
     return false;
   }
+  if (IsWriting() && m_streams.count(name) == 0)
+  {
+    if (!table.BeginBatch())
+    {
+      RecordStreamError(this, "StreamDB: %s \nTable: '%s'", NameOf(table.GetErrorText()), path.c_str());
+      return false;
+    }
+    m_batches.push_back(table);
+  }
   m_streams[name][selected] = std::make_unique<CKelStreamDB>(this, table, selected);
   return true;
 }
@@ -261,10 +272,12 @@ bool CKelStreamEnvDB::Commit()
   {
     return m_commitResult = !HasError();
   }
-  m_commitResult = !HasError() && StoreTextsAndCounters() && DeleteUnreachedRows() && SwapRows();
+  m_commitResult =
+      !HasError() && StoreTextsAndCounters() && DeleteUnreachedRows() && EndStreamBatches() && SwapRows();
   if (!m_commitResult)
   {
     EnsureStreamError(this, "Error storing the scenario");
+    EndStreamBatches();
     DropRowsAside();
   }
   return m_commitResult;
@@ -286,6 +299,22 @@ bool CKelStreamEnvDB::StoreTextsAndCounters()
     return false;
   }
   return true;
+}
+
+bool CKelStreamEnvDB::EndStreamBatches()
+{
+  bool written = true;
+  for (CDBTable& table : m_batches)
+  {
+    if (!table.EndBatch() && written)
+    {
+      RecordStreamError(this, "StreamDB: %s \nTable: '%s'", NameOf(table.GetErrorText()),
+                        NameOf(table.GetName()));
+      written = false;
+    }
+  }
+  m_batches.clear();
+  return written;
 }
 
 bool CKelStreamEnvDB::DeleteUnreachedRows()
@@ -444,6 +473,24 @@ bool CKelStreamEnvDB::Relabel(const std::string& table, const KeyedStreams& keys
                       NameOf(m_connection->GetErrorText()));
     return false;
   }
+  // The table's changes are written together when the walk ends.
+  if (!rows.BeginBatch())
+  {
+    RecordStreamError(this, "StreamDB: %s \nTable: '%s'", NameOf(rows.GetErrorText()), path.c_str());
+    return false;
+  }
+  const bool relabelled = RelabelRows(rows, keys, to, path);
+  if (!rows.EndBatch() && relabelled)
+  {
+    RecordStreamError(this, "StreamDB: %s \nTable: '%s'", NameOf(rows.GetErrorText()), path.c_str());
+    return false;
+  }
+  return relabelled;
+}
+
+bool CKelStreamEnvDB::RelabelRows(CDBTable& rows, const KeyedStreams& keys, const char* to,
+                                  const std::string& path)
+{
   const KeyMatcher matcher(keys);
   while (!rows.Eof())
   {

@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/OwnerPtr.h"
+#include "Base/Database/CDBTable.h"
 #include "Base/Strings/ky_string.h"
 #include "Scenario/Storage/CStreamKey.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
@@ -101,6 +102,10 @@ private:
   // the keys to `to`, or deletes them when `to` is null. False, with a
   // reason, when the table fails.
   bool Relabel(const std::string& table, const KeyedStreams& keys, const char* from, const char* to);
+  bool RelabelRows(CDBTable& rows, const KeyedStreams& keys, const char* to, const std::string& path);
+  // Writes the rows that the streams gathered; false, with a reason, when
+  // a table could not take them.
+  bool EndStreamBatches();
 
   CKelmoraID m_scenarioId;
   int m_mode;
@@ -110,6 +115,9 @@ private:
   OwnerPtr<CKelStreamCountDB> m_counter;
   OwnerPtr<CScenarioTextTable> m_texts;
   std::map<std::string, KeyedStreams> m_streams;
+  // When writing, the rows of each table written are gathered in memory and
+  // reach the file in one go before the swap (CDBTable::BeginBatch).
+  std::vector<CDBTable> m_batches;
   char m_rowLabel[11] = {};
   char m_retiredLabel[11] = {};
   bool m_committed = false;

@@ -123,6 +123,16 @@ bool CDBTable::EndEdit()
   return Forward(Table(), &IDBTable::EndEdit);
 }
 
+bool CDBTable::BeginBatch()
+{
+  return Forward(Table(), &IDBTable::BeginBatch);
+}
+
+bool CDBTable::EndBatch()
+{
+  return Forward(Table(), &IDBTable::EndBatch);
+}
+
 bool CDBTable::WriteInt(const char* field, int32_t value)
 {
   return Forward(Table(), &IDBTable::WriteInt, field, value);

@@ -30,6 +30,9 @@ public:
   bool Next();
   bool BeginEdit();
   bool EndEdit();
+  // See IDBTable::BeginBatch.
+  bool BeginBatch();
+  bool EndBatch();
   bool WriteInt(const char* field, int32_t value);
   bool WriteString(const char* field, const char* text);
   bool WriteBool(const char* field, bool value);

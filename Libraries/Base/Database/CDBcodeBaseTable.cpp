@@ -167,6 +167,16 @@ bool CDBcodeBaseTable::Unlock()
   return m_cursor && m_cursor->Unlock();
 }
 
+bool CDBcodeBaseTable::BeginBatch()
+{
+  return m_cursor && m_cursor->BeginBatch();
+}
+
+bool CDBcodeBaseTable::EndBatch()
+{
+  return m_cursor && m_cursor->EndBatch();
+}
+
 bool CDBcodeBaseTable::Bof()
 {
   return !m_cursor || m_cursor->Bof();

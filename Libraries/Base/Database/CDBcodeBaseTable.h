@@ -29,6 +29,8 @@ public:
   bool First() override;
   bool Next() override;
   bool LockAll() override;
+  bool BeginBatch() override;
+  bool EndBatch() override;
   bool Unlock() override;
   bool Bof() override;
   bool Eof() override;

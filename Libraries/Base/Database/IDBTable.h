@@ -28,6 +28,12 @@ public:
   virtual bool Next() = 0;
   virtual bool LockAll() = 0;
   virtual bool Unlock() = 0;
+  // Gathers the writes and appends of every cursor of this thread on the
+  // table's file and writes them at the end, in one go under one lock
+  // (CDbfFile::BeginBatch); batches nest. EndBatch is false when they could
+  // not be written.
+  virtual bool BeginBatch() = 0;
+  virtual bool EndBatch() = 0;
   // True when the cursor has gone before the first row (or the table is
   // empty).
   virtual bool Bof() = 0;

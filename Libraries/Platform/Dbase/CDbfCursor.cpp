@@ -189,10 +189,21 @@ bool CDbfCursor::Put(const DbfField& field, std::string_view bytes)
     DbfSetError(DbfError::NoRecord, "No current record to write in '" + Path() + "'");
     return false;
   }
+  const uint64_t before = m_file->Generation();
   if (!m_file->WriteRecord(m_recno, field.offset, bytes.data(), bytes.size(), m_heldRecord == m_recno))
     return false;
   std::memcpy(m_record.data() + field.offset, bytes.data(), bytes.size());
+  KeepAhead(before, field.offset, bytes.data(), bytes.size());
   return true;
+}
+
+void CDbfCursor::KeepAhead(uint64_t before, uint32_t offset, const void* data, size_t size)
+{
+  if (m_aheadGeneration != before || m_file->Generation() != before + 1 || m_recno < m_aheadFirst ||
+      m_recno >= m_aheadFirst + m_aheadCount)
+    return;
+  std::memcpy(m_ahead.data() + size_t(m_recno - m_aheadFirst) * m_record.size() + offset, data, size);
+  m_aheadGeneration = before + 1;
 }
 
 bool CDbfCursor::HoldRecord()
@@ -222,9 +233,11 @@ bool CDbfCursor::SetDeleted(bool deleted)
     return false;
   }
   const char flag = deleted ? kDbfDeletedFlag : kDbfLiveFlag;
+  const uint64_t before = m_file->Generation();
   if (!m_file->WriteRecord(m_recno, 0, &flag, 1))
     return false;
   m_record[0] = static_cast<uint8_t>(flag);
+  KeepAhead(before, 0, &flag, 1);
   return true;
 }
 
@@ -255,4 +268,14 @@ bool CDbfCursor::LockAll()
 bool CDbfCursor::Unlock()
 {
   return m_file->UnlockAll();
+}
+
+bool CDbfCursor::BeginBatch()
+{
+  return m_file->BeginBatch();
+}
+
+bool CDbfCursor::EndBatch()
+{
+  return m_file->EndBatch();
 }

@@ -71,6 +71,9 @@ public:
   void PackOnClose();
   bool LockAll();
   bool Unlock();
+  // A batch of changes to the file under one lock (CDbfFile::BeginBatch).
+  bool BeginBatch();
+  bool EndBatch();
 
 private:
   explicit CDbfCursor(CDbfFile* file);
@@ -78,6 +81,10 @@ private:
   static std::unique_ptr<CDbfCursor> OnFile(CDbfFile* file);
   bool Load(uint32_t recno);
   void StandAtEnd();
+  // After this cursor's own write of the current record: the records read
+  // ahead stay valid, with the bytes changed, when no other write came
+  // between (the file's generation moved by exactly this one).
+  void KeepAhead(uint64_t before, uint32_t offset, const void* data, size_t size);
 
   CDbfFile* m_file;
   std::vector<uint8_t> m_record;

@@ -15,6 +15,7 @@
 #include <map>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -266,6 +267,10 @@ uint32_t CDbfFile::RefreshCount()
 
 uint32_t CDbfFile::RefreshCountLocked()
 {
+  // A batch holds the whole table: nobody else appends, and the header's
+  // count does not hold the batch's records yet.
+  if (Batching())
+    return m_count;
   uint8_t bytes[4];
   if (!ReadAll(m_fd, 4, bytes, sizeof bytes))
     return m_count;
@@ -298,6 +303,26 @@ bool CDbfFile::ReadRecords(uint32_t first, uint32_t count, uint8_t* out)
     DbfSetError(DbfError::NoRecord, "No record " + std::to_string(first) + " in '" + m_path + "'");
     return false;
   }
+  if (!m_anyGathered.load())
+    return ReadFromFile(first, count, out);
+  std::lock_guard<std::mutex> guard(m_mutex);
+  // Records a batch appended are not in the file yet.
+  const size_t length = m_header.recordLength;
+  const uint32_t inFile = m_appended.empty()    ? count
+                          : first > m_fileCount ? 0
+                                                : std::min(count, m_fileCount - first + 1);
+  if (inFile > 0 && !ReadFromFile(first, inFile, out))
+    return false;
+  if (inFile < count)
+    std::memcpy(out + size_t(inFile) * length,
+                m_appended.data() + size_t(first + inFile - m_fileCount - 1) * length,
+                size_t(count - inFile) * length);
+  OverlayGathered(first, count, out);
+  return true;
+}
+
+bool CDbfFile::ReadFromFile(uint32_t first, uint32_t count, uint8_t* out)
+{
   errno = 0;
   if (!ReadAll(m_fd, RecordOffset(first), out, size_t(count) * m_header.recordLength))
   {
@@ -308,35 +333,48 @@ bool CDbfFile::ReadRecords(uint32_t first, uint32_t count, uint8_t* out)
       IoError("read");
     return false;
   }
-  if (m_anyGathered.load())
-    OverlayGathered(first, count, out);
   return true;
 }
 
 void CDbfFile::OverlayGathered(uint32_t first, uint32_t count, uint8_t* out)
 {
-  std::lock_guard<std::mutex> guard(m_mutex);
   const size_t length = m_header.recordLength;
-  for (const Gathered& g : m_gathered)
+  for (auto it = m_gathered.lower_bound(first); it != m_gathered.end() && it->first - first < count; ++it)
   {
-    if (g.recno < first || g.recno - first >= count)
-      continue;
-    uint8_t* record = out + size_t(g.recno - first) * length;
+    uint8_t* record = out + size_t(it->first - first) * length;
     for (size_t i = 0; i < length; ++i)
-      if (g.changed[i])
-        record[i] = g.bytes[i];
+      if (it->second.changed[i])
+        record[i] = it->second.bytes[i];
   }
+}
+
+void CDbfFile::Gather(uint32_t recno, uint32_t offset, const void* data, size_t size)
+{
+  const size_t length = m_header.recordLength;
+  if (Batching() && recno > m_fileCount)
+  {
+    std::memcpy(m_appended.data() + size_t(recno - m_fileCount - 1) * length + offset, data, size);
+    return;
+  }
+  auto [found, added] = m_gathered.try_emplace(recno);
+  if (added)
+  {
+    found->second.bytes.resize(length);
+    found->second.changed.assign(length, 0);
+  }
+  std::memcpy(found->second.bytes.data() + offset, data, size);
+  std::fill_n(found->second.changed.begin() + offset, size, uint8_t(1));
+  m_anyGathered = true;
 }
 
 bool CDbfFile::FlushGathered(uint32_t recno)
 {
-  auto found = std::find_if(m_gathered.begin(), m_gathered.end(),
-                            [recno](const Gathered& g) { return g.recno == recno; });
+  auto found = m_gathered.find(recno);
   if (found == m_gathered.end())
     return true;
-  const Gathered g = std::move(*found);
+  const Gathered g = std::move(found->second);
   m_gathered.erase(found);
-  m_anyGathered = !m_gathered.empty();
+  m_anyGathered = !m_gathered.empty() || !m_appended.empty();
   for (size_t at = 0; at < g.changed.size();)
   {
     if (!g.changed[at])
@@ -347,7 +385,7 @@ bool CDbfFile::FlushGathered(uint32_t recno)
     size_t end = at;
     while (end < g.changed.size() && g.changed[end])
       ++end;
-    if (!WriteAll(m_fd, RecordOffset(g.recno) + int64_t(at), g.bytes.data() + at, end - at))
+    if (!WriteAll(m_fd, RecordOffset(recno) + int64_t(at), g.bytes.data() + at, end - at))
     {
       IoError("write");
       return false;
@@ -361,8 +399,55 @@ bool CDbfFile::FlushAllGathered()
 {
   bool ok = true;
   while (!m_gathered.empty())
-    ok = FlushGathered(m_gathered.front().recno) && ok;
-  return ok;
+    ok = FlushGathered(m_gathered.begin()->first) && ok;
+  return FlushAppended() && ok;
+}
+
+bool CDbfFile::FlushRun(std::map<uint32_t, Gathered>::iterator first,
+                        std::map<uint32_t, Gathered>::iterator& next)
+{
+  next = std::next(first);
+  uint32_t count = 1;
+  while (next != m_gathered.end() && next->first == first->first + count)
+    ++next, ++count;
+  if (count == 1)
+    return FlushGathered(first->first);
+  // The whole table is locked: the records are read, overlaid and written
+  // back whole, one write for the run.
+  const size_t length = m_header.recordLength;
+  std::vector<uint8_t> run(size_t(count) * length);
+  if (!ReadFromFile(first->first, count, run.data()))
+    return false;
+  OverlayGathered(first->first, count, run.data());
+  const int64_t start = RecordOffset(first->first);
+  m_gathered.erase(first, next);
+  m_anyGathered = !m_gathered.empty() || !m_appended.empty();
+  if (!WriteAll(m_fd, start, run.data(), run.size()))
+  {
+    IoError("write");
+    return false;
+  }
+  return true;
+}
+
+bool CDbfFile::FlushAppended()
+{
+  if (m_appended.empty())
+    return true;
+  // The records and the end marker in one write, then the count.
+  std::vector<uint8_t> tail = std::move(m_appended);
+  m_appended.clear();
+  m_anyGathered = !m_gathered.empty();
+  tail.push_back(kDbfFileEnd);
+  if (!WriteAll(m_fd, RecordOffset(m_fileCount + 1), tail.data(), tail.size()) || !WriteCount(m_count))
+  {
+    IoError("append to");
+    m_count = m_fileCount;
+    ++m_generation;
+    return false;
+  }
+  m_fileCount = m_count;
+  return true;
 }
 
 bool CDbfFile::CheckWritable()
@@ -407,7 +492,8 @@ bool CDbfFile::LockRecord(uint32_t recno)
 bool CDbfFile::UnlockRecord(uint32_t recno)
 {
   std::lock_guard<std::mutex> guard(m_mutex);
-  const bool written = FlushGathered(recno);
+  // A batch writes its records when it ends.
+  const bool written = Batching() || FlushGathered(recno);
   // The program's file locks are shared by its threads: while one of them
   // holds the whole file, its lock stays whole.
   if (m_lockOwner == std::thread::id())
@@ -427,20 +513,10 @@ bool CDbfFile::WriteRecord(uint32_t recno, uint32_t offset, const void* data, si
   std::unique_lock<std::mutex> guard(m_mutex);
   if (!WaitForOtherThreads(guard))
     return false;
-  if (locked)
+  if (locked || Batching())
   {
     ++m_generation;
-    auto found = std::find_if(m_gathered.begin(), m_gathered.end(),
-                              [recno](const Gathered& g) { return g.recno == recno; });
-    if (found == m_gathered.end())
-    {
-      const size_t length = m_header.recordLength;
-      found = m_gathered.insert(
-          m_gathered.end(), Gathered{recno, std::vector<uint8_t>(length), std::vector<uint8_t>(length, 0)});
-      m_anyGathered = true;
-    }
-    std::memcpy(found->bytes.data() + offset, data, size);
-    std::fill_n(found->changed.begin() + offset, size, uint8_t(1));
+    Gather(recno, offset, data, size);
     return true;
   }
   // Bytes gathered for the record go first, so the writes keep their order.
@@ -492,6 +568,13 @@ bool CDbfFile::Append(const uint8_t* record, uint32_t& recno)
     return false;
   }
   ++m_generation;
+  if (Batching())
+  {
+    m_appended.insert(m_appended.end(), record, record + m_header.recordLength);
+    m_anyGathered = true;
+    m_count = recno = count + 1;
+    return true;
+  }
   // The record and the end marker in one write, then the count.
   std::vector<uint8_t> tail(record, record + m_header.recordLength);
   tail.push_back(kDbfFileEnd);
@@ -537,11 +620,62 @@ bool CDbfFile::UnlockAll()
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!HoldsAll())
       return true;
+    // A batch keeps the lock until it ends, and then drops it.
+    if (Batching())
+    {
+      m_batchLocked = true;
+      return true;
+    }
     UnlockRange(0, 0);
     m_lockOwner = std::thread::id();
   }
   m_lockFreed.notify_all();
   return true;
+}
+
+bool CDbfFile::BeginBatch()
+{
+  if (!CheckWritable())
+    return false;
+  std::unique_lock<std::mutex> guard(m_mutex);
+  if (Batching() && HoldsAll())
+  {
+    ++m_batchDepth;
+    return true;
+  }
+  if (!HoldsAll())
+  {
+    if (!WaitForOtherThreads(guard) || !LockRange(0, 0))
+      return false;
+    m_lockOwner = std::this_thread::get_id();
+    m_batchLocked = true;
+  }
+  m_fileCount = RefreshCountLocked();
+  m_batchDepth = 1;
+  return true;
+}
+
+bool CDbfFile::EndBatch()
+{
+  bool ok = true;
+  {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!Batching() || !HoldsAll() || --m_batchDepth > 0)
+      return true;
+    for (auto it = m_gathered.begin(); it != m_gathered.end();)
+    {
+      auto next = it;
+      ok = FlushRun(it, next) && ok;
+      it = next;
+    }
+    ok = FlushAppended() && ok;
+    if (!std::exchange(m_batchLocked, false))
+      return ok;
+    UnlockRange(0, 0);
+    m_lockOwner = std::thread::id();
+  }
+  m_lockFreed.notify_all();
+  return ok;
 }
 
 bool CDbfFile::Pack()

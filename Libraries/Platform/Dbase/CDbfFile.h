@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -75,6 +76,19 @@ public:
   bool LockAll();
   bool UnlockAll();
 
+  // A batch of changes under one whole-table lock, for a writer that
+  // changes many records at once: record writes and appends stay in memory
+  // (this process reads them at once) and reach the file when the last
+  // batch of the thread ends, in record order and in as few writes as the
+  // runs of changed records allow, the appended records before the header's
+  // count. So another program sees the rows before the batch or after it,
+  // and a crash leaves the rows of the batch's first records changed and
+  // never a count beyond the rows written. Batches nest; the whole-table
+  // lock (LockAll) stays until the last one ends. EndBatch is false (error
+  // set) when the changes could not be written.
+  bool BeginBatch();
+  bool EndBatch();
+
   CDbfFile(const CDbfFile&) = delete;
   CDbfFile& operator=(const CDbfFile&) = delete;
 
@@ -96,20 +110,30 @@ private:
   void UnlockRange(int64_t start, int64_t length);
   int64_t RecordOffset(uint32_t recno) const;
   void IoError(const char* what);
+  bool ReadFromFile(uint32_t first, uint32_t count, uint8_t* out);
 
   // A held record's bytes not yet in the file, and which of them changed.
   struct Gathered
   {
-    uint32_t recno;
     std::vector<uint8_t> bytes;
     std::vector<uint8_t> changed;
   };
   // With m_mutex held: writes the record's gathered bytes (if any) and
-  // forgets them; every record's, for FlushAllGathered.
+  // forgets them; every record's and the batch's appended records, for
+  // FlushAllGathered.
   bool FlushGathered(uint32_t recno);
   bool FlushAllGathered();
+  // Writes the gathered records from `first` on that follow each other
+  // without a gap, read whole, overlaid and written in one piece; answers
+  // the first record not written.
+  bool FlushRun(std::map<uint32_t, Gathered>::iterator first, std::map<uint32_t, Gathered>::iterator& next);
+  bool FlushAppended();
   // Lays the gathered bytes over records first.. read from the file.
   void OverlayGathered(uint32_t first, uint32_t count, uint8_t* out);
+  // With m_mutex held: gathers bytes of a record of the file, or changes an
+  // appended record of the batch in place.
+  void Gather(uint32_t recno, uint32_t offset, const void* data, size_t size);
+  bool Batching() const { return m_batchDepth > 0; }
 
   std::string m_path;
   DbfHeader m_header;
@@ -122,7 +146,14 @@ private:
   std::mutex m_mutex; // one writer of this process at a time
   std::condition_variable m_lockFreed;
   std::atomic<uint32_t> m_count{0};
-  std::vector<Gathered> m_gathered;       // guarded by m_mutex
-  std::atomic<bool> m_anyGathered{false}; // m_gathered is not empty
+  std::map<uint32_t, Gathered> m_gathered; // by record number; guarded by m_mutex
+  std::atomic<bool> m_anyGathered{false};  // m_gathered or m_appended is not empty
+  // The batch: its depth, whether it took the whole-table lock, the records
+  // it appended (from m_fileCount + 1 on), and the count the file's header
+  // holds. All guarded by m_mutex.
+  int m_batchDepth = 0;
+  bool m_batchLocked = false;
+  std::vector<uint8_t> m_appended;
+  uint32_t m_fileCount = 0;
   std::atomic<uint64_t> m_generation{0};
 };

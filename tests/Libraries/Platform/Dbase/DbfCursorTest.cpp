@@ -143,6 +143,53 @@ TEST_F(DbfCursorTest, AHeldRecordReachesTheFileWholeWhenReleased)
   }
 }
 
+// A batch keeps its writes and appends in memory, where this program's
+// cursors read them, and writes them when the outermost batch ends: the file
+// is then byte for byte what the same changes make one by one.
+TEST_F(DbfCursorTest, ABatchReachesTheFileInOneGoWhenItEnds)
+{
+  // A walk that writes each record as it reads it, a deletion and appends.
+  const auto change = [](CDbfCursor& c)
+  {
+    for (c.GoTop(); !c.Eof(); c.Skip(1))
+    {
+      std::string level(c.Raw(*c.FindField("LEVEL")));
+      level[1] = '9';
+      ASSERT_TRUE(c.HoldRecord() && c.Put(*c.FindField("LEVEL"), level) && c.ReleaseRecord());
+    }
+    ASSERT_TRUE(c.GoTo(3) && c.SetDeleted(true));
+    for (const char* id : {"e   ", "f   "})
+      ASSERT_TRUE(c.AppendBlank() && c.Put(*c.FindField("ID"), id));
+  };
+  WriteTable(m_dir / "Copy.dbf", {"ID:C:4", "LEVEL:N:3"},
+             {{"a", "1"}, {"*", "b", "2"}, {"c", "3"}, {"d", "4"}});
+  auto plain = CDbfCursor::Open(Path("Copy.dbf"));
+  change(*plain);
+
+  const std::string before = zvtest::ReadFile(Path());
+  auto c = CDbfCursor::Open(Path());
+  auto other = c->Clone();
+  ASSERT_TRUE(c->BeginBatch() && c->BeginBatch());
+  change(*c);
+  EXPECT_EQ(zvtest::ReadFile(Path()), before);
+  EXPECT_EQ(other->RecordCount(), 6u);
+  std::string seen;
+  for (other->GoTop(); !other->Eof(); other->Skip(1))
+    seen +=
+        std::string(other->Deleted() ? "*" : "") + Id(*other)[0] + other->Raw(*other->FindField("LEVEL"))[1];
+  EXPECT_EQ(seen, "a9*b9*c9d9e f ");
+
+  // Other threads wait for the batch as for a whole-table lock.
+  CDbfFile::SetLockTimeout(50);
+  std::thread([&] { EXPECT_FALSE(other->Put(*other->FindField("ID"), "o   ")); }).join();
+  ASSERT_TRUE(c->EndBatch());
+  EXPECT_EQ(zvtest::ReadFile(Path()), before);
+  ASSERT_TRUE(c->EndBatch());
+  EXPECT_EQ(zvtest::ReadFile(Path()), zvtest::ReadFile(Path("Copy.dbf")));
+  std::thread([&] { EXPECT_TRUE(other->LockAll() && other->Unlock()) << DbfLastErrorText(); }).join();
+  CDbfFile::SetLockTimeout(3000);
+}
+
 TEST_F(DbfCursorTest, RecordsAppendedByAnotherWriterBecomeVisible)
 {
   auto c = CDbfCursor::Open(Path());
