@@ -15,6 +15,7 @@
 #include "Base/CCurrency.h"
 #include "Base/Shell/CUIManager.h"
 #include "Client/Commands/CCmdAcceptAllianceMsg.h"
+#include "Client/Commands/CCmdProposeTradeMsg.h"
 #include "Client/Commands/CCmdTradeAcceptMsg.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Data/Items/TItemTypeList.h"
@@ -28,6 +29,7 @@
 #include "Popups/Diplomacy/InstallDiplomacyScreens.h"
 #include "Popups/Diplomacy/Screens/CDiploMsgBox.h"
 #include "Popups/Diplomacy/Trade/CGiveResInterf.h"
+#include "Popups/Diplomacy/Trade/COfferInterf.h"
 #include "Popups/Diplomacy/Trade/CTradeItemInterf.h"
 #include "Popups/Diplomacy/Trade/CTradePriceInterf.h"
 #include "Popups/Diplomacy/View/CDiplomacyInterf.h"
@@ -55,8 +57,9 @@
 
 namespace
 {
-const std::vector<std::string> kShots = {"screen", "other-lord", "propose", "waiting", "alliance",
-                                         "give",   "gift",       "trade",   "price",   "trade-answer"};
+const std::vector<std::string> kShots = {"screen",   "other-lord",   "propose", "waiting",
+                                         "alliance", "give",         "gift",    "trade",
+                                         "price",    "trade-answer", "offer",   "no-gold"};
 
 std::string g_work;
 std::vector<std::string> g_failures;
@@ -131,6 +134,7 @@ int main(int argc, char** argv)
   CKelmoraID human;
   CKelmoraID other;
   CKelmoraID item;
+  CKelmoraID offered;
   int sent = 0;
   std::string gaveUp;
   const int code = RunGame(
@@ -175,8 +179,11 @@ int main(int argc, char** argv)
                 ChangePlayerBank(&scenario, player, DiploSceneGold(1000), false);
                 other = DiploSceneOther(scenario, player);
                 item = DiploSceneStoreItem(scenario, player);
+                if (other.IsValid())
+                  offered = DiploSceneStoreItem(scenario, other);
               };
-              if (!game.Start(g_failures, prepare) || !other.IsValid() || !item.IsValid())
+              if (!game.Start(g_failures, prepare) || !other.IsValid() || !item.IsValid() ||
+                  !offered.IsValid())
                 DiploSceneFail("the skirmish gives no other player at peace, or no item in the capital");
               else
                 game.BeginTurn();
@@ -318,6 +325,39 @@ int main(int argc, char** argv)
                                  zvtest::ScenePress(SDLK_RETURN);
                                return zvtest::SceneTop() == screen();
                              });
+        zvtest::SceneAddStep(
+            steps, "the computer player offers an item above the player's gold",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                const CCapital* capital = GetPlayerCapital(other, game.phase->GetObjectMap());
+                CCmdProposeTradeMsg offer(other, offered,
+                                          capital != nullptr ? *capital->GetId() : CKelmoraID(), 5000);
+                enqueue(offer);
+                return false;
+              }
+              return shotOf(DiploSceneTopAs<COfferInterf>(), "offer");
+            });
+        zvtest::SceneAddStep(steps, "accepting says the gold is short",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 sent = game.host.sent;
+                                 zvtest::ScenePress(SDLK_RETURN);
+                                 return false;
+                               }
+                               if (game.host.sent != sent)
+                               {
+                                 DiploSceneFail("an offer above the gold was accepted");
+                                 return true;
+                               }
+                               return shotOf(DiploSceneTopAs<CKelmoraMsgBox>(), "no-gold");
+                             });
+        zvtest::SceneAddStep(steps, "closing that box declines the offer",
+                             [&] { return pressUntilSent(SDLK_RETURN); });
+        zvtest::SceneAddStep(steps, "the offer has gone", [&] { return zvtest::SceneTop() == screen(); });
         zvtest::SceneAddEndStep(steps, game);
         gaveUp = steps.Run(shell);
         game.End();
