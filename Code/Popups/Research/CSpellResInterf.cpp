@@ -218,14 +218,9 @@ void CSpellResInterf::ShowBankMana(const CKelPlayer* player)
 {
   if (player == nullptr)
     return;
-  const CCurrency& bank = player->GetBank();
-  const struct
-  {
-    const char* name;
-    int index;
-  } amounts[] = {{"TXT_ORANGE", 3}, {"TXT_BLANC", 4}, {"TXT_JAUNE", 2}, {"TXT_ROUGE", 1}};
-  for (const auto& amount : amounts)
-    SetControlText(GetDialog(), amount.name, std::to_string(bank.Get(amount.index)).c_str(), NewEraser());
+  for (const SManaControl& mana : kManaControls)
+    SetControlText(GetDialog(), mana.text, CurrencyKindText(player->GetBank(), mana.kind).c_str(),
+                   NewEraser());
 }
 
 const CKelmoraID* CSpellResInterf::GetSpellAt(int index) const

@@ -9,6 +9,8 @@
 #include "Data/Units/IUsStackLeader.h"
 #include "Interface/Texts/InterfText.h"
 
+#include <cstdint>
+
 namespace
 {
 const char* Text(const char* id)
@@ -153,4 +155,9 @@ int AttackAmountByClass(const IAttack& attack)
     return attack.GetQtyDamage();
   }
   return kind == &LAttackClass::L_HEAL ? attack.GetQtyHeal() : 0;
+}
+
+std::string CurrencyKindText(const CCurrency& currency, int kind)
+{
+  return std::to_string(static_cast<std::int16_t>(currency.Get(kind)));
 }

@@ -2,6 +2,8 @@
 
 #include "Base/Strings/ky_string.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 class CCurrency;
@@ -13,6 +15,23 @@ class LAttackSource;
 // The words every screen uses for amounts, attack sources, immunities and
 // leader abilities, built from the interface text table. Each writes into
 // the caller's string and answers it.
+
+// A mana of the bank and the text and picture controls that show it, in
+// the order the spell screens lay them out.
+struct SManaControl
+{
+  const char* text;
+  const char* image;
+  int kind;
+};
+inline constexpr std::array<SManaControl, 4> kManaControls{{
+    {"TXT_ORANGE", "IMG_ORANGE", 3},
+    {"TXT_BLANC", "IMG_BLANC", 4},
+    {"TXT_JAUNE", "IMG_JAUNE", 2},
+    {"TXT_ROUGE", "IMG_ROUGE", 1},
+}};
+// One kind of an amount as the screens write it (a 16-bit count).
+std::string CurrencyKindText(const CCurrency& currency, int kind);
 
 // The amounts above zero in the order gold, white, earth, yellow, red,
 // joined by ", "; "0" when none is.

@@ -11,23 +11,11 @@
 #include "Popups/Encyclopedia/Texts/EncObjectTexts.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Texts/SpellTexts.h"
 
 namespace
 {
-// The casting-cost block: each currency box with its kind.
-const struct
-{
-  const char* text;
-  const char* image;
-  int kind;
-} kEncSpellCostBoxes[] = {
-    {"TXT_ORANGE", "IMG_ORANGE", 3},
-    {"TXT_BLANC", "IMG_BLANC", 4},
-    {"TXT_JAUNE", "IMG_JAUNE", 2},
-    {"TXT_ROUGE", "IMG_ROUGE", 1},
-};
-
 const TStrategicSpell* EncGlobalSpell(const CKelmoraID& id)
 {
   return FindRecord<TStrategicSpell>(LoadedTable(&CGlobalData::GetSpells), id);
@@ -45,7 +33,7 @@ CEncLayoutSpell::CEncLayoutSpell(const IKelmoraObjectMap* objectMap, CInterface*
   if ((flags & EncFlags::kNoCastingCost) != 0)
   {
     DeleteControl("TXT_CASTING_COST");
-    for (const auto& box : kEncSpellCostBoxes)
+    for (const auto& box : kManaControls)
     {
       DeleteControl(box.text);
       DeleteControl(box.image);
@@ -103,6 +91,6 @@ void CEncLayoutSpell::FillCastingCost(const TStrategicSpell& spell)
     SetText("TXT_CASTING_COST", InterfText(CKelmoraID("X005TA0496")));
     return;
   }
-  for (const auto& box : kEncSpellCostBoxes)
-    SetText(box.text, IntToString(static_cast<int16_t>(cost->Get(box.kind))).c_str());
+  for (const auto& box : kManaControls)
+    SetText(box.text, CurrencyKindText(*cost, box.kind).c_str());
 }

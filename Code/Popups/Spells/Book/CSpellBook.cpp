@@ -37,6 +37,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 #include <strings.h>
 
@@ -190,14 +191,8 @@ void CSpellBook::ShowBankMana(const CKelPlayer* player)
 {
   if (player == nullptr)
     return;
-  const CCurrency& bank = player->GetBank();
-  const struct
-  {
-    const char* name;
-    int index;
-  } texts[] = {{"TXT_ORANGE", 3}, {"TXT_BLANC", 4}, {"TXT_JAUNE", 2}, {"TXT_ROUGE", 1}};
-  for (const auto& text : texts)
-    SetText(text.name, std::to_string(static_cast<std::int16_t>(bank.Get(text.index))));
+  for (const SManaControl& mana : kManaControls)
+    SetText(mana.text, CurrencyKindText(player->GetBank(), mana.kind));
 }
 
 void CSpellBook::SelectLevel(int page)

@@ -3,10 +3,13 @@
 #include "Base/CCurrency.h"
 #include "Scenario/Features/IKelObjective.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "ai/Actions/Base/CAiStackAction.h"
+#include "ai/Actions/Base/CAiStackPlan.h"
 #include "ai/Evaluation/Chances.h"
 #include "ai/Isometric/CAiIsometric.h"
 #include "ai/Player/CAiContext.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -72,4 +75,19 @@ void Spend(CCurrency* budget, const CCurrency& amount)
     return;
   }
   *budget -= amount;
+}
+
+int VisitPriority(const CAiIsometric& manager, const CKelStack& stack, const CKelmoraID& target, double score,
+                  std::initializer_list<int> rejectedNow)
+{
+  const int now = OutcomeNow(manager, stack, target);
+  if (std::find(rejectedNow.begin(), rejectedNow.end(), now) != rejectedNow.end())
+  {
+    return CAiStackPlan::kRejected;
+  }
+  if (OutcomeBefore(manager, stack, target) == CAiStackAction::kOnTheWay)
+  {
+    score *= 1.25;
+  }
+  return ToPriority(score);
 }

@@ -4,6 +4,8 @@
 #include "Data/World/CAiAttitudes.h"
 #include "Scenario/Map/MapGeometry.h"
 
+#include <initializer_list>
+
 class CAiIsometric;
 class CCurrency;
 class CKelStack;
@@ -27,5 +29,11 @@ int OutcomeNow(const CAiIsometric& manager, const CKelStack& stack, const CKelmo
 int OutcomeBefore(const CAiIsometric& manager, const CKelStack& stack, const CKelmoraID& target);
 // The score cut toward zero to a priority, kept within the int range.
 int ToPriority(double score);
+// A visit's priority: rejected when what the stack achieved against the
+// target this turn is one of the outcomes given (nothing achieved, and for
+// some visits also arrived or stopped), raised by a quarter when it was on
+// its way there the turn before.
+int VisitPriority(const CAiIsometric& manager, const CKelStack& stack, const CKelmoraID& target, double score,
+                  std::initializer_list<int> rejectedNow);
 // The budget less the amount, or nothing left when it cannot pay it.
 void Spend(CCurrency* budget, const CCurrency& amount);

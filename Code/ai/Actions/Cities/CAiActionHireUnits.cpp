@@ -61,15 +61,7 @@ int ScoreHireUnits(CAiIsometric& manager, const CKelStack& stack, const CFortifi
   {
     score *= 0.5;
   }
-  if (OutcomeNow(manager, stack, *city.GetId()) == CAiStackAction::kNothing)
-  {
-    return CAiStackPlan::kRejected;
-  }
-  if (OutcomeBefore(manager, stack, *city.GetId()) == CAiStackAction::kOnTheWay)
-  {
-    score *= 1.25;
-  }
-  return ToPriority(score);
+  return VisitPriority(manager, stack, *city.GetId(), score, {CAiStackAction::kNothing});
 }
 }
 

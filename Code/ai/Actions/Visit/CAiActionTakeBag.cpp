@@ -47,15 +47,7 @@ int ScoreTakeBag(CAiIsometric& manager, const CKelStack& stack, const CKelBag& b
   {
     score *= 0.5;
   }
-  if (OutcomeNow(manager, stack, *bag.GetId()) == CAiStackAction::kNothing)
-  {
-    return CAiStackPlan::kRejected;
-  }
-  if (OutcomeBefore(manager, stack, *bag.GetId()) == CAiStackAction::kOnTheWay)
-  {
-    score *= 1.25;
-  }
-  return ToPriority(score);
+  return VisitPriority(manager, stack, *bag.GetId(), score, {CAiStackAction::kNothing});
 }
 }
 

@@ -27,16 +27,8 @@ int ScoreVisitMerchant(CAiIsometric& manager, const CKelStack& stack, const CKel
   double score = (Interest(manager, AiInterest::Merchants) + manager.Influence().GetInfluence(corner) -
                   3 * AiDistance(StackPlace(manager, stack), corner)) *
                  (spare * 0.1 + 1);
-  const int now = OutcomeNow(manager, stack, *site.GetId());
-  if (now == CAiStackAction::kNothing || now == CAiStackAction::kArrived || now == CAiStackAction::kStopped)
-  {
-    return CAiStackPlan::kRejected;
-  }
-  if (OutcomeBefore(manager, stack, *site.GetId()) == CAiStackAction::kOnTheWay)
-  {
-    score *= 1.25;
-  }
-  return ToPriority(score);
+  return VisitPriority(manager, stack, *site.GetId(), score,
+                       {CAiStackAction::kNothing, CAiStackAction::kArrived, CAiStackAction::kStopped});
 }
 }
 

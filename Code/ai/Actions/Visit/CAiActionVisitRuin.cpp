@@ -46,15 +46,7 @@ int ScoreVisitRuin(CAiIsometric& manager, const CKelStack& stack, const CKelRuin
   {
     score *= 0.5;
   }
-  if (OutcomeNow(manager, stack, *ruin.GetId()) == CAiStackAction::kNothing)
-  {
-    return CAiStackPlan::kRejected;
-  }
-  if (OutcomeBefore(manager, stack, *ruin.GetId()) == CAiStackAction::kOnTheWay)
-  {
-    score *= 1.25;
-  }
-  return ToPriority(score);
+  return VisitPriority(manager, stack, *ruin.GetId(), score, {CAiStackAction::kNothing});
 }
 }
 

@@ -53,16 +53,8 @@ int ScoreVisitTemple(CAiIsometric& manager, const CKelStack& stack, const CKelSi
   {
     score *= 1.1;
   }
-  const int now = OutcomeNow(manager, stack, *site.GetId());
-  if (now == CAiStackAction::kNothing || now == CAiStackAction::kArrived)
-  {
-    return CAiStackPlan::kRejected;
-  }
-  if (OutcomeBefore(manager, stack, *site.GetId()) == CAiStackAction::kOnTheWay)
-  {
-    score *= 1.25;
-  }
-  return ToPriority(score);
+  return VisitPriority(manager, stack, *site.GetId(), score,
+                       {CAiStackAction::kNothing, CAiStackAction::kArrived});
 }
 }
 

@@ -60,16 +60,8 @@ int ScoreVisitTower(CAiIsometric& manager, const CKelStack& stack, const CKelSit
   {
     score *= 0.5;
   }
-  const int now = OutcomeNow(manager, stack, *site.GetId());
-  if (now == CAiStackAction::kNothing || now == CAiStackAction::kArrived)
-  {
-    return CAiStackPlan::kRejected;
-  }
-  if (OutcomeBefore(manager, stack, *site.GetId()) == CAiStackAction::kOnTheWay)
-  {
-    score *= 1.25;
-  }
-  return ToPriority(score);
+  return VisitPriority(manager, stack, *site.GetId(), score,
+                       {CAiStackAction::kNothing, CAiStackAction::kArrived});
 }
 }
 
