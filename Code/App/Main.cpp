@@ -1,8 +1,11 @@
 // Entry of the game program: the crash report (unless "-NOCRASH" is given in
 // any letter case), then the game.
+#include "App/Network/CKelNetwork.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Errors/CrashReport.h"
 #include "Menus/Start/CGameMenus.h"
+#include "Network2/Tcp/Lobby/CKyNetFactoryDPlay.h"
+#include "Network2/Tcp/Lobby/DPLobbySession.h"
 #include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/Chat/InstallChatPopups.h"
 #include "Popups/Diplomacy/InstallDiplomacyScreens.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace
@@ -43,6 +47,12 @@ std::string UpperCommandLine(int argc, char** argv)
 int main(int argc, char** argv)
 {
   InstallCrashReport(UpperCommandLine(argc, argv).find("-NOCRASH") == std::string::npos);
+  DPLobbySession* lobby = nullptr;
+  if (!CKyNetFactoryDPlay::GetLobbySession(&lobby, argc, argv, CKelNetwork::GetAppGuid()))
+  {
+    std::fprintf(stderr, "zorvath: the network lobby's switches cannot be used\n");
+    return 2;
+  }
   CGameMenus::Install();
   InstallStrategicScreens();
   InstallBriefings();
@@ -57,5 +67,5 @@ int main(int argc, char** argv)
   InstallSpellScreens();
   InstallDiplomacyScreens();
   InstallEncyclopedia();
-  return RunGame();
+  return RunGame({}, {}, lobby);
 }

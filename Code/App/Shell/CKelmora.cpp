@@ -32,6 +32,7 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
+#include "Network2/Tcp/Lobby/DPLobbySession.h"
 #include "Platform/Heap/HeapUsage.h"
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Input/VirtualKeys.h"
@@ -201,7 +202,10 @@ bool CKelmora::InitSound()
 bool CKelmora::Start()
 {
   m_start = std::make_unique<CKelStart>();
-  m_start->PlayIntro();
+  if (m_lobby)
+    m_start->StartLoadGlobal();
+  else
+    m_start->PlayIntro();
   return true;
 }
 
@@ -213,7 +217,17 @@ void CKelmora::PostStartMenu()
 
 void CKelmora::ReturnToMenus()
 {
+  if (m_lobby)
+  {
+    Quit();
+    return;
+  }
   PostStartMenu();
+}
+
+void CKelmora::SetLobbySession(DPLobbySession* lobby)
+{
+  m_lobby.reset(lobby);
 }
 
 void CKelmora::LoadGameFromMenus(const std::string& file)
@@ -233,6 +247,8 @@ void CKelmora::OnStartMenu(WPARAM, LPARAM)
   m_loadOnStart.clear();
   if (m_menuPhase && !load.empty())
     m_menuPhase->StartQuickLoad(load);
+  else if (m_menuPhase && m_lobby)
+    m_menuPhase->StartQuickLobby();
   else if (m_menuPhase)
     m_menuPhase->Restart();
   WriteLog("Menus started");

@@ -19,6 +19,7 @@ class CInterfManager;
 class CKelStart;
 class CKelmoraMsgBox;
 class CUIManager;
+class DPLobbySession;
 class ImageDb;
 class ImageStore;
 
@@ -48,6 +49,11 @@ public:
   void LoadGameFromMenus(const std::string& file);
   // Closes the network, then ends the message loop.
   void Quit();
+  // The launch by a network lobby (taken; null for none): start-up loads
+  // at once, the menus open on the lobby's game, and every way back to the
+  // menus ends the program.
+  void SetLobbySession(DPLobbySession* lobby);
+  DPLobbySession* GetLobbySession() const { return m_lobby.get(); }
   void SetQuitConfirm(bool allowed) { m_quitConfirm = allowed; }
   bool IsQuitBoxOpen() const { return m_quitBox != nullptr; }
 
@@ -127,6 +133,7 @@ private:
   bool m_interfPalette = false;
   std::unique_ptr<CKelStart> m_start;
   std::unique_ptr<IMenuPhase> m_menuPhase;
+  std::unique_ptr<DPLobbySession> m_lobby;
   // The saved game the next menus load; empty for the first menu.
   std::string m_loadOnStart;
   bool m_hasServer = false;

@@ -15,6 +15,8 @@ public:
   virtual void Restart() = 0;
   // Straight to loading the saved game, without a menu.
   virtual void StartQuickLoad(const std::string&) { Restart(); }
+  // Launched by a network lobby: straight to the lobby's game.
+  virtual void StartQuickLobby() { Restart(); }
 };
 
 using MenuPhaseMaker = std::function<std::unique_ptr<IMenuPhase>()>;

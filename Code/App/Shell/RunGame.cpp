@@ -8,6 +8,9 @@
 #include "Base/Shell/DeleteLater.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Overlays/CToolTip.h"
+#include "Network2/Tcp/Lobby/DPLobbySession.h"
+
+#include <memory>
 
 namespace
 {
@@ -17,11 +20,14 @@ std::string ProgramFolder()
   return GetProgramDir(folder, sizeof folder) ? std::string(folder) : std::string();
 }
 
-bool StartGame(CUIManager& shell, const std::string& programFolder)
+bool StartGame(CUIManager& shell, const std::string& programFolder, std::unique_ptr<DPLobbySession> lobby)
 {
   CKelmora& application = CKelmora::GetInstance();
   if (application.Init(programFolder.empty() ? ProgramFolder() : programFolder))
+  {
+    application.SetLobbySession(lobby.release());
     return application.Start();
+  }
   shell.MessageBox("Impossible d'initialiser Zorvaths.", MB_OK | MB_ICONERROR);
   return false;
 }
@@ -38,8 +44,10 @@ void ShutdownGame()
 }
 }
 
-int RunGame(const std::function<int(CUIManager&)>& loop, const std::string& programFolder)
+int RunGame(const std::function<int(CUIManager&)>& loop, const std::string& programFolder,
+            DPLobbySession* lobby)
 {
+  std::unique_ptr<DPLobbySession> launch(lobby);
   // Every process-wide service started below ends with this owner, newest
   // first, when the game returns.
   CGlobalServices services;
@@ -48,7 +56,7 @@ int RunGame(const std::function<int(CUIManager&)>& loop, const std::string& prog
   if (!shell)
     return -1;
   int code = -1;
-  if (StartGame(*shell, programFolder))
+  if (StartGame(*shell, programFolder, std::move(launch)))
   {
     if (SmartPtr<CToolTip> toolTip = CToolTip::Get())
       toolTip->SetColors(0x7EB5C6, 0x475A55);

@@ -4,11 +4,14 @@
 #include <string>
 
 class CUIManager;
+class DPLobbySession;
 
 // The game as the program runs it: the main window "Zorvaths: Umber Vales",
 // the application's initialisation and start, the message loop (loop, by
 // default the shell's own), the shutdown. -1 when the window or the
 // initialisation fails (after the box "Impossible d'initialiser
 // Zorvaths."), else the loop's code. The settings are read beside the
-// program unless another program folder (ending in '/') is given.
-int RunGame(const std::function<int(CUIManager&)>& loop = {}, const std::string& programFolder = {});
+// program unless another program folder (ending in '/') is given. A
+// network lobby's launch (taken) goes to the application before it starts.
+int RunGame(const std::function<int(CUIManager&)>& loop = {}, const std::string& programFolder = {},
+            DPLobbySession* lobby = nullptr);

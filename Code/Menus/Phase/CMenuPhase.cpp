@@ -37,6 +37,8 @@ void CMenuPhase::StartQuickLobby()
   m_state = 19;
   m_choices.SetNetwork(true);
   m_choices.SetHost(m_stage->LobbyWantsHost());
+  if (!m_stage->ShowQuickLobby())
+    GoToStart(true, false);
 }
 
 void CMenuPhase::StartQuickLoad(const std::string& file)

@@ -24,7 +24,8 @@ public:
   void Restart(bool full, bool snapshot);
   // As Restart, but a program launched by a network lobby quits instead.
   void GoToStart(bool full, bool snapshot);
-  // Launched by a network lobby: straight to the quick lobby's state.
+  // Launched by a network lobby: straight to the quick lobby, which quits
+  // the program when the lobby's connection cannot be completed.
   void StartQuickLobby();
   // A saved game handed over by the running game: loaded without a menu.
   void StartQuickLoad(const std::string& file);

@@ -21,9 +21,11 @@
 #include "Menus/Screens/CMenuMain.h"
 #include "Menus/Screens/CMenuMulti.h"
 #include "Menus/Screens/CMenuNewSkirmishMulti.h"
+#include "Menus/Screens/CMenuNewSkirmishMultiLobby.h"
 #include "Menus/Screens/CMenuNewSkirmishSingle.h"
 #include "Menus/Screens/CMenuProtocol.h"
 #include "Menus/Screens/CMenuQuickLoad.h"
+#include "Menus/Screens/CMenuQuickLobby.h"
 #include "Menus/Screens/CMenuRaceCampaign.h"
 #include "Menus/Screens/CMenuRaceSkirmish.h"
 #include "Menus/Screens/CMenuSession.h"
@@ -170,6 +172,8 @@ CInterface* CMenuScreens::BuildMenu(MenuKind kind)
     return new CMenuSession(*this);
   case MenuKind::NewSkirmishMulti:
     return new CMenuNewSkirmishMulti(*this);
+  case MenuKind::NewSkirmishMultiLobby:
+    return new CMenuNewSkirmishMultiLobby(*this);
   case MenuKind::LobbyHost:
     return new CMenuLobbyHost(*this);
   case MenuKind::LobbyJoin:
@@ -185,6 +189,14 @@ void CMenuScreens::ShowQuickLoad(const std::string& file)
   auto* menu = new CMenuQuickLoad(*this, file);
   Replace(menu);
   menu->Launch();
+}
+
+bool CMenuScreens::ShowQuickLobby()
+{
+  m_pendingBackground = nullptr;
+  auto* menu = new CMenuQuickLobby(*this);
+  Replace(menu);
+  return menu->Start();
 }
 
 void CMenuScreens::ShowLostConnection()

@@ -42,6 +42,7 @@ public:
   void PlayVideo(const std::string& video, bool snapshot, bool blackFrames, bool keepLast) override;
   void ShowMenu(MenuKind kind, const std::string& background) override;
   void ShowQuickLoad(const std::string& file) override;
+  bool ShowQuickLobby() override;
   void PlayVideoWithSound(const std::string& video) override;
   void StartFades() override;
   void UseLoopbackService() override;

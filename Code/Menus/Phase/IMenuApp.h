@@ -76,6 +76,17 @@ public:
   {
     return false;
   }
+  // The launch by a network lobby: its session's and player's names.
+  virtual std::string GetLobbySessionName() const { return ""; }
+  virtual std::string GetLobbyPlayerName() const { return ""; }
+  // Completes the lobby's connection to the session it prepared and enters
+  // it as a joining player under the lobby's player name; false when either
+  // fails.
+  virtual bool JoinLobbySession() { return false; }
+  // Completes the lobby's connection to the session it created, then the
+  // server of the chosen scenario and the local player under the name;
+  // false at the first failure.
+  virtual bool HostLobbyGame(const CMenuChoices& /*choices*/, const char* /*playerName*/) { return false; }
   // Where the server's answers arrive, and the way to the server.
   virtual CNetMsgDispatcher* GetDispatcher() { return nullptr; }
   virtual bool SendToServer(CNetMsg& /*message*/) { return false; }

@@ -19,6 +19,11 @@ public:
   // The quick load of the saved game: the waiting screen only; a granted
   // start calls Transition(0).
   virtual void ShowQuickLoad(const std::string& file) = 0;
+  // The quick lobby of a program launched by a network lobby: the host goes
+  // on to the scenario choice (Transition(0)), a joining player's session
+  // is entered and its first answer moves on; false when the lobby's
+  // connection cannot be completed.
+  virtual bool ShowQuickLobby() = 0;
   // The intro or credits with sound; its end calls Transition(0).
   virtual void PlayVideoWithSound(const std::string& video) = 0;
   // The music and palette fades before the intro or credits; the palette

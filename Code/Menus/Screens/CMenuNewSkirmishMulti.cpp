@@ -12,12 +12,12 @@ namespace
 {
 constexpr const char* kHostDialog = "DLG_HOST";
 constexpr std::int32_t kHostLetters = 1;
+} // namespace
 
-std::string HostText(const CEditBoxInterf* box)
+std::string CMenuNewSkirmishMulti::BoxText(const CEditBoxInterf* box)
 {
   return box != nullptr && box->GetText() != nullptr ? box->GetText() : "";
 }
-} // namespace
 
 CMenuNewSkirmishMulti::CMenuNewSkirmishMulti(CMenuScreens& screens) : CMenuNewSkirmish(screens, kHostDialog)
 {
@@ -46,15 +46,15 @@ void CMenuNewSkirmishMulti::ShowScenarioDetails(const CScenarioCatalogEntry& ent
 
 bool CMenuNewSkirmishMulti::CanStart()
 {
-  return !CLordChoice::TrimmedName(HostText(m_game)).empty() &&
-         !CLordChoice::TrimmedName(HostText(m_name)).empty();
+  return !CLordChoice::TrimmedName(BoxText(m_game)).empty() &&
+         !CLordChoice::TrimmedName(BoxText(m_name)).empty();
 }
 
 bool CMenuNewSkirmishMulti::CreateGame()
 {
   CMenuChoices& choices = Screens().Phase().Choices();
-  choices.SetPlayerName(HostText(m_name));
-  choices.SetSessionName(HostText(m_game));
-  return Screens().App().HostNewGame(choices, HostText(m_game).c_str(), HostText(m_password).c_str(),
-                                     HostText(m_name).c_str());
+  choices.SetPlayerName(BoxText(m_name));
+  choices.SetSessionName(BoxText(m_game));
+  return Screens().App().HostNewGame(choices, BoxText(m_game).c_str(), BoxText(m_password).c_str(),
+                                     BoxText(m_name).c_str());
 }

@@ -2,6 +2,8 @@
 
 #include "Menus/Screens/CMenuNewSkirmish.h"
 
+#include <string>
+
 class CEditBoxInterf;
 
 // The scenario of a new network game, hosted here: the session takes the
@@ -17,6 +19,12 @@ protected:
   bool CreateGame() override;
   bool CanStart() override;
   void ShowScenarioDetails(const CScenarioCatalogEntry& entry) override;
+
+  CEditBoxInterf* GetNameBox() const { return m_name; }
+  CEditBoxInterf* GetGameBox() const { return m_game; }
+  CEditBoxInterf* GetPasswordBox() const { return m_password; }
+  // The box's text; empty for none.
+  static std::string BoxText(const CEditBoxInterf* box);
 
 private:
   CEditBoxInterf* m_name = nullptr;

@@ -19,6 +19,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/IMenuApp.h"
+#include "Menus/Screens/SessionInfo.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"
 #include "Network2/IKyNetPlayerEnum.h"
@@ -205,16 +206,11 @@ bool CMenuSession::OnInfo(const CMenusAnsInfoMsg* message, std::uint32_t)
   if (m_done)
     return true;
   m_done = true;
-  const ky_vector<LRaceCategory> races = message->GetFreeRaces();
-  if (races.size() == 0)
+  if (!TakeSessionInfo(Screens().Phase().Choices(), *message))
   {
     Screens().Phase().GoToStart(false, true);
     return true;
   }
-  CMenuChoices& choices = Screens().Phase().Choices();
-  choices.SetRaces(std::vector<LRaceCategory>(races.begin(), races.end()));
-  choices.SetScenarioName(message->GetScenarioName());
-  choices.SetScenarioDesc(message->GetDescription());
   m_box.Close();
   Screens().Phase().Transition(0);
   return true;

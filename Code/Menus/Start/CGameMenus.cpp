@@ -38,6 +38,11 @@ void CGameMenus::Restart()
   m_screens->Phase().Restart(true, false);
 }
 
+void CGameMenus::StartQuickLobby()
+{
+  m_screens->Phase().StartQuickLobby();
+}
+
 void CGameMenus::StartQuickLoad(const std::string& file)
 {
   m_screens->Phase().StartQuickLoad(file);

@@ -20,6 +20,7 @@ public:
 
   void Restart() override;
   void StartQuickLoad(const std::string& file) override;
+  void StartQuickLobby() override;
   CMenuScreens& GetScreens() const { return *m_screens; }
 
   // Makes the application start these menus after start-up and after each

@@ -13,6 +13,7 @@
 #include "Network2/IKyNetService.h"
 #include "Network2/IKyNetSession.h"
 #include "Network2/Tcp/Lobby/CKyNetFactoryDPlay.h"
+#include "Network2/Tcp/Lobby/DPLobbySession.h"
 #include "Sound/CKelMusic.h"
 
 CKelmoraMenuApp::CKelmoraMenuApp(CKelmora& application) : m_application(application) {}
@@ -275,6 +276,61 @@ bool CKelmoraMenuApp::HostNewGame(const CMenuChoices& choices, const char* sessi
   return CreateGame(
       sessionName, password, [&choices](CKelNetwork& network) { return ServerOfChoices(network, choices); },
       playerName);
+}
+
+bool CKelmoraMenuApp::IsLobbyLaunched() const
+{
+  return m_application.GetLobbySession() != nullptr;
+}
+
+bool CKelmoraMenuApp::LobbyWantsHost() const
+{
+  const DPLobbySession* lobby = m_application.GetLobbySession();
+  return lobby != nullptr && lobby->IsHost();
+}
+
+std::string CKelmoraMenuApp::GetLobbySessionName() const
+{
+  const DPLobbySession* lobby = m_application.GetLobbySession();
+  return lobby != nullptr ? lobby->GetSessionName().c_str() : "";
+}
+
+std::string CKelmoraMenuApp::GetLobbyPlayerName() const
+{
+  const DPLobbySession* lobby = m_application.GetLobbySession();
+  return lobby != nullptr ? lobby->GetPlayerName().c_str() : "";
+}
+
+IKyNetSession* CKelmoraMenuApp::ConnectLobby()
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  IKyNetService* service = nullptr;
+  IKyNetSession* session = nullptr;
+  if (network == nullptr ||
+      !CKyNetFactoryDPlay::ConnectLobby(&service, &session, GetLog(), m_application.GetLobbySession()))
+  {
+    WriteLog("Menus: the network lobby's session cannot be reached");
+    return nullptr;
+  }
+  network->SetNetService(service, true);
+  return session;
+}
+
+bool CKelmoraMenuApp::JoinLobbySession()
+{
+  IKyNetSession* session = ConnectLobby();
+  return session != nullptr && EnterJoinedSession(session, GetLobbyPlayerName().c_str());
+}
+
+bool CKelmoraMenuApp::HostLobbyGame(const CMenuChoices& choices, const char* playerName)
+{
+  DropLaunch();
+  IKyNetSession* session = ConnectLobby();
+  CKelNetwork* network = m_application.GetNetwork();
+  if (session == nullptr || network == nullptr)
+    return false;
+  network->SetNetSession(session);
+  return ServerOfChoices(*network, choices) && network->CreateNetPlayer(playerName);
 }
 
 CNetMsgDispatcher* CKelmoraMenuApp::GetDispatcher()

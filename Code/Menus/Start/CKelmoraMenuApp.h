@@ -29,8 +29,8 @@ public:
   void UseLoopbackService() override;
   void RegisterNetSink() override;
   void CloseNetwork() override;
-  bool IsLobbyLaunched() const override { return false; }
-  bool LobbyWantsHost() const override { return false; }
+  bool IsLobbyLaunched() const override;
+  bool LobbyWantsHost() const override;
   void RestartMenuMusic() override;
   void StartFades() override;
   void PlayVideoWithSound(const char* video) override;
@@ -52,6 +52,10 @@ public:
   bool EnterJoinedSession(IKyNetSession* session, const char* playerName) override;
   bool HostNewGame(const CMenuChoices& choices, const char* sessionName, const char* password,
                    const char* playerName) override;
+  std::string GetLobbySessionName() const override;
+  std::string GetLobbyPlayerName() const override;
+  bool JoinLobbySession() override;
+  bool HostLobbyGame(const CMenuChoices& choices, const char* playerName) override;
   CNetMsgDispatcher* GetDispatcher() override;
   bool SendToServer(CNetMsg& message) override;
   bool HasServer() const override;
@@ -74,6 +78,9 @@ private:
   void OnLaunchEnded(CSinglePlayLaunch::Outcome outcome);
   void DropLaunch();
   void DropVideo();
+  // The lobby's connection completed: its service becomes the
+  // application's and its session is given; null when it fails.
+  IKyNetSession* ConnectLobby();
 
   CKelmora& m_application;
   CMenuPhase* m_phase = nullptr;

@@ -46,3 +46,15 @@ zv_xvfb_scene(campaign_scene CampaignScreenshots
                       ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs/SceneInput.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs
               LIBS Menus Popups Strategic App)
+
+# Two copies of the game launched by a network lobby on 127.0.0.1, each on
+# its own virtual X screen: the host through the lobby's scenario choice to
+# the hosting lobby, the other straight to the joining lobby; the pictures
+# stay in <build>/screens.
+zv_xvfb_scene(quick_lobby_scene QuickLobbyScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/quick_lobby_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+              LIBS Menus App
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/quick_lobby_scene-work
+                   ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
+              TIMEOUT 400)

@@ -26,6 +26,11 @@ public:
   }
   void PlayVideoWithSound(const std::string& video) override { Add("sound-video " + video); }
   void ShowQuickLoad(const std::string& file) override { Add("quick-load " + file); }
+  bool ShowQuickLobby() override
+  {
+    Add("quick-lobby");
+    return lobbyConnects;
+  }
   void StartFades() override { Add("fades"); }
   void UseLoopbackService() override { Add("loopback"); }
   void RegisterNetSink() override { Add("sink"); }
@@ -42,6 +47,7 @@ public:
   std::string calls;
   bool lobby = false;
   bool lobbyHost = false;
+  bool lobbyConnects = true;
 };
 
 struct Outcome
@@ -218,11 +224,23 @@ TEST(MenuPhase, LobbyLaunchHostsThroughTheLobbyMenuAndQuitsInsteadOfReturning)
   EXPECT_TRUE(phase.Choices().IsNetwork());
   EXPECT_TRUE(phase.Choices().IsHost());
   phase.Transition(0);
-  EXPECT_EQ(stage.calls, "menu CMenuNewSkirmishMultiLobby dalfix04");
+  EXPECT_EQ(stage.calls, "quick-lobby; menu CMenuNewSkirmishMultiLobby dalfix04");
   stage.calls.clear();
   phase.GoToStart(true, false);
   EXPECT_EQ(stage.calls, "quit");
   EXPECT_EQ(phase.GetState(), 8u);
+}
+
+// A lobby connection that cannot be completed ends the program.
+TEST(MenuPhase, ALobbyLaunchThatCannotConnectQuits)
+{
+  RecordingStage stage;
+  stage.lobby = true;
+  stage.lobbyConnects = false;
+  CMenuPhase phase(&stage);
+  phase.StartQuickLobby();
+  EXPECT_EQ(stage.calls, "quick-lobby; quit");
+  EXPECT_FALSE(phase.Choices().IsHost());
 }
 
 TEST(MenuPhase, RestartTakesTheLongOrTheShortWay)

@@ -4,11 +4,14 @@
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
 #include "Client/Session/CKelClient.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Menus/Screens/CMenuBase.h"
+#include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Start/CGameMenus.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,5 +82,39 @@ CPhaseGame* GamePhase()
   CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
   CKelClient* client = network != nullptr ? network->GetClient() : nullptr;
   return client != nullptr ? dynamic_cast<CPhaseGame*>(client->GetPhase()) : nullptr;
+}
+
+std::string EditText(CMenuBase* menu, const char* control)
+{
+  auto* edit = menu != nullptr && menu->GetDialog() != nullptr
+                   ? dynamic_cast<CEditBoxInterf*>(menu->GetDialog()->FindControl(control))
+                   : nullptr;
+  return edit != nullptr && edit->GetText() != nullptr ? edit->GetText() : "";
+}
+
+CMenuLobby* LobbyOfTwo()
+{
+  CMenuLobby* lobby = Shown<CMenuLobby>(21);
+  if (lobby == nullptr)
+    return nullptr;
+  int players = 0;
+  for (const CMenuLobby::Slot& slot : lobby->GetPlayers())
+    players += slot.free || slot.client == 0 ? 0 : 1;
+  return players >= 2 ? lobby : nullptr;
+}
+
+pid_t StartProcess(const std::vector<std::string>& arguments)
+{
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0)
+  {
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
 }
 }

@@ -4,11 +4,14 @@
 #include "Menus/Phase/CMenuScreens.h"
 #include "SceneKit.h"
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class CMenuBase;
+class CMenuLobby;
 class CPhaseGame;
 class CUIManager;
 
@@ -45,6 +48,13 @@ private:
 CMenuScreens* Screens();
 // The game phase of the client the menus started, or null.
 CPhaseGame* GamePhase();
+// The text of the named edit box of the menu; empty when there is none.
+std::string EditText(CMenuBase* menu, const char* control);
+// The lobby once two players hold a slot in it, or null.
+CMenuLobby* LobbyOfTwo();
+// Another program run with the arguments (the first names it); its id, or
+// -1 when it cannot be started.
+pid_t StartProcess(const std::vector<std::string>& arguments);
 
 // The menu now shown when it is of the class and the phase is in the state.
 template <class Menu> Menu* Shown(std::uint32_t state)

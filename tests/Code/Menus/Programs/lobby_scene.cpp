@@ -41,6 +41,8 @@
 namespace
 {
 using zvmenus::CMenuScene;
+using zvmenus::EditText;
+using zvmenus::LobbyOfTwo;
 using zvmenus::ShootAndClick;
 using zvmenus::Shown;
 using zvtest::LoopScript;
@@ -52,14 +54,6 @@ struct Role
   std::string name;
   std::string chat;
 };
-
-std::string EditText(CMenuBase* menu, const char* control)
-{
-  auto* edit = menu != nullptr && menu->GetDialog() != nullptr
-                   ? dynamic_cast<CEditBoxInterf*>(menu->GetDialog()->FindControl(control))
-                   : nullptr;
-  return edit != nullptr && edit->GetText() != nullptr ? edit->GetText() : "";
-}
 
 // Types the text into the menu's box once, then waits until the box shows
 // it on screen.
@@ -84,18 +78,6 @@ LoopScript::Step Typed(CMenuScene& scene, LoopScript& script, std::uint32_t stat
   };
 }
 
-// The lobby once both players hold a slot.
-CMenuLobby* LobbyOfTwo()
-{
-  CMenuLobby* lobby = Shown<CMenuLobby>(21);
-  if (lobby == nullptr)
-    return nullptr;
-  int players = 0;
-  for (const CMenuLobby::Slot& slot : lobby->GetPlayers())
-    players += slot.free || slot.client == 0 ? 0 : 1;
-  return players >= 2 ? lobby : nullptr;
-}
-
 bool HasChat(CMenuLobby* lobby, const std::string& text)
 {
   for (const CMenuLobby::ChatLine& line : lobby->GetChat())
@@ -111,21 +93,6 @@ CStratInterf* StrategicMap()
   if (phase == nullptr || CKelmora::GetInstance().GetMenuPhase() != nullptr)
     return nullptr;
   return dynamic_cast<CStratInterf*>(phase->GetCurrentScreen());
-}
-
-pid_t StartGuest(const std::vector<std::string>& arguments)
-{
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments)
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0)
-  {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
 }
 
 void AddMenuSteps(CMenuScene& scene, LoopScript& script, const Role& role)
@@ -263,7 +230,7 @@ int main(int argc, char** argv)
                        CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
                        if (Shown<CMenuLobby>(21) == nullptr || network == nullptr || !network->HasServer())
                          return false;
-                       other = StartGuest(
+                       other = zvmenus::StartProcess(
                            {argv[3], argv[0], argv[1], argv[2], argv[3], "guest", std::to_string(port)});
                        return other > 0;
                      });
