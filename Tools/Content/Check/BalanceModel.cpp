@@ -85,7 +85,7 @@ void ClassValues(const AttackStats& attack, double& base, double& accuracy, doub
   case kHeal:
     base = attack.heal;
     accuracy = 100;
-    reach = 3.5;
+    reach = attack.reach == kAll ? 3.5 * BalanceModel::kHealAllFactor : 3.5;
     break;
   case kBoost:
     base = attack.level == 3 ? 80 : attack.level == 2 ? 55 : 30;
@@ -105,7 +105,9 @@ double BalanceModel::AttackWorth(const AttackStats& attack) const
   double base = 0, accuracy = 0, reach = 0;
   ClassValues(attack, base, accuracy, reach);
   double worth = base * accuracy * 0.01 * reach;
-  if (attack.initiative > m_averageInitiative)
+  // A blow struck before the average one is worth more, one struck after it
+  // less; a heal or a boost does its work whenever it comes.
+  if (attack.attackClass != kHeal && attack.attackClass != kBoost)
     worth *= (attack.initiative - m_averageInitiative) * 0.01 + 1;
   return worth;
 }
@@ -123,7 +125,8 @@ double BalanceModel::UnitWorth(const UnitStats& unit) const
     else if (entry.category == 2)
       immunity += kImmunityWeight[entry.source] / 2;
   }
-  return toughness * unit.hitPoints * (1 + immunity * 0.01) * AttackWorth(unit.attack) * 0.01;
+  double regeneration = 1 + kRegenerationWorth * unit.regeneration * 0.01;
+  return toughness * unit.hitPoints * (1 + immunity * 0.01) * regeneration * AttackWorth(unit.attack) * 0.01;
 }
 
 double BalanceModel::ModifierWorth(const std::vector<ModifierLine>& lines)

@@ -33,6 +33,7 @@ struct UnitStats
   int armour = 0;
   AttackStats attack;
   std::vector<ImmunityStats> immunities;
+  int regeneration = 0; // percent of the hit points a turn
 };
 
 struct ModifierLine
@@ -64,8 +65,15 @@ public:
   static constexpr double kWorthPerMana = 2.0;
   // Gold that stands for one mana in the casting cost of a common spell.
   static constexpr double kGoldPerMana = 2.5;
-  // The number of foes an attack on all targets is counted against.
-  static constexpr double kAllReachTargets = 3.0;
+  // The number of foes an attack on all targets is counted against: the six
+  // places of a stack.
+  static constexpr double kAllReachTargets = 6.0;
+  // How much more a heal on all targets is worth than a heal on one: it
+  // mends every wounded ally, but most heals go to one or two.
+  static constexpr double kHealAllFactor = 1.5;
+  // Worth a unit gains per percent of its hit points regenerated a turn (in
+  // percent of its worth): regeneration mends between battles, not in one.
+  static constexpr double kRegenerationWorth = 0.4;
   // Tolerance of the content check, in percent of the model's value.
   static constexpr int kTolerancePercent = 20;
 

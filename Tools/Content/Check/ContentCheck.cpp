@@ -117,6 +117,7 @@ UnitStats ContentCheck::StatsOf(size_t unitRow) const
   UnitStats stats;
   stats.hitPoints = units.GetInt(unitRow, "HIT_POINT");
   stats.armour = units.GetInt(unitRow, "ARMOR");
+  stats.regeneration = units.GetInt(unitRow, "REGEN");
   stats.attack = AttackOf(unitRow);
   for (size_t row : immunities.FindRows("UNIT_ID", units.Get(unitRow, "UNIT_ID")))
     stats.immunities.push_back({immunities.GetInt(row, "IMMUNITY"), immunities.GetInt(row, "IMMUNECAT")});
@@ -398,6 +399,7 @@ std::string ContentCheck::Run(int tolerancePercent)
   CheckMoveAbilities();
   CheckBuildingTexts();
   CheckNeutralPrices();
+  CheckKillExperience();
   CheckCapitalNobles();
   CheckDifficulties();
   out += "## Findings\n\n";
@@ -558,7 +560,7 @@ void ContentCheck::CheckSummons()
 }
 
 // An upgraded soldier or a higher leader has more hit points and, when it
-// deals damage, more damage than the type it grows from.
+// deals damage the same way, more damage than the type it grows from.
 void ContentCheck::CheckUpgradeGrowth()
 {
   const ContentTable& units = m_tables.at("GUnits");
@@ -569,7 +571,8 @@ void ContentCheck::CheckUpgradeGrowth()
       continue;
     AttackStats now = AttackOf(row), before = AttackOf(previous);
     bool dealsDamage = now.attackClass == 3 || now.attackClass == 4;
-    bool sameKind = now.attackClass == before.attackClass;
+    // An upgrade that starts striking all foes adds reach rather than damage.
+    bool sameKind = now.attackClass == before.attackClass && now.reach == before.reach;
     if (units.GetInt(row, "HIT_POINT") <= units.GetInt(previous, "HIT_POINT") ||
         (dealsDamage && sameKind && now.damage <= before.damage) ||
         (now.attackClass == 5 && sameKind && now.heal <= before.heal))
@@ -842,6 +845,25 @@ void ContentCheck::CheckNeutralPrices()
     if ((category == kNeutralSoldier || category == kNeutralLeader) &&
         ParseCurrencyAmounts(units.Get(row, "ENROLL_C"))[0] <= 0)
       Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": no price");
+  }
+}
+
+// Killing a soldier gives 10 + 0.7 x its worth in experience, so a unit made
+// stronger or dearer is also worth more to its killer.
+void ContentCheck::CheckKillExperience()
+{
+  const ContentTable& units = m_tables.at("GUnits");
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    int category = units.GetInt(row, "UNIT_CAT");
+    if (category != kSoldier && category != kNeutralSoldier)
+      continue;
+    double expected = 10 + 0.7 * WorthOf(row);
+    double off = BalanceModel::DeviationPercent(units.GetInt(row, "XP_KILLED"), expected);
+    if (IsOff(off))
+      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": gives " +
+              units.Get(row, "XP_KILLED") + " experience to its killer, the model " +
+              Format("%.0f", expected));
   }
 }
 

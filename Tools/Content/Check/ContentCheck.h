@@ -59,6 +59,7 @@ private:
   void CheckMoveAbilities();
   void CheckBuildingTexts();
   void CheckNeutralPrices();
+  void CheckKillExperience();
   void CheckCapitalNobles();
   void CheckDifficulties();
 

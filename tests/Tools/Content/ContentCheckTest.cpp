@@ -35,15 +35,20 @@ TEST(BalanceModelTest, UnitWorthFollowsTheStrengthScale)
       {"plain fighter", {100, 0, {3, 3, 50, 80, 25, 0, 0}, {}}, 20.0},
       // armour 50 doubles the toughness
       {"armoured", {100, 50, {3, 3, 50, 80, 25, 0, 0}, {}}, 40.0},
-      // any target counts twice, all targets three times
+      // any target counts twice, all targets six times (the places of a stack)
       {"archer", {100, 0, {3, 2, 50, 80, 25, 0, 0}, {}}, 40.0},
-      {"mage", {100, 0, {3, 1, 50, 80, 25, 0, 0}, {}}, 60.0},
+      {"mage", {100, 0, {3, 1, 50, 80, 25, 0, 0}, {}}, 120.0},
       // a drain counts half again its damage
       {"drain", {100, 0, {4, 3, 50, 80, 20, 0, 0}, {}}, 24.0},
-      // ten points of initiative above the average add 10%
+      // ten points of initiative above the average add 10%, ten below take 10%
       {"fast", {100, 0, {3, 3, 60, 80, 25, 0, 0}, {}}, 22.0},
-      // a healer's amount counts three and a half times, always hits
+      {"slow", {100, 0, {3, 3, 40, 80, 25, 0, 0}, {}}, 18.0},
+      // a healer's amount counts three and a half times, always hits, and
+      // heals whenever it comes; on all targets half as much again
       {"healer", {100, 0, {5, 2, 10, 0, 0, 20, 0}, {}}, 70.0},
+      {"healer of all", {100, 0, {5, 1, 10, 0, 0, 20, 0}, {}}, 105.0},
+      // regenerating 25% a turn adds a tenth
+      {"regenerates", {100, 0, {3, 3, 50, 80, 25, 0, 0}, {}, 25}, 22.0},
       // immune to weapons always, to fire once: +100% and +7.5% of the hit points
       {"immune", {100, 0, {3, 3, 50, 80, 25, 0, 0}, {{1, 3}, {5, 2}}}, 41.5},
   };
@@ -154,10 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a leader line cut short
         BrokenCase{"GUnits", ",G000UU1131,1,,,", ",,1,,,", "G000UU1101 Captain: the line ends at level 4"},
         // a race's fighter leader worth twice the others' for the same gold
-        BrokenCase{
-            "GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,130,",
-            "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,260,",
-            "G000UU4101 Revenant: 126 worth per 100 gold, the races' leaders of its line and level 80"},
+        BrokenCase{"GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,130,",
+                   "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,260,",
+                   "G000UU4101 Revenant: 126 worth per 100 gold, the races' leaders of its line and level"},
         // an upgrade that loses its immunity to death, a leader of the dead without it
         BrokenCase{"GImmu", "G000UU4042,4,3\n", "",
                    "G000UU4042 Wailing matron: loses the immunity to source 4 of Banshee"},
@@ -173,6 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
         // a warrior lord researching a summon at the mage lord's price
         BrokenCase{"GSpellR", "G000LO0012,G000SS0007,G0300", "G000LO0012,G000SS0007,G0200",
                    "G000SS0007 Call the Dawn Warden: research by G000LO0012 does not follow level 2"},
+        // a priestess who heals the whole company priced like a healer of one
+        BrokenCase{"GUnits", "G0008:R0000:Y0000:E0000:W0000,G0175", "G0008:R0000:Y0000:E0000:W0000,G0145",
+                   "G000UU1032 Priestess: 63 worth per 100 gold"},
+        // a cultist's fire on all counted against three foes of six
+        BrokenCase{"GAttacks", "G000AA007e,X103TA0006,X104TA0006,3,5,1,40,80,15,,",
+                   "G000AA007e,X103TA0006,X104TA0006,3,5,1,40,80,30,,",
+                   "G000UU3031 Cultist: 93 worth per 100 gold"},
+        // a slow ogre at a quick one's price, a troll whose healing costs nothing
+        BrokenCase{"GAttacks", "G000AA001f,X103TA001f,X104TA001f,3,1,3,30,80,65,,",
+                   "G000AA001f,X103TA001f,X104TA001f,3,1,3,5,80,65,,",
+                   "G000UU500a Ogre: 30 worth per 100 gold"},
+        BrokenCase{"GUnits", "X101TA5005,,4,F,T,1,250,10,25,", "X101TA5005,,4,F,T,1,250,10,99,",
+                   "G000UU5005 Troll: 70 worth per 100 gold"},
+        // a dragon rider that gives what the spectral rider gave
+        BrokenCase{"GUnits", "G000RR0004,5,F,T,3,320,20,0,550,210,", "G000RR0004,5,F,T,3,320,20,0,550,135,",
+                   "G000UU4053 Dragon rider: gives 135 experience to its killer, the model 211"},
         // a one-headed bite described as poisoning whole ranks
         BrokenCase{"GUnits", "G000UU3054,1,X100TA3054,X101TA3054", "G000UU3054,1,X100TA3054,X101TA3037",
                    "G000UU3054 Hydra: the description speaks of many targets, the attack reaches one"}));

@@ -81,7 +81,7 @@ TEST_F(Strength, ReachAndClassSetTheAttackValue)
   // Heal 21, full accuracy, factor 3.5; its initiative is below the mean.
   EXPECT_NEAR(AttackValue(healer, 5.0), 21 * 3.5, 1e-9);
   EXPECT_EQ(DamageOf(healer), 0);
-  EXPECT_EQ(DamageOf(mage), 33);
+  EXPECT_EQ(DamageOf(mage), 17);
   EXPECT_GT(AverageAttackDamage(), 0.0);
   EXPECT_GT(AverageInitiative(), 0.0);
 }
