@@ -92,9 +92,7 @@ bool CDisplayWindow::IsActive() const
 void CDisplayWindow::Present(const std::uint32_t* pixels, int pitch)
 {
   SDL_UpdateTexture(m_texture, nullptr, pixels, pitch * static_cast<int>(sizeof(std::uint32_t)));
-  SDL_RenderClear(m_renderer);
-  SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-  SDL_RenderPresent(m_renderer);
+  ShowTexture();
 }
 
 void CDisplayWindow::PresentIndexed(const std::uint8_t* firstRow, std::ptrdiff_t pitch,
@@ -112,7 +110,20 @@ void CDisplayWindow::PresentIndexed(const std::uint8_t* firstRow, std::ptrdiff_t
       to[x] = colours[firstRow[x]];
   }
   SDL_UnlockTexture(m_texture);
-  SDL_RenderClear(m_renderer);
+  ShowTexture();
+}
+
+void CDisplayWindow::ShowTexture()
+{
+  // A screen of the picture's shape is covered whole by the picture; only
+  // another shape leaves bars beside it, to be painted black.
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width * kHeight != height * kWidth)
+  {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+  }
   SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
   SDL_RenderPresent(m_renderer);
 }

@@ -51,6 +51,8 @@ public:
 private:
   CDisplayWindow(HWND target, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
   void Pump();
+  // Puts the texture on the screen, scaled to fit, and shows it.
+  void ShowTexture();
 
   HWND m_target;
   SDL_Window* m_window;
