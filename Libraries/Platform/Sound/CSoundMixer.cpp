@@ -1,12 +1,40 @@
 #include "Platform/Sound/CSoundMixer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace
 {
 constexpr std::size_t kStreamBuffer = 16384;
 constexpr int64_t kFullScale = 127 * 127;
+// Voices summed in 32 bits before the sum moves to 64: each adds at most
+// 32768 * 127 in size, so 512 of them still fit.
+constexpr int kVoicesIn32Bits = 512;
+
+// Adds values of 16 bits, little-endian, at a volume.
+void AddStretch(int32_t* __restrict sum, const uint8_t* __restrict at, std::size_t values, int volume)
+{
+  if constexpr (std::endian::native == std::endian::little)
+  {
+    // Read as they lie, which lets the compiler add many at a time.
+    for (std::size_t k = 0; k < values; ++k)
+    {
+      int16_t value = 0;
+      std::memcpy(&value, at + 2 * k, sizeof value);
+      sum[k] += int32_t{value} * volume;
+    }
+    return;
+  }
+  for (std::size_t k = 0; k < values; ++k)
+    sum[k] += int32_t{static_cast<int16_t>(at[2 * k] | (at[2 * k + 1] << 8))} * volume;
+}
+
+bool IsOutputFormat(const SWavFormat& format)
+{
+  return format.bits == 16 && format.channels == 2;
+}
 
 // Whether the stream holds the data bytes [from, to).
 bool Holds(const SStreamVoice& stream, uint64_t from, uint64_t to)
@@ -33,12 +61,7 @@ void CSoundMixer::Pull(int16_t* out, std::size_t frames)
   std::unique_lock<std::mutex> held(lock);
   ReadStreams(held, frames);
   MixLocked(frames);
-  for (std::size_t i = 0; i < frames * 2; ++i)
-  {
-    const int64_t value = m_accumulator[i] * master / kFullScale;
-    out[i] = static_cast<int16_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-  }
+  WriteOutput(out, frames * 2);
   if (m_ended.empty())
     return;
   std::vector<SEnded> ended;
@@ -81,18 +104,61 @@ void CSoundMixer::Delivered(bool& delivering)
   deliveredSignal.notify_all();
 }
 
+void CSoundMixer::WriteOutput(int16_t* out, std::size_t values)
+{
+  constexpr int64_t low = std::numeric_limits<int16_t>::min();
+  constexpr int64_t high = std::numeric_limits<int16_t>::max();
+  if (!m_wide.empty())
+  {
+    for (std::size_t i = 0; i < values; ++i)
+      out[i] = static_cast<int16_t>(
+          std::clamp<int64_t>((m_wide[i] + m_accumulator[i]) * master / kFullScale, low, high));
+    return;
+  }
+  if (master == 127)
+  {
+    // At full volume the scale is 127 / (127 * 127): one division.
+    for (std::size_t i = 0; i < values; ++i)
+      out[i] = static_cast<int16_t>(std::clamp<int32_t>(m_accumulator[i] / 127, low, high));
+    return;
+  }
+  for (std::size_t i = 0; i < values; ++i)
+    out[i] =
+        static_cast<int16_t>(std::clamp<int64_t>(int64_t{m_accumulator[i]} * master / kFullScale, low, high));
+}
+
+void CSoundMixer::CountVoice()
+{
+  if (++m_voicesIn32Bits < kVoicesIn32Bits)
+    return;
+  if (m_wide.empty())
+    m_wide.assign(m_accumulator.size(), 0);
+  for (std::size_t i = 0; i < m_accumulator.size(); ++i)
+    m_wide[i] += m_accumulator[i];
+  std::fill(m_accumulator.begin(), m_accumulator.end(), 0);
+  m_voicesIn32Bits = 0;
+}
+
 void CSoundMixer::MixLocked(std::size_t frames)
 {
   m_accumulator.assign(frames * 2, 0);
+  m_wide.clear();
+  m_voicesIn32Bits = 0;
   for (SSampleVoice* sample : samples)
   {
     if (sample->state == SMP_PLAYING && !sample->delivering)
+    {
       MixSample(*sample, frames);
+      CountVoice();
+    }
   }
   for (SStreamVoice* stream : streams)
   {
     if (stream->playing && !stream->delivering)
+    {
       MixStream(*stream, frames);
+      CountVoice();
+    }
   }
   MixVideo(frames);
 }
@@ -125,22 +191,19 @@ void CSoundMixer::MixSample(SSampleVoice& voice, std::size_t frames)
       }
     }
     const uint64_t frame = voice.position >> 16;
-    if (voice.step == 1u << 16 && voice.format.bits == 16 && voice.format.channels == 2)
+    if (voice.step == 1u << 16 && IsOutputFormat(voice.format))
     {
       // The output's own format: add whole stretches without conversion.
       const std::size_t run = static_cast<std::size_t>(std::min<uint64_t>(frames - i, count - frame));
-      const uint8_t* at = data + frame * 4;
-      int64_t* sum = &m_accumulator[2 * i];
-      for (std::size_t k = 0; k < run * 2; ++k)
-        sum[k] += int64_t{static_cast<int16_t>(at[2 * k] | (at[2 * k + 1] << 8))} * voice.volume;
+      AddStretch(&m_accumulator[2 * i], data + frame * 4, run * 2, voice.volume);
       voice.position += uint64_t{run} << 16;
       i += run - 1;
       continue;
     }
     int16_t left = 0, right = 0;
     ReadWavFrame(data + frame * frameBytes, voice.format, left, right);
-    m_accumulator[2 * i] += int64_t{left} * voice.volume;
-    m_accumulator[2 * i + 1] += int64_t{right} * voice.volume;
+    m_accumulator[2 * i] += int32_t{left} * voice.volume;
+    m_accumulator[2 * i + 1] += int32_t{right} * voice.volume;
     voice.position += voice.step;
   }
 }
@@ -228,19 +291,32 @@ void CSoundMixer::Install(SRead& read)
   stream.bufferBytes = got;
 }
 
+const uint8_t* CSoundMixer::StreamData(const SStreamVoice& voice, uint64_t& bytes)
+{
+  const uint64_t frameBytes = voice.format.FrameBytes();
+  const uint64_t end = uint64_t{voice.position} + frameBytes;
+  bytes = 0;
+  if (end <= voice.head.size())
+  {
+    bytes = voice.head.size() - voice.position;
+    return voice.head.data() + voice.position;
+  }
+  if (voice.position >= voice.bufferStart && end <= uint64_t{voice.bufferStart} + voice.bufferBytes)
+  {
+    bytes = uint64_t{voice.bufferStart} + voice.bufferBytes - voice.position;
+    return voice.buffer.data() + (voice.position - voice.bufferStart);
+  }
+  return nullptr;
+}
+
 bool CSoundMixer::FetchStreamFrame(SStreamVoice& voice, int16_t& left, int16_t& right)
 {
-  const uint32_t frameBytes = voice.format.FrameBytes();
-  const uint64_t end = uint64_t{voice.position} + frameBytes;
-  const uint8_t* frame = nullptr;
-  if (end <= voice.head.size())
-    frame = voice.head.data() + voice.position;
-  else if (voice.position >= voice.bufferStart && end <= uint64_t{voice.bufferStart} + voice.bufferBytes)
-    frame = voice.buffer.data() + (voice.position - voice.bufferStart);
+  uint64_t bytes = 0;
+  const uint8_t* frame = StreamData(voice, bytes);
   if (frame == nullptr)
     return false;
   ReadWavFrame(frame, voice.format, left, right);
-  voice.position += frameBytes;
+  voice.position += voice.format.FrameBytes();
   return true;
 }
 
@@ -263,13 +339,26 @@ void CSoundMixer::MixStream(SStreamVoice& voice, std::size_t frames)
         return;
       }
     }
+    // The output's own format: the whole frames held in memory are added at
+    // once.
+    uint64_t bytes = 0;
+    const uint8_t* at = IsOutputFormat(voice.format) ? StreamData(voice, bytes) : nullptr;
+    const std::size_t run = static_cast<std::size_t>(std::min<uint64_t>(
+        frames - i, std::min<uint64_t>(bytes, voice.format.dataBytes - voice.position) / 4));
+    if (run > 0)
+    {
+      AddStretch(&m_accumulator[2 * i], at, run * 2, voice.volume);
+      voice.position += static_cast<uint32_t>(run * 4);
+      i += run - 1;
+      continue;
+    }
     int16_t left = 0, right = 0;
     // Data that is not read yet (the position has just been moved) stays
     // silent until the next pass reads it.
     if (!FetchStreamFrame(voice, left, right))
       return;
-    m_accumulator[2 * i] += int64_t{left} * voice.volume;
-    m_accumulator[2 * i + 1] += int64_t{right} * voice.volume;
+    m_accumulator[2 * i] += int32_t{left} * voice.volume;
+    m_accumulator[2 * i + 1] += int32_t{right} * voice.volume;
   }
 }
 
@@ -278,7 +367,7 @@ void CSoundMixer::MixVideo(std::size_t frames)
   const std::size_t available = (video.size() - videoRead) / 2;
   const std::size_t take = std::min(frames, available);
   for (std::size_t i = 0; i < take * 2; ++i)
-    m_accumulator[i] += int64_t{video[videoRead + i]} * 127;
+    m_accumulator[i] += int32_t{video[videoRead + i]} * 127;
   videoRead += take * 2;
   if (videoRead == video.size())
   {

@@ -114,7 +114,19 @@ private:
   // The frame at the stream's position from what was read; false when it
   // is not there.
   static bool FetchStreamFrame(SStreamVoice& voice, int16_t& left, int16_t& right);
+  // The bytes held in memory from the stream's position on (at least a
+  // frame), and how many; null when they are not there.
+  static const uint8_t* StreamData(const SStreamVoice& voice, uint64_t& bytes);
+  // After each voice mixed: moves the 32-bit sums into the 64-bit ones
+  // before they could overflow.
+  void CountVoice();
+  // Scales the sums by the master volume and clamps them once into out.
+  void WriteOutput(int16_t* out, std::size_t values);
 
-  std::vector<int64_t> m_accumulator;
+  // The sums of the voices of a pass in 32 bits; past kVoicesIn32Bits voices
+  // they move on into m_wide.
+  std::vector<int32_t> m_accumulator;
+  std::vector<int64_t> m_wide;
+  int m_voicesIn32Bits = 0;
   std::vector<SEnded> m_ended;
 };

@@ -155,6 +155,27 @@ TEST_F(SoundMixer, SumsVoicesAtTheirVolumesAndTheMasterVolume)
   AIL_release_sample_handle(sb);
 }
 
+// Hundreds of loud voices sum beyond 32 bits: the sum keeps its sign and the
+// output clamps once, even at the lowest master volume.
+TEST_F(SoundMixer, ManyLoudVoicesClampWithoutWrapping)
+{
+  const std::vector<uint8_t> loud = ConstantWav(16, 32767, -32768);
+  std::vector<HSAMPLE> voices(600);
+  for (HSAMPLE& voice : voices)
+  {
+    voice = AIL_allocate_sample_handle(driver);
+    AIL_init_sample(voice);
+    ASSERT_EQ(AIL_set_sample_file(voice, loud.data(), static_cast<int32_t>(loud.size())), 1);
+    AIL_start_sample(voice);
+  }
+  AIL_set_digital_master_volume(driver, 1);
+  const std::vector<int16_t> out = Pull(driver, 4);
+  EXPECT_EQ(out[0], 32767);
+  EXPECT_EQ(out[1], -32768);
+  for (HSAMPLE voice : voices)
+    AIL_release_sample_handle(voice);
+}
+
 TEST_F(SoundMixer, SamplesLoopAndReportTheirEndOnce)
 {
   const std::vector<uint8_t> ramp = RampWav(4);
