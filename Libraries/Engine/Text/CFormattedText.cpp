@@ -394,6 +394,9 @@ void CFormattedText::Draw(POINT& result, uint8_t* pixels, int pitch, const RECT&
       top = vertical == kBottom ? rect.bottom - total : rect.top + (rect.bottom - total - rect.top) / 2;
     }
   }
+  bool haveIndex = false;
+  uint32_t indexColour = 0;
+  uint8_t index = 0;
   for (std::size_t first = 0; first < pieces.size();)
   {
     const SPiece& lead = pieces[first];
@@ -423,9 +426,16 @@ void CFormattedText::Draw(POINT& result, uint8_t* pixels, int pitch, const RECT&
         }
         const CFontHandle& font = m_fonts[piece.font];
         const int pieceTop = top + line.ascent - font.GetAscent();
-        const uint8_t index = NearestIndex(display.Get(), piece.colour);
         if (!piece.newline && !piece.text.empty() && !piece.tab)
         {
+          // Neighbouring pieces mostly share a colour: its nearest entry is
+          // looked for once.
+          if (!haveIndex || piece.colour != indexColour)
+          {
+            index = NearestIndex(display.Get(), piece.colour);
+            indexColour = piece.colour;
+            haveIndex = true;
+          }
           // Margins and groups never move a piece outside the caller's rectangle.
           const RECT pieceRect{std::max(x, rect.left), pieceTop, std::min(right, rect.right), rect.bottom};
           font.DrawText(result, pixels, pitch, pieceRect, 1, wholeLines, index, piece.text.c_str());

@@ -207,7 +207,32 @@ bool CSmackDecoder::ReadBigTree(CSmackBitReader& bits, SBigTree& tree, uint32_t 
     return Fail("damaged video tree");
   bits.Bit();
   tree.present = true;
+  BuildLookup(tree);
   return true;
+}
+
+void CSmackDecoder::BuildLookup(SBigTree& tree)
+{
+  tree.lookup.assign(std::size_t{1} << kLookupBits, 0);
+  FillLookup(tree, 0, 0, 0);
+}
+
+void CSmackDecoder::FillLookup(SBigTree& tree, int32_t node, int depth, uint32_t prefix)
+{
+  const bool leaf = tree.nodes[node][0] < 0;
+  if (!leaf && depth < kLookupBits)
+  {
+    // The stream's bits come least significant first: bit `depth` of the
+    // looked-up value picks the child.
+    FillLookup(tree, tree.nodes[node][0], depth + 1, prefix);
+    FillLookup(tree, tree.nodes[node][1], depth + 1, prefix | (1u << depth));
+    return;
+  }
+  const int32_t target = leaf ? tree.nodes[node][1] : node;
+  const uint32_t entry =
+      static_cast<uint32_t>(target) << 5 | (leaf ? 16u : 0u) | static_cast<uint32_t>(depth);
+  for (uint32_t rest = 0; rest < 1u << (kLookupBits - depth); ++rest)
+    tree.lookup[prefix | rest << depth] = entry;
 }
 
 uint8_t CSmackDecoder::DecodeSmall(CSmackBitReader& bits, const SSmallTree& tree)
@@ -222,10 +247,17 @@ uint16_t CSmackDecoder::DecodeBig(CSmackBitReader& bits, SBigTree& tree)
 {
   if (!tree.present)
     return 0;
-  int32_t node = 0;
-  while (tree.nodes[node][0] >= 0)
-    node = tree.nodes[node][bits.Bit()];
-  const int32_t leaf = tree.nodes[node][1];
+  // The first bits through the table, the rest of a long code bit by bit.
+  const uint32_t entry = tree.lookup[bits.Peek(kLookupBits)];
+  bits.Skip(static_cast<int>(entry & 15));
+  int32_t leaf = static_cast<int32_t>(entry >> 5);
+  if ((entry & 16) == 0)
+  {
+    int32_t node = leaf;
+    while (tree.nodes[node][0] >= 0)
+      node = tree.nodes[node][bits.Bit()];
+    leaf = tree.nodes[node][1];
+  }
   const uint16_t value = tree.escape[leaf] < 0 ? tree.values[leaf] : tree.recent[tree.escape[leaf]];
   if (value != tree.recent[0])
   {
@@ -328,6 +360,9 @@ bool CSmackDecoder::DecodeVideo(const uint8_t* at, const uint8_t* end)
   CSmackBitReader bits(at, static_cast<std::size_t>(end - at));
   const uint32_t total = m_blocksWide * m_blocksHigh;
   uint32_t block = 0;
+  // The block's column, and its top left pixel.
+  uint32_t column = 0;
+  uint8_t* rowStart = m_pixels.data();
   while (block < total)
   {
     const uint16_t type = DecodeBig(bits, m_trees[kTreeType]);
@@ -335,8 +370,12 @@ bool CSmackDecoder::DecodeVideo(const uint8_t* at, const uint8_t* end)
     const uint8_t extra = static_cast<uint8_t>(type >> 8);
     for (uint32_t r = 0; r < run && block < total; ++r, ++block)
     {
-      uint8_t* out = m_pixels.data() + static_cast<std::size_t>(block / m_blocksWide) * 4 * m_pitch +
-                     (block % m_blocksWide) * 4;
+      uint8_t* out = rowStart + column * 4;
+      if (++column == m_blocksWide)
+      {
+        column = 0;
+        rowStart += static_cast<std::size_t>(4) * m_pitch;
+      }
       switch (type & 3)
       {
       case kBlockMono:

@@ -54,10 +54,21 @@ TEST(SmackCodec, OurDecoderGivesBackEveryFramePaletteAndSound)
   struct Case
   {
     uint32_t width, height, frames;
+    bool noise; // thousands of colour pairs: codes far longer than the decoder's table
   };
-  for (const Case c : {Case{64, 48, 8}, Case{13, 7, 3}, Case{4, 4, 1}})
+  for (const Case c :
+       {Case{64, 48, 8, false}, Case{13, 7, 3, false}, Case{4, 4, 1, false}, Case{128, 96, 2, true}})
   {
-    const SSmackSource source = MakeClip(c.width, c.height, c.frames, true);
+    SSmackSource source = MakeClip(c.width, c.height, c.frames, true);
+    uint32_t seed = 12345;
+    for (std::vector<uint8_t>& frame : source.frames)
+    {
+      for (uint8_t& pixel : frame)
+      {
+        seed = seed * 1103515245u + 12345u;
+        pixel = c.noise ? static_cast<uint8_t>(seed >> 16) : pixel;
+      }
+    }
     CSmackDecoder decoder;
     std::string error;
     ASSERT_TRUE(decoder.Open(Encode(source), error)) << error;
