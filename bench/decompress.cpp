@@ -1,7 +1,10 @@
 // bench-links: ContentTools Base
 // Unpacks one large packed record (8 MB of picture-like bytes: runs, repeated
 // rows and some noise) into a fixed buffer of its unpacked size, as the image
-// store does, and reports the throughput in unpacked bytes per second.
+// store does, and reports the throughput in unpacked bytes per second; beside
+// a plain copy of the unpacked bytes.
+#include "BenchCompare.h"
+
 #include "Base/Files/Decompressor.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Content/Containers/PackEncoder.h"
@@ -9,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -80,4 +85,33 @@ void BM_PackLargeRecord(benchmark::State& state)
 BENCHMARK(BM_PackLargeRecord)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+  const std::vector<uint8_t>& packed = Packed();
+  const std::vector<uint8_t> picture = Picture();
+  std::vector<uint8_t> output(picture.size());
+  bool unpacked = true;
+  const double ours = bench::BestMicros(
+      [&]
+      {
+        CStreamBits source(packed.data(), static_cast<int>(packed.size()), false);
+        CStreamBits destination(output.data(), static_cast<int>(output.size()));
+        unpacked = DecompressStream(source, destination) && unpacked;
+        benchmark::DoNotOptimize(output.data());
+      },
+      5);
+  const double theirs = bench::BestMicros(
+      [&]
+      {
+        std::memcpy(output.data(), picture.data(), picture.size());
+        benchmark::DoNotOptimize(output.data());
+      },
+      5);
+  if (!unpacked)
+  {
+    std::fprintf(stderr, "the packed record did not unpack\n");
+    return 1;
+  }
+  bench::PrintRatio("unpacking a record of 8 MB", "memcpy", ours, theirs);
+  return bench::RunBenchmarks(argc, argv);
+}

@@ -213,14 +213,23 @@ bool CSmackDecoder::ReadBigTree(CSmackBitReader& bits, SBigTree& tree, uint32_t 
 
 void CSmackDecoder::BuildLookup(SBigTree& tree)
 {
-  tree.lookup.assign(std::size_t{1} << kLookupBits, 0);
+  tree.lookupBits = LongestCode(tree, 0, 0);
+  tree.lookup.assign(std::size_t{1} << tree.lookupBits, 0);
   FillLookup(tree, 0, 0, 0);
+}
+
+int CSmackDecoder::LongestCode(const SBigTree& tree, int32_t node, int depth)
+{
+  if (tree.nodes[node][0] < 0 || depth == kLookupBits)
+    return depth;
+  return std::max(LongestCode(tree, tree.nodes[node][0], depth + 1),
+                  LongestCode(tree, tree.nodes[node][1], depth + 1));
 }
 
 void CSmackDecoder::FillLookup(SBigTree& tree, int32_t node, int depth, uint32_t prefix)
 {
   const bool leaf = tree.nodes[node][0] < 0;
-  if (!leaf && depth < kLookupBits)
+  if (!leaf && depth < tree.lookupBits)
   {
     // The stream's bits come least significant first: bit `depth` of the
     // looked-up value picks the child.
@@ -231,7 +240,7 @@ void CSmackDecoder::FillLookup(SBigTree& tree, int32_t node, int depth, uint32_t
   const int32_t target = leaf ? tree.nodes[node][1] : node;
   const uint32_t entry =
       static_cast<uint32_t>(target) << 5 | (leaf ? 16u : 0u) | static_cast<uint32_t>(depth);
-  for (uint32_t rest = 0; rest < 1u << (kLookupBits - depth); ++rest)
+  for (uint32_t rest = 0; rest < 1u << (tree.lookupBits - depth); ++rest)
     tree.lookup[prefix | rest << depth] = entry;
 }
 
@@ -248,7 +257,7 @@ uint16_t CSmackDecoder::DecodeBig(CSmackBitReader& bits, SBigTree& tree)
   if (!tree.present)
     return 0;
   // The first bits through the table, the rest of a long code bit by bit.
-  const uint32_t entry = tree.lookup[bits.Peek(kLookupBits)];
+  const uint32_t entry = tree.lookup[bits.Peek(tree.lookupBits)];
   bits.Skip(static_cast<int>(entry & 15));
   int32_t leaf = static_cast<int32_t>(entry >> 5);
   if ((entry & 16) == 0)

@@ -71,12 +71,14 @@ private:
     std::vector<uint16_t> values;
     std::vector<int8_t> escape; // -1, or which recent value the leaf stands for
     std::array<uint16_t, 3> recent{};
-    // By the next kLookupBits bits of the stream: the leaf they lead to, or
+    // By the next lookupBits bits of the stream (kLookupBits, or fewer when
+    // no code is that long): the leaf they lead to, or
     // the node where a longer code goes on (bits 5 on), whether it is a leaf
     // (bit 4) and how many of the bits the way there takes (bits 0-3).
     std::vector<uint32_t> lookup;
+    int lookupBits = 0;
   };
-  static constexpr int kLookupBits = 11;
+  static constexpr int kLookupBits = 14;
 
   bool ReadTrees(const uint8_t* bytes, std::size_t size);
   bool ReadSmallTree(CSmackBitReader& bits, SSmallTree& tree);
@@ -88,6 +90,8 @@ private:
   static uint16_t DecodeBig(CSmackBitReader& bits, SBigTree& tree);
   static void BuildLookup(SBigTree& tree);
   static void FillLookup(SBigTree& tree, int32_t node, int depth, uint32_t prefix);
+  // The length of the tree's longest code below node, up to kLookupBits.
+  static int LongestCode(const SBigTree& tree, int32_t node, int depth);
 
   bool ReadPalette(const uint8_t*& at, const uint8_t* end);
   bool ReadSound(const uint8_t*& at, const uint8_t* end, int track);

@@ -54,10 +54,10 @@ TEST(SmackCodec, OurDecoderGivesBackEveryFramePaletteAndSound)
   struct Case
   {
     uint32_t width, height, frames;
-    bool noise; // thousands of colour pairs: codes far longer than the decoder's table
+    bool noise; // some 20,000 colour pairs: codes longer than the decoder's table
   };
   for (const Case c :
-       {Case{64, 48, 8, false}, Case{13, 7, 3, false}, Case{4, 4, 1, false}, Case{128, 96, 2, true}})
+       {Case{64, 48, 8, false}, Case{13, 7, 3, false}, Case{4, 4, 1, false}, Case{256, 192, 2, true}})
   {
     SSmackSource source = MakeClip(c.width, c.height, c.frames, true);
     uint32_t seed = 12345;
