@@ -181,5 +181,9 @@ int main(int argc, char** argv)
   std::printf("a stack's move redraws the fog of %d cells\n", cells);
   bench::PrintRatio("one redraw of the fog after a stack's move", "plain blits of as many tiles", fog,
                     fogBlits);
-  return bench::RunBenchmarks(argc, argv);
+  const int result = bench::RunBenchmarks(argc, argv);
+  // The scenario's units go before the game data their modifier chains
+  // point into.
+  g_scenario.reset();
+  return result;
 }

@@ -237,5 +237,9 @@ int main(int argc, char** argv)
   std::printf("the view around the human capital holds about %d images\n", inView);
   bench::PrintRatio("composing the 640x480 view around the human capital", "plain blits of as many tiles",
                     compose, composeBlits);
-  return bench::RunBenchmarks(argc, argv);
+  const int result = bench::RunBenchmarks(argc, argv);
+  // The scenario's units go before the game data their modifier chains
+  // point into.
+  g_scenario.reset();
+  return result;
 }

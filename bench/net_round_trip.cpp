@@ -221,5 +221,12 @@ int main()
   char work[96];
   std::snprintf(work, sizeof work, "%d round trips of %d bytes between two threads", kRoundTrips, size);
   bench::PrintRatio(work, "mutex and condition variable", ours, plain);
+  // The same in elapsed time, as a driver outside the program sees it: the
+  // wake-ups' latency counts there, and the processor time does not.
+  const double oursElapsed = bench::BestMicros([&] { RunOurs(); }, 7, CLOCK_MONOTONIC);
+  const double plainElapsed = bench::BestMicros([&] { RunPlain(size); }, 7, CLOCK_MONOTONIC);
+  std::snprintf(work, sizeof work, "%d round trips of %d bytes between two threads, elapsed", kRoundTrips,
+                size);
+  bench::PrintRatio(work, "mutex and condition variable", oursElapsed, plainElapsed);
   return 0;
 }

@@ -158,5 +158,8 @@ int main(int argc, char** argv)
   const int result = bench::RunBenchmarks(argc, argv);
   CInterfManager::Get()->HideInterface(screen.get());
   screen.reset();
+  // The scenario's units go before the game data their modifier chains
+  // point into.
+  g_scenario.reset();
   return result;
 }

@@ -67,6 +67,9 @@ struct CDbfExpr::Node
   const DbfField* field = nullptr;
   std::unique_ptr<Node> left, right;
   int depth = 1; // levels of the tree below and with this node
+  // An (in)equality of a character field, or its UPPER, and a text: the
+  // filter of a row's owner, compared in place for every row.
+  bool fieldText = false;
 
   Value Eval(const uint8_t* record) const
   {
@@ -93,8 +96,41 @@ struct CDbfExpr::Node
     case Op::Or:
       return Logical(left->Eval(record).logical || right->Eval(record).logical);
     default:
+      if (fieldText)
+        return Logical(FieldEqualsText(record) == (op == Op::Equal));
       return Logical(Compare(left->Eval(record), right->Eval(record)));
     }
+  }
+
+  bool FieldEqualsText(const uint8_t* record) const
+  {
+    const bool upper = left->op == Op::Upper;
+    const DbfField* read = upper ? left->left->field : left->field;
+    const std::string_view x =
+        DbfTrimRight({reinterpret_cast<const char*>(record) + read->offset, read->length});
+    const std::string_view y = DbfTrimRight(right->constant.text);
+    if (x.size() != y.size())
+      return false;
+    for (size_t i = 0; i < x.size(); ++i)
+    {
+      const char c = upper && x[i] >= 'a' && x[i] <= 'z' ? static_cast<char>(x[i] - 'a' + 'A') : x[i];
+      if (c != y[i])
+        return false;
+    }
+    return true;
+  }
+
+  static bool IsTextField(const Node* node) { return node->op == Op::Field && node->type == Type::Text; }
+
+  void MarkFieldText()
+  {
+    if (left)
+      left->MarkFieldText();
+    if (right)
+      right->MarkFieldText();
+    fieldText = (op == Op::Equal || op == Op::NotEqual) && right->op == Op::Constant &&
+                right->type == Type::Text &&
+                (IsTextField(left.get()) || (left->op == Op::Upper && IsTextField(left->left.get())));
   }
 
   static Value Logical(bool b)
@@ -451,6 +487,7 @@ std::unique_ptr<CDbfExpr> CDbfExpr::Parse(std::string_view text, const std::vect
   try
   {
     expr->m_root = Parser(expr->m_source, fields).Run();
+    expr->m_root->MarkFieldText();
   }
   catch (const ParseError& error)
   {
