@@ -1,6 +1,6 @@
 #include "Content/Art/UnitArtList.h"
 
-#include "Content/Tables/CsvReader.h"
+#include "Content/Tables/CsvColumns.h"
 
 #include <cctype>
 #include <fstream>
@@ -10,53 +10,16 @@
 
 namespace
 {
-bool ReadRecords(const std::string& path, std::vector<CsvRecord>& records, std::string& error)
+bool ReadRecords(const std::string& path, std::vector<CsvRecord>& records, std::vector<size_t>& columns,
+                 const std::vector<std::string>& names, std::string& error)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  SCsvColumns table;
+  if (!ReadCsvColumns(path, names, table, error))
   {
-    error = path + ": cannot open";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!ParseCsv(text.str(), records, error))
-  {
-    error = path + ":" + error;
-    return false;
-  }
-  if (records.empty())
-  {
-    error = path + ": no header row";
-    return false;
-  }
-  return true;
-}
-
-// The column of each name of the header row; false when one is missing.
-bool Columns(const std::string& path, const CsvRecord& header, const std::vector<std::string>& names,
-             std::vector<size_t>& columns, std::string& error)
-{
-  for (const std::string& name : names)
-  {
-    bool found = false;
-    for (size_t i = 0; i < header.fields.size(); ++i)
-    {
-      // Table sources carry their field types after a colon.
-      const std::string& field = header.fields[i];
-      if (field == name || field.rfind(name + ":", 0) == 0)
-      {
-        columns.push_back(i);
-        found = true;
-        break;
-      }
-    }
-    if (!found)
-    {
-      error = path + ": no column " + name;
-      return false;
-    }
-  }
+  records = std::move(table.records);
+  columns = std::move(table.columns);
   return true;
 }
 
@@ -82,8 +45,7 @@ bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, error) ||
-      !Columns(path, records[0], {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR"}, c, error))
+  if (!ReadRecords(path, records, c, {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR"}, error))
   {
     return false;
   }
@@ -100,8 +62,7 @@ bool ReadLordArtList(const std::string& path, std::vector<SLordArt>& rows, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, error) ||
-      !Columns(path, records[0], {"FACE", "PORTRAIT", "RECOLOUR"}, c, error))
+  if (!ReadRecords(path, records, c, {"FACE", "PORTRAIT", "RECOLOUR"}, error))
   {
     return false;
   }
@@ -123,8 +84,7 @@ bool ReadGameUnits(const std::string& path, std::vector<SGameUnit>& units, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, error) ||
-      !Columns(path, records[0], {"UNIT_ID", "UNIT_CAT", "RACE_ID", "SIZE_SMALL"}, c, error))
+  if (!ReadRecords(path, records, c, {"UNIT_ID", "UNIT_CAT", "RACE_ID", "SIZE_SMALL"}, error))
   {
     return false;
   }

@@ -9,11 +9,17 @@
 //   artbuild terrain <palette.pal> <GTileDbi.csv> <out terrain.dbi>
 //       every tile that the tile variations list;
 //   artbuild units <palette.pal> <art-root | -> <Units.csv> <Lords.csv> <GUnits.csv>
-//                  <out unit.dbi> <out kelmora.dbi> <out iso.dbi> [frames folder]
+//                  <ImgData folder> <out unit.dbi> <out kelmora.dbi> <out iso.dbi> [frames folder]
 //       faces, lord portraits, stack figures with shadows and the battle
 //       frames; "-" draws placeholders instead of importing; the map's fog
 //       tiles and the drawn stand-ins of the map objects join the figures
-//       in iso.dbi;
+//       in iso.dbi; the cursors, race logos, frames, ability icons, towns
+//       and the pictures that ILib.csv and IACTION.csv of the ImgData
+//       folder name join the lord portraits in kelmora.dbi;
+//   artbuild icons <palette.pal> <art-root | -> <Icons.csv> <GItem.csv> <GSpells.csv> <GBuild.csv>
+//                  <out icons.dbi>
+//       the icons of items, spells and buildings, the city icons, walls and
+//       the research marker;
 //   artbuild palmap <palette.pal> <out palmap.dbi>
 //       the minimap's land patterns, unexplored picture and marks;
 //   artbuild battle <palette.pal> <out battle.dbi>
@@ -23,11 +29,13 @@
 #include "Content/Art/ArtDatabase.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/BattlePainter.h"
+#include "Content/Art/IconPainter.h"
 #include "Content/Art/MapMock.h"
 #include "Content/Art/MapObjectPainter.h"
 #include "Content/Art/MapSceneryPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
+#include "Content/Art/SymbolPainter.h"
 #include "Content/Art/TerrainPainter.h"
 #include "Content/Art/UnitArtList.h"
 #include "Content/Art/UnitPainter.h"
@@ -179,8 +187,12 @@ int MakeUnits(int argc, char** argv)
   std::vector<SLordArt> lords;
   std::vector<SGameUnit> units;
   std::map<std::string, char> races;
+  SSymbolNames symbolNames;
+  const fs::path imgData = argv[6];
   if (!palette.Load(argv[1], error) || !ReadLists(argv[3], argv[5], rows, races, units, error) ||
-      !ReadLordArtList(argv[4], lords, error))
+      !ReadLordArtList(argv[4], lords, error) ||
+      !ReadSymbolNames((imgData / "ILib.csv").string(), (imgData / "IACTION.csv").string(), symbolNames,
+                       error))
   {
     return Fail(error);
   }
@@ -197,7 +209,7 @@ int MakeUnits(int argc, char** argv)
     {
       return Fail(row.unitId + ": " + error);
     }
-    if (argc > 9 && !painter.WriteBattleFrames(row, race, (fs::path(argv[9]) / row.unitId).string(), error))
+    if (argc > 10 && !painter.WriteBattleFrames(row, race, (fs::path(argv[10]) / row.unitId).string(), error))
     {
       return Fail(row.unitId + ": " + error);
     }
@@ -215,9 +227,39 @@ int MakeUnits(int argc, char** argv)
   }
   PaintFogTiles(palette, CanonicalMasks(TileOfMask, kTileClasses), figures);
   PaintMapObjects(palette, figures);
-  if (!WriteArtDatabase(argv[6], faces, palette.Screen(), error) ||
-      !WriteArtDatabase(argv[7], symbols, palette.Screen(), error) ||
-      !WriteArtDatabase(argv[8], figures, palette.Screen(), error))
+  PaintSymbols(palette, symbolNames, symbols);
+  if (!WriteArtDatabase(argv[7], faces, palette.Screen(), error) ||
+      !WriteArtDatabase(argv[8], symbols, palette.Screen(), error) ||
+      !WriteArtDatabase(argv[9], figures, palette.Screen(), error))
+  {
+    return Fail(error);
+  }
+  return 0;
+}
+
+int MakeIcons(char** argv)
+{
+  CMasterPalette palette;
+  std::string error;
+  std::map<std::string, std::string> sources;
+  std::vector<SIconRequest> requests;
+  if (!palette.Load(argv[1], error) || !ReadIconArtList(argv[3], sources, error) ||
+      !ReadIconRequests(argv[4], argv[5], argv[6], requests, error))
+  {
+    return Fail(error);
+  }
+  const std::string root = std::strcmp(argv[2], "-") == 0 ? std::string() : std::string(argv[2]);
+  CIconPainter painter(palette, root, sources);
+  std::vector<SNamedPicture> icons;
+  for (const SIconRequest& request : requests)
+  {
+    if (!painter.Paint(request, icons, error))
+    {
+      return Fail(request.name + ": " + error);
+    }
+  }
+  painter.PaintFixed(icons);
+  if (!WriteArtDatabase(argv[7], icons, palette.Screen(), error))
   {
     return Fail(error);
   }
@@ -320,7 +362,11 @@ int main(int argc, char** argv)
   {
     return MakeTerrain(argv + 1);
   }
-  if (command == "units" && (argc == 10 || argc == 11))
+  if (command == "icons" && argc == 9)
+  {
+    return MakeIcons(argv + 1);
+  }
+  if (command == "units" && (argc == 11 || argc == 12))
   {
     return MakeUnits(argc - 1, argv + 1);
   }
@@ -338,6 +384,6 @@ int main(int argc, char** argv)
   }
   std::fprintf(
       stderr,
-      "usage: artbuild palette|cycling|terrain|units|palmap|battle|mock ... (see the source's head)\n");
+      "usage: artbuild palette|cycling|terrain|units|icons|palmap|battle|mock ... (see the source's head)\n");
   return 2;
 }

@@ -1,9 +1,12 @@
 #include "Base/Containers/ky_vector.h"
 #include "Base/Files/CStdFile.h"
 #include "Base/Strings/ky_string.h"
+#include "Content/Art/IconPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
+#include "Content/Art/PictureNames.h"
 #include "Content/Art/PngFiles.h"
+#include "Content/Art/SymbolPainter.h"
 #include "Content/Art/TerrainPainter.h"
 #include "Content/Art/UnitArtList.h"
 #include "Data/Loading/CGlobalData.h"
@@ -63,6 +66,7 @@ struct SExpectedNames
   std::set<std::string> figures;
   std::set<std::string> symbols;
   std::set<std::string> minimap;
+  std::set<std::string> icons;
 };
 
 std::set<std::string> Names(ImageDb& db)
@@ -119,9 +123,15 @@ protected:
     const std::string game = (zvtest::SourceDir() / "Content" / "Globals" / "GUnits.csv").string();
     ASSERT_EQ(Run("terrain " + p + "/Zorvath.pal " + TileCsv().string() + " " + (d / "terrain.dbi").string()),
               0);
+    const std::string imgData = (zvtest::SourceDir() / "Content" / "ImgData").string();
     ASSERT_EQ(Run("units " + p + "/Zorvath.pal - " + p + "/Units.csv " + p + "/Lords.csv " + game + " " +
-                  (d / "unit.dbi").string() + " " + (d / "kelmora.dbi").string() + " " +
+                  imgData + " " + (d / "unit.dbi").string() + " " + (d / "kelmora.dbi").string() + " " +
                   (d / "iso.dbi").string() + " " + (d / "frames").string()),
+              0);
+    const fs::path globals = zvtest::SourceDir() / "Content" / "Globals";
+    ASSERT_EQ(Run("icons " + p + "/Zorvath.pal - " + p + "/Icons.csv " + (globals / "GItem.csv").string() +
+                  " " + (globals / "GSpells.csv").string() + " " + (globals / "GBuild.csv").string() + " " +
+                  (d / "icons.dbi").string()),
               0);
     ASSERT_EQ(Run("cycling " + p + "/Zorvath.pal " + (d / "palanim.dat").string()), 0);
     ASSERT_EQ(Run("palmap " + p + "/Zorvath.pal " + (d / "palmap.dbi").string()), 0);
@@ -194,13 +204,33 @@ protected:
         names.figures.insert(std::string("GUN") + race + "888" + facing);
         names.figures.insert(std::string("GSH") + race + "888" + facing);
       }
-      for (const char size : {'S', 'L'})
-      {
-        for (char index = '1'; index <= '4'; ++index)
-        {
-          names.symbols.insert(std::string("F") + race + "000" + size + "0" + index);
-        }
-      }
+    }
+    // The symbol set: portraits, cursors, logos, frames, towns, ability
+    // icons, and the pictures of the liberation and noble action tables.
+    for (const SNeededPicture& picture : picturenames::FixedSymbols())
+    {
+      names.symbols.insert(picture.name);
+    }
+    SSymbolNames tables;
+    const fs::path imgData = zvtest::SourceDir() / "Content" / "ImgData";
+    EXPECT_TRUE(
+        ReadSymbolNames((imgData / "ILib.csv").string(), (imgData / "IACTION.csv").string(), tables, error))
+        << error;
+    names.symbols.insert(tables.villages.begin(), tables.villages.end());
+    names.symbols.insert(tables.nobleActions.begin(), tables.nobleActions.end());
+    // The icons of every item, spell and building, the cities and walls.
+    std::vector<SIconRequest> requests;
+    const fs::path globals = zvtest::SourceDir() / "Content" / "Globals";
+    EXPECT_TRUE(ReadIconRequests((globals / "GItem.csv").string(), (globals / "GSpells.csv").string(),
+                                 (globals / "GBuild.csv").string(), requests, error))
+        << error;
+    for (const SIconRequest& request : requests)
+    {
+      names.icons.insert(request.name);
+    }
+    for (const SNeededPicture& picture : picturenames::FixedIcons())
+    {
+      names.icons.insert(picture.name);
     }
     // The map objects' stand-ins: capitals, flags, stack shields and rods
     // of each race, the shield of a stack without owner, villages of each
@@ -263,11 +293,9 @@ protected:
     std::string error;
     ASSERT_TRUE(ReadPaletteFile((PicturesDir() / "Zorvath.pal").string(), palette, error)) << error;
     const std::pair<const char*, const std::set<std::string>*> databases[] = {
-        {"terrain.dbi", &expected.terrain},
-        {"unit.dbi", &expected.units},
-        {"iso.dbi", &expected.figures},
-        {"kelmora.dbi", &expected.symbols},
-        {"palmap.dbi", &expected.minimap}};
+        {"terrain.dbi", &expected.terrain}, {"unit.dbi", &expected.units},
+        {"iso.dbi", &expected.figures},     {"kelmora.dbi", &expected.symbols},
+        {"palmap.dbi", &expected.minimap},  {"icons.dbi", &expected.icons}};
     for (const auto& [file, names] : databases)
     {
       SCOPED_TRACE(file);

@@ -1,0 +1,189 @@
+#include "Content/Art/SymbolPainter.h"
+
+#include "Content/Art/ArtColours.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/DrawKit.h"
+#include "Content/Art/IconGlyphs.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/PictureNames.h"
+#include "Content/Art/TileShapes.h"
+#include "Content/Tables/CsvColumns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+using namespace picturenames;
+using tileshapes::Shade;
+
+const SRgb kSymbolGold{236, 200, 60};
+const SRgb kSymbolStone{170, 164, 150};
+const SRgb kSymbolWood{118, 96, 62};
+
+// What each race's logo carries on its shield.
+EGlyph LogoGlyph(char race)
+{
+  switch (race)
+  {
+  case 'H':
+    return EGlyph::kSun;
+  case 'D':
+    return EGlyph::kHammer;
+  case 'E':
+    return EGlyph::kFlame;
+  default:
+    return EGlyph::kSkull;
+  }
+}
+
+SRgbaPicture SymbolLogo(char race)
+{
+  SRgbaPicture p = MakePicture(kLogoSide, kLogoSide);
+  const SRgb colour = RaceColour(RaceIndexOfLetter(race));
+  DrawGlyph(p, EGlyph::kShield, 1, 1, kLogoSide - 2, colour);
+  DrawGlyph(p, LogoGlyph(race), 8, 7, kLogoSide - 16, kSymbolGold);
+  return p;
+}
+
+// The glyph each cursor shows: pointers where the hot spot is the top left
+// corner, the hourglass while waiting, and the map's orders otherwise.
+EGlyph CursorGlyph(int index)
+{
+  static const EGlyph orders[] = {EGlyph::kBoot,   EGlyph::kSword, EGlyph::kHand,   EGlyph::kEye,
+                                  EGlyph::kWand,   EGlyph::kCross, EGlyph::kBanner, EGlyph::kTower,
+                                  EGlyph::kScroll, EGlyph::kStar,  EGlyph::kChain,  EGlyph::kGem};
+  const SCursor& cursor = Cursor(index);
+  if (cursor.x <= 1 && cursor.y <= 1)
+    return EGlyph::kArrow;
+  if (index == 1)
+    return EGlyph::kHourglass;
+  return orders[index % (sizeof orders / sizeof orders[0])];
+}
+
+SRgbaPicture CursorPicture(int index)
+{
+  const SCursor& cursor = Cursor(index);
+  SRgbaPicture p = MakePicture(kCursorSide, kCursorSide);
+  const EGlyph glyph = CursorGlyph(index);
+  if (glyph == EGlyph::kArrow)
+  {
+    DrawGlyph(p, glyph, 1, 1, 30, index == 0 ? kSymbolGold : SRgb{230, 230, 220});
+    return p;
+  }
+  // A ring around the hot spot with the order's glyph beside it.
+  std::vector<drawkit::SPolygon> ring = {drawkit::Ellipse(cursor.x + 0.5, cursor.y + 0.5, 7, 7)};
+  drawkit::SPolygon hole = drawkit::Ellipse(cursor.x + 0.5, cursor.y + 0.5, 4.5, 4.5);
+  ring.push_back(drawkit::SPolygon(hole.rbegin(), hole.rend()));
+  drawkit::FillWithRim(p, ring, kSymbolGold, Shade(kSymbolGold, 0.25), 1);
+  const double side = 18;
+  const double x = std::clamp(cursor.x + 4.0, 0.0, kCursorSide - side);
+  const double y = std::clamp(cursor.y - side - 2.0, 0.0, kCursorSide - side);
+  DrawGlyph(p, glyph, x, y, side, SRgb{230, 230, 220});
+  return p;
+}
+
+SRgbaPicture SymbolFrame(const SFrame& frame)
+{
+  const int width = frame.innerWidth + 2 * kFrameBorder;
+  const int height = frame.innerHeight + 2 * kFrameBorder;
+  SRgbaPicture p = MakePicture(width, height);
+  drawkit::Bevel(p, 0, 0, width, height, kSymbolWood, 2, false);
+  drawkit::Bevel(p, kFrameBorder - 2, kFrameBorder - 2, width - kFrameBorder + 2, height - kFrameBorder + 2,
+                 SRgb{40, 34, 28}, 2, true);
+  return p;
+}
+
+SRgbaPicture AbilityIcon(int ability)
+{
+  static const EGlyph glyphs[] = {EGlyph::kScroll, EGlyph::kSword, EGlyph::kBanner,
+                                  EGlyph::kWand,   EGlyph::kBoot,  EGlyph::kRing};
+  SRgbaPicture p = MakePicture(kAbilitySide, kAbilitySide);
+  drawkit::Bevel(p, 0, 0, kAbilitySide, kAbilitySide, kSymbolWood, 1, false);
+  DrawGlyph(p, glyphs[(ability - 1) % 6], 2, 2, kAbilitySide - 4, kSymbolGold);
+  return p;
+}
+
+// A view of sky and ground with houses: the town of a level, a captured
+// village, the setting of a noble action.
+SRgbaPicture SymbolScene(int width, int height, int houses, const SRgb& roofs, const SRgb& sky)
+{
+  SRgbaPicture p = MakePicture(width, height);
+  const int horizon = height * 11 / 20;
+  drawkit::Gradient(p, 0, 0, width, horizon, Shade(sky, 0.8), Shade(sky, 1.15));
+  const SRgb ground = ArtRamp(kRampNeutralLands).At(0.55);
+  drawkit::Gradient(p, 0, horizon, width, height, Shade(ground, 1.1), Shade(ground, 0.6));
+  drawkit::FillPolygon(
+      p, {{0.0, horizon + 0.0}, {width * 0.3, horizon - height * 0.12}, {width * 0.55, horizon + 0.0}},
+      Shade(ground, 0.8));
+  const double side = std::min(width, height) / (2.0 + houses * 0.35);
+  for (int i = 0; i < houses; ++i)
+  {
+    const double x = width * (0.08 + 0.84 * ((i * 37) % 100) / 100.0) - side / 2;
+    const double y = horizon - side * 0.6 + (i % 3) * side * 0.35;
+    drawkit::FillRect(p, static_cast<int>(x + side * 0.2), static_cast<int>(y + side * 0.45),
+                      static_cast<int>(x + side * 0.8), static_cast<int>(y + side * 0.95),
+                      SRgb{214, 196, 160});
+    DrawGlyph(p, EGlyph::kHouse, x, y, side, roofs);
+  }
+  return p;
+}
+
+SRgbaPicture SymbolTown(char race, int level)
+{
+  const SRgb colour = RaceColour(RaceIndexOfLetter(race));
+  SRgbaPicture p =
+      SymbolScene(kTownWidth, kTownHeight, 2 + level * 2, Shade(colour, 0.9), SRgb{120, 160, 210});
+  if (level == kTownLevels)
+    DrawGlyph(p, EGlyph::kTower, kTownWidth * 0.4, kTownHeight * 0.12, kTownHeight * 0.4, kSymbolStone);
+  return p;
+}
+
+SRgbaPicture NobleScene(int index)
+{
+  static const EGlyph glyphs[] = {EGlyph::kEye,   EGlyph::kHand, EGlyph::kScroll, EGlyph::kSkull,
+                                  EGlyph::kChain, EGlyph::kGem,  EGlyph::kFlame,  EGlyph::kBanner};
+  SRgbaPicture p = SymbolScene(kSceneWidth, kSceneHeight, 3, SRgb{110, 90, 80}, SRgb{40, 44, 80});
+  DrawGlyph(p, glyphs[index % 8], 25, 30, 60, kSymbolGold);
+  return p;
+}
+}
+
+bool ReadSymbolNames(const std::string& villages, const std::string& nobleActions, SSymbolNames& names,
+                     std::string& error)
+{
+  SCsvColumns table;
+  if (!ReadCsvColumns(villages, {"IMGID"}, table, error))
+    return false;
+  for (size_t i = 1; i < table.records.size(); ++i)
+    names.villages.push_back(table.Get(i, 0));
+  if (!ReadCsvColumns(nobleActions, {"IMGID"}, table, error))
+    return false;
+  for (size_t i = 1; i < table.records.size(); ++i)
+    names.nobleActions.push_back(table.Get(i, 0));
+  return true;
+}
+
+void PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, std::vector<SNamedPicture>& out)
+{
+  const auto add = [&](const std::string& name, const SRgbaPicture& picture) {
+    out.push_back({name, IndexWithPalette(picture, palette)});
+  };
+  for (int index = 0; index < kCursorCount; ++index)
+    add(Cursor(index).name, CursorPicture(index));
+  for (char race : kRaceLetters)
+  {
+    add(RaceLogoName(race), SymbolLogo(race));
+    for (int level = 1; level <= kTownLevels; ++level)
+      add(TownImageName(race, level), SymbolTown(race, level));
+  }
+  for (const SFrame& frame : Frames())
+    add(frame.name, SymbolFrame(frame));
+  for (int ability = 1; ability <= kAbilityIcons; ++ability)
+    add(AbilityIconName(ability), AbilityIcon(ability));
+  for (size_t i = 0; i < names.villages.size(); ++i)
+    add(names.villages[i], SymbolScene(kSceneWidth, kSceneHeight, 2 + static_cast<int>(i), SRgb{170, 70, 50},
+                                       SRgb{120, 160, 210}));
+  for (size_t i = 0; i < names.nobleActions.size(); ++i)
+    add(names.nobleActions[i], NobleScene(static_cast<int>(i)));
+}

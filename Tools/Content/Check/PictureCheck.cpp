@@ -1,0 +1,231 @@
+#include "Content/Check/PictureCheck.h"
+
+#include "Base/Containers/ky_vector.h"
+#include "Base/Strings/ky_string.h"
+#include "Content/Art/TerrainPainter.h"
+#include "Content/Art/UnitPainter.h"
+#include "Content/Check/DialogContent.h"
+#include "Content/Tables/ContentTable.h"
+#include "Engine/Images/ImageDb.h"
+#include "Engine/Images/ImageHeader.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr const char* kPictureCheckIso = "iso.dbi";
+constexpr int kPictureCheckFacings = 8;
+// A map picture is never wider or higher than a capital's.
+const SPictureSize kPictureCheckMap{1, 1, 400, 400};
+// Dialog pictures fit the screen.
+const SPictureSize kPictureCheckScreen{1, 1, 640, 480};
+
+std::string PictureCheckName(std::string text)
+{
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+struct SPictureCheckDb
+{
+  std::unique_ptr<ImageDb> db;
+  std::map<std::string, std::pair<int, int>> sizes;
+};
+}
+
+void PictureCheck::Need(const std::string& file, const std::string& name, SPictureSize size,
+                        const std::string& source)
+{
+  if (!name.empty())
+    m_needed.push_back({file, name, size, source});
+}
+
+bool PictureCheck::NeedTableNames(const std::string& table, const std::vector<std::string>& fields,
+                                  const std::string& file, SPictureSize size, std::string& error)
+{
+  ContentTable content;
+  if (!content.Load((fs::path(m_root) / "Imgdata" / table).string(), error))
+    return false;
+  for (size_t row = 0; row < content.GetRowCount(); ++row)
+    for (const std::string& field : fields)
+      Need(file, PictureCheckName(content.Get(row, field)), size, table + " " + field);
+  return true;
+}
+
+bool PictureCheck::NeedStacks(std::string& error)
+{
+  ContentTable stacks;
+  if (!stacks.Load((fs::path(m_root) / "Imgdata" / "istack.dbf").string(), error))
+    return false;
+  for (size_t row = 0; row < stacks.GetRowCount(); ++row)
+  {
+    const std::string stopped = PictureCheckName(stacks.Get(row, "STOPPED"));
+    if (stopped.size() != 8)
+      continue;
+    for (int facing = 0; facing < kPictureCheckFacings; ++facing)
+    {
+      const std::string still = stopped.substr(0, 7) + static_cast<char>('0' + facing);
+      Need(kPictureCheckIso, still, kPictureCheckMap, "istack.dbf STOPPED");
+      Need(kPictureCheckIso, "GSH" + still.substr(3), kPictureCheckMap, "the shadow of istack.dbf STOPPED");
+    }
+  }
+  for (char race : picturenames::kRaceLetters)
+    for (int facing = 0; facing < kPictureCheckFacings; ++facing)
+    {
+      const std::string tail = std::string(1, race) + "888" + static_cast<char>('0' + facing);
+      Need(kPictureCheckIso, "GUN" + tail, kPictureCheckMap, "the stacks in fortifications");
+      Need(kPictureCheckIso, "GSH" + tail, kPictureCheckMap, "the stacks in fortifications");
+    }
+  return true;
+}
+
+bool PictureCheck::NeedFaces(std::string& error)
+{
+  ContentTable units;
+  if (!units.Load((fs::path(m_root) / "Imgdata" / "iunit.dbf").string(), error))
+    return false;
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    const std::string face = PictureCheckName(units.Get(row, "FACE"));
+    Need("unit.dbi", face, SPictureSize::Exactly(kFaceWidth, kFaceHeight), "iunit.dbf FACE");
+    if (face.size() == 8)
+      Need("unit.dbi", face.substr(0, 5) + "S" + face.substr(6),
+           SPictureSize::Exactly(kSmallFaceWidth, kSmallFaceHeight), "the small twin of iunit.dbf FACE");
+  }
+  return true;
+}
+
+bool PictureCheck::NeedItems(std::string& error)
+{
+  ContentTable items;
+  if (!items.Load((fs::path(m_root) / "Globals" / "GItem.dbf").string(), error))
+    return false;
+  const SPictureSize icon = SPictureSize::Exactly(picturenames::kIconSide, picturenames::kIconSide);
+  for (size_t row = 0; row < items.GetRowCount(); ++row)
+    Need("icons.dbi", PictureCheckName(items.Get(row, "IMAGE_ID")), icon, "GItem.dbf IMAGE_ID");
+  return true;
+}
+
+bool PictureCheck::NeedTiles(std::string& error)
+{
+  ContentTable tiles;
+  if (!tiles.Load((fs::path(m_root) / "Globals" / "GTileDbi.dbf").string(), error))
+    return false;
+  const SPictureSize tile{kTileWidth, kTileHeight, kTileWidth, kTileHeight + kOverlayHeight};
+  for (size_t row = 0; row < tiles.GetRowCount(); ++row)
+  {
+    const std::string ground = tiles.Get(row, "GROUND");
+    for (int variant = 0; variant < tiles.GetInt(row, "QTY"); ++variant)
+      Need("terrain.dbi",
+           TileImageName(PictureCheckName(tiles.Get(row, "TERRAIN")), ground.empty() ? ' ' : ground[0],
+                         tiles.GetInt(row, "NDX"), variant),
+           tile, "GTileDbi.dbf");
+  }
+  return true;
+}
+
+bool PictureCheck::NeedScriptPictures(const std::string& script, const std::string& file, std::string& error)
+{
+  CDialogScript dialogs;
+  if (!dialogs.Load((fs::path(m_root) / "Interf" / script).string(), error))
+    return false;
+  for (const SScriptPicture& picture : dialogs.Pictures())
+    Need(file, PictureCheckName(picture.name), kPictureCheckScreen, script);
+  return true;
+}
+
+void PictureCheck::NeedMapNames()
+{
+  using namespace picturenames;
+  // The tables' defaults and the names the map display builds itself.
+  for (const char* name : {"GRFN0008", "GITN0028", "GTBN0008", "GTBN0018", "GCRN0008"})
+    Need(kPictureCheckIso, name, kPictureCheckMap, "the map display");
+  for (const std::string& name : CombatBackgrounds())
+    Need("battle.dbi", name, SPictureSize::AtLeast(1, 1), "the combat backgrounds");
+  for (const SNeededPicture& picture : FixedSymbols())
+    m_needed.push_back(picture);
+  for (const SNeededPicture& picture : FixedIcons())
+    m_needed.push_back(picture);
+}
+
+bool PictureCheck::Load(const std::string& root, std::string& error)
+{
+  m_root = root;
+  m_needed.clear();
+  using namespace picturenames;
+  const SPictureSize icon = SPictureSize::Exactly(kIconSide, kIconSide);
+  const SPictureSize scene = SPictureSize::Exactly(kSceneWidth, kSceneHeight);
+  if (!NeedTableNames("ICAPITAL.dbf", {"IMGID"}, kPictureCheckIso, kPictureCheckMap, error) ||
+      !NeedTableNames("ITOWN.dbf", {"IMGID"}, kPictureCheckIso, kPictureCheckMap, error) ||
+      !NeedTableNames("IFRACTOW.dbf", {"OWNER", "S_CAPITAL", "S_VILLAGE"}, kPictureCheckIso, kPictureCheckMap,
+                      error) ||
+      !NeedTableNames("ILmark.dbf", {"IMG_ID"}, kPictureCheckIso, kPictureCheckMap, error) ||
+      !NeedTableNames("IBag.dbf", {"IMG_ID"}, kPictureCheckIso, kPictureCheckMap, error) ||
+      !NeedTableNames("ISITE.dbf", {"IMGID"}, kPictureCheckIso, kPictureCheckMap, error) ||
+      !NeedTableNames("IRUIN.dbf", {"IMGID1", "IMGID2"}, kPictureCheckIso, kPictureCheckMap, error) ||
+      !NeedTableNames("ispell.dbf", {"ICON"}, "icons.dbi", icon, error) ||
+      !NeedTableNames("IBUILD.dbf", {"ICON"}, "icons.dbi", icon, error) ||
+      !NeedTableNames("ILib.dbf", {"IMGID"}, "kelmora.dbi", scene, error) ||
+      !NeedTableNames("IACTION.dbf", {"IMGID"}, "kelmora.dbi", scene, error) || !NeedStacks(error) ||
+      !NeedFaces(error) || !NeedItems(error) || !NeedTiles(error) ||
+      !NeedScriptPictures("Interf.dlg", "Interf.dbi", error) ||
+      !NeedScriptPictures("terramaker.dlg", "Interf.dbi", error) ||
+      !NeedScriptPictures("Menus.dlg", "Menus.dbi", error))
+    return false;
+  NeedMapNames();
+  return true;
+}
+
+std::vector<std::string> PictureCheck::Run() const
+{
+  std::vector<std::string> findings;
+  std::map<std::string, SPictureCheckDb> open;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const SNeededPicture& picture : m_needed)
+  {
+    if (!seen.insert({picture.file, picture.name}).second)
+      continue;
+    auto found = open.find(picture.file);
+    if (found == open.end())
+    {
+      const bool interface = picture.file == "Interf.dbi" || picture.file == "Menus.dbi";
+      const fs::path path = fs::path(m_root) / (interface ? "Interf" : "Imgs1") / picture.file;
+      SPictureCheckDb entry;
+      entry.db = std::make_unique<ImageDb>(path.string().c_str());
+      if (!entry.db->IsOk())
+        findings.push_back(picture.file + ": does not open: " + entry.db->GetError().c_str());
+      else
+      {
+        ky_vector<ky_string> names;
+        entry.db->GetNames(names);
+        for (const ky_string& name : names)
+        {
+          uint8_t header[ImageHeader::kSize];
+          if (entry.db->ReadHeader(header, name.c_str()))
+            entry.sizes[PictureCheckName(name.c_str())] = {ImageHeader::GetWidth(header),
+                                                           ImageHeader::GetHeight(header)};
+        }
+      }
+      found = open.emplace(picture.file, std::move(entry)).first;
+    }
+    if (!found->second.db->IsOk())
+      continue;
+    const auto size = found->second.sizes.find(picture.name);
+    if (size == found->second.sizes.end())
+      findings.push_back(picture.file + ": missing " + picture.name + " (" + picture.source + ")");
+    else if (!picture.size.Fits(size->second.first, size->second.second))
+      findings.push_back(picture.file + ": " + picture.name + " is " + std::to_string(size->second.first) +
+                         "x" + std::to_string(size->second.second) + ", " + picture.source + " needs " +
+                         picture.size.Describe());
+  }
+  return findings;
+}
