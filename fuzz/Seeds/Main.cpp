@@ -798,6 +798,23 @@ void ArtSeeds(const fs::path& out)
   WriteSeed(folder, "claims.png", zvtest::PngStatingSize(20000, 20000));
 }
 
+// The icon package's file: two icons on a square of 24 (escapes, a hidden
+// flag, arcs, smooth and relative curves), and path data alone.
+void IconSetSeeds(const fs::path& out)
+{
+  const fs::path folder = out / "icon_set";
+  fs::create_directories(folder);
+  WriteSeed(folder, "icons.json",
+            "{\n\t\"prefix\": \"game-icons\",\n\t\"icons\": {\n"
+            "\t\t\"ring\": {\"body\": \"<path fill=\\\"currentColor\\\" d=\\\"M12 2a10 10 0 1 0 .1 0zm0 4a6 "
+            "6 0 1 1-.1 "
+            "0z\\\"/>\"},\n"
+            "\t\t\"leaf\": {\"hidden\": true, \"body\": \"<path d=\\\"M2 22C4 10 10 4 22 2c-2 12-8 18-20 "
+            "20zm4-4q6-2 10-10t2 2s-4 6-8 8h-2v-2l1-1L6 18\\\"/>\"}\n\t},\n\t\"width\": 24,\n\t\"height\": "
+            "24\n}\n");
+  WriteSeed(folder, "path", "M0 0h10v10H0zM3 3l4 0 0 4-4 0z m1 1 a2 1 30 0 1 2 2");
+}
+
 // Terrain tile databases: a group of the sample's tile variations whole, the
 // same group with a variant missing, and a name of no terrain.
 void TileSeeds(const fs::path& out)
@@ -929,6 +946,7 @@ int main(int argc, char** argv)
   TileSeeds(out);
   SoundVideoSeeds(out);
   ArtSeeds(out);
+  IconSetSeeds(out);
   DialogSeeds(out, argv[2]);
   return g_failed ? 1 : 0;
 }

@@ -171,6 +171,7 @@ bool CKelmora::InitResources()
   SetMenusPalette();
   return LoadPalCycling(m_interfImages->GetPalette().GetEntries(), imgs1, "palanim.dat", s.GetPaletteAnim(),
                         show) &&
+         LoadIconImages(imgs1, m_interfImages->GetPalette().GetEntries(), show) &&
          LoadImageDbWithRemap(m_palMapImages, m_palMapStore, ImgLibPools::Get(ImgLibPools::kStartup), imgs1,
                               "palmap.dbi", show) &&
          LoadUnitImages(imgs1, s.GetImgs2Folder().c_str(), show);

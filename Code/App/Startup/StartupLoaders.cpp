@@ -20,6 +20,7 @@
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Sets/KelSymbols.h"
+#include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Interface/CInterfManager.h"
@@ -182,6 +183,12 @@ bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* i
 bool LoadSymbolImages(const char* imgs1, bool show)
 {
   const ImgLoadResult result = KelSymbols::Load(imgs1, "kelmora.dbi", GetLog());
+  return result.ok || Failed(result.message, show);
+}
+
+bool LoadIconImages(const char* imgs1, const std::uint8_t* palette, bool show)
+{
+  const ImgLoadResult result = KelmoraIconImgs::Load(imgs1, "icons.dbi", palette, GetLog());
   return result.ok || Failed(result.message, show);
 }
 

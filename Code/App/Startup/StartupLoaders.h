@@ -37,6 +37,9 @@ bool LoadTileDbi(const char* folder, const char* file, bool show);
 // set ("kelmora.dbi": race logos, lord portraits, cursors).
 bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool show);
 bool LoadSymbolImages(const char* imgs1, bool show);
+// The icon set ("icons.dbi": items, spells, buildings, cities, walls) with
+// the interface images' palette, from which its faded icons are made.
+bool LoadIconImages(const char* imgs1, const std::uint8_t* palette, bool show);
 // Unit faces and battle pictures ("unit.dbi", "battle.dbi" of the first
 // picture folder) and the battle clips ("battle.ff" of the second); a
 // missing clip container is only logged.

@@ -28,10 +28,17 @@ void DrawKitBlend(SRgbaPicture& p, int x, int y, const SRgb& c, double cover)
   px[3] = static_cast<uint8_t>(std::lround(alpha * 255));
 }
 
-// The non-zero winding number of the outlines at (x, y).
-int DrawKitWinding(const std::vector<SPolygon>& outlines, double x, double y)
+struct SDrawKitCrossing
 {
-  int winding = 0;
+  double x;
+  int direction;
+};
+
+// Where the outlines cross the row at height y, left to right, with the
+// direction of each edge (downwards +1).
+void DrawKitCrossings(const std::vector<SPolygon>& outlines, double y, std::vector<SDrawKitCrossing>& out)
+{
+  out.clear();
   for (const SPolygon& outline : outlines)
   {
     const size_t n = outline.size();
@@ -41,12 +48,11 @@ int DrawKitWinding(const std::vector<SPolygon>& outlines, double x, double y)
       const SPoint& b = outline[(i + 1) % n];
       if ((a.y <= y) == (b.y <= y))
         continue;
-      const double cross = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-      if (cross > x)
-        winding += b.y > a.y ? 1 : -1;
+      out.push_back({a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
     }
   }
-  return winding;
+  std::sort(out.begin(), out.end(),
+            [](const SDrawKitCrossing& l, const SDrawKitCrossing& r) { return l.x < r.x; });
 }
 
 SPolygon DrawKitGrown(const SPolygon& outline, double width)
@@ -123,16 +129,35 @@ void FillPolygons(SRgbaPicture& p, const std::vector<SPolygon>& outlines, const 
   const int y0 = std::max(0, static_cast<int>(std::floor(top)));
   const int x1 = std::min(p.width - 1, static_cast<int>(std::ceil(right)));
   const int y1 = std::min(p.height - 1, static_cast<int>(std::ceil(bottom)));
+  if (x1 < x0 || y1 < y0)
+    return;
   constexpr double step = 1.0 / kDrawKitSamples;
+  std::vector<int> inside(static_cast<size_t>(x1 - x0 + 1));
+  std::vector<SDrawKitCrossing> crossings;
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
+  {
+    std::fill(inside.begin(), inside.end(), 0);
+    for (int sy = 0; sy < kDrawKitSamples; ++sy)
     {
-      int inside = 0;
-      for (int sy = 0; sy < kDrawKitSamples; ++sy)
+      // Each sample column of the row counts when the winding left of it
+      // is not zero.
+      DrawKitCrossings(outlines, y + (sy + 0.5) * step, crossings);
+      int winding = 0;
+      size_t next = 0;
+      for (int x = x0; x <= x1; ++x)
         for (int sx = 0; sx < kDrawKitSamples; ++sx)
-          inside += DrawKitWinding(outlines, x + (sx + 0.5) * step, y + (sy + 0.5) * step) != 0 ? 1 : 0;
-      DrawKitBlend(p, x, y, colour, static_cast<double>(inside) / (kDrawKitSamples * kDrawKitSamples));
+        {
+          const double at = x + (sx + 0.5) * step;
+          while (next < crossings.size() && crossings[next].x < at)
+            winding += crossings[next++].direction;
+          inside[static_cast<size_t>(x - x0)] += winding != 0 ? 1 : 0;
+        }
     }
+    for (int x = x0; x <= x1; ++x)
+      DrawKitBlend(p, x, y, colour,
+                   static_cast<double>(inside[static_cast<size_t>(x - x0)]) /
+                       (kDrawKitSamples * kDrawKitSamples));
+  }
 }
 
 void FillPolygon(SRgbaPicture& p, const SPolygon& outline, const SRgb& colour)
@@ -186,6 +211,18 @@ SPolygon Ellipse(double cx, double cy, double rx, double ry)
     const double angle = 2 * kDrawKitPi * i / 32;
     out.push_back({cx + rx * std::cos(angle), cy + ry * std::sin(angle)});
   }
+  return out;
+}
+
+SRgbaPicture Outlined(const SRgbaPicture& picture, const SRgb& dark)
+{
+  SRgbaPicture out = picture;
+  auto opaque = [&](int x, int y)
+  { return x >= 0 && y >= 0 && x < picture.width && y < picture.height && PixelAt(picture, x, y)[3] >= 128; };
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (!opaque(x, y) && (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1)))
+        PutPixel(out, x, y, dark);
   return out;
 }
 

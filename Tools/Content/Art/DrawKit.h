@@ -34,6 +34,8 @@ SPolygon Regular(double cx, double cy, double radius, int corners, double turn =
 SPolygon Star(double cx, double cy, double outer, double inner, int points);
 SPolygon Rect(double x0, double y0, double x1, double y1);
 SPolygon Ellipse(double cx, double cy, double rx, double ry);
+// The picture with a one-pixel rim in `dark` around its opaque pixels.
+SRgbaPicture Outlined(const SRgbaPicture& picture, const SRgb& dark);
 // The polygon moved and scaled: (x, y) becomes (dx + x * scale, dy + y * scale).
 SPolygon Placed(const SPolygon& shape, double dx, double dy, double scale);
 }

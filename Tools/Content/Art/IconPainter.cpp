@@ -3,6 +3,7 @@
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/DrawKit.h"
+#include "Content/Art/GameIconSet.h"
 #include "Content/Art/IconGlyphs.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PictureNames.h"
@@ -132,14 +133,14 @@ bool ReadIconRequests(const std::string& items, const std::string& spells, const
   if (!ReadCsvColumns(items, {"IMAGE_ID", "ITEM_CAT"}, table, error))
     return false;
   for (size_t i = 1; i < table.records.size(); ++i)
-    requests.push_back({table.Get(i, 0), "item", std::atoi(table.Get(i, 1).c_str()), 0});
+    requests.push_back({table.Get(i, 0), "item", std::atoi(table.Get(i, 1).c_str()), 0, table.Get(i, 0)});
   auto numbered = [](const std::string& prefix, const std::string& id)
   { return prefix + (id.size() >= 4 ? id.substr(id.size() - 4) : id); };
   if (!ReadCsvColumns(spells, {"SPELL_ID", "CATEGORY", "LEVEL"}, table, error))
     return false;
   for (size_t i = 1; i < table.records.size(); ++i)
     requests.push_back({numbered("SPL", table.Get(i, 0)), "spell", std::atoi(table.Get(i, 1).c_str()),
-                        std::atoi(table.Get(i, 2).c_str())});
+                        std::atoi(table.Get(i, 2).c_str()), table.Get(i, 0)});
   if (!ReadCsvColumns(buildings, {"BUILD_ID", "CATEGORY", "LEVEL", "BRANCH"}, table, error))
     return false;
   for (size_t i = 1; i < table.records.size(); ++i)
@@ -148,14 +149,14 @@ bool ReadIconRequests(const std::string& items, const std::string& spells, const
     // Unit buildings tell their branch by the category's place.
     const int branch = std::atoi(table.Get(i, 3).c_str());
     requests.push_back({numbered("BLD", table.Get(i, 0)), "building", category == 4 ? 3 + branch : category,
-                        std::atoi(table.Get(i, 2).c_str())});
+                        std::atoi(table.Get(i, 2).c_str()), table.Get(i, 0)});
   }
   return true;
 }
 
-CIconPainter::CIconPainter(CMasterPalette& palette, std::string artRoot,
+CIconPainter::CIconPainter(CMasterPalette& palette, std::string artRoot, const CGameIconSet* iconSet,
                            std::map<std::string, std::string> sources)
-    : m_palette(palette), m_artRoot(std::move(artRoot)), m_sources(std::move(sources))
+    : m_palette(palette), m_artRoot(std::move(artRoot)), m_iconSet(iconSet), m_sources(std::move(sources))
 {
 }
 
@@ -172,7 +173,29 @@ bool CIconPainter::Paint(const SIconRequest& request, std::vector<SNamedPicture>
   else if (request.kind == "building")
     look = request.category <= 3 ? BuildingLook(request.category, 0) : BuildingLook(4, request.category - 3);
   const auto source = m_sources.find(request.name);
-  if (m_artRoot.empty() || source == m_sources.end() || source->second.empty())
+  const std::string from = source == m_sources.end() ? std::string() : source->second;
+  const std::string prefix = kGameIconPrefix;
+  if (from.rfind(prefix, 0) == 0 && m_iconSet != nullptr)
+  {
+    SRgbaPicture icon;
+    if (!PackageIcon(from.substr(prefix.size()), look.colour, icon, error))
+      return false;
+    IconPips(icon, request.level);
+    Add(request.name, icon, out);
+    return true;
+  }
+  const auto building = m_buildingArt.find(request.id);
+  if (!m_artRoot.empty() && request.kind == "building" && building != m_buildingArt.end())
+  {
+    SRgbaPicture picture;
+    if (!ImportCapitalBuilding(m_artRoot, building->second, kIconSide, kIconSide, picture, error))
+      return false;
+    SRgbaPicture icon = FramedIcon(picture, look.colour);
+    IconPips(icon, request.level);
+    Add(request.name, icon, out);
+    return true;
+  }
+  if (m_artRoot.empty() || from.empty() || from.rfind(prefix, 0) == 0)
   {
     Add(request.name, DrawnIcon(look, request.level), out);
     return true;
@@ -183,6 +206,22 @@ bool CIconPainter::Paint(const SIconRequest& request, std::vector<SNamedPicture>
   SRgbaPicture icon = FramedIcon(picture, look.colour);
   IconPips(icon, request.level);
   Add(request.name, icon, out);
+  return true;
+}
+
+bool CIconPainter::PackageIcon(const std::string& name, const SRgb& colour, SRgbaPicture& icon,
+                               std::string& error) const
+{
+  std::vector<drawkit::SPolygon> outlines;
+  if (!m_iconSet->Outlines(name, outlines, error))
+    return false;
+  const int room = kIconSide - 2 * kIconInset - 2;
+  for (drawkit::SPolygon& outline : outlines)
+    outline = drawkit::Placed(outline, 1, 1, room);
+  SRgbaPicture glyph = MakePicture(room + 2, room + 2);
+  drawkit::FillPolygons(glyph, outlines, colour);
+  icon = IconPlate(colour);
+  OverlayPicture(icon, drawkit::Outlined(glyph, Shade(colour, 0.2)), kIconInset - 1, kIconInset - 1);
   return true;
 }
 

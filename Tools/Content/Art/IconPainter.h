@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Art/ArtColours.h"
+#include "Content/Art/CapitalPainter.h"
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Art/PngFiles.h"
 
@@ -8,13 +9,16 @@
 #include <string>
 #include <vector>
 
+class CGameIconSet;
 class CMasterPalette;
 
 // The icons of "icons.dbi": items, spells and buildings by their records in
 // the game data, the city icons, the walls and the research marker. Each
 // icon is a bevelled plate with its picture inside: the imported picture
-// that Content/Pictures/Icons.csv names for it (a path below the art root),
-// or a drawn glyph chosen by the record's category.
+// that Content/Pictures/Icons.csv names for it (a path below the art root,
+// or "game-icons:<name>", an icon of the icon package drawn in the
+// category's colour with a dark rim), a building its picture in the
+// capital, or a drawn glyph chosen by the record's category.
 struct SIconRequest
 {
   std::string name;
@@ -23,6 +27,8 @@ struct SIconRequest
   std::string kind;
   int category = 0;
   int level = 0;
+  // The record's identifier (the building's, for its capital picture).
+  std::string id;
 };
 
 // The icon list: icon name -> picture path below the art root.
@@ -38,8 +44,12 @@ bool ReadIconRequests(const std::string& items, const std::string& spells, const
 class CIconPainter
 {
 public:
-  // An empty art root draws every icon.
-  CIconPainter(CMasterPalette& palette, std::string artRoot, std::map<std::string, std::string> sources);
+  // An empty art root draws every picture of the art packages, a null icon
+  // set every icon of the icon package.
+  CIconPainter(CMasterPalette& palette, std::string artRoot, const CGameIconSet* iconSet,
+               std::map<std::string, std::string> sources);
+  // Buildings show their capital picture, where it is imported.
+  void SetBuildingArt(std::map<std::string, SCapitalArt> art) { m_buildingArt = std::move(art); }
 
   bool Paint(const SIconRequest& request, std::vector<SNamedPicture>& out, std::string& error);
   // City icons by race and level, the walls and the research marker.
@@ -47,11 +57,17 @@ public:
 
 private:
   void Add(const std::string& name, const SRgbaPicture& picture, std::vector<SNamedPicture>& out);
+  bool PackageIcon(const std::string& name, const SRgb& colour, SRgbaPicture& icon, std::string& error) const;
 
   CMasterPalette& m_palette;
   std::string m_artRoot;
+  const CGameIconSet* m_iconSet;
   std::map<std::string, std::string> m_sources;
+  std::map<std::string, SCapitalArt> m_buildingArt;
 };
+
+// The prefix of an icon package's picture in the icon list.
+constexpr const char* kGameIconPrefix = "game-icons:";
 
 // A plate of the icon size with the picture fitted inside it.
 SRgbaPicture FramedIcon(const SRgbaPicture& inside, const SRgb& plate);

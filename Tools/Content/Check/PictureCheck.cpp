@@ -2,6 +2,7 @@
 
 #include "Base/Containers/ky_vector.h"
 #include "Base/Strings/ky_string.h"
+#include "Content/Art/CapitalPainter.h"
 #include "Content/Art/TerrainPainter.h"
 #include "Content/Art/UnitPainter.h"
 #include "Content/Check/DialogContent.h"
@@ -133,6 +134,26 @@ bool PictureCheck::NeedTiles(std::string& error)
   return true;
 }
 
+bool PictureCheck::NeedCapitals(std::string& error)
+{
+  std::vector<SCapitalLayer> layers;
+  if (!ReadCapitalLayers((fs::path(m_root) / "Imgs1" / "capital.dat").string(), layers, error))
+    return false;
+  for (const SCapitalLayer& layer : layers)
+  {
+    // Animated layers are clips, not pictures.
+    if (layer.animated)
+      continue;
+    int width = layer.right - layer.left + 1, height = layer.bottom - layer.top + 1;
+    if (layer.base)
+      CapitalBaseSize(layers, layer.race, width, height);
+    Need("capital.dbi", PictureCheckName(layer.image),
+         layer.base ? SPictureSize::AtLeast(width, height) : SPictureSize::Exactly(width, height),
+         layer.base ? "the capital's base layer" : "the layer of " + layer.building);
+  }
+  return true;
+}
+
 bool PictureCheck::NeedScriptPictures(const std::string& script, const std::string& file, std::string& error)
 {
   CDialogScript dialogs;
@@ -176,7 +197,7 @@ bool PictureCheck::Load(const std::string& root, std::string& error)
       !NeedTableNames("IBUILD.dbf", {"ICON"}, "icons.dbi", icon, error) ||
       !NeedTableNames("ILib.dbf", {"IMGID"}, "kelmora.dbi", scene, error) ||
       !NeedTableNames("IACTION.dbf", {"IMGID"}, "kelmora.dbi", scene, error) || !NeedStacks(error) ||
-      !NeedFaces(error) || !NeedItems(error) || !NeedTiles(error) ||
+      !NeedFaces(error) || !NeedItems(error) || !NeedTiles(error) || !NeedCapitals(error) ||
       !NeedScriptPictures("Interf.dlg", "Interf.dbi", error) ||
       !NeedScriptPictures("terramaker.dlg", "Interf.dbi", error) ||
       !NeedScriptPictures("Menus.dlg", "Menus.dbi", error))

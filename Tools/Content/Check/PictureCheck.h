@@ -9,7 +9,8 @@
 // Every picture that an installation tree names, checked against its image
 // databases: the image tables of "Imgdata" (map objects, stacks, faces,
 // spell and building icons, captured villages, noble actions), the items of
-// "Globals", the tile variations, the dialog scripts of "Interf" and the
+// "Globals", the tile variations, the capitals' layers ("capital.dat"),
+// the dialog scripts of "Interf" and the
 // pictures the game asks for by a fixed name (cursors, portraits, logos,
 // frames, towns, city icons, walls, combat backgrounds). A picture is
 // missing, or present at a size the screens cannot show it at.
@@ -31,6 +32,7 @@ private:
   bool NeedFaces(std::string& error);
   bool NeedItems(std::string& error);
   bool NeedTiles(std::string& error);
+  bool NeedCapitals(std::string& error);
   bool NeedScriptPictures(const std::string& script, const std::string& file, std::string& error);
   void NeedMapNames();
   void Need(const std::string& file, const std::string& name, SPictureSize size, const std::string& source);

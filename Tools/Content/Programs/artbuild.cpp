@@ -16,10 +16,14 @@
 //       in iso.dbi; the cursors, race logos, frames, ability icons, towns
 //       and the pictures that ILib.csv and IACTION.csv of the ImgData
 //       folder name join the lord portraits in kelmora.dbi;
-//   artbuild icons <palette.pal> <art-root | -> <Icons.csv> <GItem.csv> <GSpells.csv> <GBuild.csv>
-//                  <out icons.dbi>
+//   artbuild icons <palette.pal> <art-root | -> <icons.json | -> <Icons.csv> <Capitals.csv> <capital.dat>
+//                  <GItem.csv> <GSpells.csv> <GBuild.csv> <out icons.dbi>
 //       the icons of items, spells and buildings, the city icons, walls and
-//       the research marker;
+//       the research marker (a building shows its capital picture); "-" draws the pictures of the art
+//       packages or of the icon package instead of importing them;
+//   artbuild capital <palette.pal> <art-root | -> <Capitals.csv> <capital.dat> <out capital.dbi>
+//       the capitals' bases and the still building layers that capital.dat
+//       defines;
 //   artbuild palmap <palette.pal> <out palmap.dbi>
 //       the minimap's land patterns, unexplored picture and marks;
 //   artbuild battle <palette.pal> <out battle.dbi>
@@ -29,6 +33,8 @@
 #include "Content/Art/ArtDatabase.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/BattlePainter.h"
+#include "Content/Art/CapitalPainter.h"
+#include "Content/Art/GameIconSet.h"
 #include "Content/Art/IconPainter.h"
 #include "Content/Art/MapMock.h"
 #include "Content/Art/MapObjectPainter.h"
@@ -243,13 +249,20 @@ int MakeIcons(char** argv)
   std::string error;
   std::map<std::string, std::string> sources;
   std::vector<SIconRequest> requests;
-  if (!palette.Load(argv[1], error) || !ReadIconArtList(argv[3], sources, error) ||
-      !ReadIconRequests(argv[4], argv[5], argv[6], requests, error))
+  CGameIconSet iconSet;
+  const bool withIconSet = std::strcmp(argv[3], "-") != 0;
+  std::map<char, std::vector<SCapitalArt>> capitalArt;
+  std::vector<SCapitalLayer> layers;
+  if (!palette.Load(argv[1], error) || (withIconSet && !iconSet.Load(argv[3], error)) ||
+      !ReadIconArtList(argv[4], sources, error) || !ReadCapitalArtList(argv[5], capitalArt, error) ||
+      !ReadCapitalLayers(argv[6], layers, error) ||
+      !ReadIconRequests(argv[7], argv[8], argv[9], requests, error))
   {
     return Fail(error);
   }
   const std::string root = std::strcmp(argv[2], "-") == 0 ? std::string() : std::string(argv[2]);
-  CIconPainter painter(palette, root, sources);
+  CIconPainter painter(palette, root, withIconSet ? &iconSet : nullptr, sources);
+  painter.SetBuildingArt(CapitalArtOfBuildings(capitalArt, layers));
   std::vector<SNamedPicture> icons;
   for (const SIconRequest& request : requests)
   {
@@ -259,7 +272,25 @@ int MakeIcons(char** argv)
     }
   }
   painter.PaintFixed(icons);
-  if (!WriteArtDatabase(argv[7], icons, palette.Screen(), error))
+  if (!WriteArtDatabase(argv[10], icons, palette.Screen(), error))
+  {
+    return Fail(error);
+  }
+  return 0;
+}
+
+int MakeCapitals(char** argv)
+{
+  CMasterPalette palette;
+  std::string error;
+  std::map<char, std::vector<SCapitalArt>> art;
+  std::vector<SCapitalLayer> layers;
+  std::vector<SNamedPicture> pictures;
+  const std::string root = std::strcmp(argv[2], "-") == 0 ? std::string() : std::string(argv[2]);
+  if (!palette.Load(argv[1], error) || !ReadCapitalArtList(argv[3], art, error) ||
+      !ReadCapitalLayers(argv[4], layers, error) ||
+      !PaintCapitals(palette, root, art, layers, pictures, error) ||
+      !WriteArtDatabase(argv[5], pictures, palette.Screen(), error))
   {
     return Fail(error);
   }
@@ -362,13 +393,17 @@ int main(int argc, char** argv)
   {
     return MakeTerrain(argv + 1);
   }
-  if (command == "icons" && argc == 9)
+  if (command == "icons" && argc == 12)
   {
     return MakeIcons(argv + 1);
   }
   if (command == "units" && (argc == 11 || argc == 12))
   {
     return MakeUnits(argc - 1, argv + 1);
+  }
+  if (command == "capital" && argc == 7)
+  {
+    return MakeCapitals(argv + 1);
   }
   if (command == "palmap" && argc == 4)
   {
@@ -382,8 +417,7 @@ int main(int argc, char** argv)
   {
     return MakeMocks(argv + 1);
   }
-  std::fprintf(
-      stderr,
-      "usage: artbuild palette|cycling|terrain|units|icons|palmap|battle|mock ... (see the source's head)\n");
+  std::fprintf(stderr, "usage: artbuild palette|cycling|terrain|units|icons|capital|palmap|battle|mock ... "
+                       "(see the source's head)\n");
   return 2;
 }

@@ -129,9 +129,10 @@ protected:
                   (d / "iso.dbi").string() + " " + (d / "frames").string()),
               0);
     const fs::path globals = zvtest::SourceDir() / "Content" / "Globals";
-    ASSERT_EQ(Run("icons " + p + "/Zorvath.pal - " + p + "/Icons.csv " + (globals / "GItem.csv").string() +
-                  " " + (globals / "GSpells.csv").string() + " " + (globals / "GBuild.csv").string() + " " +
-                  (d / "icons.dbi").string()),
+    ASSERT_EQ(Run("icons " + p + "/Zorvath.pal - - " + p + "/Icons.csv " + p + "/Capitals.csv " +
+                  (zvtest::RootDir() / "Imgs1" / "capital.dat").string() + " " +
+                  (globals / "GItem.csv").string() + " " + (globals / "GSpells.csv").string() + " " +
+                  (globals / "GBuild.csv").string() + " " + (d / "icons.dbi").string()),
               0);
     ASSERT_EQ(Run("cycling " + p + "/Zorvath.pal " + (d / "palanim.dat").string()), 0);
     ASSERT_EQ(Run("palmap " + p + "/Zorvath.pal " + (d / "palmap.dbi").string()), 0);

@@ -30,8 +30,12 @@ void MakeDamagedTree(const fs::path& tree)
   for (const char* folder : {"Imgdata", "Globals", "Interf"})
     fs::create_directory_symlink(installed / folder, tree / folder);
   fs::create_directory(tree / "Imgs1");
-  for (const char* file : {"terrain.dbi", "unit.dbi", "iso.dbi", "battle.dbi"})
-    fs::create_symlink(installed / "Imgs1" / file, tree / "Imgs1" / file);
+  for (const fs::directory_entry& entry : fs::directory_iterator(installed / "Imgs1"))
+  {
+    const std::string file = entry.path().filename().string();
+    if (file != "kelmora.dbi" && file != "icons.dbi")
+      fs::create_symlink(entry.path(), tree / "Imgs1" / file);
+  }
   CMasterPalette palette;
   std::string error;
   ASSERT_TRUE(palette.Load((zvtest::SourceDir() / "Content" / "Pictures" / "Zorvath.pal").string(), error))

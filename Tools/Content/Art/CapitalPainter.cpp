@@ -1,0 +1,262 @@
+#include "Content/Art/CapitalPainter.h"
+
+#include "Content/Art/ArtColours.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/DrawKit.h"
+#include "Content/Art/IconGlyphs.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/PictureNames.h"
+#include "Content/Art/TileShapes.h"
+#include "Content/Tables/CsvColumns.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace
+{
+using tileshapes::Shade;
+
+const SRgb kCapitalStone{168, 160, 146};
+
+char CapitalRaceOfSection(const std::string& section)
+{
+  if (section == "HUMAN")
+    return 'H';
+  if (section == "DWARF")
+    return 'D';
+  if (section == "HERETIC")
+    return 'E';
+  if (section == "UNDEAD")
+    return 'U';
+  return 'N';
+}
+
+std::string CapitalTrimmed(const std::string& text)
+{
+  const size_t begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos)
+    return std::string();
+  const size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+bool CapitalNumber(const std::string& text, int& value)
+{
+  if (text.empty())
+    return false;
+  char* end = nullptr;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (*end != 0 || number < -100000 || number > 100000)
+    return false;
+  value = static_cast<int>(number);
+  return true;
+}
+
+// The sky, the hills and the ring of walls behind every building.
+SRgbaPicture CapitalBase(char race, int width, int height)
+{
+  const SRgb colour = RaceColour(picturenames::RaceIndexOfLetter(race));
+  const bool dark = race == 'E' || race == 'U';
+  const SRgb sky = race == 'E' ? SRgb{120, 60, 40} : race == 'U' ? SRgb{60, 56, 90} : SRgb{110, 160, 215};
+  SRgbaPicture p = MakePicture(width, height);
+  const int horizon = height / 4;
+  drawkit::Gradient(p, 0, 0, width, horizon, Shade(sky, 0.75), Shade(sky, 1.2));
+  const int land = race == 'E'   ? kRampHereticLands
+                   : race == 'U' ? kRampUndeadLands
+                   : race == 'D' ? kRampDwarfLands
+                                 : kRampHumanLands;
+  const SRgb ground = ArtRamp(land).At(0.5);
+  drawkit::Gradient(p, 0, horizon, width, height, Shade(ground, 1.05), Shade(ground, 0.7));
+  // Hills along the horizon.
+  drawkit::SPolygon hills = {{0.0, horizon + 10.0}};
+  for (int x = 0; x <= width; x += width / 8)
+    hills.push_back({static_cast<double>(x), horizon - 12.0 - 18.0 * ((x * 7 / std::max(1, width / 8)) % 3)});
+  hills.push_back({static_cast<double>(width), horizon + 10.0});
+  drawkit::FillPolygon(p, hills, Shade(ground, dark ? 0.6 : 0.85));
+  // The wall along the back with towers and the race's banners.
+  const int wallTop = horizon + 4, wallBottom = horizon + 30;
+  drawkit::Bevel(p, 0, wallTop, width, wallBottom, kCapitalStone, 2, false);
+  for (int x = 0; x < width; x += 16)
+    drawkit::FillRect(p, x, wallTop - 6, x + 9, wallTop, kCapitalStone);
+  for (int x = width / 10; x < width; x += width / 5)
+  {
+    drawkit::Bevel(p, x - 14, wallTop - 34, x + 14, wallBottom + 4, Shade(kCapitalStone, 0.95), 2, false);
+    drawkit::FillPolygon(p,
+                         {{x - 18.0, wallTop - 34.0}, {x + 0.0, wallTop - 58.0}, {x + 18.0, wallTop - 34.0}},
+                         Shade(colour, 0.8));
+  }
+  return p;
+}
+
+// A drawn building: a house, or a tower for the rectangles higher than
+// wide, in the race's colour, standing on the bottom of its rectangle.
+SRgbaPicture CapitalDrawnBuilding(char race, int width, int height, size_t index)
+{
+  SRgbaPicture p = MakePicture(width, height);
+  const SRgb colour = RaceColour(picturenames::RaceIndexOfLetter(race));
+  const double side = std::min(width, height) * 0.9;
+  const EGlyph glyph = index % 3 == 2 ? EGlyph::kTower : EGlyph::kHouse;
+  const double x = (width - side) / 2, y = height - side;
+  drawkit::FillRect(p, static_cast<int>(x + side * 0.2), static_cast<int>(y + side * 0.45),
+                    static_cast<int>(x + side * 0.8), height, Shade(kCapitalStone, 1.1));
+  DrawGlyph(p, glyph, x, y, side, glyph == EGlyph::kTower ? kCapitalStone : Shade(colour, 0.9));
+  return p;
+}
+
+}
+
+bool ReadCapitalLayers(const std::string& path, std::vector<SCapitalLayer>& layers, std::string& error)
+{
+  std::ifstream in(path);
+  if (!in)
+  {
+    error = path + ": cannot open";
+    return false;
+  }
+  char race = 'N';
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number)
+  {
+    const std::string text = CapitalTrimmed(line);
+    if (text.size() > 2 && text.front() == '[' && text.back() == ']')
+    {
+      race = CapitalRaceOfSection(text.substr(1, text.size() - 2));
+      continue;
+    }
+    if (text.rfind("LAYER_", 0) != 0)
+      continue;
+    const size_t equals = text.find('=');
+    std::vector<std::string> values;
+    std::stringstream fields(equals == std::string::npos ? std::string() : text.substr(equals + 1));
+    for (std::string value; std::getline(fields, value, ',');)
+      values.push_back(CapitalTrimmed(value));
+    SCapitalLayer layer;
+    layer.race = race;
+    int kind = 0, animated = 0;
+    if (values.size() != 14 || !CapitalNumber(values[0], kind) || !CapitalNumber(values[3], animated) ||
+        !CapitalNumber(values[10], layer.left) || !CapitalNumber(values[11], layer.top) ||
+        !CapitalNumber(values[12], layer.right) || !CapitalNumber(values[13], layer.bottom) ||
+        values[2].empty() || values[2].size() > 8)
+    {
+      error = path + ":" + std::to_string(number) + ": a layer line of fourteen values is expected";
+      return false;
+    }
+    layer.base = kind == 1;
+    layer.building = values[1];
+    layer.image = values[2];
+    layer.animated = animated == 1;
+    layers.push_back(layer);
+  }
+  return true;
+}
+
+void CapitalBaseSize(const std::vector<SCapitalLayer>& layers, char race, int& width, int& height)
+{
+  width = kCapitalBaseWidth;
+  height = kCapitalBaseHeight;
+  for (const SCapitalLayer& layer : layers)
+    if (layer.race == race && !layer.base)
+    {
+      width = std::max(width, layer.right + 1);
+      height = std::max(height, layer.bottom + 1);
+    }
+}
+
+bool ReadCapitalArtList(const std::string& path, std::map<char, std::vector<SCapitalArt>>& art,
+                        std::string& error)
+{
+  SCsvColumns table;
+  if (!ReadCsvColumns(path, {"RACE", "SOURCE", "RECOLOUR"}, table, error))
+    return false;
+  for (size_t i = 1; i < table.records.size(); ++i)
+  {
+    const std::string race = table.Get(i, 0);
+    if (race.size() != 1 || std::string("HDEU").find(race[0]) == std::string::npos || table.Get(i, 1).empty())
+    {
+      error =
+          path + ":" + std::to_string(table.records[i].line) + ": a race letter (H, D, E, U) and a picture";
+      return false;
+    }
+    art[race[0]].push_back({table.Get(i, 1), table.Get(i, 2)});
+  }
+  return true;
+}
+
+bool ImportCapitalBuilding(const std::string& root, const SCapitalArt& art, int width, int height,
+                           SRgbaPicture& out, std::string& error)
+{
+  SRgbaPicture picture;
+  if (!ReadPng((std::filesystem::path(root) / art.source).string(), picture, error))
+    return false;
+  ERecolour recolour = ERecolour::kNone;
+  if (!art.recolour.empty() && !ParseRecolour(art.recolour, recolour))
+  {
+    error = art.source + ": no recolouring \"" + art.recolour + "\"";
+    return false;
+  }
+  Recolour(picture, recolour);
+  out = FitPicture(TrimPicture(picture), width, height);
+  return true;
+}
+
+std::map<std::string, SCapitalArt> CapitalArtOfBuildings(const std::map<char, std::vector<SCapitalArt>>& art,
+                                                         const std::vector<SCapitalLayer>& layers)
+{
+  std::map<std::string, SCapitalArt> out;
+  std::map<char, size_t> taken;
+  for (const SCapitalLayer& layer : layers)
+  {
+    if (layer.base || layer.animated || layer.building.empty() || out.count(layer.building) != 0)
+      continue;
+    const auto list = art.find(layer.race);
+    if (list != art.end() && !list->second.empty())
+      out[layer.building] = list->second[taken[layer.race]++ % list->second.size()];
+  }
+  return out;
+}
+
+bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
+                   const std::map<char, std::vector<SCapitalArt>>& art,
+                   const std::vector<SCapitalLayer>& layers, std::vector<SNamedPicture>& out,
+                   std::string& error)
+{
+  std::set<std::string> done;
+  std::map<char, size_t> taken;
+  const std::map<std::string, SCapitalArt> buildingArt = CapitalArtOfBuildings(art, layers);
+  for (const SCapitalLayer& layer : layers)
+  {
+    // Animated layers are clips of "capital.ff"; a picture two layers share
+    // is made once.
+    if (layer.animated || !done.insert(layer.image).second)
+      continue;
+    SRgbaPicture picture;
+    if (layer.base)
+    {
+      int width = 0, height = 0;
+      CapitalBaseSize(layers, layer.race, width, height);
+      picture = CapitalBase(layer.race, width, height);
+    }
+    else
+    {
+      const int width = layer.right - layer.left + 1, height = layer.bottom - layer.top + 1;
+      if (width <= 0 || height <= 0)
+      {
+        error = layer.image + ": an empty rectangle";
+        return false;
+      }
+      const size_t index = taken[layer.race]++;
+      const auto found = buildingArt.find(layer.building);
+      if (artRoot.empty() || found == buildingArt.end())
+        picture = CapitalDrawnBuilding(layer.race, width, height, index);
+      else if (!ImportCapitalBuilding(artRoot, found->second, width, height, picture, error))
+        return false;
+    }
+    out.push_back({layer.image, IndexWithPalette(picture, palette)});
+  }
+  return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/PngFiles.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CMasterPalette;
+
+// The capitals' pictures of "capital.dbi", made from the layers that
+// "capital.dat" defines: each race's base (sky, hills, the ring of walls
+// and its keep, as large as every building's rectangle needs) and every
+// still building layer at the size of its rectangle. A building shows the
+// imported picture that Content/Pictures/Capitals.csv gives its race (the
+// race's pictures taken in turn), standing at the bottom of its rectangle;
+// without import, a drawn house or tower in the race's colour.
+struct SCapitalLayer
+{
+  char race = 'N';
+  bool base = false;
+  std::string building;
+  std::string image;
+  bool animated = false;
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The layers of "capital.dat" (section per race, "LAYER_n=" lines of
+// fourteen values); false with "path:line: reason" when a line does not
+// read.
+bool ReadCapitalLayers(const std::string& path, std::vector<SCapitalLayer>& layers, std::string& error);
+
+// The smallest base of the capital view, and the size the race's base must
+// have to hold every building rectangle of its race.
+constexpr int kCapitalBaseWidth = 640;
+constexpr int kCapitalBaseHeight = 400;
+void CapitalBaseSize(const std::vector<SCapitalLayer>& layers, char race, int& width, int& height);
+
+struct SCapitalArt
+{
+  std::string source;
+  std::string recolour;
+};
+// Content/Pictures/Capitals.csv: per race letter, its building pictures in
+// order.
+bool ReadCapitalArtList(const std::string& path, std::map<char, std::vector<SCapitalArt>>& art,
+                        std::string& error);
+
+// The imported picture of each building (by its identifier): the race's
+// pictures in turn over its buildings in the order of their layers.
+std::map<std::string, SCapitalArt> CapitalArtOfBuildings(const std::map<char, std::vector<SCapitalArt>>& art,
+                                                         const std::vector<SCapitalLayer>& layers);
+// The building's picture at the given size, recoloured, standing on the
+// bottom.
+bool ImportCapitalBuilding(const std::string& artRoot, const SCapitalArt& art, int width, int height,
+                           SRgbaPicture& out, std::string& error);
+
+// An empty art root draws every building.
+bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
+                   const std::map<char, std::vector<SCapitalArt>>& art,
+                   const std::vector<SCapitalLayer>& layers, std::vector<SNamedPicture>& out,
+                   std::string& error);
