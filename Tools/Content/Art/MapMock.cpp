@@ -4,7 +4,9 @@
 #include "Content/Art/ImageDbDump.h"
 #include "Engine/Images/ImageDb.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace
@@ -136,6 +138,43 @@ std::vector<std::pair<int, int>> MockFigureCells()
   return cells;
 }
 
+std::vector<SMockFigure> MockObjects(const std::string& land, char race)
+{
+  // Which of each kind the land shows.
+  static const std::map<std::string, std::array<int, 4>> kKinds = {{"HU", {3, 1, 1, 1}},
+                                                                   {"DW", {5, 2, 2, 4}},
+                                                                   {"HE", {1, 3, 3, 5}},
+                                                                   {"UN", {2, 4, 4, 12}},
+                                                                   {"NE", {4, 1, 3, 2}}};
+  const std::array<int, 4> kinds = kKinds.count(land) != 0 ? kKinds.at(land) : std::array<int, 4>{1, 1, 1, 1};
+  auto name = [](const char* format, int value)
+  {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    return std::string(text);
+  };
+  auto raced = [race](const char* prefix, int number)
+  {
+    char text[16];
+    std::snprintf(text, sizeof text, "%s%c%03d8", prefix, race, number);
+    return std::string(text);
+  };
+  std::vector<SMockFigure> objects = {{25 + kShift - 7, 17 + kShift - 7, name("GNCN%03d8", kinds[0]), "", 4},
+                                      {16 + kShift - 7, 16 + kShift - 7, name("GSTN%03d8", kinds[1]), "", 3},
+                                      {22 + kShift - 7, 13 + kShift - 7, name("GRNN%03d8", kinds[2]), "", 3},
+                                      {12 + kShift - 7, 18 + kShift - 7, name("GLMN%03d8", kinds[3]), "", 2},
+                                      {22 + kShift - 7, 22 + kShift - 7, "GITN0018", "", 1},
+                                      {25 + kShift - 7, 25 + kShift - 7, "GTBN0008", "", 1},
+                                      {24 + kShift - 7, 21 + kShift - 7, "GCRN0008", "", 1}};
+  if (race != 'N')
+  {
+    objects.insert(objects.begin(), {19 + kShift - 7, 25 + kShift - 7, raced("GCA", 0), "", 5});
+    objects.push_back({25 + kShift - 7, 17 + kShift - 7, raced("GRF", 1), "", 4});
+    objects.push_back({20 + kShift - 7, 23 + kShift - 7, raced("GRD", 0), "", 1});
+  }
+  return objects;
+}
+
 bool MakeMapMock(const std::string& land, ImageDb& terrain, ImageDb& iso, const std::vector<STileKey>& keys,
                  const std::function<int(uint8_t)>& tileOfMask, const std::vector<SMockFigure>& figures,
                  SRgbaPicture& view, std::string& error)
@@ -151,7 +190,13 @@ bool MakeMapMock(const std::string& land, ImageDb& terrain, ImageDb& iso, const 
     return static_cast<int>((static_cast<unsigned>(x * 7919 + y * 104729 + x * y * 31) >> 3) %
                             static_cast<unsigned>(q));
   };
-  const std::vector<SCell> cells = Layout(land);
+  std::vector<SCell> cells = Layout(land);
+  // Map objects stand on plain ground.
+  for (const SMockFigure& figure : figures)
+    for (int y = figure.y; figure.cells > 1 && y < figure.y + figure.cells && y < kSide; ++y)
+      for (int x = figure.x; x < figure.x + figure.cells && x < kSide; ++x)
+        if (x >= 0 && y >= 0)
+          cells[static_cast<size_t>(y * kSide + x)].ground = kPlain;
   CImageSource tiles(terrain);
   CImageSource images(iso);
   view = MakePicture(kViewWidth, kViewHeight);
@@ -225,14 +270,18 @@ bool MakeMapMock(const std::string& land, ImageDb& terrain, ImageDb& iso, const 
         {
           continue;
         }
-        const SRgbaPicture* shadow = images.Get(figure.shadow, error);
-        const SRgbaPicture* still = shadow == nullptr ? nullptr : images.Get(figure.still, error);
+        const SRgbaPicture* shadow = figure.shadow.empty() ? nullptr : images.Get(figure.shadow, error);
+        const SRgbaPicture* still =
+            shadow == nullptr && !figure.shadow.empty() ? nullptr : images.Get(figure.still, error);
         if (still == nullptr)
         {
           return false;
         }
-        PlaceCentred(view, *shadow, cx, cy);
-        PlaceCentred(view, *still, cx, cy);
+        // A footprint's centre is (cells - 1) half cells below its top cell's.
+        const int below = (figure.cells - 1) * 14;
+        if (shadow != nullptr)
+          PlaceCentred(view, *shadow, cx, cy + below);
+        PlaceCentred(view, *still, cx, cy + below);
       }
     }
   }

@@ -19,7 +19,10 @@ struct SMockFigure
   int x = 0;
   int y = 0;
   std::string still;  // map image name of the figure
-  std::string shadow; // and of its shadow twin
+  std::string shadow; // and of its shadow twin (none for a map object)
+  // The side of the footprint whose top corner cell is (x, y): map objects
+  // stand on plain ground over all of it.
+  int cells = 1;
 };
 
 bool MakeMapMock(const std::string& land, ImageDb& terrain, ImageDb& iso, const std::vector<STileKey>& keys,
@@ -28,3 +31,7 @@ bool MakeMapMock(const std::string& land, ImageDb& terrain, ImageDb& iso, const 
 
 // The cells the mock puts figures on (all plain ground).
 std::vector<std::pair<int, int>> MockFigureCells();
+// The map objects of a land's second view: its race's capital, a village
+// with the race's flag, a site, a ruin, a landmark, a bag, a tomb, a rod
+// and a crystal, spread over the view.
+std::vector<SMockFigure> MockObjects(const std::string& land, char race);

@@ -13,7 +13,8 @@
 //       faces, lord portraits, stack figures with shadows and the battle
 //       frames; "-" draws placeholders instead of importing; the map's fog
 //       tiles and the drawn stand-ins of the map objects join the figures
-//       in iso.dbi; the cursors, race logos, frames, ability icons, towns
+//       in iso.dbi, replaced where MapObjects.csv beside Units.csv imports
+//       them; the cursors, race logos, frames, ability icons, towns
 //       and the pictures that ILib.csv and IACTION.csv of the ImgData
 //       folder name join the lord portraits in kelmora.dbi;
 //   artbuild icons <palette.pal> <art-root | -> <icons.json | -> <Icons.csv> <Capitals.csv> <capital.dat>
@@ -29,7 +30,8 @@
 //   artbuild battle <palette.pal> <out battle.dbi>
 //       the combat backgrounds, foregrounds and slot marks of the battle screen;
 //   artbuild mock <terrain.dbi> <iso.dbi> <GTileDbi.csv> <Units.csv> <GUnits.csv> <out folder>
-//       a 640x480 view of each land with figures, for review.
+//       a 640x480 view of each land with figures and one with the map
+//       objects, for review.
 #include "Content/Art/ArtDatabase.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/BattlePainter.h"
@@ -37,6 +39,7 @@
 #include "Content/Art/GameIconSet.h"
 #include "Content/Art/IconPainter.h"
 #include "Content/Art/MapMock.h"
+#include "Content/Art/MapObjectImport.h"
 #include "Content/Art/MapObjectPainter.h"
 #include "Content/Art/MapSceneryPainter.h"
 #include "Content/Art/MasterPalette.h"
@@ -194,11 +197,13 @@ int MakeUnits(int argc, char** argv)
   std::vector<SGameUnit> units;
   std::map<std::string, char> races;
   SSymbolNames symbolNames;
+  std::vector<SMapObjectArt> objects;
   const fs::path imgData = argv[6];
   if (!palette.Load(argv[1], error) || !ReadLists(argv[3], argv[5], rows, races, units, error) ||
       !ReadLordArtList(argv[4], lords, error) ||
       !ReadSymbolNames((imgData / "ILib.csv").string(), (imgData / "IACTION.csv").string(), symbolNames,
-                       error))
+                       error) ||
+      !ReadMapObjectArtList((fs::path(argv[3]).parent_path() / "MapObjects.csv").string(), objects, error))
   {
     return Fail(error);
   }
@@ -233,6 +238,10 @@ int MakeUnits(int argc, char** argv)
   }
   PaintFogTiles(palette, CanonicalMasks(TileOfMask, kTileClasses), figures);
   PaintMapObjects(palette, figures);
+  if (!ImportMapObjects(palette, root, objects, figures, error))
+  {
+    return Fail(error);
+  }
   PaintSymbols(palette, symbolNames, symbols);
   if (!WriteArtDatabase(argv[7], faces, palette.Screen(), error) ||
       !WriteArtDatabase(argv[8], symbols, palette.Screen(), error) ||
@@ -368,8 +377,12 @@ int MakeMocks(char** argv)
       ++next;
     }
     SRgbaPicture view;
+    SRgbaPicture objects;
     if (!MakeMapMock(land, terrain, iso, keys, TileOfMask, figures, view, error) ||
-        !WritePng((fs::path(argv[6]) / (std::string("map-") + land + ".png")).string(), view, error))
+        !WritePng((fs::path(argv[6]) / (std::string("map-") + land + ".png")).string(), view, error) ||
+        !MakeMapMock(land, terrain, iso, keys, TileOfMask, MockObjects(land, race), objects, error) ||
+        !WritePng((fs::path(argv[6]) / (std::string("map-") + land + "-objects.png")).string(), objects,
+                  error))
     {
       return Fail(std::string(land) + ": " + error);
     }

@@ -378,12 +378,15 @@ void CheckMockViewsAndBattleFrames(const fs::path& d)
 {
   for (const char* land : {"HU", "DW", "HE", "UN", "NE"})
   {
-    SRgbaPicture view;
-    std::string error;
-    ASSERT_TRUE(ReadPng((d / "review" / (std::string("map-") + land + ".png")).string(), view, error))
-        << error;
-    EXPECT_EQ(view.width, 640);
-    EXPECT_EQ(view.height, 480);
+    for (const char* view : {".png", "-objects.png"})
+    {
+      SRgbaPicture picture;
+      std::string error;
+      ASSERT_TRUE(ReadPng((d / "review" / (std::string("map-") + land + view)).string(), picture, error))
+          << error;
+      EXPECT_EQ(picture.width, 640);
+      EXPECT_EQ(picture.height, 480);
+    }
   }
   for (const char* kind : {"idle-01", "attack-01", "hit-01", "death-01"})
   {
