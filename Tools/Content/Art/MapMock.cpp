@@ -2,8 +2,10 @@
 
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/ImageDbDump.h"
+#include "Content/Art/MapObjectPainter.h"
 #include "Engine/Images/ImageDb.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -166,6 +168,21 @@ std::vector<SMockFigure> MockObjects(const std::string& land, char race)
                                       {22 + kShift - 7, 22 + kShift - 7, "GITN0018", "", 1},
                                       {25 + kShift - 7, 25 + kShift - 7, "GTBN0008", "", 1},
                                       {24 + kShift - 7, 21 + kShift - 7, "GCRN0008", "", 1}};
+  // A road from the village towards the capital, each piece shaped by its
+  // neighbours.
+  std::vector<std::pair<int, int>> road;
+  for (int x = 17; x <= 24; ++x)
+    road.push_back({x + kShift - 7, 22 + kShift - 7});
+  for (int y = 19; y <= 21; ++y)
+    road.push_back({24 + kShift - 7, y + kShift - 7});
+  auto has = [&road](int x, int y)
+  { return std::find(road.begin(), road.end(), std::make_pair(x, y)) != road.end(); };
+  for (const auto& [x, y] : road)
+  {
+    const int mask =
+        (has(x, y - 1) ? 8 : 0) | (has(x - 1, y) ? 4 : 0) | (has(x + 1, y) ? 2 : 0) | (has(x, y + 1) ? 1 : 0);
+    objects.insert(objects.begin(), {x, y, name("GRON%02d08", RoadIndexOfMask(mask)), "", 1});
+  }
   if (race != 'N')
   {
     objects.insert(objects.begin(), {19 + kShift - 7, 25 + kShift - 7, raced("GCA", 0), "", 5});

@@ -2,6 +2,7 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/DrawKit.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/TileShapes.h"
 
@@ -108,19 +109,65 @@ void Houses(SRgbaPicture& p, int count, int size, const SRgb& wall)
   }
 }
 
+// A tower standing on (x, foot): a shaded stone body with battlements, or a
+// conical roof in the race's colour.
+void CapitalTower(SRgbaPicture& p, double x, double foot, double width, double height, const SRgb& race,
+                  bool roof)
+{
+  const double left = x - width / 2, right = x + width / 2, top = foot - height;
+  drawkit::FillPolygon(p, drawkit::Rect(left - 1, top - 1, right + 1, foot + 1), kDark);
+  drawkit::FillPolygon(p, drawkit::Rect(left, top, x, foot), Shade(kStone, 1.05));
+  drawkit::FillPolygon(p, drawkit::Rect(x, top, right, foot), Shade(kStone, 0.8));
+  if (roof)
+  {
+    drawkit::FillPolygon(p, {{left - 4, top + 1}, {x, top - height * 0.45}, {right + 4, top + 1}}, kDark);
+    drawkit::FillPolygon(p, {{left - 3, top}, {x, top - height * 0.45 + 2}, {right + 3, top}}, race);
+    return;
+  }
+  for (double bx = left; bx < right - 2; bx += 6)
+    drawkit::FillPolygon(p, drawkit::Rect(bx, top - 4, bx + 3.5, top), Shade(kStone, 0.95));
+}
+
+// A stretch of wall from (x0, y0) to (x1, y1) along the ground, `height`
+// high, with battlements.
+void CapitalWall(SRgbaPicture& p, double x0, double y0, double x1, double y1, double height, double shade)
+{
+  drawkit::FillPolygon(p, {{x0, y0 + 1}, {x1, y1 + 1}, {x1, y1 - height - 1}, {x0, y0 - height - 1}}, kDark);
+  drawkit::FillPolygon(p, {{x0, y0}, {x1, y1}, {x1, y1 - height}, {x0, y0 - height}}, Shade(kStone, shade));
+  const int steps = static_cast<int>(std::hypot(x1 - x0, y1 - y0) / 7);
+  for (int i = 0; i < steps; i += 2)
+  {
+    const double t0 = static_cast<double>(i) / steps, t1 = (i + 1.0) / steps;
+    const double ax = x0 + (x1 - x0) * t0, ay = y0 + (y1 - y0) * t0 - height;
+    const double bx = x0 + (x1 - x0) * t1, by = y0 + (y1 - y0) * t1 - height;
+    drawkit::FillPolygon(p, {{ax, ay}, {bx, by}, {bx, by - 4}, {ax, ay - 4}}, Shade(kStone, shade * 0.95));
+  }
+}
+
+// The capital: a paved footprint, the back walls, the keep with its
+// banner towers, the front walls with the gate, towers on the four
+// corners.
 SRgbaPicture Capital(const SRgb& race)
 {
   SRgbaPicture p = Canvas(5, 70);
-  const int cx = p.width / 2, cy = p.height / 2;
-  Diamond(p, cx, cy, 120, 60, Shade(kStone, 0.7));
-  Box(p, cx - 70, cy - 60, 140, 70, kStone);
-  for (int t = -1; t <= 1; ++t)
-    Box(p, cx + t * 60 - 14, cy - 100, 28, 60, Shade(kStone, 0.95));
-  Box(p, cx - 20, cy - 130, 40, 90, kStone);
-  Box(p, cx - 12, cy - 20, 24, 30, kWood);
-  for (int t = -1; t <= 1; ++t)
-    Box(p, cx + t * 60 - 3, cy - 118, 10, 8, race);
-  Box(p, cx - 6, cy - 150, 16, 12, race);
+  const double cx = p.width / 2.0, cy = p.height / 2.0;
+  const double hw = 118, hh = 59, wall = 26;
+  Diamond(p, static_cast<int>(cx), static_cast<int>(cy), 128, 64, Shade(kStone, 0.55));
+  const double top[2] = {cx, cy - hh}, left[2] = {cx - hw, cy}, right[2] = {cx + hw, cy},
+               bottom[2] = {cx, cy + hh};
+  CapitalWall(p, left[0], left[1], top[0], top[1], wall, 0.85);
+  CapitalWall(p, top[0], top[1], right[0], right[1], wall, 0.7);
+  CapitalTower(p, top[0], top[1], 22, 50, race, true);
+  CapitalTower(p, cx - 26, cy - 6, 26, 86, race, false);
+  CapitalTower(p, cx + 26, cy - 6, 26, 86, race, false);
+  CapitalTower(p, cx, cy + 4, 34, 104, race, true);
+  drawkit::FillPolygon(p, {{cx + 2, cy - 150}, {cx + 22, cy - 144}, {cx + 2, cy - 138}}, race);
+  CapitalWall(p, left[0], left[1], bottom[0], bottom[1], wall, 1.0);
+  CapitalWall(p, bottom[0], bottom[1], right[0], right[1], wall, 0.78);
+  drawkit::FillPolygon(p, drawkit::Rect(cx - 9, cy + hh - 22, cx + 9, cy + hh), kWood);
+  CapitalTower(p, left[0] + 6, left[1], 22, 50, race, true);
+  CapitalTower(p, right[0] - 6, right[1], 22, 50, race, true);
+  CapitalTower(p, bottom[0], bottom[1] + 2, 24, 54, race, true);
   return p;
 }
 
@@ -226,10 +273,30 @@ SRgbaPicture Crystal()
   return p;
 }
 
-SRgbaPicture Road()
+// A road piece: a dirt track from the cell's middle to the middle of each
+// edge whose neighbour has a road, a patch in the middle.
+SRgbaPicture Road(int mask)
 {
   SRgbaPicture p = MakePicture(kCellWidth, kCellHeight);
-  Diamond(p, kCellWidth / 2, kCellHeight / 2, 16, 8, SRgb{140, 110, 70});
+  const double cx = kCellWidth / 2.0, cy = kCellHeight / 2.0;
+  // Edge middles: upper right, upper left, lower right, lower left.
+  const double ends[4][2] = {{cx + 14, cy - 7}, {cx - 14, cy - 7}, {cx + 14, cy + 7}, {cx - 14, cy + 7}};
+  const SRgb dirt{150, 118, 74};
+  for (const auto& [half, colour] : {std::pair<double, SRgb>{6.0, Shade(dirt, 0.6)}, {4.5, dirt}})
+  {
+    std::vector<drawkit::SPolygon> bands = {drawkit::Ellipse(cx, cy, half * 1.6, half * 0.9)};
+    for (int bit = 0; bit < 4; ++bit)
+    {
+      if ((mask & (8 >> bit)) == 0)
+        continue;
+      const double ex = ends[bit][0], ey = ends[bit][1];
+      const double length = std::hypot(ex - cx, ey - cy);
+      // Across the track, squashed to the map's slant.
+      const double nx = -(ey - cy) / length * half * 1.4, ny = (ex - cx) / length * half * 0.7;
+      bands.push_back({{cx + nx, cy + ny}, {ex + nx, ey + ny}, {ex - nx, ey - ny}, {cx - nx, cy - ny}});
+    }
+    drawkit::FillPolygons(p, bands, colour);
+  }
   return p;
 }
 
@@ -304,6 +371,18 @@ SRgbaPicture FootprintShadow()
 }
 }
 
+int RoadMaskOfIndex(int index)
+{
+  static const int kMasks[16] = {0, 15, 6, 9, 13, 14, 7, 11, 10, 3, 5, 12, 2, 1, 8, 4};
+  return index >= 0 && index < 16 ? kMasks[index] : 0;
+}
+
+int RoadIndexOfMask(int mask)
+{
+  static const int kIndices[16] = {0, 13, 12, 9, 15, 10, 2, 6, 14, 3, 8, 7, 11, 4, 5, 1};
+  return kIndices[mask & 15];
+}
+
 void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out)
 {
   const auto add = [&](const std::string& name, const SRgbaPicture& picture) {
@@ -340,7 +419,7 @@ void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out)
   {
     char road[16];
     std::snprintf(road, sizeof road, "GRON%02d08", n);
-    add(road, Road());
+    add(road, Road(RoadMaskOfIndex(n)));
   }
   add("GSYN0008", SelectionRing());
   add("GSYN0108", PathStep(SRgb{90, 210, 90}));

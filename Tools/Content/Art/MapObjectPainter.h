@@ -15,4 +15,12 @@ class CMasterPalette;
 constexpr int kLandmarkPictures = 32;
 constexpr int kRoadPictures = 20;
 
+// The road pieces' shapes: the neighbour mask of a shape index (bit 3 a road
+// at (x, y - 1), the upper right; bit 2 at (x - 1, y), the upper left; bit 1
+// at (x + 1, y), the lower right; bit 0 at (x, y + 1), the lower left), and
+// the index the editor gives a mask. Indices 16 and above are drawn as a
+// piece without neighbours.
+int RoadMaskOfIndex(int index);
+int RoadIndexOfMask(int mask);
+
 void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out);

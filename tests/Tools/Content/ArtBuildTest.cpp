@@ -2,6 +2,7 @@
 #include "Base/Files/CStdFile.h"
 #include "Base/Strings/ky_string.h"
 #include "Content/Art/IconPainter.h"
+#include "Content/Art/MapObjectPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/PictureNames.h"
@@ -484,6 +485,21 @@ TEST_F(ArtBuildTest, EachTileNumberIsDrawnFromAMaskOfThatTile)
   }
   EXPECT_EQ(masks[0], 0xFF) << "the interior has every neighbour alike";
   EXPECT_EQ(masks[1] & 0x55, 0) << "the lone tile has no edge alike";
+}
+
+TEST(MapObjectPainterTest, RoadPiecesAreDrawnForTheEditorsShapes)
+{
+  // The editor's shape table: a lone piece, all four neighbours, the upper
+  // right alone, the lower left and upper right (a straight track).
+  const std::pair<int, int> masks[] = {{0, 0}, {15, 1}, {8, 14}, {9, 3}, {6, 2}};
+  for (const auto& [mask, index] : masks)
+  {
+    EXPECT_EQ(RoadIndexOfMask(mask), index) << mask;
+  }
+  for (int index = 0; index < 16; ++index)
+  {
+    EXPECT_EQ(RoadIndexOfMask(RoadMaskOfIndex(index)), index) << index;
+  }
 }
 
 TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
