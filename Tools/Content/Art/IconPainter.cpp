@@ -108,6 +108,20 @@ SRgbaPicture FramedIcon(const SRgbaPicture& inside, const SRgb& plate)
   return p;
 }
 
+bool PackageGlyph(const CGameIconSet& iconSet, const std::string& name, const SRgb& colour, int side,
+                  SRgbaPicture& glyph, std::string& error)
+{
+  std::vector<drawkit::SPolygon> outlines;
+  if (!iconSet.Outlines(name, outlines, error))
+    return false;
+  for (drawkit::SPolygon& outline : outlines)
+    outline = drawkit::Placed(outline, 1, 1, side);
+  SRgbaPicture filled = MakePicture(side + 2, side + 2);
+  drawkit::FillPolygons(filled, outlines, colour);
+  glyph = drawkit::Outlined(filled, Shade(colour, 0.2));
+  return true;
+}
+
 bool ReadIconArtList(const std::string& path, std::map<std::string, std::string>& sources, std::string& error)
 {
   SCsvColumns table;
@@ -212,16 +226,11 @@ bool CIconPainter::Paint(const SIconRequest& request, std::vector<SNamedPicture>
 bool CIconPainter::PackageIcon(const std::string& name, const SRgb& colour, SRgbaPicture& icon,
                                std::string& error) const
 {
-  std::vector<drawkit::SPolygon> outlines;
-  if (!m_iconSet->Outlines(name, outlines, error))
+  SRgbaPicture glyph;
+  if (!PackageGlyph(*m_iconSet, name, colour, kIconSide - 2 * kIconInset - 2, glyph, error))
     return false;
-  const int room = kIconSide - 2 * kIconInset - 2;
-  for (drawkit::SPolygon& outline : outlines)
-    outline = drawkit::Placed(outline, 1, 1, room);
-  SRgbaPicture glyph = MakePicture(room + 2, room + 2);
-  drawkit::FillPolygons(glyph, outlines, colour);
   icon = IconPlate(colour);
-  OverlayPicture(icon, drawkit::Outlined(glyph, Shade(colour, 0.2)), kIconInset - 1, kIconInset - 1);
+  OverlayPicture(icon, glyph, kIconInset - 1, kIconInset - 1);
   return true;
 }
 

@@ -69,5 +69,10 @@ private:
 // The prefix of an icon package's picture in the icon list.
 constexpr const char* kGameIconPrefix = "game-icons:";
 
+// An icon of the package filled in `colour` with a dark rim, on a
+// transparent square of side `side` + 2.
+bool PackageGlyph(const CGameIconSet& iconSet, const std::string& name, const SRgb& colour, int side,
+                  SRgbaPicture& glyph, std::string& error);
+
 // A plate of the icon size with the picture fitted inside it.
 SRgbaPicture FramedIcon(const SRgbaPicture& inside, const SRgb& plate);

@@ -4,6 +4,7 @@
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/DrawKit.h"
 #include "Content/Art/IconGlyphs.h"
+#include "Content/Art/IconPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PictureNames.h"
 #include "Content/Art/TileShapes.h"
@@ -94,7 +95,7 @@ SRgbaPicture SymbolFrame(const SFrame& frame)
   return p;
 }
 
-SRgbaPicture AbilityIcon(int ability)
+SRgbaPicture DrawnAbilityIcon(int ability)
 {
   static const EGlyph glyphs[] = {EGlyph::kScroll, EGlyph::kSword, EGlyph::kBanner,
                                   EGlyph::kWand,   EGlyph::kBoot,  EGlyph::kRing};
@@ -102,6 +103,28 @@ SRgbaPicture AbilityIcon(int ability)
   drawkit::Bevel(p, 0, 0, kAbilitySide, kAbilitySide, kSymbolWood, 1, false);
   DrawGlyph(p, glyphs[(ability - 1) % 6], 2, 2, kAbilitySide - 4, kSymbolGold);
   return p;
+}
+
+// The ability icon on its small plate, its glyph from the icon package or
+// drawn.
+bool AbilityIcon(int ability, const CGameIconSet* iconSet, const std::map<std::string, std::string>& sources,
+                 SRgbaPicture& icon, std::string& error)
+{
+  const auto source = sources.find(AbilityIconName(ability));
+  const std::string prefix = kGameIconPrefix;
+  if (iconSet == nullptr || source == sources.end() || source->second.rfind(prefix, 0) != 0)
+  {
+    icon = DrawnAbilityIcon(ability);
+    return true;
+  }
+  SRgbaPicture glyph;
+  if (!PackageGlyph(*iconSet, source->second.substr(prefix.size()), kSymbolGold, kAbilitySide - 2, glyph,
+                    error))
+    return false;
+  icon = MakePicture(kAbilitySide, kAbilitySide);
+  drawkit::Bevel(icon, 0, 0, kAbilitySide, kAbilitySide, kSymbolWood, 1, false);
+  OverlayPicture(icon, glyph, 0, 0);
+  return true;
 }
 
 // A view of sky and ground with houses: the town of a level, a captured
@@ -164,7 +187,9 @@ bool ReadSymbolNames(const std::string& villages, const std::string& nobleAction
   return true;
 }
 
-void PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, std::vector<SNamedPicture>& out)
+bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGameIconSet* iconSet,
+                  const std::map<std::string, std::string>& iconSources, std::vector<SNamedPicture>& out,
+                  std::string& error)
 {
   const auto add = [&](const std::string& name, const SRgbaPicture& picture) {
     out.push_back({name, IndexWithPalette(picture, palette)});
@@ -180,10 +205,16 @@ void PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, std::vecto
   for (const SFrame& frame : Frames())
     add(frame.name, SymbolFrame(frame));
   for (int ability = 1; ability <= kAbilityIcons; ++ability)
-    add(AbilityIconName(ability), AbilityIcon(ability));
+  {
+    SRgbaPicture icon;
+    if (!AbilityIcon(ability, iconSet, iconSources, icon, error))
+      return false;
+    add(AbilityIconName(ability), icon);
+  }
   for (size_t i = 0; i < names.villages.size(); ++i)
     add(names.villages[i], SymbolScene(kSceneWidth, kSceneHeight, 2 + static_cast<int>(i), SRgb{170, 70, 50},
                                        SRgb{120, 160, 210}));
   for (size_t i = 0; i < names.nobleActions.size(); ++i)
     add(names.nobleActions[i], NobleScene(static_cast<int>(i)));
+  return true;
 }

@@ -2,9 +2,11 @@
 
 #include "Content/Art/ImageDbBuilder.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
+class CGameIconSet;
 class CMasterPalette;
 
 // The drawn pictures of the symbol set ("kelmora.dbi") beside the lord
@@ -24,4 +26,9 @@ struct SSymbolNames
 bool ReadSymbolNames(const std::string& villages, const std::string& nobleActions, SSymbolNames& names,
                      std::string& error);
 
-void PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, std::vector<SNamedPicture>& out);
+// The ability icons are drawn from the icon package where the icon list
+// names one of its icons for them and the package is given; false with the
+// reason when such an icon does not read.
+bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGameIconSet* iconSet,
+                  const std::map<std::string, std::string>& iconSources, std::vector<SNamedPicture>& out,
+                  std::string& error);

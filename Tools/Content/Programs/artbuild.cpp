@@ -8,7 +8,7 @@
 //       the palette-cycling definitions for the palette's cycled entries;
 //   artbuild terrain <palette.pal> <GTileDbi.csv> <out terrain.dbi>
 //       every tile that the tile variations list;
-//   artbuild units <palette.pal> <art-root | -> <Units.csv> <Lords.csv> <GUnits.csv>
+//   artbuild units <palette.pal> <art-root | -> <icons.json | -> <Units.csv> <Lords.csv> <GUnits.csv>
 //                  <ImgData folder> <out unit.dbi> <out kelmora.dbi> <out iso.dbi> [frames folder]
 //       faces, lord portraits, stack figures with shadows and the battle
 //       frames; "-" draws placeholders instead of importing; the map's fog
@@ -16,7 +16,9 @@
 //       in iso.dbi, replaced where MapObjects.csv beside Units.csv imports
 //       them; the cursors, race logos, frames, ability icons, towns
 //       and the pictures that ILib.csv and IACTION.csv of the ImgData
-//       folder name join the lord portraits in kelmora.dbi;
+//       folder name join the lord portraits in kelmora.dbi (the ability
+//       icons from the icon package where Icons.csv beside Units.csv
+//       names them);
 //   artbuild icons <palette.pal> <art-root | -> <icons.json | -> <Icons.csv> <Capitals.csv> <capital.dat>
 //                  <GItem.csv> <GSpells.csv> <GBuild.csv> <out icons.dbi>
 //       the icons of items, spells and buildings, the city icons, walls and
@@ -188,7 +190,7 @@ int MakeTerrain(char** argv)
   return 0;
 }
 
-int MakeUnits(int argc, char** argv)
+int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
 {
   CMasterPalette palette;
   std::string error;
@@ -198,12 +200,16 @@ int MakeUnits(int argc, char** argv)
   std::map<std::string, char> races;
   SSymbolNames symbolNames;
   std::vector<SMapObjectArt> objects;
+  std::map<std::string, std::string> iconSources;
+  CGameIconSet iconSet;
   const fs::path imgData = argv[6];
   if (!palette.Load(argv[1], error) || !ReadLists(argv[3], argv[5], rows, races, units, error) ||
       !ReadLordArtList(argv[4], lords, error) ||
       !ReadSymbolNames((imgData / "ILib.csv").string(), (imgData / "IACTION.csv").string(), symbolNames,
                        error) ||
-      !ReadMapObjectArtList((fs::path(argv[3]).parent_path() / "MapObjects.csv").string(), objects, error))
+      !ReadMapObjectArtList((fs::path(argv[3]).parent_path() / "MapObjects.csv").string(), objects, error) ||
+      !ReadIconArtList((fs::path(argv[3]).parent_path() / "Icons.csv").string(), iconSources, error) ||
+      (iconSetPath != "-" && !iconSet.Load(iconSetPath, error)))
   {
     return Fail(error);
   }
@@ -242,7 +248,11 @@ int MakeUnits(int argc, char** argv)
   {
     return Fail(error);
   }
-  PaintSymbols(palette, symbolNames, symbols);
+  if (!PaintSymbols(palette, symbolNames, iconSetPath != "-" ? &iconSet : nullptr, iconSources, symbols,
+                    error))
+  {
+    return Fail(error);
+  }
   if (!WriteArtDatabase(argv[7], faces, palette.Screen(), error) ||
       !WriteArtDatabase(argv[8], symbols, palette.Screen(), error) ||
       !WriteArtDatabase(argv[9], figures, palette.Screen(), error))
@@ -410,9 +420,14 @@ int main(int argc, char** argv)
   {
     return MakeIcons(argv + 1);
   }
-  if (command == "units" && (argc == 11 || argc == 12))
+  if (command == "units" && (argc == 12 || argc == 13))
   {
-    return MakeUnits(argc - 1, argv + 1);
+    // The icon package's file is the one argument the rest of the command
+    // does not read by place.
+    std::vector<char*> rest(argv + 1, argv + argc);
+    const std::string iconSetPath = rest[3];
+    rest.erase(rest.begin() + 3);
+    return MakeUnits(static_cast<int>(rest.size()), rest.data(), iconSetPath);
   }
   if (command == "capital" && argc == 7)
   {

@@ -125,7 +125,7 @@ protected:
     ASSERT_EQ(Run("terrain " + p + "/Zorvath.pal " + TileCsv().string() + " " + (d / "terrain.dbi").string()),
               0);
     const std::string imgData = (zvtest::SourceDir() / "Content" / "ImgData").string();
-    ASSERT_EQ(Run("units " + p + "/Zorvath.pal - " + p + "/Units.csv " + p + "/Lords.csv " + game + " " +
+    ASSERT_EQ(Run("units " + p + "/Zorvath.pal - - " + p + "/Units.csv " + p + "/Lords.csv " + game + " " +
                   imgData + " " + (d / "unit.dbi").string() + " " + (d / "kelmora.dbi").string() + " " +
                   (d / "iso.dbi").string() + " " + (d / "frames").string()),
               0);
