@@ -5,10 +5,12 @@
 #include "Content/Art/DrawKit.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/TileShapes.h"
+#include "Content/Tables/CsvColumns.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -205,13 +207,44 @@ SRgbaPicture Shield(const SRgb& race, int cells, int dx)
   return p;
 }
 
-SRgbaPicture Landmark(int n)
+// A landmark as large as its footprint: peaks with snow for a mountain,
+// a heap of boulders otherwise.
+SRgbaPicture Landmark(int n, const SLandmarkShape& shape)
 {
-  SRgbaPicture p = Canvas(2, 40);
-  const int cx = p.width / 2, cy = p.height / 2;
+  const int cells = std::clamp(shape.cells, 1, 6);
+  SRgbaPicture p = Canvas(cells, 20 + cells * 20);
+  const double cx = p.width / 2.0, cy = p.height / 2.0;
+  const double half = cells * kCellWidth / 2.0;
+  if (shape.mountain)
+  {
+    const int peaks = 1 + cells / 2;
+    for (int i = 0; i < peaks; ++i)
+    {
+      const double x = cx + (peaks == 1 ? 0 : (i * 2.0 / (peaks - 1) - 1) * half * 0.45);
+      const double base = cy + cells * 4.0 - (i % 2) * cells * 3.0;
+      const double width = half * (peaks == 1 ? 0.8 : 0.6),
+                   height = 24 + cells * 16.0 - (i % 2) * cells * 4.0;
+      const SRgb rock = Shade(kStone, 0.55 + 0.05 * ((n + i) % 3));
+      drawkit::FillPolygon(p, {{x - width, base}, {x, base - height}, {x + width, base}}, kDark);
+      drawkit::FillPolygon(p, {{x - width + 2, base - 1}, {x, base - height + 2}, {x, base - 1}},
+                           Shade(rock, 1.15));
+      drawkit::FillPolygon(p, {{x, base - height + 2}, {x + width - 2, base - 1}, {x, base - 1}}, rock);
+      drawkit::FillPolygon(p,
+                           {{x - width * 0.3, base - height * 0.7},
+                            {x, base - height + 2},
+                            {x + width * 0.3, base - height * 0.7}},
+                           SRgb{236, 236, 240});
+    }
+    return p;
+  }
   const SRgb colour = Shade(kStone, 0.6 + 0.04 * (n % 10));
-  for (int i = 0; i < 3 + n % 3; ++i)
-    Disc(p, cx - 20 + i * 13, cy - 8 - (i % 2) * 10, 12 + (n + i) % 5, colour);
+  const int stones = 2 + cells * 2 + n % 3;
+  for (int i = 0; i < stones; ++i)
+  {
+    const double t = static_cast<double>(i) / stones;
+    Disc(p, static_cast<int>(cx + (t * 2 - 1) * half * 0.6), static_cast<int>(cy - 8 - (i % 2) * 6 * cells),
+         5 + cells * 3 + (n + i) % 5, colour);
+  }
   return p;
 }
 
@@ -383,7 +416,22 @@ int RoadIndexOfMask(int mask)
   return kIndices[mask & 15];
 }
 
-void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out)
+bool ReadLandmarkShapes(const std::string& path, std::map<int, SLandmarkShape>& shapes, std::string& error)
+{
+  SCsvColumns table;
+  if (!ReadCsvColumns(path, {"LMARK_ID", "CX", "MOUNTAIN"}, table, error))
+    return false;
+  for (size_t i = 1; i < table.records.size(); ++i)
+  {
+    const std::string id = table.Get(i, 0);
+    const int number = id.size() >= 3 ? std::atoi(id.substr(id.size() - 3).c_str()) : 0;
+    shapes[number] = {std::atoi(table.Get(i, 1).c_str()), table.Get(i, 2) == "T"};
+  }
+  return true;
+}
+
+void PaintMapObjects(CMasterPalette& palette, const std::map<int, SLandmarkShape>& landmarks,
+                     std::vector<SNamedPicture>& out)
 {
   const auto add = [&](const std::string& name, const SRgbaPicture& picture) {
     out.push_back({name, IndexWithPalette(picture, palette)});
@@ -405,7 +453,7 @@ void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out)
   for (int size = 1; size <= 5; ++size)
     add(Name("GNC", 'N', size, 8), Village(size));
   for (int n = 1; n <= kLandmarkPictures; ++n)
-    add(Name("GLM", 'N', n, 8), Landmark(n));
+    add(Name("GLM", 'N', n, 8), Landmark(n, landmarks.count(n) != 0 ? landmarks.at(n) : SLandmarkShape()));
   for (int kind = 1; kind <= 4; ++kind)
     add(Name("GST", 'N', kind, 8), Site(kind));
   for (int n = 1; n <= 4; ++n)

@@ -2,6 +2,8 @@
 
 #include "Content/Art/ImageDbBuilder.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 class CMasterPalette;
@@ -23,4 +25,16 @@ constexpr int kRoadPictures = 20;
 int RoadMaskOfIndex(int index);
 int RoadIndexOfMask(int mask);
 
-void PaintMapObjects(CMasterPalette& palette, std::vector<SNamedPicture>& out);
+// A landmark's footprint (its side in cells) and whether it is a mountain,
+// by its picture number; a number without one is drawn on two cells.
+struct SLandmarkShape
+{
+  int cells = 2;
+  bool mountain = false;
+};
+// The shapes of the landmark table (GLmark.csv: picture number n is the
+// landmark whose identifier ends in n).
+bool ReadLandmarkShapes(const std::string& path, std::map<int, SLandmarkShape>& shapes, std::string& error);
+
+void PaintMapObjects(CMasterPalette& palette, const std::map<int, SLandmarkShape>& landmarks,
+                     std::vector<SNamedPicture>& out);

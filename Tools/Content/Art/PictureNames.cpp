@@ -14,6 +14,8 @@ std::string SPictureSize::Describe() const
   char text[64];
   if (minWidth == maxWidth && minHeight == maxHeight)
     std::snprintf(text, sizeof text, "%dx%d", minWidth, minHeight);
+  else if (minWidth == maxWidth && minHeight <= 1)
+    std::snprintf(text, sizeof text, "%d wide, at most %d high", minWidth, maxHeight);
   else if (maxWidth >= 4096 && maxHeight >= 4096)
     std::snprintf(text, sizeof text, "at least %dx%d", minWidth, minHeight);
   else

@@ -134,6 +134,25 @@ bool PictureCheck::NeedTiles(std::string& error)
   return true;
 }
 
+bool PictureCheck::NeedLandmarks(std::string& error)
+{
+  ContentTable pictures;
+  ContentTable landmarks;
+  if (!pictures.Load((fs::path(m_root) / "Imgdata" / "ILmark.dbf").string(), error) ||
+      !landmarks.Load((fs::path(m_root) / "Globals" / "GLmark.dbf").string(), error))
+    return false;
+  // A landmark's picture is as wide as its footprint's diamond.
+  for (size_t row = 0; row < pictures.GetRowCount(); ++row)
+  {
+    const std::vector<size_t> found = landmarks.FindRows("LMARK_ID", pictures.Get(row, "LMARK_ID"));
+    const int width = found.empty() ? 0 : landmarks.GetInt(found[0], "CX") * kTileWidth;
+    Need(kPictureCheckIso, PictureCheckName(pictures.Get(row, "IMG_ID")),
+         found.empty() ? kPictureCheckMap : SPictureSize{width, 1, width, kPictureCheckMap.maxHeight},
+         "ILmark.dbf IMG_ID");
+  }
+  return true;
+}
+
 bool PictureCheck::NeedCapitals(std::string& error)
 {
   std::vector<SCapitalLayer> layers;
@@ -189,7 +208,6 @@ bool PictureCheck::Load(const std::string& root, std::string& error)
       !NeedTableNames("ITOWN.dbf", {"IMGID"}, kPictureCheckIso, kPictureCheckMap, error) ||
       !NeedTableNames("IFRACTOW.dbf", {"OWNER", "S_CAPITAL", "S_VILLAGE"}, kPictureCheckIso, kPictureCheckMap,
                       error) ||
-      !NeedTableNames("ILmark.dbf", {"IMG_ID"}, kPictureCheckIso, kPictureCheckMap, error) ||
       !NeedTableNames("IBag.dbf", {"IMG_ID"}, kPictureCheckIso, kPictureCheckMap, error) ||
       !NeedTableNames("ISITE.dbf", {"IMGID"}, kPictureCheckIso, kPictureCheckMap, error) ||
       !NeedTableNames("IRUIN.dbf", {"IMGID1", "IMGID2"}, kPictureCheckIso, kPictureCheckMap, error) ||
@@ -198,7 +216,7 @@ bool PictureCheck::Load(const std::string& root, std::string& error)
       !NeedTableNames("ILib.dbf", {"IMGID"}, "kelmora.dbi", scene, error) ||
       !NeedTableNames("IACTION.dbf", {"IMGID"}, "kelmora.dbi", scene, error) || !NeedStacks(error) ||
       !NeedFaces(error) || !NeedItems(error) || !NeedTiles(error) || !NeedCapitals(error) ||
-      !NeedScriptPictures("Interf.dlg", "Interf.dbi", error) ||
+      !NeedLandmarks(error) || !NeedScriptPictures("Interf.dlg", "Interf.dbi", error) ||
       !NeedScriptPictures("terramaker.dlg", "Interf.dbi", error) ||
       !NeedScriptPictures("Menus.dlg", "Menus.dbi", error))
     return false;

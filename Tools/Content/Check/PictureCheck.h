@@ -33,6 +33,7 @@ private:
   bool NeedItems(std::string& error);
   bool NeedTiles(std::string& error);
   bool NeedCapitals(std::string& error);
+  bool NeedLandmarks(std::string& error);
   bool NeedScriptPictures(const std::string& script, const std::string& file, std::string& error);
   void NeedMapNames();
   void Need(const std::string& file, const std::string& name, SPictureSize size, const std::string& source);

@@ -13,7 +13,8 @@
 //       faces, lord portraits, stack figures with shadows and the battle
 //       frames; "-" draws placeholders instead of importing; the map's fog
 //       tiles and the drawn stand-ins of the map objects join the figures
-//       in iso.dbi, replaced where MapObjects.csv beside Units.csv imports
+//       in iso.dbi (the landmarks as large as GLmark.csv beside GUnits.csv
+//       makes them), replaced where MapObjects.csv beside Units.csv imports
 //       them; the cursors, race logos, frames, ability icons, towns
 //       and the pictures that ILib.csv and IACTION.csv of the ImgData
 //       folder name join the lord portraits in kelmora.dbi (the ability
@@ -200,6 +201,7 @@ int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
   std::map<std::string, char> races;
   SSymbolNames symbolNames;
   std::vector<SMapObjectArt> objects;
+  std::map<int, SLandmarkShape> landmarks;
   std::map<std::string, std::string> iconSources;
   CGameIconSet iconSet;
   const fs::path imgData = argv[6];
@@ -209,7 +211,8 @@ int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
                        error) ||
       !ReadMapObjectArtList((fs::path(argv[3]).parent_path() / "MapObjects.csv").string(), objects, error) ||
       !ReadIconArtList((fs::path(argv[3]).parent_path() / "Icons.csv").string(), iconSources, error) ||
-      (iconSetPath != "-" && !iconSet.Load(iconSetPath, error)))
+      (iconSetPath != "-" && !iconSet.Load(iconSetPath, error)) ||
+      !ReadLandmarkShapes((fs::path(argv[5]).parent_path() / "GLmark.csv").string(), landmarks, error))
   {
     return Fail(error);
   }
@@ -243,7 +246,7 @@ int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
     painter.PaintRaceStandards(race, figures);
   }
   PaintFogTiles(palette, CanonicalMasks(TileOfMask, kTileClasses), figures);
-  PaintMapObjects(palette, figures);
+  PaintMapObjects(palette, landmarks, figures);
   if (!ImportMapObjects(palette, root, objects, figures, error))
   {
     return Fail(error);
