@@ -48,7 +48,8 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck)
     COMMENT "Drawing the interface pictures Interf.dbi"
     VERBATIM)
   add_custom_command(OUTPUT ${ZV_FOLDER_interf}/Menus.dbi
-    COMMAND dlgimages ${ZV_FOLDER_interf}/Menus.dbi ${palette} ${drawn} ${script_file_Menus}
+    COMMAND dlgimages ${ZV_FOLDER_interf}/Menus.dbi ${palette} ${drawn} ${script_file_Menus} LOGOH=28x28
+            LOGOD=28x28 LOGOE=28x28 LOGOU=28x28
     DEPENDS dlgimages ${palette} ${drawn_pictures} ${script_file_Menus}
     COMMENT "Drawing the menu pictures Menus.dbi"
     VERBATIM)

@@ -1,6 +1,8 @@
 #include "Content/Art/ChromePainter.h"
 
+#include "Content/Art/PictureNames.h"
 #include "Content/Art/SheetFont.h"
+#include "Content/Art/SymbolPainter.h"
 
 #include <algorithm>
 #include <string>
@@ -135,6 +137,11 @@ SRgbaPicture PaintChrome(const SScriptPicture& picture)
   const std::string& name = picture.name;
   if (PaintDiploLamp(p, name))
     return p;
+  // The race logos the lobby draws beside each player are the symbol set's.
+  if (name.size() == 5 && name.rfind("LOGO", 0) == 0 &&
+      std::string("HDEU").find(name[4]) != std::string::npos && p.width == picturenames::kLogoSide &&
+      p.height == picturenames::kLogoSide)
+    return RaceLogoPicture(name[4]);
   if (name == "SCRTRACK" || name == "DIPTRACK")
   {
     Bevel(p, ChromeShade(kPanel, 70), 1, true);

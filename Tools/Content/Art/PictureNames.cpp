@@ -173,4 +173,13 @@ std::vector<SNeededPicture> FixedIcons()
                    "the research book");
   return out;
 }
+
+std::vector<SNeededPicture> FixedMenuPictures()
+{
+  std::vector<SNeededPicture> out;
+  for (char race : kRaceLetters)
+    AddNeededPicture(out, "Menus.dbi", RaceLogoName(race), SPictureSize::Exactly(kLogoSide, kLogoSide),
+                     "the lobby's race logos");
+  return out;
+}
 }

@@ -101,4 +101,6 @@ const std::vector<std::string>& CombatBackgrounds();
 // set ("icons.dbi") that no table names.
 std::vector<SNeededPicture> FixedSymbols();
 std::vector<SNeededPicture> FixedIcons();
+// The pictures the menus draw by name ("Menus.dbi": the lobby's race logos).
+std::vector<SNeededPicture> FixedMenuPictures();
 }

@@ -38,15 +38,6 @@ EGlyph LogoGlyph(char race)
   }
 }
 
-SRgbaPicture SymbolLogo(char race)
-{
-  SRgbaPicture p = MakePicture(kLogoSide, kLogoSide);
-  const SRgb colour = RaceColour(RaceIndexOfLetter(race));
-  DrawGlyph(p, EGlyph::kShield, 1, 1, kLogoSide - 2, colour);
-  DrawGlyph(p, LogoGlyph(race), 8, 7, kLogoSide - 16, kSymbolGold);
-  return p;
-}
-
 // The glyph each cursor shows: pointers where the hot spot is the top left
 // corner, the hourglass while waiting, and the map's orders otherwise.
 EGlyph CursorGlyph(int index)
@@ -172,6 +163,15 @@ SRgbaPicture NobleScene(int index)
 }
 }
 
+SRgbaPicture RaceLogoPicture(char race)
+{
+  SRgbaPicture p = MakePicture(kLogoSide, kLogoSide);
+  const SRgb colour = RaceColour(RaceIndexOfLetter(race));
+  DrawGlyph(p, EGlyph::kShield, 1, 1, kLogoSide - 2, colour);
+  DrawGlyph(p, LogoGlyph(race), 8, 7, kLogoSide - 16, kSymbolGold);
+  return p;
+}
+
 bool ReadSymbolNames(const std::string& villages, const std::string& nobleActions, SSymbolNames& names,
                      std::string& error)
 {
@@ -198,7 +198,7 @@ bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGam
     add(Cursor(index).name, CursorPicture(index));
   for (char race : kRaceLetters)
   {
-    add(RaceLogoName(race), SymbolLogo(race));
+    add(RaceLogoName(race), RaceLogoPicture(race));
     for (int level = 1; level <= kTownLevels; ++level)
       add(TownImageName(race, level), SymbolTown(race, level));
   }

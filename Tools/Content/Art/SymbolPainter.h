@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/PngFiles.h"
 
 #include <map>
 #include <string>
@@ -21,6 +22,10 @@ struct SSymbolNames
   // The names of the noble action table.
   std::vector<std::string> nobleActions;
 };
+
+// A race's logo (race letter H, D, E or U): its shield and sign, the size
+// of picturenames::kLogoSide.
+SRgbaPicture RaceLogoPicture(char race);
 
 // Reads the two tables' sources (Content/ImgData ILib.csv and IACTION.csv).
 bool ReadSymbolNames(const std::string& villages, const std::string& nobleActions, SSymbolNames& names,

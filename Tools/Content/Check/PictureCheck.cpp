@@ -195,6 +195,8 @@ void PictureCheck::NeedMapNames()
     m_needed.push_back(picture);
   for (const SNeededPicture& picture : FixedIcons())
     m_needed.push_back(picture);
+  for (const SNeededPicture& picture : FixedMenuPictures())
+    m_needed.push_back(picture);
 }
 
 bool PictureCheck::Load(const std::string& root, std::string& error)
