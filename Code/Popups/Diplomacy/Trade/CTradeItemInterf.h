@@ -11,7 +11,7 @@
 class CDiplomacyInterf;
 class CItemCount;
 class CPhaseGame;
-class CTLBoxDisplayParm;
+struct CTLBoxDisplayParm;
 
 // The choice of an item to offer another player: this player's cities, the
 // items stored in the chosen one (grouped by kind), the chosen city
