@@ -11,9 +11,6 @@
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
 #include "ImgLib/Tables/ImgData.h"
-#include "Interface/CInterfManager.h"
-#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
-#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsg.h"
@@ -61,7 +58,7 @@ CKelNetwork::CKelNetwork(CKelSettings& settings, HWND window, UINT message)
 
 CKelNetwork::~CKelNetwork()
 {
-  CloseBox();
+  m_box.Close();
   CloseNetwork();
 }
 
@@ -246,29 +243,13 @@ CPhase* CKelNetwork::CreateEndGamePhase(CKelClient* client, const CCmdScenarioEn
 
 void CKelNetwork::ShowMessageBox(const char* text, CKelClient* owner)
 {
-  CloseBox();
+  m_box.Close();
   m_boxOwner = owner;
-  m_box = new CKelmoraMsgBox(text != nullptr ? text : "", 0,
-                             new CKelMsgBoxButtonHandlerTempl<CKelNetwork>(this, &CKelNetwork::OnBoxClosed),
-                             nullptr, false);
-  if (CInterfManager* manager = CInterfManager::Find())
-    manager->ShowInterface(m_box);
+  m_box.Show(text != nullptr ? text : "", 0, [this](bool) { OnBoxClosed(); });
 }
 
-void CKelNetwork::CloseBox()
+void CKelNetwork::OnBoxClosed()
 {
-  if (m_box == nullptr)
-    return;
-  if (CInterfManager* manager = CInterfManager::Find())
-    manager->HideInterface(m_box);
-  // The box may be answering from its own key handling.
-  DeleteLater(m_box);
-  m_box = nullptr;
-}
-
-void CKelNetwork::OnBoxClosed(CKelmoraMsgBox*, bool)
-{
-  CloseBox();
   CKelClient* owner = m_boxOwner;
   m_boxOwner = nullptr;
   if (owner != nullptr && owner == m_client.get())

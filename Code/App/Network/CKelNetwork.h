@@ -4,6 +4,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/OwnerPtr.h"
 #include "Client/Session/IKelClientHost.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Platform/Com/GUID.h"
 #include "Platform/Os/WinTypes.h"
@@ -17,7 +18,6 @@ class CGameServerEnvironment;
 class CKelClient;
 class CKelServer;
 class CKelSettings;
-class CKelmoraMsgBox;
 class IKelServerBuilder;
 class IKyNetPlayer;
 class IKyNetService;
@@ -97,8 +97,7 @@ public:
 
 private:
   bool StartServer(IKelServerBuilder* builder);
-  void OnBoxClosed(CKelmoraMsgBox* box, bool yes);
-  void CloseBox();
+  void OnBoxClosed();
 
   CKelSettings& m_settings;
   HWND m_window;
@@ -113,6 +112,6 @@ private:
   bool m_network = false;
   bool m_runsServer = false;
   std::vector<unsigned char> m_buffer;
-  CKelmoraMsgBox* m_box = nullptr;
+  CQuestionBox m_box;
   CKelClient* m_boxOwner = nullptr;
 };

@@ -6,8 +6,8 @@
 #include "Client/Lobby/CPlayerListEntry.h"
 #include "Client/Session/INotifyPlayerList.h"
 #include "Interface/InterfaceState.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Popups/Screens/CKelPopupInterf.h"
-#include "Popups/Screens/CQuestionBox.h"
 
 #include <cstdint>
 #include <string>

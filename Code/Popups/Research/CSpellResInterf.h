@@ -2,10 +2,10 @@
 
 #include "Base/CKelmoraID.h"
 #include "Interface/InterfaceState.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Platform/Os/Rect.h"
 #include "Popups/Research/ResearchRules.h"
 #include "Popups/Screens/CKelPopupInterf.h"
-#include "Popups/Screens/CQuestionBox.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Popups/Screens/CKelPopupInterf.h"
-#include "Popups/Screens/CQuestionBox.h"
 
 #include <functional>
 #include <memory>

@@ -1,13 +1,9 @@
 #include "Strategic/Tasks/CTaskCastTarget.h"
 
 #include "App/Phases/CPhaseGame.h"
-#include "Base/Shell/DeleteLater.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/TStrategicSpell.h"
 #include "ImgLib/Sets/KelSymbols.h"
-#include "Interface/CInterfManager.h"
-#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
-#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Server/Rules/SpellChecks.h"
@@ -59,7 +55,7 @@ CTaskCastTarget::CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const
 
 CTaskCastTarget::~CTaskCastTarget()
 {
-  CloseBox();
+  m_box.Close();
   if (auto* screen = dynamic_cast<CStratInterf*>(m_phase.GetCurrentScreen()))
     if (screen->GetInfoPanel() != CStratInterf::Panel::kStack)
       screen->ShowInfoPanel(CStratInterf::Panel::kStack, nullptr, nullptr);
@@ -112,36 +108,11 @@ bool CTaskCastTarget::ClickCell(const MapPosition& cell)
   if (code != 0)
   {
     if (const char* text = RefusalText(code))
-      ShowRefusal(text);
+      m_box.Tell(ViewText(text));
     return false;
   }
   SendCast(cell);
   // This deletes the task: nothing of it is touched afterwards.
   GetTaskManager()->SetTask(nullptr);
   return true;
-}
-
-void CTaskCastTarget::ShowRefusal(const char* textId)
-{
-  CloseBox();
-  m_box = new CKelmoraMsgBox(
-      ViewText(textId).c_str(), 0,
-      new CKelMsgBoxButtonHandlerTempl<CTaskCastTarget>(this, &CTaskCastTarget::OnBoxButton), nullptr, true);
-  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
-    manager->ShowInterface(m_box);
-}
-
-void CTaskCastTarget::CloseBox()
-{
-  if (m_box == nullptr)
-    return;
-  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
-    manager->HideInterface(m_box);
-  DeleteLater(m_box);
-  m_box = nullptr;
-}
-
-void CTaskCastTarget::OnBoxButton(CKelmoraMsgBox*, bool)
-{
-  CloseBox();
 }

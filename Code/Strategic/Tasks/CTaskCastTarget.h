@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Scenario/Map/MapGeometry.h"
 #include "Strategic/Tasks/CKelFreeTask.h"
 #include "Strategic/Tasks/ICanSelect.h"
 
 #include <memory>
 
-class CKelmoraMsgBox;
 class CPhaseGame;
 class CTargetMarker;
 
@@ -29,7 +29,7 @@ public:
   // map).
   virtual int CheckCell(const MapPosition& cell) const = 0;
   int GetCursorIndex() const { return m_cursorIndex; }
-  bool HasOpenBox() const { return m_box != nullptr; }
+  bool HasOpenBox() const { return m_box.IsOpen(); }
   // A left click on the cell.
   bool ClickCell(const MapPosition& cell);
 
@@ -49,13 +49,10 @@ protected:
 
 private:
   void SetCursorIndex(int index);
-  void ShowRefusal(const char* textId);
-  void CloseBox();
-  void OnBoxButton(CKelmoraMsgBox* box, bool ok);
 
   CPhaseGame& m_phase;
   bool m_marksTiles = true;
   std::unique_ptr<CTargetMarker> m_marker;
   int m_cursorIndex = 0;
-  CKelmoraMsgBox* m_box = nullptr;
+  CQuestionBox m_box{true};
 };

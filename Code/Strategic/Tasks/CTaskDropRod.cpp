@@ -2,14 +2,10 @@
 
 #include "App/Phases/CPhaseGame.h"
 #include "Base/Containers/ky_vector.h"
-#include "Base/Shell/DeleteLater.h"
 #include "Base/Strings/ky_string.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/World/CGlobalVariables.h"
-#include "Interface/CInterfManager.h"
-#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
-#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -39,7 +35,7 @@ CTaskDropRod::CTaskDropRod(CTaskManager* manager, CPhaseGame& phase, IStratSelec
 
 CTaskDropRod::~CTaskDropRod()
 {
-  CloseBox();
+  m_box.Close();
   m_path.reset();
 }
 
@@ -70,10 +66,10 @@ bool CTaskDropRod::OnMouseButton(std::uint16_t message, const POINT& point)
   case 0:
     return ClickSpot(*cell);
   case kRodTooClose:
-    ShowBox(ViewText("X005TA0356").c_str(), 0, &CTaskDropRod::OnRefusalButton);
+    m_box.Tell(ViewText("X005TA0356"));
     return CTaskStrat::OnMouseButton(message, point);
   case kRodAlliedLand:
-    ShowBox(ViewText("X005TA0647").c_str(), 0, &CTaskDropRod::OnRefusalButton);
+    m_box.Tell(ViewText("X005TA0647"));
     return CTaskStrat::OnMouseButton(message, point);
   default:
     return false;
@@ -100,7 +96,8 @@ bool CTaskDropRod::ClickSpot(const MapPosition& cell)
     ky_string cost;
     if (variables != nullptr)
       CurrencyText(variables->GetRodCost(), cost);
-    ShowBox(ViewText("X005TA0265", {{"%COST%", cost.c_str()}}).c_str(), 1, &CTaskDropRod::OnPlantAnswer);
+    m_box.Show(ViewText("X005TA0265", {{"%COST%", cost.c_str()}}), 1,
+               [this](bool yes) { OnPlantAnswer(yes); });
     return true;
   }
   const std::vector<CPathPoint> points = m_path->GetPoints();
@@ -115,33 +112,8 @@ bool CTaskDropRod::ClickSpot(const MapPosition& cell)
   return true;
 }
 
-void CTaskDropRod::ShowBox(const char* text, int kind, void (CTaskDropRod::*handler)(CKelmoraMsgBox*, bool))
+void CTaskDropRod::OnPlantAnswer(bool yes)
 {
-  CloseBox();
-  m_box = new CKelmoraMsgBox(text, kind, new CKelMsgBoxButtonHandlerTempl<CTaskDropRod>(this, handler),
-                             nullptr, true);
-  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
-    manager->ShowInterface(m_box);
-}
-
-void CTaskDropRod::CloseBox()
-{
-  if (m_box == nullptr)
-    return;
-  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
-    manager->HideInterface(m_box);
-  DeleteLater(m_box);
-  m_box = nullptr;
-}
-
-void CTaskDropRod::OnRefusalButton(CKelmoraMsgBox*, bool)
-{
-  CloseBox();
-}
-
-void CTaskDropRod::OnPlantAnswer(CKelmoraMsgBox*, bool yes)
-{
-  CloseBox();
   if (yes)
   {
     const MapPosition target = m_path->GetTarget();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Strategic/Tasks/CTaskStackOrder.h"
 
 #include <memory>
 
-class CKelmoraMsgBox;
 class CMovePathDisplay;
 
 // The rod button's task: the player picks where the selected stack's
@@ -22,15 +22,12 @@ public:
   // 0 when the rod may stand on the cell; 1 while the stack has commands to
   // come; else the rod rules' refusal.
   int CheckSpot(const MapPosition& cell) const;
-  bool HasOpenBox() const { return m_box != nullptr; }
+  bool HasOpenBox() const { return m_box.IsOpen(); }
 
 private:
   bool ClickSpot(const MapPosition& cell);
-  void ShowBox(const char* text, int kind, void (CTaskDropRod::*handler)(CKelmoraMsgBox*, bool));
-  void CloseBox();
-  void OnRefusalButton(CKelmoraMsgBox* box, bool ok);
-  void OnPlantAnswer(CKelmoraMsgBox* box, bool yes);
+  void OnPlantAnswer(bool yes);
 
   std::unique_ptr<CMovePathDisplay> m_path;
-  CKelmoraMsgBox* m_box = nullptr;
+  CQuestionBox m_box{true};
 };

@@ -4,7 +4,6 @@
 #include "Base/Random.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
-#include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdMoveStackMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Data/Races/TRaceType.h"
@@ -14,9 +13,6 @@
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Scene/IsoScene.h"
-#include "Interface/CInterfManager.h"
-#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
-#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Input/VirtualKeys.h"
@@ -73,7 +69,7 @@ CTaskSelectUnit::CTaskSelectUnit(CTaskManager* manager, CPhaseGame& phase, IStra
 
 CTaskSelectUnit::~CTaskSelectUnit()
 {
-  CloseBox();
+  m_box.Close();
   SetCursor(StratCursor::kPlain);
   UnmarkStackAt(m_path->GetStart());
   RedrawMapDisplays();
@@ -276,7 +272,7 @@ bool CTaskSelectUnit::TryRod(const CKelmoraID& rod, const MapPosition& cell, boo
     return false;
   if (m_rodConfirmed || foreign)
     return true;
-  ShowBox("X005TA0272", 1, &CTaskSelectUnit::OnRodBoxButton);
+  m_box.Show(ViewText("X005TA0272"), 1, [this](bool yes) { OnRodAnswer(yes); });
   return false;
 }
 
@@ -293,7 +289,7 @@ bool CTaskSelectUnit::IsAlliedTarget(const CKelmoraID& target, bool ask)
   const CKelStack* stack = GetStack();
   const bool allied = stack != nullptr && ::IsAlliedTarget(GetPhase().GetObjectMap(), *stack, target);
   if (allied && ask)
-    ShowBox("X005TA0303", 0, &CTaskSelectUnit::OnAllyBoxButton);
+    m_box.Show(ViewText("X005TA0303"), 0, [this](bool) { m_path->Reset(true); });
   return allied;
 }
 
@@ -466,36 +462,8 @@ void CTaskSelectUnit::OnIdleTimer()
 
 // Boxes -----------------------------------------------------------------
 
-void CTaskSelectUnit::ShowBox(const char* textId, int kind,
-                              void (CTaskSelectUnit::*handler)(CKelmoraMsgBox*, bool))
+void CTaskSelectUnit::OnRodAnswer(bool yes)
 {
-  CloseBox();
-  m_box = new CKelmoraMsgBox(ViewText(textId).c_str(), kind,
-                             new CKelMsgBoxButtonHandlerTempl<CTaskSelectUnit>(this, handler), nullptr, true);
-  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
-    manager->ShowInterface(m_box);
-}
-
-void CTaskSelectUnit::CloseBox()
-{
-  if (m_box == nullptr)
-    return;
-  if (const SmartPtr<CInterfManager> manager = CInterfManager::Get())
-    manager->HideInterface(m_box);
-  // The box may be the one whose button is being answered.
-  DeleteLater(m_box);
-  m_box = nullptr;
-}
-
-void CTaskSelectUnit::OnAllyBoxButton(CKelmoraMsgBox*, bool)
-{
-  m_path->Reset(true);
-  CloseBox();
-}
-
-void CTaskSelectUnit::OnRodBoxButton(CKelmoraMsgBox*, bool yes)
-{
-  CloseBox();
   if (!yes)
   {
     m_path->Reset(true);

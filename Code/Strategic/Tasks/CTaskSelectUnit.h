@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Client/Session/CNotifyClient.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Scenario/Map/MapGeometry.h"
 #include "Strategic/Tasks/CTaskStrat.h"
 #include "Strategic/Tasks/MapTargets.h"
@@ -9,7 +10,6 @@
 #include <memory>
 
 class CKelStack;
-class CKelmoraMsgBox;
 class CMovePathDisplay;
 
 // The strategic map's task while one of the player's stacks is selected:
@@ -37,7 +37,7 @@ public:
   bool ClickCell(const MapPosition& cell, bool avoid);
   const CKelmoraID& GetStackId() const { return m_stack; }
   const CMovePathDisplay& GetMovePath() const { return *m_path; }
-  bool HasOpenBox() const { return m_box != nullptr; }
+  bool HasOpenBox() const { return m_box.IsOpen(); }
   // The cursor a cell would show (the answer: it is a target).
   TargetCursor ChooseTargetCursor(const MapPosition& cell) const;
 
@@ -63,14 +63,11 @@ private:
   void StartIdleTimer();
   void StopIdleTimer();
   void OnIdleTimer();
-  void ShowBox(const char* textId, int kind, void (CTaskSelectUnit::*handler)(CKelmoraMsgBox*, bool));
-  void CloseBox();
-  void OnAllyBoxButton(CKelmoraMsgBox* box, bool ok);
-  void OnRodBoxButton(CKelmoraMsgBox* box, bool yes);
+  void OnRodAnswer(bool yes);
 
   CKelmoraID m_stack;
   std::unique_ptr<CMovePathDisplay> m_path;
-  CKelmoraMsgBox* m_box = nullptr;
+  CQuestionBox m_box{true};
   bool m_rodConfirmed = false;
   int m_idleTimer = 0;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Popups/Nobles/Rules/NobleActionRows.h"
 #include "Popups/Screens/CKelPopupInterf.h"
-#include "Popups/Screens/CQuestionBox.h"
 
 #include <memory>
 

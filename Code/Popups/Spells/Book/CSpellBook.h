@@ -2,8 +2,8 @@
 
 #include "Base/CKelmoraID.h"
 #include "Interface/InterfaceState.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Popups/Screens/CKelPopupInterf.h"
-#include "Popups/Screens/CQuestionBox.h"
 
 #include <cstdint>
 #include <string>

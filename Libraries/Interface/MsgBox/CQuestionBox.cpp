@@ -1,4 +1,4 @@
-#include "Popups/Screens/CQuestionBox.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 
 #include "Base/Shell/DeleteLater.h"
 #include "Interface/CInterfManager.h"
@@ -20,7 +20,12 @@ CQuestionBox::~CQuestionBox()
 
 void CQuestionBox::Ask(const std::string& text, std::function<void()> onYes)
 {
-  Show(text, kQuestionBoxYesNo, std::move(onYes));
+  Show(text, kQuestionBoxYesNo,
+       [onYes = std::move(onYes)](bool yes)
+       {
+         if (yes && onYes)
+           onYes();
+       });
 }
 
 void CQuestionBox::Tell(const std::string& text)
@@ -28,40 +33,33 @@ void CQuestionBox::Tell(const std::string& text)
   Show(text, kQuestionBoxOneButton, nullptr);
 }
 
-void CQuestionBox::Show(const std::string& text, int kind, std::function<void()> onYes)
+void CQuestionBox::Show(const std::string& text, int kind, std::function<void(bool yes)> onAnswer)
 {
   Close();
-  m_onYes = std::move(onYes);
+  m_onAnswer = std::move(onAnswer);
   m_box = new CKelmoraMsgBox(text.c_str(), kind,
                              new CKelMsgBoxButtonHandlerTempl<CQuestionBox>(this, &CQuestionBox::OnAnswer),
-                             nullptr, false);
+                             nullptr, m_markup);
   if (CInterfManager* interfaces = CInterfManager::Find())
-  {
     interfaces->ShowInterface(m_box);
-  }
 }
 
 void CQuestionBox::Close()
 {
   if (m_box == nullptr)
-  {
     return;
-  }
   if (CInterfManager* interfaces = CInterfManager::Find())
-  {
     interfaces->HideInterface(m_box);
-  }
   // The box may be the one whose button is being answered.
   DeleteLater(m_box);
   m_box = nullptr;
+  m_onAnswer = nullptr;
 }
 
 void CQuestionBox::OnAnswer(CKelmoraMsgBox*, bool yes)
 {
-  std::function<void()> onYes = std::move(m_onYes);
+  std::function<void(bool)> onAnswer = std::move(m_onAnswer);
   Close();
-  if (yes && onYes)
-  {
-    onYes();
-  }
+  if (onAnswer)
+    onAnswer(yes);
 }
