@@ -25,11 +25,11 @@ using zvtest::BattleScene;
 using zvtest::Sorted;
 
 // Unit types of the sample data by what they do.
-constexpr const char* kSwordLeader = "G000UU1101"; // damage, adjacent, 150 hp
+constexpr const char* kSwordLeader = "G000UU1101"; // damage, adjacent, 175 hp
 constexpr const char* kSword = "G000UU1011";       // damage 27, adjacent, 110 hp, no armour
 constexpr const char* kArcher = "G000UU1021";      // damage 25, any, 70 hp
 constexpr const char* kHealer = "G000UU1031";      // heal 21, any
-constexpr const char* kMage = "G000UU2023";        // damage 33, all, 25 % armour
+constexpr const char* kMage = "G000UU2023";        // damage 17, all, 25 % armour
 constexpr const char* kFear = "G000UU1043";        // fear, any
 constexpr const char* kParalyser = "G000UU3032";   // paralyze, any
 constexpr const char* kBooster = "G000UU2034";     // boost level 1, all
