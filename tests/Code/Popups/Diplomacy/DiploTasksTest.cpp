@@ -1,17 +1,24 @@
-// The answer to a trade offer: the task shows its box, the box's button
-// ends the task, and the box and the held command go with the task once,
-// also when the task is replaced before the button.
+// The diplomacy box answers through its handler once, by its one button or
+// its two; the answer to a trade offer: the task shows its box, the box's
+// button ends the task, and the box and the held command go with the task
+// once, also when the task is replaced before the button.
 #include "PopupFixture.h"
 
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdTradeAcceptMsg.h"
 #include "IdTextTable.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Popups/Diplomacy/Screens/CDiploMsgBox.h"
+#include "Popups/Diplomacy/Screens/CDiploMsgBoxHandler.h"
 #include "Popups/Diplomacy/Tasks/CTaskTradeAccept.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -21,6 +28,13 @@ public:
   using CCmdTradeAcceptMsg::CCmdTradeAcceptMsg;
   void Acknowledge() override { ++acknowledged; }
   int acknowledged = 0;
+};
+
+// Writes down each answer of a box.
+struct DiploAnswers
+{
+  void OnAnswer(CDiploMsgBox*, bool accepted) { answers.push_back(accepted ? "yes" : "no"); }
+  std::vector<std::string> answers;
 };
 
 class DiploTasks : public zvtest::PopupFixture
@@ -55,6 +69,36 @@ TEST_F(DiploTasks, TheTradeAnswerOwnsItsBoxAndGivesTheCommandBackOnce)
     DrainDeleteLater();
     EXPECT_EQ(command.acknowledged, 1) << (pressed ? "pressed" : "replaced");
     EXPECT_EQ(CInterfManager::Get()->GetTopInterface(), nullptr) << (pressed ? "pressed" : "replaced");
+  }
+}
+
+TEST_F(DiploTasks, TheBoxAnswersOnceByItsButtonsAndNotWithoutAHandler)
+{
+  const struct
+  {
+    bool oneButton;
+    bool handler;
+    int key;
+    std::vector<std::string> answers;
+  } cases[] = {
+      {true, true, 13, {"yes"}}, {true, true, 27, {"yes"}}, {false, true, 13, {"yes"}},
+      {false, true, 27, {"no"}}, {true, false, 13, {}},     {false, false, 27, {}},
+  };
+  for (const auto& c : cases)
+  {
+    DiploAnswers owner;
+    CDiploMsgBox box(nullptr, nullptr, CKelmoraID("S001PL0002"), "words", c.oneButton,
+                     c.handler ? new CDiploMsgBoxHandlerTempl<DiploAnswers>(&owner, &DiploAnswers::OnAnswer)
+                               : nullptr);
+    CDialogInterf* dialog = box.GetDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The one-button form keeps only its confirming button.
+    EXPECT_EQ(dialog->FindControl("BTN_OK2") != nullptr, c.oneButton);
+    EXPECT_EQ(dialog->FindControl("BTN_OK") != nullptr, !c.oneButton);
+    EXPECT_EQ(dialog->FindControl("BTN_CANCEL") != nullptr, !c.oneButton);
+    box.OnKey(static_cast<std::uint16_t>(c.key), 0);
+    box.OnKey(static_cast<std::uint16_t>(c.key), 0);
+    EXPECT_EQ(owner.answers, c.answers) << c.oneButton << " " << c.handler << " " << c.key;
   }
 }
 }
