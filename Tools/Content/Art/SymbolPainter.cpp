@@ -118,14 +118,28 @@ bool AbilityIcon(int ability, const CGameIconSet* iconSet, const std::map<std::s
   return true;
 }
 
+// Each race's sky and land behind its towns.
+SRgb SymbolSky(char race)
+{
+  return race == 'E' ? SRgb{150, 80, 50} : race == 'U' ? SRgb{70, 66, 100} : SRgb{110, 160, 215};
+}
+
+int SymbolLand(char race)
+{
+  return race == 'E'   ? kRampHereticLands
+         : race == 'U' ? kRampUndeadLands
+         : race == 'D' ? kRampDwarfLands
+                       : kRampHumanLands;
+}
+
 // A view of sky and ground with houses: the town of a level, a captured
 // village, the setting of a noble action.
-SRgbaPicture SymbolScene(int width, int height, int houses, const SRgb& roofs, const SRgb& sky)
+SRgbaPicture SymbolScene(int width, int height, int houses, const SRgb& roofs, const SRgb& sky,
+                         const SRgb& ground = ArtRamp(kRampNeutralLands).At(0.55))
 {
   SRgbaPicture p = MakePicture(width, height);
   const int horizon = height * 11 / 20;
   drawkit::Gradient(p, 0, 0, width, horizon, Shade(sky, 0.8), Shade(sky, 1.15));
-  const SRgb ground = ArtRamp(kRampNeutralLands).At(0.55);
   drawkit::Gradient(p, 0, horizon, width, height, Shade(ground, 1.1), Shade(ground, 0.6));
   drawkit::FillPolygon(
       p, {{0.0, horizon + 0.0}, {width * 0.3, horizon - height * 0.12}, {width * 0.55, horizon + 0.0}},
@@ -141,6 +155,34 @@ SRgbaPicture SymbolScene(int width, int height, int houses, const SRgb& roofs, c
     DrawGlyph(p, EGlyph::kHouse, x, y, side, roofs);
   }
   return p;
+}
+
+// The houses of a race's buildings set on the scene's ground in rows, the
+// back rows smaller; false with the reason when a picture does not read.
+bool SymbolHouses(SRgbaPicture& p, const SSymbolNames& names, char race, int count, std::string& error)
+{
+  const auto list = names.buildings.find(race);
+  if (names.artRoot.empty() || list == names.buildings.end() || list->second.empty())
+    return true;
+  const int horizon = p.height * 11 / 20;
+  const int perRow = std::max(2, (count + 1) / 2);
+  for (int i = 0; i < count; ++i)
+  {
+    const int row = i / perRow, column = i % perRow;
+    const int rows = (count + perRow - 1) / perRow;
+    const double scale = 0.75 + 0.25 * row / std::max(1, rows - 1);
+    // Never much larger than the pictures are drawn.
+    const int width = static_cast<int>(std::min(p.width / (perRow + 0.5) * 1.3, 100.0) * scale);
+    const int height = static_cast<int>(width * 0.8);
+    SRgbaPicture house;
+    if (!ImportCapitalBuilding(names.artRoot, list->second[static_cast<size_t>(i) % list->second.size()],
+                               width, height, house, error))
+      return false;
+    const double x = (column + 0.5 + (row % 2) * 0.35) * p.width / (perRow + 0.35) - width / 2.0;
+    const double foot = horizon + (p.height - horizon) * (0.35 + 0.5 * row / std::max(1, rows));
+    OverlayPicture(p, house, static_cast<int>(x), static_cast<int>(foot) - height);
+  }
+  return true;
 }
 
 SRgbaPicture SymbolTown(char race, int level)
@@ -196,11 +238,20 @@ bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGam
   };
   for (int index = 0; index < kCursorCount; ++index)
     add(Cursor(index).name, CursorPicture(index));
+  const bool imported = !names.artRoot.empty();
   for (char race : kRaceLetters)
   {
     add(RaceLogoName(race), RaceLogoPicture(race));
     for (int level = 1; level <= kTownLevels; ++level)
-      add(TownImageName(race, level), SymbolTown(race, level));
+    {
+      // Imported towns show the race's buildings, more for each level.
+      SRgbaPicture town = imported ? SymbolScene(kTownWidth, kTownHeight, 0, SRgb{}, SymbolSky(race),
+                                                 ArtRamp(SymbolLand(race)).At(0.5))
+                                   : SymbolTown(race, level);
+      if (!SymbolHouses(town, names, race, 1 + level * 2, error))
+        return false;
+      add(TownImageName(race, level), town);
+    }
   }
   for (const SFrame& frame : Frames())
     add(frame.name, SymbolFrame(frame));
@@ -212,8 +263,14 @@ bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGam
     add(AbilityIconName(ability), icon);
   }
   for (size_t i = 0; i < names.villages.size(); ++i)
-    add(names.villages[i], SymbolScene(kSceneWidth, kSceneHeight, 2 + static_cast<int>(i), SRgb{170, 70, 50},
-                                       SRgb{120, 160, 210}));
+  {
+    const int houses = 2 + static_cast<int>(i);
+    SRgbaPicture village =
+        SymbolScene(kSceneWidth, kSceneHeight, imported ? 0 : houses, SRgb{170, 70, 50}, SRgb{120, 160, 210});
+    if (!SymbolHouses(village, names, 'H', std::min(houses, 4), error))
+      return false;
+    add(names.villages[i], village);
+  }
   for (size_t i = 0; i < names.nobleActions.size(); ++i)
     add(names.nobleActions[i], NobleScene(static_cast<int>(i)));
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/Art/CapitalPainter.h"
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Art/PngFiles.h"
 
@@ -21,6 +22,10 @@ struct SSymbolNames
   std::vector<std::string> villages;
   // The names of the noble action table.
   std::vector<std::string> nobleActions;
+  // The art packages' root (empty: nothing imported) and each race's
+  // building pictures, of which the towns and captured villages are built.
+  std::string artRoot;
+  std::map<char, std::vector<SCapitalArt>> buildings;
 };
 
 // A race's logo (race letter H, D, E or U): its shield and sign, the size

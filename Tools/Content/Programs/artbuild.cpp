@@ -19,7 +19,8 @@
 //       and the pictures that ILib.csv and IACTION.csv of the ImgData
 //       folder name join the lord portraits in kelmora.dbi (the ability
 //       icons from the icon package where Icons.csv beside Units.csv
-//       names them);
+//       names them; the towns and captured villages built of the
+//       buildings of Capitals.csv beside Units.csv);
 //   artbuild icons <palette.pal> <art-root | -> <icons.json | -> <Icons.csv> <Capitals.csv> <capital.dat>
 //                  <GItem.csv> <GSpells.csv> <GBuild.csv> <out icons.dbi>
 //       the icons of items, spells and buildings, the city icons, walls and
@@ -212,7 +213,9 @@ int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
       !ReadMapObjectArtList((fs::path(argv[3]).parent_path() / "MapObjects.csv").string(), objects, error) ||
       !ReadIconArtList((fs::path(argv[3]).parent_path() / "Icons.csv").string(), iconSources, error) ||
       (iconSetPath != "-" && !iconSet.Load(iconSetPath, error)) ||
-      !ReadLandmarkShapes((fs::path(argv[5]).parent_path() / "GLmark.csv").string(), landmarks, error))
+      !ReadLandmarkShapes((fs::path(argv[5]).parent_path() / "GLmark.csv").string(), landmarks, error) ||
+      !ReadCapitalArtList((fs::path(argv[3]).parent_path() / "Capitals.csv").string(), symbolNames.buildings,
+                          error))
   {
     return Fail(error);
   }
@@ -251,6 +254,7 @@ int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
   {
     return Fail(error);
   }
+  symbolNames.artRoot = root;
   if (!PaintSymbols(palette, symbolNames, iconSetPath != "-" ? &iconSet : nullptr, iconSources, symbols,
                     error))
   {
