@@ -169,6 +169,17 @@ double BalanceModel::ModifierWorth(const std::vector<ModifierLine>& lines)
   return worth;
 }
 
+double BalanceModel::SignedModifierWorth(const std::vector<ModifierLine>& lines)
+{
+  double worth = 0;
+  for (const ModifierLine& line : lines)
+  {
+    double part = ModifierWorth({line});
+    worth += line.percent < 0 || line.number < 0 ? -part : part;
+  }
+  return worth;
+}
+
 double BalanceModel::SpellWorth(const SpellStats& spell) const
 {
   switch (spell.category)

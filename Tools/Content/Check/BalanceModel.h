@@ -84,6 +84,9 @@ public:
   double UnitWorth(const UnitStats& unit) const;
   // What a modifier adds to (or, for a curse, takes from) one stack.
   static double ModifierWorth(const std::vector<ModifierLine>& lines);
+  // What a modifier gives its bearer, a drawback (a negative line) counting
+  // against it.
+  static double SignedModifierWorth(const std::vector<ModifierLine>& lines);
   double SpellWorth(const SpellStats& spell) const;
 
   // The gold price the model asks for a unit of that worth, in steps of 5.

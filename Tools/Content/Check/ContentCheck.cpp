@@ -386,6 +386,7 @@ std::string ContentCheck::Run(int tolerancePercent)
   CheckSpellLadders();
   CheckWandCosts();
   CheckSpellPrices();
+  CheckItemPrices();
   CheckSummons();
   CheckUpgradeGrowth();
   CheckUpgradeImmunities();
@@ -505,6 +506,50 @@ void ContentCheck::CheckSpellPrices()
         Finding(id + " " + Text(spells.Get(row, "NAME_TXT")) + ": research by " + lordId +
                 " does not follow level " + std::to_string(level));
     }
+  }
+}
+
+// An item's price follows what it gives: armour, weapons and jewels 20 gold
+// a point of their modifier's worth, banners (the whole stack) 25, potions
+// that last a while 3, permanent elixirs 35, a healing potion 1 gold a hit
+// point, a scroll twice and a wand ten times the gold of its spell's casting
+// (2.5 gold a mana). A drawback in a modifier lowers the worth.
+void ContentCheck::CheckItemPrices()
+{
+  const ContentTable& items = m_tables.at("GItem");
+  const ContentTable& spells = m_tables.at("GSpells");
+  const ContentTable& lines = m_tables.at("GModifL");
+  static const std::map<int, double> kGoldPerWorth = {{1, 20}, {2, 20}, {3, 20}, {4, 25}, {5, 3}, {8, 35}};
+  for (size_t row = 0; row < items.GetRowCount(); ++row)
+  {
+    int category = items.GetInt(row, "ITEM_CAT");
+    double expected = 0;
+    if (auto rate = kGoldPerWorth.find(category); rate != kGoldPerWorth.end())
+    {
+      std::string modifier = items.Get(row, category == 5 || category == 8 ? "MOD_POTION" : "MOD_EQUIP");
+      std::vector<ModifierLine> effect;
+      for (size_t line : lines.FindRows("BELONGS_TO", modifier))
+        effect.push_back({lines.GetInt(line, "TYPE"), lines.GetInt(line, "PERCENT"),
+                          lines.GetInt(line, "NUMBER"), lines.GetInt(line, "IMMUNECAT")});
+      expected = rate->second * BalanceModel::SignedModifierWorth(effect);
+    }
+    else if (category == 6)
+      expected = items.GetInt(row, "HP_POTION");
+    else if (category == 9 || category == 10)
+    {
+      for (size_t spell : spells.FindRows("SPELL_ID", items.Get(row, "SPELL_ID")))
+      {
+        std::array<int, 5> cost = ParseCurrencyAmounts(spells.Get(spell, "CASTING_C"));
+        double gold = cost[0] + BalanceModel::kGoldPerMana * (cost[1] + cost[2] + cost[3] + cost[4]);
+        expected = gold * (category == 9 ? 2 : 10);
+      }
+    }
+    if (expected <= 0)
+      continue;
+    int price = ParseCurrencyAmounts(items.Get(row, "VALUE"))[0];
+    if (IsOff(BalanceModel::DeviationPercent(price, expected)))
+      Finding(items.Get(row, "ITEM_ID") + " " + Text(items.Get(row, "NAME_TXT")) + ": costs " +
+              std::to_string(price) + " gold, the model " + Format("%.0f", expected));
   }
 }
 

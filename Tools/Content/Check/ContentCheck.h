@@ -46,6 +46,7 @@ private:
   void CheckSpellLadders();
   void CheckWandCosts();
   void CheckSpellPrices();
+  void CheckItemPrices();
   void CheckSummons();
   void CheckUpgradeGrowth();
   void CheckUpgradeImmunities();

@@ -193,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a dragon rider that gives what the spectral rider gave
         BrokenCase{"GUnits", "G000RR0004,5,F,T,3,320,20,0,550,210,", "G000RR0004,5,F,T,3,320,20,0,550,135,",
                    "G000UU4053 Dragon rider: gives 135 experience to its killer, the model 211"},
+        // a blade whose slowness was priced as a gift
+        BrokenCase{"GItem",
+                   "IWEA02,G0900:", "IWEA02,G1350:", "G000IG0005 Greataxe: costs 1350 gold, the model 880"},
         // a one-headed bite described as poisoning whole ranks
         BrokenCase{"GUnits", "G000UU3054,1,X100TA3054,X101TA3054", "G000UU3054,1,X100TA3054,X101TA3037",
                    "G000UU3054 Hydra: the description speaks of many targets, the attack reaches one"}));
