@@ -1,6 +1,7 @@
 #include "Popups/Diplomacy/Trade/CTradeSpellInterf.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Data/World/TStrategicSpell.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
@@ -12,9 +13,12 @@
 #include "Popups/Diplomacy/Screens/DiploControls.h"
 #include "Popups/Diplomacy/View/CDiplomacyInterf.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Popups/Spells/Rules/SpellPages.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Server/Rules/SpellChecks.h"
 #include "Server/Rules/SpellChoices.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 #include <set>
 #include <string>
@@ -45,6 +49,25 @@ CTradeSpellInterf::CTradeSpellInterf(ITask* openingTask, CPhaseGame* phase, cons
   if (CListBoxInterf* list = GetList())
     list->SetDblClickHandler(
         new CLBoxDblClickHandlerTempl<CTradeSpellInterf>(this, &CTradeSpellInterf::OnDoubleClick));
+  // The book chose its first spell before this screen could add the value.
+  if (CListBoxInterf* list = GetList(); list != nullptr && list->GetSelectedIndex() >= 0)
+    SelectEntry(list->GetSelectedIndex(), true, nullptr);
+}
+
+bool CTradeSpellInterf::SelectEntry(int index, bool select, POINT* point)
+{
+  const bool taken = CSpellCastInterf::SelectEntry(index, select, point);
+  const TStrategicSpell* spell = select && index >= 0 && index < GetSpellCount(GetPage())
+                                     ? GetGlobalSpell(GetEntryId(GetPage(), index))
+                                     : nullptr;
+  if (spell != nullptr && spell->GetBuyCost() != nullptr)
+  {
+    ky_string value;
+    CurrencyText(*spell->GetBuyCost(), value);
+    SetText("TXT_SPELL_STATS",
+            DescribeSpellText(*spell) + DiploText("X005TA0607", {{"%VALUE%", value.c_str()}}));
+  }
+  return taken;
 }
 
 void CTradeSpellInterf::OnDoubleClick(int index)

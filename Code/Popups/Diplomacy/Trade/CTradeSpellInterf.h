@@ -17,6 +17,10 @@ public:
   void TradeSelectedSpell();
   void CastSpell(int page, int index) override;
 
+protected:
+  // The chosen spell's details end with its value.
+  bool SelectEntry(int index, bool select, POINT* point) override;
+
 private:
   void OnDoubleClick(int index);
 

@@ -21,6 +21,7 @@
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -32,6 +33,7 @@
 #include "Popups/Diplomacy/Trade/COfferInterf.h"
 #include "Popups/Diplomacy/Trade/CTradeItemInterf.h"
 #include "Popups/Diplomacy/Trade/CTradePriceInterf.h"
+#include "Popups/Diplomacy/Trade/CTradeSpellInterf.h"
 #include "Popups/Diplomacy/View/CDiplomacyInterf.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
@@ -44,9 +46,11 @@
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
 #include "Server/Actions/ActionChecks.h"
+#include "Server/Rules/SpellChoices.h"
 
 #include <SDL.h>
 
@@ -57,9 +61,9 @@
 
 namespace
 {
-const std::vector<std::string> kShots = {"screen",   "other-lord",   "propose", "waiting",
-                                         "alliance", "give",         "gift",    "trade",
-                                         "price",    "trade-answer", "offer",   "no-gold"};
+const std::vector<std::string> kShots = {"screen", "other-lord", "propose",    "waiting",    "alliance",
+                                         "give",   "gift",       "trade",      "price",      "trade-answer",
+                                         "offer",  "no-gold",    "spell-book", "spell-price"};
 
 std::string g_work;
 std::vector<std::string> g_failures;
@@ -107,6 +111,19 @@ CKelmoraID DiploSceneStoreItem(CKelmoraScenarioMap& scenario, const CKelmoraID& 
     return CKelmoraID();
   const CKelInventory* inventory = capital->GetInventory();
   return *inventory->GetItemAt(inventory->GetItemCount() - 1);
+}
+
+// The player learns the first spell that may change hands; false when none
+// may.
+bool DiploSceneLearnSpell(CKelmoraScenarioMap& scenario, const CKelmoraID& human)
+{
+  const TGlobalTable* spells = LoadedTable(&CGlobalData::GetSpells);
+  for (auto it = spells != nullptr ? spells->Begin() : TGlobalTable::const_iterator();
+       spells != nullptr && it != spells->End(); ++it)
+    if (IsSpellTransferable(it->first) &&
+        ApplyPlayerAddKnownSpell(human, it->first, CTurnNumber(), &scenario, 1))
+      return true;
+  return false;
 }
 
 void DiploSceneClick(CDialogInterf* dialog, const char* name)
@@ -181,6 +198,8 @@ int main(int argc, char** argv)
                 item = DiploSceneStoreItem(scenario, player);
                 if (other.IsValid())
                   offered = DiploSceneStoreItem(scenario, other);
+                if (!DiploSceneLearnSpell(scenario, player))
+                  DiploSceneFail("no spell may change hands");
               };
               if (!game.Start(g_failures, prepare) || !other.IsValid() || !item.IsValid() ||
                   !offered.IsValid())
@@ -358,6 +377,39 @@ int main(int argc, char** argv)
         zvtest::SceneAddStep(steps, "closing that box declines the offer",
                              [&] { return pressUntilSent(SDLK_RETURN); });
         zvtest::SceneAddStep(steps, "the offer has gone", [&] { return zvtest::SceneTop() == screen(); });
+        zvtest::SceneAddStep(steps, "the spell trade opens the book of spells to offer",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 DiploSceneClick(screen()->GetScreenDialog(), "BTN_TRADE_SPELL");
+                                 return false;
+                               }
+                               return shotOf(DiploSceneTopAs<CTradeSpellInterf>(), "spell-book");
+                             });
+        zvtest::SceneAddStep(steps, "Enter asks the price of the spell",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 zvtest::ScenePress(SDLK_RETURN);
+                                 return false;
+                               }
+                               return shotOf(DiploSceneTopAs<CTradePriceInterf>(), "spell-price");
+                             });
+        zvtest::SceneAddStep(steps, "Esc leaves the price without an offer",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 sent = game.host.sent;
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                                 return false;
+                               }
+                               if (game.host.sent != sent)
+                                 DiploSceneFail("leaving the price sent an offer");
+                               return zvtest::SceneTop() == screen();
+                             });
         zvtest::SceneAddEndStep(steps, game);
         gaveUp = steps.Run(shell);
         game.End();
