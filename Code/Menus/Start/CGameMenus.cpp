@@ -3,17 +3,21 @@
 #include "App/GameLog.h"
 #include "App/Phases/CPhaseEndGame.h"
 #include "App/Shell/CKelmora.h"
+#include "Base/Settings/SettingsPaths.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/CMenuVideos.h"
 #include "Menus/Screens/CWaitInterf.h"
 #include "Menus/Start/CKelmoraMenuApp.h"
+#include "Menus/Start/MenuClipFile.h"
 
 CGameMenus::CGameMenus(CKelmora& application) : m_app(std::make_unique<CKelmoraMenuApp>(application))
 {
-  // The content holds no menu clips yet: every clip is reported missing
-  // once, transitions count as ended and backgrounds stay black.
+  // The menu clips come from "menus.ff" in the interface folder; a clip it
+  // lacks is reported once, and its transition counts as ended or its
+  // background stays black.
+  const std::string clips = ComposePath(application.GetSettings().GetInterfFolder(), "menus.ff");
   m_screens = std::make_unique<CMenuScreens>(
-      *m_app, std::make_unique<CMenuVideos>(nullptr,
+      *m_app, std::make_unique<CMenuVideos>(MenuClipOpener(clips),
                                             [](const std::string& line)
                                             {
                                               // The log ends each line itself.

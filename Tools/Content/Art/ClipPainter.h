@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Content/Art/PngFiles.h"
+
+#include <string>
+
+struct SClipSpec;
+
+// Draws the frames of our menu clips and videos, a frame at a time, in
+// colours that the master palette holds. The kinds:
+//   backdrop  race= motif=castle|peaks|forest|gate  a land at dusk under
+//             drifting clouds, its lights flickering; loops seamlessly
+//   black     plain black
+//   reveal    race= motif=  the backdrop's first frame opening from black
+//   shutter   dark gilded doors closing over what lies behind (transparent)
+//   emblem    race=  the race's shield glowing on a dark ground
+//   turn      from= to=  one race's shield turning over into another's
+//   portrait  race= look=1..4  a lord's face
+//   sign      shape=sword|staff|scroll|skulls count=  a glinting sign
+//             (transparent)
+//   victory   race=  the shield with rising sparks
+//   defeat    race=  the shield darkening and cracking
+//   title     race= motif= text=LINE/LINE  the backdrop with large lines
+//             fading in and out ("_" is a blank)
+//   scroll    file=  the text file's lines rolling up over black
+// Races are 0 humans, 1 dwarves, 2 heretics, 3 undead, 4 neutrals. A file
+// is taken relative to the list's folder.
+bool IsClipKind(const std::string& kind);
+bool IsTransparentClipKind(const std::string& kind);
+
+// Frame 0 .. frames - 1; transparent kinds leave holes (alpha 0). Reads the
+// scroll kind's file from the folder; false with a reason when it cannot.
+bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder, SRgbaPicture& picture,
+                    std::string& reason);

@@ -1,0 +1,257 @@
+#include "Content/Check/MediaCheck.h"
+
+#include "Base/Files/CWdbIndex.h"
+#include "Content/Media/ClipList.h"
+#include "Content/Tables/CsvReader.h"
+#include "Content/Tables/DbfTools.h"
+#include "Engine/Images/CNamedRecordIndex.h"
+#include "Platform/Os/FileHandles.h"
+#include "Platform/Video/CSmackDecoder.h"
+
+#include <map>
+#include <set>
+
+namespace
+{
+using MediaRow = std::map<std::string, std::string>;
+
+// The rows of a dBASE table by field name; false when it does not open.
+bool ReadMediaTable(const std::string& path, std::vector<MediaRow>& rows, std::string& error)
+{
+  std::string csv;
+  std::vector<CsvRecord> records;
+  if (!DumpDbfAsCsv(path, csv, error) || !ParseCsv(csv, records, error) || records.empty())
+    return false;
+  std::vector<std::string> names;
+  for (const std::string& header : records[0].fields)
+    names.push_back(header.substr(0, header.find(':')));
+  for (std::size_t r = 1; r < records.size(); ++r)
+  {
+    MediaRow row;
+    for (std::size_t f = 0; f < names.size() && f < records[r].fields.size(); ++f)
+      row[names[f]] = records[r].fields[f];
+    rows.push_back(std::move(row));
+  }
+  return true;
+}
+
+bool ReadHandle(OsFile file, std::size_t size, std::vector<uint8_t>& bytes)
+{
+  bytes.resize(size);
+  const bool read = OsReadFile(file, bytes.data(), size) == size;
+  OsCloseFile(file);
+  return read;
+}
+
+bool ReadMediaFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+  const OsFile file = OsOpenFile(path.c_str(), true, OPEN_EXISTING);
+  if (file == kInvalidOsFile)
+    return false;
+  const std::int64_t size = OsFileSize(file);
+  return size >= 0 && ReadHandle(file, static_cast<std::size_t>(size), bytes);
+}
+
+// The movie's finding against what its list says, or "" when it matches.
+std::string MovieFinding(const std::string& where, std::vector<uint8_t> bytes, const SClipSpec* spec)
+{
+  CSmackDecoder movie;
+  std::string error;
+  if (!movie.Open(std::move(bytes), error))
+    return where + " does not open: " + error;
+  if (spec == nullptr)
+    return "";
+  if (static_cast<int>(movie.FrameCount()) != spec->frames)
+    return where + " has " + std::to_string(movie.FrameCount()) + " frames, its list says " +
+           std::to_string(spec->frames);
+  if (static_cast<int>(movie.Width()) != spec->width || static_cast<int>(movie.Height()) != spec->height)
+    return where + " is " + std::to_string(movie.Width()) + " x " + std::to_string(movie.Height()) +
+           ", its list says " + std::to_string(spec->width) + " x " + std::to_string(spec->height);
+  for (uint32_t f = 0; f < movie.FrameCount(); ++f)
+    if (!movie.DecodeNext())
+      return where + " frame " + std::to_string(f) + ": " + movie.Error();
+  return "";
+}
+
+void Note(std::vector<std::string>& findings, const std::string& finding)
+{
+  if (!finding.empty())
+    findings.push_back(finding);
+}
+
+// A video of a folder, as "<folder>/<NAME>.smk", checked against its spec
+// when one is given.
+void CheckFolderVideo(const std::string& folder, const std::string& label, const std::string& name,
+                      const SClipSpec* spec, std::vector<std::string>& findings)
+{
+  std::vector<uint8_t> bytes;
+  if (!ReadMediaFile(folder + "/" + name + ".smk", bytes))
+    findings.push_back(label + "/" + name + ".smk is missing");
+  else
+    Note(findings, MovieFinding(label + "/" + name + ".smk", std::move(bytes), spec));
+}
+
+bool ReadList(const std::string& path, std::vector<SClipSpec>& clips, std::vector<std::string>& findings)
+{
+  std::string error;
+  if (ReadClipList(path, clips, error))
+    return true;
+  findings.push_back(error);
+  return false;
+}
+
+void CheckMenuClips(const SMediaCheck& check, std::vector<std::string>& findings)
+{
+  std::vector<SClipSpec> clips;
+  if (!ReadList(check.clips + "/menus.txt", clips, findings))
+    return;
+  const CNamedRecordIndex container((check.root + "/Interf/menus.ff").c_str());
+  if (!container.IsOpen())
+  {
+    findings.push_back("Interf/menus.ff does not open");
+    return;
+  }
+  for (const SClipSpec& clip : clips)
+  {
+    const std::string record = clip.name + ".SMK";
+    uint32_t size = 0;
+    const OsFile file = container.OpenRecord(record.c_str(), &size);
+    std::vector<uint8_t> bytes;
+    if (file == kInvalidOsFile || !ReadHandle(file, size, bytes))
+      findings.push_back("menus.ff lacks " + record);
+    else
+      Note(findings, MovieFinding("menus.ff " + record, std::move(bytes), &clip));
+  }
+}
+
+// The videos of a list, by name, for the tables' names to be looked up in.
+std::map<std::string, SClipSpec> CheckListedVideos(const SMediaCheck& check, const std::string& list,
+                                                   const std::string& folder,
+                                                   std::vector<std::string>& findings)
+{
+  std::vector<SClipSpec> clips;
+  std::map<std::string, SClipSpec> byName;
+  if (!ReadList(check.clips + "/" + list, clips, findings))
+    return byName;
+  for (const SClipSpec& clip : clips)
+  {
+    CheckFolderVideo(check.root + "/" + folder, folder, clip.name, &clip, findings);
+    byName.emplace(clip.name, clip);
+  }
+  return byName;
+}
+
+std::string Upper(std::string text)
+{
+  for (char& c : text)
+    c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return text;
+}
+
+// Every video a table names lies in its folder: named there, it was checked
+// with its list; otherwise it must at least open.
+void CheckTableVideos(const SMediaCheck& check, const std::string& table,
+                      const std::vector<std::string>& fields, const std::string& folder,
+                      const std::map<std::string, SClipSpec>& listed, std::vector<std::string>& findings)
+{
+  std::vector<MediaRow> rows;
+  std::string error;
+  if (!ReadMediaTable(check.root + "/Campaign/" + table, rows, error))
+  {
+    findings.push_back("Campaign/" + table + ": " + error);
+    return;
+  }
+  for (const MediaRow& row : rows)
+    for (const std::string& field : fields)
+    {
+      const auto value = row.find(field);
+      const std::string name = value != row.end() ? Upper(value->second) : "";
+      if (!name.empty() && listed.count(name) == 0)
+        CheckFolderVideo(check.root + "/" + folder, folder, name, nullptr, findings);
+    }
+}
+
+// The names in a table's fields, each once.
+std::set<std::string> TableNames(const SMediaCheck& check, const std::string& table,
+                                 const std::vector<std::string>& fields, std::vector<std::string>& findings)
+{
+  std::set<std::string> names;
+  std::vector<MediaRow> rows;
+  std::string error;
+  if (!ReadMediaTable(check.root + "/Imgdata/" + table, rows, error))
+  {
+    findings.push_back("Imgdata/" + table + ": " + error);
+    return names;
+  }
+  for (const MediaRow& row : rows)
+    for (const std::string& field : fields)
+    {
+      const auto value = row.find(field);
+      if (value != row.end() && !value->second.empty())
+        names.insert(Upper(value->second));
+    }
+  return names;
+}
+
+void CheckTableSounds(const SMediaCheck& check, std::vector<std::string>& findings)
+{
+  const CWdbIndex bank((check.root + "/Sounds2/kelmora.wdb").c_str());
+  if (!bank.IsOpen())
+  {
+    findings.push_back("Sounds2/kelmora.wdb does not open");
+    return;
+  }
+  const struct
+  {
+    const char* table;
+    std::vector<std::string> fields;
+  } tables[] = {{"istack.dbf", {"ACKNO_SND", "ACKMOV_SND", "MOVE_SND", "IDLE_SND", "KILLED_SND"}},
+                {"irace.dbf", {"DEADLDRACK", "DEADLDRMOV", "DEADLDRIDL", "DEADLDRATT"}},
+                {"ispell.dbf", {"SOUND", "SND_EFFECT"}}};
+  for (const auto& table : tables)
+    for (const std::string& name : TableNames(check, table.table, table.fields, findings))
+      if (!bank.HasName(name.c_str()))
+        findings.push_back("kelmora.wdb lacks " + name + ", named by " + table.table);
+  for (const std::string& track : TableNames(check, "IMusic.dbf", {"FILENAME"}, findings))
+  {
+    std::vector<uint8_t> bytes;
+    if (!ReadMediaFile(check.root + "/Music/" + track + ".WAV", bytes))
+      findings.push_back("Music/" + track + ".WAV, named by IMusic.dbf, is missing");
+  }
+}
+
+// The clip containers that the game reads but the content does not make yet.
+void ListWaiting(const SMediaCheck& check, SMediaReport& report)
+{
+  const struct
+  {
+    const char* container;
+    const char* table;
+    std::vector<std::string> fields;
+  } waiting[] = {{"Imgs2/battle.ff", "iunit.dbf", {"UNITMOVE", "SPELL", "INDIVSPELL"}},
+                 {"Imgs2/iso.ff", "istack.dbf", {"MOVING"}},
+                 {"Imgs2/spells.ff", "ispell.dbf", {"ANIM", "EFFECT"}}};
+  for (const auto& entry : waiting)
+  {
+    if (CNamedRecordIndex((check.root + "/" + entry.container).c_str()).IsOpen())
+      continue;
+    const std::size_t named = TableNames(check, entry.table, entry.fields, report.findings).size();
+    report.waiting.push_back(std::string(entry.container) + " is not made yet: " + std::to_string(named) +
+                             " clips named by " + entry.table + " wait for it");
+  }
+}
+}
+
+SMediaReport CheckMedia(const SMediaCheck& check)
+{
+  SMediaReport report;
+  CheckMenuClips(check, report.findings);
+  const auto videos = CheckListedVideos(check, "videos.txt", "Video", report.findings);
+  const auto briefings = CheckListedVideos(check, "briefings.txt", "Briefing", report.findings);
+  CheckTableVideos(check, "CScen.dbf", {"SMK_BRIEF", "SMK_WIN", "SMK_LOSE"}, "Briefing", briefings,
+                   report.findings);
+  CheckTableVideos(check, "CCamp.dbf", {"CONCLUSION"}, "Video", videos, report.findings);
+  CheckTableSounds(check, report.findings);
+  ListWaiting(check, report);
+  return report;
+}

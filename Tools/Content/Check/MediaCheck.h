@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Whether the installation holds every clip, video and sound that our clip
+// lists, the campaign tables and the image tables name, and whether each
+// opens as what it should be. Findings are what is missing or wrong; the
+// clip containers not made yet (battle, map and spell clips) are listed as
+// waiting, with the count of clips their tables name.
+struct SMediaCheck
+{
+  // The installation tree, its data folders named as the build names them
+  // (Interf, Video, Briefing, Campaign, Imgdata, Sounds1, Sounds2, Music).
+  std::string root;
+  // The clip lists: menus.txt (into Interf/menus.ff), videos.txt (Video)
+  // and briefings.txt (Briefing).
+  std::string clips;
+};
+
+struct SMediaReport
+{
+  std::vector<std::string> findings;
+  std::vector<std::string> waiting;
+};
+
+SMediaReport CheckMedia(const SMediaCheck& check);

@@ -1,0 +1,190 @@
+// Our menu clips and videos: painted from a clip list, encoded, packed into
+// a named-record file and read back by our decoder and by ffmpeg; the media
+// check over a small installation and over the built one.
+#include "Content/Check/MediaCheck.h"
+#include "Content/Containers/KydbList.h"
+#include "Content/Media/ClipBuilder.h"
+#include "Content/Media/ClipList.h"
+#include "Engine/Images/CNamedRecordIndex.h"
+#include "Platform/Os/FileHandles.h"
+#include "Platform/Video/CSmackDecoder.h"
+#include "TestFiles.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const kClipFixtureList =
+    "# three small clips\n"
+    "LAND 64 48 3 100 backdrop race=1 motif=peaks\n"
+    "DOORS 32 32 4 50 shutter\n"
+    "TITLE 64 48 2 100 title race=2 motif=gate text=AB/CD | tone 440 150 30\n";
+
+class ClipBuild : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    zvtest::WriteFile(dir / "clips.txt", kClipFixtureList);
+    build.palette = (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string();
+    build.list = (dir / "clips.txt").string();
+    build.folder = (dir / "out").string();
+    build.sheet = (dir / "sheet.png").string();
+    build.records = (dir / "out/clips.list").string();
+  }
+
+  CSmackDecoder Open(const std::string& name)
+  {
+    CSmackDecoder movie;
+    std::string error;
+    const std::string bytes = zvtest::ReadFile(dir / "out" / (name + ".smk"));
+    EXPECT_TRUE(movie.Open(std::vector<uint8_t>(bytes.begin(), bytes.end()), error)) << name << ": " << error;
+    return movie;
+  }
+
+  zvtest::TempDir dir;
+  SClipBuild build;
+};
+
+std::string FirstFinding(const SMediaReport& report)
+{
+  return report.findings.empty() ? "" : report.findings.front();
+}
+}
+
+TEST_F(ClipBuild, EveryClipIsWrittenWithItsFramesSizeKeyAndSoundAndPacksByRecordName)
+{
+  std::string error;
+  ASSERT_TRUE(BuildClips(build, error)) << error;
+  ASSERT_TRUE(
+      BuildKydbContainer((dir / "menus.ff").string(), build.records, SKydbOptions{false, true, false}, error))
+      << error;
+  const CNamedRecordIndex container((dir / "menus.ff").string().c_str());
+  ASSERT_TRUE(container.IsOpen());
+  const struct
+  {
+    const char* name;
+    uint32_t width, height, frames;
+  } cases[] = {{"LAND", 64, 48, 3}, {"DOORS", 32, 32, 4}, {"TITLE", 64, 48, 2}};
+  for (const auto& c : cases)
+  {
+    uint32_t size = 0;
+    const OsFile file = container.OpenRecord((std::string(c.name) + ".smk").c_str(), &size);
+    ASSERT_NE(file, kInvalidOsFile) << c.name;
+    OsCloseFile(file);
+    EXPECT_EQ(size, std::filesystem::file_size(dir / "out" / (std::string(c.name) + ".smk"))) << c.name;
+    CSmackDecoder movie = Open(c.name);
+    EXPECT_EQ(movie.Width(), c.width) << c.name;
+    EXPECT_EQ(movie.Height(), c.height) << c.name;
+    EXPECT_EQ(movie.FrameCount(), c.frames) << c.name;
+  }
+  // The doors leave their key colour where they do not cover, and in the
+  // top-left pixel that names it even once they have closed.
+  CSmackDecoder doors = Open("DOORS");
+  for (uint32_t f = 0; f < 4; ++f)
+  {
+    ASSERT_TRUE(doors.DecodeNext()) << doors.Error();
+    EXPECT_EQ(doors.Pixels()[0], kClipKeyIndex) << f;
+    EXPECT_EQ(doors.Pixels()[16], f < 3 ? kClipKeyIndex : doors.Pixels()[15]) << f;
+  }
+  CSmackDecoder title = Open("TITLE");
+  EXPECT_EQ(title.Track(0).rate, 22050u);
+  EXPECT_GT(std::filesystem::file_size(dir / "sheet.png"), 0u);
+}
+
+TEST_F(ClipBuild, FfmpegReadsOurVideosToTheSameFramesAsOurDecoder)
+{
+  if (std::system("ffmpeg -version > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "ffmpeg is not installed";
+  std::string error;
+  ASSERT_TRUE(BuildClips(build, error)) << error;
+  for (const char* name : {"LAND", "TITLE"})
+  {
+    const std::filesystem::path movie = dir / "out" / (std::string(name) + ".smk");
+    const std::filesystem::path rgb = dir / (std::string(name) + ".rgb");
+    const std::string command =
+        "ffmpeg -v error -y -i " + movie.string() + " -map 0:v -f rawvideo -pix_fmt rgb24 " + rgb.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    CSmackDecoder ours = Open(name);
+    std::string expected;
+    for (uint32_t f = 0; f < ours.FrameCount(); ++f)
+    {
+      ASSERT_TRUE(ours.DecodeNext()) << ours.Error();
+      for (uint32_t y = 0; y < ours.Height(); ++y)
+        for (uint32_t x = 0; x < ours.Width(); ++x)
+          expected.append(
+              reinterpret_cast<const char*>(ours.Palette() + ours.Pixels()[y * ours.Pitch() + x] * 3), 3);
+    }
+    EXPECT_TRUE(zvtest::ReadFile(rgb) == expected) << name;
+  }
+}
+
+TEST(ClipList, BadLinesAreRefusedWithTheirLineAndReason)
+{
+  const struct
+  {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"TOOLONGNAME 64 48 1 100 black", "the name must be 1 to 8 characters of A-Z, 0-9 and _"},
+      {"lower 64 48 1 100 black", "the name must be 1 to 8 characters of A-Z, 0-9 and _"},
+      {"ODD 62 48 1 100 black", "the sides must be multiples of 4 up to 640 x 480"},
+      {"HUGE 644 480 1 100 black", "the sides must be multiples of 4 up to 640 x 480"},
+      {"NONE 64 48 0 100 black", "the frame count must be 1 to 400"},
+      {"SLOW 64 48 1 0 black", "the time per frame must be 1 to 1000 ms"},
+      {"CUT 64 48", "the frame count must be 1 to 400"},
+      {"ODDKIND 64 48 1 100 sparkle", "unknown kind 'sparkle'"},
+      {"ARGS 64 48 1 100 emblem race", "'race' is not one key=value"},
+      {"TWICE 64 48 1 100 emblem race=1 race=2", "'race=2' is not one key=value"},
+  };
+  zvtest::TempDir dir;
+  for (const auto& c : cases)
+  {
+    zvtest::WriteFile(dir / "clips.txt", std::string("# a comment\nFINE 4 4 1 100 black\n") + c.line + "\n");
+    std::vector<SClipSpec> clips;
+    std::string error;
+    EXPECT_FALSE(ReadClipList((dir / "clips.txt").string(), clips, error)) << c.line;
+    EXPECT_EQ(error, (dir / "clips.txt").string() + ":3: " + c.error) << c.line;
+  }
+  zvtest::WriteFile(dir / "clips.txt", "FINE 4 4 1 100 black\nFINE 8 8 1 100 black\n");
+  std::vector<SClipSpec> clips;
+  std::string error;
+  EXPECT_FALSE(ReadClipList((dir / "clips.txt").string(), clips, error));
+  EXPECT_EQ(error, (dir / "clips.txt").string() + ":2: 'FINE' is listed twice");
+}
+
+TEST_F(ClipBuild, TheMediaCheckFindsAMissingClipAndAFrameCountOtherThanListed)
+{
+  std::string error;
+  ASSERT_TRUE(BuildClips(build, error)) << error;
+  std::filesystem::create_directories(dir / "root/Interf");
+  ASSERT_TRUE(BuildKydbContainer((dir / "root/Interf/menus.ff").string(), build.records,
+                                 SKydbOptions{false, true, false}, error))
+      << error;
+  std::filesystem::create_directories(dir / "lists");
+  zvtest::WriteFile(dir / "lists/menus.txt", "LAND 64 48 3 100 backdrop\nDOORS 32 32 5 50 shutter\n"
+                                             "GONE 32 32 1 50 black\n");
+  const SMediaReport report = CheckMedia(SMediaCheck{(dir / "root").string(), (dir / "lists").string()});
+  const std::vector<std::string> menus(report.findings.begin(),
+                                       std::find_if(report.findings.begin(), report.findings.end(),
+                                                    [](const std::string& f)
+                                                    { return f.find("menus.ff") == std::string::npos; }));
+  EXPECT_EQ(menus, (std::vector<std::string>{"menus.ff DOORS.SMK has 4 frames, its list says 5",
+                                             "menus.ff lacks GONE.SMK"}))
+      << FirstFinding(report);
+}
+
+TEST(MediaCheck, TheInstallationHoldsEveryClipVideoAndSoundThatIsNamed)
+{
+  const SMediaReport report =
+      CheckMedia(SMediaCheck{zvtest::RootDir().string(), (zvtest::SourceDir() / "Content/Clips").string()});
+  EXPECT_TRUE(report.findings.empty())
+      << report.findings.size() << " findings, the first: " << FirstFinding(report);
+}
