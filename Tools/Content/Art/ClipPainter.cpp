@@ -97,9 +97,11 @@ void PaintSky(SRgbaPicture& picture, int race, const SClipFrame& at)
   const int h = picture.height;
   for (int y = 0; y < h; ++y)
   {
-    const SRgb colour = Mix(top, horizon, std::pow(static_cast<double>(y) / (h * 0.62), 1.6));
+    const double t = std::pow(static_cast<double>(y) / (h * 0.62), 1.6);
+    // A fine check of two neighbouring shades blends the palette's steps.
+    const SRgb shades[2] = {Mix(top, horizon, t - 0.015), Mix(top, horizon, t + 0.015)};
     for (int x = 0; x < picture.width; ++x)
-      PutPixel(picture, x, y, colour);
+      PutPixel(picture, x, y, shades[(x + y) & 1]);
   }
   for (int star = 0; star < picture.width / 6; ++star)
   {
@@ -447,6 +449,26 @@ void PaintTitle(SRgbaPicture& picture, const SClipFrame& at)
       PutPixel(picture, x, y, Scaled(GetPixel(picture, x, y), light));
 }
 
+// The line broken between words into lines of at most width characters.
+void WrapClipLine(const std::string& line, std::size_t width, std::vector<std::string>& lines)
+{
+  std::string current;
+  std::size_t start = 0;
+  while (start <= line.size())
+  {
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    const std::string word = line.substr(start, end - start);
+    if (!current.empty() && current.size() + 1 + word.size() > width)
+    {
+      lines.push_back(current);
+      current.clear();
+    }
+    current += (current.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  lines.push_back(current);
+}
+
 bool PaintScroll(SRgbaPicture& picture, const SClipFrame& at, const std::string& folder, std::string& reason)
 {
   const std::string path = folder + "/" + at.clip.Text("file");
@@ -456,11 +478,12 @@ bool PaintScroll(SRgbaPicture& picture, const SClipFrame& at, const std::string&
     reason = "cannot read " + path;
     return false;
   }
+  const int scale = 2, step = SheetFont::kGlyphHeight * scale + 6;
+  const std::size_t width = static_cast<std::size_t>(picture.width * 9 / 10 / (SheetFont::kAdvance * scale));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
+    WrapClipLine(line, width, lines);
   FillRect(picture, 0, 0, picture.width, picture.height, {0, 0, 0});
-  const int scale = 2, step = SheetFont::kGlyphHeight * scale + 6;
   const int travel = static_cast<int>(lines.size()) * step + picture.height;
   const int top = picture.height - static_cast<int>(at.Progress() * travel);
   for (std::size_t i = 0; i < lines.size(); ++i)
