@@ -8,7 +8,9 @@
 #
 # Names, from the last four digits nnnn of a record's identifier:
 #   units    face from the list; clips UMnnnnA, USnnnnA, UInnnnA1 (the last
-#            letter, or the letter before the part count, is the side);
+#            letter, or the letter before the part count, is the side),
+#            whose names are also the battle sounds (BattleSounds.cmake);
+#            the sound of a hit HIT + race (HITHUMAN .. HITBEAST);
 #   leaders  the list's figure with variant 0 standing, its clip ("A")
 #            moving; sounds by race letter r: LACKr, LAMVr, LMOVr, LIDLr,
 #            LKILr;
@@ -58,6 +60,7 @@ function(number_of id out)
 endfunction()
 
 read_rows("${PICTURES}" pictures)
+set(hit_sounds "" HITHUMAN HITDWARF HITHERET HITUNDEA HITBEAST)
 set(units "UNIT_ID:C:10,FACE:C:8,HIT:C:8,UNITMOVE:C:8,UNITFRAME:N:5,SPELL:C:8,SPELLFRAME:N:5,SPELLDIR:L:1,INDIVSPELL:C:8,INDIVFRAME:N:5,INDIVDIR:L:1\n")
 set(stacks "UNIT_ID:C:10,STOPPED:C:8,SPEED:N:5,MOVING:C:8,ACKNO_SND:C:8,ACKMOV_SND:C:8,MOVE_SND:C:8,IDLE_SND:C:8,KILLED_SND:C:8\n")
 foreach(row IN LISTS pictures)
@@ -65,7 +68,10 @@ foreach(row IN LISTS pictures)
   field("${row}" 1 face)
   field("${row}" 2 figure)
   number_of("${id}" n)
-  string(APPEND units "${id},${face},,UM${n}A,8,US${n}A,8,T,UI${n}A1,8,T\n")
+  # The sound of a unit struck, by its race (the first digit of its number).
+  string(SUBSTRING "${n}" 0 1 race_digit)
+  list(GET hit_sounds ${race_digit} hit)
+  string(APPEND units "${id},${face},${hit},UM${n}A,8,US${n}A,8,T,UI${n}A1,8,T\n")
   if(NOT figure STREQUAL "")
     string(SUBSTRING "${figure}" 3 1 race)
     string(SUBSTRING "${figure}" 1 -1 clip)

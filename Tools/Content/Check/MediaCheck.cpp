@@ -193,25 +193,38 @@ std::set<std::string> TableNames(const SMediaCheck& check, const std::string& ta
   return names;
 }
 
-void CheckTableSounds(const SMediaCheck& check, std::vector<std::string>& findings)
+struct SSoundTable
 {
-  const CWdbIndex bank((check.root + "/Sounds2/kelmora.wdb").c_str());
+  const char* table;
+  std::vector<std::string> fields;
+};
+
+// Every name the tables' fields give is a sound of the bank.
+void CheckBankSounds(const SMediaCheck& check, const std::string& bankPath, const std::vector<SSoundTable>& tables,
+                     std::vector<std::string>& findings)
+{
+  const CWdbIndex bank((check.root + "/" + bankPath).c_str());
   if (!bank.IsOpen())
   {
-    findings.push_back("Sounds2/kelmora.wdb does not open");
+    findings.push_back(bankPath + " does not open");
     return;
   }
-  const struct
-  {
-    const char* table;
-    std::vector<std::string> fields;
-  } tables[] = {{"istack.dbf", {"ACKNO_SND", "ACKMOV_SND", "MOVE_SND", "IDLE_SND", "KILLED_SND"}},
-                {"irace.dbf", {"DEADLDRACK", "DEADLDRMOV", "DEADLDRIDL", "DEADLDRATT"}},
-                {"ispell.dbf", {"SOUND", "SND_EFFECT"}}};
-  for (const auto& table : tables)
+  for (const SSoundTable& table : tables)
     for (const std::string& name : TableNames(check, table.table, table.fields, findings))
       if (!bank.HasName(name.c_str()))
-        findings.push_back("kelmora.wdb lacks " + name + ", named by " + table.table);
+        findings.push_back(bankPath + " lacks " + name + ", named by " + table.table);
+}
+
+void CheckTableSounds(const SMediaCheck& check, std::vector<std::string>& findings)
+{
+  CheckBankSounds(check, "Sounds2/kelmora.wdb",
+                  {{"istack.dbf", {"ACKNO_SND", "ACKMOV_SND", "MOVE_SND", "IDLE_SND", "KILLED_SND"}},
+                   {"irace.dbf", {"DEADLDRACK", "DEADLDRMOV", "DEADLDRIDL", "DEADLDRATT"}},
+                   {"ispell.dbf", {"SOUND", "SND_EFFECT"}}},
+                  findings);
+  // The battle screen plays a unit's clip names as its sounds, and its hit.
+  CheckBankSounds(check, "Sounds1/battle.wdb", {{"iunit.dbf", {"HIT", "UNITMOVE", "SPELL", "INDIVSPELL"}}},
+                  findings);
   for (const std::string& track : TableNames(check, "IMusic.dbf", {"FILENAME"}, findings))
   {
     std::vector<uint8_t> bytes;

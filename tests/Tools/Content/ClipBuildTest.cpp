@@ -1,11 +1,13 @@
 // Our menu clips and videos: painted from a clip list, encoded, packed into
 // a named-record file and read back by our decoder and by ffmpeg; the media
 // check over a small installation and over the built one.
+#include "Base/Files/CWdbIndex.h"
 #include "Content/Check/MediaCheck.h"
 #include "Content/Containers/KydbList.h"
 #include "Content/Media/ClipBuilder.h"
 #include "Content/Media/ClipList.h"
 #include "Engine/Images/CNamedRecordIndex.h"
+#include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Platform/Os/FileHandles.h"
 #include "Platform/Video/CSmackDecoder.h"
 #include "TestFiles.h"
@@ -187,4 +189,10 @@ TEST(MediaCheck, TheInstallationHoldsEveryClipVideoAndSoundThatIsNamed)
       CheckMedia(SMediaCheck{zvtest::RootDir().string(), (zvtest::SourceDir() / "Content/Clips").string()});
   EXPECT_TRUE(report.findings.empty())
       << report.findings.size() << " findings, the first: " << FirstFinding(report);
+  // The battle's own sounds, which no table names.
+  const CWdbIndex battle((zvtest::RootDir() / "Sounds1/battle.wdb").string().c_str());
+  for (const char* name : {CKelUnitImgs::GetUpgradeSound(), CKelUnitImgs::GetParalyzeSound(),
+                           CKelUnitImgs::GetUnparalyzeSound(), CKelUnitImgs::GetPetrifySound(),
+                           CKelUnitImgs::GetUnpetrifySound()})
+    EXPECT_TRUE(battle.HasName(name)) << name;
 }
