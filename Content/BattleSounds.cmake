@@ -53,6 +53,8 @@ foreach(i RANGE ${last})
     message(FATAL_ERROR "BattleSounds: unit ${id} has the unknown attack ${attack}")
   endif()
   string(SUBSTRING "${id}" 6 4 n)
+  # The tables read names upper-cased (hex digits of the neutrals included).
+  string(TOUPPER "${n}" n)
   set(file ${sound_of_${attack}}.WAV)
   string(APPEND list "UM${n}A ${file}\nUS${n}A ${file}\nUI${n}A1 ${file}\n")
 endforeach()
