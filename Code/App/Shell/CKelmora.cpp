@@ -121,6 +121,11 @@ CKelmora::~CKelmora()
   m_menuPhase.reset();
   if (m_shell && m_netHandler != 0)
     m_shell->RemoveMsgHandler(m_netMessage, m_netHandler);
+  // A closed client is put aside and speaks to its host as it goes: it goes
+  // before the network.
+  if (m_network)
+    m_network->CloseNetwork();
+  DrainDeleteLater();
   m_network.reset();
   m_start.reset();
   // Screens put aside for deletion still hold map pictures: they go before

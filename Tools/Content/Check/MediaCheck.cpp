@@ -200,8 +200,8 @@ struct SSoundTable
 };
 
 // Every name the tables' fields give is a sound of the bank.
-void CheckBankSounds(const SMediaCheck& check, const std::string& bankPath, const std::vector<SSoundTable>& tables,
-                     std::vector<std::string>& findings)
+void CheckBankSounds(const SMediaCheck& check, const std::string& bankPath,
+                     const std::vector<SSoundTable>& tables, std::vector<std::string>& findings)
 {
   const CWdbIndex bank((check.root + "/" + bankPath).c_str());
   if (!bank.IsOpen())

@@ -191,8 +191,8 @@ TEST(MediaCheck, TheInstallationHoldsEveryClipVideoAndSoundThatIsNamed)
       << report.findings.size() << " findings, the first: " << FirstFinding(report);
   // The battle's own sounds, which no table names.
   const CWdbIndex battle((zvtest::RootDir() / "Sounds1/battle.wdb").string().c_str());
-  for (const char* name : {CKelUnitImgs::GetUpgradeSound(), CKelUnitImgs::GetParalyzeSound(),
-                           CKelUnitImgs::GetUnparalyzeSound(), CKelUnitImgs::GetPetrifySound(),
-                           CKelUnitImgs::GetUnpetrifySound()})
+  for (const char* name :
+       {CKelUnitImgs::GetUpgradeSound(), CKelUnitImgs::GetParalyzeSound(), CKelUnitImgs::GetUnparalyzeSound(),
+        CKelUnitImgs::GetPetrifySound(), CKelUnitImgs::GetUnpetrifySound()})
     EXPECT_TRUE(battle.HasName(name)) << name;
 }

@@ -26,7 +26,9 @@
 namespace
 {
 // Runs an idle step on the real loop until it answers true or the loop has
-// passed too often.
+// passed too often; a step given up ends the game, so that the test fails
+// rather than waits. The start plays the intro first, which takes millions
+// of passes on a fast machine.
 int RunUntil(CUIManager& shell, std::function<bool()> step)
 {
   struct SIdle
@@ -36,8 +38,13 @@ int RunUntil(CUIManager& shell, std::function<bool()> step)
     bool done = false;
     bool OnIdle()
     {
-      if (!done && (step() || ++passes > 2000000))
+      if (!done && step())
         done = true;
+      else if (!done && ++passes > 100000000)
+      {
+        done = true;
+        CKelmora::GetInstance().Quit();
+      }
       return !done;
     }
   } idle{std::move(step)};

@@ -220,6 +220,7 @@ int main(int argc, char** argv)
   }
   CGameMenus::Install();
   std::string gaveUp;
+  bool confirmed = false;
   std::string carriedName;
   const int code = RunGame(
       [&](CUIManager& shell)
@@ -343,8 +344,11 @@ int main(int argc, char** argv)
                      CCarryOverInterf* screen = CarryOver();
                      if (screen == nullptr || !Presented())
                        return false;
-                     if (script.IsStepStart())
+                     // The first pass the screen is presented on, which with the
+                     // clips playing need not be the step's first.
+                     if (!confirmed)
                      {
+                       confirmed = true;
                        if (screen->GetItemList()->GetLineCount() != 0)
                          scene.Fail("the items dragged out are still listed");
                        scene.Shoot("carry-over-chosen");
