@@ -198,6 +198,17 @@ bool HasSagaSave(const std::string& folder)
   return false;
 }
 
+// Whether a drag is due: none made yet, or the last one more than three
+// seconds ago.
+bool DragDue(const zvtest::LoopScript& script, int& draggedAt)
+{
+  const int age = static_cast<int>(script.StepAge());
+  if (draggedAt >= 0 && age - draggedAt < 3000)
+    return false;
+  draggedAt = age;
+  return true;
+}
+
 POINT FirstLine(CListBoxInterf* list)
 {
   return zvtest::SceneCentre(list != nullptr ? list->GetItemRect(0) : RECT{0, 0, 0, 0});
@@ -309,7 +320,7 @@ int main(int argc, char** argv)
                      return scene.Shoot("carry-over");
                    });
         script.Add("the leader dragged into its slot",
-                   [&]
+                   [&, draggedAt = -1]() mutable
                    {
                      CCarryOverInterf* screen = CarryOver();
                      if (screen == nullptr)
@@ -319,20 +330,22 @@ int main(int argc, char** argv)
                        const CKelmoraID leader = screen->GetLeaderList()->GetIds()[0];
                        const CKelUnit* unit = FindObjectAs<CKelUnit>(EndPhase()->GetObjectMap(), &leader);
                        carriedName = unit != nullptr && unit->GetName() != nullptr ? unit->GetName() : "";
+                     }
+                     // A drag the loop missed under load is made again.
+                     if (screen->GetLeaderSlot()->GetUnitId() == nullptr && DragDue(script, draggedAt))
                        zvtest::SceneDrag(FirstLine(screen->GetLeaderList()->GetListBox()),
                                          zvtest::SceneCentre(screen->GetLeaderSlot()->GetRect()));
-                     }
                      return screen->GetLeaderSlot()->GetUnitId() != nullptr && Presented() &&
                             script.StepAge() >= 300;
                    });
         for (int slot = 0; slot < 2; ++slot)
           script.Add("an item dragged into a slot",
-                     [&, slot]
+                     [&, slot, draggedAt = -1]() mutable
                      {
                        CCarryOverInterf* screen = CarryOver();
                        if (screen == nullptr)
                          return false;
-                       if (script.IsStepStart())
+                       if (screen->GetItemSlot(slot)->GetItem() == nullptr && DragDue(script, draggedAt))
                          zvtest::SceneDrag(FirstLine(screen->GetItemList()->GetListBox()),
                                            zvtest::SceneCentre(screen->GetItemSlot(slot)->GetRect()));
                        return screen->GetItemSlot(slot)->GetItem() != nullptr && Presented() &&
