@@ -59,6 +59,9 @@ CKelNetwork::CKelNetwork(CKelSettings& settings, HWND window, UINT message)
 CKelNetwork::~CKelNetwork()
 {
   m_box.Close();
+  // Nothing runs in the client now, and on its way out it tells this host:
+  // it ends before the host, not on the delete-later list after it.
+  m_client.reset();
   CloseNetwork();
 }
 

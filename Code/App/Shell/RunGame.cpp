@@ -39,6 +39,10 @@ void ShutdownGame()
   if (CInterfManager* manager = CInterfManager::Find())
     if (auto* video = dynamic_cast<CAnimInterf*>(manager->GetTopInterface()))
       manager->HideInterface(video);
+  // What waits on the delete-later list (a client the network let go of)
+  // ends while the application it may ask still lives, as it would have at
+  // the loop's next pass.
+  DrainDeleteLater();
   CKelmora::Destroy();
   DrainDeleteLater();
 }

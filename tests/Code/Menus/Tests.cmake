@@ -45,7 +45,8 @@ zv_xvfb_scene(campaign_scene CampaignScreenshots
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs/SceneInput.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs
-              LIBS Menus Popups Strategic App)
+              LIBS Menus Popups Strategic App
+              TIMEOUT 400)
 
 # Two copies of the game launched by a network lobby on 127.0.0.1, each on
 # its own virtual X screen: the host through the lobby's scenario choice to

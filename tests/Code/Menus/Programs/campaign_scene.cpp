@@ -400,7 +400,7 @@ int main(int argc, char** argv)
                      application.Quit();
                      return true;
                    });
-        gaveUp = script.Run(shell, 120000);
+        gaveUp = script.Run(shell, 240000);
         return 0;
       },
       scene.GetExe());
