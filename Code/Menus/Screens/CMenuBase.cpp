@@ -40,6 +40,9 @@ CMenuBase::~CMenuBase()
 bool CMenuBase::LoadDialog(const char* name)
 {
   m_dialog = CreateDialogInterf(this, name, true, POINT{0, 0}, SIZE{0, 0});
+  // Over a background clip the dialog shows only its controls.
+  if (m_dialog != nullptr && m_background != nullptr)
+    m_dialog->SetBackgroundShown(false);
   return m_dialog != nullptr;
 }
 

@@ -114,6 +114,7 @@ void CDialogInterf::DrawBackground(IDisplay* display, const POINT& offset, const
 
 void CDialogInterf::Draw(IDisplay* display)
 {
-  DrawBackground(display, POINT{0, 0}, GetRect());
+  if (m_backgroundShown)
+    DrawBackground(display, POINT{0, 0}, GetRect());
   CInterface::Draw(display);
 }

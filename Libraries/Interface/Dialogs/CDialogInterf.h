@@ -41,6 +41,10 @@ public:
   void AddImage(ITransImage* image);
   // The background images, or black where the dialog has none.
   void DrawBackground(IDisplay* display, const POINT& offset, const RECT& clip);
+  // Whether the dialog draws its background under its controls (it does
+  // unless told; a screen that draws its own, such as a menu's moving
+  // background, turns it off).
+  void SetBackgroundShown(bool shown) { m_backgroundShown = shown; }
   const char* GetName() const { return m_name.c_str(); }
   std::size_t GetImageCount() const { return m_images.size(); }
 
@@ -50,4 +54,5 @@ private:
   std::map<std::string, std::int32_t> m_controls;
   std::vector<std::unique_ptr<ITransImage>> m_images;
   std::string m_name;
+  bool m_backgroundShown = true;
 };
