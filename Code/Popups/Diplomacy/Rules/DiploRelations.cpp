@@ -106,7 +106,7 @@ std::string DiploInfoText(const IKelmoraObjectMap* map, const std::vector<CKelmo
   const CKelmoraID& subject = players[selected];
   std::string text = DiploPlayerName(map, subject);
   text += EndLine().c_str();
-  text += DiploText("X005TA0314", {{"%RACE%", DiploRaceName(map, subject)}});
+  text += ViewText("X005TA0314", {{"%RACE%", DiploRaceName(map, subject)}});
   text += EndLine().c_str();
   text += EndLine().c_str();
   for (std::size_t n = 0; n < players.size(); ++n)
@@ -116,7 +116,7 @@ std::string DiploInfoText(const IKelmoraObjectMap* map, const std::vector<CKelmo
     const char* line =
         RelationTextId(DiploRelation(map, subject, players[n]), DiploAllied(map, subject, players[n]));
     if (line != nullptr)
-      text += DiploText(line, {{"%RACE%", DiploPlayerName(map, players[n])}});
+      text += ViewText(line, {{"%RACE%", DiploPlayerName(map, players[n])}});
     text += EndLine().c_str();
   }
   text += EndLine().c_str();

@@ -7,16 +7,6 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 
-std::string DiploText(const char* textId,
-                      std::initializer_list<std::pair<const char*, std::string>> replacements)
-{
-  const char* text = InterfText(CKelmoraID(textId));
-  ky_string out(text != nullptr ? text : "");
-  for (const auto& [placeholder, value] : replacements)
-    ReplacePlaceholder(out, placeholder, value.c_str());
-  return out.c_str();
-}
-
 std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player)
 {
   const CKelPlayer* found = FindObjectAs<CKelPlayer>(map, &player);
@@ -31,8 +21,8 @@ std::string DiploRaceName(const IKelmoraObjectMap* map, const CKelmoraID& player
 
 std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, const CKelmoraID& player)
 {
-  return DiploText(textId,
-                   {{"%PLAYER%", DiploPlayerName(map, player)}, {"%RACE%", DiploRaceName(map, player)}});
+  return ViewText(textId,
+                  {{"%PLAYER%", DiploPlayerName(map, player)}, {"%RACE%", DiploRaceName(map, player)}});
 }
 
 AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted)
@@ -45,6 +35,5 @@ AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted)
 
 std::string TradeAnswerText(const std::string& buyerName, bool accepted)
 {
-  return DiploText("X005TA0302", {{"%PLAYER%", buyerName}}) +
-         DiploText(accepted ? "X005TA0038" : "X005TA0037");
+  return ViewText("X005TA0302", {{"%PLAYER%", buyerName}}) + ViewText(accepted ? "X005TA0038" : "X005TA0037");
 }

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <initializer_list>
+#include "Strategic/Views/ViewTexts.h"
+
 #include <string>
-#include <utility>
 
 class CKelmoraID;
 class IKelmoraObjectMap;
 
-// The words of diplomacy: texts of the interface text table with their
-// placeholders, the players' names and races, and what the answers say.
+// The words of diplomacy: the players' names and races, and what the
+// answers say (over the interface texts of `ViewText`).
 
-// The text by its identifier, each placeholder replaced at its first
-// occurrence.
-std::string DiploText(const char* textId,
-                      std::initializer_list<std::pair<const char*, std::string>> replacements = {});
 // The player's name; empty for no player.
 std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player);
 // The name of the race of the player's lord; empty when unknown.

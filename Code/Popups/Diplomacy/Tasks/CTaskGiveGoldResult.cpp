@@ -13,9 +13,9 @@ CTaskGiveGoldResult::CTaskGiveGoldResult(CTaskManager* manager, CPhaseGame* phas
 {
   const CKelmoraID giver = command->GetGiver();
   const std::string text =
-      DiploText("X005TA0301", {{"%PLAYER%", DiploPlayerName(phase->GetObjectMap(), giver)},
-                               {"%RACE%", DiploRaceName(phase->GetObjectMap(), giver)},
-                               {"%GOLD%", std::to_string(command->GetAmount())}});
+      ViewText("X005TA0301", {{"%PLAYER%", DiploPlayerName(phase->GetObjectMap(), giver)},
+                              {"%RACE%", DiploRaceName(phase->GetObjectMap(), giver)},
+                              {"%GOLD%", std::to_string(command->GetAmount())}});
   Show(new CDiploMsgBox(
       this, phase, giver, text.c_str(), true,
       new CDiploMsgBoxHandlerTempl<CTaskGiveGoldResult>(this, &CTaskGiveGoldResult::OnClose)));

@@ -26,7 +26,7 @@ CGiveResInterf::CGiveResInterf(ITask* openingTask, CPhaseGame* phase, const CKel
 {
   const IKelmoraObjectMap* map = phase->GetObjectMap();
   ShowReceiver();
-  SetAction(DiploText("X005TA0329", {{"%PLAYER%", DiploPlayerName(map, m_receiver)}}).c_str());
+  SetAction(ViewText("X005TA0329", {{"%PLAYER%", DiploPlayerName(map, m_receiver)}}).c_str());
   SetFaces(DiploLordPortrait(map, *phase->GetPlayerId(), false), DiploLordPortrait(map, m_receiver, false));
   SetMaximum(LocalGold());
   SetAmount(0);
@@ -36,7 +36,7 @@ CGiveResInterf::CGiveResInterf(ITask* openingTask, CPhaseGame* phase, const CKel
 void CGiveResInterf::ShowReceiver()
 {
   const IKelmoraObjectMap* map = GetGamePhase()->GetObjectMap();
-  SetInfo(DiploText("X005TA0322", {{"%PLAYER%", DiploPlayerName(map, m_receiver)}}).c_str());
+  SetInfo(ViewText("X005TA0322", {{"%PLAYER%", DiploPlayerName(map, m_receiver)}}).c_str());
 }
 
 int CGiveResInterf::LocalGold() const

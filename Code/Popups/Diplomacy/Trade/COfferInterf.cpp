@@ -44,12 +44,12 @@ COfferInterf::COfferInterf(ITask* openingTask, CPhaseGame* phase, const CKelmora
     cancel->SetEraseBgHandler(NewEraser());
   const bool item = IsDiploItem(thing);
   const char* name = DiploThingName(map, thing);
-  m_info = DiploText(item ? "X005TA0586" : "X005TA0587",
-                     {{"%OFFER%", name},
-                      {"%PLAYER%", DiploPlayerName(map, proposer)},
-                      {"%RACE%", DiploRaceName(map, proposer)},
-                      {"%PRICE%", std::to_string(price)},
-                      {"%VALUE%", std::to_string(DiploThingValue(map, thing))}});
+  m_info = ViewText(item ? "X005TA0586" : "X005TA0587",
+                    {{"%OFFER%", name},
+                     {"%PLAYER%", DiploPlayerName(map, proposer)},
+                     {"%RACE%", DiploRaceName(map, proposer)},
+                     {"%PRICE%", std::to_string(price)},
+                     {"%VALUE%", std::to_string(DiploThingValue(map, thing))}});
   SetDiploPicture(dialog, "IMG_TRADED_ITEM", DiploThingPicture(map, thing), 0, NewEraser(),
                   new CPictureRClickHandlerTempl<COfferInterf>(this, &COfferInterf::OnPictureRightButton));
   SetControlText(dialog, "TXT_INFO", m_info.c_str(), NewEraser());
@@ -94,7 +94,7 @@ void COfferInterf::AcceptOffer()
     return;
   }
   m_box = std::make_unique<CKelmoraMsgBox>(
-      DiploText("X005TA0609").c_str(), 0,
+      ViewText("X005TA0609").c_str(), 0,
       new CKelMsgBoxButtonHandlerTempl<COfferInterf>(this, &COfferInterf::OnNoGoldBox), nullptr, false);
   if (CInterfManager* interfaces = CInterfManager::Find())
     interfaces->ShowInterface(m_box.get());

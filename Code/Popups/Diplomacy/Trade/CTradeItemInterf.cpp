@@ -74,7 +74,7 @@ CTradeItemInterf::CTradeItemInterf(ITask* openingTask, CPhaseGame* phase, const 
                      new CButtonIntHandlerTempl<CTradeItemInterf>(this, &CTradeItemInterf::TradeSelectedItem),
                      kEnterKey))
     trade->SetEraseBgHandler(eraser());
-  SetControlText(dialog, "TXT_TITLE", DiploText("X005TA0584").c_str(), eraser());
+  SetControlText(dialog, "TXT_TITLE", ViewText("X005TA0584").c_str(), eraser());
   const IKelmoraObjectMap* map = phase->GetObjectMap();
   const CFortificationList* list = GetFortificationList(map);
   if (list != nullptr)
@@ -205,7 +205,7 @@ void CTradeItemInterf::DrawItemLine(IDisplay* display, const RECT* rect, Interfa
     }
     delete icons[n];
   }
-  const std::string text = DiploText(
+  const std::string text = ViewText(
       "X005TA0500", {{"%NAME%", item->GetName() != nullptr ? item->GetName() : ""},
                      {"%VALUE%", std::to_string(item->GetValue() != nullptr ? item->GetValue()->Get(0) : 0)},
                      {"%NUM%", std::to_string(m_groups->GetTypeCount(*type))}});
@@ -247,9 +247,9 @@ void CTradeItemInterf::TradeSelectedItem()
     return;
   const IKelmoraObjectMap* map = m_phase->GetObjectMap();
   const int value = DiploThingValue(map, *item);
-  const std::string question = DiploText("X005TA0321", {{"%NAME%", DiploThingName(map, *item)},
-                                                        {"%PRICE%", std::to_string(value)},
-                                                        {"%HIGHER%", std::to_string(2 * value)}});
+  const std::string question = ViewText("X005TA0321", {{"%NAME%", DiploThingName(map, *item)},
+                                                       {"%PRICE%", std::to_string(value)},
+                                                       {"%HIGHER%", std::to_string(2 * value)}});
   HideDiploPopup(this);
   m_diplomacy->OpenPriceScreen(question, *item, m_cities[static_cast<std::size_t>(m_selected)].id);
 }

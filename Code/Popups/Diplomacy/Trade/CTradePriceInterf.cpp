@@ -25,7 +25,7 @@ CTradePriceInterf::CTradePriceInterf(ITask* openingTask, CPhaseGame* phase, cons
   SetItemImage(DiploThingPicture(map, thing));
   SetMaximum(2 * value);
   SetAmount(value);
-  SetAction(DiploText("X005TA0330", {{"%PLAYER%", DiploPlayerName(map, receiver)}}).c_str());
+  SetAction(ViewText("X005TA0330", {{"%PLAYER%", DiploPlayerName(map, receiver)}}).c_str());
   SetFaces(DiploLordPortrait(map, first, false), DiploLordPortrait(map, receiver, false));
 }
 
@@ -38,7 +38,7 @@ void CTradePriceInterf::OnAmountOk()
   phase->ProposeTrade(m_receiver, m_thing, m_holder, GetAmount());
   ITask* task = GetOpeningTask();
   const std::string wait =
-      DiploText("X005TA0302", {{"%PLAYER%", DiploPlayerName(phase->GetObjectMap(), m_receiver)}});
+      ViewText("X005TA0302", {{"%PLAYER%", DiploPlayerName(phase->GetObjectMap(), m_receiver)}});
   HideDiploPopup(this);
   ReplacePopupTask(
       task, new CTaskMsgBox(task->GetTaskManager(), wait.c_str(), kTradeWaitBox, nullptr, nullptr, false));

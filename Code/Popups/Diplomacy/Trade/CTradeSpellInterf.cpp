@@ -65,7 +65,7 @@ bool CTradeSpellInterf::SelectEntry(int index, bool select, POINT* point)
     ky_string value;
     CurrencyText(*spell->GetBuyCost(), value);
     SetText("TXT_SPELL_STATS",
-            DescribeSpellText(*spell) + DiploText("X005TA0607", {{"%VALUE%", value.c_str()}}));
+            DescribeSpellText(*spell) + ViewText("X005TA0607", {{"%VALUE%", value.c_str()}}));
   }
   return taken;
 }
@@ -101,9 +101,9 @@ void CTradeSpellInterf::TradeSelectedSpell()
   if (capital == nullptr || capital->GetId() == nullptr)
     return;
   const int value = DiploThingValue(map, spell);
-  const std::string question = DiploText("X005TA0320", {{"%NAME%", DiploThingName(map, spell)},
-                                                        {"%PRICE%", std::to_string(value)},
-                                                        {"%HIGHER%", std::to_string(2 * value)}});
+  const std::string question = ViewText("X005TA0320", {{"%NAME%", DiploThingName(map, spell)},
+                                                       {"%PRICE%", std::to_string(value)},
+                                                       {"%HIGHER%", std::to_string(2 * value)}});
   HideDiploPopup(this);
   m_diplomacy->OpenPriceScreen(question, spell, *capital->GetId());
 }

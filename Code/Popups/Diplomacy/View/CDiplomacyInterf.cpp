@@ -254,11 +254,11 @@ void CDiplomacyInterf::ShowSelectedPlayer()
   { return new CEraseBgHandlerTempl<CDiplomacyInterf>(this, &CDiplomacyInterf::EraseInfoBackground); };
   SetDiploPicture(m_info, "IMG_LORD_FACE", DiploLordPortrait(map, m_selected, true), 0, eraser(), nullptr);
   if (m_selected == m_local)
-    SetControlText(m_info, "TXT_LABEL1", DiploText("X005TA0325").c_str(), eraser());
+    SetControlText(m_info, "TXT_LABEL1", ViewText("X005TA0325").c_str(), eraser());
   else
   {
     SetControlText(m_info, "TXT_LABEL1",
-                   DiploText("X005TA0324", {{"%LORDNAME%", DiploPlayerName(map, m_selected)}}).c_str(),
+                   ViewText("X005TA0324", {{"%LORDNAME%", DiploPlayerName(map, m_selected)}}).c_str(),
                    eraser());
     SetControlText(m_info, "TXT_LABEL2", "", eraser());
   }
@@ -344,7 +344,7 @@ void CDiplomacyInterf::SetTask(ITask* task)
 void CDiplomacyInterf::ShowRefusal(const char* textId, const char* reasonId)
 {
   const std::string text =
-      reasonId != nullptr ? DiploText(textId, {{"%WHAT%", DiploText(reasonId)}}) : DiploText(textId);
+      reasonId != nullptr ? ViewText(textId, {{"%WHAT%", ViewText(reasonId)}}) : ViewText(textId);
   SetTask(new CTaskMsgBox(GetTaskManager(), text.c_str(), kDiploMsgOneButton, nullptr, nullptr, false));
 }
 
@@ -396,7 +396,7 @@ void CDiplomacyInterf::OnProposeAlliance()
   }
   const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
   const std::string race = DiploRaceName(map, m_selected);
-  const std::string text = DiploText(
+  const std::string text = ViewText(
       "X005TA0462", {{"%NAME%", DiploPlayerName(map, m_selected)}, {"%RACE%", race}, {"%RACE%", race}});
   SetTask(new CTaskMsgBox(
       GetTaskManager(), text.c_str(), kDiploMsgYesNo,
@@ -412,14 +412,14 @@ void CDiplomacyInterf::OnProposeAllianceAnswer(CKelmoraMsgBox*, bool yes)
   UpdateRelations();
   // Waits, without a button, until the answer's task takes its place.
   const std::string wait =
-      DiploText("X005TA0302", {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
+      ViewText("X005TA0302", {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
   SetTask(new CTaskMsgBox(GetTaskManager(), wait.c_str(), kDiploMsgWaiting, nullptr, nullptr, false));
 }
 
 void CDiplomacyInterf::OnBreakAlliance()
 {
   const std::string text =
-      DiploText("X005TA0319", {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
+      ViewText("X005TA0319", {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
   SetTask(new CTaskMsgBox(
       GetTaskManager(), text.c_str(), kDiploMsgYesNo,
       new CKelMsgBoxButtonHandlerTempl<CDiplomacyInterf>(this, &CDiplomacyInterf::OnBreakAllianceAnswer),

@@ -48,6 +48,7 @@
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 #include "SceneGame.h"
+#include "SceneGold.h"
 #include "SceneKit.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/SpellChoices.h"
@@ -67,14 +68,6 @@ const std::vector<std::string> kShots = {"screen", "other-lord", "propose",    "
 
 std::string g_work;
 std::vector<std::string> g_failures;
-
-CCurrency DiploSceneGold(int amount)
-{
-  CCurrency gold;
-  gold.Clear();
-  gold.Set(0, amount);
-  return gold;
-}
 
 void DiploSceneFail(const std::string& what)
 {
@@ -193,7 +186,7 @@ int main(int argc, char** argv)
               auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
               {
                 human = player;
-                ChangePlayerBank(&scenario, player, DiploSceneGold(1000), false);
+                ChangePlayerBank(&scenario, player, zvtest::SceneGold(1000), false);
                 other = DiploSceneOther(scenario, player);
                 item = DiploSceneStoreItem(scenario, player);
                 if (other.IsValid())
