@@ -5,8 +5,11 @@
 // floor that any program showing that window pays. Both are started as new
 // processes and timed in wall time from the start to the line in their log,
 // the best of several runs, taken in turns. The game is ZV_GAME, or
-// build/root/EXE/zorvath when it is not set; it logs into Zorvath.log beside
-// itself. Without a display both run on SDL's dummy video driver.
+// build/root/EXE/zorvath when it is not set; it runs as a copy in a folder
+// of its own, beside its settings with the introduction turned off (the
+// intro video plays for its own length, which is no start-up work), and logs
+// into Zorvath.log there. Without a display both run on SDL's dummy video
+// driver.
 #include "BenchCompare.h"
 
 #include <SDL.h>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
@@ -106,6 +110,30 @@ double TimeToLine(std::string program, std::string bareLog, const std::string& l
   return took;
 }
 
+// A copy of the game in the folder with the installed settings but for the
+// introduction (the game reads the settings beside its own file); empty when
+// the copy cannot be made.
+std::string PrepareGame(const std::string& installed, const std::string& folder)
+{
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const std::string copy = folder + "/zorvath";
+  fs::copy_file(installed, copy, fs::copy_options::overwrite_existing, error);
+  if (error)
+    return std::string();
+  std::ifstream in(fs::path(installed).parent_path() / "Zorvath.ini", std::ios::binary);
+  std::ofstream out(folder + "/Zorvath.ini", std::ios::binary);
+  std::string line;
+  while (std::getline(in, line))
+  {
+    if (line.rfind("Intro=", 0) == 0)
+      line = !line.empty() && line.back() == '\r' ? "Intro=0\r" : "Intro=0";
+    out << line << '\n';
+  }
+  return in.eof() && out ? copy : std::string();
+}
+
 std::string SelfPath()
 {
   char path[4096] = {};
@@ -122,9 +150,16 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const char* gameSetting = std::getenv("ZV_GAME");
-  const std::string game = gameSetting ? gameSetting : "build/root/EXE/zorvath";
-  const std::string gameLog = game.substr(0, game.find_last_of('/') + 1) + "Zorvath.log";
-  const std::string bareLog = "/tmp/bench_startup_" + std::to_string(getpid()) + ".log";
+  const std::string installed = gameSetting ? gameSetting : "build/root/EXE/zorvath";
+  const std::string folder = "/tmp/bench_startup_" + std::to_string(getpid());
+  const std::string game = PrepareGame(installed, folder);
+  if (game.empty())
+  {
+    std::fprintf(stderr, "%s could not be copied into %s\n", installed.c_str(), folder.c_str());
+    return 1;
+  }
+  const std::string gameLog = folder + "/Zorvath.log";
+  const std::string bareLog = folder + "/bare.log";
   const std::string self = SelfPath();
   double ours = 1e30, bare = 1e30;
   for (int run = 0; run < kRuns; ++run)
@@ -135,13 +170,13 @@ int main(int argc, char** argv)
     {
       std::fprintf(stderr, "%s did not reach \"Menus started\"\n",
                    gameTook < 0 ? game.c_str() : "the bare SDL program");
-      std::remove(bareLog.c_str());
+      std::filesystem::remove_all(folder);
       return 1;
     }
     ours = std::min(ours, gameTook);
     bare = std::min(bare, bareTook);
   }
-  std::remove(bareLog.c_str());
+  std::filesystem::remove_all(folder);
   bench::PrintRatio("start-up to \"Menus started\" (wall time)", "bare SDL window", ours * 1e6, bare * 1e6);
   return 0;
 }
