@@ -11,6 +11,7 @@
 #include "Menus/Start/CGameMenus.h"
 
 #include <SDL.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -116,5 +117,39 @@ pid_t StartProcess(const std::vector<std::string>& arguments)
     _exit(127);
   }
   return pid;
+}
+
+void AddTwoRunEndSteps(zvtest::LoopScript& script, bool host, const pid_t& other, int& otherStatus)
+{
+  if (host)
+    script.Add("the other player's run ends",
+               [&other, &otherStatus]
+               {
+                 int status = 0;
+                 if (waitpid(other, &status, WNOHANG) != other)
+                   return false;
+                 otherStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+                 return true;
+               });
+  script.Add("the game ends",
+             []
+             {
+               CKelmora::GetInstance().Quit();
+               return true;
+             });
+}
+
+void CheckOtherRun(CMenuScene& scene, bool host, pid_t other, int otherStatus)
+{
+  if (!host)
+    return;
+  if (other > 0 && otherStatus < 0)
+  {
+    int status = 0;
+    if (waitpid(other, &status, 0) == other)
+      otherStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  }
+  if (otherStatus != 0)
+    scene.Fail("the joining player's run ended with " + std::to_string(otherStatus));
 }
 }

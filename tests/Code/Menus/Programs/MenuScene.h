@@ -55,6 +55,12 @@ CMenuLobby* LobbyOfTwo();
 // Another program run with the arguments (the first names it); its id, or
 // -1 when it cannot be started.
 pid_t StartProcess(const std::vector<std::string>& arguments);
+// The last steps of a two-process run: the hosting run waits for the other
+// player's run to end and keeps its exit status; then the game ends.
+void AddTwoRunEndSteps(zvtest::LoopScript& script, bool host, const pid_t& other, int& otherStatus);
+// After the loop, in the hosting run: waits for the other run if the steps
+// did not, and fails the scene when it did not end well.
+void CheckOtherRun(CMenuScene& scene, bool host, pid_t other, int otherStatus);
 
 // The menu now shown when it is of the class and the phase is in the state.
 template <class Menu> Menu* Shown(std::uint32_t state)

@@ -29,7 +29,6 @@
 #include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -235,33 +234,11 @@ int main(int argc, char** argv)
                        return other > 0;
                      });
         AddLobbySteps(scene, script, role, guest ? "Well met" : "Hello from Brisa");
-        if (role.host)
-          script.Add("the other player's run ends",
-                     [&]
-                     {
-                       int status = 0;
-                       if (waitpid(other, &status, WNOHANG) != other)
-                         return false;
-                       otherStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-                       return true;
-                     });
-        script.Add("the game ends",
-                   []
-                   {
-                     CKelmora::GetInstance().Quit();
-                     return true;
-                   });
+        zvmenus::AddTwoRunEndSteps(script, role.host, other, otherStatus);
         gaveUp = script.Run(shell, 120000);
         return 0;
       },
       scene.GetExe());
-  if (role.host && other > 0 && otherStatus < 0)
-  {
-    int status = 0;
-    if (waitpid(other, &status, 0) == other)
-      otherStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-  }
-  if (role.host && otherStatus != 0)
-    scene.Fail("the joining player's run ended with " + std::to_string(otherStatus));
+  zvmenus::CheckOtherRun(scene, role.host, other, otherStatus);
   return scene.Finish(code, gaveUp);
 }

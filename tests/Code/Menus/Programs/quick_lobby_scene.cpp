@@ -26,7 +26,6 @@
 #include "Network2/Tcp/Lobby/CKyNetFactoryDPlay.h"
 #include "Network2/Tcp/Lobby/DPLobbySession.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -158,33 +157,11 @@ int main(int argc, char** argv)
                      });
         }
         AddLobbyStep(scene, script, !guest);
-        if (!guest)
-          script.Add("the other player's run ends",
-                     [&]
-                     {
-                       int status = 0;
-                       if (waitpid(other, &status, WNOHANG) != other)
-                         return false;
-                       otherStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-                       return true;
-                     });
-        script.Add("the game ends",
-                   []
-                   {
-                     CKelmora::GetInstance().Quit();
-                     return true;
-                   });
+        zvmenus::AddTwoRunEndSteps(script, !guest, other, otherStatus);
         gaveUp = script.Run(shell, 120000);
         return 0;
       },
       scene.GetExe(), lobby);
-  if (!guest && other > 0 && otherStatus < 0)
-  {
-    int status = 0;
-    if (waitpid(other, &status, 0) == other)
-      otherStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-  }
-  if (!guest && otherStatus != 0)
-    scene.Fail("the joining player's run ended with " + std::to_string(otherStatus));
+  zvmenus::CheckOtherRun(scene, !guest, other, otherStatus);
   return scene.Finish(code, gaveUp);
 }
