@@ -7,6 +7,7 @@
 #include "App/Shell/CMenuStandIn.h"
 #include "App/Startup/CKelStart.h"
 #include "App/Startup/LoadCapitalLayers.h"
+#include "App/Startup/LoadCapitalLoaders.h"
 #include "App/Startup/LoadSettings.h"
 #include "App/Startup/StartupLoaders.h"
 #include "Base/CKelmoraID.h"
@@ -198,6 +199,9 @@ bool CKelmora::InitSound()
       !InitMusic(s.GetMusicFolder().c_str(), s.GetMusic(), s.GetMusicVolume(), show))
     return false;
   InitRandomSeed(s.GetRandom(), m_shell->GetTime());
+  if (!LoadCapitalLoaders(s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(),
+                          s.GetSounds2Folder().c_str(), show))
+    return false;
   m_netMessage = RegisterNamedMessage("KELMORA NETMSG");
   m_netHandler =
       m_shell->AddMsgHandler(m_netMessage, new CMsgHandlerTempl<CKelmora>(this, &CKelmora::OnNetMessage));

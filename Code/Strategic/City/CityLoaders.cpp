@@ -3,6 +3,7 @@
 #include "Base/Containers/CMemPool.h"
 #include "Base/Files/CWdbIndex.h"
 #include "Base/Random.h"
+#include "Base/Shell/CGlobalServices.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Images/ImageDb.h"
@@ -42,6 +43,9 @@ bool CityLoaders::Open(ErrorSink errors, const char* images, const char* records
   loaders->m_records = std::move(index);
   loaders->m_sounds = bank;
   CityLoadersInstance() = std::move(loaders);
+  // The loaders end with the program's other services, before the pools
+  // and the sound system they draw on.
+  CGlobalServices::Started("CityLoaders", &CityLoaders::Close);
   return true;
 }
 

@@ -57,6 +57,11 @@ bool CapitalNumber(const std::string& text, int& value)
   return true;
 }
 
+int CapitalHorizon(int height)
+{
+  return height / 4;
+}
+
 // The sky, the hills and the ring of walls behind every building.
 SRgbaPicture CapitalBase(char race, int width, int height)
 {
@@ -64,7 +69,7 @@ SRgbaPicture CapitalBase(char race, int width, int height)
   const bool dark = race == 'E' || race == 'U';
   const SRgb sky = race == 'E' ? SRgb{120, 60, 40} : race == 'U' ? SRgb{60, 56, 90} : SRgb{110, 160, 215};
   SRgbaPicture p = MakePicture(width, height);
-  const int horizon = height / 4;
+  const int horizon = CapitalHorizon(height);
   drawkit::Gradient(p, 0, 0, width, horizon, Shade(sky, 0.75), Shade(sky, 1.2));
   const int land = race == 'E'   ? kRampHereticLands
                    : race == 'U' ? kRampUndeadLands
@@ -137,11 +142,12 @@ bool ReadCapitalLayers(const std::string& path, std::vector<SCapitalLayer>& laye
       values.push_back(CapitalTrimmed(value));
     SCapitalLayer layer;
     layer.race = race;
-    int kind = 0, animated = 0;
+    int kind = 0, animated = 0, sound = 0;
     if (values.size() != 14 || !CapitalNumber(values[0], kind) || !CapitalNumber(values[3], animated) ||
-        !CapitalNumber(values[10], layer.left) || !CapitalNumber(values[11], layer.top) ||
-        !CapitalNumber(values[12], layer.right) || !CapitalNumber(values[13], layer.bottom) ||
-        values[2].empty() || values[2].size() > 8)
+        !CapitalNumber(values[9], sound) || !CapitalNumber(values[4], layer.left) ||
+        !CapitalNumber(values[5], layer.top) || !CapitalNumber(values[10], layer.hitLeft) ||
+        !CapitalNumber(values[11], layer.hitTop) || !CapitalNumber(values[12], layer.right) ||
+        !CapitalNumber(values[13], layer.bottom) || values[2].empty() || values[2].size() > 8)
     {
       error = path + ":" + std::to_string(number) + ": a layer line of fourteen values is expected";
       return false;
@@ -150,6 +156,7 @@ bool ReadCapitalLayers(const std::string& path, std::vector<SCapitalLayer>& laye
     layer.building = values[1];
     layer.image = values[2];
     layer.animated = animated == 1;
+    layer.sound = sound == 1;
     layers.push_back(layer);
   }
   return true;
@@ -165,6 +172,12 @@ void CapitalBaseSize(const std::vector<SCapitalLayer>& layers, char race, int& w
       width = std::max(width, layer.right + 1);
       height = std::max(height, layer.bottom + 1);
     }
+}
+
+int CapitalGroundTop(int height)
+{
+  // Below the feet of the towers, which reach 4 rows under the wall.
+  return CapitalHorizon(height) + 35;
 }
 
 bool ReadCapitalArtList(const std::string& path, std::map<char, std::vector<SCapitalArt>>& art,

@@ -16,6 +16,9 @@ class CMasterPalette;
 // imported picture that Content/Pictures/Capitals.csv gives its race (the
 // race's pictures taken in turn), standing at the bottom of its rectangle;
 // without import, a drawn house or tower in the race's colour.
+// A layer's picture reaches from its position to the far corner of its hit
+// rectangle (a building answers the pointer over the ground it stands on,
+// the lower part of its picture).
 struct SCapitalLayer
 {
   char race = 'N';
@@ -23,10 +26,15 @@ struct SCapitalLayer
   std::string building;
   std::string image;
   bool animated = false;
+  // An animated layer that plays the sound of its clip's name.
+  bool sound = false;
   int left = 0;
   int top = 0;
   int right = 0;
   int bottom = 0;
+  // The hit rectangle's top-left corner.
+  int hitLeft = 0;
+  int hitTop = 0;
 };
 
 // The layers of "capital.dat" (section per race, "LAYER_n=" lines of
@@ -34,11 +42,14 @@ struct SCapitalLayer
 // read.
 bool ReadCapitalLayers(const std::string& path, std::vector<SCapitalLayer>& layers, std::string& error);
 
-// The smallest base of the capital view, and the size the race's base must
-// have to hold every building rectangle of its race.
-constexpr int kCapitalBaseWidth = 640;
-constexpr int kCapitalBaseHeight = 400;
+// The smallest base: the capital screen's view of the picture; and the size
+// the race's base must have to hold every building rectangle of its race.
+constexpr int kCapitalBaseWidth = 400;
+constexpr int kCapitalBaseHeight = 300;
 void CapitalBaseSize(const std::vector<SCapitalLayer>& layers, char race, int& width, int& height);
+// The first row of the ground in front of the walls of a base of that
+// height: a building's feet stand on it or below.
+int CapitalGroundTop(int height);
 
 struct SCapitalArt
 {

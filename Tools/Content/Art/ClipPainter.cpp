@@ -2,6 +2,7 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/CapitalClipPainter.h"
 #include "Content/Art/SheetFont.h"
 #include "Content/Media/ClipList.h"
 
@@ -529,12 +530,12 @@ bool IsClipKind(const std::string& kind)
 {
   static const char* const kinds[] = {"backdrop", "black", "reveal",  "shutter", "emblem", "turn",
                                       "portrait", "sign",  "victory", "defeat",  "title",  "scroll"};
-  return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+  return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds) || IsCapitalClipKind(kind);
 }
 
 bool IsTransparentClipKind(const std::string& kind)
 {
-  return kind == "shutter" || kind == "sign";
+  return kind == "shutter" || kind == "sign" || IsCapitalClipKind(kind);
 }
 
 bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder, SRgbaPicture& picture,
@@ -544,7 +545,9 @@ bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder,
   const SClipFrame at{clip, frame};
   if (!IsTransparentClipKind(clip.kind))
     FillRect(picture, 0, 0, clip.width, clip.height, {0, 0, 0});
-  if (clip.kind == "backdrop")
+  if (IsCapitalClipKind(clip.kind))
+    PaintCapitalClipFrame(clip, frame, picture);
+  else if (clip.kind == "backdrop")
     PaintBackdrop(picture, at, true);
   else if (clip.kind == "reveal")
     PaintReveal(picture, at);

@@ -23,6 +23,8 @@ struct SClipSpec;
 //   title     race= motif= text=LINE/LINE  the backdrop with large lines
 //             fading in and out ("_" is a blank)
 //   scroll    file=  the text file's lines rolling up over black
+// and the capitals' moving layers (flag, smoke, fire, birds: see
+// CapitalClipPainter.h), all transparent.
 // Races are 0 humans, 1 dwarves, 2 heretics, 3 undead, 4 neutrals. A file
 // is taken relative to the list's folder.
 bool IsClipKind(const std::string& kind);

@@ -1,6 +1,7 @@
 #include "Content/Check/MediaCheck.h"
 
 #include "Base/Files/CWdbIndex.h"
+#include "Content/Check/CapitalMediaCheck.h"
 #include "Content/Media/ClipList.h"
 #include "Content/Tables/CsvReader.h"
 #include "Content/Tables/DbfTools.h"
@@ -100,15 +101,18 @@ bool ReadList(const std::string& path, std::vector<SClipSpec>& clips, std::vecto
   return false;
 }
 
-void CheckMenuClips(const SMediaCheck& check, std::vector<std::string>& findings)
+// Every clip of a list is a record "<NAME>.SMK" of its container, as its
+// list says.
+void CheckContainerClips(const SMediaCheck& check, const std::string& list, const std::string& folder,
+                         const std::string& name, std::vector<std::string>& findings)
 {
   std::vector<SClipSpec> clips;
-  if (!ReadList(check.clips + "/menus.txt", clips, findings))
+  if (!ReadList(check.clips + "/" + list, clips, findings))
     return;
-  const CNamedRecordIndex container((check.root + "/Interf/menus.ff").c_str());
+  const CNamedRecordIndex container((check.root + "/" + folder + "/" + name).c_str());
   if (!container.IsOpen())
   {
-    findings.push_back("Interf/menus.ff does not open");
+    findings.push_back(folder + "/" + name + " does not open");
     return;
   }
   for (const SClipSpec& clip : clips)
@@ -118,9 +122,9 @@ void CheckMenuClips(const SMediaCheck& check, std::vector<std::string>& findings
     const OsFile file = container.OpenRecord(record.c_str(), &size);
     std::vector<uint8_t> bytes;
     if (file == kInvalidOsFile || !ReadHandle(file, size, bytes))
-      findings.push_back("menus.ff lacks " + record);
+      findings.push_back(name + " lacks " + record);
     else
-      Note(findings, MovieFinding("menus.ff " + record, std::move(bytes), &clip));
+      Note(findings, MovieFinding(name + " " + record, std::move(bytes), &clip));
   }
 }
 
@@ -258,7 +262,9 @@ void ListWaiting(const SMediaCheck& check, SMediaReport& report)
 SMediaReport CheckMedia(const SMediaCheck& check)
 {
   SMediaReport report;
-  CheckMenuClips(check, report.findings);
+  CheckContainerClips(check, "menus.txt", "Interf", "menus.ff", report.findings);
+  CheckContainerClips(check, "capital.txt", "Imgs2", "capital.ff", report.findings);
+  CheckCapitalLayerMedia(check.root, report.findings);
   const auto videos = CheckListedVideos(check, "videos.txt", "Video", report.findings);
   const auto briefings = CheckListedVideos(check, "briefings.txt", "Briefing", report.findings);
   CheckTableVideos(check, "CScen.dbf", {"SMK_BRIEF", "SMK_WIN", "SMK_LOSE"}, "Briefing", briefings,

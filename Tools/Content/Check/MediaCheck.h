@@ -13,8 +13,8 @@ struct SMediaCheck
   // The installation tree, its data folders named as the build names them
   // (Interf, Video, Briefing, Campaign, Imgdata, Sounds1, Sounds2, Music).
   std::string root;
-  // The clip lists: menus.txt (into Interf/menus.ff), videos.txt (Video)
-  // and briefings.txt (Briefing).
+  // The clip lists: menus.txt (into Interf/menus.ff), capital.txt (into
+  // Imgs2/capital.ff), videos.txt (Video) and briefings.txt (Briefing).
   std::string clips;
 };
 

@@ -105,11 +105,9 @@ add_custom_target(dnd_test_content DEPENDS ${ZV_DND_SCRIPT})
 # drop frames and the dragging cursors on the way.
 zv_stack_scene(dnd_scene DragDropScreenshots ${ZV_DND_SCRIPT})
 add_dependencies(dnd_scene dnd_test_content)
-# The capital of a skirmish with stand-in pictures written by our content
-# tools: a building ordered, a spell researched, then a village grown.
+# The capital of a skirmish with the installation's capital pictures: a
+# building ordered, a spell researched, then a village grown.
 zv_game_popup_scene(capital_scene CapitalScreenshots)
-target_sources(capital_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs/CapitalArt.cpp)
-target_link_libraries(capital_scene PRIVATE ContentTools)
 # Single play at the sites: a stack of the player's walks to the merchant,
 # one to the mage tower and one to the mercenary camp, and the server's
 # visit opens each screen; a potion bought and a scroll sold, a spell bought

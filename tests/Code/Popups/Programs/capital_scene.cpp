@@ -1,8 +1,8 @@
 // The capital as a player uses it, on a virtual X screen: a single-play game
-// of the sample skirmish, the capital's stand-in pictures made by our
-// content writers (a base view, a house per building, a waving flag). The
-// code word of riches fills the bank; the capital button shows the capital
-// with its base layers and the flag; research without a magic building is
+// of the sample skirmish, the capitals' pictures, clips and sounds of the
+// installation opened by the game at start-up. The code word of riches
+// fills the bank; the capital button shows the race's capital with its
+// walls, banners and the buildings it owns; research without a magic building is
 // refused with its box; the building screen shows its branches, the magic
 // building of the "other" branch is chosen, ordered (question, yes) and
 // appears in the capital; the pointer over it shows its panel; the research
@@ -20,7 +20,6 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
-#include "CapitalArt.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
@@ -290,10 +289,11 @@ int main(int argc, char** argv)
   }
   zvtest::SceneKit kit(argv[2]);
   const std::string saves = kit.Work() + "/saves";
-  const std::string art = kit.Work() + "/capital";
   fs::remove_all(saves);
   fs::create_directories(saves);
-  fs::create_directories(art);
+  // As the game does: the strategic screens are installed before it starts,
+  // so that the start-up opens the capitals' pictures.
+  InstallStrategicScreens();
   std::string gaveUp;
   SCapitalGame game;
   const int code = RunGame(
@@ -301,7 +301,6 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
         InstallFortificationScreens();
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
@@ -337,13 +336,10 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                      {
-                       std::string error;
-                       if (!zvtest::OpenStandInCapitalArt(art, error))
-                         kit.Fail("the capital's pictures: " + error);
+                       if (CityLoaders::Get() == nullptr)
+                         kit.Fail("the game did not open the capitals' pictures at start-up");
                        if (!game.FindMagicBuilding())
                          kit.Fail("no magic building in the race's other branch");
-                       if (const LRaceCategory* race = game.Player()->GetRaceCategory())
-                         zvtest::AddCapitalFlag(race->GetId());
                        if (!game.Say("TOSSCOINSUP"))
                          kit.Fail("the code word was not sent");
                      }
@@ -352,7 +348,7 @@ int main(int argc, char** argv)
                      return player != nullptr && player->GetBank().Get(0) > 0 &&
                             player->GetBank().Get(4) == player->GetBank().Get(0) && game.Playing();
                    });
-        script.Add("the capital button shows the capital, its base and its flag",
+        script.Add("the capital button shows the capital, its walls and banners",
                    [&]
                    {
                      if (script.IsStepStart())
@@ -652,7 +648,6 @@ int main(int argc, char** argv)
         return 0;
       },
       argv[1]);
-  CityLoaders::Close();
   const int status = kit.Finish(gaveUp, "capital-");
   return code == 0 ? status : 1;
 }

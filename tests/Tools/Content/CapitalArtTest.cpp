@@ -1,0 +1,150 @@
+// The capitals' pictures as the content builds them: where the buildings
+// stand in the view, the moving layers' clips, and the media check of the
+// clips and sounds the layers name.
+#include "Content/Art/CapitalPainter.h"
+#include "Content/Art/ClipPainter.h"
+#include "Content/Check/CapitalMediaCheck.h"
+#include "Content/Containers/KydbList.h"
+#include "Content/Containers/ResourceContainerWriter.h"
+#include "Content/Media/ClipBuilder.h"
+#include "Content/Media/ClipList.h"
+#include "TestFiles.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The capital screen's view of the picture.
+constexpr int kCapitalViewWidth = 400;
+constexpr int kCapitalViewHeight = 300;
+
+bool CapitalInside(const SCapitalLayer& layer, int x, int y)
+{
+  return x >= layer.left && x <= layer.right && y >= layer.top && y <= layer.bottom;
+}
+
+bool CapitalHitsOverlap(const SCapitalLayer& a, const SCapitalLayer& b)
+{
+  return a.hitLeft <= b.right && b.hitLeft <= a.right && a.hitTop <= b.bottom && b.hitTop <= a.bottom;
+}
+
+int OpaqueCount(const SRgbaPicture& picture)
+{
+  int count = 0;
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+    count += picture.rgba[i] >= 128 ? 1 : 0;
+  return count;
+}
+} // namespace
+
+TEST(CapitalLayout, EveryBuildingStandsOnTheGroundInTheViewUnhiddenAndAnswersOnlyForItself)
+{
+  std::vector<SCapitalLayer> layers;
+  std::string error;
+  ASSERT_TRUE(ReadCapitalLayers((zvtest::RootDir() / "Imgs1" / "capital.dat").string(), layers, error))
+      << error;
+  std::vector<const SCapitalLayer*> buildings;
+  for (const SCapitalLayer& layer : layers)
+    if (!layer.base)
+      buildings.push_back(&layer);
+  ASSERT_FALSE(buildings.empty());
+  for (const SCapitalLayer* b : buildings)
+  {
+    EXPECT_GE(b->left, 0) << b->building;
+    EXPECT_GE(b->top, 0) << b->building;
+    EXPECT_LT(b->right, kCapitalViewWidth) << b->building;
+    EXPECT_LT(b->bottom, kCapitalViewHeight) << b->building;
+    EXPECT_GE(b->bottom, CapitalGroundTop(kCapitalViewHeight)) << b->building << " stands on the walls";
+    EXPECT_GE(b->hitTop, b->top) << b->building;
+    const int feetX = (b->left + b->right) / 2;
+    for (const SCapitalLayer* other : buildings)
+    {
+      if (other == b || other->race != b->race)
+        continue;
+      EXPECT_FALSE(CapitalInside(*other, feetX, b->bottom))
+          << other->building << " hides the feet of " << b->building;
+      EXPECT_FALSE(CapitalHitsOverlap(*b, *other)) << b->building << " and " << other->building;
+    }
+  }
+  int width = 0, height = 0;
+  for (const char race : {'H', 'D', 'E', 'U'})
+  {
+    CapitalBaseSize(layers, race, width, height);
+    EXPECT_EQ(width, kCapitalViewWidth) << race;
+    EXPECT_EQ(height, kCapitalViewHeight) << race;
+  }
+}
+
+TEST(CapitalClips, TheMovingLayersAreTransparentMoveAndTheBirdsLeaveNothingBetweenRuns)
+{
+  const struct
+  {
+    const char* line;
+    bool emptyEnds; // shows nothing on its first and last frames
+  } cases[] = {{"F 24 20 8 100 flag race=0", false},    {"S 24 48 10 120 smoke", false},
+               {"E 16 24 8 80 fire tint=ember", false}, {"W 16 24 8 80 fire tint=witch", false},
+               {"B 120 40 24 80 birds race=0", true},   {"V 120 40 24 70 birds race=3", true}};
+  for (const auto& c : cases)
+  {
+    SClipSpec clip;
+    std::string reason;
+    ASSERT_TRUE(ParseClipLine(c.line, clip, reason)) << c.line << ": " << reason;
+    EXPECT_TRUE(IsTransparentClipKind(clip.kind)) << c.line;
+    std::vector<SRgbaPicture> frames(clip.frames);
+    for (int f = 0; f < clip.frames; ++f)
+      ASSERT_TRUE(PaintClipFrame(clip, f, "", frames[f], reason)) << c.line << ": " << reason;
+    const int middle = clip.frames / 2;
+    EXPECT_GT(OpaqueCount(frames[middle]), 0) << c.line;
+    EXPECT_LT(OpaqueCount(frames[middle]), clip.width * clip.height) << c.line << " leaves no hole";
+    EXPECT_NE(frames[middle].rgba, frames[middle + 1].rgba) << c.line << " stands still";
+    if (c.emptyEnds)
+    {
+      EXPECT_EQ(OpaqueCount(frames.front()), 0) << c.line;
+      EXPECT_EQ(OpaqueCount(frames.back()), 0) << c.line;
+    }
+    else
+      EXPECT_GT(OpaqueCount(frames.front()), 0) << c.line;
+  }
+}
+
+TEST(CapitalMedia, AMovingLayerWithoutItsClipOrSoundIsFound)
+{
+  zvtest::TempDir dir;
+  const std::filesystem::path root = dir / "root";
+  std::filesystem::create_directories(root / "Imgs1");
+  std::filesystem::create_directories(root / "Imgs2");
+  std::filesystem::create_directories(root / "Sounds2");
+  zvtest::WriteFile(root / "Imgs1/capital.dat",
+                    "[HUMAN]\nLayerCount=4\n"
+                    "LAYER_0=1, , CAPHUMAN, 0, 0, 0, , 0, 0, 0, 0, 0, 0, 0\n"
+                    "LAYER_1=1, , CFLAGH, 1, 39, 2, , 0, 0, 0, -1, -1, -1, -1\n"
+                    "LAYER_2=1, , CGONE, 1, 99, 2, , 4, 2, 1, -1, -1, -1, -1\n"
+                    "LAYER_3=1, , CFLAGH, 1, 199, 2, , 3, 0, 1, -1, -1, -1, -1\n");
+  zvtest::WriteFile(dir / "capital.txt", "CFLAGH 24 20 2 100 flag race=0\n");
+  SClipBuild build;
+  build.palette = (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string();
+  build.list = (dir / "capital.txt").string();
+  build.folder = (dir / "clips").string();
+  build.sheet = (dir / "sheet.png").string();
+  build.records = (dir / "clips/clips.list").string();
+  std::string error;
+  ASSERT_TRUE(BuildClips(build, error)) << error;
+  ASSERT_TRUE(BuildKydbContainer((root / "Imgs2/capital.ff").string(), build.records,
+                                 SKydbOptions{false, true, false}, error))
+      << error;
+  SContainerRecord index;
+  ASSERT_TRUE(MakeWdbIndexRecord({}, index, error) &&
+              WriteResourceContainer((root / "Sounds2/capital.wdb").string(), {index}, error))
+      << error;
+  std::vector<std::string> findings;
+  CheckCapitalLayerMedia(root.string(), findings);
+  // A clip named twice is looked for once; its sound when either layer sounds.
+  EXPECT_EQ(findings, (std::vector<std::string>{"capital.ff lacks CGONE.SMK, named by capital.dat",
+                                                "capital.wdb lacks CGONE, named by capital.dat",
+                                                "capital.wdb lacks CFLAGH, named by capital.dat"}));
+}
