@@ -205,6 +205,11 @@ double BalanceModel::SpellWorth(const SpellStats& spell) const
   }
 }
 
+double BalanceModel::NobleWorth(const NobleStats& noble)
+{
+  return 0.5 * noble.hitPoints + noble.negotiation + 4.0 * noble.movement + 10.0 * noble.scouting;
+}
+
 int BalanceModel::PriceFor(double worth)
 {
   int price = static_cast<int>(std::lround(worth * 100 / kWorthPer100Gold / 5)) * 5;

@@ -36,6 +36,16 @@ struct UnitStats
   int regeneration = 0; // percent of the hit points a turn
 };
 
+// What a noble brings to its lord: it does not fight, so its worth is in
+// reaching its targets, seeing them and surviving the way there.
+struct NobleStats
+{
+  int hitPoints = 0;
+  int movement = 0;
+  int scouting = 0;
+  int negotiation = 0; // taken off the chance of a noble action against its stack
+};
+
 struct ModifierLine
 {
   int element = 0; // LModifE
@@ -74,6 +84,8 @@ public:
   // Worth a unit gains per percent of its hit points regenerated a turn (in
   // percent of its worth): regeneration mends between battles, not in one.
   static constexpr double kRegenerationWorth = 0.4;
+  // Noble worth that 100 gold of a noble's hiring price buys.
+  static constexpr double kNobleWorthPer100Gold = 100.0;
   // Tolerance of the content check, in percent of the model's value.
   static constexpr int kTolerancePercent = 20;
 
@@ -88,6 +100,9 @@ public:
   // against it.
   static double SignedModifierWorth(const std::vector<ModifierLine>& lines);
   double SpellWorth(const SpellStats& spell) const;
+  // Half a point per hit point, one per point of negotiation, four per
+  // movement point and ten per scouting step.
+  static double NobleWorth(const NobleStats& noble);
 
   // The gold price the model asks for a unit of that worth, in steps of 5.
   static int PriceFor(double worth);

@@ -219,6 +219,13 @@ std::vector<std::string> ContentCheck::LeaderLine(const std::string& firstId) co
   return line;
 }
 
+double ContentCheck::NobleWorthOf(size_t unitRow) const
+{
+  const ContentTable& units = m_tables.at("GUnits");
+  return BalanceModel::NobleWorth({units.GetInt(unitRow, "HIT_POINT"), units.GetInt(unitRow, "MOVE"),
+                                   units.GetInt(unitRow, "SCOUT"), units.GetInt(unitRow, "NEGOTIATE")});
+}
+
 double ContentCheck::WorthPer100Gold(size_t unitRow) const
 {
   int price = ParseCurrencyAmounts(m_tables.at("GUnits").Get(unitRow, "ENROLL_C"))[0];
@@ -320,7 +327,7 @@ void ContentCheck::PrintOthers(const std::string& raceId, std::string& out)
     {
       out += "| " + std::string(Name(kinds, 9, category)) + " | " + Text(units.Get(row, "NAME_TXT")) + " | " +
              units.Get(row, "HIT_POINT") + " | " + units.Get(row, "ARMOR") + " | " +
-             Format("%.0f", WorthOf(row)) + " |\n";
+             Format("%.0f", category == kNoble ? NobleWorthOf(row) : WorthOf(row)) + " |\n";
     }
   }
   out += "\n";
@@ -395,6 +402,8 @@ std::string ContentCheck::Run(int tolerancePercent)
   CheckLeaderLines();
   CheckLeaderPrices();
   CheckLeaderUpgrades();
+  CheckNoblePrices();
+  CheckGuardians();
   CheckRaceTemplates();
   CheckSpecialBranches();
   CheckMoveAbilities();
@@ -788,6 +797,49 @@ void ContentCheck::CheckLeaderUpgrades()
     auto [other, fresh] = sets.emplace(set, id);
     if (!fresh)
       Finding(id + ": offers the same leader upgrades as " + other->second);
+  }
+}
+
+// A noble's hiring price buys the model's noble worth: the fastest and
+// farthest-seeing noble is not the cheapest.
+void ContentCheck::CheckNoblePrices()
+{
+  const ContentTable& units = m_tables.at("GUnits");
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    if (units.GetInt(row, "UNIT_CAT") != kNoble)
+      continue;
+    double worth = NobleWorthOf(row);
+    int price = ParseCurrencyAmounts(units.Get(row, "ENROLL_C"))[0];
+    double rate = price > 0 ? worth * 100 / price : 0;
+    if (IsOff(BalanceModel::DeviationPercent(rate, BalanceModel::kNobleWorthPer100Gold)))
+      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": " +
+              Format("%.0f", rate) + " noble worth per 100 gold, the model " +
+              Format("%.0f", BalanceModel::kNobleWorthPer100Gold));
+  }
+}
+
+// No race's capital is much easier to take than another's: every guardian
+// is worth the races' mean within the tolerance, however its flavour mixes
+// hit points, armour and blows.
+void ContentCheck::CheckGuardians()
+{
+  const ContentTable& units = m_tables.at("GUnits");
+  std::vector<size_t> rows;
+  double mean = 0;
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    if (units.GetInt(row, "UNIT_CAT") == kGuardian)
+      rows.push_back(row);
+  }
+  for (size_t row : rows)
+    mean += WorthOf(row) / rows.size();
+  for (size_t row : rows)
+  {
+    double off = BalanceModel::DeviationPercent(WorthOf(row), mean);
+    if (IsOff(off))
+      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": worth " +
+              Format("%.0f", WorthOf(row)) + ", the races' guardians " + Format("%.0f", mean));
   }
 }
 

@@ -28,6 +28,8 @@ private:
   AttackStats AttackOf(size_t unitRow) const;
   UnitStats StatsOf(size_t unitRow) const;
   double WorthOf(size_t unitRow) const;
+  // A noble's worth by the noble model (it does not fight).
+  double NobleWorthOf(size_t unitRow) const;
   SpellStats SpellStatsOf(size_t spellRow) const;
   std::vector<std::string> SpellRaces(const std::string& spellId) const;
   int RaceMana(const std::string& raceId) const;
@@ -55,6 +57,8 @@ private:
   void CheckLeaderLines();
   void CheckLeaderPrices();
   void CheckLeaderUpgrades();
+  void CheckNoblePrices();
+  void CheckGuardians();
   void CheckRaceTemplates();
   void CheckSpecialBranches();
   void CheckMoveAbilities();

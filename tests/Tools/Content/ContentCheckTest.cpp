@@ -198,7 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "IWEA02,G0900:", "IWEA02,G1350:", "G000IG0005 Greataxe: costs 1350 gold, the model 880"},
         // a one-headed bite described as poisoning whole ranks
         BrokenCase{"GUnits", "G000UU3054,1,X100TA3054,X101TA3054", "G000UU3054,1,X100TA3054,X101TA3037",
-                   "G000UU3054 Hydra: the description speaks of many targets, the attack reaches one"}));
+                   "G000UU3054 Hydra: the description speaks of many targets, the attack reaches one"},
+        // the fastest noble at twice its price, a guardian twice as tough as the others
+        BrokenCase{"GUnits",
+                   "X101TA3201,G000RR0003,7,T,F,1,70,0,0,100,30,G0110:R0000:Y0000:E0000:W0000,G0001:"
+                   "R0000:Y0000:E0000:W0000,G0180",
+                   "X101TA3201,G000RR0003,7,T,F,1,70,0,0,100,30,G0110:R0000:Y0000:E0000:W0000,G0001:"
+                   "R0000:Y0000:E0000:W0000,G0360",
+                   "G000UU3201 Whisperer: 59 noble worth per 100 gold, the model 100"},
+        BrokenCase{"GUnits", "X101TA2301,G000RR0002,6,T,T,1,1000,", "X101TA2301,G000RR0002,6,T,T,1,2000,",
+                   "G000UU2301 Stone warden: worth "}));
 
 // The sample data as built lies within the model's tolerance and keeps the
 // rules the model assumes.

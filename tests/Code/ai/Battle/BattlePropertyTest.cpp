@@ -1,6 +1,5 @@
+#include "AiBattles.h"
 #include "BattleScene.h"
-
-#include "ai/Battle/BattleAi.h"
 
 #include "Base/Random.h"
 #include "Data/Enums/Enumerations.h"
@@ -12,8 +11,6 @@
 #include "Data/Units/UnitCasts.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Server/Battle/Driver/BattleExperienceAward.h"
-#include "Server/Battle/Logic/BattleActionCodes.h"
-#include "Server/Battle/Logic/BattleActions.h"
 #include "Server/Battle/Logic/BattleGlobals.h"
 #include "Server/Battle/Logic/CBatLogic.h"
 #include "Server/Rules/CBattleResultList.h"
@@ -23,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,11 +105,6 @@ CKelmoraID RandomStack(BattleScene& scene, const SampleTypes& types, int player,
   return stack;
 }
 
-bool IsOffered(const std::vector<int>& list, int value)
-{
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // Hit points within 0 and the unit's maximum, in the scenario and in the
 // battle's record alike.
 void ExpectHitPointsInRange(const BattleScene& scene, const CBattleState& state)
@@ -130,46 +121,10 @@ void ExpectHitPointsInRange(const BattleScene& scene, const CBattleState& state)
   }
 }
 
-// Runs one battle with the AI choosing for every unit; when surrenderAt is
-// reached, the acting unit gives up instead. The round of the last action.
-int FightOut(BattleScene& scene, CBattleState* state, int surrenderAt)
-{
-  CBatLogic logic(scene.Map(), state);
-  int actions = 0;
-  int round = 0;
-  while (!logic.IsBattleOver() && actions < 100000)
-  {
-    ++actions;
-    logic.GetNextUnit();
-    round = state->GetRound();
-    if (logic.AutoAction() != nullptr)
-    {
-      continue;
-    }
-    const CKelmoraID unit = logic.GetNextUnit();
-    const BattleOffer offer = OfferBattleActions(scene.Map(), state, unit);
-    BattleChoice choice = ChooseAiBattleAction(scene.Map(), *state, unit, offer);
-    if (actions == surrenderAt && IsOffered(offer.actions, kBattleSurrender))
-    {
-      choice = {kBattleSurrender, unit};
-    }
-    EXPECT_TRUE(IsOffered(offer.actions, choice.action)) << choice.action;
-    EXPECT_NE(logic.DoAction(choice.action, choice.target), nullptr);
-  }
-  return round;
-}
-
 TEST(BattleProperty, RandomBattlesEndInTimeAndKeepTheirNumbers)
 {
   zvtest::ZeroDraws keep; // brings the generator back afterwards
-  std::array<uint32_t, kRandomTableSize> table{};
-  uint32_t x = kSeed;
-  for (uint32_t& word : table)
-  {
-    x = x * 1664525u + 1013904223u;
-    word = x >> 16;
-  }
-  SetRandomState(0, table.data());
+  zvtest::SeedSharedRandom(kSeed);
   BattleScene first;
   const SampleTypes types = CollectSampleTypes();
   ASSERT_FALSE(types.leaders.empty());
@@ -190,7 +145,7 @@ TEST(BattleProperty, RandomBattlesEndInTimeAndKeepTheirNumbers)
       xpBefore[entry.unitId] = FindObjectAs<CKelUnit>(scene.Map(), &entry.unitId)->GetXp();
     }
     const int surrenderAt = Random(10) == 0 ? 1 + Random(30) : -1;
-    const int lastRound = FightOut(scene, &state, surrenderAt);
+    const int lastRound = zvtest::FightOutWithAi(scene, &state, surrenderAt);
     CBatLogic logic(scene.Map(), &state);
     ASSERT_TRUE(logic.IsBattleOver());
     // The last action comes at the latest in the round after the limit's
