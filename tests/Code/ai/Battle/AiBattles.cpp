@@ -8,6 +8,7 @@
 #include "Server/Battle/Logic/BattleActionCodes.h"
 #include "Server/Battle/Logic/BattleActions.h"
 #include "Server/Battle/Logic/CBatLogic.h"
+#include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/CBattleState.h"
 
 #include <gtest/gtest.h>
