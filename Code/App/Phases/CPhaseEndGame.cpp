@@ -1,10 +1,12 @@
 #include "App/Phases/CPhaseEndGame.h"
 
 #include "App/Shell/CKelmora.h"
+#include "App/Video/CScenEndAnim.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/IKelClientHost.h"
+#include "Data/Campaigns/CKelCampaign.h"
 #include "Data/Campaigns/CampaignList.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
@@ -46,6 +48,7 @@ CPhaseEndGame::~CPhaseEndGame()
       interfaces->HideInterface(m_screen.get());
     m_screen.reset();
   }
+  m_finalVideo.reset();
 }
 
 bool CPhaseEndGame::IsLocalWinner() const
@@ -56,20 +59,39 @@ bool CPhaseEndGame::IsLocalWinner() const
 void CPhaseEndGame::OnEndScreenClosed()
 {
   const SmartPtr<CampaignList> campaigns = GetCampaignList();
-  const bool campaign = m_campaign.IsValid() && campaigns && campaigns->Find(m_campaign) != nullptr;
-  // The final video of a won campaign is not played yet: its last scenario
-  // leads back to the menus like every other ending.
-  if (!IsLocalWinner() || !campaign || m_last)
+  const CKelCampaign* campaign = m_campaign.IsValid() && campaigns ? campaigns->Find(m_campaign) : nullptr;
+  if (!IsLocalWinner() || campaign == nullptr)
   {
-    // The application's way back, through the client's host.
-    if (GetClient() != nullptr)
-      GetClient()->GetHost()->ReturnToMenus();
+    ReturnToMenus();
+    return;
+  }
+  if (m_last)
+  {
+    PlayFinalVideo(campaign->GetConclusion());
     return;
   }
   if (EndGameScreenMakers()[static_cast<std::size_t>(Screen::kCarryOver)])
     ShowScreen(Screen::kCarryOver);
   else
     GoToNextScenario(nullptr, NetIdSet());
+}
+
+void CPhaseEndGame::ReturnToMenus()
+{
+  // The application's way back, through the client's host.
+  if (GetClient() != nullptr)
+    GetClient()->GetHost()->ReturnToMenus();
+}
+
+void CPhaseEndGame::PlayFinalVideo(const char* name)
+{
+  if (m_finalVideo)
+    return;
+  SetScreen(nullptr);
+  m_finalVideo = std::make_unique<CScenEndAnim>(name, [this] { ReturnToMenus(); });
+  // A conclusion that does not open ends at once: straight back to the menus.
+  if (!m_finalVideo->IsOpen())
+    m_finalVideo->OnAnimEnd();
 }
 
 void CPhaseEndGame::GoToNextScenario(const CKelmoraID* leader, const NetIdSet& items)

@@ -9,6 +9,7 @@
 
 class CCmdScenarioEndMsg;
 class CInterface;
+class CScenEndAnim;
 
 // The client's phase once a scenario has ended on this machine: it shows
 // the end-of-scenario screen and, when the player leaves it, leads on to
@@ -43,10 +44,13 @@ public:
   // The winner is the local player.
   bool IsLocalWinner() const;
   CInterface* GetCurrentScreen() const noexcept { return m_screen.get(); }
+  // The campaign's conclusion while it plays; null before.
+  CScenEndAnim* GetFinalVideo() const noexcept { return m_finalVideo.get(); }
 
   // The player has left the end screen: a won scenario of a campaign goes
   // on to the campaign's next one (through the carry-over screen when there
-  // is one); every other ending returns to the menus.
+  // is one), its won last scenario plays the campaign's conclusion and then
+  // returns to the menus; every other ending returns to the menus at once.
   void OnEndScreenClosed();
   // Asks the server for the campaign's next scenario with the leader (null
   // for none) and the items carried over; the wait screen shows meanwhile.
@@ -54,6 +58,8 @@ public:
 
 private:
   void ShowScreen(Screen screen);
+  void PlayFinalVideo(const char* name);
+  void ReturnToMenus();
   void SetScreen(CInterface* screen);
 
   CKelmoraID m_scenario;
@@ -61,4 +67,5 @@ private:
   CKelmoraID m_winner;
   bool m_last = false;
   std::unique_ptr<CInterface> m_screen;
+  std::unique_ptr<CScenEndAnim> m_finalVideo;
 };

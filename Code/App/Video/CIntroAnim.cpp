@@ -8,7 +8,10 @@ CIntroAnim::CIntroAnim(const char* videoName, std::function<void()> onEnd)
 void CIntroAnim::OnAnimEnd()
 {
   CAnimInterf::OnAnimEnd();
-  // The owner drops this screen from here: nothing of it is touched after.
-  if (m_onEnd)
-    m_onEnd();
+  // Handed out before it runs, so that a second end runs nothing; the owner
+  // may drop this screen from it: nothing of it is touched after.
+  const std::function<void()> onEnd = std::move(m_onEnd);
+  m_onEnd = nullptr;
+  if (onEnd)
+    onEnd();
 }

@@ -5,7 +5,7 @@
 #include <functional>
 
 // The intro video played at start-up: skippable, on black; its end tells
-// the start-up sequence.
+// the start-up sequence, once.
 class CIntroAnim : public CAnimInterf
 {
 public:

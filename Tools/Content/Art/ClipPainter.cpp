@@ -3,6 +3,7 @@
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/CapitalClipPainter.h"
+#include "Content/Art/ClipInk.h"
 #include "Content/Art/SheetFont.h"
 #include "Content/Media/ClipList.h"
 
@@ -14,7 +15,14 @@
 
 namespace
 {
-constexpr double kClipPi = 3.14159265358979323846;
+constexpr double kClipPi = clipink::kPi;
+using clipink::Blend;
+using clipink::ClipHash;
+using clipink::FillEllipse;
+using clipink::FillRect;
+using clipink::GetPixel;
+using clipink::Mix;
+using clipink::Scaled;
 
 struct SClipFrame
 {
@@ -25,62 +33,6 @@ struct SClipFrame
   // 0 .. 1 around the loop, the last frame one step before the first.
   double Phase() const { return static_cast<double>(frame) / clip.frames; }
 };
-
-SRgb Mix(const SRgb& a, const SRgb& b, double t)
-{
-  t = std::clamp(t, 0.0, 1.0);
-  return {static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
-          static_cast<int>(a.b + (b.b - a.b) * t)};
-}
-
-SRgb Scaled(const SRgb& c, double f)
-{
-  return {std::clamp(static_cast<int>(c.r * f), 0, 255), std::clamp(static_cast<int>(c.g * f), 0, 255),
-          std::clamp(static_cast<int>(c.b * f), 0, 255)};
-}
-
-// A repeatable value in 0 .. 1 for a point and a seed.
-double ClipHash(int x, int y, int seed)
-{
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<double>((h ^ (h >> 16)) & 0xffff) / 65535.0;
-}
-
-SRgb GetPixel(const SRgbaPicture& picture, int x, int y)
-{
-  const uint8_t* p = PixelAt(picture, x, y);
-  return {p[0], p[1], p[2]};
-}
-
-void FillRect(SRgbaPicture& picture, int left, int top, int right, int bottom, const SRgb& colour)
-{
-  for (int y = std::max(0, top); y < std::min(bottom, picture.height); ++y)
-    for (int x = std::max(0, left); x < std::min(right, picture.width); ++x)
-      PutPixel(picture, x, y, colour);
-}
-
-void FillEllipse(SRgbaPicture& picture, double cx, double cy, double rx, double ry, const SRgb& colour)
-{
-  for (int y = std::max(0, static_cast<int>(cy - ry));
-       y <= std::min(picture.height - 1, static_cast<int>(cy + ry)); ++y)
-    for (int x = std::max(0, static_cast<int>(cx - rx));
-         x <= std::min(picture.width - 1, static_cast<int>(cx + rx)); ++x)
-    {
-      const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0)
-        PutPixel(picture, x, y, colour);
-    }
-}
-
-// Lays colour over the picture with the weight, where it is not a hole.
-void Blend(SRgbaPicture& picture, int x, int y, const SRgb& colour, double weight)
-{
-  if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
-    return;
-  PutPixel(picture, x, y, Mix(GetPixel(picture, x, y), colour, weight));
-}
 
 // --- the land at dusk ------------------------------------------------------
 

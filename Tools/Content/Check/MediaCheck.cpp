@@ -3,8 +3,8 @@
 #include "Base/Files/CWdbIndex.h"
 #include "Content/Check/CapitalMediaCheck.h"
 #include "Content/Media/ClipList.h"
-#include "Content/Tables/CsvReader.h"
-#include "Content/Tables/DbfTools.h"
+#include "Content/Media/MapClipList.h"
+#include "Content/Tables/DbfRows.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Platform/Os/FileHandles.h"
 #include "Platform/Video/CSmackDecoder.h"
@@ -14,27 +14,7 @@
 
 namespace
 {
-using MediaRow = std::map<std::string, std::string>;
-
-// The rows of a dBASE table by field name; false when it does not open.
-bool ReadMediaTable(const std::string& path, std::vector<MediaRow>& rows, std::string& error)
-{
-  std::string csv;
-  std::vector<CsvRecord> records;
-  if (!DumpDbfAsCsv(path, csv, error) || !ParseCsv(csv, records, error) || records.empty())
-    return false;
-  std::vector<std::string> names;
-  for (const std::string& header : records[0].fields)
-    names.push_back(header.substr(0, header.find(':')));
-  for (std::size_t r = 1; r < records.size(); ++r)
-  {
-    MediaRow row;
-    for (std::size_t f = 0; f < names.size() && f < records[r].fields.size(); ++f)
-      row[names[f]] = records[r].fields[f];
-    rows.push_back(std::move(row));
-  }
-  return true;
-}
+using MediaRow = DbfRow;
 
 bool ReadHandle(OsFile file, std::size_t size, std::vector<uint8_t>& bytes)
 {
@@ -101,14 +81,11 @@ bool ReadList(const std::string& path, std::vector<SClipSpec>& clips, std::vecto
   return false;
 }
 
-// Every clip of a list is a record "<NAME>.SMK" of its container, as its
-// list says.
-void CheckContainerClips(const SMediaCheck& check, const std::string& list, const std::string& folder,
-                         const std::string& name, std::vector<std::string>& findings)
+// Every clip opens from the container "<folder>/<name>" as "<NAME>.SMK"
+// with the frames and size its spec says.
+void CheckClipRecords(const SMediaCheck& check, const std::string& folder, const std::string& name,
+                      const std::vector<SClipSpec>& clips, std::vector<std::string>& findings)
 {
-  std::vector<SClipSpec> clips;
-  if (!ReadList(check.clips + "/" + list, clips, findings))
-    return;
   const CNamedRecordIndex container((check.root + "/" + folder + "/" + name).c_str());
   if (!container.IsOpen())
   {
@@ -126,6 +103,31 @@ void CheckContainerClips(const SMediaCheck& check, const std::string& list, cons
     else
       Note(findings, MovieFinding(name + " " + record, std::move(bytes), &clip));
   }
+}
+
+// Every clip of a list is a record "<NAME>.SMK" of its container, as its
+// list says.
+void CheckContainerClips(const SMediaCheck& check, const std::string& list, const std::string& folder,
+                         const std::string& name, std::vector<std::string>& findings)
+{
+  std::vector<SClipSpec> clips;
+  if (ReadList(check.clips + "/" + list, clips, findings))
+    CheckClipRecords(check, folder, name, clips, findings);
+}
+
+// The map's and the spells' clips that the image tables and the map
+// animations name.
+void CheckMapClips(const SMediaCheck& check, std::vector<std::string>& findings)
+{
+  SMapClipLists lists;
+  std::string error;
+  if (!ListMapClips(check.root, lists, error))
+  {
+    findings.push_back(error);
+    return;
+  }
+  CheckClipRecords(check, "Imgs2", "iso.ff", lists.iso, findings);
+  CheckClipRecords(check, "Imgs2", "spells.ff", lists.spells, findings);
 }
 
 // The videos of a list, by name, for the tables' names to be looked up in.
@@ -160,7 +162,7 @@ void CheckTableVideos(const SMediaCheck& check, const std::string& table,
 {
   std::vector<MediaRow> rows;
   std::string error;
-  if (!ReadMediaTable(check.root + "/Campaign/" + table, rows, error))
+  if (!ReadDbfRows(check.root + "/Campaign/" + table, rows, error))
   {
     findings.push_back("Campaign/" + table + ": " + error);
     return;
@@ -182,7 +184,7 @@ std::set<std::string> TableNames(const SMediaCheck& check, const std::string& ta
   std::set<std::string> names;
   std::vector<MediaRow> rows;
   std::string error;
-  if (!ReadMediaTable(check.root + "/Imgdata/" + table, rows, error))
+  if (!ReadDbfRows(check.root + "/Imgdata/" + table, rows, error))
   {
     findings.push_back("Imgdata/" + table + ": " + error);
     return names;
@@ -245,9 +247,7 @@ void ListWaiting(const SMediaCheck& check, SMediaReport& report)
     const char* container;
     const char* table;
     std::vector<std::string> fields;
-  } waiting[] = {{"Imgs2/battle.ff", "iunit.dbf", {"UNITMOVE", "SPELL", "INDIVSPELL"}},
-                 {"Imgs2/iso.ff", "istack.dbf", {"MOVING"}},
-                 {"Imgs2/spells.ff", "ispell.dbf", {"ANIM", "EFFECT"}}};
+  } waiting[] = {{"Imgs2/battle.ff", "iunit.dbf", {"UNITMOVE", "SPELL", "INDIVSPELL"}}};
   for (const auto& entry : waiting)
   {
     if (CNamedRecordIndex((check.root + "/" + entry.container).c_str()).IsOpen())
@@ -271,6 +271,7 @@ SMediaReport CheckMedia(const SMediaCheck& check)
                    report.findings);
   CheckTableVideos(check, "CCamp.dbf", {"CONCLUSION"}, "Video", videos, report.findings);
   CheckTableSounds(check, report.findings);
+  CheckMapClips(check, report.findings);
   ListWaiting(check, report);
   return report;
 }

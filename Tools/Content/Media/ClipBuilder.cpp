@@ -21,18 +21,6 @@ constexpr int kSheetThumbs = 8;
 constexpr int kSheetThumbHeight = 72;
 constexpr int kSheetLabelWidth = 60;
 
-std::vector<uint8_t> ClipIndices(const SRgbaPicture& picture, const CPalette& palette, bool transparent)
-{
-  SIndexedPicture indexed = IndexPicture(picture, palette);
-  const uint8_t hole = transparent ? kClipKeyIndex : 0;
-  for (std::size_t i = 0; i < indexed.index.size(); ++i)
-    if (!indexed.opaque[i])
-      indexed.index[i] = hole;
-  if (transparent && !indexed.index.empty())
-    indexed.index[0] = kClipKeyIndex;
-  return indexed.index;
-}
-
 // A frame made small for the sheet, holes shown as a grey check.
 SRgbaPicture SheetThumb(const SRgbaPicture& frame)
 {
@@ -43,40 +31,6 @@ SRgbaPicture SheetThumb(const SRgbaPicture& frame)
       PutPixel(thumb, x, y, ((x / 6 + y / 6) % 2) ? SRgb{90, 90, 90} : SRgb{130, 130, 130});
   OverlayPicture(thumb, ScalePicture(frame, width, kSheetThumbHeight), 0, 0);
   return thumb;
-}
-
-struct SSheetRow
-{
-  std::string label;
-  std::vector<SRgbaPicture> thumbs;
-};
-
-bool WriteClipSheet(const std::string& path, const std::vector<SSheetRow>& rows, std::string& error)
-{
-  int width = kSheetLabelWidth;
-  for (const SSheetRow& row : rows)
-  {
-    int w = kSheetLabelWidth;
-    for (const SRgbaPicture& thumb : row.thumbs)
-      w += thumb.width + 4;
-    width = std::max(width, w);
-  }
-  SRgbaPicture sheet =
-      MakePicture(width, std::max<int>(1, static_cast<int>(rows.size())) * (kSheetThumbHeight + 4));
-  const uint8_t ink[4] = {230, 220, 190, 255};
-  for (std::size_t r = 0; r < rows.size(); ++r)
-  {
-    const int top = static_cast<int>(r) * (kSheetThumbHeight + 4);
-    SheetFont::DrawText(sheet, 2, top + 2, rows[r].label, ink);
-    int x = kSheetLabelWidth;
-    for (const SRgbaPicture& thumb : rows[r].thumbs)
-    {
-      OverlayPicture(sheet, thumb, x, top);
-      x += thumb.width + 4;
-    }
-  }
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  return WritePng(path, sheet, error);
 }
 
 bool ClipSound(const SClipSpec& clip, SSmackSource& source, std::string& error)
@@ -103,7 +57,7 @@ bool WriteClipFile(const std::string& path, const std::vector<uint8_t>& bytes, s
 }
 
 bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CPalette& palette,
-                  const std::vector<uint8_t>& rgb, const std::string& path, SSheetRow& row,
+                  const std::vector<uint8_t>& rgb, const std::string& path, SClipSheetRow& row,
                   std::string& error)
 {
   SSmackSource source;
@@ -112,7 +66,6 @@ bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CP
   source.frameTime = static_cast<uint32_t>(clip.frameTime);
   source.palettes.push_back(rgb);
   const bool transparent = IsTransparentClipKind(clip.kind);
-  const int every = std::max(1, (clip.frames + kSheetThumbs - 1) / kSheetThumbs);
   row.label = clip.name;
   for (int frame = 0; frame < clip.frames; ++frame)
   {
@@ -122,10 +75,8 @@ bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CP
       error = clip.name + ": " + error;
       return false;
     }
-    source.frames.push_back(ClipIndices(picture, palette, transparent));
-    if (frame % every == 0 || frame == clip.frames - 1)
-      if (static_cast<int>(row.thumbs.size()) < kSheetThumbs + 1)
-        row.thumbs.push_back(SheetThumb(picture));
+    source.frames.push_back(ClipFrameIndices(picture, palette, transparent));
+    AddSheetFrame(row, picture, frame, clip.frames);
   }
   std::vector<uint8_t> bytes;
   if (!ClipSound(clip, source, error))
@@ -139,19 +90,87 @@ bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CP
 }
 }
 
+bool ReadClipPalette(const std::string& path, SClipPalette& palette, std::string& error)
+{
+  if (!ReadPaletteFile(path, palette.screen, error))
+    return false;
+  palette.rgb.assign(768, 0);
+  for (int i = 0; i < 256; ++i)
+    std::memcpy(&palette.rgb[i * 3], &palette.screen[i * 4], 3);
+  return true;
+}
+
+std::vector<uint8_t> ClipFrameIndices(const SRgbaPicture& picture, const CPalette& palette, bool transparent)
+{
+  SIndexedPicture indexed = IndexPicture(picture, palette);
+  const uint8_t hole = transparent ? kClipKeyIndex : 0;
+  for (std::size_t i = 0; i < indexed.index.size(); ++i)
+    if (!indexed.opaque[i])
+      indexed.index[i] = hole;
+  if (transparent && !indexed.index.empty())
+    indexed.index[0] = kClipKeyIndex;
+  return indexed.index;
+}
+
+bool WriteClipMovie(const std::string& path, const std::vector<std::vector<uint8_t>>& frames, int width,
+                    int height, int frameTime, const SClipPalette& palette, std::string& error)
+{
+  SSmackSource source;
+  source.width = static_cast<uint32_t>(width);
+  source.height = static_cast<uint32_t>(height);
+  source.frameTime = static_cast<uint32_t>(frameTime);
+  source.palettes.push_back(palette.rgb);
+  source.frames = frames;
+  std::vector<uint8_t> bytes;
+  return EncodeSmacker(source, bytes, error) && WriteClipFile(path, bytes, error);
+}
+
+void AddSheetFrame(SClipSheetRow& row, const SRgbaPicture& picture, int frame, int frames)
+{
+  const int every = std::max(1, (frames + kSheetThumbs - 1) / kSheetThumbs);
+  if ((frame % every == 0 || frame == frames - 1) && static_cast<int>(row.thumbs.size()) < kSheetThumbs + 1)
+    row.thumbs.push_back(SheetThumb(picture));
+}
+
+bool WriteClipSheet(const std::string& path, const std::vector<SClipSheetRow>& rows, std::string& error)
+{
+  int width = kSheetLabelWidth;
+  for (const SClipSheetRow& row : rows)
+  {
+    int w = kSheetLabelWidth;
+    for (const SRgbaPicture& thumb : row.thumbs)
+      w += thumb.width + 4;
+    width = std::max(width, w);
+  }
+  SRgbaPicture sheet =
+      MakePicture(width, std::max<int>(1, static_cast<int>(rows.size())) * (kSheetThumbHeight + 4));
+  const uint8_t ink[4] = {230, 220, 190, 255};
+  for (std::size_t r = 0; r < rows.size(); ++r)
+  {
+    const int top = static_cast<int>(r) * (kSheetThumbHeight + 4);
+    SheetFont::DrawText(sheet, 2, top + 2, rows[r].label, ink);
+    int x = kSheetLabelWidth;
+    for (const SRgbaPicture& thumb : rows[r].thumbs)
+    {
+      OverlayPicture(sheet, thumb, x, top);
+      x += thumb.width + 4;
+    }
+  }
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  return WritePng(path, sheet, error);
+}
+
 bool BuildClips(const SClipBuild& build, std::string& error)
 {
-  uint8_t screen[1024];
+  SClipPalette colours;
   std::vector<SClipSpec> clips;
-  if (!ReadPaletteFile(build.palette, screen, error) || !ReadClipList(build.list, clips, error))
+  if (!ReadClipPalette(build.palette, colours, error) || !ReadClipList(build.list, clips, error))
     return false;
-  const CPalette palette(screen);
-  std::vector<uint8_t> rgb(768);
-  for (int i = 0; i < 256; ++i)
-    std::memcpy(&rgb[i * 3], &screen[i * 4], 3);
+  const CPalette palette(colours.screen);
+  const std::vector<uint8_t>& rgb = colours.rgb;
   const std::string listFolder = std::filesystem::path(build.list).parent_path().string();
   std::filesystem::create_directories(build.folder);
-  std::vector<SSheetRow> rows;
+  std::vector<SClipSheetRow> rows;
   std::string records;
   for (const SClipSpec& clip : clips)
   {

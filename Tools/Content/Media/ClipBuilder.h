@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Content/Art/PngFiles.h"
+
+#include <cstdint>
 #include <string>
+#include <vector>
+
+class CPalette;
 
 // Our menu clips and videos from a clip list (Content/Media/ClipList.h):
 // each clip painted frame by frame (Content/Art/ClipPainter.h), mapped to
@@ -23,3 +29,31 @@ bool BuildClips(const SClipBuild& build, std::string& error);
 
 // The palette index of the clips' transparent key.
 constexpr int kClipKeyIndex = 10;
+
+// What the clip builders share: the master palette as the encoder takes it,
+// painted frames mapped to it, the movie file and the contact sheets.
+struct SClipPalette
+{
+  uint8_t screen[1024] = {}; // the palette file's entries, four bytes each
+  std::vector<uint8_t> rgb;  // the same as the movie's 768 bytes
+};
+bool ReadClipPalette(const std::string& path, SClipPalette& palette, std::string& error);
+
+// A painted frame as palette indices; transparent clips keep the key in
+// every hole and in their top-left pixel, the others colour 0.
+std::vector<uint8_t> ClipFrameIndices(const SRgbaPicture& picture, const CPalette& palette, bool transparent);
+
+// The frames (all of the given size) encoded as "<path>" with our Smacker
+// encoder, without sound.
+bool WriteClipMovie(const std::string& path, const std::vector<std::vector<uint8_t>>& frames, int width,
+                    int height, int frameTime, const SClipPalette& palette, std::string& error);
+
+// A contact sheet: one row a clip, its label and up to nine of its frames.
+struct SClipSheetRow
+{
+  std::string label;
+  std::vector<SRgbaPicture> thumbs;
+};
+// Keeps frame `frame` of `frames` on the row when it is one the sheet shows.
+void AddSheetFrame(SClipSheetRow& row, const SRgbaPicture& picture, int frame, int frames);
+bool WriteClipSheet(const std::string& path, const std::vector<SClipSheetRow>& rows, std::string& error);

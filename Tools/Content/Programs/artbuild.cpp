@@ -244,7 +244,7 @@ int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
       return Fail(lord.face + ": " + error);
     }
   }
-  for (char race : {'H', 'D', 'E', 'U'})
+  for (char race : {'H', 'D', 'E', 'U', 'N'})
   {
     painter.PaintRaceStandards(race, figures);
   }

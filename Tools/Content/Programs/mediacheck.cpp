@@ -1,8 +1,8 @@
-// mediacheck <installation root> <clip lists folder>: lists every menu clip,
-// video and sound that our clip lists, the campaign tables and the image
-// tables name but the installation lacks or cannot open, and every clip whose
-// frame count or size is not what its list says; then the clip containers not
-// made yet. Exits 1 when anything is missing or wrong.
+// mediacheck <installation root> <clip lists folder>: lists every menu, map
+// and spell clip, video and sound that our clip lists, the campaign tables
+// and the image tables name but the installation lacks or cannot open, and
+// every clip whose frame count or size is not what its list says; then the
+// clip containers not made yet. Exits 1 when anything is missing or wrong.
 #include "Content/Check/MediaCheck.h"
 
 #include <cstdio>

@@ -21,3 +21,7 @@ zv_xvfb_scene(stack_walk StackWalkScreenshots
               LIBS IsoAnims ContentTools ZvTestGlobals GTest::gtest
               ARGS ${PROJECT_BINARY_DIR}/screens/isoanims
                    ${PROJECT_BINARY_DIR}/screens/isoanims/work)
+# The walk and the spell play the installation's own clips.
+if(TARGET mapclips)
+  add_dependencies(${TEST_TARGET} mapclips)
+endif()

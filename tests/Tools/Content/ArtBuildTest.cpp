@@ -199,7 +199,7 @@ protected:
         }
       }
     }
-    for (const char race : {'H', 'D', 'E', 'U'})
+    for (const char race : {'H', 'D', 'E', 'U', 'N'})
     {
       for (char facing = '0'; facing < '8'; ++facing)
       {

@@ -11,6 +11,10 @@ add_dependencies(${TEST_TARGET} artbuild)
 if(TARGET pictures)
   add_dependencies(${TEST_TARGET} pictures)
 endif()
+# The media check holds the installed map and spell clips to their list.
+if(TARGET mapclips)
+  add_dependencies(${TEST_TARGET} mapclips)
+endif()
 # The video encoder's tests share the engine tests' clips.
 target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/Video/SmackClips.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Engine/Video)

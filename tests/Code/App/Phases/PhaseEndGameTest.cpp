@@ -6,6 +6,8 @@
 #include "App/Phases/CPhaseEndGame.h"
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
+#include "App/Startup/LoadSettings.h"
+#include "App/Video/CScenEndAnim.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
@@ -46,7 +48,8 @@ public:
 enum class Way
 {
   kMenus,
-  kNextScenario
+  kNextScenario,
+  kConclusion // the campaign's conclusion plays, then the menus
 };
 
 struct SEndCase
@@ -62,7 +65,8 @@ const SEndCase kEndCases[] = {
     {"a lost campaign scenario", false, "C000CC0002", false, Way::kMenus},
     {"a won scenario outside any campaign", true, nullptr, false, Way::kMenus},
     {"a won scenario of a campaign the list lacks", true, "C000CC0099", false, Way::kMenus},
-    {"the won last scenario of a campaign", true, "C000CC0002", true, Way::kMenus},
+    {"the won last scenario of a campaign", true, "C000CC0002", true, Way::kConclusion},
+    {"the lost last scenario of a campaign", false, "C000CC0002", true, Way::kMenus},
     {"a won campaign scenario with a next one", true, "C000CC0002", false, Way::kNextScenario},
 };
 
@@ -82,6 +86,8 @@ protected:
         std::make_unique<CEndCountingSkirmish>(m_dir.Path().string(), [](CKelClient* client, bool newGame)
                                                { return new CPhaseGame(client, newGame); });
     ASSERT_TRUE(m_game->Start(true));
+    // The installation's folders: the campaigns' conclusions are videos.
+    ASSERT_TRUE(LoadSettings(CKelmora::GetInstance().GetSettings(), (zvtest::RootDir() / "EXE/").string()));
   }
 
   void TearDown() override
@@ -112,6 +118,21 @@ TEST_P(PhaseEndGameTest, LeavingTheEndScreenTakesTheWayOfTheResult)
 
   EXPECT_EQ(m_game->returnsToMenus, c.expected == Way::kMenus ? 1 : 0) << c.name;
   EXPECT_EQ(m_game->nextScenarioRequests, c.expected == Way::kNextScenario ? 1 : 0) << c.name;
+  EXPECT_EQ(phase.GetFinalVideo() != nullptr, c.expected == Way::kConclusion) << c.name;
+  if (c.expected != Way::kConclusion)
+    return;
+  // The campaign's own conclusion, from the video folder; its end (played
+  // out or skipped) leads back to the menus, once.
+  CScenEndAnim* video = phase.GetFinalVideo();
+  EXPECT_TRUE(video->IsOpen()) << c.name;
+  EXPECT_EQ(phase.GetCurrentScreen(), nullptr) << c.name;
+  EXPECT_EQ(video->OnKey(27, 0), 1) << c.name;
+  EXPECT_TRUE(video->HasEnded()) << c.name;
+  video->OnAnimEnd();
+  EXPECT_EQ(m_game->returnsToMenus, 1) << c.name;
+  video->OnAnimEnd();
+  phase.OnEndScreenClosed();
+  EXPECT_EQ(m_game->returnsToMenus, 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, PhaseEndGameTest, testing::ValuesIn(kEndCases));

@@ -1,17 +1,18 @@
 // A stack of the human lord walks a bent path on the 96-cell sample: the map
-// view follows it and the fog opens around it. Run on a virtual X screen by
-// run-on-xvfb.sh:
+// view follows it and the fog opens around it; then a fire spell strikes
+// where it stopped. Run on a virtual X screen by run-on-xvfb.sh:
 //   stack_walk <output folder> <work folder>
-// The stack's moving pictures are clips written by the content tools. At
-// set frames of the walk the engine's animation is held while the picture
-// is saved and the screen dumped and compared ("stack-walk-0.bmp" before
-// the start, "stack-walk-1.bmp" .. "stack-walk-3.bmp" along the way,
-// "stack-walk-end.bmp" after the end). Answers 0 when every check holds.
+// The pictures are the installation's own clips: the leader's walk and
+// shadow from "iso.ff", the spell's cast and effect from "spells.ff". At set
+// frames the engine's animation is held while the picture is saved and the
+// screen dumped and compared ("stack-walk-0.bmp" before the start,
+// "stack-walk-1.bmp" .. "stack-walk-3.bmp" along the way, "stack-walk-end.bmp"
+// after the end; "spell-cast.bmp" and "spell-effect.bmp" while the spell
+// plays, "spell-end.bmp" after it). Answers 0 when every check holds.
 #include "Base/Containers/CMemPool.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Shell/CUIManager.h"
-#include "Content/Media/SmackEncoder.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "Engine/Display/IPrimaryDisplay.h"
@@ -53,40 +54,16 @@ namespace fs = std::filesystem;
 
 // The frames of the walk at which the pictures are taken.
 constexpr int kShotFrames[] = {4, 9, 14};
+// The frames of the spell's pictures (the cast alone, then the cast and its
+// effect together, each reporting) at which the spell is shot.
+constexpr int kSpellShotFrames[] = {4, 16};
+// A fire spell that strikes a stack.
+constexpr const char* kShotSpell = "G000SS0020";
 
 bool Fail(const char* what)
 {
   std::fprintf(stderr, "stack_walk: %s\n", what);
   return false;
-}
-
-// A walking figure in the screen's colours: a red body with a yellow band
-// that moves down on each frame; the shadow a dark flat patch.
-SSmackSource Figure(bool shadow)
-{
-  const auto colour = [](uint32_t bgr)
-  { return static_cast<uint8_t>(IPrimaryDisplay::Get()->GetNearestColor(bgr)); };
-  SSmackSource clip;
-  clip.width = shadow ? 24 : 20;
-  clip.height = shadow ? 10 : 32;
-  std::vector<uint8_t> palette(768, 0);
-  for (int i = 0; i < 256; ++i)
-  {
-    palette[i * 3] = static_cast<uint8_t>(i);
-    palette[i * 3 + 1] = static_cast<uint8_t>(i / 2);
-    palette[i * 3 + 2] = static_cast<uint8_t>(255 - i);
-  }
-  clip.palettes.push_back(palette);
-  for (int f = 0; f < 4; ++f)
-  {
-    std::vector<uint8_t> frame(clip.width * clip.height, colour(shadow ? 0x00101010 : 0x000000E0));
-    if (!shadow)
-      for (uint32_t x = 0; x < clip.width; ++x)
-        frame[(8 * static_cast<uint32_t>(f) + 2) * clip.width + x] = colour(0x0000F0F0);
-    frame[0] = 7; // the key colour
-    clip.frames.push_back(frame);
-  }
-  return clip;
 }
 
 bool LoadImages(SmartPtr<ImageStore>& isoImages, SmartPtr<ImageStore>& minimapImages)
@@ -109,28 +86,29 @@ bool LoadImages(SmartPtr<ImageStore>& isoImages, SmartPtr<ImageStore>& minimapIm
   return true;
 }
 
-// The moving pictures the walk names, as clips in a container of the work
-// folder, loaded as the map's clips.
-bool LoadClips(const CKelIsoAnimUnitMove& move, const std::string& work,
-               const SmartPtr<ImageStore>& isoImages)
+// The installation's clip containers loaded as the map's clips; every
+// moving picture the walk names is one of their records.
+bool LoadClips(const CKelIsoAnimUnitMove& move, const SmartPtr<ImageStore>& isoImages)
 {
-  std::set<std::string> names;
+  const fs::path imgs2 = zvtest::RootDir() / "Imgs2";
+  SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex((imgs2 / "iso.ff").string().c_str()));
+  SmartPtr<CNamedRecordIndex> spells(new CNamedRecordIndex((imgs2 / "spells.ff").string().c_str()));
+  if (!clips->IsOpen() || !spells->IsOpen())
+    return Fail("iso.ff or spells.ff does not open");
   for (const SMoveSegment& segment : move.GetSegments())
   {
     CImgID stack, shadow;
     move.GetPictureNames(segment, stack, shadow);
-    names.insert(stack.c_str());
-    names.insert(shadow.c_str());
+    for (const CImgID& name : {stack, shadow})
+    {
+      uint32_t size = 0;
+      const OsFile file = clips->OpenRecord((std::string(name.c_str()) + ".smk").c_str(), &size);
+      if (file == kInvalidOsFile)
+        return Fail(("iso.ff lacks " + std::string(name.c_str())).c_str());
+      OsCloseFile(file);
+    }
   }
-  std::vector<std::pair<std::string, SSmackSource>> clips;
-  for (const std::string& name : names)
-    if (!name.empty())
-      clips.emplace_back(name + ".smk", Figure(GetImageNameCategory(name.c_str()) == 15));
-  const std::string path = work + "/walk.ff";
-  if (clips.empty() || !imglibtest::WriteClipFile(path, clips))
-    return Fail("no clips for the walk");
-  SmartPtr<CNamedRecordIndex> container(new CNamedRecordIndex(path.c_str()));
-  if (!KelmoraIso::Load(nullptr, container, container, isoImages, TileDBI::Get()))
+  if (!KelmoraIso::Load(nullptr, clips, spells, isoImages, TileDBI::Get()))
     return Fail("the iso image table does not load");
   return true;
 }
@@ -153,20 +131,25 @@ CKelmoraID TakeStack(CKelmoraScenarioMap& scenario, const CKelmoraID& player)
   return CKelmoraID();
 }
 
-// Records the walk's frames and its end; holds the engine at the set frames.
+// Records an animation's frames and its end; holds the engine at the set
+// frames.
 class CWalkWatch : public IIsoAnimNotify
 {
 public:
+  explicit CWalkWatch(std::vector<int> shots) : m_shots(std::move(shots)) {}
   void OnAnimFrame(C2DImage*, int) override
   {
     ++frames;
-    for (int shot : kShotFrames)
+    for (int shot : m_shots)
       if (frames == shot)
         CIsoEngine::Get()->EnableAnimation(false);
   }
   void OnAnimEnd(C2DImage*) override { ++ends; }
   int frames = 0;
   int ends = 0;
+
+private:
+  std::vector<int> m_shots;
 };
 
 bool Shoot(const std::string& picture, const std::string& dump)
@@ -226,10 +209,10 @@ int main(int argc, char** argv)
   context.objectMap = scenario;
   context.localPlayer = player;
   context.playerSpeed = 1;
-  CWalkWatch watch;
+  CWalkWatch watch(std::vector<int>(std::begin(kShotFrames), std::end(kShotFrames)));
   std::unique_ptr<CKelAnim> walk = CKelAnimFactory(context).MoveStack(path, stackId, &watch, false);
   auto* move = static_cast<CKelIsoAnimUnitMove*>(walk.get());
-  if (move->GetSegments().size() < 3 || !LoadClips(*move, work, isoImages))
+  if (move->GetSegments().size() < 3 || !LoadClips(*move, isoImages))
     return Fail("the walk has not its three pieces"), 1;
 
   bool ok = true;
@@ -255,21 +238,19 @@ int main(int argc, char** argv)
                walk->Start();
                return true;
              });
-  int shot = 1;
   int held = 0;
-  for (int frame : kShotFrames)
+  // A picture taken once the watch has held the engine at the frame: the
+  // last tick's picture goes to the screen once, then both are compared.
+  const auto addHeldShot = [&](const std::string& name, const CWalkWatch& watched, int frame)
   {
-    const std::string name = "stack-walk-" + std::to_string(shot);
-    const std::string dump = work + "/screen" + std::to_string(shot) + ".xwd";
-    ++shot;
+    const std::string dump = work + "/" + name + ".xwd";
     script.Add(name,
-               [&, frame, name, dump]
+               [&, name, dump, frame]
                {
-                 if (watch.frames < frame || engine->IsAnimationEnabled())
+                 if (watched.frames < frame || engine->IsAnimationEnabled())
                    return false;
                  if (held != frame)
                  {
-                   // The last tick's picture goes to the screen once.
                    held = frame;
                    engine->Redraw();
                    return false;
@@ -280,7 +261,10 @@ int main(int argc, char** argv)
                  engine->EnableAnimation(true);
                  return true;
                });
-  }
+  };
+  int shot = 1;
+  for (int frame : kShotFrames)
+    addHeldShot("stack-walk-" + std::to_string(shot++), watch, frame);
   script.Add("the stack at the end of its walk",
              [&]
              {
@@ -296,6 +280,27 @@ int main(int argc, char** argv)
                if (!PresentsSettled() || script.StepAge() < 300)
                  return false;
                ok = Shoot(out + "/stack-walk-end.bmp", work + "/screen-end.xwd") && ok;
+               held = 0;
+               return true;
+             });
+  // The spell strikes the stack where it stopped: its cast, then its effect.
+  CWalkWatch spellWatch(std::vector<int>(std::begin(kSpellShotFrames), std::end(kSpellShotFrames)));
+  std::unique_ptr<CKelAnim> spell =
+      CKelAnimFactory(context).CastSpell(CKelmoraID(kShotSpell), path.back(), true, &spellWatch);
+  script.Add("the spell is cast",
+             [&]
+             {
+               spell->Start();
+               return true;
+             });
+  addHeldShot("spell-cast", spellWatch, kSpellShotFrames[0]);
+  addHeldShot("spell-effect", spellWatch, kSpellShotFrames[1]);
+  script.Add("the map after the spell",
+             [&]
+             {
+               if (spellWatch.ends == 0 || !PresentsSettled() || script.StepAge() < 300)
+                 return false;
+               ok = Shoot(out + "/spell-end.bmp", work + "/spell-end.xwd") && ok;
                return true;
              });
   const std::string gaveUp = script.Run(*shell);
@@ -306,6 +311,9 @@ int main(int argc, char** argv)
   }
   if (watch.ends != 1)
     ok = Fail("the walk did not end exactly once");
+  if (spellWatch.ends != 1)
+    ok = Fail("the spell did not end exactly once");
+  spell.reset();
   walk.reset();
   CInterfManager::Get()->HideInterface(screen.get());
   screen.reset();
