@@ -69,14 +69,17 @@ void PaintCapitalFlag(const SClipSpec& clip, int frame, SRgbaPicture& picture)
     const double angle = 2 * kCapitalClipPi * (along * 1.5 - phase);
     // The free end moves more than the end at the pole.
     const double lift = std::sin(angle) * along * depth * 0.35;
-    const double light = 0.75 + 0.35 * std::cos(angle);
+    const double light = 0.85 + 0.25 * std::cos(angle);
     const int top = 2 + static_cast<int>(std::lround(lift));
-    // The stripe across the middle in a lighter shade of the race's colour.
+    // The stripe across the middle in a lighter shade of the race's colour;
+    // a dark hem, so that the cloth reads against a sky of its own colour.
+    const bool end = i == length - 1;
     for (int y = 0; y < depth; ++y)
     {
       const bool stripe = y >= depth / 3 && y < depth * 2 / 3;
-      const SRgb colour = stripe ? CapitalClipMix(cloth, {240, 230, 200}, 0.45) : cloth;
-      CapitalClipPut(picture, 3 + i, top + y, CapitalClipScaled(colour, light));
+      const bool hem = end || y == 0 || y == depth - 1;
+      const SRgb colour = stripe ? CapitalClipMix(cloth, {240, 230, 200}, 0.55) : cloth;
+      CapitalClipPut(picture, 3 + i, top + y, CapitalClipScaled(colour, hem ? 0.45 : light));
     }
   }
 }

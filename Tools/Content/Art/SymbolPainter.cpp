@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace
 {
@@ -195,13 +196,29 @@ SRgbaPicture SymbolTown(char race, int level)
   return p;
 }
 
-SRgbaPicture NobleScene(int index)
+// A noble action's result: the noble at work, imported where the icon list
+// names a portrait for the picture, standing before a village at dusk, with
+// the action's sign small in the corner; without a portrait the sign fills
+// the scene.
+bool NobleScene(int index, const std::string& name, const std::string& artRoot,
+                const std::map<std::string, std::string>& sources, SRgbaPicture& p, std::string& error)
 {
   static const EGlyph glyphs[] = {EGlyph::kEye,   EGlyph::kHand, EGlyph::kScroll, EGlyph::kSkull,
                                   EGlyph::kChain, EGlyph::kGem,  EGlyph::kFlame,  EGlyph::kBanner};
-  SRgbaPicture p = SymbolScene(kSceneWidth, kSceneHeight, 3, SRgb{110, 90, 80}, SRgb{40, 44, 80});
-  DrawGlyph(p, glyphs[index % 8], 25, 30, 60, kSymbolGold);
-  return p;
+  const EGlyph glyph = glyphs[index % 8];
+  p = SymbolScene(kSceneWidth, kSceneHeight, 3, SRgb{110, 90, 80}, SRgb{40, 44, 80});
+  const auto source = sources.find(name);
+  if (artRoot.empty() || source == sources.end() || source->second.empty())
+  {
+    DrawGlyph(p, glyph, 25, 30, 60, kSymbolGold);
+    return true;
+  }
+  SRgbaPicture portrait;
+  if (!ReadPng((std::filesystem::path(artRoot) / source->second).string(), portrait, error))
+    return false;
+  OverlayPicture(p, FitPicture(TrimPicture(portrait), kSceneWidth, kSceneHeight - 8), 0, 8);
+  DrawGlyph(p, glyph, 3, 3, 22, kSymbolGold);
+  return true;
 }
 }
 
@@ -272,6 +289,11 @@ bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGam
     add(names.villages[i], village);
   }
   for (size_t i = 0; i < names.nobleActions.size(); ++i)
-    add(names.nobleActions[i], NobleScene(static_cast<int>(i)));
+  {
+    SRgbaPicture scene;
+    if (!NobleScene(static_cast<int>(i), names.nobleActions[i], names.artRoot, iconSources, scene, error))
+      return false;
+    add(names.nobleActions[i], scene);
+  }
   return true;
 }

@@ -37,8 +37,9 @@ bool ReadSymbolNames(const std::string& villages, const std::string& nobleAction
                      std::string& error);
 
 // The ability icons are drawn from the icon package where the icon list
-// names one of its icons for them and the package is given; false with the
-// reason when such an icon does not read.
+// names one of its icons for them and the package is given, and a noble
+// action's picture shows the portrait the icon list names for it; false with
+// the reason when such a picture does not read.
 bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGameIconSet* iconSet,
                   const std::map<std::string, std::string>& iconSources, std::vector<SNamedPicture>& out,
                   std::string& error);
