@@ -345,7 +345,7 @@ SIndexedPicture CTerrainPainter::PaintForest(int land, int variant)
       {{58, 112, 40}, {70, 48, 30}, false, false, false}, // human: broad-leaved
       {{34, 72, 40}, {60, 44, 30}, true, false, true},    // dwarf: snowy pines
       {{66, 26, 24}, {24, 16, 12}, true, false, false},   // heretic: dark thorn trees
-      {{90, 84, 92}, {84, 78, 80}, false, true, false},   // undead: dead, bare
+      {{52, 40, 58}, {36, 28, 34}, false, true, false},   // undead: dead, bare and dark on the grey land
       {{74, 96, 40}, {76, 54, 32}, true, false, false},   // neutral: pines
   };
   SRgbaPicture rgba = MakePicture(kTileWidth, kOverlayHeight);

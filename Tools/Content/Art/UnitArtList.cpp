@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -28,6 +29,51 @@ std::string Field(const CsvRecord& record, size_t column)
   return column < record.fields.size() ? record.fields[column] : std::string();
 }
 
+// The first rank of a leader's line (the leader himself for other units).
+std::string LineOf(const std::map<std::string, const SGameUnit*>& byId, const SGameUnit& unit)
+{
+  const SGameUnit* rank = &unit;
+  for (size_t step = 0; rank->hero && !rank->previous.empty() && step < byId.size(); ++step)
+  {
+    const auto found = byId.find(rank->previous);
+    if (found == byId.end() || !found->second->hero)
+    {
+      break;
+    }
+    rank = found->second;
+  }
+  return rank->unitId;
+}
+
+// A row's mark of fit and its face: no two units of one race show the same
+// picture as their face, save the ranks of one leader's line.
+bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
+                    const std::map<std::string, const SGameUnit*>& byId,
+                    std::map<std::pair<std::string, std::string>, std::string>& faceOwners,
+                    std::string& error)
+{
+  const std::string where = "line " + std::to_string(row.line) + ": ";
+  if (row.fits == "no")
+  {
+    error = where + "the pictures of unit " + row.unitId + " are marked as not fitting it";
+    return false;
+  }
+  if (row.fits != "yes")
+  {
+    error = where + "unit " + row.unitId + ": FITS is \"yes\" or \"no\", not \"" + row.fits + "\"";
+    return false;
+  }
+  const std::string face = row.portrait.empty() ? row.sprite : row.portrait;
+  const std::string line = LineOf(byId, unit);
+  const auto [owner, added] = faceOwners.emplace(std::make_pair(unit.raceId, face), row.unitId);
+  if (!added && LineOf(byId, *byId.at(owner->second)) != line)
+  {
+    error = where + "units " + owner->second + " and " + row.unitId + " of one race share the face " + face;
+    return false;
+  }
+  return true;
+}
+
 bool IsNameText(const std::string& text)
 {
   for (char c : text)
@@ -45,7 +91,8 @@ bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, c, {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR"}, error))
+  if (!ReadRecords(path, records, c, {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR", "FITS"},
+                   error))
   {
     return false;
   }
@@ -53,7 +100,7 @@ bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::
   {
     const CsvRecord& r = records[i];
     rows.push_back({Field(r, c[0]), Field(r, c[1]), Field(r, c[2]), Field(r, c[3]), Field(r, c[4]),
-                    Field(r, c[5]), r.line});
+                    Field(r, c[5]), r.line, Field(r, c[6])});
   }
   return true;
 }
@@ -84,7 +131,7 @@ bool ReadGameUnits(const std::string& path, std::vector<SGameUnit>& units, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, c, {"UNIT_ID", "UNIT_CAT", "RACE_ID", "SIZE_SMALL"}, error))
+  if (!ReadRecords(path, records, c, {"UNIT_ID", "UNIT_CAT", "RACE_ID", "SIZE_SMALL", "PREV_ID"}, error))
   {
     return false;
   }
@@ -93,8 +140,8 @@ bool ReadGameUnits(const std::string& path, std::vector<SGameUnit>& units, std::
     const int category = std::atoi(Field(records[i], c[1]).c_str());
     // Leaders, nobles, summons, illusions and neutral leaders lead stacks.
     const bool leader = category >= 2 && category <= 6;
-    units.push_back(
-        {Field(records[i], c[0]), Field(records[i], c[2]), leader, Field(records[i], c[3]) == "F"});
+    units.push_back({Field(records[i], c[0]), Field(records[i], c[2]), leader, Field(records[i], c[3]) == "F",
+                     category == 3, Field(records[i], c[4])});
   }
   return true;
 }
@@ -118,6 +165,7 @@ bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGame
   std::set<std::string> seen;
   std::set<std::string> faces;
   std::set<std::string> figures;
+  std::map<std::pair<std::string, std::string>, std::string> faceOwners;
   for (const SUnitArt& row : rows)
   {
     const std::string where = "line " + std::to_string(row.line) + ": ";
@@ -144,6 +192,10 @@ bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGame
       return false;
     }
     const SGameUnit& unit = *found->second;
+    if (!CheckFaceOfRow(row, unit, byId, faceOwners, error))
+    {
+      return false;
+    }
     if (!unit.leader)
     {
       if (!row.figure.empty())

@@ -15,7 +15,12 @@
 //   SPRITE    the imported figure (a path below the art root) from which the
 //             map figure and the battle frames come;
 //   PORTRAIT  the imported portrait of the face (empty: the figure itself);
-//   RECOLOUR  none, fire, ash or pale, on top of the race colour.
+//   RECOLOUR  none, fire, ash or pale, on top of the race colour;
+//   FITS      "yes" once the pictures were seen to show what the unit's name
+//             and description say, "no" while they contradict it.
+// A unit's face is drawn from its portrait, or from its figure where it has
+// none; two units of one race never show the same one, save the ranks of one
+// leader, who keeps his face as he rises.
 struct SUnitArt
 {
   std::string unitId;
@@ -25,6 +30,7 @@ struct SUnitArt
   std::string portrait;
   std::string recolour;
   int line = 0;
+  std::string fits = "yes";
 };
 
 // The lord portraits (Content/Pictures/Lords.csv): FACE (large name, "L" in
@@ -38,12 +44,16 @@ struct SLordArt
 
 // One unit type of the game data: its id, race id and whether it can lead a
 // stack (its category is a leader, noble, summon, illusion or neutral leader).
+// `hero` marks the leaders of the lords' lines, `previous` the unit type a
+// unit rises from.
 struct SGameUnit
 {
   std::string unitId;
   std::string raceId;
   bool leader = false;
   bool large = false;
+  bool hero = false;
+  std::string previous;
 };
 
 bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::string& error);
@@ -57,7 +67,8 @@ char RaceLetterOf(const std::string& raceId);
 // The list against the game data: every unit type has exactly one row, no
 // row names an unknown unit, names are well formed and unique, and the
 // stack leaders (and only they) have a figure whose race letter is their
-// race's. The first fault is reported.
+// race's, no two units of one race share a face (the ranks of one leader
+// may), and no row is marked as not fitting. The first fault is reported.
 bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGameUnit>& units,
                       std::string& error);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,26 @@ SRgbaPicture DrawnFigure(char race, int width, int height)
     }
   }
   return picture;
+}
+
+// The figure ringed by a one-pixel line of the given colour where its edge
+// meets the ground: the pale dead stand out on their grey land.
+SRgbaPicture OutlinedFigure(const SRgbaPicture& figure, const SRgb& line)
+{
+  SRgbaPicture out = figure;
+  const auto drawn = [&](int x, int y)
+  { return x >= 0 && y >= 0 && x < figure.width && y < figure.height && PixelAt(figure, x, y)[3] >= 128; };
+  for (int y = 0; y < figure.height; ++y)
+  {
+    for (int x = 0; x < figure.width; ++x)
+    {
+      if (!drawn(x, y) && (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1)))
+      {
+        PutPixel(out, x, y, line);
+      }
+    }
+  }
+  return out;
 }
 
 // The column of a portrait's head: the middle of the drawn pixels in its
@@ -108,6 +129,104 @@ std::string FrameKind(const std::string& rest)
   if (FrameNumber(rest) > 0)
     return "attack";
   return "";
+}
+
+// The animation a frame file belongs to: what follows the figure's name
+// without its frame number ("-die-fall-" of "-die-fall-12").
+std::string FrameFamily(const std::string& rest)
+{
+  std::string family = rest;
+  while (!family.empty() && std::isdigit(static_cast<unsigned char>(family.back())))
+  {
+    family.pop_back();
+  }
+  return family;
+}
+
+// At most `limit` of the items, evenly from the first to the last.
+template <typename T> std::vector<T> EvenlySampled(const std::vector<T>& items, size_t limit)
+{
+  std::vector<T> chosen;
+  const size_t count = std::min(items.size(), limit);
+  for (size_t i = 0; i < count; ++i)
+  {
+    chosen.push_back(items[count == 1 ? 0 : i * (items.size() - 1) / (count - 1)]);
+  }
+  return chosen;
+}
+
+// The frames of one kind: a figure with two deaths (a fall and a decay)
+// plays only the longer, and a run longer than the clip allows is sampled
+// evenly from its first frame to its last, so that a fall ends on the
+// ground.
+std::vector<std::string> ChosenFrames(std::vector<std::tuple<std::string, int, std::string>> frames,
+                                      size_t limit)
+{
+  std::map<std::string, size_t> sizes;
+  for (const auto& frame : frames)
+  {
+    ++sizes[std::get<0>(frame)];
+  }
+  std::string family;
+  size_t longest = 0;
+  for (const auto& [name, size] : sizes)
+  {
+    if (size > longest)
+    {
+      family = name;
+      longest = size;
+    }
+  }
+  std::erase_if(frames, [&](const auto& frame) { return std::get<0>(frame) != family; });
+  std::sort(frames.begin(), frames.end());
+  std::vector<std::string> paths;
+  for (const auto& frame : frames)
+  {
+    paths.push_back(std::get<2>(frame));
+  }
+  return EvenlySampled(paths, limit);
+}
+
+// Whether a death's last frame still stands: it keeps more than half the
+// height of the figure's still (a creature that only slumps).
+bool StillStanding(const SRgbaPicture& last, const SRgbaPicture& still)
+{
+  return TrimPicture(last).height * 2 > TrimPicture(still).height;
+}
+
+// A drawn death where the art has none: the figure sinks to its knees and
+// falls on its feet line, darkening and thinning out to nothing; step runs
+// from 1 to count.
+SRgbaPicture FallenFrame(const SRgbaPicture& still, int feet, int step, int count)
+{
+  static const int kFallDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const double t = static_cast<double>(step) / count;
+  SRgbaPicture frame = MakePicture(still.width, still.height);
+  const double squash = 1.0 - 0.75 * t;
+  const double light = 1.0 - 0.55 * t;
+  // Pixels thin out only in the second half, so the fall is seen first; a
+  // dim remnant lies on the ground at the end.
+  const int kept = std::max(4, static_cast<int>(std::lround(16 * std::min(1.0, 2.0 - 2.0 * t))));
+  for (int y = 0; y <= feet && y < still.height; ++y)
+  {
+    const int from = feet - static_cast<int>((feet - y) / squash);
+    if (from < 0)
+    {
+      continue;
+    }
+    for (int x = 0; x < still.width; ++x)
+    {
+      const uint8_t* p = PixelAt(still, x, from);
+      if (p[3] < 128 || kFallDither[y % 4][x % 4] >= kept)
+      {
+        continue;
+      }
+      PutPixel(
+          frame, x, y,
+          {static_cast<int>(p[0] * light), static_cast<int>(p[1] * light), static_cast<int>(p[2] * light)});
+    }
+  }
+  return frame;
 }
 }
 
@@ -284,6 +403,10 @@ bool CUnitPainter::Figure(const SUnitArt& row, char race, bool upward, SRgbaPict
   {
     scaled = TrimPicture(FitPicture(trimmed, kFigureWidth - 2, kFigureFeet));
   }
+  if (race == 'U')
+  {
+    scaled = OutlinedFigure(scaled, ArtRamp(kRampShadow).At(0.0));
+  }
   figure = MakePicture(kFigureWidth, kFigureHeight);
   OverlayPicture(figure, scaled, (kFigureWidth - scaled.width) / 2, kFigureFeet + 1 - scaled.height);
   return true;
@@ -364,7 +487,8 @@ bool CUnitPainter::WriteBattleFrames(const SUnitArt& row, char race, const std::
 {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  std::map<std::string, std::vector<std::pair<int, std::string>>> kinds;
+  // Per kind: (animation, frame number, path) of each frame file.
+  std::map<std::string, std::vector<std::tuple<std::string, int, std::string>>> kinds;
   if (!m_root.empty())
   {
     const fs::path sprite = fs::path(m_root) / row.sprite;
@@ -381,7 +505,7 @@ bool CUnitPainter::WriteBattleFrames(const SUnitArt& row, char race, const std::
       if (!kind.empty())
       {
         const fs::path relative = fs::path(row.sprite).parent_path() / name;
-        kinds[kind].emplace_back(FrameNumber(rest), relative.string());
+        kinds[kind].emplace_back(FrameFamily(rest), FrameNumber(rest), relative.string());
       }
     }
   }
@@ -397,51 +521,42 @@ bool CUnitPainter::WriteBattleFrames(const SUnitArt& row, char race, const std::
     const SRgbaPicture shown = ColourOfIndexed(Indexed(frame), m_palette.Screen());
     return WritePng((fs::path(folder) / name).string(), shown, error);
   };
+  constexpr size_t kClipFrames = 12;
+  constexpr int kDrawnDeath = 6;
+  constexpr int kFallAfterArt = 4;
   for (const char* kind : {"idle", "attack", "hit", "death"})
   {
-    auto& frames = kinds[kind];
-    std::sort(frames.begin(), frames.end());
-    if (frames.size() > 12)
-    {
-      frames.resize(12);
-    }
-    int number = 1;
-    for (const auto& [order, relative] : frames)
+    std::vector<SRgbaPicture> shown;
+    for (const std::string& relative : ChosenFrames(kinds[kind], kClipFrames))
     {
       SUnitArt frameRow = row;
       frameRow.sprite = relative;
-      SRgbaPicture frame;
-      if (!Figure(frameRow, race, false, frame, error) || !write(kind, number++, frame))
+      shown.emplace_back();
+      if (!Figure(frameRow, race, false, shown.back(), error))
       {
         return false;
       }
     }
-    if (!frames.empty())
+    // Every death ends on the ground: drawn where the art has none, and
+    // after the art's own where that leaves the creature standing.
+    if (std::string(kind) == "death" && (shown.empty() || StillStanding(shown.back(), still)))
     {
-      continue;
-    }
-    // Drawn where the art has none: the still for idle, attack and hit; a
-    // fall that sinks and fades into the ground for death.
-    const int count = std::string(kind) == "death" ? 6 : 1;
-    for (int k = 0; k < count; ++k)
-    {
-      SRgbaPicture frame = still;
-      if (std::string(kind) == "death")
+      const SRgbaPicture from = shown.empty() ? still : shown.back();
+      const int count = shown.empty() ? kDrawnDeath : kFallAfterArt;
+      shown = EvenlySampled(shown, kClipFrames - count);
+      for (int k = 1; k <= count; ++k)
       {
-        const int cut = (kFigureFeet + 1) * (k + 1) / (count + 1);
-        for (int y = 0; y < frame.height; ++y)
-        {
-          for (int x = 0; x < frame.width; ++x)
-          {
-            uint8_t* p = PixelAt(frame, x, y);
-            if (y < cut || ((x + y + k) % (count + 1 - k) == 0))
-            {
-              p[3] = 0;
-            }
-          }
-        }
+        shown.push_back(FallenFrame(from, kFigureFeet, k, count));
       }
-      if (!write(kind, k + 1, frame))
+    }
+    // The still for idle, attack and hit where the art has none.
+    if (shown.empty())
+    {
+      shown.push_back(still);
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+      if (!write(kind, static_cast<int>(i) + 1, shown[i]))
       {
         return false;
       }

@@ -1,6 +1,7 @@
 #include "Base/Containers/ky_vector.h"
 #include "Base/Files/CStdFile.h"
 #include "Base/Strings/ky_string.h"
+#include "Content/Art/ArtPicture.h"
 #include "Content/Art/IconPainter.h"
 #include "Content/Art/MapObjectPainter.h"
 #include "Content/Art/MasterPalette.h"
@@ -375,6 +376,37 @@ void CheckCyclingDefinitions(const fs::path& d)
   }
 }
 
+// A drawn death falls: its top comes lower frame by frame, and until the
+// figure fades each row of it stays whole (no stripes cut through it).
+void CheckDrawnDeath(const fs::path& folder)
+{
+  int lastTop = -1;
+  for (int frame = 1; frame <= 6; ++frame)
+  {
+    char name[32];
+    std::snprintf(name, sizeof(name), "death-%02d.png", frame);
+    SRgbaPicture picture;
+    std::string error;
+    ASSERT_TRUE(ReadPng((folder / name).string(), picture, error)) << error;
+    int top = -1;
+    for (int y = 0; y < picture.height; ++y)
+    {
+      int runs = 0;
+      bool inside = false;
+      for (int x = 0; x < picture.width; ++x)
+      {
+        const bool drawn = PixelAt(picture, x, y)[3] >= 128;
+        runs += drawn && !inside ? 1 : 0;
+        inside = drawn;
+      }
+      top = top < 0 && runs > 0 ? y : top;
+      EXPECT_LE(runs, frame <= 3 ? 1 : picture.width) << name << " row " << y;
+    }
+    EXPECT_GT(top, lastTop) << name;
+    lastTop = top < 0 ? picture.height : top;
+  }
+}
+
 void CheckMockViewsAndBattleFrames(const fs::path& d)
 {
   for (const char* land : {"HU", "DW", "HE", "UN", "NE"})
@@ -393,6 +425,7 @@ void CheckMockViewsAndBattleFrames(const fs::path& d)
   {
     EXPECT_TRUE(fs::exists(d / "frames" / "G000UU1101" / (std::string(kind) + ".png"))) << kind;
   }
+  CheckDrawnDeath(d / "frames" / "G000UU1101");
 }
 }
 
@@ -504,10 +537,18 @@ TEST(MapObjectPainterTest, RoadPiecesAreDrawnForTheEditorsShapes)
 
 TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
 {
-  const std::vector<SGameUnit> units = {{"G000UU1011", "G000RR0001", false, false},
-                                        {"G000UU1101", "G000RR0001", true, false}};
-  const SUnitArt soldier = {"G000UU1011", "FH011L00", "", "a.png", "", "", 2};
-  const SUnitArt leader = {"G000UU1101", "FH101L00", "GUNH101", "b.png", "", "", 3};
+  // A soldier and its upgrade, a leader and his next rank, and a dwarf.
+  const std::vector<SGameUnit> units = {{"G000UU1011", "G000RR0001", false, false, false, ""},
+                                        {"G000UU1012", "G000RR0001", false, false, false, "G000UU1011"},
+                                        {"G000UU1101", "G000RR0001", true, false, true, ""},
+                                        {"G000UU1111", "G000RR0001", true, false, true, "G000UU1101"},
+                                        {"G000UU2011", "G000RR0002", false, false, false, ""}};
+  const SUnitArt soldier = {"G000UU1011", "FH011L00", "", "a.png", "", "", 2, "yes"};
+  const SUnitArt upgrade = {"G000UU1012", "FH012L00", "", "c.png", "p.png", "", 3, "yes"};
+  const SUnitArt leader = {"G000UU1101", "FH101L00", "GUNH101", "b.png", "", "", 4, "yes"};
+  const SUnitArt rank = {"G000UU1111", "FH111L00", "GUNH111", "d.png", "", "", 5, "yes"};
+  const SUnitArt dwarf = {"G000UU2011", "FD011L00", "", "a.png", "", "", 6, "yes"};
+  const std::vector<SUnitArt> all = {soldier, upgrade, leader, rank, dwarf};
   struct SCase
   {
     const char* what;
@@ -526,16 +567,41 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
   sameFace.face = soldier.face;
   SUnitArt badFace = soldier;
   badFace.face = "FH011X00";
+  // The pictures each row's face is drawn from: its portrait, else its figure.
+  SUnitArt upgradeAsSoldier = upgrade;
+  upgradeAsSoldier.portrait = "";
+  upgradeAsSoldier.sprite = soldier.sprite;
+  SUnitArt upgradeShowsLeader = upgrade;
+  upgradeShowsLeader.portrait = leader.sprite;
+  SUnitArt rankAsLeader = rank;
+  rankAsLeader.sprite = leader.sprite;
+  SUnitArt misfit = upgrade;
+  misfit.fits = "no";
+  SUnitArt unreviewed = upgrade;
+  unreviewed.fits = "";
   const SCase cases[] = {
-      {"sound", {soldier, leader}, ""},
-      {"missing unit", {soldier}, "unit G000UU1101 of the game data has no pictures"},
-      {"unknown unit", {soldier, leader, stranger}, "G000UU9999 is not in the game data"},
-      {"listed twice", {soldier, leader, leader}, "listed twice"},
-      {"leader without figure", {soldier, noFigure}, "needs a unique map figure GUNH"},
-      {"figure of another race", {soldier, wrongRace}, "needs a unique map figure GUNH"},
-      {"soldier with figure", {soldierFigure, leader}, "leads no stack"},
-      {"face used twice", {soldier, sameFace}, "not a unique large face name"},
-      {"face without L", {badFace, leader}, "not a unique large face name"},
+      {"sound", all, ""},
+      {"missing unit", {soldier, upgrade, rank, dwarf}, "unit G000UU1101 of the game data has no pictures"},
+      {"unknown unit",
+       {soldier, upgrade, leader, rank, dwarf, stranger},
+       "G000UU9999 is not in the game data"},
+      {"listed twice", {soldier, upgrade, leader, leader, rank, dwarf}, "listed twice"},
+      {"leader without figure", {soldier, upgrade, noFigure, rank, dwarf}, "needs a unique map figure GUNH"},
+      {"figure of another race",
+       {soldier, upgrade, wrongRace, rank, dwarf},
+       "needs a unique map figure GUNH"},
+      {"soldier with figure", {soldierFigure, upgrade, leader, rank, dwarf}, "leads no stack"},
+      {"face used twice", {soldier, sameFace, rank, dwarf, upgrade}, "not a unique large face name"},
+      {"face without L", {badFace, upgrade, leader, rank, dwarf}, "not a unique large face name"},
+      {"an upgrade with its soldier's face",
+       {soldier, upgradeAsSoldier, leader, rank, dwarf},
+       "units G000UU1011 and G000UU1012 of one race share the face a.png"},
+      {"a soldier with a leader's face",
+       {soldier, upgradeShowsLeader, leader, rank, dwarf},
+       "units G000UU1012 and G000UU1101 of one race share the face b.png"},
+      {"a leader's next rank keeps his face", {soldier, upgrade, leader, rankAsLeader, dwarf}, ""},
+      {"pictures marked as not fitting", {soldier, misfit, leader, rank, dwarf}, "marked as not fitting"},
+      {"fit not reviewed", {soldier, unreviewed, leader, rank, dwarf}, "FITS is \"yes\" or \"no\""},
   };
   for (const SCase& c : cases)
   {

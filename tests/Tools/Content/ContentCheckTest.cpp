@@ -190,15 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "G000UU500a Ogre: 30 worth per 100 gold"},
         BrokenCase{"GUnits", "X101TA5005,,4,F,T,1,250,10,25,", "X101TA5005,,4,F,T,1,250,10,99,",
                    "G000UU5005 Troll: 70 worth per 100 gold"},
-        // a dragon rider that gives what the spectral rider gave
+        // a bone rider that gives what the spectral rider gave
         BrokenCase{"GUnits", "G000RR0004,5,F,T,3,320,20,0,550,210,", "G000RR0004,5,F,T,3,320,20,0,550,135,",
-                   "G000UU4053 Dragon rider: gives 135 experience to its killer, the model 211"},
+                   "G000UU4053 Bone rider: gives 135 experience to its killer, the model 211"},
         // a blade whose slowness was priced as a gift
         BrokenCase{"GItem",
                    "IWEA02,G0900:", "IWEA02,G1350:", "G000IG0005 Greataxe: costs 1350 gold, the model 880"},
-        // a one-headed bite described as poisoning whole ranks
+        // a single bite described as poisoning whole ranks
         BrokenCase{"GUnits", "G000UU3054,1,X100TA3054,X101TA3054", "G000UU3054,1,X100TA3054,X101TA3037",
-                   "G000UU3054 Hydra: the description speaks of many targets, the attack reaches one"},
+                   "G000UU3054 Pit wyrm: the description speaks of many targets, the attack reaches one"},
         // the fastest noble at twice its price, a guardian twice as tough as the others
         BrokenCase{"GUnits",
                    "X101TA3201,G000RR0003,7,T,F,1,70,0,0,100,30,G0110:R0000:Y0000:E0000:W0000,G0001:"
@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
         // every lord of the Crown its mage lord
         BrokenWorld{"", "LORD_ID G000LO0012", "LORD_ID G000LO0011", "no scenario uses the lord G000LO0012"},
         BrokenWorld{"", "LORD_ID G000LO0013", "LORD_ID G000LO0011", "no scenario uses the lord G000LO0013"},
-        // the ogre king nowhere, an elixir nowhere
+        // the troll king nowhere, an elixir nowhere
         BrokenWorld{"", "G000UU5104", "G000UU5101", "no scenario uses the neutral unit type G000UU5104"},
         BrokenWorld{"", "G000IG0011", "G000IG0012", "no scenario uses the item type G000IG0011"},
         // the one landmark of its type
