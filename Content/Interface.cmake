@@ -2,8 +2,10 @@
 # or group of screens (Interface/Shared goes into every script; the editor
 # also shows the encyclopedia pages of the game), the interface text table
 # Tapp.dbf, the pictures the scripts name ("Interf.dbi" for the game and the
-# editor, "Menus.dbi" for the menus: drawn stand-ins where no picture of
-# Pictures/Interface/<NAME>.png exists), and the check of them all.
+# editor, "Menus.dbi" for the menus, once per language with the buttons'
+# words of Interface/Labels.csv: drawn by our chrome painter where no
+# picture of Pictures/Interface/<NAME>.png exists), and the check of them
+# all.
 set(interface ${CMAKE_CURRENT_SOURCE_DIR}/Interface)
 file(GLOB shared_dialogs CONFIGURE_DEPENDS ${interface}/Shared/*.dlg)
 file(GLOB encyclopedia_dialogs CONFIGURE_DEPENDS ${interface}/Interf/Encyclopedia*.dlg)
@@ -28,7 +30,7 @@ foreach(script Interf Menus Terramaker)
   list(APPEND outputs ${out})
 endforeach()
 
-if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck)
+if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
   file(GLOB text_files CONFIGURE_DEPENDS ${interface}/Tapp/*.csv)
   list(SORT text_files)
   set(tapp ${ZV_FOLDER_interf}/Tapp.dbf)
@@ -39,31 +41,52 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck)
     VERBATIM)
   set(palette ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal)
   set(drawn ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Interface)
+  set(labels ${interface}/Labels.csv)
   file(GLOB drawn_pictures CONFIGURE_DEPENDS ${drawn}/*.png)
-  add_custom_command(OUTPUT ${ZV_FOLDER_interf}/Interf.dbi
-    COMMAND dlgimages ${ZV_FOLDER_interf}/Interf.dbi ${palette} ${drawn} ${script_file_Interf}
-            ${script_file_Terramaker} LOADING=320x96 DIPLB06C=24x24 DIPLB06D=24x24 DIPLB07C=24x24
-            DIPLB07D=24x24 DIPLB08L=24x24 DIPLB08N=24x24 DIPLB08R=24x24
-    DEPENDS dlgimages ${palette} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
-    COMMENT "Drawing the interface pictures Interf.dbi"
-    VERBATIM)
-  add_custom_command(OUTPUT ${ZV_FOLDER_interf}/Menus.dbi
-    COMMAND dlgimages ${ZV_FOLDER_interf}/Menus.dbi ${palette} ${drawn} ${script_file_Menus} LOGOH=28x28
-            LOGOD=28x28 LOGOE=28x28 LOGOU=28x28
-    DEPENDS dlgimages ${palette} ${drawn_pictures} ${script_file_Menus}
-    COMMENT "Drawing the menu pictures Menus.dbi"
-    VERBATIM)
+  # One set of pictures per language, the buttons carrying its words: the
+  # game loads the set of its "Language" setting (English has the plain
+  # names, French and German end in FR and DE).
+  set(language_sets "ENGLISH|" "FRENCH|FR" "GERMAN|DE")
+  set(language_pictures)
+  foreach(entry ${language_sets})
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 language)
+    list(LENGTH fields count)
+    set(suffix "")
+    if(count GREATER 1)
+      list(GET fields 1 suffix)
+    endif()
+    set(interf_dbi ${ZV_FOLDER_interf}/Interf${suffix}.dbi)
+    set(menus_dbi ${ZV_FOLDER_interf}/Menus${suffix}.dbi)
+    add_custom_command(OUTPUT ${interf_dbi}
+      COMMAND dlgimages ${interf_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
+              ${script_file_Interf} ${script_file_Terramaker} LOADING=320x96 DIPLB06C=24x24 DIPLB06D=24x24
+              DIPLB07C=24x24 DIPLB07D=24x24 DIPLB08L=24x24 DIPLB08N=24x24 DIPLB08R=24x24
+      DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
+      COMMENT "Drawing the interface pictures Interf${suffix}.dbi"
+      VERBATIM)
+    add_custom_command(OUTPUT ${menus_dbi}
+      COMMAND dlgimages ${menus_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
+              ${script_file_Menus} LOGOH=28x28 LOGOD=28x28 LOGOE=28x28 LOGOU=28x28
+      DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Menus}
+      COMMENT "Drawing the menu pictures Menus${suffix}.dbi"
+      VERBATIM)
+    list(APPEND language_pictures ${interf_dbi} ${menus_dbi})
+  endforeach()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
     COMMAND dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
             Terramaker=${script_file_Terramaker}:${ZV_FOLDER_interf}/Interf.dbi
+            InterfFR=${script_file_Interf}:${ZV_FOLDER_interf}/InterfFR.dbi
+            MenusFR=${script_file_Menus}:${ZV_FOLDER_interf}/MenusFR.dbi
+            InterfDE=${script_file_Interf}:${ZV_FOLDER_interf}/InterfDE.dbi
+            MenusDE=${script_file_Menus}:${ZV_FOLDER_interf}/MenusDE.dbi
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
     DEPENDS dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${script_file_Interf}
-            ${script_file_Menus} ${script_file_Terramaker} ${ZV_FOLDER_interf}/Interf.dbi
-            ${ZV_FOLDER_interf}/Menus.dbi
+            ${script_file_Menus} ${script_file_Terramaker} ${language_pictures}
     COMMENT "Checking the interface content"
     VERBATIM)
-  list(APPEND outputs ${tapp} ${ZV_FOLDER_interf}/Interf.dbi ${ZV_FOLDER_interf}/Menus.dbi ${checked})
+  list(APPEND outputs ${tapp} ${language_pictures} ${checked})
 endif()

@@ -6,6 +6,7 @@
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CMenuStandIn.h"
 #include "App/Startup/CKelStart.h"
+#include "App/Startup/LanguagePictures.h"
 #include "App/Startup/LoadCapitalLayers.h"
 #include "App/Startup/LoadCapitalLoaders.h"
 #include "App/Startup/LoadSettings.h"
@@ -158,13 +159,15 @@ bool CKelmora::InitResources()
   const bool show = s.GetDisplayErrors();
   const char* interf = s.GetInterfFolder().c_str();
   const char* imgs1 = s.GetImgs1Folder().c_str();
+  const std::string interfPictures = LanguagePictureFile("Interf.dbi", s.GetLanguage());
+  const std::string menuPictures = LanguagePictureFile("Menus.dbi", s.GetLanguage());
   ImgLibPools::Create();
   const SmartPtr<CMemPool> interfaces = ImgLibPools::Get(ImgLibPools::kInterface);
   if (!LoadFonts(interf, show) || !LoadTextTable("Tapp.dbf", interf, s.GetLanguage(), show) ||
-      !LoadImageDbWithRemap(m_interfImages, m_interfStore, interfaces, interf, "Interf.dbi", show))
+      !LoadImageDbWithRemap(m_interfImages, m_interfStore, interfaces, interf, interfPictures.c_str(), show))
     return false;
   InitInterfUtils(nullptr, m_interfImages->GetPalette().GetEntries());
-  if (!LoadImageDbWithRemap(m_menuImages, m_menuStore, interfaces, interf, "Menus.dbi", show) ||
+  if (!LoadImageDbWithRemap(m_menuImages, m_menuStore, interfaces, interf, menuPictures.c_str(), show) ||
       !LoadDialogScripts(m_interfDialogs, m_interfStore.Get(), interf, "Interf", show) ||
       !LoadDialogScripts(m_menuDialogs, m_menuStore.Get(), interf, "Menus", show) ||
       !InitDisplay(m_shell->GetWindow(), s.GetDDraw(), s.GetInWindow()))

@@ -1,52 +1,130 @@
 #include "Content/Art/ChromePainter.h"
 
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/ButtonLabels.h"
+#include "Content/Art/DrawKit.h"
+#include "Content/Art/LabelFont.h"
 #include "Content/Art/PictureNames.h"
-#include "Content/Art/SheetFont.h"
 #include "Content/Art/SymbolPainter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace
 {
-struct SRgbColour
-{
-  int r, g, b;
-};
-
-SRgbColour ChromeShade(SRgbColour c, int percent)
+SRgb ChromeShade(const SRgb& c, int percent)
 {
   auto channel = [percent](int v) { return std::clamp(v * percent / 100, 0, 255); };
   return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
-void Fill(SRgbaPicture& p, int x0, int y0, int x1, int y1, SRgbColour c)
+// A small fixed grain, the same on every build: stone and leather are not
+// flat paint.
+int ChromeGrain(int x, int y, int seed)
+{
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<int>((h ^ (h >> 16)) & 0xffu);
+}
+
+void GrainFill(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& colour, int amount, int seed)
 {
   for (int y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
     for (int x = std::max(x0, 0); x < std::min(x1, p.width); ++x)
     {
-      uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
-      px[0] = static_cast<uint8_t>(c.r);
-      px[1] = static_cast<uint8_t>(c.g);
-      px[2] = static_cast<uint8_t>(c.b);
-      px[3] = 255;
+      // Two grains: a fine one and a coarse one of 4-pixel flecks.
+      const int fine = ChromeGrain(x, y, seed) * amount / 255 - amount / 2;
+      const int coarse = ChromeGrain(x / 4, y / 3, seed + 7) * amount / 255 - amount / 2;
+      const int d = (fine + coarse) / 2;
+      PutPixel(p, x, y, SRgb{colour.r + d, colour.g + d, colour.b + d});
     }
 }
 
-// A plate with a light top-left and a dark bottom-right edge (reversed when
-// pressed in).
-void Bevel(SRgbaPicture& p, SRgbColour face, int edge, bool pressed)
+void Outline(SRgbaPicture& p, int inset, const SRgb& c)
 {
-  Fill(p, 0, 0, p.width, p.height, face);
-  const SRgbColour light = ChromeShade(face, 150);
-  const SRgbColour dark = ChromeShade(face, 50);
-  for (int i = 0; i < edge; ++i)
+  drawkit::FillRect(p, inset, inset, p.width - inset, inset + 1, c);
+  drawkit::FillRect(p, inset, p.height - inset - 1, p.width - inset, p.height - inset, c);
+  drawkit::FillRect(p, inset, inset, inset + 1, p.height - inset, c);
+  drawkit::FillRect(p, p.width - inset - 1, inset, p.width - inset, p.height - inset, c);
+}
+
+// Light on the top and left edges, dark on the others (swapped when sunk).
+void Edges(SRgbaPicture& p, int inset, const SRgb& light, const SRgb& dark, bool sunk)
+{
+  const SRgb& top = sunk ? dark : light;
+  const SRgb& bottom = sunk ? light : dark;
+  drawkit::FillRect(p, inset, inset, p.width - inset, inset + 1, top);
+  drawkit::FillRect(p, inset, inset, inset + 1, p.height - inset, top);
+  drawkit::FillRect(p, inset, p.height - inset - 1, p.width - inset, p.height - inset, bottom);
+  drawkit::FillRect(p, p.width - inset - 1, inset, p.width - inset, p.height - inset, bottom);
+}
+
+const SRgb kChromeBlack{20, 15, 10};
+const SRgb kStone{98, 92, 84};
+const SRgb kLeather{46, 34, 24};
+const SRgb kBronzeLight{226, 186, 108};
+const SRgb kBronzeDark{96, 66, 32};
+const SRgb kChromeGold{236, 204, 120};
+
+// How a plate looks in one of the four states.
+struct SPlateLook
+{
+  SRgb top, bottom, rim, words, shadow;
+  bool sunk;
+};
+
+SPlateLook PlateLook(char state)
+{
+  switch (state)
   {
-    Fill(p, i, i, p.width - i, i + 1, pressed ? dark : light);
-    Fill(p, i, i, i + 1, p.height - i, pressed ? dark : light);
-    Fill(p, i, p.height - i - 1, p.width - i, p.height - i, pressed ? light : dark);
-    Fill(p, p.width - i - 1, i, p.width - i, p.height - i, pressed ? light : dark);
+  case 'H': // hot: brighter metal in a gold glow
+    return {{222, 178, 102}, {164, 120, 60}, {255, 230, 150}, {255, 252, 232}, {70, 38, 6}, false};
+  case 'P': // pressed in: darker, lit from below
+    return {{96, 68, 36}, {142, 104, 54}, kChromeBlack, {226, 204, 150}, {28, 16, 6}, true};
+  case 'D': // disabled: dull iron, the words cut in
+    return {{112, 108, 102}, {86, 82, 78}, kChromeBlack, {66, 62, 58}, {146, 140, 132}, false};
+  default: // normal: bronze
+    return {{182, 138, 74}, {120, 86, 44}, kChromeBlack, {250, 236, 190}, {48, 28, 8}, false};
   }
+}
+
+// A metal plate: a black (or, when hot, gold) rim, a blend from top to
+// bottom, bevelled edges and four rivets on plates wide enough.
+void Plate(SRgbaPicture& p, const SPlateLook& look)
+{
+  drawkit::Gradient(p, 0, 0, p.width, p.height, look.top, look.bottom);
+  Outline(p, 0, look.rim);
+  Edges(p, 1, ChromeShade(look.top, 135), ChromeShade(look.bottom, 60), look.sunk);
+  if (p.width < 40 || p.height < 16)
+    return;
+  const SRgb rivet = ChromeShade(look.top, 140);
+  for (int x : {3, p.width - 5})
+    for (int y : {3, p.height - 5})
+    {
+      drawkit::FillRect(p, x, y, x + 2, y + 2, rivet);
+      drawkit::FillRect(p, x + 1, y + 1, x + 2, y + 2, ChromeShade(look.bottom, 50));
+    }
+}
+
+// An arrow pointing up, down, left or right in the middle of the plate.
+void Arrow(SRgbaPicture& p, const std::string& key, const SPlateLook& look, int shift)
+{
+  const double size = std::min(p.width, p.height) * 0.55;
+  const double cx = p.width / 2.0 + shift;
+  const double cy = p.height / 2.0 + shift;
+  const double h = size / 2;
+  drawkit::SPolygon tip;
+  if (key == "UP")
+    tip = {{cx - h, cy + h / 2}, {cx + h, cy + h / 2}, {cx, cy - h / 2 - 1}};
+  else if (key == "DOWN")
+    tip = {{cx - h, cy - h / 2}, {cx + h, cy - h / 2}, {cx, cy + h / 2 + 1}};
+  else if (key == "LEFT")
+    tip = {{cx + h / 2, cy - h}, {cx + h / 2, cy + h}, {cx - h / 2 - 1, cy}};
+  else
+    tip = {{cx - h / 2, cy - h}, {cx - h / 2, cy + h}, {cx + h / 2 + 1, cy}};
+  drawkit::FillWithRim(p, {tip}, look.words, look.shadow, 1.0);
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -54,40 +132,53 @@ bool EndsWith(const std::string& text, const std::string& end)
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-void Label(SRgbaPicture& p, const std::string& word, SRgbColour colour)
-{
-  const uint8_t rgba[4] = {static_cast<uint8_t>(colour.r), static_cast<uint8_t>(colour.g),
-                           static_cast<uint8_t>(colour.b), 255};
-  SheetFont::DrawText(p, (p.width - SheetFont::TextWidth(word)) / 2, (p.height - SheetFont::kGlyphHeight) / 2,
-                      word, rgba);
-}
-
-const SRgbColour kBronze{150, 112, 60};
-const SRgbColour kPanel{58, 44, 32};
-const SRgbColour kChromeGold{236, 204, 120};
-
-void PaintPlate(SRgbaPicture& p, const std::string& name)
+// A toggle's plate; checked, a green stone sits in its socket.
+void PaintToggle(SRgbaPicture& p, const std::string& name)
 {
   const bool checked = EndsWith(name, "CN") || EndsWith(name, "CH");
-  const char state = name.back();
-  SRgbColour face = checked ? SRgbColour{96, 130, 70} : kBronze;
-  if (state == 'H')
-    face = ChromeShade(face, 125);
-  if (state == 'D')
-    face = SRgbColour{96, 92, 88};
-  Bevel(p, face, 2, state == 'P');
-  // The message box's buttons say what they answer.
-  const std::string stem = name.substr(0, name.size() - 1);
-  const std::string word = stem == "MBOK" ? "OK" : stem == "MBYES" ? "YES" : stem == "MBNO" ? "NO" : "";
-  if (!word.empty())
-    Label(p, word, state == 'D' ? SRgbColour{60, 58, 56} : kChromeGold);
+  const SPlateLook look = PlateLook(name.back());
+  Plate(p, look);
+  const int cx = p.width / 2;
+  const int cy = p.height / 2;
+  const int r = std::max(std::min(p.width, p.height) / 4, 2);
+  drawkit::Bevel(p, cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1, kLeather, 1, true);
   if (checked)
-    Fill(p, p.width / 2 - 3, p.height / 2 - 3, p.width / 2 + 3, p.height / 2 + 3, kChromeGold);
-}
+  {
+    drawkit::FillRect(p, cx - r, cy - r, cx + r, cy + r, SRgb{70, 176, 84});
+    drawkit::FillRect(p, cx - r, cy - r, cx, cy, SRgb{150, 230, 150});
+  }
 }
 
-namespace
+// A dialog's background: a carved stone frame, a bronze rim and a dark
+// leather field; very small ones are only the field with its rim.
+void PaintPanel(SRgbaPicture& p)
 {
+  const int frame = std::min(p.width, p.height) >= 48 ? (p.width >= 600 ? 8 : 6) : 0;
+  GrainFill(p, 0, 0, p.width, p.height, kLeather, 12, 3);
+  if (frame > 0)
+  {
+    GrainFill(p, 0, 0, p.width, frame, kStone, 36, 1);
+    GrainFill(p, 0, p.height - frame, p.width, p.height, kStone, 36, 1);
+    GrainFill(p, 0, 0, frame, p.height, kStone, 36, 1);
+    GrainFill(p, p.width - frame, 0, p.width, p.height, kStone, 36, 1);
+    Edges(p, 1, ChromeShade(kStone, 150), ChromeShade(kStone, 55), false);
+    Outline(p, 0, kChromeBlack);
+  }
+  // The bronze rim inside the stone: lit along the top, in shade below.
+  Edges(p, frame, kBronzeLight, kBronzeDark, false);
+  Outline(p, frame + 1, kChromeBlack);
+  if (frame == 0)
+    return;
+  // A gold stud on each corner of the frame.
+  const int half = frame / 2;
+  for (int x : {half, p.width - half - 1})
+    for (int y : {half, p.height - half - 1})
+    {
+      drawkit::FillRect(p, x - 2, y - 2, x + 2, y + 2, kBronzeDark);
+      drawkit::FillRect(p, x - 1, y - 1, x + 1, y + 1, kChromeGold);
+    }
+}
+
 // The lamps of the diplomacy screen ("DIPLB06C" war and "DIPLB07C" peace,
 // lit; ending in D unlit) and the arrows of a relation's last change
 // ("DIPLB08L" down, "DIPLB08N" none, "DIPLB08R" up); false for another name.
@@ -97,74 +188,106 @@ bool PaintDiploLamp(SRgbaPicture& p, const std::string& name)
     return false;
   const char kind = name[6];
   const char state = name[7];
-  Fill(p, 0, 0, p.width, p.height, kPanel);
+  drawkit::FillRect(p, 0, 0, p.width, p.height, kLeather);
   const int cx = p.width / 2;
   const int cy = p.height / 2;
   const int radius = std::max(std::min(p.width, p.height) / 2 - 2, 1);
   if (kind == '6' || kind == '7')
   {
-    const SRgbColour lit = kind == '6' ? SRgbColour{220, 40, 30} : SRgbColour{60, 200, 70};
-    const SRgbColour colour = state == 'C' ? lit : ChromeShade(lit, 30);
+    const SRgb lit = kind == '6' ? SRgb{220, 40, 30} : SRgb{60, 200, 70};
+    const SRgb colour = state == 'C' ? lit : ChromeShade(lit, 30);
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x)
         if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
-          Fill(p, x, y, x + 1, y + 1, colour);
+          drawkit::FillRect(p, x, y, x + 1, y + 1, colour);
     return true;
   }
   if (kind != '8')
     return false;
   if (state == 'N')
   {
-    Fill(p, cx - radius, cy - 2, cx + radius, cy + 2, kChromeGold);
+    drawkit::FillRect(p, cx - radius, cy - 2, cx + radius, cy + 2, kChromeGold);
     return true;
   }
   // A triangle pointing left (down) or right (up).
   for (int x = -radius; x <= radius; ++x)
   {
     const int half = state == 'R' ? (radius - x) / 2 : (radius + x) / 2;
-    Fill(p, cx + x, cy - half, cx + x + 1, cy + half + 1, kChromeGold);
+    drawkit::FillRect(p, cx + x, cy - half, cx + x + 1, cy + half + 1, kChromeGold);
   }
   return true;
 }
 }
 
-SRgbaPicture PaintChrome(const SScriptPicture& picture)
+bool CChromePainter::PaintButton(const SScriptPicture& picture, SRgbaPicture& p, std::string& error) const
 {
-  SRgbaPicture p;
+  const std::string& name = picture.name;
+  const char state = name.back();
+  const SPlateLook look = PlateLook(state);
+  Plate(p, look);
+  // The size letter, the key, the state letter.
+  const std::string key = name.size() >= 3 ? name.substr(1, name.size() - 2) : std::string();
+  const int shift = state == 'P' ? 1 : 0;
+  if (CButtonLabels::IsArrow(key))
+  {
+    Arrow(p, key, look, shift);
+    return true;
+  }
+  if (m_labels == nullptr || m_font == nullptr)
+    return true;
+  const std::string* words = m_labels->Find(key);
+  if (words == nullptr || std::string("NHPD").find(state) == std::string::npos)
+  {
+    error = "the button picture " + name + " names no key of the label table";
+    return false;
+  }
+  if (!m_font->DrawCentred(p, *words, look.words, look.shadow, shift, shift))
+  {
+    error = "the words \"" + *words + "\" of " + name + " fit no size on its " + std::to_string(p.width) +
+            " x " + std::to_string(p.height) + " button";
+    return false;
+  }
+  return true;
+}
+
+bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::string& error) const
+{
+  p = SRgbaPicture{};
   p.width = std::max(picture.width, 1);
   p.height = std::max(picture.height, 1);
   p.rgba.assign(static_cast<std::size_t>(p.width) * p.height * 4, 255);
   const std::string& name = picture.name;
+  if (picture.button)
+    return PaintButton(picture, p, error);
   if (PaintDiploLamp(p, name))
-    return p;
+    return true;
   // The race logos the lobby draws beside each player are the symbol set's.
   if (name.size() == 5 && name.rfind("LOGO", 0) == 0 &&
       std::string("HDEU").find(name[4]) != std::string::npos && p.width == picturenames::kLogoSide &&
       p.height == picturenames::kLogoSide)
-    return RaceLogoPicture(name[4]);
+  {
+    p = RaceLogoPicture(name[4]);
+    return true;
+  }
   if (name == "SCRTRACK" || name == "DIPTRACK")
   {
-    Bevel(p, ChromeShade(kPanel, 70), 1, true);
-    return p;
+    GrainFill(p, 0, 0, p.width, p.height, ChromeShade(kLeather, 70), 10, 5);
+    Edges(p, 0, ChromeShade(kStone, 60), ChromeShade(kStone, 140), true);
+    return true;
   }
   if (name == "SCRTHUMB" || name == "DIPTHUMB")
   {
-    Bevel(p, kBronze, 2, false);
-    return p;
+    Plate(p, PlateLook('N'));
+    // Grip lines across the knob.
+    for (int x = p.width / 2 - 3; x <= p.width / 2 + 3 && p.height > 6; x += 3)
+      drawkit::FillRect(p, x, 3, x + 1, p.height - 3, kBronzeDark);
+    return true;
   }
-  const bool plate = name.rfind("BTN", 0) == 0 || name.rfind("TOG", 0) == 0 || name.rfind("SPN", 0) == 0 ||
-                     name.rfind("MB", 0) == 0;
-  if (plate)
+  if (name.rfind("TOG", 0) == 0)
   {
-    PaintPlate(p, name);
-    return p;
+    PaintToggle(p, name);
+    return true;
   }
-  // A panel: a double frame around a dark field.
-  Bevel(p, kPanel, 3, false);
-  const SRgbColour line = ChromeShade(kBronze, 80);
-  Fill(p, 6, 6, p.width - 6, 7, line);
-  Fill(p, 6, p.height - 7, p.width - 6, p.height - 6, line);
-  Fill(p, 6, 6, 7, p.height - 6, line);
-  Fill(p, p.width - 7, 6, p.width - 6, p.height - 6, line);
-  return p;
+  PaintPanel(p);
+  return true;
 }

@@ -3,9 +3,32 @@
 #include "Content/Art/PngFiles.h"
 #include "Content/Check/DialogContent.h"
 
-// Drawn stand-ins for the interface pictures that the dialog scripts name
-// and nobody has drawn yet: dialog backgrounds are framed panels, buttons
-// and toggles bevelled plates in their states (names ending N, H, P, D,
-// and CN, CH for a checked toggle), the message box's buttons carry their
-// word, scroll bars a groove and a knob.
-SRgbaPicture PaintChrome(const SScriptPicture& picture);
+#include <string>
+
+class CButtonLabels;
+class CLabelFont;
+
+// The interface pictures the dialog scripts name, drawn in one style:
+// bronze plates on dark stone. Dialog backgrounds are a carved stone frame
+// with a bronze rim around a dark leather field; a button's pictures are
+// named by its size letter, its key and its state (N normal, H hot, P
+// pressed, D disabled), and carry the key's words of the label table or,
+// for the arrow keys, an arrow; toggles are small plates that show a green
+// stone when checked (CN, CH); scroll bars a sunken groove and a plate for
+// a knob.
+class CChromePainter
+{
+public:
+  // Without labels and font, buttons are drawn without their words.
+  CChromePainter(const CButtonLabels* labels, const CLabelFont* font) : m_labels(labels), m_font(font) {}
+
+  // False with the reason when a button's key has no words in the table or
+  // its words fit no size of the font.
+  bool Paint(const SScriptPicture& picture, SRgbaPicture& out, std::string& error) const;
+
+private:
+  bool PaintButton(const SScriptPicture& picture, SRgbaPicture& p, std::string& error) const;
+
+  const CButtonLabels* m_labels;
+  const CLabelFont* m_font;
+};

@@ -30,11 +30,11 @@ std::string RectText(const RECT& rect)
 }
 
 void AddPicture(std::vector<SScriptPicture>& out, std::set<std::string>& seen, const std::string& name,
-                int width, int height)
+                int width, int height, bool button = false)
 {
   if (name.empty() || !seen.insert(name).second)
     return;
-  out.push_back({name, width, height});
+  out.push_back({name, width, height, button});
 }
 
 std::string ToolTipOf(CProtoInst* child)
@@ -100,8 +100,9 @@ std::vector<SScriptPicture> CDialogScript::Pictures() const
           AddPicture(pictures, seen, image, width, height);
         continue;
       }
+      const bool button = dynamic_cast<CButtonInst*>(child.get()) != nullptr;
       for (const std::string& image : child->GetImageNames())
-        AddPicture(pictures, seen, image, width, height);
+        AddPicture(pictures, seen, image, width, height, button);
     }
   }
   return pictures;

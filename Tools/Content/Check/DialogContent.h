@@ -15,6 +15,8 @@ struct SScriptPicture
   std::string name;
   int width = 0;
   int height = 0;
+  // Named by a BUTTON line (one of the four state pictures).
+  bool button = false;
 };
 
 // A script file read without an image store: blocks parsed, nothing built.

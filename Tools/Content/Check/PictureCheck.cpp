@@ -218,10 +218,17 @@ bool PictureCheck::Load(const std::string& root, std::string& error)
       !NeedTableNames("ILib.dbf", {"IMGID"}, "kelmora.dbi", scene, error) ||
       !NeedTableNames("IACTION.dbf", {"IMGID"}, "kelmora.dbi", scene, error) || !NeedStacks(error) ||
       !NeedFaces(error) || !NeedItems(error) || !NeedTiles(error) || !NeedCapitals(error) ||
-      !NeedLandmarks(error) || !NeedScriptPictures("Interf.dlg", "Interf.dbi", error) ||
-      !NeedScriptPictures("terramaker.dlg", "Interf.dbi", error) ||
-      !NeedScriptPictures("Menus.dlg", "Menus.dbi", error))
+      !NeedLandmarks(error))
     return false;
+  // Every language has its own set of interface pictures.
+  for (const char* language : {"", "FR", "DE"})
+  {
+    const std::string interf = std::string("Interf") + language + ".dbi";
+    if (!NeedScriptPictures("Interf.dlg", interf, error) ||
+        !NeedScriptPictures("terramaker.dlg", interf, error) ||
+        !NeedScriptPictures("Menus.dlg", std::string("Menus") + language + ".dbi", error))
+      return false;
+  }
   NeedMapNames();
   return true;
 }
@@ -238,7 +245,7 @@ std::vector<std::string> PictureCheck::Run() const
     auto found = open.find(picture.file);
     if (found == open.end())
     {
-      const bool interface = picture.file == "Interf.dbi" || picture.file == "Menus.dbi";
+      const bool interface = picture.file.rfind("Interf", 0) == 0 || picture.file.rfind("Menus", 0) == 0;
       const fs::path path = fs::path(m_root) / (interface ? "Interf" : "Imgs1") / picture.file;
       SPictureCheckDb entry;
       entry.db = std::make_unique<ImageDb>(path.string().c_str());

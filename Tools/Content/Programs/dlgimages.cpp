@@ -1,9 +1,14 @@
 // The interface pictures that the dialog scripts name, into one image
-// database: a picture drawn by a person (<pictures>/<NAME>.png) where there
-// is one, a drawn stand-in otherwise, all in the master palette.
-//   dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg>...
+// database of one language: a picture drawn by a person
+// (<pictures>/<NAME>.png) where there is one, drawn by the chrome painter
+// otherwise, the buttons with their words in the language, all in the
+// master palette.
+//   dlgimages <out.dbi> <palette.pal> <pictures folder or -> <labels.csv>
+//             <ENGLISH|FRENCH|GERMAN> <bold font> <script.dlg or NAME=WxH>...
+#include "Content/Art/ButtonLabels.h"
 #include "Content/Art/ChromePainter.h"
 #include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/LabelFont.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PngFiles.h"
 #include "Content/Check/DialogContent.h"
@@ -39,25 +44,27 @@ bool ParseLonePicture(const std::string& argument, SScriptPicture& picture)
 
 int main(int argc, char** argv)
 {
-  if (argc < 5)
+  if (argc < 8)
   {
-    std::fprintf(
-        stderr,
-        "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <script.dlg or NAME=WxH>...\n");
+    std::fprintf(stderr, "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <labels.csv> "
+                         "<ENGLISH|FRENCH|GERMAN> <bold font> <script.dlg or NAME=WxH>...\n");
     return 2;
   }
   std::string error;
   CMasterPalette palette;
-  if (!palette.Load(argv[2], error))
+  CButtonLabels labels;
+  CLabelFont font;
+  if (!palette.Load(argv[2], error) || !labels.Load(argv[4], argv[5], error) || !font.Load(argv[6], error))
   {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  const CChromePainter painter(&labels, &font);
   const std::string drawn = argv[3];
   std::vector<SNamedPicture> pictures;
   std::set<std::string> names;
-  int standIns = 0;
-  for (int i = 4; i < argc; ++i)
+  int painted = 0;
+  for (int i = 7; i < argc; ++i)
   {
     std::vector<SScriptPicture> wantedPictures;
     SScriptPicture lone;
@@ -81,8 +88,12 @@ int main(int argc, char** argv)
       const std::filesystem::path file = std::filesystem::path(drawn) / (wanted.name + ".png");
       if (drawn == "-" || !std::filesystem::exists(file) || !ReadPng(file.string(), rgba, error))
       {
-        rgba = PaintChrome(wanted);
-        ++standIns;
+        if (!painter.Paint(wanted, rgba, error))
+        {
+          std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+          return 1;
+        }
+        ++painted;
       }
       pictures.push_back({wanted.name, IndexWithPalette(rgba, palette)});
     }
@@ -94,6 +105,6 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
     return 1;
   }
-  std::printf("%s: %zu pictures, %d of them drawn stand-ins\n", argv[1], pictures.size(), standIns);
+  std::printf("%s: %zu pictures, %d of them drawn by our painter\n", argv[1], pictures.size(), painted);
   return 0;
 }

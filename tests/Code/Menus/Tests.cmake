@@ -15,6 +15,13 @@ zv_xvfb_scene(menu_scene MenuScreenshots
               LIBS Menus App)
 add_dependencies(${TEST_TARGET} zorvath)
 
+# The menus of a game set to French on a virtual X screen: the buttons carry
+# their French words; the pictures stay in <build>/screens.
+zv_xvfb_scene(french_menu_scene FrenchMenuScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/french_menu_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+              LIBS Menus App)
+
 # Saved games loaded through the load menu and the quick load on a virtual X
 # screen, from a save a headless game wrote; the pictures stay in
 # <build>/screens.

@@ -1,0 +1,125 @@
+#include "Content/Art/ChromePainter.h"
+#include "Content/Art/ButtonLabels.h"
+#include "Content/Art/LabelFont.h"
+
+#include "TestFiles.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+const char kDejaVuBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+const char kLabelTable[] = "KEY,ENGLISH,FRENCH,GERMAN\n"
+                           "QUIT,Quit,Quitter,Beenden\n"
+                           "LONG,A label far too long for any button,Trop long,Zu lang\n";
+
+// The painter over the small label table in the language, with the game's
+// bold face.
+class ChromePainterTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    if (!std::filesystem::exists(kDejaVuBold))
+      GTEST_SKIP() << "DejaVu is not installed";
+    zvtest::WriteFile(m_dir / "Labels.csv", kLabelTable);
+    std::string error;
+    ASSERT_TRUE(m_font.Load(kDejaVuBold, error)) << error;
+  }
+
+  SRgbaPicture Paint(const std::string& name, int width, int height, const char* language = "ENGLISH")
+  {
+    CButtonLabels labels;
+    std::string error;
+    EXPECT_TRUE(labels.Load((m_dir / "Labels.csv").string(), language, error)) << error;
+    SRgbaPicture out;
+    EXPECT_TRUE(CChromePainter(&labels, &m_font).Paint({name, width, height, true}, out, error)) << error;
+    return out;
+  }
+
+  zvtest::TempDir m_dir;
+  CLabelFont m_font;
+};
+}
+
+TEST_F(ChromePainterTest, TheFourStatesDifferAndEachLanguageHasItsWords)
+{
+  const char states[] = "NHPD";
+  SRgbaPicture pictures[4];
+  for (int i = 0; i < 4; ++i)
+    pictures[i] = Paint(std::string("BQUIT") + states[i], 96, 24);
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      EXPECT_NE(pictures[i].rgba, pictures[j].rgba) << states[i] << " and " << states[j] << " look alike";
+  // The words are drawn on the plate: the French words differ from the
+  // English, and a plate without words differs from both.
+  EXPECT_NE(Paint("BQUITN", 96, 24, "FRENCH").rgba, pictures[0].rgba);
+  SRgbaPicture bare;
+  std::string error;
+  ASSERT_TRUE(CChromePainter(nullptr, nullptr).Paint({"BQUITN", 96, 24, true}, bare, error)) << error;
+  EXPECT_NE(bare.rgba, pictures[0].rgba);
+  // An arrow needs no words, and its two directions differ.
+  EXPECT_NE(Paint("TUPN", 16, 12).rgba, Paint("TDOWNN", 16, 12).rgba);
+}
+
+TEST_F(ChromePainterTest, AButtonWithoutWordsOrWithWordsTooLongIsRefusedByName)
+{
+  CButtonLabels labels;
+  std::string error;
+  ASSERT_TRUE(labels.Load((m_dir / "Labels.csv").string(), "ENGLISH", error)) << error;
+  const CChromePainter painter(&labels, &m_font);
+  const struct
+  {
+    SScriptPicture picture;
+    const char* says;
+  } cases[] = {
+      {{"BSTAYN", 96, 24, true}, "BSTAYN names no key"},
+      {{"BLONGN", 96, 24, true}, "fit no size on its 96 x 24 button"},
+      {{"TQUITN", 16, 12, true}, "fit no size on its 16 x 12 button"},
+  };
+  for (const auto& c : cases)
+  {
+    SRgbaPicture out;
+    error.clear();
+    EXPECT_FALSE(painter.Paint(c.picture, out, error)) << c.picture.name;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  // The same names outside a button are panels, which need no words.
+  SRgbaPicture panel;
+  EXPECT_TRUE(painter.Paint({"BSTAYN", 96, 24, false}, panel, error)) << error;
+}
+
+TEST(ButtonLabelsTest, AFaultyTableIsRefusedWithItsLine)
+{
+  const struct
+  {
+    const char* table;
+    const char* says;
+  } cases[] = {
+      {"KEY,ENGLISH\nOK,OK\n", "the column FRENCH"},
+      {"NAME,FRENCH\nOK,OK\n", "the header must be KEY"},
+      {"KEY,FRENCH\nOK,OK\nOK,Bien\n", "3: the key OK again"},
+      {"KEY,FRENCH\nOK,\n", "2: a key without its FRENCH words"},
+      {"KEY,FRENCH\nOK\n", "2: a key without its FRENCH words"},
+      {"KEY,FRENCH\n\"OK,Bien\n", "Labels.csv: "},
+      {"", "the header must be KEY"},
+  };
+  for (const auto& c : cases)
+  {
+    zvtest::TempDir dir;
+    zvtest::WriteFile(dir / "Labels.csv", c.table);
+    CButtonLabels labels;
+    std::string error;
+    EXPECT_FALSE(labels.Load((dir / "Labels.csv").string(), "FRENCH", error)) << c.table;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  CButtonLabels labels;
+  std::string error;
+  EXPECT_FALSE(labels.Load("/nonexistent/Labels.csv", "FRENCH", error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
