@@ -59,16 +59,18 @@ TEST_F(DialogContentTest, PicturesAreListedOnceAtTheSizeOfTheirFirstUse)
     const char* name;
     int width;
     int height;
+    bool button;
   };
-  const Case expected[] = {{"GOODBACK", 200, 100}, {"BTNN", 50, 20}, {"BTNH", 50, 20},
-                           {"BTNP", 50, 20},       {"BTND", 50, 20}, {"SCRTRACK", 16, 90},
-                           {"SCRTHUMB", 16, 16}};
+  const Case expected[] = {{"GOODBACK", 200, 100, false}, {"BTNN", 50, 20, true}, {"BTNH", 50, 20, true},
+                           {"BTNP", 50, 20, true},        {"BTND", 50, 20, true}, {"SCRTRACK", 16, 90, false},
+                           {"SCRTHUMB", 16, 16, false}};
   ASSERT_EQ(pictures.size(), std::size(expected));
   for (std::size_t i = 0; i < pictures.size(); ++i)
   {
     EXPECT_EQ(pictures[i].name, expected[i].name);
     EXPECT_EQ(pictures[i].width, expected[i].width) << expected[i].name;
     EXPECT_EQ(pictures[i].height, expected[i].height) << expected[i].name;
+    EXPECT_EQ(pictures[i].button, expected[i].button) << expected[i].name;
   }
   EXPECT_TRUE(script.HasControl("dlg_good", "BTN_OK"));
   EXPECT_FALSE(script.HasControl("DLG_GOOD", "BTN_NO"));
