@@ -29,7 +29,8 @@ int ChromeGrain(int x, int y, int seed)
   return static_cast<int>((h ^ (h >> 16)) & 0xffu);
 }
 
-void GrainFill(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& colour, int amount, int seed)
+void ChromeGrainFill(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& colour, int amount,
+                     int seed)
 {
   for (int y = std::max(y0, 0); y < std::min(y1, p.height); ++y)
     for (int x = std::max(x0, 0); x < std::min(x1, p.width); ++x)
@@ -42,7 +43,7 @@ void GrainFill(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& colo
     }
 }
 
-void Outline(SRgbaPicture& p, int inset, const SRgb& c)
+void ChromeOutline(SRgbaPicture& p, int inset, const SRgb& c)
 {
   drawkit::FillRect(p, inset, inset, p.width - inset, inset + 1, c);
   drawkit::FillRect(p, inset, p.height - inset - 1, p.width - inset, p.height - inset, c);
@@ -51,7 +52,7 @@ void Outline(SRgbaPicture& p, int inset, const SRgb& c)
 }
 
 // Light on the top and left edges, dark on the others (swapped when sunk).
-void Edges(SRgbaPicture& p, int inset, const SRgb& light, const SRgb& dark, bool sunk)
+void ChromeEdges(SRgbaPicture& p, int inset, const SRgb& light, const SRgb& dark, bool sunk)
 {
   const SRgb& top = sunk ? dark : light;
   const SRgb& bottom = sunk ? light : dark;
@@ -62,25 +63,25 @@ void Edges(SRgbaPicture& p, int inset, const SRgb& light, const SRgb& dark, bool
 }
 
 const SRgb kChromeBlack{20, 15, 10};
-const SRgb kStone{98, 92, 84};
-const SRgb kLeather{46, 34, 24};
-const SRgb kBronzeLight{226, 186, 108};
-const SRgb kBronzeDark{96, 66, 32};
+const SRgb kChromeStone{98, 92, 84};
+const SRgb kChromeLeather{54, 38, 26};
+const SRgb kChromeBronzeLight{226, 186, 108};
+const SRgb kChromeBronzeDark{96, 66, 32};
 const SRgb kChromeGold{236, 204, 120};
 
 // How a plate looks in one of the four states.
-struct SPlateLook
+struct SChromePlateLook
 {
   SRgb top, bottom, rim, words, shadow;
   bool sunk;
 };
 
-SPlateLook PlateLook(char state)
+SChromePlateLook ChromePlateLook(char state)
 {
   switch (state)
   {
   case 'H': // hot: brighter metal in a gold glow
-    return {{222, 178, 102}, {164, 120, 60}, {255, 230, 150}, {255, 252, 232}, {70, 38, 6}, false};
+    return {{236, 184, 86}, {178, 124, 46}, {255, 230, 150}, {255, 252, 232}, {70, 38, 6}, false};
   case 'P': // pressed in: darker, lit from below
     return {{96, 68, 36}, {142, 104, 54}, kChromeBlack, {226, 204, 150}, {28, 16, 6}, true};
   case 'D': // disabled: dull iron, the words cut in
@@ -92,11 +93,11 @@ SPlateLook PlateLook(char state)
 
 // A metal plate: a black (or, when hot, gold) rim, a blend from top to
 // bottom, bevelled edges and four rivets on plates wide enough.
-void Plate(SRgbaPicture& p, const SPlateLook& look)
+void ChromePlate(SRgbaPicture& p, const SChromePlateLook& look)
 {
   drawkit::Gradient(p, 0, 0, p.width, p.height, look.top, look.bottom);
-  Outline(p, 0, look.rim);
-  Edges(p, 1, ChromeShade(look.top, 135), ChromeShade(look.bottom, 60), look.sunk);
+  ChromeOutline(p, 0, look.rim);
+  ChromeEdges(p, 1, ChromeShade(look.top, 135), ChromeShade(look.bottom, 60), look.sunk);
   if (p.width < 40 || p.height < 16)
     return;
   const SRgb rivet = ChromeShade(look.top, 140);
@@ -109,7 +110,7 @@ void Plate(SRgbaPicture& p, const SPlateLook& look)
 }
 
 // An arrow pointing up, down, left or right in the middle of the plate.
-void Arrow(SRgbaPicture& p, const std::string& key, const SPlateLook& look, int shift)
+void ChromeArrow(SRgbaPicture& p, const std::string& key, const SChromePlateLook& look, int shift)
 {
   const double size = std::min(p.width, p.height) * 0.55;
   const double cx = p.width / 2.0 + shift;
@@ -127,21 +128,21 @@ void Arrow(SRgbaPicture& p, const std::string& key, const SPlateLook& look, int 
   drawkit::FillWithRim(p, {tip}, look.words, look.shadow, 1.0);
 }
 
-bool EndsWith(const std::string& text, const std::string& end)
+bool ChromeEndsWith(const std::string& text, const std::string& end)
 {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // A toggle's plate; checked, a green stone sits in its socket.
-void PaintToggle(SRgbaPicture& p, const std::string& name)
+void PaintChromeToggle(SRgbaPicture& p, const std::string& name)
 {
-  const bool checked = EndsWith(name, "CN") || EndsWith(name, "CH");
-  const SPlateLook look = PlateLook(name.back());
-  Plate(p, look);
+  const bool checked = ChromeEndsWith(name, "CN") || ChromeEndsWith(name, "CH");
+  const SChromePlateLook look = ChromePlateLook(name.back());
+  ChromePlate(p, look);
   const int cx = p.width / 2;
   const int cy = p.height / 2;
   const int r = std::max(std::min(p.width, p.height) / 4, 2);
-  drawkit::Bevel(p, cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1, kLeather, 1, true);
+  drawkit::Bevel(p, cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1, kChromeLeather, 1, true);
   if (checked)
   {
     drawkit::FillRect(p, cx - r, cy - r, cx + r, cy + r, SRgb{70, 176, 84});
@@ -151,22 +152,22 @@ void PaintToggle(SRgbaPicture& p, const std::string& name)
 
 // A dialog's background: a carved stone frame, a bronze rim and a dark
 // leather field; very small ones are only the field with its rim.
-void PaintPanel(SRgbaPicture& p)
+void PaintChromePanel(SRgbaPicture& p)
 {
   const int frame = std::min(p.width, p.height) >= 48 ? (p.width >= 600 ? 8 : 6) : 0;
-  GrainFill(p, 0, 0, p.width, p.height, kLeather, 12, 3);
+  ChromeGrainFill(p, 0, 0, p.width, p.height, kChromeLeather, 12, 3);
   if (frame > 0)
   {
-    GrainFill(p, 0, 0, p.width, frame, kStone, 36, 1);
-    GrainFill(p, 0, p.height - frame, p.width, p.height, kStone, 36, 1);
-    GrainFill(p, 0, 0, frame, p.height, kStone, 36, 1);
-    GrainFill(p, p.width - frame, 0, p.width, p.height, kStone, 36, 1);
-    Edges(p, 1, ChromeShade(kStone, 150), ChromeShade(kStone, 55), false);
-    Outline(p, 0, kChromeBlack);
+    ChromeGrainFill(p, 0, 0, p.width, frame, kChromeStone, 36, 1);
+    ChromeGrainFill(p, 0, p.height - frame, p.width, p.height, kChromeStone, 36, 1);
+    ChromeGrainFill(p, 0, 0, frame, p.height, kChromeStone, 36, 1);
+    ChromeGrainFill(p, p.width - frame, 0, p.width, p.height, kChromeStone, 36, 1);
+    ChromeEdges(p, 1, ChromeShade(kChromeStone, 150), ChromeShade(kChromeStone, 55), false);
+    ChromeOutline(p, 0, kChromeBlack);
   }
   // The bronze rim inside the stone: lit along the top, in shade below.
-  Edges(p, frame, kBronzeLight, kBronzeDark, false);
-  Outline(p, frame + 1, kChromeBlack);
+  ChromeEdges(p, frame, kChromeBronzeLight, kChromeBronzeDark, false);
+  ChromeOutline(p, frame + 1, kChromeBlack);
   if (frame == 0)
     return;
   // A gold stud on each corner of the frame.
@@ -174,7 +175,7 @@ void PaintPanel(SRgbaPicture& p)
   for (int x : {half, p.width - half - 1})
     for (int y : {half, p.height - half - 1})
     {
-      drawkit::FillRect(p, x - 2, y - 2, x + 2, y + 2, kBronzeDark);
+      drawkit::FillRect(p, x - 2, y - 2, x + 2, y + 2, kChromeBronzeDark);
       drawkit::FillRect(p, x - 1, y - 1, x + 1, y + 1, kChromeGold);
     }
 }
@@ -188,7 +189,7 @@ bool PaintDiploLamp(SRgbaPicture& p, const std::string& name)
     return false;
   const char kind = name[6];
   const char state = name[7];
-  drawkit::FillRect(p, 0, 0, p.width, p.height, kLeather);
+  drawkit::FillRect(p, 0, 0, p.width, p.height, kChromeLeather);
   const int cx = p.width / 2;
   const int cy = p.height / 2;
   const int radius = std::max(std::min(p.width, p.height) / 2 - 2, 1);
@@ -223,14 +224,14 @@ bool CChromePainter::PaintButton(const SScriptPicture& picture, SRgbaPicture& p,
 {
   const std::string& name = picture.name;
   const char state = name.back();
-  const SPlateLook look = PlateLook(state);
-  Plate(p, look);
+  const SChromePlateLook look = ChromePlateLook(state);
+  ChromePlate(p, look);
   // The size letter, the key, the state letter.
   const std::string key = name.size() >= 3 ? name.substr(1, name.size() - 2) : std::string();
   const int shift = state == 'P' ? 1 : 0;
   if (CButtonLabels::IsArrow(key))
   {
-    Arrow(p, key, look, shift);
+    ChromeArrow(p, key, look, shift);
     return true;
   }
   if (m_labels == nullptr || m_font == nullptr)
@@ -271,23 +272,23 @@ bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::
   }
   if (name == "SCRTRACK" || name == "DIPTRACK")
   {
-    GrainFill(p, 0, 0, p.width, p.height, ChromeShade(kLeather, 70), 10, 5);
-    Edges(p, 0, ChromeShade(kStone, 60), ChromeShade(kStone, 140), true);
+    ChromeGrainFill(p, 0, 0, p.width, p.height, ChromeShade(kChromeLeather, 70), 10, 5);
+    ChromeEdges(p, 0, ChromeShade(kChromeStone, 60), ChromeShade(kChromeStone, 140), true);
     return true;
   }
   if (name == "SCRTHUMB" || name == "DIPTHUMB")
   {
-    Plate(p, PlateLook('N'));
+    ChromePlate(p, ChromePlateLook('N'));
     // Grip lines across the knob.
     for (int x = p.width / 2 - 3; x <= p.width / 2 + 3 && p.height > 6; x += 3)
-      drawkit::FillRect(p, x, 3, x + 1, p.height - 3, kBronzeDark);
+      drawkit::FillRect(p, x, 3, x + 1, p.height - 3, kChromeBronzeDark);
     return true;
   }
   if (name.rfind("TOG", 0) == 0)
   {
-    PaintToggle(p, name);
+    PaintChromeToggle(p, name);
     return true;
   }
-  PaintPanel(p);
+  PaintChromePanel(p);
   return true;
 }

@@ -28,7 +28,7 @@ constexpr int kSmallestLabel = 8;
 // Room left free between the words and the plate's edge, each side.
 constexpr int kLabelMargin = 5;
 
-void BlendGlyph(SRgbaPicture& p, const FT_Bitmap& bitmap, int left, int top, const SRgb& colour)
+void BlendLabelGlyph(SRgbaPicture& p, const FT_Bitmap& bitmap, int left, int top, const SRgb& colour)
 {
   for (unsigned row = 0; row < bitmap.rows; ++row)
     for (unsigned column = 0; column < bitmap.width; ++column)
@@ -46,7 +46,7 @@ void BlendGlyph(SRgbaPicture& p, const FT_Bitmap& bitmap, int left, int top, con
 }
 
 // The text's width at the face's current size, in pixels.
-int TextWidth(FT_Face face, const std::u32string& text)
+int LabelTextWidth(FT_Face face, const std::u32string& text)
 {
   int width = 0;
   for (char32_t c : text)
@@ -56,21 +56,21 @@ int TextWidth(FT_Face face, const std::u32string& text)
 }
 
 // The letters from the pen on the baseline; false when one does not render.
-bool DrawRun(SRgbaPicture& p, FT_Face face, const std::u32string& letters, int pen, int baseline,
-             const SRgb& colour)
+bool DrawLabelRun(SRgbaPicture& p, FT_Face face, const std::u32string& letters, int pen, int baseline,
+                  const SRgb& colour)
 {
   for (char32_t c : letters)
   {
     if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
       return false;
     const FT_GlyphSlot slot = face->glyph;
-    BlendGlyph(p, slot->bitmap, pen + slot->bitmap_left, baseline - slot->bitmap_top, colour);
+    BlendLabelGlyph(p, slot->bitmap, pen + slot->bitmap_left, baseline - slot->bitmap_top, colour);
     pen += static_cast<int>((slot->advance.x + 32) >> 6);
   }
   return true;
 }
 
-bool ToUnicode(const std::string& utf8, std::u32string& out)
+bool LabelToUnicode(const std::string& utf8, std::u32string& out)
 {
   std::string ansi;
   if (!Utf8ToAnsi(utf8, ansi))
@@ -106,7 +106,7 @@ bool CLabelFont::DrawCentred(SRgbaPicture& p, const std::string& text, const SRg
                              int dx, int dy) const
 {
   std::u32string letters;
-  if (!m_face || !ToUnicode(text, letters))
+  if (!m_face || !LabelToUnicode(text, letters))
     return false;
   FT_Face face = m_face->face;
   for (int size = kLargestLabel; size >= kSmallestLabel; --size)
@@ -115,14 +115,14 @@ bool CLabelFont::DrawCentred(SRgbaPicture& p, const std::string& text, const SRg
       return false;
     const int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     const int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
-    const int width = TextWidth(face, letters);
+    const int width = LabelTextWidth(face, letters);
     if (width > p.width - 2 * kLabelMargin || ascent + descent > p.height)
       continue;
     const int pen = (p.width - width) / 2 + dx;
     // Centred on the height of the capitals and the letters without stems.
     const int baseline = (p.height + ascent - descent) / 2 + dy;
-    return DrawRun(p, face, letters, pen + 1, baseline + 1, shadow) &&
-           DrawRun(p, face, letters, pen, baseline, colour);
+    return DrawLabelRun(p, face, letters, pen + 1, baseline + 1, shadow) &&
+           DrawLabelRun(p, face, letters, pen, baseline, colour);
   }
   return false;
 }

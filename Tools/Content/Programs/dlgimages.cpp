@@ -64,6 +64,7 @@ int main(int argc, char** argv)
   std::vector<SNamedPicture> pictures;
   std::set<std::string> names;
   int painted = 0;
+  int faults = 0;
   for (int i = 7; i < argc; ++i)
   {
     std::vector<SScriptPicture> wantedPictures;
@@ -88,16 +89,19 @@ int main(int argc, char** argv)
       const std::filesystem::path file = std::filesystem::path(drawn) / (wanted.name + ".png");
       if (drawn == "-" || !std::filesystem::exists(file) || !ReadPng(file.string(), rgba, error))
       {
+        // Every picture that cannot be drawn is named before the tool fails.
         if (!painter.Paint(wanted, rgba, error))
         {
           std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-          return 1;
+          ++faults;
         }
         ++painted;
       }
       pictures.push_back({wanted.name, IndexWithPalette(rgba, palette)});
     }
   }
+  if (faults > 0)
+    return 1;
   std::vector<SContainerRecord> records;
   if (!MakeImageDbRecords(pictures, palette.Screen(), records, error) ||
       !WriteResourceContainer(argv[1], records, error))
