@@ -17,7 +17,7 @@
 namespace
 {
 const char* const kGoodScript = "DIALOG\tDLG_GOOD,0,0,200,100,1,GOODBACK\nBEGIN\n"
-                                "\tBUTTON\tBTN_OK,10,10,60,30,BTNN,BTNH,BTNP,BTND,X005TA0001,0\n"
+                                "\tBUTTON\tBTN_OK,10,10,60,30,BOKN,BOKH,BOKP,BOKD,X005TA0001,0\n"
                                 "\tSCROLL\tSCRL_A,180,0,196,90,SCRTRACK,SCRTHUMB,,\n"
                                 "\tTEXT\tTXT_INFO,10,40,190,90,0,0,0,0,0,0,,\nEND\n\n";
 
@@ -61,8 +61,8 @@ TEST_F(DialogContentTest, PicturesAreListedOnceAtTheSizeOfTheirFirstUse)
     int height;
     bool button;
   };
-  const Case expected[] = {{"GOODBACK", 200, 100, false}, {"BTNN", 50, 20, true}, {"BTNH", 50, 20, true},
-                           {"BTNP", 50, 20, true},        {"BTND", 50, 20, true}, {"SCRTRACK", 16, 90, false},
+  const Case expected[] = {{"GOODBACK", 200, 100, false}, {"BOKN", 50, 20, true}, {"BOKH", 50, 20, true},
+                           {"BOKP", 50, 20, true},        {"BOKD", 50, 20, true}, {"SCRTRACK", 16, 90, false},
                            {"SCRTHUMB", 16, 16, false}};
   ASSERT_EQ(pictures.size(), std::size(expected));
   for (std::size_t i = 0; i < pictures.size(); ++i)
@@ -97,11 +97,21 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   zvtest::WriteFile(m_dir / "good.dlg", kGoodScript);
   WriteTexts("X005TA0001,Close,Fermer,Schließen\nX005TA0002,Yes,,Ja\n");
   const std::string images = Path("good.dbi");
-  auto [made, madeErrors] =
-      RunTool("dlgimages",
-              images + " " + (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string() + " - " +
-                  Path("good.dlg"),
-              m_dir / "images.err");
+  // The pictures in French, the button with its words; a table without the
+  // button's key fails the tool with the picture's name.
+  const char kBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  if (!std::filesystem::exists(kBold))
+    GTEST_SKIP() << "DejaVu is not installed";
+  const std::string imageTools = (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string() + " - " +
+                                 Path("Labels.csv") + " FRENCH " + kBold + " " + Path("good.dlg");
+  zvtest::WriteFile(m_dir / "Labels.csv", "KEY,ENGLISH,FRENCH,GERMAN\nYES,Yes,Oui,Ja\n");
+  auto [unlabelled, unlabelledErrors] =
+      RunTool("dlgimages", Path("bad.dbi") + " " + imageTools, m_dir / "images.err");
+  EXPECT_NE(unlabelled, 0);
+  EXPECT_NE(unlabelledErrors.find("the button picture BOKN names no key"), std::string::npos)
+      << unlabelledErrors;
+  zvtest::WriteFile(m_dir / "Labels.csv", "KEY,ENGLISH,FRENCH,GERMAN\nOK,OK,D'accord,Gut\n");
+  auto [made, madeErrors] = RunTool("dlgimages", images + " " + imageTools, m_dir / "images.err");
   ASSERT_EQ(made, 0) << madeErrors;
   ImageDb db(images.c_str());
   ASSERT_TRUE(db.IsOk());
