@@ -224,10 +224,17 @@ bool CChromePainter::PaintButton(const SScriptPicture& picture, SRgbaPicture& p,
 {
   const std::string& name = picture.name;
   const char state = name.back();
-  const SChromePlateLook look = ChromePlateLook(state);
-  ChromePlate(p, look);
   // The size letter, the key, the state letter.
   const std::string key = name.size() >= 3 ? name.substr(1, name.size() - 2) : std::string();
+  // A button laid over a picture that turns when clicked (the lord menu's
+  // wheels) lets its picture show through.
+  if (key == "WHEEL")
+  {
+    std::fill(p.rgba.begin(), p.rgba.end(), uint8_t{0});
+    return true;
+  }
+  const SChromePlateLook look = ChromePlateLook(state);
+  ChromePlate(p, look);
   const int shift = state == 'P' ? 1 : 0;
   if (CButtonLabels::IsArrow(key))
   {

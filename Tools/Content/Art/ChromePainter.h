@@ -13,7 +13,8 @@ class CLabelFont;
 // with a bronze rim around a dark leather field; a button's pictures are
 // named by its size letter, its key and its state (N normal, H hot, P
 // pressed, D disabled), and carry the key's words of the label table or,
-// for the arrow keys, an arrow; toggles are small plates that show a green
+// for the arrow keys, an arrow (the key WHEEL is see-through: a button over
+// a picture that turns when clicked); toggles are small plates that show a green
 // stone when checked (CN, CH); scroll bars a sunken groove and a plate for
 // a knob.
 class CChromePainter
