@@ -2,6 +2,7 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/BattleClipPainter.h"
 #include "Content/Art/CapitalClipPainter.h"
 #include "Content/Art/ClipInk.h"
 #include "Content/Art/SheetFont.h"
@@ -482,12 +483,13 @@ bool IsClipKind(const std::string& kind)
 {
   static const char* const kinds[] = {"backdrop", "black", "reveal",  "shutter", "emblem", "turn",
                                       "portrait", "sign",  "victory", "defeat",  "title",  "scroll"};
-  return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds) || IsCapitalClipKind(kind);
+  return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds) || IsCapitalClipKind(kind) ||
+         IsBattleClipKind(kind);
 }
 
 bool IsTransparentClipKind(const std::string& kind)
 {
-  return kind == "shutter" || kind == "sign" || IsCapitalClipKind(kind);
+  return kind == "shutter" || kind == "sign" || IsCapitalClipKind(kind) || IsBattleClipKind(kind);
 }
 
 bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder, SRgbaPicture& picture,

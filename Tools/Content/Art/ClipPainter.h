@@ -26,7 +26,9 @@ struct SClipSpec;
 // and the capitals' moving layers (flag, smoke, fire, birds: see
 // CapitalClipPainter.h), all transparent.
 // Races are 0 humans, 1 dwarves, 2 heretics, 3 undead, 4 neutrals. A file
-// is taken relative to the list's folder.
+// is taken relative to the list's folder. The kinds of the battle clips
+// (Content/Art/BattleClipPainter.h, all transparent) count as clip kinds
+// too; they are painted through their own painter.
 bool IsClipKind(const std::string& kind);
 bool IsTransparentClipKind(const std::string& kind);
 

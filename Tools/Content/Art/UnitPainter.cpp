@@ -412,6 +412,26 @@ bool CUnitPainter::Figure(const SUnitArt& row, char race, bool upward, SRgbaPict
   return true;
 }
 
+bool CUnitPainter::BattleFigure(const SUnitArt& row, char race, int width, int height, SRgbaPicture& figure,
+                                std::string& error)
+{
+  SRgbaPicture source;
+  if (m_root.empty())
+  {
+    source = DrawnFigure(race, width * 3 / 5, height * 4 / 5);
+  }
+  else if (!Load(row.sprite, source, error))
+  {
+    return false;
+  }
+  figure = TrimPicture(Prepared(source, race, row.recolour));
+  if (figure.width > width || figure.height > height)
+  {
+    figure = TrimPicture(FitPicture(figure, width, height));
+  }
+  return true;
+}
+
 bool CUnitPainter::FigureStill(const SUnitArt& row, char race, int facing, SRgbaPicture& still,
                                std::string& error)
 {

@@ -45,6 +45,11 @@ public:
   // the folder: "<kind>-<nn>.png".
   bool WriteBattleFrames(const SUnitArt& row, char race, const std::string& folder, std::string& error);
 
+  // A unit's figure for the battle clips: the picture at its own size,
+  // shrunk only to fit width x height, trimmed, looking right.
+  bool BattleFigure(const SUnitArt& row, char race, int width, int height, SRgbaPicture& figure,
+                    std::string& error);
+
   // The figure of a leader facing the given way, in RGBA (for mock-ups).
   bool FigureStill(const SUnitArt& row, char race, int facing, SRgbaPicture& still, std::string& error);
 

@@ -9,6 +9,7 @@
 #include "Platform/Os/FileHandles.h"
 #include "Platform/Video/CSmackDecoder.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -239,23 +240,61 @@ void CheckTableSounds(const SMediaCheck& check, std::vector<std::string>& findin
   }
 }
 
-// The clip containers that the game reads but the content does not make yet.
-void ListWaiting(const SMediaCheck& check, SMediaReport& report)
+// The clips of a unit image table row as the battle screen names them
+// (without ".SMK"), each with the frame its targets react on.
+std::vector<std::pair<std::string, int>> BattleClipsOf(const MediaRow& row)
 {
-  const struct
+  auto field = [&row](const char* name) { return Upper(DbfField(row, name)); };
+  auto frame = [&](const char* name) { return std::atoi(field(name).c_str()); };
+  std::vector<std::pair<std::string, int>> clips;
+  const std::string move = field("UNITMOVE");
+  const std::string spell = field("SPELL");
+  const std::string indiv = field("INDIVSPELL");
+  for (const char side : {'A', 'D'})
   {
-    const char* container;
-    const char* table;
-    std::vector<std::string> fields;
-  } waiting[] = {{"Imgs2/battle.ff", "iunit.dbf", {"UNITMOVE", "SPELL", "INDIVSPELL"}}};
-  for (const auto& entry : waiting)
-  {
-    if (CNamedRecordIndex((check.root + "/" + entry.container).c_str()).IsOpen())
-      continue;
-    const std::size_t named = TableNames(check, entry.table, entry.fields, report.findings).size();
-    report.waiting.push_back(std::string(entry.container) + " is not made yet: " + std::to_string(named) +
-                             " clips named by " + entry.table + " wait for it");
+    if (!move.empty())
+      clips.emplace_back(move.substr(0, move.size() - 1) + side, frame("UNITFRAME"));
+    if (!spell.empty() && (side == 'A' || field("SPELLDIR") == "T"))
+      clips.emplace_back(spell.substr(0, spell.size() - 1) + side, frame("SPELLFRAME"));
+    const int parts = indiv.size() >= 2 ? indiv.back() - '0' : 0;
+    if (side == 'A' || field("INDIVDIR") == "T")
+      for (int part = 1; part <= parts && part <= 9; ++part)
+        clips.emplace_back(indiv.substr(0, indiv.size() - 2) + side + static_cast<char>('0' + part),
+                           frame("INDIVFRAME"));
   }
+  return clips;
+}
+
+// The battle clips of the built list in "battle.ff", and every clip the
+// unit image table names listed with more frames than its reaction frame.
+void CheckBattleClips(const SMediaCheck& check, std::vector<std::string>& findings)
+{
+  std::vector<SClipSpec> clips;
+  if (check.battle.empty())
+    findings.push_back("no battle clip list is given");
+  if (check.battle.empty() || !ReadList(check.battle, clips, findings))
+    return;
+  CheckClipRecords(check, "Imgs2", "battle.ff", clips, findings);
+  std::map<std::string, int> frames;
+  for (const SClipSpec& clip : clips)
+    frames.emplace(clip.name, clip.frames);
+  std::vector<MediaRow> rows;
+  std::string error;
+  if (!ReadDbfRows(check.root + "/Imgdata/iunit.dbf", rows, error))
+  {
+    findings.push_back("Imgdata/iunit.dbf: " + error);
+    return;
+  }
+  for (const MediaRow& row : rows)
+    for (const auto& [name, reaction] : BattleClipsOf(row))
+    {
+      const auto listed = frames.find(name);
+      if (listed == frames.end())
+        findings.push_back("battle.ff lacks " + name + ".SMK, named by iunit.dbf");
+      else if (reaction >= listed->second)
+        findings.push_back("battle.ff " + name + ".SMK has " + std::to_string(listed->second) +
+                           " frames, iunit.dbf reacts on frame " + std::to_string(reaction));
+    }
 }
 }
 
@@ -272,6 +311,6 @@ SMediaReport CheckMedia(const SMediaCheck& check)
   CheckTableVideos(check, "CCamp.dbf", {"CONCLUSION"}, "Video", videos, report.findings);
   CheckTableSounds(check, report.findings);
   CheckMapClips(check, report.findings);
-  ListWaiting(check, report);
+  CheckBattleClips(check, report.findings);
   return report;
 }

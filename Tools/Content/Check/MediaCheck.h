@@ -7,9 +7,8 @@
 // lists, the campaign tables and the image tables name, and whether each
 // opens as what it should be: the map's and the spells' clips
 // (Content/Media/MapClipList.h) with their frame counts and sizes too.
-// Findings are what is missing or wrong; the clip container not made yet
-// (the battle clips) is listed as waiting, with the count of clips its table
-// names.
+// The battle clips are held to the list the build writes. Findings are
+// what is missing or wrong.
 struct SMediaCheck
 {
   // The installation tree, its data folders named as the build names them
@@ -19,12 +18,16 @@ struct SMediaCheck
   // The clip lists: menus.txt (into Interf/menus.ff), capital.txt (into
   // Imgs2/capital.ff), videos.txt (Video) and briefings.txt (Briefing).
   std::string clips;
+  // The battle clip list the build writes (Content/BattleClips.cmake): every
+  // clip in Imgs2/battle.ff with its frames and size, and every clip the unit
+  // image table names there with more frames than the frame its targets
+  // react on.
+  std::string battle;
 };
 
 struct SMediaReport
 {
   std::vector<std::string> findings;
-  std::vector<std::string> waiting;
 };
 
 SMediaReport CheckMedia(const SMediaCheck& check);

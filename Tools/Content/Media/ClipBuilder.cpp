@@ -1,25 +1,31 @@
 #include "Content/Media/ClipBuilder.h"
 
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/BattleClipPainter.h"
 #include "Content/Art/ClipPainter.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/SheetFont.h"
 #include "Content/Art/SpanEncoder.h"
+#include "Content/Media/CClipFigures.h"
 #include "Content/Media/ClipList.h"
 #include "Content/Media/SmackEncoder.h"
 #include "Content/Media/SoundSynth.h"
 #include "Engine/Palette/CPalette.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <thread>
 
 namespace
 {
 constexpr int kSheetThumbs = 8;
 constexpr int kSheetThumbHeight = 72;
 constexpr int kSheetLabelWidth = 60;
+constexpr unsigned kClipThreads = 3;
 
 // A frame made small for the sheet, holes shown as a grey check.
 SRgbaPicture SheetThumb(const SRgbaPicture& frame)
@@ -56,9 +62,17 @@ bool WriteClipFile(const std::string& path, const std::vector<uint8_t>& bytes, s
   return static_cast<bool>(out);
 }
 
-bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CPalette& palette,
-                  const std::vector<uint8_t>& rgb, const std::string& path, SClipSheetRow& row,
-                  std::string& error)
+bool PaintOneFrame(const SClipSpec& clip, int frame, const std::string& listFolder,
+                   const CClipFigures& figures, SRgbaPicture& picture, std::string& error)
+{
+  if (IsBattleClipKind(clip.kind))
+    return PaintBattleClipFrame(clip, frame, figures.Of(clip), picture, error);
+  return PaintClipFrame(clip, frame, listFolder, picture, error);
+}
+
+bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CClipFigures& figures,
+                  const CPalette& palette, const std::vector<uint8_t>& rgb, const std::string& path,
+                  SClipSheetRow& row, std::string& error)
 {
   SSmackSource source;
   source.width = static_cast<uint32_t>(clip.width);
@@ -70,7 +84,7 @@ bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CP
   for (int frame = 0; frame < clip.frames; ++frame)
   {
     SRgbaPicture picture;
-    if (!PaintClipFrame(clip, frame, listFolder, picture, error))
+    if (!PaintOneFrame(clip, frame, listFolder, figures, picture, error))
     {
       error = clip.name + ": " + error;
       return false;
@@ -87,6 +101,82 @@ bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CP
     return false;
   }
   return WriteClipFile(path, bytes, error);
+}
+
+// What a clip draws and sounds like: its line without its name.
+std::string ClipLook(const SClipSpec& clip)
+{
+  std::string look = std::to_string(clip.width) + " " + std::to_string(clip.height) + " " +
+                     std::to_string(clip.frames) + " " + std::to_string(clip.frameTime) + " " + clip.kind;
+  for (const auto& [key, value] : clip.args)
+    look += " " + key + "=" + value;
+  return look + "|" + clip.sound;
+}
+
+struct SClipJob
+{
+  const SClipSpec* clip = nullptr;
+  std::string file;
+  SClipSheetRow row;
+  std::string error;
+};
+
+// Paints the jobs on a few threads; the first error found is returned.
+bool RunClipJobs(std::vector<SClipJob>& jobs, const std::string& listFolder, const CClipFigures& figures,
+                 const SClipPalette& colours, const std::string& folder, std::string& error)
+{
+  const CPalette palette(colours.screen);
+  std::atomic<std::size_t> next{0};
+  auto work = [&]()
+  {
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+      BuildOneClip(*jobs[i].clip, listFolder, figures, palette, colours.rgb, folder + "/" + jobs[i].file,
+                   jobs[i].row, jobs[i].error);
+  };
+  const unsigned count = std::max(
+      1u, std::min({kClipThreads, std::thread::hardware_concurrency(), static_cast<unsigned>(jobs.size())}));
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < count; ++t)
+    threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads)
+    thread.join();
+  for (const SClipJob& job : jobs)
+    if (!job.error.empty())
+    {
+      error = job.error;
+      return false;
+    }
+  return true;
+}
+
+bool WriteClipRecords(const std::string& path, const std::string& records, std::string& error)
+{
+  std::ofstream out(path, std::ios::trunc);
+  out << records;
+  if (!out)
+    error = "cannot write " + path;
+  return static_cast<bool>(out);
+}
+
+// The sheet, or for more than kClipSheetRows rows numbered sheets beside it.
+bool WriteClipSheets(const std::string& path, const std::vector<SClipSheetRow>& rows, std::string& error)
+{
+  if (rows.size() <= static_cast<std::size_t>(kClipSheetRows))
+    return WriteClipSheet(path, rows, error);
+  const std::filesystem::path sheet(path);
+  const std::string stem = (sheet.parent_path() / sheet.stem()).string();
+  for (std::size_t first = 0, page = 1; first < rows.size(); first += kClipSheetRows, ++page)
+  {
+    const std::size_t last = std::min(rows.size(), first + kClipSheetRows);
+    const std::string number = (page < 10 ? "-0" : "-") + std::to_string(page);
+    if (!WriteClipSheet(stem + number + sheet.extension().string(),
+                        std::vector<SClipSheetRow>(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                                   rows.begin() + static_cast<std::ptrdiff_t>(last)),
+                        error))
+      return false;
+  }
+  return true;
 }
 }
 
@@ -166,29 +256,34 @@ bool BuildClips(const SClipBuild& build, std::string& error)
   std::vector<SClipSpec> clips;
   if (!ReadClipPalette(build.palette, colours, error) || !ReadClipList(build.list, clips, error))
     return false;
-  const CPalette palette(colours.screen);
-  const std::vector<uint8_t>& rgb = colours.rgb;
+  CClipFigures figures(build.palette, build.artRoot);
+  if (!figures.Prepare(clips, error))
+    return false;
   const std::string listFolder = std::filesystem::path(build.list).parent_path().string();
   std::filesystem::create_directories(build.folder);
-  std::vector<SClipSheetRow> rows;
+  // One job per look; the records of clips that look alike share its file.
+  // Without records every clip is a file of its own.
+  std::vector<SClipJob> jobs;
+  std::map<std::string, std::size_t> byLook;
   std::string records;
   for (const SClipSpec& clip : clips)
   {
-    const std::string file = clip.name + ".smk";
-    rows.emplace_back();
-    if (!BuildOneClip(clip, listFolder, palette, rgb, build.folder + "/" + file, rows.back(), error))
-      return false;
-    records += clip.name + ".SMK " + file + " store\n";
-  }
-  if (!build.records.empty())
-  {
-    std::ofstream out(build.records, std::ios::trunc);
-    out << records;
-    if (!out)
+    const auto [found, added] =
+        byLook.emplace(build.records.empty() ? clip.name : ClipLook(clip), jobs.size());
+    if (added)
     {
-      error = "cannot write " + build.records;
-      return false;
+      jobs.emplace_back();
+      jobs.back().clip = &clip;
+      jobs.back().file = clip.name + ".smk";
     }
+    records += clip.name + ".SMK " + jobs[found->second].file + " store\n";
   }
-  return build.sheet.empty() || WriteClipSheet(build.sheet, rows, error);
+  if (!RunClipJobs(jobs, listFolder, figures, colours, build.folder, error))
+    return false;
+  if (!build.records.empty() && !WriteClipRecords(build.records, records, error))
+    return false;
+  std::vector<SClipSheetRow> rows;
+  for (SClipJob& job : jobs)
+    rows.push_back(std::move(job.row));
+  return build.sheet.empty() || WriteClipSheets(build.sheet, rows, error);
 }

@@ -8,22 +8,32 @@
 
 class CPalette;
 
-// Our menu clips and videos from a clip list (Content/Media/ClipList.h):
-// each clip painted frame by frame (Content/Art/ClipPainter.h), mapped to
+// Our menu clips, videos and battle clips from a clip list
+// (Content/Media/ClipList.h): each clip painted frame by frame
+// (Content/Art/ClipPainter.h, Content/Art/BattleClipPainter.h), mapped to
 // the master palette and written as "<folder>/<NAME>.smk" by our Smacker
 // encoder, with its sound if the list gives one. Transparent clips keep the
-// clips' key colour in their top-left pixel and in every hole.
+// clips' key colour in their top-left pixel and in every hole. Clips are
+// painted side by side on a few threads; with records, clips whose lines
+// differ only in their names are painted once.
 struct SClipBuild
 {
   std::string palette; // the master palette (JASC-PAL)
   std::string list;
   std::string folder;
-  // A contact sheet of every clip's frames (PNG), for review.
+  // A contact sheet of every clip's frames (PNG), for review; a list of more
+  // than kClipSheetRows clips gets sheets "<sheet>-01.png", "-02" ... of
+  // that many rows each instead.
   std::string sheet;
   // When set, a list of the written files for kydbpack --files, each under
   // its record name "<NAME>.SMK".
   std::string records;
+  // Where the figures of the battle clips' units are imported from
+  // (CClipFigures); empty or "-" draws stand-ins.
+  std::string artRoot;
 };
+
+constexpr int kClipSheetRows = 64;
 
 bool BuildClips(const SClipBuild& build, std::string& error);
 

@@ -173,7 +173,8 @@ TEST_F(ClipBuild, TheMediaCheckFindsAMissingClipAndAFrameCountOtherThanListed)
   std::filesystem::create_directories(dir / "lists");
   zvtest::WriteFile(dir / "lists/menus.txt", "LAND 64 48 3 100 backdrop\nDOORS 32 32 5 50 shutter\n"
                                              "GONE 32 32 1 50 black\n");
-  const SMediaReport report = CheckMedia(SMediaCheck{(dir / "root").string(), (dir / "lists").string()});
+  const SMediaReport report =
+      CheckMedia(SMediaCheck{(dir / "root").string(), (dir / "lists").string(), std::string()});
   const std::vector<std::string> menus(report.findings.begin(),
                                        std::find_if(report.findings.begin(), report.findings.end(),
                                                     [](const std::string& f)
@@ -186,7 +187,8 @@ TEST_F(ClipBuild, TheMediaCheckFindsAMissingClipAndAFrameCountOtherThanListed)
 TEST(MediaCheck, TheInstallationHoldsEveryClipVideoAndSoundThatIsNamed)
 {
   const SMediaReport report =
-      CheckMedia(SMediaCheck{zvtest::RootDir().string(), (zvtest::SourceDir() / "Content/Clips").string()});
+      CheckMedia(SMediaCheck{zvtest::RootDir().string(), (zvtest::SourceDir() / "Content/Clips").string(),
+                             (zvtest::BinaryDir() / "Content/Clips/battle.txt").string()});
   EXPECT_TRUE(report.findings.empty())
       << report.findings.size() << " findings, the first: " << FirstFinding(report);
   // The battle's own sounds, which no table names.

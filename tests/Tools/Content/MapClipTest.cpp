@@ -111,8 +111,8 @@ protected:
   // The findings about the map's and the spells' clips.
   std::vector<std::string> MapFindings()
   {
-    const SMediaReport report =
-        CheckMedia(SMediaCheck{(dir / "root").string(), (zvtest::SourceDir() / "Content/Clips").string()});
+    const SMediaReport report = CheckMedia(SMediaCheck{
+        (dir / "root").string(), (zvtest::SourceDir() / "Content/Clips").string(), std::string()});
     std::vector<std::string> found;
     for (const std::string& finding : report.findings)
       if (finding.find("iso.ff") != std::string::npos || finding.find("spells.ff") != std::string::npos)

@@ -5,7 +5,9 @@
 // play, the battle ends with experience texts and Esc closes the screen.
 // Run by run-on-xvfb.sh:
 //   battle_screen <output folder> <work folder>
-// It saves the pictures "battle-open.bmp", "battle-hit.bmp" and
+// It saves the pictures "battle-open.bmp", "battle-attack.bmp" (the
+// attacker's clip on its blow), "battle-hit.bmp" (the blow's clip on the
+// target as it reacts), "battle-death.bmp" (the fallen unit's grave) and
 // "battle-end.bmp", takes a screenshot of each and compares the two.
 // Answers 0 when every step happened and every screenshot agrees.
 #include "BattleScene.h"
@@ -61,6 +63,7 @@
 #include "Server/Rules/CBattleState.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
+#include "Strategic/Battle/Layout/BattleLayout.h"
 #include "Strategic/Battle/Screen/CBatViewer.h"
 #include "Strategic/Battle/Screen/IBatNotify.h"
 #include "ai/Battle/BattleAi.h"
@@ -375,6 +378,24 @@ int main(int argc, char** argv)
                  zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(driver.viewer->GetTargetRect(0)));
                  return true;
                });
+    script.Add("the attacker's clip reaches its blow",
+               [&]
+               {
+                 driver.Step();
+                 // The spell over the side struck starts on the blow's frame.
+                 if (driver.viewer == nullptr || !driver.viewer->HasImageAt(BattleLayout::kGroupSpellDepth))
+                   return false;
+                 Hold(driver.viewer);
+                 return true;
+               });
+    script.Add("the blow shows",
+               [&]
+               {
+                 if (!settled(300))
+                   return false;
+                 ok = Shoot(driver.viewer, out, work, "battle-attack") && ok;
+                 return true;
+               });
     script.Add("the hit plays on the target",
                [&]
                {
@@ -407,6 +428,27 @@ int main(int argc, char** argv)
                  if (driver.viewer->GetTargetCount() > 0 && driver.answers < driver.choices)
                    zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(driver.viewer->GetTargetRect(0)));
                  return false;
+               });
+    script.Add("the fallen unit lies in its grave",
+               [&]
+               {
+                 if (driver.viewer == nullptr || !settled(1500))
+                   return false;
+                 const int depth = BattleLayout::UnitDepth(false, 0);
+                 if (driver.viewer->GetHitPoints(false, 0) > 0)
+                   ok = Fail("the neutral lieutenant did not fall");
+                 else if (!driver.viewer->HasImageAt(depth - 1) || driver.viewer->HasImageAt(depth))
+                   ok = Fail("the fallen unit shows no grave, or still stands");
+                 Hold(driver.viewer);
+                 return true;
+               });
+    script.Add("the grave shows",
+               [&]
+               {
+                 if (!settled(300))
+                   return false;
+                 ok = Shoot(driver.viewer, out, work, "battle-death") && ok;
+                 return true;
                });
     script.Add("the experience texts show",
                [&]

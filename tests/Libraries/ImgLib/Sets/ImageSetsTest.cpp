@@ -367,4 +367,46 @@ TEST_F(ImageSetsTest, IconsOfSpellsBuildingsAndWalls)
   EXPECT_EQ(log.lines,
             (std::vector<std::string>{"KelmoraIconImgs: Missing image 'BLD0002' for 'G000BB0002'"}));
 }
+
+TEST_F(ImageSetsTest, TheBuiltBattleClipsHoldEveryClipTheScreenAsksFor)
+{
+  const std::string images = (zvtest::RootDir() / "Imgs1").string();
+  const std::string clips = (zvtest::RootDir() / "Imgs2").string();
+  ASSERT_TRUE(
+      CKelUnitImgs::Load(images.c_str(), clips.c_str(), "unit.dbi", "battle.dbi", "battle.ff", &log).ok);
+  const SmartPtr<CKelUnitImgs> units = CKelUnitImgs::Get();
+  std::vector<std::unique_ptr<CSmackAnim>> opened;
+  auto keep = [&opened](CSmackAnim* clip) { opened.emplace_back(clip); };
+  keep(units->GetCrossClip(false));
+  keep(units->GetUpgradeClip(false));
+  keep(units->GetSurrenderClip());
+  keep(units->GetSkipClip());
+  keep(units->GetRetreatClip());
+  for (const bool flag : {false, true})
+  {
+    for (const int size : {0, 1, 2})
+      keep(units->GetSelectionClip(size, flag, false));
+    keep(units->GetPlayerClip(flag, false));
+    keep(units->GetParalyzeClip(flag, false));
+    keep(units->GetParalyzedClip(flag, false));
+    keep(units->GetUnparalyzeClip(flag, false));
+    keep(units->GetPetrifyClip(flag, false));
+    keep(units->GetPetrifiedClip(flag, false));
+    keep(units->GetUnpetrifyClip(flag, false));
+    // One-slot units and a two-slot one, on either side.
+    for (const CKelmoraID& unit : {kSoldier, kLeader, CKelmoraID("G000UU1051")})
+    {
+      keep(units->GetUnitClip(unit, flag, false));
+      keep(units->GetSpellClip(unit, flag, false));
+      std::vector<CSmackAnim*> parts;
+      units->GetIndivClips(unit, flag, parts, false);
+      EXPECT_EQ(parts.size(), 1u);
+      for (CSmackAnim* part : parts)
+        keep(part);
+    }
+  }
+  for (const auto& clip : opened)
+    EXPECT_NE(clip, nullptr);
+  EXPECT_TRUE(log.lines.empty()) << log.lines.size() << " missing, the first: " << log.lines.front();
+}
 }
