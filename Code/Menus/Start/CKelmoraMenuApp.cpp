@@ -5,7 +5,10 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Video/CIntroAnim.h"
 #include "Base/Shell/DeleteLater.h"
+#include "Engine/Sound/CSoundSystemData.h"
 #include "Interface/CInterfManager.h"
+#include "Menus/Fades/CPaletteFadeInterf.h"
+#include "Menus/Fades/CSoundFade.h"
 #include "Menus/Phase/CMenuChoices.h"
 #include "Menus/Phase/CMenuPhase.h"
 #include "Menus/Start/CSavedGame.h"
@@ -16,10 +19,37 @@
 #include "Network2/Tcp/Lobby/DPLobbySession.h"
 #include "Sound/CKelMusic.h"
 
+namespace
+{
+// The fades before the intro and the credits: 15 steps of 55 ms to black.
+constexpr int kMenuFadeSteps = 15;
+constexpr unsigned kMenuFadePeriod = 55;
+
+int MenuMasterVolume()
+{
+  return CSoundSystemData::Get()->GetMasterVolume();
+}
+
+void SetMenuMasterVolume(int volume)
+{
+  CSoundSystemData::Get()->SetMasterVolume(volume);
+}
+
+// The music has faded out: it stops, and the volume is put back for what
+// plays next.
+void EndMenuMusicFade(int startVolume)
+{
+  if (SmartPtr<CKelMusic> music = CKelMusic::Get())
+    music->Stop();
+  SetMenuMasterVolume(startVolume);
+}
+}
+
 CKelmoraMenuApp::CKelmoraMenuApp(CKelmora& application) : m_application(application) {}
 
 CKelmoraMenuApp::~CKelmoraMenuApp()
 {
+  DropFades();
   DropVideo();
   // Until a client takes the session's events, they may still name this
   // object.
@@ -68,10 +98,28 @@ void CKelmoraMenuApp::RestartMenuMusic()
 
 void CKelmoraMenuApp::StartFades()
 {
-  // The screen goes straight to the video: its own black background hides
-  // the menu.
-  if (m_phase != nullptr)
-    m_phase->OnFadeEnd();
+  DropFades();
+  m_soundFade = std::make_unique<CSoundFade>(kMenuFadeSteps, kMenuFadePeriod, MenuMasterVolume,
+                                             SetMenuMasterVolume, EndMenuMusicFade);
+  m_paletteFade = new CPaletteFadeInterf(0, kMenuFadeSteps, kMenuFadePeriod,
+                                         [this]
+                                         {
+                                           DropFades();
+                                           if (m_phase != nullptr)
+                                             m_phase->OnFadeEnd();
+                                         });
+}
+
+void CKelmoraMenuApp::DropFades()
+{
+  m_soundFade.reset();
+  if (m_paletteFade == nullptr)
+    return;
+  if (CInterfManager* manager = CInterfManager::Find())
+    manager->HideInterface(m_paletteFade);
+  // Ended from its own timer.
+  DeleteLater(m_paletteFade);
+  m_paletteFade = nullptr;
 }
 
 void CKelmoraMenuApp::PlayVideoWithSound(const char* video)

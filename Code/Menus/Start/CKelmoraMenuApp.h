@@ -11,6 +11,8 @@ class CAnimInterf;
 class CKelNetwork;
 class CKelmora;
 class CMenuPhase;
+class CPaletteFadeInterf;
+class CSoundFade;
 
 // The menus' way to the application object: the loopback service, the
 // session sink, the music, the intro and credits with sound, the single-play
@@ -78,6 +80,9 @@ private:
   void OnLaunchEnded(CSinglePlayLaunch::Outcome outcome);
   void DropLaunch();
   void DropVideo();
+  // The fades before the intro or the credits go: a sound fade that still
+  // runs ends (the music stops, the volume comes back).
+  void DropFades();
   // The lobby's connection completed: its service becomes the
   // application's and its session is given; null when it fails.
   IKyNetSession* ConnectLobby();
@@ -86,4 +91,6 @@ private:
   CMenuPhase* m_phase = nullptr;
   std::unique_ptr<CSinglePlayLaunch> m_launch;
   CAnimInterf* m_video = nullptr;
+  std::unique_ptr<CSoundFade> m_soundFade;
+  CPaletteFadeInterf* m_paletteFade = nullptr;
 };
