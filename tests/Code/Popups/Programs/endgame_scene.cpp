@@ -3,13 +3,15 @@
 // skirmish shows its map, and the player's code word of victory reaches the
 // server through a chat request; the server ends the scenario, the map says
 // so, the end-of-scenario screen shows the won debriefing, and closing it
-// leads back to the main menu. Each picture is saved and compared with a
+// plays the campaign's conclusion (the skirmish is its campaign's last
+// scenario), whose end leads back to the main menu. Each picture is saved and compared with a
 // screenshot. Run by run-on-xvfb.sh:
 //   endgame_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseEndGame.h"
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
+#include "App/Video/CScenEndAnim.h"
 #include "Base/Shell/CUIManager.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Session/CCommandQueue.h"
@@ -64,6 +66,13 @@ struct SEndGame
   {
     CPhaseGame* phase = Game();
     return phase != nullptr ? dynamic_cast<CStratInterf*>(phase->GetCurrentScreen()) : nullptr;
+  }
+  // The campaign's conclusion has been seen playing.
+  bool ConclusionPlays() const
+  {
+    auto* phase = dynamic_cast<CPhaseEndGame*>(Phase());
+    return phase != nullptr && phase->GetFinalVideo() != nullptr && phase->GetFinalVideo()->IsOpen() &&
+           !phase->GetFinalVideo()->HasEnded();
   }
   CEndScenarioInterf* EndScreen() const
   {
@@ -169,15 +178,19 @@ int main(int argc, char** argv)
                        kit.Fail("the end screen shows '" + screen->GetDebriefing() + "'");
                      return kit.Shoot("end-won");
                    });
-        script.Add("closing the end screen returns to the main menu",
+        bool conclusion = false;
+        script.Add("closing the end screen plays the conclusion, then returns to the main menu",
                    [&]
                    {
                      if (script.IsStepStart())
                        zvtest::SceneKit::PressKey(SDLK_RETURN);
+                     conclusion = conclusion || game.ConclusionPlays();
                      const IMenuPhase* menus = application.GetMenuPhase();
                      if (menus == nullptr || menus == firstMenus || !zvtest::SceneKit::Presented() ||
                          script.StepAge() < 800)
                        return false;
+                     if (!conclusion)
+                       kit.Fail("the campaign's conclusion did not play");
                      return kit.Shoot("menus-after-end");
                    });
         script.Add("the game ends",
