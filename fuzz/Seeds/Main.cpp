@@ -208,6 +208,16 @@ void ContainerSeeds(const fs::path& out)
   }
 }
 
+// The capitals' layer file the content writes, and one with a broken line.
+void CapitalLayerSeeds(const fs::path& out, const fs::path& root)
+{
+  CopySmallFiles(root / "Imgs1", out / "capital_layers",
+                 [](const fs::path& p) { return p.filename() == "capital.dat"; });
+  WriteSeed(out / "capital_layers", "short_line",
+            "[HUMAN]\nLayerCount=2\nLAYER_0=1, , CAPHUMAN, 0, 0, 0, , 0, 0, 0, 0, 0, 0, 0\n"
+            "LAYER_1=1, , CFLAGH, 1, 39, 2\n");
+}
+
 void SettingsSeeds(const fs::path& out, const fs::path& root)
 {
   const fs::path folder = out / "settings_file";
@@ -931,6 +941,7 @@ int main(int argc, char** argv)
   ImageTableSeeds(out, argv[2]);
   ContainerSeeds(out);
   SettingsSeeds(out, argv[2]);
+  CapitalLayerSeeds(out, argv[2]);
   ConfigSeeds(out, argv[2]);
   CsvSeeds(out, argv[3]);
   ScenarioTextSeeds(out, argv[3]);
