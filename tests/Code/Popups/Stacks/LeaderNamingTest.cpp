@@ -36,7 +36,7 @@ TEST(LeaderNaming, NameOfBlanksIsRefused)
 TEST(LeaderNaming, ProposesANameOfTheRaceAndSex)
 {
   ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
-  for (const char* type : {"G000UU1101", "G000UU1102", "G000UU4101", "G000UU4103"})
+  for (const char* type : {"G000UU1101", "G000UU1102", "G000UU3102", "G000UU4101", "G000UU4103"})
   {
     const IUsSoldier* soldier = CastToSoldier(FindGameUnitType(CKelmoraID(type)));
     ASSERT_NE(soldier, nullptr) << type;
