@@ -261,6 +261,25 @@ void CsvSeeds(const fs::path& out, const fs::path& content)
   WriteSeed(folder, "quoted.csv", "A,B,C\r\n\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\"\n\n,,\n");
 }
 
+// Every clip of our clip lists, a line a seed, and one of each kind of the
+// units' battle clips, which the build writes.
+void ClipLineSeeds(const fs::path& out, const fs::path& content)
+{
+  const fs::path folder = out / "clip_line";
+  int number = 0;
+  for (const auto& entry : fs::directory_iterator(content / "Clips"))
+  {
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line))
+      if (!line.empty() && line[0] != '#')
+        WriteSeed(folder, "line" + std::to_string(++number), line);
+  }
+  WriteSeed(folder, "strike", "UM1011D 72 84 12 70 strike large=0 side=D source=1 class=3 reach=3");
+  WriteSeed(folder, "spell", "US1011A 192 176 12 70 spell side=A source=5 class=3 reach=1");
+  WriteSeed(folder, "impact", "UI1011A1 72 84 12 70 impact side=A source=7 class=3 reach=2");
+}
+
 // The sample scenario descriptions, whole.
 void ScenarioTextSeeds(const fs::path& out, const fs::path& content)
 {
@@ -944,6 +963,7 @@ int main(int argc, char** argv)
   CapitalLayerSeeds(out, argv[2]);
   ConfigSeeds(out, argv[2]);
   CsvSeeds(out, argv[3]);
+  ClipLineSeeds(out, argv[3]);
   ScenarioTextSeeds(out, argv[3]);
   SaveSeeds(out, argv[3]);
   MapSaveSeed(out);
