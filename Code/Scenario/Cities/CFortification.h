@@ -39,6 +39,8 @@ public:
   // Reading replaces the texts, garrison, inventory and objective count.
   bool Stream(const IKelmoraObjectMap* map, IKelmoraStreamEnv* env) override;
   virtual const char* GetName() const;
+  // The name in every language; null before the city is set up.
+  const CScenarioText* GetNameText() const { return m_name.Get(); }
   virtual const char* GetDescription() const;
   virtual const CKelmoraID* GetOwnerId() const { return m_owner.Get(); }
   virtual void GetRegeneration(CPercent* percent, const IKelmoraObjectMap* map) const = 0;

@@ -11,6 +11,7 @@
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
+#include "Content/Check/MapVariety.h"
 #include "Content/Check/ObjectKindReach.h"
 #include "Content/Check/ObjectiveReach.h"
 #include "Content/Check/RaceMana.h"
@@ -37,6 +38,10 @@ std::vector<std::string> ScenarioFindings(const CKelmoraScenarioMap& map)
 {
   std::vector<std::string> findings = FindUnreachableObjectives(map);
   for (std::string& finding : FindPlayersWithoutMana(map))
+  {
+    findings.push_back(std::move(finding));
+  }
+  for (std::string& finding : FindMapVarietyFaults(map))
   {
     findings.push_back(std::move(finding));
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -273,6 +274,36 @@ TEST(ContentCheckTest, ProgramRefusesAWalledInObjective)
   EXPECT_EQ(std::system((run + (dir.Path() / "none.scen").string() + " >/dev/null 2>&1").c_str()) >> 8, 2);
 }
 
+// A race campaign's chapter whose ground is all plain again, as the maps
+// were before forests, lakes and mountains were laid between their objects:
+// the program names the share of plain cells.
+TEST(ContentCheckTest, ProgramRefusesAPlainChapter)
+{
+  const std::string tool = zvtest::ToolPath("contentcheck").string();
+  const std::string folder = (zvtest::RootDir() / "Globals").string();
+  std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / "campaign3_3.scen");
+  const std::string terrain = "\nterrain\n";
+  const std::size_t first = text.find(terrain);
+  const std::size_t last = text.find("\nend\n", first);
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(last, std::string::npos);
+  for (std::size_t at = first + terrain.size(); at < last; ++at)
+  {
+    char& cell = text[at];
+    cell = cell == 'n' || cell == '~' || cell == '^' ? '.' : static_cast<char>(std::toupper(cell));
+  }
+  zvtest::TempDir dir;
+  const std::filesystem::path plain = dir.Path() / "plain.scen";
+  zvtest::WriteFile(plain, text);
+  const std::string report = (dir.Path() / "report.txt").string();
+  EXPECT_NE(std::system((tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " " +
+                         plain.string() + " >" + report)
+                            .c_str()),
+            0);
+  EXPECT_NE(zvtest::ReadFile(report).find("% of the cells are plain (at most 70 %)"), std::string::npos)
+      << zvtest::ReadFile(report);
+}
+
 // A sample scenario with one text put back as it was before a fault was
 // mended, and what the program then names.
 struct BrokenScenario
@@ -331,9 +362,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScenario{"greatmarch.scen", "CRYSTAL_ID @CR8\nRESOURCE 2", "CRYSTAL_ID @CR8\nRESOURCE 4",
                        "the crystal of the lord's own mana is a walk of 56 from the nearest capital and 109"},
         // the third lord's bandits nearer its capital than the others' are to theirs
-        BrokenScenario{
-            "ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
-            "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"}));
+        BrokenScenario{"ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
+                       "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"},
+        // a village named in English in every language
+        BrokenScenario{"campaign2_1.scen", "NAME_TXT Brackenford | Farnfurt | Gué-des-Fougères",
+                       "NAME_TXT Brackenford", "is named \"Brackenford\" in English only"}));
 
 // The samples as a whole with texts replaced everywhere they stand (in one
 // description, or in all when none is named; several pairs separated by

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CKelmoraScenarioMap;
+
+// What a map offers between its objects. The ground of a race campaign's
+// chapter is not mostly open plain (forests, water and mountains shape the
+// ways), and every village bears a name of its own in German and French as
+// well as in English. One finding per fault; needs the game data loaded.
+std::vector<std::string> FindMapVarietyFaults(const CKelmoraScenarioMap& map);
+
+// The share of a race campaign chapter's cells, in percent, that may be
+// plain ground (a lord's own land counts by its ground).
+inline constexpr int kMapVarietyPlainPercent = 70;
