@@ -15,12 +15,13 @@ zv_xvfb_scene(menu_scene MenuScreenshots
               LIBS Menus App)
 add_dependencies(${TEST_TARGET} zorvath)
 
-# The menus of a game set to French on a virtual X screen: the buttons carry
-# their French words; the pictures stay in <build>/screens.
+# The same run in a game set to French: the menus' and the game's buttons
+# carry their French words.
 zv_xvfb_scene(french_menu_scene FrenchMenuScreenshots
-              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/french_menu_scene.cpp
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/menu_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus App)
+              LIBS Menus App
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/french_menu_scene-work 1)
 
 # Saved games loaded through the load menu and the quick load on a virtual X
 # screen, from a save a headless game wrote; the pictures stay in
@@ -31,6 +32,15 @@ zv_xvfb_scene(load_scene LoadScreenshots
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
               LIBS Menus Strategic App ZvGameHarness ai)
+# The same in a game set to German: the load menu and the strategic map's
+# buttons carry their German words.
+zv_xvfb_scene(german_load_scene GermanLoadScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/load_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+              LIBS Menus Strategic App ZvGameHarness ai
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/german_load_scene-work 2)
 
 # Two copies of the game on 127.0.0.1, each on its own virtual X screen: one
 # hosts, the other joins through the menus, both meet in the lobby and reach

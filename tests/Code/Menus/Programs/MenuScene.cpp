@@ -44,6 +44,47 @@ CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, co
   m_exe = exe.string() + "/";
 }
 
+bool CMenuScene::SetLanguage(int language) const
+{
+  const fs::path path = fs::path(m_exe) / "Zorvath.ini";
+  std::ifstream in(path);
+  std::string text;
+  std::string line;
+  bool set = false;
+  while (std::getline(in, line))
+  {
+    if (line.rfind("Language=", 0) == 0)
+    {
+      line = "Language=" + std::to_string(language);
+      set = true;
+    }
+    text += line + "\n";
+  }
+  in.close();
+  std::ofstream(path) << text;
+  return set;
+}
+
+void CMenuScene::CheckLanguage(int language)
+{
+  if (CKelmora::GetInstance().GetSettings().GetLanguage() != language)
+    Fail("the game does not run in language " + std::to_string(language));
+}
+
+int LanguageArgument(int argc, char** argv)
+{
+  if (argc < 4)
+    return 0;
+  const std::string text = argv[3];
+  return text == "0" || text == "1" || text == "2" ? text[0] - '0' : -1;
+}
+
+std::string LanguagePrefix(const std::string& prefix, int language)
+{
+  const char* const tags[] = {"", "fr-", "de-"};
+  return language >= 1 && language <= 2 ? prefix + tags[language] : prefix;
+}
+
 void CMenuScene::Click(CMenuBase* menu, const char* control)
 {
   CDialogInterf* dialog = menu != nullptr ? menu->GetDialog() : nullptr;

@@ -29,6 +29,11 @@ public:
   CMenuScene(const std::string& exeFolder, const std::string& work, const std::string& prefix);
 
   const std::string& GetExe() const { return m_exe; }
+  // The copied settings' "Language" set to the language's number; false
+  // when they have no such key.
+  bool SetLanguage(int language) const;
+  // Fails the scene when the game does not run in the language.
+  void CheckLanguage(int language);
   std::string GetSaveFolder() const { return Work() + "/Savegame"; }
   // A left click in the middle of the named control of the menu.
   void Click(CMenuBase* menu, const char* control);
@@ -43,6 +48,14 @@ private:
   std::string m_prefix;
   std::string m_exe;
 };
+
+// The optional language argument of a scene program (after the EXE and
+// work folders: 0 English, 1 French, 2 German); 0 when there is none, -1
+// when it is not one of them.
+int LanguageArgument(int argc, char** argv);
+// The prefix of the pictures of a run in the language: "menus-" stays in
+// English and becomes "menus-fr-" in French, "menus-de-" in German.
+std::string LanguagePrefix(const std::string& prefix, int language);
 
 // The game's menus now running, or null.
 CMenuScreens* Screens();

@@ -5,8 +5,10 @@
 // the game resumes on the strategic map at the saved turn. Then the running
 // game hands the same file back to the menus (the quick load), which start
 // it again showing only the waiting screen. Each screen's picture is saved
-// and compared with a screenshot. Run by run-on-xvfb.sh:
-//   load_scene <installation EXE folder> <work folder>
+// and compared with a screenshot. Given a language (1 French, 2 German), the
+// game runs in it and the pictures are named after it. Run by
+// run-on-xvfb.sh:
+//   load_scene <installation EXE folder> <work folder> [language]
 #include "App/Network/CKelNetwork.h"
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
@@ -68,13 +70,19 @@ std::string ShownTurn(CStratInterf* screen)
 
 int main(int argc, char** argv)
 {
-  if (argc < 3)
+  const int language = zvmenus::LanguageArgument(argc, argv);
+  if (argc < 3 || language < 0)
   {
-    std::fprintf(stderr, "usage: load_scene <EXE folder> <work folder>\n");
+    std::fprintf(stderr, "usage: load_scene <EXE folder> <work folder> [language: 0, 1 or 2]\n");
     return 2;
   }
   std::filesystem::create_directories(argv[2]);
-  zvmenus::CMenuScene scene(argv[1], argv[2], "load-");
+  zvmenus::CMenuScene scene(argv[1], argv[2], zvmenus::LanguagePrefix("load-", language));
+  if (!scene.SetLanguage(language))
+  {
+    std::fprintf(stderr, "the settings have no Language key\n");
+    return 1;
+  }
   const std::string save = scene.GetSaveFolder() + "/QuickSave.sg";
   CGameMenus::Install();
   std::string gaveUp;
@@ -85,6 +93,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
+        scene.CheckLanguage(language);
         InstallStrategicScreens();
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);

@@ -4,8 +4,10 @@
 // difficulty and a typed name; continuing starts the server thread of the
 // scenario, enters the session under that name, and the client takes the
 // game once the server has answered the lobby's questions. Each screen's
-// picture is saved and compared with a screenshot.
-// Run by run-on-xvfb.sh:  menu_scene <installation EXE folder> <work folder>
+// picture is saved and compared with a screenshot. Given a language (1
+// French, 2 German), the game is set to it and its pictures are named after
+// it: every button, menu and game screen shows that language's words.
+// Run by run-on-xvfb.sh:  menu_scene <installation EXE folder> <work folder> [language]
 #include "App/Network/CKelNetwork.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
@@ -49,11 +51,22 @@ int main(int argc, char** argv)
 {
   if (argc < 3)
   {
-    std::fprintf(stderr, "usage: menu_scene <EXE folder> <work folder>\n");
+    std::fprintf(stderr, "usage: menu_scene <EXE folder> <work folder> [language]\n");
+    return 2;
+  }
+  const int language = zvmenus::LanguageArgument(argc, argv);
+  if (language < 0)
+  {
+    std::fprintf(stderr, "the language is 0 English, 1 French or 2 German\n");
     return 2;
   }
   std::filesystem::create_directories(argv[2]);
-  zvmenus::CMenuScene scene(argv[1], argv[2], "menus-");
+  zvmenus::CMenuScene scene(argv[1], argv[2], zvmenus::LanguagePrefix("menus-", language));
+  if (!scene.SetLanguage(language))
+  {
+    std::fprintf(stderr, "the settings have no Language key\n");
+    return 1;
+  }
   CGameMenus::Install();
   std::string gaveUp;
   std::string typed;
@@ -63,6 +76,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
+        scene.CheckLanguage(language);
         zvtest::LoopScript script;
         script.Add("the main menu, single play",
                    ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_SINGLE"));
