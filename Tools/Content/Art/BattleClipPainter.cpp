@@ -106,7 +106,9 @@ struct SBattlePose
   double glow = 0; // 0 .. 1 of the source's light around the figure
 };
 
-SBattlePose BattlePoseOf(const SBattleFrame& at, int reach)
+// A wide figure has less room before it in its clip: its lunge is shorter
+// (never under half), so that the blow is seldom cut at the clip's edge.
+SBattlePose BattlePoseOf(const SBattleFrame& at, int reach, int figureWidth)
 {
   static const double kLunge[] = {0, -2, -4, -5, -2, 4, 8, 11, 12, 8, 3, 0};
   static const double kDraw[] = {0, -1, -2, -3, -4, -4, -3, -1, 0, 0, 0, 0};
@@ -127,8 +129,10 @@ SBattlePose BattlePoseOf(const SBattleFrame& at, int reach)
   }
   else
   {
-    pose.dx = kLunge[f] * at.Width() / 72.0;
-    pose.lean = kLunge[f] * 0.7;
+    const double room = (at.Width() - figureWidth) / 2.0;
+    const double reachOut = std::clamp(room / 16.0, 0.5, 1.0) * at.Width() / 72.0;
+    pose.dx = kLunge[f] * reachOut;
+    pose.lean = kLunge[f] * 0.7 * reachOut;
   }
   return pose;
 }
@@ -221,7 +225,7 @@ bool PaintBattleStrike(SRgbaPicture& picture, const SBattleFrame& at, const SRgb
   }
   const int reach = at.clip.Number("reach", 3);
   const SBattleTone tone = BattleToneOf(at.clip.Number("source", 1), at.clip.Number("class", kClassDamage));
-  const SBattlePose pose = BattlePoseOf(at, reach);
+  const SBattlePose pose = BattlePoseOf(at, reach, figure->width);
   if (reach == kReachAll)
     PaintBattleGather(picture, at, tone);
   DrawBattleFigure(picture, *figure, pose, tone, at.frame);
