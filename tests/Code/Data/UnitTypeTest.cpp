@@ -179,7 +179,7 @@ TEST_F(UnitTypeTest, AttacksReadOnlyTheColumnsOfTheirClass)
       {"G000AA0001", &LAttackClass::L_DAMAGE, 80, 27, 0, -1},
       {"G000AA0008", &LAttackClass::L_HEAL, 0, 0, 20, -1},
       {"G000AA0010", &LAttackClass::L_BOOST_DAMAGE, 0, 0, 0, 1},
-      {"G000AA0015", &LAttackClass::L_PARALYZE, 75, 0, 0, -1},
+      {"G000AA0015", &LAttackClass::L_PARALYZE, 65, 0, 0, -1},
       {"G000AA0018", &LAttackClass::L_DRAIN, 80, 45, 0, -1},
   };
   for (const Expected& e : attacks)

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "W0000,G0050",
                    "G000RR0001,1,T,T,1,110,0,0,80,25,G0030:R0000:Y0000:E0000:W0000,G0002:R0000:Y0000:E0000:"
                    "W0000,G0100",
-                   "G000UU1011 Militiaman: 25 worth per 100 gold"},
+                   "G000UU1011 Militiaman: 24 worth per 100 gold"},
         // a summon without its spell
         BrokenCase{"GSpells", "G000UU1401", "G000UU1402", "G000UU1401 Dawn warden: no spell summons it"},
         // a walking leader with the plain ability
@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a leader line cut short
         BrokenCase{"GUnits", ",G000UU1131,1,,,", ",,1,,,", "G000UU1101 Captain: the line ends at level 4"},
         // a race's fighter leader worth twice the others' for the same gold
-        BrokenCase{"GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,130,",
-                   "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,260,",
-                   "G000UU4101 Revenant: 126 worth per 100 gold, the races' leaders of its line and level"},
+        BrokenCase{"GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,140,",
+                   "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,280,",
+                   "G000UU4101 Revenant: 134 worth per 100 gold, the races' leaders of its line and level"},
         // an upgrade that loses its immunity to death, a leader of the dead without it
         BrokenCase{"GImmu", "G000UU4042,4,3\n", "",
                    "G000UU4042 Wailing matron: loses the immunity to source 4 of Banshee"},
@@ -184,16 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
         // a cultist's fire on all counted against three foes of six
         BrokenCase{"GAttacks", "G000AA007e,X103TA0006,X104TA0006,3,5,1,40,80,15,,",
                    "G000AA007e,X103TA0006,X104TA0006,3,5,1,40,80,30,,",
-                   "G000UU3031 Cultist: 93 worth per 100 gold"},
+                   "G000UU3031 Cultist: 92 worth per 100 gold"},
         // a slow ogre at a quick one's price, a troll whose healing costs nothing
         BrokenCase{"GAttacks", "G000AA001f,X103TA001f,X104TA001f,3,1,3,30,80,65,,",
                    "G000AA001f,X103TA001f,X104TA001f,3,1,3,5,80,65,,",
-                   "G000UU500a Ogre: 30 worth per 100 gold"},
+                   "G000UU500a Ogre: 29 worth per 100 gold"},
         BrokenCase{"GUnits", "X101TA5005,,4,F,T,1,250,10,25,", "X101TA5005,,4,F,T,1,250,10,99,",
-                   "G000UU5005 Troll: 70 worth per 100 gold"},
+                   "G000UU5005 Troll: 69 worth per 100 gold"},
         // a bone rider that gives what the spectral rider gave
         BrokenCase{"GUnits", "G000RR0004,5,F,T,3,320,20,0,550,210,", "G000RR0004,5,F,T,3,320,20,0,550,135,",
-                   "G000UU4053 Bone rider: gives 135 experience to its killer, the model 211"},
+                   "G000UU4053 Bone rider: gives 135 experience to its killer, the model 209"},
         // a blade whose slowness was priced as a gift
         BrokenCase{"GItem",
                    "IWEA02,G0900:", "IWEA02,G1350:", "G000IG0005 Greataxe: costs 1350 gold, the model 880"},

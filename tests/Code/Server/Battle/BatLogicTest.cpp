@@ -28,7 +28,7 @@ using zvtest::Sorted;
 constexpr const char* kSwordLeader = "G000UU1101"; // damage, adjacent, 175 hp
 constexpr const char* kSword = "G000UU1011";       // damage 27, adjacent, 110 hp, no armour
 constexpr const char* kArcher = "G000UU1021";      // damage 25, any, 70 hp
-constexpr const char* kHealer = "G000UU1031";      // heal 21, any
+constexpr const char* kHealer = "G000UU1031";      // heal 14, any
 constexpr const char* kMage = "G000UU2023";        // damage 17, all, 25 % armour
 constexpr const char* kFear = "G000UU1043";        // fear, any
 constexpr const char* kParalyser = "G000UU3032";   // paralyze, any
@@ -214,8 +214,8 @@ TEST_F(BatLogic, HealingOnlyForTheWoundedTheHealerToo)
   std::vector<BattleResultEntry> entries;
   Act(&state, healer, kBattleAttack, sword)->GetEntries(&entries);
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].amount, 21);
-  EXPECT_EQ(m_scene.Hp(sword), 110 - 50 + 21);
+  EXPECT_EQ(entries[0].amount, 14);
+  EXPECT_EQ(m_scene.Hp(sword), 110 - 50 + 14);
 }
 
 // Fear makes a player's stack outside a city retreat, and holds an

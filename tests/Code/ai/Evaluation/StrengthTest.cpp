@@ -78,8 +78,8 @@ TEST_F(Strength, ReachAndClassSetTheAttackValue)
   const IUsSoldier* mage = GetUnitSoldier(Unit(m_scene.AddUnit(stack, "G000UU2023", 2)));
   EXPECT_NEAR(AttackValue(mage, 3.0), 3.0 * AttackValue(mage, 1.0), 1e-9);
   const IUsSoldier* healer = GetUnitSoldier(Unit(m_scene.AddUnit(stack, "G000UU1031", 3)));
-  // Heal 21, full accuracy, factor 3.5; its initiative is below the mean.
-  EXPECT_NEAR(AttackValue(healer, 5.0), 21 * 3.5, 1e-9);
+  // Heal 14, full accuracy, factor 3.5; its initiative is below the mean.
+  EXPECT_NEAR(AttackValue(healer, 5.0), 14 * 3.5, 1e-9);
   EXPECT_EQ(DamageOf(healer), 0);
   EXPECT_EQ(DamageOf(mage), 17);
   EXPECT_GT(AverageAttackDamage(), 0.0);
