@@ -2,6 +2,7 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/ClipInk.h"
 #include "Content/Media/ClipList.h"
 
 #include <algorithm>
@@ -10,35 +11,10 @@
 
 namespace
 {
-constexpr double kCapitalClipPi = 3.14159265358979323846;
-
 // 0 .. 1 around the loop, the last frame one step before the first.
 double CapitalClipPhase(const SClipSpec& clip, int frame)
 {
   return clip.frames > 0 ? static_cast<double>(frame) / clip.frames : 0.0;
-}
-
-SRgb CapitalClipMix(const SRgb& a, const SRgb& b, double t)
-{
-  t = std::clamp(t, 0.0, 1.0);
-  return {static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
-          static_cast<int>(a.b + (b.b - a.b) * t)};
-}
-
-SRgb CapitalClipScaled(const SRgb& c, double f)
-{
-  return {static_cast<int>(std::clamp(c.r * f, 0.0, 255.0)),
-          static_cast<int>(std::clamp(c.g * f, 0.0, 255.0)),
-          static_cast<int>(std::clamp(c.b * f, 0.0, 255.0))};
-}
-
-// A repeatable value in 0 .. 1 for a point and a seed.
-double CapitalClipHash(int x, int y, int seed)
-{
-  uint32_t h = static_cast<uint32_t>(x) * 2654435761u + static_cast<uint32_t>(y) * 40503u +
-               static_cast<uint32_t>(seed) * 97531u;
-  h = (h ^ (h >> 15)) * 2246822519u;
-  return static_cast<double>((h ^ (h >> 13)) & 0xffff) / 65535.0;
 }
 
 void CapitalClipPut(SRgbaPicture& picture, int x, int y, const SRgb& colour)
@@ -56,7 +32,7 @@ void PaintCapitalFlag(const SClipSpec& clip, int frame, SRgbaPicture& picture)
   for (int y = 0; y < picture.height; ++y)
   {
     CapitalClipPut(picture, 1, y, pole);
-    CapitalClipPut(picture, 2, y, CapitalClipScaled(pole, 0.7));
+    CapitalClipPut(picture, 2, y, clipink::Scaled(pole, 0.7));
   }
   CapitalClipPut(picture, 1, 0, {230, 200, 90});
   CapitalClipPut(picture, 2, 0, {230, 200, 90});
@@ -66,7 +42,7 @@ void PaintCapitalFlag(const SClipSpec& clip, int frame, SRgbaPicture& picture)
   for (int i = 0; i < length; ++i)
   {
     const double along = static_cast<double>(i) / std::max(1, length - 1);
-    const double angle = 2 * kCapitalClipPi * (along * 1.5 - phase);
+    const double angle = 2 * clipink::kPi * (along * 1.5 - phase);
     // The free end moves more than the end at the pole.
     const double lift = std::sin(angle) * along * depth * 0.35;
     const double light = 0.85 + 0.25 * std::cos(angle);
@@ -78,8 +54,8 @@ void PaintCapitalFlag(const SClipSpec& clip, int frame, SRgbaPicture& picture)
     {
       const bool stripe = y >= depth / 3 && y < depth * 2 / 3;
       const bool hem = end || y == 0 || y == depth - 1;
-      const SRgb colour = stripe ? CapitalClipMix(cloth, {240, 230, 200}, 0.55) : cloth;
-      CapitalClipPut(picture, 3 + i, top + y, CapitalClipScaled(colour, hem ? 0.45 : light));
+      const SRgb colour = stripe ? clipink::Mix(cloth, {240, 230, 200}, 0.55) : cloth;
+      CapitalClipPut(picture, 3 + i, top + y, clipink::Scaled(colour, hem ? 0.45 : light));
     }
   }
 }
@@ -95,16 +71,16 @@ void PaintCapitalSmoke(const SClipSpec& clip, int frame, SRgbaPicture& picture)
   {
     const double age = std::fmod(phase + static_cast<double>(i) / kPuffs, 1.0);
     const double cy = h - 4 - age * (h - 8);
-    const double cx = w / 2 + age * age * w * 0.3 + std::sin((age * 3 + i) * kCapitalClipPi) * 2;
+    const double cx = w / 2 + age * age * w * 0.3 + std::sin((age * 3 + i) * clipink::kPi) * 2;
     const double r = 2.5 + age * w * 0.22;
-    const SRgb colour = CapitalClipMix({70, 66, 64}, {176, 172, 168}, age);
+    const SRgb colour = clipink::Mix({70, 66, 64}, {176, 172, 168}, age);
     // Old puffs thin out: fewer of their pixels remain.
     for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
       for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x)
       {
         const double d = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (r * r);
-        if (d <= 1.0 && CapitalClipHash(x, y, i) > age * 0.8 + d * 0.2)
-          CapitalClipPut(picture, x, y, CapitalClipScaled(colour, 1.05 - 0.2 * d));
+        if (d <= 1.0 && clipink::ClipHash(x, y, i) > age * 0.8 + d * 0.2)
+          CapitalClipPut(picture, x, y, clipink::Scaled(colour, 1.05 - 0.2 * d));
       }
   }
 }
@@ -124,21 +100,21 @@ void PaintCapitalFire(const SClipSpec& clip, int frame, SRgbaPicture& picture)
   {
     const int half = y < bowl + 3 ? w / 2 - 1 - (y - bowl) : 2;
     for (int x = w / 2 - half; x < w / 2 + half; ++x)
-      CapitalClipPut(picture, x, y, y == bowl ? CapitalClipScaled(iron, 1.5) : iron);
+      CapitalClipPut(picture, x, y, y == bowl ? clipink::Scaled(iron, 1.5) : iron);
   }
   const double phase = CapitalClipPhase(clip, frame);
   const double reach = bowl - 1;
   for (int x = 1; x < w - 1; ++x)
   {
     const double across = std::abs(x - w / 2.0) / (w / 2.0);
-    const double wave = 0.55 + 0.25 * std::sin(2 * kCapitalClipPi * (phase * 2 + x * 0.37)) +
-                        0.2 * std::sin(2 * kCapitalClipPi * (phase * 3 - x * 0.21));
+    const double wave = 0.55 + 0.25 * std::sin(2 * clipink::kPi * (phase * 2 + x * 0.37)) +
+                        0.2 * std::sin(2 * clipink::kPi * (phase * 3 - x * 0.21));
     const int height = static_cast<int>(reach * wave * (1.0 - across * across));
     for (int i = 0; i < height; ++i)
     {
       const double up = static_cast<double>(i) / std::max(1, height);
-      const SRgb colour = up < 0.35 && across < 0.5 ? CapitalClipMix(core, body, up / 0.35)
-                                                    : CapitalClipMix(body, edge, (up - 0.35) / 0.65);
+      const SRgb colour = up < 0.35 && across < 0.5 ? clipink::Mix(core, body, up / 0.35)
+                                                    : clipink::Mix(body, edge, (up - 0.35) / 0.65);
       CapitalClipPut(picture, x, bowl - 1 - i, colour);
     }
   }
@@ -181,7 +157,7 @@ void PaintCapitalBirds(const SClipSpec& clip, int frame, SRgbaPicture& picture)
     const double lag = i * 0.08;
     const int x = static_cast<int>((t - lag) * (picture.width + 40)) - 20 + (i % 2) * 6;
     const int y = picture.height / 2 + static_cast<int>((i - 1.5) * picture.height * 0.18) +
-                  static_cast<int>(std::sin((t * 6 + i) * kCapitalClipPi) * 2);
+                  static_cast<int>(std::sin((t * 6 + i) * clipink::kPi) * 2);
     PaintCapitalBird(picture, x, y, (frame + i) % 2 == 0, bats);
   }
 }

@@ -3,6 +3,7 @@
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/BattleClipPainter.h"
 #include "Content/Art/ClipPainter.h"
+#include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/SheetFont.h"
 #include "Content/Art/SpanEncoder.h"
@@ -26,6 +27,29 @@ constexpr int kSheetThumbs = 8;
 constexpr int kSheetThumbHeight = 72;
 constexpr int kSheetLabelWidth = 60;
 constexpr unsigned kClipThreads = 3;
+
+// A painted pixel that came nearest to the clips' key or to one of the
+// display's fixed colours takes the nearest picture colour instead: on the
+// key it would be a hole, and the fixed colours are the display's own.
+uint8_t NearestPictureIndex(const CPalette& palette, const uint8_t* colour)
+{
+  const uint8_t* entries = palette.GetEntries();
+  int best = masterpalette::kFirstPicture;
+  int bestDistance = 0x7FFFFFFF;
+  for (int i = masterpalette::kFirstPicture; i <= masterpalette::kLastPicture; ++i)
+  {
+    const int dr = entries[i * 4] - colour[0];
+    const int dg = entries[i * 4 + 1] - colour[1];
+    const int db = entries[i * 4 + 2] - colour[2];
+    const int distance = dr * dr + dg * dg + db * db;
+    if (distance < bestDistance)
+    {
+      bestDistance = distance;
+      best = i;
+    }
+  }
+  return static_cast<uint8_t>(best);
+}
 
 // A frame made small for the sheet, holes shown as a grey check.
 SRgbaPicture SheetThumb(const SRgbaPicture& frame)
@@ -197,6 +221,8 @@ std::vector<uint8_t> ClipFrameIndices(const SRgbaPicture& picture, const CPalett
   for (std::size_t i = 0; i < indexed.index.size(); ++i)
     if (!indexed.opaque[i])
       indexed.index[i] = hole;
+    else if (!masterpalette::IsPictureIndex(indexed.index[i]))
+      indexed.index[i] = NearestPictureIndex(palette, &picture.rgba[i * 4]);
   if (transparent && !indexed.index.empty())
     indexed.index[0] = kClipKeyIndex;
   return indexed.index;

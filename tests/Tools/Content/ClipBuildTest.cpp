@@ -2,11 +2,14 @@
 // a named-record file and read back by our decoder and by ffmpeg; the media
 // check over a small installation and over the built one.
 #include "Base/Files/CWdbIndex.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/PaletteFile.h"
 #include "Content/Check/MediaCheck.h"
 #include "Content/Containers/KydbList.h"
 #include "Content/Media/ClipBuilder.h"
 #include "Content/Media/ClipList.h"
 #include "Engine/Images/CNamedRecordIndex.h"
+#include "Engine/Palette/CPalette.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Platform/Os/FileHandles.h"
 #include "Platform/Video/CSmackDecoder.h"
@@ -125,6 +128,36 @@ TEST_F(ClipBuild, FfmpegReadsOurVideosToTheSameFramesAsOurDecoder)
               reinterpret_cast<const char*>(ours.Palette() + ours.Pixels()[y * ours.Pitch() + x] * 3), 3);
     }
     EXPECT_TRUE(zvtest::ReadFile(rgb) == expected) << name;
+  }
+}
+
+// A painted colour that lies nearest the key or a display colour takes a
+// picture colour: on the key a transparent clip would show a hole there.
+TEST(ClipFrame, PaintedPixelsTakePictureColoursAndOnlyHolesTheKey)
+{
+  uint8_t screen[CPalette::kBytes];
+  std::string error;
+  ASSERT_TRUE(ReadPaletteFile((zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string(), screen, error))
+      << error;
+  const CPalette palette(screen);
+  const uint8_t painted[][4] = {{0, 252, 252, 255}, {0, 0, 0, 255},     {255, 255, 255, 255},
+                                {255, 0, 0, 255},   {0, 250, 240, 255}, {9, 9, 9, 0}};
+  SRgbaPicture picture;
+  picture.width = 6;
+  picture.height = 1;
+  for (const auto& pixel : painted)
+    picture.rgba.insert(picture.rgba.end(), pixel, pixel + 4);
+  for (bool transparent : {true, false})
+  {
+    const std::vector<uint8_t> indices = ClipFrameIndices(picture, palette, transparent);
+    ASSERT_EQ(indices.size(), 6u);
+    if (transparent)
+    {
+      EXPECT_EQ(indices[0], kClipKeyIndex) << "the top-left pixel carries the key of a transparent clip";
+    }
+    for (int i = transparent ? 1 : 0; i < 5; ++i)
+      EXPECT_TRUE(masterpalette::IsPictureIndex(indices[i])) << "pixel " << i << " took " << int(indices[i]);
+    EXPECT_EQ(indices[5], transparent ? kClipKeyIndex : 0) << "a hole";
   }
 }
 
