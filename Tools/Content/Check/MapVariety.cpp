@@ -6,7 +6,14 @@
 #include "Scenario/CScenarioText.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Features/CKelRoadList.h"
 #include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/IMapElement.h"
+
+#include <deque>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -20,11 +27,125 @@ std::string VarietyIdText(const CKelmoraID* id)
   return id != nullptr ? id->ToString(text) : "";
 }
 
-void FindPlainMaps(const CKelmoraScenarioMap& map, std::vector<std::string>& findings)
+using VarietyCell = std::pair<int, int>;
+
+bool IsRaceCampaignChapter(const CKelmoraScenarioMap& map)
 {
   const CScenarioInfo* info = GetScenarioInfo(&map);
+  return info != nullptr && !(info->GetCampaignId() == CKelmoraID(kMapVarietySkirmish));
+}
+
+// The cells beside a footprint, on its four sides.
+std::set<VarietyCell> FootprintBorder(const IMapElement& element)
+{
+  std::set<VarietyCell> cells;
+  const MapPosition* at = element.GetPosition();
+  const MapSize* size = element.GetSize();
+  if (at == nullptr || size == nullptr)
+  {
+    return cells;
+  }
+  for (int i = 0; i < size->width; ++i)
+  {
+    cells.insert({at->x + i, at->y - 1});
+    cells.insert({at->x + i, at->y + size->height});
+  }
+  for (int i = 0; i < size->height; ++i)
+  {
+    cells.insert({at->x - 1, at->y + i});
+    cells.insert({at->x + size->width, at->y + i});
+  }
+  return cells;
+}
+
+std::set<VarietyCell> RoadCells(const CKelmoraScenarioMap& map)
+{
+  std::set<VarietyCell> cells;
+  const CKelRoadList* roads = GetRoadList(&map);
+  if (roads == nullptr)
+  {
+    return cells;
+  }
+  for (auto it = roads->Begin(); it != roads->End(); ++it)
+  {
+    const CKelRoad* road = FindObjectAs<CKelRoad>(&map, &*it);
+    if (road != nullptr && road->GetPosition() != nullptr)
+    {
+      cells.insert({road->GetPosition()->x, road->GetPosition()->y});
+    }
+  }
+  return cells;
+}
+
+// Whether the roads beside the first border lead to a cell beside another.
+bool JoinedByRoad(const std::set<VarietyCell>& roads, const std::set<VarietyCell>& own,
+                  const std::vector<std::set<VarietyCell>>& others)
+{
+  std::deque<VarietyCell> open;
+  std::set<VarietyCell> seen;
+  for (const VarietyCell& cell : own)
+  {
+    if (roads.count(cell) != 0 && seen.insert(cell).second)
+    {
+      open.push_back(cell);
+    }
+  }
+  while (!open.empty())
+  {
+    const VarietyCell cell = open.front();
+    open.pop_front();
+    for (const std::set<VarietyCell>& other : others)
+    {
+      if (&other != &own && other.count(cell) != 0)
+      {
+        return true;
+      }
+    }
+    for (const VarietyCell& step :
+         {VarietyCell{1, 0}, VarietyCell{-1, 0}, VarietyCell{0, 1}, VarietyCell{0, -1}})
+    {
+      const VarietyCell next{cell.first + step.first, cell.second + step.second};
+      if (roads.count(next) != 0 && seen.insert(next).second)
+      {
+        open.push_back(next);
+      }
+    }
+  }
+  return false;
+}
+
+void FindCitiesOffRoads(const CKelmoraScenarioMap& map, std::vector<std::string>& findings)
+{
+  const CFortificationList* cities = GetFortificationList(&map);
+  if (cities == nullptr || !IsRaceCampaignChapter(map))
+  {
+    return;
+  }
+  std::vector<std::set<VarietyCell>> borders;
+  std::vector<CKelmoraID> ids;
+  for (auto it = cities->Begin(); it != cities->End(); ++it)
+  {
+    const CFortification* city = FindObjectAs<CFortification>(&map, &*it);
+    if (city != nullptr)
+    {
+      borders.push_back(FootprintBorder(*city));
+      ids.push_back(*it);
+    }
+  }
+  const std::set<VarietyCell> roads = RoadCells(map);
+  for (std::size_t i = 0; i < borders.size() && borders.size() > 1; ++i)
+  {
+    if (!JoinedByRoad(roads, borders[i], borders))
+    {
+      findings.push_back("the city " + VarietyIdText(&ids[i]) + " is joined by no road to another city");
+    }
+  }
+}
+
+void FindPlainMaps(const CKelmoraScenarioMap& map, std::vector<std::string>& findings)
+{
   const CKelmoraMap* terrain = GetKelmoraMap(&map);
-  if (info == nullptr || terrain == nullptr || info->GetCampaignId() == CKelmoraID(kMapVarietySkirmish))
+  if (terrain == nullptr || !IsRaceCampaignChapter(map))
   {
     return;
   }
@@ -74,6 +195,7 @@ std::vector<std::string> FindMapVarietyFaults(const CKelmoraScenarioMap& map)
 {
   std::vector<std::string> findings;
   FindPlainMaps(map, findings);
+  FindCitiesOffRoads(map, findings);
   FindEnglishOnlyVillages(map, findings);
   return findings;
 }

@@ -7,7 +7,8 @@ class CKelmoraScenarioMap;
 
 // What a map offers between its objects. The ground of a race campaign's
 // chapter is not mostly open plain (forests, water and mountains shape the
-// ways), and every village bears a name of its own in German and French as
+// ways), and a road leads from beside every one of its cities to beside
+// another; every village bears a name of its own in German and French as
 // well as in English. One finding per fault; needs the game data loaded.
 std::vector<std::string> FindMapVarietyFaults(const CKelmoraScenarioMap& map);
 

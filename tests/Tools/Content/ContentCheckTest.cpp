@@ -364,6 +364,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the third lord's bandits nearer its capital than the others' are to theirs
         BrokenScenario{"ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
                        "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"},
+        // a road cut short of its village
+        BrokenScenario{"campaign2_1.scen",
+                       "object CKelRoad @RO16,7\nROAD_ID @RO16,7\nINDEX 6\nPOS_X 16\nPOS_Y 7\nend\n", "",
+                       "the city S102FO0005 is joined by no road to another city"},
         // a village named in English in every language
         BrokenScenario{"campaign2_1.scen", "NAME_TXT Brackenford | Farnfurt | Gué-des-Fougères",
                        "NAME_TXT Brackenford", "is named \"Brackenford\" in English only"}));
