@@ -12,7 +12,7 @@ target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals)
 zv_xvfb_scene(menu_scene MenuScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/menu_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus App)
+              LIBS Menus Strategic App)
 add_dependencies(${TEST_TARGET} zorvath)
 
 # The same run in a game set to French: the menus' and the game's buttons
@@ -20,7 +20,7 @@ add_dependencies(${TEST_TARGET} zorvath)
 zv_xvfb_scene(french_menu_scene FrenchMenuScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/menu_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus App
+              LIBS Menus Strategic App
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/french_menu_scene-work 1)
 
 # Saved games loaded through the load menu and the quick load on a virtual X
@@ -72,7 +72,7 @@ zv_xvfb_scene(campaign_scene CampaignScreenshots
 zv_xvfb_scene(quick_lobby_scene QuickLobbyScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/quick_lobby_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus App
+              LIBS Menus Strategic App
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/quick_lobby_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
               TIMEOUT 400)

@@ -27,6 +27,7 @@
 #include "Menus/Screens/CWaitInterf.h"
 #include "Menus/Start/CGameMenus.h"
 #include "ScreenShots.h"
+#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
+        // The game's map screen, as the game program installs it.
+        InstallStrategicScreens();
         scene.CheckLanguage(language);
         zvtest::LoopScript script;
         script.Add("the main menu, single play",
@@ -154,10 +157,12 @@ int main(int argc, char** argv)
                      return CKelmora::GetInstance().GetMenuPhase() == nullptr && client != nullptr &&
                             client->GetDataCache() != nullptr && client->GetDataCache()->GetObjectCount() > 0;
                    });
-        script.Add("the game's first screen",
+        script.Add("the game's first screen, the map",
                    [&]
                    {
-                     if (script.StepAge() < 1500 || !Presented())
+                     CInterfManager* manager = CInterfManager::Find();
+                     if (script.StepAge() < 1500 || !Presented() || manager == nullptr ||
+                         manager->GetTopInterface() == nullptr)
                        return false;
                      return scene.Shoot("game");
                    });
