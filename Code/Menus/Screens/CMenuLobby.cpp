@@ -35,6 +35,7 @@
 #include "Interface/Handlers/CSpinButtonIntHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Choices/CLordChoice.h"
@@ -106,7 +107,8 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
     return;
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kLobbyLogoGap, 0, size->width, size->height}, text.c_str(), false);
+                 RECT{kLobbyLogoGap, 0, size->width, size->height}, InInterfaceInk(text.c_str()).c_str(),
+                 false);
 }
 
 // Light grey text for a line that is not selected.

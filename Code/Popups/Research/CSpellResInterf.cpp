@@ -23,6 +23,7 @@
 #include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Research/ResearchTexts.h"
 #include "Popups/Screens/PopupControls.h"
@@ -101,7 +102,7 @@ void SpellResDrawText(IDisplay* display, int left, const std::string& text)
   const IDisplay::SSize* size = display->GetSize();
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(), RECT{left, 0, size->width - 4, size->height},
-                 text.c_str(), false);
+                 InInterfaceInk(text.c_str()).c_str(), false);
 }
 } // namespace
 

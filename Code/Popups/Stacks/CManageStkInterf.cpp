@@ -16,6 +16,7 @@
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/DragDrop/Actions/CDismissUnit.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
@@ -136,7 +137,7 @@ void CManageStkInterf::DrawAbilityRow(IDisplay* display, const RECT* rect, Inter
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
                  RECT{kManageStkAbilityTextLeft, 0, size->width, size->height},
-                 m_abilities[static_cast<std::size_t>(row)].c_str(), false);
+                 InInterfaceInk(m_abilities[static_cast<std::size_t>(row)].c_str()).c_str(), false);
 }
 
 void CManageStkInterf::OnObjectChanged(IKelScenarioObject* object)

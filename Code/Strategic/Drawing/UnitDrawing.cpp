@@ -9,6 +9,7 @@
 #include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
+#include "Interface/Texts/TextInk.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Strategic/Texts/UnitTexts.h"
@@ -29,7 +30,8 @@ void DrawTextFrom(IDisplay* display, int left, int top, const ky_string& text)
   const IDisplay::SSize* size = display->GetSize();
   const RECT rect{left, top, size->width, size->height};
   POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, text.c_str(), false);
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, InInterfaceInk(text.c_str()).c_str(),
+                 false);
 }
 
 // Draws the face (owned here) at (2, 2), clipped to the display.

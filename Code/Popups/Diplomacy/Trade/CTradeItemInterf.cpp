@@ -24,6 +24,7 @@
 #include "Interface/Handlers/CTLBoxGetTextHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Diplomacy/Rules/DiploTexts.h"
 #include "Popups/Diplomacy/Screens/DiploControls.h"
@@ -217,7 +218,7 @@ void CTradeItemInterf::DrawItemLine(IDisplay* display, const RECT* rect, Interfa
     renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
                    RECT{left + kTradeItemTextGap, kTradeItemTextMargin, size->width - kTradeItemTextMargin,
                         size->height - kTradeItemTextMargin},
-                   text.c_str(), false);
+                   InInterfaceInk(text.c_str()).c_str(), false);
   }
   if (selected)
     DrawHighlightFrame(display);

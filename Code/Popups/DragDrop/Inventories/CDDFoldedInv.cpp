@@ -7,6 +7,7 @@
 #include "ImgLib/CKelFonts.h"
 #include "Interface/DragDrop/IKelDropManager.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -203,5 +204,6 @@ void CDDFoldedInv::DrawItemLine(IDisplay* display, const RECT* rect, InterfaceSt
   const int height = static_cast<int>(measured.cy);
   const RECT band{0, size->height - height, size->width, size->height};
   POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), band, text.c_str(), false);
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), band, InInterfaceInk(text.c_str()).c_str(),
+                 false);
 }

@@ -4,6 +4,7 @@
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Text/CFormattedText.h"
+#include "Interface/Texts/TextInk.h"
 
 void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)
 {
@@ -15,5 +16,6 @@ void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)
   const IDisplay::SSize* size = display->GetSize();
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kLineTextLeft, 0, size->width, size->height}, text.c_str(), false);
+                 RECT{kLineTextLeft, 0, size->width, size->height}, InInterfaceInk(text.c_str()).c_str(),
+                 false);
 }

@@ -6,6 +6,7 @@
 #include "Engine/Text/CFormattedText.h"
 #include "Interface/DragDrop/IKelDropManager.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Popups/DragDrop/Extensions/IKelEnrollExt.h"
 #include "Popups/DragDrop/Frames/DropState.h"
 
@@ -22,7 +23,7 @@ void DrawUnitNoGroupText(IDisplay* display, const RECT& rect)
     return;
   POINT end{0, 0};
   const char* text = InterfText(CKelmoraID("X005TA0159"));
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, text, false);
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, InInterfaceInk(text).c_str(), false);
 }
 }
 

@@ -19,6 +19,7 @@
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Popups/Encyclopedia/Pages/EncFaces.h"
 #include "Popups/Encyclopedia/Texts/EncUnitTexts.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -57,7 +58,7 @@ void EncDrawCellText(IDisplay* display, const RECT& rect, const char* text)
   if (!renderer || display == nullptr || !lock.Lock(display))
     return;
   POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, text, false);
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, InInterfaceInk(text).c_str(), false);
 }
 }
 

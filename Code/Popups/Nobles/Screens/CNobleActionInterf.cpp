@@ -20,6 +20,7 @@
 #include "Interface/Handlers/CLBoxSelectHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Nobles/Steal/CStealItemInterf.h"
 #include "Popups/Nobles/Steal/CStealMerchantItemInterf.h"
@@ -140,7 +141,7 @@ void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceS
       POINT end{0, 0};
       renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
                      RECT{kNobleActionTextMargin, 0, size->width - kNobleActionTextMargin, size->height},
-                     text.c_str(), true);
+                     InInterfaceInk(text.c_str()).c_str(), true);
     }
   }
   // The interface's pictures hold no bullets: the chosen row is framed.

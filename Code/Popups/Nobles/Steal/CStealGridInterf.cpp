@@ -16,6 +16,7 @@
 #include "Interface/Handlers/CLBoxRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Strategic/Drawing/UnitDrawing.h"
@@ -200,5 +201,6 @@ void CStealGridInterf::DrawItemCell(IDisplay* display, int index)
   fonts->GetSmall().MeasureText(measured, area, 0, label.c_str());
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{0, size->height - measured.cy, size->width, size->height}, label.c_str(), false);
+                 RECT{0, size->height - measured.cy, size->width, size->height},
+                 InInterfaceInk(label.c_str()).c_str(), false);
 }

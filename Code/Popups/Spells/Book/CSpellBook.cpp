@@ -24,6 +24,7 @@
 #include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Spells/Rules/SpellPages.h"
@@ -306,7 +307,8 @@ void CSpellBook::DrawEntryText(IDisplay* display, int left, int rightMargin, int
   const std::string text = "\\vC;" + GetEntryTitle(m_page, index) + "\n" + GetEntryText(m_page, index);
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{left, 0, size->width - rightMargin, size->height}, text.c_str(), false);
+                 RECT{left, 0, size->width - rightMargin, size->height}, InInterfaceInk(text.c_str()).c_str(),
+                 false);
 }
 
 void CSpellBook::OnCastButton()
