@@ -62,12 +62,14 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
       COMMAND dlgimages ${interf_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
               ${script_file_Interf} ${script_file_Terramaker} LOADING=320x96 DIPLB06C=24x24 DIPLB06D=24x24
               DIPLB07C=24x24 DIPLB07D=24x24 DIPLB08L=24x24 DIPLB08N=24x24 DIPLB08R=24x24
+              CSTA01BH=24x24 ARMYFULL=114x209
       DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
       COMMENT "Drawing the interface pictures Interf${suffix}.dbi"
       VERBATIM)
     add_custom_command(OUTPUT ${menus_dbi}
       COMMAND dlgimages ${menus_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
-              ${script_file_Menus} LOGOH=28x28 LOGOD=28x28 LOGOE=28x28 LOGOU=28x28
+              ${script_file_Menus} LOGOH=28x28 LOGOD=28x28 LOGOE=28x28 LOGOU=28x28 HL_LEFT=96x24
+              HL_RIGHT=96x24
       DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Menus}
       COMMENT "Drawing the menu pictures Menus${suffix}.dbi"
       VERBATIM)

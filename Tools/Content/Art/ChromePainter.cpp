@@ -218,6 +218,42 @@ bool PaintDiploLamp(SRgbaPicture& p, const std::string& name)
   }
   return true;
 }
+
+// The pictures screens name in their code rather than in a script: the
+// race menu's arrows lit under the mouse ("HL_LEFT", "HL_RIGHT"), the sign
+// on an empty place where a unit can be enrolled ("CSTA01BH", a gold cross on
+// nothing), and the field of a city without garrison ("ARMYFULL", sunken
+// leather); false for another name.
+bool PaintCodeNamedPicture(SRgbaPicture& p, const std::string& name)
+{
+  if (name == "HL_LEFT" || name == "HL_RIGHT")
+  {
+    const SChromePlateLook look = ChromePlateLook('H');
+    ChromePlate(p, look);
+    ChromeArrow(p, name.substr(3), look, 0);
+    return true;
+  }
+  if (name == "CSTA01BH")
+  {
+    for (std::size_t i = 3; i < p.rgba.size(); i += 4)
+      p.rgba[i] = 0;
+    const int cx = p.width / 2;
+    const int cy = p.height / 2;
+    const int arm = std::max(std::min(p.width, p.height) / 2 - 2, 2);
+    drawkit::FillRect(p, cx - arm, cy - 3, cx + arm, cy + 3, kChromeBronzeDark);
+    drawkit::FillRect(p, cx - 3, cy - arm, cx + 3, cy + arm, kChromeBronzeDark);
+    drawkit::FillRect(p, cx - arm + 1, cy - 2, cx + arm - 1, cy + 2, kChromeGold);
+    drawkit::FillRect(p, cx - 2, cy - arm + 1, cx + 2, cy + arm - 1, kChromeGold);
+    return true;
+  }
+  if (name == "ARMYFULL")
+  {
+    ChromeGrainFill(p, 0, 0, p.width, p.height, ChromeShade(kChromeLeather, 70), 10, 7);
+    ChromeEdges(p, 0, ChromeShade(kChromeStone, 60), ChromeShade(kChromeStone, 140), true);
+    return true;
+  }
+  return false;
+}
 }
 
 bool CChromePainter::PaintButton(const SScriptPicture& picture, SRgbaPicture& p, std::string& error) const
@@ -267,7 +303,7 @@ bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::
   const std::string& name = picture.name;
   if (picture.button)
     return PaintButton(picture, p, error);
-  if (PaintDiploLamp(p, name))
+  if (PaintDiploLamp(p, name) || PaintCodeNamedPicture(p, name))
     return true;
   // The race logos the lobby draws beside each player are the symbol set's.
   if (name.size() == 5 && name.rfind("LOGO", 0) == 0 &&

@@ -94,6 +94,39 @@ TEST_F(ChromePainterTest, AButtonWithoutWordsOrWithWordsTooLongIsRefusedByName)
   EXPECT_TRUE(painter.Paint({"BSTAYN", 96, 24, false}, panel, error)) << error;
 }
 
+// The pictures screens name in code: the enrol sign is a cross on nothing,
+// the race menu's lit arrows and the empty garrison's field are opaque.
+TEST(ChromeCodeNamedPictures, TheEnrolSignIsSeeThroughAroundItsCrossAndTheOthersAreWhole)
+{
+  struct Case
+  {
+    const char* name;
+    int width, height;
+    bool cornerClear;
+  };
+  const auto paint = [](const char* name, int width, int height)
+  {
+    SRgbaPicture out;
+    std::string error;
+    EXPECT_TRUE(CChromePainter(nullptr, nullptr).Paint({name, width, height, false}, out, error)) << error;
+    return out;
+  };
+  for (const Case& c : {Case{"CSTA01BH", 24, 24, true}, Case{"HL_LEFT", 96, 24, false},
+                        Case{"HL_RIGHT", 96, 24, false}, Case{"ARMYFULL", 114, 209, false}})
+  {
+    const SRgbaPicture out = paint(c.name, c.width, c.height);
+    const auto alpha = [&](int x, int y)
+    { return out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0) == 0, c.cornerClear) << c.name;
+    EXPECT_EQ(alpha(c.width / 2, c.height / 2), 255) << c.name;
+    // None is the blank white of a picture never painted.
+    const std::size_t centre = (static_cast<std::size_t>(c.height / 2) * out.width + c.width / 2) * 4;
+    EXPECT_FALSE(out.rgba[centre] == 255 && out.rgba[centre + 1] == 255 && out.rgba[centre + 2] == 255)
+        << c.name;
+  }
+  EXPECT_NE(paint("HL_LEFT", 96, 24).rgba, paint("HL_RIGHT", 96, 24).rgba);
+}
+
 TEST(ButtonLabelsTest, AFaultyTableIsRefusedWithItsLine)
 {
   const struct
