@@ -18,13 +18,5 @@ if(TARGET clipbuild AND TARGET kydbpack)
   list(APPEND outputs ${capital_ff})
 endif()
 if(TARGET wavmake AND TARGET kydbpack)
-  set(capital_sound_work ${CMAKE_CURRENT_BINARY_DIR}/Sounds/capital)
-  add_custom_command(OUTPUT ${ZV_FOLDER_sounds2}/capital.wdb
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${capital_sound_work}
-    COMMAND wavmake ${CMAKE_CURRENT_SOURCE_DIR}/Sounds/capital.txt ${capital_sound_work}
-    COMMAND kydbpack --names ${ZV_FOLDER_sounds2}/capital.wdb ${capital_sound_work}/sounds.list
-    DEPENDS wavmake kydbpack ${CMAKE_CURRENT_SOURCE_DIR}/Sounds/capital.txt
-    COMMENT "Building the sound bank ${ZV_FOLDER_sounds2}/capital.wdb"
-    VERBATIM)
-  list(APPEND outputs ${ZV_FOLDER_sounds2}/capital.wdb)
+  zv_sound_bank(capital ${ZV_FOLDER_sounds2}/capital.wdb)
 endif()

@@ -61,7 +61,7 @@ void Note(std::vector<std::string>& findings, const std::string& finding)
     findings.push_back(finding);
 }
 
-// A video of a folder, as "<folder>/<NAME>.smk", checked against its spec
+// A video of a folder, as "<folder>/<NAME>.smk", checked against its list line
 // when one is given.
 void CheckFolderVideo(const std::string& folder, const std::string& label, const std::string& name,
                       const SClipSpec* spec, std::vector<std::string>& findings)
@@ -83,7 +83,7 @@ bool ReadList(const std::string& path, std::vector<SClipSpec>& clips, std::vecto
 }
 
 // Every clip opens from the container "<folder>/<name>" as "<NAME>.SMK"
-// with the frames and size its spec says.
+// with the frames and size its list line says.
 void CheckClipRecords(const SMediaCheck& check, const std::string& folder, const std::string& name,
                       const std::vector<SClipSpec>& clips, std::vector<std::string>& findings)
 {
