@@ -60,11 +60,36 @@ bool Allows(const BattleOffer& offer, int action)
   return std::find(offer.actions.begin(), offer.actions.end(), action) != offer.actions.end();
 }
 
-bool IsNotImmune(const AiUnit& target, const IAttack* attack)
+// What stands between an attack and its target: nothing (no ward, or a ward
+// that held once and is spent), a ward the next blow spends, or a ward that
+// always holds.
+enum class AiWard
+{
+  None,
+  Once,
+  Always,
+};
+
+AiWard WardAgainst(const AiUnit& target, const IAttack* attack, const CBattleState* state)
 {
   const LImmuneCat* immunity =
       attack != nullptr ? target.soldier->GetImmunity(attack->GetAttackSource()) : nullptr;
-  return immunity != nullptr && *immunity == LImmuneCat::L_NOTIMMUNE;
+  if (immunity == nullptr || *immunity == LImmuneCat::L_ALWAYS)
+  {
+    return AiWard::Always;
+  }
+  if (*immunity == LImmuneCat::L_ONCE)
+  {
+    return state != nullptr && state->HasSourceFlag(target.id, *attack) ? AiWard::None : AiWard::Once;
+  }
+  return AiWard::None;
+}
+
+// A ward that holds once only delays the blows: the attack can hurt the
+// target.
+bool CanHurt(const AiUnit& target, const IAttack* attack)
+{
+  return WardAgainst(target, attack, nullptr) != AiWard::Always;
 }
 
 // The offered targets in ascending position order, as units; positions
@@ -129,7 +154,7 @@ bool HasVulnerableTarget(const IKelmoraObjectMap* map, const AiUnit& acting, con
 {
   for (const AiUnit& target : OfferedUnits(map, offer))
   {
-    if (IsNotImmune(target, acting.Attack()))
+    if (CanHurt(target, acting.Attack()))
     {
       return true;
     }
@@ -156,7 +181,7 @@ bool LoneEnemyShouldRetreat(const IKelmoraObjectMap* map, const AiUnit& acting, 
   {
     return own < other;
   }
-  if (!IsNotImmune(opponent, acting.Attack()))
+  if (!CanHurt(opponent, acting.Attack()))
   {
     return true;
   }
@@ -178,14 +203,18 @@ CKelmoraID PickRandomTarget(std::vector<AiUnit> offered)
   return offered.front().id;
 }
 
-CKelmoraID PickDamageTarget(const AiUnit& acting, const std::vector<AiUnit>& offered)
+// A target whose ward holds once is struck like any other (the blow spends
+// the ward), except that the blow cannot kill it.
+CKelmoraID PickDamageTarget(const CBattleState& state, const AiUnit& acting,
+                            const std::vector<AiUnit>& offered)
 {
-  std::vector<AiUnit> vulnerable;
+  std::vector<std::pair<AiUnit, AiWard>> vulnerable;
   for (const AiUnit& target : offered)
   {
-    if (IsNotImmune(target, acting.Attack()))
+    const AiWard ward = WardAgainst(target, acting.Attack(), &state);
+    if (ward != AiWard::Always)
     {
-      vulnerable.push_back(target);
+      vulnerable.emplace_back(target, ward);
     }
   }
   if (vulnerable.empty())
@@ -193,24 +222,24 @@ CKelmoraID PickDamageTarget(const AiUnit& acting, const std::vector<AiUnit>& off
     return offered[static_cast<std::size_t>(Random(static_cast<int>(offered.size())))].id;
   }
   const int damage = acting.Attack()->GetQtyDamage();
-  using Filter = bool (*)(const AiUnit&, int);
+  using Filter = bool (*)(const AiUnit&, AiWard, int);
   using Order = bool (*)(const AiUnit&, const AiUnit&);
   const std::pair<Filter, Order> lists[] = {
-      {[](const AiUnit& t, int d) { return t.Hp() <= d; }, &CompareByXpKilled},
-      {[](const AiUnit& t, int)
+      {[](const AiUnit& t, AiWard w, int d) { return w == AiWard::None && t.Hp() <= d; }, &CompareByXpKilled},
+      {[](const AiUnit& t, AiWard, int)
        { return HasReach(t.Attack(), LAttackReach::L_ALL) && t.soldier->IsSizeSmall(); },
        &CompareByDamageTaken},
-      {[](const AiUnit& t, int)
+      {[](const AiUnit& t, AiWard, int)
        { return HasReach(t.Attack(), LAttackReach::L_ANY) && t.soldier->IsSizeSmall(); },
        &CompareByDamageTaken},
-      {[](const AiUnit&, int) { return true; }, &CompareByDamageTaken},
+      {[](const AiUnit&, AiWard, int) { return true; }, &CompareByDamageTaken},
   };
   for (const auto& [filter, order] : lists)
   {
     std::vector<AiUnit> candidates;
-    for (const AiUnit& target : vulnerable)
+    for (const auto& [target, ward] : vulnerable)
     {
-      if (filter(target, damage))
+      if (filter(target, ward, damage))
       {
         candidates.push_back(target);
       }
@@ -222,7 +251,7 @@ CKelmoraID PickDamageTarget(const AiUnit& acting, const std::vector<AiUnit>& off
       return candidates.front().id;
     }
   }
-  return vulnerable.front().id;
+  return vulnerable.front().first.id;
 }
 
 CKelmoraID PickHealTarget(const std::vector<AiUnit>& offered)
@@ -242,13 +271,15 @@ CKelmoraID PickHealTarget(const std::vector<AiUnit>& offered)
   return best->id;
 }
 
-bool PickDisableTarget(const IKelmoraObjectMap* map, const CBattleState& state,
+// A hold is not spent on a unit its source can never touch.
+bool PickDisableTarget(const IKelmoraObjectMap* map, const CBattleState& state, const AiUnit& acting,
                        const std::vector<AiUnit>& offered, CKelmoraID* target)
 {
   const AiUnit* best = nullptr;
   for (const AiUnit& unit : offered)
   {
-    if (state.HasUnitStatus(unit.id, BattleStatus::Retreating) || !IsTargetAccepted(map, state, unit.id))
+    if (state.HasUnitStatus(unit.id, BattleStatus::Retreating) || !CanHurt(unit, acting.Attack()) ||
+        !IsTargetAccepted(map, state, unit.id))
     {
       continue;
     }
@@ -339,7 +370,7 @@ bool ChooseAiAttackTarget(const IKelmoraObjectMap* map, const CBattleState& stat
   }
   if (HasClass(attack, LAttackClass::L_DAMAGE) || HasClass(attack, LAttackClass::L_DRAIN))
   {
-    *target = PickDamageTarget(acting, offered);
+    *target = PickDamageTarget(state, acting, offered);
     return true;
   }
   if (HasClass(attack, LAttackClass::L_HEAL))
@@ -354,7 +385,7 @@ bool ChooseAiAttackTarget(const IKelmoraObjectMap* map, const CBattleState& stat
   }
   if (disables || HasClass(attack, LAttackClass::L_FEAR))
   {
-    return PickDisableTarget(map, state, offered, target);
+    return PickDisableTarget(map, state, acting, offered, target);
   }
   return false;
 }

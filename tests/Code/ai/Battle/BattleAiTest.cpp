@@ -2,6 +2,7 @@
 
 #include "ai/Battle/BattleAi.h"
 
+#include "Server/Battle/Attacks/BattleTargets.h"
 #include "Server/Battle/Logic/BattleActionCodes.h"
 #include "Server/Battle/Logic/BattleActions.h"
 #include "Server/Rules/CBattleState.h"
@@ -167,6 +168,55 @@ TEST_F(BattleAi, HoldsGoToTheRichestEnemyThatCanStrike)
   Begin(own, enemy, 1);
   EXPECT_EQ(Choose(paralyser).target, m_scene.LeaderOf(enemy));
   m_state.SetUnitStatus(m_scene.LeaderOf(enemy), BattleStatus::Retreating, true);
+  EXPECT_EQ(Choose(paralyser).target, archer);
+}
+
+// A ward that holds once stops one blow, not every blow: once it is spent
+// the warded unit is a killing blow like any other; while it holds, the
+// blow that would kill goes elsewhere.
+TEST_F(BattleAi, AWardThatHoldsOnceIsNoWardWhenSpent)
+{
+  const struct
+  {
+    const char* name;
+    bool spent;
+    bool wardedStruck;
+  } cases[] = {
+      {"ward spent", true, true},
+      {"ward whole", false, false},
+  };
+  int cell = 0;
+  for (const auto& c : cases)
+  {
+    const CKelmoraID archers = m_scene.AddStack("G000UU1102", 1, {10 + cell, 10});
+    const CKelmoraID enemy = m_scene.AddStack("G000UU1101", 2, {20 + cell, 20}, 0);
+    cell += 2;
+    m_scene.Wound(m_scene.LeaderOf(enemy), 1000);
+    const CKelmoraID sword = m_scene.AddUnit(enemy, "G000UU1011", 2);
+    const CKelmoraID warded = m_scene.AddUnit(enemy, "G000UU4022", 1); // warded once against weapons
+    m_scene.Wound(sword, 110 - 10);
+    m_scene.Wound(warded, 90 - 10);
+    Begin(archers, enemy, 1);
+    if (c.spent)
+    {
+      m_state.SetSourceFlag(warded, *GetUnitAttack(m_scene.Map(), m_scene.LeaderOf(archers)));
+    }
+    for (int draw = 0; draw < 10; ++draw)
+    {
+      EXPECT_EQ(Choose(m_scene.LeaderOf(archers)).target, c.wardedStruck ? warded : sword) << c.name;
+    }
+  }
+}
+
+// A hold is not cast on a unit always warded against its source: the
+// Holds' warlord shrugs off the mind.
+TEST_F(BattleAi, HoldsPassOverUnitsAlwaysWardedAgainstThem)
+{
+  const CKelmoraID own = m_scene.AddStack("G000UU1101", 1, {10, 10}, 0);
+  const CKelmoraID paralyser = m_scene.AddUnit(own, "G000UU3032", 3);
+  const CKelmoraID enemy = m_scene.AddStack("G000UU2101", 2, {20, 20}, 0);
+  const CKelmoraID archer = m_scene.AddUnit(enemy, "G000UU1021", 1);
+  Begin(own, enemy, 1);
   EXPECT_EQ(Choose(paralyser).target, archer);
 }
 }

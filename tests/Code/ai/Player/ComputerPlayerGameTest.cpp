@@ -272,7 +272,10 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
   {
     SCOPED_TRACE(c.gains);
     CGameHarness game;
-    StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty);
+    // Seeded, so that the tests run before this one do not choose what the
+    // computer players hire.
+    const unsigned seed = 67u;
+    StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty, &seed);
     RunUntilTurn(game, 4);
     const int experience = OnServer<int>(
         game,
