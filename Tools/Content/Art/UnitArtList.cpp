@@ -1,5 +1,6 @@
 #include "Content/Art/UnitArtList.h"
 
+#include "Content/Art/FaceMarks.h"
 #include "Content/Tables/CsvColumns.h"
 
 #include <cctype>
@@ -46,7 +47,7 @@ std::string LineOf(const std::map<std::string, const SGameUnit*>& byId, const SG
 }
 
 // A row's mark of fit and its face: no two units of one race show the same
-// picture as their face, save the ranks of one leader's line.
+// picture drawn the same way, the ranks of one leader's line included.
 bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
                     const std::map<std::string, const SGameUnit*>& byId,
                     std::map<std::pair<std::string, std::string>, std::string>& faceOwners,
@@ -63,12 +64,23 @@ bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
     error = where + "unit " + row.unitId + ": FITS is \"yes\" or \"no\", not \"" + row.fits + "\"";
     return false;
   }
-  const std::string face = row.portrait.empty() ? row.sprite : row.portrait;
-  const std::string line = LineOf(byId, unit);
+  EFaceMark mark = EFaceMark::kNone;
+  if (!ParseFaceMark(row.mark, mark))
+  {
+    error = where + "unit " + row.unitId +
+            ": MARK is empty, \"circlet\", \"crest\", \"crown\" or \"gilded\", not \"" + row.mark + "\"";
+    return false;
+  }
+  const std::string face =
+      (row.portrait.empty() ? row.sprite : row.portrait) + (row.mark.empty() ? "" : " marked " + row.mark);
   const auto [owner, added] = faceOwners.emplace(std::make_pair(unit.raceId, face), row.unitId);
-  if (!added && LineOf(byId, *byId.at(owner->second)) != line)
+  if (!added)
   {
     error = where + "units " + owner->second + " and " + row.unitId + " of one race share the face " + face;
+    if (LineOf(byId, *byId.at(owner->second)) == LineOf(byId, unit))
+    {
+      error += " (a rank of a leader's line shows a picture of its own, or its rank in MARK)";
+    }
     return false;
   }
   return true;
@@ -91,8 +103,8 @@ bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, c, {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR", "FITS"},
-                   error))
+  if (!ReadRecords(path, records, c,
+                   {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR", "FITS", "MARK"}, error))
   {
     return false;
   }
@@ -100,7 +112,7 @@ bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::
   {
     const CsvRecord& r = records[i];
     rows.push_back({Field(r, c[0]), Field(r, c[1]), Field(r, c[2]), Field(r, c[3]), Field(r, c[4]),
-                    Field(r, c[5]), r.line, Field(r, c[6])});
+                    Field(r, c[5]), r.line, Field(r, c[6]), Field(r, c[7])});
   }
   return true;
 }

@@ -16,11 +16,14 @@
 //             map figure and the battle frames come;
 //   PORTRAIT  the imported portrait of the face (empty: the figure itself);
 //   RECOLOUR  none, fire, ash or pale, on top of the race colour;
+//   MARK      the rank drawn on the face (FaceMarks.h): empty, circlet,
+//             crest, crown or gilded;
 //   FITS      "yes" once the pictures were seen to show what the unit's name
 //             and description say, "no" while they contradict it.
 // A unit's face is drawn from its portrait, or from its figure where it has
-// none; two units of one race never show the same one, save the ranks of one
-// leader, who keeps his face as he rises.
+// none, with its mark; two units of one race never show the same picture
+// drawn the same way (a leader rising through the ranks of his line shows
+// each rank's mark on his picture where the art has no other of him).
 struct SUnitArt
 {
   std::string unitId;
@@ -31,6 +34,7 @@ struct SUnitArt
   std::string recolour;
   int line = 0;
   std::string fits = "yes";
+  std::string mark;
 };
 
 // The lord portraits (Content/Pictures/Lords.csv): FACE (large name, "L" in
@@ -67,8 +71,10 @@ char RaceLetterOf(const std::string& raceId);
 // The list against the game data: every unit type has exactly one row, no
 // row names an unknown unit, names are well formed and unique, and the
 // stack leaders (and only they) have a figure whose race letter is their
-// race's, no two units of one race share a face (the ranks of one leader
-// may), and no row is marked as not fitting. The first fault is reported.
+// race's, every mark is known, no two units of one race show a face drawn
+// from the same picture with the same mark (the ranks of one leader's line
+// included), and no row is marked as not fitting. The first fault is
+// reported.
 bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGameUnit>& units,
                       std::string& error);
 

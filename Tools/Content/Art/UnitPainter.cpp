@@ -1,5 +1,6 @@
 #include "Content/Art/UnitPainter.h"
 
+#include "Content/Art/FaceMarks.h"
 #include "Content/Art/MasterPalette.h"
 
 #include <algorithm>
@@ -60,26 +61,6 @@ SRgbaPicture OutlinedFigure(const SRgbaPicture& figure, const SRgb& line)
     }
   }
   return out;
-}
-
-// The column of a portrait's head: the middle of the drawn pixels in its
-// top quarter.
-int HeadCentre(const SRgbaPicture& picture)
-{
-  long long sum = 0;
-  long long count = 0;
-  for (int y = 0; y < std::max(1, picture.height / 4); ++y)
-  {
-    for (int x = 0; x < picture.width; ++x)
-    {
-      if (PixelAt(picture, x, y)[3] >= 128)
-      {
-        sum += x;
-        ++count;
-      }
-    }
-  }
-  return count == 0 ? picture.width / 2 : static_cast<int>(sum / count);
 }
 
 // The natural order of frame files: by their last number.
@@ -285,14 +266,18 @@ SIndexedPicture CUnitPainter::Indexed(const SRgbaPicture& picture)
   return IndexWithPalette(picture, m_palette);
 }
 
-SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int width, int height) const
+SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int width, int height,
+                                    EFaceMark mark) const
 {
-  // A backdrop in the race colour, dark at the top, in a thin frame.
+  // A backdrop in the race colour (a marked rank's in its own), dark at the
+  // top, in a thin frame of the race colour.
   SRgbaPicture out = MakePicture(width, height);
-  const SRgb colour = RaceColour(RaceIndexOf(race));
+  const SRgb raceColour = RaceColour(RaceIndexOf(race));
+  const SRgb colour = mark == EFaceMark::kNone ? raceColour : FaceMarkColour(mark);
   for (int y = 0; y < height; ++y)
   {
-    const double t = 0.18 + 0.32 * y / height;
+    // A rank's colour is lit more than the race's, to be told at a glance.
+    const double t = mark == EFaceMark::kNone ? 0.18 + 0.32 * y / height : 0.3 + 0.4 * y / height;
     for (int x = 0; x < width; ++x)
     {
       const double glow = 1.0 - 0.5 * std::abs(x - width / 2.0) / width;
@@ -304,20 +289,28 @@ SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int w
   // Head and shoulders: four fifths of the trimmed picture's width (its
   // whole width for narrow pictures), centred on the head (the middle of the
   // drawn pixels of the top quarter) and cut to the face's proportions from
-  // the top.
+  // the top; a marked rank's face leaves room above the head for its mark
+  // and shows less of the shoulders, the head keeping its size.
+  const int headroom = FaceMarkHeadroom(mark, width);
   const SRgbaPicture trimmed = TrimPicture(source);
+  SFaceHead head{width / 2, headroom, width / 6};
   if (trimmed.width > 0)
   {
     const bool narrow = trimmed.width * height < trimmed.height * width * 3 / 4;
     const int wanted = narrow ? trimmed.width : trimmed.width * 4 / 5;
     const int cropWidth = std::max(1, std::min(wanted, trimmed.height * width / height));
-    const int cropHeight = std::min(trimmed.height, cropWidth * height / width);
+    const int cropHeight = std::min(trimmed.height, cropWidth * (height - headroom) / width);
     const int left = std::clamp(HeadCentre(trimmed) - cropWidth / 2, 0, trimmed.width - cropWidth);
     const SRgbaPicture crop = CropPicture(trimmed, left, 0, cropWidth, cropHeight);
-    OverlayPicture(out, FitPicture(crop, width - 2, height - 1), 1, 0);
+    const SRgbaPicture fitted = FitPicture(crop, width - 2, height - 1 - headroom);
+    OverlayPicture(out, fitted, 1, headroom);
+    if (mark != EFaceMark::kNone)
+    {
+      head = FindFaceHead(fitted, 1, headroom);
+    }
   }
-  const SRgb frame = {static_cast<int>(colour.r * 0.45 + 40), static_cast<int>(colour.g * 0.45 + 36),
-                      static_cast<int>(colour.b * 0.45 + 30)};
+  const SRgb frame = {static_cast<int>(raceColour.r * 0.45 + 40), static_cast<int>(raceColour.g * 0.45 + 36),
+                      static_cast<int>(raceColour.b * 0.45 + 30)};
   for (int x = 0; x < width; ++x)
   {
     PutPixel(out, x, 0, frame);
@@ -328,6 +321,7 @@ SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int w
     PutPixel(out, 0, y, frame);
     PutPixel(out, width - 1, y, frame);
   }
+  DrawFaceMark(out, mark, head);
   return out;
 }
 
@@ -343,10 +337,16 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
   {
     return false;
   }
+  EFaceMark mark = EFaceMark::kNone;
+  if (!ParseFaceMark(row.mark, mark))
+  {
+    error = "no such mark of rank: \"" + row.mark + "\"";
+    return false;
+  }
   const SRgbaPicture prepared = Prepared(source, race, row.recolour);
-  out.push_back({row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight))});
+  out.push_back({row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark))});
   out.push_back(
-      {SmallFaceName(row.face), Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight))});
+      {SmallFaceName(row.face), Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight, mark))});
   return true;
 }
 
@@ -363,8 +363,9 @@ bool CUnitPainter::PaintLord(const SLordArt& row, std::vector<SNamedPicture>& ou
     return false;
   }
   const SRgbaPicture prepared = Prepared(source, race, row.recolour);
-  out.push_back({row.face, Indexed(Portrait(prepared, race, kLordWidth, kLordHeight))});
-  out.push_back({SmallFaceName(row.face), Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight))});
+  out.push_back({row.face, Indexed(Portrait(prepared, race, kLordWidth, kLordHeight, EFaceMark::kNone))});
+  out.push_back({SmallFaceName(row.face),
+                 Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, EFaceMark::kNone))});
   return true;
 }
 

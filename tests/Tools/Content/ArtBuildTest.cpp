@@ -11,6 +11,7 @@
 #include "Content/Art/SymbolPainter.h"
 #include "Content/Art/TerrainPainter.h"
 #include "Content/Art/UnitArtList.h"
+#include "Content/Art/UnitPainter.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/IUsUnit.h"
@@ -543,11 +544,11 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
                                         {"G000UU1101", "G000RR0001", true, false, true, ""},
                                         {"G000UU1111", "G000RR0001", true, false, true, "G000UU1101"},
                                         {"G000UU2011", "G000RR0002", false, false, false, ""}};
-  const SUnitArt soldier = {"G000UU1011", "FH011L00", "", "a.png", "", "", 2, "yes"};
-  const SUnitArt upgrade = {"G000UU1012", "FH012L00", "", "c.png", "p.png", "", 3, "yes"};
-  const SUnitArt leader = {"G000UU1101", "FH101L00", "GUNH101", "b.png", "", "", 4, "yes"};
-  const SUnitArt rank = {"G000UU1111", "FH111L00", "GUNH111", "d.png", "", "", 5, "yes"};
-  const SUnitArt dwarf = {"G000UU2011", "FD011L00", "", "a.png", "", "", 6, "yes"};
+  const SUnitArt soldier = {"G000UU1011", "FH011L00", "", "a.png", "", "", 2, "yes", ""};
+  const SUnitArt upgrade = {"G000UU1012", "FH012L00", "", "c.png", "p.png", "", 3, "yes", ""};
+  const SUnitArt leader = {"G000UU1101", "FH101L00", "GUNH101", "b.png", "", "", 4, "yes", ""};
+  const SUnitArt rank = {"G000UU1111", "FH111L00", "GUNH111", "d.png", "", "", 5, "yes", ""};
+  const SUnitArt dwarf = {"G000UU2011", "FD011L00", "", "a.png", "", "", 6, "yes", ""};
   const std::vector<SUnitArt> all = {soldier, upgrade, leader, rank, dwarf};
   struct SCase
   {
@@ -573,8 +574,20 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
   upgradeAsSoldier.sprite = soldier.sprite;
   SUnitArt upgradeShowsLeader = upgrade;
   upgradeShowsLeader.portrait = leader.sprite;
+  // A leader's next rank on his picture: refused alone, told apart by the
+  // mark of its rank; a recolour is no new face.
   SUnitArt rankAsLeader = rank;
   rankAsLeader.sprite = leader.sprite;
+  SUnitArt rankRecoloured = rankAsLeader;
+  rankRecoloured.recolour = "fire";
+  SUnitArt rankMarked = rankAsLeader;
+  rankMarked.mark = "circlet";
+  SUnitArt leaderMarked = leader;
+  leaderMarked.mark = "circlet";
+  SUnitArt rankUnknownMark = rankAsLeader;
+  rankUnknownMark.mark = "tiara";
+  SUnitArt soldierAsMarkedRank = upgradeShowsLeader;
+  soldierAsMarkedRank.mark = "circlet";
   SUnitArt misfit = upgrade;
   misfit.fits = "no";
   SUnitArt unreviewed = upgrade;
@@ -599,7 +612,20 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
       {"a soldier with a leader's face",
        {soldier, upgradeShowsLeader, leader, rank, dwarf},
        "units G000UU1012 and G000UU1101 of one race share the face b.png"},
-      {"a leader's next rank keeps his face", {soldier, upgrade, leader, rankAsLeader, dwarf}, ""},
+      {"a leader's next rank keeps his face",
+       {soldier, upgrade, leader, rankAsLeader, dwarf},
+       "units G000UU1101 and G000UU1111 of one race share the face b.png (a rank of a leader's line"},
+      {"a leader's next rank in another colour",
+       {soldier, upgrade, leader, rankRecoloured, dwarf},
+       "share the face b.png"},
+      {"a leader's next rank with its mark", {soldier, upgrade, leader, rankMarked, dwarf}, ""},
+      {"two ranks with one mark",
+       {soldier, upgrade, leaderMarked, rankMarked, dwarf},
+       "share the face b.png marked circlet (a rank"},
+      {"a soldier with a marked rank's face",
+       {soldier, soldierAsMarkedRank, leader, rankMarked, dwarf},
+       "units G000UU1012 and G000UU1111 of one race share the face b.png marked circlet"},
+      {"a mark of no rank", {soldier, upgrade, leader, rankUnknownMark, dwarf}, "MARK is empty, \"circlet\""},
       {"pictures marked as not fitting", {soldier, misfit, leader, rank, dwarf}, "marked as not fitting"},
       {"fit not reviewed", {soldier, unreviewed, leader, rank, dwarf}, "FITS is \"yes\" or \"no\""},
   };
@@ -610,6 +636,44 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
     EXPECT_EQ(ok, std::string(c.reason).empty()) << c.what << ": " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
   }
+}
+
+TEST(UnitArtListTest, EachRankOfOnePictureIsToldApartAtAGlance)
+{
+  // One leader's picture drawn plain and with each rank's mark, large and
+  // small: every two faces of the same size differ in a fifth of their
+  // pixels or more, and an unknown mark is refused.
+  CMasterPalette palette;
+  std::string error;
+  ASSERT_TRUE(palette.Load((PicturesDir() / "Zorvath.pal").string(), error)) << error;
+  CUnitPainter painter(palette, "");
+  std::vector<SNamedPicture> faces;
+  for (const char* mark : {"", "circlet", "crest", "crown", "gilded"})
+  {
+    const SUnitArt row = {"G000UU2111", "FD111L00", "GUND111", "a.png", "", "", 2, "yes", mark};
+    ASSERT_TRUE(painter.PaintFaces(row, 'D', faces, error)) << mark << ": " << error;
+  }
+  ASSERT_EQ(faces.size(), 10u);
+  for (size_t a = 0; a < faces.size(); ++a)
+  {
+    const SIndexedPicture& one = faces[a].picture;
+    EXPECT_EQ(one.width, a % 2 == 0 ? kFaceWidth : kSmallFaceWidth) << a;
+    EXPECT_EQ(one.height, a % 2 == 0 ? kFaceHeight : kSmallFaceHeight) << a;
+    for (size_t b = a + 2; b < faces.size(); b += 2)
+    {
+      const SIndexedPicture& other = faces[b].picture;
+      size_t differing = 0;
+      for (size_t i = 0; i < one.index.size(); ++i)
+      {
+        differing += one.index[i] != other.index[i] ? 1 : 0;
+      }
+      EXPECT_GT(differing * 5, one.index.size())
+          << "faces " << a << " and " << b << " differ in " << differing;
+    }
+  }
+  const SUnitArt unknown = {"G000UU2111", "FD111L00", "GUND111", "a.png", "", "", 2, "yes", "tiara"};
+  EXPECT_FALSE(painter.PaintFaces(unknown, 'D', faces, error));
+  EXPECT_NE(error.find("tiara"), std::string::npos) << error;
 }
 
 TEST(UnitArtListTest, TheListCoversTheGameData)
