@@ -28,6 +28,15 @@ bool SceneKit::Shoot(const std::string& name)
   return saved;
 }
 
+void SceneKit::ExpectNoBlackBox(const std::string& folder, const std::string& name,
+                                std::vector<std::string>& failures, const RECT& within)
+{
+  for (const RECT& box : FindBlackBoxes(folder + "/" + name + ".bmp", within, 40, 12))
+    failures.push_back(name + " shows a black box at (" + std::to_string(box.left) + ", " +
+                       std::to_string(box.top) + "), " + std::to_string(box.right - box.left) + " x " +
+                       std::to_string(box.bottom - box.top));
+}
+
 POINT SceneKit::CentreOf(CDialogInterf* dialog, const char* name)
 {
   CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;

@@ -30,6 +30,16 @@ public:
   // player sees it when it is shown; false when either is not saved.
   static bool ShootWithCursor(const std::string& folder, const std::string& name);
   void Fail(const std::string& what) { m_failures.push_back(what); }
+  // Notes a failure for each pure-black box of a control's size (40 x 12 or
+  // more) that the named picture of the folder holds inside the area: a text
+  // box, list or picture drawn without the painter of what lies behind it.
+  static void ExpectNoBlackBox(const std::string& folder, const std::string& name,
+                               std::vector<std::string>& failures, const RECT& within = RECT{0, 0, 640, 480});
+  // The same for a picture of this scene's folder, noted among its failures.
+  void ExpectNoBlackBox(const std::string& name, const RECT& within = RECT{0, 0, 640, 480})
+  {
+    ExpectNoBlackBox(m_work, name, m_failures, within);
+  }
 
   static POINT CentreOf(CDialogInterf* dialog, const char* name);
   static POINT CentreOf(const RECT& rect)

@@ -7,6 +7,7 @@
 #include "Engine/Display/CDisplayDIB.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +99,57 @@ int CompareScreenDump(const std::string& screenPath, const std::string& pictureP
   std::printf("screen %ux%u against the picture scaled %u times: %ld pixels differ\n", width, height, scale,
               mismatches);
   return mismatches == 0 ? 0 : 1;
+}
+
+std::vector<RECT> FindBlackBoxes(const std::string& picturePath, const RECT& within, int minWidth,
+                                 int minHeight)
+{
+  const std::vector<uint8_t> bmp = ReadAll(picturePath);
+  std::vector<RECT> boxes;
+  if (bmp.size() < 54 + 1024 || LittleEndian32(&bmp[18]) != 640)
+    return boxes;
+  const uint32_t pixelOffset = LittleEndian32(&bmp[10]);
+  const int32_t bmpHeight = static_cast<int32_t>(LittleEndian32(&bmp[22]));
+  const uint8_t* table = &bmp[14 + LittleEndian32(&bmp[14])];
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 480;
+  if ((bmpHeight != kHeight && bmpHeight != -kHeight) ||
+      bmp.size() < pixelOffset + std::size_t{kWidth} * kHeight)
+    return boxes;
+  const RECT area{std::max<int>(within.left, 0), std::max<int>(within.top, 0),
+                  std::min<int>(within.right, kWidth), std::min<int>(within.bottom, kHeight)};
+  auto black = [&](int x, int y)
+  {
+    const int row = bmpHeight < 0 ? y : kHeight - 1 - y;
+    const uint8_t* entry = table + bmp[pixelOffset + std::size_t(row) * kWidth + x] * 4;
+    return entry[0] == 0 && entry[1] == 0 && entry[2] == 0;
+  };
+  std::vector<bool> taken(std::size_t{kWidth} * kHeight, false);
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+    {
+      if (taken[std::size_t(y) * kWidth + x] || !black(x, y))
+        continue;
+      int right = x;
+      while (right < area.right && black(right, y))
+        ++right;
+      auto blackRow = [&](int row)
+      {
+        for (int column = x; column < right; ++column)
+          if (!black(column, row))
+            return false;
+        return true;
+      };
+      int bottom = y;
+      while (bottom < area.bottom && blackRow(bottom))
+        ++bottom;
+      for (int row = y; row < bottom; ++row)
+        for (int column = x; column < right; ++column)
+          taken[std::size_t(row) * kWidth + column] = true;
+      if (right - x >= minWidth && bottom - y >= minHeight)
+        boxes.push_back(RECT{x, y, right, bottom});
+    }
+  return boxes;
 }
 
 bool TakeScreenDump(const std::string& path)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Platform/Os/Rect.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 class IDisplay;
 
@@ -21,4 +24,9 @@ bool TakeScreenDump(const std::string& path);
 // width over the picture's; 0 when every screen pixel shows its picture
 // pixel, else 1 with the first differences on stderr.
 int CompareScreenDump(const std::string& screenPath, const std::string& picturePath);
+// The pure-black rectangles of at least that size inside the area of a saved
+// picture: a screen's control left without its painter shows as one. Each
+// is grown right, then down, from the first black pixel not yet taken.
+std::vector<RECT> FindBlackBoxes(const std::string& picturePath, const RECT& within, int minWidth,
+                                 int minHeight);
 }

@@ -1,5 +1,6 @@
 #include "Menus/Screens/CMenuBase.h"
 
+#include "Base/RectHelpers.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
@@ -8,6 +9,8 @@
 #include "Engine/Video/CSmackAnim.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
 
@@ -37,23 +40,63 @@ CMenuBase::~CMenuBase()
   }
 }
 
+void CMenuBase::SetBackgroundVideo(CSmackAnim* video)
+{
+  m_background = video;
+  // Over a background clip the dialog shows only its controls.
+  if (m_dialog != nullptr)
+    m_dialog->SetBackgroundShown(m_background == nullptr);
+}
+
 bool CMenuBase::LoadDialog(const char* name)
 {
   m_dialog = CreateDialogInterf(this, name, true, POINT{0, 0}, SIZE{0, 0});
-  // Over a background clip the dialog shows only its controls.
-  if (m_dialog != nullptr && m_background != nullptr)
-    m_dialog->SetBackgroundShown(false);
+  SetBackgroundVideo(m_background);
+  PaintBehindControls(m_dialog,
+                      painted::kTextBoxes | painted::kPictures | painted::kEditBoxes | painted::kSpinButtons |
+                          painted::kTextLists,
+                      [this]
+                      { return new CEraseBgHandlerTempl<CMenuBase>(this, &CMenuBase::EraseBackground); });
   return m_dialog != nullptr;
+}
+
+POINT CMenuBase::VideoCorner(CSmackAnim* video)
+{
+  const RECT& rect = GetRect();
+  const int height = video != nullptr ? static_cast<int>(video->GetSize().height) : 0;
+  return POINT{rect.left, rect.top + ((rect.bottom - rect.top) - height) / 2};
 }
 
 void CMenuBase::DrawVideo(IDisplay* display, CSmackAnim* video)
 {
   if (video == nullptr)
     return;
-  const RECT& rect = GetRect();
-  const IDisplay::SSize size = video->GetSize();
-  POINT at{rect.left, rect.top + ((rect.bottom - rect.top) - static_cast<int>(size.height)) / 2};
-  video->Draw(display, rect, at);
+  video->Draw(display, GetRect(), VideoCorner(video));
+}
+
+void CMenuBase::EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect)
+{
+  if (display == nullptr)
+    return;
+  const RECT target{rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
+  {
+    CDisplayLock lock;
+    if (!lock.Lock(display))
+      return;
+    RECT fill;
+    const IDisplay::SSize* size = display->GetSize();
+    if (IntersectRect(fill, target, RECT{0, 0, size->width, size->height}))
+      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), fill.left, fill.top, fill.right - fill.left,
+                      fill.bottom - fill.top, 0);
+  }
+  if (m_background == nullptr)
+  {
+    if (m_dialog != nullptr)
+      m_dialog->DrawBackground(display, offset, rect);
+    return;
+  }
+  const POINT corner = VideoCorner(m_background);
+  m_background->Draw(display, target, POINT{corner.x + offset.x, corner.y + offset.y});
 }
 
 void CMenuBase::Draw(IDisplay* display)

@@ -22,11 +22,16 @@ public:
   void OnActivate(bool active, bool byApplication) override;
 
   CDialogInterf* GetDialog() const { return m_dialog; }
-  void SetBackgroundVideo(CSmackAnim* video) { m_background = video; }
+  // The clip behind the dialog; without one the dialog shows its artwork.
+  void SetBackgroundVideo(CSmackAnim* video);
   CSmackAnim* GetBackgroundVideo() const { return m_background; }
   // One frame of the background, wrapping; the idle handler calls it when a
   // frame is due.
   virtual void OnBackgroundFrame();
+  // Puts back what lies under a control of the menu, moved by the offset:
+  // black, then the dialog's artwork, or over a background clip the part of
+  // its current frame under the control.
+  void EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect);
 
 protected:
   // Builds the named dialog as the menu's child, centred; false when the
@@ -36,6 +41,8 @@ protected:
   // Draws the video's current frame with its left edge at the menu's left
   // edge, centred vertically.
   void DrawVideo(IDisplay* display, CSmackAnim* video);
+  // Where DrawVideo puts the video's top-left corner.
+  POINT VideoCorner(CSmackAnim* video);
   virtual bool OnIdle();
 
 private:

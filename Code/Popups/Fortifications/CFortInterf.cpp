@@ -10,9 +10,9 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
-#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/ITask.h"
+#include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "Popups/Screens/PopupControls.h"
@@ -69,11 +69,9 @@ CFortInterf::CFortInterf(CPhaseGame& phase, const char* screenDialog) : CMainVie
              new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnUnits));
   BindButton(dialog, "BTN_BACK", screenDialog,
              new CButtonIntHandlerTempl<CFortInterf>(this, &CFortInterf::OnBack), kEscapeKey);
+  // The view has given them the screen's painter.
   for (const char* name : {"TXT_LEADER_STATS", "TXT_LEADER_AP"})
-    SetControlText(dialog, name, "",
-                   new CEraseBgHandlerTempl<CFortInterf>(this, &CFortInterf::EraseScreenBackground));
-  SetControlEraser(dialog, "IMG_LEADER",
-                   new CEraseBgHandlerTempl<CFortInterf>(this, &CFortInterf::EraseScreenBackground));
+    SetControlText(dialog, name, "", nullptr);
 }
 
 CFortInterf::~CFortInterf() = default;
@@ -110,12 +108,12 @@ void CFortInterf::ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmor
       face = leader->IsAlive() ? images->GetUnitFaceWounded(*typeId, share, true)
                                : images->GetUnitFaceDead(*typeId, true);
     }
-    text = "\\c000;000;000;" +
-           ViewText("X005TA0396",
-                    {{"%NAME%", leader->GetName() != nullptr ? leader->GetName() : ""},
-                     {"%COLORCODE%", stack->GetMovement() < 1 ? "\\c150;000;000;" : "\\c000;000;000;"},
-                     {"%MOVE1%", std::to_string(stack->GetMovement())},
-                     {"%MOVE2%", std::to_string(stack->GetLeaderMoveAllowance(map))}});
+    // In the parchment ink of the screen's texts, the moves in red once spent.
+    const std::string ink = InInterfaceInk("");
+    text = ink + ViewText("X005TA0396", {{"%NAME%", leader->GetName() != nullptr ? leader->GetName() : ""},
+                                         {"%COLORCODE%", stack->GetMovement() < 1 ? "\\c150;000;000;" : ink},
+                                         {"%MOVE1%", std::to_string(stack->GetMovement())},
+                                         {"%MOVE2%", std::to_string(stack->GetLeaderMoveAllowance(map))}});
   }
   if (auto* picture =
           dynamic_cast<CPictureInterf*>(dialog != nullptr ? dialog->FindControl("IMG_LEADER") : nullptr))

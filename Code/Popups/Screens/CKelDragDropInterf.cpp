@@ -8,6 +8,7 @@
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/ITask.h"
+#include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/ClosePopup.h"
@@ -20,6 +21,13 @@
 CKelDragDropInterf::CKelDragDropInterf(const char* dialogName, ITask* openingTask, CPhase* phase)
     : CDragAndDropInterf(dialogName, 0), m_task(openingTask), m_phase(phase)
 {
+  // Every text box and picture sits on the popup's artwork: it paints that
+  // artwork behind it rather than its script colour. The screens replace
+  // the painter of a control they fill themselves.
+  PaintBehindControls(
+      GetDialog(), painted::kTextBoxes | painted::kPictures,
+      [this]
+      { return new CEraseBgHandlerTempl<CKelDragDropInterf>(this, &CKelDragDropInterf::EraseBackground); });
   if (m_phase != nullptr)
   {
     m_registration = m_phase->AddClientListener(this);

@@ -2,6 +2,8 @@
 
 #include "Client/Session/CPhase.h"
 #include "Client/Session/ClientListenerRegistration.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Popups/Screens/PopupCursor.h"
 #include "Popups/Tasks/ClosePopup.h"
@@ -9,6 +11,12 @@
 CKelPopupInterf::CKelPopupInterf(const char* dialogName, ITask* openingTask, CPhase* phase)
     : CPopupInterf(dialogName, 0), m_task(openingTask), m_phase(phase)
 {
+  // Every text box and picture sits on the popup's artwork: it paints that
+  // artwork behind it rather than its script colour. The screens replace
+  // the painter of a control they fill themselves.
+  PaintBehindControls(
+      GetDialog(), painted::kTextBoxes | painted::kPictures,
+      [this] { return new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground); });
   if (m_phase != nullptr)
   {
     m_registration = m_phase->AddClientListener(this);

@@ -30,6 +30,7 @@
 #include "Interface/Handlers/CToggleHandler.h"
 #include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -129,20 +130,9 @@ CMainView::CMainView(CPhaseGame& phase, const char* screenDialog) : m_phase(phas
     m_isoDialog->GetChildIndex(m_chatIndex, chat);
   m_chatEntry = phase.IsNetworkGame() && !phase.IsMyTurn();
   BuildChatControl();
-  std::vector<std::string> backed{"IMG_SENDER"};
-  for (int n = 1; n <= kRaceEntries; ++n)
-  {
-    backed.push_back("TXT_RACE_" + std::to_string(n));
-    backed.push_back("IMG_RACE_" + std::to_string(n));
-  }
-  for (const std::string& name : backed)
-  {
-    CInterface* control = m_isoDialog->FindControl(name.c_str());
-    if (auto* text = dynamic_cast<CTextBoxInterf*>(control))
-      text->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::EraseIsoBackground));
-    else if (auto* picture = dynamic_cast<CPictureInterf*>(control))
-      picture->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::EraseIsoBackground));
-  }
+  PaintBehindControls(m_isoDialog, painted::kTextBoxes | painted::kPictures,
+                      [this]
+                      { return new CEraseBgHandlerTempl<CMainView>(this, &CMainView::EraseIsoBackground); });
   if (ResourcePanelChosen())
     ShowResourcePanel();
   else
@@ -242,6 +232,10 @@ CDialogInterf* CMainView::CreateScreenDialog(const char* name)
   m_screenDialog = CreateDialogInterf(this, name, false, m_screenCorner, SIZE{0, 0});
   if (m_screenDialog != nullptr)
     GetChildIndex(m_screenIndex, m_screenDialog);
+  // The screen's texts and pictures lie on its artwork, as do the panels'.
+  PaintBehindControls(
+      m_screenDialog, painted::kTextBoxes | painted::kPictures,
+      [this] { return new CEraseBgHandlerTempl<CMainView>(this, &CMainView::EraseScreenBackground); });
   return m_screenDialog;
 }
 
@@ -272,6 +266,9 @@ CDialogInterf* CMainView::CreatePanel(const char* name)
   if (m_panelDialog == nullptr)
     return nullptr;
   GetChildIndex(m_panelIndex, m_panelDialog);
+  PaintBehindControls(
+      m_panelDialog, painted::kTextBoxes | painted::kPictures,
+      [this] { return new CEraseBgHandlerTempl<CMainView>(this, &CMainView::ErasePanelBackground); });
   BindToggle(m_panelDialog, "TOG_RESS_PALL", name,
              new CToggleHandlerTempl<CMainView>(this, &CMainView::OnPanelToggle), kKeyF5);
   if (hadPanel && oldReport == nullptr)
@@ -295,13 +292,6 @@ void CMainView::ShowResourcePanel()
     return;
   if (auto* toggle = Find<CToggleButton>(panel, "TOG_RESS_PALL"))
     toggle->SetChecked(true);
-  for (const char* name : {"TXT_GOLD", "TXT_ORANGE", "TXT_BLANC", "TXT_JAUNE", "TXT_ROUGE", "TXT_MANA_GOLD",
-                           "TXT_MANA_ORANGE", "TXT_MANA_WHITE", "TXT_MANA_YELLOW", "TXT_MANA_RED"})
-    if (auto* text = Find<CTextBoxInterf>(panel, name))
-      text->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::ErasePanelBackground));
-  for (const char* name : {"IMG_GOLD", "IMG_ORANGE", "IMG_BLANC", "IMG_JAUNE", "IMG_ROUGE"})
-    if (auto* picture = Find<CPictureInterf>(panel, name))
-      picture->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::ErasePanelBackground));
   SetText(panel, "TXT_MANA_ORANGE", ViewText("X005TA0257"));
   SetText(panel, "TXT_MANA_WHITE", ViewText("X005TA0258"));
   SetText(panel, "TXT_MANA_YELLOW", ViewText("X005TA0259"));
@@ -329,13 +319,8 @@ void CMainView::ShowMinimapPanel()
 
 void CMainView::ShowBuildingPanel()
 {
-  CDialogInterf* panel = CreatePanel("DLG_BUILDING");
-  if (panel == nullptr)
-    return;
-  if (auto* picture = Find<CPictureInterf>(panel, "IMG_BUILDING"))
-    picture->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::ErasePanelBackground));
-  if (auto* text = Find<CTextBoxInterf>(panel, "TXT_BUILDING"))
-    text->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::ErasePanelBackground));
+  // Its picture and name get the panel's painter with every panel.
+  CreatePanel("DLG_BUILDING");
 }
 
 void CMainView::OnPanelToggle(bool checked, CToggleButton*)

@@ -219,6 +219,53 @@ bool PaintDiploLamp(SRgbaPicture& p, const std::string& name)
   return true;
 }
 
+// The race letter of a skirmish menu's race picture: the single-play menu
+// shows each race's god ("GODHU", "GODHE", "GODUN", "GODDW"), the network
+// one its banner ("MUL_HUM", "MUL_HER", "MUL_UND", "MUL_DWF"); 0 for
+// another name.
+char SkirmishRaceLetter(const std::string& name)
+{
+  static const struct
+  {
+    const char* god;
+    const char* banner;
+    char race;
+  } kSkirmishRaces[] = {{"GODHU", "MUL_HUM", 'H'},
+                        {"GODHE", "MUL_HER", 'E'},
+                        {"GODUN", "MUL_UND", 'U'},
+                        {"GODDW", "MUL_DWF", 'D'}};
+  for (const auto& race : kSkirmishRaces)
+    if (name == race.god || name == race.banner)
+      return race.race;
+  return 0;
+}
+
+// The race's shield and sign in a framed field: sunken leather for a god,
+// a raised plate for a banner.
+void PaintSkirmishRace(SRgbaPicture& p, const std::string& name, char race)
+{
+  if (name.rfind("GOD", 0) == 0)
+  {
+    ChromeGrainFill(p, 0, 0, p.width, p.height, ChromeShade(kChromeLeather, 70), 10, 7);
+    ChromeEdges(p, 0, ChromeShade(kChromeStone, 60), ChromeShade(kChromeStone, 140), true);
+  }
+  else
+    ChromePlate(p, ChromePlateLook('N'));
+  const int side = std::max(std::min(p.width, p.height) - 12, 8);
+  const SRgbaPicture logo = RaceLogoPicture(race, side);
+  const int left = (p.width - side) / 2;
+  const int top = (p.height - side) / 2;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+    {
+      const std::size_t from = (std::size_t(y) * side + x) * 4;
+      if (logo.rgba[from + 3] == 0)
+        continue;
+      const std::size_t to = (std::size_t(top + y) * p.width + left + x) * 4;
+      std::copy_n(&logo.rgba[from], 4, &p.rgba[to]);
+    }
+}
+
 // The pictures screens name in their code rather than in a script: the
 // race menu's arrows lit under the mouse ("HL_LEFT", "HL_RIGHT"), the sign
 // on an empty place where a unit can be enrolled ("CSTA01BH", a gold cross on
@@ -244,6 +291,11 @@ bool PaintCodeNamedPicture(SRgbaPicture& p, const std::string& name)
     drawkit::FillRect(p, cx - 3, cy - arm, cx + 3, cy + arm, kChromeBronzeDark);
     drawkit::FillRect(p, cx - arm + 1, cy - 2, cx + arm - 1, cy + 2, kChromeGold);
     drawkit::FillRect(p, cx - 2, cy - arm + 1, cx + 2, cy + arm - 1, kChromeGold);
+    return true;
+  }
+  if (const char race = SkirmishRaceLetter(name))
+  {
+    PaintSkirmishRace(p, name, race);
     return true;
   }
   if (name == "ARMYFULL")

@@ -222,12 +222,14 @@ bool NobleScene(int index, const std::string& name, const std::string& artRoot,
 }
 }
 
-SRgbaPicture RaceLogoPicture(char race)
+SRgbaPicture RaceLogoPicture(char race, int side)
 {
-  SRgbaPicture p = MakePicture(kLogoSide, kLogoSide);
+  SRgbaPicture p = MakePicture(side, side);
   const SRgb colour = RaceColour(RaceIndexOfLetter(race));
-  DrawGlyph(p, EGlyph::kShield, 1, 1, kLogoSide - 2, colour);
-  DrawGlyph(p, LogoGlyph(race), 8, 7, kLogoSide - 16, kSymbolGold);
+  // The sign keeps the proportions it has on the small logo.
+  const int margin = std::max(side / 28, 1);
+  DrawGlyph(p, EGlyph::kShield, margin, margin, side - 2 * margin, colour);
+  DrawGlyph(p, LogoGlyph(race), side * 8 / 28, side * 7 / 28, side - side * 16 / 28, kSymbolGold);
   return p;
 }
 

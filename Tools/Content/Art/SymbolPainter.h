@@ -2,6 +2,7 @@
 
 #include "Content/Art/CapitalPainter.h"
 #include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/PictureNames.h"
 #include "Content/Art/PngFiles.h"
 
 #include <map>
@@ -29,8 +30,8 @@ struct SSymbolNames
 };
 
 // A race's logo (race letter H, D, E or U): its shield and sign, the size
-// of picturenames::kLogoSide.
-SRgbaPicture RaceLogoPicture(char race);
+// of picturenames::kLogoSide unless another side is given.
+SRgbaPicture RaceLogoPicture(char race, int side = picturenames::kLogoSide);
 
 // Reads the two tables' sources (Content/ImgData ILib.csv and IACTION.csv).
 bool ReadSymbolNames(const std::string& villages, const std::string& nobleActions, SSymbolNames& names,

@@ -111,8 +111,9 @@ TEST(ChromeCodeNamedPictures, TheEnrolSignIsSeeThroughAroundItsCrossAndTheOthers
     EXPECT_TRUE(CChromePainter(nullptr, nullptr).Paint({name, width, height, false}, out, error)) << error;
     return out;
   };
-  for (const Case& c : {Case{"CSTA01BH", 24, 24, true}, Case{"HL_LEFT", 96, 24, false},
-                        Case{"HL_RIGHT", 96, 24, false}, Case{"ARMYFULL", 114, 209, false}})
+  for (const Case& c :
+       {Case{"CSTA01BH", 24, 24, true}, Case{"HL_LEFT", 96, 24, false}, Case{"HL_RIGHT", 96, 24, false},
+        Case{"ARMYFULL", 114, 209, false}, Case{"GODHU", 64, 64, false}, Case{"MUL_DWF", 64, 64, false}})
   {
     const SRgbaPicture out = paint(c.name, c.width, c.height);
     const auto alpha = [&](int x, int y)
@@ -125,6 +126,9 @@ TEST(ChromeCodeNamedPictures, TheEnrolSignIsSeeThroughAroundItsCrossAndTheOthers
         << c.name;
   }
   EXPECT_NE(paint("HL_LEFT", 96, 24).rgba, paint("HL_RIGHT", 96, 24).rgba);
+  // Each race's god is its own, and a banner differs from the god.
+  EXPECT_NE(paint("GODHU", 64, 64).rgba, paint("GODUN", 64, 64).rgba);
+  EXPECT_NE(paint("GODDW", 64, 64).rgba, paint("MUL_DWF", 64, 64).rgba);
 }
 
 TEST(ButtonLabelsTest, AFaultyTableIsRefusedWithItsLine)

@@ -28,6 +28,7 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Scenario/Cities/CFortification.h"
@@ -160,9 +161,12 @@ CBatViewer::~CBatViewer()
 void CBatViewer::ReadLayout()
 {
   CDialogInterf* dialog = GetDialog();
-  for (int n = 1; n <= BattleLayout::kWalls && dialog != nullptr; ++n)
-    if (auto* wall = dynamic_cast<CPictureInterf*>(dialog->FindControl(Numbered("IMG_WALL%d", n).c_str())))
-      wall->SetEraseBgHandler(new CEraseBgHandlerTempl<CBatViewer>(this, &CBatViewer::EraseWallBackground));
+  // The walls and the unit slots that stay pictures show the screen's
+  // artwork where they hold no image: an empty slot is its frame, not a
+  // black box.
+  PaintBehindControls(
+      dialog, painted::kPictures,
+      [this] { return new CEraseBgHandlerTempl<CBatViewer>(this, &CBatViewer::EraseDialogBackground); });
   for (int p = 0; p < BattleLayout::kPositions; ++p)
   {
     m_slots[0][p] = ControlRect(dialog, Numbered("IMG_LSLOT%d", p), false);
@@ -414,7 +418,7 @@ void CBatViewer::ShowWalls()
   }
 }
 
-void CBatViewer::EraseWallBackground(IDisplay* display, const POINT& offset, const RECT& rect)
+void CBatViewer::EraseDialogBackground(IDisplay* display, const POINT& offset, const RECT& rect)
 {
   CopyBackgroundRect(display, offset, rect, GetBackground());
 }

@@ -126,7 +126,7 @@ private:
   void ShowWalls();
   const CFortification* DefenderCity() const;
   void ShowItemIcon(bool attacker, int place, const CKelmoraID& item);
-  void EraseWallBackground(IDisplay* display, const POINT& offset, const RECT& rect);
+  void EraseDialogBackground(IDisplay* display, const POINT& offset, const RECT& rect);
   // Each live unit's spell and potion marks; the marks of the local
   // player's units waiting for a building.
   void ShowUnitMarks();

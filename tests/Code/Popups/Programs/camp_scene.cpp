@@ -34,6 +34,7 @@
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Visitors/Sites/CVisitorMercDelUnit.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
+#include "SceneKit.h"
 #include "SceneSteps.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
@@ -108,7 +109,10 @@ int main(int argc, char** argv)
                                      zvtest::ScenePress(SDLK_RETURN);
                                      answered = true;
                                    }
-                                   return shot("screen");
+                                   if (!shot("screen"))
+                                     return false;
+                                   zvtest::SceneKit::ExpectNoBlackBox(g_work, "screen", g_failures);
+                                   return true;
                                  });
         zvtest::SceneAddStep(
             steps, "a unit of the camp held over a free place shows its price",

@@ -359,7 +359,10 @@ int main(int argc, char** argv)
                        return false;
                      if (game.Owns(game.magic))
                        kit.Fail("the magic building stands before it is built");
-                     return kit.Shoot("capital");
+                     if (!kit.Shoot("capital"))
+                       return false;
+                     kit.ExpectNoBlackBox("capital");
+                     return true;
                    });
         script.Add("research without a magic building shows its box",
                    [&]
@@ -464,8 +467,11 @@ int main(int argc, char** argv)
                      const auto& shown = game.Capital()->GetShownBuilding();
                      if (!shown || !(*shown == BuildingNumberToId(game.magic)))
                        return false;
-                     return zvtest::SceneKit::Presented() && script.StepAge() > 500 &&
-                            kit.Shoot("building-panel");
+                     if (!zvtest::SceneKit::Presented() || script.StepAge() <= 500 ||
+                         !kit.Shoot("building-panel"))
+                       return false;
+                     kit.ExpectNoBlackBox("building-panel");
+                     return true;
                    });
         script.Add("with the magic building the research book opens",
                    [&]

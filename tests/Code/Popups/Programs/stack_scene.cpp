@@ -28,6 +28,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "SceneGame.h"
+#include "SceneKit.h"
 
 #include <SDL.h>
 
@@ -117,7 +118,10 @@ int main(int argc, char** argv)
                 manage = task->GetScreen();
                 game.Tasks()->SetTask(task);
               }
-              return zvtest::SceneShotWhenShown(script, manage, g_work, "manage-stack", g_failures);
+              if (!zvtest::SceneShotWhenShown(script, manage, g_work, "manage-stack", g_failures))
+                return false;
+              zvtest::SceneKit::ExpectNoBlackBox(g_work, "manage-stack", g_failures);
+              return true;
             });
         zvtest::SceneAddStep(script, "a unit is dragged to an empty place",
                              [&]

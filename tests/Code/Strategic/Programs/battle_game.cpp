@@ -257,6 +257,8 @@ int main(int argc, char** argv)
                      if (!SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      const bool shot = g_kit.Shoot("battle-open");
+                     // Empty unit places show the screen's frame, not black boxes.
+                     g_kit.ExpectNoBlackBox("battle-open");
                      Hold(game.Viewer(), false);
                      return shot;
                    });

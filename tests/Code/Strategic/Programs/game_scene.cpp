@@ -169,8 +169,14 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                        SceneKit::PressKey(SDLK_ESCAPE);
-                     return TopAs<CBeginTurnInterf>() != nullptr && SceneKit::Presented() &&
-                            script.StepAge() > 800 && g_kit.Shoot("first-turn-report");
+                     CBeginTurnInterf* report = TopAs<CBeginTurnInterf>();
+                     if (report == nullptr || !SceneKit::Presented() || script.StepAge() <= 800 ||
+                         !g_kit.Shoot("first-turn-report"))
+                       return false;
+                     // The report's own panel; the greyed map around it may hold black.
+                     if (report->GetDialog() != nullptr)
+                       g_kit.ExpectNoBlackBox("first-turn-report", report->GetDialog()->GetRect());
+                     return true;
                    });
         script.Add("Enter closes the report and the map shows the scenario's turn",
                    [&]
