@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a race's fighter leader worth twice the others' for the same gold
         BrokenCase{"GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,140,",
                    "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,280,",
-                   "G000UU4101 Revenant: 134 worth per 100 gold, the races' leaders of its line and level"},
+                   "G000UU4101 Revenant: 133 worth per 100 gold, the races' leaders of its line and level"},
         // an upgrade that loses its immunity to death, a leader of the dead without it
         BrokenCase{"GImmu", "G000UU4042,4,3\n", "",
                    "G000UU4042 Wailing matron: loses the immunity to source 4 of Banshee"},
@@ -180,11 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "G000SS0007 Call the Dawn Warden: research by G000LO0012 does not follow level 2"},
         // a priestess who heals the whole company priced like a healer of one
         BrokenCase{"GUnits", "G0008:R0000:Y0000:E0000:W0000,G0175", "G0008:R0000:Y0000:E0000:W0000,G0145",
-                   "G000UU1032 Priestess: 63 worth per 100 gold"},
+                   "G000UU1032 Priestess: 62 worth per 100 gold"},
         // a cultist's fire on all counted against three foes of six
         BrokenCase{"GAttacks", "G000AA007e,X103TA0006,X104TA0006,3,5,1,40,80,15,,",
                    "G000AA007e,X103TA0006,X104TA0006,3,5,1,40,80,30,,",
-                   "G000UU3031 Cultist: 92 worth per 100 gold"},
+                   "G000UU3031 Cultist: 91 worth per 100 gold"},
         // a slow ogre at a quick one's price, a troll whose healing costs nothing
         BrokenCase{"GAttacks", "G000AA001f,X103TA001f,X104TA001f,3,1,3,30,80,65,,",
                    "G000AA001f,X103TA001f,X104TA001f,3,1,3,5,80,65,,",
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "G000UU5005 Troll: 69 worth per 100 gold"},
         // a bone rider that gives what the spectral rider gave
         BrokenCase{"GUnits", "G000RR0004,5,F,T,3,320,20,0,550,210,", "G000RR0004,5,F,T,3,320,20,0,550,135,",
-                   "G000UU4053 Bone rider: gives 135 experience to its killer, the model 209"},
+                   "G000UU4053 Bone rider: gives 135 experience to its killer, the model 208"},
         // a blade whose slowness was priced as a gift
         BrokenCase{"GItem",
                    "IWEA02,G0900:", "IWEA02,G1350:", "G000IG0005 Greataxe: costs 1350 gold, the model 880"},

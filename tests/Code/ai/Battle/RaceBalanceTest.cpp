@@ -14,8 +14,10 @@ using zvtest::BalanceSide;
 // neither side may win fewer than three (a quarter).
 constexpr BalanceBand kRaceBalanceBand = {12, 3};
 constexpr uint32_t kRaceBalanceSeed = 0x5EED0067u;
-// First companies cost within this percent of the dearest one.
+// First companies cost within this percent of the dearest one; a level up
+// every unit's price follows its own worth, so the sums lie further apart.
 constexpr int kRaceBalanceFirstSpread = 5;
+constexpr int kRaceBalanceSecondSpread = 7;
 
 // A race's first company: the fighter leader and two fighters in front, the
 // archer, the mage and the special unit behind them.
@@ -25,6 +27,17 @@ const std::vector<BalanceSide> kRaceFirstCompanies = {
     {"Covenant of Ysk", {"G000UU3101", "G000UU3021", "G000UU3011", "G000UU3031", "G000UU3011", "G000UU3041"}},
     {"Pale Court of Sorn",
      {"G000UU4101", "G000UU4021", "G000UU4011", "G000UU4031", "G000UU4011", "G000UU4041"}},
+};
+
+// The same companies a level up: the fighter leader at its second rank and
+// every soldier at the second level of its line (the Crown's fighters one
+// of each branch, the Court's a grave knight and a ghoul).
+const std::vector<BalanceSide> kRaceSecondCompanies = {
+    {"Velmarch Crown", {"G000UU1111", "G000UU1022", "G000UU1012", "G000UU1032", "G000UU1016", "G000UU1042"}},
+    {"Brannoc Holds", {"G000UU2111", "G000UU2022", "G000UU2012", "G000UU2032", "G000UU2012", "G000UU2042"}},
+    {"Covenant of Ysk", {"G000UU3111", "G000UU3022", "G000UU3012", "G000UU3036", "G000UU3012", "G000UU3042"}},
+    {"Pale Court of Sorn",
+     {"G000UU4111", "G000UU4022", "G000UU4012", "G000UU4032", "G000UU4015", "G000UU4042"}},
 };
 
 void ExpectCompaniesInBand(const std::vector<BalanceSide>& companies, int spreadPercent, uint32_t seed)
@@ -43,5 +56,12 @@ TEST(RaceBalance, FirstCompaniesOfEqualCostWinInTheFairBand)
   zvtest::ZeroDraws keep;           // brings the generator back afterwards
   const zvtest::BattleScene loaded; // the sample game data
   ExpectCompaniesInBand(kRaceFirstCompanies, kRaceBalanceFirstSpread, kRaceBalanceSeed);
+}
+
+TEST(RaceBalance, SecondLevelCompaniesOfEqualCostWinInTheFairBand)
+{
+  zvtest::ZeroDraws keep;
+  const zvtest::BattleScene loaded;
+  ExpectCompaniesInBand(kRaceSecondCompanies, kRaceBalanceSecondSpread, kRaceBalanceSeed + 100);
 }
 }
