@@ -45,7 +45,7 @@ void CMenuBase::SetBackgroundVideo(CSmackAnim* video)
   m_background = video;
   // Over a background clip the dialog shows only its controls.
   if (m_dialog != nullptr)
-    m_dialog->SetBackgroundShown(m_background == nullptr);
+    m_dialog->SetBackgroundShown(ArtworkShown());
 }
 
 bool CMenuBase::LoadDialog(const char* name)
@@ -89,7 +89,7 @@ void CMenuBase::EraseBackground(IDisplay* display, const POINT& offset, const RE
       FillSurfaceRect(lock.GetPixels(), display->GetPitch(), fill.left, fill.top, fill.right - fill.left,
                       fill.bottom - fill.top, 0);
   }
-  if (m_background == nullptr)
+  if (ArtworkShown())
   {
     if (m_dialog != nullptr)
       m_dialog->DrawBackground(display, offset, rect);

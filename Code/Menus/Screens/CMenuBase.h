@@ -44,10 +44,17 @@ protected:
   // Where DrawVideo puts the video's top-left corner.
   POINT VideoCorner(CSmackAnim* video);
   virtual bool OnIdle();
+  // The dialog's artwork stays the menu's background over its clip, for a
+  // clip that only keeps time under it; call it before LoadDialog.
+  void KeepArtworkOverClip() { m_artworkOverClip = true; }
 
 private:
+  // Whether the dialog's artwork is what lies behind the controls.
+  bool ArtworkShown() const { return m_background == nullptr || m_artworkOverClip; }
+
   CMenuScreens& m_screens;
   CDialogInterf* m_dialog = nullptr;
   CSmackAnim* m_background = nullptr;
   int m_idleId = 0;
+  bool m_artworkOverClip = false;
 };

@@ -111,10 +111,11 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
                  false);
 }
 
-// Light grey text for a line that is not selected.
+// Light grey text for a line that is not selected, black on the white of
+// the selected one.
 std::string LobbyColoured(const std::string& text, bool selected)
 {
-  return selected ? text : "\\c192;192;192;" + text;
+  return (selected ? "\\c000;000;000;" : "\\c192;192;192;") + text;
 }
 } // namespace
 
@@ -124,6 +125,9 @@ CMenuLobby::CMenuLobby(CMenuScreens& screens, bool host) : CMenuBase(screens), m
   Screens().App().SendToServer(info);
   m_offered = Screens().Phase().Choices().GetRaces();
   m_raceIndex = m_offered.empty() ? 0 : LobbyIndexOf(m_offered.front());
+  // The lobby's clip is plain black and only times the portrait: the
+  // lobby's own artwork is what the player sees behind its controls.
+  KeepArtworkOverClip();
   if (LoadDialog(kLobbyDialog))
     BindControls();
   if (CNetMsgDispatcher* dispatcher = Screens().App().GetDispatcher())
@@ -474,18 +478,26 @@ std::string CMenuLobby::PlayerLine(const Slot& slot, bool selected)
   return text;
 }
 
-void CMenuLobby::DrawPlayer(IDisplay* display, const RECT*, InterfaceState, int index, bool selected)
+void CMenuLobby::EraseRow(IDisplay* display, const RECT* rect, bool selected)
 {
-  LobbyFillRow(display, selected ? 255 : 0);
+  if (selected || rect == nullptr)
+    LobbyFillRow(display, selected ? 255 : 0);
+  else
+    EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
+}
+
+void CMenuLobby::DrawPlayer(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
+{
+  EraseRow(display, rect, selected);
   if (index < 0 || index >= static_cast<int>(m_players.size()))
     return;
   const Slot& slot = m_players[static_cast<std::size_t>(index)];
   LobbyDrawRow(display, slot.race, LobbyColoured(PlayerLine(slot, selected), selected));
 }
 
-void CMenuLobby::DrawChat(IDisplay* display, const RECT*, InterfaceState, int index, bool selected)
+void CMenuLobby::DrawChat(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
 {
-  LobbyFillRow(display, selected ? 255 : 0);
+  EraseRow(display, rect, selected);
   if (index < 0 || index >= static_cast<int>(m_chat.size()))
     return;
   const ChatLine& line = m_chat[static_cast<std::size_t>(index)];

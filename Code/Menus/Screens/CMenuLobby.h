@@ -98,6 +98,8 @@ private:
   void NextPortrait();
   void SetText(const char* control, const std::string& text);
   int SpinNumber(const char* name) const;
+  // A line's ground: white when selected, else the lobby's artwork.
+  void EraseRow(IDisplay* display, const RECT* rect, bool selected);
   void DrawPlayer(IDisplay* display, const RECT* rect, InterfaceState state, int index, bool selected);
   void DrawChat(IDisplay* display, const RECT* rect, InterfaceState state, int index, bool selected);
 

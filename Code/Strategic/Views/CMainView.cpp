@@ -210,6 +210,11 @@ void CMainView::BuildChatControl()
   if (m_chatEntry)
   {
     auto* edit = new CEditBoxInterf(m_isoDialog, m_chatRect, kChatLength, nullptr);
+    // Typed on the frame's artwork in the frame's ink, as the chat line.
+    if (fonts)
+      edit->SetFont(fonts->GetNormal());
+    edit->SetColor(colour);
+    edit->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::EraseIsoBackground));
     control = edit;
   }
   else

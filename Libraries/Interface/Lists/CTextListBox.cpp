@@ -103,7 +103,10 @@ void CTextListBox::DisplayItem(IDisplay* surface, const RECT* rect, InterfaceSta
     m_getText->GetItemText(text, parameters, selected, index);
   if (text.size() > kMaxItemText)
     text.resize(kMaxItemText);
-  if (selected || !m_erase)
+  // A selected line is lit only when its ground differs from the list's
+  // own; a list that shows no selection keeps every line on its painter.
+  const bool lit = selected && parameters.backgroundColour != m_background;
+  if (lit || !m_erase)
     fill(parameters.backgroundColour);
   else
     m_erase->EraseBg(surface, offset, *rect);

@@ -96,6 +96,8 @@ zvtest::LoopScript::Step ShootAndClick(CMenuScene& scene, zvtest::LoopScript& sc
     if (menu == nullptr || !CMenuScene::Presented() || script.StepAge() < 300)
       return false;
     scene.Shoot(shot);
+    // Lists, texts and pictures show the menu's ground, not black slabs.
+    scene.ExpectNoBlackBox(shot);
     scene.Click(menu, control);
     return true;
   };

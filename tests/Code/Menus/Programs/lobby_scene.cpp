@@ -133,6 +133,7 @@ void AddMenuSteps(CMenuScene& scene, LoopScript& script, const Role& role)
                if (script.StepAge() < 300)
                  return false;
                scene.Shoot("sessions");
+               scene.ExpectNoBlackBox("sessions");
                scene.Click(menu, "BTN_JOIN_GAME");
                return true;
              });
@@ -171,6 +172,7 @@ void AddLobbySteps(CMenuScene& scene, LoopScript& script, const Role& role, cons
                if (races.size() < 2 || races[0] == races[1])
                  return false;
                scene.Shoot("lobby");
+               scene.ExpectNoBlackBox("lobby");
                return true;
              });
   script.Add("the lobby, start",
