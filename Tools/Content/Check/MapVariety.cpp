@@ -2,7 +2,6 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/CScenarioInfo.h"
 #include "Scenario/CScenarioText.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
@@ -17,10 +16,6 @@
 
 namespace
 {
-// The campaign of the scenarios played on their own: its maps are the
-// tests' and the pictures' fixed ground, and keep theirs.
-const char* const kMapVarietySkirmish = "C000CC0001";
-
 std::string VarietyIdText(const CKelmoraID* id)
 {
   char text[16];
@@ -28,12 +23,6 @@ std::string VarietyIdText(const CKelmoraID* id)
 }
 
 using VarietyCell = std::pair<int, int>;
-
-bool IsRaceCampaignChapter(const CKelmoraScenarioMap& map)
-{
-  const CScenarioInfo* info = GetScenarioInfo(&map);
-  return info != nullptr && !(info->GetCampaignId() == CKelmoraID(kMapVarietySkirmish));
-}
 
 // The cells beside a footprint, on its four sides.
 std::set<VarietyCell> FootprintBorder(const IMapElement& element)
@@ -117,7 +106,7 @@ bool JoinedByRoad(const std::set<VarietyCell>& roads, const std::set<VarietyCell
 void FindCitiesOffRoads(const CKelmoraScenarioMap& map, std::vector<std::string>& findings)
 {
   const CFortificationList* cities = GetFortificationList(&map);
-  if (cities == nullptr || !IsRaceCampaignChapter(map))
+  if (cities == nullptr)
   {
     return;
   }
@@ -145,7 +134,7 @@ void FindCitiesOffRoads(const CKelmoraScenarioMap& map, std::vector<std::string>
 void FindPlainMaps(const CKelmoraScenarioMap& map, std::vector<std::string>& findings)
 {
   const CKelmoraMap* terrain = GetKelmoraMap(&map);
-  if (terrain == nullptr || !IsRaceCampaignChapter(map))
+  if (terrain == nullptr)
   {
     return;
   }

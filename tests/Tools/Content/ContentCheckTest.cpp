@@ -274,34 +274,39 @@ TEST(ContentCheckTest, ProgramRefusesAWalledInObjective)
   EXPECT_EQ(std::system((run + (dir.Path() / "none.scen").string() + " >/dev/null 2>&1").c_str()) >> 8, 2);
 }
 
-// A race campaign's chapter whose ground is all plain again, as the maps
-// were before forests, lakes and mountains were laid between their objects:
-// the program names the share of plain cells.
-TEST(ContentCheckTest, ProgramRefusesAPlainChapter)
+// A map whose ground is all plain again, as the maps were before forests,
+// lakes and mountains were laid between their objects (a race campaign's
+// chapter and the skirmish maps alike): the program names the share of
+// plain cells.
+TEST(ContentCheckTest, ProgramRefusesAPlainMap)
 {
   const std::string tool = zvtest::ToolPath("contentcheck").string();
   const std::string folder = (zvtest::RootDir() / "Globals").string();
-  std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / "campaign3_3.scen");
-  const std::string terrain = "\nterrain\n";
-  const std::size_t first = text.find(terrain);
-  const std::size_t last = text.find("\nend\n", first);
-  ASSERT_NE(first, std::string::npos);
-  ASSERT_NE(last, std::string::npos);
-  for (std::size_t at = first + terrain.size(); at < last; ++at)
+  for (const char* name : {"campaign3_3.scen", "emberfall.scen", "greatmarch.scen"})
   {
-    char& cell = text[at];
-    cell = cell == 'n' || cell == '~' || cell == '^' ? '.' : static_cast<char>(std::toupper(cell));
+    SCOPED_TRACE(name);
+    std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / name);
+    const std::string terrain = "\nterrain\n";
+    const std::size_t first = text.find(terrain);
+    const std::size_t last = text.find("\nend\n", first);
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(last, std::string::npos);
+    for (std::size_t at = first + terrain.size(); at < last; ++at)
+    {
+      char& cell = text[at];
+      cell = cell == 'n' || cell == '~' || cell == '^' ? '.' : static_cast<char>(std::toupper(cell));
+    }
+    zvtest::TempDir dir;
+    const std::filesystem::path plain = dir.Path() / name;
+    zvtest::WriteFile(plain, text);
+    const std::string report = (dir.Path() / "report.txt").string();
+    EXPECT_NE(std::system((tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " " +
+                           plain.string() + " >" + report)
+                              .c_str()),
+              0);
+    EXPECT_NE(zvtest::ReadFile(report).find("% of the cells are plain (at most 70 %)"), std::string::npos)
+        << zvtest::ReadFile(report);
   }
-  zvtest::TempDir dir;
-  const std::filesystem::path plain = dir.Path() / "plain.scen";
-  zvtest::WriteFile(plain, text);
-  const std::string report = (dir.Path() / "report.txt").string();
-  EXPECT_NE(std::system((tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " " +
-                         plain.string() + " >" + report)
-                            .c_str()),
-            0);
-  EXPECT_NE(zvtest::ReadFile(report).find("% of the cells are plain (at most 70 %)"), std::string::npos)
-      << zvtest::ReadFile(report);
 }
 
 // A sample scenario with one text put back as it was before a fault was
@@ -360,14 +365,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "player S202PL0003 (Pale Court of Sorn) finds no crystal of its race's mana"},
         // one lord's own crystal farther than the others'
         BrokenScenario{"greatmarch.scen", "CRYSTAL_ID @CR8\nRESOURCE 2", "CRYSTAL_ID @CR8\nRESOURCE 4",
-                       "the crystal of the lord's own mana is a walk of 56 from the nearest capital and 109"},
+                       "the crystal of the lord's own mana is a walk of 63 from the nearest capital and 119"},
         // the third lord's bandits nearer its capital than the others' are to theirs
-        BrokenScenario{"ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 19\nPOS_Y 50",
-                       "the neutral stack led by G000UU5101 is a walk of 26 from the nearest capital and 32"},
+        BrokenScenario{"ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 22\nPOS_Y 54",
+                       "the neutral stack led by G000UU5101 is a walk of 22 from the nearest capital and 30"},
         // a road cut short of its village
         BrokenScenario{"campaign2_1.scen",
                        "object CKelRoad @RO16,7\nROAD_ID @RO16,7\nINDEX 6\nPOS_X 16\nPOS_Y 7\nend\n", "",
                        "the city S102FO0005 is joined by no road to another city"},
+        // a skirmish map's road cut short of its village
+        BrokenScenario{"emberfall.scen",
+                       "object CKelRoad @RO6,20\nROAD_ID @RO6,20\nINDEX 3\nPOS_X 6\nPOS_Y 20\nend\n", "",
+                       "the city S201FO0006 is joined by no road to another city"},
         // a village named in English in every language
         BrokenScenario{"campaign2_1.scen", "NAME_TXT Brackenford | Farnfurt | Gué-des-Fougères",
                        "NAME_TXT Brackenford", "is named \"Brackenford\" in English only"}));

@@ -3,6 +3,8 @@
 #include "ScenarioFixture.h"
 #include "TestPaths.h"
 
+#include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusDiffLevelMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
@@ -27,6 +29,7 @@
 #include "Server/Ai/AiFactory.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/CBattleState.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
@@ -40,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -257,9 +261,45 @@ TEST_F(ComputerPlayerGame, SavedAtTurnTenAndReloadedGoesOn)
   }
 }
 
+// A computer player that also notes every unit of every battle it is shown
+// the start of: the units that fought.
+class BattleWatchingAi : public ForwardingAi
+{
+public:
+  BattleWatchingAi(IAi* ai, std::shared_ptr<std::set<CKelmoraID>> fought)
+      : ForwardingAi(ai), m_fought(std::move(fought))
+  {
+  }
+
+  bool WantsCommand(int type) const override
+  {
+    return type == kCmdBattleStart || ForwardingAi::WantsCommand(type);
+  }
+  void OnCommand(const CCommandMsg& command) override
+  {
+    CBattleState state;
+    if (command.GetType() == kCmdBattleStart &&
+        state.Read(static_cast<const CCmdBattleStartMsg&>(command).GetState()))
+    {
+      for (const BattleUnitEntry& entry : state.GetUnitEntries())
+      {
+        m_fought->insert(entry.unitId);
+      }
+    }
+    if (ForwardingAi::WantsCommand(command.GetType()))
+    {
+      ForwardingAi::OnCommand(command);
+    }
+  }
+
+private:
+  std::shared_ptr<std::set<CKelmoraID>> m_fought;
+};
+
 // The experience bonus of the difficulty: at average (no bonus) the units
-// in the computer players' capitals gain nothing without battles; at very
-// hard they gain twice the bonus share of their next level each turn.
+// in the computer players' capitals that fought no battle gain nothing; at
+// very hard they gain twice the bonus share of their next level each turn.
+// The units that fought are left out, whatever the map brings them to.
 TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
 {
   struct Case
@@ -271,33 +311,41 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
        {Case{&LDifficultyLevel::L_AVERAGE, false}, Case{&LDifficultyLevel::L_VERY_HARD, true}})
   {
     SCOPED_TRACE(c.gains);
+    auto fought = std::make_shared<std::set<CKelmoraID>>();
+    m_makeAi = [fought](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+                        const unsigned char* saved) -> IAi*
+    { return new BattleWatchingAi(new CAi(map, actions, player, saved), fought); };
     CGameHarness game;
     // Seeded, so that the tests run before this one do not choose what the
     // computer players hire.
     const unsigned seed = 67u;
     StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty, &seed);
     RunUntilTurn(game, 4);
-    const int experience = OnServer<int>(
+    const std::pair<int, int> unfought = OnServer<std::pair<int, int>>(
         game,
         [&]
         {
           const IKelmoraObjectMap* map = Logic(game)->GetScenarioMap();
           const CFortificationList* cities = GetFortificationList(map);
-          int sum = 0;
+          std::pair<int, int> units{0, 0};
           for (auto it = cities->Begin(); it != cities->End(); ++it)
           {
-            // Capitals only: the cities the computer players take have fought.
             const CCapital* city = FindObjectAs<CCapital>(map, &*it);
             const CKelUnitGroup* group = city != nullptr ? city->GetGroup() : nullptr;
             for (int i = 0; group != nullptr && city->GetOwnerId() != nullptr && i < group->GetUnitCount(map);
                  ++i)
             {
-              sum += FindObjectAs<CKelUnit>(map, group->GetUnitId(i))->GetXp();
+              if (fought->count(*group->GetUnitId(i)) == 0)
+              {
+                ++units.first;
+                units.second += FindObjectAs<CKelUnit>(map, group->GetUnitId(i))->GetXp();
+              }
             }
           }
-          return sum;
+          return units;
         });
-    EXPECT_EQ(experience > 0, c.gains) << experience;
+    ASSERT_GT(unfought.first, 0) << "the capitals keep units that fought no battle";
+    EXPECT_EQ(unfought.second > 0, c.gains) << unfought.second;
   }
 }
 

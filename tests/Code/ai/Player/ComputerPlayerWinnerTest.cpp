@@ -9,9 +9,11 @@
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Server/Actions/StackDestruction.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Rules/CBattleState.h"
 #include "ai/Player/CAi.h"
@@ -219,17 +221,46 @@ void WinnerGameEmptyOtherCapitals(CKelServerLogic* logic)
   }
 }
 
-// An enemy capital that keeps no garrison: the computer players march on
-// it, attack it and take it, and the game ends with its winner.
+// The other players are left without defenders: their capitals' garrisons
+// die (as above) and their stacks leave the game, so that they can neither
+// hold a capital nor take one.
+void WinnerGameLeaveOthersUndefended(CKelServerLogic* logic)
+{
+  WinnerGameEmptyOtherCapitals(logic);
+  IKelmoraObjectMap* map = logic->GetScenarioMap();
+  const CKelmoraID first = logic->GetPlayerSlot(0)->playerId;
+  std::vector<CKelmoraID> others;
+  for (const CKelmoraID& id : *GetStackList(map))
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+    if (stack != nullptr && stack->GetOwnerId() != nullptr && *stack->GetOwnerId() != first)
+    {
+      others.push_back(id);
+    }
+  }
+  for (const CKelmoraID& id : others)
+  {
+    DestroyStack(logic, nullptr, nullptr, id);
+  }
+}
+
+// An enemy capital that keeps no defender, neither garrison nor stack: the
+// first player's computer player marches on it and takes it, and the game
+// ends with its win. Nothing but the march decides the end (the others
+// have no stacks to fight or take a city with), on a map of two lords and
+// on one of four.
 TEST_F(ComputerPlayerWinner, AnUndefendedCapitalIsTakenAndWinsTheGame)
 {
-  const std::pair<int, std::string> end =
-      PlayToEnd("emberfall.sg", 19, kWinnerGameTurnLimit,
-                [](CKelServerLogic* logic) { WinnerGameEmptyOtherCapitals(logic); });
-  std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
-  EXPECT_FALSE(end.second.empty()) << "the game ends with a winner";
-  EXPECT_LT(end.first, kWinnerGameTurnLimit);
-  EXPECT_GT(m_tally->Count("capital"), 0) << "a capital attacked";
+  for (const char* name : {"emberfall.sg", "fourcrowns.sg"})
+  {
+    SCOPED_TRACE(name);
+    const std::pair<int, std::string> end =
+        PlayToEnd(name, 19, kWinnerGameTurnLimit,
+                  [](CKelServerLogic* logic) { WinnerGameLeaveOthersUndefended(logic); });
+    std::cout << name << ": turn " << end.first << ", winner '" << end.second << "'\n";
+    EXPECT_EQ(end.second, "Edda") << "the first player wins";
+    EXPECT_LT(end.first, kWinnerGameTurnLimit);
+  }
   EXPECT_GT(m_tally->Count("city taken"), 0);
 }
 
