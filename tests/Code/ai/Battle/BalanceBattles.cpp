@@ -120,6 +120,17 @@ int FirstSideWins(const BalanceSide& first, const BalanceSide& second, int battl
   return wins;
 }
 
+namespace
+{
+void ExpectPairingInBand(const BalanceSide& first, const BalanceSide& second, const BalanceBand& band,
+                         uint32_t seed)
+{
+  const int wins = FirstSideWins(first, second, band.battles, seed);
+  EXPECT_GE(wins, band.least) << first.name << " against " << second.name;
+  EXPECT_LE(wins, band.battles - band.least) << first.name << " against " << second.name;
+}
+}
+
 void ExpectPairingsInBand(const std::vector<BalanceSide>& sides, const BalanceBand& band, uint32_t seed)
 {
   for (size_t i = 0; i < sides.size(); ++i)
@@ -127,10 +138,18 @@ void ExpectPairingsInBand(const std::vector<BalanceSide>& sides, const BalanceBa
     for (size_t j = i + 1; j < sides.size(); ++j)
     {
       seed += 1000;
-      const int wins = FirstSideWins(sides[i], sides[j], band.battles, seed);
-      EXPECT_GE(wins, band.least) << sides[i].name << " against " << sides[j].name;
-      EXPECT_LE(wins, band.battles - band.least) << sides[i].name << " against " << sides[j].name;
+      ExpectPairingInBand(sides[i], sides[j], band, seed);
     }
+  }
+}
+
+void ExpectEachInBandAgainst(const std::vector<BalanceSide>& sides, const BalanceSide& reference,
+                             const BalanceBand& band, uint32_t seed)
+{
+  for (const BalanceSide& side : sides)
+  {
+    seed += 1000;
+    ExpectPairingInBand(side, reference, band, seed);
   }
 }
 }

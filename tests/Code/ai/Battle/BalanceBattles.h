@@ -41,4 +41,8 @@ int FirstSideWins(const BalanceSide& first, const BalanceSide& second, int battl
 // Plays every pairing of the sides and fails the test for each pairing that
 // either side wins fewer battles of than the band's least.
 void ExpectPairingsInBand(const std::vector<BalanceSide>& sides, const BalanceBand& band, uint32_t seed);
+
+// The same, each side against one reference side.
+void ExpectEachInBandAgainst(const std::vector<BalanceSide>& sides, const BalanceSide& reference,
+                             const BalanceBand& band, uint32_t seed);
 }

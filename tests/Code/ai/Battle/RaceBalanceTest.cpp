@@ -18,6 +18,9 @@ constexpr uint32_t kRaceBalanceSeed = 0x5EED0067u;
 // every unit's price follows its own worth, so the sums lie further apart.
 constexpr int kRaceBalanceFirstSpread = 5;
 constexpr int kRaceBalanceSecondSpread = 7;
+// Summons of one spell level cost, in mana a turn of their lives, within
+// this percent of the dearest.
+constexpr int kRaceBalanceSummonSpread = 15;
 
 // A race's first company: the fighter leader and two fighters in front, the
 // archer, the mage and the special unit behind them.
@@ -38,6 +41,42 @@ const std::vector<BalanceSide> kRaceSecondCompanies = {
     {"Covenant of Ysk", {"G000UU3111", "G000UU3022", "G000UU3012", "G000UU3036", "G000UU3012", "G000UU3042"}},
     {"Pale Court of Sorn",
      {"G000UU4111", "G000UU4022", "G000UU4012", "G000UU4032", "G000UU4015", "G000UU4042"}},
+};
+
+// A summon alone, as its spell calls it onto the map, with that spell.
+struct RaceSummon
+{
+  BalanceSide side;
+  const char* spell;
+};
+
+// The summons of one spell level and the neutral guard each must be a match
+// for. A lone creature meets a guard of about two thirds of its gold worth
+// (the guard strikes it several times a round), so the guards are what the
+// level's summons should beat about half the time, not their price.
+struct RaceSummonLevel
+{
+  std::vector<RaceSummon> summons;
+  BalanceSide guard;
+};
+
+const RaceSummonLevel kRaceSummonsLevel2 = {
+    {
+        {{"Dawn warden", {"G000UU1401"}}, "G000SS0007"},
+        {{"Ironshell", {"G000UU2402"}}, "G000SS0015"},
+        {{"Deep reaver", {"G000UU3402"}}, "G000SS0026"},
+        {{"Hungry shade", {"G000UU4401"}}, "G000SS0035"},
+    },
+    {"bandit chief and orc warrior", {"G000UU5101", nullptr, "G000UU5004"}},
+};
+
+const RaceSummonLevel kRaceSummonsLevel4 = {
+    {
+        {{"Oakfather", {"G000UU1402"}}, "G000SS0004"},
+        {{"Hillwalker", {"G000UU2401"}}, "G000SS0013"},
+        {{"Bone wyrm", {"G000UU4402"}}, "G000SS0033"},
+    },
+    {"orc warlord, orc warrior and two goblins", {"G000UU5102", "G000UU5003", "G000UU5004", "G000UU5003"}},
 };
 
 void ExpectCompaniesInBand(const std::vector<BalanceSide>& companies, int spreadPercent, uint32_t seed)
@@ -63,5 +102,26 @@ TEST(RaceBalance, SecondLevelCompaniesOfEqualCostWinInTheFairBand)
   zvtest::ZeroDraws keep;
   const zvtest::BattleScene loaded;
   ExpectCompaniesInBand(kRaceSecondCompanies, kRaceBalanceSecondSpread, kRaceBalanceSeed + 100);
+}
+
+void ExpectSummonsInBand(const RaceSummonLevel& level, uint32_t seed)
+{
+  std::vector<BalanceSide> sides;
+  std::vector<int> costs;
+  for (const RaceSummon& summon : level.summons)
+  {
+    sides.push_back(summon.side);
+    costs.push_back(zvtest::SummonCostPerTurn(summon.side.units[0], summon.spell));
+  }
+  zvtest::ExpectCostsWithin(sides, costs, kRaceBalanceSummonSpread);
+  zvtest::ExpectEachInBandAgainst(sides, level.guard, kRaceBalanceBand, seed);
+}
+
+TEST(RaceBalance, SummonsOfOneSpellLevelAreEachAMatchForTheLevelsGuard)
+{
+  zvtest::ZeroDraws keep;
+  const zvtest::BattleScene loaded;
+  ExpectSummonsInBand(kRaceSummonsLevel2, kRaceBalanceSeed + 200);
+  ExpectSummonsInBand(kRaceSummonsLevel4, kRaceBalanceSeed + 400);
 }
 }
