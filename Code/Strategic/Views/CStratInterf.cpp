@@ -59,6 +59,7 @@
 #include "Strategic/Tasks/MapObjectInfo.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Views/SpellPanel.h"
 #include "Strategic/Views/ViewTexts.h"
 
 #include <string>
@@ -267,6 +268,7 @@ void CStratInterf::ClearTask()
 void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* text)
 {
   m_panel = kind;
+  m_panelSubject.reset();
   const bool stack = kind == Panel::kStack;
   for (const char* name : {"BTN_REPORT"})
     if (auto* button = FindIn<CButtonInterf>(GetPanelDialog(), name))
@@ -290,6 +292,11 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
       info->SetEraseBgHandler(
           new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
       info->SetText(text != nullptr ? text : "");
+    }
+    if (kind == Panel::kSpell && id != nullptr)
+    {
+      m_panelSubject = *id;
+      FillSpellPanel(panel, GetPhase().GetObjectMap(), *id, GetLocalPlayer());
     }
     if (kind == Panel::kOrder)
       for (const char* name : {"TXT_ORANGE", "TXT_ROUGE", "TXT_JAUNE", "TXT_BLANC", "IMG_MANA_ORANGE",
@@ -725,8 +732,10 @@ void CStratInterf::ShowObjectInfo(const POINT& point)
   // The portrait of the stack panel and the icon of the spell panel tell
   // about the selection; a map cell about what stands there.
   std::optional<CKelmoraID> subject;
-  if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) ||
-      IsOnControl(GetScreenDialog(), "IMG_SPELL_ICON", point))
+  if (IsOnControl(GetScreenDialog(), "IMG_SPELL_ICON", point) && m_panelSubject)
+    subject = m_panelSubject;
+  else if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) ||
+           IsOnControl(GetScreenDialog(), "IMG_SPELL_ICON", point))
     subject = m_selection;
   else if (const std::optional<MapPosition> cell = CellUnderPoint(point))
     subject = PickInfoObject(GetPhase().GetObjectMap(), GetPhase().GetPlayerId(), *cell);

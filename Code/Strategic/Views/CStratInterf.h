@@ -110,6 +110,8 @@ private:
   int m_lock = 0;
   bool m_waitCursor = false;
   Panel m_panel = Panel::kStack;
+  // The spell or item the spell panel shows.
+  std::optional<CKelmoraID> m_panelSubject;
   std::array<std::unique_ptr<ITransImage>, 4> m_portraits;
   std::unique_ptr<CKelmoraMsgBox> m_box;
   // The map animations the client's commands play while the map shows.

@@ -21,7 +21,10 @@
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Data/World/CTurnNumber.h"
+#include "Data/World/TStrategicSpell.h"
 #include "Engine/Map/CIsoEngine.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -315,7 +318,22 @@ int main(int argc, char** argv)
                                  zvtest::PushMouseMove(target->x, target->y);
                                  return false;
                                }
-                               return shootTop(strategic(), "cast-aim");
+                               if (!shootTop(strategic(), "cast-aim"))
+                                 return false;
+                               // The panel shows the spell aimed: its icon, its name, no black box.
+                               CDialogInterf* panel = strategic()->GetScreenDialog();
+                               auto* icon =
+                                   dynamic_cast<CPictureInterf*>(panel->FindControl("IMG_SPELL_ICON"));
+                               auto* info =
+                                   dynamic_cast<CTextBoxInterf*>(panel->FindControl("TXT_SPELL_INFO"));
+                               const TStrategicSpell* shroud = GetGlobalSpell(kSpellSceneShroud);
+                               if (icon == nullptr || icon->GetImage() == nullptr)
+                                 SpellSceneFail("the spell panel shows no icon");
+                               if (info == nullptr || shroud == nullptr ||
+                                   std::string(info->GetText()).find(shroud->GetName()) == std::string::npos)
+                                 SpellSceneFail("the spell panel does not name the spell");
+                               g_kit.ExpectNoBlackBox("cast-aim", panel->GetRect());
+                               return true;
                              });
         zvtest::SceneAddStep(steps, "a click on the cell casts the spell",
                              [&]
