@@ -101,12 +101,6 @@ void AddStackUnits(const IKelmoraObjectMap* map, const CKelmoraID& stackId, Chan
   }
 }
 
-IItem* ItemType(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
-{
-  const CKelItem* item = FindObjectAs<CKelItem>(map, &itemId);
-  return item != nullptr && item->GetItemType() != nullptr ? GetGlobalItem(*item->GetItemType()) : nullptr;
-}
-
 bool HoldsItem(const IKelmoraObjectMap* map, const CKelmoraID& holder, const CKelmoraID& item)
 {
   const CKelInventory* inventory = GetInventoryOf(holder, map);
@@ -363,7 +357,7 @@ bool CStackManageActions::StackUsePotion(const CKelmoraID& player, const CKelmor
 {
   CKelServerLogic* logic = GetLogic();
   CKelmoraScenarioMap* map = logic->GetScenarioMap();
-  IItem* type = ItemType(map, potion);
+  IItem* type = GetMapItemType(map, potion);
   const CKelUnit* unit = FindObjectAs<CKelUnit>(map, &unitId);
   if (type == nullptr || unit == nullptr || !HoldsItem(map, holder, potion) || type->GetCategory() == nullptr)
   {

@@ -12,6 +12,7 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -246,4 +247,10 @@ IItem* GetGlobalItem(const CKelmoraID& itemTypeId)
 {
   const TItemTypeList* types = LoadedTable(&CGlobalData::GetItemTypes);
   return types != nullptr ? types->Find(itemTypeId) : nullptr;
+}
+
+IItem* GetMapItemType(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
+{
+  const CKelItem* item = FindObjectAs<CKelItem>(map, &itemId);
+  return item != nullptr && item->GetItemType() != nullptr ? GetGlobalItem(*item->GetItemType()) : nullptr;
 }

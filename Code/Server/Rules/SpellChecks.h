@@ -35,3 +35,5 @@ int CountMissingHitPoints(const IKelmoraObjectMap* map, const CKelStack& stack);
 // The records of the loaded game data, or null.
 const TStrategicSpell* GetGlobalSpell(const CKelmoraID& spellId);
 IItem* GetGlobalItem(const CKelmoraID& itemTypeId);
+// The type of an item of the map; null when either is unknown.
+IItem* GetMapItemType(const IKelmoraObjectMap* map, const CKelmoraID& itemId);

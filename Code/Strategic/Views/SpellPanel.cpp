@@ -24,16 +24,6 @@
 
 namespace
 {
-// The item type of an item of the map; null when either is unknown.
-const IItem* SpellPanelItemType(const IKelmoraObjectMap* map, const CKelmoraID& id)
-{
-  const CKelItem* item = FindObjectAs<CKelItem>(map, &id);
-  const TItemTypeList* types = LoadedTable(&CGlobalData::GetItemTypes);
-  return item != nullptr && item->GetItemType() != nullptr && types != nullptr
-             ? types->Find(*item->GetItemType())
-             : nullptr;
-}
-
 // The icon and the name of what is aimed: an item's type, else a spell.
 ITransImage* SpellPanelIcon(const IKelmoraObjectMap* map, const CKelmoraID& id, std::string& name)
 {
@@ -42,7 +32,7 @@ ITransImage* SpellPanelIcon(const IKelmoraObjectMap* map, const CKelmoraID& id, 
   if (id.GetType() == CKelItem::kIdType)
   {
     const CKelItem* item = FindObjectAs<CKelItem>(map, &id);
-    if (const IItem* type = SpellPanelItemType(map, id))
+    if (const IItem* type = GetMapItemType(map, id))
       name = type->GetName() != nullptr ? type->GetName() : "";
     if (icons && item != nullptr && item->GetItemType() != nullptr)
       icons->GetItemIcon(list, *item->GetItemType());

@@ -39,12 +39,6 @@ std::vector<CKelmoraID> ItemsOf(const CKelInventory* inventory)
   return items;
 }
 
-const IItem* ItemTypeOf(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
-{
-  const CKelItem* item = FindObjectAs<CKelItem>(map, &itemId);
-  return item != nullptr && item->GetItemType() != nullptr ? GetGlobalItem(*item->GetItemType()) : nullptr;
-}
-
 bool LeaderIsSummonOrNoble(const IKelmoraObjectMap* map, const CKelStack& stack)
 {
   const CKelUnit* leader = stack.FindLeader(map);
@@ -73,7 +67,7 @@ void UsePotionOfCategory(CAiContext& context, const CKelStack& stack, const CKel
 {
   for (const CKelmoraID& item : ItemsOf(stack.GetInventory()))
   {
-    const IItem* type = ItemTypeOf(context.map, item);
+    const IItem* type = GetMapItemType(context.map, item);
     if (type != nullptr && type->GetCategory() != nullptr && *type->GetCategory() == category)
     {
       context.actions->StackUsePotion(context.player, *stack.GetId(), unit, *stack.GetId(), item);
@@ -134,7 +128,7 @@ void EquipBestItems(CAiContext& context, const CKelStack& stack)
   std::vector<std::pair<CKelmoraID, CCurrency>> wearable;
   for (const CKelmoraID& item : carried)
   {
-    const IItem* type = ItemTypeOf(context.map, item);
+    const IItem* type = GetMapItemType(context.map, item);
     if (type != nullptr && type->GetValue() != nullptr && stack.CanEquipItem(&item, context.map))
     {
       wearable.emplace_back(item, *type->GetValue());
@@ -158,7 +152,7 @@ void EquipBestItems(CAiContext& context, const CKelStack& stack)
     wearable.erase(best);
     context.actions->StackEquipItem(context.player, *stack.GetId(), *stack.GetId(), item, slot, true);
     char text[16];
-    const IItem* type = ItemTypeOf(context.map, item);
+    const IItem* type = GetMapItemType(context.map, item);
     context.logs->Write("\t\t%s equipped %s", stack.GetId()->ToString(text),
                         type != nullptr ? type->GetName() : "");
   }

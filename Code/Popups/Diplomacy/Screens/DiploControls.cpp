@@ -25,15 +25,6 @@
 
 namespace
 {
-const IItem* DiploItemType(const IKelmoraObjectMap* map, const CKelmoraID& thing)
-{
-  const CKelItem* item = FindObjectAs<CKelItem>(map, &thing);
-  const TItemTypeList* types = LoadedTable(&CGlobalData::GetItemTypes);
-  return item != nullptr && item->GetItemType() != nullptr && types != nullptr
-             ? types->Find(*item->GetItemType())
-             : nullptr;
-}
-
 // The first picture of a list; the others are let go.
 ITransImage* DiploFirstImage(KelmoraIconImgs::ImageList& list)
 {
@@ -85,7 +76,7 @@ const char* DiploThingName(const IKelmoraObjectMap* map, const CKelmoraID& thing
   const char* name = nullptr;
   if (IsDiploItem(thing))
   {
-    const IItem* type = DiploItemType(map, thing);
+    const IItem* type = GetMapItemType(map, thing);
     name = type != nullptr ? type->GetName() : nullptr;
   }
   else if (const TStrategicSpell* spell = GetGlobalSpell(thing))
@@ -98,7 +89,7 @@ int DiploThingValue(const IKelmoraObjectMap* map, const CKelmoraID& thing)
   const CCurrency* value = nullptr;
   if (IsDiploItem(thing))
   {
-    const IItem* type = DiploItemType(map, thing);
+    const IItem* type = GetMapItemType(map, thing);
     value = type != nullptr ? type->GetValue() : nullptr;
   }
   else if (const TStrategicSpell* spell = GetGlobalSpell(thing))

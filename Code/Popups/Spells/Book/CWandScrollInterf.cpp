@@ -32,12 +32,6 @@ namespace
 constexpr std::uint32_t kWandScrollRightDown = 516;
 constexpr POINT kWandScrollIconAt{3, 6};
 
-const IItem* WandScrollType(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
-{
-  const CKelItem* item = FindObjectAs<CKelItem>(map, &itemId);
-  return item != nullptr && item->GetItemType() != nullptr ? GetGlobalItem(*item->GetItemType()) : nullptr;
-}
-
 ITransImage* WandScrollIcon(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
 {
   SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
@@ -102,7 +96,7 @@ CKelmoraID CWandScrollInterf::GetEntryId(int, int index) const
 std::string CWandScrollInterf::GetEntryTitle(int, int index) const
 {
   const WandEntry* entry = GetEntry(index);
-  const IItem* type = entry != nullptr ? WandScrollType(GetGame()->GetObjectMap(), entry->item) : nullptr;
+  const IItem* type = entry != nullptr ? GetMapItemType(GetGame()->GetObjectMap(), entry->item) : nullptr;
   ky_string title(InterfText(CKelmoraID("X005TA0654")));
   ReplacePlaceholder(title, "%NAME%", type != nullptr && type->GetName() != nullptr ? type->GetName() : "");
   return title.c_str();
@@ -111,7 +105,7 @@ std::string CWandScrollInterf::GetEntryTitle(int, int index) const
 std::string CWandScrollInterf::GetEntryText(int, int index) const
 {
   const WandEntry* entry = GetEntry(index);
-  const IItem* type = entry != nullptr ? WandScrollType(GetGame()->GetObjectMap(), entry->item) : nullptr;
+  const IItem* type = entry != nullptr ? GetMapItemType(GetGame()->GetObjectMap(), entry->item) : nullptr;
   return type != nullptr && type->GetDescription() != nullptr ? type->GetDescription() : "";
 }
 

@@ -16,15 +16,6 @@
 
 #include <algorithm>
 
-namespace
-{
-const IItem* WandItemType(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
-{
-  const CKelItem* item = FindObjectAs<CKelItem>(map, &itemId);
-  return item != nullptr && item->GetItemType() != nullptr ? GetGlobalItem(*item->GetItemType()) : nullptr;
-}
-}
-
 std::vector<WandEntry> BuildWandEntries(const IKelmoraObjectMap* map, const CKelmoraID& stackId)
 {
   std::vector<WandEntry> entries;
@@ -49,7 +40,7 @@ std::vector<WandEntry> BuildWandEntries(const IKelmoraObjectMap* map, const CKel
 
 bool IsWandItem(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
 {
-  const IItem* type = WandItemType(map, itemId);
+  const IItem* type = GetMapItemType(map, itemId);
   const LItemCategory* category = type != nullptr ? type->GetCategory() : nullptr;
   return category != nullptr && *category == LItemCategory::L_WAND;
 }
