@@ -2,6 +2,7 @@
 
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/ButtonLabels.h"
+#include "Content/Art/CurrencyIcons.h"
 #include "Content/Art/DrawKit.h"
 #include "Content/Art/LabelFont.h"
 #include "Content/Art/PictureNames.h"
@@ -355,7 +356,7 @@ bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::
   const std::string& name = picture.name;
   if (picture.button)
     return PaintButton(picture, p, error);
-  if (PaintDiploLamp(p, name) || PaintCodeNamedPicture(p, name))
+  if (PaintDiploLamp(p, name) || PaintCodeNamedPicture(p, name) || PaintCurrencyIcon(p, name))
     return true;
   // The race logos the lobby draws beside each player are the symbol set's.
   if (name.size() == 5 && name.rfind("LOGO", 0) == 0 &&

@@ -1,5 +1,6 @@
 #include "Content/Art/ChromePainter.h"
 #include "Content/Art/ButtonLabels.h"
+#include "Content/Art/CurrencyIcons.h"
 #include "Content/Art/LabelFont.h"
 
 #include "TestFiles.h"
@@ -7,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -159,4 +162,49 @@ TEST(ButtonLabelsTest, AFaultyTableIsRefusedWithItsLine)
   std::string error;
   EXPECT_FALSE(labels.Load("/nonexistent/Labels.csv", "FRENCH", error));
   EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
+
+// The currencies' pictures: a gold coin and four mana gems, each its own
+// colour, on a see-through ground at the size the dialog gives; a name that
+// only starts like one is a plain panel.
+TEST(ChromeCurrencyIcons, EachCurrencyHasItsOwnColourAtTheSizeAsked)
+{
+  const auto paint = [](const std::string& name, int side)
+  {
+    SRgbaPicture out;
+    std::string error;
+    EXPECT_TRUE(CChromePainter(nullptr, nullptr).Paint({name, side, side, false}, out, error)) << error;
+    EXPECT_EQ(out.width, side) << name;
+    EXPECT_EQ(out.height, side) << name;
+    return out;
+  };
+  const auto pixel = [](const SRgbaPicture& p, int x, int y)
+  {
+    const std::size_t at = (static_cast<std::size_t>(y) * p.width + x) * 4;
+    return std::array<int, 4>{p.rgba[at], p.rgba[at + 1], p.rgba[at + 2], p.rgba[at + 3]};
+  };
+  const char* const words[] = {"GOLD", "ROUGE", "JAUNE", "ORANG", "BLANC"};
+  std::vector<std::array<int, 4>> centres;
+  for (int kind = 0; kind < 5; ++kind)
+    for (const char* prefix : {"RES", "MAN"})
+    {
+      const std::string name = std::string(prefix) + words[kind];
+      EXPECT_EQ(CurrencyIconKind(name), kind) << name;
+      for (int side : {24, 64})
+      {
+        const SRgbaPicture icon = paint(name, side);
+        EXPECT_EQ(pixel(icon, 0, 0)[3], 0) << name << " is not see-through in its corner";
+        EXPECT_EQ(pixel(icon, side / 2, side / 2)[3], 255) << name << " is empty in its middle";
+      }
+    }
+  for (const char* word : words)
+    centres.push_back(pixel(paint(std::string("RES") + word, 64), 32, 40));
+  for (std::size_t i = 0; i < centres.size(); ++i)
+    for (std::size_t j = i + 1; j < centres.size(); ++j)
+      EXPECT_NE(centres[i], centres[j]) << words[i] << " and " << words[j] << " look alike";
+  for (const char* other : {"RESCUE", "MANA", "RES", "GOLD", "XRESGOLD"})
+  {
+    EXPECT_EQ(CurrencyIconKind(other), -1) << other;
+    EXPECT_EQ(pixel(paint(other, 24), 0, 0)[3], 255) << other << " is not a plain panel";
+  }
 }
