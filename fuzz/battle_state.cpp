@@ -1,5 +1,6 @@
-// The battle record as a player's answer brings it back: taken only when it
-// is well formed, and then written again byte for byte.
+// The battle record as a player's answer brings it back: the record is read
+// from the first bytes of any input long enough to hold one, taken only when
+// it is well formed, and then written again byte for byte.
 #include "Server/Rules/CBattleState.h"
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  if (size != static_cast<size_t>(CBattleState::kSize))
+  if (size < static_cast<size_t>(CBattleState::kSize))
     return 0;
   CBattleState state;
   if (!state.Read(data))

@@ -9,7 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -40,15 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   static const bool started = StartRenderer();
   if (!started)
     return 0;
-  // The text in a buffer of its own with its terminator, so that reading
-  // past the terminator is caught.
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  // The text in a heap block of exactly its size and terminator: a short
+  // string would sit inside its own object, where reading past the
+  // terminator goes unseen.
+  const std::unique_ptr<char[]> text(new char[size + 1]);
+  std::memcpy(text.get(), data, size);
+  text[size] = '\0';
   std::vector<uint8_t> pixels(96 * 64, 0);
   POINT end;
   for (const RECT& rect : {RECT{0, 0, 96, 64}, RECT{10, 5, 40, 60}, RECT{0, 0, 3, 64}})
   {
-    CFormattedText::Get()->Draw(end, pixels.data(), 96, rect, text.c_str(), true);
-    CFormattedText::Get()->Draw(end, pixels.data(), 96, rect, text.c_str(), false);
+    CFormattedText::Get()->Draw(end, pixels.data(), 96, rect, text.get(), true);
+    CFormattedText::Get()->Draw(end, pixels.data(), 96, rect, text.get(), false);
   }
   return 0;
 }

@@ -2,11 +2,11 @@
 // replaced by the input (its first byte picks which, by the tables' order
 // of names), loaded whole; when they load, a few look-ups of each.
 #include "Support/FuzzFiles.h"
+#include "Support/FuzzGameData.h"
 
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Data/Enums/Enumerations.h"
-#include "Data/Texts/Language.h"
 #include "ImgLib/Tables/AmbientMusic.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Tables/NobleActionImg.h"
@@ -15,7 +15,6 @@
 #include "ImgLib/Tables/SpellImg.h"
 #include "ImgLib/Tables/StackImg.h"
 #include "ImgLib/Tables/UnitImg.h"
-#include "SampleGlobals.h"
 #include "TestPaths.h"
 
 #include <algorithm>
@@ -68,11 +67,7 @@ void LookUp(const ImgData& tables)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  if (zvtest::LoadSampleGlobals(LANGUAGE_ENGLISH).code != 0)
-  {
-    std::fprintf(stderr, "fuzz: the sample game data did not load\n");
-    std::abort();
-  }
+  zvfuzz::LoadGameData();
   g_folder = fs::path(zvfuzz::ScratchDir()) / "imgdata";
   fs::create_directories(g_folder);
   for (const auto& entry : fs::directory_iterator(zvtest::RootDir() / "Imgdata"))
@@ -99,12 +94,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
   const STable& table = g_tables[data[0] % g_tables.size()];
   WriteFile(g_folder / table.name, data + 1, size - 1);
-  static const SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  if (ImgData::Load(g_folder.string().c_str(), environment.Get()).ok)
   {
-    LookUp(*ImgData::Get());
-    ImgData::Destroy();
+    // A connection of this input's own: the tables close with it, so the
+    // next input's files are read with their own headers.
+    const SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+    if (ImgData::Load(g_folder.string().c_str(), environment.Get()).ok)
+    {
+      LookUp(*ImgData::Get());
+      ImgData::Destroy();
+    }
   }
+  zvfuzz::ExpectNoDbEnvironment();
   WriteFile(g_folder / table.name, table.bytes.data(), table.bytes.size());
   return 0;
 }

@@ -35,9 +35,10 @@ CDialogInst::~CDialogInst() = default;
 bool CDialogInst::ReadHeader(CAutoDialog* manager, const std::string& header)
 {
   CScriptTokens tokens(header);
-  if (!EqualsNoCase(tokens.Next(), GetKeyword()))
+  // A dialog is found by its name: one that could not be written back (or
+  // found) is refused.
+  if (!EqualsNoCase(tokens.Next(), GetKeyword()) || !SetName(tokens.Next().c_str()))
     return false;
-  SetName(tokens.Next().c_str());
   RECT rect;
   rect.left = tokens.NextInt();
   rect.top = tokens.NextInt();
@@ -60,7 +61,11 @@ bool CDialogInst::ReadHeader(CAutoDialog* manager, const std::string& header)
       }
       break;
     }
-    m_images.push_back(tokens.Next());
+    // An empty name names no picture: it is dropped, so that the count
+    // written back is the count of names.
+    std::string image = tokens.Next();
+    if (!image.empty())
+      m_images.push_back(std::move(image));
   }
   return true;
 }
@@ -89,6 +94,10 @@ bool CDialogInst::Read(CAutoDialog* manager, const char* block)
     return false;
   const int begin = FindWholeLine(lines, "BEGIN");
   const int end = FindWholeLine(lines, "END");
+  // A block's controls stand between its BEGIN and its END; an END without
+  // a BEGIN before it would read the header itself as a control.
+  if (end >= 0 && (begin < 0 || begin > end))
+    return false;
   for (int i = begin + 1; i < end; ++i)
     if (!ReadControl(manager, TrimScriptLine(lines[static_cast<std::size_t>(i)])))
       return false;
