@@ -149,6 +149,12 @@ TEST_F(ScriptReaderTest, DialogParseOutcomes)
   // A block whose keyword is not DIALOG makes no dialog.
   Load("BUTTON\tBTN_ALONE,0,0,1,1\nEND\n");
   EXPECT_EQ(Parse("BTN_ALONE"), nullptr);
+  // An END without a BEGIN would read the header as a control of its own
+  // dialog; a name outside the rule could be neither written back nor found.
+  Load("DIALOG\tDLG_NO_BEGIN,0,0,100,50,0\nEND\n"
+       "DIALOG\tDLG-HYPHEN,0,0,100,50,0\nBEGIN\nEND\n");
+  EXPECT_EQ(Parse("DLG_NO_BEGIN"), nullptr);
+  EXPECT_EQ(Parse("DLG-HYPHEN"), nullptr);
 }
 
 TEST_F(ScriptReaderTest, BlankBeforeCommaShiftsTheFields)
@@ -171,7 +177,9 @@ TEST_F(ScriptReaderTest, ImageCountIsBoundedByTheNamesOnItsLine)
        "DIALOG\tDLG_FEW,0,0,10,10,1,BACK1,BACK2\nBEGIN\nEND\n");
   std::unique_ptr<CDialogInst> many = Parse("DLG_MANY");
   ASSERT_TRUE(many);
-  EXPECT_EQ(many->GetImages(), (std::vector<std::string>{"BACK1", "", "BACK2"}));
+  // An empty name names no picture and is dropped, so that the dialog
+  // writes back the count of its names.
+  EXPECT_EQ(many->GetImages(), (std::vector<std::string>{"BACK1", "BACK2"}));
   const std::vector<std::string> log = LogLines();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], "AutoDialog: Image count 2000000000 of DLG_MANY is more than the 3 names on its line");
