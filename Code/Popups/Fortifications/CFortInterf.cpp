@@ -24,6 +24,7 @@
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
+#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -35,12 +36,6 @@ namespace
 {
 constexpr std::uint16_t kFortInterfLeftUp = 514;
 constexpr std::uint16_t kFortInterfRightDown = 516;
-
-CFortInterf::UnitsTaskMaker& FortInterfUnitsMaker()
-{
-  static CFortInterf::UnitsTaskMaker maker;
-  return maker;
-}
 
 void FortInterfDelete(CDialogInterf* dialog, const char* name)
 {
@@ -75,11 +70,6 @@ CFortInterf::CFortInterf(CPhaseGame& phase, const char* screenDialog) : CMainVie
 }
 
 CFortInterf::~CFortInterf() = default;
-
-void CFortInterf::SetUnitsTaskMaker(UnitsTaskMaker maker)
-{
-  FortInterfUnitsMaker() = std::move(maker);
-}
 
 const CKelmoraID* CFortInterf::FindVisitingStack() const
 {
@@ -139,8 +129,10 @@ void CFortInterf::ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmor
 
 void CFortInterf::OnUnits()
 {
-  if (FortInterfUnitsMaker())
-    SetTaskSafely(FortInterfUnitsMaker()(GetTaskManager(), GetPhase(), GetFortificationId()));
+  const CKelmoraID fort = GetFortificationId();
+  if (ITask* task = MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack, GetTaskManager(), GetPhase(),
+                                         fort, FindVisitingStack()))
+    SetTaskSafely(task);
 }
 
 int CFortInterf::OnMouseButton(std::uint16_t message, const POINT& point)

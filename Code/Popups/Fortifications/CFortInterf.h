@@ -3,9 +3,6 @@
 #include "Base/CKelmoraID.h"
 #include "Strategic/Views/CMainView.h"
 
-#include <functional>
-
-class CTaskManager;
 class IKelmoraObjectMap;
 
 // The base of the capital and city screens: the game's frame without its
@@ -15,15 +12,8 @@ class IKelmoraObjectMap;
 class CFortInterf : public CMainView
 {
 public:
-  // Makes the task of the fortification's unit screen; none installed: the
-  // units button does nothing.
-  using UnitsTaskMaker =
-      std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& fort)>;
-
   CFortInterf(CPhaseGame& phase, const char* screenDialog);
   ~CFortInterf() override;
-
-  static void SetUnitsTaskMaker(UnitsTaskMaker maker);
 
   // The face and movement of the stack's leader, or an empty box.
   void ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmoraID* stack);
@@ -35,6 +25,8 @@ public:
   void OnBack();
 
 protected:
+  // Opens the city stack screen (garrison, stack inside, hiring), the one
+  // the map opens for the fortification.
   void OnUnits();
   // The visiting stack of the fortification, or null.
   const CKelmoraID* FindVisitingStack() const;

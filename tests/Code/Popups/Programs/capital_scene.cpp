@@ -2,7 +2,8 @@
 // of the sample skirmish, the capitals' pictures, clips and sounds of the
 // installation opened by the game at start-up. The code word of riches
 // fills the bank; the capital button shows the race's capital with its
-// walls, banners and the buildings it owns; research without a magic building is
+// walls, banners and the buildings it owns; its Units button opens the
+// capital's units, where leaders are hired, and Esc closes them; research without a magic building is
 // refused with its box; the building screen shows its branches, the magic
 // building of the "other" branch is chosen, ordered (question, yes) and
 // appears in the capital; the pointer over it shows its panel; the research
@@ -42,6 +43,8 @@
 #include "Popups/Fortifications/CCityInterf.h"
 #include "Popups/Fortifications/InstallFortificationScreens.h"
 #include "Popups/Research/CSpellResInterf.h"
+#include "Popups/Stacks/CCityStackInterf.h"
+#include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
@@ -192,6 +195,12 @@ struct SCapitalGame
             : nullptr;
     return task != nullptr ? task->GetScreen() : nullptr;
   }
+  // The screen on top of the interfaces when it is of the class.
+  template <class Screen> static Screen* Top()
+  {
+    const SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
+    return interfaces ? dynamic_cast<Screen*>(interfaces->GetTopInterface()) : nullptr;
+  }
   static CKelmoraMsgBox* TopBox()
   {
     const SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
@@ -302,6 +311,7 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         InstallFortificationScreens();
+        InstallStackScreens();
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
@@ -363,6 +373,23 @@ int main(int argc, char** argv)
                        return false;
                      kit.ExpectNoBlackBox("capital");
                      return true;
+                   });
+        script.Add("the Units button opens the capital's units, where leaders are hired",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::Click(
+                           zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(), "BTN_UNITS"));
+                     return game.Top<CCityStackInterf>() != nullptr && zvtest::SceneKit::Presented() &&
+                            script.StepAge() > 800 && kit.Shoot("capital-units");
+                   });
+        script.Add("Esc closes the units' screen",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::PressKey(SDLK_ESCAPE);
+                     return game.Top<CCityStackInterf>() == nullptr && game.Capital() != nullptr &&
+                            zvtest::SceneKit::Presented() && script.StepAge() > 300;
                    });
         script.Add("research without a magic building shows its box",
                    [&]
