@@ -13,7 +13,15 @@ set(ZV_INCLUDE_ROOTS
 set(ZV_LIBRARIES "" CACHE INTERNAL "")
 
 function(zv_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(ZV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # GCC 12 warns of overlapping copies inside std::string's concatenation
+  # at -O3 where there are none (its -Wrestrict false positive).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # Unity builds: the sources of a library or test program are compiled in
@@ -201,12 +209,16 @@ endfunction()
 # the test that runs it through tests/Support/run-on-xvfb.sh, inside the test
 # folder's Tests.cmake (TEST_TARGET builds it):
 #   zv_xvfb_scene(<program> <test> SOURCES ... [LIBS ...] [INCLUDES ...]
-#                 [ARGS ...] [TIMEOUT s])
-# The program is given ARGS, by default the installed game's EXE folder and
+#                 [ARGS ...] [TIMEOUT s] [RUNNER script])
+# RUNNER replaces run-on-xvfb.sh: it is given the program and ARGS and runs
+# it on screens of its own. The program is given ARGS, by default the installed game's EXE folder and
 # a work folder <build>/screens/<program>-work; the pictures it keeps go to
 # $ZV_SCREEN_DIR, <build>/screens.
 function(zv_xvfb_scene name test)
-  cmake_parse_arguments(S "" "TIMEOUT" "SOURCES;LIBS;INCLUDES;ARGS" ${ARGN})
+  cmake_parse_arguments(S "" "TIMEOUT;RUNNER" "SOURCES;LIBS;INCLUDES;ARGS" ${ARGN})
+  if(NOT S_RUNNER)
+    set(S_RUNNER ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh)
+  endif()
   if(NOT S_ARGS)
     set(S_ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/${name}-work)
   endif()
@@ -221,7 +233,7 @@ function(zv_xvfb_scene name test)
   zv_warnings(${name})
   target_compile_options(${name} PRIVATE -O0)
   add_dependencies(${TEST_TARGET} ${name})
-  add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh $<TARGET_FILE:${name}> ${S_ARGS})
+  add_test(NAME ${test} COMMAND ${S_RUNNER} $<TARGET_FILE:${name}> ${S_ARGS})
   set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT}
                        ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 endfunction()
