@@ -9,6 +9,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Overlays/CToolTip.h"
 #include "Network2/Tcp/Lobby/DPLobbySession.h"
+#include "Platform/Os/EndSignals.h"
 
 #include <memory>
 
@@ -52,6 +53,9 @@ int RunGame(const std::function<int(CUIManager&)>& loop, const std::string& prog
             DPLobbySession* lobby)
 {
   std::unique_ptr<DPLobbySession> launch(lobby);
+  // SIGTERM and its kind end the loop below as a quit does, before any
+  // thread of ours starts.
+  QuitOnEndSignals();
   // Every process-wide service started below ends with this owner, newest
   // first, when the game returns.
   CGlobalServices services;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+// The signals that ask a program to end (SIGTERM, SIGINT, SIGHUP) end the
+// calling thread's message loop through a quit message with the code 128 +
+// the signal, so that the program ends as when the player quits: nothing
+// is left written half-way. Called on the thread of the loop before any
+// other thread starts (they inherit the blocked signals); later calls do
+// nothing. The signals are taken by a thread of their own, which first ends
+// the processes this one forked (the window system's message box runs in
+// one, holding its own connection to the display). A second signal ends
+// the process at once.
+void QuitOnEndSignals();
+
+// The processes forked by any thread of this process.
+std::vector<pid_t> ForkedChildren();
