@@ -2,6 +2,8 @@
 # run-on-xvfb.sh <command> [arguments...]: runs the command on a virtual X
 # screen of 640x480 (DISPLAY set, SDL on its X11 driver) and answers its
 # status. Answers 77 (skipped) where Xvfb or xwd is not installed.
+# ZV_XVFB_SCREEN sets another screen (WIDTHxHEIGHTxDEPTH); ZV_XVFB_WM names
+# a window manager to run on it first.
 set -u
 for tool in Xvfb xwd; do
   if ! command -v "$tool" >/dev/null; then
@@ -10,8 +12,9 @@ for tool in Xvfb xwd; do
   fi
 done
 work=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+manager=
+trap 'kill $manager "$server" 2>/dev/null; wait $manager "$server" 2>/dev/null; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 "${ZV_XVFB_SCREEN:-640x480x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq 200); do
   [ -s "$work/display" ] && break
@@ -24,6 +27,13 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_VIDEODRIVER=x11
+if [ -n "${ZV_XVFB_WM:-}" ]; then
+  "$ZV_XVFB_WM" >"$work/wm.log" 2>&1 &
+  manager=$!
+  # A window manager takes a moment before it handles the first window.
+  sleep 2
+  kill -0 "$manager" 2>/dev/null || { echo "$ZV_XVFB_WM did not start:"; cat "$work/wm.log"; exit 1; }
+fi
 # The X client libraries keep blocks until exit that the leak checker cannot
 # even attribute (their frames have no symbols); leaks of our own code are
 # checked by the unit tests, so these programs run without the leak check.

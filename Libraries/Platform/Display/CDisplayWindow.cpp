@@ -9,6 +9,16 @@
 namespace
 {
 CDisplayWindow* g_current = nullptr;
+
+// The first screen's place and size; the picture's size when SDL cannot
+// tell.
+SDL_Rect ScreenBounds()
+{
+  SDL_Rect bounds{0, 0, CDisplayWindow::kWidth, CDisplayWindow::kHeight};
+  if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0)
+    bounds = SDL_Rect{0, 0, CDisplayWindow::kWidth, CDisplayWindow::kHeight};
+  return bounds;
+}
 }
 
 std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* title)
@@ -22,8 +32,14 @@ std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* ti
     PlatformLog("Display: no video: %s", SDL_GetError());
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                        kWidth, kHeight, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
+  // The window is made the screen's size and place before it asks for the
+  // full screen: a display without a window manager grants no such request
+  // and would keep the window at its first size.
+  const SDL_Rect screen = ScreenBounds();
+  SDL_Window* window = SDL_CreateWindow(title ? title : "", screen.x, screen.y, screen.w, screen.h,
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+  if (window != nullptr)
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer && window)
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -130,7 +146,34 @@ void CDisplayWindow::ShowTexture()
 
 bool CDisplayWindow::SetWindowed(bool windowed)
 {
-  return SDL_SetWindowFullscreen(m_window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  if (windowed)
+  {
+    // A framed window of the picture's size in the middle of the screen.
+    if (SDL_SetWindowFullscreen(m_window, 0) != 0)
+      return false;
+    SDL_SetWindowBordered(m_window, SDL_TRUE);
+    SDL_SetWindowSize(m_window, kWidth, kHeight);
+    SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+  }
+  // Covering the screen without a window manager's help first, then asking
+  // one, if any, for the full screen.
+  const SDL_Rect screen = ScreenBounds();
+  SDL_SetWindowBordered(m_window, SDL_FALSE);
+  SDL_SetWindowPosition(m_window, screen.x, screen.y);
+  SDL_SetWindowSize(m_window, screen.w, screen.h);
+  return SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+RECT CDisplayWindow::GetScreenRect() const
+{
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowPosition(m_window, &x, &y);
+  SDL_GetWindowSize(m_window, &width, &height);
+  return RECT{x, y, x + width, y + height};
 }
 
 bool CDisplayWindow::Restore()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstddef>
@@ -10,8 +11,9 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// The one window on the screen: a full-screen SDL window that shows the
-// game's 640x480 picture scaled without smoothing. It belongs to the main
+// The one window on the screen: an SDL window covering the screen (or a
+// framed window, when asked) that shows the game's 640x480 picture scaled
+// without smoothing. It belongs to the main
 // thread, which is the thread that opens it; its input arrives as messages
 // posted to the target window of our message layer while that thread looks for
 // messages.
@@ -41,8 +43,11 @@ public:
   // 0x00RRGGBB; rows start pitch bytes apart (negative for bottom-up).
   void PresentIndexed(const std::uint8_t* firstRow, std::ptrdiff_t pitch, const std::uint32_t* colours);
   void PresentBlack();
-  // A window on the desktop or covering the whole screen.
+  // A framed window of the picture's size in the middle of the desktop, or
+  // the whole screen, with or without a window manager.
   bool SetWindowed(bool windowed);
+  // Where the window lies on the screen, as the window system tells.
+  RECT GetScreenRect() const;
   // The renderer lost its picture store (the device was reset); Restore
   // makes it again, black.
   bool IsLost() const { return m_lost; }
