@@ -135,7 +135,8 @@ bool CMenuBase::OnIdle()
 {
   if (m_background != nullptr && m_background->IsFrameDue())
     OnBackgroundFrame();
-  return true;
+  // A background clip moves on; a still menu waits for input.
+  return m_background != nullptr;
 }
 
 void CMenuBase::OnBackgroundFrame()

@@ -158,11 +158,11 @@ void CMenuRace::Step()
 
 bool CMenuRace::OnIdle()
 {
-  CMenuBase::OnIdle();
+  const bool background = CMenuBase::OnIdle();
   // Without a background the god's clip keeps its own pace.
   if (GetBackgroundVideo() == nullptr && (m_video == nullptr || m_video->IsFrameDue()))
     Step();
-  return true;
+  return background || m_table.IsTurning() || (m_video != nullptr && !m_video->IsLastFrame());
 }
 
 void CMenuRace::OnBackgroundFrame()

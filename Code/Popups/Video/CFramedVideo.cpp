@@ -110,7 +110,12 @@ void CFramedVideo::Replay()
 
 bool CFramedVideo::OnIdle()
 {
-  if (!m_active || m_movie == nullptr || !m_movie->IsFrameDue())
+  // A clip that ended or is not shown waits for the replay button.
+  if (!m_active || m_movie == nullptr)
+  {
+    return false;
+  }
+  if (!m_movie->IsFrameDue())
   {
     return true;
   }
@@ -120,7 +125,7 @@ bool CFramedVideo::OnIdle()
     {
       SetReplayState(m_replay, IS_NORMAL);
     }
-    return true;
+    return false;
   }
   m_movie->NextFrame();
   m_movie->DecodeFrame();

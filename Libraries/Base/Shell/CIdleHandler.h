@@ -2,7 +2,10 @@
 
 #include "Base/Shell/CInterfHandler.h"
 
-// Called on every pass of the message loop; true when the handler had work to do.
+// Called on every pass of the message loop. True while the handler has work
+// that goes on without input (an animation, a fade, a video): the loop then
+// comes back with the next frame; false when it waits for input or a timer,
+// and the loop sleeps until one comes.
 class CIdleHandler : public CInterfHandler
 {
 public:

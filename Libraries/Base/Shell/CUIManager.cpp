@@ -20,6 +20,10 @@ namespace
 {
 constexpr UINT_PTR kTickId = 1;
 constexpr std::uint32_t kTickPeriod = 55;
+// While an idle handler has work (something moves on the screen), the loop
+// looks again after this long, sooner when a message comes: a hundred
+// frames a second at most, and no core spent spinning between them.
+constexpr std::uint32_t kFramePeriod = 10;
 constexpr int kMaxTitle = 256;
 constexpr int kMaxResourceText = 1027;
 
@@ -178,8 +182,14 @@ int CUIManager::Run()
     }
     if (s.controller && s.window)
     {
-      if (!s.controller->OnIdle() && !PeekMessage(nullptr, false))
-        WaitMessage();
+      const bool moving = s.controller->OnIdle();
+      if (!PeekMessage(nullptr, false))
+      {
+        if (moving)
+          WaitMessage(kFramePeriod);
+        else
+          WaitMessage();
+      }
     }
   }
 }

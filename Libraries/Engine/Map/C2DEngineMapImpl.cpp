@@ -295,7 +295,8 @@ bool C2DEngineMapImpl::OnTick()
   if (!m_animating || m_animated.empty())
     return false;
   const uint32_t now = m_shell ? m_shell->GetTime() : 0;
-  if (m_lastTick + kTickPeriod < now)
+  const uint32_t since = now - m_lastTick;
+  if (since >= kTickPeriod)
   {
     m_tickCursor = m_animated.begin();
     while (m_tickCursor != m_animated.end())
@@ -304,7 +305,8 @@ bool C2DEngineMapImpl::OnTick()
       ++m_tickCursor;
       image->Animate();
     }
-    m_lastTick = now;
+    // The ticks keep their pace when the loop comes a little late.
+    m_lastTick = since < 2 * kTickPeriod ? m_lastTick + kTickPeriod : now;
     if (m_engine)
       m_engine->Invalidate();
   }

@@ -120,7 +120,8 @@ bool CButtonInterf::OnIdle()
 {
   if (SmartPtr<CUIManager> shell = CUIManager::Get())
     UpdateState(shell->GetCursorPos());
-  return true;
+  // The pointer moves by messages, and each message brings a pass.
+  return false;
 }
 
 void CButtonInterf::Draw(IDisplay* display)

@@ -7,6 +7,8 @@
 #include "Interface/Views/C2DEngineInterface.h"
 #include "Platform/Input/VirtualKeys.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kEdge = 3;
@@ -139,10 +141,14 @@ bool CIsoInterface::OnEdgeScroll()
   if (direction < 0)
     return false;
   const uint32_t now = m_shell->GetTime();
-  if (now < m_lastScroll + static_cast<uint32_t>(m_engine->GetScrollDelay()))
+  const uint32_t delay = static_cast<uint32_t>(std::max(0, m_engine->GetScrollDelay()));
+  const uint32_t since = now - m_lastScroll;
+  if (since < delay)
     return true;
   const bool scrolled = Scroll(direction);
+  // Steps keep their pace whenever the loop comes a little late; after a
+  // pause the first step counts from now.
   if (scrolled)
-    m_lastScroll = now;
+    m_lastScroll = since < 2 * delay ? m_lastScroll + delay : now;
   return scrolled;
 }

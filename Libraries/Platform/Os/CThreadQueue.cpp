@@ -66,8 +66,9 @@ bool CThreadQueue::Peek(MSG& out, bool remove)
   return TakeLocked(out, remove, now);
 }
 
-void CThreadQueue::Wait()
+void CThreadQueue::Wait(std::uint32_t maxMilliseconds)
 {
+  const std::uint32_t start = timeGetTime();
   for (;;)
   {
     RunPump();
@@ -75,7 +76,15 @@ void CThreadQueue::Wait()
     std::unique_lock lock(m_mutex);
     if (HasWorkLocked(now))
       return;
-    SleepLocked(lock, now);
+    std::uint32_t left = INFINITE;
+    if (maxMilliseconds != INFINITE)
+    {
+      const std::uint32_t waited = now - start;
+      if (waited >= maxMilliseconds)
+        return;
+      left = maxMilliseconds - waited;
+    }
+    SleepLocked(lock, now, left);
   }
 }
 
@@ -94,9 +103,9 @@ void CThreadQueue::Get(MSG& out)
   }
 }
 
-void CThreadQueue::SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now)
+void CThreadQueue::SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now, std::uint32_t most)
 {
-  std::uint32_t wait = MsUntilNextTimerLocked(now);
+  std::uint32_t wait = std::min(MsUntilNextTimerLocked(now), most);
   if (m_pump)
     wait = std::min(wait, kPumpSlice);
   if (wait == INFINITE)

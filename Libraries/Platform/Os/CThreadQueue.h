@@ -32,7 +32,9 @@ public:
 
   // Owner thread only.
   bool Peek(MSG& out, bool remove);
-  void Wait();
+  // Sleeps until there is work, or at most the milliseconds given (INFINITE:
+  // as long as it takes).
+  void Wait(std::uint32_t maxMilliseconds = INFINITE);
   // Takes the next message, waiting for it as long as it takes.
   void Get(MSG& out);
   bool SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIMERPROC proc);
@@ -67,7 +69,7 @@ private:
   void RunPump();
   // With the lock held: sleeps until a post, the next timer or the pump's
   // next turn.
-  void SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now);
+  void SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now, std::uint32_t most = INFINITE);
 
   std::mutex m_mutex;
   std::condition_variable m_wake;

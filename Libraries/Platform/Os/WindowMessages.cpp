@@ -163,6 +163,11 @@ void WaitMessage()
   CThreadQueue::ForCurrentThread()->Wait();
 }
 
+void WaitMessage(std::uint32_t maxMilliseconds)
+{
+  CThreadQueue::ForCurrentThread()->Wait(maxMilliseconds);
+}
+
 LRESULT DispatchMessage(const MSG* msg)
 {
   if (!msg)

@@ -35,6 +35,8 @@ bool PeekMessage(MSG* msg, bool remove);
 bool GetMessage(MSG* msg);
 // Blocks until a message, a paint request or a due timer is there.
 void WaitMessage();
+// The same, but for at most the milliseconds given.
+void WaitMessage(std::uint32_t maxMilliseconds);
 LRESULT DispatchMessage(const MSG* msg);
 // What a window does with messages its procedure leaves alone: WM_CLOSE
 // destroys the window, WM_PAINT validates it.

@@ -275,3 +275,59 @@ TEST(UIManagerLoop, PostsFromAnotherThreadRaceTheWindowsDestruction)
   shell.Reset();
   CUIManager::Destroy();
 }
+
+namespace
+{
+// An idle handler that animates (always has work) or stands still, and the
+// 55 ms tick beside it, over 400 ms of the loop's clock.
+struct PaceProbe
+{
+  CUIManager* shell = nullptr;
+  bool moving = false;
+  std::uint32_t start = 0;
+  int passes = 0;
+  int ticks = 0;
+  bool Idle()
+  {
+    ++passes;
+    return moving;
+  }
+  void Tick()
+  {
+    ++ticks;
+    if (shell->GetTime() - start >= 400)
+      shell->PostMessage(WM_CLOSE, 0, 0);
+  }
+};
+
+PaceProbe RunPaceProbe(bool moving)
+{
+  PaceProbe probe;
+  EXPECT_TRUE(CUIManager::Create("Pace test"));
+  SmartPtr<CUIManager> shell = CUIManager::Get();
+  probe.shell = shell.Get();
+  probe.moving = moving;
+  probe.start = shell->GetTime();
+  shell->AddIdleHandler(new CIdleHandlerTempl<PaceProbe>(&probe, &PaceProbe::Idle));
+  shell->AddTimer(new CTimerHandlerTempl<PaceProbe>(&probe, &PaceProbe::Tick), 55);
+  EXPECT_EQ(shell->Run(), 0);
+  shell.Reset();
+  CUIManager::Destroy();
+  return probe;
+}
+}
+
+// Something that moves is called again with each frame, without input, and
+// between frames the loop sleeps instead of spinning; with nothing moving
+// the loop wakes only for its messages and timers.
+TEST(UIManagerLoop, PacesMovingIdleWorkByFramesAndSleepsWhenStill)
+{
+  const PaceProbe moving = RunPaceProbe(true);
+  ASSERT_GT(moving.ticks, 0);
+  EXPECT_GE(moving.passes, 2 * moving.ticks) << "the loop waited for the tick instead of the next frame";
+  EXPECT_LE(moving.passes, 400 / 10 + 4 * moving.ticks + 10) << "the loop spun between frames";
+
+  const PaceProbe still = RunPaceProbe(false);
+  ASSERT_GT(still.ticks, 0);
+  EXPECT_LE(still.passes, 4 * still.ticks + 10) << "the still loop did not sleep";
+}

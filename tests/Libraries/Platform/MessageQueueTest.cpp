@@ -129,3 +129,11 @@ TEST(MessageQueue, MouseMovesAreMergedAndStarveNeitherPaintNorTimers)
   {
   }
 }
+
+TEST(MessageQueue, ABoundedWaitReturnsWithoutAMessage)
+{
+  // Nothing posted, no timer: the wait ends by its bound alone.
+  WaitMessage(20);
+  MSG msg;
+  EXPECT_FALSE(PeekMessage(&msg, false));
+}

@@ -87,7 +87,8 @@ bool CEncyclopediaPopup::OnIdle()
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (EncShownPopup() == this && (!shell || !shell->IsMouseButtonDown(kEncRightButton)))
     Hide();
-  return true;
+  // The button's release comes as a message, and each message brings a pass.
+  return false;
 }
 
 void CEncyclopediaPopup::Draw(IDisplay* display)
