@@ -25,6 +25,25 @@ namespace zvmenus
 {
 namespace fs = std::filesystem;
 
+namespace
+{
+// The sanitizers' checks make the same work cost about three times the
+// processor time of the players' build.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_MENU_SCENE_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_MENU_SCENE_SANITIZED 1
+#endif
+#ifdef ZV_MENU_SCENE_SANITIZED
+constexpr double kMenuSceneCheckCost = 3.0;
+#else
+constexpr double kMenuSceneCheckCost = 1.0;
+#endif
+}
+
 CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, const std::string& prefix)
     : SceneKit(work), m_prefix(prefix)
 {
@@ -86,7 +105,8 @@ zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& s
   auto meter = std::make_shared<Meter>();
   return [&scene, &script, where, ready = std::move(ready), meter]
   {
-    constexpr double kMostShare = 0.05;
+    // Under 5% of a core in the players' build.
+    constexpr double kMostShare = 0.05 * kMenuSceneCheckCost;
     constexpr auto kSpan = std::chrono::seconds(3);
     if (!meter->running)
     {
@@ -103,7 +123,8 @@ zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& s
       return false;
     const double seconds = std::chrono::duration<double>(span).count();
     const double share = static_cast<double>(std::clock() - meter->cpu) / CLOCKS_PER_SEC / seconds;
-    std::printf("idle at %s: %.1f%% of a core\n", where.c_str(), share * 100.0);
+    std::printf("idle at %s: %.1f%% of a core (at most %.0f%% in this build)\n", where.c_str(), share * 100.0,
+                kMostShare * 100.0);
     if (share > kMostShare)
       scene.Fail("idle at " + where + " the game used " +
                  std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "% of a core");
