@@ -30,9 +30,17 @@ export SDL_VIDEODRIVER=x11
 if [ -n "${ZV_XVFB_WM:-}" ]; then
   "$ZV_XVFB_WM" >"$work/wm.log" 2>&1 &
   manager=$!
-  # A window manager takes a moment before it handles the first window.
-  sleep 2
-  kill -0 "$manager" 2>/dev/null || { echo "$ZV_XVFB_WM did not start:"; cat "$work/wm.log"; exit 1; }
+  # A window that comes while the manager is still starting may never be
+  # mapped: wait until it announces itself on the root window.
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    kill -0 "$manager" 2>/dev/null || break
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    echo "$ZV_XVFB_WM did not start:"; cat "$work/wm.log"
+    exit 1
+  fi
 fi
 # The X client libraries keep blocks until exit that the leak checker cannot
 # even attribute (their frames have no symbols); leaks of our own code are

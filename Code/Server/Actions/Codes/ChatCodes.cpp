@@ -192,17 +192,37 @@ CKelmoraID FirstPlayerOfRace(const IKelmoraObjectMap* map, const LRaceCategory& 
   return CKelmoraID();
 }
 
-// The player of the slot, when there is such a slot.
-const CKelmoraID* SlotPlayer(CKelServerLogic* logic, int index)
+// The player of the host's slot: the person at this machine, whichever
+// slot the scenario's race order gave it (a campaign's next chapter may
+// list the computer lords first).
+const CKelmoraID* HostPlayer(CKelServerLogic* logic)
 {
-  return index < logic->GetPlayerSlotCount() ? &logic->GetPlayerSlot(index)->playerId : nullptr;
+  const PlayerSlot* slot = logic->FindSlotByClient(logic->GetHostClient());
+  return slot != nullptr ? &slot->playerId : nullptr;
 }
 
-bool EndGameBy(CKelServerLogic* logic, const CKelmoraID& player, int winnerSlot)
+// The first slot's player other than the given one.
+const CKelmoraID* FirstOtherPlayer(CKelServerLogic* logic, const CKelmoraID& player)
 {
-  const CKelmoraID* first = SlotPlayer(logic, 0);
-  const CKelmoraID* winner = SlotPlayer(logic, winnerSlot);
-  if (first == nullptr || winner == nullptr || *first != player)
+  for (int index = 0; index < logic->GetPlayerSlotCount(); ++index)
+  {
+    const CKelmoraID& other = logic->GetPlayerSlot(index)->playerId;
+    if (other != player)
+    {
+      return &other;
+    }
+  }
+  return nullptr;
+}
+
+// The host's player wins, or loses to the first other player.
+bool EndGameBy(CKelServerLogic* logic, const CKelmoraID& player, bool win)
+{
+  const CKelmoraID* host = HostPlayer(logic);
+  const CKelmoraID* winner = host == nullptr || *host != player ? nullptr
+                             : win                              ? host
+                                                                : FirstOtherPlayer(logic, player);
+  if (winner == nullptr)
   {
     return true;
   }
@@ -278,12 +298,12 @@ bool CheatReviveUnits(CKelServerLogic* logic, const CKelmoraID& player)
 
 bool CheatWinScenario(CKelServerLogic* logic, const CKelmoraID& player)
 {
-  return EndGameBy(logic, player, 0);
+  return EndGameBy(logic, player, true);
 }
 
 bool CheatLoseScenario(CKelServerLogic* logic, const CKelmoraID& player)
 {
-  return EndGameBy(logic, player, 1);
+  return EndGameBy(logic, player, false);
 }
 
 bool CheatSetMapFog(CKelServerLogic* logic, const CKelmoraID& player, bool fog)
