@@ -296,7 +296,7 @@ bool C2DEngineMapImpl::OnTick()
     return false;
   const uint32_t now = m_shell ? m_shell->GetTime() : 0;
   const uint32_t since = now - m_lastTick;
-  if (since >= kTickPeriod)
+  if (since > kTickPeriod)
   {
     m_tickCursor = m_animated.begin();
     while (m_tickCursor != m_animated.end())

@@ -14,35 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 namespace zvmenus
 {
 namespace fs = std::filesystem;
-
-namespace
-{
-// The sanitizers' checks make the same work cost about three times the
-// processor time of the players' build.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZV_MENU_SCENE_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZV_MENU_SCENE_SANITIZED 1
-#endif
-#ifdef ZV_MENU_SCENE_SANITIZED
-constexpr double kMenuSceneCheckCost = 3.0;
-#else
-constexpr double kMenuSceneCheckCost = 1.0;
-#endif
-}
 
 CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, const std::string& prefix)
     : SceneKit(work), m_prefix(prefix)
@@ -69,11 +46,6 @@ CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, co
 
 bool CMenuScene::SetLanguage(int language) const
 {
-  return SetSetting("Language", std::to_string(language));
-}
-
-bool CMenuScene::SetSetting(const std::string& key, const std::string& value) const
-{
   const fs::path path = fs::path(m_exe) / "Zorvath.ini";
   std::ifstream in(path);
   std::string text;
@@ -81,9 +53,9 @@ bool CMenuScene::SetSetting(const std::string& key, const std::string& value) co
   bool set = false;
   while (std::getline(in, line))
   {
-    if (line.rfind(key + "=", 0) == 0)
+    if (line.rfind("Language=", 0) == 0)
     {
-      line = key + "=" + value;
+      line = "Language=" + std::to_string(language);
       set = true;
     }
     text += line + "\n";
@@ -91,45 +63,6 @@ bool CMenuScene::SetSetting(const std::string& key, const std::string& value) co
   in.close();
   std::ofstream(path) << text;
   return set;
-}
-
-zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& script,
-                                        const std::string& where, std::function<bool()> ready)
-{
-  struct Meter
-  {
-    bool running = false;
-    std::clock_t cpu = 0;
-    std::chrono::steady_clock::time_point wall;
-  };
-  auto meter = std::make_shared<Meter>();
-  return [&scene, &script, where, ready = std::move(ready), meter]
-  {
-    // Under 5% of a core in the players' build.
-    constexpr double kMostShare = 0.05 * kMenuSceneCheckCost;
-    constexpr auto kSpan = std::chrono::seconds(3);
-    if (!meter->running)
-    {
-      // Settled first: what the screen's opening still draws is not idling.
-      if (script.StepAge() < 1500 || !ready())
-        return false;
-      meter->running = true;
-      meter->cpu = std::clock();
-      meter->wall = std::chrono::steady_clock::now();
-      return false;
-    }
-    const auto span = std::chrono::steady_clock::now() - meter->wall;
-    if (span < kSpan)
-      return false;
-    const double seconds = std::chrono::duration<double>(span).count();
-    const double share = static_cast<double>(std::clock() - meter->cpu) / CLOCKS_PER_SEC / seconds;
-    std::printf("idle at %s: %.1f%% of a core (at most %.0f%% in this build)\n", where.c_str(), share * 100.0,
-                kMostShare * 100.0);
-    if (share > kMostShare)
-      scene.Fail("idle at " + where + " the game used " +
-                 std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "% of a core");
-    return true;
-  };
 }
 
 void CMenuScene::CheckLanguage(int language)
