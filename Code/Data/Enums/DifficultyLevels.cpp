@@ -16,3 +16,8 @@ int DifficultyIndex(const LDifficultyLevel& difficulty)
   }
   return -1;
 }
+
+const LDifficultyLevel& HarderDifficulty(const LDifficultyLevel& a, const LDifficultyLevel& b)
+{
+  return DifficultyIndex(b) > DifficultyIndex(a) ? b : a;
+}

@@ -52,8 +52,11 @@ bool CServerActions::Chat(const CKelmoraID& player, const CKelmoraID& receiver, 
 bool CServerActions::StackMove(const CKelmoraID& player, const Path& path, const CKelmoraID& stack,
                                const MapPosition& start, const MapPosition& destination)
 {
+  // The stack may die on its way (a spell's effect): the rules work on a
+  // copy of its id, never on the id inside the stack object.
+  const CKelmoraID moving = stack;
   return Run("StackMove", true, player,
-             [&] { return m_stack->StackMove(player, path, stack, start, destination); });
+             [&] { return m_stack->StackMove(player, path, moving, start, destination); });
 }
 
 bool CServerActions::StackBattle(const CKelmoraID& player, const CKelmoraID& stack, const CKelmoraID& target)

@@ -1,7 +1,9 @@
 #include "Server/Logic/CKelServerLogic.h"
 
 #include "Client/Lobby/CNextScenarioMsg.h"
+#include "Data/Enums/DifficultyLevels.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Items/CKelBagList.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -122,7 +124,12 @@ bool CKelServerLogic::OnNextScenario(const CNextScenarioMsg* message, uint32_t s
   m_followUp.reset();
   m_carryOver = std::move(carried);
   m_carryOver.Apply(GetScenarioMap());
-  ApplyInfoDifficulty(difficulty, GetScenarioMap(), 1);
+  // The difficulty chosen goes on; a chapter written harder is played at its
+  // own level.
+  const CScenarioInfo* info = GetScenarioInfo(GetScenarioMap());
+  ApplyInfoDifficulty(info != nullptr ? HarderDifficulty(difficulty, info->GetScenarioDifficulty())
+                                      : difficulty,
+                      GetScenarioMap(), 1);
   AssignClientSlot(copy.clientId, copy.race);
   SetPlayerSlot(copy.clientId, copy.face, copy.lord, copy.name);
   ClientTakesSlot(copy.clientId);

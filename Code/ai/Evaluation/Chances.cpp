@@ -68,8 +68,8 @@ double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, cons
 {
   const int attackers = attackerGroup != nullptr ? attackerGroup->GetUnitCount(map) : 0;
   const int targets = targetGroup != nullptr ? targetGroup->GetUnitCount(map) : 0;
-  const double attack = GroupStrength(map, attackerId, attackerGroup, targets, true);
-  const double defence = GroupStrength(map, targetId, targetGroup, attackers, false);
+  const double attack = FightingStrength(map, attackerId, attackerGroup, targets, true);
+  const double defence = FightingStrength(map, targetId, targetGroup, attackers, false);
   const double neighbours =
       withNeighbours ? NearbyEnemyStrength(map, player, targetId, cell, attackers) : 0.0;
   return CombineChance(attack, defence, neighbours,
@@ -86,15 +86,15 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
     return 0.0;
   }
   const int count = stack->GetGroup()->GetUnitCount(map);
-  double defence = GroupStrength(map, fortificationId, city->GetGroup(), count, false);
+  double defence = FightingStrength(map, fortificationId, city->GetGroup(), count, false);
   const CKelUnitGroup* defenders = city->GetGroup();
   if (const CKelStack* inside = FindObjectAs<CKelStack>(map, city->GetStackId()))
   {
-    defence += GroupStrength(map, *inside->GetId(), inside->GetGroup(), count, false);
+    defence += FightingStrength(map, *inside->GetId(), inside->GetGroup(), count, false);
     defenders = inside->GetGroup();
   }
   const int defenderCount = defenders != nullptr ? defenders->GetUnitCount(map) : 0;
-  const double own = GroupStrength(map, stackId, stack->GetGroup(), defenderCount, false);
+  const double own = FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false);
   const MapPosition corner = FarCorner(map, fortificationId);
   if (CellDistance(StackCellForDistance(map, stackId), corner) > kFarFromCity &&
       city->GetOwnerId() != nullptr)
@@ -106,7 +106,7 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
           *helper->GetOwnerId() == *city->GetOwnerId() && helper->GetInsideId() == nullptr &&
           CellDistance(*helper->GetPosition(), corner) <= kCityHelpers)
       {
-        defence += GroupStrength(map, id, helper->GetGroup(), count, false);
+        defence += FightingStrength(map, id, helper->GetGroup(), count, false);
       }
     }
   }
@@ -169,7 +169,7 @@ double NearbyEnemyStrength(const IKelmoraObjectMap* map, const CKelmoraID& playe
       {
         continue;
       }
-      const double strength = GroupStrength(map, *id, stack->GetGroup(), multiplier, false);
+      const double strength = FightingStrength(map, *id, stack->GetGroup(), multiplier, false);
       sum += strength;
       if (strength > strongest)
       {

@@ -166,22 +166,34 @@ double ImmunityFactor(const IUsSoldier* soldier, double hp)
   return hp * (1.0 + 0.01 * sum);
 }
 
-double UnitStrength(const CKelUnit* unit, int protection, double multiplier)
+namespace
 {
-  if (unit == nullptr || !unit->IsAlive())
-  {
-    return 0.0;
-  }
-  const IUsSoldier* soldier = GetUnitSoldier(unit);
+// A living unit's two halves of its strength: what it takes (its hit points
+// weighed by its armour with the protection, and by its immunities) and
+// what it deals (its attack's worth).
+struct UnitHalves
+{
+  double takes = 0.0;
+  double deals = 0.0;
+};
+
+UnitHalves HalvesOf(const CKelUnit* unit, int protection, double multiplier)
+{
+  const IUsSoldier* soldier = unit != nullptr && unit->IsAlive() ? GetUnitSoldier(unit) : nullptr;
   if (soldier == nullptr)
   {
-    return 0.0;
+    return {};
   }
-  const double hp = unit->GetHp();
-  const double attack = AttackValue(soldier, multiplier);
   const int armour = std::min(kMaxArmour, soldier->GetArmor().Get() + protection);
   const double toughness = armour > 0 ? 1.0 / (1.0 - armour * 0.01) : 1.0;
-  return toughness * ImmunityFactor(soldier, hp) * attack * 0.01;
+  return {toughness * ImmunityFactor(soldier, unit->GetHp()), AttackValue(soldier, multiplier)};
+}
+}
+
+double UnitStrength(const CKelUnit* unit, int protection, double multiplier)
+{
+  const UnitHalves halves = HalvesOf(unit, protection, multiplier);
+  return halves.takes * halves.deals * 0.01;
 }
 
 int ProtectionOf(const IKelmoraObjectMap* map, const CKelmoraID& containerId)
@@ -218,6 +230,25 @@ double GroupStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId
     sum += UnitStrength(FindObjectAs<CKelUnit>(map, group->GetUnitId(index)), protection, multiplier);
   }
   return sum;
+}
+
+double FightingStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId,
+                        const CKelUnitGroup* group, double multiplier, bool ignoreProtection)
+{
+  if (group == nullptr)
+  {
+    return 0.0;
+  }
+  const int protection = ignoreProtection ? 0 : ProtectionOf(map, containerId);
+  UnitHalves sum;
+  for (int index = 0; index < group->GetUnitCount(map); ++index)
+  {
+    const UnitHalves halves =
+        HalvesOf(FindObjectAs<CKelUnit>(map, group->GetUnitId(index)), protection, multiplier);
+    sum.takes += halves.takes;
+    sum.deals += halves.deals;
+  }
+  return sum.takes * sum.deals * 0.01;
 }
 
 int DamageOf(const IUsSoldier* soldier)

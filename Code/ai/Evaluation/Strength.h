@@ -30,5 +30,11 @@ int ProtectionOf(const IKelmoraObjectMap* map, const CKelmoraID& containerId);
 // The sum over the group's living units; 0 without a group.
 double GroupStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId, const CKelUnitGroup* group,
                      double multiplier, bool ignoreProtection);
+// A group's strength in a fight: all that its living units take times all
+// that they deal, so that units fighting together count for more than each
+// alone (six equal units six times their sum, a lone unit its strength).
+// The chances of a fight compare these; 0 without a group.
+double FightingStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId,
+                        const CKelUnitGroup* group, double multiplier, bool ignoreProtection);
 // The damage of a damage attack, else 0.
 int DamageOf(const IUsSoldier* soldier);

@@ -44,6 +44,8 @@ template <class T> std::vector<T> ShuffleFrontOrBack(const std::vector<T>& items
   return std::vector<T>(shuffled.begin(), shuffled.end());
 }
 
+// A spell tagged for a race is meant for the computer players of that
+// race: the tag names the caster, whoever the target is.
 bool RaceAllows(const LAiSpellCategory& aiCategory, const LRaceCategory* race)
 {
   if (race == nullptr)
@@ -98,7 +100,7 @@ std::optional<MapPosition> CastCell(CAiContext& context, const TStrategicSpell& 
 }
 
 bool TryCastSpell(CCurrency* budget, CAiContext& context, const CKelmoraID& spellId,
-                  const CKelStack* ownStack, const MapPosition& target, const CKelmoraID* targetPlayer)
+                  const CKelStack* ownStack, const MapPosition& target)
 {
   const TStrategicSpell* spell = GetGlobalSpell(spellId);
   const CKelPlayer* player = context.Player();
@@ -108,8 +110,7 @@ bool TryCastSpell(CCurrency* budget, CAiContext& context, const CKelmoraID& spel
     return false;
   }
   if (!(spell->GetAiCategory() == LAiSpellCategory::L_AIS_ALL) &&
-      (targetPlayer == nullptr ||
-       !RaceAllows(spell->GetAiCategory(), GetPlayerRaceCategory(*targetPlayer, context.map))))
+      !RaceAllows(spell->GetAiCategory(), GetPlayerRaceCategory(context.player, context.map)))
   {
     return false;
   }
@@ -128,8 +129,7 @@ bool TryCastSpell(CCurrency* budget, CAiContext& context, const CKelmoraID& spel
 }
 
 bool TryCastCategory(CCurrency* budget, CAiContext& context, const CKelStack* ownStack,
-                     const MapPosition& target, const CKelmoraID* targetPlayer,
-                     const LSpellCategory& category, bool sortByLevel)
+                     const MapPosition& target, const LSpellCategory& category, bool sortByLevel)
 {
   const CPlayerKnownSpells* known = GetPlayerKnownSpells(context.Player(), context.map);
   if (known == nullptr)
@@ -157,7 +157,7 @@ bool TryCastCategory(CCurrency* budget, CAiContext& context, const CKelStack* ow
   }
   return std::any_of(spells.begin(), spells.end(),
                      [&](const CKelmoraID& spell)
-                     { return TryCastSpell(budget, context, spell, ownStack, target, targetPlayer); });
+                     { return TryCastSpell(budget, context, spell, ownStack, target); });
 }
 
 MapPosition StackCellForDistance(const IKelmoraObjectMap* map, const CKelStack& stack)
@@ -179,13 +179,12 @@ const std::vector<MapPosition>& SummonRing()
 }
 
 bool TryCastCategories(CCurrency* budget, CAiContext& context, const CKelStack* ownStack,
-                       const MapPosition& target, const CKelmoraID* targetPlayer,
-                       const std::vector<const LSpellCategory*>& categories, bool sortByLevel)
+                       const MapPosition& target, const std::vector<const LSpellCategory*>& categories,
+                       bool sortByLevel)
 {
-  return std::any_of(
-      categories.begin(), categories.end(),
-      [&](const LSpellCategory* category)
-      { return TryCastCategory(budget, context, ownStack, target, targetPlayer, *category, sortByLevel); });
+  return std::any_of(categories.begin(), categories.end(),
+                     [&](const LSpellCategory* category)
+                     { return TryCastCategory(budget, context, ownStack, target, *category, sortByLevel); });
 }
 
 void CAiSpellCast::Prepare(CAiContext* context)
@@ -232,8 +231,8 @@ void CAiSpellCast::CastSpellsAt(const CKelStack& stack, CCurrency* budget)
 {
   const std::vector<const LSpellCategory*> categories = ShuffleFrontOrBack(
       std::vector<const LSpellCategory*>{&LSpellCategory::L_SUMMON, &LSpellCategory::L_ATTACK});
-  TryCastCategories(budget, *m_context, nullptr, StackCellForDistance(m_context->map, stack), nullptr,
-                    categories, true);
+  TryCastCategories(budget, *m_context, nullptr, StackCellForDistance(m_context->map, stack), categories,
+                    true);
 }
 
 bool CAiSpellCast::Step()

@@ -29,10 +29,10 @@ private:
 
 // Tries the categories in order, the known spells of each shuffled (the
 // strongest first when sortByLevel); true at the first cast. ownStack: the
-// caster's stack for spells on own stacks, or null; targetPlayer: the
-// player the spell aims at, or null (only spells for every race then).
+// caster's stack for spells on own stacks, or null. A spell tagged for a
+// race is cast only by the computer players of that race.
 bool TryCastCategories(CCurrency* budget, CAiContext& context, const CKelStack* ownStack,
-                       const MapPosition& target, const CKelmoraID* targetPlayer,
-                       const std::vector<const LSpellCategory*>& categories, bool sortByLevel);
+                       const MapPosition& target, const std::vector<const LSpellCategory*>& categories,
+                       bool sortByLevel);
 // The sixteen cells at distance 2 around a target where a summon may stand.
 const std::vector<MapPosition>& SummonRing();

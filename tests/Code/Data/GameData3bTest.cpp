@@ -162,7 +162,8 @@ TEST_F(GameData3bTest, AiAttitudesAnswerPerCategoryAndDifficulty)
   EXPECT_EQ(large->GetCategory(), LAttitudesCategory::L_AI_LARGE);
   EXPECT_STREQ(large->GetName(), "Grand royaume");
   EXPECT_EQ(large->GetBudget(AiBudget::Units).Get(), 45);
-  EXPECT_EQ(large->GetBudget(AiBudget::SpellCast).Get(), 7);
+  EXPECT_EQ(large->GetBudget(AiBudget::SpellCast).Get(), 50);
+  EXPECT_EQ(large->GetBudget(AiBudget::Isolated).Get(), 50);
   EXPECT_EQ(large->GetInterest(AiInterest::Cities), 80);
   EXPECT_EQ(large->GetInterest(AiInterest::Trainers), 20);
   EXPECT_EQ(large->GetObjectiveShare().Get(), 30);

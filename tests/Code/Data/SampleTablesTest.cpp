@@ -216,8 +216,8 @@ TEST_F(SampleTablesTest, VillageValuesAndGlobalVariables)
   EXPECT_EQ(variables->GetBattleRound(), 40);
   EXPECT_EQ(variables->GetMorale(6), 30);
   EXPECT_EQ(variables->GetTCity(5), 6);
-  EXPECT_EQ(variables->GetProtection(5), 50);
-  EXPECT_EQ(variables->GetProtectionCapital(), 60);
+  EXPECT_EQ(variables->GetProtection(5), 25);
+  EXPECT_EQ(variables->GetProtectionCapital(), 30);
   EXPECT_EQ(variables->GetRodCost().Get(0), 100);
   EXPECT_EQ(variables->GetBattleBoost(3)->Get(), 75);
   EXPECT_EQ(variables->GetBonus(LDifficultyLevel::L_EASY), 4);

@@ -11,14 +11,13 @@
 #include <utility>
 
 void TryHelpingSpells(CAiIsometric& manager, const CKelStack& stack, const MapPosition& target,
-                      const CKelmoraID* targetPlayer, std::vector<const LSpellCategory*> categories,
-                      CCurrency* budget, bool sortByLevel)
+                      std::vector<const LSpellCategory*> categories, CCurrency* budget, bool sortByLevel)
 {
   for (std::size_t i = categories.size(); i > 1; --i)
   {
     std::swap(categories[i - 1], categories[static_cast<std::size_t>(Random(static_cast<int>(i)))]);
   }
-  TryCastCategories(budget, manager.Context(), &stack, target, targetPlayer, categories, sortByLevel);
+  TryCastCategories(budget, manager.Context(), &stack, target, categories, sortByLevel);
 }
 
 void LogWinningChance(CAiIsometric& manager, double chance)

@@ -14,8 +14,7 @@ class LSpellCategory;
 // categories in a random order, paid from the budget. sortByLevel: the
 // strongest known spells first, else in random order.
 void TryHelpingSpells(CAiIsometric& manager, const CKelStack& stack, const MapPosition& target,
-                      const CKelmoraID* targetPlayer, std::vector<const LSpellCategory*> categories,
-                      CCurrency* budget, bool sortByLevel);
+                      std::vector<const LSpellCategory*> categories, CCurrency* budget, bool sortByLevel);
 // The stack's chances against a battle, written to the log.
 void LogWinningChance(CAiIsometric& manager, double chance);
 // The stack's (or its city's) spending of the bank since before.

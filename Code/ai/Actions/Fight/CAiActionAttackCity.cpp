@@ -133,7 +133,7 @@ bool CAiActionAttackCity::PlanPath(CAiIsometric& manager, CKelStack& stack, CAiC
     {
       categories.push_back(&LSpellCategory::L_BOOST);
     }
-    TryHelpingSpells(manager, stack, candidate.targetCell, nullptr, categories, candidate.budget, true);
+    TryHelpingSpells(manager, stack, candidate.targetCell, categories, candidate.budget, true);
   }
   return true;
 }

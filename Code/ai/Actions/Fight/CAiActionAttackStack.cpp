@@ -64,7 +64,7 @@ double SupportOf(const IKelmoraObjectMap* map, const CKelmoraID& player, const C
     {
       continue;
     }
-    const double strength = GroupStrength(map, *other->GetId(), other->GetGroup(), against, false);
+    const double strength = FightingStrength(map, *other->GetId(), other->GetGroup(), against, false);
     sum += strength;
     strongest = std::max(strongest, strength);
   }
@@ -82,8 +82,8 @@ int ScoreAttackStack(CAiIsometric& manager, const CKelStack& stack, const Attack
   }
   const double base = WithObjective(manager, Interest(manager, AiInterest::Stacks), target.stack) +
                       manager.Influence().GetInfluence(target.cell);
-  const double own = GroupStrength(context.map, *stack.GetId(), stack.GetGroup(),
-                                   std::clamp(UnitCount(context.map, *target.stack), 1, 6), true);
+  const double own = FightingStrength(context.map, *stack.GetId(), stack.GetGroup(),
+                                      std::clamp(UnitCount(context.map, *target.stack), 1, 6), true);
   const double chance =
       CombineChance(own, target.strength, target.support,
                     HasUnitImmuneToAllSources(context.map, target.stack->GetGroup(), stack.GetGroup()));
@@ -162,7 +162,7 @@ void CAiActionAttackStack::Evaluate(CAiIsometric& manager, CKelStack& stack, CAi
     target.stack = other;
     target.kind = AttackStackKind(map, *other);
     target.cell = StackCellForDistance(map, *other->GetId());
-    target.strength = GroupStrength(map, *other->GetId(), other->GetGroup(), own, false);
+    target.strength = FightingStrength(map, *other->GetId(), other->GetGroup(), own, false);
     target.support = SupportOf(map, context.player, *other, target.strength, own);
     plan.AddCandidate(new CAiActionAttackStack, *other->GetId(), target.cell,
                       ScoreAttackStack(manager, stack, target));
@@ -196,8 +196,7 @@ bool CAiActionAttackStack::PlanPath(CAiIsometric& manager, CKelStack& stack, CAi
       categories.push_back(&LSpellCategory::L_LOWER);
       categories.push_back(&LSpellCategory::L_BOOST);
     }
-    TryHelpingSpells(manager, stack, candidate.targetCell, target->GetOwnerId(), categories, candidate.budget,
-                     false);
+    TryHelpingSpells(manager, stack, candidate.targetCell, categories, candidate.budget, false);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Server/Actions/CServerActions.h"
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Actions/Base/AiScoreTerms.h"
@@ -15,6 +16,7 @@
 #include "ai/Actions/Base/CAiStackPlan.h"
 #include "ai/Helpers/AiActionHelpers.h"
 #include "ai/Helpers/AiCells.h"
+#include "ai/Helpers/AiGameData.h"
 #include "ai/Helpers/AiScenarioObjects.h"
 #include "ai/Helpers/AiStackFacts.h"
 #include "ai/Helpers/AiUnitArrangement.h"
@@ -71,8 +73,10 @@ void BuyMercenary(CAiContext& context, const CKelStack& stack, const CKelSiteMer
     {
       continue;
     }
+    // The unit must fit the very place: a big unit stands only in the
+    // front line.
     if (group != nullptr && group->GetUnitIdAt(position) == nullptr &&
-        group->CanAddUnitType(context.map, type))
+        ApplyAddUnitToGroup(type, *stack.GetId(), position, CurrentScenarioTurn(context.map), context.map, 0))
     {
       context.actions->SiteBuyUnit(context.player, *camp.GetId(), *stack.GetId(), type, position);
       Spend(budget, *soldier->GetEnrollCost());

@@ -77,7 +77,7 @@ bool CAiActionVisitRuin::PlanPath(CAiIsometric& manager, CKelStack& stack, CAiCa
   {
     categories.push_back(&LSpellCategory::L_BOOST);
   }
-  TryHelpingSpells(manager, stack, candidate.targetCell, nullptr, categories, candidate.budget, false);
+  TryHelpingSpells(manager, stack, candidate.targetCell, categories, candidate.budget, false);
   if (GetPathState() == kArrives)
   {
     manager.Reserve(candidate.targetId);

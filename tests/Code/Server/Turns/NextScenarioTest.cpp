@@ -17,7 +17,9 @@
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
 #include "Data/Campaigns/CampaignList.h"
+#include "Data/Enums/Enumerations.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Items/CKelInventory.h"
@@ -28,6 +30,7 @@
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/Info/CVisitorInfoDifficulty.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/CKelServer.h"
@@ -164,6 +167,48 @@ TEST_F(NextScenario, TheWinnerCarriesALeaderAndItems)
     client = SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects());
   }
   EXPECT_EQ(client, server);
+}
+
+// The difficulty the player chose goes on into the next chapter, unless
+// that chapter is written harder: an easy game plays the second chapter at
+// the chapter's own level, a very hard one stays very hard in the third.
+TEST_F(NextScenario, TheChosenDifficultyGoesOnUnlessTheChapterIsHarder)
+{
+  struct Step
+  {
+    const LDifficultyLevel* chosen;
+    bool chapterOwn; // the chapter's own level is expected, else the chosen
+  };
+  for (const Step& step :
+       {Step{&LDifficultyLevel::L_EASY, true}, Step{&LDifficultyLevel::L_VERY_HARD, false}})
+  {
+    SCOPED_TRACE(step.chosen->GetId());
+    const int started = m_game.CountReceived(CStartScenarioMsg::kMsgName);
+    ASSERT_TRUE(m_game.RunOnServer(
+        [&]
+        {
+          CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+          ASSERT_TRUE(ApplyInfoDifficulty(*step.chosen, &map, 1));
+          Logic()->EndGame(*FindPlayerByRace(LRaceCategory::L_HUMAN, &map)->GetId());
+        }));
+    ASSERT_TRUE(m_game.Settle());
+    CNextScenarioMsg next(nullptr, NetIdSet());
+    ASSERT_TRUE(m_game.SendToServer(next));
+    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName, started + 1));
+    ASSERT_TRUE(m_game.Settle());
+    ASSERT_TRUE(m_game.RunOnServer(
+        [&]
+        {
+          const CScenarioInfo* info = GetScenarioInfo(Logic()->GetScenarioMap());
+          ASSERT_NE(info, nullptr);
+          const LDifficultyLevel& own = info->GetScenarioDifficulty();
+          EXPECT_EQ(info->GetGameDifficulty().GetId(), step.chapterOwn ? own.GetId() : step.chosen->GetId());
+          if (step.chapterOwn)
+          {
+            EXPECT_FALSE(own == LDifficultyLevel::L_EASY) << "the chapter is written harder than easy";
+          }
+        }));
+  }
 }
 
 // The next chapter is refused, the game left as it was, while the game

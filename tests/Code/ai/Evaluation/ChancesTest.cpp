@@ -38,14 +38,21 @@ TEST_F(Chances, EvenIsAHalfTwiceAsStrongIsCertain)
   {
     m_scene.AddUnit(a, "G000UU1011", position);
   }
-  const double strong = GroupStrength(m_scene.Map(), a, Group(a), 1.0, true);
-  const double weak = GroupStrength(m_scene.Map(), b, Group(b), 3.0, false);
+  const double strong = FightingStrength(m_scene.Map(), a, Group(a), 1.0, true);
+  const double weak = FightingStrength(m_scene.Map(), b, Group(b), 3.0, false);
   ASSERT_GE(strong, 2 * weak);
   EXPECT_NEAR(Chance(a, b), 1.0, 1e-9);
   EXPECT_NEAR(Chance(b, a),
-              GroupStrength(m_scene.Map(), b, Group(b), 3.0, true) /
-                  GroupStrength(m_scene.Map(), a, Group(a), 1.0, false) * 0.5,
+              FightingStrength(m_scene.Map(), b, Group(b), 3.0, true) /
+                  FightingStrength(m_scene.Map(), a, Group(a), 1.0, false) * 0.5,
               1e-9);
+  // Units fighting together count for more than the sum of each alone: a
+  // lone unit's fighting strength is its strength, six units' more than
+  // their sum.
+  EXPECT_NEAR(FightingStrength(m_scene.Map(), b, Group(b), 3.0, false),
+              GroupStrength(m_scene.Map(), b, Group(b), 3.0, false), 1e-9);
+  EXPECT_GT(FightingStrength(m_scene.Map(), a, Group(a), 1.0, true),
+            GroupStrength(m_scene.Map(), a, Group(a), 1.0, true) * 2);
 }
 
 TEST_F(Chances, AnEnemyImmuneToEverySourceLeavesNoChance)

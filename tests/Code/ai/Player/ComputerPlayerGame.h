@@ -159,8 +159,11 @@ protected:
   // Starts the file as a new game (or a saved one) and hands the host's
   // slot to its computer player; with a seed, the random numbers start
   // from it just before the computer players begin.
+  // beforeLeaving, when set, runs once the game has started, before the
+  // host leaves.
   void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame,
-                     const LDifficultyLevel* difficulty = nullptr, const unsigned* seed = nullptr)
+                     const LDifficultyLevel* difficulty = nullptr, const unsigned* seed = nullptr,
+                     const std::function<void()>& beforeLeaving = {})
   {
     game.StepServerFromTest();
     ASSERT_TRUE(game.Start(
@@ -182,6 +185,10 @@ protected:
     if (seed != nullptr)
     {
       ASSERT_TRUE(game.RunOnServer([&] { SeedEveryRandom(*seed); }));
+    }
+    if (beforeLeaving)
+    {
+      beforeLeaving();
     }
     game.LeaveSession();
   }

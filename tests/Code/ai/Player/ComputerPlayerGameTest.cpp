@@ -14,14 +14,19 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/World/CAiAttitudes.h"
+#include "Data/World/CAiAttitudesTable.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Data/World/TBuildingType.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/Storage/SaveFileHeader.h"
@@ -30,6 +35,7 @@
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CBattleState.h"
+#include "Server/Rules/Income.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
@@ -347,6 +353,67 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
     ASSERT_GT(unfought.first, 0) << "the capitals keep units that fought no battle";
     EXPECT_EQ(unfought.second > 0, c.gains) << unfought.second;
   }
+}
+
+// The difficulty chosen before the game reaches the server and gives what
+// it gives at each of the four levels: the person's starting bank raised
+// by the level's multiplier, and the computer player's income of its first
+// turn paid again by its attitude's share for the level.
+TEST_F(ComputerPlayerGame, EveryDifficultyGivesItsBonuses)
+{
+  const CGlobalData* data = CGlobalData::Get();
+  ASSERT_TRUE(data != nullptr && data->GetGlobalVariables() != nullptr && data->GetAiAttitudes() != nullptr);
+  std::set<int> aiGold;
+  for (const LDifficultyLevel* level : {&LDifficultyLevel::L_EASY, &LDifficultyLevel::L_AVERAGE,
+                                        &LDifficultyLevel::L_HARD, &LDifficultyLevel::L_VERY_HARD})
+  {
+    SCOPED_TRACE(level->GetId());
+    CGameHarness game;
+    const unsigned seed = 5u;
+    struct Seen
+    {
+      int difficulty = 0;
+      int personGold = 0;
+      int personIncome = 0;
+      int aiIncome = 0;
+      int aiShare = 0;
+      std::string aiName;
+    };
+    // The person moves first: its turn has begun, the computer player's not.
+    Seen seen;
+    const auto look = [&]
+    {
+      seen = OnServer<Seen>(game,
+                            [&]
+                            {
+                              const IKelmoraObjectMap* map = Logic(game)->GetScenarioMap();
+                              Seen now;
+                              now.difficulty = GetScenarioInfo(map)->GetGameDifficulty().GetId();
+                              const CKelPlayer* person = FindPlayerByRace(LRaceCategory::L_HUMAN, map);
+                              const CKelPlayer* ai = FindPlayerByRace(LRaceCategory::L_UNDEAD, map);
+                              now.personGold = person->GetBank().Get(0);
+                              now.personIncome = ComputePlayerIncome(map, *person->GetId()).Get(0);
+                              now.aiIncome = ComputePlayerIncome(map, *ai->GetId()).Get(0);
+                              now.aiShare =
+                                  data->GetAiAttitudes()->Find(*ai->GetAttitude())->GetIncomeBonus(*level);
+                              now.aiName = ai->GetName();
+                              return now;
+                            });
+    };
+    StartAndLeave(game, (RootDir() / "Exports" / "emberfall.sg").string(), true, level, &seed, look);
+    EXPECT_EQ(seen.difficulty, level->GetId());
+    const int bonus = data->GetGlobalVariables()->GetBonus(*level);
+    EXPECT_EQ(seen.personGold, std::min(200 * bonus, 9999) + seen.personIncome);
+    RunUntilTurn(game, 2);
+    const std::regex first("BEGINING OF TURN 1 For " + seen.aiName + " \nBank = G(\\d{4})");
+    std::smatch match;
+    const std::string log = AiLog();
+    ASSERT_TRUE(std::regex_search(log, match, first));
+    const int gold = std::stoi(match[1]);
+    EXPECT_EQ(gold, 200 + static_cast<int>(seen.aiIncome * ((100 + seen.aiShare) * 0.01)));
+    aiGold.insert(gold);
+  }
+  EXPECT_GT(aiGold.size(), 1u) << "the levels give the computer players different incomes";
 }
 
 // A computer player that never takes a step.

@@ -3,19 +3,26 @@
 
 #include "Base/Random.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CCmdCastSpellMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
 #include "Server/Actions/StackDestruction.h"
+#include "Server/Ai/CEndTurnBot.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Rules/CBattleState.h"
+#include "Server/Rules/Owners.h"
 #include "ai/Player/CAi.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +36,9 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +51,9 @@ namespace
 struct WinnerGameTally
 {
   std::vector<std::map<std::string, int>> seen;
+  // What each computer player did itself, by its player's name: spells
+  // cast and attacks, by the kind of what they attacked.
+  std::map<std::string, std::map<std::string, int>> done;
 
   int Count(const std::string& kind) const
   {
@@ -74,6 +87,37 @@ std::string WinnerGameBattleKind(const IKelmoraObjectMap* map, const CCommandMsg
   return capital != nullptr && capital->GetOwnerId() != nullptr ? "capital" : "battle";
 }
 
+// The kind of what an attack of the player falls on: an enemy "capital", a
+// "village" not its own, or another "battle"; empty when the attacker is
+// not the player's.
+std::string AttackKindOf(const IKelmoraObjectMap* map, const CKelmoraID& player, const CCommandMsg& command)
+{
+  CBattleState state;
+  if (!state.Read(static_cast<const CCmdBattleStartMsg&>(command).GetState()))
+  {
+    return "";
+  }
+  const CKelmoraID attackerId = state.GetAttackerGroupId();
+  const CKelStack* attacker = FindObjectAs<CKelStack>(map, &attackerId);
+  if (attacker == nullptr || attacker->GetOwnerId() == nullptr || *attacker->GetOwnerId() != player)
+  {
+    return "";
+  }
+  const CKelmoraID defender = state.GetDefenderGroupId();
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &defender);
+  const CKelmoraID* cityId = stack != nullptr ? stack->GetInsideId() : &defender;
+  const CFortification* city = FindObjectAs<CFortification>(map, cityId);
+  if (city == nullptr || (city->GetOwnerId() != nullptr && *city->GetOwnerId() == player))
+  {
+    return "battle";
+  }
+  if (dynamic_cast<const CCapital*>(city) != nullptr)
+  {
+    return city->GetOwnerId() != nullptr ? "capital" : "battle";
+  }
+  return dynamic_cast<const CKelVillage*>(city) != nullptr ? "village" : "battle";
+}
+
 // A computer player that also counts the commands it is shown.
 class TallyingAi : public ForwardingAi
 {
@@ -88,11 +132,12 @@ public:
   bool WantsCommand(int type) const override
   {
     return ForwardingAi::WantsCommand(type) || type == kCmdLootRuin || type == kCmdOccupyCity ||
-           type == kCmdPickupBag || type == kCmdBattleStart;
+           type == kCmdPickupBag || type == kCmdBattleStart || type == kCmdCastSpell;
   }
   void OnCommand(const CCommandMsg& command) override
   {
     std::map<std::string, int>& counts = m_tally->seen[m_index];
+    CountOwnDeed(command);
     switch (command.GetType())
     {
     case kCmdLootRuin:
@@ -114,6 +159,32 @@ public:
   }
 
 private:
+  // Spells the player casts and attacks of its stacks, under its name.
+  void CountOwnDeed(const CCommandMsg& command)
+  {
+    const IKelmoraObjectMap* map = m_ai->GetContext().map;
+    const CKelmoraID& player = m_ai->GetContext().player;
+    const CKelPlayer* own = FindPlayer(map, player);
+    if (own == nullptr)
+    {
+      return;
+    }
+    std::map<std::string, int>& deeds = m_tally->done[own->GetName()];
+    if (command.GetType() == kCmdCastSpell &&
+        static_cast<const CCmdCastSpellMsg&>(command).GetCaster() == player)
+    {
+      ++deeds["spell cast"];
+    }
+    if (command.GetType() == kCmdBattleStart)
+    {
+      const std::string kind = AttackKindOf(map, player, command);
+      if (!kind.empty())
+      {
+        ++deeds[kind];
+      }
+    }
+  }
+
   CAi* m_ai; // held by the base
   std::shared_ptr<WinnerGameTally> m_tally;
   std::size_t m_index = 0;
@@ -141,19 +212,23 @@ protected:
     // Seeded once the game stands, just before the computer players begin.
     StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, nullptr, &seed);
     const int turn = RunUntil(game, limit, true, afterTurn);
-    const std::string winner =
-        OnServer<std::string>(game,
-                              [&]
-                              {
-                                const CKelmoraID* id = Logic(game)->GetWinner();
-                                const CKelPlayer* player =
-                                    id != nullptr ? FindPlayer(Logic(game)->GetScenarioMap(), *id) : nullptr;
-                                return std::string(player != nullptr ? player->GetName() : "");
-                              });
+    const std::string winner = OnServer<std::string>(
+        game,
+        [&]
+        {
+          const CKelmoraID* id = Logic(game)->GetWinner();
+          const CKelPlayer* player = id != nullptr ? FindPlayer(Logic(game)->GetScenarioMap(), *id) : nullptr;
+          const LRaceCategory* race =
+              id != nullptr ? GetPlayerRaceCategory(*id, Logic(game)->GetScenarioMap()) : nullptr;
+          m_winnerRace = race != nullptr && race->GetText() != nullptr ? race->GetText() : "";
+          return std::string(player != nullptr ? player->GetName() : "");
+        });
     return {turn, winner};
   }
 
   std::shared_ptr<WinnerGameTally> m_tally;
+  // The race of the last game's winner ("L_HUMAN" ...), empty without one.
+  std::string m_winnerRace;
 };
 
 // The turn limit of the games the tests play; a person's runs go longer.
@@ -244,6 +319,28 @@ void WinnerGameLeaveOthersUndefended(CKelServerLogic* logic)
   }
 }
 
+// The person's (the human race's) stacks leave the game: its capital keeps
+// only its garrison, the guardian.
+void LeaveTheHumanCapitalToItsGuardian(CKelServerLogic* logic)
+{
+  IKelmoraObjectMap* map = logic->GetScenarioMap();
+  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, map);
+  std::vector<CKelmoraID> stacks;
+  for (const CKelmoraID& id : *GetStackList(map))
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+    if (human != nullptr && stack != nullptr && stack->GetOwnerId() != nullptr &&
+        *stack->GetOwnerId() == *human->GetId())
+    {
+      stacks.push_back(id);
+    }
+  }
+  for (const CKelmoraID& id : stacks)
+  {
+    DestroyStack(logic, nullptr, nullptr, id);
+  }
+}
+
 // An enemy capital that keeps no defender, neither garrison nor stack: the
 // first player's computer player marches on it and takes it, and the game
 // ends with its win. Nothing but the march decides the end (the others
@@ -288,6 +385,148 @@ TEST_F(ComputerPlayerWinner, ReplaysAndEveryTurnSavesTheSameMap)
   EXPECT_TRUE(AiLog() == firstLog) << "the saved game's log differs";
 }
 
+// The computer players' log, cut into each player's turns: the lines from
+// the beginning of one of its turns to its end, by the player's name.
+std::map<std::string, std::vector<std::string>> TurnsByPlayer(const std::string& log)
+{
+  std::map<std::string, std::vector<std::string>> turns;
+  const std::regex begin("BEGINING OF TURN \\d+ For (.*) $");
+  std::istringstream lines(log);
+  std::string line;
+  std::string* turn = nullptr;
+  while (std::getline(lines, line))
+  {
+    std::smatch match;
+    if (std::regex_search(line, match, begin))
+    {
+      turns[match[1]].emplace_back();
+      turn = &turns[match[1]].back();
+    }
+    if (turn != nullptr)
+    {
+      *turn += line + "\n";
+    }
+    if (line.rfind("END OF TURN", 0) == 0)
+    {
+      turn = nullptr;
+    }
+  }
+  return turns;
+}
+
+// The budgets of the player's turns that stayed at nothing in every turn
+// that logged them, though the bank held gold at that turn's beginning.
+std::set<std::string> BudgetsNeverSpendable(const std::vector<std::string>& turns)
+{
+  const std::regex bank("^Bank = G(\\d{4})");
+  const std::regex budget("^\t(.+ budget) = (\\S+)");
+  std::map<std::string, bool> spendable;
+  for (const std::string& turn : turns)
+  {
+    std::istringstream lines(turn);
+    std::string line;
+    int gold = 0;
+    while (std::getline(lines, line))
+    {
+      std::smatch match;
+      if (std::regex_search(line, match, bank))
+      {
+        gold = std::stoi(match[1]);
+      }
+      else if (std::regex_search(line, match, budget) && gold > 0)
+      {
+        spendable[match[1]] = spendable[match[1]] || match[2] != "G0000:R0000:Y0000:E0000:W0000";
+      }
+    }
+  }
+  std::set<std::string> never;
+  for (const auto& [name, any] : spendable)
+  {
+    if (!any)
+    {
+      never.insert(name);
+    }
+  }
+  return never;
+}
+
+// A seeded game of computer players: each of them spends every budget it
+// logs and weighs its chances of a fight, and villages are attacked; what
+// each casts, attacks and upgrades is shown (scripts/aigames plays whole
+// games).
+TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
+{
+  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1003, kWinnerGameTurnLimit);
+  std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
+  const std::map<std::string, std::vector<std::string>> turns = TurnsByPlayer(AiLog());
+  ASSERT_EQ(m_tally->done.size(), 2u);
+  int villages = 0;
+  for (const auto& [name, deeds] : m_tally->done)
+  {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(turns.count(name));
+    std::string own;
+    for (const std::string& turn : turns.at(name))
+    {
+      own += turn;
+    }
+    std::cout << name << ":";
+    for (const char* kind : {"spell cast", "village", "capital", "battle"})
+    {
+      std::cout << " " << kind << " " << (deeds.count(kind) ? deeds.at(kind) : 0);
+    }
+    std::cout << ", leader upgrades " << CountOf(own, "has gained a level and selected") << "\n";
+    villages += deeds.count("village") ? deeds.at("village") : 0;
+    EXPECT_GT(CountOf(own, "winning chances are evaluated at"), 0);
+    EXPECT_EQ(BudgetsNeverSpendable(turns.at(name)), std::set<std::string>())
+        << "budgets never above nothing";
+  }
+  EXPECT_GT(villages, 0) << "villages attacked";
+}
+
+// A person who only ends turns and leaves the capital to its guardian: the
+// computer player attacks villages and does not lose to the person; its
+// attacks on the capital are shown.
+TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
+{
+  m_makeAi = [tally = m_tally](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+                               const unsigned char* saved) -> IAi*
+  {
+    const LRaceCategory* race = GetPlayerRaceCategory(player, map);
+    if (race != nullptr && *race == LRaceCategory::L_HUMAN)
+    {
+      return new CEndTurnBot(map, actions, player);
+    }
+    return new TallyingAi(new CAi(map, actions, player, saved), tally);
+  };
+  for (const char* name : {"emberfall.sg"})
+  {
+    SCOPED_TRACE(name);
+    m_tally->done.clear();
+    bool emptied = false;
+    const std::pair<int, std::string> end = PlayToEnd(name, 11, kWinnerGameTurnLimit,
+                                                      [&](CKelServerLogic* logic)
+                                                      {
+                                                        if (!emptied)
+                                                        {
+                                                          LeaveTheHumanCapitalToItsGuardian(logic);
+                                                          emptied = true;
+                                                        }
+                                                      });
+    int villages = 0;
+    int capitals = 0;
+    for (const auto& [player, deeds] : m_tally->done)
+    {
+      villages += deeds.count("village") ? deeds.at("village") : 0;
+      capitals += deeds.count("capital") ? deeds.at("capital") : 0;
+    }
+    std::cout << name << ": turn " << end.first << ", winner '" << end.second << "', villages attacked "
+              << villages << ", capitals attacked " << capitals << "\n";
+    EXPECT_GT(villages, 0);
+    EXPECT_NE(end.second, "Edda") << "the person who only ends turns does not win";
+  }
+}
+
 // Seeded games for a person to run many of (scripts/aigames): the count
 // and the map come from ZV_AIGAMES_COUNT and ZV_AIGAMES_MAP (every sample
 // map in turn when empty); one line a game and a summary.
@@ -310,6 +549,8 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
   const Clock::time_point started = Clock::now();
   double longestTurn = 0.0;
   int won = 0;
+  long turnsTotal = 0;
+  std::map<std::string, int> winsByRace;
   for (int i = 0; i < count; ++i)
   {
     const std::string& map = maps[static_cast<std::size_t>(i) % maps.size()];
@@ -327,6 +568,11 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
                   });
     const double seconds = std::chrono::duration<double>(Clock::now() - gameStart).count();
     won += end.second.empty() ? 0 : 1;
+    if (!end.second.empty())
+    {
+      ++winsByRace[m_winnerRace];
+    }
+    turnsTotal += end.first;
     std::printf("seed %u map %s winner '%s' turns %d seconds %.1f\n", seed, map.c_str(), end.second.c_str(),
                 end.first, seconds);
     if (logs != nullptr && *logs != 0)
@@ -344,7 +590,15 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
     }
   }
   const double hours = std::chrono::duration<double>(Clock::now() - started).count() / 3600.0;
-  std::printf("games %d, won %d, games per hour %.0f, longest turn %.2f s, %d timer steps\n", count, won,
-              hours > 0 ? count / hours : 0.0, longestTurn, m_longestTurnSteps);
+  std::printf(
+      "games %d, won %d, turns a game %.1f, games per hour %.0f, longest turn %.2f s, %d timer steps\n",
+      count, won, static_cast<double>(turnsTotal) / count, hours > 0 ? count / hours : 0.0, longestTurn,
+      m_longestTurnSteps);
+  std::string wins = "wins by race:";
+  for (const auto& [race, wonGames] : winsByRace)
+  {
+    wins += " " + race + " " + std::to_string(wonGames);
+  }
+  std::printf("%s\n", wins.c_str());
 }
 }
