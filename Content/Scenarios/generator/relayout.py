@@ -303,7 +303,7 @@ class Layout:
             for c in joined:
                 starts |= s.border(c) - set(occupied)
             best = None
-            for target in todo:
+            for target in [c for c in cities if c in todo]:
                 goals = s.border(target) - set(occupied)
                 way = s.path(starts, goals, None, set(occupied))
                 if way is None:
