@@ -112,11 +112,11 @@ CHAPTERS = {
                        "lower halls alight. Their fire-bringers make for Lowgate, the village at the mouth of the "
                        "deep road: occupy it first, and the roads are shut to them.",
                        "Thrain Eichhauer, die Ketzer sind in die tiefen Wege unter den Festen eingedrungen und "
-                       "haben die unteren Hallen angezündet. Ihre Feuerbringer ziehen nach Untertor, dem Dorf am "
+                       "haben die unteren Hallen angezündet. Ihre Feuerbringer ziehen nach Untertor am "
                        "Mund des tiefen Weges: Besetze es zuerst, und die Wege sind ihnen verschlossen.",
                        "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes sous les Forteresses et "
-                       "incendié les salles basses. Leurs porteurs de feu marchent sur Basse-Porte, le village à "
-                       "l'entrée de la route profonde : occupe-le d'abord et les routes leur seront fermées."),
+                       "incendié les salles basses. Leurs porteurs de feu marchent sur Basse-Porte, à "
+                       "l'entrée de la route profonde : occupe-la d'abord et les routes leur sont fermées."),
             hint=t("Occupy Lowgate at the mouth of the deep road.", "Besetze Untertor am Mund des tiefen Weges.",
                    "Occupe Basse-Porte à l'entrée de la route profonde.")),
         village=t('Lowgate', 'Untertor', 'Basse-Porte')),
