@@ -13,7 +13,7 @@ DWARF = dict(race='G000RR0002', race_cat='2', race_name='L_DWARF', land='D', lor
              guardian='G000UU2301', leader='G000UU2101', leader_name='Borli Stonefist', soldier='G000UU2011')
 HERETIC = dict(race='G000RR0003', race_cat='3', race_name='L_HERETIC', land='E', lord='G000LO0031',
                lord_name='Zhaleth Emberborn | Zhaleth Glutgeboren | Zhaleth Ne-des-Braises', lord_desc='Voice of the red flame | Stimme der roten Flamme | Voix de la flamme rouge',
-               guardian='G000UU3301', leader='G000UU3101', leader_name='Vexa the Sworn', soldier='G000UU3011')
+               guardian='G000UU3301', leader='G000UU3101', leader_name='Vexa Korrith', soldier='G000UU3011')
 
 def merchant():
     return [("BUY_ARMOR", "0"), ("BUY_JEWEL", "0"), ("BUY_WEAPON", "0"), ("BUY_BANNER", "0"), ("BUY_POTION", "1"),
@@ -46,11 +46,11 @@ def frame48():
         sites=[
             site('CKelSiteMerchant', 20, 8, 'GSTN0018', 'MERCHI', ['The Copper Lantern', 'The Grey Ledger'], 'Potions and scrolls | Traenke und Schriftrollen | Potions et parchemins', merchant()),
             site('CKelSiteMage', 9, 20, 'GSTN0028', 'MAGEI', ['Tower of Whispers', 'Tower of Cinders'], 'Spells for sale | Zauber zu kaufen | Sorts a vendre', mage()),
-            site('CKelSiteMercs', 24, 18, 'GSTN0038', 'MERCSI', ['Crooked Spear Camp', 'Red Banner Camp'], 'Swords for hire | Schwerter zu mieten | Epees a louer', mercs()),
+            site('CKelSiteMercs', 24, 18, 'GSTN0038', 'MERCSI', ['Crooked Spear Camp', 'Red Banner Camp'], 'Swords for hire | Schwerter zu mieten | Epees à louer', mercs()),
             site('CKelSiteTrainer', 13, 9, 'GSTN0048', 'TRAINI', ['Drillyard of Orm', 'Drillyard of Vesk'], 'Veterans teach | Veteranen lehren | Les veterans enseignent', []),
         ],
         ruins=[dict(x=28, y=12, guards=['G000UU5004', 'G000UU5009'], item='G000IG0010', cash='G0150:R0000:Y0000:E0000:W0000',
-                    names=['Barrow of Kings', 'Sunken Chapel'], desc='Old stones and older guards | Alte Steine | Vieilles pierres')],
+                    names=['Barrow of Kings', 'Sunken Chapel'], desc='Old stones and older guards | Alte Steine und ältere Wächter | De vieilles pierres et de plus vieux gardiens')],
         crystals=[('0', 10, 11), ('1', 19, 25)],
         landmarks=[('G000MM0001', 18, 1, 2), ('G000MM0002', 1, 21, 2)],
         bags=[(9, 9, 'G000IG0009')],

@@ -1,5 +1,8 @@
 #include "Content/Check/MapVariety.h"
 
+#include "Content/Check/MapGround.h"
+#include "Scenario/CScenarioInfo.h"
+
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioText.h"
@@ -152,10 +155,14 @@ void FindPlainMaps(const CKelmoraScenarioMap& map, std::vector<std::string>& fin
       }
     }
   }
-  if (cells > 0 && plain * 100 > cells * kMapVarietyPlainPercent)
+  const CScenarioInfo* info = GetScenarioInfo(&map);
+  const int most = info != nullptr
+                       ? PlainPercentOfKind(GroundKindOfMap(info->GetNameText().English().c_str()))
+                       : kMapVarietyPlainPercent;
+  if (cells > 0 && plain * 100 > cells * most)
   {
     findings.push_back(std::to_string(plain * 100 / cells) + " % of the cells are plain (at most " +
-                       std::to_string(kMapVarietyPlainPercent) + " %)");
+                       std::to_string(most) + " %)");
   }
 }
 

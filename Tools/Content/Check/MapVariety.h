@@ -14,5 +14,5 @@ class CKelmoraScenarioMap;
 std::vector<std::string> FindMapVarietyFaults(const CKelmoraScenarioMap& map);
 
 // The share of a map's cells, in percent, that may be plain ground (a
-// lord's own land counts by its ground).
+// lord's own land counts by its ground), but for open land (MapGround.h).
 inline constexpr int kMapVarietyPlainPercent = 70;

@@ -3,6 +3,8 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/CScenarioText.h"
+#include "Scenario/Features/CScenarioHint.h"
+#include "Scenario/Features/CScenarioHintList.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,6 +53,18 @@ std::vector<std::string> ScenarioTexts::AddScenario(const CKelmoraScenarioMap& m
     {
       const std::string key = std::string(kinds[kind]) + " \"" + texts[kind + 2]->English().c_str() + "\"";
       m_chapterTexts[key].push_back(name);
+    }
+    const CScenarioHintList* hints = GetScenarioHintList(&map);
+    if (hints != nullptr)
+    {
+      for (auto it = hints->Begin(); it != hints->End(); ++it)
+      {
+        const CScenarioHint* hint = FindObjectAs<CScenarioHint>(&map, &*it);
+        if (hint != nullptr)
+        {
+          m_chapterTexts["hint \"" + std::string(hint->GetText()) + "\""].push_back(name);
+        }
+      }
     }
   }
   return findings;

@@ -10,7 +10,8 @@ class CKelmoraScenarioMap;
 // description, briefing and the two debriefings are written in German and
 // French with their accents (a language whose texts hold no letter beyond
 // plain ASCII has lost them), and every chapter of a campaign tells its own
-// part of the story (no briefing or debriefing repeats another chapter's).
+// part of the story (no briefing, debriefing or hint repeats another
+// chapter's).
 class ScenarioTexts
 {
 public:

@@ -3,24 +3,30 @@
 // outside it; with scenario descriptions, builds each and lists every
 // objective that a player cannot walk to from its capital, every player
 // without a crystal of its race's mana, German or French texts without
-// their accents and, on skirmish maps, every kind of object that lies nearer
-// one lord than the others; given two or more, what they make of the world
-// together (every neutral, item, landmark and lord used, one capital name a
-// race, each chapter its own story). Exits 1 when anything is found.
+// their accents, ground that its name does not call for, a story that does
+// not name what the map holds and, on skirmish maps, every kind of object
+// that lies nearer one lord than the others; given two or more, what they
+// make of the world together (every neutral, item, landmark and lord used,
+// one capital name a race, each chapter its own story, each map its own
+// layout). Exits 1 when anything is found.
 #include "Content/Check/ContentCheck.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
+#include "Content/Check/MapGround.h"
+#include "Content/Check/MapLayouts.h"
 #include "Content/Check/MapVariety.h"
 #include "Content/Check/ObjectKindReach.h"
 #include "Content/Check/ObjectiveReach.h"
 #include "Content/Check/RaceMana.h"
 #include "Content/Check/ScenarioTexts.h"
+#include "Content/Check/StoryObjects.h"
 #include "Content/Check/WorldUse.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Features/CKelMission.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +40,16 @@ namespace
 // The campaign of the scenarios played on their own, whose lords start alike.
 const char* const kSkirmishCampaign = "C000CC0001";
 
+// A map played on its own: the skirmish campaign's, won by conquest (First
+// Steps, with a goal and a story, is a chapter, not a fair skirmish).
+bool PlayedOnItsOwn(const CKelmoraScenarioMap& map)
+{
+  const CScenarioInfo* info = GetScenarioInfo(&map);
+  const CKelMission* mission = GetMission(&map);
+  return info != nullptr && info->GetCampaignId() == CKelmoraID(kSkirmishCampaign) &&
+         (mission == nullptr || mission->GetObjectiveId() == nullptr);
+}
+
 std::vector<std::string> ScenarioFindings(const CKelmoraScenarioMap& map)
 {
   std::vector<std::string> findings = FindUnreachableObjectives(map);
@@ -41,12 +57,12 @@ std::vector<std::string> ScenarioFindings(const CKelmoraScenarioMap& map)
   {
     findings.push_back(std::move(finding));
   }
-  for (std::string& finding : FindMapVarietyFaults(map))
+  for (std::vector<std::string> more :
+       {FindMapVarietyFaults(map), FindMapGroundFaults(map), FindStoryFaults(map)})
   {
-    findings.push_back(std::move(finding));
+    findings.insert(findings.end(), more.begin(), more.end());
   }
-  const CScenarioInfo* info = GetScenarioInfo(&map);
-  if (info != nullptr && info->GetCampaignId() == CKelmoraID(kSkirmishCampaign))
+  if (PlayedOnItsOwn(map))
   {
     for (std::string& finding : FindUnfairObjectKinds(map))
     {
@@ -80,6 +96,7 @@ int CheckScenarios(const char* folder, char** first, char** last)
     return -1;
   }
   ScenarioTexts texts;
+  MapLayouts layouts;
   int count = 0;
   for (char** source = first; source != last; ++source)
   {
@@ -91,6 +108,7 @@ int CheckScenarios(const char* folder, char** first, char** last)
       return -1;
     }
     std::vector<std::string> findings = ScenarioFindings(*map);
+    layouts.AddScenario(*map, PlayedOnItsOwn(*map));
     for (std::vector<std::string> more : {world.AddScenario(*map), texts.AddScenario(*map)})
     {
       findings.insert(findings.end(), more.begin(), more.end());
@@ -104,8 +122,10 @@ int CheckScenarios(const char* folder, char** first, char** last)
   if (last - first >= 2)
   {
     std::vector<std::string> findings = world.Findings();
-    const std::vector<std::string> stories = texts.Findings();
-    findings.insert(findings.end(), stories.begin(), stories.end());
+    for (std::vector<std::string> more : {texts.Findings(), layouts.Findings()})
+    {
+      findings.insert(findings.end(), more.begin(), more.end());
+    }
     for (const std::string& finding : findings)
     {
       std::printf("- the scenarios together: %s\n", finding.c_str());

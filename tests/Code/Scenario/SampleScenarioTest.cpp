@@ -304,7 +304,7 @@ TEST_F(SampleScenarios, AWalledInObjectiveIsRefused)
   const std::vector<Case> cases = {
       {"campaign5_2.scen", 3}, // a ruin to loot
       {"campaign5_3.scen", 1}, // a war band to destroy
-      {"campaign5_4.scen", 4}, // a village to occupy
+      {"campaign5_1.scen", 4}, // a village to occupy
   };
   for (const Case& c : cases)
   {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -242,24 +244,34 @@ TEST(ContentCheckTest, ProgramFailsOutsideTheTolerance)
 }
 
 // With scenario descriptions the program also walks from every capital to
-// every objective: the drowned-bells chapter passes as it is and fails, naming
-// its war band, as it was before a pass was opened through the mountains
-// around it; a description that is missing is an error, not a pass.
+// every objective: the drowned-bells chapter passes as it is and fails,
+// naming its war band, once mountains close every cell around the band; a
+// description that is missing is an error, not a pass.
 TEST(ContentCheckTest, ProgramRefusesAWalledInObjective)
 {
   const std::string tool = zvtest::ToolPath("contentcheck").string();
   const std::string folder = (zvtest::RootDir() / "Globals").string();
   const std::filesystem::path chapter = zvtest::SourceDir() / "Content" / "Scenarios" / "campaign5_3.scen";
   std::string text = zvtest::ReadFile(chapter);
+  const std::size_t band = text.find("\nSTACK_ID @KC2\n");
+  ASSERT_NE(band, std::string::npos);
+  const std::size_t xAt = text.find("\nPOS_X ", band);
+  const std::size_t yAt = text.find("\nPOS_Y ", band);
+  const int bandX = std::stoi(text.substr(xAt + 7));
+  const int bandY = std::stoi(text.substr(yAt + 7));
   const std::string terrain = "\nterrain\n";
   const std::size_t rows = text.find(terrain);
   ASSERT_NE(rows, std::string::npos);
-  // Rows of 48 cells and their line ends; the two cells of the passes.
-  for (const auto& [x, y] : {std::pair{21, 22}, std::pair{26, 25}})
+  // Rows of 48 cells and their line ends; the ring of cells around the band.
+  for (int y = bandY - 1; y <= bandY + 1; ++y)
   {
-    char& cell = text[rows + terrain.size() + static_cast<std::size_t>(y) * 49 + static_cast<std::size_t>(x)];
-    ASSERT_EQ(cell, '.');
-    cell = '^';
+    for (int x = bandX - 1; x <= bandX + 1; ++x)
+    {
+      if ((x != bandX || y != bandY) && x >= 0 && x < 48 && y >= 0 && y < 48)
+      {
+        text[rows + terrain.size() + static_cast<std::size_t>(y) * 49 + static_cast<std::size_t>(x)] = '^';
+      }
+    }
   }
   zvtest::TempDir dir;
   const std::filesystem::path walled = dir.Path() / "walled.scen";
@@ -268,7 +280,8 @@ TEST(ContentCheckTest, ProgramRefusesAWalledInObjective)
   const std::string run = tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " ";
   EXPECT_EQ(std::system((run + chapter.string() + " >" + report).c_str()), 0);
   EXPECT_NE(std::system((run + walled.string() + " >" + report).c_str()), 0);
-  EXPECT_NE(zvtest::ReadFile(report).find("objective S105KC0002 at 21,21 cannot be reached from the capital"),
+  EXPECT_NE(zvtest::ReadFile(report).find("objective S105KC0002 at " + std::to_string(bandX) + "," +
+                                          std::to_string(bandY) + " cannot be reached from the capital"),
             std::string::npos)
       << zvtest::ReadFile(report);
   EXPECT_EQ(std::system((run + (dir.Path() / "none.scen").string() + " >/dev/null 2>&1").c_str()) >> 8, 2);
@@ -282,7 +295,7 @@ TEST(ContentCheckTest, ProgramRefusesAPlainMap)
 {
   const std::string tool = zvtest::ToolPath("contentcheck").string();
   const std::string folder = (zvtest::RootDir() / "Globals").string();
-  for (const char* name : {"campaign3_3.scen", "emberfall.scen", "greatmarch.scen"})
+  for (const char* name : {"campaign3_4.scen", "emberfall.scen", "greatmarch.scen"})
   {
     SCOPED_TRACE(name);
     std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / name);
@@ -371,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "the neutral stack led by G000UU5101 is a walk of 22 from the nearest capital and 30"},
         // a road cut short of its village
         BrokenScenario{"campaign2_1.scen",
-                       "object CKelRoad @RO16,7\nROAD_ID @RO16,7\nINDEX 6\nPOS_X 16\nPOS_Y 7\nend\n", "",
+                       "object CKelRoad @RO33,15\nROAD_ID @RO33,15\nINDEX 13\nPOS_X 33\nPOS_Y 15\nend\n", "",
                        "the city S102FO0005 is joined by no road to another city"},
         // a skirmish map's road cut short of its village
         BrokenScenario{"emberfall.scen",
@@ -379,7 +392,85 @@ INSTANTIATE_TEST_SUITE_P(
                        "the city S201FO0006 is joined by no road to another city"},
         // a village named in English in every language
         BrokenScenario{"campaign2_1.scen", "NAME_TXT Brackenford | Farnfurt | Gué-des-Fougères",
-                       "NAME_TXT Brackenford", "is named \"Brackenford\" in English only"}));
+                       "NAME_TXT Brackenford", "is named \"Brackenford\" in English only"},
+        // stories against their maps as they were: a neutral war band that
+        // the briefing gives to the Holds, the same village in every
+        // campaign, a ruin's loot that its story does not name, a briefing
+        // that calls a leader instead of the player's lord
+        BrokenScenario{"campaign2_3.scen", "OWNER @PL2\nINSIDE\n", "OWNER\nINSIDE\n",
+                       "the war band S102KC0002 is led by no lord"},
+        BrokenScenario{"campaign2_1.scen", "NAME_TXT Millford | Mühlfurt | Gué-du-Moulin",
+                       "NAME_TXT Gallowrun | Galgenlauf | Course-du-Gibet",
+                       "the briefing does not name the village to occupy, Gallowrun"},
+        BrokenScenario{"campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0019",
+                       "the ruin Harvest Barrow holds Seven-League Boots, which its story does not name"},
+        BrokenScenario{"campaign3_1.scen", "briefing Thrain Oakhewer,", "briefing Borli Stonefist,",
+                       "the briefing calls Borli Stonefist, not the player's lord Thrain Oakhewer"}));
+
+// A map whose ground its name does not call for, as the chapters were
+// before they were laid out afresh: the pass without its mountains, the
+// lake of the drowned bells dry, the glass desert grown over with forest.
+TEST(ContentCheckTest, ProgramRefusesGroundItsNameDoesNotCallFor)
+{
+  struct Case
+  {
+    const char* scenario;
+    char from;
+    char to;
+    const char* finding;
+  };
+  const Case cases[] = {
+      {"campaign2_3.scen", '^', '.', "% of the cells are mountains (its name calls for at least 15 %)"},
+      {"campaign5_3.scen", '~', 'n', "% of the cells are water (its name calls for at least 10 %)"},
+      {"campaign4_3.scen", '.', 'n', "% of the cells are forest (open land holds at most 8 %)"},
+  };
+  const std::string tool = zvtest::ToolPath("contentcheck").string();
+  const std::string folder = (zvtest::RootDir() / "Globals").string();
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.scenario);
+    std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / c.scenario);
+    const std::string terrain = "\nterrain\n";
+    const std::size_t first = text.find(terrain);
+    const std::size_t last = text.find("\nend\n", first);
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(last, std::string::npos);
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(first + terrain.size()),
+                 text.begin() + static_cast<std::ptrdiff_t>(last), c.from, c.to);
+    zvtest::TempDir dir;
+    const std::filesystem::path changed = dir.Path() / c.scenario;
+    zvtest::WriteFile(changed, text);
+    const std::string report = (dir.Path() / "report.txt").string();
+    EXPECT_NE(std::system((tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " " +
+                           changed.string() + " >" + report)
+                              .c_str()),
+              0);
+    EXPECT_NE(zvtest::ReadFile(report).find(c.finding), std::string::npos) << zvtest::ReadFile(report);
+  }
+}
+
+// Two maps laid out alike, as every chapter once was: a chapter beside a
+// copy of itself under another name shares all its object positions.
+TEST(ContentCheckTest, ProgramRefusesTwoMapsLaidOutAlike)
+{
+  std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / "campaign2_1.scen");
+  const std::string name = "name The Burning Ford |";
+  const std::size_t at = text.find(name);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, name.size(), "name The Burnt Ford |");
+  zvtest::TempDir dir;
+  zvtest::WriteFile(dir.Path() / "copy.scen", text);
+  const std::string report = (dir.Path() / "report.txt").string();
+  const std::string run = zvtest::ToolPath("contentcheck").string() + " " +
+                          (zvtest::RootDir() / "Globals").string() + " " +
+                          std::to_string(BalanceModel::kTolerancePercent) + " " +
+                          (zvtest::SourceDir() / "Content" / "Scenarios" / "campaign2_1.scen").string() +
+                          " " + (dir.Path() / "copy.scen").string() + " >" + report;
+  EXPECT_NE(std::system(run.c_str()), 0);
+  EXPECT_NE(zvtest::ReadFile(report).find("the maps The Burning Ford and The Burnt Ford share"),
+            std::string::npos)
+      << zvtest::ReadFile(report);
+}
 
 // The samples as a whole with texts replaced everywhere they stand (in one
 // description, or in all when none is named; several pairs separated by
@@ -491,6 +582,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{"emberfall.scen", "\xC3\xA9\t\xC3\xBB\t\xC3\xA0", "e\tu\ta",
                     "the French texts of Emberfall hold no accent"},
         // a chapter that ends as another one does
+        // one hint for several chapters
+        BrokenWorld{"campaign5_4.scen", "HINT Take Deepmantle, the capital of the Holds.",
+                    "HINT Occupy Barrowstone, built on the old graves.",
+                    "the chapters The Quiet Graves, Night Without End share the hint \"Occupy Barrowstone"},
         BrokenWorld{"campaign5_4.scen",
                     "lost The lamp burns on and the dawn drives the Pale Court back into its graves.",
                     "lost The dwarves seal the graves with iron.",

@@ -1,0 +1,129 @@
+#include "ComputerPlayerGame.h"
+#include "GameHarness.h"
+#include "TestPaths.h"
+
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
+#include "Client/Lobby/CStartScenarioMsg.h"
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Thread/CKelServerBuilderFull.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+using namespace zvtest;
+
+namespace
+{
+// A chapter of a race campaign: its exported map, its campaign and the race
+// that plays it.
+struct CampaignChapter
+{
+  const char* file;
+  const char* campaign;
+  const LRaceCategory* race;
+};
+
+// The turn by which a first chapter is won; a person has the evening.
+constexpr int kFirstChapterTurnLimit = 25;
+// The turn limit of the chapters' measuring games.
+constexpr int kChapterGameTurnLimit = 150;
+
+class CampaignChapterGame : public ComputerPlayerGame
+{
+protected:
+  // A new game of the chapter from the seed, the lord's side handed to a
+  // computer player (with the computer players' own stack rules) as the
+  // foe's is, played until a side wins or the limit; the turn it ended and
+  // whether the lord won.
+  std::pair<int, bool> PlayChapter(const CampaignChapter& chapter, unsigned seed, int limit)
+  {
+    CGameHarness game;
+    game.StepServerFromTest();
+    const std::string path = (RootDir() / "Exports" / chapter.file).string();
+    EXPECT_TRUE(game.Start(
+        new CKelServerBuilderFull(path.c_str(), CKelmoraID(chapter.campaign), 1, true, false, false, 1)));
+    CMenusReqRaceMsg race(*chapter.race);
+    EXPECT_TRUE(game.SendToServer(race));
+    EXPECT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
+    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+    EXPECT_TRUE(game.SendToServer(lord));
+    CMenusReqStartGameMsg start;
+    EXPECT_TRUE(game.SendToServer(start));
+    EXPECT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+    EXPECT_TRUE(game.Settle());
+    EXPECT_TRUE(game.RunOnServer([&] { SeedEveryRandom(seed); }));
+    game.LeaveSession();
+    const int turn = RunUntil(game, limit, true);
+    const bool won =
+        OnServer<bool>(game,
+                       [&]
+                       {
+                         const CKelmoraID* winner = Logic(game)->GetWinner();
+                         return winner != nullptr && *winner == Logic(game)->GetPlayerSlot(0)->playerId;
+                       });
+    return {turn, won};
+  }
+};
+
+const CampaignChapter kFirstChapters[] = {
+    {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN},
+    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN},
+    {"campaign3_1.sg", "C000CC0003", &LRaceCategory::L_DWARF},
+    {"campaign4_1.sg", "C000CC0004", &LRaceCategory::L_HERETIC},
+    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD},
+};
+
+// The introduction and the first chapter of every race campaign are won
+// with the army the lord starts with and no cheat code: a computer player
+// in the lord's place, with the stack rules the computer players play by,
+// reaches the chapter's goal and the game ends with the lord's win.
+TEST_F(CampaignChapterGame, EveryFirstChapterIsWonWithTheStartingArmy)
+{
+  for (const CampaignChapter& chapter : kFirstChapters)
+  {
+    SCOPED_TRACE(chapter.file);
+    const std::pair<int, bool> end = PlayChapter(chapter, 11, kFirstChapterTurnLimit);
+    std::printf("%s: turn %d, %s\n", chapter.file, end.first, end.second ? "won" : "not won");
+    EXPECT_TRUE(end.second) << "the lord does not win by turn " << kFirstChapterTurnLimit;
+  }
+}
+
+// Every chapter played by computer players only, for a person to measure
+// (docs/content.md): ZV_CHAPTER_GAMES seeds per chapter, one line a game.
+TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
+{
+  const char* countText = std::getenv("ZV_CHAPTER_GAMES");
+  const int count = countText != nullptr ? std::atoi(countText) : 0;
+  if (count <= 0)
+  {
+    GTEST_SKIP() << "ZV_CHAPTER_GAMES is not set";
+  }
+  const LRaceCategory* races[] = {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF, &LRaceCategory::L_HERETIC,
+                                  &LRaceCategory::L_UNDEAD};
+  for (int campaign = 2; campaign <= 5; ++campaign)
+  {
+    for (int number = 1; number <= 4; ++number)
+    {
+      const std::string file = "campaign" + std::to_string(campaign) + "_" + std::to_string(number) + ".sg";
+      const std::string id = "C000CC000" + std::to_string(campaign);
+      for (int i = 0; i < count; ++i)
+      {
+        const unsigned seed = 100u + static_cast<unsigned>(i);
+        const std::pair<int, bool> end =
+            PlayChapter({file.c_str(), id.c_str(), races[campaign - 2]}, seed, kChapterGameTurnLimit);
+        std::printf("chapter %s seed %u turns %d %s\n", file.c_str(), seed, end.first,
+                    end.second ? "won" : "not won");
+      }
+    }
+  }
+}
+}
