@@ -76,3 +76,13 @@ zv_xvfb_scene(quick_lobby_scene QuickLobbyScreenshots
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/quick_lobby_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
               TIMEOUT 400)
+
+# Every way a game goes back to the menus, each followed by a main menu whose
+# buttons work, on a virtual X screen; the pictures stay in <build>/screens.
+zv_xvfb_scene(return_scene ReturnScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/return_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+              LIBS Menus Popups Strategic App ZvGameHarness ai
+              TIMEOUT 400)
