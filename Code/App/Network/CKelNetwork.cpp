@@ -11,6 +11,7 @@
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
 #include "ImgLib/Tables/ImgData.h"
+#include "Interface/Texts/InterfText.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsg.h"
@@ -242,6 +243,11 @@ CPhase* CKelNetwork::CreateGamePhase(CKelClient* client, uint8_t first)
 CPhase* CKelNetwork::CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end)
 {
   return Makers().endGame ? Makers().endGame(client, end) : new CPhaseEndGame(client, end);
+}
+
+std::string CKelNetwork::GetInterfaceText(const char* textId)
+{
+  return InterfText(CKelmoraID(textId));
 }
 
 void CKelNetwork::ShowMessageBox(const char* text, CKelClient* owner)

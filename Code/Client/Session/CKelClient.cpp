@@ -1,8 +1,10 @@
 #include "Client/Session/CKelClient.h"
 
 #include "Base/Shell/CUIManager.h"
+#include "Base/Strings/TextHelpers.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Chat/ILoveChat.h"
+#include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
 #include "Client/Lobby/CConnectMsg.h"
 #include "Client/Lobby/CDisconnectMsg.h"
@@ -15,7 +17,6 @@
 #include "Client/Session/CKelDataCache.h"
 #include "Client/Session/CPhase.h"
 #include "Client/Session/ClientListenerRegistration.h"
-#include "Client/Session/ClientTexts.h"
 #include "Client/Session/IKelClientHost.h"
 #include "Client/Session/INotifyPlayerList.h"
 #include "Client/Session/ListenerList.h"
@@ -23,12 +24,15 @@
 #include "Network2/NetIds.h"
 #include "Scenario/Players/CKelPlayer.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr const char* kSessionLostText = "X005TA0403";
 constexpr const char* kConnectText = "X006TA0001";
 constexpr const char* kDisconnectText = "X006TA0002";
 constexpr const char* kJoinText = "X005TA0532";
+constexpr const char* kTurnText = "X006TA0019";
 
 // The named race constant of the race's identifier, in the order dwarf,
 // undead, heretic, human; null for none of them.
@@ -116,7 +120,7 @@ bool CKelClient::OnConnect(const CConnectMsg* message, uint32_t)
 {
   if (message->GetClient() != GetNetworkId())
   {
-    AddChatLine(nullptr, ClientText(kConnectText).c_str());
+    AddChatLine(nullptr, GetHost()->GetInterfaceText(kConnectText).c_str());
   }
   return true;
 }
@@ -140,8 +144,28 @@ void CKelClient::AddPlayerLine(CKelmoraID player, const char* name, const char* 
     return;
   }
   const CKelPlayer* scenarioPlayer = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
-  AddChatLine(scenarioPlayer != nullptr ? scenarioPlayer->GetRaceCategory() : nullptr,
-              ClientTextWithPlayer(textId, name).c_str());
+  ky_string text(GetHost()->GetInterfaceText(textId).c_str());
+  ReplacePlaceholder(text, "%PLAYER%", name != nullptr ? name : "");
+  AddChatLine(scenarioPlayer != nullptr ? scenarioPlayer->GetRaceCategory() : nullptr, text.c_str());
+}
+
+bool CKelClient::PlaysWithOthers() const
+{
+  const uint32_t own = GetNetworkId();
+  return std::any_of(m_players.begin(), m_players.end(),
+                     [own](const CPlayerListEntry& entry)
+                     { return entry.free == 0 && entry.client != own && entry.client != kNetServerId; });
+}
+
+void CKelClient::AnnounceTurn(const CKelmoraID& player)
+{
+  // In a game with other people, those waiting read whose turn it is.
+  if (player == m_ownPlayer || !PlaysWithOthers())
+  {
+    return;
+  }
+  const CKelPlayer* mover = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
+  AddPlayerLine(player, mover != nullptr ? mover->GetName() : "", kTurnText);
 }
 
 bool CKelClient::OnPlayerList(const CPlayerListMsg* message, uint32_t)
@@ -156,7 +180,7 @@ void CKelClient::OnPlayerLeft(uint32_t id)
 {
   if (id == kNetServerId || id == GetNetworkId())
   {
-    GetHost()->ShowMessageBox(ClientText(kSessionLostText).c_str(), this);
+    GetHost()->ShowMessageBox(GetHost()->GetInterfaceText(kSessionLostText).c_str(), this);
   }
 }
 
@@ -175,6 +199,10 @@ void CKelClient::OnObjectChanged(IKelScenarioObject* object)
 
 void CKelClient::OnCommandEnd(CCommandMsg* command)
 {
+  if (command != nullptr && command->GetType() == kCmdBeginTurn)
+  {
+    AnnounceTurn(static_cast<const CCmdBeginTurnMsg&>(*command).GetPlayer());
+  }
   if (command == nullptr || !command->IsAddressedTo(GetLocalPlayerId()))
   {
     return;
