@@ -10,6 +10,7 @@
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
+#include "Client/Session/ClientTexts.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "Interface/Texts/InterfText.h"
 #include "Network2/CKyNetReceptionWnd.h"
@@ -55,6 +56,8 @@ std::function<void(CKelClient*)>& ClientCreated()
 CKelNetwork::CKelNetwork(CKelSettings& settings, HWND window, UINT message)
     : m_settings(settings), m_window(window), m_message(message), m_buffer(CNetMsg::kMaxSize)
 {
+  // The session's boxes and lines are the interface's texts.
+  SetClientTextSource([](const char* textId) { return std::string(InterfText(CKelmoraID(textId))); });
 }
 
 CKelNetwork::~CKelNetwork()
@@ -64,6 +67,7 @@ CKelNetwork::~CKelNetwork()
   // it ends before the host, not on the delete-later list after it.
   m_client.reset();
   CloseNetwork();
+  SetClientTextSource(nullptr);
 }
 
 const GUID& CKelNetwork::GetAppGuid()
@@ -243,11 +247,6 @@ CPhase* CKelNetwork::CreateGamePhase(CKelClient* client, uint8_t first)
 CPhase* CKelNetwork::CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end)
 {
   return Makers().endGame ? Makers().endGame(client, end) : new CPhaseEndGame(client, end);
-}
-
-std::string CKelNetwork::GetInterfaceText(const char* textId)
-{
-  return InterfText(CKelmoraID(textId));
 }
 
 void CKelNetwork::ShowMessageBox(const char* text, CKelClient* owner)

@@ -93,7 +93,6 @@ public:
   CPhase* CreateMenusPhase(CKelClient* client) override;
   CPhase* CreateGamePhase(CKelClient* client, uint8_t first) override;
   CPhase* CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end) override;
-  std::string GetInterfaceText(const char* textId) override;
   void ShowMessageBox(const char* text, CKelClient* owner) override;
 
 private:

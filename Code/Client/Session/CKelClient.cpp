@@ -1,7 +1,6 @@
 #include "Client/Session/CKelClient.h"
 
 #include "Base/Shell/CUIManager.h"
-#include "Base/Strings/TextHelpers.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Chat/ILoveChat.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
@@ -17,6 +16,7 @@
 #include "Client/Session/CKelDataCache.h"
 #include "Client/Session/CPhase.h"
 #include "Client/Session/ClientListenerRegistration.h"
+#include "Client/Session/ClientTexts.h"
 #include "Client/Session/IKelClientHost.h"
 #include "Client/Session/INotifyPlayerList.h"
 #include "Client/Session/ListenerList.h"
@@ -33,6 +33,14 @@ constexpr const char* kConnectText = "X006TA0001";
 constexpr const char* kDisconnectText = "X006TA0002";
 constexpr const char* kJoinText = "X005TA0532";
 constexpr const char* kTurnText = "X006TA0019";
+
+// Another client holds a slot of the game.
+bool PlaysWithOthers(const ky_vector<CPlayerListEntry>& players, uint32_t own)
+{
+  return std::any_of(players.begin(), players.end(),
+                     [own](const CPlayerListEntry& entry)
+                     { return entry.free == 0 && entry.client != own && entry.client != kNetServerId; });
+}
 
 // The named race constant of the race's identifier, in the order dwarf,
 // undead, heretic, human; null for none of them.
@@ -120,7 +128,7 @@ bool CKelClient::OnConnect(const CConnectMsg* message, uint32_t)
 {
   if (message->GetClient() != GetNetworkId())
   {
-    AddChatLine(nullptr, GetHost()->GetInterfaceText(kConnectText).c_str());
+    AddChatLine(nullptr, ClientText(kConnectText).c_str());
   }
   return true;
 }
@@ -144,28 +152,8 @@ void CKelClient::AddPlayerLine(CKelmoraID player, const char* name, const char* 
     return;
   }
   const CKelPlayer* scenarioPlayer = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
-  ky_string text(GetHost()->GetInterfaceText(textId).c_str());
-  ReplacePlaceholder(text, "%PLAYER%", name != nullptr ? name : "");
-  AddChatLine(scenarioPlayer != nullptr ? scenarioPlayer->GetRaceCategory() : nullptr, text.c_str());
-}
-
-bool CKelClient::PlaysWithOthers() const
-{
-  const uint32_t own = GetNetworkId();
-  return std::any_of(m_players.begin(), m_players.end(),
-                     [own](const CPlayerListEntry& entry)
-                     { return entry.free == 0 && entry.client != own && entry.client != kNetServerId; });
-}
-
-void CKelClient::AnnounceTurn(const CKelmoraID& player)
-{
-  // In a game with other people, those waiting read whose turn it is.
-  if (player == m_ownPlayer || !PlaysWithOthers())
-  {
-    return;
-  }
-  const CKelPlayer* mover = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
-  AddPlayerLine(player, mover != nullptr ? mover->GetName() : "", kTurnText);
+  AddChatLine(scenarioPlayer != nullptr ? scenarioPlayer->GetRaceCategory() : nullptr,
+              ClientTextWithPlayer(textId, name != nullptr ? name : "").c_str());
 }
 
 bool CKelClient::OnPlayerList(const CPlayerListMsg* message, uint32_t)
@@ -180,7 +168,7 @@ void CKelClient::OnPlayerLeft(uint32_t id)
 {
   if (id == kNetServerId || id == GetNetworkId())
   {
-    GetHost()->ShowMessageBox(GetHost()->GetInterfaceText(kSessionLostText).c_str(), this);
+    GetHost()->ShowMessageBox(ClientText(kSessionLostText).c_str(), this);
   }
 }
 
@@ -199,9 +187,15 @@ void CKelClient::OnObjectChanged(IKelScenarioObject* object)
 
 void CKelClient::OnCommandEnd(CCommandMsg* command)
 {
+  // In a game with other people, those waiting read whose turn begins.
   if (command != nullptr && command->GetType() == kCmdBeginTurn)
   {
-    AnnounceTurn(static_cast<const CCmdBeginTurnMsg&>(*command).GetPlayer());
+    const CKelmoraID player = static_cast<const CCmdBeginTurnMsg&>(*command).GetPlayer();
+    if (player != m_ownPlayer && PlaysWithOthers(m_players, GetNetworkId()))
+    {
+      const CKelPlayer* mover = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
+      AddPlayerLine(player, mover != nullptr ? mover->GetName() : "", kTurnText);
+    }
   }
   if (command == nullptr || !command->IsAddressedTo(GetLocalPlayerId()))
   {

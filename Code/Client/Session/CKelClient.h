@@ -75,10 +75,6 @@ private:
   bool OnPlayerList(const CPlayerListMsg* message, uint32_t sender);
   // A line about another player joining or leaving, with that player's race.
   void AddPlayerLine(CKelmoraID player, const char* name, const char* textId);
-  // Another client holds a slot of the game.
-  bool PlaysWithOthers() const;
-  // The line saying whose turn begins, for those waiting.
-  void AnnounceTurn(const CKelmoraID& player);
   void SetPhase(CPhase* phase);
 
   OwnerPtr<ClientListenerRegistration> m_registration;

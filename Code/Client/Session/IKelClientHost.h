@@ -3,7 +3,6 @@
 #include "Base/CKelmoraID.h"
 
 #include <cstdint>
-#include <string>
 
 class CCmdScenarioEndMsg;
 class CKelClient;
@@ -39,11 +38,6 @@ public:
   virtual CPhase* CreateMenusPhase(CKelClient* client) = 0;
   virtual CPhase* CreateGamePhase(CKelClient* client, uint8_t first) = 0;
   virtual CPhase* CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end) = 0;
-
-  // The interface text of a text identifier such as "X005TA0403" (the
-  // session's boxes and lines are the interface's texts); empty when the
-  // table lacks it.
-  virtual std::string GetInterfaceText(const char* textId) = 0;
 
   // Shows a message box with an OK button; closing it calls
   // CKelClient::OnMessageBoxClosed of the owner.

@@ -19,6 +19,7 @@
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
+#include "Client/Session/ClientTexts.h"
 #include "Client/Session/INotifyPlayerList.h"
 #include "Scenario/Players/CKelPlayer.h"
 
@@ -64,9 +65,15 @@ protected:
   {
     ASSERT_TRUE(LoadProcessGlobalData());
     EnsureShell();
+    // The identifier and the player placeholder, so that a line shows both.
+    SetClientTextSource([](const char* textId) { return std::string(textId) + " %PLAYER%"; });
     client = std::make_unique<CKelClient>(&host);
   }
-  void TearDown() override { client.reset(); }
+  void TearDown() override
+  {
+    client.reset();
+    SetClientTextSource(nullptr);
+  }
 
   void Deliver(CNetMsg& message)
   {

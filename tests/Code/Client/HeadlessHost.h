@@ -38,8 +38,6 @@ public:
     return NewPhase(first ? "game first" : "game");
   }
   CPhase* CreateEndGamePhase(CKelClient*, const CCmdScenarioEndMsg&) override { return NewPhase("end"); }
-  // The identifier and the player placeholder, so that a line shows both.
-  std::string GetInterfaceText(const char* textId) override { return std::string(textId) + " %PLAYER%"; }
   void ShowMessageBox(const char* text, CKelClient* owner) override;
 
   CHeadlessPhase* NewPhase(const char* kind);

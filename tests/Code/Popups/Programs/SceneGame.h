@@ -3,7 +3,6 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/IKelClientHost.h"
-#include "Interface/Texts/InterfText.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
@@ -43,7 +42,6 @@ public:
   CPhase* CreateMenusPhase(CKelClient*) override;
   CPhase* CreateGamePhase(CKelClient*, uint8_t) override;
   CPhase* CreateEndGamePhase(CKelClient*, const CCmdScenarioEndMsg&) override;
-  std::string GetInterfaceText(const char* textId) override { return InterfText(CKelmoraID(textId)); }
   void ShowMessageBox(const char*, CKelClient*) override {}
 
   void Deliver(CNetMsg& message);

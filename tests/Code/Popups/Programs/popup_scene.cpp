@@ -27,7 +27,6 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CFreeTask.h"
 #include "Interface/Tasks/CTaskManager.h"
-#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "MessageBytes.h"
 #include "Network2/CNetMsgDispatcher.h"
@@ -80,7 +79,6 @@ public:
   CPhase* CreateMenusPhase(CKelClient*) override { return new CQuietPhase; }
   CPhase* CreateGamePhase(CKelClient*, uint8_t) override { return new CQuietPhase; }
   CPhase* CreateEndGamePhase(CKelClient*, const CCmdScenarioEndMsg&) override { return new CQuietPhase; }
-  std::string GetInterfaceText(const char* textId) override { return InterfText(CKelmoraID(textId)); }
   void ShowMessageBox(const char*, CKelClient*) override {}
 
   void Deliver(CNetMsg& message)

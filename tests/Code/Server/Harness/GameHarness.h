@@ -134,8 +134,6 @@ public:
   CPhase* CreateMenusPhase(CKelClient* client) override;
   CPhase* CreateGamePhase(CKelClient* client, uint8_t first) override;
   CPhase* CreateEndGamePhase(CKelClient* client, const CCmdScenarioEndMsg& end) override;
-  // The identifier and the player placeholder, so that a line shows both.
-  std::string GetInterfaceText(const char* textId) override { return std::string(textId) + " %PLAYER%"; }
   void ShowMessageBox(const char* text, CKelClient*) override { messageBoxes.emplace_back(text ? text : ""); }
 
   // CNotifyCommand: every command is played at once: the animations the
