@@ -746,7 +746,7 @@ TEST(TcpSession, NoNewPlayersAfterJoiningIsClosed)
   while (!refused && raw.Read(header, body))
     refused = header.kind == TcpFrame::kRefuse;
   ASSERT_TRUE(refused);
-  EXPECT_EQ(TcpBodies::DecodeWord(body.data(), body.size()), DPlayResult::kNoNewPlayers);
+  EXPECT_EQ(TcpBodies::DecodeWord(body.data(), body.size()).value_or(0), DPlayResult::kNoNewPlayers);
   EXPECT_EQ(net.session->GetPlayerCount(), 2) << "the host's client and the raw guest's player";
 }
 
