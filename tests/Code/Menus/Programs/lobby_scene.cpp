@@ -36,6 +36,7 @@
 #include "Menus/Screens/CMenuProtocol.h"
 #include "Menus/Screens/CMenuSession.h"
 #include "Menus/Start/CGameMenus.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/CStackMovePath.h"
 #include "Strategic/Views/CStratInterf.h"
