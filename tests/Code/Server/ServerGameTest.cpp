@@ -555,17 +555,21 @@ TEST_F(ServerGame, AccentedSaveNamesAreUtf8OnDisk)
   ASSERT_TRUE(game.Start(
       new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
   PlayLobbyAndStart(game);
-  CSaveGameMsg save("D\xe9but Saga");
+  CSaveGameMsg save("D\xe9"
+                    "but Saga");
   ASSERT_TRUE(game.SendToServer(save));
   ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
-  EXPECT_TRUE(std::filesystem::exists(SaveFile("D\xc3\xa9but Saga.sg")));
-  EXPECT_FALSE(std::filesystem::exists(SaveFile("D\xe9but Saga.sg")));
+  EXPECT_TRUE(std::filesystem::exists(SaveFile("D\xc3\xa9"
+                                               "but Saga.sg")));
+  EXPECT_FALSE(std::filesystem::exists(SaveFile("D\xe9"
+                                                "but Saga.sg")));
   const auto answer = std::find_if(game.played.rbegin(), game.played.rend(),
                                    [](const std::unique_ptr<CCommandMsg>& command) {
                                      return dynamic_cast<const CCmdGameSavedMsg*>(command.get()) != nullptr;
                                    });
   ASSERT_NE(answer, game.played.rend());
-  EXPECT_STREQ(static_cast<const CCmdGameSavedMsg&>(**answer).GetName().c_str(), "D\xe9but Saga");
+  EXPECT_STREQ(static_cast<const CCmdGameSavedMsg&>(**answer).GetName().c_str(), "D\xe9"
+                                                                                 "but Saga");
 }
 
 // The host moves first whatever place its race had: here the race that the

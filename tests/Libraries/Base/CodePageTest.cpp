@@ -126,8 +126,14 @@ TEST(CodePageTest, FileNamesReadAsTheGamesText)
     const char* file;
     const char* text;
   } cases[] = {
-      {"D\xC3\xA9but Saga", "D\xE9but Saga"}, // UTF-8 on disk
-      {"D\xE9but Saga", "D\xE9but Saga"},     // an old ANSI name
+      {"D\xC3\xA9"
+       "but Saga",
+       "D\xE9"
+       "but Saga"}, // UTF-8 on disk
+      {"D\xE9"
+       "but Saga",
+       "D\xE9"
+       "but Saga"}, // an old ANSI name
       {"Quick Save", "Quick Save"},
       {"\xE2\x94\x80 box", "\xE2\x94\x80 box"}, // valid UTF-8 ANSI lacks: bytes kept
   };
