@@ -5,9 +5,11 @@
 #include "Base/Files/CVersionInfo.h"
 #include "Base/Files/FileHelpers.h"
 #include "Platform/Os/CScopedLock.h"
+#include "Platform/Os/ProgramPath.h"
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -31,6 +33,16 @@ std::string LogPath()
     return {};
   return std::string(folder) + "Zorvath.log";
 }
+
+// The earlier run's lines, kept before the log is emptied.
+void KeepPreviousLog(const std::string& path)
+{
+  std::error_code failed;
+  if (std::filesystem::file_size(path, failed) == 0 || failed)
+    return;
+  const std::filesystem::path previous = std::filesystem::path(path).replace_filename("Zorvath.previous.log");
+  std::filesystem::copy_file(path, previous, std::filesystem::copy_options::overwrite_existing, failed);
+}
 }
 
 bool WriteLog(const char* text)
@@ -45,6 +57,7 @@ bool WriteLog(const char* text)
     const std::string path = LogPath();
     if (path.empty())
       return false;
+    KeepPreviousLog(path);
     log.Reset(new CLogFile(path.c_str()));
   }
   log->WriteLine(text);
@@ -53,9 +66,13 @@ bool WriteLog(const char* text)
 
 bool WriteLogBanner(const char* programName)
 {
+  // The banner names the game by its own name; the version is the running
+  // program's.
   CVersionInfo version;
-  const char* versionText =
-      version.Load(programName) ? version.GetString(CVersionInfo::FileVersion).c_str() : "";
+  char program[4096] = {};
+  const char* versionText = GetProgramPath(program, sizeof program) && version.Load(program)
+                                ? version.GetString(CVersionInfo::FileVersion).c_str()
+                                : "";
   const std::time_t now = std::time(nullptr);
   char when[64] = {};
   std::strftime(when, sizeof when, "%a %b %d %H:%M:%S %Y", std::localtime(&now));

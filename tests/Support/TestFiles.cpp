@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace zvtest
 {
@@ -51,5 +52,25 @@ std::string PngStatingSize(uint32_t width, uint32_t height)
       BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\x00\x00\x00", 5);
   return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) +
          Chunk("IDAT", std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8)) + Chunk("IEND", "");
+}
+
+std::string SettingsForCopy(const std::filesystem::path& settingsFile)
+{
+  std::istringstream in(ReadFile(settingsFile));
+  std::string text;
+  bool folders = false;
+  for (std::string line; std::getline(in, line);)
+  {
+    if (!line.empty() && line[0] == '[')
+      folders = line.rfind("[Installation]", 0) == 0;
+    const std::size_t equals = line.find('=');
+    if (folders && equals != std::string::npos && equals + 1 < line.size() && line[equals + 1] != '/')
+    {
+      const std::filesystem::path folder = settingsFile.parent_path() / line.substr(equals + 1);
+      line = line.substr(0, equals + 1) + std::filesystem::absolute(folder).lexically_normal().string();
+    }
+    text += line + "\n";
+  }
+  return text;
 }
 }

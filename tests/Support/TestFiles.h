@@ -13,4 +13,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 // A PNG file of some 70 bytes whose header states a picture of width x
 // height 8-bit RGBA pixels: the size a reader must not trust.
 std::string PngStatingSize(std::uint32_t width, std::uint32_t height);
+// The text of a settings file with each relative folder of its
+// "Installation" section made absolute from the file's own folder, for a
+// copy of it placed elsewhere.
+std::string SettingsForCopy(const std::filesystem::path& settingsFile);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -24,6 +25,8 @@ private:
 int main(int argc, char** argv)
 {
   ::testing::InitGoogleTest(&argc, argv);
+  // Games that host in a test listen on the loopback only.
+  setenv("ZORVATH_LISTEN_ADDRESS", "127.0.0.1", 0);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ServicesPerTest);
   return RUN_ALL_TESTS();
 }

@@ -46,4 +46,6 @@ fi
 # even attribute (their frames have no symbols); leaks of our own code are
 # checked by the unit tests, so these programs run without the leak check.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# A game hosting in a scene listens on the loopback only.
+export ZORVATH_LISTEN_ADDRESS=127.0.0.1
 "$@"

@@ -10,7 +10,9 @@
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
+#include "Client/Session/ClientTexts.h"
 #include "ImgLib/Tables/ImgData.h"
+#include "Interface/Texts/InterfText.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsg.h"
@@ -54,6 +56,8 @@ std::function<void(CKelClient*)>& ClientCreated()
 CKelNetwork::CKelNetwork(CKelSettings& settings, HWND window, UINT message)
     : m_settings(settings), m_window(window), m_message(message), m_buffer(CNetMsg::kMaxSize)
 {
+  // The session's boxes and lines are the interface's texts.
+  SetClientTextSource([](const char* textId) { return std::string(InterfText(CKelmoraID(textId))); });
 }
 
 CKelNetwork::~CKelNetwork()
@@ -63,6 +67,7 @@ CKelNetwork::~CKelNetwork()
   // it ends before the host, not on the delete-later list after it.
   m_client.reset();
   CloseNetwork();
+  SetClientTextSource(nullptr);
 }
 
 const GUID& CKelNetwork::GetAppGuid()

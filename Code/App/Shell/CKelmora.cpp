@@ -255,6 +255,9 @@ void CKelmora::OnStartMenu(WPARAM, LPARAM)
   // The sequence asked for the menus from its own handler.
   DeleteLater(m_start.release());
   DeleteLater(m_menuPhase.release());
+  // A game left for the menus had the game's dialogs and palette: the menus
+  // build from their own.
+  SetMenusPalette();
   m_menuPhase = Maker() ? Maker()() : std::make_unique<CMenuStandIn>();
   const std::string load = std::move(m_loadOnStart);
   m_loadOnStart.clear();

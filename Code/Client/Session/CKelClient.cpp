@@ -3,6 +3,7 @@
 #include "Base/Shell/CUIManager.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Chat/ILoveChat.h"
+#include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
 #include "Client/Lobby/CConnectMsg.h"
 #include "Client/Lobby/CDisconnectMsg.h"
@@ -23,12 +24,23 @@
 #include "Network2/NetIds.h"
 #include "Scenario/Players/CKelPlayer.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr const char* kSessionLostText = "X005TA0403";
 constexpr const char* kConnectText = "X006TA0001";
 constexpr const char* kDisconnectText = "X006TA0002";
 constexpr const char* kJoinText = "X005TA0532";
+constexpr const char* kTurnText = "X006TA0019";
+
+// Another client holds a slot of the game.
+bool PlaysWithOthers(const ky_vector<CPlayerListEntry>& players, uint32_t own)
+{
+  return std::any_of(players.begin(), players.end(),
+                     [own](const CPlayerListEntry& entry)
+                     { return entry.free == 0 && entry.client != own && entry.client != kNetServerId; });
+}
 
 // The named race constant of the race's identifier, in the order dwarf,
 // undead, heretic, human; null for none of them.
@@ -141,7 +153,7 @@ void CKelClient::AddPlayerLine(CKelmoraID player, const char* name, const char* 
   }
   const CKelPlayer* scenarioPlayer = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
   AddChatLine(scenarioPlayer != nullptr ? scenarioPlayer->GetRaceCategory() : nullptr,
-              ClientTextWithPlayer(textId, name).c_str());
+              ClientTextWithPlayer(textId, name != nullptr ? name : "").c_str());
 }
 
 bool CKelClient::OnPlayerList(const CPlayerListMsg* message, uint32_t)
@@ -175,6 +187,16 @@ void CKelClient::OnObjectChanged(IKelScenarioObject* object)
 
 void CKelClient::OnCommandEnd(CCommandMsg* command)
 {
+  // In a game with other people, those waiting read whose turn begins.
+  if (command != nullptr && command->GetType() == kCmdBeginTurn)
+  {
+    const CKelmoraID player = static_cast<const CCmdBeginTurnMsg&>(*command).GetPlayer();
+    if (player != m_ownPlayer && PlaysWithOthers(m_players, GetNetworkId()))
+    {
+      const CKelPlayer* mover = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
+      AddPlayerLine(player, mover != nullptr ? mover->GetName() : "", kTurnText);
+    }
+  }
   if (command == nullptr || !command->IsAddressedTo(GetLocalPlayerId()))
   {
     return;

@@ -5,8 +5,24 @@
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Texts/CTextTable.h"
 
+namespace
+{
+ClientTextSource& ClientTextSourceHolder()
+{
+  static auto* source = new ClientTextSource;
+  return *source;
+}
+}
+
+void SetClientTextSource(ClientTextSource source)
+{
+  ClientTextSourceHolder() = std::move(source);
+}
+
 ky_string ClientText(const char* textId)
 {
+  if (ClientTextSourceHolder())
+    return ky_string(ClientTextSourceHolder()(textId).c_str());
   const CTextTable* table = LoadedTable(&CGlobalData::GetTextTable);
   return ky_string(table != nullptr ? table->GetText(CKelmoraID(textId)) : "");
 }

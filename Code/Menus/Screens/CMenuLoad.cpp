@@ -4,6 +4,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
+#include "Base/Strings/CodePage.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
@@ -98,7 +99,7 @@ bool CMenuLoad::IsValid(const CScenarioCatalogEntry* entry)
 
 std::string CMenuLoad::LineOf(const CScenarioCatalogEntry& entry)
 {
-  return std::filesystem::path(entry.path.c_str()).stem().string();
+  return FileNameToAnsi(std::filesystem::path(entry.path.c_str()).stem().string());
 }
 
 const char* CMenuLoad::DifficultyTextId(const LDifficultyLevel& difficulty)

@@ -463,7 +463,28 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
     list->SetItemCount(static_cast<int>(m_players.size()));
     list->Invalidate();
   }
+  TakeOwnSlotBack();
   return true;
+}
+
+void CMenuLobby::TakeOwnSlotBack()
+{
+  // A player coming back to a running game finds its realm free under its
+  // own name: that one is asked for, once, instead of the first offered.
+  if (m_host || m_ownSlotAsked)
+    return;
+  const std::string own = Screens().App().GetDefaultPlayerName();
+  for (const Slot& slot : m_players)
+  {
+    const int index = LobbyIndexOf(slot.race);
+    if (slot.free && !own.empty() && slot.name == own && IsOffered(index))
+    {
+      m_ownSlotAsked = true;
+      if (index != m_raceIndex)
+        SelectRace(index);
+      return;
+    }
+  }
 }
 
 std::string CMenuLobby::PlayerLine(const Slot& slot, bool selected)

@@ -84,6 +84,7 @@ private:
   bool OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t sender);
   bool OnChat(const CKelChatMsg* message, std::uint32_t sender);
   bool OnPlayerList(const CPlayerListMsg* message, std::uint32_t sender);
+  void TakeOwnSlotBack();
   void OnSettingsChanged(CSpinButtonInterf* spin);
   void OnStartTimer();
   void Kick1() { Kick(1); }
@@ -122,4 +123,6 @@ private:
   RECT m_portraitArea{};
   bool m_host = true;
   bool m_selectingRace = false;
+  // A joining player's own free slot was found and asked for.
+  bool m_ownSlotAsked = false;
 };

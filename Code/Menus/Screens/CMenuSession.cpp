@@ -20,6 +20,7 @@
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/SessionInfo.h"
+#include "Menus/Screens/SessionRefusals.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"
 #include "Network2/IKyNetPlayerEnum.h"
@@ -115,9 +116,18 @@ void CMenuSession::GetPlayerText(std::string& text, CTLBoxDisplayParm& parameter
 void CMenuSession::Refresh()
 {
   m_sessions.clear();
-  if (IKyNetService* service = Screens().App().GetNetService())
+  IKyNetService* service = Screens().App().GetNetService();
+  if (service != nullptr)
     service->EnumSessions(m_sessions, CKelNetwork::GetAppGuid(), true, true);
   CDialogInterf* d = GetDialog();
+  // Nobody answered: the player list says so, and where it looked.
+  const std::string why = m_sessions.empty() ? NoSessionText(service) : std::string();
+  if (!why.empty())
+  {
+    m_players.assign(1, why);
+    if (CTextListBox* players = SessionList(d, "TLBOX_PLAYERS"))
+      players->SetItemCount(1);
+  }
   if (CTextListBox* list = SessionList(d, "TLBOX_SCENARIO"))
     list->SetItemCount(GetSessionCount());
   if (auto* join = d != nullptr ? dynamic_cast<CButtonInterf*>(d->FindControl("BTN_JOIN_GAME")) : nullptr)
@@ -166,7 +176,7 @@ void CMenuSession::Join()
   IKyNetSession* session = service->JoinSession(m_sessions[index].Get(), SessionEditText(m_password).c_str());
   if (session == nullptr)
   {
-    m_box.Show("X003TA0001", 0);
+    m_box.ShowText(JoinRefusalText(service).c_str(), 0);
     return;
   }
   const std::string name = SessionEditText(m_name);

@@ -115,8 +115,14 @@ COptionInterf::COptionInterf(ITask* openingTask, CPhaseGame* phase)
   {
     save->SetState(IS_DISABLED);
   }
-  BindButton(dialog, "BTN_LOAD", kOptionsDialog,
-             new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnLoad));
+  CButtonInterf* load = BindButton(dialog, "BTN_LOAD", kOptionsDialog,
+                                   new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnLoad));
+  // A saved game loads in single play: in a network game it would drop the
+  // other players without a word.
+  if (load != nullptr && phase != nullptr && phase->IsNetworkGame())
+  {
+    load->SetState(IS_DISABLED);
+  }
   BindButton(dialog, "BTN_QUIT", kOptionsDialog,
              new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnQuit),
              OptionHotKey("X020TA0001"));

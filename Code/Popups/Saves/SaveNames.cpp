@@ -1,6 +1,7 @@
 #include "Popups/Saves/SaveNames.h"
 
 #include "Base/CKelmoraID.h"
+#include "Base/Strings/CodePage.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/CGlobalData.h"
@@ -63,7 +64,7 @@ std::string SaveNameOfPath(const char* path)
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos)
     name.erase(dot);
-  return name;
+  return FileNameToAnsi(name);
 }
 
 std::vector<std::string> SaveNamesOf(const CScenarioCatalog& catalog)

@@ -328,6 +328,8 @@ void CKelServerLogic::StartScenario(uint32_t clientId, bool start)
   else if (start)
   {
     SendTurnResume(*slot);
+    // Those waiting in the lobby of a loaded game may start now.
+    SendLobbyInfoToWaiting();
   }
   else if (!start)
   {

@@ -2,6 +2,7 @@
 #include "Server/Logic/CKelServerLogicCore.h"
 
 #include "Base/Random.h"
+#include "Base/Strings/CodePage.h"
 #include "Client/Commands/CCmdGameSavedMsg.h"
 #include "Platform/Os/FileHandles.h"
 #include "Scenario/CKelmoraScenarioMap.h"
@@ -202,7 +203,8 @@ bool CKelServerLogicCore::SaveGame(const char* fileName, uint32_t clientId)
     ServerLog("SERVER: Refused to save the game as '%s'", fileName != nullptr ? fileName : "");
     return false;
   }
-  const std::string path = std::string(folder) + "/" + name.fileName.c_str();
+  // The game's text is ANSI; file names on disk are UTF-8.
+  const std::string path = std::string(folder) + "/" + AnsiToUtf8(name.fileName.c_str());
 
   CSaveDescriptionBlock block;
   FillRandomState(&block);

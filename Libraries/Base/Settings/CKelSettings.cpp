@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -13,6 +14,19 @@ constexpr const char* kOptions = "Zorvath";
 constexpr const char* kFolders = "Installation";
 constexpr std::uint32_t kTextSize = 260;
 constexpr std::uint32_t kNameSize = 256;
+
+// A relative folder is taken from the program's folder, the settings file's
+// own, so that a copied installation keeps to its own folders whatever the
+// current folder.
+std::string FolderFromProgram(const std::string& settingsFile, std::string folder)
+{
+  const bool absolute =
+      folder.empty() || folder[0] == '/' || folder[0] == '\\' || (folder.size() > 1 && folder[1] == ':');
+  if (absolute)
+    return folder;
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  return (std::filesystem::path(settingsFile).parent_path() / folder).lexically_normal().string();
+}
 
 struct SFlagKey
 {
@@ -148,7 +162,7 @@ void CKelSettings::ReadFolder(EFolder folder)
 {
   if (!m_ok)
     return;
-  m_folders[folder] = ReadText(kFolders, kFolderKeys[folder], kTextSize);
+  m_folders[folder] = FolderFromProgram(m_file, ReadText(kFolders, kFolderKeys[folder], kTextSize));
   m_ok = !m_folders[folder].empty();
 }
 

@@ -190,6 +190,14 @@ std::string OemToUtf8(std::string_view text)
   return ToUtf8(text, kOem850);
 }
 
+std::string FileNameToAnsi(std::string_view name)
+{
+  std::string ansi;
+  if (Utf8ToAnsi(name, ansi))
+    return ansi;
+  return std::string(name);
+}
+
 char32_t AnsiToUnicode(unsigned char c)
 {
   return c < 0x80 ? c : kAnsi1252[c - 0x80];

@@ -32,6 +32,11 @@ bool Utf8ToOem(std::string_view text, std::string& out, char32_t* bad = nullptr)
 std::string AnsiToUtf8(std::string_view text);
 std::string OemToUtf8(std::string_view text);
 
+// A file's name as the game's text: a UTF-8 name is converted; a name that
+// is not valid UTF-8 or holds characters ANSI lacks (written by an older
+// game, or by hand) is taken byte for byte.
+std::string FileNameToAnsi(std::string_view name);
+
 // The Unicode character of one byte of each set.
 char32_t AnsiToUnicode(unsigned char c);
 char32_t OemToUnicode(unsigned char c);

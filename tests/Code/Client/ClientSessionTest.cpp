@@ -7,8 +7,10 @@
 
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Chat/ILoveChat.h"
+#include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
 #include "Client/Lobby/CConnectMsg.h"
+#include "Client/Lobby/CDisconnectMsg.h"
 #include "Client/Lobby/CJoinGameMsg.h"
 #include "Client/Lobby/CLoadScenarioFailureMsg.h"
 #include "Client/Lobby/CNextScenarioMsg.h"
@@ -17,6 +19,7 @@
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
+#include "Client/Session/ClientTexts.h"
 #include "Client/Session/INotifyPlayerList.h"
 #include "Scenario/Players/CKelPlayer.h"
 
@@ -62,9 +65,15 @@ protected:
   {
     ASSERT_TRUE(LoadProcessGlobalData());
     EnsureShell();
+    // The identifier and the player placeholder, so that a line shows both.
+    SetClientTextSource([](const char* textId) { return std::string(textId) + " %PLAYER%"; });
     client = std::make_unique<CKelClient>(&host);
   }
-  void TearDown() override { client.reset(); }
+  void TearDown() override
+  {
+    client.reset();
+    SetClientTextSource(nullptr);
+  }
 
   void Deliver(CNetMsg& message)
   {
@@ -172,9 +181,41 @@ TEST_F(ClientSession, JoinLineCarriesThePlayersRace)
 
   CJoinGameMsg joining(rival, "Rook");
   Deliver(joining);
+  CDisconnectMsg leaving(rival, "Rook");
+  Deliver(leaving);
+  // The lines are the interface's texts with the player's name.
   const auto history = client->GetChatHistory();
-  ASSERT_EQ(history.size(), 1u);
+  ASSERT_EQ(history.size(), 2u);
   EXPECT_EQ(history[0].race, &LRaceCategory::L_UNDEAD);
+  EXPECT_STREQ(history[0].text.c_str(), "X005TA0532 Rook");
+  EXPECT_STREQ(history[1].text.c_str(), "X006TA0002 Rook");
+
+  // In a game with another client, a turn beginning says whose it is; not
+  // the player's own, and not in a game alone.
+  const struct
+  {
+    CKelmoraID player;
+    bool others;
+    bool line;
+  } cases[] = {{rival, true, true}, {me, true, false}, {rival, false, false}};
+  for (const auto& c : cases)
+  {
+    CPlayerListMsg list;
+    list.AddEntry(LRaceCategory::L_HUMAN, client->GetNetworkId(), "Me", false, true);
+    list.AddEntry(LRaceCategory::L_UNDEAD, c.others ? 0x4444 : 0, "Rook", !c.others, c.others);
+    Deliver(list);
+    const std::size_t before = client->GetChatHistory().size();
+    CCmdBeginTurnMsg begin(c.player);
+    client->OnCommandEnd(&begin);
+    const auto lines = client->GetChatHistory();
+    ASSERT_EQ(lines.size(), before + (c.line ? 1 : 0));
+    if (c.line)
+    {
+      EXPECT_EQ(std::string(lines.back().text.c_str()).rfind("X006TA0019 ", 0), 0u)
+          << lines.back().text.c_str();
+      EXPECT_EQ(lines.back().race, &LRaceCategory::L_UNDEAD);
+    }
+  }
 }
 
 // Losing the server or the own connection shows the box, and closing it
@@ -186,6 +227,7 @@ TEST_F(ClientSession, SessionLossShowsTheBoxThenReturnsToTheMenus)
   EXPECT_TRUE(host.boxes.empty());
   client->OnPlayerLeft(1);
   ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0], "X005TA0403 %PLAYER%") << "the box says the interface's text";
   EXPECT_EQ(host.boxOwner, client.get());
   EXPECT_EQ(host.returnsToMenus, 0);
   client->OnMessageBoxClosed();

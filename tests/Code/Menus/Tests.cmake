@@ -42,16 +42,18 @@ zv_xvfb_scene(german_load_scene GermanLoadScreenshots
               LIBS Menus Strategic App ZvGameHarness ai
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/german_load_scene-work 2)
 
-# Two copies of the game on 127.0.0.1, each on its own virtual X screen: one
-# hosts, the other joins through the menus, both meet in the lobby and reach
-# the strategic map; the pictures stay in <build>/screens.
+# Copies of the game on 127.0.0.1, each on its own virtual X screen: one
+# hosts with a password, the other joins through the menus, both meet in the
+# lobby, play a turn each; the guest is killed and a new copy rejoins into
+# its own realm; both go back to the main menu and start a single-play game;
+# the pictures stay in <build>/screens.
 zv_xvfb_scene(lobby_scene LobbyScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/lobby_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
               LIBS Menus Strategic App
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/lobby_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
-              TIMEOUT 400)
+              TIMEOUT 900)
 
 # A new campaign clicked from the main menu on a virtual X screen: its first
 # chapter won, the carry-over screen with a leader and two items dragged
@@ -75,4 +77,14 @@ zv_xvfb_scene(quick_lobby_scene QuickLobbyScreenshots
               LIBS Menus Strategic App
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/quick_lobby_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
+              TIMEOUT 400)
+
+# Every way a game goes back to the menus, each followed by a main menu whose
+# buttons work, on a virtual X screen; the pictures stay in <build>/screens.
+zv_xvfb_scene(return_scene ReturnScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/return_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
+              LIBS Menus Popups Strategic App ZvGameHarness ai
               TIMEOUT 400)

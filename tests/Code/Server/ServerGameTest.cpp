@@ -547,6 +547,31 @@ TEST_F(ServerGame, AFailedSaveKeepsTheEarlierSave)
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "saves"), {}), 1);
 }
 
+// A name with an accent, typed in the game's ANSI text, is written to disk
+// in UTF-8 and answered in the game's text again.
+TEST_F(ServerGame, AccentedSaveNamesAreUtf8OnDisk)
+{
+  CGameHarness game;
+  ASSERT_TRUE(game.Start(
+      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  PlayLobbyAndStart(game);
+  CSaveGameMsg save("D\xe9"
+                    "but Saga");
+  ASSERT_TRUE(game.SendToServer(save));
+  ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+  EXPECT_TRUE(std::filesystem::exists(SaveFile("D\xc3\xa9"
+                                               "but Saga.sg")));
+  EXPECT_FALSE(std::filesystem::exists(SaveFile("D\xe9"
+                                                "but Saga.sg")));
+  const auto answer = std::find_if(game.played.rbegin(), game.played.rend(),
+                                   [](const std::unique_ptr<CCommandMsg>& command) {
+                                     return dynamic_cast<const CCmdGameSavedMsg*>(command.get()) != nullptr;
+                                   });
+  ASSERT_NE(answer, game.played.rend());
+  EXPECT_STREQ(static_cast<const CCmdGameSavedMsg&>(**answer).GetName().c_str(), "D\xe9"
+                                                                                 "but Saga");
+}
+
 // The host moves first whatever place its race had: here the race that the
 // shuffle of a new game puts second.
 TEST_F(ServerGame, TheHostsRaceMovesFirst)

@@ -10,6 +10,7 @@
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
+#include "Client/Commands/CCmdGameSavedMsg.h"
 #include "Client/Lobby/CDisconnectMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
@@ -20,6 +21,7 @@
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
+#include "Client/Lobby/CSaveGameMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
 #include "Network2/IKyNetPlayer.h"
@@ -411,6 +413,37 @@ TEST_F(ServerNetwork, GuestDropsAndRejoinsTheRunningGame)
   ASSERT_TRUE(PeerSays(game, *again, "started"));
   EXPECT_TRUE(m_environment->HasLine("SERVER: Client " + ClientIdText(second) + " has joined as player " +
                                      IdText(VisitorPlayer(1))));
+}
+
+// A network game saved and hosted again: a guest already waiting in the
+// lobby when the host resumes the loaded game hears that the host has
+// started, so that it may start too.
+TEST_F(ServerNetwork, AGuestWaitingInTheLobbyMayStartOnceTheHostResumesALoadedGame)
+{
+  {
+    CGameHarness game;
+    std::unique_ptr<CNetPeerProcess> peer;
+    StartWithPeer(game, peer);
+    CSaveGameMsg save("Net");
+    ASSERT_TRUE(game.SendToServer(save));
+    ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+    EXPECT_EQ(peer->Finish(5000), 0);
+  }
+  CGameHarness game;
+  ASSERT_TRUE(game.StartHost(new CKelServerBuilderFull((m_dir / "Net.sg").string().c_str(), kNetworkCampaign,
+                                                       2, false, false, true, 1)));
+  Lobby(game, LRaceCategory::L_HUMAN);
+  std::unique_ptr<CNetPeerProcess> peer;
+  ASSERT_NE(JoinPeer(game, peer), 0u);
+  peer->Send("lobby UNDEAD");
+  ASSERT_TRUE(PeerSays(game, *peer, "lobby ok"));
+  ASSERT_TRUE(PeerSays(game, *peer, "info 0"));
+  CMenusReqStartGameMsg start;
+  ASSERT_TRUE(game.SendToServer(start));
+  ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+  ASSERT_TRUE(PeerSays(game, *peer, "info 1"));
+  peer->Send("start");
+  EXPECT_TRUE(PeerSays(game, *peer, "started"));
 }
 
 // Two processes play a game: the host walks a stack and ends its turn; the

@@ -116,3 +116,27 @@ TEST(CodePageTest, Utf8ThatCannotBeConvertedIsRefusedWithItsCharacter)
     EXPECT_EQ(bad, c.bad) << c.text;
   }
 }
+
+// Files are named in UTF-8; names an older game wrote in ANSI still read as
+// the game's text.
+TEST(CodePageTest, FileNamesReadAsTheGamesText)
+{
+  const struct
+  {
+    const char* file;
+    const char* text;
+  } cases[] = {
+      {"D\xC3\xA9"
+       "but Saga",
+       "D\xE9"
+       "but Saga"}, // UTF-8 on disk
+      {"D\xE9"
+       "but Saga",
+       "D\xE9"
+       "but Saga"}, // an old ANSI name
+      {"Quick Save", "Quick Save"},
+      {"\xE2\x94\x80 box", "\xE2\x94\x80 box"}, // valid UTF-8 ANSI lacks: bytes kept
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FileNameToAnsi(c.file), c.text) << c.file;
+}

@@ -54,15 +54,34 @@ uint32_t CTcpIoThread::AddLink(CSocket socket, std::vector<uint8_t> received)
   auto link = std::make_unique<Link>();
   link->socket = std::move(socket);
   link->reader.Append(received.data(), received.size());
-  link->lastReceived = link->lastSent = Clock::now();
-  uint32_t id = 0;
-  {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    id = m_nextLink++;
-    m_links.emplace(id, std::move(link));
-  }
+  const uint32_t id = InsertLink(std::move(link));
   m_wake.Signal();
   return id;
+}
+
+uint32_t CTcpIoThread::InsertLink(std::unique_ptr<Link> link)
+{
+  link->lastReceived = link->lastSent = link->accepted = Clock::now();
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const uint32_t id = m_nextLink++;
+  m_links.emplace(id, std::move(link));
+  return id;
+}
+
+void CTcpIoThread::MarkGreeted(uint32_t id)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const auto found = m_links.find(id);
+  if (found != m_links.end())
+  {
+    found->second->greeted = true;
+  }
+}
+
+bool CTcpIoThread::IsAlive(const Link& link)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  return !link.dead;
 }
 
 bool CTcpIoThread::Send(uint32_t id, const std::vector<uint8_t>& frame)
@@ -159,7 +178,8 @@ void CTcpIoThread::Run()
     {
       const auto [id, link] = links[i];
       const SocketWait& wait = waits[i + 2];
-      bool keep = !link->dead;
+      // Send marks a link dead from other threads, under the lock.
+      bool keep = IsAlive(*link);
       if (keep && (wait.readable || wait.broken))
       {
         keep = ReadLink(id, *link);
@@ -171,6 +191,7 @@ void CTcpIoThread::Run()
         std::lock_guard<std::mutex> guard(m_mutex);
         keep = FlushLocked(*link);
       }
+      keep = keep && CheckGreeting(*link, now);
       if (keep)
       {
         KeepAlive(id, *link, now);
@@ -187,15 +208,48 @@ void CTcpIoThread::Run()
 
 void CTcpIoThread::AcceptAll()
 {
+  bool refused = false;
   for (int i = 0; i < kAcceptsPerRound; ++i)
   {
     CSocket socket = m_listener.Accept();
     if (!socket.IsValid())
     {
-      return;
+      break;
     }
-    m_sink->OnLinkAccepted(AddLink(std::move(socket)));
+    std::size_t held = 0;
+    {
+      std::lock_guard<std::mutex> guard(m_mutex);
+      held = m_links.size();
+    }
+    if (held >= m_timings.maxLinks)
+    {
+      refused = true; // the socket closes as it goes
+      continue;
+    }
+    auto link = std::make_unique<Link>();
+    link->socket = std::move(socket);
+    link->greeted = false;
+    m_sink->OnLinkAccepted(InsertLink(std::move(link)));
   }
+  // One line a round, however many came.
+  if (refused)
+  {
+    ReportDPlayError(m_log, "DPlaySession", "Error too many links", DPlayResult::kCantAddPlayer);
+  }
+}
+
+bool CTcpIoThread::CheckGreeting(Link& link, Clock::time_point now)
+{
+  bool overdue = false;
+  {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    overdue = !link.greeted && now - link.accepted > std::chrono::milliseconds(m_timings.handshakeMs);
+  }
+  if (overdue)
+  {
+    ReportDPlayError(m_log, "DPlaySession", "Error peer sent no hello", DPlayResult::kTimeout);
+  }
+  return !overdue;
 }
 
 bool CTcpIoThread::ReadLink(uint32_t, Link& link)

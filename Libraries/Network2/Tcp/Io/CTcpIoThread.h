@@ -21,7 +21,9 @@ class ITcpLinkSink;
 // the listening socket, reads every link, cuts frames and hands them to the
 // sink, writes what could not be sent at once, sends heartbeats on quiet
 // links and closes links that stay silent too long or send a bad frame
-// (with a log line). Other threads send and close through it.
+// (with a log line). An accepted link must be greeted by the sink within the
+// handshake time, and no more links than the limit are held; others are
+// closed with a log line. Other threads send and close through it.
 class CTcpIoThread
 {
 public:
@@ -43,6 +45,8 @@ public:
   bool Send(uint32_t link, const std::vector<uint8_t>& frame);
   // Closes the link once what is queued on it has been written.
   void CloseAfterSend(uint32_t link);
+  // The peer of an accepted link has said its hello: it is no longer timed.
+  void MarkGreeted(uint32_t link);
 
 private:
   using Clock = std::chrono::steady_clock;
@@ -56,15 +60,23 @@ private:
     Clock::time_point lastSent;
     bool closing = false;
     bool dead = false;
+    // Accepted links wait for their peer's hello from the time they came.
+    bool greeted = true;
+    Clock::time_point accepted;
   };
 
   void Run();
   void AcceptAll();
+  uint32_t InsertLink(std::unique_ptr<Link> link);
+  // Whether the link is still to be served, read under the lock.
+  bool IsAlive(const Link& link);
   // Reads what waits; false when the link is to be closed.
   bool ReadLink(uint32_t id, Link& link);
   bool DeliverFrames(uint32_t id, Link& link);
   bool FlushLocked(Link& link);
   void KeepAlive(uint32_t id, Link& link, Clock::time_point now);
+  // False (with a log line) when an accepted link's hello is overdue.
+  bool CheckGreeting(Link& link, Clock::time_point now);
   void CloseLink(uint32_t id);
   void LogReaderError(CTcpFrameReader::Error error);
   int WaitTimeoutMs() const;

@@ -10,8 +10,12 @@ struct TcpTimings
   int heartbeatMs = 1000;
   // A link that has received nothing for this long is dead.
   int deadPeerMs = 10000;
-  // Connecting and each step of the joining handshake.
+  // Connecting and each step of the joining handshake; a peer that has not
+  // finished its hello within it is dropped.
   int handshakeMs = 5000;
+  // Links a session holds at once, those still saying hello included; more
+  // are closed as they come.
+  std::size_t maxLinks = 32;
   // Bytes a link may hold unsent before further sends are refused.
   std::size_t maxQueued = std::size_t(64) << 20;
 };

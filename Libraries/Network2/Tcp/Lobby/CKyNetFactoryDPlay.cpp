@@ -37,6 +37,17 @@ const char* SwitchValue(const char* argument, const char* name)
   }
   return argument[1 + length] == '=' ? argument + length + 2 : nullptr;
 }
+
+// A game hosts on every interface of the machine, so that players on other
+// machines reach it whatever address its own menu shows; the environment
+// may name one address instead (the tests keep to the loopback).
+std::unique_ptr<CNetDPlayService> MakeGameService(const TcpAddress& address, CLogFile* log)
+{
+  auto service = std::make_unique<CNetDPlayService>(address.host.c_str(), address.port, log);
+  const char* listen = std::getenv("ZORVATH_LISTEN_ADDRESS");
+  service->SetListenHost(listen != nullptr ? listen : "");
+  return service;
+}
 }
 
 bool EnumConnections(ky_vector<Connection>& connections)
@@ -67,7 +78,7 @@ bool CreateService(IKyNetService** out, const Connection& connection, CLogFile* 
   {
     return false;
   }
-  *out = new CNetDPlayService(address->host.c_str(), address->port, log);
+  *out = MakeGameService(*address, log).release();
   return true;
 }
 
@@ -127,7 +138,7 @@ bool ConnectLobby(IKyNetService** service, IKyNetSession** session, CLogFile* lo
     return false;
   }
   const DPLobbySessionInst::Settings& settings = launch->GetSettings();
-  auto made = std::make_unique<CNetDPlayService>(settings.address.host.c_str(), settings.address.port, log);
+  std::unique_ptr<CNetDPlayService> made = MakeGameService(settings.address, log);
   IKyNetSession* opened = nullptr;
   if (settings.host)
   {

@@ -256,6 +256,7 @@ void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::
   }
   if (hello->purpose == TcpBodies::kQuery)
   {
+    m_io->MarkGreeted(link);
     m_io->Send(link, TcpFrame::Make(TcpFrame::kSessionInfo, kNetServerId, 0,
                                     TcpBodies::EncodeDescription(Describe())));
     m_guests.erase(link);
@@ -335,6 +336,7 @@ uint32_t CNetDPlayHostSession::JoinRefusal() const
 void CNetDPlayHostSession::Welcome(uint32_t link, Guest& guest)
 {
   guest.phase = Guest::kJoined;
+  m_io->MarkGreeted(link);
   m_io->Send(link,
              TcpFrame::Make(TcpFrame::kWelcome, kNetServerId, 0, TcpBodies::EncodeDescription(Describe())));
 }
@@ -405,10 +407,14 @@ void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::He
     DropLink(link, "Error invalid player name");
     return;
   }
-  if (m_maxPlayers != 0 && m_members.size() >= m_maxPlayers)
+  // Once joining is closed, a guest already in makes no further players.
+  const uint32_t refusal = (m_flags & TcpBodies::kJoinDisabled) != 0 ? DPlayResult::kNoNewPlayers
+                           : m_maxPlayers != 0 && m_members.size() >= m_maxPlayers
+                               ? DPlayResult::kCantAddPlayer
+                               : DPlayResult::kOk;
+  if (refusal != DPlayResult::kOk)
   {
-    m_io->Send(link, TcpFrame::Make(TcpFrame::kRefuse, kNetServerId, 0,
-                                    TcpBodies::EncodeWord(DPlayResult::kCantAddPlayer)));
+    m_io->Send(link, TcpFrame::Make(TcpFrame::kRefuse, kNetServerId, 0, TcpBodies::EncodeWord(refusal)));
     return;
   }
   const uint32_t id = m_nextId++;

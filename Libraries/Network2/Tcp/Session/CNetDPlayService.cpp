@@ -15,7 +15,8 @@ constexpr std::size_t kMaxPassword = 8;
 }
 
 CNetDPlayService::CNetDPlayService(const char* host, uint16_t port, CLogFile* log, const TcpTimings& timings)
-    : m_host(host ? host : ""), m_port(port), m_log(log), m_timings(timings), m_lock(new CCriticalSection)
+    : m_host(host ? host : ""), m_listenHost(m_host), m_port(port), m_log(log), m_timings(timings),
+      m_lock(new CCriticalSection)
 {
 }
 
@@ -42,6 +43,11 @@ void CNetDPlayService::EnumSessions(ky_vector<OwnerPtr<IKyNetSessEnum>>& session
   // Nobody listening at the address is an empty list, not a failure.
   GuestHandshake query =
       GuestHandshake::Run(m_host.c_str(), m_port, application, TcpBodies::kQuery, nullptr, m_timings);
+  {
+    CScopedLock lock(m_lock.Get());
+    lock.Lock();
+    m_lastResult = query.result;
+  }
   if (query.result == DPlayResult::kNoConnection)
   {
     return;
@@ -75,7 +81,7 @@ IKyNetSession* CNetDPlayService::CreateSession(const GUID& application, const ch
   {
     return nullptr;
   }
-  CSocket listener = CSocket::Listen(m_host.c_str(), m_port);
+  CSocket listener = CSocket::Listen(m_listenHost.c_str(), m_port);
   auto* session = new CNetDPlayHostSession(this, application, name, password);
   m_session = session;
   if (!listener.IsValid() || !session->Open(std::move(listener)))
@@ -103,6 +109,11 @@ IKyNetSession* CNetDPlayService::JoinSession(const IKyNetSessEnum* listed, const
   // The handshake waits on the network, so it runs without the lock.
   GuestHandshake joined = GuestHandshake::Run(m_host.c_str(), m_port, found->GetApplication(),
                                               TcpBodies::kJoin, password ? password : "", m_timings);
+  {
+    CScopedLock lock(m_lock.Get());
+    lock.Lock();
+    m_lastResult = joined.result;
+  }
   if (joined.result != DPlayResult::kOk)
   {
     ReportDPlayError(m_log, "DPlayService", "Error joining session", joined.result);
@@ -125,6 +136,18 @@ IKyNetSession* CNetDPlayService::JoinSession(const IKyNetSessEnum* listed, const
     return nullptr;
   }
   return session;
+}
+
+uint32_t CNetDPlayService::GetLastResult() const
+{
+  CScopedLock lock(m_lock.Get());
+  lock.Lock();
+  return m_lastResult;
+}
+
+std::string CNetDPlayService::GetAddress() const
+{
+  return m_host + ":" + std::to_string(m_port);
 }
 
 void CNetDPlayService::CloseSession(CNetDPlaySession* session) noexcept

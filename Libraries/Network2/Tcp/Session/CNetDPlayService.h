@@ -36,13 +36,25 @@ public:
   // With the lock held, from a session's destructor.
   void CloseSession(CNetDPlaySession* session) noexcept;
 
+  // The address a created session listens on: the service's own host until
+  // set; empty for every interface of the machine.
+  void SetListenHost(const char* host) { m_listenHost = host ? host : ""; }
+  const std::string& GetListenHost() const noexcept { return m_listenHost; }
+  // Why the last listing found nothing or the last join failed: the
+  // transport's result (DPlayResult; kOk after one that worked).
+  uint32_t GetLastResult() const;
+  // The address guests connect to, "host:port".
+  std::string GetAddress() const;
+
   SmartPtr<CCriticalSection> GetLock() const { return m_lock; }
   CLogFile* GetLog() const noexcept { return m_log; }
   const TcpTimings& GetTimings() const noexcept { return m_timings; }
 
 private:
   std::string m_host;
+  std::string m_listenHost;
   uint16_t m_port;
+  uint32_t m_lastResult = 0;
   CLogFile* m_log;
   TcpTimings m_timings;
   SmartPtr<CCriticalSection> m_lock;

@@ -60,8 +60,10 @@ std::string SampleProgramFolder()
 }
 
 // The installed game program, run in a copy of the installation's EXE
-// folder with the given settings: its exit status, and its error output.
-int RunInstalledGame(const std::string& settings, std::string& errors, std::string& log)
+// folder with the given settings, over the log of an earlier run: its exit
+// status, its error output, its log and the earlier log it kept.
+int RunInstalledGame(const std::string& settings, std::string& errors, std::string& log,
+                     std::string& previous)
 {
   zvtest::TempDir dir;
   const std::filesystem::path exe = dir / "EXE";
@@ -71,27 +73,33 @@ int RunInstalledGame(const std::string& settings, std::string& errors, std::stri
   if (linked)
     std::filesystem::copy_file(ZV_GAME_PROGRAM, exe / "zorvath");
   zvtest::WriteFile(exe / "Zorvath.ini", settings);
-  zvtest::WriteFile(exe / "Zorvath.log", "");
+  zvtest::WriteFile(exe / "Zorvath.log", "the earlier run crashed here\n");
   const std::string command =
       "SDL_VIDEODRIVER=dummy '" + (exe / "zorvath").string() + "' 2>'" + (dir / "errors.txt").string() + "'";
   const int status = std::system(command.c_str());
   errors = zvtest::ReadFile(dir / "errors.txt");
   log = zvtest::ReadFile(exe / "Zorvath.log");
+  previous = std::filesystem::exists(exe / "Zorvath.previous.log")
+                 ? zvtest::ReadFile(exe / "Zorvath.previous.log")
+                 : std::string("(none)");
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
 }
 }
 
 TEST(Application, SettingsWithoutALanguageEndTheProgramWithItsBox)
 {
-  const std::string settings = zvtest::ReadFile(zvtest::RootDir() / "EXE" / "Zorvath.ini");
+  const std::string settings = zvtest::SettingsForCopy(zvtest::RootDir() / "EXE" / "Zorvath.ini");
   ASSERT_NE(settings.find("Language=0"), std::string::npos);
   std::string noLanguage = settings;
   noLanguage.erase(noLanguage.find("Language=0"), 10);
-  std::string errors, log;
-  EXPECT_EQ(RunInstalledGame(noLanguage, errors, log), 255) << "the entry answers -1";
+  std::string errors, log, previous;
+  EXPECT_EQ(RunInstalledGame(noLanguage, errors, log, previous), 255) << "the entry answers -1";
   EXPECT_NE(errors.find("Impossible d'initialiser Zorvaths."), std::string::npos) << errors;
   EXPECT_NE(log.find("Error reading settings file"), std::string::npos) << log;
-  EXPECT_NE(log.find("Kelmora (v."), std::string::npos) << "the banner comes first";
+  EXPECT_EQ(log.rfind("Kelmora (v.", 0), 0u) << "the banner comes first";
+  EXPECT_EQ(log.find("Kelmora (v.)"), std::string::npos) << "the banner names the program's version: " << log;
+  EXPECT_EQ(log.find("crashed"), std::string::npos) << "the log starts empty";
+  EXPECT_EQ(previous, "the earlier run crashed here\n") << "the earlier run's log is kept beside it";
 }
 
 TEST(Application, StartsFromTheSampleSettingsToTheMenus)

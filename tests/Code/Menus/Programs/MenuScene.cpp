@@ -8,7 +8,10 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Screens/CMenuLobby.h"
+#include "Menus/Screens/CMenuLord.h"
+#include "Menus/Screens/CMenuRace.h"
 #include "Menus/Start/CGameMenus.h"
+#include "TestFiles.h"
 
 #include <SDL.h>
 #include <sys/wait.h>
@@ -16,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace zvmenus
 {
@@ -29,7 +33,7 @@ CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, co
   fs::create_directories(fs::path(work) / "Scenarios");
   fs::remove_all(GetSaveFolder());
   fs::create_directories(GetSaveFolder());
-  std::ifstream in(fs::path(exeFolder) / "Zorvath.ini");
+  std::istringstream in(zvtest::SettingsForCopy(fs::path(exeFolder) / "Zorvath.ini"));
   std::ofstream out(exe / "Zorvath.ini");
   std::string line;
   while (std::getline(in, line))
@@ -192,5 +196,68 @@ void CheckOtherRun(CMenuScene& scene, bool host, pid_t other, int otherStatus)
   }
   if (otherStatus != 0)
     scene.Fail("the joining player's run ended with " + std::to_string(otherStatus));
+}
+
+void AddBackToMainMenuSteps(CMenuScene& scene, zvtest::LoopScript& script, const std::string& prefix)
+{
+  script.Add(prefix + "the game is left for the menus",
+             []
+             {
+               if (GamePhase() == nullptr)
+                 return false;
+               CKelmora::GetInstance().ReturnToMenus();
+               return true;
+             });
+  script.Add(prefix + "the main menu stands on its own dialog and palette; single play",
+             [&scene, &script, prefix]
+             {
+               CMenuBase* menu = Shown<CMenuBase>(2);
+               if (menu == nullptr || !CMenuScene::Presented() || script.StepAge() < 300)
+                 return false;
+               if (CKelmora::GetInstance().IsInterfPaletteSet())
+                 scene.Fail(prefix + "the main menu has the game's palette");
+               scene.Shoot(prefix + "main-menu");
+               scene.ExpectNoBlackBox(prefix + "main-menu");
+               scene.Click(menu, "BTN_SINGLE");
+               return true;
+             });
+}
+
+void AddSingleSkirmishSteps(CMenuScene& scene, zvtest::LoopScript& script, const std::string& prefix)
+{
+  const auto click = [&scene, &script](std::uint32_t state, const char* control)
+  {
+    return [&scene, &script, state, control]
+    {
+      CMenuBase* menu = Shown<CMenuBase>(state);
+      if (menu == nullptr || !CMenuScene::Presented() || script.StepAge() < 300)
+        return false;
+      scene.Click(menu, control);
+      return true;
+    };
+  };
+  script.Add(prefix + "the single-play menu, new skirmish", click(4, "BTN_NEW_SKIRMISH"));
+  script.Add(prefix + "the new skirmish, the first sample scenario", click(8, "BTN_LOAD"));
+  script.Add(prefix + "the race offered",
+             [&scene, &script]
+             {
+               CMenuRace* race = Shown<CMenuRace>(10);
+               if (race == nullptr || !race->GetTurntable().IsShowingRace() || !CMenuScene::Presented() ||
+                   script.StepAge() < 300)
+                 return false;
+               scene.Click(race, "BTN_CONTINUE");
+               return true;
+             });
+  script.Add(prefix + "the lord offered", click(21, "BTN_CONTINUE"));
+  script.Add(prefix + "the single-play game's map",
+             [&scene, &script, prefix]
+             {
+               CPhaseGame* phase = GamePhase();
+               CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
+               if (phase == nullptr || phase->GetCurrentScreen() == nullptr || network == nullptr ||
+                   network->IsNetworkGame() || !CMenuScene::Presented() || script.StepAge() < 1500)
+                 return false;
+               return scene.Shoot(prefix + "single-game");
+             });
 }
 }

@@ -74,6 +74,13 @@ void AddTwoRunEndSteps(zvtest::LoopScript& script, bool host, const pid_t& other
 // After the loop, in the hosting run: waits for the other run if the steps
 // did not, and fails the scene when it did not end well.
 void CheckOtherRun(CMenuScene& scene, bool host, pid_t other, int otherStatus);
+// The game left for the menus by the application's way back; the main menu
+// that follows must stand on the menus' own dialog and palette: its picture
+// "<prefix>main-menu", then its single-play button.
+void AddBackToMainMenuSteps(CMenuScene& scene, zvtest::LoopScript& script, const std::string& prefix);
+// From the single-play menu, a new skirmish of the first sample scenario
+// with the race and lord offered, to its map: "<prefix>single-game".
+void AddSingleSkirmishSteps(CMenuScene& scene, zvtest::LoopScript& script, const std::string& prefix);
 
 // The menu now shown when it is of the class and the phase is in the state.
 template <class Menu> Menu* Shown(std::uint32_t state)

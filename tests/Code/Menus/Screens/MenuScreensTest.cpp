@@ -1,3 +1,4 @@
+#include "App/Network/CKelNetwork.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
@@ -35,12 +36,16 @@
 #include "Menus/Screens/CMenuRace.h"
 #include "Menus/Screens/CMenuSession.h"
 #include "Menus/Screens/CWaitInterf.h"
+#include "Menus/Screens/SessionRefusals.h"
 #include "Menus/Start/CSavedGame.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/IKyNetPlayerEnum.h"
 #include "Network2/IKyNetService.h"
 #include "Network2/IKyNetSession.h"
 #include "Network2/NetMsgFraming.h"
+#include "Network2/Tcp/DPlayErrors.h"
+#include "Network2/Tcp/Session/CNetDPlayHostSession.h"
+#include "Network2/Tcp/Session/CNetDPlayService.h"
 #include "SampleGlobals.h"
 #include "SavedGameFile.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
@@ -1102,6 +1107,36 @@ TEST_F(NetworkMenusTest, LobbyAsksForTheFirstOfferedRaceAndALordAtOnce)
   EXPECT_EQ(lobby->GetRaceIndex(), 2);
 }
 
+// A player rejoining a running game finds its own realm free under its name
+// and the lobby asks for that one instead of the first offered; another
+// free slot or the hosting lobby changes nothing.
+TEST_F(NetworkMenusTest, RejoiningLobbyAsksForThePlayersOwnSlot)
+{
+  const struct
+  {
+    bool host;
+    const char* freeName;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {false, "Orlen", {"CMenusReqRaceMsg " + Id(LRaceCategory::L_HUMAN)}},
+      {false, "Brisa", {}},
+      {true, "Orlen", {}},
+  };
+  for (const auto& c : cases)
+  {
+    CMenuLobby* lobby = ShowLobby(c.host);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(lobby->GetRaceIndex(), 2) << "the first offered race, the dwarves";
+    m_app.sent.clear();
+    CPlayerListMsg players;
+    players.AddEntry(LRaceCategory::L_DWARF, 0, "", true, false);
+    players.AddEntry(LRaceCategory::L_HUMAN, 0, c.freeName, true, false);
+    m_app.Answer(players);
+    m_app.Answer(players); // asked for once only
+    EXPECT_EQ(m_app.sent, c.sent) << c.freeName << (c.host ? " host" : " guest");
+  }
+}
+
 TEST_F(NetworkMenusTest, LobbySendsOnlyTheSettingsThatChanged)
 {
   CMenuLobby* lobby = ShowLobby(true);
@@ -1239,5 +1274,48 @@ TEST_F(NetworkMenusTest, PlayerLinesMarkFreeAndWaitingSlots)
   EXPECT_NE(CMenuLobby::PlayerLine(cases[0].slot, true), CMenuLobby::PlayerLine(cases[0].slot, false));
   for (int index = 0; index < 4; ++index)
     EXPECT_EQ(CMenuLobby::LobbyIndexOf(CMenuLobby::RaceOfLobbyIndex(index)), index);
+  ReleaseInterfText();
+}
+
+// A refused join says which refusal it was; a listing that reaches nobody
+// names the address it tried. Over a real host on the loopback.
+TEST_F(NetworkMenusTest, RefusalsSayWhich)
+{
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+  const struct
+  {
+    std::uint32_t result;
+    const char* text;
+  } cases[] = {
+      {DPlayResult::kInvalidPassword, "X006TA0014"}, {DPlayResult::kCantAddPlayer, "X006TA0015"},
+      {DPlayResult::kUnsupported, "X006TA0016"},     {DPlayResult::kUnknownApplication, "X006TA0016"},
+      {DPlayResult::kNoNewPlayers, "X006TA0017"},    {DPlayResult::kNoConnection, "X006TA0018"},
+      {DPlayResult::kGeneric, "X003TA0001"},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_STREQ(JoinRefusalTextId(c.result), c.text) << c.result;
+    EXPECT_FALSE(std::string(InterfText(CKelmoraID(c.text))).empty()) << c.text;
+  }
+
+  const GUID application = CKelNetwork::GetAppGuid();
+  CNetDPlayService host("127.0.0.1", 0, nullptr);
+  OwnerPtr<IKyNetSession> hosted(host.CreateSession(application, "Moors", "ember"));
+  ASSERT_TRUE(hosted);
+  const uint16_t port = static_cast<CNetDPlayHostSession*>(hosted.Get())->GetPort();
+  CNetDPlayService guest("127.0.0.1", port, nullptr);
+  ky_vector<OwnerPtr<IKyNetSessEnum>> found;
+  guest.EnumSessions(found, application, true, true);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(NoSessionText(&guest), "");
+  EXPECT_EQ(guest.JoinSession(found[0].Get(), "ashes"), nullptr);
+  EXPECT_EQ(JoinRefusalText(&guest), InterfText(CKelmoraID("X006TA0014")));
+
+  hosted.Reset();
+  found.clear();
+  guest.EnumSessions(found, application, true, true);
+  EXPECT_TRUE(found.empty());
+  const std::string nobody = NoSessionText(&guest);
+  EXPECT_NE(nobody.find("127.0.0.1:" + std::to_string(port)), std::string::npos) << nobody;
   ReleaseInterfText();
 }

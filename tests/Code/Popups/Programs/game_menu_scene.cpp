@@ -40,6 +40,7 @@
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
+#include "TestFiles.h"
 
 #include <SDL.h>
 
@@ -60,9 +61,9 @@ namespace fs = std::filesystem;
 // The installation's settings with the save folder moved.
 bool CopySettings(const std::string& from, const std::string& to, const std::string& saves)
 {
-  std::ifstream in(from);
-  if (!in)
+  if (!fs::exists(from))
     return false;
+  std::istringstream in(zvtest::SettingsForCopy(from));
   std::ofstream out(to);
   for (std::string line; std::getline(in, line);)
     out << (line.rfind("savegame=", 0) == 0 ? "savegame=" + saves : line) << "\n";

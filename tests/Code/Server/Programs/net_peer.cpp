@@ -26,6 +26,7 @@
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
+#include "Client/Lobby/CMenusAnsInfoMsg.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusReqInfoMsg.h"
 #include "Client/Lobby/CMenusReqLordMsg.h"
@@ -108,6 +109,10 @@ void Report(const char* name, const unsigned char* bytes, int size)
   else if (wire == CStartScenarioMsg::kMsgName)
   {
     Say("started");
+  }
+  else if (wire == CMenusAnsInfoMsg::kMsgName)
+  {
+    Say("info " + std::to_string(Read<CMenusAnsInfoMsg>(bytes, size).GetHostStarted()));
   }
   else if (wire == CCmdBeginTurnMsg::kMsgName)
   {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -58,10 +59,30 @@ TEST(KelSettings, EveryKeyTakesItsDefaultWhenMissing)
         << CKelSettings::NumberKey(static_cast<CKelSettings::ENumber>(number));
   EXPECT_EQ(settings.GetDefPlayer(), "Anwe");
   EXPECT_EQ(settings.GetLanguage(), CKelSettings::FRENCH);
-  EXPECT_EQ(settings.GetInterfFolder(), "I");
-  EXPECT_EQ(settings.GetScenDataFolder(), "SD");
-  EXPECT_EQ(settings.GetImgDataFolder(), "D");
-  EXPECT_EQ(settings.GetSaveGameFolder(), "SG");
+  // Relative folders are taken from the settings file's folder.
+  const std::string dir = file.dir.Path().string() + "/";
+  EXPECT_EQ(settings.GetInterfFolder(), dir + "I");
+  EXPECT_EQ(settings.GetScenDataFolder(), dir + "SD");
+  EXPECT_EQ(settings.GetImgDataFolder(), dir + "D");
+  EXPECT_EQ(settings.GetSaveGameFolder(), dir + "SG");
+}
+
+// An installation's folders are found from the program's folder whatever
+// the current folder, so that a copied installation uses its own; absolute
+// folders stay as they are.
+TEST(KelSettings, RelativeFoldersAreTakenFromTheProgramsFolder)
+{
+  SettingsFile file;
+  CKelSettings settings;
+  std::string text = SettingsText("");
+  text.replace(text.find("interf=I"), 8, "interf=../Data/Interf");
+  text.replace(text.find("imgs1=1"), 7, "imgs1=/opt/zorvath/Imgs1");
+  text.replace(text.find("music=M"), 7, "music=..\\Music");
+  ASSERT_TRUE(file.Read(settings, text));
+  const std::filesystem::path dir = file.dir.Path();
+  EXPECT_EQ(settings.GetInterfFolder(), (dir.parent_path() / "Data" / "Interf").string());
+  EXPECT_EQ(settings.GetImgs1Folder(), "/opt/zorvath/Imgs1");
+  EXPECT_EQ(settings.GetMusicFolder(), (dir.parent_path() / "Music").string());
 }
 
 TEST(KelSettings, FlagsAndNumbersAreReadOrClamped)

@@ -50,6 +50,32 @@ TEST(TcpLobby, OneConnectionWhoseAddressTheMenuSets)
   EXPECT_FALSE(CKyNetFactoryDPlay::CreateService(&service, invalid, nullptr));
 }
 
+// The game's service hosts on every interface, whatever address the menu
+// shows, unless the environment names one; guests still connect to the
+// address given.
+TEST(TcpLobby, GamesHostOnEveryInterfaceUnlessTold)
+{
+  const std::string told = std::getenv("ZORVATH_LISTEN_ADDRESS") ? std::getenv("ZORVATH_LISTEN_ADDRESS") : "";
+  ky_vector<CKyNetFactoryDPlay::Connection> connections;
+  ASSERT_TRUE(CKyNetFactoryDPlay::EnumConnections(connections));
+  CKyNetFactoryDPlay::SetAddress(connections[0], "127.0.0.1:28761");
+  const auto listenHost = [&]
+  {
+    IKyNetService* service = nullptr;
+    EXPECT_TRUE(CKyNetFactoryDPlay::CreateService(&service, connections[0], nullptr));
+    OwnerPtr<IKyNetService> owned(service);
+    auto* tcp = dynamic_cast<CNetDPlayService*>(owned.Get());
+    EXPECT_EQ(tcp != nullptr ? tcp->GetAddress() : "", "127.0.0.1:28761");
+    return tcp != nullptr ? tcp->GetListenHost() : std::string("?");
+  };
+  unsetenv("ZORVATH_LISTEN_ADDRESS");
+  EXPECT_EQ(listenHost(), "");
+  setenv("ZORVATH_LISTEN_ADDRESS", "127.0.0.1", 1);
+  EXPECT_EQ(listenHost(), "127.0.0.1");
+  if (told.empty())
+    unsetenv("ZORVATH_LISTEN_ADDRESS");
+}
+
 TEST(TcpLobby, SwitchesOfTheCommandLine)
 {
   const struct

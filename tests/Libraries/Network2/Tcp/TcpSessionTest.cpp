@@ -665,6 +665,91 @@ TEST(TcpSession, SilentPeersAreDroppedIdleOnesKept)
   EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, guest->client.Id()) == 1; }));
 }
 
+// A connection that only sends heartbeats and never its hello is closed
+// after the handshake time, with a log line; a guest that said hello stays.
+TEST(TcpSession, PeerThatNeverSaysHelloIsDropped)
+{
+  TcpNet net;
+  CSocket mute = CSocket::Connect("127.0.0.1", net.port, 2000);
+  ASSERT_TRUE(mute.IsValid());
+  std::unique_ptr<Guest> guest = net.Join();
+  ASSERT_TRUE(guest->client.player);
+  const std::vector<uint8_t> beat = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);
+  bool closed = false;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * ShortTimings().handshakeMs);
+  while (!closed && std::chrono::steady_clock::now() < deadline)
+  {
+    closed = !mute.SendAll(beat.data(), beat.size(), 500);
+    if (!closed && mute.WaitReadable(50))
+    {
+      uint8_t buffer[256];
+      std::size_t moved = 0;
+      closed = mute.Receive(buffer, sizeof buffer, moved) != CSocket::IoResult::Done;
+    }
+  }
+  EXPECT_TRUE(closed) << "the host keeps a connection that never said hello";
+  EXPECT_TRUE(net.log.Has("DPlaySession: Error peer sent no hello 'DPERR_TIMEOUT'"));
+  EXPECT_FALSE(net.server.HasEvent(Left(guest->client.Id())));
+  EXPECT_TRUE(guest->client.player->SendMessage(kNetServerId, Numbered(8).data()));
+  EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, guest->client.Id()) == 1; }));
+}
+
+// A flood of connections fills the session's links and no more: those past
+// the limit are closed at once with a log line. Once the flood is gone, a
+// guest joins as before.
+TEST(TcpSession, FloodOfLinksIsBounded)
+{
+  TcpNet net;
+  std::vector<CSocket> flood;
+  for (int i = 0; i < 3 * static_cast<int>(ShortTimings().maxLinks); ++i)
+  {
+    flood.push_back(CSocket::Connect("127.0.0.1", net.port, 2000));
+    ASSERT_TRUE(flood.back().IsValid()) << i;
+  }
+  ASSERT_TRUE(net.server.Until(
+      [&] { return net.log.Has("DPlaySession: Error too many links 'DPERR_CANTADDPLAYER'"); }));
+  // The links past the limit read as closed; the others stay open.
+  int open = 0;
+  for (CSocket& socket : flood)
+  {
+    uint8_t byte = 0;
+    std::size_t moved = 0;
+    const bool gone = socket.WaitReadable(100) && socket.Receive(&byte, 1, moved) != CSocket::IoResult::Done;
+    open += gone ? 0 : 1;
+  }
+  EXPECT_LE(open, static_cast<int>(ShortTimings().maxLinks));
+  flood.clear();
+  std::unique_ptr<Guest> guest;
+  ASSERT_TRUE(net.server.Until(
+      [&]
+      {
+        guest = net.Join();
+        return guest->client.player.Get() != nullptr;
+      }));
+}
+
+// Once the host closes joining (the game has ended), a guest already in
+// makes no further players: its request is refused and nobody hears of one.
+TEST(TcpSession, NoNewPlayersAfterJoiningIsClosed)
+{
+  TcpNet net;
+  RawGuest raw(net.port);
+  ASSERT_NE(raw.id, 0u);
+  ASSERT_TRUE(net.server.WaitEvent(Joined(raw.id)));
+  ASSERT_TRUE(net.server.Server()->AllowJoin(false));
+  ASSERT_TRUE(
+      raw.Send(TcpFrame::Make(TcpFrame::kCreatePlayer, 0, kNetServerId, TcpBodies::EncodeText("Extra"))));
+  TcpFrame::Header header;
+  std::vector<uint8_t> body;
+  bool refused = false;
+  while (!refused && raw.Read(header, body))
+    refused = header.kind == TcpFrame::kRefuse;
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(TcpBodies::DecodeWord(body.data(), body.size()).value_or(0), DPlayResult::kNoNewPlayers);
+  EXPECT_EQ(net.session->GetPlayerCount(), 2) << "the host's client and the raw guest's player";
+}
+
 // The host removes a guest's player: the guest hears its own player leave,
 // the server hears it too. The host's own players, 0 and 1 are refused.
 // When the host goes, every guest hears that the server left.

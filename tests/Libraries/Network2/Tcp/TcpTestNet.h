@@ -140,6 +140,8 @@ inline TcpTimings ShortTimings()
   // Long enough that a loaded machine does not starve a live link.
   timings.deadPeerMs = 1500;
   timings.handshakeMs = 3000;
+  // Few, so that a flood of links reaches the limit quickly.
+  timings.maxLinks = 8;
   return timings;
 }
 
