@@ -24,6 +24,7 @@
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
+#include "Strategic/Drawing/LeaderFaces.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
@@ -88,16 +89,7 @@ void CFortInterf::ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmor
   std::string text;
   if (leader != nullptr)
   {
-    const SmartPtr<CKelUnitImgs> images = CKelUnitImgs::Get();
-    const IUsSoldier* soldier = CastToSoldier(leader->GetUnitType());
-    const CKelmoraID* typeId = GetUnitTypeId(stack->GetLeaderId(), map);
-    if (images && typeId != nullptr)
-    {
-      const int most = soldier != nullptr ? soldier->GetHitPoints() : 0;
-      const int share = most > 0 ? leader->GetHp() * 100 / most : 100;
-      face = leader->IsAlive() ? images->GetUnitFaceWounded(*typeId, share, true)
-                               : images->GetUnitFaceDead(*typeId, true);
-    }
+    face = MakeLeaderFace(map, *stack);
     // In the parchment ink of the screen's texts, the moves in red once spent.
     const std::string ink = InInterfaceInk("");
     text = ink + ViewText("X005TA0396", {{"%NAME%", leader->GetName() != nullptr ? leader->GetName() : ""},

@@ -16,7 +16,21 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Sound/KelSound.h"
 
+#include <set>
 #include <string>
+
+namespace
+{
+// A layout picture the dialog lacks: the control would land at (0, 0).
+// Logged once per dialog and name. Main thread only.
+void ReportMissingLayoutPicture(const std::string& dialog, const std::string& name)
+{
+  static std::set<std::string> reported;
+  if (!reported.insert(dialog + "/" + name).second)
+    return;
+  ReportInterfError(("InterfUtils: Can't find picture " + name + " in interface " + dialog).c_str());
+}
+}
 
 CKelDragDropInterf::CKelDragDropInterf(const char* dialogName, ITask* openingTask, CPhase* phase)
     : CDragAndDropInterf(dialogName, 0), m_task(openingTask), m_phase(phase)
@@ -118,10 +132,20 @@ RECT CKelDragDropInterf::TakeLayoutRect(const char* name)
   CDialogInterf* dialog = GetDialog();
   CInterface* control = dialog ? dialog->FindControl(name) : nullptr;
   if (control == nullptr)
+  {
+    ReportMissingLayoutPicture(dialog != nullptr ? dialog->GetName() : "", name != nullptr ? name : "");
     return RECT{0, 0, 0, 0};
+  }
   const RECT rect = control->GetRect();
   dialog->DeleteControl(name);
   return rect;
+}
+
+void CKelDragDropInterf::DropLayoutControl(const char* name)
+{
+  CDialogInterf* dialog = GetDialog();
+  if (dialog != nullptr && dialog->FindControl(name) != nullptr)
+    dialog->DeleteControl(name);
 }
 
 CButtonIntHandler* CKelDragDropInterf::NewCloseHandler()

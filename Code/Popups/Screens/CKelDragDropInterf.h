@@ -59,13 +59,17 @@ public:
   }
   // Puts the replacement in the old element's place in the drop lists; a
   // drag the old one runs goes on from the replacement when handOver is
-  // set, else it ends.
+  // set and the replacement takes over what is dragged (the unit and its
+  // place, or the item), else it ends.
   template <class Element>
   void ReplaceDropElement(std::unique_ptr<Element>& old, Element* replacement, bool handOver)
   {
     bool dragged = false;
     if constexpr (std::is_base_of_v<IKelDropSource, Element>)
       dragged = old && GetDragSource() == static_cast<IKelDropSource*>(old.get());
+    if constexpr (requires(Element & element) { element.CarryDragFrom(element); })
+      if (dragged && handOver && replacement != nullptr)
+        handOver = replacement->CarryDragFrom(*old);
     if (dragged && !handOver)
       CancelDrag();
     if (old)
@@ -100,8 +104,12 @@ protected:
   void Close();
   void SetEscapeCloses(bool closes) { m_escapeCloses = closes; }
   // The rectangle of a control that only marks a place of the layout; the
-  // control leaves the dialog. Empty when the dialog lacks it.
+  // control leaves the dialog. Empty when the dialog lacks it, which the
+  // interface's error log hears of once per dialog and name.
   RECT TakeLayoutRect(const char* name);
+  // Takes a control the screen does not use out of the dialog, when the
+  // dialog has it.
+  void DropLayoutControl(const char* name);
   // A button handler that closes the screen.
   CButtonIntHandler* NewCloseHandler();
   // A painter of this screen's background behind a control.

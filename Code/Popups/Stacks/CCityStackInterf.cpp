@@ -67,7 +67,7 @@ CCityStackInterf::CCityStackInterf(ITask* openingTask, CPhaseGame* phase, const 
   CDialogInterf* dialog = GetDialog();
   BindButton(dialog, "BTN_CLOSE", kCityStackDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
-  TakeLayoutRect("LBOX_ITEM_ICON");
+  DropLayoutControl("LBOX_ITEM_ICON");
   PlayScreenSound("OPENBOOK");
   m_armour = TakeLayoutRect("IMG_LARMOR");
   m_weapon = TakeLayoutRect("IMG_LWEAPON");
@@ -92,7 +92,7 @@ CCityStackInterf::CCityStackInterf(ITask* openingTask, CPhaseGame* phase, const 
   else
     ShowEmptyLeft();
   ShowGarrison();
-  TakeLayoutRect("TOG_ENROLL");
+  DropLayoutControl("TOG_ENROLL");
 }
 
 CCityStackInterf::~CCityStackInterf()

@@ -47,8 +47,8 @@ CExchangeInterf::CExchangeInterf(ITask* openingTask, CPhaseGame* phase, const CK
       StackSide::Layout{rightFirst, 1, rightArmour, rightWeapon, list("MLBOX_RINVENTORY"), false});
   BindButton(dialog, "BTN_CLOSE", kExchangeDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
-  TakeLayoutRect("LBOX_L_ITEM_ICON");
-  TakeLayoutRect("LBOX_R_ITEM_ICON");
+  DropLayoutControl("LBOX_L_ITEM_ICON");
+  DropLayoutControl("LBOX_R_ITEM_ICON");
   PlayScreenSound("OPENBOOK");
   SetSideTexts(true);
   SetSideTexts(false);

@@ -64,7 +64,7 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
   AddDropSource(m_dismiss.get());
   const RECT first = TakeLayoutRect("IMG_SLOT1");
   for (const char* unused : {"IMG_LSLOT1", "IMG_RSLOT1", "IMG_RSLOT01", "IMG_LEADER", "IMG_R_LEADER"})
-    TakeLayoutRect(unused);
+    DropLayoutControl(unused);
   const StackSide::Layout layout{
       first, 2, armour, weapon, ManageStkControl<CListBoxInterf>(dialog, "MLBOX_INVENTORY"), false};
   m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId, layout);

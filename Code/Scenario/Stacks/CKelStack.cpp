@@ -21,6 +21,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Stacks/LeaderEquipment.h"
 #include "Scenario/Storage/IKelmoraStream.h"
 #include "Scenario/Storage/IKelmoraStreamEnv.h"
 #include "Scenario/Storage/StreamErrors.h"
@@ -54,25 +55,6 @@ IItem* FindItemType(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
     return nullptr;
   }
   return types->Find(*item->GetItemType());
-}
-
-// The ability a leader needs to wear an item of the category, or null when
-// any leader may.
-const LLeaderAbility* AbilityToWear(const LItemCategory& category)
-{
-  if (category == LItemCategory::L_ARMOR || category == LItemCategory::L_WEAPON)
-  {
-    return &LLeaderAbility::L_WEAPON_ARMOR_USE;
-  }
-  if (category == LItemCategory::L_JEWEL)
-  {
-    return &LLeaderAbility::L_JEWELRY_USE;
-  }
-  if (category == LItemCategory::L_BANNER)
-  {
-    return &LLeaderAbility::L_BANNER_USE;
-  }
-  return nullptr;
 }
 
 int LeaderPosition(IUsUnit* type)
@@ -136,15 +118,7 @@ bool CKelStack::IsItemEquipped(const CKelmoraID& item) const
 
 bool CKelStack::CanEquipItem(const CKelmoraID* itemId, const IKelmoraObjectMap* map) const
 {
-  IItem* type = itemId != nullptr ? FindItemType(map, *itemId) : nullptr;
-  const IUsStackLeader* leader = FindLeaderType(map);
-  if (type == nullptr || CastToEquipmentItem(type) == nullptr || leader == nullptr ||
-      type->GetCategory() == nullptr)
-  {
-    return false;
-  }
-  const LLeaderAbility* ability = AbilityToWear(*type->GetCategory());
-  return ability == nullptr || leader->HasLeaderAbility(ability);
+  return CanLeaderWearItemType(*this, itemId != nullptr ? FindItemType(map, *itemId) : nullptr, map);
 }
 
 bool CKelStack::IsLeaderIllusion(const IKelmoraObjectMap* map) const

@@ -105,7 +105,14 @@ bool CKelStreamNet::StreamString(const char* name, char* buffer, int capacity)
     buffer[0] = '\0';
     return true;
   }
-  if (length >= capacity || length > m_env->BytesLeft())
+  // A stream that runs out of data is a read error; a length the buffer
+  // cannot hold is a bad length.
+  if (length > m_env->BytesLeft())
+  {
+    RecordStreamError(m_env, "Error reading string '%s'", NetNameOf(name));
+    return false;
+  }
+  if (length >= capacity)
   {
     RecordStreamError(m_env, "Invalid string length %d, buffer %d, field '%s'", length, capacity,
                       NetNameOf(name));
@@ -190,7 +197,12 @@ bool CKelStreamNet::StreamBinary(const char* name, void* data, int* length, int 
   {
     moved = 0;
   }
-  if (IsReading() && (moved > capacity || moved > m_env->BytesLeft()))
+  if (IsReading() && moved > m_env->BytesLeft())
+  {
+    RecordStreamError(m_env, "Error reading binary '%s'", NetNameOf(name));
+    return false;
+  }
+  if (IsReading() && moved > capacity)
   {
     RecordStreamError(m_env, "Invalid binary length %d, buffer %d, field '%s'", moved, capacity,
                       NetNameOf(name));

@@ -25,6 +25,7 @@
 #include "Server/Battle/Driver/BattleDriver.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CStackMovePath.h"
+#include "Server/Rules/ClientPathCheck.h"
 #include "Server/Rules/Directions.h"
 
 #include <span>
@@ -42,6 +43,20 @@ bool IsNobleLeader(const IKelmoraObjectMap* map, const CKelStack& stack)
 {
   const CKelUnit* leader = stack.FindLeader(map);
   return leader != nullptr && CastToNoble(leader->GetUnitType()) != nullptr;
+}
+
+// A stack inside a city leaves it onto the first cell of its path, which
+// the path check takes only on the city's far corner or next to it, and the
+// whole path must be one it can walk from there.
+bool MayLeaveCityAlong(CKelmoraScenarioMap* map, const CKelStack& stack, const std::vector<CPathPoint>& path,
+                       const MapPosition& start)
+{
+  if (stack.GetInsideId() == nullptr || path.empty() || MapPosition{path.front().x, path.front().y} != start)
+  {
+    return false;
+  }
+  return CheckClientPath(map, *stack.GetId(), std::span<const CPathPoint>(path.data(), path.size()), false) &&
+         ApplyExitFortification(*stack.GetId(), start, map, 0);
 }
 
 ChangedIds StackCityAndPlan(const IKelmoraObjectMap* map, const CKelmoraID& stack,
@@ -69,7 +84,8 @@ bool CStackActions::StackMove(const CKelmoraID& player, const std::vector<CPathP
   }
   if (start != *stack->GetPosition() || stack->GetInsideId() != nullptr)
   {
-    if (stack->GetInsideId() == nullptr || !ExitCity(player, stackId, start))
+    // Nothing changes before the whole way out is known to be walkable.
+    if (!MayLeaveCityAlong(map, *stack, path, start) || !ExitCity(player, stackId, start))
     {
       return false;
     }

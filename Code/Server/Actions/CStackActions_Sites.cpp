@@ -21,6 +21,7 @@
 #include "Scenario/Sites/CKelSiteTrainer.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Stacks/LeaderEquipment.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitGroupOwners.h"
@@ -61,6 +62,20 @@ const CCurrency* ItemPrice(const CKelmoraID& itemType)
   return type != nullptr ? type->GetValue() : nullptr;
 }
 
+// An item bought goes to the inventory (slot -1), or into a free equipment
+// slot (0 armour, 1 weapon) of a living leader who may wear it.
+bool MayWearNewItem(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& itemType,
+                    int32_t slot)
+{
+  if (slot == -1)
+  {
+    return true;
+  }
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  return (slot == 0 || slot == 1) && stack != nullptr && stack->GetEquippedItem(slot) == nullptr &&
+         stack->IsLeaderAlive(map) && CanLeaderWearItemType(*stack, GetGlobalItem(itemType), map);
+}
+
 // The stack is the player's and stands by the site.
 bool MayTradeAt(const IKelmoraObjectMap* map, const CKelmoraID& player, const CKelmoraID& stack,
                 const CKelmoraID& site)
@@ -83,9 +98,14 @@ bool CStackActions::SiteBuyItem(const CKelmoraID& player, const CKelmoraID& site
   {
     return false;
   }
+  // The whole purchase is checked before anything changes.
+  if (merchant->FindItem(itemType) == merchant->End() || !ApplyMerchantDelItem(siteId, itemType, map, 0) ||
+      !ApplyCreateItem(stack, itemType, map, 0) || !MayWearNewItem(map, stack, itemType, slot))
+  {
+    return false;
+  }
   const CKelmoraID itemId = items->MakeNewId();
-  bool done = merchant->FindItem(itemType) != merchant->End() &&
-              ApplyMerchantDelItem(siteId, itemType, map, 1) && ApplyCreateItem(stack, itemType, map, 1);
+  bool done = ApplyMerchantDelItem(siteId, itemType, map, 1) && ApplyCreateItem(stack, itemType, map, 1);
   if (done && slot != -1)
   {
     done = ApplyEquipItem(stack, itemId, slot, map, 1);

@@ -1,4 +1,5 @@
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Battle/Driver/BattleDriver.h"
 #include "Server/Battle/Driver/CBattleRegistry.h"
 
 #include "Base/Containers/SmartPtr.h"
@@ -141,19 +142,15 @@ void CKelServerLogic::AddRequestEntries()
   AddActionRequests(map);
 }
 
-namespace
-{
-// The command's type and its bytes on the wire; no bytes when it does not
-// write.
-std::vector<unsigned char> CommandBytes(CCommandMsg& command)
+CKelServerLogic::KeptCommand CKelServerLogic::KeepCommand(CCommandMsg& command)
 {
   CStreamBits stream;
   if (!WriteNetMsg(command, stream))
   {
-    return {};
+    return {command.GetType(), {}};
   }
-  return std::vector<unsigned char>(stream.GetData(), stream.GetData() + stream.GetPosition());
-}
+  return {command.GetType(),
+          std::vector<unsigned char>(stream.GetData(), stream.GetData() + stream.GetPosition())};
 }
 
 bool CKelServerLogic::SendToPlayers(CNetMsg& message)
@@ -164,10 +161,10 @@ bool CKelServerLogic::SendToPlayers(CNetMsg& message)
     const IAi* ai = FirstActiveAi();
     if (ai != nullptr && ai->WantsCommand(command->GetType()))
     {
-      std::vector<unsigned char> bytes = CommandBytes(*command);
-      if (!bytes.empty())
+      KeptCommand kept = KeepCommand(*command);
+      if (!kept.bytes.empty())
       {
-        QueueAiCommand(KeptCommand{command->GetType(), std::move(bytes)});
+        QueueAiCommand(std::move(kept));
       }
     }
   }
@@ -182,6 +179,13 @@ bool CKelServerLogic::SendToPlayer(CCommandMsg& command, const CKelmoraID& playe
 
 void CKelServerLogic::KeepGroupCommand(CCommandMsg& command)
 {
+  // Each open battle keeps its own start and question, whatever is sent
+  // between them (ForEachOpenBattleCommand).
+  const int type = command.GetType();
+  if (type == kCmdBattleStart || type == kCmdBattleChooseAction || type == kCmdBattleResult)
+  {
+    return;
+  }
   const int role = command.GetGroupRole();
   if (role == 2)
   {
@@ -193,7 +197,7 @@ void CKelServerLogic::KeepGroupCommand(CCommandMsg& command)
   {
     return;
   }
-  KeptCommand kept{command.GetType(), CommandBytes(command)};
+  KeptCommand kept = KeepCommand(command);
   if (kept.bytes.empty())
   {
     return;
@@ -339,6 +343,7 @@ void CKelServerLogic::StartScenario(uint32_t clientId, bool start)
   Send(begin, clientId);
   SendKeptCommand(m_openGroup, clientId);
   SendKeptCommand(m_followUp, clientId);
+  ForEachOpenBattleCommand(this, [&](CCommandMsg& command) { Send(command, clientId); });
 }
 
 void CKelServerLogic::GiveLordsTheirStart(const PlayerSlot& startingSlot)

@@ -98,6 +98,9 @@ private:
 
   void AddRequestEntries();
   void AddActionRequests(CNetMsgMap* map);
+  // The command's type and its bytes on the wire; no bytes when it does
+  // not write.
+  static KeptCommand KeepCommand(CCommandMsg& command);
   void KeepGroupCommand(CCommandMsg& command);
   void SendKeptCommand(const std::optional<KeptCommand>& kept, uint32_t clientId);
   // Each lord's gifts of a new game and the bank bonus of single play.

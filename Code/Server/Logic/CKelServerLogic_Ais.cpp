@@ -10,6 +10,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Ai/AiFactory.h"
 #include "Server/Ai/IAi.h"
+#include "Server/Battle/Driver/BattleDriver.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Turns/TurnStart.h"
 
@@ -109,6 +110,15 @@ void CKelServerLogic::ClientLeft(uint32_t clientId)
         QueueAiCommand(**kept);
       }
     }
+    ForEachOpenBattleCommand(this,
+                             [&](CCommandMsg& command)
+                             {
+                               KeptCommand kept = KeepCommand(command);
+                               if (!kept.bytes.empty())
+                               {
+                                 QueueAiCommand(std::move(kept));
+                               }
+                             });
   }
   CKelServerLogicCore::ClientLeft(clientId);
 }

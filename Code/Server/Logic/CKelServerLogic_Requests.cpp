@@ -101,7 +101,7 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CReqEndTurnMsg&) { return a.EndTurn(p); });
   AddRequest<CStackMoveMsg>(
       map, this, "StackMove",
-      [](const Guard& g, const CStackMoveMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CStackMoveMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackMoveMsg& m)
       {
         return a.StackMove(p, CopyPath(m.GetPath()), m.GetStack(), Cell(m.GetStart()),
@@ -109,7 +109,7 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       });
   AddRequest<CStackBattleMsg>(
       map, this, "StackBattle",
-      [](const Guard& g, const CStackBattleMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CStackBattleMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackBattleMsg& m)
       { return a.StackBattle(p, m.GetStack(), m.GetTarget()); });
   AddRequest<CStackBattleActionMsg>(
@@ -118,17 +118,17 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       { return a.StackBattleAction(p, m.GetRecord(), m.GetAction(), m.GetTarget()); });
   AddRequest<CStackVisitMsg>(
       map, this, "StackVisit",
-      [](const Guard& g, const CStackVisitMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CStackVisitMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackVisitMsg& m)
       { return a.StackVisit(p, m.GetStack(), m.GetSite()); });
   AddRequest<CSiteBuyItemMsg>(
       map, this, "SiteBuyItem",
-      [](const Guard& g, const CSiteBuyItemMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CSiteBuyItemMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CSiteBuyItemMsg& m)
       { return a.SiteBuyItem(p, m.GetSite(), m.GetStack(), m.GetItem(), m.GetValue()); });
   AddRequest<CSiteSellItemMsg>(
       map, this, "SiteSellItem",
-      [](const Guard& g, const CSiteSellItemMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CSiteSellItemMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CSiteSellItemMsg& m)
       { return a.SiteSellItem(p, m.GetSite(), m.GetStack(), m.GetItem()); });
   AddRequest<CSiteBuySpellMsg>(
@@ -137,22 +137,22 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       { return a.SiteBuySpell(p, m.GetSite(), m.GetSpell()); });
   AddRequest<CSiteBuyUnitMsg>(
       map, this, "SiteBuyUnit",
-      [](const Guard& g, const CSiteBuyUnitMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CSiteBuyUnitMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CSiteBuyUnitMsg& m)
       { return a.SiteBuyUnit(p, m.GetSite(), m.GetStack(), m.GetUnitType(), m.GetPosition()); });
   AddRequest<CSiteTrainUnitMsg>(
       map, this, "SiteTrainUnit",
-      [](const Guard& g, const CSiteTrainUnitMsg& m) { return g.IsTurn() && g.Unit(m.GetUnit()); },
+      [](const Guard& g, const CSiteTrainUnitMsg& m) { return g.Unit(m.GetUnit()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CSiteTrainUnitMsg& m)
       { return a.SiteTrainUnit(p, m.GetSite(), m.GetUnit()); });
   AddRequest<CNobleActionMsg>(
       map, this, "NobleAction",
-      [](const Guard& g, const CNobleActionMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CNobleActionMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CNobleActionMsg& m)
       { return a.NobleAction(p, m.GetCategory(), m.GetStack(), m.GetTarget(), m.GetObject()); });
   AddRequest<CNobleActionCancelMsg>(
       map, this, "NobleActionCancel",
-      [](const Guard& g, const CNobleActionCancelMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CNobleActionCancelMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CNobleActionCancelMsg& m)
       { return a.NobleActionCancel(p, m.GetStack()); });
   AddRequest<CSpellCastMsg>(
@@ -166,12 +166,15 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
   AddRequest<CCastWandScrollMsg>(
       map, this, "CastWandScroll",
       [](const Guard& g, const CCastWandScrollMsg& m)
-      { return g.IsTurn() && g.Stack(m.GetStack()) && g.Holder(m.GetHolder()); },
+      {
+        return g.About(m.GetItem()) && g.Stack(m.GetStack()) && g.Together(m.GetStack(), m.GetHolder()) &&
+               g.IsTurn();
+      },
       [](Actions& a, const Player& p, const CCastWandScrollMsg& m)
       { return a.CastWandScroll(p, m.GetStack(), m.GetHolder(), m.GetItem(), Cell(m.GetTarget())); });
   AddRequest<CCityGrowMsg>(
       map, this, "VillageGrow",
-      [](const Guard& g, const CCityGrowMsg& m) { return g.IsTurn() && g.City(m.GetCity()); },
+      [](const Guard& g, const CCityGrowMsg& m) { return g.City(m.GetCity()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CCityGrowMsg& m) { return a.VillageGrow(p, m.GetCity()); });
   AddRequest<CCityBuildMsg>(
       map, this, "CapitalBuildStruct", [](const Guard& g, const CCityBuildMsg&) { return g.IsTurn(); },
@@ -216,7 +219,7 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
   AddRequest<CStackSwapUnitMsg>(
       map, this, "StackSwapUnit",
       [](const Guard& g, const CStackSwapUnitMsg& m)
-      { return g.IsTurn() && g.Holder(m.GetFirstGroup()) && g.Holder(m.GetSecondGroup()); },
+      { return g.Together(m.GetFirstGroup(), m.GetSecondGroup()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackSwapUnitMsg& m)
       {
         return a.StackSwapUnit(p, m.GetFirstGroup(), m.GetSecondGroup(), m.GetFirstPosition(),
@@ -225,70 +228,76 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
   AddRequest<CStackEnrollLeaderMsg>(
       map, this, "StackEnrollLeader",
       [](const Guard& g, const CStackEnrollLeaderMsg& m)
-      { return g.IsTurn() && g.City(m.GetFortification()); },
+      { return g.City(m.GetFortification()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackEnrollLeaderMsg& m)
       { return a.StackEnrollLeader(p, m.GetLeaderType(), m.GetName(), m.GetFortification()); });
   AddRequest<CStackDismissLeaderMsg>(
       map, this, "StackDismissLeader",
-      [](const Guard& g, const CStackDismissLeaderMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CStackDismissLeaderMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackDismissLeaderMsg& m)
       { return a.StackDismissLeader(p, m.GetStack()); });
   AddRequest<CStackEnrollUnitMsg>(
       map, this, "StackEnrollUnit",
       [](const Guard& g, const CStackEnrollUnitMsg& m)
-      { return g.IsTurn() && g.Holder(m.GetFortification()); },
+      { return g.Holder(m.GetFortification()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackEnrollUnitMsg& m)
       { return a.StackEnrollUnit(p, m.GetUnitType(), m.GetName(), m.GetFortification(), m.GetPosition()); });
   AddRequest<CStackDismissUnitMsg>(
       map, this, "StackDismissUnit",
       [](const Guard& g, const CStackDismissUnitMsg& m)
-      { return g.IsTurn() && g.UnitIn(m.GetUnit(), m.GetGroup()); },
+      { return g.UnitIn(m.GetUnit(), m.GetGroup()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackDismissUnitMsg& m)
       { return a.StackDismissUnit(p, m.GetUnit(), m.GetGroup()); });
   AddRequest<CStackExchangeItemMsg>(
       map, this, "StackExchangeItem",
       [](const Guard& g, const CStackExchangeItemMsg& m)
-      { return g.IsTurn() && g.Exchange(m.GetGiving(), m.GetReceiving()); },
+      { return g.About(m.GetItem()) && g.Exchange(m.GetGiving(), m.GetReceiving()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackExchangeItemMsg& m)
       { return a.StackExchangeItem(p, m.GetGiving(), m.GetReceiving(), OneItem(m.GetItem())); });
   AddRequest<CStackEquipItemMsg>(
       map, this, "StackEquipItem",
       [](const Guard& g, const CStackEquipItemMsg& m)
-      { return g.IsTurn() && g.Holder(m.GetHolder()) && g.Stack(m.GetStack()); },
+      {
+        return g.About(m.GetItem()) && g.Stack(m.GetStack()) && g.Together(m.GetHolder(), m.GetStack()) &&
+               g.IsTurn();
+      },
       [](Actions& a, const Player& p, const CStackEquipItemMsg& m) {
         return a.StackEquipItem(p, m.GetHolder(), m.GetStack(), m.GetItem(), m.GetSlot(), m.GetEquip() != 0);
       });
   AddRequest<CStackUpgLeaderMsg>(
       map, this, "StackUpgLeader",
-      [](const Guard& g, const CStackUpgLeaderMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CStackUpgLeaderMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackUpgLeaderMsg& m)
       { return a.StackUpgLeader(p, m.GetStack(), m.GetUpgrade()); });
   AddRequest<CStackUsePotionMsg>(
       map, this, "StackUsePotion",
       [](const Guard& g, const CStackUsePotionMsg& m)
-      { return g.IsTurn() && g.Stack(m.GetStack()) && g.Holder(m.GetGroup()) && g.Unit(m.GetUnit()); },
+      {
+        return g.About(m.GetPotion()) && g.Stack(m.GetStack()) && g.Together(m.GetStack(), m.GetGroup()) &&
+               g.Unit(m.GetUnit()) && g.UnitBy(m.GetUnit(), m.GetGroup()) && g.IsTurn();
+      },
       [](Actions& a, const Player& p, const CStackUsePotionMsg& m)
       { return a.StackUsePotion(p, m.GetStack(), m.GetUnit(), m.GetGroup(), m.GetPotion()); });
   AddRequest<CStackHealUnitMsg>(
       map, this, "StackHealUnit",
       [](const Guard& g, const CStackHealUnitMsg& m)
-      { return g.IsTurn() && g.UnitIn(m.GetUnit(), m.GetStack()); },
+      { return g.UnitIn(m.GetUnit(), m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackHealUnitMsg& m)
       { return a.StackHealUnit(p, m.GetStack(), m.GetUnit()); });
   AddRequest<CStackReviveUnitMsg>(
       map, this, "StackReviveUnit",
       [](const Guard& g, const CStackReviveUnitMsg& m)
-      { return g.IsTurn() && g.UnitIn(m.GetUnit(), m.GetStack()); },
+      { return g.UnitIn(m.GetUnit(), m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackReviveUnitMsg& m)
       { return a.StackReviveUnit(p, m.GetStack(), m.GetUnit()); });
   AddRequest<CPickupBagMsg>(
       map, this, "PickupBag",
-      [](const Guard& g, const CPickupBagMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CPickupBagMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CPickupBagMsg& m)
       { return a.PickupBag(p, m.GetStack(), m.GetBag()); });
   AddRequest<CDropBagMsg>(
       map, this, "DropBag",
-      [](const Guard& g, const CDropBagMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CDropBagMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CDropBagMsg& m)
       { return a.DropBag(p, m.GetStack(), Cell(m.GetCell())); });
   AddRequest<CCloseBagMsg>(map, this,
@@ -296,12 +305,12 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
                            { return a.CloseBag(p, m.GetBag()); });
   AddRequest<CDropRodMsg>(
       map, this, "LeaderDropRod",
-      [](const Guard& g, const CDropRodMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CDropRodMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CDropRodMsg& m)
       { return a.LeaderDropRod(p, m.GetStack(), Cell(m.GetCell())); });
   AddRequest<CBreakRodMsg>(
       map, this, "LeaderBreakRod",
-      [](const Guard& g, const CBreakRodMsg& m) { return g.IsTurn() && g.Stack(m.GetStack()); },
+      [](const Guard& g, const CBreakRodMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CBreakRodMsg& m)
       { return a.LeaderBreakRod(p, m.GetStack(), m.GetRod()); });
 }

@@ -9,8 +9,10 @@
 // acting player; the request's check (when it has one) must pass, else the
 // action's refusal line is written and nothing happens; then the request's
 // handler unpacks its fields into the arguments of the facade's action. A
-// sender without a slot is ignored (false); otherwise the entry answers
-// true whatever the action did. A request cut short is dropped unread.
+// refused request (by its check or by its action) answers its sender with a
+// refresh of the objects the check asked about. A sender without a slot is
+// ignored (false); otherwise the entry answers true whatever the action
+// did. A request cut short is dropped unread.
 template <class Msg> class CRequestEntry : public CNetMsgMapEntry_template<Msg>
 {
 public:
@@ -31,12 +33,22 @@ public:
       return false;
     }
     const CKelmoraID player = slot->playerId;
-    if (m_check != nullptr && !m_check(CRequestGuard(m_logic, player), *msg))
+    const CRequestGuard guard(m_logic, player);
+    bool done = false;
+    if (m_check != nullptr && !m_check(guard, *msg))
     {
       CRequestGuard::Refuse(m_name);
-      return true;
     }
-    m_action(*m_logic->GetActions(), player, *msg);
+    else
+    {
+      done = m_action(*m_logic->GetActions(), player, *msg);
+    }
+    // The sender may already show the change on its own copy: it gets the
+    // server's state of what the request named back.
+    if (!done && !guard.GetNamed().IsEmpty())
+    {
+      m_logic->SendRefresh(guard.GetNamed(), sender);
+    }
     return true;
   }
 

@@ -7,6 +7,7 @@
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Actions/CDiplomacyActions.h"
+#include "Server/Actions/StackEngagement.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/Places.h"
 #include "Server/Rules/PlayerMeans.h"
@@ -20,11 +21,13 @@ bool CRequestGuard::IsTurn() const
 
 bool CRequestGuard::Stack(const CKelmoraID& stack) const
 {
+  Name(stack);
   return IsPlayersStack(m_logic->GetScenarioMap(), m_player, stack);
 }
 
 bool CRequestGuard::City(const CKelmoraID& fortification) const
 {
+  Name(fortification);
   const CKelmoraScenarioMap* map = m_logic->GetScenarioMap();
   return FindObjectAs<CFortification>(map, &fortification) != nullptr &&
          IsPlayersObject(map, m_player, fortification);
@@ -37,17 +40,61 @@ bool CRequestGuard::Holder(const CKelmoraID& holder) const
 
 bool CRequestGuard::UnitIn(const CKelmoraID& unit, const CKelmoraID& holder) const
 {
+  Name(unit);
   const CKelmoraID* group = FindUnitContainerId(m_logic->GetScenarioMap(), unit);
   return Holder(holder) && group != nullptr && *group == holder;
 }
 
 bool CRequestGuard::Unit(const CKelmoraID& unit) const
 {
+  Name(unit);
   return IsPlayersUnit(m_logic->GetScenarioMap(), m_player, unit);
+}
+
+bool CRequestGuard::Together(const CKelmoraID& first, const CKelmoraID& second) const
+{
+  Name(first);
+  Name(second);
+  if (!Holder(first) || !Holder(second))
+  {
+    return false;
+  }
+  if (first == second)
+  {
+    return true;
+  }
+  const CKelmoraScenarioMap* map = m_logic->GetScenarioMap();
+  const CKelStack* firstStack = FindObjectAs<CKelStack>(map, &first);
+  const CKelStack* secondStack = FindObjectAs<CKelStack>(map, &second);
+  if (firstStack != nullptr && secondStack != nullptr)
+  {
+    return firstStack->GetInsideId() == nullptr && secondStack->GetInsideId() == nullptr &&
+           IsWithinOneCell(*firstStack->GetPosition(), *secondStack->GetPosition());
+  }
+  const CKelStack* stack = firstStack != nullptr ? firstStack : secondStack;
+  const CKelmoraID& city = firstStack != nullptr ? second : first;
+  if (stack == nullptr)
+  {
+    return false;
+  }
+  if (stack->GetInsideId() != nullptr)
+  {
+    return *stack->GetInsideId() == city;
+  }
+  return IsTargetAdjacent(map, *stack->GetId(), city);
+}
+
+bool CRequestGuard::UnitBy(const CKelmoraID& unit, const CKelmoraID& holder) const
+{
+  Name(unit);
+  const CKelmoraID* group = FindUnitContainerId(m_logic->GetScenarioMap(), unit);
+  return group != nullptr && Together(*group, holder);
 }
 
 bool CRequestGuard::Exchange(const CKelmoraID& giving, const CKelmoraID& receiving) const
 {
+  Name(giving);
+  Name(receiving);
   const CKelmoraScenarioMap* map = m_logic->GetScenarioMap();
   auto byBag = [&](const CKelmoraID& bagId, const CKelmoraID& stack)
   {
@@ -55,7 +102,7 @@ bool CRequestGuard::Exchange(const CKelmoraID& giving, const CKelmoraID& receivi
     return bag != nullptr && Stack(stack) &&
            IsWithinOneCell(*bag->GetPosition(), GetObjectMapPosition(map, stack));
   };
-  return (Holder(giving) && Holder(receiving)) || byBag(giving, receiving) || byBag(receiving, giving);
+  return Together(giving, receiving) || byBag(giving, receiving) || byBag(receiving, giving);
 }
 
 bool CRequestGuard::Other(const CKelmoraID& player) const

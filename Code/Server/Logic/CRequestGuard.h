@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Network2/NetMsgFields.h"
 
 #include <cstdint>
 
@@ -10,6 +11,10 @@ class CKelServerLogic;
 // client is not trusted, so everything a request names must be the
 // sender's, its amounts must lie in 1..9999, and a turn action must come in
 // the sender's turn. Computer players inside the server do not pass here.
+// The guard remembers every object a check asked about: a refused request
+// answers its sender with a refresh of them, so that a client that has
+// already shown the change on its own copy (a drop) gets the server's state
+// back. Checks therefore ask about the objects before the turn.
 class CRequestGuard
 {
 public:
@@ -31,18 +36,39 @@ public:
   bool UnitIn(const CKelmoraID& unit, const CKelmoraID& holder) const;
   // A unit in any group of the sender's.
   bool Unit(const CKelmoraID& unit) const;
-  // Items change hands between two holders of the sender's, or between a
-  // bag and a stack of the sender's standing by it.
+  // Two holders of the sender's that stand together, so that units and
+  // items may pass between them as the screens offer it: one holder, a
+  // stack and the city it stands in or stands next to, or two stacks on
+  // neighbouring cells outside any city.
+  bool Together(const CKelmoraID& first, const CKelmoraID& second) const;
+  // Items change hands between two holders of the sender's standing
+  // together, or between a bag and a stack of the sender's standing by it.
   bool Exchange(const CKelmoraID& giving, const CKelmoraID& receiving) const;
+  // The unit stands in a group of the sender's that stands together with
+  // the holder.
+  bool UnitBy(const CKelmoraID& unit, const CKelmoraID& holder) const;
   // Another player of the scenario.
   bool Other(const CKelmoraID& player) const;
   // An amount of gold or a price: 1..9999.
   static bool Amount(int32_t amount) noexcept;
 
+  // The request names the object too (an item it moves): remembered like
+  // the others; always true.
+  bool About(const CKelmoraID& object) const
+  {
+    Name(object);
+    return true;
+  }
+
   // The refusal line of the action, as the action facade writes it; false.
   static bool Refuse(const char* action);
+  // The objects the checks asked about.
+  const NetIdSet& GetNamed() const noexcept { return m_named; }
 
 private:
+  void Name(const CKelmoraID& object) const { m_named.Insert(object); }
+
   CKelServerLogic* m_logic;
   CKelmoraID m_player;
+  mutable NetIdSet m_named;
 };

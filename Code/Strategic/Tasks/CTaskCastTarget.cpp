@@ -1,6 +1,7 @@
 #include "Strategic/Tasks/CTaskCastTarget.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Base/Shell/CMemberScope.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/TStrategicSpell.h"
 #include "ImgLib/Sets/KelSymbols.h"
@@ -104,6 +105,7 @@ bool CTaskCastTarget::OnMouseButton(std::uint16_t message, const POINT& point)
 
 bool CTaskCastTarget::ClickCell(const MapPosition& cell)
 {
+  CMemberScope running(this);
   const int code = CheckCell(cell);
   if (code != 0)
   {
@@ -112,7 +114,7 @@ bool CTaskCastTarget::ClickCell(const MapPosition& cell)
     return false;
   }
   SendCast(cell);
-  // This deletes the task: nothing of it is touched afterwards.
-  GetTaskManager()->SetTask(nullptr);
+  // The task ends from its own member: it is deleted later.
+  GetTaskManager()->EndTask(this);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "Strategic/Tasks/CTaskPickupDrop.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Base/Shell/CMemberScope.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -44,6 +45,7 @@ bool CTaskPickupDrop::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskPickupDrop::OnMouseButton(std::uint16_t message, const POINT& point)
 {
+  CMemberScope running(this);
   const std::optional<MapPosition> cell =
       message == kPickupDropLeftDown ? CellUnderPoint(point) : std::nullopt;
   if (!cell || !FindBagSpot(*cell))

@@ -2,6 +2,7 @@
 
 #include "App/Phases/CPhaseGame.h"
 #include "Base/Random.h"
+#include "Base/Shell/CMemberScope.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Client/Commands/CCmdMoveStackMsg.h"
@@ -391,6 +392,7 @@ void CTaskSelectUnit::OnCommandStart(CCommandMsg* command)
 
 void CTaskSelectUnit::OnCommandEnd(CCommandMsg* command)
 {
+  CMemberScope running(this);
   CTaskStrat::OnCommandEnd(command);
   const int type = command->GetType();
   if (type != kCmdMoveStack && type != kCmdStackEnterCity && type != kCmdStackExitCity)
@@ -401,9 +403,9 @@ void CTaskSelectUnit::OnCommandEnd(CCommandMsg* command)
   if (type == kCmdStackEnterCity)
   {
     GetSelection().ShowLeaderPanel(nullptr);
-    // The screen makes its plain task anew; nothing of this one is touched
-    // after this.
-    GetTaskManager()->SetTask(nullptr);
+    // The screen makes its plain task anew; this one ends from its own
+    // member and is deleted later.
+    GetTaskManager()->EndTask(this);
     return;
   }
   UnmarkStackAt(m_path->GetStart());

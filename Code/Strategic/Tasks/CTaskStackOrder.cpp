@@ -40,7 +40,8 @@ MapTargetView CTaskStackOrder::MakeOrderView() const
                        [&phase](const CKelmoraID& id) { return phase.IsObjectBusy(id); }};
 }
 
+// Called from the task's own members: it is deleted later.
 void CTaskStackOrder::EndTask()
 {
-  GetTaskManager()->SetTask(nullptr);
+  GetTaskManager()->EndTask(this);
 }

@@ -24,7 +24,8 @@ protected:
   CStratInterf* GetStratScreen() const;
   bool IsStackBusy() const;
   MapTargetView MakeOrderView() const;
-  // Ends this task: nothing of it may be touched afterwards.
+  // Ends this task from one of its own members: it stops being the screen's
+  // task at once and is deleted later.
   void EndTask();
 
 private:

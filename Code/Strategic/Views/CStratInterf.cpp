@@ -20,6 +20,7 @@
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoScene.h"
 #include "ImgLib/Sets/KelSymbols.h"
+#include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
@@ -43,10 +44,12 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Players/CPlayerKnownSpells.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Strategic/Drawing/LeaderFaces.h"
 #include "Strategic/Tasks/CKelNullTask.h"
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
 #include "Strategic/Tasks/CTaskDropRod.h"
@@ -299,10 +302,17 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
       FillSpellPanel(panel, GetPhase().GetObjectMap(), *id, GetLocalPlayer());
     }
     if (kind == Panel::kOrder)
+    {
       for (const char* name : {"TXT_ORANGE", "TXT_ROUGE", "TXT_JAUNE", "TXT_BLANC", "IMG_MANA_ORANGE",
                                "IMG_MANA_ROUGE", "IMG_MANA_JAUNE", "IMG_MANA_BLANC"})
         if (panel != nullptr)
           panel->DeleteControl(name);
+      // The face of the leader given the order.
+      const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+      const CKelStack* stack = FindObjectAs<CKelStack>(map, id);
+      SetCentredImage(FindIn<CPictureInterf>(panel, "IMG_SPELL_ICON"),
+                      stack != nullptr ? MakeLeaderTypeFace(map, *stack) : nullptr);
+    }
     break;
   }
   case Panel::kTurn:
@@ -406,7 +416,7 @@ void CStratInterf::ShowLeaderPanel(const CKelmoraID* stackId)
     name->Invalidate();
   }
   if (auto* leader = FindIn<CPictureInterf>(panel, "IMG_LEADER"))
-    SetCentredImage(leader, nullptr);
+    SetCentredImage(leader, stack != nullptr ? MakeLeaderFace(map, *stack) : nullptr);
 }
 
 void CStratInterf::ShowFortificationPanel(const CFortification* fortification)
@@ -414,6 +424,13 @@ void CStratInterf::ShowFortificationPanel(const CFortification* fortification)
   CDialogInterf* panel = GetScreenDialog();
   if (fortification == nullptr || panel == nullptr || panel->FindControl("IMG_LEADER") == nullptr)
     return;
+  const SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
+  KelmoraIconImgs::ImageList icon;
+  if (icons)
+    icons->GetCityIcon(icon, *fortification, GetPhase().GetObjectMap());
+  SetCentredImage(FindIn<CPictureInterf>(panel, "IMG_LEADER"), icon.empty() ? nullptr : icon.front());
+  for (std::size_t extra = 1; extra < icon.size(); ++extra)
+    delete icon[extra];
   if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
   {
     name->SetText(
@@ -467,7 +484,9 @@ void CStratInterf::UpdateActionButtons(const CKelStack* stack)
   const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
   SetButtonEnabled("BTN_DROP_ROD", mine);
   SetButtonEnabled("BTN_WAND_SCROLL", mine && LeaderUsesWands(stack, map));
-  SetButtonEnabled("BTN_PICK_UP_DROP", mine && stack->GetInsideId() == nullptr);
+  SetButtonEnabled("BTN_PICK_UP_DROP", mine && stack->GetInsideId() == nullptr &&
+                                           stack->GetInventory() != nullptr &&
+                                           stack->GetInventory()->GetItemCount() > 0);
   bool neighbour = false;
   if (mine && stack->GetInsideId() == nullptr)
   {

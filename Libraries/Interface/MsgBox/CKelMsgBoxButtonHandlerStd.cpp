@@ -1,5 +1,6 @@
 #include "Interface/MsgBox/CKelMsgBoxButtonHandlerStd.h"
 
+#include "Base/Shell/DeleteLater.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 
@@ -9,5 +10,6 @@ void CKelMsgBoxButtonHandlerStd::OnButton(CKelmoraMsgBox* box, bool)
     return;
   if (CInterfManager* manager = CInterfManager::Find())
     manager->HideInterface(box);
-  delete box;
+  // The box's answer is running: it goes at the top of the next pass.
+  DeleteLater(box);
 }

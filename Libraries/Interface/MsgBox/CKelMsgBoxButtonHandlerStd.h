@@ -2,8 +2,8 @@
 
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 
-// Closes the box on any answer: takes it off the interface stack and
-// deletes it.
+// Closes the box on any answer: takes it off the interface stack and puts
+// it on the delete-later list.
 class CKelMsgBoxButtonHandlerStd : public CKelMsgBoxButtonHandler
 {
 public:

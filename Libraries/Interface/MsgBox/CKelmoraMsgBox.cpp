@@ -1,6 +1,7 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 
 #include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CMemberScope.h"
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayDIB.h"
 #include "Engine/Display/IPrimaryDisplay.h"
@@ -17,6 +18,8 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Interface/Utils/SymbolCursor.h"
+
+#include <cassert>
 
 namespace
 {
@@ -60,6 +63,7 @@ CKelmoraMsgBox::CKelmoraMsgBox(const char* text, std::int32_t kind, CKelMsgBoxBu
 
 CKelmoraMsgBox::~CKelmoraMsgBox()
 {
+  assert(!CMemberScope::IsRunning(this) && "a box answering goes on the delete-later list");
   *m_alive = false;
   if (m_idleId != 0)
     if (SmartPtr<CUIManager> shell = CUIManager::Get())
@@ -77,12 +81,14 @@ void CKelmoraMsgBox::BindAnswer(const char* name, void (CKelmoraMsgBox::*answer)
 
 void CKelmoraMsgBox::OnOk()
 {
+  CMemberScope running(this);
   if (m_handler)
     m_handler->OnButton(this, true);
 }
 
 void CKelmoraMsgBox::OnCancel()
 {
+  CMemberScope running(this);
   if (m_handler)
     m_handler->OnButton(this, false);
 }

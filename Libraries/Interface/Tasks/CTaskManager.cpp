@@ -1,7 +1,11 @@
 #include "Interface/Tasks/CTaskManager.h"
 
+#include "Base/Shell/CMemberScope.h"
+#include "Base/Shell/DeleteLater.h"
 #include "Interface/Tasks/ITask.h"
+
 #include "Interface/Tasks/ITaskManagerHolder.h"
+#include <cassert>
 
 CTaskManager::~CTaskManager() = default;
 
@@ -18,5 +22,13 @@ void CTaskManager::SetTask(ITask* task)
   // look at the manager.
   std::unique_ptr<ITask> previous = std::move(m_task);
   m_task.reset(task);
+  assert(!CMemberScope::IsRunning(previous.get()) && "a task ends itself through EndTask");
   previous.reset();
+}
+
+void CTaskManager::EndTask(ITask* task)
+{
+  if (task == nullptr || m_task.get() != task)
+    return;
+  DeleteLater(m_task.release());
 }

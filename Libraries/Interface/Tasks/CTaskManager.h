@@ -24,6 +24,10 @@ public:
   // Gives up the current task without deleting it (null when none): a task
   // ended from one of its own screen's members is deleted later.
   ITask* ReleaseTask() { return m_task.release(); }
+  // Ends the current task from one of its own members: it stops being the
+  // current task at once and goes on the delete-later list. Nothing when the
+  // task is not the current one.
+  void EndTask(ITask* task);
 
 private:
   ITaskManagerHolder* m_holder;

@@ -1,5 +1,6 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 
+#include "Base/Shell/CMemberScope.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -23,9 +24,13 @@ CTaskMsgBox::~CTaskMsgBox()
 
 void CTaskMsgBox::OnButton(CKelmoraMsgBox*, bool ok)
 {
+  CMemberScope running(this);
   std::unique_ptr<CKelMsgBoxButtonHandler> handler = std::move(m_handler);
-  // This ends the task: nothing of it may be touched afterwards.
-  GetTaskManager()->SetTask(nullptr);
+  // The box's answer is running: the task, and its box with it, go on the
+  // delete-later list; the box leaves the screen now.
+  if (CInterfManager* interfaces = GetInterfManager())
+    interfaces->HideInterface(m_box.get());
+  GetTaskManager()->EndTask(this);
   if (handler)
     handler->OnButton(nullptr, ok);
 }

@@ -143,6 +143,32 @@ TEST_F(CommandQueue, HeldRefreshesWaitForTheirCommand)
   EXPECT_EQ(queue->GetPendingCount(), 0);
 }
 
+// A running command that lets go of its objects early brings the refreshes
+// held in front of the next command, in the order they came, and only
+// those: a refresh behind the next command waits for that one.
+TEST_F(CommandQueue, ReleasedObjectsComeInTheOrderOfTheirCommands)
+{
+  Send(CCmdGiveGoldMsg(), {{unit, true}});
+  Change(unit, 1);
+  Refresh({unit});
+  Change(unit, 2);
+  Refresh({unit});
+  Send(CCmdUpdateObjMsg(), {{unit, true}});
+  Change(unit, 5);
+  Refresh({unit});
+  ASSERT_EQ(recorder.started.size(), 1u);
+  EXPECT_EQ(CachedValue(unit), -1);
+
+  queue->ReleaseCommand(recorder.started.front());
+  EXPECT_EQ(CachedValue(unit), 2);
+  EXPECT_TRUE(queue->IsObjectBusy(unit));
+  recorder.started.front()->Acknowledge();
+  PumpMainThread();
+  EXPECT_EQ(recorder.events, (Events{"start 25", "end 25", "start 34", "end 34"}));
+  EXPECT_EQ(CachedValue(unit), 5);
+  EXPECT_EQ(queue->GetPendingCount(), 0);
+}
+
 // Acknowledged before Execute, an exclusive command finishes inside it; a
 // refresh that waited behind two holders appears only after the second.
 TEST_F(CommandQueue, TwoHoldersKeepTheObjectBusyUntilBothFinish)

@@ -16,6 +16,7 @@
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamFieldHelpers.h"
+#include "Scenario/Visitors/Info/CVisitorInfoCampaign.h"
 
 #include <gtest/gtest.h>
 
@@ -354,8 +355,9 @@ TEST_F(SaveFile, SavesThatCannotBeWrittenFailWithAReason)
 {
   const std::string path = PathOf("bad.sg");
   {
+    // The campaign visitor stores the invalid identifier; saving refuses it.
     auto map = zvtest::MakeSavedScenario(5);
-    GetScenarioInfo(map.get())->SetCampaignId(CKelmoraID());
+    ASSERT_TRUE(ApplyInfoCampaign(CKelmoraID(), map.get(), 1));
     EXPECT_EQ(Save(*map, path, nullptr), "StreamFile: Invalid id 'INVALID-ID', field 'CAMPAIGN'\n");
   }
   {

@@ -113,6 +113,16 @@ void CDDListInventory::DrawTargetFrame(IDisplay* display)
     DrawDropFrame(display, rect, DropState::Taken);
 }
 
+bool CDDListInventory::CarryDragFrom(CDDListInventory& previous)
+{
+  if (!previous.m_dragged)
+    return false;
+  m_dragged = std::move(previous.m_dragged);
+  m_accept = std::move(previous.m_accept);
+  m_refuse = std::move(previous.m_refuse);
+  return true;
+}
+
 void CDDListInventory::SetDraggedId(const CKelmoraID* id)
 {
   m_dragged = id ? std::make_unique<CKelmoraID>(*id) : nullptr;

@@ -57,6 +57,9 @@ public:
   IKelmoraObjectMap* GetObjectMap() const { return m_map; }
   // The id being dragged out of the list, or null.
   const CKelmoraID* GetDraggedId() const { return m_dragged.get(); }
+  // Takes over the drag of the list this one replaces: the dragged id and
+  // its cursors. False, nothing taken, when the other list drags nothing.
+  bool CarryDragFrom(CDDListInventory& previous);
   int GetPictureCount() const { return static_cast<int>(m_pictures.size()); }
   // The spell's icon, or null.
   static ITransImage* MakeSpellIcon(const CKelmoraID& spellId);

@@ -36,12 +36,16 @@ std::vector<CKelmoraID> CDDMageInventory::GetContainerIds()
 bool CDDMageInventory::Accepts(const CKelmoraID& id)
 {
   CPhase* phase = m_screen ? m_screen->GetPhase() : nullptr;
-  const CKelmoraID* playerId = phase ? phase->GetPlayerId() : nullptr;
-  const CKelPlayer* player = playerId ? FindPlayer(GetObjectMap(), *playerId) : nullptr;
+  return OffersTo(GetObjectMap(), phase ? phase->GetPlayerId() : nullptr, id);
+}
+
+bool CDDMageInventory::OffersTo(const IKelmoraObjectMap* map, const CKelmoraID* playerId,
+                                const CKelmoraID& spell)
+{
+  const CKelPlayer* player = playerId ? FindPlayer(map, *playerId) : nullptr;
   const CKelmoraID* knownId = player ? player->GetKnownSpellsId() : nullptr;
-  const CPlayerKnownSpells* known =
-      knownId ? FindObjectAs<CPlayerKnownSpells>(GetObjectMap(), knownId) : nullptr;
-  return known == nullptr || !known->Contains(id);
+  const CPlayerKnownSpells* known = knownId ? FindObjectAs<CPlayerKnownSpells>(map, knownId) : nullptr;
+  return known == nullptr || !known->Contains(spell);
 }
 
 ITransImage* CDDMageInventory::MakeLinePicture(const CKelmoraID& id)

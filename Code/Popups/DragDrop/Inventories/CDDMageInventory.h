@@ -4,6 +4,7 @@
 
 class CKelDragDropInterf;
 class CKelSiteMage;
+class IKelmoraObjectMap;
 
 // The spells a mage tower offers that the player does not know yet, one
 // line per spell with its name and price.
@@ -16,6 +17,9 @@ public:
   std::vector<CKelmoraID> GetContainerIds() override;
   // Spells the local player knows are not offered.
   bool Accepts(const CKelmoraID& id) override;
+  // Whether the tower offers the spell to the player: every spell the
+  // player does not know (all of them without a player or a spell book).
+  static bool OffersTo(const IKelmoraObjectMap* map, const CKelmoraID* playerId, const CKelmoraID& spell);
   ITransImage* MakeLinePicture(const CKelmoraID& id) override;
   void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
                     bool selected) override;

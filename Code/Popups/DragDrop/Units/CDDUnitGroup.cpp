@@ -232,6 +232,25 @@ void CDDUnitGroup::StartDrag(const POINT& point)
   m_manager->RedrawSource(this);
 }
 
+bool CDDUnitGroup::CarryDragFrom(CDDUnitGroup& previous)
+{
+  CKelUnitGroup* group = FindGroup();
+  const int position =
+      group != nullptr && previous.m_dragUnit ? group->GetPosition(*previous.m_dragUnit) : -1;
+  if (position < 0 || position >= kPositionCount)
+    return false;
+  m_dragUnit = std::move(previous.m_dragUnit);
+  m_dragPosition = position;
+  previous.m_dragPosition = -1;
+  m_grabOffset = previous.m_grabOffset;
+  MakeAcceptCursor(*m_dragUnit);
+  MakeRefuseCursor(*m_dragUnit);
+  m_faces[static_cast<std::size_t>(position)].reset();
+  if (CKelmoraID::Equal(GetShownUnit(position ^ 1), m_dragUnit.get()))
+    m_faces[static_cast<std::size_t>(position ^ 1)].reset();
+  return true;
+}
+
 void CDDUnitGroup::EndDrag(std::int32_t)
 {
   m_manager->CancelDrag();

@@ -59,6 +59,11 @@ public:
   CKelmoraID TakeUnit(int position) override;
   void PutUnit(const CKelmoraID* unitId, int position) override;
 
+  // Takes over the drag of the display this one replaces: the dragged unit
+  // where the group now holds it, and where it was grabbed. False, nothing
+  // taken, when the other display drags nothing or the group no longer
+  // holds the unit.
+  bool CarryDragFrom(CDDUnitGroup& previous);
   // The ids and faces again from the group.
   void Rebuild();
   // The layout again from the origin and kind, then Rebuild.

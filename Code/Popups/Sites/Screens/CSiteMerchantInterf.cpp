@@ -100,24 +100,23 @@ bool CSiteMerchantInterf::IsMission() const
   return merchant && merchant->IsMission();
 }
 
-// The goods are shown only while the site is a merchant's.
+// The goods are shown only while the site is a merchant's; a ware being
+// dragged stays dragged from the goods shown anew.
 void CSiteMerchantInterf::RebuildGoods()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
-  if (m_goods)
-  {
-    if (GetDragSource() == m_goods.get())
-      CancelDrag();
-    RemoveDropSource(m_goods.get());
-    RemoveDropTarget(m_goods.get());
-    m_goods.reset();
-  }
   if (map == nullptr || FindObjectAs<CKelSiteMerchant>(map, &m_siteId) == nullptr)
+  {
+    if (m_goods && GetDragSource() == m_goods.get())
+      CancelDrag();
+    RemoveDropElement(m_goods);
     return;
-  m_goods = std::make_unique<CDDMerchantInvDisplay>(
-      this, this, MerchantControl<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY"), &m_siteId, map);
-  AddDropSource(m_goods.get());
-  AddDropTarget(m_goods.get());
+  }
+  ReplaceDropElement(
+      m_goods,
+      new CDDMerchantInvDisplay(this, this, MerchantControl<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY"),
+                                &m_siteId, map),
+      true);
 }
 
 void CSiteMerchantInterf::SetRestTexts()

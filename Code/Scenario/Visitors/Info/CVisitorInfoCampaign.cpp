@@ -16,8 +16,9 @@ bool CVisitorInfoCampaign::VisitScenarioInfo(int mode, CScenarioInfo* info)
   }
   if (mode == kCheck)
   {
-    // Every scenario names its campaign; an invalid one could not be saved.
-    return m_campaignId.IsValid();
+    // Any identifier is taken, the invalid one too; saving refuses a
+    // scenario that names no campaign, with its message.
+    return true;
   }
   info->SetCampaignId(m_campaignId);
   return true;

@@ -81,6 +81,26 @@ void AddBattleObjects(CCommandMsg& command, const CBattleState& state, const Net
   command.AddObjects(units, true);
 }
 
+// The battle's start as it would be announced now.
+CCmdBattleStartMsg MakeBattleStart(const IKelmoraObjectMap* map, const CBattleState& state,
+                                   const NetIdSet& units)
+{
+  const bool bothCross = LeaderCrossesAllGrounds(map, state.GetAttackerGroupId()) &&
+                         LeaderCrossesAllGrounds(map, state.GetDefenderGroupId());
+  CCmdBattleStartMsg start(ToBlock(state), GetBattlefieldKind(map, state.GetDefenderGroupId(), bothCross));
+  AddBattleObjects(start, state, units);
+  return start;
+}
+
+// The question the battle waits on, to the player asked.
+CCmdBattleChooseActionMsg MakeQuestion(const OpenBattle& battle)
+{
+  CCmdBattleChooseActionMsg question(battle.askedRecord, battle.actingUnit, ToIntSet(battle.offer.actions),
+                                     battle.offer.targetGroupId, ToIntSet(battle.offer.targets));
+  question.SetPlayerId(battle.addressee);
+  return question;
+}
+
 // Asks the owner of the acting side; the battle waits for the answer.
 void AskForChoice(CKelServerLogic* logic, OpenBattle* battle, const CKelmoraID& unitId,
                   const BattleOffer& offer, const CKelmoraID& owner)
@@ -90,8 +110,7 @@ void AskForChoice(CKelServerLogic* logic, OpenBattle* battle, const CKelmoraID& 
   battle->actingUnit = unitId;
   battle->offer = offer;
   battle->askedRecord = ToBlock(battle->state);
-  CCmdBattleChooseActionMsg command(battle->askedRecord, unitId, ToIntSet(offer.actions), offer.targetGroupId,
-                                    ToIntSet(offer.targets));
+  CCmdBattleChooseActionMsg command = MakeQuestion(*battle);
   logic->SendToPlayer(command, owner);
 }
 
@@ -127,13 +146,9 @@ bool StartBattle(CKelServerLogic* logic, const CBattleState& state)
   {
     return false;
   }
-  const bool bothCross = LeaderCrossesAllGrounds(map, state.GetAttackerGroupId()) &&
-                         LeaderCrossesAllGrounds(map, state.GetDefenderGroupId());
-  const int battlefield = GetBattlefieldKind(map, state.GetDefenderGroupId(), bothCross);
   const NetIdSet units = CollectBattleUnits(map, state);
   PrepareBattleParticipants(logic, &battle->state);
-  CCmdBattleStartMsg start(ToBlock(battle->state), battlefield);
-  AddBattleObjects(start, battle->state, units);
+  CCmdBattleStartMsg start = MakeBattleStart(map, battle->state, units);
   logic->SendToPlayers(start);
   logic->SendRefresh(units, kNetAllPlayers);
   RunBattleRounds(logic, battle);
@@ -255,4 +270,19 @@ bool StackBattleAction(CKelServerLogic* logic, const CKelmoraID& player, const C
 bool IsInOpenBattle(CKelServerLogic* logic, const CKelmoraID& groupId)
 {
   return logic->GetBattles().IsInBattle(groupId);
+}
+
+void ForEachOpenBattleCommand(CKelServerLogic* logic, const std::function<void(CCommandMsg&)>& use)
+{
+  const CKelmoraScenarioMap* map = logic->GetScenarioMap();
+  for (const OpenBattle& battle : logic->GetBattles().GetOpen())
+  {
+    CCmdBattleStartMsg start = MakeBattleStart(map, battle.state, CollectBattleUnits(map, battle.state));
+    use(start);
+    if (battle.awaiting)
+    {
+      CCmdBattleChooseActionMsg question = MakeQuestion(battle);
+      use(question);
+    }
+  }
 }

@@ -2,10 +2,13 @@
 
 #include "Base/CKelmoraID.h"
 
+#include <functional>
+
 class CBatLogic;
 class CBattleResultList;
 class CBattleState;
 class CBattleStateBlock;
+class CCommandMsg;
 class CKelServerLogic;
 struct OpenBattle;
 
@@ -33,3 +36,7 @@ bool StackBattleAction(CKelServerLogic* logic, const CKelmoraID& player, const C
                        int action, const CKelmoraID& target);
 // Whether the stack, city or ruin fights in an open battle of the server.
 bool IsInOpenBattle(CKelServerLogic* logic, const CKelmoraID& groupId);
+// Shows every open battle to a player who takes a side over, a computer
+// player or a client joining again: for each battle its start, as it stands
+// now, then the question it waits on; `use` gets each command in turn.
+void ForEachOpenBattleCommand(CKelServerLogic* logic, const std::function<void(CCommandMsg&)>& use);

@@ -35,6 +35,7 @@ public:
   // Forgets the battle; the pointer is no longer valid afterwards.
   void Close(const OpenBattle* battle);
   int GetCount() const { return static_cast<int>(m_battles.size()); }
+  const std::list<OpenBattle>& GetOpen() const { return m_battles; }
 
 private:
   std::list<OpenBattle> m_battles;

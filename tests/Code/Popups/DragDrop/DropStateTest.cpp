@@ -1,6 +1,7 @@
 #include "CheckFixture.h"
 #include "FakeDropManager.h"
 #include "RulesFixture.h"
+#include "UnitFixtures.h"
 #include "VisitorFixture.h"
 
 #include "Data/Enums/Enumerations.h"
@@ -9,10 +10,12 @@
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
 #include "Popups/DragDrop/Equipment/CDDEquip.h"
 #include "Popups/DragDrop/Extensions/IKelItemExt.h"
+#include "Popups/DragDrop/Inventories/CDDMageInventory.h"
 #include "Popups/DragDrop/Units/CDDUnitGroup.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +199,54 @@ TEST_F(DropStateTest, DraggedUnitsMayMoveWithinTheGroupButNotOntoAnotherLeader)
   EXPECT_NE(mine.GetShownUnit(4), nullptr) << "rebuilt from the unchanged scenario";
 }
 
+// A group whose leader leads no more units refuses an enrolment on its
+// empty places.
+TEST_F(DropStateTest, EnrolmentStopsAtTheLeadershipLimit)
+{
+  TestGroup mine(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
+  CEnrollCheck probe;
+  CKelUnitGroup* group = Group(1);
+  int number = 10;
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+  {
+    if (group->GetFreeCapacity(m_map.get()) > 0 && group->GetUnitIdAt(position) == nullptr)
+      zvtest::AddSoldier(*m_map, 1, number++, zvtest::SmallSoldier(), position);
+  }
+  mine.Rebuild();
+  ASSERT_EQ(group->GetFreeCapacity(m_map.get()), 0);
+  int empty = -1;
+  for (int position = 0; position < CDDUnitGroup::kPositionCount && empty < 0; ++position)
+    if (group->GetUnitIdAt(position) == nullptr)
+      empty = position;
+  ASSERT_GE(empty, 0) << "the leader leads every place";
+  EXPECT_EQ(mine.CanDropUnit(&probe, Centre(mine, empty)), DropState::Refused);
+}
+
+// A group shown anew while its unit is dragged (a refresh of the stack)
+// takes the drag over: the same unit from its place, and the drop still
+// lands; a group that does not hold the unit takes nothing.
+TEST_F(DropStateTest, ARebuiltGroupTakesTheDragOver)
+{
+  TestGroup mine(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
+  mine.OnMouseButton(513, Centre(mine, 4));
+  ASSERT_EQ(m_manager.GetDragSource(), &mine);
+  TestGroup rebuilt(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
+  TestGroup theirs(VisitorStack(2), m_map.get(), &m_manager, RECT{100, 50, 0, 0}, 0);
+  EXPECT_FALSE(theirs.CarryDragFrom(mine));
+  EXPECT_EQ(theirs.GetDragUnitId(), nullptr);
+  ASSERT_TRUE(rebuilt.CarryDragFrom(mine));
+  m_manager.BeginDrag(&rebuilt, 1);
+  ASSERT_NE(rebuilt.GetDragUnitId(), nullptr);
+  EXPECT_EQ(*rebuilt.GetDragUnitId(), m_fighter);
+  EXPECT_EQ(rebuilt.GetDragPosition(), 4);
+  EXPECT_EQ(mine.GetDragUnitId(), nullptr);
+  EXPECT_EQ(rebuilt.CanDropUnit(&rebuilt, Centre(rebuilt, 5)), DropState::Taken);
+  EXPECT_EQ(rebuilt.Drop(&rebuilt, Centre(rebuilt, 5)), &rebuilt);
+  EXPECT_EQ(rebuilt.hooks, "move 4>5;");
+  rebuilt.EndDrag(0);
+  EXPECT_EQ(m_manager.GetDragSource(), nullptr);
+}
+
 TEST_F(DropStateTest, PressingAnEmptyPlaceStartsNoDrag)
 {
   TestGroup mine(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
@@ -321,5 +372,17 @@ TEST_F(DropStateTest, TrainingNeedsABankThatPaysSomeUnit)
     EXPECT_EQ(CanTrainAnyUnit(m_map.get(), &player, VisitorStack(1)), entry.trains);
   }
   EXPECT_FALSE(CanTrainAnyUnit(m_map.get(), &player, VisitorStack(99)));
+}
+
+// A mage tower offers the spells the player does not know, and only those.
+TEST_F(DropStateTest, AMageOffersOnlyTheSpellsThePlayerDoesNotKnow)
+{
+  const CKelmoraID known("G000SS0001");
+  const CKelmoraID unknown("G000SS0002");
+  const CKelmoraID player = VisitorPlayer(1);
+  ASSERT_TRUE(ApplyPlayerAddKnownSpell(player, known, CTurnNumber(0), m_map.get(), 1));
+  EXPECT_FALSE(CDDMageInventory::OffersTo(m_map.get(), &player, known));
+  EXPECT_TRUE(CDDMageInventory::OffersTo(m_map.get(), &player, unknown));
+  EXPECT_TRUE(CDDMageInventory::OffersTo(m_map.get(), nullptr, known)) << "no player";
 }
 }

@@ -2,6 +2,7 @@
 // opened it, hears the client for that long, and closes by ending that
 // task; the drag-and-drop base passes commands on to a task that hears
 // them.
+#include "../DragDrop/FakeDropManager.h"
 #include "PopupFixture.h"
 
 #include "Base/Shell/DeleteLater.h"
@@ -17,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -50,6 +53,7 @@ class CProbeDragDrop : public CKelDragDropInterf
 {
 public:
   CProbeDragDrop(ITask* task, CTestPhase* phase) : CKelDragDropInterf("DLG_PROBE", task, phase) {}
+  using CKelDragDropInterf::TakeLayoutRect;
 };
 
 using OpenTask = CTaskOpenInterf<CProbePopup, CTestPhase>;
@@ -184,5 +188,68 @@ TEST_F(PopupBases, DragAndDropScreensPassCommandsOnlyToTasksThatHearThem)
     EXPECT_EQ(screen->GetPhaseGame(), nullptr);
     tasks.SetTask(nullptr);
   }
+}
+
+// A display that takes the drag of the one it replaces when that one drags
+// something.
+class CCarriedSource : public zvtest::FakeSource<>
+{
+public:
+  bool CarryDragFrom(CCarriedSource& previous)
+  {
+    carried = previous.dragging;
+    previous.dragging = false;
+    return carried;
+  }
+  void OnDragCancelled() override { ++cancels; }
+  bool dragging = false;
+  bool carried = false;
+  int cancels = 0;
+};
+
+// A display shown anew while it is dragged goes on with the drag when it
+// takes it over; when it cannot, the drag ends.
+TEST_F(PopupBases, AReplacedDisplayCarriesItsDragOn)
+{
+  CTaskManager tasks(nullptr);
+  auto* task = new CTaskOpenInterf<CProbeDragDrop, CTestPhase>(&tasks, m_phase.get());
+  tasks.SetTask(task);
+  CProbeDragDrop* screen = task->GetScreen();
+  for (const bool dragging : {true, false})
+  {
+    SCOPED_TRACE(dragging);
+    auto old = std::make_unique<CCarriedSource>();
+    CCarriedSource* before = old.get();
+    old->dragging = dragging;
+    screen->AddDropSource(before);
+    screen->BeginDrag(before, 1);
+    auto* replacement = new CCarriedSource;
+    screen->ReplaceDropElement(old, replacement, true);
+    EXPECT_EQ(old.get(), replacement);
+    EXPECT_EQ(replacement->carried, dragging);
+    EXPECT_EQ(screen->GetDragSource(), dragging ? replacement : nullptr);
+    screen->RemoveDropElement(old);
+  }
+  tasks.SetTask(nullptr);
+}
+
+// A layout picture the dialog script lacks leaves an empty place and one
+// line in the interface's log, however often it is asked for.
+TEST_F(PopupBases, AMissingLayoutPictureIsLoggedOnce)
+{
+  CTaskManager tasks(nullptr);
+  auto* task = new CTaskOpenInterf<CProbeDragDrop, CTestPhase>(&tasks, m_phase.get());
+  tasks.SetTask(task);
+  CProbeDragDrop* screen = task->GetScreen();
+  for (int ask = 0; ask < 2; ++ask)
+  {
+    const RECT rect = screen->TakeLayoutRect("IMG_NOWHERE");
+    EXPECT_TRUE(rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0);
+  }
+  const std::vector<std::string> lines = LogLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       std::string("InterfUtils: Can't find picture IMG_NOWHERE in interface DLG_PROBE")),
+            1);
+  tasks.SetTask(nullptr);
 }
 }

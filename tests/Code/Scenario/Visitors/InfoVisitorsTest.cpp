@@ -28,8 +28,10 @@ TEST(InfoVisitors, TurnCampaignRaceOrderAndDifficultyChange)
   const CKelmoraID campaign("C000CC0002");
   ASSERT_TRUE(ApplyInfoCampaign(campaign, map.get(), kChange));
   EXPECT_EQ(info->GetCampaignId(), campaign);
-  EXPECT_FALSE(ApplyInfoCampaign(CKelmoraID(), map.get(), kChange));
-  EXPECT_EQ(info->GetCampaignId(), campaign);
+  // The invalid identifier is stored; the scenario can then not be saved.
+  EXPECT_TRUE(ApplyInfoCampaign(CKelmoraID(), map.get(), kChange));
+  EXPECT_EQ(info->GetCampaignId(), CKelmoraID());
+  ASSERT_TRUE(ApplyInfoCampaign(campaign, map.get(), kChange));
 
   const CScenarioInfo::RaceOrder order = {LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD};
   ASSERT_TRUE(ApplyInfoRaceOrder(order, map.get(), kChange));

@@ -252,7 +252,12 @@ TEST_F(BattleGame, TheHostBeatsANeutralStackAndItsSoldierRisesALevel)
   AnswerChoices();
   const MapPosition neutralCell =
       OnServer<MapPosition>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_neutral)->GetPosition(); });
+  const int movement = Movement(m_fighter);
+  const int allowance = OnServer<int>([&](CKelmoraScenarioMap& map)
+                                      { return Stack(map, m_fighter)->GetLeaderMoveAllowance(&map); });
   ASSERT_NO_FATAL_FAILURE(Fight(m_fighter, m_neutral));
+  // The attacker pays half its leader's allowance for the battle.
+  EXPECT_EQ(Movement(m_fighter), std::max(0, movement - (allowance + 1) / 2));
 
   EXPECT_EQ(CountPlayed(kCmdBattleStart), 1);
   EXPECT_GT(m_answers, 0);

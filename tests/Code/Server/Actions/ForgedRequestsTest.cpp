@@ -11,6 +11,7 @@
 #include "Client/Requests/CNobleActionMsg.h"
 #include "Client/Requests/CProposeAllianceMsg.h"
 #include "Client/Requests/CProposeTradeMsg.h"
+#include "Client/Requests/CSiteBuyItemMsg.h"
 #include "Client/Requests/CSpellCastMsg.h"
 #include "Client/Requests/CSpellResearchMsg.h"
 #include "Client/Requests/CStackDismissLeaderMsg.h"
@@ -24,19 +25,126 @@
 #include "Client/Requests/CStackSwapUnitMsg.h"
 #include "Client/Requests/CStackUpgLeaderMsg.h"
 #include "Client/Requests/CStackUsePotionMsg.h"
+#include "Client/Session/CKelDataCache.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/NetIds.h"
 #include "Network2/NetMsgFraming.h"
+#include "Scenario/Visitors/Items/CVisitorEquipItem.h"
+#include "Scenario/Visitors/Items/CVisitorExchangeItem.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
+#include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
+#include "Server/Logic/CRequestGuard.h"
 #include "Server/Logic/PlayerSlot.h"
+#include "Server/Rules/Modifiers.h"
+#include "Server/Rules/WandScrollChecks.h"
 #include "Server/Thread/CKelServer.h"
 
+#include <functional>
 #include <memory>
 
 using namespace zvtest;
 
 namespace
 {
-using ForgedRequests = PlayerActionsGame;
+// A soldier of the humans.
+const CKelmoraID kHumanSoldier("G000UU1011");
+
+// What the cases against distances need: the raider far from the capital,
+// its leader wounded and able to use wands, a wand kept in the capital.
+struct Far
+{
+  // A cell far from the capital, and the cell next to the capital that a
+  // stack leaving it steps onto.
+  POINT cell{};
+  POINT door{};
+  int garrisonPosition = -1;
+  int raiderPosition = -1;
+  CKelmoraID leader;
+  CKelmoraID wand;
+  MapPosition target;
+};
+
+class ForgedRequests : public PlayerActionsGame
+{
+protected:
+  Far FarFromTheCapital()
+  {
+    Far far;
+    const ky_vector<CPathPoint> path = PathTo(m_walker, Cell(m_raider));
+    EXPECT_GE(path.size(), 4u);
+    if (path.size() < 4)
+    {
+      return far;
+    }
+    far.door = POINT{path.front().x, path.front().y};
+    far.cell = POINT{path[path.size() - 2].x, path[path.size() - 2].y};
+    far.leader = LeaderOf(m_raider);
+    Change(
+        [&](CKelmoraScenarioMap& map)
+        {
+          ASSERT_TRUE(ApplyChangeUnitHP(far.leader, -5, &map, 1));
+          ASSERT_TRUE(AddUnitModifier(&map, far.leader, kWandUse));
+        },
+        {far.leader});
+    far.wand = MakeItem(m_capital, kWand);
+    // A soldier of the garrison that could join the raider if it stood by.
+    Change(
+        [&](CKelmoraScenarioMap& map)
+        {
+          for (int from = 0; from < 6; ++from)
+          {
+            if (!HasUnitAt(map, m_capital, from) &&
+                ApplyAddUnitToGroup(kHumanSoldier, m_capital, from, CTurnNumber(0), &map, 1))
+            {
+              break;
+            }
+          }
+          for (int from = 0; from < 6 && far.garrisonPosition < 0; ++from)
+          {
+            for (int to = 0; to < 6 && far.garrisonPosition < 0; ++to)
+            {
+              if (HasUnitAt(map, m_capital, from) && !HasUnitAt(map, m_raider, to) &&
+                  ApplySwapUnitPosition(from, m_capital, to, m_raider, &map, 0))
+              {
+                far.garrisonPosition = from;
+                far.raiderPosition = to;
+              }
+            }
+          }
+        },
+        {m_capital});
+    EXPECT_GE(far.garrisonPosition, 0);
+    EXPECT_GE(far.raiderPosition, 0);
+    const std::optional<MapPosition> target =
+        FindCell([&](const MapPosition& at) { return CheckWandScrollCast(far.wand, m_raider, at, &Map()); });
+    EXPECT_TRUE(target.has_value());
+    far.target = target.value_or(MapPosition{});
+    return far;
+  }
+
+  static bool HasUnitAt(CKelmoraScenarioMap& map, const CKelmoraID& holder, int position)
+  {
+    return GetUnitGroup(&map, holder)->GetUnitIdAt(position) != nullptr;
+  }
+
+  CKelmoraID LeaderOf(const CKelmoraID& stack)
+  {
+    return OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, stack)->GetLeaderId(); });
+  }
+
+  static ky_vector<CPathPoint> Points(std::initializer_list<POINT> cells)
+  {
+    ky_vector<CPathPoint> points;
+    for (const POINT& cell : cells)
+    {
+      CPathPoint point{};
+      point.x = cell.x;
+      point.y = cell.y;
+      points.push_back(point);
+    }
+    return points;
+  }
+};
 
 // A seat of another person: the computer player's slot answers to this
 // client while a case runs.
@@ -52,8 +160,7 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
   GiveHealers();
   const CKelmoraID foreign = BotStack();
   ASSERT_TRUE(foreign.IsValid());
-  const CKelmoraID foreignLeader =
-      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, foreign)->GetLeaderId(); });
+  const CKelmoraID foreignLeader = LeaderOf(foreign);
   const CKelmoraID potion = MakeItem(m_walker, kHealPotion);
   const CKelmoraID foreignSword = MakeItem(foreign, kSword);
   const CKelmoraID botSword = MakeItem(m_botCapital, kSword);
@@ -65,6 +172,22 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
   const CKelmoraID anySpell("G000SS0001");
   const POINT cell{10, 10};
   const LNobleActionCat spy = LNobleActionCat::L_SPY;
+  const Far far = FarFromTheCapital();
+  // A stack with a dead leader at the merchant.
+  const CKelmoraID deadBuyer = NobleBeside(m_merchant);
+  const CKelmoraID deadLeader = LeaderOf(deadBuyer);
+  Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(ApplyChangeUnitHP(deadLeader, -9999, &map, 1)); },
+         {deadLeader});
+  // A bank that a gift can overdraw.
+  Change(
+      [&](CKelmoraScenarioMap& map)
+      {
+        CCurrency bank = FindPlayer(&map, m_host)->GetBank();
+        bank.Set(0, 5000);
+        ASSERT_TRUE(ApplyChangePlayerBank(m_host, bank, &map, 1));
+      },
+      {m_host});
+  const int gold = Gold(m_host);
 
   struct Case
   {
@@ -142,6 +265,32 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
       {"a swap out of turn", make_shared<CStackSwapUnitMsg>(foreign, foreign, 0, 1), "StackSwapUnit", true},
       {"a potion out of turn", make_shared<CStackUsePotionMsg>(foreign, foreignLeader, foreign, potion),
        "StackUsePotion", true},
+      {"a gift of more gold than the bank holds", make_shared<CGiveResourceMsg>(m_bot, gold + 1),
+       "GiveResource"},
+      {"a stack steps out of its city onto a far cell",
+       make_shared<CStackMoveMsg>(m_walker, far.cell, far.cell, Points({far.cell})), "StackMove"},
+      {"a stack leaves its city along a broken path",
+       make_shared<CStackMoveMsg>(m_walker, far.door, far.cell, Points({far.door, far.cell})), "StackMove"},
+      {"an item bought into slot 7", make_shared<CSiteBuyItemMsg>(m_merchant, m_trader, kPotion, 7),
+       "SiteBuyItem"},
+      {"an item bought into slot -2", make_shared<CSiteBuyItemMsg>(m_merchant, m_trader, kPotion, -2),
+       "SiteBuyItem"},
+      {"a potion bought into the armour slot", make_shared<CSiteBuyItemMsg>(m_merchant, m_trader, kPotion, 0),
+       "SiteBuyItem"},
+      {"an item bought for a dead leader", make_shared<CSiteBuyItemMsg>(m_merchant, deadBuyer, kPotion, 1),
+       "SiteBuyItem"},
+      {"a garrison unit joins a far stack",
+       make_shared<CStackSwapUnitMsg>(m_capital, m_raider, far.garrisonPosition, far.raiderPosition),
+       "StackSwapUnit"},
+      {"a sword handed to a far stack", make_shared<CStackExchangeItemMsg>(m_capital, m_raider, mySword),
+       "StackExchangeItem"},
+      {"a far stack takes a sword from the city",
+       make_shared<CStackEquipItemMsg>(m_capital, m_raider, mySword, 1, 0), "StackEquipItem"},
+      {"a potion used on a far unit", make_shared<CStackUsePotionMsg>(m_raider, far.leader, m_walker, potion),
+       "StackUsePotion"},
+      {"a wand in a far city used by a stack",
+       make_shared<CCastWandScrollMsg>(m_raider, m_capital, far.wand, POINT{far.target.x, far.target.y}),
+       "CastWandScroll"},
   };
   for (const Case& c : cases)
   {
@@ -171,6 +320,96 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
     ASSERT_TRUE(m_game.Settle());
     EXPECT_EQ(CountLines(line), before + 1);
     EXPECT_EQ(Snapshot(), snapshot);
+  }
+}
+
+// The guard's own answers: a unit counts as in a group only when the group
+// is the sender's and holds it; two holders stand together when they are
+// one, a stack and the city it stands in or beside, or two stacks side by
+// side outside any city.
+TEST_F(ForgedRequests, TheGuardKnowsWhoseAndWhere)
+{
+  const CKelmoraID foreign = BotStack();
+  const CKelmoraID foreignLeader = LeaderOf(foreign);
+  const CKelmoraID walkerLeader = LeaderOf(m_walker);
+  const CKelmoraID neighbour = NobleBeside(m_trader);
+  const CKelmoraID byTheCity = NobleBeside(m_capital);
+  struct Case
+  {
+    const char* what;
+    std::function<bool(const CRequestGuard&)> ask;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"a unit in its own group", [&](const CRequestGuard& g) { return g.UnitIn(walkerLeader, m_walker); },
+       true},
+      {"a unit in another's group", [&](const CRequestGuard& g) { return g.UnitIn(foreignLeader, foreign); },
+       false},
+      {"a unit named with the wrong group",
+       [&](const CRequestGuard& g) { return g.UnitIn(walkerLeader, m_capital); }, false},
+      {"one holder", [&](const CRequestGuard& g) { return g.Together(m_walker, m_walker); }, true},
+      {"a stack and its city", [&](const CRequestGuard& g) { return g.Together(m_capital, m_walker); }, true},
+      {"a stack beside its city", [&](const CRequestGuard& g) { return g.Together(byTheCity, m_capital); },
+       true},
+      {"two stacks side by side", [&](const CRequestGuard& g) { return g.Together(m_trader, neighbour); },
+       true},
+      {"a city and a far stack", [&](const CRequestGuard& g) { return g.Together(m_capital, m_raider); },
+       false},
+      {"two far stacks", [&](const CRequestGuard& g) { return g.Together(m_trader, m_raider); }, false},
+      {"a stack in its city and one beside it",
+       [&](const CRequestGuard& g) { return g.Together(m_walker, byTheCity); }, false},
+      {"another's stack", [&](const CRequestGuard& g) { return g.Together(foreign, foreign); }, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    bool answer = !c.expected;
+    ASSERT_TRUE(m_game.RunOnServer([&] { answer = c.ask(CRequestGuard(Logic(), m_host)); }));
+    EXPECT_EQ(answer, c.expected);
+  }
+}
+
+// A drop shows its change on the client's own copy before the server has
+// answered; when the server refuses the request, the sender gets the
+// server's state of what it named back, and its copy is the server's again.
+TEST_F(ForgedRequests, ARefusedDropGivesTheSenderBackTheServersState)
+{
+  const Far far = FarFromTheCapital();
+  const CKelmoraID sword = MakeItem(m_capital, kSword);
+  CKelDataCache* copy = m_game.GetClient()->GetDataCache();
+  struct Case
+  {
+    const char* what;
+    std::function<bool()> drop;
+    std::shared_ptr<CNetMsg> request;
+  };
+  using std::make_shared;
+  const Case cases[] = {
+      {"a unit dragged between groups",
+       [&] {
+         return ApplySwapUnitPosition(far.garrisonPosition, m_capital, far.raiderPosition, m_raider, copy, 1);
+       },
+       make_shared<CStackSwapUnitMsg>(m_capital, m_raider, far.garrisonPosition, far.raiderPosition)},
+      {"an item dragged between inventories",
+       [&] { return ApplyExchangeItem(m_capital, m_raider, sword, copy, 1); },
+       make_shared<CStackExchangeItemMsg>(m_capital, m_raider, sword)},
+      {"an item dragged onto an equipment slot",
+       [&]
+       {
+         const bool moved = ApplyExchangeItem(m_capital, m_raider, sword, copy, 1);
+         // Worn when the leader may wear it.
+         ApplyEquipItem(m_raider, sword, 1, copy, 1);
+         return moved;
+       },
+       make_shared<CStackEquipItemMsg>(m_capital, m_raider, sword, 1, 1)},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.drop());
+    ASSERT_TRUE(m_game.SendToServer(*c.request));
+    ASSERT_TRUE(m_game.Settle());
+    ExpectCacheEqualsServer();
   }
 }
 

@@ -3,11 +3,14 @@
 #include "Client/Commands/CCmdPickupBagMsg.h"
 #include "Client/Requests/CBreakRodMsg.h"
 #include "Client/Requests/CSiteTrainUnitMsg.h"
+#include "Network2/NetIds.h"
 #include "Scenario/Items/CKelItemList.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+#include "Scenario/Visitors/Villages/CVisitorChangeVillageSize.h"
 
+#include <cstdlib>
 #include <memory>
 
 using namespace zvtest;
@@ -51,6 +54,18 @@ TEST_F(MapActionFaults, RefusedRequestsChangeNothing)
         }
         return CKelmoraID();
       });
+  // The host's village stands at the largest size the scenario allows.
+  ASSERT_TRUE(m_game.RunOnServer(
+      [&]
+      {
+        CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+        CScenarioInfo* info = GetScenarioInfo(&map);
+        ASSERT_TRUE(
+            info->SetLimits(info->GetMaxSpellLevel(), info->GetMaxUnitLevel(), info->GetMaxLeaderLevel(), 2));
+        ASSERT_TRUE(ApplyChangeVillageSize(m_village, 2, info->GetCurrentTurn(), &map, 1));
+        Logic()->SendScenarioObjects(kNetSingleClientId);
+      }));
+  ASSERT_TRUE(m_game.Settle());
   const MapPosition planter = Cell(m_planter);
   auto path = [](std::initializer_list<MapPosition> cells)
   {
@@ -102,6 +117,8 @@ TEST_F(MapActionFaults, RefusedRequestsChangeNothing)
       {"another's unit trains", std::make_shared<CSiteTrainUnitMsg>(m_merchant, foreignUnit),
        "Action SiteTrainUnit failed.\n"},
       {"another's village grows", std::make_shared<CCityGrowMsg>(foreignVillage),
+       "Action VillageGrow failed.\n"},
+      {"a village past the scenario's largest size", std::make_shared<CCityGrowMsg>(m_village),
        "Action VillageGrow failed.\n"},
       {"another's stack picks up a bag", std::make_shared<CPickupBagMsg>(foreign, m_bag),
        "Action PickupBag failed.\n"},
@@ -213,5 +230,38 @@ TEST_F(MapActionFaults, ABagKeepsWhatCannotMove)
   ASSERT_NE(shown, nullptr);
   ASSERT_EQ(shown->GetItems().Size(), 1u);
   EXPECT_EQ(*shown->GetItems().begin(), movable);
+}
+
+// A city holds one stack: a second stack of its owner walking onto it stays
+// outside, and the stack inside stays.
+TEST_F(MapActionFaults, ASecondOwnStackStaysOutsideAnOccupiedCity)
+{
+  ASSERT_TRUE(Inside(m_walker));
+  const MapPosition corner = OnServer<MapPosition>([&](CKelmoraScenarioMap& map)
+                                                   { return GetFortificationCorner(m_capital, &map); });
+  CKelmoraID second;
+  ASSERT_TRUE(m_game.RunOnServer(
+      [&]
+      {
+        second = MakeStack(*Logic()->GetScenarioMap(), m_host, {corner.x + 1, corner.y + 1});
+        Logic()->SendScenarioObjects(kNetSingleClientId);
+      }));
+  ASSERT_TRUE(m_game.Settle());
+  const MapPosition start = Cell(second);
+  ASSERT_LE(std::abs(start.x - corner.x), 1);
+  ASSERT_LE(std::abs(start.y - corner.y), 1);
+  ky_vector<CPathPoint> here;
+  here.push_back(CPathPoint{start.x, start.y, 0});
+  Move(second, here, corner);
+  EXPECT_FALSE(Inside(second));
+  EXPECT_EQ(Cell(second), start);
+  EXPECT_TRUE(Inside(m_walker));
+  EXPECT_EQ(OnServer<CKelmoraID>(
+                [&](CKelmoraScenarioMap& map)
+                {
+                  const CFortification* city = FindObjectAs<CFortification>(&map, &m_capital);
+                  return city->GetStackId() != nullptr ? *city->GetStackId() : CKelmoraID();
+                }),
+            m_walker);
 }
 }

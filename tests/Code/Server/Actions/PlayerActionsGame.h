@@ -18,10 +18,12 @@
 #include "Server/Actions/CServerActions.h"
 #include "Server/Actions/StackEngagement.h"
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/Relations.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zvtest
@@ -31,6 +33,10 @@ inline const CKelmoraID kSword("G000IG0004");
 inline const CKelmoraID kAxe("G000IG0005");
 inline const CKelmoraID kHealPotion("G000IG0006");
 inline const CKelmoraID kRevivePotion("G000IG0008");
+// A wand of the sample game data, and the leader upgrade that lets a
+// leader use wands and scrolls.
+inline const CKelmoraID kWand("G000IG0029");
+inline const CKelmoraID kWandUse("G000UM0062");
 // The humans' noble.
 inline const CKelmoraID kHumanNoble("G000UU1201");
 // The warrior lord's first leader upgrade.
@@ -260,6 +266,27 @@ protected:
   bool HasSpy(const CKelmoraID& player, const CKelmoraID& spied)
   {
     return OnServer<bool>([&](CKelmoraScenarioMap& map) { return FindPlayer(&map, player)->HasSpy(spied); });
+  }
+
+  // The first cell on which the check allows the cast, or none.
+  std::optional<MapPosition> FindCell(const std::function<int(const MapPosition&)>& check)
+  {
+    std::optional<MapPosition> found;
+    EXPECT_TRUE(m_game.RunOnServer(
+        [&]
+        {
+          for (int y = 0; y < 64 && !found; ++y)
+          {
+            for (int x = 0; x < 64 && !found; ++x)
+            {
+              if (check({x, y}) == kCastAllowed)
+              {
+                found = MapPosition{x, y};
+              }
+            }
+          }
+        }));
+    return found;
   }
 
   // An action of the computer player, through the facade as it plays.

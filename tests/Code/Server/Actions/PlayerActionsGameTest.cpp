@@ -206,12 +206,24 @@ TEST_F(PlayerActions, HealAndReviveInTheCity)
   EXPECT_EQ(Snapshot(), before);
 
   GiveHealers();
+  // Each hit point healed costs the unit's healing price, a revival its
+  // reviving price: exactly.
+  auto price = [&](const CKelmoraID& unit, bool reviving)
+  {
+    return OnServer<int>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          const IUsSoldier* soldier = GetUnitSoldier(FindObjectAs<CKelUnit>(&map, &unit));
+          return (reviving ? soldier->GetReviveCost() : soldier->GetHealCost())->Get(0);
+        });
+  };
   const int gold = Gold(m_host);
   Request(heal);
   EXPECT_EQ(Hp(leader), wounded + 10);
+  EXPECT_EQ(Gold(m_host), gold - 10 * price(leader, false));
   Request(revive);
   EXPECT_GT(Hp(other), 0);
-  EXPECT_LT(Gold(m_host), gold);
+  EXPECT_EQ(Gold(m_host), gold - 10 * price(leader, false) - price(other, true));
 }
 
 // A leader with an upgrade to choose takes one of its lord's upgrades once.

@@ -28,9 +28,6 @@ const char* const kSpells[] = {
     "G000SS0031", "G000SS0032", "G000SS0033", "G000SS0034", "G000SS0035", "G000SS0040", "G000SS0041",
     "G000SS0042", "G000SS0043", "G000SS0044", "G000SS0045", "G000SS0046", "G000SS0047"};
 const CKelmoraID kScroll("G000IG0026");
-const CKelmoraID kWand("G000IG0029");
-// The leader upgrade that lets a leader use wands and scrolls.
-const CKelmoraID kWandUse("G000UM0062");
 // The magic buildings of the four races.
 const char* const kMagicBuildings[] = {"G000BB0017", "G000BB0034", "G000BB0051", "G000BB0068"};
 
@@ -62,27 +59,6 @@ protected:
           ApplyChangePlayerBank(m_host, bank, &map, 1);
         },
         {m_host});
-  }
-
-  // The first cell on which the check allows the cast, or none.
-  std::optional<MapPosition> FindCell(const std::function<int(const MapPosition&)>& check)
-  {
-    std::optional<MapPosition> found;
-    EXPECT_TRUE(m_game.RunOnServer(
-        [&]
-        {
-          for (int y = 0; y < 64 && !found; ++y)
-          {
-            for (int x = 0; x < 64 && !found; ++x)
-            {
-              if (check({x, y}) == kCastAllowed)
-              {
-                found = MapPosition{x, y};
-              }
-            }
-          }
-        }));
-    return found;
   }
 };
 
@@ -128,6 +104,11 @@ TEST_F(SpellActions, CastOneOfEachCategory)
     Request(request);
     EXPECT_EQ(CountLines("Action SpellCast failed.\n"), failures);
     EXPECT_FALSE(Bank() == before);
+    // The cast is recorded: the same spell is not cast again this turn.
+    const std::string snapshot = Snapshot();
+    Request(request);
+    EXPECT_EQ(CountLines("Action SpellCast failed.\n"), failures + 1);
+    EXPECT_EQ(Snapshot(), snapshot);
     ++cast;
     EndTurn();
   }

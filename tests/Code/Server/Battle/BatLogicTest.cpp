@@ -160,13 +160,25 @@ TEST_F(BatLogic, DamageLessArmourAndRaisedByBoosts)
   EXPECT_EQ(m_scene.Hp(plain), 110 - 27);
   EXPECT_EQ(state.FindUnit(plain)->hitPoints, 110 - 27);
 
-  // A boost of level 1 raises the next blow by its percentage and is gone
-  // once the boosted unit has acted.
-  state.SetUnitStatus(sword, BattleStatus::Boost1, true);
-  const int boosted = 27 + 27 * BattleBoostPercent(1) / 100;
-  Act(&state, sword, kBattleAttack, plain)->GetEntries(&entries);
-  EXPECT_EQ(entries[0].amount, boosted);
-  EXPECT_FALSE(state.HasUnitStatus(sword, BattleStatus::Boost1));
+  // A boost of each level raises the next blow by its own percentage and is
+  // gone once the boosted unit has acted.
+  const struct
+  {
+    int level;
+    BattleStatus status;
+  } boosts[] = {{1, BattleStatus::Boost1}, {2, BattleStatus::Boost2}, {3, BattleStatus::Boost3}};
+  for (const auto& boost : boosts)
+  {
+    SCOPED_TRACE(boost.level);
+    m_scene.Wound(plain, m_scene.Hp(plain) - 110);
+    CBattleState boosted = Battle();
+    boosted.SetUnitStatus(sword, boost.status, true);
+    ASSERT_GT(BattleBoostPercent(boost.level), 0);
+    Act(&boosted, sword, kBattleAttack, plain)->GetEntries(&entries);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].amount, 27 + 27 * BattleBoostPercent(boost.level) / 100);
+    EXPECT_FALSE(boosted.HasUnitStatus(sword, boost.status));
+  }
 }
 
 TEST_F(BatLogic, AWardResistsItsSourceOnceOnly)

@@ -20,6 +20,7 @@
 #include "Client/Lobby/CMenusReqVersionMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Messages/CBattleStateBlock.h"
+#include "Network2/NetIds.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Units/CKelUnit.h"
@@ -261,5 +262,52 @@ TEST_F(ServerBattle, AVanishedParticipantEndsTheBattle)
       m_game.RunOnServer([&] { EXPECT_TRUE(ApplyEraseStack(m_neutral, Logic()->GetScenarioMap(), 1)); }));
   EXPECT_TRUE(Answer(battle.addressee, battle.askedRecord, kBattleSkip, battle.actingUnit));
   EXPECT_FALSE(Pending(&battle));
+}
+
+// Whoever takes the asked player's side over sees the battle's question,
+// however many commands the server sent after it: a computer player taking
+// the seat of a player who left answers it, and the battle ends; a client
+// that joins again is asked again.
+class ServerBattleHandOver : public ServerBattle
+{
+protected:
+  // The battle waits on the player, and the server sends other commands.
+  void AskThenTalk(OpenBattle* battle)
+  {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Pending(battle));
+    ASSERT_TRUE(battle->awaiting);
+    ASSERT_TRUE(m_game.RunOnServer(
+        [&]
+        {
+          Logic()->Chat(battle->addressee, battle->addressee, "still there?");
+          Logic()->Chat(battle->addressee, battle->addressee, "hello");
+        }));
+    ASSERT_TRUE(m_game.Settle());
+  }
+};
+
+TEST_F(ServerBattleHandOver, AComputerPlayerTakingOverAnswers)
+{
+  OpenBattle battle;
+  AskThenTalk(&battle);
+  ASSERT_TRUE(m_game.RunOnServer([&] { Logic()->ClientLeft(kNetSingleClientId); }));
+  // The computer player steps on the server's timer.
+  for (int wait = 0; wait < 200 && Pending(&battle); ++wait)
+  {
+    m_game.PumpUntil([] { return false; }, 50);
+  }
+  EXPECT_FALSE(Pending(&battle)) << "the battle stays open";
+}
+
+TEST_F(ServerBattleHandOver, AClientJoiningAgainIsAskedAgain)
+{
+  OpenBattle battle;
+  AskThenTalk(&battle);
+  const int asked = m_game.CountReceived(CCmdBattleChooseActionMsg::kMsgName);
+  ASSERT_TRUE(m_game.RunOnServer([&] { Logic()->StartScenario(kNetSingleClientId, false); }));
+  EXPECT_TRUE(m_game.WaitFor(CCmdBattleChooseActionMsg::kMsgName, asked + 1));
+  ASSERT_TRUE(Pending(&battle));
+  EXPECT_TRUE(AnswerFirst(battle));
 }
 }

@@ -147,6 +147,30 @@ TEST_F(RuleFog, UnfoggingAroundAStackRecordsOnlyTheCellsThatWereCovered)
   EXPECT_TRUE(changed.empty());
 }
 
+// A stack on the map's last column uncovers that column and the ones
+// before it within its range, and nothing beyond the map.
+TEST_F(RuleFog, AStackOnTheLastColumnUncoversIt)
+{
+  ASSERT_TRUE(RefogPlayer(m_map.get(), VisitorPlayer(2)));
+  const int side = Fog(2)->GetSide();
+  const int radius = StackRadius(2);
+  const MapPosition edge{side - 1, side / 2};
+  ASSERT_TRUE(UnfogAroundStack(m_map.get(), VisitorStack(2), edge.x, edge.y, nullptr));
+  int lastColumn = 0;
+  for (const MapPosition& cell : zvtest::ScoutSquare(edge, radius))
+  {
+    if (cell.x >= side)
+    {
+      continue;
+    }
+    bool covered = true;
+    ASSERT_TRUE(Fog(2)->GetFog(&covered, cell));
+    EXPECT_FALSE(covered) << cell.x << "," << cell.y;
+    lastColumn += cell.x == side - 1 ? 1 : 0;
+  }
+  EXPECT_EQ(lastColumn, 2 * radius + 1);
+}
+
 TEST_F(RuleFog, CoveringARectangleNeverHidesWhatThePlayersOwnObjectsSee)
 {
   ASSERT_TRUE(RefogPlayer(m_map.get(), VisitorPlayer(1)));

@@ -404,8 +404,8 @@ namespace
 {
 // Around stack 1 at (15, 15): its player's stack 4 at (17, 16), a bag at
 // (16, 17), a rod at (13, 16), a mountain at (14, 16), an invisible enemy
-// (stack 5) at (14, 14), a visible allied stack 6 at (13, 15), and player
-// 1's stack 7 on the map's corner.
+// (stack 5) at (14, 14), a visible allied stack 6 at (13, 15), player 1's
+// stack 7 on the map's corner and its invisible stack 8 at (15, 14).
 class ClientPath : public StackPath
 {
 protected:
@@ -419,6 +419,7 @@ protected:
     AddStackAt(5, 2, {14, 14}, true);
     AddStackAt(6, 3, {13, 15});
     AddStackAt(7, 1, {0, 0});
+    AddStackAt(8, 1, {15, 14}, true);
   }
 };
 
@@ -440,6 +441,7 @@ TEST_F(ClientPath, APathMustBeWalkableFromTheStacksCell)
       {"a cell twice", 1, {{15, 15, 0}, {15, 15, 0}, {16, 15, 2}}, false, false, {}},
       {"onto a mountain", 1, {{15, 15, 0}, {14, 16, 0}}, false, false, {}},
       {"through its own stack", 1, {{15, 15, 0}, {16, 16, 2}, {17, 16, 4}}, false, false, {}},
+      {"onto its own invisible stack", 1, {{15, 15, 0}, {15, 14, 2}}, false, false, {}},
       {"through a bag", 1, {{15, 15, 0}, {16, 16, 2}, {16, 17, 4}}, false, false, {}},
       {"onto a rod", 1, {{15, 15, 0}, {14, 15, 2}, {13, 16, 4}}, false, false, {}},
       {"through a visible ally", 1, {{15, 15, 0}, {14, 15, 2}, {13, 15, 4}}, false, false, {}},

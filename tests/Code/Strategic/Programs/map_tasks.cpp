@@ -27,7 +27,9 @@
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Tables/BagImg.h"
 #include "ImgLib/Tables/ImgData.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/InterfaceState.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
@@ -39,6 +41,7 @@
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
@@ -333,6 +336,25 @@ std::optional<POINT> ControlPoint(CStratInterf* screen, const char* name)
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// Whether the panel's picture shows something.
+bool ShowsPicture(CStratInterf* screen, const char* name)
+{
+  CInterface* control = screen != nullptr && screen->GetScreenDialog() != nullptr
+                            ? screen->GetScreenDialog()->FindControl(name)
+                            : nullptr;
+  auto* picture = dynamic_cast<CPictureInterf*>(control);
+  return picture != nullptr && picture->GetImage() != nullptr;
+}
+
+// Whether the panel's button may be pressed.
+bool IsEnabled(CStratInterf* screen, const char* name)
+{
+  CInterface* control = screen != nullptr && screen->GetScreenDialog() != nullptr
+                            ? screen->GetScreenDialog()->FindControl(name)
+                            : nullptr;
+  return control != nullptr && control->GetState() != IS_DISABLED;
+}
+
 bool IsSelected(const SGame& game, const CKelmoraID& stack)
 {
   CStratInterf* screen = game.Screen();
@@ -406,6 +428,8 @@ int main(int argc, char** argv)
                      const CKelmoraID* selected = game.Screen()->GetSelectedObject();
                      if (selected == nullptr || !(*selected == game.stack))
                        Fail("the screen does not hold the task's stack as its selection");
+                     if (!ShowsPicture(game.Screen(), "IMG_LEADER"))
+                       Fail("the panel shows no face of the selected stack's leader");
                      return Shoot("selected");
                    });
         script.Add("a click on an open cell shows the walk there",
@@ -440,6 +464,9 @@ int main(int argc, char** argv)
                        return false;
                      if (game.Phase()->GetStackRoster().GetDestination(game.stack))
                        Fail("the walk's end stays kept after the stack got there");
+                     if (IsEnabled(game.Screen(), "BTN_PICK_UP_DROP") !=
+                         (stack->GetInventory()->GetItemCount() > 0))
+                       Fail("the pick-up and drop button does not follow the stack's inventory");
                      return Shoot("moved");
                    });
         script.Add("a click on the bag shows the walk onto it",
@@ -502,6 +529,8 @@ int main(int argc, char** argv)
                      if (plan != nullptr &&
                          plan->FindObjectAt(game.Cell(kBag.x, kBag.y), CKelBag::kIdType) != nullptr)
                        Fail("the bag stays on the map after it was picked up");
+                     if (!IsEnabled(game.Screen(), "BTN_PICK_UP_DROP"))
+                       Fail("the pick-up and drop button stays off with the bag's items carried");
                      return Shoot("bag-taken");
                    });
         script.Add("a right click on a fogged cell opens nothing",

@@ -1,6 +1,7 @@
 #include "BattleScene.h"
 #include "VisitorFixture.h"
 
+#include "Base/CCurrency.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -189,6 +190,35 @@ TEST(AiScoreTerms, PrioritiesAreCutTowardZero)
   {
     SCOPED_TRACE(c.score);
     EXPECT_EQ(ToPriority(c.score), c.priority);
+  }
+}
+
+// A budget pays what it can whole; one that falls short in any currency is
+// emptied in every currency, so that nothing is planned on the rest.
+TEST(AiScoreTerms, ABudgetThatCannotPayIsEmptied)
+{
+  struct Case
+  {
+    const char* budget;
+    const char* amount;
+    const char* left;
+  };
+  for (const Case& c : {Case{"G0100:R0005:Y0000:E0000:W0000", "G0040:R0005:Y0000:E0000:W0000",
+                             "G0060:R0000:Y0000:E0000:W0000"},
+                        Case{"G0100:R0005:Y0007:E0000:W0000", "G0040:R0006:Y0000:E0000:W0000",
+                             "G0000:R0000:Y0000:E0000:W0000"},
+                        Case{"G0010:R0005:Y0007:E0000:W0000", "G0040:R0000:Y0000:E0000:W0000",
+                             "G0000:R0000:Y0000:E0000:W0000"}})
+  {
+    SCOPED_TRACE(c.amount);
+    CCurrency budget;
+    CCurrency amount;
+    CCurrency left;
+    budget.Parse(c.budget);
+    amount.Parse(c.amount);
+    left.Parse(c.left);
+    Spend(&budget, amount);
+    EXPECT_TRUE(budget == left);
   }
 }
 

@@ -1,5 +1,7 @@
 // The message box, the task that waits for it and the screen bases: answers
 // by key, tasks that end themselves, the grey copy behind a popup.
+#include "Base/Shell/CMemberScope.h"
+#include "Base/Shell/DeleteLater.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Engine/Images/CImageFill.h"
@@ -140,6 +142,9 @@ TEST_F(MsgBoxTest, TheStandardHandlerClosesTheBox)
   EXPECT_EQ(manager->GetTopInterface(), box);
   manager->OnKey(0x100, 13, 0, 0);
   EXPECT_EQ(manager->GetTopInterface(), &screen);
+  // The box answered from its own member: it goes when the loop comes back.
+  EXPECT_EQ(PendingDeletes(), 1u);
+  EXPECT_EQ(DrainDeleteLater(), 1u);
   manager->HideInterface(&screen);
 }
 
@@ -158,6 +163,9 @@ TEST_F(MsgBoxTest, TheTaskEndsBeforeTheAnswerReachesTheCaller)
   manager->OnKey(0x100, 27, 0, 0);
   EXPECT_EQ(next.calls, 1);
   EXPECT_EQ(manager->GetTopInterface(), &screen);
+  // The answered task and its box are deleted when the loop comes back.
+  EXPECT_EQ(PendingDeletes(), 1u);
+  EXPECT_EQ(DrainDeleteLater(), 1u);
   // The new task takes the keys: the screen's own handling never sees them.
   ASSERT_TRUE(dynamic_cast<CKeyTask*>(tasks->GetTask()));
   manager->OnKey(0x100, 65, 0, 0);
@@ -167,6 +175,57 @@ TEST_F(MsgBoxTest, TheTaskEndsBeforeTheAnswerReachesTheCaller)
   tasks->SetTask(nullptr);
   EXPECT_TRUE(dynamic_cast<CNullTask*>(tasks->GetTask()));
   manager->HideInterface(&screen);
+}
+
+// Debug builds stop at a box or a task deleted while one of its own members
+// runs, where the delete-later list should have taken it.
+TEST_F(MsgBoxTest, DeletionsFromInsideAMemberAreCaught)
+{
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check is a debug build's";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct SDeleter
+  {
+    void OnButton(CKelmoraMsgBox* box, bool) { delete box; }
+  } deleter;
+  EXPECT_DEATH(
+      {
+        auto* box = new CKelmoraMsgBox(
+            "Bye", 0, new CKelMsgBoxButtonHandlerTempl<SDeleter>(&deleter, &SDeleter::OnButton), nullptr,
+            false);
+        box->OnKey(13, 0);
+      },
+      "delete-later");
+  EXPECT_DEATH(
+      {
+        CTaskManager tasks(nullptr);
+        auto* task = new CKeyTask(&tasks);
+        tasks.SetTask(task);
+        CMemberScope running(task);
+        tasks.SetTask(nullptr);
+      },
+      "EndTask");
+#endif
+}
+
+// A task that ends itself from its own member stops being the screen's task
+// at once and is deleted when the loop comes back.
+TEST_F(MsgBoxTest, ATaskEndedFromItsOwnMemberIsDeletedLater)
+{
+  CTaskManager tasks(nullptr);
+  auto* task = new CKeyTask(&tasks);
+  tasks.SetTask(task);
+  CKeyTask other(&tasks);
+  tasks.EndTask(&other);
+  EXPECT_EQ(tasks.PeekTask(), task) << "only the current task ends";
+  {
+    CMemberScope running(task);
+    tasks.EndTask(task);
+  }
+  EXPECT_EQ(tasks.PeekTask(), nullptr);
+  EXPECT_EQ(PendingDeletes(), 1u);
+  EXPECT_EQ(DrainDeleteLater(), 1u);
 }
 
 TEST_F(MsgBoxTest, DeletingTheScreenWhileTheBoxWaitsNeverCallsTheCaller)
