@@ -41,8 +41,11 @@ CFileBrowser::CFileBrowser(const std::string& folder, const std::string& filter,
   m_list = BindTextListBox(dialog, "TLBOX_FILES", kBrowserDialog,
                            new CTLBoxGetTextHandlerTempl<CFileBrowser>(this, &CFileBrowser::GetLineText));
   if (m_list != nullptr)
+  {
+    m_list->SetColors(0, 0xFFFFFF, 0xFFFFFF, 0x800000);
     m_list->SetDblClickHandler(
         new CLBoxDblClickHandlerTempl<CFileBrowser>(this, &CFileBrowser::OnDoubleClick));
+  }
   BindButton(dialog, "BTN_OK", kBrowserDialog,
              new CButtonIntHandlerTempl<CFileBrowser>(this, &CFileBrowser::OnOk), kBrowserEnter);
   BindButton(dialog, "BTN_CANCEL", kBrowserDialog,

@@ -13,11 +13,10 @@ CMenuBase::CMenuBase(EditorMenuManager& manager, const char* dialog)
     : m_manager(manager), m_dialogName(dialog)
 {
   m_dialog = CreateDialogInterf(this, dialog, true, POINT{0, 0}, SIZE{0, 0});
-  PaintBehindControls(m_dialog,
-                      painted::kTextBoxes | painted::kPictures | painted::kEditBoxes | painted::kSpinButtons |
-                          painted::kTextLists,
-                      [this]
-                      { return new CEraseBgHandlerTempl<CMenuBase>(this, &CMenuBase::EraseBackground); });
+  // The scenario lists keep their own white rows.
+  PaintBehindControls(
+      m_dialog, painted::kTextBoxes | painted::kPictures | painted::kEditBoxes | painted::kSpinButtons,
+      [this] { return new CEraseBgHandlerTempl<CMenuBase>(this, &CMenuBase::EraseBackground); });
 }
 
 CMenuBase::~CMenuBase()

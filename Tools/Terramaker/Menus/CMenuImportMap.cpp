@@ -109,7 +109,9 @@ void CMenuImportMap::OnChosen(const std::string& folder, const std::string& file
   CloseBrowser();
   if (fileName.empty() || m_file == nullptr)
     return;
-  m_file->SetText((folder + "/" + fileName).c_str());
+  // The game's file names take '\\' for a folder's end, as the box's filter
+  // lets it be typed.
+  m_file->SetText((folder + "\\" + fileName).c_str());
   m_file->Invalidate();
 }
 

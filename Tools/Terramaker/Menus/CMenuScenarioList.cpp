@@ -20,6 +20,11 @@ namespace
 constexpr std::int32_t kListEnter = 13;
 constexpr std::int32_t kListEscape = 27;
 constexpr const char* kListDescription = "TXT_DESCRIPTION";
+// Black rows on white, the selected one white on dark blue.
+constexpr std::uint32_t kListText = 0;
+constexpr std::uint32_t kListBackground = 0xFFFFFF;
+constexpr std::uint32_t kListSelectedText = 0xFFFFFF;
+constexpr std::uint32_t kListSelectedBackground = 0x800000;
 }
 
 CMenuScenarioList::CMenuScenarioList(EditorMenuManager& manager, const SLayout& layout, bool fromExports)
@@ -36,6 +41,7 @@ CMenuScenarioList::CMenuScenarioList(EditorMenuManager& manager, const SLayout& 
              new CButtonIntHandlerTempl<CMenuBase>(this, &CMenuBase::Back), kListEscape);
   if (m_list != nullptr)
   {
+    m_list->SetColors(kListText, kListBackground, kListSelectedText, kListSelectedBackground);
     m_list->SetSelectHandler(
         new CLBoxSelectHandlerTempl<CMenuScenarioList>(this, &CMenuScenarioList::OnSelect));
     m_list->SetDblClickHandler(
@@ -83,8 +89,8 @@ void CMenuScenarioList::GetLineText(std::string& text, CTLBoxDisplayParm& parame
 {
   const CScenarioCatalogEntry* entry = m_catalog->GetEntry(index);
   text = entry != nullptr ? entry->name.c_str() : "";
-  parameters.textColour = selected ? 0xFFFFFF : 0;
-  parameters.backgroundColour = selected ? 0x800000 : 0xFFFFFF;
+  parameters.textColour = selected ? kListSelectedText : kListText;
+  parameters.backgroundColour = selected ? kListSelectedBackground : kListBackground;
   parameters.hAlign = 1;
   parameters.vAlign = 1;
 }

@@ -74,9 +74,13 @@ void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
 void CEditorScene::TypeInto(terramaker::CMenuBase* menu, const char* control, const char* text)
 {
   Click(menu, control);
-  for (int i = 0; i < 64; ++i)
+  PressKey(SDLK_END);
+  for (int i = 0; i < 80; ++i)
     PressKey(SDLK_BACKSPACE);
-  zvtest::PushText(text);
+  // One text event holds at most 31 bytes.
+  const std::string whole = text;
+  for (std::size_t at = 0; at < whole.size(); at += 24)
+    zvtest::PushText(whole.substr(at, 24).c_str());
 }
 
 terramaker::CMenuBase* ShownMenu()

@@ -109,7 +109,14 @@ bool DamageScenario(const CEditorScene& scene, CKelmoraID* damaged, std::string*
   fs::remove_all(aside, error);
   fs::create_directories(aside);
   fs::rename(fs::path(scene.GetScenarios()) / "SMapBlck.dbf", aside / "SMapBlck.dbf", error);
-  const bool removed = !error && terramaker::RemoveScenario(aside.string().c_str(), *damaged);
+  if (error)
+  {
+    *name = "the map block table cannot be set aside: " + error.message();
+    return false;
+  }
+  const bool removed = terramaker::RemoveScenario(aside.string().c_str(), *damaged);
+  if (!removed)
+    *name = terramaker::LastRemoveScenarioError();
   fs::rename(aside / "SMapBlck.dbf", fs::path(scene.GetScenarios()) / "SMapBlck.dbf", error);
   return removed && !error;
 }
@@ -127,6 +134,18 @@ void WriteDamagedFiles(const CEditorScene& scene, const std::string& good, std::
   std::ofstream(*cut, std::ios::binary).write(bytes.data(), in.gcount());
   std::ofstream(*other) << "a traveller's notes, not a scenario\n";
 }
+
+// The path as the import box lets it be typed: from the program's folder,
+// short enough for the box, '\\' for '/'.
+std::string Typed(const std::string& file)
+{
+  std::error_code error;
+  std::string path = fs::relative(file, fs::current_path(), error).string();
+  for (char& c : path)
+    if (c == '/')
+      c = '\\';
+  return path;
+}
 }
 
 int main(int argc, char** argv)
@@ -139,8 +158,6 @@ int main(int argc, char** argv)
   CEditorScene scene(argv[1], argv[2], true);
   CKelmoraID damaged;
   std::string damagedName;
-  if (!DamageScenario(scene, &damaged, &damagedName))
-    scene.Fail("a scenario of the copied database could not be damaged");
   int before = 0;
   std::string exported;
   std::string cutFile;
@@ -160,6 +177,8 @@ int main(int argc, char** argv)
                      auto* menu = Shown<terramaker::CMenuMain>();
                      if (menu == nullptr || !Settled(script))
                        return false;
+                     if (!DamageScenario(scene, &damaged, &damagedName))
+                       scene.Fail("a scenario of the copied database could not be damaged: " + damagedName);
                      scene.Shoot("main-menu");
                      scene.Click(menu, "BTN_LOAD");
                      return true;
@@ -197,7 +216,7 @@ int main(int argc, char** argv)
                      // As an editing tool's change would.
                      Phase()->SetModified(1);
                      auto* options = dynamic_cast<terramaker::COptionsInterf*>(zveditor::TopScreen());
-                     CEditorScene::Click(CEditorScene::CentreOf(options->GetDialog(), "BTN_QUIT"));
+                     zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(options->GetDialog(), "BTN_QUIT"));
                      return true;
                    });
         script.Add("leaving a changed scenario asks to save it",
@@ -386,14 +405,14 @@ int main(int argc, char** argv)
                      if (menu == nullptr || !Settled(script))
                        return false;
                      WriteDamagedFiles(scene, menu->GetPath(), &cutFile, &otherFile);
-                     scene.TypeInto(menu, "EDIT_FILE", cutFile.c_str());
+                     scene.TypeInto(menu, "EDIT_FILE", Typed(cutFile).c_str());
                      return true;
                    });
         script.Add("the cut file's box: the path typed",
                    [&]
                    {
                      auto* menu = Shown<terramaker::CMenuImportMap>();
-                     if (menu == nullptr || menu->GetPath() != cutFile || !Settled(script))
+                     if (menu == nullptr || menu->GetPath() != Typed(cutFile) || !Settled(script))
                        return false;
                      scene.Click(menu, "BTN_OK");
                      return true;
@@ -415,14 +434,14 @@ int main(int argc, char** argv)
                      auto* menu = Shown<terramaker::CMenuImportMap>();
                      if (menu == nullptr || !Settled(script))
                        return false;
-                     scene.TypeInto(menu, "EDIT_FILE", otherFile.c_str());
+                     scene.TypeInto(menu, "EDIT_FILE", Typed(otherFile).c_str());
                      return true;
                    });
         script.Add("the other file's box: the path typed",
                    [&]
                    {
                      auto* menu = Shown<terramaker::CMenuImportMap>();
-                     if (menu == nullptr || menu->GetPath() != otherFile || !Settled(script))
+                     if (menu == nullptr || menu->GetPath() != Typed(otherFile) || !Settled(script))
                        return false;
                      scene.Click(menu, "BTN_OK");
                      return true;
@@ -453,8 +472,33 @@ int main(int argc, char** argv)
                      if (menu == nullptr || !Settled(script))
                        return false;
                      scene.TypeInto(menu, "EDIT_SCEN_NAME", kNewName);
-                     scene.Click(menu, "BTN_MAP_SIZE_UP");
+                     return true;
+                   });
+        // One click a step: the clicks of one pass would share its pointer.
+        script.Add("the next map size",
+                   [&]
+                   {
+                     if (Shown<terramaker::CMenuNewMap>() == nullptr || !Settled(script))
+                       return false;
+                     // The spin's upper arrow, beside its value.
+                     zvtest::SceneKit::Click(POINT{432, 166});
+                     return true;
+                   });
+        script.Add("the humans take part",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuNewMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
                      scene.Click(menu, "TOG_HUMAN");
+                     return true;
+                   });
+        script.Add("the undead take part",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuNewMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
                      scene.Click(menu, "TOG_UNDEAD");
                      return true;
                    });
