@@ -76,12 +76,22 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
       VERBATIM)
     list(APPEND language_pictures ${interf_dbi} ${menus_dbi})
   endforeach()
+  # The editor's own pictures, in the game's palette with English words:
+  # the chrome of its menus, panels and dialogs.
+  set(terramaker_dbi ${ZV_FOLDER_interf}/terramaker.dbi)
+  add_custom_command(OUTPUT ${terramaker_dbi}
+    COMMAND dlgimages ${terramaker_dbi} ${palette} ${drawn} ${labels} ENGLISH ${ZV_DEJAVU_BOLD}
+            ${script_file_Terramaker} CSTA01BH=24x24 ARMYFULL=114x209
+    DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Terramaker}
+    COMMENT "Drawing the editor's pictures terramaker.dbi"
+    VERBATIM)
+  list(APPEND language_pictures ${terramaker_dbi})
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
     COMMAND dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
-            Terramaker=${script_file_Terramaker}:${ZV_FOLDER_interf}/Interf.dbi
+            Terramaker=${script_file_Terramaker}:${ZV_FOLDER_interf}/terramaker.dbi
             InterfFR=${script_file_Interf}:${ZV_FOLDER_interf}/InterfFR.dbi
             MenusFR=${script_file_Menus}:${ZV_FOLDER_interf}/MenusFR.dbi
             InterfDE=${script_file_Interf}:${ZV_FOLDER_interf}/InterfDE.dbi

@@ -1,14 +1,14 @@
 // bench-links: SDL2::SDL2
-// Start-up of the game until its log says "Menus started", beside a
-// bare SDL program that opens the same window (640 x 480, full screen
-// desktop, a renderer and a streaming texture) and writes one log line: the
-// floor that any program showing that window pays. Both are started as new
-// processes and timed in wall time from the start to the line in their log,
-// the best of several runs, taken in turns. The game is ZV_GAME, or
-// build/root/EXE/zorvath when it is not set; it runs as a copy in a folder
-// of its own, beside its settings with the introduction turned off (the
-// intro video plays for its own length, which is no start-up work), and logs
-// into Zorvath.log there. Without a display both run on SDL's dummy video
+// Start-up of the game, and of the scenario editor, until the log says
+// "Menus started" (the editor's main menu shows), each beside a bare SDL program that opens the same window
+// (640 x 480, full screen desktop, a renderer and a streaming texture) and writes one log line: the floor
+// that any program showing that window pays. Both are started as new processes and timed in wall time from
+// the start to the line in their log, the best of several runs, taken in turns. The game is ZV_GAME, or
+// build/root/EXE/zorvath when it is not set, the editor ZV_EDITOR or the
+// terramaker beside the game; each runs as a copy in a folder of its own,
+// beside the settings with the introduction turned off (the intro video
+// plays for its own length, which is no start-up work), and logs into
+// Zorvath.log there. Without a display both run on SDL's dummy video
 // driver.
 #include "BenchCompare.h"
 
@@ -110,15 +110,15 @@ double TimeToLine(std::string program, std::string bareLog, const std::string& l
   return took;
 }
 
-// A copy of the game in the folder with the installed settings but for the
-// introduction (the game reads the settings beside its own file); empty when
-// the copy cannot be made.
-std::string PrepareGame(const std::string& installed, const std::string& folder)
+// A copy of the program in the folder with the installed settings but for
+// the introduction (a program reads the settings beside its own file); empty
+// when the copy cannot be made.
+std::string PrepareProgram(const std::string& installed, const std::string& folder)
 {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::create_directories(folder, error);
-  const std::string copy = folder + "/zorvath";
+  const std::string copy = folder + "/" + fs::path(installed).filename().string();
   fs::copy_file(installed, copy, fs::copy_options::overwrite_existing, error);
   if (error)
     return std::string();
@@ -151,32 +151,45 @@ int main(int argc, char** argv)
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const char* gameSetting = std::getenv("ZV_GAME");
   const std::string installed = gameSetting ? gameSetting : "build/root/EXE/zorvath";
-  const std::string folder = "/tmp/bench_startup_" + std::to_string(getpid());
-  const std::string game = PrepareGame(installed, folder);
-  if (game.empty())
+  const char* editorSetting = std::getenv("ZV_EDITOR");
+  const std::string installedEditor =
+      editorSetting ? editorSetting
+                    : (std::filesystem::path(installed).parent_path() / "terramaker").string();
+  const std::string base = "/tmp/bench_startup_" + std::to_string(getpid());
+  const std::string game = PrepareProgram(installed, base + "/game");
+  const std::string editor = PrepareProgram(installedEditor, base + "/editor");
+  if (game.empty() || editor.empty())
   {
-    std::fprintf(stderr, "%s could not be copied into %s\n", installed.c_str(), folder.c_str());
+    std::fprintf(stderr, "%s or %s could not be copied into %s\n", installed.c_str(), installedEditor.c_str(),
+                 base.c_str());
     return 1;
   }
-  const std::string gameLog = folder + "/Zorvath.log";
-  const std::string bareLog = folder + "/bare.log";
+  const std::string gameLog = base + "/game/Zorvath.log";
+  const std::string editorLog = base + "/editor/Zorvath.log";
+  const std::string bareLog = base + "/bare.log";
   const std::string self = SelfPath();
-  double ours = 1e30, bare = 1e30;
+  double ours = 1e30, editorBest = 1e30, bare = 1e30;
   for (int run = 0; run < kRuns; ++run)
   {
     const double gameTook = TimeToLine(game, "", gameLog);
+    const double editorTook = TimeToLine(editor, "", editorLog);
     const double bareTook = TimeToLine(self, bareLog, bareLog);
-    if (gameTook < 0 || bareTook < 0)
+    if (gameTook < 0 || editorTook < 0 || bareTook < 0)
     {
       std::fprintf(stderr, "%s did not reach \"Menus started\"\n",
-                   gameTook < 0 ? game.c_str() : "the bare SDL program");
-      std::filesystem::remove_all(folder);
+                   gameTook < 0     ? game.c_str()
+                   : editorTook < 0 ? editor.c_str()
+                                    : "the bare SDL program");
+      std::filesystem::remove_all(base);
       return 1;
     }
     ours = std::min(ours, gameTook);
+    editorBest = std::min(editorBest, editorTook);
     bare = std::min(bare, bareTook);
   }
-  std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(base);
   bench::PrintRatio("start-up to \"Menus started\" (wall time)", "bare SDL window", ours * 1e6, bare * 1e6);
+  bench::PrintRatio("editor start-up to its main menu (wall time)", "bare SDL window", editorBest * 1e6,
+                    bare * 1e6);
   return 0;
 }

@@ -145,6 +145,16 @@ void TableSeeds(const fs::path& out, const fs::path& root)
   }
 }
 
+// The editor's file filter with names to match, one a line.
+void FileFilterSeeds(const fs::path& out)
+{
+  WriteSeed(out / "file_filter", "scenarios",
+            "Scenario files (*.sg)|*.sg|\nAshen Fork.sg\nnotes.txt\nUPPER.SG\n.sg\nsg");
+  WriteSeed(out / "file_filter", "several", "Maps|*.sg;*.sge|All|*|\na.sge\nb.sg.bak\n?x\n*");
+  WriteSeed(out / "file_filter", "wild", "Odd|a*b?c*|\naXXbYc\nabc\naabbcc\nab?c");
+  WriteSeed(out / "file_filter", "empty", "\nanything");
+}
+
 std::vector<uint8_t> Bytes(const std::string& text)
 {
   return std::vector<uint8_t>(text.begin(), text.end());
@@ -979,5 +989,6 @@ int main(int argc, char** argv)
   ArtSeeds(out);
   IconSetSeeds(out);
   DialogSeeds(out, argv[2]);
+  FileFilterSeeds(out);
   return g_failed ? 1 : 0;
 }

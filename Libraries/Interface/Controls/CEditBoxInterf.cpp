@@ -71,6 +71,11 @@ const char* CEditBoxInterf::GetText() const
   return m_textBox->GetText();
 }
 
+void CEditBoxInterf::SetHandler(CEditBoxHandler* handler)
+{
+  m_handler.reset(handler);
+}
+
 void CEditBoxInterf::SetFont(const CFontHandle& font)
 {
   m_textBox->SetFont(font);

@@ -38,6 +38,8 @@ public:
   void SetColor(std::uint32_t colour);
   void SetBgColor(std::uint32_t colour);
   void SetEraseBgHandler(CEraseBgHandler* handler);
+  // The owner's key handler (taken), replacing the one it had.
+  void SetHandler(CEditBoxHandler* handler);
   void SetFilter(std::int32_t mode) { m_filter = mode; }
   void SetMaxLength(std::int32_t length) { m_maxLength = length; }
   POINT MoveCaretToEnd();

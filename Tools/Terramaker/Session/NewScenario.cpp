@@ -153,17 +153,12 @@ NewScenarioRefusal CheckNewScenario(const NewScenarioRequest& request, const Edi
   return NewScenarioRefusal::kNone;
 }
 
-bool CreateNewScenario(const NewScenarioRequest& request, const EditorStorage& storage, CKelmoraID* newId)
+bool TakeNewScenarioId(const EditorStorage& storage, CKelmoraID* newId)
 {
   const CScenarioCatalog catalog = MakeCatalog(storage);
   if (!catalog.IsBuilt())
   {
     return Fail(storage, "ScenarioEditor: [Menu New] Invalid catalog");
-  }
-  if (CheckNewScenario(request, storage) != NewScenarioRefusal::kNone ||
-      (!storage.database && std::filesystem::exists(ExportFilePath(storage.exports, request.name))))
-  {
-    return Fail(storage, "ScenarioEditor: [Menu New] Invalid request");
   }
   const int index = HighestIndex(catalog) + 1;
   if (index > kMaxScenarioIndex)
@@ -171,6 +166,20 @@ bool CreateNewScenario(const NewScenarioRequest& request, const EditorStorage& s
     return Fail(storage, "ScenarioEditor: [Menu New] No free scenario identifier");
   }
   *newId = CKelmoraID::FromParts(kScenarioCategory, index, CKelmoraScenario::kIdType, 0);
+  return true;
+}
+
+bool CreateNewScenario(const NewScenarioRequest& request, const EditorStorage& storage, CKelmoraID* newId)
+{
+  if (!TakeNewScenarioId(storage, newId))
+  {
+    return false;
+  }
+  if (CheckNewScenario(request, storage) != NewScenarioRefusal::kNone ||
+      (!storage.database && std::filesystem::exists(ExportFilePath(storage.exports, request.name))))
+  {
+    return Fail(storage, "ScenarioEditor: [Menu New] Invalid request");
+  }
   auto map = std::make_unique<CKelmoraScenarioMap>(*newId);
   auto* root = new CKelmoraScenario(newId);
   if (!map->InsertObject(root))

@@ -32,6 +32,12 @@ enum class NewScenarioRefusal
 
 NewScenarioRefusal CheckNewScenario(const NewScenarioRequest& request, const EditorStorage& storage);
 
+// A free scenario identifier: category S, the index one above every
+// scenario of the database (and of the exports where the editor keeps
+// export files), type SC. False (the reason logged) when the catalogue
+// cannot be read or no index is left.
+bool TakeNewScenarioId(const EditorStorage& storage, CKelmoraID* newId);
+
 // Makes the scenario: a free identifier (one above every scenario of the
 // database and, when the editor keeps export files, of the exports), the
 // empty scenario of the size, its name, one player per race with its

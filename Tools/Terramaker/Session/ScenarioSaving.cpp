@@ -11,12 +11,21 @@
 #include "Terramaker/Session/FileNames.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace terramaker
 {
 namespace
 {
 constexpr const char* kUnknownError = "Unknown error";
+constexpr const char* kNewFileSuffix = ".new";
+
+void RemoveNewFile(const std::string& path)
+{
+  std::error_code error;
+  std::filesystem::remove(path, error);
+}
 
 SaveResult Failed(const EditorStorage& storage, const IKelmoraStreamEnv& env)
 {
@@ -86,10 +95,24 @@ SaveResult ExportScenarioFile(CKelmoraScenarioMap& map, const EditorStorage& sto
   }
   CSaveDescriptionBlock block;
   FillDescription(block, *info, map);
-  CKelStreamEnvFile env(path.c_str(), map.GetScenarioId(), static_cast<const void*>(block.Data()));
-  if (env.HasError() || !map.Stream(&env))
+  // The scenario goes into a file of its own first: the export it replaces
+  // stays whole until the new one is complete.
+  const std::string written = path + kNewFileSuffix;
   {
-    return Failed(storage, env);
+    CKelStreamEnvFile env(written.c_str(), map.GetScenarioId(), static_cast<const void*>(block.Data()));
+    if (env.HasError() || !map.Stream(&env))
+    {
+      SaveResult result = Failed(storage, env);
+      RemoveNewFile(written);
+      return result;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(written, path, error);
+  if (error)
+  {
+    RemoveNewFile(written);
+    return Failed(storage, "Export: the file '" + path + "' cannot be replaced");
   }
   return {true, {}};
 }

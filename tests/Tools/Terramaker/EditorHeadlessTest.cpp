@@ -5,6 +5,7 @@
 #include "TestPaths.h"
 
 #include "Base/CLogFile.h"
+#include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
@@ -14,6 +15,7 @@
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
+#include "Client/Requests/CReqEndTurnMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
 #include "Scenario/CKelmoraScenarioMap.h"
@@ -28,6 +30,7 @@
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Session/FileNames.h"
+#include "Terramaker/Session/NewScenario.h"
 #include "Terramaker/Session/ScenarioSaving.h"
 #include "Terramaker/Visitors/EditorVisitors.h"
 
@@ -171,6 +174,33 @@ TEST_F(EditorHeadless, BuiltScenarioSavesExportsReopensAndStartsAGame)
   ASSERT_TRUE(game.RunOnServer(
       [&] { serverObjects = game.GetServer()->GetLogic()->GetScenarioMap()->GetObjectCount(); }));
   EXPECT_EQ(game.GetClient()->GetDataCache()->GetObjects().GetObjectCount(), serverObjects);
+}
+
+// A scenario made by the new-scenario menu's creation, saved into the
+// scenario database, is started by the game's server from the database:
+// the human player's first turn begins (the strategic map's first picture)
+// and the game goes on to the next turn after the computer's.
+TEST_F(EditorHeadless, NewScenarioOfTheEditorStartsAGameFromTheDatabase)
+{
+  const NewScenarioRequest request{"Fresh Meadow", 48, {LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD}};
+  CKelmoraID id;
+  ASSERT_TRUE(CreateNewScenario(request, m_storage, &id)) << ::testing::PrintToString(m_log.lines);
+
+  CTestServerEnvironment environment(m_storage.scenarios, (m_dir / "saves").string());
+  std::filesystem::create_directories(m_dir / "saves");
+  CGameHarness game;
+  ASSERT_TRUE(game.Start(new CKelServerBuilderFull(id, kHeadlessCampaign, 1, true, false, 1)));
+  bool loaded = false;
+  ASSERT_TRUE(game.RunOnServer([&] { loaded = game.GetServer()->GetLogic()->HasScenario(); }));
+  ASSERT_TRUE(loaded) << ::testing::PrintToString(environment.Lines());
+  PlayLobbyAndStart(game);
+  ASSERT_TRUE(game.WaitFor(CCmdTurnInfoMsg::kMsgName));
+  ASSERT_TRUE(game.Settle());
+  const int infos = game.CountReceived(CCmdTurnInfoMsg::kMsgName);
+  CReqEndTurnMsg end;
+  ASSERT_TRUE(game.SendToServer(end));
+  EXPECT_TRUE(game.WaitFor(CCmdTurnInfoMsg::kMsgName, infos + 2))
+      << ::testing::PrintToString(environment.Lines());
 }
 
 // Saving the same scenario twice keeps one copy of every object in the

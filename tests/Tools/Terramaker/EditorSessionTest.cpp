@@ -112,6 +112,29 @@ TEST_F(EditorSessionTest, ExportFillsTheDescriptionBlock)
   EXPECT_FALSE(nameless.error.empty());
 }
 
+// An export that cannot be written leaves the file it would replace as it
+// was, and leaves no half-written file beside it.
+TEST_F(EditorSessionTest, FailedExportKeepsTheFileItReplaces)
+{
+  std::unique_ptr<CKelmoraScenarioMap> map = MakeEditorScenario();
+  ASSERT_TRUE(ExportScenarioFile(*map, m_storage).ok);
+  const std::string path = ExportFilePath(m_storage.exports, "Editor scenario");
+  const std::string before = ReadFile(path);
+  ASSERT_FALSE(before.empty());
+
+  // The new file's place is taken by a folder: the write fails at once.
+  std::filesystem::create_directories(path + ".new");
+  GetScenarioInfo(map.get())->SetName("Editor scenario", "", "");
+  EXPECT_FALSE(ExportScenarioFile(*map, m_storage).ok);
+  EXPECT_EQ(ReadFile(path), before);
+  std::filesystem::remove_all(path + ".new");
+
+  // A second export replaces the first whole.
+  ASSERT_TRUE(ExportScenarioFile(*map, m_storage).ok);
+  EXPECT_EQ(ReadFile(path).size(), before.size());
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
 // A scenario whose objects and containers disagree is not opened, and the
 // reason is logged.
 TEST_F(EditorSessionTest, InconsistentScenarioIsNotOpened)

@@ -10,3 +10,11 @@ target_sources(${TEST_TARGET} PRIVATE ${ZV_EDITOR_SCENARIO_FIXTURES})
 # the server tests.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Server/HarnessShell.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Scenario)
+
+# The editor program on a virtual X screen, driven by the player's hand; the
+# pictures stay in <build>/screens.
+zv_xvfb_scene(editor_scene EditorScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorScene.cpp
+              LIBS Terramaker)
+add_dependencies(${TEST_TARGET} terramaker)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class CUIManager;
+
+namespace terramaker
+{
+// The editor as the program runs it: the main window "Scenario Editor",
+// the start-up, the main menu, the message loop (loop, by default the
+// shell's own), the shutdown. -1 when the window cannot be made (after the
+// box "Error initializing Scenario Editor.") or the start-up fails, else the
+// loop's code. The settings are read beside the program unless another
+// program folder (ending in '/') is given.
+int RunEditor(const std::function<int(CUIManager&)>& loop = {}, const std::string& programFolder = {});
+}

@@ -1,0 +1,208 @@
+#include "Terramaker/Phase/CPhase.h"
+
+#include "App/GameLog.h"
+#include "Base/CKelmoraID.h"
+#include "Base/Shell/CQuitHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Base/Shell/DeleteLater.h"
+#include "Base/Strings/TextHelpers.h"
+#include "Engine/Map/C2DImage.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Images/CKelIsoImageTerrain.h"
+#include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Minimap/CPalMap.h"
+#include "ImgLib/Scene/IsoScene.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/CInterface.h"
+#include "Interface/Texts/InterfText.h"
+#include "Platform/Os/WindowMessages.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Terramaker/App/EditorApp.h"
+#include "Terramaker/Phase/CPlainPanel.h"
+#include "Terramaker/Session/EditorSession.h"
+#include "Terramaker/Session/ScenarioSaving.h"
+
+namespace terramaker
+{
+namespace
+{
+CPhase::PanelMaker& PhasePanelMaker()
+{
+  static auto* maker = new CPhase::PanelMaker;
+  return *maker;
+}
+
+// The tile shown outside the map.
+constexpr const char* kPhaseBorderTile = "BTILE000";
+constexpr const char* kSavedText = "X001TA0004";
+constexpr const char* kNotSavedText = "X001TA0005";
+constexpr const char* kSaveChangesText = "X005TA0002";
+
+// The interface text with the scenario's name in its place.
+std::string WithScenarioName(const char* textId, const std::string& name)
+{
+  ky_string text = InterfText(CKelmoraID(textId));
+  ReplacePlaceholder(text, "%SCENARIONAME%", name.c_str());
+  return text.c_str();
+}
+}
+
+void CPhase::SetPanelMaker(PanelMaker maker)
+{
+  PhasePanelMaker() = std::move(maker);
+}
+
+CPhase::CPhase(EditorSession& session)
+    : m_session(session), m_shell(CUIManager::Get()), m_interfaces(CInterfManager::Get())
+{
+  CreateMapEngine();
+  if (m_shell)
+    m_quitHandler = m_shell->AddQuitHandler(new CQuitHandlerTempl<CPhase>(this, &CPhase::AskSaveChanges));
+  ShowMapPanel();
+}
+
+CPhase::~CPhase()
+{
+  m_question.Close();
+  m_message.Close();
+  CloseEncyclopedia();
+  HidePanel();
+  // The panel may still be on the delete-later list: it goes before the
+  // engine it draws.
+  DrainDeleteLater();
+  m_minimap.Reset();
+  if (m_engine)
+  {
+    CPalMap::Release();
+    m_engine.Reset();
+    CIsoEngine::Destroy();
+  }
+  if (m_shell && m_quitHandler != 0)
+    m_shell->RemoveQuitHandler(m_quitHandler);
+}
+
+// The map engine of the scenario's size with the border tile, its minimap
+// and the scenario's scene; without the border tile there is no engine.
+void CPhase::CreateMapEngine()
+{
+  const CKelmoraScenarioMap* map = GetObjectMap();
+  const CScenarioInfo* info = map != nullptr ? GetScenarioInfo(map) : nullptr;
+  const SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
+  CKelIsoImageTerrain* border = iso ? iso->GetTile(kPhaseBorderTile) : nullptr;
+  if (info == nullptr || border == nullptr || CIsoEngine::Get())
+    return;
+  const int side = info->GetMapSize();
+  if (!CIsoEngine::Create(side, SmartPtr<C2DImage>(border)))
+    return;
+  m_engine = CIsoEngine::Get();
+  m_engine->EnableAnimation(true);
+  m_engine->EnableScrolling(true);
+  EditorApp& app = EditorApp::Get();
+  m_engine->SetScrollDelay(app.GetSettings().GetScrollSpeed());
+  if (CPalMap::Load(m_engine, side, app.GetPalMapStore().Get()))
+    m_minimap = CPalMap::Get();
+  BuildIsoScene(map, nullptr);
+}
+
+CKelmoraScenarioMap* CPhase::GetObjectMap() const
+{
+  return m_session.GetScenarioMap();
+}
+
+std::string CPhase::GetScenarioName() const
+{
+  const CScenarioInfo* info = GetObjectMap() != nullptr ? GetScenarioInfo(GetObjectMap()) : nullptr;
+  return info != nullptr && info->GetName() != nullptr ? info->GetName() : "";
+}
+
+bool CPhase::Save(bool showMessage)
+{
+  CKelmoraScenarioMap* map = GetObjectMap();
+  EditorApp& app = EditorApp::Get();
+  const SaveResult result =
+      map != nullptr ? SaveScenario(*map, false, app.GetStorage()) : SaveResult{false, "No scenario"};
+  if (result.ok)
+    m_modified = 0;
+  else if (app.GetSettings().GetDisplayErrors() && m_shell)
+    m_shell->MessageBox(result.error.c_str(), MB_OK);
+  if (showMessage)
+    m_message.Tell(WithScenarioName(result.ok ? kSavedText : kNotSavedText, GetScenarioName()));
+  return result.ok;
+}
+
+void CPhase::HidePanel()
+{
+  if (!m_panel)
+    return;
+  if (m_interfaces)
+    m_interfaces->HideInterface(m_panel.get());
+  // The panel may be asking for its successor from one of its own keys.
+  DeleteLater(m_panel.release());
+}
+
+void CPhase::ShowPanel(PanelKind kind)
+{
+  HidePanel();
+  m_panelKind = kind;
+  CInterface* panel = PhasePanelMaker() ? PhasePanelMaker()(*this, kind) : nullptr;
+  m_panel.reset(panel != nullptr ? panel : new CPlainPanel(*this));
+  if (m_interfaces)
+    m_interfaces->ShowInterface(m_panel.get());
+}
+
+void CPhase::ShowEncyclopedia(std::unique_ptr<CInterface> popup)
+{
+  CloseEncyclopedia();
+  m_encyclopedia = std::move(popup);
+  if (m_encyclopedia && m_interfaces)
+    m_interfaces->ShowInterface(m_encyclopedia.get());
+}
+
+void CPhase::CloseEncyclopedia()
+{
+  if (!m_encyclopedia)
+    return;
+  if (m_interfaces)
+    m_interfaces->HideInterface(m_encyclopedia.get());
+  DeleteLater(m_encyclopedia.release());
+}
+
+// Asks whether to save the changes, saves on Yes, forgets them either way,
+// then goes on.
+void CPhase::AskThen(std::function<void()> then)
+{
+  m_question.Show(WithScenarioName(kSaveChangesText, GetScenarioName()), 1,
+                  [this, then](bool yes)
+                  {
+                    if (yes)
+                      Save(false);
+                    m_modified = 0;
+                    then();
+                  });
+}
+
+void CPhase::LeaveToMenus()
+{
+  if (!IsModified())
+  {
+    EditorApp::Get().ShowMainMenu();
+    return;
+  }
+  AskThen([] { EditorApp::Get().ShowMainMenu(); });
+}
+
+bool CPhase::AskSaveChanges()
+{
+  if (!IsModified())
+    return true;
+  if (!m_question.IsOpen())
+    AskThen(
+        [this]
+        {
+          if (m_shell)
+            m_shell->PostMessage(WM_CLOSE, 0, 0);
+        });
+  return false;
+}
+}

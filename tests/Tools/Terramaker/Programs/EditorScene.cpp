@@ -1,0 +1,112 @@
+#include "EditorScene.h"
+
+#include "Interface/CInterfManager.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
+#include "Terramaker/App/EditorApp.h"
+#include "Terramaker/Menus/CMenuBase.h"
+#include "Terramaker/Menus/EditorMenuManager.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace zveditor
+{
+namespace fs = std::filesystem;
+
+CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work, bool database)
+    : SceneKit(work)
+{
+  const fs::path exe = fs::path(work) / "EXE";
+  std::error_code error;
+  fs::remove_all(GetScenarios(), error);
+  fs::remove_all(GetExports(), error);
+  fs::create_directories(exe);
+  std::ifstream in(fs::path(exeFolder) / "Zorvath.ini");
+  std::ofstream out(exe / "Zorvath.ini");
+  std::string line;
+  std::string builtScenarios;
+  std::string builtExports;
+  while (std::getline(in, line))
+  {
+    if (line.rfind("scenarios=", 0) == 0)
+    {
+      builtScenarios = line.substr(10);
+      line = "scenarios=" + GetScenarios();
+    }
+    else if (line.rfind("exports=", 0) == 0)
+    {
+      builtExports = line.substr(8);
+      line = "exports=" + GetExports();
+    }
+    else if (line.rfind("DisplayErrors=", 0) == 0)
+      line = "DisplayErrors=0";
+    out << line << "\n";
+    if (line == "[Zorvath]")
+      out << "TerramakerDatabase=" << (database ? 1 : 0) << "\n";
+  }
+  fs::copy(builtScenarios, GetScenarios(), fs::copy_options::recursive, error);
+  if (error)
+    Fail("the scenario database cannot be copied: " + error.message());
+  fs::copy(builtExports, GetExports(), fs::copy_options::recursive, error);
+  if (error)
+    Fail("the export files cannot be copied: " + error.message());
+  for (const fs::directory_entry& entry : fs::directory_iterator(GetExports(), error))
+    if (entry.path().extension() == ".sg")
+      ++m_builtExports;
+  std::ofstream(exe / "Zorvath.log").close();
+  m_exe = exe.string() + "/";
+}
+
+void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
+{
+  CDialogInterf* dialog = menu != nullptr ? menu->GetDialog() : nullptr;
+  if (dialog == nullptr || dialog->FindControl(control) == nullptr)
+  {
+    Fail(std::string("no control ") + control);
+    return;
+  }
+  SceneKit::Click(CentreOf(dialog, control));
+}
+
+void CEditorScene::TypeInto(terramaker::CMenuBase* menu, const char* control, const char* text)
+{
+  Click(menu, control);
+  PressKey(SDLK_END);
+  for (int i = 0; i < 80; ++i)
+    PressKey(SDLK_BACKSPACE);
+  // One text event holds at most 31 bytes.
+  const std::string whole = text;
+  for (std::size_t at = 0; at < whole.size(); at += 24)
+    zvtest::PushText(whole.substr(at, 24).c_str());
+}
+
+terramaker::CMenuBase* ShownMenu()
+{
+  terramaker::EditorMenuManager* menus = terramaker::EditorApp::Get().GetMenus();
+  terramaker::CMenuBase* menu = menus != nullptr ? menus->GetMenu() : nullptr;
+  return menu != nullptr && TopScreen() == menu ? menu : nullptr;
+}
+
+CInterface* TopScreen()
+{
+  CInterfManager* manager = CInterfManager::Find();
+  return manager != nullptr ? manager->GetTopInterface() : nullptr;
+}
+
+int CountDatabaseScenarios(const std::string& folder)
+{
+  return CScenarioCatalog(folder.c_str(), nullptr, nullptr, nullptr).GetCount();
+}
+
+bool DatabaseHasScenario(const std::string& folder, const std::string& name)
+{
+  const CScenarioCatalog catalog(folder.c_str(), nullptr, nullptr, nullptr);
+  for (int i = 0; i < catalog.GetCount(); ++i)
+    if (name == catalog.GetEntry(i)->name.c_str())
+      return true;
+  return false;
+}
+}

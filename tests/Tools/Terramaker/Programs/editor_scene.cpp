@@ -1,0 +1,563 @@
+// The editor as a person uses it, on a virtual X screen: the main menu, the
+// load menu listing every sample scenario, one opened for editing with its
+// options popup, the question when a changed scenario is left; a scenario
+// deleted after the question, one exported over its file and a file
+// imported back through the file browser; a damaged scenario and damaged
+// files refused with their boxes while the editor goes on; a new scenario
+// named, sized and peopled, opened for editing, and the quit question that
+// saves it. Each screen's picture is saved and compared with a screenshot.
+// Run by run-on-xvfb.sh:  editor_scene <installation EXE folder> <work folder>
+#include "EditorScene.h"
+
+#include "Base/Shell/CIdleHandler.h"
+#include "Base/Shell/CUIManager.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CTextListBox.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Platform/Os/Clock.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
+#include "Terramaker/App/EditorApp.h"
+#include "Terramaker/App/RunEditor.h"
+#include "Terramaker/Menus/CFileBrowser.h"
+#include "Terramaker/Menus/CMenuDeleteMap.h"
+#include "Terramaker/Menus/CMenuEditMap.h"
+#include "Terramaker/Menus/CMenuExportMap.h"
+#include "Terramaker/Menus/CMenuImportMap.h"
+#include "Terramaker/Menus/CMenuMain.h"
+#include "Terramaker/Menus/CMenuNewMap.h"
+#include "Terramaker/Menus/EditorMenuManager.h"
+#include "Terramaker/Model/ScenarioRemoval.h"
+#include "Terramaker/Phase/COptionsInterf.h"
+#include "Terramaker/Phase/CPhase.h"
+#include "Terramaker/Session/FileNames.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using terramaker::CPhase;
+using terramaker::EditorApp;
+using zveditor::CEditorScene;
+using zveditor::Shown;
+using zvtest::LoopScript;
+
+namespace
+{
+namespace fs = std::filesystem;
+constexpr const char* kNewName = "Scene Valley";
+constexpr std::uint32_t kSettle = 300;
+
+bool Settled(const LoopScript& script)
+{
+  return CEditorScene::Presented() && script.StepAge() >= kSettle;
+}
+
+CPhase* Phase()
+{
+  return EditorApp::Get().GetPhase();
+}
+
+// The message box of the menu shown, or of the phase, once on top.
+bool BoxOnTop()
+{
+  CInterface* top = zveditor::TopScreen();
+  if (terramaker::CMenuBase* menu =
+          EditorApp::Get().GetMenus() ? EditorApp::Get().GetMenus()->GetMenu() : nullptr)
+    if (menu->GetBox().IsOpen() && top == static_cast<CInterface*>(menu->GetBox().GetBox()))
+      return true;
+  return Phase() != nullptr && Phase()->GetQuestion().IsOpen() &&
+         top == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
+}
+
+// Once the main menu stands: a click on its button.
+LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* button)
+{
+  return [&scene, &script, button]
+  {
+    auto* menu = Shown<terramaker::CMenuMain>();
+    if (menu == nullptr || !Settled(script))
+      return false;
+    scene.Click(menu, button);
+    return true;
+  };
+}
+
+int ListCount(terramaker::CMenuScenarioList* menu)
+{
+  return menu != nullptr ? menu->GetCatalog().GetCount() : -1;
+}
+
+// A scenario of the copied database whose map blocks are gone: it is listed
+// but cannot be opened.
+bool DamageScenario(const CEditorScene& scene, CKelmoraID* damaged, std::string* name)
+{
+  const CScenarioCatalog catalog(scene.GetScenarios().c_str(), nullptr, nullptr, nullptr);
+  const CScenarioCatalogEntry* last = catalog.GetEntry(catalog.GetCount() - 1);
+  if (last == nullptr)
+    return false;
+  *damaged = last->scenarioId;
+  *name = last->name.c_str();
+  const fs::path aside = fs::path(scene.Work()) / "aside";
+  std::error_code error;
+  fs::remove_all(aside, error);
+  fs::create_directories(aside);
+  fs::rename(fs::path(scene.GetScenarios()) / "SMapBlck.dbf", aside / "SMapBlck.dbf", error);
+  if (error)
+  {
+    *name = "the map block table cannot be set aside: " + error.message();
+    return false;
+  }
+  const bool removed = terramaker::RemoveScenario(aside.string().c_str(), *damaged);
+  if (!removed)
+    *name = terramaker::LastRemoveScenarioError();
+  fs::rename(aside / "SMapBlck.dbf", fs::path(scene.GetScenarios()) / "SMapBlck.dbf", error);
+  return removed && !error;
+}
+
+// An export file cut after its header and a few bytes, and a file that is
+// no export at all.
+void WriteDamagedFiles(const CEditorScene& scene, const std::string& good, std::string* cut,
+                       std::string* other)
+{
+  *cut = scene.Work() + "/cut.sg";
+  *other = scene.Work() + "/notes.sg";
+  std::ifstream in(good, std::ios::binary);
+  std::vector<char> bytes(18275 + 64);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(*cut, std::ios::binary).write(bytes.data(), in.gcount());
+  std::ofstream(*other) << "a traveller's notes, not a scenario\n";
+}
+
+// The path as the import box lets it be typed: from the program's folder,
+// short enough for the box, '\\' for '/'.
+std::string Typed(const std::string& file)
+{
+  std::error_code error;
+  std::string path = fs::relative(file, fs::current_path(), error).string();
+  for (char& c : path)
+    if (c == '/')
+      c = '\\';
+  return path;
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: editor_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  CEditorScene scene(argv[1], argv[2], true);
+  CKelmoraID damaged;
+  std::string damagedName;
+  int before = 0;
+  std::string exported;
+  std::string cutFile;
+  std::string otherFile;
+  std::string gaveUp;
+  const int code = terramaker::RunEditor(
+      [&](CUIManager& shell)
+      {
+        // The pointer is drawn over the screen only, never into the saved
+        // pictures: it stays hidden so that the two compare.
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        LoopScript script;
+        script.Add("the main menu offers every action",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuMain>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     if (!DamageScenario(scene, &damaged, &damagedName))
+                       scene.Fail("a scenario of the copied database could not be damaged: " + damagedName);
+                     scene.Shoot("main-menu");
+                     scene.Click(menu, "BTN_LOAD");
+                     return true;
+                   });
+        script.Add("the load menu lists every sample scenario",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuEditMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     if (ListCount(menu) != scene.CountBuiltExports())
+                       scene.Fail("the load menu lists " + std::to_string(ListCount(menu)) +
+                                  " scenarios of " + std::to_string(scene.CountBuiltExports()));
+                     scene.Shoot("load-menu");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the first scenario opens for editing",
+                   [&]
+                   {
+                     if (Phase() == nullptr || zveditor::TopScreen() != Phase()->GetPanel() ||
+                         !Settled(script))
+                       return false;
+                     scene.Shoot("editing");
+                     CEditorScene::PressKey(SDLK_F4);
+                     return true;
+                   });
+        script.Add("F4 opens the options popup",
+                   [&]
+                   {
+                     if (dynamic_cast<terramaker::COptionsInterf*>(zveditor::TopScreen()) == nullptr ||
+                         !Settled(script))
+                       return false;
+                     scene.Shoot("options");
+                     // As an editing tool's change would.
+                     Phase()->SetModified(1);
+                     auto* options = dynamic_cast<terramaker::COptionsInterf*>(zveditor::TopScreen());
+                     zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(options->GetDialog(), "BTN_QUIT"));
+                     return true;
+                   });
+        script.Add("leaving a changed scenario asks to save it",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
+                     scene.Shoot("save-question");
+                     CEditorScene::PressKey(SDLK_ESCAPE);
+                     return true;
+                   });
+        script.Add("No goes back to the main menu", ClickMain(scene, script, "BTN_LOAD"));
+        script.Add("the damaged scenario is chosen",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuEditMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     for (int i = 0; i < ListCount(menu); ++i)
+                       if (menu->GetCatalog().GetEntry(i)->scenarioId == damaged)
+                         menu->GetList()->SetSelectedIndex(i);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the damaged scenario's box stands over the main menu",
+                   [&]
+                   {
+                     terramaker::EditorMenuManager* menus = EditorApp::Get().GetMenus();
+                     if (menus == nullptr ||
+                         dynamic_cast<terramaker::CMenuMain*>(menus->GetMenu()) == nullptr || !BoxOnTop() ||
+                         Phase() != nullptr || !Settled(script))
+                       return false;
+                     scene.Shoot("cannot-open");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the delete menu", ClickMain(scene, script, "BTN_DELETE"));
+        script.Add("deleting asks first",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuDeleteMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     before = ListCount(menu);
+                     scene.Shoot("delete-menu");
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("the question of deleting",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
+                     scene.Shoot("delete-question");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the scenario is deleted and the list shorter",
+                   [&]
+                   {
+                     auto* menu =
+                         dynamic_cast<terramaker::CMenuDeleteMap*>(EditorApp::Get().GetMenus()->GetMenu());
+                     if (menu == nullptr || !BoxOnTop() || !Settled(script))
+                       return false;
+                     if (ListCount(menu) != before - 1 ||
+                         zveditor::CountDatabaseScenarios(scene.GetScenarios()) != before - 1)
+                       scene.Fail("the deleted scenario is still listed");
+                     scene.Shoot("deleted");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("back to the main menu, then the export menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuDeleteMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.Click(menu, "BTN_BACK");
+                     return true;
+                   });
+        script.Add("the main menu's export", ClickMain(scene, script, "BTN_EXPORT"));
+        script.Add("the export menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuExportMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     exported = menu->Selected() != nullptr ? menu->Selected()->name.c_str() : "";
+                     scene.Shoot("export-menu");
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("the export is told",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script) || script.StepAge() < 2 * kSettle)
+                       return false;
+                     scene.Shoot("exported");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("exporting again over the file",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuExportMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("an export over its file asks first",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
+                     scene.Shoot("export-replace");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the second export is told",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script) || script.StepAge() < 2 * kSettle)
+                       return false;
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("back, then the import menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuExportMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.Click(menu, "BTN_CANCEL");
+                     return true;
+                   });
+        script.Add("the main menu's import", ClickMain(scene, script, "BTN_IMPORT"));
+        script.Add("the import menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     before = zveditor::CountDatabaseScenarios(scene.GetScenarios());
+                     scene.Shoot("import-menu");
+                     scene.Click(menu, "BTN_BROWSE");
+                     return true;
+                   });
+        script.Add("the file browser shows the exports",
+                   [&]
+                   {
+                     auto* menu =
+                         dynamic_cast<terramaker::CMenuImportMap*>(EditorApp::Get().GetMenus()->GetMenu());
+                     terramaker::CFileBrowser* browser = menu != nullptr ? menu->GetBrowser() : nullptr;
+                     if (browser == nullptr || zveditor::TopScreen() != browser || !Settled(script))
+                       return false;
+                     scene.Shoot("file-browser");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the chosen file stands in the menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || menu->GetPath().empty() || !Settled(script))
+                       return false;
+                     scene.Shoot("import-file");
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("the import is told and the scenario is in the database",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script) || script.StepAge() < 2 * kSettle)
+                       return false;
+                     if (zveditor::CountDatabaseScenarios(scene.GetScenarios()) != before + 1)
+                       scene.Fail("the imported scenario is not in the database");
+                     scene.Shoot("imported");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("a cut export file is refused",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     WriteDamagedFiles(scene, menu->GetPath(), &cutFile, &otherFile);
+                     scene.TypeInto(menu, "EDIT_FILE", Typed(cutFile).c_str());
+                     return true;
+                   });
+        script.Add("the cut file's box: the path typed",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || menu->GetPath() != Typed(cutFile) || !Settled(script))
+                       return false;
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("the cut file's box",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script) || script.StepAge() < 2 * kSettle)
+                       return false;
+                     if (zveditor::CountDatabaseScenarios(scene.GetScenarios()) != before + 1)
+                       scene.Fail("the cut file was imported");
+                     scene.Shoot("import-cut");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("a file that is no export",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.TypeInto(menu, "EDIT_FILE", Typed(otherFile).c_str());
+                     return true;
+                   });
+        script.Add("the other file's box: the path typed",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || menu->GetPath() != Typed(otherFile) || !Settled(script))
+                       return false;
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("the other file's box",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script) || script.StepAge() < 2 * kSettle)
+                       return false;
+                     scene.Shoot("import-not-export");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("back, then the new scenario menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.Click(menu, "BTN_CANCEL");
+                     return true;
+                   });
+        script.Add("the main menu's create", ClickMain(scene, script, "BTN_CREATE"));
+        script.Add("the new scenario menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuNewMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.TypeInto(menu, "EDIT_SCEN_NAME", kNewName);
+                     return true;
+                   });
+        // One click a step: the clicks of one pass would share its pointer.
+        script.Add("the next map size",
+                   [&]
+                   {
+                     if (Shown<terramaker::CMenuNewMap>() == nullptr || !Settled(script))
+                       return false;
+                     // The spin's upper arrow, beside its value.
+                     zvtest::SceneKit::Click(POINT{432, 166});
+                     return true;
+                   });
+        script.Add("the humans take part",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuNewMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.Click(menu, "TOG_HUMAN");
+                     return true;
+                   });
+        script.Add("the undead take part",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuNewMap>();
+                     if (menu == nullptr || !Settled(script))
+                       return false;
+                     scene.Click(menu, "TOG_UNDEAD");
+                     return true;
+                   });
+        script.Add("the new scenario's name, size and races are set",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuNewMap>();
+                     if (menu == nullptr || !Settled(script) || script.StepAge() < 2 * kSettle)
+                       return false;
+                     const terramaker::NewScenarioRequest request = menu->GetRequest();
+                     if (request.name != kNewName || request.mapSize != 72 || request.races.size() != 2)
+                       scene.Fail("the new scenario menu holds " + request.name + ", " +
+                                  std::to_string(request.mapSize) + ", " +
+                                  std::to_string(request.races.size()) + " races");
+                     scene.Shoot("new-menu");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the creation is told",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
+                     scene.Shoot("created");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the new scenario opens for editing",
+                   [&]
+                   {
+                     if (Phase() == nullptr || zveditor::TopScreen() != Phase()->GetPanel() ||
+                         !Settled(script))
+                       return false;
+                     if (Phase()->GetScenarioName() != kNewName)
+                       scene.Fail("the phase edits " + Phase()->GetScenarioName());
+                     scene.Shoot("new-editing");
+                     Phase()->SetModified(1);
+                     shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        script.Add("closing the window asks to save first",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
+                     scene.Shoot("quit-question");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        // The answer saves and closes the window: this step waits for the end.
+        script.Add("Yes saves and the editor ends", [] { return false; });
+        gaveUp = script.Run(shell, 60000);
+        return 0;
+      },
+      scene.GetExe());
+  if (!zveditor::DatabaseHasScenario(scene.GetScenarios(), kNewName))
+    scene.Fail("the new scenario is not in the database");
+  if (exported.empty() || !fs::exists(terramaker::ExportFilePath(scene.GetExports(), exported)))
+    scene.Fail("the exported file is missing");
+  const int status = scene.Finish(gaveUp, "editor-");
+  return code == 0 ? status : 1;
+}
