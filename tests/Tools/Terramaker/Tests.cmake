@@ -10,3 +10,17 @@ target_sources(${TEST_TARGET} PRIVATE ${ZV_EDITOR_SCENARIO_FIXTURES})
 # the server tests.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Server/HarnessShell.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Scenario)
+# The editor's tools make a scenario that computer players play, through
+# the computer players' tests' game fixture.
+target_link_libraries(${TEST_TARGET} PRIVATE ai)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/ai/Player)
+
+# The editing screen over a sample scenario on a virtual X screen, played
+# by synthetic input: the map view, the panels, every terrain and object
+# tool and the encyclopedia; the pictures stay in <build>/screens.
+zv_xvfb_scene(editor_map EditorMapScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_map.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorScene.cpp
+              INCLUDES ${CMAKE_CURRENT_LIST_DIR}/Programs
+              LIBS Terramaker Popups Strategic App ai ZvTestGlobals
+              TIMEOUT 600)
