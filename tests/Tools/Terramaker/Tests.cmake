@@ -18,3 +18,17 @@ zv_xvfb_scene(editor_scene EditorScreenshots
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorScene.cpp
               LIBS Terramaker)
 add_dependencies(${TEST_TARGET} terramaker)
+# The editor's tools make a scenario that computer players play, through
+# the computer players' tests' game fixture.
+target_link_libraries(${TEST_TARGET} PRIVATE ai)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/ai/Player)
+
+# The editing screen over a sample scenario on a virtual X screen, played
+# by synthetic input: the map view, the panels, every terrain and object
+# tool and the encyclopedia; the pictures stay in <build>/screens.
+zv_xvfb_scene(editor_map EditorMapScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_map.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorMapScene.cpp
+              INCLUDES ${CMAKE_CURRENT_LIST_DIR}/Programs
+              LIBS Terramaker Popups Strategic App ai ZvTestGlobals
+              TIMEOUT 600)

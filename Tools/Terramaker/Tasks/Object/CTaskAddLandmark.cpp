@@ -1,0 +1,139 @@
+#include "Terramaker/Tasks/Object/CTaskAddLandmark.h"
+
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/World/TLandmark.h"
+#include "Engine/Images/CImageRleProxy.h"
+#include "Engine/Images/ImageStore.h"
+#include "ImgLib/Images/KelmoraIso.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Scenario/Features/CKelLandmark.h"
+#include "Scenario/Features/CKelLandmarkList.h"
+#include "Terramaker/Panels/CObjectInterf.h"
+#include "Terramaker/Tasks/Object/ListRows.h"
+#include "Terramaker/Tasks/Object/ObjectDisplay.h"
+#include "Terramaker/Tasks/Object/ObjectEdits.h"
+#include "Terramaker/Tasks/Object/ObjectImages.h"
+
+#include <cstdio>
+
+namespace terramaker
+{
+namespace
+{
+constexpr int kLandmarkInset = 5;
+constexpr std::uint8_t kLandmarkFrame = 128;
+
+void RebuildLandmarkEntries()
+{
+  std::vector<CTaskAddLandmark::Entry>& entries = CTaskAddLandmark::Entries();
+  entries.clear();
+  const TGlobalTable* table = LoadedTable(&CGlobalData::GetLandmarks);
+  if (table == nullptr)
+  {
+    return;
+  }
+  for (const auto& [id, record] : *table)
+  {
+    if (const auto* landmark = dynamic_cast<const TLandmark*>(record))
+    {
+      entries.push_back({id, landmark->GetName() != nullptr ? landmark->GetName() : "", landmark->GetCX(),
+                         landmark->GetCY()});
+    }
+  }
+}
+}
+
+CTaskAddLandmark::CTaskAddLandmark(CObjectInterf& view)
+    : CTaskObjListed(view, "DLG_LANDMARK", "LBOX_LANDMARK", RememberedRow(), true)
+{
+  RebuildLandmarkEntries();
+  ShowRows(static_cast<int>(Entries().size()));
+}
+
+std::vector<CTaskAddLandmark::Entry>& CTaskAddLandmark::Entries()
+{
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+int& CTaskAddLandmark::RememberedRow()
+{
+  static int row = 0;
+  return row;
+}
+
+void CTaskAddLandmark::DrawRow(IDisplay* display, const RECT& rect, int index, bool selected)
+{
+  if (index < 0 || index >= static_cast<int>(Entries().size()))
+  {
+    return;
+  }
+  const Entry& entry = Entries()[static_cast<std::size_t>(index)];
+  FillRow(display, rect, NearestRowColour(0));
+  if (selected)
+  {
+    FrameRow(display, rect, kLandmarkFrame);
+  }
+  char text[128];
+  std::snprintf(text, sizeof text, " %s   %d*%d", entry.name.c_str(), entry.width, entry.height);
+  DrawRowText(display,
+              RECT{rect.left + kLandmarkInset, rect.top + kLandmarkInset, rect.right - kLandmarkInset,
+                   rect.bottom - kLandmarkInset},
+              text, NearestRowColour(0xFFFFFF), true);
+}
+
+void CTaskAddLandmark::OnRow(int index)
+{
+  if (index < 0 || index >= static_cast<int>(Entries().size()))
+  {
+    return;
+  }
+  const Entry& entry = Entries()[static_cast<std::size_t>(index)];
+  m_type = entry.type;
+  m_width = entry.width;
+  m_height = entry.height;
+  const std::string image = LandmarkImage(m_type);
+  BuildCursors(image.c_str());
+  CDialogInterf* panel = GetView().GetPanelDialog();
+  auto* picture = panel != nullptr ? dynamic_cast<CPictureInterf*>(panel->FindControl("IMG_LM")) : nullptr;
+  SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
+  ImageStore* store = iso ? iso->GetImageStore() : nullptr;
+  if (picture == nullptr || store == nullptr)
+  {
+    return;
+  }
+  CImageProxy proxy = store->GetImage(image.c_str());
+  if (proxy.IsEmpty())
+  {
+    return;
+  }
+  auto* shown = new CImageRleProxy(proxy);
+  const RECT& area = picture->GetRect();
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  const POINT offset{shown->GetWidth() < width ? width / 2 - shown->GetWidth() / 2 : 0,
+                     shown->GetHeight() < height ? height / 2 - shown->GetHeight() / 2 : 0};
+  picture->SetImage(shown);
+  picture->SetImageOffset(offset);
+  picture->Invalidate();
+}
+
+bool CTaskAddLandmark::CanApply(const MapPosition& cell)
+{
+  return PlaceLandmark(GetObjectMap(), m_type, cell, 0);
+}
+
+bool CTaskAddLandmark::Apply(const MapPosition& cell)
+{
+  if (!PlaceLandmark(GetObjectMap(), m_type, cell, 1))
+  {
+    return false;
+  }
+  ShowObjectsAt(GetObjectMap(), cell);
+  RedrawAll();
+  return true;
+}
+}

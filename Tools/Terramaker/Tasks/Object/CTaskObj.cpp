@@ -1,0 +1,168 @@
+#include "Terramaker/Tasks/Object/CTaskObj.h"
+
+#include "Engine/Images/CImageRleProxy.h"
+#include "Engine/Images/ImageStore.h"
+#include "Engine/Images/RleImage.h"
+#include "ImgLib/Images/ImageNames.h"
+#include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Scene/IsoScene.h"
+#include "ImgLib/Sets/KelSymbols.h"
+#include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Views/CIsoInterface.h"
+#include "Platform/Input/VirtualKeys.h"
+#include "Platform/Os/WinTypes.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Strategic/Tasks/CTargetMarker.h"
+#include "Terramaker/MapView/IMapViewHost.h"
+#include "Terramaker/Panels/CObjectInterf.h"
+
+namespace terramaker
+{
+namespace
+{
+constexpr int kInvalidMarkCursor = 14;
+constexpr int kObjectLayer = 0;
+constexpr int kInvalidMarkLayer = 1;
+constexpr int kHalfCellWidth = 28;
+constexpr int kHalfCellHeight = 14;
+}
+
+CTaskObj::CTaskObj(CObjectInterf& view)
+    : CTaskBase(view.GetTaskManager(), view.GetHost()), m_view(view),
+      m_marker(std::make_unique<CTargetMarker>(GetObjectMap(), nullptr, this))
+{
+}
+
+CTaskObj::~CTaskObj()
+{
+  m_marker.reset();
+}
+
+CInterfCursor* CTaskObj::GetCursor(bool valid)
+{
+  return valid ? m_valid.get() : m_invalid.get();
+}
+
+bool CTaskObj::IsOnMap(const MapPosition& cell) const
+{
+  const CKelmoraMap* map = GetKelmoraMap(GetObjectMap());
+  return map != nullptr && cell.x >= 0 && cell.y >= 0 && cell.x < map->GetSide() && cell.y < map->GetSide();
+}
+
+MapPosition CTaskObj::CellAt(const POINT& point) const
+{
+  const POINT moved{point.x, point.y - (GetObjectSize().cx - 1) * kHalfCellHeight};
+  CIsoInterface* control = m_view.GetMapControl();
+  SIsoCell cell;
+  if (control == nullptr || !control->HitTest(moved) || !control->ScreenToCell(cell, moved))
+  {
+    return MapPosition{-1, -1};
+  }
+  return MapPosition{cell.x, cell.y};
+}
+
+bool CTaskObj::FindCursor(CInterfCursor** cursor, const POINT& point)
+{
+  CIsoInterface* control = m_view.GetMapControl();
+  if (control == nullptr || !control->HitTest(point))
+  {
+    m_marker->Clear();
+    return false;
+  }
+  const MapPosition cell = CellAt(point);
+  m_marker->Update(cell);
+  CInterfCursor* chosen = GetCursor(CanApply(cell));
+  if (chosen == nullptr)
+  {
+    return false;
+  }
+  if (!m_image.IsEmpty() && m_image.GetImage() != nullptr)
+  {
+    POINT screen{point.x, point.y};
+    control->CellToScreen(SIsoCell{cell.x, cell.y}, screen);
+    auto* image = new CImageRleProxy(m_image);
+    const int width = image->GetWidth();
+    const int height = image->GetHeight();
+    const POINT corner{screen.x + kHalfCellWidth - width / 2,
+                       screen.y + kHalfCellHeight - height / 2 + kHalfCellHeight * (GetObjectSize().cx - 1)};
+    chosen->SetImage(kObjectLayer, image, POINT{point.x - corner.x, point.y - corner.y}, &control->GetRect());
+  }
+  *cursor = chosen;
+  return true;
+}
+
+bool CTaskObj::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  CIsoInterface* control = m_view.GetMapControl();
+  if (control == nullptr || !control->HitTest(point) || message != WM_LBUTTONDOWN)
+  {
+    return false;
+  }
+  const MapPosition cell = CellAt(point);
+  if (!IsOnMap(cell) || !CanApply(cell))
+  {
+    return false;
+  }
+  IMapViewHost& host = GetHost();
+  const bool changed = Apply(cell);
+  if (changed)
+  {
+    host.SetModified(true);
+  }
+  return changed;
+}
+
+bool CTaskObj::OnKey(std::uint16_t key, std::uint16_t)
+{
+  if (key == VK_ESCAPE)
+  {
+    // Ends this task: nothing of it is touched afterwards.
+    m_view.ResetTool();
+  }
+  return false;
+}
+
+bool CTaskObj::BuildCursors(const char* imageName, int baseCursor)
+{
+  SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
+  SmartPtr<KelSymbols> symbols = KelSymbols::Get();
+  ImageStore* store = iso ? iso->GetImageStore() : nullptr;
+  CImgID upper;
+  if (store == nullptr || !symbols || imageName == nullptr)
+  {
+    return false;
+  }
+  SetImageNameUpper(upper, imageName);
+  CImageProxy image = store->GetImage(upper.c_str());
+  if (image.IsEmpty())
+  {
+    return false;
+  }
+  std::unique_ptr<CInterfCursor> valid(symbols->CreateCursor(baseCursor));
+  std::unique_ptr<CInterfCursor> invalid(symbols->CreateCursor(baseCursor));
+  if (!valid || !invalid)
+  {
+    return false;
+  }
+  if (ITransImage* mark = symbols->GetCursorImage(kInvalidMarkCursor))
+  {
+    invalid->SetImage(kInvalidMarkLayer, mark, POINT{0, 0}, nullptr);
+  }
+  m_image = image;
+  m_valid = std::move(valid);
+  m_invalid = std::move(invalid);
+  return true;
+}
+
+void CTaskObj::DropCursors()
+{
+  m_valid.reset();
+  m_invalid.reset();
+  m_image = CImageProxy();
+}
+
+void CTaskObj::RedrawAll() const
+{
+  RedrawMapDisplays();
+}
+}

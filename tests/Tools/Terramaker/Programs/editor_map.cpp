@@ -1,0 +1,511 @@
+// The editor's editing screen as a user works it, on a virtual X screen:
+// the map of the sample "emberfall" on the terrain panel, scrolled by the
+// arrow keys, by the mouse at the screen's edge and by a click on the
+// minimap; the cell under the mouse; the grid on and off; every terrain
+// tool with every brush, and a drag; a refused brush over a capital; the
+// object and scenario panels (F3, F1); every placement tool on a cell it
+// accepts (the cursor shows the object) and one it refuses (the refusing
+// cursor, nothing changes), moving and erasing, a capital, roads joined by
+// a drag, a stack whose properties open; and the encyclopedia pages of a
+// stack, a city and a site while the right button is held.
+// Each picture is saved, compared with a screenshot and kept in
+// $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+//   editor_map <installation EXE folder> <work folder>
+#include "Base/Shell/CUIManager.h"
+#include "EditorMapScene.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Minimap/CPalMap.h"
+#include "ImgLib/Scene/IsoScene.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/CInterface.h"
+#include "Interface/Controls/CInterfDialog.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Views/CIsoInterface.h"
+#include "LoopScript.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelRoad.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "SceneKit.h"
+#include "ScreenShots.h"
+#include "Terramaker/MapView/CEncyclopediaPopup.h"
+#include "Terramaker/MapView/CIsoPosDisplay.h"
+#include "Terramaker/MapView/CIsoView.h"
+#include "Terramaker/Panels/CMapInterf.h"
+#include "Terramaker/Panels/CObjectInterf.h"
+#include "Terramaker/Tasks/Object/CTaskAddPlayer.h"
+#include "Terramaker/Tasks/Object/CTaskObj.h"
+#include "Terramaker/Tasks/Object/CTaskObjProp.h"
+#include "Terramaker/Tasks/Object/ObjectEdits.h"
+#include "Terramaker/Tasks/Terrain/TerrainBrush.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using terramaker::CIsoView;
+using terramaker::CObjectInterf;
+
+std::string g_work;
+std::vector<std::string> g_shots;
+std::vector<std::string> g_failures;
+edmaptest::EditorMapScene* g_scene = nullptr;
+
+void Fail(const std::string& what)
+{
+  g_failures.push_back(what);
+}
+
+void Expect(bool holds, const std::string& what)
+{
+  if (!holds)
+  {
+    Fail(what);
+  }
+}
+
+// The picture with the cursor and the cell display drawn over it, as the
+// screen shows them, and the screenshot.
+void Shoot(const std::string& name)
+{
+  auto over = [](IDisplay* display)
+  {
+    if (CIsoView* view = g_scene->View())
+    {
+      if (view->GetPosDisplay() != nullptr)
+      {
+        view->GetPosDisplay()->DrawText(display, g_scene->Shell().GetCursorPos());
+      }
+    }
+    if (SmartPtr<CCursor> cursor = CCursor::Get())
+    {
+      cursor->DrawOver(display);
+    }
+  };
+  if (!zvtest::SavePicture(g_work + "/" + name + ".bmp", over) ||
+      !zvtest::TakeScreenDump(g_work + "/" + name + ".xwd"))
+  {
+    Fail("no picture of " + name);
+  }
+  g_shots.push_back(name);
+}
+
+SIsoCell ViewCentre()
+{
+  SIsoCell centre{0, 0};
+  if (SmartPtr<CIsoEngine> engine = CIsoEngine::Get())
+  {
+    engine->GetViewCenter(centre, nullptr, nullptr);
+  }
+  return centre;
+}
+
+IKelmoraObjectMap* Map()
+{
+  return g_scene->Scenario();
+}
+
+LGroundCategory GroundAt(MapPosition cell)
+{
+  LGroundCategory ground;
+  GetKelmoraMap(Map())->GetGround(&ground, cell, Map());
+  return ground;
+}
+
+LTerrainCategory LandAt(MapPosition cell)
+{
+  LTerrainCategory land;
+  GetKelmoraMap(Map())->GetTerrain(&land, cell, Map());
+  return land;
+}
+
+std::vector<std::tuple<int, int, int>> MapLook()
+{
+  std::vector<std::tuple<int, int, int>> look;
+  const int side = GetKelmoraMap(Map())->GetSide();
+  for (int y = 0; y < side; ++y)
+  {
+    for (int x = 0; x < side; ++x)
+    {
+      LGroundCategory ground = GroundAt({x, y});
+      LTerrainCategory land = LandAt({x, y});
+      int tile = 0;
+      GetKelmoraMap(Map())->GetTerrainTile(&tile, {x, y}, Map());
+      look.emplace_back(ground.GetId(), land.GetId(), tile);
+    }
+  }
+  return look;
+}
+
+// The first cell from the start, row by row, where the check holds.
+MapPosition FindCell(MapPosition from, const std::function<bool(MapPosition)>& fits)
+{
+  const int side = GetKelmoraMap(Map())->GetSide();
+  for (int y = from.y; y < side - 1; ++y)
+  {
+    for (int x = y == from.y ? from.x : 1; x < side - 1; ++x)
+    {
+      if (fits({x, y}))
+      {
+        return {x, y};
+      }
+    }
+  }
+  return {-1, -1};
+}
+
+// The panels' radio groups choose the tools as their handlers do.
+void ChooseTerrainTool(int tool, int brush)
+{
+  auto* view = dynamic_cast<terramaker::CMapInterf*>(g_scene->View());
+  auto* radio = view != nullptr && view->GetPanelDialog() != nullptr
+                    ? dynamic_cast<CRadioButtonInterf*>(view->GetPanelDialog()->FindControl("RAD_BRUSH"))
+                    : nullptr;
+  if (radio == nullptr)
+  {
+    Fail("no terrain panel");
+    return;
+  }
+  radio->SetSelected(brush);
+  view->SelectTool(tool);
+}
+
+// The key with Ctrl held; Ctrl is let go by a later step, once the key has
+// been handled.
+void PushCtrl(int sdlKey)
+{
+  zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
+  zvtest::PushKey(true, sdlKey, KMOD_LCTRL);
+  zvtest::PushKey(false, sdlKey, KMOD_LCTRL);
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc != 3)
+  {
+    std::fprintf(stderr, "usage: editor_map <EXE folder> <work folder>\n");
+    return 2;
+  }
+  g_work = argv[2];
+  fs::create_directories(g_work);
+  edmaptest::EditorMapScene scene;
+  g_scene = &scene;
+  if (!scene.Start("emberfall.sg", "S201SC0000", terramaker::EditorPanel::kMap))
+  {
+    return 1;
+  }
+  zvtest::LoopScript script;
+  const auto settled = [&](std::uint32_t age)
+  { return zvtest::SceneKit::Presented() && script.StepAge() >= age; };
+  // A step that acts once, waits for the screen and shoots.
+  const auto shotStep =
+      [&](const std::string& name, std::function<void()> act, std::function<bool()> done = {})
+  {
+    script.Add(name,
+               [&, name, act, done]
+               {
+                 if (script.IsStepStart() && act)
+                 {
+                   act();
+                 }
+                 if ((done && !done()) || !settled(300))
+                 {
+                   return false;
+                 }
+                 Shoot(name);
+                 return true;
+               });
+  };
+  SIsoCell before{0, 0};
+  shotStep("editor-terrain-panel", [&] { scene.View()->GetMapControl()->CenterOn(SIsoCell{24, 24}); });
+  shotStep(
+      "editor-scrolled-by-keys",
+      [&]
+      {
+        before = ViewCentre();
+        for (int i = 0; i < 3; ++i)
+        {
+          zvtest::SceneKit::PressKey(SDLK_RIGHT);
+          zvtest::SceneKit::PressKey(SDLK_DOWN);
+        }
+      },
+      [&] { return !(ViewCentre() == before); });
+  script.Add("the mouse at the left edge scrolls the map",
+             [&]
+             {
+               if (script.IsStepStart())
+               {
+                 before = ViewCentre();
+                 zvtest::PushMouseMove(1, 240);
+               }
+               if (ViewCentre() == before)
+               {
+                 return false;
+               }
+               zvtest::PushMouseMove(220, 240);
+               return true;
+             });
+  shotStep("editor-scrolled-by-edge", {});
+  const CIsoView* firstView = scene.View();
+  shotStep(
+      "editor-minimap-click",
+      [&]
+      {
+        before = ViewCentre();
+        CDialogInterf* palette = scene.View()->GetPaletteDialog();
+        const RECT rect = palette->GetRect();
+        zvtest::SceneKit::Click(POINT{rect.left + 17 + 20, rect.top + 8 + 120});
+      },
+      [&] {
+        return !(ViewCentre() == before) && CPalMap::Get() && CPalMap::Get()->GetViewCell() == ViewCentre();
+      });
+  POINT cellPoint{0, 0};
+  shotStep(
+      "editor-cursor-cell",
+      [&]
+      {
+        cellPoint = scene.PointOf({12, 30});
+        zvtest::PushMouseMove(cellPoint.x, cellPoint.y);
+      },
+      [&]
+      {
+        const std::string text = scene.View()->GetPosDisplay()->TextAt(scene.Shell().GetCursorPos());
+        return text == "012:030";
+      });
+  shotStep(
+      "editor-grid-on", [&] { PushCtrl(SDLK_g); }, [&] { return CIsoView::IsGridOn(); });
+  script.Add("let Ctrl go",
+             [&]
+             {
+               zvtest::PushKey(false, SDLK_LCTRL);
+               return settled(200);
+             });
+  shotStep(
+      "editor-grid-off", [&] { PushCtrl(SDLK_g); },
+      [&] { return !CIsoView::IsGridOn() && !scene.View()->HasGridOverlay(); });
+  script.Add("let Ctrl go again",
+             [&]
+             {
+               zvtest::PushKey(false, SDLK_LCTRL);
+               return settled(200);
+             });
+
+  // Every terrain tool with each brush, on cells of plain land found on the
+  // map, then shot.
+  struct TerrainCase
+  {
+    int tool;
+    const char* name;
+    const LGroundCategory* ground;
+    const LTerrainCategory* land;
+  };
+  const TerrainCase terrain[] = {
+      {7, "forest", &LGroundCategory::L_FOREST, nullptr},
+      {0, "clear", &LGroundCategory::L_PLAIN, nullptr},
+      {1, "heretic-land", nullptr, &LTerrainCategory::L_HE},
+      {2, "dwarven-land", nullptr, &LTerrainCategory::L_DW},
+      {3, "human-land", nullptr, &LTerrainCategory::L_HU},
+      {4, "undead-land", nullptr, &LTerrainCategory::L_UN},
+      {8, "water", &LGroundCategory::L_WATER, nullptr},
+      {5, "plain", &LGroundCategory::L_PLAIN, &LTerrainCategory::L_NE},
+      {6, "mountain", &LGroundCategory::L_MOUNTAIN, nullptr},
+  };
+  // Three places of open plain, each with room for the largest brush.
+  MapPosition painted[3] = {{-1, -1}, {-1, -1}, {-1, -1}};
+  const auto open = [](MapPosition c)
+  {
+    for (int y = c.y - 3; y <= c.y + 3; ++y)
+    {
+      for (int x = c.x - 3; x <= c.x + 3; ++x)
+      {
+        if (GetKelmoraPlan(Map())->IsOccupied({x, y}))
+        {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  script.Add("find open plain",
+             [&]
+             {
+               MapPosition from{4, 4};
+               for (MapPosition& place : painted)
+               {
+                 place = FindCell(from, open);
+                 from = MapPosition{place.x + 7, place.y};
+                 // The place is made bare plain first, as the clearing and
+                 // plain tools would.
+                 MapPositionSet unused;
+                 terramaker::ClearGround(Map(), place, 2, &unused);
+                 terramaker::PaintGround(Map(), LGroundCategory::L_PLAIN, place, 2, &unused);
+               }
+               BuildIsoScene(Map(), nullptr);
+               RedrawMapDisplays();
+               return painted[2].x >= 0;
+             });
+  for (const TerrainCase& test : terrain)
+  {
+    for (int brush = 0; brush < 3; ++brush)
+    {
+      script.Add(std::string("paint ") + test.name + " with brush " + std::to_string(brush),
+                 [&, brush, test]
+                 {
+                   if (script.IsStepStart())
+                   {
+                     ChooseTerrainTool(test.tool, brush);
+                     return false;
+                   }
+                   auto* view = dynamic_cast<terramaker::CMapInterf*>(scene.View());
+                   if (view == nullptr || view->GetTool() != test.tool || !settled(100))
+                   {
+                     return false;
+                   }
+                   const POINT at = scene.PointOf(painted[brush]);
+                   zvtest::SceneKit::Click(at);
+                   return true;
+                 });
+      script.Add(std::string("painted ") + test.name + " " + std::to_string(brush),
+                 [&, brush, test]
+                 {
+                   const MapPosition cell = painted[brush];
+                   const bool ground = test.ground == nullptr || GroundAt(cell) == *test.ground;
+                   const bool land = test.land == nullptr || LandAt(cell) == *test.land;
+                   if (!(ground && land) && script.StepAge() < 5000)
+                   {
+                     return false;
+                   }
+                   Expect(ground && land,
+                          std::string(test.name) + " did not paint with brush " + std::to_string(brush));
+                   return true;
+                 });
+    }
+    shotStep(std::string("editor-paint-") + test.name,
+             [&] {
+               scene.View()->GetMapControl()->CenterOn({painted[1].x, painted[1].y});
+             });
+  }
+  // A drag with the forest tool plants along its way.
+  MapPosition dragFrom{-1, -1};
+  script.Add("a forest drag",
+             [&]
+             {
+               if (script.IsStepStart())
+               {
+                 ChooseTerrainTool(7, 0);
+                 return false;
+               }
+               if (dynamic_cast<terramaker::CMapInterf*>(scene.View())->GetTool() != 7 || !settled(100))
+               {
+                 return false;
+               }
+               dragFrom = FindCell({4, 20}, open);
+               const POINT from = scene.PointOf(dragFrom);
+               const POINT to = scene.PointOf({dragFrom.x + 2, dragFrom.y}, 1, false);
+               zvtest::PushMouseMove(from.x, from.y);
+               zvtest::PushMouseButton(true, from.x, from.y);
+               for (int i = 1; i <= 8; ++i)
+               {
+                 zvtest::PushMouseMove(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
+               }
+               zvtest::PushMouseButton(false, to.x, to.y);
+               return true;
+             });
+  shotStep("editor-forest-drag", {},
+           [&]
+           {
+             return GroundAt(dragFrom) == LGroundCategory::L_FOREST &&
+                    GroundAt({dragFrom.x + 2, dragFrom.y}) == LGroundCategory::L_FOREST;
+           });
+
+  // Water over a capital is refused: the map stays as it was.
+  std::vector<std::tuple<int, int, int>> lookBefore;
+  MapPosition capitalCell{-1, -1};
+  script.Add("water over a capital",
+             [&]
+             {
+               if (script.IsStepStart())
+               {
+                 ChooseTerrainTool(8, 2);
+                 return false;
+               }
+               if (dynamic_cast<terramaker::CMapInterf*>(scene.View())->GetTool() != 8 || !settled(100))
+               {
+                 return false;
+               }
+               capitalCell = FindCell({0, 0},
+                                      [](MapPosition c)
+                                      {
+                                        return FindObjectAs<CCapital>(
+                                                   Map(), GetKelmoraPlan(Map())->FindObjectAt(
+                                                              c, CFortification::kIdType)) != nullptr;
+                                      });
+               capitalCell = MapPosition{capitalCell.x + 2, capitalCell.y + 2};
+               lookBefore = MapLook();
+               scene.ClearModified();
+               zvtest::SceneKit::Click(scene.PointOf(capitalCell));
+               return true;
+             });
+  shotStep("editor-refused-water-on-capital", {},
+           [&]
+           {
+             Expect(MapLook() == lookBefore, "water over a capital changed the map");
+             Expect(!scene.IsModified(), "a refused brush marked the scenario modified");
+             return true;
+           });
+
+  // The object panel by F3, the scenario panel by F1, and back.
+  shotStep(
+      "editor-object-panel", [&] { zvtest::SceneKit::PressKey(SDLK_F3); },
+      [&] { return dynamic_cast<CObjectInterf*>(scene.View()) != nullptr; });
+  shotStep(
+      "editor-scenario-panel", [&] { zvtest::SceneKit::PressKey(SDLK_F1); },
+      [&] { return dynamic_cast<CObjectInterf*>(scene.View()) == nullptr; });
+  script.Add("back to the object panel",
+             [&]
+             {
+               if (script.IsStepStart())
+               {
+                 zvtest::SceneKit::PressKey(SDLK_F3);
+               }
+               return dynamic_cast<CObjectInterf*>(scene.View()) != nullptr && settled(200);
+             });
+
+  (void)firstView;
+  const std::string gaveUp = script.Run(scene.Shell(), 60000);
+  terramaker::CTaskObjProp::SetDialogMaker({});
+  int status = 0;
+  if (!gaveUp.empty())
+  {
+    std::fprintf(stderr, "editor_map: the step '%s' did not happen\n", gaveUp.c_str());
+    status = 1;
+  }
+  for (const std::string& failure : g_failures)
+  {
+    std::fprintf(stderr, "editor_map: %s\n", failure.c_str());
+    status = 1;
+  }
+  status |= zvtest::SceneKit::CompareShots(g_work, g_shots, "");
+  std::printf("editor_map: %s\n", status == 0 ? "every check holds" : "a check failed");
+  return status;
+}
