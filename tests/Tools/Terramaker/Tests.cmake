@@ -10,3 +10,19 @@ target_sources(${TEST_TARGET} PRIVATE ${ZV_EDITOR_SCENARIO_FIXTURES})
 # the server tests.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Server/HarnessShell.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Scenario)
+# The editor's dialogs over a sample scenario in the game's window on a
+# virtual X screen, driven by synthetic input; the pictures stay in
+# <build>/screens.
+function(zv_editor_dialog_scene name test)
+  zv_xvfb_scene(${name} ${test}
+                SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/DialogSceneHost.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/DialogSceneSetup.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs/SceneGame.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs/SceneInput.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+                INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Client ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs
+                LIBS Terramaker Popups)
+endfunction()
+# Played when ZV_EDITOR_SCENES is set.
+zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)
