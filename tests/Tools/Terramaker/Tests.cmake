@@ -32,3 +32,19 @@ zv_xvfb_scene(editor_map EditorMapScreenshots
               INCLUDES ${CMAKE_CURRENT_LIST_DIR}/Programs
               LIBS Terramaker Popups Strategic App ai ZvTestGlobals
               TIMEOUT 600)
+# The editor's dialogs over a sample scenario in the game's window on a
+# virtual X screen, driven by synthetic input; the pictures stay in
+# <build>/screens.
+function(zv_editor_dialog_scene name test)
+  zv_xvfb_scene(${name} ${test}
+                SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/${name}.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/DialogSceneHost.cpp
+                        ${CMAKE_CURRENT_LIST_DIR}/Programs/DialogSceneSetup.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs/SceneGame.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs/SceneInput.cpp
+                        ${PROJECT_SOURCE_DIR}/tests/Code/Client/MessageBytes.cpp
+                INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Client ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs
+                LIBS Terramaker Popups)
+endfunction()
+# Played when ZV_EDITOR_SCENES is set.
+zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)

@@ -1,0 +1,111 @@
+#include "Terramaker/Dialogs/Bases/DialogPictures.h"
+
+#include "Data/Enums/Enumerations.h"
+#include "Engine/Images/CImageRleProxy.h"
+#include "Engine/Images/ImageStore.h"
+#include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Tables/BagImg.h"
+#include "ImgLib/Tables/ImgData.h"
+#include "ImgLib/Tables/LiberationImg.h"
+#include "ImgLib/Tables/RuinImg.h"
+#include "ImgLib/Tables/SiteImg.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Utils/InterfUtils.h"
+
+#include <cstring>
+#include <memory>
+
+namespace terramaker
+{
+int IndexOfPicture(const std::vector<std::string>& names, const char* name, bool* found)
+{
+  int index = -1;
+  for (std::size_t at = 0; name && at < names.size(); ++at)
+    if (std::strncmp(names[at].c_str(), name, 8) == 0)
+      index = static_cast<int>(at);
+  if (found)
+    *found = index >= 0;
+  return index < 0 ? 0 : index;
+}
+
+int StepPicture(int index, int count, bool forward)
+{
+  if (count <= 0)
+    return 0;
+  if (forward)
+    return index + 1 >= count ? 0 : index + 1;
+  return index <= 0 ? count - 1 : index - 1;
+}
+
+ITransImage* MakeMapPicture(const char* name)
+{
+  if (name == nullptr || *name == 0)
+    return nullptr;
+  if (SmartPtr<KelmoraIso> iso = KelmoraIso::Get())
+    if (ImageStore* store = iso->GetImageStore())
+    {
+      const CImageProxy image = store->GetImage(name);
+      if (!image.IsEmpty())
+        return new CImageRleProxy(image);
+    }
+  std::unique_ptr<ITransImage> interf(GetInterfImage(name));
+  return interf && interf->IsValid() ? interf.release() : nullptr;
+}
+
+void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name, CEraseBgHandler* erase)
+{
+  std::unique_ptr<CEraseBgHandler> painter(erase);
+  auto* picture = dialog ? dynamic_cast<CPictureInterf*>(dialog->FindControl(control)) : nullptr;
+  if (picture == nullptr)
+    return;
+  if (painter)
+    picture->SetEraseBgHandler(painter.release());
+  picture->SetImage(MakeMapPicture(name));
+  picture->Invalidate();
+}
+
+std::vector<std::string> BagPictureNames()
+{
+  std::vector<std::string> names;
+  if (SmartPtr<ImgData> data = ImgData::Get())
+    for (int index = 0; index < data->GetBags().GetCount(); ++index)
+      names.emplace_back(data->GetBags().GetName(index) ? data->GetBags().GetName(index) : "");
+  return names;
+}
+
+std::vector<std::string> LiberationPictureNames()
+{
+  std::vector<std::string> names;
+  if (SmartPtr<ImgData> data = ImgData::Get())
+    for (int index = 0; index < data->GetLiberations().GetCount(); ++index)
+      names.emplace_back(data->GetLiberations().GetName(index) ? data->GetLiberations().GetName(index) : "");
+  return names;
+}
+
+std::vector<std::pair<std::string, std::string>> RuinPictureNames()
+{
+  std::vector<std::pair<std::string, std::string>> names;
+  if (SmartPtr<ImgData> data = ImgData::Get())
+    for (int index = 0; index < data->GetRuins().GetCount(); ++index)
+      if (const RuinImg::Entry* entry = data->GetRuins().GetEntry(index))
+        names.emplace_back(entry->first.c_str(), entry->second.c_str());
+  return names;
+}
+
+std::vector<std::string> SitePictureNames(int kind)
+{
+  const LSiteCategory* categories[] = {&LSiteCategory::L_MERCHANT, &LSiteCategory::L_MAGE_TOWER,
+                                       &LSiteCategory::L_MERCENARIES, &LSiteCategory::L_TRAINER};
+  std::vector<std::string> names;
+  SmartPtr<ImgData> data = ImgData::Get();
+  if (!data || kind < 0 || kind > 3)
+    return names;
+  for (int index = 0; index < data->GetSites().GetCount(); ++index)
+    if (const SiteImg::Entry* entry = data->GetSites().GetEntry(index))
+      if (entry->first == *categories[kind])
+        names.emplace_back(entry->second.c_str());
+  return names;
+}
+}

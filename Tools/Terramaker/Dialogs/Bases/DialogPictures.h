@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CDialogInterf;
+class CEraseBgHandler;
+class ITransImage;
+
+namespace terramaker
+{
+// The pictures the property dialogs step through: lists of map picture
+// names, the place of an object's current one, and the picture shown.
+
+// The last entry equal to the name in its first 8 characters; 0 when none
+// (found is then false).
+int IndexOfPicture(const std::vector<std::string>& names, const char* name, bool* found = nullptr);
+// One step back or forward through count entries, round the ends.
+int StepPicture(int index, int count, bool forward);
+// The map picture of the name (the map's image store), else the interface
+// picture of that name; null when neither has it. The caller's.
+ITransImage* MakeMapPicture(const char* name);
+// Shows the picture of the name in the dialog's picture control and
+// redraws it, the painter given behind it.
+void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name, CEraseBgHandler* erase);
+
+// The picture lists of the image tables.
+std::vector<std::string> BagPictureNames();
+std::vector<std::string> LiberationPictureNames();
+// The normal and the looted picture of each ruin pair.
+std::vector<std::pair<std::string, std::string>> RuinPictureNames();
+// The pictures of the sites of a category (the index of LSiteCategory's
+// constants: 0 merchant, 1 mage tower, 2 mercenaries, 3 trainer).
+std::vector<std::string> SitePictureNames(int kind);
+}

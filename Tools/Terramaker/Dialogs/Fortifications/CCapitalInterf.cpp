@@ -1,0 +1,190 @@
+#include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
+
+#include "Base/CCurrency.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TLordType.h"
+#include "Data/Races/TRaceType.h"
+#include "Data/World/CAiAttitudes.h"
+#include "Data/World/CAiAttitudesTable.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CSpinButtonIntHandler.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Tasks/ITask.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Popups/Screens/PopupControls.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerChangeLord.h"
+#include "Scenario/Visitors/Players/CVisitorPlayerChangeName.h"
+#include "Terramaker/Dialogs/IDialogHost.h"
+#include "Terramaker/Dialogs/Tasks/CTaskKnownSpell.h"
+#include "Terramaker/Visitors/Cities/CVisitorChangeFortificationInfo.h"
+#include "Terramaker/Visitors/Players/CVisitorPlayerSetAttitude.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace terramaker
+{
+namespace
+{
+constexpr const char* kCapitalDlg = "DLG_CAPITAL";
+
+// The bank's fields and the currency part each shows (G, R, Y, E, W).
+struct CapitalAmountField
+{
+  const char* name;
+  int part;
+};
+constexpr CapitalAmountField kCapitalAmounts[] = {
+    {"EDIT_GOLD", 0}, {"EDIT_RED", 1}, {"EDIT_YELLOW", 2}, {"EDIT_ORANGE", 3}, {"EDIT_WHITE", 4}};
+
+std::string CapitalEditText(CDialogInterf* dialog, const char* name)
+{
+  const auto* edit = dynamic_cast<CEditBoxInterf*>(dialog->FindControl(name));
+  return edit && edit->GetText() ? edit->GetText() : "";
+}
+
+void CapitalFillEdit(CDialogInterf* dialog, const char* name, const std::string& text)
+{
+  if (auto* edit = dynamic_cast<CEditBoxInterf*>(dialog->FindControl(name)))
+  {
+    edit->SetText(text.c_str());
+    edit->Invalidate();
+  }
+}
+}
+
+CCapitalInterf::CCapitalInterf(IDialogHost* host, const CKelmoraID& capitalId)
+    : CFortificationInterf(kCapitalDlg, host, capitalId)
+{
+  CDialogInterf* dialog = GetDialog();
+  BindEditBox(dialog, "EDIT_PLAYER_NAME", kCapitalDlg, 2, kPlayerNameLimit);
+  BindEditBox(dialog, "EDIT_CITY_NAME", kCapitalDlg, 2, kNameLimit);
+  for (const CapitalAmountField& field : kCapitalAmounts)
+    BindEditBox(dialog, field.name, kCapitalDlg, 3, kAmountLimit);
+  BindButton(dialog, "BTN_OK", kCapitalDlg,
+             new CButtonIntHandlerTempl<CCapitalInterf>(this, &CCapitalInterf::OnOk), kEnterKey);
+  BindButton(dialog, "BTN_KSPELL", kCapitalDlg,
+             new CButtonIntHandlerTempl<CCapitalInterf>(this, &CCapitalInterf::OnKnownSpells));
+  BindButton(dialog, "BTN_REINF", kCapitalDlg,
+             new CButtonIntHandlerTempl<CCapitalInterf>(this, &CCapitalInterf::OnReinforcement));
+  const CKelPlayer* owner = FindOwner();
+  const CFortification* capital = FindFortification();
+  CapitalFillEdit(dialog, "EDIT_PLAYER_NAME", owner && owner->GetName() ? owner->GetName() : "");
+  CapitalFillEdit(dialog, "EDIT_CITY_NAME", capital && capital->GetName() ? capital->GetName() : "");
+  CCurrency bank;
+  for (const CapitalAmountField& field : kCapitalAmounts)
+    bank.Set(field.part, 0);
+  std::vector<std::string> attitudes;
+  std::vector<std::string> lords;
+  int attitude = 0;
+  int lord = 0;
+  const TRaceType* race = owner ? GetPlayerRaceType(owner) : nullptr;
+  if (owner)
+  {
+    if (owner->GetBank().IsValid())
+      bank = owner->GetBank();
+    const auto* categories = LoadedTable(&CGlobalData::GetAttitudesCategories);
+    const CAiAttitudesTable* behaviours = LoadedTable(&CGlobalData::GetAiAttitudes);
+    for (std::size_t at = 0; categories && at < categories->GetEntries().size(); ++at)
+    {
+      const LAttitudesCategory category = categories->FindById(categories->GetEntries()[at].id);
+      const CAiAttitudes* behaviour = behaviours ? behaviours->Find(category) : nullptr;
+      if (owner->GetAttitude() && *owner->GetAttitude() == category)
+        attitude = static_cast<int>(m_attitudes.size());
+      m_attitudes.push_back(category);
+      attitudes.emplace_back(behaviour && behaviour->GetName() ? behaviour->GetName() : "");
+    }
+    if (const TGlobalTable* table = LoadedTable(&CGlobalData::GetLords))
+      for (const TGlobalTable::Entry& entry : *table)
+      {
+        const auto* type = dynamic_cast<const TLordType*>(entry.second);
+        if (type == nullptr || race == nullptr || type->GetRace() == nullptr ||
+            type->GetCategory() == nullptr || !(*type->GetRace() == *race->GetId()))
+          continue;
+        if (owner->GetLordCategory() && *owner->GetLordCategory() == *type->GetCategory())
+          lord = static_cast<int>(m_lords.size());
+        m_lords.push_back(*type->GetCategory());
+        lords.emplace_back(type->GetName() ? type->GetName() : "");
+      }
+  }
+  SetControlText(dialog, "TXT_OWNER", race && race->GetName() ? race->GetName() : "",
+                 new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
+  if (CSpinButtonInterf* spin =
+          BindSpinButton(dialog, "SPIN_ATTITUDE", kCapitalDlg,
+                         new CSpinButtonIntHandlerTempl<CCapitalInterf>(this, &CCapitalInterf::OnAttitude)))
+  {
+    spin->SetOptions(attitudes);
+    spin->SetSelected(attitude);
+  }
+  if (CSpinButtonInterf* spin =
+          BindSpinButton(dialog, "SPIN_LORD", kCapitalDlg,
+                         new CSpinButtonIntHandlerTempl<CCapitalInterf>(this, &CCapitalInterf::OnLord)))
+  {
+    spin->SetOptions(lords);
+    spin->SetSelected(lord);
+  }
+  for (const CapitalAmountField& field : kCapitalAmounts)
+    CapitalFillEdit(dialog, field.name, std::to_string(bank.Get(field.part)));
+}
+
+CCapitalInterf::~CCapitalInterf() = default;
+
+CKelmoraID CCapitalInterf::GetOwnerId() const
+{
+  const CFortification* capital = FindFortification();
+  return capital && capital->GetOwnerId() ? *capital->GetOwnerId() : CKelmoraID::Invalid();
+}
+
+CKelPlayer* CCapitalInterf::FindOwner() const
+{
+  const CKelmoraID owner = GetOwnerId();
+  return owner.IsValid() ? FindObjectAs<CKelPlayer>(GetObjectMap(), &owner) : nullptr;
+}
+
+void CCapitalInterf::OnAttitude(CSpinButtonInterf* spin)
+{
+  const int at = spin->GetSelected();
+  if (at >= 0 && at < static_cast<int>(m_attitudes.size()))
+    ApplyPlayerSetAttitude(GetOwnerId(), m_attitudes[static_cast<std::size_t>(at)], GetObjectMap(), 1);
+}
+
+void CCapitalInterf::OnLord(CSpinButtonInterf* spin)
+{
+  const int at = spin->GetSelected();
+  if (at >= 0 && at < static_cast<int>(m_lords.size()))
+    ApplyPlayerChangeLord(GetOwnerId(), m_lords[static_cast<std::size_t>(at)], GetObjectMap(), 1);
+}
+
+void CCapitalInterf::OnKnownSpells()
+{
+  GetTaskManager()->SetTask(new CTaskKnownSpell(this));
+}
+
+void CCapitalInterf::OnOk()
+{
+  CDialogInterf* dialog = GetDialog();
+  const CKelmoraID owner = GetOwnerId();
+  if (!ApplyPlayerChangeName(owner, CapitalEditText(dialog, "EDIT_PLAYER_NAME").c_str(), GetObjectMap(), 1))
+    return;
+  if (!ApplyChangeFortificationInfo(GetFortificationId(), CapitalEditText(dialog, "EDIT_CITY_NAME").c_str(),
+                                    "", GetObjectMap(), 1))
+    return;
+  CCurrency bank;
+  for (const CapitalAmountField& field : kCapitalAmounts)
+    bank.Set(field.part, std::clamp(std::atoi(CapitalEditText(dialog, field.name).c_str()), 0, 9999));
+  if (!ApplyChangePlayerBank(owner, bank, GetObjectMap(), 1))
+    return;
+  SetModified();
+  ShowAndClose();
+}
+}

@@ -1,0 +1,166 @@
+#include "Terramaker/Dialogs/Scenario/CObjListInterf.h"
+
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CLBoxDblClickHandler.h"
+#include "Interface/Handlers/CTLBoxGetTextHandler.h"
+#include "Interface/Lists/CTLBoxDisplayParm.h"
+#include "Interface/Lists/CTextListBox.h"
+#include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/InterfBinders.h"
+#include "Popups/Screens/PopupControls.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Features/CKelMission.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/IMapElement.h"
+#include "Scenario/Map/MapGeometry.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelRuinList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Terramaker/Dialogs/IDialogHost.h"
+#include "Terramaker/Dialogs/Scenario/CObjListTask.h"
+#include "Terramaker/Dialogs/Scenario/CObjectivesInterf.h"
+#include "Terramaker/Visitors/Info/CVisitorChangeObjective.h"
+
+#include <cstdio>
+
+namespace terramaker
+{
+namespace
+{
+constexpr const char* kObjListDlg = "DLG_OBJECTIVE_LIST";
+
+template <class List, class Name>
+void ObjListCollect(const List* list, const IKelmoraObjectMap* map, const LObjectiveCategory& category,
+                    const Name& name, std::vector<CObjListInterf::Entry>& entries)
+{
+  if (list == nullptr)
+    return;
+  for (auto it = list->Begin(); it != list->End(); ++it)
+  {
+    const CKelmoraID id = *it;
+    const auto* object = dynamic_cast<const IMapElement*>(map->FindObject(&id));
+    if (object == nullptr ||
+        !ApplyChangeObjective(category, &id, nullptr, const_cast<IKelmoraObjectMap*>(map), 0))
+      continue;
+    const MapPosition* cell = object->GetPosition();
+    entries.push_back(
+        {id, CObjListInterf::LineText(name(id).c_str(), cell ? cell->x : 0, cell ? cell->y : 0)});
+  }
+}
+}
+
+std::string CObjListInterf::LineText(const char* name, int x, int y)
+{
+  char place[40];
+  std::snprintf(place, sizeof place, "( %d, %d )", x, y);
+  return std::string(name ? name : "") + "  " + place;
+}
+
+CObjListInterf::CObjListInterf(CObjListTask* task, const LObjectiveCategory& category)
+    : CScenBaseInterf(kObjListDlg, task->GetObjectives()->GetHost()), m_task(task), m_category(category)
+{
+  CDialogInterf* dialog = GetDialog();
+  BindButton(dialog, "BTN_OK", kObjListDlg,
+             new CButtonIntHandlerTempl<CObjListInterf>(this, &CObjListInterf::OnOk), kEnterKey);
+  BindButton(dialog, "BTN_CANCEL", kObjListDlg,
+             new CButtonIntHandlerTempl<CObjListInterf>(this, &CObjListInterf::OnCancel), kEscapeKey);
+  const char* description = category == LObjectiveCategory::L_DESTROY_STACK ? "X110TA0004"
+                            : category == LObjectiveCategory::L_LOOT_RUIN   ? "X110TA0005"
+                                                                            : "X110TA0006";
+  SetControlText(dialog, "TXT_DESCRIPTION", InterfText(CKelmoraID(description)),
+                 new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
+  dialog->DeleteControl("IMG_PALMAP");
+  if (CTextListBox* list =
+          BindTextListBox(dialog, "LBOX_OBJECT", kObjListDlg,
+                          new CTLBoxGetTextHandlerTempl<CObjListInterf>(this, &CObjListInterf::GetRowText)))
+    list->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CObjListInterf>(this, &CObjListInterf::OnDouble));
+  FillList();
+}
+
+void CObjListInterf::FillList()
+{
+  const IKelmoraObjectMap* map = GetObjectMap();
+  m_entries.clear();
+  if (m_category == LObjectiveCategory::L_DESTROY_STACK)
+    ObjListCollect(
+        GetStackList(map), map, m_category,
+        [map](const CKelmoraID& id)
+        {
+          const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+          const CKelUnit* leader = stack ? stack->FindLeader(map) : nullptr;
+          return std::string(leader && leader->GetName() ? leader->GetName() : "");
+        },
+        m_entries);
+  else if (m_category == LObjectiveCategory::L_LOOT_RUIN)
+    ObjListCollect(
+        GetRuinList(map), map, m_category,
+        [map](const CKelmoraID& id)
+        {
+          const CKelRuin* ruin = FindObjectAs<CKelRuin>(map, &id);
+          return std::string(ruin && ruin->GetTitle() ? ruin->GetTitle() : "");
+        },
+        m_entries);
+  else
+    ObjListCollect(
+        GetFortificationList(map), map, m_category,
+        [map](const CKelmoraID& id)
+        {
+          const CFortification* fort = FindObjectAs<CFortification>(map, &id);
+          return std::string(fort && fort->GetName() ? fort->GetName() : "");
+        },
+        m_entries);
+  auto* list = dynamic_cast<CTextListBox*>(GetDialog()->FindControl("LBOX_OBJECT"));
+  if (list == nullptr)
+    return;
+  list->SetItemCount(static_cast<int>(m_entries.size()));
+  const CKelMission* mission = GetMission(map);
+  int selected = 0;
+  for (std::size_t at = 0; mission && at < m_entries.size(); ++at)
+    if (CKelmoraID::Equal(mission->GetObjectiveId(), &m_entries[at].id))
+      selected = static_cast<int>(at);
+  list->SetSelectedIndex(m_entries.empty() ? -1 : selected);
+}
+
+void CObjListInterf::GetRowText(std::string& text, CTLBoxDisplayParm& parm, bool selected, int row)
+{
+  text = row >= 0 && row < static_cast<int>(m_entries.size()) ? m_entries[static_cast<std::size_t>(row)].text
+                                                              : "";
+  parm.textColour = selected ? 0xFFFFFF : 0;
+  parm.backgroundColour = selected ? 0x800000 : 0xFFFFFF;
+}
+
+bool CObjListInterf::ApplyTarget(int row)
+{
+  if (row < 0 || row >= static_cast<int>(m_entries.size()))
+    return false;
+  const CKelmoraID target = m_entries[static_cast<std::size_t>(row)].id;
+  if (!ApplyChangeObjective(m_category, &target, nullptr, GetObjectMap(), 1))
+    return false;
+  if (GetHost())
+    GetHost()->ShowObject(target);
+  return true;
+}
+
+void CObjListInterf::OnOk()
+{
+  auto* list = dynamic_cast<CTextListBox*>(GetDialog()->FindControl("LBOX_OBJECT"));
+  if (ApplyTarget(list ? list->GetSelectedIndex() : -1) && GetHost())
+    GetHost()->SetModified();
+  m_task->EndTask();
+}
+
+void CObjListInterf::OnDouble(int)
+{
+  OnOk();
+}
+
+void CObjListInterf::OnCancel()
+{
+  m_task->EndTask();
+}
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Base/CKelmoraID.h"
+
+class CDialogInterf;
+class CKelSite;
+class IKelmoraObjectMap;
+
+namespace terramaker
+{
+// The title and description fields of the site dialogs.
+
+// Fills "EDIT_TITLE" and "EDIT_DESCRIPTION" from the site.
+void FillSiteTexts(CDialogInterf* dialog, const CKelSite* site);
+// Stores the two fields in the site; the visitor's answer.
+bool ApplySiteTexts(CDialogInterf* dialog, const CKelmoraID& siteId, IKelmoraObjectMap* map);
+}

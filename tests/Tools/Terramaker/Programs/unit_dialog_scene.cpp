@@ -1,0 +1,600 @@
+// The editor's stack, reinforcement, ruin and training camp dialogs on a
+// virtual X screen, as a person uses them: the game's shell starts up to its
+// menus, the editor's dialog scripts are made current and the sample
+// scenario "Ashen Fork" is opened as the editor opens it. Each dialog then
+// opens over it and is driven by synthetic input: in the stack dialog a
+// unit is enrolled (the list sorted by experience), moved, dismissed, the
+// leader replaced, named and turned; a city's garrison and the stack inside
+// are set up in the reinforcement dialog; a ruin's guard, prize item and
+// gold are set; a training camp's picture and texts are changed. The drop
+// rules of the groups are checked as tables. Run by run-on-xvfb.sh:
+//   unit_dialog_scene <installation EXE folder> <work folder>
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/CCurrency.h"
+#include "Base/Shell/CUIManager.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
+#include "DialogSceneHost.h"
+#include "DialogSceneSetup.h"
+#include "Interface/CInterface.h"
+#include "Interface/Dialogs/CAutoDialog.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Overlays/CCursor.h"
+#include "LoopScript.h"
+#include "Popups/DragDrop/Actions/CEnrollCheck.h"
+#include "Popups/DragDrop/Extensions/IKelDismissExt.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "SceneGame.h"
+#include "SceneInput.h"
+#include "SceneKit.h"
+#include "Terramaker/Dialogs/DialogOpeners.h"
+#include "Terramaker/Dialogs/Fortifications/CCityInterf.h"
+#include "Terramaker/Dialogs/Sites/CTrainingCampInterf.h"
+#include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
+#include "Terramaker/Dialogs/Units/CDDReinfGroup.h"
+#include "Terramaker/Dialogs/Units/CDDStackGroup.h"
+#include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
+#include "Terramaker/Dialogs/Units/CReinforcementInterf.h"
+#include "Terramaker/Dialogs/Units/CRuinInterf.h"
+#include "Terramaker/Dialogs/Units/CStackInterf.h"
+#include "Terramaker/Dialogs/Units/EnrollChoices.h"
+#include "Terramaker/Session/EditorSession.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string g_exe;
+std::string g_work;
+std::vector<std::string> g_failures;
+const std::vector<std::string> kShots = {"stack-dialog", "enroll-sorted", "stack-enrolled", "stack-changed",
+                                         "city-dialog",  "reinforcement", "ruin-dialog",    "camp-dialog"};
+
+// The dismiss toggle's drag, as the groups see it.
+class SceneDismiss : public IKelDropSource, public IKelDismissExt
+{
+public:
+  void GetDragCursor(bool, CInterfCursor**) override {}
+  void UpdateCursor(const POINT&, CInterfCursor**) override {}
+  void OnMouseButton(std::uint16_t, const POINT&) override {}
+  bool HitTest(const POINT&) override { return false; }
+  void EndDrag(std::int32_t) override {}
+  void Draw(IDisplay*) override {}
+  void OnDragCancelled() override {}
+  IKelDropSourceExt* GetExtension(std::int32_t type) override
+  {
+    return IsDropExtension<IKelDismissExt>(type) ? static_cast<IKelDismissExt*>(this) : nullptr;
+  }
+};
+
+void Expect(bool holds, const std::string& what)
+{
+  if (!holds)
+    g_failures.push_back(what);
+}
+
+std::vector<CKelmoraID> GroupUnits(const CKelUnitGroup* group)
+{
+  std::vector<CKelmoraID> units;
+  for (int position = 0; group && position < CDDUnitGroup::kPositionCount; ++position)
+    units.push_back(group->GetUnitIdAt(position) ? *group->GetUnitIdAt(position) : CKelmoraID::Invalid());
+  return units;
+}
+
+int FirstEmpty(const CDDUnitGroup& group, bool smallOnly = false)
+{
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+    if (group.GetShownUnit(position) == nullptr && group.GetShownUnit(position ^ 1) == nullptr &&
+        (!smallOnly || position % 2 == 0))
+      return position;
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+    if (group.GetShownUnit(position) == nullptr)
+      return position;
+  return -1;
+}
+
+// A small unit that is not the leader, -1 when none.
+int SmallFollower(const CDDUnitGroup& group, const CKelStack& stack)
+{
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+  {
+    const CKelmoraID* unit = group.GetShownUnit(position);
+    if (unit && !CKelmoraID::Equal(unit, stack.GetLeaderId()) &&
+        !CKelmoraID::Equal(unit, group.GetShownUnit(position ^ 1)))
+      return position;
+  }
+  return -1;
+}
+
+bool IsSortedByXp(const std::vector<CKelmoraID>& types)
+{
+  for (std::size_t at = 1; at < types.size(); ++at)
+  {
+    const IUsSoldier* a = terramaker::FindSoldierType(types[at - 1]);
+    const IUsSoldier* b = terramaker::FindSoldierType(types[at]);
+    if (a && b && a->GetXpNext() > b->GetXpNext())
+      return false;
+  }
+  return true;
+}
+
+CInterface* Top()
+{
+  return zvtest::SceneTop();
+}
+
+template <class T> T* TopAs()
+{
+  return dynamic_cast<T*>(Top());
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: unit_dialog_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  // The scene is not yet played through on every test run: set
+  // ZV_EDITOR_SCENES to run it.
+  if (std::getenv("ZV_EDITOR_SCENES") == nullptr)
+    return 77;
+  g_exe = argv[1];
+  g_work = argv[2];
+  std::filesystem::create_directories(g_work);
+  std::unique_ptr<CAutoDialog> scripts;
+  std::unique_ptr<terramaker::EditorSession> session;
+  std::unique_ptr<zvtest::DialogSceneHost> host;
+  CKelmoraScenarioMap* map = nullptr;
+  CKelmoraID stackId, cityId, ruinId, campId;
+  terramaker::CStackInterf* stackDialog = nullptr;
+  std::vector<CKelmoraID> before;
+  int place = -1;
+  int target = -1;
+  CKelmoraID leaderType;
+  std::string gaveUp;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        zvtest::LoopScript script;
+        zvtest::SceneAddMenusStep(script);
+        zvtest::SceneAddStep(
+            script, "the editor's scripts load and the sample scenario opens",
+            [&]
+            {
+              scripts = zvtest::LoadEditorScripts(g_exe);
+              session = zvtest::OpenSampleScenario(g_exe, "S204SC0000", "ashenfork");
+              if (!scripts || !session->HasScenario())
+              {
+                g_failures.push_back("no editor scripts or no scenario: " + session->GetError());
+                return false;
+              }
+              map = session->GetScenarioMap();
+              host = std::make_unique<zvtest::DialogSceneHost>(map);
+              stackId = zvtest::FindSceneObject(
+                  map,
+                  [&](IKelScenarioObject* object)
+                  {
+                    auto* stack = dynamic_cast<CKelStack*>(object);
+                    return stack && !(stack->GetOwnerId() && stack->GetOwnerId()->IsValid()) &&
+                           !(stack->GetInsideId() && stack->GetInsideId()->IsValid()) &&
+                           stack->GetGroup()->GetUnitCount(map) >= 2;
+                  });
+              cityId =
+                  zvtest::FindSceneObject(map,
+                                          [&](IKelScenarioObject* object)
+                                          {
+                                            auto* city = dynamic_cast<CKelVillage*>(object);
+                                            return city &&
+                                                   !(city->GetStackId() && city->GetStackId()->IsValid()) &&
+                                                   !(city->GetOwnerId() && city->GetOwnerId()->IsValid());
+                                          });
+              ruinId = zvtest::FindSceneObject(map, [](IKelScenarioObject* object)
+                                               { return dynamic_cast<CKelRuin*>(object) != nullptr; });
+              campId =
+                  zvtest::FindSceneObject(map,
+                                          [](IKelScenarioObject* object)
+                                          {
+                                            auto* site = dynamic_cast<CKelSite*>(object);
+                                            return site && site->GetCategory() == LSiteCategory::L_TRAINER;
+                                          });
+              Expect(stackId.IsValid() && cityId.IsValid() && ruinId.IsValid() && campId.IsValid(),
+                     "the sample lacks a neutral stack, a neutral empty city, a ruin or a training camp");
+              return stackId.IsValid() && cityId.IsValid() && ruinId.IsValid() && campId.IsValid();
+            });
+        zvtest::SceneAddStep(script, "the stack dialog opens",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 stackDialog = dynamic_cast<terramaker::CStackInterf*>(
+                                     host->Open(terramaker::MakeObjectDialog(*host, stackId)));
+                               return stackDialog != nullptr &&
+                                      zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-dialog",
+                                                                 g_failures);
+                             });
+        zvtest::SceneAddStep(
+            script, "the stack group's drop rules",
+            [&]
+            {
+              terramaker::CDDStackGroup* group = stackDialog->GetGroup();
+              const CKelStack* stack = stackDialog->FindStack();
+              CEnrollCheck probe;
+              SceneDismiss dismiss;
+              const int empty = FirstEmpty(*group);
+              const int leader =
+                  stack->FindLeader(map) ? group->FindGroup()->GetPosition(*stack->GetLeaderId()) : -1;
+              const int follower = SmallFollower(*group, *stack);
+              struct Case
+              {
+                const char* what;
+                IKelDropSource* source;
+                int position;
+                DropState expected;
+              };
+              const Case cases[] = {
+                  {"a new unit may go to an empty place", &probe, empty, DropState::Taken},
+                  {"a new unit may not go to an occupied place", &probe, follower, DropState::Refused},
+                  {"the leader of a stack with others is marked for dismissal", &dismiss, leader,
+                   DropState::Marked},
+                  {"a follower may be dismissed", &dismiss, follower, DropState::Taken},
+                  {"an empty place has nothing to dismiss", &dismiss, empty, DropState::Refused},
+              };
+              for (const Case& c : cases)
+                if (c.position >= 0)
+                  Expect(group->CanDropUnit(c.source, PointInside(group->GetPositionRect(c.position))) ==
+                             c.expected,
+                         std::string("drop rule: ") + c.what);
+              return true;
+            });
+        zvtest::SceneAddStep(
+            script, "a click on an empty place opens the enrol list, sorted by experience",
+            [&]
+            {
+              terramaker::CDDStackGroup* group = stackDialog->GetGroup();
+              if (script.IsStepStart())
+              {
+                before = GroupUnits(group->FindGroup());
+                place = FirstEmpty(*group, true);
+                zvtest::SceneKit::Click(zvtest::SceneCentre(group->GetPositionRect(place)));
+                return false;
+              }
+              auto* enroll = TopAs<terramaker::CEnrollUnitInterf>();
+              if (enroll == nullptr || script.StepAge() < 300)
+                return false;
+              if (enroll->GetSortButton() != 0)
+              {
+                zvtest::SceneKit::Click(zvtest::ControlCentre(enroll->GetDialog(), "TOG_SORTED_1"));
+                return false;
+              }
+              Expect(IsSortedByXp(enroll->GetShownTypes()), "the enrol list is not sorted by experience");
+              return zvtest::SceneShotWhenShown(script, enroll, g_work, "enroll-sorted", g_failures);
+            });
+        zvtest::SceneAddStep(script, "Esc cancels the enrolment and leaves the stack as it was",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                                 return false;
+                               }
+                               if (Top() != stackDialog)
+                                 return false;
+                               Expect(GroupUnits(stackDialog->GetGroup()->FindGroup()) == before,
+                                      "a cancelled enrolment changed the stack");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "OK in the enrol list enrols the chosen unit",
+                             [&]
+                             {
+                               terramaker::CDDStackGroup* group = stackDialog->GetGroup();
+                               if (script.IsStepStart())
+                               {
+                                 zvtest::SceneKit::Click(zvtest::SceneCentre(group->GetPositionRect(place)));
+                                 return false;
+                               }
+                               if (auto* enroll = TopAs<terramaker::CEnrollUnitInterf>())
+                               {
+                                 if (script.StepAge() > 300)
+                                   zvtest::ScenePress(SDLK_RETURN);
+                                 return false;
+                               }
+                               if (Top() != stackDialog || GroupUnits(group->FindGroup()) == before)
+                                 return false;
+                               return zvtest::SceneShotWhenShown(script, stackDialog, g_work,
+                                                                 "stack-enrolled", g_failures);
+                             });
+        zvtest::SceneAddStep(script, "a unit is dragged to another place",
+                             [&]
+                             {
+                               terramaker::CDDStackGroup* group = stackDialog->GetGroup();
+                               if (script.IsStepStart())
+                               {
+                                 place = SmallFollower(*group, *stackDialog->FindStack());
+                                 target = FirstEmpty(*group, false);
+                                 if (place < 0 || target < 0)
+                                 {
+                                   g_failures.push_back("no unit to move to an empty place");
+                                   return true;
+                                 }
+                                 before = GroupUnits(group->FindGroup());
+                                 zvtest::SceneDrag(zvtest::SceneCentre(group->GetPositionRect(place)),
+                                                   zvtest::SceneCentre(group->GetPositionRect(target)));
+                                 return false;
+                               }
+                               const CKelUnitGroup* units = group->FindGroup();
+                               return units->GetUnitIdAt(target) &&
+                                      before[static_cast<std::size_t>(place)] == *units->GetUnitIdAt(target);
+                             });
+        zvtest::SceneAddStep(
+            script, "the dismiss toggle dropped on the unit asks, and yes dismisses it",
+            [&]
+            {
+              terramaker::CDDStackGroup* group = stackDialog->GetGroup();
+              if (script.IsStepStart())
+              {
+                zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "TOG_DISMISS"));
+                zvtest::SceneKit::Click(zvtest::SceneCentre(group->GetPositionRect(target)));
+                return false;
+              }
+              if (script.StepAge() > 600 && group->FindGroup()->GetUnitIdAt(target) != nullptr)
+              {
+                if (script.StepAge() % 1000 < 60)
+                  zvtest::ScenePress(SDLK_RETURN);
+                return false;
+              }
+              return group->FindGroup()->GetUnitIdAt(target) == nullptr;
+            });
+        zvtest::SceneAddStep(
+            script, "a new leader is chosen and the stack is named and turned",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                leaderType = CKelmoraID::Invalid();
+                if (const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map))
+                  leaderType = *leader->GetUnitType()->GetId();
+                zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_CHANGE"));
+                return false;
+              }
+              if (auto* enroll = TopAs<terramaker::CEnrollUnitInterf>())
+              {
+                if (script.StepAge() > 300 && script.StepAge() < 400)
+                  zvtest::ScenePress(SDLK_RETURN);
+                return false;
+              }
+              if (Top() != stackDialog)
+                return false;
+              const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map);
+              if (leader == nullptr || *leader->GetUnitType()->GetId() == leaderType)
+              {
+                g_failures.push_back("the leader was not replaced");
+                return true;
+              }
+              if (script.StepAge() < 1500)
+                return false;
+              zvtest::RetypeEdit(stackDialog->GetDialog(), "EDIT_NAME", "Hrodvar Ashgrim");
+              zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
+              return true;
+            });
+        zvtest::SceneAddStep(
+            script, "the changed stack shows its new leader's name",
+            [&]
+            { return zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-changed", g_failures); });
+        zvtest::SceneAddStep(
+            script, "OK names the leader and closes the dialog",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_OK"));
+                return false;
+              }
+              if (host->GetDialog() != nullptr)
+                return false;
+              const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+              const CKelUnit* leader = stack ? stack->FindLeader(map) : nullptr;
+              Expect(leader && std::string(leader->GetName()) == "Hrodvar Ashgrim",
+                     "the leader's name was not stored");
+              Expect(stack && stack->GetFacing() == 6, "the stack was not turned to facing 6");
+              Expect(host->GetModifiedCount() > 0, "the scenario was not marked modified");
+              stackDialog = nullptr;
+              return true;
+            });
+        terramaker::CCityInterf* city = nullptr;
+        terramaker::CReinforcementInterf* reinforcement = nullptr;
+        zvtest::SceneAddStep(script, "the city dialog opens",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 city = dynamic_cast<terramaker::CCityInterf*>(
+                                     host->Open(terramaker::MakeObjectDialog(*host, cityId)));
+                               return city && zvtest::SceneShotWhenShown(script, city, g_work, "city-dialog",
+                                                                         g_failures);
+                             });
+        zvtest::SceneAddStep(script, "its reinforcement dialog opens over it",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 zvtest::SceneKit::Click(
+                                     zvtest::ControlCentre(city->GetDialog(), "BTN_REINF"));
+                               reinforcement = TopAs<terramaker::CReinforcementInterf>();
+                               return reinforcement != nullptr && reinforcement->GetEmptySlot() != nullptr;
+                             });
+        zvtest::SceneAddStep(script, "the empty stack place makes a new stack inside",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 zvtest::SceneKit::Click(
+                                     zvtest::SceneCentre(reinforcement->GetEmptySlot()->GetSlotRect()));
+                                 return false;
+                               }
+                               if (TopAs<terramaker::CEnrollUnitInterf>())
+                               {
+                                 if (script.StepAge() > 300 && script.StepAge() < 400)
+                                   zvtest::ScenePress(SDLK_RETURN);
+                                 return false;
+                               }
+                               return reinforcement->GetStackGroup() != nullptr;
+                             });
+        zvtest::SceneAddStep(
+            script, "a soldier is enrolled into the garrison",
+            [&]
+            {
+              terramaker::CDDReinfGroup* garrison = reinforcement->GetGarrisonGroup();
+              if (script.IsStepStart())
+              {
+                place = FirstEmpty(*garrison, true);
+                zvtest::SceneKit::Click(zvtest::SceneCentre(garrison->GetPositionRect(place)));
+                return false;
+              }
+              if (TopAs<terramaker::CEnrollUnitInterf>())
+              {
+                if (script.StepAge() > 300 && script.StepAge() < 400)
+                  zvtest::ScenePress(SDLK_RETURN);
+                return false;
+              }
+              if (garrison->FindGroup()->GetUnitCount(map) == 0)
+                return false;
+              return zvtest::SceneShotWhenShown(script, reinforcement, g_work, "reinforcement", g_failures);
+            });
+        zvtest::SceneAddStep(
+            script, "OK closes the reinforcement dialog and the city dialog",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                zvtest::SceneKit::Click(zvtest::ControlCentre(reinforcement->GetDialog(), "BTN_OK"));
+                return false;
+              }
+              if (Top() == reinforcement)
+                return false;
+              if (host->GetDialog() != nullptr)
+              {
+                if (script.StepAge() > 300 && script.StepAge() < 400)
+                  zvtest::SceneKit::Click(zvtest::ControlCentre(city->GetDialog(), "BTN_OK"));
+                return false;
+              }
+              const CKelVillage* village = FindObjectAs<CKelVillage>(map, &cityId);
+              Expect(village && village->GetStackId() && village->GetStackId()->IsValid(),
+                     "no stack stands inside the city");
+              Expect(village && village->GetGroup()->GetUnitCount(map) > 0, "the garrison is empty");
+              return true;
+            });
+        terramaker::CRuinInterf* ruin = nullptr;
+        zvtest::SceneAddStep(script, "the ruin dialog sets a guard, a prize item and gold",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 ruin = dynamic_cast<terramaker::CRuinInterf*>(
+                                     host->Open(terramaker::MakeObjectDialog(*host, ruinId)));
+                                 return false;
+                               }
+                               if (ruin == nullptr || Top() != ruin || script.StepAge() < 500)
+                                 return false;
+                               if (ruin->GetItemTypes().empty())
+                               {
+                                 g_failures.push_back("the ruin's item list is empty");
+                                 return true;
+                               }
+                               zvtest::SceneKit::Click(zvtest::SceneLineCentre(
+                                   ruin->GetDialog()->FindControl("MLBOX_ITEMS")->GetRect(), 0, 40));
+                               zvtest::SceneKit::Click(zvtest::ControlCentre(ruin->GetDialog(), "BTN_ADD"));
+                               zvtest::RetypeEdit(ruin->GetDialog(), "EDIT_GOLD", "250");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "the ruin shows its prize",
+                             [&]
+                             {
+                               const CKelRuin* kept = FindObjectAs<CKelRuin>(map, &ruinId);
+                               if (!kept || !kept->GetItemId() || !kept->GetItemId()->IsValid())
+                                 return false;
+                               return zvtest::SceneShotWhenShown(script, ruin, g_work, "ruin-dialog",
+                                                                 g_failures);
+                             });
+        zvtest::SceneAddStep(script, "OK stores the ruin's gold",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 zvtest::SceneKit::Click(zvtest::ControlCentre(ruin->GetDialog(), "BTN_OK"));
+                                 return false;
+                               }
+                               if (host->GetDialog() != nullptr)
+                                 return false;
+                               const CKelRuin* kept = FindObjectAs<CKelRuin>(map, &ruinId);
+                               Expect(kept && kept->GetCash() && kept->GetCash()->Get(0) == 250,
+                                      "the ruin's gold is not 250");
+                               return true;
+                             });
+        terramaker::CTrainingCampInterf* camp = nullptr;
+        zvtest::SceneAddStep(script, "a title longer than the field is typed into the training camp",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 camp = dynamic_cast<terramaker::CTrainingCampInterf*>(
+                                     host->Open(terramaker::MakeObjectDialog(*host, campId)));
+                                 return false;
+                               }
+                               if (camp == nullptr || Top() != camp || script.StepAge() < 500)
+                                 return false;
+                               zvtest::RetypeEdit(camp->GetDialog(), "EDIT_TITLE",
+                                                  "Ironhall Yard of the North Wind");
+                               return true;
+                             });
+        zvtest::SceneAddStep(
+            script, "the camp dialog shows it",
+            [&] { return zvtest::SceneShotWhenShown(script, camp, g_work, "camp-dialog", g_failures); });
+        zvtest::SceneAddStep(script, "OK stores the camp's title",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 zvtest::SceneKit::Click(zvtest::ControlCentre(camp->GetDialog(), "BTN_OK"));
+                                 return false;
+                               }
+                               if (host->GetDialog() != nullptr)
+                                 return false;
+                               const CKelSite* site = FindObjectAs<CKelSite>(map, &campId);
+                               // The field takes 20 characters and refuses the rest.
+                               Expect(site && std::string(site->GetTitle()) == "Ironhall Yard of the",
+                                      "the camp's title was not stored as its first 20 characters");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "the scene ends",
+                             [&]
+                             {
+                               host.reset();
+                               CKelmora::GetInstance().Quit();
+                               return false;
+                             });
+        gaveUp = script.Run(shell);
+        if (gaveUp == "the scene ends")
+          gaveUp.clear();
+        return 0;
+      },
+      argv[1]);
+  return zvtest::SceneFinish(code, gaveUp, g_failures, g_work, kShots, "unit-dialogs-");
+}
