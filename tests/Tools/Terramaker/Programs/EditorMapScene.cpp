@@ -123,7 +123,8 @@ bool EditorMapScene::LoadResources()
   return true;
 }
 
-bool EditorMapScene::Start(const std::string& exportFile, const char* scenarioId, terramaker::EditorPanel panel)
+bool EditorMapScene::Start(const std::string& exportFile, const char* scenarioId,
+                           terramaker::EditorPanel panel)
 {
   const GlobalLoadResult globals = zvtest::LoadSampleGlobals();
   if (globals.code != 0)
