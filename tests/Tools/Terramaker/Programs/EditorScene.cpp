@@ -1,5 +1,7 @@
 #include "EditorScene.h"
 
+#include "TestFiles.h"
+
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
@@ -11,20 +13,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace zveditor
 {
 namespace fs = std::filesystem;
-
-namespace
-{
-// A folder of the settings, which may be relative to the program's folder.
-std::string FromExe(const std::string& exeFolder, const std::string& folder)
-{
-  const fs::path path(folder);
-  return (path.is_relative() ? fs::path(exeFolder) / path : path).string();
-}
-}
 
 CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work, bool database)
     : SceneKit(work)
@@ -34,7 +27,8 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
   fs::remove_all(GetScenarios(), error);
   fs::remove_all(GetExports(), error);
   fs::create_directories(exe);
-  std::ifstream in(fs::path(exeFolder) / "Zorvath.ini");
+  // The copy's folders are the installation's, made absolute.
+  std::istringstream in(zvtest::SettingsForCopy(fs::path(exeFolder) / "Zorvath.ini"));
   std::ofstream out(exe / "Zorvath.ini");
   std::string line;
   std::string builtScenarios;
@@ -43,12 +37,12 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
   {
     if (line.rfind("scenarios=", 0) == 0)
     {
-      builtScenarios = FromExe(exeFolder, line.substr(10));
+      builtScenarios = line.substr(10);
       line = "scenarios=" + GetScenarios();
     }
     else if (line.rfind("exports=", 0) == 0)
     {
-      builtExports = FromExe(exeFolder, line.substr(8));
+      builtExports = line.substr(8);
       line = "exports=" + GetExports();
     }
     else if (line.rfind("DisplayErrors=", 0) == 0)
