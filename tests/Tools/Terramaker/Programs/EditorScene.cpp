@@ -29,8 +29,17 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
   std::string line;
   std::string builtScenarios;
   std::string builtExports;
+  bool installation = false;
   while (std::getline(in, line))
   {
+    // The installation's folders are named from the program's folder: the
+    // copied settings name the built ones wholly.
+    if (!line.empty() && line[0] == '[')
+      installation = line == "[Installation]";
+    const std::size_t equals = line.find('=');
+    if (installation && equals != std::string::npos && fs::path(line.substr(equals + 1)).is_relative())
+      line = line.substr(0, equals + 1) +
+             (fs::absolute(exeFolder) / line.substr(equals + 1)).lexically_normal().string();
     if (line.rfind("scenarios=", 0) == 0)
     {
       builtScenarios = line.substr(10);
@@ -62,7 +71,11 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
 
 void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
 {
-  CDialogInterf* dialog = menu != nullptr ? menu->GetDialog() : nullptr;
+  Click(menu != nullptr ? menu->GetDialog() : nullptr, control);
+}
+
+void CEditorScene::Click(CDialogInterf* dialog, const char* control)
+{
   if (dialog == nullptr || dialog->FindControl(control) == nullptr)
   {
     Fail(std::string("no control ") + control);
@@ -73,7 +86,12 @@ void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
 
 void CEditorScene::TypeInto(terramaker::CMenuBase* menu, const char* control, const char* text)
 {
-  Click(menu, control);
+  TypeInto(menu != nullptr ? menu->GetDialog() : nullptr, control, text);
+}
+
+void CEditorScene::TypeInto(CDialogInterf* dialog, const char* control, const char* text)
+{
+  Click(dialog, control);
   PressKey(SDLK_END);
   for (int i = 0; i < 80; ++i)
     PressKey(SDLK_BACKSPACE);
