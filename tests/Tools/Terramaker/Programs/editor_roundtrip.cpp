@@ -2,7 +2,7 @@
 // virtual X screen: a new 48 x 48 scenario of two races, human land and
 // forest painted, the second capital moved across the map, two villages, a
 // ruin, a merchant, a neutral stack and two crystals placed, an objective
-// (occupy a village) and a hint set, Ctrl+S; the window then closes. The
+// (occupy the village in the middle) and a hint set, Ctrl+S; the window then closes. The
 // saved file is read back and checked as the game's loader checks it; the
 // test "EditorRoundTripGame" then lets computer players play it.
 // Run by run-on-xvfb.sh:  editor_roundtrip <installation EXE folder> <work folder>
@@ -55,6 +55,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using terramaker::CObjectInterf;
@@ -69,6 +70,8 @@ namespace
 namespace fs = std::filesystem;
 constexpr const char* kRoundTripName = "Round Trip";
 constexpr std::uint32_t kRoundTripSettle = 300;
+// The village the objective names, far from both capitals.
+constexpr MapPosition kTargetVillage{30, 28};
 
 CPhase* Phase()
 {
@@ -90,6 +93,14 @@ template <class Object> const Object* At(const MapPosition& cell)
 {
   const CKelmoraID id = terramaker::PickObjectAt(Map(), cell);
   return FindObjectAs<Object>(Map(), &id);
+}
+
+// The map centred on the cell with the mouse over the panel, where the
+// cell display (drawn over the screen, not into the pictures) shows nothing.
+void RestOffTheMap(const SIsoCell& centre)
+{
+  View()->GetMapControl()->CenterOn(centre);
+  zvtest::PushMouseMove(630, 470);
 }
 
 template <class Dialog> Dialog* OnTop()
@@ -149,11 +160,7 @@ int main(int argc, char** argv)
        {14, 14},
        4,
        [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
-      {"a second village",
-       nullptr,
-       CObjectInterf::kVillage,
-       {30, 28},
-       4,
+      {"a second village", nullptr, CObjectInterf::kVillage, kTargetVillage, 4,
        [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
       {"a ruin",
        "TOG_OBJECTS_7",
@@ -182,6 +189,8 @@ int main(int argc, char** argv)
         LoopScript script;
         const auto settled = [&](std::uint32_t age = kRoundTripSettle)
         { return CEditorScene::Presented() && script.StepAge() >= age; };
+        // Whether the step's one click was made.
+        bool clicked = false;
         const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
         script.Add("the main menu's create",
                    [&]
@@ -285,9 +294,11 @@ int main(int argc, char** argv)
                      [&, paint]
                      {
                        auto* view = dynamic_cast<terramaker::CMapInterf*>(View());
+                       if (script.IsStepStart())
+                         clicked = false;
                        if (view == nullptr || view->GetTool() != paint.tool || !settled())
                          return false;
-                       if (script.IsStepStart() || script.StepAge() < kRoundTripSettle + 50)
+                       if (!std::exchange(clicked, true))
                          zvtest::SceneKit::Click(zveditor::CellPoint(view, paint.cell));
                        if (!paint.done(paint.cell) && script.StepAge() < 5000)
                          return false;
@@ -299,9 +310,10 @@ int main(int argc, char** argv)
         script.Add("the painted ground; F3",
                    [&]
                    {
+                     if (script.IsStepStart())
+                       RestOffTheMap(SIsoCell{20, 16});
                      if (!settled())
                        return false;
-                     View()->GetMapControl()->CenterOn(SIsoCell{20, 16});
                      scene.Shoot("roundtrip-painted");
                      CEditorScene::PressKey(SDLK_F3);
                      return true;
@@ -339,9 +351,11 @@ int main(int argc, char** argv)
                      [&, place]
                      {
                        auto* view = dynamic_cast<CObjectInterf*>(View());
+                       if (script.IsStepStart())
+                         clicked = false;
                        if (view == nullptr || view->GetTool() != place.tool || !settled())
                          return false;
-                       if (script.StepAge() < kRoundTripSettle + 50)
+                       if (!std::exchange(clicked, true))
                          zvtest::SceneKit::Click(zveditor::CellPoint(view, place.cell, place.width));
                        if (!place.stands(place.cell) && script.StepAge() < 5000)
                          return false;
@@ -366,9 +380,11 @@ int main(int argc, char** argv)
                      {
                        auto* task =
                            dynamic_cast<terramaker::CTaskAddCrystal*>(View()->GetTaskManager()->GetTask());
+                       if (script.IsStepStart())
+                         clicked = false;
                        if (task == nullptr || !settled())
                          return false;
-                       if (script.StepAge() < kRoundTripSettle + 50)
+                       if (!std::exchange(clicked, true))
                          zvtest::SceneKit::Click(zveditor::CellPoint(View(), cell));
                        if (At<CKelCrystal>(cell) == nullptr && script.StepAge() < 5000)
                          return false;
@@ -379,9 +395,10 @@ int main(int argc, char** argv)
         script.Add("the objects placed; Esc, then F1",
                    [&]
                    {
+                     if (script.IsStepStart())
+                       RestOffTheMap(SIsoCell{24, 24});
                      if (!settled())
                        return false;
-                     View()->GetMapControl()->CenterOn(SIsoCell{24, 24});
                      scene.Shoot("roundtrip-objects");
                      CEditorScene::PressKey(SDLK_ESCAPE);
                      CEditorScene::PressKey(SDLK_F1);
@@ -420,15 +437,19 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("the target: the first village",
+        script.Add("the target: the village in the middle of the map",
                    [&]
                    {
                      auto* targets = OnTop<terramaker::CObjListInterf>();
                      if (targets == nullptr || !settled())
                        return false;
-                     if (auto* list =
-                             dynamic_cast<CTextListBox*>(targets->GetDialog()->FindControl("LBOX_OBJECT")))
-                       list->SetSelectedIndex(0);
+                     const CKelmoraID far = terramaker::PickObjectAt(Map(), kTargetVillage);
+                     auto* list =
+                         dynamic_cast<CTextListBox*>(targets->GetDialog()->FindControl("LBOX_OBJECT"));
+                     const auto& entries = targets->GetEntries();
+                     for (std::size_t row = 0; list != nullptr && row < entries.size(); ++row)
+                       if (entries[row].id == far)
+                         list->SetSelectedIndex(static_cast<int>(row));
                      scene.Shoot("roundtrip-target");
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
@@ -566,9 +587,10 @@ int main(int argc, char** argv)
       });
   const CScenarioHintList* hints = GetScenarioHintList(&read);
   const CKelMission* mission = GetMission(&read);
-  // The two capitals' leaders stand in stacks of their own.
+  // The two capitals' leaders stand in stacks of their own beside the
+  // neutral one.
   if (counts.players != 2 || counts.capitals != 2 || counts.villages != 2 || counts.ruins != 1 ||
-      counts.sites != 1 || counts.stacks < 1 || counts.crystals != 2 || hints == nullptr ||
+      counts.sites != 1 || counts.stacks != 3 || counts.crystals != 2 || hints == nullptr ||
       hints->GetCount() != 1 || mission == nullptr ||
       !(mission->GetCategory() == LObjectiveCategory::L_OCCUPY_CITY))
     scene.Fail("the saved scenario holds " + std::to_string(counts.players) + " players, " +

@@ -222,6 +222,9 @@ int main(int argc, char** argv)
                        scene.Fail("the load menu lists " + std::to_string(ListCount(menu)) +
                                   " scenarios of " + std::to_string(scene.CountBuiltExports()));
                      scene.Shoot("load-menu");
+                     // The mouse rests over the panel, off the map, whose
+                     // cell display would show over the pictures.
+                     zvtest::PushMouseMove(630, 470);
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
@@ -657,6 +660,7 @@ int main(int argc, char** argv)
                      if (!BoxOnTop() || !Settled(script))
                        return false;
                      scene.Shoot("created");
+                     zvtest::PushMouseMove(630, 470);
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
