@@ -16,16 +16,6 @@ namespace zveditor
 {
 namespace fs = std::filesystem;
 
-namespace
-{
-// A folder of the settings, which may be relative to the program's folder.
-std::string FromExe(const std::string& exeFolder, const std::string& folder)
-{
-  const fs::path path(folder);
-  return (path.is_relative() ? fs::path(exeFolder) / path : path).string();
-}
-}
-
 CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work, bool database)
     : SceneKit(work)
 {
@@ -52,12 +42,12 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
              (fs::absolute(exeFolder) / line.substr(equals + 1)).lexically_normal().string();
     if (line.rfind("scenarios=", 0) == 0)
     {
-      builtScenarios = FromExe(exeFolder, line.substr(10));
+      builtScenarios = line.substr(10);
       line = "scenarios=" + GetScenarios();
     }
     else if (line.rfind("exports=", 0) == 0)
     {
-      builtExports = FromExe(exeFolder, line.substr(8));
+      builtExports = line.substr(8);
       line = "exports=" + GetExports();
     }
     else if (line.rfind("DisplayErrors=", 0) == 0)
