@@ -618,7 +618,7 @@ int main(int argc, char** argv)
                      if (Shown<terramaker::CMenuNewMap>() == nullptr || !Settled(script))
                        return false;
                      // The spin's upper arrow, beside its value.
-                     zvtest::SceneKit::Click(POINT{432, 166});
+                     zvtest::SceneKit::Click(POINT{432, 186});
                      return true;
                    });
         script.Add("the humans take part",
