@@ -1,10 +1,11 @@
 // A scenario made from nothing in the editor, as a person makes it, on a
 // virtual X screen: a new 48 x 48 scenario of two races, human land and
 // forest painted, the second capital moved across the map, two villages, a
-// ruin, a merchant, a neutral stack and two crystals placed, an objective
-// (occupy the village in the middle) and a hint set, Ctrl+S; the window then closes. The
-// saved file is read back and checked as the game's loader checks it; the
-// test "EditorRoundTripGame" then lets computer players play it.
+// ruin, a merchant, a neutral stack (its dialog opened by the properties
+// tool) and two crystals placed, an objective (occupy the village in the
+// middle) and a hint set, Ctrl+S; the window then closes. The saved file is
+// read back and checked as the game's loader checks it; the test
+// "EditorRoundTripGame" then lets computer players play it.
 // Run by run-on-xvfb.sh:  editor_roundtrip <installation EXE folder> <work folder>
 #include "EditorScene.h"
 #include "EditorViewInput.h"
@@ -39,6 +40,7 @@
 #include "Terramaker/Dialogs/Scenario/CObjvSetInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintAddInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
+#include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Menus/CMenuMain.h"
 #include "Terramaker/Menus/CMenuNewMap.h"
 #include "Terramaker/Panels/CInfoInterf.h"
@@ -70,7 +72,9 @@ namespace
 namespace fs = std::filesystem;
 constexpr const char* kRoundTripName = "Round Trip";
 constexpr std::uint32_t kRoundTripSettle = 300;
-// The village the objective names, far from both capitals.
+// The neutral stack's cell, and the village the objective names, far from
+// both capitals.
+constexpr MapPosition kNeutralStack{24, 22};
 constexpr MapPosition kTargetVillage{30, 28};
 
 CPhase* Phase()
@@ -174,11 +178,7 @@ int main(int argc, char** argv)
        {8, 24},
        3,
        [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
-      {"a neutral stack",
-       "TOG_OBJECTS_9",
-       CObjectInterf::kStack,
-       {24, 22},
-       1,
+      {"a neutral stack", "TOG_OBJECTS_9", CObjectInterf::kStack, kNeutralStack, 1,
        [](const MapPosition& c) { return At<CKelStack>(c) != nullptr; }},
   };
   const int code = terramaker::RunEditor(
@@ -364,6 +364,34 @@ int main(int argc, char** argv)
                        return true;
                      });
         }
+        // The neutral stack's dialog through the properties tool.
+        script.Add("the properties tool",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     if (!zveditor::ClickPanel(View(), "TOG_OBJECTS_1"))
+                       scene.Fail("the object panel has no properties tool");
+                     return true;
+                   });
+        script.Add("a click on the neutral stack",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<CObjectInterf*>(View());
+                     if (view == nullptr || view->GetTool() != CObjectInterf::kProperties || !settled())
+                       return false;
+                     zvtest::SceneKit::Click(zveditor::CellPoint(view, kNeutralStack));
+                     return true;
+                   });
+        script.Add("the stack's dialog",
+                   [&]
+                   {
+                     if (OnTop<terramaker::CStackInterf>() == nullptr || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-stack-dialog");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
         script.Add("the crystal tool",
                    [&]
                    {
