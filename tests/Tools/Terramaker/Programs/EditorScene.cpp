@@ -1,5 +1,7 @@
 #include "EditorScene.h"
 
+#include "TestFiles.h"
+
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace zveditor
 {
@@ -24,22 +27,14 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
   fs::remove_all(GetScenarios(), error);
   fs::remove_all(GetExports(), error);
   fs::create_directories(exe);
-  std::ifstream in(fs::path(exeFolder) / "Zorvath.ini");
+  // The copy's folders are the installation's, made absolute.
+  std::istringstream in(zvtest::SettingsForCopy(fs::path(exeFolder) / "Zorvath.ini"));
   std::ofstream out(exe / "Zorvath.ini");
   std::string line;
   std::string builtScenarios;
   std::string builtExports;
-  bool installation = false;
   while (std::getline(in, line))
   {
-    // The installation's folders are named from the program's folder: the
-    // copied settings name the built ones wholly.
-    if (!line.empty() && line[0] == '[')
-      installation = line == "[Installation]";
-    const std::size_t equals = line.find('=');
-    if (installation && equals != std::string::npos && fs::path(line.substr(equals + 1)).is_relative())
-      line = line.substr(0, equals + 1) +
-             (fs::absolute(exeFolder) / line.substr(equals + 1)).lexically_normal().string();
     if (line.rfind("scenarios=", 0) == 0)
     {
       builtScenarios = line.substr(10);
