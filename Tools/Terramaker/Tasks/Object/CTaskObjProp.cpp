@@ -3,6 +3,7 @@
 #include "Base/Shell/DeleteLater.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
+#include "Platform/Os/MessageBeep.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/MapView/IMapViewHost.h"
 #include "Terramaker/Tasks/Object/ObjectDisplay.h"
@@ -29,6 +30,7 @@ bool CTaskObjProp::Apply(const MapPosition& cell)
   m_popup = MakeObjectDialog(*this, id);
   if (m_popup)
   {
+    MessageBeep(0);
     m_shown = id;
     if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
     {

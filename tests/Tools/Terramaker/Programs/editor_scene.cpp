@@ -22,6 +22,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/MessageBeep.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Map/CKelmoraMap.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv)
   std::string otherFile;
   std::string gaveUp;
   MapPosition capital{-1, -1};
+  std::uint32_t beeps = 0;
   const int code = terramaker::RunEditor(
       [&](CUIManager& shell)
       {
@@ -248,6 +250,7 @@ int main(int argc, char** argv)
                      if (capital.x < 0)
                        scene.Fail("the scenario shows no capital");
                      scene.Shoot("object-panel");
+                     beeps = GetMessageBeepCount();
                      zvtest::SceneKit::Click(zveditor::CellPoint(view, capital));
                      return true;
                    });
@@ -261,6 +264,8 @@ int main(int argc, char** argv)
                        return false;
                      if (dynamic_cast<terramaker::CCapitalInterf*>(tool->GetPopup()) == nullptr)
                        scene.Fail("the capital opened another dialog");
+                     if (GetMessageBeepCount() == beeps)
+                       scene.Fail("the dialog opened without its beep");
                      scene.Shoot("capital-dialog");
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
