@@ -1,7 +1,8 @@
 // bench-links: Data Base Platform shp
 // The whole six-step load of the game data, each step on its own, and the
 // campaign list read after them, from the built data folder: ZV_GLOBALS, or
-// build/root/Globals when it is not set. Beside it, a plain scan of every
+// build/root/Globals when it is not set; the campaigns from the campaign
+// folder beside it, as the game reads them (ZV_CAMPAIGN sets another). Beside it, a plain scan of every
 // field of every row of the same tables through shapelib.
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
@@ -25,6 +26,12 @@ std::string Folder()
 {
   const char* folder = std::getenv("ZV_GLOBALS");
   return folder != nullptr ? folder : "build/root/Globals";
+}
+
+std::string CampaignFolder()
+{
+  const char* folder = std::getenv("ZV_CAMPAIGN");
+  return folder != nullptr ? folder : (std::filesystem::path(Folder()).parent_path() / "Campaign").string();
 }
 
 // Runs steps until `count` have run; false with the message on a failure.
@@ -96,7 +103,7 @@ void LoadCampaigns(benchmark::State& state)
   }
   for (auto _ : state)
   {
-    const CampaignLoadResult result = LoadCampaignList(folder.c_str(), environment.Get(), registry);
+    const CampaignLoadResult result = LoadCampaignList(CampaignFolder().c_str(), environment.Get(), registry);
     if (!result.success)
     {
       state.SkipWithError(result.message.c_str());
@@ -115,14 +122,13 @@ bool LoadEverything(IDBenvironment* environment, const std::string& folder)
     if (registry.Load(0, folder.c_str(), environment).code < 0)
       return false;
   }
-  return LoadCampaignList(folder.c_str(), environment, registry).success;
+  return LoadCampaignList(CampaignFolder().c_str(), environment, registry).success;
 }
 
 // Every field of every row of every table of the folder.
-long ScanEverything(const std::string& folder, int* tables)
+long ScanFolder(const std::string& folder, int* tables)
 {
   long sum = 0;
-  *tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
   {
     if (entry.path().extension() != ".dbf")
@@ -138,6 +144,14 @@ long ScanEverything(const std::string& folder, int* tables)
     DBFClose(h);
   }
   return sum;
+}
+
+// The same over the tables the game loads: the data folder's and the
+// campaign folder's.
+long ScanEverything(const std::string& folder, int* tables)
+{
+  *tables = 0;
+  return ScanFolder(folder, tables) + ScanFolder(CampaignFolder(), tables);
 }
 }
 

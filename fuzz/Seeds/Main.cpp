@@ -886,8 +886,8 @@ void TileSeeds(const fs::path& out)
 }
 
 // What peers of network play send: a host's side (first byte 0: no
-// password, 2: with one) and a joined side (first byte 1), each a short
-// conversation of frames.
+// password, 2: with one, 6: with one and the right proof) and a joined side
+// (first byte 1), each a short conversation of frames.
 void NetFrameSeeds(const fs::path& out)
 {
   const GUID app = {0x46, 0x55, 0x5a, {1, 2, 3, 4, 5, 6, 7, 8}};
@@ -913,6 +913,12 @@ void NetFrameSeeds(const fs::path& out)
   append(withPassword, TcpFrame::Make(TcpFrame::kHello, 0, 1, TcpBodies::EncodeHello(hello)));
   append(withPassword, TcpFrame::Make(TcpFrame::kProof, 0, 1, std::vector<uint8_t>(32, 7)));
   WriteSeed(out / "net_frames", "password", withPassword.data(), withPassword.size());
+  // The same conversation as a host's, after a proof the target makes right.
+  const std::size_t helloSize = TcpFrame::Make(TcpFrame::kHello, 0, 1, TcpBodies::EncodeHello(hello)).size();
+  std::vector<uint8_t> passwordJoined = {2 | 4};
+  passwordJoined.insert(passwordJoined.end(), withPassword.begin() + 1, withPassword.end());
+  passwordJoined.insert(passwordJoined.end(), host.begin() + 1 + std::ptrdiff_t(helloSize), host.end());
+  WriteSeed(out / "net_frames", "password-joined", passwordJoined.data(), passwordJoined.size());
 
   TcpBodies::Description description;
   description.application = app;

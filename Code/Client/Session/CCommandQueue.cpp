@@ -275,11 +275,24 @@ void CCommandQueue::ReleaseObjectRefs(const CCommandMsg& command)
 
 void CCommandQueue::ApplyHeldObjectsInFront(IdSet& changed)
 {
-  while (!m_pending.empty() && !m_pending.front()->command)
+  // Held objects come in the order they came, up to the first command that
+  // still holds its objects: one that let go of them early lets through
+  // what came behind it.
+  auto entry = m_pending.begin();
+  while (entry != m_pending.end())
   {
-    PendingEntry& held = *m_pending.front();
+    PendingEntry& held = **entry;
+    if (held.command)
+    {
+      if (!held.released)
+      {
+        break;
+      }
+      ++entry;
+      continue;
+    }
     TryApplyObject(held.object, held.scenario, true, changed);
-    m_pending.pop_front();
+    entry = m_pending.erase(entry);
   }
 }
 

@@ -116,7 +116,8 @@ private:
   void RequestRun();
   void AddObjectRefs(const CCommandMsg& command);
   void ReleaseObjectRefs(const CCommandMsg& command);
-  // Applies the held objects in front of the first pending command.
+  // Applies the held objects in front of the first pending command that
+  // still holds its objects.
   void ApplyHeldObjectsInFront(IdSet& changed);
   // Applies the object to the cache unless a pending command holds it (and
   // force is false); an object for a scenario other than the cache's is

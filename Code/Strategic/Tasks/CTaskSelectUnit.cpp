@@ -102,15 +102,6 @@ TargetCursor CTaskSelectUnit::ChooseTargetCursor(const MapPosition& cell) const
 
 bool CTaskSelectUnit::FindCursor(CInterfCursor** cursor, const POINT& point)
 {
-  // The stack's own empty city offers its way in, not its selection.
-  if (const std::optional<MapPosition> under = CellUnderPoint(point); under && FindOwnEmptyGate(*under))
-  {
-    CTaskStrat::FindCursor(nullptr, point); // the target marker
-    SetCursor(StratCursor::kEnterOwnCity);
-    if (cursor != nullptr)
-      *cursor = GetCursor();
-    return true;
-  }
   if (CTaskStrat::FindCursor(cursor, point))
     return true;
   const std::optional<MapPosition> cell = CellUnderPoint(point);
@@ -135,12 +126,6 @@ bool CTaskSelectUnit::CanSelect(const MapPosition& cell)
 
 bool CTaskSelectUnit::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  // A click anywhere on the stack's own empty city leads the stack in
-  // through its gate rather than selecting the city.
-  if (message == kSelectUnitLeftDown)
-    if (const std::optional<MapPosition> cell = CellUnderPoint(point))
-      if (const std::optional<MapPosition> gate = FindOwnEmptyGate(*cell))
-        return ClickCell(*gate, GetAsyncKeyState(VK_CONTROL) < 0);
   if (CTaskStrat::OnMouseButton(message, point))
     return true;
   if (message != kSelectUnitLeftDown)
@@ -157,18 +142,6 @@ bool CTaskSelectUnit::IsClickOnStack(const MapPosition& cell) const
   if (stack->GetInsideId() != nullptr)
     return IsInFortificationCorner(*stack->GetInsideId(), cell, GetPhase().GetObjectMap());
   return cell == *stack->GetPosition();
-}
-
-std::optional<MapPosition> CTaskSelectUnit::FindOwnEmptyGate(const MapPosition& cell) const
-{
-  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
-  const CKelStack* stack = GetStack();
-  const std::optional<CKelmoraID> id = GetFortificationAtCell(map, cell);
-  const CFortification* fortification = id ? FindObjectAs<CFortification>(map, &*id) : nullptr;
-  if (stack == nullptr || fortification == nullptr || fortification->GetStackId() != nullptr ||
-      !CKelmoraID::Equal(fortification->GetOwnerId(), stack->GetOwnerId()))
-    return std::nullopt;
-  return GetFortificationCorner(*id, map);
 }
 
 bool CTaskSelectUnit::OpenStackScreen()

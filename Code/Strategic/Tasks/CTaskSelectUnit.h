@@ -45,9 +45,6 @@ private:
   const CKelStack* GetStack() const;
   MapTargetView MakeTargetView() const;
   bool IsClickOnStack(const MapPosition& cell) const;
-  // The gate (far corner) of the stack owner's fortification on the cell
-  // when no stack is inside it: a click anywhere on it leads the stack in.
-  std::optional<MapPosition> FindOwnEmptyGate(const MapPosition& cell) const;
   bool OpenStackScreen();
   bool TryTarget(const MapPosition& cell, bool avoid);
   bool TryFortification(const CKelmoraID& fortification, const MapPosition& cell, bool avoid);

@@ -13,7 +13,9 @@
 #include "Terramaker/Dialogs/Fortifications/CCityInterf.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/CBagInterf.h"
+#include "Terramaker/Dialogs/Scenario/CAddPlayerHost.h"
 #include "Terramaker/Dialogs/Scenario/CObjectivesInterf.h"
+#include "Terramaker/Dialogs/Scenario/CPlayerInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenDiploInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenPropInterf.h"
@@ -60,6 +62,8 @@ std::unique_ptr<CInterface> MakeScenarioDialog(IDialogHost& host, ScenarioDialog
 {
   switch (which)
   {
+  case ScenarioDialog::Players:
+    return std::make_unique<CPlayerInterf>(&host);
   case ScenarioDialog::Diplomacy:
     return std::make_unique<CScenDiploInterf>(&host);
   case ScenarioDialog::Objectives:
@@ -68,8 +72,14 @@ std::unique_ptr<CInterface> MakeScenarioDialog(IDialogHost& host, ScenarioDialog
     return std::make_unique<CScenHintInterf>(&host);
   case ScenarioDialog::Properties:
     return std::make_unique<CScenPropInterf>(&host);
-  default:
-    return nullptr;
   }
+  return nullptr;
+}
+
+std::unique_ptr<CInterface> MakePlayerDialog(CTaskAddPlayer& tool)
+{
+  auto host = std::make_unique<CAddPlayerHost>(tool);
+  IDialogHost* shown = host.get();
+  return std::make_unique<CPlayerInterf>(shown, std::move(host));
 }
 }

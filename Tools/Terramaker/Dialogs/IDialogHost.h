@@ -3,6 +3,7 @@
 #include "Base/CKelmoraID.h"
 
 class IKelmoraObjectMap;
+class LRaceCategory;
 
 namespace terramaker
 {
@@ -31,5 +32,9 @@ public:
     (void)objectId;
     (void)flags;
   }
+  // The race chosen in the add-player list, told before the list closes
+  // (the add-player tool then places that race's capital); nothing by
+  // default.
+  virtual void ChoosePlayerRace(const LRaceCategory& race) { (void)race; }
 };
 }

@@ -16,7 +16,6 @@
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "Scenario/Storage/StreamErrors.h"
 #include "Scenario/Storage/StreamFieldHelpers.h"
-#include "Scenario/Visitors/Info/CVisitorInfoCampaign.h"
 
 #include <gtest/gtest.h>
 
@@ -355,9 +354,9 @@ TEST_F(SaveFile, SavesThatCannotBeWrittenFailWithAReason)
 {
   const std::string path = PathOf("bad.sg");
   {
-    // The campaign visitor stores the invalid identifier; saving refuses it.
+    // The campaign visitor may store the invalid identifier; saving refuses it.
     auto map = zvtest::MakeSavedScenario(5);
-    ASSERT_TRUE(ApplyInfoCampaign(CKelmoraID(), map.get(), 1));
+    GetScenarioInfo(map.get())->SetCampaignId(CKelmoraID());
     EXPECT_EQ(Save(*map, path, nullptr), "StreamFile: Invalid id 'INVALID-ID', field 'CAMPAIGN'\n");
   }
   {

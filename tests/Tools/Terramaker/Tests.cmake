@@ -10,6 +10,10 @@ target_sources(${TEST_TARGET} PRIVATE ${ZV_EDITOR_SCENARIO_FIXTURES})
 # the server tests.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Server/HarnessShell.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/Scenario)
+# The dialogs are worked without a screen over the interface tests' display
+# and fonts.
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/InterfaceFixture.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface)
 
 # The editor program on a virtual X screen, driven by the player's hand; the
 # pictures stay in <build>/screens.
@@ -48,3 +52,5 @@ function(zv_editor_dialog_scene name test)
 endfunction()
 # Played when ZV_EDITOR_SCENES is set.
 zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)
+zv_editor_dialog_scene(object_dialog_scene EditorObjectDialogScreenshots)
+zv_editor_dialog_scene(scenario_dialog_scene EditorScenarioDialogScreenshots)

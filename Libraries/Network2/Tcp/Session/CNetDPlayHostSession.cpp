@@ -283,7 +283,7 @@ void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::
     Welcome(link, guest);
     return;
   }
-  const auto nonce = JoinProof::MakeNonce();
+  const auto nonce = m_makeNonce();
   if (!nonce)
   {
     Refuse(link, DPlayResult::kGeneric);

@@ -6,6 +6,7 @@
 #include "Platform/Com/GUID.h"
 #include "Platform/Net/CSocket.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
   bool Open(CSocket listener);
   // The port guests connect to.
   uint16_t GetPort() const noexcept { return m_port; }
+  // Where the challenges' nonces come from: the system's cryptographic
+  // generator unless a harness that must answer its own challenges sets a
+  // known source.
+  using NonceMaker = std::function<std::optional<JoinProof::Nonce>()>;
+  void SetNonceMaker(NonceMaker maker) { m_makeNonce = std::move(maker); }
 
   ky_string GetName() const override;
   int32_t GetPlayerCount() const override;
@@ -98,4 +104,5 @@ private:
   std::vector<Member> m_members;
   std::map<uint32_t, Guest> m_guests;
   uint32_t m_nextId;
+  NonceMaker m_makeNonce = JoinProof::MakeNonce;
 };

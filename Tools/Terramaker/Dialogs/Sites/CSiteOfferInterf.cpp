@@ -143,7 +143,9 @@ void CSiteOfferInterf::AddSelected()
   const int line = list ? list->GetSelectedIndex() : -1;
   if (m_global.empty() || line < 0 || line >= static_cast<int>(m_global.size()))
     return;
-  const int row = Add(m_global[static_cast<std::size_t>(line)]);
+  // A copy: the mercenary camp refills the global list while it adds.
+  const CKelmoraID entry = m_global[static_cast<std::size_t>(line)];
+  const int row = Add(entry);
   if (row == -2)
     return;
   RefreshChoice(row);

@@ -5,6 +5,7 @@
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Interface/CInterfManager.h"
+#include "Platform/Os/MessageBeep.h"
 #include "Platform/Os/WinTypes.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
@@ -12,6 +13,7 @@
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Helpers/TextHelpers.h"
 #include "Terramaker/Panels/CObjectInterf.h"
 #include "Terramaker/Tasks/Object/ObjectDisplay.h"
@@ -24,12 +26,6 @@ namespace terramaker
 {
 namespace
 {
-CTaskAddPlayer::DialogMaker& PlayerDialogMaker()
-{
-  static CTaskAddPlayer::DialogMaker maker;
-  return maker;
-}
-
 std::string PlayerLimitScenarioName(const IKelmoraObjectMap* map)
 {
   const CScenarioInfo* info = GetScenarioInfo(map);
@@ -41,11 +37,6 @@ int MostPlayers()
   const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
   return races != nullptr ? static_cast<int>(races->Size()) : 0;
 }
-}
-
-void CTaskAddPlayer::SetDialogMaker(DialogMaker maker)
-{
-  PlayerDialogMaker() = std::move(maker);
 }
 
 CTaskAddPlayer::CTaskAddPlayer(CObjectInterf& view) : CTaskObj(view)
@@ -60,10 +51,8 @@ CTaskAddPlayer::CTaskAddPlayer(CObjectInterf& view) : CTaskObj(view)
                  0, [panel](bool) { panel->ResetTool(); });
     return;
   }
-  if (PlayerDialogMaker())
-  {
-    m_dialog = PlayerDialogMaker()(*this);
-  }
+  MessageBeep(0);
+  m_dialog = MakePlayerDialog(*this);
   if (m_dialog)
   {
     if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())

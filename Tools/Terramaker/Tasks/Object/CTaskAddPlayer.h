@@ -4,7 +4,6 @@
 #include "Interface/MsgBox/CQuestionBox.h"
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,11 +17,6 @@ namespace terramaker
 class CTaskAddPlayer : public CTaskObj
 {
 public:
-  // Makes the add-player dialog for the tool (it calls SetRace and
-  // CloseDialog); given by the dialogs' library.
-  using DialogMaker = std::function<std::unique_ptr<CInterface>(CTaskAddPlayer& tool)>;
-  static void SetDialogMaker(DialogMaker maker);
-
   explicit CTaskAddPlayer(CObjectInterf& view);
   ~CTaskAddPlayer() override;
 

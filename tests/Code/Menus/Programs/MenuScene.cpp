@@ -14,6 +14,7 @@
 #include "TestFiles.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,6 +228,11 @@ pid_t StartProcess(const std::vector<std::string>& arguments)
   const pid_t pid = fork();
   if (pid == 0)
   {
+    // The game blocks its end signals for the thread that waits for them;
+    // the other run (and its X server) must hear them again.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execv(argv[0], argv.data());
     _exit(127);
   }

@@ -190,7 +190,8 @@ const CKelUnit* CapitalLeader(CPhaseGame* phase)
 
 bool HasSagaSave(const std::string& folder)
 {
-  const std::string start = "D\xe9"
+  // Saved games are named in UTF-8 on disk.
+  const std::string start = "D\xc3\xa9"
                             "but Saga";
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().rfind(start, 0) == 0)

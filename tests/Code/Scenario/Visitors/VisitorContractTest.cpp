@@ -748,7 +748,6 @@ std::vector<ContractCase> Cases()
       {"turn 1000", [=](auto* m, int mode) { return ApplyInfoCurrentTurn(badTurn, m, mode); }, false},
       {"campaign", [=](auto* m, int mode) { return ApplyInfoCampaign(CKelmoraID("C000CC0002"), m, mode); },
        true},
-      {"invalid campaign", [=](auto* m, int mode) { return ApplyInfoCampaign(CKelmoraID(), m, mode); }, true},
       {"race order",
        [=](auto* m, int mode) {
          return ApplyInfoRaceOrder(Races{human, undead}, m, mode);

@@ -34,7 +34,7 @@ constexpr const char* kFear = "G000UU1043";        // fear, any
 constexpr const char* kParalyser = "G000UU3032";   // paralyze, any
 constexpr const char* kBooster = "G000UU2034";     // boost level 1, all
 constexpr const char* kWarded = "G000UU4022";      // once immune to weapons, 10 % armour
-constexpr const char* kGuardian = "G000UU1301";    // 50 % armour
+constexpr const char* kGuardian = "G000UU1301";    // 20 % armour
 
 // Two stacks of players 1 and 2 on the rules scenario, and the battle
 // between them.
@@ -149,7 +149,7 @@ TEST_F(BatLogic, DamageLessArmourAndRaisedByBoosts)
   const IAttack* attack = GetUnitAttack(m_scene.Map(), sword);
   ASSERT_NE(attack, nullptr);
   EXPECT_EQ(ComputeAttackDamage(m_scene.Map(), *attack, plain), 27);
-  EXPECT_EQ(ComputeAttackDamage(m_scene.Map(), *attack, guardian), 27 - 27 * 50 / 100);
+  EXPECT_EQ(ComputeAttackDamage(m_scene.Map(), *attack, guardian), 27 - 27 * 20 / 100);
 
   CBattleState state = Battle();
   std::unique_ptr<CBattleResultList> hit = Act(&state, sword, kBattleAttack, plain);

@@ -234,9 +234,10 @@ protected:
 // The turn limit of the games the tests play; a person's runs go longer.
 constexpr int kWinnerGameTurnLimit = 60;
 constexpr int kSeededGameTurnLimit = 150;
-// The most timer steps one player's turn may take in these games: half a
-// minute of the server's 100 ms timer, the computer players taking turns.
-constexpr int kMaxTurnSteps = 300;
+// The most timer steps one player's turn may take in these games: a minute
+// of the server's 100 ms timer, the computer players taking turns (full
+// companies fight more battles a turn, each of them a run of commands).
+constexpr int kMaxTurnSteps = 600;
 
 // On every sample skirmish map the computer players play a game to its end
 // or the turn limit without stalling, and no player's turn holds the game
@@ -450,13 +451,13 @@ std::set<std::string> BudgetsNeverSpendable(const std::vector<std::string>& turn
   return never;
 }
 
-// A seeded game of computer players: each of them spends every budget it
-// logs and weighs its chances of a fight, and villages are attacked; what
-// each casts, attacks and upgrades is shown (scripts/aigames plays whole
-// games).
+// A seeded game of computer players played to its end: each of them spends
+// every budget it logs, weighs its chances of a fight, casts spells and
+// upgrades its leaders; villages are attacked, and the winner attacked the
+// capital it took (scripts/aigames plays many such games).
 TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
 {
-  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1003, kWinnerGameTurnLimit);
+  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1003, kSeededGameTurnLimit);
   std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
   const std::map<std::string, std::vector<std::string>> turns = TurnsByPlayer(AiLog());
   ASSERT_EQ(m_tally->done.size(), 2u);
@@ -482,6 +483,19 @@ TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
         << "budgets never above nothing";
   }
   EXPECT_GT(villages, 0) << "villages attacked";
+  // The game ends with a winner, who cast spells, upgraded its leaders and
+  // took an enemy capital by attacking it.
+  ASSERT_FALSE(end.second.empty()) << "no winner by turn " << end.first;
+  ASSERT_TRUE(m_tally->done.count(end.second) && turns.count(end.second));
+  const std::map<std::string, int>& won = m_tally->done.at(end.second);
+  std::string winnersLog;
+  for (const std::string& turn : turns.at(end.second))
+  {
+    winnersLog += turn;
+  }
+  EXPECT_GT(won.count("spell cast") ? won.at("spell cast") : 0, 0) << "spells cast";
+  EXPECT_GT(CountOf(winnersLog, "has gained a level and selected"), 0) << "leaders upgraded";
+  EXPECT_GT(won.count("capital") ? won.at("capital") : 0, 0) << "the winner attacked a capital";
 }
 
 // A person who only ends turns and leaves the capital to its guardian: the

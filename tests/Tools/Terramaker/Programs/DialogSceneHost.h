@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Data/Enums/Enumerations.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 
 #include <memory>
+#include <optional>
 
 class CInterface;
 
@@ -20,16 +22,21 @@ public:
   void SetModified() override { ++m_modified; }
   void ShowObject(const CKelmoraID&) override { ++m_shown; }
   void CloseDialog() override;
+  void ChoosePlayerRace(const LRaceCategory& race) override { m_race = race; }
 
   // Shows the dialog on top; it is the host's until closed.
   CInterface* Open(std::unique_ptr<CInterface> dialog);
   CInterface* GetDialog() const { return m_dialog.get(); }
   int GetModifiedCount() const { return m_modified; }
+  // The race the add-player list told, none before.
+  const std::optional<LRaceCategory>& GetChosenRace() const { return m_race; }
+  void ForgetChosenRace() { m_race.reset(); }
 
 private:
   IKelmoraObjectMap* m_map;
   std::unique_ptr<CInterface> m_dialog;
   int m_modified = 0;
   int m_shown = 0;
+  std::optional<LRaceCategory> m_race;
 };
 }

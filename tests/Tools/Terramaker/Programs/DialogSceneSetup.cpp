@@ -1,16 +1,21 @@
 #include "DialogSceneSetup.h"
 
 #include "Base/Containers/CMemPool.h"
+#include "Base/Streams/CStreamBits.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
 #include "ImgLib/CKelFonts.h"
 #include "ImgLib/ImgLibPools.h"
 #include "Interface/CInterface.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/Screens/CPopupInterf.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "LoopScript.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "SceneKit.h"
 #include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Session/EditorStorage.h"
@@ -90,6 +95,99 @@ void RetypeEdit(CDialogInterf* dialog, const char* name, const char* text)
     PushKey(true, SDLK_BACKSPACE);
     PushKey(false, SDLK_BACKSPACE);
   }
-  PushText(text);
+  // A text input event carries at most 31 bytes.
+  const std::string all = text;
+  for (std::size_t at = 0; at < all.size(); at += 24)
+    PushText(all.substr(at, 24).c_str());
+}
+
+POINT ListRowCentre(CDialogInterf* dialog, const char* name, int row)
+{
+  auto* list = dynamic_cast<CListBoxInterf*>(dialog ? dialog->FindControl(name) : nullptr);
+  return list ? SceneKit::CentreOf(list->GetItemRect(row)) : POINT{0, 0};
+}
+
+POINT SpinArrowCentre(CDialogInterf* dialog, const char* name, bool up)
+{
+  CInterface* spin = dialog ? dialog->FindControl(name) : nullptr;
+  if (spin == nullptr)
+    return POINT{0, 0};
+  const RECT value = spin->GetRect();
+  return POINT{value.right + 12, value.top + (up ? 6 : 18)};
+}
+
+bool SceneActions::Play(const std::function<void()>& queue)
+{
+  if (!m_playing)
+  {
+    m_actions.clear();
+    m_next = 0;
+    queue();
+    m_playing = true;
+  }
+  if (!Run())
+    return false;
+  m_playing = false;
+  return true;
+}
+
+bool SceneActions::Run()
+{
+  const std::uint32_t now = SDL_GetTicks();
+  if (m_next < m_actions.size() && (m_next == 0 || now - m_last >= 200))
+  {
+    m_actions[m_next++]();
+    m_last = now;
+    return false;
+  }
+  return m_next >= m_actions.size() && now - m_last >= 200;
+}
+
+void SceneActions::Control(CInterface* popup, const char* name)
+{
+  if (auto* shown = dynamic_cast<CPopupInterf*>(popup))
+    Add([shown, name] { SceneKit::Click(ControlCentre(shown->GetDialog(), name)); });
+}
+
+void SceneActions::Row(CInterface* popup, const char* list, int row)
+{
+  if (auto* shown = dynamic_cast<CPopupInterf*>(popup))
+    Add([shown, list, row] { SceneKit::Click(ListRowCentre(shown->GetDialog(), list, row)); });
+}
+
+void SceneActions::SpinUp(CInterface* popup, const char* spin)
+{
+  if (auto* shown = dynamic_cast<CPopupInterf*>(popup))
+    Add([shown, spin] { SceneKit::Click(SpinArrowCentre(shown->GetDialog(), spin, true)); });
+}
+
+void SceneActions::Type(CInterface* popup, const char* edit, std::string text)
+{
+  if (auto* shown = dynamic_cast<CPopupInterf*>(popup))
+    Add([shown, edit, text] { RetypeEdit(shown->GetDialog(), edit, text.c_str()); });
+}
+
+std::string EditText(CDialogInterf* dialog, const char* name)
+{
+  auto* edit = dynamic_cast<CEditBoxInterf*>(dialog ? dialog->FindControl(name) : nullptr);
+  return edit && edit->GetText() ? edit->GetText() : "";
+}
+
+std::string ScenarioBytes(const CKelmoraScenarioMap* map)
+{
+  std::string bytes;
+  if (map == nullptr)
+    return bytes;
+  map->ForEach(
+      [&](IKelScenarioObject* object)
+      {
+        CStreamBits bits;
+        CKelStreamEnvNet env(&bits);
+        if (object && object->Stream(map, &env))
+          bytes.append(reinterpret_cast<const char*>(bits.GetData()),
+                       static_cast<std::size_t>(bits.GetSize()));
+        bytes += '|';
+      });
+  return bytes;
 }
 }

@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 class CAutoDialog;
 class CDialogInterf;
+class CInterface;
 class CKelmoraScenarioMap;
 class IKelScenarioObject;
 class IKelmoraObjectMap;
@@ -40,4 +42,40 @@ CKelmoraID FindSceneObject(const CKelmoraScenarioMap* map,
 POINT ControlCentre(CDialogInterf* dialog, const char* name);
 // Clicks into the edit box, takes its text away and types the text.
 void RetypeEdit(CDialogInterf* dialog, const char* name, const char* text);
+// The centre of a row of a list box of the dialog on the screen.
+POINT ListRowCentre(CDialogInterf* dialog, const char* name, int row);
+// The centre of the up (or down) arrow of a spin control of the dialog: the
+// editor's scripts put the arrows beside the value, one above the other.
+POINT SpinArrowCentre(CDialogInterf* dialog, const char* name, bool up);
+// The text of an edit box of the dialog, "" when there is none.
+std::string EditText(CDialogInterf* dialog, const char* name);
+// The player's hand one action at a time: the input of one pass of the loop
+// is read as one state, so two clicks pushed at once may be taken as one.
+// A step queues its actions once and plays them, a pause after each.
+class SceneActions
+{
+public:
+  // Queues the actions on the first call of the step and plays them; true
+  // once all have run.
+  bool Play(const std::function<void()>& queue);
+  void Add(std::function<void()> action) { m_actions.push_back(std::move(action)); }
+  // A click on a control, a list row or the up arrow of a spin of the
+  // popup's dialog, and a text typed into an edit box (RetypeEdit).
+  void Control(CInterface* popup, const char* name);
+  void Row(CInterface* popup, const char* list, int row);
+  void SpinUp(CInterface* popup, const char* spin);
+  void Type(CInterface* popup, const char* edit, std::string text);
+
+private:
+  bool Run();
+
+  std::vector<std::function<void()>> m_actions;
+  std::size_t m_next = 0;
+  std::uint32_t m_last = 0;
+  bool m_playing = false;
+};
+
+// The network form of every object of the map, in id order: equal forms
+// mean an unchanged scenario.
+std::string ScenarioBytes(const CKelmoraScenarioMap* map);
 }

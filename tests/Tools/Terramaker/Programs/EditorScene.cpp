@@ -1,5 +1,7 @@
 #include "EditorScene.h"
 
+#include "TestFiles.h"
+
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace zveditor
 {
@@ -24,7 +27,8 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
   fs::remove_all(GetScenarios(), error);
   fs::remove_all(GetExports(), error);
   fs::create_directories(exe);
-  std::ifstream in(fs::path(exeFolder) / "Zorvath.ini");
+  // The copy's folders are the installation's, made absolute.
+  std::istringstream in(zvtest::SettingsForCopy(fs::path(exeFolder) / "Zorvath.ini"));
   std::ofstream out(exe / "Zorvath.ini");
   std::string line;
   std::string builtScenarios;

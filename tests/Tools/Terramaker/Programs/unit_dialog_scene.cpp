@@ -140,6 +140,33 @@ CInterface* Top()
   return zvtest::SceneTop();
 }
 
+// The dismiss toggle taken to the unit at the position (its drag begins
+// with the click on the toggle), and the question answered yes; done when
+// the place is empty.
+bool DismissAt(zvtest::LoopScript& script, terramaker::CStackInterf* dialog, int position)
+{
+  static bool dropped = false;
+  terramaker::CDDStackGroup* group = dialog->GetGroup();
+  if (script.IsStepStart())
+  {
+    dropped = false;
+    zvtest::SceneKit::Click(zvtest::ControlCentre(dialog->GetDialog(), "TOG_DISMISS"));
+    return false;
+  }
+  if (!dropped)
+  {
+    if (script.StepAge() < 300 || dialog->GetDragSource() == nullptr)
+      return false;
+    zvtest::SceneKit::Click(zvtest::SceneCentre(group->GetPositionRect(position)));
+    dropped = true;
+    return false;
+  }
+  // Enter answers the question box only: on the dialog itself it would be OK.
+  if (zvtest::SceneTop() != dialog && script.StepAge() > 900 && script.StepAge() % 1000 < 60)
+    zvtest::ScenePress(SDLK_RETURN);
+  return zvtest::SceneTop() == dialog && group->FindGroup()->GetUnitIdAt(position) == nullptr;
+}
+
 template <class T> T* TopAs()
 {
   return dynamic_cast<T*>(Top());
@@ -153,7 +180,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: unit_dialog_scene <EXE folder> <work folder>\n");
     return 2;
   }
-  // The scene is not yet played through on every test run: set
+  // Played through by hand until it passes on every run: set
   // ZV_EDITOR_SCENES to run it.
   if (std::getenv("ZV_EDITOR_SCENES") == nullptr)
     return 77;
@@ -198,7 +225,7 @@ int main(int argc, char** argv)
                     auto* stack = dynamic_cast<CKelStack*>(object);
                     return stack && !(stack->GetOwnerId() && stack->GetOwnerId()->IsValid()) &&
                            !(stack->GetInsideId() && stack->GetInsideId()->IsValid()) &&
-                           stack->GetGroup()->GetUnitCount(map) >= 2;
+                           stack->GetGroup()->GetUnitCount(map) >= 3;
                   });
               cityId =
                   zvtest::FindSceneObject(map,
@@ -251,8 +278,11 @@ int main(int argc, char** argv)
                 int position;
                 DropState expected;
               };
+              // The sample's stacks are full: their leaders lead no more.
+              const bool full = group->FindGroup()->GetFreeCapacity(map) == 0;
               const Case cases[] = {
-                  {"a new unit may go to an empty place", &probe, empty, DropState::Taken},
+                  {full ? "a full group refuses a new unit" : "a new unit may go to an empty place", &probe,
+                   empty, full ? DropState::Refused : DropState::Taken},
                   {"a new unit may not go to an occupied place", &probe, follower, DropState::Refused},
                   {"the leader of a stack with others is marked for dismissal", &dismiss, leader,
                    DropState::Marked},
@@ -264,6 +294,25 @@ int main(int argc, char** argv)
                   Expect(group->CanDropUnit(c.source, PointInside(group->GetPositionRect(c.position))) ==
                              c.expected,
                          std::string("drop rule: ") + c.what);
+              return true;
+            });
+        zvtest::SceneAddStep(script, "a follower is dismissed to make room",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 place = SmallFollower(*stackDialog->GetGroup(), *stackDialog->FindStack());
+                               return place < 0 || DismissAt(script, stackDialog, place);
+                             });
+        zvtest::SceneAddStep(
+            script, "the freed place takes a new unit",
+            [&]
+            {
+              terramaker::CDDStackGroup* group = stackDialog->GetGroup();
+              CEnrollCheck probe;
+              const int empty = FirstEmpty(*group, true);
+              Expect(empty >= 0 && group->CanDropUnit(&probe, PointInside(group->GetPositionRect(empty))) ==
+                                       DropState::Taken,
+                     "drop rule: a group with room takes a new unit");
               return true;
             });
         zvtest::SceneAddStep(
@@ -345,25 +394,8 @@ int main(int argc, char** argv)
                                return units->GetUnitIdAt(target) &&
                                       before[static_cast<std::size_t>(place)] == *units->GetUnitIdAt(target);
                              });
-        zvtest::SceneAddStep(
-            script, "the dismiss toggle dropped on the unit asks, and yes dismisses it",
-            [&]
-            {
-              terramaker::CDDStackGroup* group = stackDialog->GetGroup();
-              if (script.IsStepStart())
-              {
-                zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "TOG_DISMISS"));
-                zvtest::SceneKit::Click(zvtest::SceneCentre(group->GetPositionRect(target)));
-                return false;
-              }
-              if (script.StepAge() > 600 && group->FindGroup()->GetUnitIdAt(target) != nullptr)
-              {
-                if (script.StepAge() % 1000 < 60)
-                  zvtest::ScenePress(SDLK_RETURN);
-                return false;
-              }
-              return group->FindGroup()->GetUnitIdAt(target) == nullptr;
-            });
+        zvtest::SceneAddStep(script, "the dismiss toggle dropped on the unit asks, and yes dismisses it",
+                             [&] { return DismissAt(script, stackDialog, target); });
         zvtest::SceneAddStep(
             script, "a new leader is chosen and the stack is named and turned",
             [&]

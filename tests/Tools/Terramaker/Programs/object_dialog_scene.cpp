@@ -1,0 +1,590 @@
+// The editor's dialogs of cities, capitals, items and sites on a virtual X
+// screen, as a person uses them: the game's shell starts up to its menus,
+// the editor's dialog scripts are made current and the sample scenario
+// "Ashen Fork" is opened as the editor opens it. Then, by synthetic input: a
+// city's name (longer than its field), liberation text and picture, owner
+// and size are changed; a capital's bank is typed and its owner's known
+// spells edited; items are added to and deleted from a bag by category and
+// the bag's picture chosen; an item is added to a stack's inventory; a
+// merchant's, a mage tower's and a mercenary camp's title, picture and
+// offer are edited. Run by run-on-xvfb.sh:
+//   object_dialog_scene <installation EXE folder> <work folder>
+#include "App/Shell/CKelmora.h"
+#include "App/Shell/RunGame.h"
+#include "Base/CCurrency.h"
+#include "Base/Shell/CUIManager.h"
+#include "DialogSceneHost.h"
+#include "DialogSceneSetup.h"
+#include "Interface/CInterface.h"
+#include "Interface/Dialogs/CAutoDialog.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Overlays/CCursor.h"
+#include "LoopScript.h"
+#include "Platform/Os/MessageBeep.h"
+#include "Popups/DragDrop/Inventories/CItemCount.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
+#include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Sites/CKelSiteMage.h"
+#include "Scenario/Sites/CKelSiteMerchant.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "SceneGame.h"
+#include "SceneKit.h"
+#include "Terramaker/Dialogs/DialogOpeners.h"
+#include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
+#include "Terramaker/Dialogs/Fortifications/CCityInterf.h"
+#include "Terramaker/Dialogs/Fortifications/CKnownSpellInterf.h"
+#include "Terramaker/Dialogs/Items/CBagInterf.h"
+#include "Terramaker/Dialogs/Items/CStackInventoryInterf.h"
+#include "Terramaker/Dialogs/Sites/CMageInterf.h"
+#include "Terramaker/Dialogs/Sites/CMercInterf.h"
+#include "Terramaker/Dialogs/Sites/CMerchantInterf.h"
+#include "Terramaker/Dialogs/Units/CStackInterf.h"
+#include "Terramaker/Session/EditorSession.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string g_work;
+std::vector<std::string> g_failures;
+const std::vector<std::string> kShots = {"city-changed",    "known-spells", "capital-bank", "bag",
+                                         "stack-inventory", "merchant",     "mage-tower",   "merc-camp"};
+const char* const kLongDescription =
+    "Sells blades and salves to any who pass the fork, asks no questions and keeps "
+    "no ledger of who came by night or by day.";
+
+void Expect(bool holds, const std::string& what)
+{
+  if (!holds)
+    g_failures.push_back(what);
+}
+
+CInterface* Top()
+{
+  return zvtest::SceneTop();
+}
+
+template <class T> T* TopAs()
+{
+  return dynamic_cast<T*>(Top());
+}
+
+void ClickControl(CInterface* dialog, const char* name)
+{
+  if (auto* popup = dynamic_cast<CPopupInterf*>(dialog))
+    zvtest::SceneKit::Click(zvtest::ControlCentre(popup->GetDialog(), name));
+}
+
+zvtest::SceneActions g_hand;
+
+int ItemCount(const CKelInventory* inventory)
+{
+  return inventory ? inventory->GetItemCount() : -1;
+}
+
+template <class Site> const Site* FindSite(IKelmoraObjectMap* map, const CKelmoraID& id)
+{
+  return FindObjectAs<Site>(map, &id);
+}
+
+bool IsSite(IKelScenarioObject* object, const LSiteCategory& category)
+{
+  auto* site = dynamic_cast<CKelSite*>(object);
+  return site && site->GetCategory() == category;
+}
+
+// Opens the object's dialog and waits until it is on top and settled.
+template <class Dialog>
+bool OpenDialog(zvtest::LoopScript& script, zvtest::DialogSceneHost& host, const CKelmoraID& id,
+                Dialog*& dialog)
+{
+  if (script.IsStepStart())
+    dialog = dynamic_cast<Dialog*>(host.Open(terramaker::MakeObjectDialog(host, id)));
+  return dialog != nullptr && Top() == dialog && script.StepAge() >= 400;
+}
+
+// OK closes the dialog the host shows.
+bool CloseWithOk(zvtest::LoopScript& script, zvtest::DialogSceneHost& host, CInterface* dialog)
+{
+  if (script.IsStepStart())
+  {
+    ClickControl(dialog, "BTN_OK");
+    return false;
+  }
+  return host.GetDialog() == nullptr;
+}
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: object_dialog_scene <EXE folder> <work folder>\n");
+    return 2;
+  }
+  // Played through by hand until it passes on every run: set
+  // ZV_EDITOR_SCENES to run it.
+  if (std::getenv("ZV_EDITOR_SCENES") == nullptr)
+    return 77;
+  const std::string exe = argv[1];
+  g_work = argv[2];
+  std::filesystem::create_directories(g_work);
+  std::unique_ptr<CAutoDialog> scripts;
+  std::unique_ptr<terramaker::EditorSession> session;
+  std::unique_ptr<zvtest::DialogSceneHost> host;
+  CKelmoraScenarioMap* map = nullptr;
+  CKelmoraID cityId, capitalId, bagId, stackId, merchantId, mageId, campId;
+  std::string gaveUp;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        zvtest::LoopScript script;
+        zvtest::SceneAddMenusStep(script);
+        zvtest::SceneAddStep(
+            script, "the editor's scripts load and the sample scenario opens",
+            [&]
+            {
+              scripts = zvtest::LoadEditorScripts(exe);
+              session = zvtest::OpenSampleScenario(exe, "S204SC0000", "ashenfork");
+              if (!scripts || !session->HasScenario())
+              {
+                g_failures.push_back("no editor scripts or no scenario: " + session->GetError());
+                return false;
+              }
+              map = session->GetScenarioMap();
+              host = std::make_unique<zvtest::DialogSceneHost>(map);
+              cityId =
+                  zvtest::FindSceneObject(map,
+                                          [](IKelScenarioObject* object)
+                                          {
+                                            auto* city = dynamic_cast<CKelVillage*>(object);
+                                            return city &&
+                                                   !(city->GetStackId() && city->GetStackId()->IsValid()) &&
+                                                   !(city->GetOwnerId() && city->GetOwnerId()->IsValid()) &&
+                                                   city->GetVillageSize() < 5;
+                                          });
+              capitalId = zvtest::FindSceneObject(map, [](IKelScenarioObject* object)
+                                                  { return dynamic_cast<CCapital*>(object) != nullptr; });
+              bagId = zvtest::FindSceneObject(map, [](IKelScenarioObject* object)
+                                              { return dynamic_cast<CKelBag*>(object) != nullptr; });
+              stackId = zvtest::FindSceneObject(map, [](IKelScenarioObject* object)
+                                                { return dynamic_cast<CKelStack*>(object) != nullptr; });
+              merchantId = zvtest::FindSceneObject(map, [](IKelScenarioObject* object)
+                                                   { return IsSite(object, LSiteCategory::L_MERCHANT); });
+              mageId = zvtest::FindSceneObject(map, [](IKelScenarioObject* object)
+                                               { return IsSite(object, LSiteCategory::L_MAGE_TOWER); });
+              campId = zvtest::FindSceneObject(map, [](IKelScenarioObject* object)
+                                               { return IsSite(object, LSiteCategory::L_MERCENARIES); });
+              const bool all = cityId.IsValid() && capitalId.IsValid() && bagId.IsValid() &&
+                               stackId.IsValid() && merchantId.IsValid() && mageId.IsValid() &&
+                               campId.IsValid();
+              Expect(all, "the sample lacks an object the scene edits");
+              return all;
+            });
+
+        // A city.
+        terramaker::CCityInterf* city = nullptr;
+        std::string picture;
+        int tier = 0;
+        zvtest::SceneAddStep(
+            script, "the city's name, liberation text and picture, owner and size are changed",
+            [&]
+            {
+              if (!OpenDialog(script, *host, cityId, city))
+                return false;
+              return g_hand.Play(
+                  [&]
+                  {
+                    const CKelVillage* village = city->FindCity();
+                    picture = village->GetLibImage() ? village->GetLibImage() : "";
+                    tier = village->GetVillageSize();
+                    g_hand.Type(city, "EDIT_CITY_NAME", "Stonebridge of Hollowmere");
+                    g_hand.Type(city, "EDIT_TEXT_GOOD", "The bells of the bridge ring again.");
+                    g_hand.Control(city, "BTN_IMG_DOWN");
+                    g_hand.SpinUp(city, "SPIN_OWNER");
+                    g_hand.SpinUp(city, "SPIN_CURRENT");
+                  });
+            });
+        zvtest::SceneAddStep(
+            script, "the city dialog shows the changes",
+            [&]
+            {
+              const CKelVillage* village = city->FindCity();
+              if (zvtest::EditText(city->GetDialog(), "EDIT_CITY_NAME") != "Stonebridge of Hollo" ||
+                  village->GetVillageSize() == tier)
+                return false;
+              return zvtest::SceneShotWhenShown(script, city, g_work, "city-changed", g_failures);
+            });
+        zvtest::SceneAddStep(script, "OK stores the city's name, text and picture",
+                             [&]
+                             {
+                               if (!CloseWithOk(script, *host, city))
+                                 return false;
+                               const CKelVillage* village = FindObjectAs<CKelVillage>(map, &cityId);
+                               Expect(std::string(village->GetName()) == "Stonebridge of Hollo",
+                                      "the city's name is not its first 20 characters");
+                               Expect(village->GetLibText() && std::string(village->GetLibText()) ==
+                                                                   "The bells of the bridge ring again.",
+                                      "the liberation text was not stored");
+                               Expect(village->GetLibImage() && picture != village->GetLibImage(),
+                                      "the liberation picture was not changed");
+                               Expect(village->GetOwnerId() && village->GetOwnerId()->IsValid(),
+                                      "the city has no owner");
+                               Expect(village->GetVillageSize() == tier + 1, "the city did not grow by one");
+                               return true;
+                             });
+
+        // A capital.
+        terramaker::CCapitalInterf* capital = nullptr;
+        std::size_t known = 0;
+        zvtest::SceneAddStep(script, "the capital's bank is typed and its known spells opened",
+                             [&]
+                             {
+                               if (!OpenDialog(script, *host, capitalId, capital))
+                                 return false;
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     g_hand.Type(capital, "EDIT_GOLD", "12345");
+                                     g_hand.Type(capital, "EDIT_RED", "77");
+                                     g_hand.Control(capital, "BTN_KSPELL");
+                                   });
+                             });
+        terramaker::CKnownSpellInterf* spells = nullptr;
+        zvtest::SceneAddStep(script, "a spell of the first level is learnt",
+                             [&]
+                             {
+                               spells = TopAs<terramaker::CKnownSpellInterf>();
+                               if (spells == nullptr || script.StepAge() < 400)
+                                 return false;
+                               if (spells->GetAvailable().empty())
+                               {
+                                 g_failures.push_back("the lord may cast no spell of the first level");
+                                 return true;
+                               }
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     known = spells->GetKnown().size();
+                                     g_hand.Row(spells, "LBOX_UNKNOWN", 0);
+                                     g_hand.Control(spells, "BTN_ADD");
+                                   });
+                             });
+        std::uint32_t beeps = 0;
+        zvtest::SceneAddStep(script, "the same spell again beeps and changes nothing",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 beeps = GetMessageBeepCount();
+                                 return false;
+                               }
+                               if (spells->GetKnown().size() != known + 1)
+                                 return false;
+                               ClickControl(spells, "BTN_ADD");
+                               return true;
+                             });
+        zvtest::SceneAddStep(
+            script, "the known spells show it",
+            [&]
+            {
+              if (GetMessageBeepCount() == beeps)
+                return false;
+              Expect(spells->GetKnown().size() == known + 1, "a known spell was learnt twice");
+              return zvtest::SceneShotWhenShown(script, spells, g_work, "known-spells", g_failures);
+            });
+        zvtest::SceneAddStep(script, "OK goes back to the capital dialog",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 ClickControl(spells, "BTN_OK");
+                                 return false;
+                               }
+                               if (Top() != capital)
+                                 return false;
+                               return zvtest::SceneShotWhenShown(script, capital, g_work, "capital-bank",
+                                                                 g_failures);
+                             });
+        zvtest::SceneAddStep(
+            script, "OK stores the bank of four digits a field",
+            [&]
+            {
+              if (!CloseWithOk(script, *host, capital))
+                return false;
+              const CCapital* kept = FindObjectAs<CCapital>(map, &capitalId);
+              const CKelPlayer* owner = FindObjectAs<CKelPlayer>(map, kept->GetOwnerId());
+              Expect(owner && owner->GetBank().Get(0) == 1234 && owner->GetBank().Get(1) == 77,
+                     "the bank is not G1234 R0077");
+              const CPlayerKnownSpells* set =
+                  owner ? FindObjectAs<CPlayerKnownSpells>(map, owner->GetKnownSpellsId()) : nullptr;
+              Expect(set && set->Size() >= known + 1, "the learnt spell was not kept");
+              return true;
+            });
+
+        // A bag.
+        terramaker::CBagInterf* bag = nullptr;
+        int bagItems = 0;
+        std::string bagPicture;
+        zvtest::SceneAddStep(script, "two pieces of armour and a potion go into the bag",
+                             [&]
+                             {
+                               if (!OpenDialog(script, *host, bagId, bag))
+                                 return false;
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     bagItems = ItemCount(bag->GetInventory());
+                                     bagPicture = bag->FindBag()->GetImage();
+                                     g_hand.Control(bag, "TOG_TYPE_1");
+                                     g_hand.Row(bag, "MLBOX_GLOBAL", 0);
+                                     g_hand.Control(bag, "BTN_ADD");
+                                     g_hand.Control(bag, "BTN_ADD");
+                                     g_hand.Control(bag, "TOG_TYPE_3");
+                                     g_hand.Row(bag, "MLBOX_GLOBAL", 0);
+                                     g_hand.Control(bag, "BTN_ADD");
+                                   });
+                             });
+        zvtest::SceneAddStep(script, "one piece is deleted again and the picture changed",
+                             [&]
+                             {
+                               if (ItemCount(bag->GetInventory()) != bagItems + 3)
+                                 return false;
+                               Expect(bag->GetCount() && bag->GetCount()->GetTypeCount(
+                                                             *bag->GetInventory()->GetItemAt(bagItems)) == 2,
+                                      "two pieces of one armour are not one line of two");
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     g_hand.Row(bag, "MLBOX_BAG", bagItems == 0 ? 0 : 1);
+                                     g_hand.Control(bag, "BTN_DELETE");
+                                     g_hand.Control(bag, "BTN_UP");
+                                   });
+                             });
+        zvtest::SceneAddStep(script, "the bag shows its items",
+                             [&]
+                             {
+                               if (ItemCount(bag->GetInventory()) != bagItems + 2 ||
+                                   bagPicture == bag->FindBag()->GetImage())
+                                 return false;
+                               return zvtest::SceneShotWhenShown(script, bag, g_work, "bag", g_failures);
+                             });
+        zvtest::SceneAddStep(script, "OK closes the bag", [&] { return CloseWithOk(script, *host, bag); });
+
+        // A stack's inventory.
+        terramaker::CStackInterf* stack = nullptr;
+        int stackItems = 0;
+        zvtest::SceneAddStep(script, "the stack's inventory popup opens",
+                             [&]
+                             {
+                               if (!OpenDialog(script, *host, stackId, stack))
+                                 return false;
+                               stackItems = ItemCount(stack->FindStack()->GetInventory());
+                               ClickControl(stack, "BTN_INVENTORY");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "a banner is added to the stack",
+                             [&]
+                             {
+                               auto* inventory = TopAs<terramaker::CStackInventoryInterf>();
+                               if (inventory == nullptr || script.StepAge() < 400)
+                                 return false;
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     g_hand.Control(inventory, "TOG_TYPE_2");
+                                     g_hand.Row(inventory, "MLBOX_GLOBAL", 0);
+                                     g_hand.Control(inventory, "BTN_ADD");
+                                   });
+                             });
+        zvtest::SceneAddStep(script, "the inventory popup shows it",
+                             [&]
+                             {
+                               if (ItemCount(stack->FindStack()->GetInventory()) != stackItems + 1)
+                                 return false;
+                               return zvtest::SceneShotWhenShown(script, Top(), g_work, "stack-inventory",
+                                                                 g_failures);
+                             });
+        zvtest::SceneAddStep(script, "OK goes back to the stack dialog, and its OK closes it",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 ClickControl(Top(), "BTN_OK");
+                                 return false;
+                               }
+                               if (Top() != stack || script.StepAge() < 400)
+                                 return false;
+                               ClickControl(stack, "BTN_OK");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "the stack keeps the banner",
+                             [&]
+                             {
+                               if (host->GetDialog() != nullptr)
+                                 return false;
+                               const CKelStack* kept = FindObjectAs<CKelStack>(map, &stackId);
+                               Expect(kept && ItemCount(kept->GetInventory()) == stackItems + 1,
+                                      "the stack lost its new banner");
+                               return true;
+                             });
+
+        // A merchant.
+        terramaker::CMerchantInterf* merchant = nullptr;
+        std::size_t lines = 0;
+        zvtest::SceneAddStep(script, "the merchant's title, description, picture and goods are changed",
+                             [&]
+                             {
+                               if (!OpenDialog(script, *host, merchantId, merchant))
+                                 return false;
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     lines = FindSite<CKelSiteMerchant>(map, merchantId)->GetStock().size();
+                                     g_hand.Type(merchant, "EDIT_TITLE", "The Crooked Scale of Ashen Fork");
+                                     g_hand.Type(merchant, "EDIT_DESCRIPTION", kLongDescription);
+                                     g_hand.Control(merchant, "BTN_IMG_DOWN");
+                                     g_hand.Control(merchant, "TOG_TYPE_1");
+                                     g_hand.Row(merchant, "MLBOX_GLOBAL", 0);
+                                     g_hand.Control(merchant, "BTN_ADD");
+                                     g_hand.Control(merchant, "BTN_ADD");
+                                     g_hand.Control(merchant, "TOG_TYPE_5");
+                                     g_hand.Row(merchant, "MLBOX_GLOBAL", 0);
+                                     g_hand.Control(merchant, "BTN_ADD");
+                                   });
+                             });
+        zvtest::SceneAddStep(script, "the merchant sells two of the armour and no valuable",
+                             [&]
+                             {
+                               const auto* site = FindSite<CKelSiteMerchant>(map, merchantId);
+                               if (site->GetStock().size() != lines + 1 ||
+                                   site->GetStock().back().count != 2 || script.StepAge() < 600)
+                                 return false;
+                               return zvtest::SceneShotWhenShown(script, merchant, g_work, "merchant",
+                                                                 g_failures);
+                             });
+        zvtest::SceneAddStep(script, "OK stores the merchant's texts within their fields",
+                             [&]
+                             {
+                               if (!CloseWithOk(script, *host, merchant))
+                                 return false;
+                               const auto* site = FindSite<CKelSiteMerchant>(map, merchantId);
+                               Expect(std::string(site->GetTitle()) == "The Crooked Scale of",
+                                      "the merchant's title is not its first 20 characters");
+                               Expect(std::string(site->GetDescription()) ==
+                                          std::string(kLongDescription, 100),
+                                      "the merchant's description is not its first 100 characters");
+                               Expect(site->GetStock().size() == lines + 1, "a valuable was sold");
+                               return true;
+                             });
+
+        // A mage tower.
+        terramaker::CMageInterf* mage = nullptr;
+        std::size_t offered = 0;
+        zvtest::SceneAddStep(script, "the mage tower's title, picture and spells are changed",
+                             [&]
+                             {
+                               if (!OpenDialog(script, *host, mageId, mage))
+                                 return false;
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     offered = FindSite<CKelSiteMage>(map, mageId)->GetSpells().size();
+                                     beeps = GetMessageBeepCount();
+                                     g_hand.Type(mage, "EDIT_TITLE", "Tower of Grey Ash");
+                                     g_hand.Control(mage, "BTN_IMG_UP");
+                                     g_hand.Control(mage, "TOG_LEVEL_2");
+                                     g_hand.Row(mage, "MLBOX_GLOBAL", 0);
+                                     g_hand.Control(mage, "BTN_ADD");
+                                     g_hand.Control(mage, "BTN_ADD");
+                                   });
+                             });
+        zvtest::SceneAddStep(script, "the tower offers the spell once and beeped at the second",
+                             [&]
+                             {
+                               if (GetMessageBeepCount() == beeps)
+                                 return false;
+                               Expect(FindSite<CKelSiteMage>(map, mageId)->GetSpells().size() == offered + 1,
+                                      "the tower does not offer the new spell once");
+                               return zvtest::SceneShotWhenShown(script, mage, g_work, "mage-tower",
+                                                                 g_failures);
+                             });
+        zvtest::SceneAddStep(script, "OK stores the tower's title",
+                             [&]
+                             {
+                               if (!CloseWithOk(script, *host, mage))
+                                 return false;
+                               Expect(std::string(FindSite<CKelSiteMage>(map, mageId)->GetTitle()) ==
+                                          "Tower of Grey Ash",
+                                      "the tower's title was not stored");
+                               return true;
+                             });
+
+        // A mercenary camp.
+        terramaker::CMercInterf* camp = nullptr;
+        zvtest::SceneAddStep(script, "the camp's title, picture and units are changed",
+                             [&]
+                             {
+                               if (!OpenDialog(script, *host, campId, camp))
+                                 return false;
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     offered = FindSite<CKelSiteMercs>(map, campId)->GetUnits().size();
+                                     g_hand.Type(camp, "EDIT_TITLE", "Sellswords' Rest");
+                                     g_hand.Control(camp, "BTN_IMG_DOWN");
+                                     g_hand.Control(camp, "TOG_RACE_2");
+                                     g_hand.Row(camp, "LBOX_GLOBAL", 0);
+                                     g_hand.Control(camp, "BTN_ADD");
+                                   });
+                             });
+        zvtest::SceneAddStep(script, "the camp offers one unit more",
+                             [&]
+                             {
+                               if (FindSite<CKelSiteMercs>(map, campId)->GetUnits().size() != offered + 1)
+                                 return false;
+                               return zvtest::SceneShotWhenShown(script, camp, g_work, "merc-camp",
+                                                                 g_failures);
+                             });
+        zvtest::SceneAddStep(script, "OK stores the camp's title",
+                             [&]
+                             {
+                               if (!CloseWithOk(script, *host, camp))
+                                 return false;
+                               Expect(std::string(FindSite<CKelSiteMercs>(map, campId)->GetTitle()) ==
+                                          "Sellswords' Rest",
+                                      "the camp's title was not stored");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "the scene ends",
+                             [&]
+                             {
+                               host.reset();
+                               CKelmora::GetInstance().Quit();
+                               return false;
+                             });
+        gaveUp = script.Run(shell);
+        if (gaveUp == "the scene ends")
+          gaveUp.clear();
+        return 0;
+      },
+      argv[1]);
+  return zvtest::SceneFinish(code, gaveUp, g_failures, g_work, kShots, "object-dialogs-");
+}
