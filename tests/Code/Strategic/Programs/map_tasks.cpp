@@ -9,8 +9,8 @@
 // encyclopedia). Tab selects the next stack, guard keeps it and goes on,
 // and Tab comes back past it. The neutral stack shows the attack cursor,
 // the target marker and its walk, and a second click on it starts a
-// battle. Two clicks on the castle of the emptied capital, away from its
-// gate, lead the second stack in.
+// battle. Two clicks on the gate of the emptied capital lead the second
+// stack in.
 // Each screen's picture is saved and compared with a screenshot, and kept
 // in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   map_tasks <installation EXE folder> <work folder>
@@ -584,11 +584,11 @@ int main(int argc, char** argv)
                        Fail("the player has one stack only: Tab has nothing to go to");
                      return Shoot("next-stack");
                    });
-        // The castle's middle, away from the gate's corner block: the
-        // second stack, fresh, walks in there. The capital's corner is
-        // known once the game runs.
-        const auto castle = [&game] { return game.Cell(-2, -2); };
-        script.Add("a click on the castle of the empty capital shows the walk in, not the capital",
+        // The gate, the capital's 2 x 2 corner block (the rest of the
+        // castle selects the capital): the second stack, fresh, walks in
+        // there. The capital's corner is known once the game runs.
+        const auto castle = [&game] { return game.Cell(-1, -1); };
+        script.Add("a click on the gate of the empty capital shows the walk in, not the capital",
                    [&]
                    {
                      if (script.IsStepStart())
@@ -598,10 +598,10 @@ int main(int argc, char** argv)
                          script.StepAge() < 300)
                        return false;
                      if (!IsSelected(game, game.other))
-                       Fail("the click on the castle selected the capital instead of leading the stack in");
+                       Fail("the click on the gate selected the capital instead of leading the stack in");
                      return Shoot("castle-path");
                    });
-        script.Add("a second click on the castle leads the stack into the capital",
+        script.Add("a second click on the gate leads the stack into the capital",
                    [&]
                    {
                      if (script.IsStepStart())
