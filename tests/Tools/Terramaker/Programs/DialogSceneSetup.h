@@ -59,6 +59,7 @@ public:
   // once all have run.
   bool Play(const std::function<void()>& queue);
   void Add(std::function<void()> action) { m_actions.push_back(std::move(action)); }
+  bool IsPlaying() const { return m_playing; }
   // A click on a control, a list row or the up arrow of a spin of the
   // popup's dialog, and a text typed into an edit box (RetypeEdit).
   void Control(CInterface* popup, const char* name);
