@@ -239,7 +239,16 @@ int main(int argc, char** argv)
                        g_kit.Fail("the next turn shows '" + game.ShownTurn() + "'");
                      return g_kit.Shoot("next-turn");
                    });
-        script.Add("the turn's end was saved", [&] { return HasFileStarting(saves, "AutoSave"); });
+        script.Add("the turn's end was saved as the skirmish's; the skirmish's start wrote no campaign save",
+                   [&]
+                   {
+                     if (!HasFileStarting(saves, "AutoSave."))
+                       return false;
+                     if (HasFileStarting(saves, "AutoSave Saga") || HasFileStarting(saves, "D\xc3\xa9"
+                                                                                           "but Saga"))
+                       g_kit.Fail("the skirmish saved under a campaign's name");
+                     return true;
+                   });
         script.Add("Q saves quickly and says so",
                    [&]
                    {
