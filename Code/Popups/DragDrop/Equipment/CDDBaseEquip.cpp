@@ -90,6 +90,8 @@ void CDDBaseEquip::OnDragCancelled()
 
 void CDDBaseEquip::Draw(IDisplay* display)
 {
+  if (!m_item && !m_emptyPicture)
+    DrawEmptyPlaceFrame(display, m_rect);
   DrawDropFrame(display, m_rect, GetDropState(m_manager->GetDragSource(), PointInside(m_rect)));
   if (m_rect.left == m_rect.right || m_rect.top == m_rect.bottom)
     return;
