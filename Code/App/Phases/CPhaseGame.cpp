@@ -5,6 +5,7 @@
 #include "App/Phases/IStratScreen.h"
 #include "App/Phases/MapViewUpdater.h"
 #include "App/Shell/CKelmora.h"
+#include "Base/Shell/CMemberScope.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdEndTurnMsg.h"
 #include "Client/Commands/CCmdEraseObjMsg.h"
@@ -116,7 +117,7 @@ CPhaseGame::CPhaseGame(CKelClient* client, bool newGame) : CPhase(client)
 CPhaseGame::~CPhaseGame()
 {
   RemoveCommandListener(this);
-  SetScreen(nullptr);
+  DropScreenAtEnd();
   m_minimap.Reset();
   if (m_engine)
   {
@@ -198,6 +199,20 @@ void CPhaseGame::SetScreen(CInterface* screen)
   m_screen.reset(screen);
   if (m_screen && interfaces != nullptr)
     interfaces->ShowInterface(m_screen.get());
+}
+
+void CPhaseGame::DropScreenAtEnd()
+{
+  if (!m_screen || CMemberScope::IsRunning(m_screen.get()))
+  {
+    SetScreen(nullptr);
+    return;
+  }
+  if (CInterfManager* interfaces = CInterfManager::Find())
+    interfaces->HideInterface(m_screen.get());
+  if (auto* listening = dynamic_cast<IPhaseScreen*>(m_screen.get()))
+    listening->DetachFromPhase();
+  m_screen.reset();
 }
 
 void CPhaseGame::ShowScreen(GameScreen screen)

@@ -140,6 +140,9 @@ private:
   void StartScenario(bool newGame);
   void ShowScreen(GameScreen screen);
   void SetScreen(CInterface* screen);
+  // The phase's end: the screen goes at once, with the tasks and popups
+  // that speak to the phase, unless one of its own members runs.
+  void DropScreenAtEnd();
   void FillRoster();
   // Sends the request; an own-turn request outside the turn is dropped.
   // The ids are marked pending once it left.
