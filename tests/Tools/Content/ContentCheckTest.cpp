@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "X101TA3201,G000RR0003,7,T,F,1,70,0,0,100,30,G0110:R0000:Y0000:E0000:W0000,G0001:"
                    "R0000:Y0000:E0000:W0000,G0360",
                    "G000UU3201 Whisperer: 59 noble worth per 100 gold, the model 100"},
-        BrokenCase{"GUnits", "X101TA2301,G000RR0002,6,T,T,1,400,", "X101TA2301,G000RR0002,6,T,T,1,800,",
+        BrokenCase{"GUnits", "X101TA2301,G000RR0002,6,T,T,1,300,", "X101TA2301,G000RR0002,6,T,T,1,600,",
                    "G000UU2301 Stone warden: worth "}));
 
 // The sample data as built lies within the model's tolerance and keeps the
