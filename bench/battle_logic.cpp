@@ -21,6 +21,8 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Units/UnitQueries.h"
+#include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
@@ -236,6 +238,39 @@ int PlainFight(std::vector<PlainUnit> units)
   }
   return actions;
 }
+
+// A unit's hit points changed kHpChanges times through the rules' change (a
+// check and a change pass over the scenario's containers), beside finding
+// the unit and changing its hit points in place each time.
+constexpr int kHpChanges = 20000;
+
+void MeasureHitPointChanges(Field* field)
+{
+  field->HealAll();
+  const CKelmoraID unit = field->Units().front();
+  bool applied = true;
+  const double ours = bench::BestMicros(
+      [&]
+      {
+        for (int i = 0; i < kHpChanges; ++i)
+        {
+          applied = ApplyChangeUnitHP(unit, (i & 1) != 0 ? 1 : -1, &field->objects, 1) && applied;
+        }
+      });
+  CScenarioVisitor visitor(&field->objects);
+  const double theirs = bench::BestMicros(
+      [&]
+      {
+        for (int i = 0; i < kHpChanges; ++i)
+        {
+          CKelUnit* found = FindCreatedUnit(&field->objects, unit);
+          applied = found != nullptr && found->ChangeHp(&visitor, (i & 1) != 0 ? 1 : -1) && applied;
+        }
+      });
+  std::printf("%d hit-point changes of one unit%s\n", kHpChanges, applied ? "" : " (some refused)");
+  bench::PrintRatio("hit-point changes through the scenario's containers",
+                    "the unit found and changed in place", ours, theirs);
+}
 }
 
 int main(int argc, char** argv)
@@ -270,5 +305,6 @@ int main(int argc, char** argv)
   std::printf("battles per second: ours %.0f, plain %.0f (%ld and %ld actions in all runs)\n",
               kBattles / (ours / 1e6), kBattles / (theirs / 1e6), actions, plainActions);
   bench::PrintRatio("200 battles of six against six", "plain", ours, theirs);
+  MeasureHitPointChanges(&field);
   return bench::RunBenchmarks(argc, argv);
 }

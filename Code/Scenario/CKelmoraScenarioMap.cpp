@@ -10,6 +10,7 @@
 #include "Scenario/Storage/StreamCountTypes.h"
 #include "Scenario/Storage/StreamErrors.h"
 
+#include <atomic>
 #include <utility>
 
 namespace
@@ -23,10 +24,19 @@ struct IdText
   explicit IdText(const CKelmoraID& id) { id.ToString(text); }
   char text[11];
 };
+
+// Every map's stamps come from one count, so that no two maps, nor a map
+// and one made later at the same address, ever show the same stamp.
+std::atomic<std::uint64_t> g_objectMapStamps{0};
+}
+
+std::uint64_t CKelmoraScenarioMap::NextStamp()
+{
+  return g_objectMapStamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 CKelmoraScenarioMap::CKelmoraScenarioMap(CKelmoraID scenarioId)
-    : m_scenarioId(scenarioId), m_objects(kInitialBuckets, 0.75)
+    : m_scenarioId(scenarioId), m_objects(kInitialBuckets, 0.75), m_stamp(NextStamp())
 {
 }
 
@@ -74,6 +84,7 @@ bool CKelmoraScenarioMap::EraseObject(CKelmoraID id)
   {
     return false;
   }
+  m_stamp = NextStamp();
   // Unlink first, release after: the object's destructor may look at the map.
   ObjectPtr released = std::move(found->second);
   m_objects.Erase(found);
@@ -87,6 +98,7 @@ bool CKelmoraScenarioMap::InsertObject(IKelScenarioObject* object)
   {
     return false;
   }
+  m_stamp = NextStamp();
   return m_objects.Insert(key, ObjectPtr(object)).second;
 }
 
@@ -97,6 +109,7 @@ bool CKelmoraScenarioMap::InsertShared(ObjectPtr object)
   {
     return false;
   }
+  m_stamp = NextStamp();
   return m_objects.Insert(key, std::move(object)).second;
 }
 
@@ -116,6 +129,7 @@ bool CKelmoraScenarioMap::RemoveShared(CKelmoraID id, IKelScenarioObject** out)
   {
     return false;
   }
+  m_stamp = NextStamp();
   m_objects.Erase(found);
   *out = object;
   return true;
@@ -133,6 +147,7 @@ bool CKelmoraScenarioMap::ReplaceObject(IKelScenarioObject* object)
   // delete it while the map still holds it.
   if (found->second.Get() != object)
   {
+    m_stamp = NextStamp();
     ObjectPtr old = std::exchange(found->second, ObjectPtr(object));
   }
   return true;

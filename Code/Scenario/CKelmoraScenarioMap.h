@@ -33,6 +33,7 @@ public:
   IKelScenarioObject* FindObject(const CKelmoraID* id) const override;
   bool EraseObject(CKelmoraID id) override;
   bool InsertObject(IKelScenarioObject* object) override;
+  std::uint64_t GetMembershipStamp() const override { return m_stamp; }
 
   // A counted copy of the object's pointer, empty when absent.
   ObjectPtr FindShared(const CKelmoraID* id) const;
@@ -68,6 +69,8 @@ private:
 
   // The key of an object, or the invalid value for null or an invalid identifier.
   static uint32_t KeyOf(const IKelScenarioObject* object);
+  // A stamp no map has shown before.
+  static std::uint64_t NextStamp();
   // The object list between the opening and the closing of its stream.
   bool StreamList(IKelmoraStreamEnv* env);
   bool StreamCount(IKelmoraStreamEnv* env, int* count) const;
@@ -79,4 +82,5 @@ private:
 
   CKelmoraID m_scenarioId;
   Table m_objects;
+  std::uint64_t m_stamp;
 };

@@ -28,6 +28,11 @@ int CKelDataCache::GetObjectCount() const
   return m_objects->GetObjectCount();
 }
 
+std::uint64_t CKelDataCache::GetMembershipStamp() const
+{
+  return m_objects->GetMembershipStamp();
+}
+
 IKelScenarioObject* CKelDataCache::FindObject(const CKelmoraID* id) const
 {
   return m_objects->FindObject(id);

@@ -27,6 +27,7 @@ public:
   bool EraseObject(CKelmoraID id) override;
   // Refused: false, nothing stored.
   bool InsertObject(IKelScenarioObject* object) override;
+  std::uint64_t GetMembershipStamp() const override;
 
   // Takes the object: stores it in place of an object of the same
   // identifier, or as a new one. False (and the object is deleted) for an

@@ -112,11 +112,6 @@ bool CKelmoraPlan::HasBit(TableKind kind, const MapPosition& position) const
   return IsInside(position) && (ByteOf(position) & BitOf(kind, position)) != 0;
 }
 
-bool CKelmoraPlan::IsOccupied(const MapPosition& position) const
-{
-  return HasBit(TableKind::Fixed, position) || HasBit(TableKind::Mobile, position);
-}
-
 CKelmoraPlan::Table::const_iterator CKelmoraPlan::FirstAt(const Table& table, int32_t key)
 {
   return std::lower_bound(table.begin(), table.end(), key,

@@ -61,8 +61,12 @@ public:
 
   bool IsInside(const MapPosition& position) const { return IsInsideSquare(m_side, position); }
   bool IsRectInside(const MapRect& rect) const { return IsRectInsideSquare(m_side, rect); }
-  // Inside, and some element covers the cell.
-  bool IsOccupied(const MapPosition& position) const;
+  // Inside, and some element covers the cell: the cell's two bits alone.
+  bool IsOccupied(const MapPosition& position) const
+  {
+    return IsInside(position) &&
+           (m_bits[position.y * kRowBytes + position.x / 4] & (3u << (2 * (position.x % 4)))) != 0;
+  }
   // The identifier of the first element of that type at the cell, or null.
   const CKelmoraID* FindObjectAt(const MapPosition& position, int type) const;
   bool ContainsElementAt(const MapPosition& position, const CKelmoraID& id) const;

@@ -5,6 +5,10 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 namespace
 {
 constexpr int kDispatchOrder[CKelmoraScenario::kContainerCount] = {
@@ -29,6 +33,62 @@ IKelScenarioObserver* FindContainer(const IKelmoraObjectMap* objectMap, const CK
   }
   return FindObjectAs<IKelScenarioObserver>(objectMap, id);
 }
+
+// The root and the containers in dispatch order as one dispatch found them,
+// with the map's stamp then and the identifiers the root gave.
+struct SFoundContainers
+{
+  const IKelmoraObjectMap* map = nullptr;
+  std::uint64_t stamp = 0;
+  const CKelmoraScenario* root = nullptr;
+  std::array<CKelmoraID, CKelmoraScenario::kContainerCount> ids{};
+  std::array<IKelScenarioObserver*, CKelmoraScenario::kContainerCount> containers{};
+};
+
+// Whether the root still names the container of the dispatch slot i.
+bool RootStillNames(const SFoundContainers& found, std::size_t i)
+{
+  const CKelmoraID* id = found.root->GetContainerId(kDispatchOrder[i]);
+  return id != nullptr && *id == found.ids[i];
+}
+
+// The containers of the map. They are found again unless the last dispatch
+// on this thread was over the same map, no object has entered or left it
+// since, and the root names the same containers; false when the map has no
+// root or lacks one of its containers.
+bool FindContainers(const IKelmoraObjectMap* objectMap, SFoundContainers* found)
+{
+  thread_local SFoundContainers last;
+  const std::uint64_t stamp = objectMap->GetMembershipStamp();
+  bool same = last.map == objectMap && last.stamp == stamp;
+  for (std::size_t i = 0; same && i < last.ids.size(); ++i)
+  {
+    same = RootStillNames(last, i);
+  }
+  if (!same)
+  {
+    last.map = nullptr;
+    const CKelmoraScenario* root = GetScenarioRoot(objectMap);
+    if (root == nullptr)
+    {
+      return false;
+    }
+    for (std::size_t i = 0; i < last.containers.size(); ++i)
+    {
+      last.containers[i] = FindContainer(objectMap, *root, kDispatchOrder[i]);
+      if (last.containers[i] == nullptr)
+      {
+        return false;
+      }
+      last.ids[i] = *root->GetContainerId(kDispatchOrder[i]);
+    }
+    last.map = objectMap;
+    last.stamp = stamp;
+    last.root = root;
+  }
+  *found = last;
+  return true;
+}
 }
 
 bool VisitScenarioContainers(CScenarioVisitor* visitor, IKelmoraObjectMap* objectMap, int mode)
@@ -37,26 +97,24 @@ bool VisitScenarioContainers(CScenarioVisitor* visitor, IKelmoraObjectMap* objec
   {
     return false;
   }
-  // A scenario that lacks a container is refused before any is visited.
-  const CKelmoraScenario* root = GetScenarioRoot(objectMap);
-  if (root == nullptr)
+  // A scenario that lacks a container is refused before any is visited. The
+  // containers are kept aside: a visitor may start a dispatch of its own.
+  SFoundContainers found;
+  if (!FindContainers(objectMap, &found))
   {
     return false;
   }
-  for (int slot : kDispatchOrder)
+  // A visitor may replace objects of the map, even a container: once one
+  // has, each container is found again when its turn comes, and a pass
+  // whose next container has gone stops there.
+  for (std::size_t i = 0; i < found.containers.size(); ++i)
   {
-    if (FindContainer(objectMap, *root, slot) == nullptr)
+    IKelScenarioObserver* container = found.containers[i];
+    if (objectMap->GetMembershipStamp() != found.stamp)
     {
-      return false;
+      const CKelmoraScenario* root = GetScenarioRoot(objectMap);
+      container = root != nullptr ? FindContainer(objectMap, *root, kDispatchOrder[i]) : nullptr;
     }
-  }
-  // A visitor may replace objects of the map, even a container: each one is
-  // found again when its turn comes, and a pass whose next container has
-  // gone stops there.
-  for (int slot : kDispatchOrder)
-  {
-    root = GetScenarioRoot(objectMap);
-    IKelScenarioObserver* container = root != nullptr ? FindContainer(objectMap, *root, slot) : nullptr;
     if (container == nullptr || !container->Accept(visitor, mode))
     {
       return false;

@@ -10,7 +10,10 @@
 #include "Scenario/Features/CKelRod.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraMapBlock.h"
 #include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Map/MapCellWord.h"
+#include "Scenario/Map/MapTerrain.h"
 #include "Server/Rules/CSpreadQueue.h"
 
 #include <cstddef>
@@ -30,17 +33,36 @@ constexpr MapPosition kGuardSearch[kNeighbourCount] = {{-1, -1}, {0, -1}, {1, -1
                                                        {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
 // The first element of that type on one of the cell's eight neighbours, in
-// search order; null when none.
+// search order; null when none. Only cells the plan shows occupied are
+// searched.
 const CKelmoraID* FindAround(const CKelmoraPlan* plan, const MapPosition& cell, int type)
 {
   for (const MapPosition& offset : kGuardSearch)
   {
-    if (const CKelmoraID* found = plan->FindObjectAt(Offset(cell, offset), type))
+    const MapPosition next = Offset(cell, offset);
+    if (!plan->IsOccupied(next))
+    {
+      continue;
+    }
+    if (const CKelmoraID* found = plan->FindObjectAt(next, type))
     {
       return found;
     }
   }
   return nullptr;
+}
+
+std::size_t BlockCount(int side)
+{
+  if (side <= 0)
+  {
+    return 0;
+  }
+  const auto across =
+      static_cast<std::size_t>((side + CKelmoraMapBlock::kWidth - 1) / CKelmoraMapBlock::kWidth);
+  const auto down =
+      static_cast<std::size_t>((side + CKelmoraMapBlock::kHeight - 1) / CKelmoraMapBlock::kHeight);
+  return across * down;
 }
 }
 
@@ -50,6 +72,10 @@ CTerrainSpread::CTerrainSpread(const IKelmoraObjectMap* objectMap, const MapPosi
       m_centre(centre), m_terrain(terrain)
 {
   m_side = m_map != nullptr ? m_map->GetSide() : 0;
+  m_blocks.assign(BlockCount(m_side), nullptr);
+  m_blockLookedUp.assign(m_blocks.size(), 0);
+  m_groundTakesSpread.fill(-1);
+  m_terrainIsOwn.fill(-1);
   if (m_plan == nullptr)
   {
     return;
@@ -123,17 +149,30 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
 
 bool CTerrainSpread::CanSpreadInto(const MapPosition& cell) const
 {
-  return m_plan != nullptr && IsInsideSquare(m_side, cell) && HasSpreadableGround(cell) &&
-         IsSpreaderOrNone(m_plan->FindObjectAt(cell, CKelRod::kIdType)) &&
-         m_plan->FindObjectAt(cell, CKelCrystal::kIdType) == nullptr && !IsCrystalGuardedNearby(cell) &&
-         IsSpreaderOrNone(m_plan->FindObjectAt(cell, CFortification::kIdType)) &&
-         !IsUnderMountainLandmark(cell);
+  if (m_plan == nullptr || !IsInsideSquare(m_side, cell) || !HasSpreadableGround(cell))
+  {
+    return false;
+  }
+  // The tests are free of side effects, so the elements on the cell are
+  // only looked for when the plan shows some there.
+  const bool elementsAllow =
+      !m_plan->IsOccupied(cell) || (IsSpreaderOrNone(m_plan->FindObjectAt(cell, CKelRod::kIdType)) &&
+                                    m_plan->FindObjectAt(cell, CKelCrystal::kIdType) == nullptr &&
+                                    IsSpreaderOrNone(m_plan->FindObjectAt(cell, CFortification::kIdType)) &&
+                                    !IsUnderMountainLandmark(cell));
+  return elementsAllow && !IsCrystalGuardedNearby(cell);
 }
 
 bool CTerrainSpread::IsPlayerTerrain(const MapPosition& cell) const
 {
-  LTerrainCategory terrain;
-  return m_map != nullptr && m_map->GetTerrain(&terrain, cell, m_objectMap) && terrain == m_terrain;
+  std::uint32_t word = 0;
+  return GetCellWord(&word, cell) &&
+         AnswerOnce(&m_terrainIsOwn, MapCellWord::Get(word, MapCellWord::kTerrain),
+                    [this](int id)
+                    {
+                      const LTerrainCategory terrain = TerrainFromId(id);
+                      return terrain.IsBound() && terrain == m_terrain;
+                    });
 }
 
 bool CTerrainSpread::IsSpreaderOrNone(const CKelmoraID* element) const
@@ -143,9 +182,45 @@ bool CTerrainSpread::IsSpreaderOrNone(const CKelmoraID* element) const
 
 bool CTerrainSpread::HasSpreadableGround(const MapPosition& cell) const
 {
-  LGroundCategory ground;
-  return m_map->GetGround(&ground, cell, m_objectMap) && ground != LGroundCategory::L_MOUNTAIN &&
-         ground != LGroundCategory::L_WATER;
+  std::uint32_t word = 0;
+  return GetCellWord(&word, cell) &&
+         AnswerOnce(&m_groundTakesSpread, MapCellWord::Get(word, MapCellWord::kGround),
+                    [](int id)
+                    {
+                      const LGroundCategory ground = GroundFromId(id);
+                      return ground.IsBound() && ground != LGroundCategory::L_MOUNTAIN &&
+                             ground != LGroundCategory::L_WATER;
+                    });
+}
+
+bool CTerrainSpread::GetCellWord(std::uint32_t* word, const MapPosition& cell) const
+{
+  if (m_map == nullptr || !IsInsideSquare(m_side, cell))
+  {
+    return false;
+  }
+  const std::size_t index =
+      static_cast<std::size_t>(cell.y / CKelmoraMapBlock::kHeight) *
+          static_cast<std::size_t>((m_side + CKelmoraMapBlock::kWidth - 1) / CKelmoraMapBlock::kWidth) +
+      static_cast<std::size_t>(cell.x / CKelmoraMapBlock::kWidth);
+  if (m_blockLookedUp[index] == 0)
+  {
+    m_blocks[index] = m_map->FindBlock(cell, m_objectMap);
+    m_blockLookedUp[index] = 1;
+  }
+  const CKelmoraMapBlock* block = m_blocks[index];
+  return block != nullptr && block->GetWord(word, cell);
+}
+
+template <class Test>
+bool CTerrainSpread::AnswerOnce(std::array<std::int8_t, 8>* answers, int value, Test test)
+{
+  std::int8_t& answer = (*answers)[static_cast<std::size_t>(value) & 7u];
+  if (answer < 0)
+  {
+    answer = test(value) ? 1 : 0;
+  }
+  return answer != 0;
 }
 
 bool CTerrainSpread::IsCrystalGuardedNearby(const MapPosition& cell) const

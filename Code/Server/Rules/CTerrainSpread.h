@@ -4,10 +4,12 @@
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Map/MapGeometry.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class CKelmoraMap;
+class CKelmoraMapBlock;
 class CKelmoraPlan;
 class IKelmoraObjectMap;
 
@@ -15,7 +17,8 @@ class IKelmoraObjectMap;
 // convert, nearest first by orthogonal steps. It grows over the four
 // orthogonal neighbours, crosses cells that already have the terrain without
 // counting them, and stops in every direction at a cell it may not enter
-// (CanSpreadInto). Reads the scenario only.
+// (CanSpreadInto). Reads the scenario only, which must not change while the
+// spread lives: the map blocks it reads are found once each.
 class CTerrainSpread
 {
 public:
@@ -45,6 +48,12 @@ private:
   bool IsUnderMountainLandmark(const MapPosition& cell) const;
   bool IsVisited(const MapPosition& cell) const;
   void MarkVisited(const MapPosition& cell);
+  // The cell's word through the blocks found so far; false outside the map
+  // or without the cell's block.
+  bool GetCellWord(std::uint32_t* word, const MapPosition& cell) const;
+  // Whether a category field of a cell word names a bound category that
+  // passes the test, asked once per value while the spread lives.
+  template <class Test> static bool AnswerOnce(std::array<std::int8_t, 8>* answers, int value, Test test);
 
   const IKelmoraObjectMap* m_objectMap;
   const CKelmoraMap* m_map;
@@ -55,4 +64,13 @@ private:
   CKelmoraID m_spreader;
   // One flag per cell of the map, row by row.
   std::vector<std::uint8_t> m_visited;
+  // The blocks of the map by block index, null until looked up; a block
+  // looked up and missing stays null with its flag set.
+  mutable std::vector<const CKelmoraMapBlock*> m_blocks;
+  mutable std::vector<std::uint8_t> m_blockLookedUp;
+  // Per value of a cell's ground and terrain fields: -1 not asked yet, else
+  // whether the ground takes the spread and whether the terrain is the
+  // spread's own.
+  mutable std::array<std::int8_t, 8> m_groundTakesSpread;
+  mutable std::array<std::int8_t, 8> m_terrainIsOwn;
 };

@@ -267,4 +267,50 @@ TEST_F(Visitors, ContainersAreFoundWhenTheirTurnComes)
   EXPECT_FALSE(ApplyScenarioVisitor(&erasing, m_map.get(), 1));
   EXPECT_EQ(erasing.visited, nullptr);
 }
+
+// Records the map container that each pass reaches.
+class CMapProbe : public CScenarioVisitor
+{
+public:
+  using CScenarioVisitor::CScenarioVisitor;
+
+  bool VisitMap(int /*mode*/, CKelmoraMap* map) override
+  {
+    seen = map;
+    return true;
+  }
+
+  const void* seen = nullptr;
+};
+
+// Each dispatch visits the containers the map holds and the root names at
+// that moment, whatever an earlier dispatch found.
+TEST_F(Visitors, EachDispatchVisitsTheContainersOfTheMomentItStarts)
+{
+  const CKelmoraID mapId = ScenarioId(6, "MP", 0);
+  CMapProbe probe(m_map.get());
+  ASSERT_TRUE(VisitScenarioContainers(&probe, m_map.get(), 0));
+  EXPECT_EQ(probe.seen, m_map->FindObject(&mapId));
+
+  // Replaced between two dispatches.
+  auto* replacement = new CTestContainer(mapId, CKelmoraScenario::MAP);
+  ASSERT_TRUE(m_map->ReplaceObject(replacement));
+  ASSERT_TRUE(VisitScenarioContainers(&probe, m_map.get(), 0));
+  EXPECT_EQ(probe.seen, replacement);
+
+  // The root names another container of the kind, the map's objects unchanged since the last dispatch.
+  const CKelmoraID otherId = ScenarioId(6, "MP", 1);
+  auto* other = new CTestContainer(otherId, CKelmoraScenario::MAP);
+  ASSERT_TRUE(m_map->InsertObject(other));
+  ASSERT_TRUE(VisitScenarioContainers(&probe, m_map.get(), 0));
+  ASSERT_TRUE(GetScenarioRoot(m_map.get())->SetContainerId(CKelmoraScenario::MAP, otherId));
+  ASSERT_TRUE(VisitScenarioContainers(&probe, m_map.get(), 0));
+  EXPECT_EQ(probe.seen, other);
+
+  // Erased since the last dispatch: refused before any visit.
+  ASSERT_TRUE(m_map->EraseObject(otherId));
+  probe.seen = nullptr;
+  EXPECT_FALSE(ApplyScenarioVisitor(&probe, m_map.get(), 0));
+  EXPECT_EQ(probe.seen, nullptr);
+}
 }
