@@ -2,8 +2,10 @@
 
 #include "Base/CLogFile.h"
 #include "Base/Containers/CMemPool.h"
+#include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Images/ImageStore.h"
+#include "Engine/Video/CImageSmack.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "ImgLib/Images/CKelIsoAnim.h"
 #include "ImgLib/Images/CKelIsoImage.h"
@@ -128,6 +130,33 @@ C2DImage* KelmoraIso::CreateStill(const char* name) const
   SetImageNameUpper(upper, name);
   CImageProxy image = m_images->GetImage(upper.c_str());
   return image.IsEmpty() ? nullptr : new CKelIsoImage(image);
+}
+
+ITransImage* KelmoraIso::CreateTransImage(const char* name) const
+{
+  ITransImage* image = nullptr;
+  if (name != nullptr && (name[0] == 'A' || name[0] == 'a'))
+  {
+    if (CSmackAnim* animation = OpenClip(*m_isoAnimations, name, SMACKPRELOADALL))
+    {
+      image = new CImageSmack(animation);
+    }
+  }
+  else if (name != nullptr && (name[0] == 'G' || name[0] == 'g'))
+  {
+    CImgID upper;
+    SetImageNameUpper(upper, name);
+    const CImageProxy still = m_images->GetImage(upper.c_str());
+    if (!still.IsEmpty())
+    {
+      image = new CImageRleProxy(still);
+    }
+  }
+  if (image == nullptr)
+  {
+    ReportMissing(name);
+  }
+  return image;
 }
 
 CKelIsoAnim* KelmoraIso::CreateAnimation(const char* name, IIsoAnimNotify* listener) const

@@ -8,6 +8,7 @@ class CKelIsoImageTerrain;
 class CLogFile;
 class CNamedRecordIndex;
 class IIsoAnimNotify;
+class ITransImage;
 class ImageStore;
 class TileDBI;
 
@@ -39,6 +40,10 @@ public:
   // at seed modulo its frame count; looping without a listener gives a
   // plain looping clip, anything else one that reports to the listener.
   C2DImage* CreateImage(const char* name, bool loop, unsigned seed, IIsoAnimNotify* listener) const;
+  // A new transparent image of the name (the caller owns it): a clip of the
+  // iso animation container for "A...", shown at its first frame, a still
+  // image of the store for "G..."; null, reported as missing, otherwise.
+  ITransImage* CreateTransImage(const char* name) const;
   // A new spell clip that plays once from its first frame, or null.
   CKelIsoAnim* CreateAnimation(const char* name, IIsoAnimNotify* listener) const;
 

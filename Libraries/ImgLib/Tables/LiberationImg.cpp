@@ -6,6 +6,7 @@
 #include "ImgLib/Tables/TableFields.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -26,6 +27,20 @@ LiberationImg::LiberationImg(const char* folder, IDBenvironment* environment)
     m_names.push_back(name);
     rows.Next();
   }
+}
+
+int LiberationImg::IndexOf(const char* name) const
+{
+  CImgID upper;
+  SetImageNameUpper(upper, name != nullptr ? name : "");
+  for (std::size_t i = 0; i < m_names.size(); ++i)
+  {
+    if (std::string(m_names[i].c_str()) == upper.c_str())
+    {
+      return static_cast<int>(i);
+    }
+  }
+  return 0;
 }
 
 const char* LiberationImg::GetName(int index) const

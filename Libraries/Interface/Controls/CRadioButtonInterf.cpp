@@ -58,6 +58,27 @@ int CRadioButtonInterf::SetSelected(int index)
   return previous;
 }
 
+void CRadioButtonInterf::SetButtonStates(const std::vector<std::pair<int, bool>>& states)
+{
+  if (static_cast<int>(states.size()) == GetCount())
+    return;
+  for (const auto& [index, enabled] : states)
+  {
+    CToggleButton* toggle = GetButton(index);
+    if (toggle == nullptr)
+      return;
+    toggle->SetChecked(false);
+    toggle->SetState(enabled ? IS_NORMAL : IS_DISABLED);
+  }
+  m_selected = -1;
+  int candidate = 0;
+  for (const auto& [index, enabled] : states)
+    if (!enabled && index == candidate)
+      ++candidate;
+  SetSelected(candidate);
+  Invalidate();
+}
+
 void CRadioButtonInterf::OnToggle(bool, CToggleButton*)
 {
   SetSelected(m_current);

@@ -3,6 +3,7 @@
 #include "Interface/CInterface.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CRButtonHandler;
@@ -33,6 +34,11 @@ public:
   // changes nothing. No handler call, no redraw.
   int SetSelected(int index);
   void OnToggle(bool checked, CToggleButton* toggle);
+  // Enables or disables the listed buttons (pairs of index and enabled, in
+  // ascending order), each left unchecked, then selects the first button
+  // from 0 up that is not listed as disabled. A list of every button changes
+  // nothing; an index outside the group stops the walk there.
+  void SetButtonStates(const std::vector<std::pair<int, bool>>& states);
 
 private:
   std::unique_ptr<CRButtonHandler> m_handler;

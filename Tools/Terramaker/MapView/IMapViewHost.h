@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Terramaker/Dialogs/DialogOpeners.h"
 
 #include <cstdint>
 
@@ -11,15 +12,6 @@ class ITask;
 
 namespace terramaker
 {
-// The scenario-wide dialogs of the scenario panel.
-enum class ScenarioPanelDialog
-{
-  kDiplomacy,
-  kObjectives,
-  kProperties,
-  kHints,
-};
-
 // What the editing screen needs of the editing phase that shows it: the
 // scenario, its modified mark, saving, the switch between the three panels
 // and the popups the phase owns.
@@ -41,7 +33,7 @@ public:
   virtual ITask* MakeOptionsTask(CTaskManager* manager) = 0;
   // The task that shows a scenario-wide dialog in the view's task manager
   // until the dialog closes; null when the phase has none.
-  virtual ITask* MakeScenarioDialogTask(CTaskManager* manager, ScenarioPanelDialog which) = 0;
+  virtual ITask* MakeScenarioDialogTask(CTaskManager* manager, ScenarioDialog which) = 0;
   // Shows the encyclopedia page of a map object while the right button is
   // held (flags of the page, EncFlags).
   virtual void ShowEncyclopedia(const CKelmoraID& id, int flags) = 0;

@@ -3,11 +3,14 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CTLBoxGetTextHandler.h"
 #include "Interface/Lists/CTLBoxDisplayParm.h"
 #include "Interface/Lists/CTextListBox.h"
+#include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfBinders.h"
+#include "Interface/Utils/InterfUtils.h"
 
 #include <filesystem>
 #include <system_error>
@@ -53,7 +56,15 @@ CFileBrowser::CFileBrowser(const std::string& folder, const std::string& filter,
   if (auto* title =
           dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_TITLE")) : nullptr)
     title->SetText(FilterTitle(filter).c_str());
+  PaintBehindControls(
+      dialog, painted::kTextBoxes,
+      [this] { return new CEraseBgHandlerTempl<CFileBrowser>(this, &CFileBrowser::EraseBackground); });
   ShowFolder(folder);
+}
+
+void CFileBrowser::EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect)
+{
+  DrawDialogBackground(display, offset, rect, GetDialog());
 }
 
 CFileBrowser::~CFileBrowser() = default;

@@ -38,6 +38,7 @@ private:
   void GetLineText(std::string& text, CTLBoxDisplayParm& parameters, bool selected, int index);
   void OnDoubleClick(int index);
   void SetFolderText();
+  void EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect);
 
   std::string m_folder;
   std::vector<std::string> m_patterns;

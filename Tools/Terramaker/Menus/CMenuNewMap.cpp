@@ -1,6 +1,9 @@
 #include "Terramaker/Menus/CMenuNewMap.h"
 
 #include "Base/Strings/TextHelpers.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TRaceType.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -32,13 +35,22 @@ constexpr int kNewMapSizes[] = {48, 72, 96};
 struct SNewMapRace
 {
   const char* toggle;
+  const char* label;
   LRaceCategory* race;
 };
 
-const SNewMapRace kNewMapRaces[] = {{"TOG_HUMAN", &LRaceCategory::L_HUMAN},
-                                    {"TOG_DWARF", &LRaceCategory::L_DWARF},
-                                    {"TOG_HERETICS", &LRaceCategory::L_HERETIC},
-                                    {"TOG_UNDEAD", &LRaceCategory::L_UNDEAD}};
+const SNewMapRace kNewMapRaces[] = {{"TOG_HUMAN", "TXT_HUMAN", &LRaceCategory::L_HUMAN},
+                                    {"TOG_DWARF", "TXT_DWARF", &LRaceCategory::L_DWARF},
+                                    {"TOG_HERETICS", "TXT_HERETICS", &LRaceCategory::L_HERETIC},
+                                    {"TOG_UNDEAD", "TXT_UNDEAD", &LRaceCategory::L_UNDEAD}};
+
+// The race's name in the game data, empty when it has none.
+std::string NewMapRaceName(const LRaceCategory& category)
+{
+  const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
+  const TRaceType* race = races != nullptr ? races->FindRaceByCategory(category) : nullptr;
+  return race != nullptr && race->GetName() != nullptr ? race->GetName() : "";
+}
 
 const char* RefusalText(NewScenarioRefusal refusal)
 {
@@ -85,6 +97,11 @@ CMenuNewMap::CMenuNewMap(EditorMenuManager& manager) : CMenuBase(manager, kNewMa
     m_size->SetOptions(labels);
     m_size->SetSelected(0);
   }
+  SetText("TXT_NAME", InterfText(CKelmoraID("X001TA0040")));
+  SetText("TXT_SIZE", InterfText(CKelmoraID("X110TA0015")));
+  SetText("TXT_RACES", InterfText(CKelmoraID("X001TA0041")));
+  for (const SNewMapRace& race : kNewMapRaces)
+    SetText(race.label, NewMapRaceName(*race.race));
 }
 
 CMenuNewMap::~CMenuNewMap() = default;

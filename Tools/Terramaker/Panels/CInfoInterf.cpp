@@ -34,7 +34,7 @@ CInfoInterf::~CInfoInterf()
   ClearTask();
 }
 
-void CInfoInterf::Open(ScenarioPanelDialog which)
+void CInfoInterf::Open(ScenarioDialog which)
 {
   CTaskManager* tasks = GetTaskManager();
   if (ITask* task = GetHost().MakeScenarioDialogTask(tasks, which))

@@ -15,10 +15,10 @@ public:
   ~CInfoInterf() override;
 
 private:
-  void Open(ScenarioPanelDialog which);
-  void OnDiplomacy() { Open(ScenarioPanelDialog::kDiplomacy); }
-  void OnObjectives() { Open(ScenarioPanelDialog::kObjectives); }
-  void OnProperties() { Open(ScenarioPanelDialog::kProperties); }
-  void OnHints() { Open(ScenarioPanelDialog::kHints); }
+  void Open(ScenarioDialog which);
+  void OnDiplomacy() { Open(ScenarioDialog::Diplomacy); }
+  void OnObjectives() { Open(ScenarioDialog::Objectives); }
+  void OnProperties() { Open(ScenarioDialog::Properties); }
+  void OnHints() { Open(ScenarioDialog::Hints); }
 };
 }

@@ -16,10 +16,14 @@
 #include "Interface/CInterface.h"
 #include "Interface/Texts/InterfText.h"
 #include "Platform/Os/WindowMessages.h"
+#include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Terramaker/App/EditorApp.h"
-#include "Terramaker/Phase/CPlainPanel.h"
+#include "Terramaker/MapView/CEncyclopediaPopup.h"
+#include "Terramaker/MapView/CIsoView.h"
+#include "Terramaker/Phase/COptionsInterf.h"
+#include "Terramaker/Phase/CTaskScenarioDialog.h"
 #include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Session/ScenarioSaving.h"
 
@@ -27,14 +31,10 @@ namespace terramaker
 {
 namespace
 {
-CPhase::PanelMaker& PhasePanelMaker()
-{
-  static auto* maker = new CPhase::PanelMaker;
-  return *maker;
-}
-
-// The tile shown outside the map.
+// The tile shown outside the map, and the one used when the content lacks
+// it (as in the game).
 constexpr const char* kPhaseBorderTile = "BTILE000";
+constexpr const char* kPhaseBorderTileSpare = "WAW0000";
 constexpr const char* kSavedText = "X001TA0004";
 constexpr const char* kNotSavedText = "X001TA0005";
 constexpr const char* kSaveChangesText = "X005TA0002";
@@ -46,11 +46,6 @@ std::string WithScenarioName(const char* textId, const std::string& name)
   ReplacePlaceholder(text, "%SCENARIONAME%", name.c_str());
   return text.c_str();
 }
-}
-
-void CPhase::SetPanelMaker(PanelMaker maker)
-{
-  PhasePanelMaker() = std::move(maker);
 }
 
 CPhase::CPhase(EditorSession& session)
@@ -86,10 +81,12 @@ CPhase::~CPhase()
 // and the scenario's scene; without the border tile there is no engine.
 void CPhase::CreateMapEngine()
 {
-  const CKelmoraScenarioMap* map = GetObjectMap();
+  const CKelmoraScenarioMap* map = Scenario();
   const CScenarioInfo* info = map != nullptr ? GetScenarioInfo(map) : nullptr;
   const SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
   CKelIsoImageTerrain* border = iso ? iso->GetTile(kPhaseBorderTile) : nullptr;
+  if (border == nullptr && iso)
+    border = iso->GetTile(kPhaseBorderTileSpare);
   if (info == nullptr || border == nullptr || CIsoEngine::Get())
     return;
   const int side = info->GetMapSize();
@@ -105,14 +102,19 @@ void CPhase::CreateMapEngine()
   BuildIsoScene(map, nullptr);
 }
 
-CKelmoraScenarioMap* CPhase::GetObjectMap() const
+CKelmoraScenarioMap* CPhase::GetObjectMap()
+{
+  return m_session.GetScenarioMap();
+}
+
+const CKelmoraScenarioMap* CPhase::Scenario() const
 {
   return m_session.GetScenarioMap();
 }
 
 std::string CPhase::GetScenarioName() const
 {
-  const CScenarioInfo* info = GetObjectMap() != nullptr ? GetScenarioInfo(GetObjectMap()) : nullptr;
+  const CScenarioInfo* info = Scenario() != nullptr ? GetScenarioInfo(Scenario()) : nullptr;
   return info != nullptr && info->GetName() != nullptr ? info->GetName() : "";
 }
 
@@ -141,31 +143,34 @@ void CPhase::HidePanel()
   DeleteLater(m_panel.release());
 }
 
-void CPhase::ShowPanel(PanelKind kind)
+void CPhase::ShowPanel(EditorPanel panel)
 {
   HidePanel();
-  m_panelKind = kind;
-  CInterface* panel = PhasePanelMaker() ? PhasePanelMaker()(*this, kind) : nullptr;
-  m_panel.reset(panel != nullptr ? panel : new CPlainPanel(*this));
+  m_panelKind = panel;
+  m_panel = MakeEditorView(*this, panel);
   if (m_interfaces)
     m_interfaces->ShowInterface(m_panel.get());
 }
 
-void CPhase::ShowEncyclopedia(std::unique_ptr<CInterface> popup)
+ITask* CPhase::MakeOptionsTask(CTaskManager* manager)
 {
-  CloseEncyclopedia();
-  m_encyclopedia = std::move(popup);
-  if (m_encyclopedia && m_interfaces)
-    m_interfaces->ShowInterface(m_encyclopedia.get());
+  return new CTaskOpenInterf<COptionsInterf, CPhase>(manager, this);
+}
+
+ITask* CPhase::MakeScenarioDialogTask(CTaskManager* manager, ScenarioDialog which)
+{
+  auto task = std::make_unique<CTaskScenarioDialog>(manager, *this, which);
+  return task->GetDialog() != nullptr ? task.release() : nullptr;
+}
+
+void CPhase::ShowEncyclopedia(const CKelmoraID& id, int flags)
+{
+  CEncyclopediaPopup::ShowObject(id, GetObjectMap(), flags);
 }
 
 void CPhase::CloseEncyclopedia()
 {
-  if (!m_encyclopedia)
-    return;
-  if (m_interfaces)
-    m_interfaces->HideInterface(m_encyclopedia.get());
-  DeleteLater(m_encyclopedia.release());
+  CEncyclopediaPopup::Close();
 }
 
 // Asks whether to save the changes, saves on Yes, forgets them either way,

@@ -263,6 +263,57 @@ TEST_F(ListBoxTest, GridNavigatesByRowsAndColumns)
   manager->ShowInterface(&screen);
 }
 
+// Enabling and disabling buttons of a group unchecks them and selects the
+// first button from 0 up not listed as disabled; a list of every button
+// changes nothing, an index outside the group stops the walk.
+TEST_F(ListBoxTest, RadioGroupButtonStates)
+{
+  auto* group = new CRadioButtonInterf(&screen, nullptr);
+  screen.AddChild(group);
+  CToggleButton* toggles[4];
+  for (int i = 0; i < 4; ++i)
+  {
+    const RECT rect{10 + 30 * i, 10, 30 + 30 * i, 30};
+    toggles[i] = new CToggleButton(&screen, rect, '1' + i, nullptr, new CImageFill(20, 20, kNavy),
+                                   new CImageFill(20, 20, kGreen), new CImageFill(20, 20, kRed),
+                                   new CImageFill(20, 20, kMaroon), new CImageFill(20, 20, kWhite),
+                                   new CImageFill(20, 20, kBlue));
+    group->AddButton(toggles[i]);
+  }
+  const struct
+  {
+    std::vector<std::pair<int, bool>> states;
+    int selected;
+    std::vector<InterfaceState> enabled;
+  } cases[] = {
+      {{{0, false}, {1, false}}, 2, {IS_DISABLED, IS_DISABLED, IS_HIGHLIGHTED, IS_NORMAL}},
+      {{{0, true}, {1, false}}, 0, {IS_HIGHLIGHTED, IS_DISABLED, IS_NORMAL, IS_NORMAL}},
+      {{{1, false}, {2, false}}, 0, {IS_HIGHLIGHTED, IS_DISABLED, IS_DISABLED, IS_NORMAL}},
+  };
+  for (const auto& c : cases)
+  {
+    group->SetButtonStates({{0, true}, {1, true}, {2, true}});
+    group->SetButtonStates(c.states);
+    EXPECT_EQ(group->GetSelected(), c.selected);
+    for (int i = 0; i < 4; ++i)
+    {
+      EXPECT_EQ(toggles[i]->GetState(), c.enabled[static_cast<std::size_t>(i)]) << "button " << i;
+      EXPECT_EQ(toggles[i]->IsChecked(), i == c.selected) << "button " << i;
+    }
+  }
+  // An index outside the group stops the walk: the pairs after it and the
+  // selection stay as they were.
+  group->SetButtonStates({{0, true}, {1, true}, {2, true}});
+  group->SetButtonStates({{1, false}, {9, false}, {2, false}});
+  EXPECT_EQ(toggles[1]->GetState(), IS_DISABLED);
+  EXPECT_EQ(toggles[2]->GetState(), IS_NORMAL);
+  EXPECT_EQ(group->GetSelected(), 0);
+  // Every button listed: nothing changes.
+  group->SetButtonStates({{0, false}, {1, false}, {2, false}, {3, false}});
+  EXPECT_EQ(toggles[0]->GetState(), IS_HIGHLIGHTED);
+  EXPECT_EQ(toggles[3]->GetState(), IS_NORMAL);
+}
+
 TEST_F(ListBoxTest, RadioGroupKeepsOneSelected)
 {
   auto* group = new CRadioButtonInterf(&screen, new CRButtonHandlerTempl<Owner>(&owner, &Owner::Radio));
@@ -321,6 +372,13 @@ TEST_F(ListBoxTest, SpinStepsThroughItsValues)
   EXPECT_EQ(std::strlen(spin->GetValue(0)), 256u);
   EXPECT_TRUE(spin->HitTest(POINT{205, 5})) << "the control covers its buttons";
   EXPECT_TRUE(spin->GetRect() == (RECT{120, 0, 190, 10}));
+  // Moved with its screen (a popup placed in the middle), the value keeps
+  // its size and the arrows their places beside it.
+  screen.MoveTo(POINT{30, 40});
+  EXPECT_TRUE(spin->GetRect() == (RECT{150, 40, 220, 50}));
+  EXPECT_TRUE(up->GetRect() == (RECT{230, 40, 240, 50}));
+  EXPECT_TRUE(down->GetRect() == (RECT{130, 40, 140, 50}));
+  EXPECT_TRUE(spin->HitTest(POINT{235, 45}));
 }
 
 TEST_F(ListBoxTest, AutoButtonRepeatsWhileHeld)

@@ -20,6 +20,7 @@ target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Li
 zv_xvfb_scene(editor_scene EditorScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
               LIBS Terramaker)
 add_dependencies(${TEST_TARGET} terramaker)
 # The editor's tools make a scenario that computer players play, through
@@ -33,9 +34,22 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../.
 zv_xvfb_scene(editor_map EditorMapScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_map.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorMapScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
               INCLUDES ${CMAKE_CURRENT_LIST_DIR}/Programs
               LIBS Terramaker Popups Strategic App ai ZvTestGlobals
               TIMEOUT 600)
+# The editor's round trip: a scenario made from nothing by the player's hand
+# in the running editor and saved, then played by computer players in the
+# game's server (EditorRoundTrip, which skips in the test program's own runs).
+zv_xvfb_scene(editor_roundtrip EditorRoundTripScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_roundtrip.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
+              LIBS Terramaker)
+set_tests_properties(EditorRoundTripScreenshots PROPERTIES FIXTURES_SETUP EditorRoundTrip)
+add_test(NAME EditorRoundTripGame COMMAND ${TEST_TARGET} --gtest_filter=EditorRoundTrip.*)
+set_tests_properties(EditorRoundTripGame PROPERTIES FIXTURES_REQUIRED EditorRoundTrip TIMEOUT 900
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg")
 # The editor's dialogs over a sample scenario in the game's window on a
 # virtual X screen, driven by synthetic input; the pictures stay in
 # <build>/screens.
@@ -51,6 +65,6 @@ function(zv_editor_dialog_scene name test)
                 LIBS Terramaker Popups)
 endfunction()
 zv_editor_dialog_scene(scenario_dialog_scene EditorScenarioDialogScreenshots)
+zv_editor_dialog_scene(object_dialog_scene EditorObjectDialogScreenshots)
 # Played when ZV_EDITOR_SCENES is set.
 zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)
-zv_editor_dialog_scene(object_dialog_scene EditorObjectDialogScreenshots)

@@ -25,6 +25,8 @@
 #include "Terramaker/Dialogs/IDialogHost.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace terramaker
 {
@@ -69,17 +71,13 @@ CScenDiploInterf::CScenDiploInterf(IDialogHost* host) : CScenBaseInterf(kDiploDl
   }
   if (races)
   {
-    int first = -1;
+    // The races without a player are disabled and the first race left is
+    // chosen; when no race has a player, nothing is disabled or chosen.
+    std::vector<std::pair<int, bool>> absent;
     for (int button = 0; button < races->GetCount() && button < 4; ++button)
-    {
-      races->SetSelected(button);
-      const bool present = ChosenPlayer().IsValid();
-      if (CToggleButton* toggle = races->GetButton(button))
-        toggle->SetState(present ? IS_NORMAL : IS_DISABLED);
-      if (present && first < 0)
-        first = button;
-    }
-    races->SetSelected(first < 0 ? 0 : first);
+      if (!PlayerOfButton(button).IsValid())
+        absent.emplace_back(button, false);
+    races->SetButtonStates(absent);
   }
   Refresh();
 }
@@ -87,7 +85,12 @@ CScenDiploInterf::CScenDiploInterf(IDialogHost* host) : CScenBaseInterf(kDiploDl
 CKelmoraID CScenDiploInterf::ChosenPlayer()
 {
   auto* races = dynamic_cast<CRadioButtonInterf*>(GetDialog()->FindControl("RAD_PLAYER"));
-  const LRaceCategory* race = DiploButtonRace(races ? races->GetSelected() : -1);
+  return PlayerOfButton(races ? races->GetSelected() : -1);
+}
+
+CKelmoraID CScenDiploInterf::PlayerOfButton(int button)
+{
+  const LRaceCategory* race = DiploButtonRace(button);
   const CKelPlayerList* players = GetPlayerList(GetObjectMap());
   if (race == nullptr || players == nullptr)
     return CKelmoraID::Invalid();

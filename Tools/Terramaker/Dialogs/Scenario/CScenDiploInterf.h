@@ -30,6 +30,8 @@ public:
   void SetAlliance(int slot, bool on);
 
 private:
+  // The first player of the race of the button, invalid for none.
+  CKelmoraID PlayerOfButton(int button);
   void OnOk();
   void OnRace(int button);
   void OnScroll1(int position, CScrollBarInterf* bar);

@@ -1,6 +1,7 @@
 #include "Terramaker/Tasks/Object/CTaskObjErase.h"
 
 #include "Interface/Texts/InterfText.h"
+#include "Platform/Os/MessageBeep.h"
 #include "Terramaker/Helpers/TextHelpers.h"
 #include "Terramaker/MapView/IMapViewHost.h"
 #include "Terramaker/Tasks/Object/ObjectDisplay.h"
@@ -17,6 +18,7 @@ bool CTaskObjErase::Apply(const MapPosition& cell)
   {
     return false;
   }
+  MessageBeep(0);
   const EraseKind kind = EraseKindOf(GetObjectMap(), id);
   if (kind == EraseKind::kRoad)
   {

@@ -57,9 +57,11 @@ void CTaskObjListed::ShowRows(int count)
 
 void CTaskObjListed::OnDisplay(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
 {
+  // The list hands over the row's own surface with the row's place on the
+  // screen: the row is drawn from the surface's corner.
   if (display != nullptr && rect != nullptr)
   {
-    DrawRow(display, *rect, index, selected);
+    DrawRow(display, RECT{0, 0, rect->right - rect->left, rect->bottom - rect->top}, index, selected);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Terramaker/Tasks/Object/CTaskObjMove.h"
 
+#include "Platform/Os/MessageBeep.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/IMapElement.h"
@@ -35,6 +36,7 @@ bool CTaskObjMove::Pick(const MapPosition& cell)
   {
     return false;
   }
+  MessageBeep(0);
   m_picked = id;
   if (const MapSize* size = element->GetSize())
   {

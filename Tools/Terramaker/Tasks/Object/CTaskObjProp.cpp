@@ -3,23 +3,14 @@
 #include "Base/Shell/DeleteLater.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
+#include "Platform/Os/MessageBeep.h"
+#include "Terramaker/Dialogs/DialogOpeners.h"
+#include "Terramaker/MapView/IMapViewHost.h"
+#include "Terramaker/Tasks/Object/ObjectDisplay.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
 
 namespace terramaker
 {
-namespace
-{
-CTaskObjProp::DialogMaker& ObjectDialogMaker()
-{
-  static CTaskObjProp::DialogMaker maker;
-  return maker;
-}
-}
-
-void CTaskObjProp::SetDialogMaker(DialogMaker maker)
-{
-  ObjectDialogMaker() = std::move(maker);
-}
 
 CTaskObjProp::CTaskObjProp(CObjectInterf& view) : CTaskObj(view) {}
 
@@ -31,14 +22,15 @@ CTaskObjProp::~CTaskObjProp()
 bool CTaskObjProp::Apply(const MapPosition& cell)
 {
   const CKelmoraID id = PickObjectAt(GetObjectMap(), cell);
-  if (!id.IsValid() || ObjectDialogOf(GetObjectMap(), id) == ObjectDialog::kNone || !ObjectDialogMaker())
+  if (!id.IsValid() || ObjectDialogOf(GetObjectMap(), id) == ObjectDialog::kNone)
   {
     return false;
   }
   ClosePopup();
-  m_popup = ObjectDialogMaker()(*this, id);
+  m_popup = MakeObjectDialog(*this, id);
   if (m_popup)
   {
+    MessageBeep(0);
     m_shown = id;
     if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
     {
@@ -60,5 +52,23 @@ void CTaskObjProp::ClosePopup()
   }
   m_shown = CKelmoraID();
   DeleteLater(m_popup.release());
+}
+}
+
+namespace terramaker
+{
+void CTaskObjProp::SetModified()
+{
+  GetHost().SetModified(true);
+}
+
+void CTaskObjProp::ShowObject(const CKelmoraID& objectId)
+{
+  ShowChangedObject(GetObjectMap(), objectId);
+}
+
+void CTaskObjProp::ShowEncyclopedia(const CKelmoraID& objectId, int flags)
+{
+  GetHost().ShowEncyclopedia(objectId, flags);
 }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/CKelmoraID.h"
+#include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 
-#include <functional>
 #include <memory>
 
 class CInterface;
@@ -12,15 +12,11 @@ namespace terramaker
 {
 // Opens the property dialog of the object clicked (a stack standing in a
 // city opens the city's); landmarks, roads, crystals, tombs and rods have
-// none. The click itself changes nothing.
-class CTaskObjProp : public CTaskObj
+// none. The click itself changes nothing. The tool is the dialog's host: the
+// dialog edits the tool's scenario and ends through CloseDialog.
+class CTaskObjProp : public CTaskObj, public IDialogHost
 {
 public:
-  // Makes the object's dialog for the tool, null for none; given by the
-  // dialogs' library (the dialog ends through ClosePopup).
-  using DialogMaker = std::function<std::unique_ptr<CInterface>(CTaskObjProp& tool, const CKelmoraID& id)>;
-  static void SetDialogMaker(DialogMaker maker);
-
   explicit CTaskObjProp(CObjectInterf& view);
   ~CTaskObjProp() override;
 
@@ -30,6 +26,12 @@ public:
 
   // Hides the dialog and deletes it once the current input is handled.
   void ClosePopup();
+
+  IKelmoraObjectMap* GetObjectMap() override { return CTaskObj::GetObjectMap(); }
+  void SetModified() override;
+  void ShowObject(const CKelmoraID& objectId) override;
+  void CloseDialog() override { ClosePopup(); }
+  void ShowEncyclopedia(const CKelmoraID& objectId, int flags) override;
   CInterface* GetPopup() const { return m_popup.get(); }
   // The object whose dialog shows, invalid for none.
   const CKelmoraID& GetShownObject() const { return m_shown; }

@@ -75,8 +75,16 @@ void DrawRowText(IDisplay* display, const RECT& rect, const char* text, std::uin
   {
     return;
   }
+  // The font writes wherever the rectangle lies: a row running past the
+  // display's edge (the lists' last rows below the screen) is cut to it.
+  const RECT clipped = ClippedRow(display, rect);
+  if (clipped.left != rect.left || clipped.top != rect.top || clipped.right <= clipped.left ||
+      clipped.bottom <= clipped.top)
+  {
+    return;
+  }
   POINT end{0, 0};
-  font->DrawText(end, lock.GetPixels(), display->GetPitch(), rect, oneLine ? CFont::kSingleTop : 0, true,
+  font->DrawText(end, lock.GetPixels(), display->GetPitch(), clipped, oneLine ? CFont::kSingleTop : 0, true,
                  colour, text);
 }
 }

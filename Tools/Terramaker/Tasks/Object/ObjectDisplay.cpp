@@ -20,6 +20,15 @@ void ShowObject(const IKelmoraObjectMap* map, const CKelmoraID& id, bool show)
   }
 }
 
+void ShowChangedObject(const IKelmoraObjectMap* map, const CKelmoraID& id)
+{
+  if (id.IsValid())
+  {
+    ShowObject(map, id, true);
+  }
+  RedrawMapDisplays();
+}
+
 void ShowObjectsAt(const IKelmoraObjectMap* map, const MapPosition& cell)
 {
   const CKelmoraPlan* plan = GetKelmoraPlan(map);

@@ -2,8 +2,10 @@
 
 #include "Base/CLogFile.h"
 #include "Content/Containers/ResourceContainerWriter.h"
+#include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Images/ImageStore.h"
+#include "Engine/Video/CImageSmack.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "ImgLib/Images/CKelIsoAnim.h"
 #include "ImgLib/Images/CKelIsoImage.h"
@@ -123,6 +125,33 @@ TEST_F(KelmoraIsoTest, NamesBecomeTilesStillsAndClipsOrAMissingLine)
       "KelmoraIso: Missing tile 'HUP9999'", "KelmoraIso: Missing tile 'GSYN0000'",
       "KelmoraIso: Missing tile 'ANONE000'", "KelmoraIso: Missing tile 'XSYN0408'",
       "KelmoraIso: Missing tile 'NOSPELL'"};
+  EXPECT_EQ(sink.lines, expected);
+}
+
+// The editor's transparent images: a still of the store for "G...", a clip
+// of the iso container shown at its first frame for "A...", in either case;
+// anything else is missing and told so.
+TEST_F(KelmoraIsoTest, TransparentImagesAreStillsOrClipsByTheirFirstLetter)
+{
+  CLinesSink sink;
+  ASSERT_TRUE(Load(&sink));
+  const SmartPtr<KelmoraIso> table = KelmoraIso::Get();
+  std::unique_ptr<ITransImage> still(table->CreateTransImage("gsyn0408"));
+  ASSERT_NE(dynamic_cast<CImageRleProxy*>(still.get()), nullptr);
+  EXPECT_EQ(still->GetWidth(), 30);
+  EXPECT_EQ(still->GetHeight(), 20);
+  std::unique_ptr<ITransImage> clip(table->CreateTransImage("acan0020"));
+  auto* smack = dynamic_cast<CImageSmack*>(clip.get());
+  ASSERT_NE(smack, nullptr);
+  EXPECT_TRUE(smack->IsValid());
+  EXPECT_EQ(smack->GetWidth(), 8);
+  EXPECT_EQ(smack->GetAnimation()->GetFrame(), 0);
+  for (const char* missing : {"GSYN0000", "ANONE000", "HUP0000"})
+    EXPECT_EQ(table->CreateTransImage(missing), nullptr) << missing;
+  EXPECT_EQ(table->CreateTransImage(nullptr), nullptr);
+  const std::vector<std::string> expected = {"KelmoraIso: Missing tile 'GSYN0000'",
+                                             "KelmoraIso: Missing tile 'ANONE000'",
+                                             "KelmoraIso: Missing tile 'HUP0000'"};
   EXPECT_EQ(sink.lines, expected);
 }
 

@@ -49,6 +49,12 @@ TEST_F(SmallTablesTest, LiberationPicturesKeepTheirOrderAndRefuseTwins)
   ASSERT_EQ(pictures->GetCount(), 2);
   EXPECT_STREQ(pictures->GetName(0), "VILLAGE2");
   EXPECT_STREQ(pictures->GetName(1), "VILLAGE1");
+  // A name is found cut to 8 characters and in any case; an unknown one
+  // gives the first picture's index.
+  EXPECT_EQ(pictures->IndexOf("village1XYZ"), 1);
+  EXPECT_EQ(pictures->IndexOf("Village2"), 0);
+  EXPECT_EQ(pictures->IndexOf("NOSUCH"), 0);
+  EXPECT_EQ(pictures->IndexOf(nullptr), 0);
   EXPECT_EQ(Load("ILib.DBF", header + "VILLAGE1A\nvillage1b\n", load),
             "LLiberationCategory: Error duplicate Liberation, Table 'ILib.DBF'");
 }

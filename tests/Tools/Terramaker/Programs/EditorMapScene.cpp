@@ -1,5 +1,7 @@
 #include "EditorMapScene.h"
 
+#include "EditorViewInput.h"
+
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
 #include "App/Startup/StartupLoaders.h"
@@ -20,10 +22,7 @@
 #include "ImgLib/Scene/IsoScene.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/Controls/CRadioButtonInterf.h"
-#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
-#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "SampleGlobals.h"
@@ -36,7 +35,6 @@
 #include "TestPaths.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace edmaptest
 {
@@ -187,50 +185,11 @@ void EditorMapScene::ShowEncyclopedia(const CKelmoraID& id, int flags)
 
 POINT EditorMapScene::PointOf(const MapPosition& cell, int width, bool centre) const
 {
-  CIsoInterface* map = m_view != nullptr ? m_view->GetMapControl() : nullptr;
-  POINT point{0, 0};
-  if (map == nullptr)
-  {
-    return point;
-  }
-  if (centre)
-  {
-    map->CenterOn(SIsoCell{cell.x, cell.y});
-  }
-  map->CellToScreen(SIsoCell{cell.x, cell.y}, point);
-  return POINT{point.x + CIsoEngine::kCellWidth / 2,
-               point.y + CIsoEngine::kCellHeight / 2 + 14 * (width - 1)};
+  return zveditor::CellPoint(m_view.get(), cell, width, centre);
 }
 
 bool EditorMapScene::ClickPanel(const char* control) const
 {
-  CDialogInterf* panel = m_view != nullptr ? m_view->GetPanelDialog() : nullptr;
-  if (panel == nullptr)
-  {
-    return false;
-  }
-  if (panel->FindControl(control) != nullptr)
-  {
-    zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(panel, control));
-    return true;
-  }
-  // A toggle of a radio group ("TOG_OBJECTS_3") belongs to its group
-  // ("RAD_OBJECTS"), entry 2.
-  const std::string name = control;
-  const std::size_t last = name.rfind('_');
-  if (name.rfind("TOG_", 0) != 0 || last == std::string::npos || last <= 4)
-  {
-    return false;
-  }
-  const std::string group = "RAD_" + name.substr(4, last - 4);
-  auto* radio = dynamic_cast<CRadioButtonInterf*>(panel->FindControl(group.c_str()));
-  const int index = std::atoi(name.c_str() + last + 1) - 1;
-  CToggleButton* toggle = radio != nullptr ? radio->GetButton(index) : nullptr;
-  if (toggle == nullptr)
-  {
-    return false;
-  }
-  zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(toggle->GetRect()));
-  return true;
+  return zveditor::ClickPanel(m_view.get(), control);
 }
 }

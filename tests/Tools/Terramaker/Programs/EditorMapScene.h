@@ -57,7 +57,7 @@ public:
   void ShowMapPanel() override { Switch(terramaker::EditorPanel::kMap); }
   void ShowObjectPanel() override { Switch(terramaker::EditorPanel::kObjects); }
   ITask* MakeOptionsTask(CTaskManager*) override { return nullptr; }
-  ITask* MakeScenarioDialogTask(CTaskManager*, terramaker::ScenarioPanelDialog) override { return nullptr; }
+  ITask* MakeScenarioDialogTask(CTaskManager*, terramaker::ScenarioDialog) override { return nullptr; }
   void ShowEncyclopedia(const CKelmoraID& id, int flags) override;
 
 private:

@@ -66,7 +66,11 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
 
 void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
 {
-  CDialogInterf* dialog = menu != nullptr ? menu->GetDialog() : nullptr;
+  Click(menu != nullptr ? menu->GetDialog() : nullptr, control);
+}
+
+void CEditorScene::Click(CDialogInterf* dialog, const char* control)
+{
   if (dialog == nullptr || dialog->FindControl(control) == nullptr)
   {
     Fail(std::string("no control ") + control);
@@ -77,7 +81,12 @@ void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
 
 void CEditorScene::TypeInto(terramaker::CMenuBase* menu, const char* control, const char* text)
 {
-  Click(menu, control);
+  TypeInto(menu != nullptr ? menu->GetDialog() : nullptr, control, text);
+}
+
+void CEditorScene::TypeInto(CDialogInterf* dialog, const char* control, const char* text)
+{
+  Click(dialog, control);
   PressKey(SDLK_END);
   for (int i = 0; i < 80; ++i)
     PressKey(SDLK_BACKSPACE);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CDialogInterf;
 class CInterface;
 class CScenarioCatalog;
 
@@ -35,10 +36,12 @@ public:
   // The export files the build made: one per sample scenario.
   int CountBuiltExports() const { return m_builtExports; }
 
-  // A left click in the middle of the named control of the menu.
+  // A left click in the middle of the named control of the menu or dialog.
   void Click(terramaker::CMenuBase* menu, const char* control);
+  void Click(CDialogInterf* dialog, const char* control);
   // A click into the named edit box, its text erased and the text typed.
   void TypeInto(terramaker::CMenuBase* menu, const char* control, const char* text);
+  void TypeInto(CDialogInterf* dialog, const char* control, const char* text);
 
 private:
   std::string m_exe;

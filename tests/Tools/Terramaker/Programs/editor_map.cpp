@@ -493,7 +493,6 @@ int main(int argc, char** argv)
 
   (void)firstView;
   const std::string gaveUp = script.Run(scene.Shell(), 60000);
-  terramaker::CTaskObjProp::SetDialogMaker({});
   int status = 0;
   if (!gaveUp.empty())
   {

@@ -1,6 +1,9 @@
 // The editor as a person uses it, on a virtual X screen: the main menu, the
-// load menu listing every sample scenario, one opened for editing with its
-// options popup, the question when a changed scenario is left; a scenario
+// load menu listing every sample scenario, one opened for editing on its
+// map: the object panel, whose properties tool opens a capital's dialog, the
+// capital's encyclopedia page while the right button is held, the scenario
+// panel's diplomacy dialog, Ctrl+S with its message, the options popup, the
+// question when a changed scenario is left; a scenario
 // deleted after the question, one exported over its file and a file
 // imported back through the file browser; a damaged scenario and damaged
 // files refused with their boxes while the editor goes on; a new scenario
@@ -8,6 +11,7 @@
 // saves it. Each screen's picture is saved and compared with a screenshot.
 // Run by run-on-xvfb.sh:  editor_scene <installation EXE folder> <work folder>
 #include "EditorScene.h"
+#include "EditorViewInput.h"
 
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
@@ -16,11 +20,20 @@
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/MessageBeep.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Terramaker/App/EditorApp.h"
 #include "Terramaker/App/RunEditor.h"
+#include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
+#include "Terramaker/Dialogs/Scenario/CScenDiploInterf.h"
+#include "Terramaker/MapView/CEncyclopediaPopup.h"
 #include "Terramaker/Menus/CFileBrowser.h"
 #include "Terramaker/Menus/CMenuDeleteMap.h"
 #include "Terramaker/Menus/CMenuEditMap.h"
@@ -30,9 +43,12 @@
 #include "Terramaker/Menus/CMenuNewMap.h"
 #include "Terramaker/Menus/EditorMenuManager.h"
 #include "Terramaker/Model/ScenarioRemoval.h"
+#include "Terramaker/Panels/CInfoInterf.h"
+#include "Terramaker/Panels/CObjectInterf.h"
 #include "Terramaker/Phase/COptionsInterf.h"
 #include "Terramaker/Phase/CPhase.h"
 #include "Terramaker/Session/FileNames.h"
+#include "Terramaker/Tasks/Object/CTaskObjProp.h"
 
 #include <SDL.h>
 
@@ -121,6 +137,19 @@ bool DamageScenario(const CEditorScene& scene, CKelmoraID* damaged, std::string*
   return removed && !error;
 }
 
+// A cell in the middle of the first capital of the map, (-1, -1) for none.
+MapPosition FirstCapitalCell(const IKelmoraObjectMap* map)
+{
+  const CKelmoraPlan* plan = GetKelmoraPlan(map);
+  const int side = GetKelmoraMap(map)->GetSide();
+  for (int y = 0; plan != nullptr && y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      if (FindObjectAs<CCapital>(map, plan->FindObjectAt(MapPosition{x, y}, CFortification::kIdType)) !=
+          nullptr)
+        return MapPosition{x + 2, y + 2};
+  return MapPosition{-1, -1};
+}
+
 // An export file cut after its header and a few bytes, and a file that is
 // no export at all.
 void WriteDamagedFiles(const CEditorScene& scene, const std::string& good, std::string* cut,
@@ -163,6 +192,8 @@ int main(int argc, char** argv)
   std::string cutFile;
   std::string otherFile;
   std::string gaveUp;
+  MapPosition capital{-1, -1};
+  std::uint32_t beeps = 0;
   const int code = terramaker::RunEditor(
       [&](CUIManager& shell)
       {
@@ -193,6 +224,9 @@ int main(int argc, char** argv)
                        scene.Fail("the load menu lists " + std::to_string(ListCount(menu)) +
                                   " scenarios of " + std::to_string(scene.CountBuiltExports()));
                      scene.Shoot("load-menu");
+                     // The mouse rests over the panel, off the map, whose
+                     // cell display would show over the pictures.
+                     zvtest::PushMouseMove(630, 470);
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
@@ -203,6 +237,114 @@ int main(int argc, char** argv)
                          !Settled(script))
                        return false;
                      scene.Shoot("editing");
+                     CEditorScene::PressKey(SDLK_F3);
+                     return true;
+                   });
+        script.Add("F3 shows the object panel with the properties tool",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<terramaker::CObjectInterf*>(Phase()->GetPanel());
+                     if (view == nullptr || zveditor::TopScreen() != view || !Settled(script))
+                       return false;
+                     capital = FirstCapitalCell(Phase()->GetObjectMap());
+                     if (capital.x < 0)
+                       scene.Fail("the scenario shows no capital");
+                     scene.Shoot("object-panel");
+                     beeps = GetMessageBeepCount();
+                     zvtest::SceneKit::Click(zveditor::CellPoint(view, capital));
+                     return true;
+                   });
+        script.Add("the properties tool opens the capital's dialog",
+                   [&]
+                   {
+                     auto* tool = dynamic_cast<terramaker::CTaskObjProp*>(
+                         Phase()->GetPanel()->GetTaskManager()->GetTask());
+                     if (tool == nullptr || tool->GetPopup() == nullptr ||
+                         zveditor::TopScreen() != tool->GetPopup() || !Settled(script))
+                       return false;
+                     if (dynamic_cast<terramaker::CCapitalInterf*>(tool->GetPopup()) == nullptr)
+                       scene.Fail("the capital opened another dialog");
+                     if (GetMessageBeepCount() == beeps)
+                       scene.Fail("the dialog opened without its beep");
+                     scene.Shoot("capital-dialog");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("its OK closes the dialog; the right button is held over the capital",
+                   [&]
+                   {
+                     if (zveditor::TopScreen() != Phase()->GetPanel() || !Settled(script))
+                       return false;
+                     const POINT at = zveditor::CellPoint(Phase()->GetPanel(), capital, 1, false);
+                     zvtest::PushMouseMove(at.x, at.y);
+                     zvtest::PushMouseButton(true, at.x, at.y, true);
+                     return true;
+                   });
+        script.Add("the capital's encyclopedia page shows while the button is held",
+                   [&]
+                   {
+                     terramaker::CEncyclopediaPopup* page = terramaker::CEncyclopediaPopup::GetShown();
+                     if (page == nullptr || zveditor::TopScreen() != page || !Settled(script))
+                       return false;
+                     scene.Shoot("encyclopedia");
+                     const POINT at = zveditor::CellPoint(Phase()->GetPanel(), capital, 1, false);
+                     zvtest::PushMouseButton(false, at.x, at.y, true);
+                     return true;
+                   });
+        script.Add("letting the button go closes the page",
+                   [&]
+                   {
+                     if (terramaker::CEncyclopediaPopup::GetShown() != nullptr ||
+                         zveditor::TopScreen() != Phase()->GetPanel() || !Settled(script))
+                       return false;
+                     CEditorScene::PressKey(SDLK_F1);
+                     return true;
+                   });
+        script.Add("F1 shows the scenario panel",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<terramaker::CInfoInterf*>(Phase()->GetPanel());
+                     if (view == nullptr || zveditor::TopScreen() != view || !Settled(script))
+                       return false;
+                     if (!zveditor::ClickPanel(view, "BTN_AI"))
+                       scene.Fail("the scenario panel has no diplomacy button");
+                     return true;
+                   });
+        script.Add("its button opens the diplomacy dialog",
+                   [&]
+                   {
+                     if (dynamic_cast<terramaker::CScenDiploInterf*>(zveditor::TopScreen()) == nullptr ||
+                         !Settled(script))
+                       return false;
+                     scene.Shoot("diplomacy");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("its OK closes it; Ctrl+S saves",
+                   [&]
+                   {
+                     if (zveditor::TopScreen() != Phase()->GetPanel() || !Settled(script))
+                       return false;
+                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
+                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
+                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     return true;
+                   });
+        script.Add("the save is told",
+                   [&]
+                   {
+                     if (dynamic_cast<CKelmoraMsgBox*>(zveditor::TopScreen()) == nullptr || !Settled(script))
+                       return false;
+                     scene.Shoot("saved");
+                     zvtest::PushKey(false, SDLK_LCTRL);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the box goes; F4",
+                   [&]
+                   {
+                     if (zveditor::TopScreen() != Phase()->GetPanel() || !Settled(script))
+                       return false;
                      CEditorScene::PressKey(SDLK_F4);
                      return true;
                    });
@@ -481,7 +623,7 @@ int main(int argc, char** argv)
                      if (Shown<terramaker::CMenuNewMap>() == nullptr || !Settled(script))
                        return false;
                      // The spin's upper arrow, beside its value.
-                     zvtest::SceneKit::Click(POINT{432, 166});
+                     zvtest::SceneKit::Click(POINT{432, 186});
                      return true;
                    });
         script.Add("the humans take part",
@@ -523,6 +665,7 @@ int main(int argc, char** argv)
                      if (!BoxOnTop() || !Settled(script))
                        return false;
                      scene.Shoot("created");
+                     zvtest::PushMouseMove(630, 470);
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });

@@ -18,6 +18,8 @@
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Interface/CInterface.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
@@ -332,7 +334,11 @@ int main(int argc, char** argv)
                 return false;
               if (enroll->GetSortButton() != 0)
               {
-                zvtest::SceneKit::Click(zvtest::ControlCentre(enroll->GetDialog(), "TOG_SORTED_1"));
+                // The order's radio group holds its toggles.
+                auto* order =
+                    dynamic_cast<CRadioButtonInterf*>(enroll->GetDialog()->FindControl("RAD_SORTED"));
+                if (order && order->GetButton(0) && script.StepAge() % 1000 < 60)
+                  zvtest::SceneKit::Click(zvtest::SceneCentre(order->GetButton(0)->GetRect()));
                 return false;
               }
               Expect(IsSortedByXp(enroll->GetShownTypes()), "the enrol list is not sorted by experience");
@@ -396,38 +402,41 @@ int main(int argc, char** argv)
                              });
         zvtest::SceneAddStep(script, "the dismiss toggle dropped on the unit asks, and yes dismisses it",
                              [&] { return DismissAt(script, stackDialog, target); });
-        zvtest::SceneAddStep(
-            script, "a new leader is chosen and the stack is named and turned",
-            [&]
-            {
-              if (script.IsStepStart())
-              {
-                leaderType = CKelmoraID::Invalid();
-                if (const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map))
-                  leaderType = *leader->GetUnitType()->GetId();
-                zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_CHANGE"));
-                return false;
-              }
-              if (auto* enroll = TopAs<terramaker::CEnrollUnitInterf>())
-              {
-                if (script.StepAge() > 300 && script.StepAge() < 400)
-                  zvtest::ScenePress(SDLK_RETURN);
-                return false;
-              }
-              if (Top() != stackDialog)
-                return false;
-              const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map);
-              if (leader == nullptr || *leader->GetUnitType()->GetId() == leaderType)
-              {
-                g_failures.push_back("the leader was not replaced");
-                return true;
-              }
-              if (script.StepAge() < 1500)
-                return false;
-              zvtest::RetypeEdit(stackDialog->GetDialog(), "EDIT_NAME", "Hrodvar Ashgrim");
-              zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
-              return true;
-            });
+        zvtest::SceneAddStep(script, "a new leader is chosen and the stack is named and turned",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 leaderType = CKelmoraID::Invalid();
+                                 if (const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map))
+                                   leaderType = *leader->GetUnitType()->GetId();
+                                 zvtest::SceneKit::Click(
+                                     zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_CHANGE"));
+                                 return false;
+                               }
+                               if (TopAs<terramaker::CEnrollUnitInterf>())
+                               {
+                                 if (script.StepAge() > 300 && script.StepAge() % 1000 < 60)
+                                   zvtest::ScenePress(SDLK_RETURN);
+                                 return false;
+                               }
+                               if (Top() != stackDialog || script.StepAge() < 1500)
+                                 return false;
+                               const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map);
+                               Expect(leader && !(*leader->GetUnitType()->GetId() == leaderType),
+                                      "the leader was not replaced");
+                               zvtest::RetypeEdit(stackDialog->GetDialog(), "EDIT_NAME", "Hrodvar Ashgrim");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "the stack is turned",
+                             [&]
+                             {
+                               if (script.StepAge() < 400)
+                                 return false;
+                               zvtest::SceneKit::Click(
+                                   zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
+                               return true;
+                             });
         zvtest::SceneAddStep(
             script, "the changed stack shows its new leader's name",
             [&]

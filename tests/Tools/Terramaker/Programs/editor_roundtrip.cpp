@@ -1,0 +1,630 @@
+// A scenario made from nothing in the editor, as a person makes it, on a
+// virtual X screen: a new 48 x 48 scenario of two races, human land and
+// forest painted, the second capital moved across the map, two villages, a
+// ruin, a merchant, a neutral stack (its dialog opened by the properties
+// tool) and two crystals placed, an objective (occupy the village in the
+// middle) and a hint set, Ctrl+S; the window then closes. The saved file is
+// read back and checked as the game's loader checks it; the test
+// "EditorRoundTripGame" then lets computer players play it.
+// Run by run-on-xvfb.sh:  editor_roundtrip <installation EXE folder> <work folder>
+#include "EditorScene.h"
+#include "EditorViewInput.h"
+
+#include "Base/Shell/CUIManager.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CTextListBox.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/Overlays/CCursor.h"
+#include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Views/CIsoInterface.h"
+#include "Platform/Os/WindowMessages.h"
+#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelMission.h"
+#include "Scenario/Features/CScenarioHintList.h"
+#include "Scenario/Map/CKelmoraMap.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/ScenarioConsistency.h"
+#include "Scenario/Sites/CKelRuin.h"
+#include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/SaveFileHeader.h"
+#include "Terramaker/App/EditorApp.h"
+#include "Terramaker/App/RunEditor.h"
+#include "Terramaker/Dialogs/Scenario/CObjListInterf.h"
+#include "Terramaker/Dialogs/Scenario/CObjectivesInterf.h"
+#include "Terramaker/Dialogs/Scenario/CObjvSetInterf.h"
+#include "Terramaker/Dialogs/Scenario/CScenHintAddInterf.h"
+#include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
+#include "Terramaker/Dialogs/Units/CStackInterf.h"
+#include "Terramaker/Menus/CMenuMain.h"
+#include "Terramaker/Menus/CMenuNewMap.h"
+#include "Terramaker/Panels/CInfoInterf.h"
+#include "Terramaker/Panels/CMapInterf.h"
+#include "Terramaker/Panels/CObjectInterf.h"
+#include "Terramaker/Phase/CPhase.h"
+#include "Terramaker/Session/FileNames.h"
+#include "Terramaker/Tasks/Object/CTaskAddCrystal.h"
+#include "Terramaker/Tasks/Object/ObjectEdits.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using terramaker::CObjectInterf;
+using terramaker::CPhase;
+using terramaker::EditorApp;
+using zveditor::CEditorScene;
+using zveditor::Shown;
+using zvtest::LoopScript;
+
+namespace
+{
+namespace fs = std::filesystem;
+constexpr const char* kRoundTripName = "Round Trip";
+constexpr std::uint32_t kRoundTripSettle = 300;
+// The neutral stack's cell, and the village the objective names, far from
+// both capitals.
+constexpr MapPosition kNeutralStack{24, 22};
+constexpr MapPosition kTargetVillage{30, 28};
+
+CPhase* Phase()
+{
+  return EditorApp::Get().GetPhase();
+}
+
+terramaker::CIsoView* View()
+{
+  return Phase() != nullptr ? Phase()->GetPanel() : nullptr;
+}
+
+IKelmoraObjectMap* Map()
+{
+  return Phase() != nullptr ? Phase()->GetObjectMap() : nullptr;
+}
+
+// The object of the class picked at the cell, as the editor's tools pick.
+template <class Object> const Object* At(const MapPosition& cell)
+{
+  const CKelmoraID id = terramaker::PickObjectAt(Map(), cell);
+  return FindObjectAs<Object>(Map(), &id);
+}
+
+// The map centred on the cell with the mouse over the panel, where the
+// cell display (drawn over the screen, not into the pictures) shows nothing.
+void RestOffTheMap(const SIsoCell& centre)
+{
+  View()->GetMapControl()->CenterOn(centre);
+  zvtest::PushMouseMove(630, 470);
+}
+
+template <class Dialog> Dialog* OnTop()
+{
+  return dynamic_cast<Dialog*>(zveditor::TopScreen());
+}
+
+// One placement: the tool chosen on the object panel, then a click on the
+// footprint's first cell, then a wait until the object stands there.
+struct Placement
+{
+  const char* what;
+  const char* toggle;
+  int tool;
+  MapPosition cell;
+  int width;
+  std::function<bool(const MapPosition&)> stands;
+};
+
+// How many objects of the scenario file, as the game reads it.
+struct FileCounts
+{
+  int players = 0;
+  int villages = 0;
+  int capitals = 0;
+  int ruins = 0;
+  int sites = 0;
+  int stacks = 0;
+  int crystals = 0;
+};
+}
+
+int main(int argc, char** argv)
+{
+  if (argc < 3)
+  {
+    std::fprintf(stderr, "usage: editor_roundtrip <EXE folder> <work folder>\n");
+    return 2;
+  }
+  CEditorScene scene(argv[1], argv[2], false);
+  const std::string saved = terramaker::ExportFilePath(scene.GetExports(), kRoundTripName);
+  std::error_code ignored;
+  fs::remove(saved, ignored);
+  std::string gaveUp;
+  const Placement placements[] = {
+      {"the second capital moved",
+       nullptr,
+       CObjectInterf::kMove,
+       {40, 40},
+       5,
+       [](const MapPosition& c) {
+         return At<CCapital>(MapPosition{c.x + 2, c.y + 2}) != nullptr;
+       }},
+      {"a village",
+       "TOG_OBJECTS_4",
+       CObjectInterf::kVillage,
+       {14, 14},
+       4,
+       [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
+      {"a second village", nullptr, CObjectInterf::kVillage, kTargetVillage, 4,
+       [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
+      {"a ruin",
+       "TOG_OBJECTS_7",
+       CObjectInterf::kRuin,
+       {22, 4},
+       3,
+       [](const MapPosition& c) { return At<CKelRuin>(c) != nullptr; }},
+      {"a merchant",
+       "TOG_OBJECTS_5",
+       CObjectInterf::kMerchant,
+       {8, 24},
+       3,
+       [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
+      {"a neutral stack", "TOG_OBJECTS_9", CObjectInterf::kStack, kNeutralStack, 1,
+       [](const MapPosition& c) { return At<CKelStack>(c) != nullptr; }},
+  };
+  const int code = terramaker::RunEditor(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        LoopScript script;
+        const auto settled = [&](std::uint32_t age = kRoundTripSettle)
+        { return CEditorScene::Presented() && script.StepAge() >= age; };
+        // Whether the step's one click was made.
+        bool clicked = false;
+        const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
+        script.Add("the main menu's create",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuMain>();
+                     if (menu == nullptr || !settled())
+                       return false;
+                     scene.Click(menu, "BTN_CREATE");
+                     return true;
+                   });
+        const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_UNDEAD"};
+        for (const char* control : newSteps)
+          script.Add(std::string("the new scenario menu: ") + control,
+                     [&, control]
+                     {
+                       auto* menu = Shown<terramaker::CMenuNewMap>();
+                       if (menu == nullptr || !settled())
+                         return false;
+                       if (std::string(control) == "EDIT_SCEN_NAME")
+                         scene.TypeInto(menu, control, kRoundTripName);
+                       else
+                         scene.Click(menu, control);
+                       return true;
+                     });
+        script.Add("a 48 x 48 scenario of humans and undead",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuNewMap>();
+                     if (menu == nullptr || !settled(2 * kRoundTripSettle))
+                       return false;
+                     const terramaker::NewScenarioRequest request = menu->GetRequest();
+                     if (request.name != kRoundTripName || request.mapSize != 48 || request.races.size() != 2)
+                       scene.Fail("the new scenario menu holds " + request.name + ", " +
+                                  std::to_string(request.mapSize) + ", " +
+                                  std::to_string(request.races.size()) + " races");
+                     scene.Shoot("roundtrip-new");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the creation is told",
+                   [&]
+                   {
+                     if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
+                       return false;
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        // Ground: human land with the largest brush, then forest in two
+        // places.
+        struct Paint
+        {
+          const char* toggle;
+          int tool;
+          MapPosition cell;
+          std::function<bool(const MapPosition&)> done;
+        };
+        const auto groundIs = [](const LGroundCategory& ground)
+        {
+          return [&ground](const MapPosition& c)
+          {
+            LGroundCategory at;
+            return GetKelmoraMap(Map())->GetGround(&at, c, Map()) && at == ground;
+          };
+        };
+        const Paint paints[] = {
+            {"TOG_TERRAIN_4",
+             3,
+             {12, 5},
+             [](const MapPosition& c)
+             {
+               LTerrainCategory land;
+               return GetKelmoraMap(Map())->GetTerrain(&land, c, Map()) && land == LTerrainCategory::L_HU;
+             }},
+            {"TOG_TERRAIN_8", 7, {26, 12}, groundIs(LGroundCategory::L_FOREST)},
+            {nullptr, 7, {20, 34}, groundIs(LGroundCategory::L_FOREST)},
+        };
+        script.Add("the new scenario opens on the terrain panel; the largest brush",
+                   [&]
+                   {
+                     if (dynamic_cast<terramaker::CMapInterf*>(View()) == nullptr || !panelOnTop() ||
+                         !settled())
+                       return false;
+                     if (Phase()->GetScenarioName() != kRoundTripName)
+                       scene.Fail("the phase edits " + Phase()->GetScenarioName());
+                     if (!zveditor::ClickPanel(View(), "TOG_BRUSH_3"))
+                       scene.Fail("the terrain panel has no brush of size 3");
+                     return true;
+                   });
+        for (const Paint& paint : paints)
+        {
+          script.Add(std::string("the terrain tool ") + std::to_string(paint.tool),
+                     [&, paint]
+                     {
+                       if (!settled())
+                         return false;
+                       if (paint.toggle != nullptr && !zveditor::ClickPanel(View(), paint.toggle))
+                         scene.Fail(std::string("the terrain panel has no ") + paint.toggle);
+                       return true;
+                     });
+          script.Add(std::string("painted with the tool ") + std::to_string(paint.tool),
+                     [&, paint]
+                     {
+                       auto* view = dynamic_cast<terramaker::CMapInterf*>(View());
+                       if (script.IsStepStart())
+                         clicked = false;
+                       if (view == nullptr || view->GetTool() != paint.tool || !settled())
+                         return false;
+                       if (!std::exchange(clicked, true))
+                         zvtest::SceneKit::Click(zveditor::CellPoint(view, paint.cell));
+                       if (!paint.done(paint.cell) && script.StepAge() < 5000)
+                         return false;
+                       if (!paint.done(paint.cell))
+                         scene.Fail("the tool " + std::to_string(paint.tool) + " did not paint");
+                       return true;
+                     });
+        }
+        script.Add("the painted ground; F3",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       RestOffTheMap(SIsoCell{20, 16});
+                     if (!settled())
+                       return false;
+                     scene.Shoot("roundtrip-painted");
+                     CEditorScene::PressKey(SDLK_F3);
+                     return true;
+                   });
+        script.Add("the move tool takes the undead capital",
+                   [&]
+                   {
+                     if (dynamic_cast<CObjectInterf*>(View()) == nullptr || !panelOnTop() || !settled())
+                       return false;
+                     if (!zveditor::ClickPanel(View(), "TOG_OBJECTS_2"))
+                       scene.Fail("the object panel has no move tool");
+                     return true;
+                   });
+        script.Add("the capital picked",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<CObjectInterf*>(View());
+                     if (view == nullptr || view->GetTool() != CObjectInterf::kMove || !settled())
+                       return false;
+                     zvtest::SceneKit::Click(zveditor::CellPoint(view, MapPosition{3, 9}));
+                     return true;
+                   });
+        for (const Placement& place : placements)
+        {
+          script.Add(std::string("the tool of ") + place.what,
+                     [&, place]
+                     {
+                       if (!settled())
+                         return false;
+                       if (place.toggle != nullptr && !zveditor::ClickPanel(View(), place.toggle))
+                         scene.Fail(std::string("the object panel has no ") + place.toggle);
+                       return true;
+                     });
+          script.Add(std::string("placed: ") + place.what,
+                     [&, place]
+                     {
+                       auto* view = dynamic_cast<CObjectInterf*>(View());
+                       if (script.IsStepStart())
+                         clicked = false;
+                       if (view == nullptr || view->GetTool() != place.tool || !settled())
+                         return false;
+                       if (!std::exchange(clicked, true))
+                         zvtest::SceneKit::Click(zveditor::CellPoint(view, place.cell, place.width));
+                       if (!place.stands(place.cell) && script.StepAge() < 5000)
+                         return false;
+                       if (!place.stands(place.cell))
+                         scene.Fail(std::string("no ") + place.what + " where it was placed");
+                       return true;
+                     });
+        }
+        // The neutral stack's dialog through the properties tool.
+        script.Add("the properties tool",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     if (!zveditor::ClickPanel(View(), "TOG_OBJECTS_1"))
+                       scene.Fail("the object panel has no properties tool");
+                     return true;
+                   });
+        script.Add("a click on the neutral stack",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<CObjectInterf*>(View());
+                     if (view == nullptr || view->GetTool() != CObjectInterf::kProperties || !settled())
+                       return false;
+                     zvtest::SceneKit::Click(zveditor::CellPoint(view, kNeutralStack));
+                     return true;
+                   });
+        script.Add("the stack's dialog",
+                   [&]
+                   {
+                     if (OnTop<terramaker::CStackInterf>() == nullptr || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-stack-dialog");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the crystal tool",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     if (!zveditor::ClickPanel(View(), "BTN_EXCEPT"))
+                       scene.Fail("the object panel has no crystal button");
+                     return true;
+                   });
+        const MapPosition crystals[] = {{18, 38}, {36, 18}};
+        for (const MapPosition& cell : crystals)
+          script.Add("a crystal placed at " + std::to_string(cell.x) + ":" + std::to_string(cell.y),
+                     [&, cell]
+                     {
+                       auto* task =
+                           dynamic_cast<terramaker::CTaskAddCrystal*>(View()->GetTaskManager()->GetTask());
+                       if (script.IsStepStart())
+                         clicked = false;
+                       if (task == nullptr || !settled())
+                         return false;
+                       if (!std::exchange(clicked, true))
+                         zvtest::SceneKit::Click(zveditor::CellPoint(View(), cell));
+                       if (At<CKelCrystal>(cell) == nullptr && script.StepAge() < 5000)
+                         return false;
+                       if (At<CKelCrystal>(cell) == nullptr)
+                         scene.Fail("no crystal where it was placed");
+                       return true;
+                     });
+        script.Add("the objects placed; Esc, then F1",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       RestOffTheMap(SIsoCell{24, 24});
+                     if (!settled())
+                       return false;
+                     scene.Shoot("roundtrip-objects");
+                     CEditorScene::PressKey(SDLK_ESCAPE);
+                     CEditorScene::PressKey(SDLK_F1);
+                     return true;
+                   });
+        script.Add("the scenario panel's objective button",
+                   [&]
+                   {
+                     if (dynamic_cast<terramaker::CInfoInterf*>(View()) == nullptr || !panelOnTop() ||
+                         !settled())
+                       return false;
+                     if (!zveditor::ClickPanel(View(), "BTN_OBJECTIVE"))
+                       scene.Fail("the scenario panel has no objective button");
+                     return true;
+                   });
+        script.Add("the objectives dialog; its category button",
+                   [&]
+                   {
+                     if (OnTop<terramaker::CObjectivesInterf>() == nullptr || !settled())
+                       return false;
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the category: occupy a city",
+                   [&]
+                   {
+                     auto* categories = OnTop<terramaker::CObjvSetInterf>();
+                     if (categories == nullptr || !settled())
+                       return false;
+                     auto* list =
+                         dynamic_cast<CTextListBox*>(categories->GetDialog()->FindControl("TLBOX_OBJCAT"));
+                     const auto& all = categories->GetCategories();
+                     for (std::size_t row = 0; list != nullptr && row < all.size(); ++row)
+                       if (all[row] == LObjectiveCategory::L_OCCUPY_CITY)
+                         list->SetSelectedIndex(static_cast<int>(row));
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the target: the village in the middle of the map",
+                   [&]
+                   {
+                     auto* targets = OnTop<terramaker::CObjListInterf>();
+                     if (targets == nullptr || !settled())
+                       return false;
+                     const CKelmoraID far = terramaker::PickObjectAt(Map(), kTargetVillage);
+                     auto* list =
+                         dynamic_cast<CTextListBox*>(targets->GetDialog()->FindControl("LBOX_OBJECT"));
+                     const auto& entries = targets->GetEntries();
+                     for (std::size_t row = 0; list != nullptr && row < entries.size(); ++row)
+                       if (entries[row].id == far)
+                         list->SetSelectedIndex(static_cast<int>(row));
+                     scene.Shoot("roundtrip-target");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the objective is set",
+                   [&]
+                   {
+                     if (OnTop<terramaker::CObjectivesInterf>() == nullptr || !settled())
+                       return false;
+                     const CKelMission* mission = GetMission(Map());
+                     if (mission == nullptr || !(mission->GetCategory() == LObjectiveCategory::L_OCCUPY_CITY))
+                       scene.Fail("the objective is not to occupy a city");
+                     scene.Shoot("roundtrip-objective");
+                     CEditorScene::PressKey(SDLK_ESCAPE);
+                     return true;
+                   });
+        script.Add("the scenario panel's hint button",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     if (!zveditor::ClickPanel(View(), "BTN_HINT"))
+                       scene.Fail("the scenario panel has no hint button");
+                     return true;
+                   });
+        script.Add("the hints dialog; a new hint",
+                   [&]
+                   {
+                     auto* hints = OnTop<terramaker::CScenHintInterf>();
+                     if (hints == nullptr || !settled())
+                       return false;
+                     scene.Click(hints->GetDialog(), "BTN_INS");
+                     return true;
+                   });
+        script.Add("the hint's turn",
+                   [&]
+                   {
+                     auto* hint = OnTop<terramaker::CScenHintAddInterf>();
+                     if (hint == nullptr || !settled())
+                       return false;
+                     scene.TypeInto(hint->GetDialog(), "EDIT_TURN", "2");
+                     return true;
+                   });
+        script.Add("the hint's text",
+                   [&]
+                   {
+                     auto* hint = OnTop<terramaker::CScenHintAddInterf>();
+                     if (hint == nullptr || !settled())
+                       return false;
+                     scene.TypeInto(hint->GetDialog(), "EDIT_HINT", "The village by the forest is near");
+                     return true;
+                   });
+        script.Add("the hint written",
+                   [&]
+                   {
+                     if (OnTop<terramaker::CScenHintAddInterf>() == nullptr || !settled(2 * kRoundTripSettle))
+                       return false;
+                     scene.Shoot("roundtrip-hint");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the hint listed",
+                   [&]
+                   {
+                     if (OnTop<terramaker::CScenHintInterf>() == nullptr || !settled())
+                       return false;
+                     const CScenarioHintList* hints = GetScenarioHintList(Map());
+                     if (hints == nullptr || hints->GetCount() != 1)
+                       scene.Fail("the hint is not in the scenario");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("Ctrl+S",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
+                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
+                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     return true;
+                   });
+        script.Add("the save is told",
+                   [&]
+                   {
+                     if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-saved");
+                     zvtest::PushKey(false, SDLK_LCTRL);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("a saved scenario closes without a question",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     if (Phase()->IsModified())
+                       scene.Fail("the saved scenario is still marked modified");
+                     shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        script.Add("the editor ends", [] { return false; });
+        gaveUp = script.Run(shell, 90000);
+        return 0;
+      },
+      scene.GetExe());
+
+  // The file as the game reads it: the loader's consistency check and every
+  // object placed.
+  CKelmoraID id;
+  std::vector<char> block(SaveFileHeader::kBlockSize);
+  if (!ReadSaveFileHeader(saved.c_str(), &id, block.data()))
+  {
+    scene.Fail("no scenario file " + saved);
+    return scene.Finish(gaveUp, "editor-") | 1;
+  }
+  CKelmoraScenarioMap read(id);
+  CKelStreamEnvFile env(saved.c_str(), &id);
+  if (env.HasError() || !read.Stream(&env))
+    scene.Fail(std::string("the saved scenario does not load: ") + (env.HasError() ? env.GetError() : ""));
+  for (const std::string& fault : ListScenarioInconsistencies(read))
+    scene.Fail("the saved scenario: " + fault);
+  FileCounts counts;
+  read.ForEach(
+      [&counts](const IKelScenarioObject* object)
+      {
+        counts.players += dynamic_cast<const CKelPlayer*>(object) != nullptr;
+        counts.capitals += dynamic_cast<const CCapital*>(object) != nullptr;
+        counts.villages += dynamic_cast<const CKelVillage*>(object) != nullptr;
+        counts.ruins += dynamic_cast<const CKelRuin*>(object) != nullptr;
+        counts.sites += dynamic_cast<const CKelSite*>(object) != nullptr;
+        counts.stacks += dynamic_cast<const CKelStack*>(object) != nullptr;
+        counts.crystals += dynamic_cast<const CKelCrystal*>(object) != nullptr;
+      });
+  const CScenarioHintList* hints = GetScenarioHintList(&read);
+  const CKelMission* mission = GetMission(&read);
+  // The two capitals' leaders stand in stacks of their own beside the
+  // neutral one.
+  if (counts.players != 2 || counts.capitals != 2 || counts.villages != 2 || counts.ruins != 1 ||
+      counts.sites != 1 || counts.stacks != 3 || counts.crystals != 2 || hints == nullptr ||
+      hints->GetCount() != 1 || mission == nullptr ||
+      !(mission->GetCategory() == LObjectiveCategory::L_OCCUPY_CITY))
+    scene.Fail("the saved scenario holds " + std::to_string(counts.players) + " players, " +
+               std::to_string(counts.capitals) + " capitals, " + std::to_string(counts.villages) +
+               " villages, " + std::to_string(counts.ruins) + " ruins, " + std::to_string(counts.sites) +
+               " sites, " + std::to_string(counts.stacks) + " stacks, " + std::to_string(counts.crystals) +
+               " crystals, " + std::to_string(hints != nullptr ? hints->GetCount() : 0) + " hints");
+  return scene.Finish(gaveUp, "editor-") | (code == 0 ? 0 : 1);
+}
