@@ -18,6 +18,7 @@
 #include "Base/Shell/CUIManager.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
+#include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
@@ -152,6 +153,17 @@ POINT Centre(CInterface* popup, const char* name)
   return zvtest::SceneKit::CentreOf(options != nullptr ? options->GetDialog() : nullptr, name);
 }
 
+// The centre of a spin's lower arrow; the top-left corner when it has none.
+POINT LowerArrow(CSpinButtonInterf* spin)
+{
+  RECT lowest{0, 0, 0, 0};
+  for (int i = 0; spin != nullptr && i < spin->GetChildCount(); ++i)
+    if (auto* arrow = dynamic_cast<CButtonInterf*>(spin->GetChild(i)))
+      if (arrow->GetRect().top > lowest.top)
+        lowest = arrow->GetRect();
+  return zvtest::SceneKit::CentreOf(lowest);
+}
+
 // The turn the map's panel shows.
 std::string ShownTurn(CStratInterf* map)
 {
@@ -234,30 +246,26 @@ int main(int argc, char** argv)
                        return false;
                      return kit.Shoot("options");
                    });
-        script.Add("the effects volume goes down a row and the settings file says so",
-                   [&]
-                   {
-                     COptionInterf* options = game.Options();
-                     if (script.IsStepStart())
-                     {
-                       // The spin covers its arrows at its right end, the lower one below.
-                       CSpinButtonInterf* spin = options->GetSpin(COptionInterf::Option::kFxVolume);
-                       const RECT r = spin != nullptr ? spin->GetRect() : RECT{0, 0, 0, 0};
-                       zvtest::SceneKit::Click(POINT{r.right - 8, r.bottom - 5});
-                     }
-                     const int volume = application.GetSettings().GetFxVolume();
-                     if (volume == firstVolume || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
-                       return false;
-                     const std::string file = ReadFile(settings);
-                     const std::string key = "FxVolume=" + std::to_string(volume);
-                     const std::size_t at = file.find(key);
-                     if (at == std::string::npos ||
-                         std::isdigit(static_cast<unsigned char>(file[at + key.size()])))
-                       kit.Fail("the settings file does not hold FxVolume=" + std::to_string(volume));
-                     if (firstVolume == 127 && volume != 83)
-                       kit.Fail("the effects volume went from 127 to " + std::to_string(volume));
-                     return kit.Shoot("options-volume");
-                   });
+        script.Add(
+            "the effects volume goes down a row and the settings file says so",
+            [&]
+            {
+              COptionInterf* options = game.Options();
+              // The lower of the spin's arrows, as the player sees it.
+              if (script.IsStepStart())
+                zvtest::SceneKit::Click(LowerArrow(options->GetSpin(COptionInterf::Option::kFxVolume)));
+              const int volume = application.GetSettings().GetFxVolume();
+              if (volume == firstVolume || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
+                return false;
+              const std::string file = ReadFile(settings);
+              const std::string key = "FxVolume=" + std::to_string(volume);
+              const std::size_t at = file.find(key);
+              if (at == std::string::npos || std::isdigit(static_cast<unsigned char>(file[at + key.size()])))
+                kit.Fail("the settings file does not hold FxVolume=" + std::to_string(volume));
+              if (firstVolume == 127 && volume != 83)
+                kit.Fail("the effects volume went from 127 to " + std::to_string(volume));
+              return kit.Shoot("options-volume");
+            });
         script.Add("Save opens the save popup with the saved games",
                    [&]
                    {
