@@ -86,9 +86,19 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
     COMMENT "Drawing the editor's pictures terramaker.dbi"
     VERBATIM)
   list(APPEND language_pictures ${terramaker_dbi})
+  # With the game's fonts, the texts the bindings name are measured in
+  # their controls.
+  set(fit_fonts)
+  set(fit_font_files)
+  if(ZV_FONTS)
+    set(fit_fonts --fonts ${ZV_FOLDER_interf})
+    foreach(font small normal medium large vlarge medbold)
+      list(APPEND fit_font_files ${ZV_FOLDER_interf}/${font}.kft)
+    endforeach()
+  endif()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
-    COMMAND dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt
+    COMMAND dlgcheck ${fit_fonts} ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
             Terramaker=${script_file_Terramaker}:${ZV_FOLDER_interf}/terramaker.dbi
@@ -98,7 +108,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
             MenusDE=${script_file_Menus}:${ZV_FOLDER_interf}/MenusDE.dbi
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
     DEPENDS dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${script_file_Interf}
-            ${script_file_Menus} ${script_file_Terramaker} ${language_pictures}
+            ${script_file_Menus} ${script_file_Terramaker} ${language_pictures} ${fit_font_files}
     COMMENT "Checking the interface content"
     VERBATIM)
   list(APPEND outputs ${tapp} ${language_pictures} ${checked})

@@ -158,7 +158,8 @@ function(zv_add_tests)
     # Every test program reads GoogleTest, GoogleMock and the standard
     # headers from the one header compiled with the test entry.
     target_precompile_headers(test_${name} REUSE_FROM ZvTestMain)
-    if(TARGET content)
+    # The ThreadSanitizer tree runs only tests that need no content.
+    if(TARGET content AND NOT ZV_TSAN)
       add_dependencies(test_${name} content)
     endif()
     # A test folder may add links or definitions in its Tests.cmake, which

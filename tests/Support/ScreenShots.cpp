@@ -101,6 +101,72 @@ int CompareScreenDump(const std::string& screenPath, const std::string& pictureP
   return mismatches == 0 ? 0 : 1;
 }
 
+int CompareScreenArea(const std::string& screenPath, const std::string& picturePath, const RECT& area,
+                      int& screenWidth, int& screenHeight)
+{
+  ScreenPixels screen;
+  const std::vector<uint8_t> bmp = ReadAll(picturePath);
+  if (!ReadScreenDump(screenPath, screen) || bmp.size() < 54 + 1024)
+  {
+    std::fprintf(stderr, "screen dump or picture missing\n");
+    return 1;
+  }
+  screenWidth = static_cast<int>(screen.width);
+  screenHeight = static_cast<int>(screen.height);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width < 640 || height < 480 || area.left < 0 || area.top < 0 || area.right > screenWidth ||
+      area.bottom > screenHeight)
+  {
+    std::fprintf(stderr, "the window (%d, %d)-(%d, %d) does not lie on the %dx%d screen\n", area.left,
+                 area.top, area.right, area.bottom, screenWidth, screenHeight);
+    return 1;
+  }
+  const uint32_t pixelOffset = LittleEndian32(&bmp[10]);
+  const int32_t bmpHeight = static_cast<int32_t>(LittleEndian32(&bmp[22]));
+  const uint8_t* table = &bmp[14 + LittleEndian32(&bmp[14])];
+  if (LittleEndian32(&bmp[18]) != 640 || (bmpHeight != 480 && bmpHeight != -480) ||
+      bmp.size() < pixelOffset + std::size_t{640} * 480)
+  {
+    std::fprintf(stderr, "unexpected picture\n");
+    return 1;
+  }
+  // The picture keeps its shape: bars fill the rest of the area.
+  const int shown = std::min(width * 480, height * 640);
+  const int pictureWidth = shown / 480;
+  const int pictureHeight = shown / 640;
+  const int left = area.left + (width - pictureWidth) / 2;
+  const int top = area.top + (height - pictureHeight) / 2;
+  auto matches = [&](const uint8_t* rgb, int px, int py)
+  {
+    px = std::clamp(px, 0, 639);
+    py = std::clamp(py, 0, 479);
+    const int row = bmpHeight < 0 ? py : 479 - py;
+    const uint8_t* entry = table + bmp[pixelOffset + static_cast<std::size_t>(row) * 640 + px] * 4;
+    return rgb[0] == entry[2] && rgb[1] == entry[1] && rgb[2] == entry[0];
+  };
+  long mismatches = 0;
+  for (int y = top; y < top + pictureHeight; ++y)
+  {
+    for (int x = left; x < left + pictureWidth; ++x)
+    {
+      const uint8_t* rgb = &screen.rgb[(static_cast<std::size_t>(y) * screen.width + x) * 3];
+      const int px = (x - left) * 640 / pictureWidth;
+      const int py = (y - top) * 480 / pictureHeight;
+      bool same = false;
+      for (int dy = -1; dy <= 1 && !same; ++dy)
+        for (int dx = -1; dx <= 1 && !same; ++dx)
+          same = matches(rgb, px + dx, py + dy);
+      if (!same && mismatches++ < 5)
+        std::fprintf(stderr, "screen (%d, %d) shows %u,%u,%u, not the picture near (%d, %d)\n", x, y, rgb[0],
+                     rgb[1], rgb[2], px, py);
+    }
+  }
+  std::printf("the window's %dx%d picture at (%d, %d) on the %dx%d screen: %ld pixels differ\n", pictureWidth,
+              pictureHeight, left, top, screenWidth, screenHeight, mismatches);
+  return mismatches == 0 ? 0 : 1;
+}
+
 std::vector<RECT> FindBlackBoxes(const std::string& picturePath, const RECT& within, int minWidth,
                                  int minHeight)
 {

@@ -24,6 +24,13 @@ bool TakeScreenDump(const std::string& path);
 // width over the picture's; 0 when every screen pixel shows its picture
 // pixel, else 1 with the first differences on stderr.
 int CompareScreenDump(const std::string& screenPath, const std::string& picturePath);
+// Compares the area of the X screen dump with the saved picture scaled to
+// the area's size (as the window scales it, without smoothing: a screen
+// pixel may show either picture pixel its place falls between). The
+// dump's size is given back. 0 when every pixel of the area agrees, else 1
+// with the first differences on stderr.
+int CompareScreenArea(const std::string& screenPath, const std::string& picturePath, const RECT& area,
+                      int& screenWidth, int& screenHeight);
 // The pure-black rectangles of at least that size inside the area of a saved
 // picture: a screen's control left without its painter shows as one. Each
 // is grown right, then down, from the first black pixel not yet taken.

@@ -173,7 +173,11 @@ void CPhaseGame::StartScenario(bool newGame)
   if (newGame && HasServer())
   {
     const CScenarioInfo* info = GetScenarioInfo(GetObjectMap());
-    if (info != nullptr && FindCampaign(info->GetCampaignId()) != nullptr)
+    // A chapter of a campaign, not a skirmish (the skirmishes' campaign is
+    // the first): a skirmish's start would be overwritten by the next
+    // campaign's, and the player would lose the one or the other.
+    if (info != nullptr && info->GetCampaignId() != CampaignId(1) &&
+        FindCampaign(info->GetCampaignId()) != nullptr)
       SaveGame(kSagaStartSave);
   }
 }

@@ -147,7 +147,7 @@ bool CKelmora::Init(const std::string& programFolder)
   if (m_initialised || !m_shell)
     return false;
   m_initialised = true;
-  WriteLogBanner("Kelmora");
+  WriteLogBanner("Zorvath");
   if (!LoadSettings(m_settings, programFolder))
     return false;
   return InitResources() && InitSound();

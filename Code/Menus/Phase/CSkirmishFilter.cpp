@@ -8,5 +8,8 @@ const CKelmoraID& CSkirmishFilter::SkirmishCampaign()
 
 bool CSkirmishFilter::IsValid(const CScenarioCatalogEntry* entry)
 {
-  return entry != nullptr && (m_includeCampaigns || entry->campaign == SkirmishCampaign());
+  if (entry == nullptr || (!m_includeCampaigns && entry->campaign != SkirmishCampaign()))
+    return false;
+  // The catalogue reads the database before the files.
+  return entry->scenarioId == CKelmoraID::Invalid() || m_offered.insert(entry->scenarioId.GetValue()).second;
 }

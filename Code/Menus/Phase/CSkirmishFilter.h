@@ -2,8 +2,13 @@
 
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 
+#include <cstdint>
+#include <set>
+
 // Which scenarios a new skirmish offers: those of no race campaign
-// ("C000CC0001"), or every one when the settings include the campaigns.
+// ("C000CC0001"), or every one when the settings include the campaigns;
+// each scenario once: an exported file of a scenario the database already
+// listed is not offered again.
 class CSkirmishFilter : public ICatalogValidate
 {
 public:
@@ -14,4 +19,5 @@ public:
 
 private:
   bool m_includeCampaigns;
+  std::set<std::uint32_t> m_offered;
 };

@@ -44,6 +44,15 @@ ky_string ResearchCostText(const CCurrency* researchPrice, const CCurrency* cast
   if (researchPrice != nullptr)
   {
     text += InterfText(CKelmoraID("X005TA0286"));
+    // The price is asked in gold as well: the text names all the question
+    // will ask for.
+    if (const int gold = researchPrice->Get(0); gold > 0)
+    {
+      ky_string piece(InterfText(CKelmoraID("X005TA0055")));
+      ReplacePlaceholderInt(piece, "%QTY%", gold);
+      text += " ";
+      text += piece;
+    }
     text += ManaPartsText(*researchPrice);
   }
   if (castingCost != nullptr)

@@ -22,6 +22,7 @@
 #include "Popups/Saves/SaveNames.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/ClosePopup.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 
 #include <filesystem>
@@ -74,6 +75,16 @@ CSaveGameInterf::CSaveGameInterf(ITask* openingTask, CPhaseGame* phase)
   if (m_name != nullptr)
   {
     m_name->SetEraseBgHandler(NewEraser());
+    // The field offers a name at once: the selected save's, else the
+    // scenario's, so that Save saves without a word typed.
+    const CScenarioCatalogEntry* selected = Selected();
+    const CScenarioInfo* info = phase != nullptr ? GetScenarioInfo(phase->GetObjectMap()) : nullptr;
+    std::string offered = selected != nullptr ? SaveNameOfPath(selected->path.c_str())
+                          : info != nullptr   ? std::string(info->GetName())
+                                              : std::string();
+    if (offered.size() > static_cast<std::size_t>(kSaveNameLength))
+      offered.resize(static_cast<std::size_t>(kSaveNameLength));
+    m_name->SetText(offered.c_str());
   }
 }
 

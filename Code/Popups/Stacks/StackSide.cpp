@@ -53,7 +53,7 @@ void StackSide::RebuildSlots()
   for (int slot = 0; slot < 2; ++slot)
     m_screen->ReplaceDropElement(
         m_slots[slot],
-        new CDDEquipment(m_screen, m_stackId, rects[slot], map, static_cast<std::uint8_t>(slot)), false);
+        new CDDEquipment(m_screen, m_stackId, rects[slot], map, static_cast<std::uint8_t>(slot)), true);
 }
 
 void StackSide::RebuildInventory()

@@ -62,6 +62,7 @@
 #include "Strategic/Tasks/MapObjectInfo.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Views/AutoSaveName.h"
 #include "Strategic/Views/SpellPanel.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -79,7 +80,6 @@ constexpr const char* kStackPanel = "DLG_STRATEGIC";
 constexpr const char* kSpellPanel = "DLG_STRAT_SPELL";
 constexpr const char* kTurnPanel = "DLG_STRAT_WAIT";
 constexpr const char* kQuickSave = "QuickSave";
-constexpr const char* kAutoSave = "AutoSave";
 
 // A living leader that may use wands and scrolls.
 bool LeaderUsesWands(const CKelStack* stack, const IKelmoraObjectMap* map)
@@ -357,7 +357,11 @@ void CStratInterf::BindStackPanel()
   const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
   if (auto* turn = FindIn<CTextBoxInterf>(panel, "TXT_TURNNB"))
   {
-    turn->SetText(info != nullptr ? std::to_string(info->GetCurrentTurn().Get()).c_str() : "");
+    // "Turn 3", not a bare number the player has to guess the meaning of.
+    turn->SetText(
+        info != nullptr
+            ? ViewText("X005TA0047", {{"%NUMBER%", std::to_string(info->GetCurrentTurn().Get())}}).c_str()
+            : "");
     turn->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
   }
@@ -847,7 +851,10 @@ void CStratInterf::OnCommandStartView(CCommandMsg* command)
     if (static_cast<const CCmdEndTurnMsg*>(command)->HasPassed())
     {
       if (CKelmora::GetInstance().GetSettings().GetAutoSave() || GetPhase().IsNetworkGame())
-        QuickSave(kAutoSave);
+      {
+        const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
+        QuickSave(AutoSaveName(info != nullptr ? info->GetCampaignId() : CKelmoraID::Invalid()));
+      }
       SetMapLock(true);
     }
     else

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -358,6 +359,29 @@ CFormattedText::SLine CFormattedText::BuildLine(std::vector<SPiece>& pieces, std
     }
   }
   return line;
+}
+
+bool CFormattedText::Fits(const RECT& rect, const char* text) const
+{
+  const int width = rect.right - rect.left;
+  std::vector<SPiece> pieces;
+  int vertical = kTop;
+  // Laid out without a bound first: a word wider than the rectangle would
+  // be cut in two.
+  Parse(text, std::numeric_limits<int>::max() / 2, pieces, vertical);
+  for (const SPiece& piece : pieces)
+    if (!piece.newline && !piece.tab && piece.width >= width - piece.leftMargin - piece.rightMargin)
+      return false;
+  pieces.clear();
+  Parse(text, width, pieces, vertical);
+  int total = 0;
+  for (std::size_t first = 0; first < pieces.size();)
+  {
+    const SLine line = BuildLine(pieces, first, width - pieces[first].leftMargin - pieces[first].rightMargin);
+    total += line.height;
+    first += line.count;
+  }
+  return total <= rect.bottom - rect.top;
 }
 
 uint8_t CFormattedText::NearestIndex(IPrimaryDisplay* display, uint32_t colour) const

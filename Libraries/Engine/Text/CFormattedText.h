@@ -34,6 +34,9 @@ public:
   void SetPalette(const CPalette& palette) { m_palette = palette; }
   // The result is the end of the last piece drawn, or (-1, -1).
   void Draw(POINT& result, uint8_t* pixels, int pitch, const RECT& rect, const char* text, bool wholeLines);
+  // Whether Draw would show the whole text in the rectangle: no line wider
+  // than it, the lines together no taller.
+  bool Fits(const RECT& rect, const char* text) const;
 
   static constexpr int kFontCount = 6;
   static constexpr int kNormal = 2;

@@ -60,6 +60,22 @@ bool CSpinButtonInterf::SetRect(const RECT& rect)
   return true;
 }
 
+void CSpinButtonInterf::MoveTo(const POINT& point)
+{
+  // The base would move the whole area, arrows included, into the value's
+  // place: the value would then cover and hide the arrows.
+  const RECT value = GetRect();
+  const std::int32_t dx = point.x - value.left;
+  const std::int32_t dy = point.y - value.top;
+  for (CButtonInterf* button : {m_increase, m_decrease})
+    if (button)
+    {
+      const RECT& own = button->GetRect();
+      button->MoveTo(POINT{own.left + dx, own.top + dy});
+    }
+  SetRect(RECT{value.left + dx, value.top + dy, value.right + dx, value.bottom + dy});
+}
+
 bool CSpinButtonInterf::HitTest(const POINT& point)
 {
   return CInterface::HitTest(point);

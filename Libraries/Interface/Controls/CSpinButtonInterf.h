@@ -29,6 +29,8 @@ public:
   // The value box's rectangle.
   const RECT& GetRect() override;
   bool SetRect(const RECT& rect) override;
+  // The point is where the value's corner goes; the arrows go with it.
+  void MoveTo(const POINT& point) override;
   bool HitTest(const POINT& point) override;
   virtual void SetSpinHandler(CSpinButtonIntHandler* handler);
 

@@ -37,6 +37,39 @@ void AddPicture(std::vector<SScriptPicture>& out, std::set<std::string>& seen, c
   out.push_back({name, width, height, button});
 }
 
+bool Overlap(const RECT& a, const RECT& b)
+{
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Holds(const RECT& outer, const RECT& inner)
+{
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// Two controls of one dialog that cover the same spot, unless one is a
+// dialog nested in the script that holds the other.
+void AddOverlaps(const std::string& dialogName, CDialogInst& dialog, std::vector<std::string>& faults)
+{
+  const auto& children = dialog.GetChildren();
+  for (std::size_t i = 0; i < children.size(); ++i)
+  {
+    const RECT a = children[i]->GetRect();
+    for (std::size_t j = i + 1; j < children.size(); ++j)
+    {
+      const RECT b = children[j]->GetRect();
+      if (!Overlap(a, b))
+        continue;
+      const bool nested = (dynamic_cast<CDialogInst*>(children[i].get()) != nullptr && Holds(a, b)) ||
+                          (dynamic_cast<CDialogInst*>(children[j].get()) != nullptr && Holds(b, a));
+      if (!nested)
+        faults.push_back(dialogName + ": " + children[i]->GetName() + " " + RectText(a) + " overlaps " +
+                         children[j]->GetName() + " " + RectText(b));
+    }
+  }
+}
+
 std::string ToolTipOf(CProtoInst* child)
 {
   if (auto* button = dynamic_cast<CButtonInst*>(child))
@@ -114,6 +147,16 @@ bool CDialogScript::HasControl(const std::string& dialog, const std::string& con
   return parsed && parsed->FindChild(control.c_str());
 }
 
+bool CDialogScript::FindControlRect(const std::string& dialog, const std::string& control, RECT& rect) const
+{
+  std::unique_ptr<CDialogInst> parsed(m_dialogs->FindDialog(dialog.c_str()));
+  CProtoInst* child = parsed ? parsed->FindChild(control.c_str()) : nullptr;
+  if (child == nullptr)
+    return false;
+  rect = child->GetRect();
+  return true;
+}
+
 std::vector<std::string> CDialogScript::Faults() const
 {
   std::vector<std::string> faults;
@@ -130,7 +173,10 @@ std::vector<std::string> CDialogScript::Faults() const
       faults.push_back(name + ": the dialog name breaks the naming rule");
     std::unique_ptr<CDialogInst> dialog(m_dialogs->FindDialog(name.c_str()));
     if (dialog)
+    {
+      AddOverlaps(name, *dialog, faults);
       continue;
+    }
     // The parse failed: find the lines at fault.
     CDialogInst header(m_dialogs->FindPrototype("DIALOG"));
     header.Read(m_dialogs.get(), std::string(SplitScriptLines(text)[0]).c_str());

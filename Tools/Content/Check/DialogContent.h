@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Os/Rect.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +35,11 @@ public:
   std::vector<std::string> DialogNames() const;
   // Whether the dialog exists and holds a control of that name.
   bool HasControl(const std::string& dialog, const std::string& control) const;
+  // The rectangle of a dialog's control; false when there is none.
+  bool FindControlRect(const std::string& dialog, const std::string& control, RECT& rect) const;
   // Faults of the blocks: unknown keywords, controls outside their dialog,
-  // blocks that do not parse, names that break the naming rule.
+  // two controls on the same spot, blocks that do not parse, names that
+  // break the naming rule.
   std::vector<std::string> Faults() const;
   // The tooltip texts of every control, by dialog.
   std::vector<std::pair<std::string, std::string>> ToolTips() const;

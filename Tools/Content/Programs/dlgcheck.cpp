@@ -2,11 +2,17 @@
 // every control lies inside its dialog, every picture a script names is in
 // its image database, every text a screen asks for is in the interface
 // text table in all three languages, and every control a screen binds is
-// in its script. Any fault fails the build.
-//   dlgcheck <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
+// in its script; no two controls of a dialog overlap, and given the fonts,
+// a text a binding names fits its control in each language. Any fault fails
+// the build.
+//   dlgcheck [--fonts <folder>] <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
+// A line of bindings.txt names script, dialog and control, and may name the
+// text the control shows.
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/ky_vector.h"
+#include "Base/Strings/CodePage.h"
 #include "Base/Strings/ky_string.h"
+#include "Content/Check/CTextFit.h"
 #include "Content/Check/DialogContent.h"
 #include "Engine/Images/ImageDb.h"
 
@@ -52,6 +58,8 @@ std::vector<std::vector<std::string>> ReadWords(const std::string& path)
   return lines;
 }
 
+const char* const kLanguageNames[3] = {"English", "French", "German"};
+
 void CheckText(const std::map<std::string, std::vector<std::string>>& texts, const std::string& id,
                const std::string& where)
 {
@@ -61,20 +69,45 @@ void CheckText(const std::map<std::string, std::vector<std::string>>& texts, con
     Fault(where + ": the text " + id + " is not in the interface text table");
     return;
   }
-  static const char* const kLanguages[3] = {"English", "French", "German"};
   for (int i = 0; i < 3; ++i)
     if (it->second[static_cast<std::size_t>(i)].empty())
-      Fault(where + ": the text " + id + " has no " + kLanguages[i] + " text");
+      Fault(where + ": the text " + id + " has no " + kLanguageNames[i] + " text");
+}
+
+// The text of the binding's fourth word, in each language, inside its control.
+void CheckFit(const CTextFit& fit, const CDialogScript& script, const std::vector<std::string>& row,
+              const std::map<std::string, std::vector<std::string>>& texts)
+{
+  const std::string where = row[0] + " " + row[1] + " " + row[2];
+  RECT rect{};
+  const auto it = texts.find(row[3]);
+  if (!script.FindControlRect(row[1], row[2], rect) || it == texts.end())
+    return;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (!fit.Fits(rect, it->second[i]))
+      Fault(where + ": the " + kLanguageNames[i] + " text of " + row[3] + " \"" + AnsiToUtf8(it->second[i]) +
+            "\" does not fit its " + std::to_string(rect.right - rect.left) + "x" +
+            std::to_string(rect.bottom - rect.top) + " box");
 }
 }
 
 int main(int argc, char** argv)
 {
+  CTextFit fit;
+  bool measured = false;
+  if (argc > 2 && std::string(argv[1]) == "--fonts")
+  {
+    std::string error;
+    if (!fit.Load(argv[2], error))
+      Fault(error);
+    measured = true;
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 5)
   {
-    std::fprintf(
-        stderr,
-        "usage: dlgcheck <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...\n");
+    std::fprintf(stderr, "usage: dlgcheck [--fonts <folder>] <Tapp.dbf> <bindings.txt> <texts.txt> "
+                         "<name>=<script.dlg>:<images.dbi>...\n");
     return 2;
   }
   std::map<std::string, std::vector<std::string>> texts;
@@ -121,9 +154,9 @@ int main(int argc, char** argv)
 
   for (const std::vector<std::string>& row : ReadWords(argv[2]))
   {
-    if (row.size() != 3)
+    if (row.size() != 3 && row.size() != 4)
     {
-      Fault(std::string(argv[2]) + ": a line needs script, dialog and control");
+      Fault(std::string(argv[2]) + ": a line needs script, dialog and control, and may name a text");
       continue;
     }
     const auto it = scripts.find(row[0]);
@@ -131,6 +164,12 @@ int main(int argc, char** argv)
       Fault(std::string(argv[2]) + ": no script named " + row[0]);
     else if (!it->second.script.HasControl(row[1], row[2]))
       Fault(row[0] + ": the dialog " + row[1] + " has no control " + row[2]);
+    else if (row.size() == 4)
+    {
+      CheckText(texts, row[3], std::string(argv[2]));
+      if (measured)
+        CheckFit(fit, it->second.script, row, texts);
+    }
   }
   for (const std::vector<std::string>& row : ReadWords(argv[3]))
     CheckText(texts, row[0], argv[3]);

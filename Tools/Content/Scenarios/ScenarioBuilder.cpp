@@ -155,6 +155,9 @@ private:
     auto* info = new CScenarioInfo(m_root->GetInfoId());
     m_map->InsertObject(info);
     info->SetMapSize(m_in.side);
+    // Our scenarios are made by our own tools, as the editor makes one: the
+    // game's lists do not call them imported.
+    info->SetSourceM(true);
     for (const ScenarioDescription::Setting& setting : m_in.settings)
     {
       if (!ApplySetting(info, setting))

@@ -42,6 +42,17 @@ zv_xvfb_scene(german_load_scene GermanLoadScreenshots
               LIBS Menus Strategic App ZvGameHarness ai
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/german_load_scene-work 2)
 
+# The game's window on a screen larger than its picture, full screen and in
+# a window, on a bare virtual X screen and under a window manager: the
+# window fits the screen and shows the whole menu; the screen dumps stay in
+# <build>/screens.
+zv_xvfb_scene(window_scene WindowFitScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/window_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+              LIBS Menus Strategic App
+              RUNNER ${CMAKE_CURRENT_LIST_DIR}/Programs/window_fit.sh
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/window_scene-work)
+
 # Copies of the game on 127.0.0.1, each on its own virtual X screen: one
 # hosts with a password, the other joins through the menus, both meet in the
 # lobby, play a turn each; the guest is killed and a new copy rejoins into

@@ -321,6 +321,13 @@ TEST_F(ListBoxTest, SpinStepsThroughItsValues)
   EXPECT_EQ(std::strlen(spin->GetValue(0)), 256u);
   EXPECT_TRUE(spin->HitTest(POINT{205, 5})) << "the control covers its buttons";
   EXPECT_TRUE(spin->GetRect() == (RECT{120, 0, 190, 10}));
+  // Moved with its screen (a popup placed in the middle), the value keeps
+  // its size and the arrows their places beside it.
+  screen.MoveTo(POINT{30, 40});
+  EXPECT_TRUE(spin->GetRect() == (RECT{150, 40, 220, 50}));
+  EXPECT_TRUE(up->GetRect() == (RECT{230, 40, 240, 50}));
+  EXPECT_TRUE(down->GetRect() == (RECT{130, 40, 140, 50}));
+  EXPECT_TRUE(spin->HitTest(POINT{235, 45}));
 }
 
 TEST_F(ListBoxTest, AutoButtonRepeatsWhileHeld)

@@ -1,6 +1,7 @@
 // The interface content tools: the stand-in pictures of a script and the
 // check that fails the build on scripts, pictures, texts and bindings.
 #include "Content/Check/DialogContent.h"
+#include "Content/Check/CTextFit.h"
 #include "Content/Tables/DbfTools.h"
 #include "Engine/Images/ImageDb.h"
 #include "TestFiles.h"
@@ -19,7 +20,7 @@ namespace
 const char* const kGoodScript = "DIALOG\tDLG_GOOD,0,0,200,100,1,GOODBACK\nBEGIN\n"
                                 "\tBUTTON\tBTN_OK,10,10,60,30,BOKN,BOKH,BOKP,BOKD,X005TA0001,0\n"
                                 "\tSCROLL\tSCRL_A,180,0,196,90,SCRTRACK,SCRTHUMB,,\n"
-                                "\tTEXT\tTXT_INFO,10,40,190,90,0,0,0,0,0,0,,\nEND\n\n";
+                                "\tTEXT\tTXT_INFO,10,40,170,90,0,0,0,0,0,0,,\nEND\n\n";
 
 // Runs a tool and answers its exit status and what it wrote to stderr.
 std::pair<int, std::string> RunTool(const std::string& tool, const std::string& arguments,
@@ -92,10 +93,59 @@ TEST_F(DialogContentTest, FaultsOfScriptsAreNamed)
   EXPECT_EQ(script.Faults(), expected);
 }
 
+TEST_F(DialogContentTest, ControlsOnTheSameSpotAreFaultsUnlessANestedDialogHoldsThem)
+{
+  zvtest::WriteFile(m_dir / "c.dlg", "DIALOG\tDLG_CROWDED,0,0,200,100,0\nBEGIN\n"
+                                     "\tTEXT\tTXT_A,0,0,100,20,0,0,0,0,0,0,,\n"
+                                     "\tBUTTON\tBTN_B,90,10,150,30,BOKN,BOKH,BOKP,BOKD,,0\n"
+                                     // Edges that touch do not overlap.
+                                     "\tTEXT\tTXT_C,150,0,200,20,0,0,0,0,0,0,,\n"
+                                     "\tRADIO\tRAD_D,BTN_B\n"
+                                     "\tDIALOG\tDLG_INNER,0,40,200,100,0\n"
+                                     "\tIMAGE\tIMG_E,10,50,60,90,,,0,0,0\n"
+                                     "\tIMAGE\tIMG_F,150,30,200,60,,,0,0,0\nEND\n");
+  CDialogScript script;
+  std::string error;
+  ASSERT_TRUE(script.Load(Path("c.dlg"), error)) << error;
+  const std::vector<std::string> expected = {
+      "DLG_CROWDED: TXT_A (0, 0, 100, 20) overlaps BTN_B (90, 10, 150, 30)",
+      "DLG_CROWDED: DLG_INNER (0, 40, 200, 100) overlaps IMG_F (150, 30, 200, 60)"};
+  EXPECT_EQ(script.Faults(), expected);
+  RECT rect{};
+  EXPECT_TRUE(script.FindControlRect("DLG_CROWDED", "IMG_E", rect));
+  EXPECT_EQ(rect.left, 10);
+  EXPECT_EQ(rect.bottom, 90);
+  EXPECT_FALSE(script.FindControlRect("DLG_CROWDED", "IMG_G", rect));
+}
+
+TEST(TextFitTest, ATextFitsWhenNoWordIsCutAndNoLineFallsBelowTheBox)
+{
+  CTextFit fit;
+  std::string error;
+  ASSERT_TRUE(fit.Load((zvtest::RootDir() / "Interf").string(), error)) << error;
+  const struct
+  {
+    const char* name;
+    RECT box;
+    const char* text;
+    bool fits;
+  } cases[] = {
+      {"a short label", {0, 0, 160, 20}, "Sound effects", true},
+      {"words wrap onto a second line", {0, 0, 60, 40}, "Sound effects", true},
+      {"the second line falls below", {0, 0, 60, 20}, "Sound effects", false},
+      {"a word wider than the box", {0, 0, 30, 100}, "Einstellungen", false},
+      {"a line break of its own", {0, 0, 160, 20}, "Level 2\\nArmour", false},
+      {"nothing", {0, 0, 10, 10}, "", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fit.Fits(c.box, c.text), c.fits) << c.name;
+}
+
 TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
 {
   zvtest::WriteFile(m_dir / "good.dlg", kGoodScript);
-  WriteTexts("X005TA0001,Close,Fermer,Schließen\nX005TA0002,Yes,,Ja\n");
+  WriteTexts("X005TA0001,Close,Fermer,Schließen\nX005TA0002,Yes,,Ja\n"
+             "X005TA0004,A very long label,Une très longue étiquette,Eine sehr lange Aufschrift\n");
   const std::string images = Path("good.dbi");
   // The pictures in French, the button with its words; a table without the
   // button's key fails the tool with the picture's name.
@@ -118,9 +168,11 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   uint8_t header[16];
   EXPECT_TRUE(db.ReadHeader(header, "GOODBACK"));
 
-  zvtest::WriteFile(m_dir / "bindings.txt", "# script, dialog, control\nMain DLG_GOOD BTN_OK\n");
+  zvtest::WriteFile(m_dir / "bindings.txt",
+                    "# script, dialog, control\nMain DLG_GOOD BTN_OK\nMain DLG_GOOD TXT_INFO X005TA0001\n");
   zvtest::WriteFile(m_dir / "texts.txt", "X005TA0001\n");
-  const std::string fixed = Path("Tapp.dbf") + " ";
+  const std::string fonts = (zvtest::RootDir() / "Interf").string();
+  const std::string fixed = "--fonts " + fonts + " " + Path("Tapp.dbf") + " ";
   auto [good, goodErrors] = RunTool("dlgcheck",
                                     fixed + Path("bindings.txt") + " " + Path("texts.txt") +
                                         " Main=" + Path("good.dlg") + ":" + images,
@@ -129,7 +181,8 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
 
   // A binding the script lacks, a text the table lacks, one without its
   // French text, and a picture the database lacks all fail the check.
-  zvtest::WriteFile(m_dir / "bindings.txt", "Main DLG_GOOD BTN_NO\nMain DLG_NONE BTN_OK\n");
+  zvtest::WriteFile(m_dir / "bindings.txt",
+                    "Main DLG_GOOD BTN_NO\nMain DLG_NONE BTN_OK\nMain DLG_GOOD BTN_OK X005TA0004\n");
   zvtest::WriteFile(m_dir / "texts.txt", "X005TA0002\nX005TA0003\n");
   zvtest::WriteFile(m_dir / "more.dlg",
                     std::string(kGoodScript) + "DIALOG\tDLG_MORE,0,0,10,10,1,NEWBACK\nBEGIN\nEND\n");
@@ -141,6 +194,9 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   for (const char* fault :
        {"the picture NEWBACK is not in", "the dialog DLG_GOOD has no control BTN_NO",
         "the dialog DLG_NONE has no control BTN_OK", "the text X005TA0002 has no French text",
-        "the text X005TA0003 is not in the interface text table", "5 interface content faults"})
+        "the text X005TA0003 is not in the interface text table",
+        "Main DLG_GOOD BTN_OK: the English text of X005TA0004 \"A very long label\" does not fit its 50x20 "
+        "box",
+        "8 interface content faults"})
     EXPECT_NE(badErrors.find(fault), std::string::npos) << fault << "\n" << badErrors;
 }

@@ -50,7 +50,7 @@ function(zv_editor_dialog_scene name test)
                 INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Client ${PROJECT_SOURCE_DIR}/tests/Code/Popups/Programs
                 LIBS Terramaker Popups)
 endfunction()
+zv_editor_dialog_scene(scenario_dialog_scene EditorScenarioDialogScreenshots)
+zv_editor_dialog_scene(object_dialog_scene EditorObjectDialogScreenshots)
 # Played when ZV_EDITOR_SCENES is set.
 zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)
-zv_editor_dialog_scene(object_dialog_scene EditorObjectDialogScreenshots)
-zv_editor_dialog_scene(scenario_dialog_scene EditorScenarioDialogScreenshots)

@@ -73,6 +73,16 @@ void CDDBaseEquip::OnMouseButton(std::uint16_t, const POINT&)
   m_manager->RedrawSource(this);
 }
 
+bool CDDBaseEquip::CarryDragFrom(CDDBaseEquip& previous)
+{
+  if (!m_item || !CKelmoraID::Equal(previous.m_item.get(), m_item.get()))
+    return false;
+  m_accept = std::move(previous.m_accept);
+  m_refuse = std::move(previous.m_refuse);
+  HideItem();
+  return true;
+}
+
 void CDDBaseEquip::EndDrag(std::int32_t)
 {
   m_manager->CancelDrag();
@@ -90,6 +100,8 @@ void CDDBaseEquip::OnDragCancelled()
 
 void CDDBaseEquip::Draw(IDisplay* display)
 {
+  if (!m_item && !m_emptyPicture)
+    DrawEmptyPlaceFrame(display, m_rect);
   DrawDropFrame(display, m_rect, GetDropState(m_manager->GetDragSource(), PointInside(m_rect)));
   if (m_rect.left == m_rect.right || m_rect.top == m_rect.bottom)
     return;

@@ -43,6 +43,10 @@ public:
   void HideItem() override;
 
   virtual DropState GetDropState(IKelDropSource* source, const POINT& point) = 0;
+  // A slot shown anew while its item is dragged (a refresh of the stack)
+  // takes the drag over when it holds the same item: the same cursors, the
+  // item hidden. False, taking nothing, otherwise.
+  bool CarryDragFrom(CDDBaseEquip& previous);
   const RECT& GetRect() const { return m_rect; }
   IKelmoraObjectMap* GetObjectMap() const { return m_map; }
 

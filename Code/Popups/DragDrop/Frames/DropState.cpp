@@ -29,17 +29,28 @@ bool IsInRect(const RECT& rect, const POINT& point)
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
-void DrawDropFrame(IDisplay* display, const RECT& rect, DropState state)
+namespace
 {
-  if (display == nullptr || state == DropState::Refused)
-    return;
-  const std::uint8_t colour =
-      NearestScreenIndex(state == DropState::Taken ? kDropTakenColour : kDropMarkedColour);
+void DrawPlaceFrame(IDisplay* display, const RECT& rect, std::uint32_t packed)
+{
   CDisplayLock lock;
-  if (!lock.Lock(display))
+  if (display == nullptr || !lock.Lock(display))
     return;
   const IDisplay::SSize size{display->GetPitch(), display->GetSize()->height};
-  DrawFrameRect(lock.GetPixels(), size, RECT{rect.left - 1, rect.top - 1, rect.right, rect.bottom}, colour);
+  DrawFrameRect(lock.GetPixels(), size, RECT{rect.left - 1, rect.top - 1, rect.right, rect.bottom},
+                NearestScreenIndex(packed));
+}
+}
+
+void DrawDropFrame(IDisplay* display, const RECT& rect, DropState state)
+{
+  if (state != DropState::Refused)
+    DrawPlaceFrame(display, rect, state == DropState::Taken ? kDropTakenColour : kDropMarkedColour);
+}
+
+void DrawEmptyPlaceFrame(IDisplay* display, const RECT& rect)
+{
+  DrawPlaceFrame(display, rect, kDropEmptyColour);
 }
 
 void DrawPictureAt(IDisplay* display, ITransImage* picture, const POINT& position)

@@ -22,11 +22,17 @@ enum class DropState : int
 constexpr std::uint32_t kDropTakenColour = 0xE1E1;
 constexpr std::uint32_t kDropMarkedColour = 0xE1;
 
+// The packed colour of the frame of an empty place with no picture of its
+// own: it shows where to drop before anything lies there.
+constexpr std::uint32_t kDropEmptyColour = 0x506C8C;
+
 // The point a place's state is asked for: one pixel inside its top-left.
 POINT PointInside(const RECT& rect, int inset = 1);
 // A one-pixel frame just outside the rectangle in the state's colour;
 // nothing for a refused state.
 void DrawDropFrame(IDisplay* display, const RECT& rect, DropState state);
+// The same frame in the empty place's colour.
+void DrawEmptyPlaceFrame(IDisplay* display, const RECT& rect);
 // Whether the point lies in the rectangle, right and bottom excluded.
 bool IsInRect(const RECT& rect, const POINT& point);
 // Draws the picture with its top-left at the position, clipped to the

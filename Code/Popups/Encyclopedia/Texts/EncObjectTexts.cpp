@@ -102,9 +102,11 @@ ky_string EncCityNoSpyText(const char* name, const ky_string& raceText)
 
 ky_string EncCityStackText(const char* leaderName)
 {
+  // Without a leader the page says so, not "Led by" nobody.
+  if (leaderName == nullptr)
+    return EncObjectText("X005TA0619");
   ky_string text(EncObjectText("X005TA0431"));
-  const ky_string nobody = EncObjectText("X005TA0619");
-  ReplacePlaceholder(text, "%LEADER%", leaderName != nullptr ? leaderName : nobody.c_str());
+  ReplacePlaceholder(text, "%LEADER%", leaderName);
   return text;
 }
 

@@ -328,11 +328,13 @@ void CTcpIoThread::KeepAlive(uint32_t, Link& link, Clock::time_point now)
     link.dead = true;
     return;
   }
+  // Send and Close write the last send time and the closing mark from
+  // other threads, under the lock.
+  std::lock_guard<std::mutex> guard(m_mutex);
   if (now - link.lastSent < milliseconds(m_timings.heartbeatMs) || link.closing)
   {
     return;
   }
-  std::lock_guard<std::mutex> guard(m_mutex);
   if (link.out.empty())
   {
     const std::vector<uint8_t> beat = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);

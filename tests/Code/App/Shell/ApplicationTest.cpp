@@ -96,8 +96,8 @@ TEST(Application, SettingsWithoutALanguageEndTheProgramWithItsBox)
   EXPECT_EQ(RunInstalledGame(noLanguage, errors, log, previous), 255) << "the entry answers -1";
   EXPECT_NE(errors.find("Impossible d'initialiser Zorvaths."), std::string::npos) << errors;
   EXPECT_NE(log.find("Error reading settings file"), std::string::npos) << log;
-  EXPECT_EQ(log.rfind("Kelmora (v.", 0), 0u) << "the banner comes first";
-  EXPECT_EQ(log.find("Kelmora (v.)"), std::string::npos) << "the banner names the program's version: " << log;
+  EXPECT_EQ(log.rfind("Zorvath (v.", 0), 0u) << "the banner comes first";
+  EXPECT_EQ(log.find("Zorvath (v.)"), std::string::npos) << "the banner names the program's version: " << log;
   EXPECT_EQ(log.find("crashed"), std::string::npos) << "the log starts empty";
   EXPECT_EQ(previous, "the earlier run crashed here\n") << "the earlier run's log is kept beside it";
 }

@@ -29,3 +29,20 @@ TEST(SkirmishFilter, OffersSkirmishScenariosOnlyUnlessCampaignsAreIncluded)
   CSkirmishFilter all(true);
   EXPECT_FALSE(all.IsValid(nullptr));
 }
+
+TEST(SkirmishFilter, OffersEachScenarioOnceWhateverItsSources)
+{
+  CSkirmishFilter filter(false);
+  CScenarioCatalogEntry stored;
+  stored.campaign = CSkirmishFilter::SkirmishCampaign();
+  stored.scenarioId = CKelmoraID("S201SC0001");
+  CScenarioCatalogEntry exported = stored;
+  exported.path = "Exports/emberfall.sg";
+  CScenarioCatalogEntry other = exported;
+  other.scenarioId = CKelmoraID("S202SC0001");
+  other.path = "Exports/fourcrowns.sg";
+  EXPECT_TRUE(filter.IsValid(&stored));
+  EXPECT_FALSE(filter.IsValid(&exported)) << "the database listed it already";
+  EXPECT_TRUE(filter.IsValid(&other));
+  EXPECT_FALSE(filter.IsValid(&other)) << "the same file twice";
+}

@@ -18,13 +18,38 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace zvmenus
 {
 namespace fs = std::filesystem;
+
+namespace
+{
+// Under the sanitizers the same work costs a share that no fixed factor
+// gives (their checks slow our code, not the X and GL libraries beside it):
+// the bound holds in the players' build, and the sanitizers' tree prints
+// the share only.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_MENU_SCENE_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_MENU_SCENE_SANITIZED 1
+#endif
+#ifdef ZV_MENU_SCENE_SANITIZED
+constexpr bool kMenuSceneIdleBound = false;
+#else
+constexpr bool kMenuSceneIdleBound = true;
+#endif
+}
 
 CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, const std::string& prefix)
     : SceneKit(work), m_prefix(prefix)
@@ -51,6 +76,11 @@ CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, co
 
 bool CMenuScene::SetLanguage(int language) const
 {
+  return SetSetting("Language", std::to_string(language));
+}
+
+bool CMenuScene::SetSetting(const std::string& key, const std::string& value) const
+{
   const fs::path path = fs::path(m_exe) / "Zorvath.ini";
   std::ifstream in(path);
   std::string text;
@@ -58,9 +88,9 @@ bool CMenuScene::SetLanguage(int language) const
   bool set = false;
   while (std::getline(in, line))
   {
-    if (line.rfind("Language=", 0) == 0)
+    if (line.rfind(key + "=", 0) == 0)
     {
-      line = "Language=" + std::to_string(language);
+      line = key + "=" + value;
       set = true;
     }
     text += line + "\n";
@@ -68,6 +98,45 @@ bool CMenuScene::SetLanguage(int language) const
   in.close();
   std::ofstream(path) << text;
   return set;
+}
+
+zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& script,
+                                        const std::string& where, std::function<bool()> ready)
+{
+  struct Meter
+  {
+    bool running = false;
+    std::clock_t cpu = 0;
+    std::chrono::steady_clock::time_point wall;
+  };
+  auto meter = std::make_shared<Meter>();
+  return [&scene, &script, where, ready = std::move(ready), meter]
+  {
+    // Under 5% of a core in the players' build.
+    constexpr double kMostShare = 0.05;
+    constexpr auto kSpan = std::chrono::seconds(3);
+    if (!meter->running)
+    {
+      // Settled first: what the screen's opening still draws is not idling.
+      if (script.StepAge() < 1500 || !ready())
+        return false;
+      meter->running = true;
+      meter->cpu = std::clock();
+      meter->wall = std::chrono::steady_clock::now();
+      return false;
+    }
+    const auto span = std::chrono::steady_clock::now() - meter->wall;
+    if (span < kSpan)
+      return false;
+    const double seconds = std::chrono::duration<double>(span).count();
+    const double share = static_cast<double>(std::clock() - meter->cpu) / CLOCKS_PER_SEC / seconds;
+    std::printf("idle at %s: %.1f%% of a core (at most %.0f%% in the players' build)\n", where.c_str(),
+                share * 100.0, kMostShare * 100.0);
+    if (kMenuSceneIdleBound && share > kMostShare)
+      scene.Fail("idle at " + where + " the game used " +
+                 std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "% of a core");
+    return true;
+  };
 }
 
 void CMenuScene::CheckLanguage(int language)

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
   // The copied settings' "Language" set to the language's number; false
   // when they have no such key.
   bool SetLanguage(int language) const;
+  // The copied settings' key set to the value; false when they have no
+  // such key.
+  bool SetSetting(const std::string& key, const std::string& value) const;
   // Fails the scene when the game does not run in the language.
   void CheckLanguage(int language);
   std::string GetSaveFolder() const { return Work() + "/Savegame"; }
@@ -56,6 +60,12 @@ int LanguageArgument(int argc, char** argv);
 // The prefix of the pictures of a run in the language: "menus-" stays in
 // English and becomes "menus-fr-" in French, "menus-de-" in German.
 std::string LanguagePrefix(const std::string& prefix, int language);
+
+// Once `ready` holds and the screen has settled, the process's CPU time
+// over the next seconds against their length: a game that sits idle uses
+// under 5% of a core, else the scene fails; the share is printed.
+zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& script,
+                                        const std::string& where, std::function<bool()> ready);
 
 // The game's menus now running, or null.
 CMenuScreens* Screens();

@@ -33,6 +33,7 @@
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
+#include "Strategic/Views/ViewTexts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -110,25 +111,27 @@ int main(int argc, char** argv)
                      }
                      return headless->CountReceived(CStartScenarioMsg::kMsgName) > 0;
                    });
-        script.Add("it saves the game as QuickSave",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                     {
-                       CSaveGameMsg message("QuickSave");
-                       headless->SendToServer(message);
-                     }
-                     if (headless->CountReceived(CCmdGameSavedMsg::kMsgName) == 0 ||
-                         !std::filesystem::exists(save))
-                       return false;
-                     headless.reset();
-                     CSavedGame game;
-                     if (!game.Read(save.c_str()))
-                       scene.Fail(std::string("the save cannot be loaded: ") +
-                                  CSavedGame::FaultText(game.GetFault()));
-                     savedTurn = std::to_string(game.GetBlock().GetCurrentTurn());
-                     return true;
-                   });
+        script.Add(
+            "it saves the game as QuickSave",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                CSaveGameMsg message("QuickSave");
+                headless->SendToServer(message);
+              }
+              if (headless->CountReceived(CCmdGameSavedMsg::kMsgName) == 0 || !std::filesystem::exists(save))
+                return false;
+              headless.reset();
+              CSavedGame game;
+              if (!game.Read(save.c_str()))
+                scene.Fail(std::string("the save cannot be loaded: ") +
+                           CSavedGame::FaultText(game.GetFault()));
+              // The map's panel names the turn as it was saved.
+              savedTurn =
+                  ViewText("X005TA0047", {{"%NUMBER%", std::to_string(game.GetBlock().GetCurrentTurn())}});
+              return true;
+            });
         script.Add("single play",
                    [&]
                    {

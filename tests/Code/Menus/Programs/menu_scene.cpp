@@ -7,6 +7,8 @@
 // picture is saved and compared with a screenshot. Given a language (1
 // French, 2 German), the game is set to it and its pictures are named after
 // it: every button, menu and game screen shows that language's words.
+// Sitting idle at the main menu and on the map, the game uses under 5% of a
+// core (the process's CPU time over a few seconds).
 // Run by run-on-xvfb.sh:  menu_scene <installation EXE folder> <work folder> [language]
 #include "App/Network/CKelNetwork.h"
 #include "App/Shell/CKelmora.h"
@@ -81,6 +83,9 @@ int main(int argc, char** argv)
         InstallStrategicScreens();
         scene.CheckLanguage(language);
         zvtest::LoopScript script;
+        script.Add("the main menu sits idle",
+                   zvmenus::MeasureIdleCpu(scene, script, "the main menu",
+                                           [] { return Shown<CMenuBase>(2) != nullptr && Presented(); }));
         script.Add("the main menu, single play",
                    ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_SINGLE"));
         script.Add("the single-play menu, new skirmish",
@@ -166,6 +171,8 @@ int main(int argc, char** argv)
                        return false;
                      return scene.Shoot("game");
                    });
+        script.Add("the map sits idle",
+                   zvmenus::MeasureIdleCpu(scene, script, "the map", [] { return true; }));
         script.Add("the game ends",
                    [&]
                    {

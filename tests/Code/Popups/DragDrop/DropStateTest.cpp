@@ -266,6 +266,34 @@ TEST_F(DropStateTest, DropsReachTheHookOfTheirKind)
   EXPECT_EQ(mine.hooks, "enrol 0;dismiss 4;");
 }
 
+// A slot shown anew while its item is dragged takes the drag over when it
+// still holds the item; an empty slot or one of another item does not.
+TEST_F(DropStateTest, ARebuiltSlotTakesTheDragOver)
+{
+  const CKelmoraID stackId = VisitorStack(1);
+  const CKelmoraID worn = zvtest::GiveWearableItem(*m_map, stackId);
+  const CKelmoraID other = zvtest::GiveWearableItem(*m_map, stackId);
+  TestSlot mine(&m_manager, &stackId, RECT{10, 10, 50, 50}, m_map.get(), 0);
+  mine.SetItem(&worn);
+  mine.OnMouseButton(513, POINT{11, 11});
+  ASSERT_EQ(m_manager.GetDragSource(), &mine);
+
+  TestSlot empty(&m_manager, &stackId, RECT{10, 10, 50, 50}, m_map.get(), 0);
+  TestSlot another(&m_manager, &stackId, RECT{10, 10, 50, 50}, m_map.get(), 0);
+  another.SetItem(&other);
+  EXPECT_FALSE(empty.CarryDragFrom(mine));
+  EXPECT_FALSE(another.CarryDragFrom(mine));
+
+  TestSlot rebuilt(&m_manager, &stackId, RECT{10, 10, 50, 50}, m_map.get(), 0);
+  rebuilt.SetItem(&worn);
+  ASSERT_TRUE(rebuilt.CarryDragFrom(mine));
+  CInterfCursor* cursor = nullptr;
+  rebuilt.GetDragCursor(true, &cursor);
+  EXPECT_NE(cursor, nullptr);
+  ASSERT_NE(rebuilt.GetItem(), nullptr);
+  EXPECT_EQ(*rebuilt.GetItem(), worn);
+}
+
 TEST_F(DropStateTest, EquipmentSlotStates)
 {
   CKelStack* stack = Stack(1);

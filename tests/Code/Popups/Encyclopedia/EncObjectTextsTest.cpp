@@ -101,7 +101,8 @@ TEST_F(EncObjectTextsTest, CityTextsGiveTheRankRegenerationAndTheLeaderInside)
     EXPECT_STREQ(EncCityInfoText("Keep", ky_string("Men"), c.rank, c.regeneration).c_str(), c.text) << c.name;
   EXPECT_STREQ(EncCityNoSpyText("Keep", ky_string("Men")).c_str(), "X005TA0433 Keep Men");
   EXPECT_STREQ(EncCityStackText("Ulna").c_str(), "X005TA0431 Ulna");
-  EXPECT_STREQ(EncCityStackText(nullptr).c_str(), "X005TA0431 X005TA0619");
+  // A city without a leader inside says so alone.
+  EXPECT_STREQ(EncCityStackText(nullptr).c_str(), "X005TA0619");
 }
 
 TEST_F(EncObjectTextsTest, RuinsBagsAndSitesSayWhatTheyHold)

@@ -188,7 +188,7 @@ TEST_F(EncPages, ANeutralVillageNamesNoOwnerAndItsSize)
   EXPECT_FALSE(dynamic_cast<CEncLayoutCity*>(page.get())->IsRestricted());
   const std::string info = page->GetControlText("TXT_INFO");
   EXPECT_NE(info.find("X005TA0155 X005TA0663 1"), std::string::npos) << info;
-  EXPECT_STREQ(page->GetControlText("TXT_STACK_NAME"), "X005TA0431 X005TA0619");
+  EXPECT_STREQ(page->GetControlText("TXT_STACK_NAME"), "X005TA0619");
 }
 
 TEST_F(EncPages, RuinsShowTheirGuardsOnlyToVisitorsWhileNotLooted)

@@ -40,6 +40,7 @@
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
+#include "Strategic/Views/ViewTexts.h"
 #include "TestFiles.h"
 
 #include <SDL.h>
@@ -199,6 +200,13 @@ int main(int argc, char** argv)
         std::string savedTurn;
         const IMenuPhase* menusBefore = nullptr;
         zvtest::LoopScript script;
+        bool typedCapitals = false;
+        // Backspace once for each character of the offered name.
+        const auto ClearNameBox = [](const std::string& offered)
+        {
+          for (std::size_t i = 0; i < offered.size(); ++i)
+            zvtest::SceneKit::PressKey(SDLK_BACKSPACE);
+        };
         script.Add("the program has started", [&] { return application.GetMenuPhase() != nullptr; });
         script.Add("the skirmish shows its map on the player's turn",
                    [&]
@@ -260,31 +268,39 @@ int main(int argc, char** argv)
                        return false;
                      return kit.Shoot("save-popup");
                    });
-        script.Add("a typed name is saved after the wait notice",
-                   [&]
-                   {
-                     CSaveGameInterf* save = game.OnOptions<CSaveGameInterf>();
-                     if (script.IsStepStart())
-                     {
-                       zvtest::PushText("Ashford");
-                       return false;
-                     }
-                     if (save == nullptr || save->GetNameBox() == nullptr ||
-                         std::string(save->GetNameBox()->GetText()) != "Ashford")
-                       return false;
-                     if (!savePressed)
-                     {
-                       savePressed = true;
-                       zvtest::SceneKit::PressKey(SDLK_RETURN);
-                       return false;
-                     }
-                     if (!save->IsWaiting())
-                       return false;
-                     if (!dynamic_cast<CTaskMsgBox*>(save->GetTaskManager()->PeekTask()) ||
-                         !zvtest::SceneKit::Presented())
-                       return false;
-                     return kit.Shoot("save-wait");
-                   });
+        script.Add(
+            "the name field offers a name; a typed name replaces it and is saved after the wait notice",
+            [&]
+            {
+              CSaveGameInterf* save = game.OnOptions<CSaveGameInterf>();
+              if (script.IsStepStart())
+              {
+                // The game's first save is selected: Save would save at
+                // once, without "Enter a name first".
+                const std::string offered =
+                    save != nullptr && save->GetNameBox() != nullptr ? save->GetNameBox()->GetText() : "";
+                if (offered.empty())
+                  kit.Fail("the save popup offers no name");
+                ClearNameBox(offered);
+                zvtest::PushText("Ashford");
+                return false;
+              }
+              if (save == nullptr || save->GetNameBox() == nullptr ||
+                  std::string(save->GetNameBox()->GetText()) != "Ashford")
+                return false;
+              if (!savePressed)
+              {
+                savePressed = true;
+                zvtest::SceneKit::PressKey(SDLK_RETURN);
+                return false;
+              }
+              if (!save->IsWaiting())
+                return false;
+              if (!dynamic_cast<CTaskMsgBox*>(save->GetTaskManager()->PeekTask()) ||
+                  !zvtest::SceneKit::Presented())
+                return false;
+              return kit.Shoot("save-wait");
+            });
         script.Add("the file is written and the popup closes",
                    [&]
                    {
@@ -303,8 +319,10 @@ int main(int argc, char** argv)
                      if (save == nullptr || save->GetNameBox() == nullptr)
                        return false;
                      const std::string typed = save->GetNameBox()->GetText();
-                     if (typed.empty())
+                     if (!typedCapitals)
                      {
+                       typedCapitals = true;
+                       ClearNameBox(typed);
                        zvtest::PushText("ASHFORD");
                        return false;
                      }
@@ -401,7 +419,8 @@ int main(int argc, char** argv)
                        if (!saved.Read(chosenGame.c_str()))
                          kit.Fail(std::string("the saved game cannot be read: ") +
                                   CSavedGame::FaultText(saved.GetFault()));
-                       savedTurn = std::to_string(saved.GetBlock().GetCurrentTurn());
+                       savedTurn = ViewText(
+                           "X005TA0047", {{"%NUMBER%", std::to_string(saved.GetBlock().GetCurrentTurn())}});
                        // The real menus load it; the main menu stays the stand-in.
                        CGameMenus::Install();
                        menusBefore = application.GetMenuPhase();

@@ -147,7 +147,8 @@ protected:
                                {"X005TA0427", "%ORANGEAMOUNT%"},
                                {"X005TA0428", "%YELLOWAMOUNT%"},
                                {"X005TA0286", ""},
-                               {"X005TA0207", ""}}};
+                               {"X005TA0207", ""},
+                               {"X005TA0055", "%QTY%"}}};
 };
 
 // The bank holds gold at 0, then red, yellow, orange and white.
@@ -178,11 +179,12 @@ TEST_F(ResearchTextsTest, PricesNameEachManaAboveZeroWhiteFirstAndNeverGold)
     EXPECT_STREQ(ManaPartsText(c.amounts).c_str(), c.text) << c.name;
 }
 
-TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceThenTheCastingCost)
+TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceWithItsGoldThenTheCastingCost)
 {
   ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
   const CCurrency price = ResearchAmounts(0, 0, 0, 0, 2);
   const CCurrency casting = ResearchAmounts(0, 1, 0, 0, 0);
+  const CCurrency golden = ResearchAmounts(50, 12, 0, 0, 0);
   const struct
   {
     const char* name;
@@ -194,6 +196,7 @@ TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceThenTheCastingCost)
       {"no research price", nullptr, &casting, "X005TA0207 X005TA0426 1"},
       {"no casting cost for the lord", &price, nullptr, "X005TA0286 X005TA0425 2"},
       {"neither", nullptr, nullptr, ""},
+      {"a price in gold and mana", &golden, nullptr, "X005TA0286 X005TA0055 50 X005TA0426 12"},
   };
   for (const auto& c : cases)
     EXPECT_STREQ(ResearchCostText(c.price, c.casting).c_str(), c.text) << c.name;

@@ -32,6 +32,7 @@
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
+#include "Strategic/Views/ViewTexts.h"
 
 #include <SDL.h>
 
@@ -45,6 +46,12 @@
 namespace
 {
 namespace fs = std::filesystem;
+
+// What the map's panel says of a turn.
+std::string TurnText(int turn)
+{
+  return ViewText("X005TA0047", {{"%NUMBER%", std::to_string(turn)}});
+}
 
 using zvtest::SceneKit;
 SceneKit g_kit;
@@ -185,7 +192,7 @@ int main(int argc, char** argv)
                          script.StepAge() < 800)
                        return false;
                      game.firstTurn = game.Turn();
-                     if (game.ShownTurn() != std::to_string(game.firstTurn))
+                     if (game.ShownTurn() != TurnText(game.firstTurn))
                        g_kit.Fail("the panel shows turn '" + game.ShownTurn() + "'");
                      return g_kit.Shoot("strategic");
                    });
@@ -228,11 +235,20 @@ int main(int argc, char** argv)
                      if (!game.AnswerUntilPlaying(script.StepAge()) || game.Turn() != game.firstTurn + 1 ||
                          !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
-                     if (game.ShownTurn() != std::to_string(game.firstTurn + 1))
+                     if (game.ShownTurn() != TurnText(game.firstTurn + 1))
                        g_kit.Fail("the next turn shows '" + game.ShownTurn() + "'");
                      return g_kit.Shoot("next-turn");
                    });
-        script.Add("the turn's end was saved", [&] { return HasFileStarting(saves, "AutoSave"); });
+        script.Add("the turn's end was saved as the skirmish's; the skirmish's start wrote no campaign save",
+                   [&]
+                   {
+                     if (!HasFileStarting(saves, "AutoSave."))
+                       return false;
+                     if (HasFileStarting(saves, "AutoSave Saga") || HasFileStarting(saves, "D\xc3\xa9"
+                                                                                           "but Saga"))
+                       g_kit.Fail("the skirmish saved under a campaign's name");
+                     return true;
+                   });
         script.Add("Q saves quickly and says so",
                    [&]
                    {

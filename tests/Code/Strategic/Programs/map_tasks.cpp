@@ -9,7 +9,8 @@
 // encyclopedia). Tab selects the next stack, guard keeps it and goes on,
 // and Tab comes back past it. The neutral stack shows the attack cursor,
 // the target marker and its walk, and a second click on it starts a
-// battle.
+// battle. Two clicks on the gate of the emptied capital lead the second
+// stack in.
 // Each screen's picture is saved and compared with a screenshot, and kept
 // in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   map_tasks <installation EXE folder> <work folder>
@@ -582,6 +583,44 @@ int main(int argc, char** argv)
                      if (game.other == game.stack)
                        Fail("the player has one stack only: Tab has nothing to go to");
                      return Shoot("next-stack");
+                   });
+        // The gate, the capital's 2 x 2 corner block (the rest of the
+        // castle selects the capital): the second stack, fresh, walks in
+        // there. The capital's corner is known once the game runs.
+        const auto castle = [&game] { return game.Cell(-1, -1); };
+        script.Add("a click on the gate of the empty capital shows the walk in, not the capital",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       Click(castle());
+                     CTaskSelectUnit* task = game.Task();
+                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() ||
+                         script.StepAge() < 300)
+                       return false;
+                     if (!IsSelected(game, game.other))
+                       Fail("the click on the gate selected the capital instead of leading the stack in");
+                     return Shoot("castle-path");
+                   });
+        script.Add("a second click on the gate leads the stack into the capital",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       Click(castle());
+                       game.moved = false;
+                     }
+                     const CKelStack* stack =
+                         FindObjectAs<CKelStack>(game.Phase()->GetObjectMap(), &game.other);
+                     if (stack == nullptr || stack->GetInsideId() == nullptr || !game.Playing())
+                       return false;
+                     // The map makes its stack's task anew at the pointer's next move.
+                     if (game.Task() == nullptr && !game.moved)
+                     {
+                       zvtest::PushMouseMove(8, 8);
+                       game.moved = true;
+                     }
+                     return game.Task() != nullptr && IsSelected(game, game.other) && Presented() &&
+                            script.StepAge() >= 500 && Shoot("castle-entered");
                    });
         script.Add("guard keeps the selected stack where it is and goes on to the next",
                    [&]

@@ -8,6 +8,8 @@
 #include "ImgLib/ImgLibPools.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -109,11 +111,10 @@ POINT ListRowCentre(CDialogInterf* dialog, const char* name, int row)
 
 POINT SpinArrowCentre(CDialogInterf* dialog, const char* name, bool up)
 {
+  // The spin holds its two arrows, the increasing one first.
   CInterface* spin = dialog ? dialog->FindControl(name) : nullptr;
-  if (spin == nullptr)
-    return POINT{0, 0};
-  const RECT value = spin->GetRect();
-  return POINT{value.right + 12, value.top + (up ? 6 : 18)};
+  CInterface* arrow = spin && spin->GetChildCount() == 2 ? spin->GetChild(up ? 0 : 1) : nullptr;
+  return arrow ? SceneKit::CentreOf(arrow->GetRect()) : POINT{0, 0};
 }
 
 bool SceneActions::Play(const std::function<void()>& queue)
@@ -159,6 +160,19 @@ void SceneActions::SpinUp(CInterface* popup, const char* spin)
 {
   if (auto* shown = dynamic_cast<CPopupInterf*>(popup))
     Add([shown, spin] { SceneKit::Click(SpinArrowCentre(shown->GetDialog(), spin, true)); });
+}
+
+void SceneActions::Radio(CInterface* popup, const char* radio, int button)
+{
+  if (auto* shown = dynamic_cast<CPopupInterf*>(popup))
+    Add(
+        [shown, radio, button]
+        {
+          // The group holds its toggles: they are no controls of the dialog.
+          auto* group = dynamic_cast<CRadioButtonInterf*>(shown->GetDialog()->FindControl(radio));
+          CToggleButton* toggle = group ? group->GetButton(button) : nullptr;
+          SceneKit::Click(toggle ? SceneKit::CentreOf(toggle->GetRect()) : POINT{0, 0});
+        });
 }
 
 void SceneActions::Type(CInterface* popup, const char* edit, std::string text)

@@ -44,8 +44,7 @@ POINT ControlCentre(CDialogInterf* dialog, const char* name);
 void RetypeEdit(CDialogInterf* dialog, const char* name, const char* text);
 // The centre of a row of a list box of the dialog on the screen.
 POINT ListRowCentre(CDialogInterf* dialog, const char* name, int row);
-// The centre of the up (or down) arrow of a spin control of the dialog: the
-// editor's scripts put the arrows beside the value, one above the other.
+// The centre of the up (or down) arrow of a spin control of the dialog.
 POINT SpinArrowCentre(CDialogInterf* dialog, const char* name, bool up);
 // The text of an edit box of the dialog, "" when there is none.
 std::string EditText(CDialogInterf* dialog, const char* name);
@@ -59,11 +58,14 @@ public:
   // once all have run.
   bool Play(const std::function<void()>& queue);
   void Add(std::function<void()> action) { m_actions.push_back(std::move(action)); }
+  bool IsPlaying() const { return m_playing; }
   // A click on a control, a list row or the up arrow of a spin of the
   // popup's dialog, and a text typed into an edit box (RetypeEdit).
   void Control(CInterface* popup, const char* name);
   void Row(CInterface* popup, const char* list, int row);
   void SpinUp(CInterface* popup, const char* spin);
+  // A click on the button of a radio group, counted from 0.
+  void Radio(CInterface* popup, const char* radio, int button);
   void Type(CInterface* popup, const char* edit, std::string text);
 
 private:

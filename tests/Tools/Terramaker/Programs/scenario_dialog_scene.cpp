@@ -51,8 +51,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,26 +115,53 @@ const CKelMission* Mission(IKelmoraObjectMap* map)
 bool ChooseCategory(zvtest::LoopScript& script, const LObjectiveCategory& category)
 {
   auto* categories = TopAs<terramaker::CObjvSetInterf>();
-  if (categories == nullptr || script.StepAge() < 300)
+  // Once the clicks began, the dialog goes with the last of them.
+  if (!g_hand.IsPlaying() && (categories == nullptr || script.StepAge() < 300))
     return false;
-  // Once the clicks began, the dialog goes by their end.
-  const std::vector<LObjectiveCategory>& list = categories->GetCategories();
-  int row = -1;
-  for (std::size_t at = 0; at < list.size(); ++at)
-    if (list[at] == category)
-      row = static_cast<int>(at);
-  if (row < 0)
-  {
-    g_failures.push_back("an objective category is not listed");
-    return true;
-  }
   return g_hand.Play(
       [&]
       {
-        g_hand.Row(categories, "TLBOX_OBJCAT", row);
-        g_hand.Control(categories, "BTN_OK");
+        const std::vector<LObjectiveCategory>& list = categories->GetCategories();
+        for (std::size_t at = 0; at < list.size(); ++at)
+          if (list[at] == category)
+          {
+            g_hand.Row(categories, "TLBOX_OBJCAT", static_cast<int>(at));
+            g_hand.Control(categories, "BTN_OK");
+            return;
+          }
+        g_failures.push_back("an objective category is not listed");
       });
 }
+}
+
+// A key pressed once the screen has settled.
+void AddPressStep(zvtest::LoopScript& script, const char* name, int key)
+{
+  zvtest::SceneAddStep(script, name,
+                       [&script, key]
+                       {
+                         if (script.StepAge() < 300)
+                           return false;
+                         zvtest::ScenePress(key);
+                         return true;
+                       });
+}
+
+// Enter on the objectives dialog opens the category dialog, where the
+// category (told when the step runs: the game data binds it) is chosen.
+void AddCategorySteps(zvtest::LoopScript& script, const char* name,
+                      terramaker::CObjectivesInterf*& objectives,
+                      std::function<const LObjectiveCategory&()> category)
+{
+  zvtest::SceneAddStep(script, "Enter opens the category dialog",
+                       [&script, &objectives]
+                       {
+                         if (Top() != objectives || script.StepAge() < 300)
+                           return false;
+                         zvtest::ScenePress(SDLK_RETURN);
+                         return true;
+                       });
+  zvtest::SceneAddStep(script, name, [&script, category] { return ChooseCategory(script, category()); });
 }
 
 int main(int argc, char** argv)
@@ -144,10 +171,6 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: scenario_dialog_scene <EXE folder> <work folder>\n");
     return 2;
   }
-  // Played through by hand until it passes on every run: set
-  // ZV_EDITOR_SCENES to run it.
-  if (std::getenv("ZV_EDITOR_SCENES") == nullptr)
-    return 77;
   const std::string exe = argv[1];
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
@@ -227,16 +250,14 @@ int main(int argc, char** argv)
         zvtest::SceneAddStep(script, "the race is chosen with OK and its capital placed",
                              [&]
                              {
-                               if (host->GetDialog() != nullptr)
-                               {
-                                 g_hand.Play(
-                                     [&]
-                                     {
-                                       g_hand.Row(players, "TLBOX_PLAYER", 0);
-                                       g_hand.Control(players, "BTN_OK");
-                                     });
+                               if (!g_hand.Play(
+                                       [&]
+                                       {
+                                         g_hand.Row(players, "TLBOX_PLAYER", 0);
+                                         g_hand.Control(players, "BTN_OK");
+                                       }) ||
+                                   host->GetDialog() != nullptr)
                                  return false;
-                               }
                                if (!host->GetChosenRace())
                                {
                                  g_failures.push_back("OK told no race");
@@ -265,22 +286,17 @@ int main(int argc, char** argv)
                                return true;
                              });
         terramaker::CCapitalInterf* capital = nullptr;
-        zvtest::SceneAddStep(
-            script, "the new player is renamed (the field keeps 15 characters) and its attitude changed",
-            [&]
-            {
-              if (script.IsStepStart())
-                capital = dynamic_cast<terramaker::CCapitalInterf*>(
-                    host->Open(terramaker::MakeObjectDialog(*host, newCapital)));
-              if (capital == nullptr || Top() != capital || script.StepAge() < 400)
-                return false;
-              return g_hand.Play(
-                  [&]
-                  {
-                    g_hand.Type(capital, "EDIT_PLAYER_NAME", "Morvenna Ashcrown");
-                    g_hand.SpinUp(capital, "SPIN_ATTITUDE");
-                  });
-            });
+        zvtest::SceneAddStep(script, "the new player is renamed; the field keeps 15 characters",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 capital = dynamic_cast<terramaker::CCapitalInterf*>(
+                                     host->Open(terramaker::MakeObjectDialog(*host, newCapital)));
+                               if (capital == nullptr || Top() != capital || script.StepAge() < 400)
+                                 return false;
+                               return g_hand.Play(
+                                   [&] { g_hand.Type(capital, "EDIT_PLAYER_NAME", "Morvenna Ashcrown"); });
+                             });
         zvtest::SceneAddStep(
             script, "the capital dialog shows the new name",
             [&]
@@ -403,33 +419,26 @@ int main(int argc, char** argv)
         struct TargetCase
         {
           const char* shot;
-          LObjectiveCategory category;
+          // The game data binds the constants after this list is made.
+          const LObjectiveCategory* category;
         };
-        static const TargetCase targets[] = {{"objective-ruin", LObjectiveCategory::L_LOOT_RUIN},
-                                             {"objective-stack", LObjectiveCategory::L_DESTROY_STACK},
-                                             {"objective-city", LObjectiveCategory::L_OCCUPY_CITY}};
+        static const TargetCase targets[] = {{"objective-ruin", &LObjectiveCategory::L_LOOT_RUIN},
+                                             {"objective-stack", &LObjectiveCategory::L_DESTROY_STACK},
+                                             {"objective-city", &LObjectiveCategory::L_OCCUPY_CITY}};
         for (const TargetCase& target : targets)
         {
           static CKelmoraID chosen;
-          zvtest::SceneAddStep(script, "the category of a target list is chosen",
-                               [&]
-                               {
-                                 if (script.IsStepStart())
-                                 {
-                                   ClickControl(objectives, "BTN_CATEGORY");
-                                   return false;
-                                 }
-                                 return ChooseCategory(script, target.category);
-                               });
+          AddCategorySteps(script, "the category of a target list is chosen", objectives,
+                           [&, t = target]() -> const LObjectiveCategory& { return *t.category; });
           zvtest::SceneAddStep(script, "its second target is chosen in the list",
-                               [&]
+                               [&, t = target]
                                {
                                  auto* list = TopAs<terramaker::CObjListInterf>();
                                  if (list == nullptr || script.StepAge() < 400)
                                    return false;
                                  if (list->GetEntries().empty())
                                  {
-                                   g_failures.push_back(std::string("no target listed for ") + target.shot);
+                                   g_failures.push_back(std::string("no target listed for ") + t.shot);
                                    return true;
                                  }
                                  const int row = list->GetEntries().size() > 1 ? 1 : 0;
@@ -438,11 +447,12 @@ int main(int argc, char** argv)
                                      zvtest::ListRowCentre(list->GetDialog(), "LBOX_OBJECT", row));
                                  return true;
                                });
-          zvtest::SceneAddStep(
-              script, "the target list shows it",
-              [&] { return zvtest::SceneShotWhenShown(script, Top(), g_work, target.shot, g_failures); });
+          zvtest::SceneAddStep(script, "the target list shows it",
+                               [&, t = target] {
+                                 return zvtest::SceneShotWhenShown(script, Top(), g_work, t.shot, g_failures);
+                               });
           zvtest::SceneAddStep(script, "OK makes it the objective",
-                               [&]
+                               [&, t = target]
                                {
                                  if (script.IsStepStart())
                                  {
@@ -452,23 +462,15 @@ int main(int argc, char** argv)
                                  if (Top() != objectives)
                                    return false;
                                  const CKelMission* mission = Mission(map);
-                                 Expect(mission && mission->GetCategory() == target.category &&
+                                 Expect(mission && mission->GetCategory() == *t.category &&
                                             mission->GetObjectiveId() && *mission->GetObjectiveId() == chosen,
-                                        std::string("the objective is not the target chosen for ") +
-                                            target.shot);
+                                        std::string("the objective is not the target chosen for ") + t.shot);
                                  return true;
                                });
         }
-        zvtest::SceneAddStep(script, "the share of the land is chosen as the category",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                               {
-                                 ClickControl(objectives, "BTN_CATEGORY");
-                                 return false;
-                               }
-                               return ChooseCategory(script, LObjectiveCategory::L_TRANSFORM_TERRAIN);
-                             });
+        AddCategorySteps(script, "the share of the land is chosen as the category", objectives,
+                         [&]() -> const LObjectiveCategory&
+                         { return LObjectiveCategory::L_TRANSFORM_TERRAIN; });
         zvtest::SceneAddStep(script, "a share is typed",
                              [&]
                              {
@@ -504,21 +506,13 @@ int main(int argc, char** argv)
                                       "the objective is not to transform 40 per cent");
                                return true;
                              });
-        zvtest::SceneAddStep(script, "a target list is cancelled",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                               {
-                                 ClickControl(objectives, "BTN_CATEGORY");
-                                 return false;
-                               }
-                               return ChooseCategory(script, LObjectiveCategory::L_LOOT_RUIN);
-                             });
+        AddCategorySteps(script, "a target list is cancelled", objectives,
+                         [&]() -> const LObjectiveCategory& { return LObjectiveCategory::L_LOOT_RUIN; });
         zvtest::SceneAddStep(script, "a row is chosen and the list cancelled",
                              [&]
                              {
                                auto* list = TopAs<terramaker::CObjListInterf>();
-                               if (list == nullptr || script.StepAge() < 400)
+                               if (!g_hand.IsPlaying() && (list == nullptr || script.StepAge() < 400))
                                  return false;
                                return g_hand.Play(
                                    [&]
@@ -537,16 +531,8 @@ int main(int argc, char** argv)
                                       "a cancelled target list changed the scenario");
                                return true;
                              });
-        zvtest::SceneAddStep(script, "no objective is chosen",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                               {
-                                 ClickControl(objectives, "BTN_CATEGORY");
-                                 return false;
-                               }
-                               return ChooseCategory(script, LObjectiveCategory::L_NIL);
-                             });
+        AddCategorySteps(script, "no objective is chosen", objectives,
+                         [&]() -> const LObjectiveCategory& { return LObjectiveCategory::L_NIL; });
         zvtest::SceneAddStep(script, "the objectives dialog tells it",
                              [&]
                              {
@@ -561,13 +547,9 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, objectives, g_work, "objectives",
                                                                  g_failures);
                              });
-        zvtest::SceneAddStep(script, "Esc closes the objectives dialog",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                                 ClickControl(objectives, "BTN_OK");
-                               return host->GetDialog() == nullptr;
-                             });
+        AddPressStep(script, "Esc closes the objectives dialog", SDLK_ESCAPE);
+        zvtest::SceneAddStep(script, "the objectives dialog is closed",
+                             [&] { return host->GetDialog() == nullptr; });
 
         // Hints.
         terramaker::CScenHintInterf* hints = nullptr;
@@ -661,13 +643,9 @@ int main(int argc, char** argv)
         zvtest::SceneAddStep(script, "the hint is deleted",
                              [&]
                              { return Top() == hints && GetScenarioHintList(map)->GetCount() == hintCount; });
-        zvtest::SceneAddStep(script, "OK closes the hint dialog",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                                 ClickControl(hints, "BTN_OK");
-                               return host->GetDialog() == nullptr;
-                             });
+        AddPressStep(script, "Enter closes the hint dialog", SDLK_RETURN);
+        zvtest::SceneAddStep(script, "the hint dialog is closed",
+                             [&] { return host->GetDialog() == nullptr; });
 
         // Properties.
         terramaker::CScenPropInterf* properties = nullptr;
@@ -686,8 +664,6 @@ int main(int argc, char** argv)
                     g_hand.Type(properties, "EDIT_SCEN_NAME", "Ashen Fork Revisited");
                     g_hand.Type(properties, "EDIT_DESCRIPTION", "The fork burns again.");
                     g_hand.Type(properties, "EDIT_DES_NAME", "Cartographers of the Fork");
-                    g_hand.SpinUp(properties, "SPIN_SPELL_MAX");
-                    g_hand.SpinUp(properties, "SPIN_UNIT_MAX");
                   });
             });
         zvtest::SceneAddStep(

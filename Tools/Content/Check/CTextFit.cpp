@@ -1,0 +1,32 @@
+#include "Content/Check/CTextFit.h"
+
+#include "Engine/Text/CFontHandle.h"
+#include "Engine/Text/CFormattedText.h"
+
+bool CTextFit::Load(const std::string& folder, std::string& error)
+{
+  if (static_cast<bool>(CFormattedText::Get()))
+    return true;
+  // The renderer's order of the fonts.
+  static const char* const kFontFiles[CFormattedText::kFontCount] = {"small", "medium", "normal",
+                                                                     "large", "vlarge", "medbold"};
+  CFontHandle fonts[CFormattedText::kFontCount];
+  for (int i = 0; i < CFormattedText::kFontCount; ++i)
+  {
+    const std::string path = folder + "/" + kFontFiles[i] + ".kft";
+    fonts[i] = OpenFont(path.c_str());
+    if (!fonts[i].IsValid())
+    {
+      error = path + ": the font does not load";
+      return false;
+    }
+  }
+  CFormattedText::Init(fonts[0], fonts[1], fonts[2], fonts[3], fonts[4], fonts[5]);
+  return static_cast<bool>(CFormattedText::Get());
+}
+
+bool CTextFit::Fits(const RECT& rect, const std::string& text) const
+{
+  const SmartPtr<CFormattedText> renderer = CFormattedText::Get();
+  return renderer && renderer->Fits(rect, text.c_str());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Os/Rect.h"
+
+#include <string>
+
+// The game's text boxes as the tools measure them: the interface's six
+// fonts laid out by the game's own formatted-text renderer.
+class CTextFit
+{
+public:
+  // Loads the fonts of the interface folder; false with the reason when one
+  // does not load.
+  bool Load(const std::string& folder, std::string& error);
+  // Whether the text, as a text box of the rectangle shows it, is seen
+  // whole: no word cut, no line below the box.
+  bool Fits(const RECT& rect, const std::string& text) const;
+};
