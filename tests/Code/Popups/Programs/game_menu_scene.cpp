@@ -232,10 +232,12 @@ int main(int argc, char** argv)
                      COptionInterf* options = game.Options();
                      if (script.IsStepStart())
                      {
-                       // The spin covers its arrows at its right end, the lower one below.
+                       // The spin holds its two arrows beside its value, the lower one second.
                        CSpinButtonInterf* spin = options->GetSpin(COptionInterf::Option::kFxVolume);
-                       const RECT r = spin != nullptr ? spin->GetRect() : RECT{0, 0, 0, 0};
-                       zvtest::SceneKit::Click(POINT{r.right - 8, r.bottom - 5});
+                       CInterface* down =
+                           spin != nullptr && spin->GetChildCount() == 2 ? spin->GetChild(1) : nullptr;
+                       const RECT r = down != nullptr ? down->GetRect() : RECT{0, 0, 0, 0};
+                       zvtest::SceneKit::Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
                      }
                      const int volume = application.GetSettings().GetFxVolume();
                      if (volume == firstVolume || !zvtest::SceneKit::Presented() || script.StepAge() < 400)
