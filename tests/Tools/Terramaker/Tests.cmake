@@ -66,5 +66,4 @@ function(zv_editor_dialog_scene name test)
 endfunction()
 zv_editor_dialog_scene(scenario_dialog_scene EditorScenarioDialogScreenshots)
 zv_editor_dialog_scene(object_dialog_scene EditorObjectDialogScreenshots)
-# Played when ZV_EDITOR_SCENES is set.
 zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)

@@ -3,7 +3,8 @@
 // menus, the editor's dialog scripts are made current and the sample
 // scenario "Ashen Fork" is opened as the editor opens it. Each dialog then
 // opens over it and is driven by synthetic input: in the stack dialog a
-// unit is enrolled (the list sorted by experience), moved, dismissed, the
+// follower is dismissed to make room, a unit enrolled (the list sorted by
+// experience), moved and dismissed, the
 // leader replaced, named and turned; a city's garrison and the stack inside
 // are set up in the reinforcement dialog; a ruin's guard, prize item and
 // gold are set; a training camp's picture and texts are changed. The drop
@@ -14,7 +15,9 @@
 #include "Base/CCurrency.h"
 #include "Base/Shell/CUIManager.h"
 #include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsStackLeader.h"
 #include "Data/Units/IUsUnit.h"
+#include "Data/Units/UnitCasts.h"
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Interface/CInterface.h"
@@ -22,6 +25,7 @@
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
@@ -39,6 +43,7 @@
 #include "SceneGame.h"
 #include "SceneInput.h"
 #include "SceneKit.h"
+#include "Server/Rules/UnitLookups.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Dialogs/Fortifications/CCityInterf.h"
 #include "Terramaker/Dialogs/Sites/CTrainingCampInterf.h"
@@ -55,7 +60,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -137,6 +141,12 @@ bool IsSortedByXp(const std::vector<CKelmoraID>& types)
   return true;
 }
 
+int Leadership(const CKelmoraID& type)
+{
+  const IUsStackLeader* leader = CastToStackLeader(FindGameUnitType(type));
+  return leader ? leader->GetLeadership() : 0;
+}
+
 CInterface* Top()
 {
   return zvtest::SceneTop();
@@ -182,10 +192,6 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: unit_dialog_scene <EXE folder> <work folder>\n");
     return 2;
   }
-  // Played through by hand until it passes on every run: set
-  // ZV_EDITOR_SCENES to run it.
-  if (std::getenv("ZV_EDITOR_SCENES") == nullptr)
-    return 77;
   g_exe = argv[1];
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
@@ -199,6 +205,7 @@ int main(int argc, char** argv)
   int place = -1;
   int target = -1;
   CKelmoraID leaderType;
+  int turned = -1;
   std::string gaveUp;
   const int code = RunGame(
       [&](CUIManager& shell)
@@ -402,37 +409,49 @@ int main(int argc, char** argv)
                              });
         zvtest::SceneAddStep(script, "the dismiss toggle dropped on the unit asks, and yes dismisses it",
                              [&] { return DismissAt(script, stackDialog, target); });
-        zvtest::SceneAddStep(script, "a new leader is chosen and the stack is named and turned",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                               {
-                                 leaderType = CKelmoraID::Invalid();
-                                 if (const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map))
-                                   leaderType = *leader->GetUnitType()->GetId();
-                                 zvtest::SceneKit::Click(
-                                     zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_CHANGE"));
-                                 return false;
-                               }
-                               if (TopAs<terramaker::CEnrollUnitInterf>())
-                               {
-                                 if (script.StepAge() > 300 && script.StepAge() % 1000 < 60)
-                                   zvtest::ScenePress(SDLK_RETURN);
-                                 return false;
-                               }
-                               if (Top() != stackDialog || script.StepAge() < 1500)
-                                 return false;
-                               const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map);
-                               Expect(leader && !(*leader->GetUnitType()->GetId() == leaderType),
-                                      "the leader was not replaced");
-                               zvtest::RetypeEdit(stackDialog->GetDialog(), "EDIT_NAME", "Hrodvar Ashgrim");
-                               return true;
-                             });
+        zvtest::SceneAddStep(
+            script, "a new leader is chosen and the stack is named and turned",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                leaderType = CKelmoraID::Invalid();
+                if (const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map))
+                  leaderType = *leader->GetUnitType()->GetId();
+                zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_CHANGE"));
+                return false;
+              }
+              if (auto* enroll = TopAs<terramaker::CEnrollUnitInterf>())
+              {
+                // The strongest leader listed leads every unit of the stack.
+                const std::vector<CKelmoraID>& shown = enroll->GetShownTypes();
+                std::size_t best = 0;
+                for (std::size_t at = 1; at < shown.size(); ++at)
+                  if (Leadership(shown[at]) > Leadership(shown[best]))
+                    best = at;
+                if (auto* list =
+                        dynamic_cast<CListBoxInterf*>(enroll->GetDialog()->FindControl("LBOX_UNITS")))
+                  list->SetSelectedIndex(static_cast<int>(best));
+                if (script.StepAge() > 300 && script.StepAge() % 1000 < 60)
+                  zvtest::ScenePress(SDLK_RETURN);
+                return false;
+              }
+              if (Top() != stackDialog || script.StepAge() < 1500)
+                return false;
+              const CKelUnit* leader = stackDialog->FindStack()->FindLeader(map);
+              Expect(leader && !(*leader->GetUnitType()->GetId() == leaderType),
+                     "the leader was not replaced");
+              zvtest::RetypeEdit(stackDialog->GetDialog(), "EDIT_NAME", "Hrodvar Ashgrim");
+              return true;
+            });
         zvtest::SceneAddStep(script, "the stack is turned",
                              [&]
                              {
                                if (script.StepAge() < 400)
                                  return false;
+                               // Left turns the facing 0 -> 6 -> 7 -> 0, any other to 0.
+                               const int facing = stackDialog->FindStack()->GetFacing();
+                               turned = facing == 0 ? 6 : facing == 6 ? 7 : 0;
                                zvtest::SceneKit::Click(
                                    zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
                                return true;
@@ -441,26 +460,26 @@ int main(int argc, char** argv)
             script, "the changed stack shows its new leader's name",
             [&]
             { return zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-changed", g_failures); });
-        zvtest::SceneAddStep(
-            script, "OK names the leader and closes the dialog",
-            [&]
-            {
-              if (script.IsStepStart())
-              {
-                zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_OK"));
-                return false;
-              }
-              if (host->GetDialog() != nullptr)
-                return false;
-              const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
-              const CKelUnit* leader = stack ? stack->FindLeader(map) : nullptr;
-              Expect(leader && std::string(leader->GetName()) == "Hrodvar Ashgrim",
-                     "the leader's name was not stored");
-              Expect(stack && stack->GetFacing() == 6, "the stack was not turned to facing 6");
-              Expect(host->GetModifiedCount() > 0, "the scenario was not marked modified");
-              stackDialog = nullptr;
-              return true;
-            });
+        zvtest::SceneAddStep(script, "OK names the leader and closes the dialog",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 zvtest::SceneKit::Click(
+                                     zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_OK"));
+                                 return false;
+                               }
+                               if (host->GetDialog() != nullptr)
+                                 return false;
+                               const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+                               const CKelUnit* leader = stack ? stack->FindLeader(map) : nullptr;
+                               Expect(leader && std::string(leader->GetName()) == "Hrodvar Ashgrim",
+                                      "the leader's name was not stored");
+                               Expect(stack && stack->GetFacing() == turned, "the stack was not turned left");
+                               Expect(host->GetModifiedCount() > 0, "the scenario was not marked modified");
+                               stackDialog = nullptr;
+                               return true;
+                             });
         terramaker::CCityInterf* city = nullptr;
         terramaker::CReinforcementInterf* reinforcement = nullptr;
         zvtest::SceneAddStep(script, "the city dialog opens",
@@ -564,6 +583,31 @@ int main(int argc, char** argv)
                                zvtest::SceneKit::Click(zvtest::ControlCentre(ruin->GetDialog(), "BTN_ADD"));
                                zvtest::RetypeEdit(ruin->GetDialog(), "EDIT_GOLD", "250");
                                return true;
+                             });
+        int guards = 0;
+        zvtest::SceneAddStep(script, "a guard is enrolled into the ruin",
+                             [&]
+                             {
+                               terramaker::CDDReinfGroup* group = ruin->GetGuards();
+                               if (script.IsStepStart())
+                               {
+                                 guards = group->FindGroup()->GetUnitCount(map);
+                                 place = FirstEmpty(*group, true);
+                                 if (place < 0)
+                                 {
+                                   g_failures.push_back("the ruin has no room for a guard");
+                                   return true;
+                                 }
+                                 zvtest::SceneKit::Click(zvtest::SceneCentre(group->GetPositionRect(place)));
+                                 return false;
+                               }
+                               if (TopAs<terramaker::CEnrollUnitInterf>())
+                               {
+                                 if (script.StepAge() > 300 && script.StepAge() % 1000 < 60)
+                                   zvtest::ScenePress(SDLK_RETURN);
+                                 return false;
+                               }
+                               return Top() == ruin && group->FindGroup()->GetUnitCount(map) == guards + 1;
                              });
         zvtest::SceneAddStep(script, "the ruin shows its prize",
                              [&]
