@@ -82,7 +82,8 @@ namespace
 constexpr int kOtherBranch = 3;
 
 // The sample skirmish with the empty village nearest the humans' capital
-// given to the humans, written to the file; that village.
+// given to the humans and their capital without buildings, written to the
+// file; that village.
 std::optional<CKelmoraID> WriteScenarioWithOwnVillage(const std::string& file)
 {
   const std::string sample = zvtest::CSkirmishStart::SampleFile();
@@ -119,6 +120,14 @@ std::optional<CKelmoraID> WriteScenarioWithOwnVillage(const std::string& file)
     }
   }
   if (!nearest || !ApplyChangeVillageOwner(*nearest, &human, map.get(), CScenarioVisitor::kChange))
+    return std::nullopt;
+  // The sample's lords begin with their magic building; here the player
+  // builds it, so the capital starts with none.
+  const CKelPlayer* player = FindObjectAs<CKelPlayer>(map.get(), &human);
+  if (player == nullptr || player->GetBuildingsId() == nullptr)
+    return std::nullopt;
+  auto none = std::make_unique<CPlayerBuildings>(player->GetBuildingsId());
+  if (!none->InitNew(human) || !map->ReplaceObject(none.release()))
     return std::nullopt;
   CKelStreamEnvFile out(file.c_str(), map->GetScenarioId(), static_cast<const void*>(block.Data()));
   if (!map->Stream(&out))
