@@ -17,7 +17,7 @@
 
 namespace zvtest
 {
-EditorDialogs::EditorDialogs() : InterfaceFixture(false) {}
+EditorDialogs::EditorDialogs(bool withShell) : InterfaceFixture(withShell) {}
 
 EditorDialogs::~EditorDialogs()
 {

@@ -36,7 +36,10 @@ class DropRulesSource : public IKelDropSource, public IKelDismissExt, public IKe
 {
 public:
   static DropRulesSource Dismiss() { return DropRulesSource(CKelmoraID::Invalid(), -1); }
-  static DropRulesSource Unit(const CKelmoraID& group, int position) { return DropRulesSource(group, position); }
+  static DropRulesSource Unit(const CKelmoraID& group, int position)
+  {
+    return DropRulesSource(group, position);
+  }
 
   void GetDragCursor(bool, CInterfCursor**) override {}
   void UpdateCursor(const POINT&, CInterfCursor**) override {}
@@ -172,20 +175,20 @@ TEST_F(EditorDropRules, StackGroupTakesWhatFitsAndKeepsItsLeader)
   EXPECT_EQ(enrol(empty), DropState::Taken) << "a new unit goes to an empty place";
   EXPECT_EQ(enrol(follower), DropState::Refused) << "a new unit never goes to an occupied place";
   EXPECT_EQ(enrol(leader), DropState::Refused) << "a new unit never takes the leader's place";
-  ExpectStates(group,
-               {
-                   {"the leader of a stack with others is only marked", DropRulesSource::Dismiss(), leader,
-                    DropState::Marked},
-                   {"a follower may be dismissed", DropRulesSource::Dismiss(), follower, DropState::Taken},
-                   {"an empty place has nothing to dismiss", DropRulesSource::Dismiss(), empty,
-                    DropState::Refused},
-                   {"a follower moves to an empty place", DropRulesSource::Unit(stackId, follower), empty,
-                    DropState::Taken},
-                   {"a unit of another group may not take the leader's place",
-                    DropRulesSource::Unit(village, garrisoned), leader, DropState::Refused},
-                   {"a unit of another group goes to an empty place while there is room",
-                    DropRulesSource::Unit(village, garrisoned), empty, DropState::Taken},
-               });
+  ExpectStates(
+      group,
+      {
+          {"the leader of a stack with others is only marked", DropRulesSource::Dismiss(), leader,
+           DropState::Marked},
+          {"a follower may be dismissed", DropRulesSource::Dismiss(), follower, DropState::Taken},
+          {"an empty place has nothing to dismiss", DropRulesSource::Dismiss(), empty, DropState::Refused},
+          {"a follower moves to an empty place", DropRulesSource::Unit(stackId, follower), empty,
+           DropState::Taken},
+          {"a unit of another group may not take the leader's place",
+           DropRulesSource::Unit(village, garrisoned), leader, DropState::Refused},
+          {"a unit of another group goes to an empty place while there is room",
+           DropRulesSource::Unit(village, garrisoned), empty, DropState::Taken},
+      });
 
   // Filled up to what the leader leads, an empty place refuses newcomers.
   while (Group(stackId)->GetFreeCapacity(m_map) > 0 && AddSoldier(stackId) >= 0)
@@ -251,7 +254,8 @@ TEST_F(EditorDropRules, RuinKeepsItsLastGuard)
   ASSERT_NE(dialog, nullptr);
   terramaker::CDDReinfGroup& guards = *dialog->GetGuards();
   const int last = FirstUnitPlace(ruinId);
-  ExpectStates(guards, {{"the last guard is only marked", DropRulesSource::Dismiss(), last, DropState::Marked}});
+  ExpectStates(guards,
+               {{"the last guard is only marked", DropRulesSource::Dismiss(), last, DropState::Marked}});
   const std::string before = MapBytes(*m_scenario);
   DropRulesSource dismiss = DropRulesSource::Dismiss();
   guards.Drop(&dismiss, PointInside(guards.GetPositionRect(last)));

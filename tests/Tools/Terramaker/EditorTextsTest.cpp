@@ -45,7 +45,8 @@ std::map<std::string, std::string> EditorTextIds()
 {
   std::map<std::string, std::string> ids;
   const std::regex quoted("\"([Xx][0-9]{3}[Tt][Aa][0-9]{4})\"");
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(zvtest::SourceDir() / "Tools/Terramaker"))
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(zvtest::SourceDir() / "Tools/Terramaker"))
   {
     const std::string extension = entry.path().extension().string();
     if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))

@@ -4,10 +4,12 @@
 // minimap; the cell under the mouse; the grid on and off; every terrain
 // tool with every brush, and a drag; a refused brush over a capital; the
 // object and scenario panels (F3, F1); every placement tool on a cell it
-// accepts (the cursor shows the object) and one it refuses (the refusing
-// cursor, nothing changes), moving and erasing, a capital, roads joined by
-// a drag, a stack whose properties open; and the encyclopedia pages of a
-// stack, a city and a site while the right button is held.
+// accepts (the cursor shows the object), then placing it, after which the
+// same cell shows the refusing cursor; the merchant moved, the mage tower
+// erased after the question, a road piece alone and two dragged beside it
+// that turn it, a player added with its capital, the stack's dialog opened
+// by the properties tool; and the encyclopedia pages of a stack, a city and
+// a site while the right button is held.
 // Each picture is saved, compared with a screenshot and kept in
 // $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   editor_map <installation EXE folder> <work folder>
@@ -50,6 +52,8 @@
 #include "Terramaker/MapView/CIsoView.h"
 #include "Terramaker/Panels/CMapInterf.h"
 #include "Terramaker/Panels/CObjectInterf.h"
+#include "Terramaker/Tasks/Object/CTaskAddCrystal.h"
+#include "Terramaker/Tasks/Object/CTaskAddLandmark.h"
 #include "Terramaker/Tasks/Object/CTaskAddPlayer.h"
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 #include "Terramaker/Tasks/Object/CTaskObjProp.h"
@@ -58,8 +62,8 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -554,18 +558,32 @@ int main(int argc, char** argv)
     // group, or a button.
     const char* control;
     int type;
+    // Whether the task is the tool's.
+    std::function<bool(terramaker::CTaskObj*)> isTool;
+  };
+  const auto radioTool = [&](int tool)
+  {
+    return [&, tool](terramaker::CTaskObj*)
+    {
+      auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+      return view != nullptr && view->GetTool() == tool;
+    };
   };
   const ObjectCase objects[] = {
-      {"village", "TOG_OBJECTS_4", CFortification::kIdType},
-      {"merchant", "TOG_OBJECTS_5", CKelSite::kIdType},
-      {"mage-tower", "TOG_OBJECTS_6", CKelSite::kIdType},
-      {"ruin", "TOG_OBJECTS_7", CKelRuin::kIdType},
-      {"stack", "TOG_OBJECTS_9", CKelStack::kIdType},
-      {"bag", "TOG_OBJECTS_10", CKelBag::kIdType},
-      {"mercenary-camp", "TOG_OBJECTS_11", CKelSite::kIdType},
-      {"trainer", "TOG_OBJECTS_12", CKelSite::kIdType},
-      {"crystal", "BTN_EXCEPT", CKelCrystal::kIdType},
-      {"landmark", "BTN_LANDMARK", CKelLandmark::kIdType},
+      {"village", "TOG_OBJECTS_4", CFortification::kIdType, radioTool(CObjectInterf::kVillage)},
+      {"merchant", "TOG_OBJECTS_5", CKelSite::kIdType, radioTool(CObjectInterf::kMerchant)},
+      {"mage-tower", "TOG_OBJECTS_6", CKelSite::kIdType, radioTool(CObjectInterf::kMageTower)},
+      {"ruin", "TOG_OBJECTS_7", CKelRuin::kIdType, radioTool(CObjectInterf::kRuin)},
+      {"stack", "TOG_OBJECTS_9", CKelStack::kIdType, radioTool(CObjectInterf::kStack)},
+      {"bag", "TOG_OBJECTS_10", CKelBag::kIdType, radioTool(CObjectInterf::kBag)},
+      {"mercenary-camp", "TOG_OBJECTS_11", CKelSite::kIdType, radioTool(CObjectInterf::kMercenaries)},
+      {"trainer", "TOG_OBJECTS_12", CKelSite::kIdType, radioTool(CObjectInterf::kTrainer)},
+      {"crystal", "BTN_EXCEPT", CKelCrystal::kIdType,
+       [](terramaker::CTaskObj* tool)
+       { return dynamic_cast<terramaker::CTaskAddCrystal*>(tool) != nullptr; }},
+      {"landmark", "BTN_LANDMARK", CKelLandmark::kIdType,
+       [](terramaker::CTaskObj* tool)
+       { return dynamic_cast<terramaker::CTaskAddLandmark*>(tool) != nullptr; }},
   };
   std::map<std::string, MapPosition> placed;
   for (const ObjectCase& object : objects)
@@ -576,11 +594,13 @@ int main(int argc, char** argv)
                {
                  if (script.IsStepStart())
                  {
-                   Expect(scene.ClickPanel(object.control), std::string("the object panel has no ") + object.control);
+                   Expect(scene.ClickPanel(object.control),
+                          std::string("the object panel has no ") + object.control);
                    zvtest::PushMouseMove(630, 470);
                  }
                  terramaker::CTaskObj* tool = task();
-                 return tool != nullptr && tool->GetCursor(true) != nullptr && settled(200);
+                 return tool != nullptr && object.isTool(tool) && tool->GetCursor(true) != nullptr &&
+                        settled(200);
                });
     shotStep(
         "editor-" + name + "-accepted",
@@ -801,6 +821,31 @@ int main(int argc, char** argv)
                return propTask() != nullptr && propTask()->GetPopup() == nullptr && settled(200);
              });
 
+  // The right button held over a stack, a city and a site shows their
+  // encyclopedia pages; letting it go closes them.
+  for (const char* object : {"stack", "village", "trainer"})
+  {
+    const std::string name = object;
+    shotStep(
+        "editor-encyclopedia-" + name,
+        [&, name]
+        {
+          const POINT at = scene.PointOf(placed[name]);
+          zvtest::PushMouseMove(at.x, at.y);
+          zvtest::PushMouseButton(true, at.x, at.y, true);
+        },
+        [] { return terramaker::CEncyclopediaPopup::GetShown() != nullptr; });
+    script.Add("the " + name + "'s page closes",
+               [&, name]
+               {
+                 if (script.IsStepStart())
+                 {
+                   const POINT at = scene.PointOf(placed[name], 1, false);
+                   zvtest::PushMouseButton(false, at.x, at.y, true);
+                 }
+                 return terramaker::CEncyclopediaPopup::GetShown() == nullptr && settled(200);
+               });
+  }
 
   (void)firstView;
   const std::string gaveUp = script.Run(scene.Shell(), 60000);

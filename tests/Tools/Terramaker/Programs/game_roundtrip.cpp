@@ -131,7 +131,8 @@ int main(int argc, char** argv)
           cursor->SetVisible(false);
         CKelmora::GetInstance().SetQuitConfirm(false);
         zvtest::LoopScript script;
-        const auto settled = [&](std::uint32_t age) { return CMenuScene::Presented() && script.StepAge() >= age; };
+        const auto settled = [&](std::uint32_t age)
+        { return CMenuScene::Presented() && script.StepAge() >= age; };
         const auto click = [&](std::uint32_t state, const char* control)
         {
           return [&, state, control]
@@ -156,7 +157,8 @@ int main(int argc, char** argv)
                      for (int i = 0; i < catalog.GetCount(); ++i)
                        if (std::string(catalog.GetEntry(i)->name.c_str()) == kGameRoundTripName)
                          row = i;
-                     auto* list = dynamic_cast<CTextListBox*>(menu->GetDialog()->FindControl("TLBOX_GAME_SLOT"));
+                     auto* list =
+                         dynamic_cast<CTextListBox*>(menu->GetDialog()->FindControl("TLBOX_GAME_SLOT"));
                      if (row < 0 || list == nullptr)
                      {
                        scene.Fail("the scenario list does not hold the editor's scenario");
@@ -203,7 +205,8 @@ int main(int argc, char** argv)
                    {
                      CStratInterf* map = GameRoundTripMap();
                      if (script.IsStepStart() && map != nullptr)
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(map->GetScreenDialog(), "BTN_END_TURN"));
+                       zvtest::SceneKit::Click(
+                           zvtest::SceneKit::CentreOf(map->GetScreenDialog(), "BTN_END_TURN"));
                      return map != nullptr && dynamic_cast<CTaskMsgBox*>(map->GetTaskManager()->PeekTask()) &&
                             settled(300);
                    });
@@ -218,8 +221,8 @@ int main(int argc, char** argv)
         script.Add("the next turn on the map",
                    [&]
                    {
-                     if (GameRoundTripTurn() != firstTurn + 1 || !GameRoundTripAnswerUntilPlaying(script.StepAge()) ||
-                         !settled(1500))
+                     if (GameRoundTripTurn() != firstTurn + 1 ||
+                         !GameRoundTripAnswerUntilPlaying(script.StepAge()) || !settled(1500))
                        return false;
                      return scene.Shoot("next-turn");
                    });
