@@ -76,8 +76,6 @@ std::set<CKelmoraID> DialogBattleUnits(const IKelmoraObjectMap* map, const CKelm
 class EditorDialogBattle : public EditorDialogs
 {
 protected:
-  EditorDialogBattle() : EditorDialogs(true) {}
-
   void SetUp() override
   {
     InstallBattleAi();

@@ -17,7 +17,7 @@
 
 namespace zvtest
 {
-EditorDialogs::EditorDialogs(bool withShell) : InterfaceFixture(withShell) {}
+EditorDialogs::EditorDialogs() : InterfaceFixture(false) {}
 
 EditorDialogs::~EditorDialogs()
 {

@@ -22,9 +22,7 @@ namespace zvtest
 class EditorDialogs : public InterfaceFixture, public terramaker::IDialogHost
 {
 protected:
-  // With the shell, the interface manager shows what a dialog opens over
-  // itself (an enrol list, a message box) as the top screen.
-  explicit EditorDialogs(bool withShell = false);
+  EditorDialogs();
   ~EditorDialogs() override;
   void SetUp() override;
 

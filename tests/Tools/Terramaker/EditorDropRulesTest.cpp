@@ -196,13 +196,12 @@ TEST_F(EditorDropRules, StackGroupTakesWhatFitsAndKeepsItsLeader)
   }
   ASSERT_EQ(Group(stackId)->GetFreeCapacity(m_map), 0);
   group.Rebuild();
+  // The leader leads fewer than the six places: one stays empty.
   const int left = FirstEmpty(group);
-  if (left >= 0)
-  {
-    EXPECT_EQ(enrol(left), DropState::Refused) << "a full group refuses a new unit";
-    ExpectStates(group, {{"a full group refuses a unit of another group",
-                          DropRulesSource::Unit(village, garrisoned), left, DropState::Refused}});
-  }
+  ASSERT_GE(left, 0);
+  EXPECT_EQ(enrol(left), DropState::Refused) << "a full group refuses a new unit";
+  ExpectStates(group, {{"a full group refuses a unit of another group",
+                        DropRulesSource::Unit(village, garrisoned), left, DropState::Refused}});
 }
 
 // A drop does what its rule allows through the visitors and nothing else:

@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Data/Texts/CTextTable.h"
 #include "Data/Texts/Language.h"
