@@ -247,6 +247,12 @@ DropState CDDStackGroup::HireState(IKelGlobalUnitExt* hire, int position)
   return free > 1 && GetShownUnit(position ^ 1) == nullptr ? DropState::Taken : DropState::Refused;
 }
 
+void CDDStackGroup::DrawEmptyPosition(int position, IDisplay* display)
+{
+  if (GetDropManager() != nullptr && GetDropManager()->GetDragSource() == nullptr)
+    DrawEmptyPlaceFrame(display, GetPositionRect(position));
+}
+
 DropState CDDStackGroup::CanDropUnit(IKelDropSource* source, const POINT& point)
 {
   const int position = PositionAt(point);
