@@ -158,7 +158,6 @@ int main(int argc, char** argv)
   std::filesystem::create_directories(argv[2]);
   CMenuScene scene(argv[1], argv[2], "skirmish-");
   CGameMenus::Install();
-  InstallGameScreens();
   std::string gaveUp;
   int firstTurn = -1;
   const int code = RunGame(
@@ -166,6 +165,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
+        InstallGameScreens();
         zvtest::LoopScript script;
         script.Add("the main menu, single play",
                    zvmenus::ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_SINGLE"));
@@ -255,7 +255,7 @@ int main(int argc, char** argv)
                    [&]
                    {
                      if (script.IsStepStart())
-                       SkirmishClick(SkirmishScreen<CStratInterf>()->GetScreenDialog(), "BTN_OPTIONS");
+                       SkirmishClick(SkirmishScreen<CStratInterf>()->GetIsoDialog(), "BTN_OPTIONS");
                      return SkirmishOptions() != nullptr && SkirmishPresented() && script.StepAge() > 500 &&
                             scene.Shoot("game-menu");
                    });
