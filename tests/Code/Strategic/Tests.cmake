@@ -2,10 +2,10 @@
 # over a scenario read the sample game data and the sample scenario.
 target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
 # The chat overlay is drawn for a client of the headless host.
-target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib/SampleScene.cpp
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/ImgLib/SampleScene.cpp
                                       ${PROJECT_SOURCE_DIR}/tests/Code/Client/HeadlessHost.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Support
-                                                   ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib
+                                                   ${PROJECT_SOURCE_DIR}/tests/Code/ImgLib
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Client)
 # The battle fixtures, compiled once for the battle screen's tests and
 # programs: the scenario tests' builders (every source of that folder but
@@ -55,7 +55,7 @@ zv_xvfb_scene(battle_game BattleGameScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_game.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-              LIBS Strategic App ai ZvGameHarness ZvBattleFixtures)
+              LIBS Popups Strategic App ai ZvGameHarness ZvBattleFixtures)
 
 # The selected stack's task on a virtual X screen: selection, the walk
 # shown and walked, a bag picked up and its items shown, the right button's

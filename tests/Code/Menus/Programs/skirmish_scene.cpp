@@ -24,26 +24,14 @@
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Popups/Briefing/CBriefingBase.h"
-#include "Popups/Briefing/InstallBriefings.h"
-#include "Popups/Chat/InstallChatPopups.h"
-#include "Popups/Diplomacy/InstallDiplomacyScreens.h"
-#include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
-#include "Popups/Ending/InstallEndScreens.h"
 #include "Popups/Events/CBeginTurnInterf.h"
-#include "Popups/Events/InstallEventPopups.h"
 #include "Popups/Fortifications/CCapitalInterf.h"
-#include "Popups/Fortifications/InstallFortificationScreens.h"
-#include "Popups/Nobles/InstallNobleScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Options/COptionInterf.h"
-#include "Popups/Options/InstallGameMenu.h"
-#include "Popups/Sites/InstallSiteScreens.h"
-#include "Popups/Spells/InstallSpellScreens.h"
 #include "Popups/Stacks/CCityStackInterf.h"
-#include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 #include "Strategic/Views/ViewTexts.h"
 
 #include <SDL.h>
@@ -130,22 +118,6 @@ void SkirmishClick(CDialogInterf* dialog, const char* control)
   zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(dialog, control));
 }
 
-void InstallGameScreens()
-{
-  InstallStrategicScreens();
-  InstallBriefings();
-  InstallEndScreens();
-  InstallGameMenu();
-  InstallChatPopups();
-  InstallEventPopups();
-  InstallFortificationScreens();
-  InstallStackScreens();
-  InstallSiteScreens();
-  InstallNobleScreens();
-  InstallSpellScreens();
-  InstallDiplomacyScreens();
-  InstallEncyclopedia();
-}
 }
 
 int main(int argc, char** argv)
@@ -165,7 +137,8 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallGameScreens();
+        // Every screen of the game, as the game program installs them.
+        InstallScreens();
         zvtest::LoopScript script;
         script.Add("the main menu, single play",
                    zvmenus::ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_SINGLE"));
