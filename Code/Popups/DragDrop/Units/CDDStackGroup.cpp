@@ -249,8 +249,8 @@ DropState CDDStackGroup::HireState(IKelGlobalUnitExt* hire, int position)
 
 void CDDStackGroup::DrawEmptyPosition(int position, IDisplay* display)
 {
-  if (GetDropManager() != nullptr && GetDropManager()->GetDragSource() == nullptr)
-    DrawEmptyPlaceFrame(display, GetPositionRect(position));
+  const RECT rect = GetPositionRect(position);
+  DrawEmptyPlaceFrame(display, RECT{rect.left, rect.top, rect.right + 1, rect.bottom + 1});
 }
 
 DropState CDDStackGroup::CanDropUnit(IKelDropSource* source, const POINT& point)

@@ -38,8 +38,8 @@ public:
   CKelDragDropInterf* GetScreen() const { return m_screen; }
 
 protected:
-  // An empty place shows its frame while nothing is dragged, so that the
-  // stack's six places read as places.
+  // An empty place shows its muted frame (under a drag's frame), so that
+  // the stack's six places read as places.
   void DrawEmptyPosition(int position, IDisplay* display) override;
   void MakeRefuseCursor(const CKelmoraID& unitId) override;
   void MakeAcceptCursor(const CKelmoraID& unitId) override;
