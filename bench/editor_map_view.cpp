@@ -18,9 +18,11 @@
 #include "EditorViewInput.h"
 
 #include "Base/Shell/DeleteLater.h"
+#include "Data/Enums/Enumerations.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Platform/Os/WinTypes.h"
+#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Players/CKelPlayer.h"
