@@ -41,10 +41,9 @@
 #include "Popups/Buildings/CBuildStructInterf.h"
 #include "Popups/Fortifications/CCapitalInterf.h"
 #include "Popups/Fortifications/CCityInterf.h"
-#include "Popups/Fortifications/InstallFortificationScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Research/CSpellResInterf.h"
 #include "Popups/Stacks/CCityStackInterf.h"
-#include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
@@ -66,7 +65,6 @@
 #include "Strategic/City/CityLoaders.h"
 #include "Strategic/Tasks/CTaskSelectCity.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -311,7 +309,7 @@ int main(int argc, char** argv)
   fs::create_directories(saves);
   // As the game does: the strategic screens are installed before it starts,
   // so that the start-up opens the capitals' pictures.
-  InstallStrategicScreens();
+  InstallScreens({ScreenKind::kStrategic});
   std::string gaveUp;
   SCapitalGame game;
   const int code = RunGame(
@@ -319,8 +317,9 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallFortificationScreens();
-        InstallStackScreens();
+        InstallScreens({ScreenKind::kCapital, ScreenKind::kCity, ScreenKind::kVillageOnMap,
+                        ScreenKind::kManageStack, ScreenKind::kExchange, ScreenKind::kCityStack,
+                        ScreenKind::kPickUpDrop, ScreenKind::kOpenBag});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
