@@ -53,6 +53,8 @@
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/StrategicScreens.h"
 
@@ -263,17 +265,22 @@ void AddLoadSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
                CLoadGameInterf* load = LoadPopup();
                if (load == nullptr || load->GetList() == nullptr || !Presented() || script.StepAge() < 400)
                  return false;
-               if (load->GetList()->GetItemCount() < 1)
+               int line = -1;
+               for (int i = 0; i < load->GetCatalog().GetCount(); ++i)
+                 if (std::string(load->GetCatalog().GetEntry(i)->path.c_str()).find(kSaveName) !=
+                     std::string::npos)
+                   line = i;
+               if (line < 0)
                {
-                 scene.Fail(way + ": the load popup lists nothing");
+                 scene.Fail(way + ": the load popup does not list the saved game");
                  return true;
                }
-               const RECT line = load->GetList()->GetItemRect(0);
-               zvtest::SceneKit::Click(POINT{(line.left + line.right) / 2, (line.top + line.bottom) / 2});
+               const RECT rect = load->GetList()->GetItemRect(line);
+               zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(rect));
                return scene.Shoot(way + "-load-popup");
              });
   script.Add(way + ": Load asks; yes",
-             [&scene, &script, way, askedAt = -1]() mutable
+             [&scene, &script, way, askedAt = -1, clickedAt = -1]() mutable
              {
                CLoadGameInterf* load = LoadPopup();
                const int age = static_cast<int>(script.StepAge());
@@ -283,8 +290,11 @@ void AddLoadSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
                    return false;
                  if (!load->GetQuestion().IsOpen())
                  {
-                   if (age > 300 && age % 1000 < 60)
+                   if (age > 300 && age - clickedAt > 1500)
+                   {
                      zvtest::SceneKit::Click(Centre(load, "BTN_LOAD"));
+                     clickedAt = age;
+                   }
                    return false;
                  }
                  if (!Presented() || age < 600)
