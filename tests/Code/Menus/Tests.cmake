@@ -104,7 +104,7 @@ zv_xvfb_scene(return_scene ReturnScreenshots
 
 # Every way a network game goes back to the menus, played by copies of the
 # game on 127.0.0.1 each on its own virtual X screen: the host quits, loads
-# from its game menu, falls silent, wins the scenario, crashes; after each
+# from its game menu, falls silent, crashes; after each
 # every player's main menu works; the pictures stay in <build>/screens.
 zv_xvfb_scene(net_return_scene NetReturnScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/net_return_scene.cpp

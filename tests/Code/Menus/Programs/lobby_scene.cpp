@@ -25,6 +25,7 @@
 #include "Base/Shell/CUIManager.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Session/CKelClient.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -161,7 +162,8 @@ void AddMoveSeenSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const
                  return false;
                if (movedAt < 0)
                {
-                 map->CenterOnCell(*moved);
+                 if (SmartPtr<CIsoEngine> engine = CIsoEngine::Get())
+                   engine->CenterOn(SIsoCell{moved->x, moved->y}, 0, 0);
                  movedAt = age;
                }
                if (age - movedAt < 1000 || !CMenuScene::Presented())

@@ -12,8 +12,6 @@
 //                    the guest's box after the silent time, its OK; the
 //                    host, going on, lists the guest's leave line and
 //                    leaves by its game menu;
-//   scenario-ends    the host's code word wins the scenario: the host's end
-//                    screen says won, the guest's lost; each is closed;
 //   host-crash       a third copy hosts, this run joins it, and the host's
 //                    game is killed: the box, its OK.
 // After each way every player's main menu stands on the menus' own dialog
@@ -29,7 +27,6 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
-#include "Client/Chat/CKelChatMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CTextBoxInterf.h"
@@ -45,14 +42,12 @@
 #include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Start/CGameMenus.h"
 #include "NetScene.h"
-#include "Popups/Ending/CEndScenarioInterf.h"
 #include "Popups/Ending/InstallEndScreens.h"
 #include "Popups/Options/COptionInterf.h"
 #include "Popups/Options/InstallGameMenu.h"
 #include "Popups/Saves/CLoadGameInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Strategic/Views/CStratInterf.h"
@@ -133,19 +128,6 @@ CLoadGameInterf* LoadPopup()
 POINT Centre(CPopupDialogInterf* popup, const char* name)
 {
   return zvtest::SceneKit::CentreOf(popup != nullptr ? popup->GetDialog() : nullptr, name);
-}
-
-// The player types a code word into the chat.
-bool Say(CPhaseGame* phase, const char* words)
-{
-  const CKelPlayer* player =
-      phase != nullptr ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), phase->GetPlayerId()) : nullptr;
-  if (player == nullptr || player->GetRaceCategory() == nullptr)
-    return false;
-  ky_vector<LRaceCategory> recipients;
-  recipients.push_back(*player->GetRaceCategory());
-  CKelChatMsg line(recipients, *player->GetRaceCategory(), 0, words, player->GetName());
-  return phase->SendToServer(line);
 }
 
 CPhaseEndGame* EndPhase()
@@ -319,49 +301,6 @@ void AddLoadSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
              });
 }
 
-// The scenario ends by the host's code word; each end screen, answered with
-// Enter as the player does, shows its outcome.
-void AddEndSteps(CMenuScene& scene, LoopScript& script, const std::string& way, bool host)
-{
-  script.Add(way + ": the end screen shows the outcome",
-             [&scene, &script, way, host, pressedAt = -1, played = false]() mutable
-             {
-               // The host speaks in its turn; the guest passes its own.
-               CPhaseGame* game = GamePhase();
-               CStratInterf* map = StrategicMap();
-               if (!played && game != nullptr && map != nullptr && game->IsMyTurn() && !map->IsMapLocked() &&
-                   script.StepAge() > 1000)
-               {
-                 if (host && !Say(game, "IAMTHEGREATESTX"))
-                   scene.Fail(way + ": the code word was not sent");
-                 if (!host)
-                   game->EndTurn();
-                 played = true;
-               }
-               CPhaseEndGame* phase = EndPhase();
-               auto* screen =
-                   phase != nullptr ? dynamic_cast<CEndScenarioInterf*>(phase->GetCurrentScreen()) : nullptr;
-               const int age = static_cast<int>(script.StepAge());
-               if (screen == nullptr)
-               {
-                 // The map's notice of the end waits for its answer.
-                 if ((played || !host) && age > 1500 && age - pressedAt > 1000 && game != nullptr)
-                 {
-                   CMenuScene::PressKey(SDLK_RETURN);
-                   pressedAt = age;
-                 }
-                 return false;
-               }
-               if (!Presented() || age - pressedAt < 500)
-                 return false;
-               if (screen->IsWon() != host)
-                 scene.Fail(way + ": the end screen shows the wrong outcome");
-               scene.Shoot(way + "-end");
-               CMenuScene::PressKey(SDLK_RETURN);
-               return true;
-             });
-}
-
 enum class Kind
 {
   kHost,  // hosts the first ways, starts the others, joins the last
@@ -393,7 +332,9 @@ void AddGameStart(CMenuScene& scene, LoopScript& script, bool host, int port, co
   zvmenus::AddNetLobbySteps(scene, script, role, host ? "Hello from Brisa" : "Well met");
 }
 
-constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost", "scenario-ends"};
+// The end of a scenario is played by return_scene: the code words that end
+// one at once belong to single play.
+constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost"};
 
 void AddHostWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
 {
@@ -433,8 +374,6 @@ void AddHostWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
                });
     AddQuitSteps(scene, script, way);
   }
-  else
-    AddEndSteps(scene, script, way, true);
   AddMainMenuCheck(scene, script, way);
 }
 
@@ -462,10 +401,7 @@ void AddGuestWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
                });
     return;
   }
-  if (way == "scenario-ends")
-    AddEndSteps(scene, script, way, false);
-  else
-    AddBoxSteps(scene, script, way);
+  AddBoxSteps(scene, script, way);
   AddMainMenuCheck(scene, script, way);
 }
 
