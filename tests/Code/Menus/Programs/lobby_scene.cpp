@@ -40,13 +40,13 @@
 #include "Menus/Screens/CMenuSession.h"
 #include "Menus/Start/CGameMenus.h"
 #include "NetScene.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Server/Rules/CStackMovePath.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -355,7 +355,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
+        InstallScreens({ScreenKind::kStrategic});
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
         zvmenus::AddNetMenuSteps(scene, script, role);

@@ -42,16 +42,14 @@
 #include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Start/CGameMenus.h"
 #include "NetScene.h"
-#include "Popups/Ending/InstallEndScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Options/COptionInterf.h"
-#include "Popups/Options/InstallGameMenu.h"
 #include "Popups/Saves/CLoadGameInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -488,9 +486,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallEndScreens();
-        InstallGameMenu();
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kOptions});
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
         if (run.kind == Kind::kCrash)
