@@ -25,6 +25,7 @@
 #include "Engine/Palette/CPalette.h"
 #include "Engine/Sound/CSoundSystemSample.h"
 #include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Images/RemapTables.h"
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Interface/CInterfManager.h"
@@ -167,6 +168,8 @@ bool CKelmora::InitResources()
       !LoadImageDbWithRemap(m_interfImages, m_interfStore, interfaces, interf, interfPictures.c_str(), show))
     return false;
   InitInterfUtils(nullptr, m_interfImages->GetPalette().GetEntries());
+  // The tints of faces, battle pictures and building panels.
+  BuildRemapTables(m_interfImages->GetPalette().GetEntries());
   if (!LoadImageDbWithRemap(m_menuImages, m_menuStore, interfaces, interf, menuPictures.c_str(), show) ||
       !LoadDialogScripts(m_interfDialogs, m_interfStore.Get(), interf, "Interf", show) ||
       !LoadDialogScripts(m_menuDialogs, m_menuStore.Get(), interf, "Menus", show) ||
@@ -175,6 +178,8 @@ bool CKelmora::InitResources()
   m_interfaces = CInterfManager::Get();
   if (!InitInterface(show))
     return false;
+  // The game draws its own pointer.
+  ShowSystemCursor(false);
   SetInterfErrorOutput(show, GetLog());
   m_interfaces->SetPreKeyHandler(new CPreKeyHandlerTempl<CKelmora>(this, &CKelmora::OnPreKey));
   SetMenusPalette();
@@ -399,7 +404,7 @@ bool CKelmora::LoadIsoImgs()
 {
   const CKelSettings& s = m_settings;
   return LoadSymbolImages(s.GetImgs1Folder().c_str(), s.GetDisplayErrors()) &&
-         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(),
+         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(), s.GetShadow(),
                        s.GetDisplayErrors());
 }
 

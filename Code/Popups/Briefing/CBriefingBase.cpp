@@ -7,7 +7,6 @@
 #include "Popups/Video/CFramedVideo.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
-#include "Sound/CKelMusic.h"
 #include "Strategic/Texts/ObjectiveTexts.h"
 
 namespace
@@ -72,8 +71,5 @@ void CBriefingInGame::GoOn()
     return;
   }
   phase->ShowStrategic();
-  if (SmartPtr<CKelMusic> music = CKelMusic::Get())
-  {
-    music->PlayMapMusic();
-  }
+  phase->PlayRaceMusic();
 }
