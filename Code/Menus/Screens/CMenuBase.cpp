@@ -14,6 +14,7 @@
 #include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
+#include "Menus/Phase/IMenuApp.h"
 
 namespace
 {
