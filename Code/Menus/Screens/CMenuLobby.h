@@ -44,6 +44,7 @@ public:
   void Draw(IDisplay* display) override;
   // Over the portrait the pointer shows that a click changes it.
   int OnMouseMove(const POINT& point) override;
+  const RECT& GetPortraitArea() const { return m_portraitArea; }
   int OnMouseButton(std::uint16_t message, const POINT& point) override;
   int OnKey(std::uint16_t key, std::uint16_t keyData) override;
   void OnBackgroundFrame() override;

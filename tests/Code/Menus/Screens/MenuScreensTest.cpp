@@ -593,8 +593,8 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
     edit->SetText(n.typed);
     Click("BTN_CONTINUE");
     EXPECT_EQ(lord->GetBox() != nullptr, n.refused) << '"' << n.typed << '"';
-    EXPECT_EQ(m_app.calls,
-              n.refused ? std::vector<std::string>{} : std::vector<std::string>{"fades", "start   Orlen"});
+    const std::vector<std::string> started = {"fades", "start   Orlen"};
+    EXPECT_EQ(m_app.calls, n.refused ? std::vector<std::string>{} : started);
     if (lord->GetBox() != nullptr)
       lord->GetBox()->OnKey(13, 0); // closing the box keeps the menu
     m_screens->DrainRetired();
@@ -1146,6 +1146,12 @@ TEST_F(NetworkMenusTest, LobbyAsksForTheFirstOfferedRaceAndALordAtOnce)
   m_app.Answer(refused);
   EXPECT_EQ(m_app.sent, std::vector<std::string>{"CMenusReqRaceMsg " + Id(LRaceCategory::L_DWARF)});
   EXPECT_EQ(lobby->GetRaceIndex(), 2);
+  // The pointer over the portrait shows that a click changes it.
+  const RECT& face = lobby->GetPortraitArea();
+  lobby->OnMouseMove(POINT{(face.left + face.right) / 2, (face.top + face.bottom) / 2});
+  EXPECT_EQ(lobby->GetMenuCursor(), 32);
+  lobby->OnMouseMove(POINT{face.right + 1, face.bottom + 1});
+  EXPECT_EQ(lobby->GetMenuCursor(), 0);
 }
 
 // A player rejoining a running game finds its own realm free under its name

@@ -6,9 +6,10 @@
 // player beside it. In turn: the stack management screen with its tinted
 // faces and the marks of the spell, the leader's encyclopedia page held
 // open by the right button on its face and a unit's page on its place; the
-// exchange between the two stacks; the pick-up screen over the map's bag;
+// exchange between the two stacks; the pick-up screen over the map's bag
+// and the page of its first item on the right button;
 // the wand and scroll screen; the training camp and its box on a trained
-// unit; a city of the player without a stack, its empty place; the two
+// unit; a village given to the player, without a stack: its empty place; the two
 // steal screens of a noble at the merchant and at the mage tower; and the
 // briefing called up again from the map. Each picture is saved and
 // compared with a screenshot. Run by run-on-xvfb.sh:
@@ -27,6 +28,7 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
@@ -34,6 +36,7 @@
 #include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Inventories/CDDBagInventoryDisplay.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
+#include "Popups/Encyclopedia/Pages/CEncLayoutItem.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutUnit.h"
 #include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
 #include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
@@ -54,9 +57,11 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
@@ -64,6 +69,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
 #include "SceneSteps.h"
@@ -160,15 +166,17 @@ std::vector<CKelmoraID> Followers(const IKelmoraObjectMap* map, const CKelmoraID
   return units;
 }
 
-// A fortification of the player with no stack inside, or an invalid id.
-CKelmoraID EmptyCityOf(const IKelmoraObjectMap* map, const CKelmoraID& player)
+// A village with no stack inside, given to the player; an invalid id when
+// the map has none.
+CKelmoraID EmptyVillageFor(CKelmoraScenarioMap& map, const CKelmoraID& player)
 {
-  const CFortificationList* list = GetFortificationList(map);
+  const CFortificationList* list = GetFortificationList(&map);
   for (auto it = list ? list->Begin() : CFortificationList::const_iterator(); list && it != list->End(); ++it)
   {
     const CKelmoraID id = *it;
-    const CFortification* city = FindObjectAs<CFortification>(map, &id);
-    if (city != nullptr && CKelmoraID::Equal(city->GetOwnerId(), &player) && city->GetStackId() == nullptr)
+    const auto* village = FindObjectAs<CKelVillage>(&map, &id);
+    if (village != nullptr && village->GetStackId() == nullptr &&
+        ApplyChangeVillageOwner(id, &player, &map, 1))
       return id;
   }
   return CKelmoraID();
@@ -215,6 +223,7 @@ int main(int argc, char** argv)
   std::unique_ptr<CStealGridInterf> steal;
   SStealAnswers answers;
   POINT pressed{0, 0};
+  bool answered = false;
   std::string gaveUp;
   const int code = RunGame(
       [&](CUIManager& shell)
@@ -222,7 +231,6 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         zvtest::LoopScript steps;
-        auto map = [&] { return game.phase->GetObjectMap(); };
         auto shot = [&](CInterface* screen, const char* name)
         { return zvtest::SceneShotWhenShown(steps, screen, g_work, name, g_failures); };
         // Esc closes the screen back to the map.
@@ -233,10 +241,8 @@ int main(int argc, char** argv)
                                {
                                  if (steps.IsStepStart())
                                    zvtest::ScenePress(SDLK_ESCAPE);
-                                 CTaskManager* tasks = game.Tasks();
-                                 return tasks != nullptr && tasks->PeekTask() == nullptr &&
-                                        zvtest::SceneTop() == game.phase->GetCurrentScreen() &&
-                                        steps.StepAge() > 300;
+                                 return zvtest::SceneTop() == game.phase->GetCurrentScreen() &&
+                                        zvtest::ScenePresented() && steps.StepAge() > 300;
                                });
         };
         // The right button held on a point opens a page, shot; letting go
@@ -280,7 +286,7 @@ int main(int argc, char** argv)
                 return false;
               followers = Followers(&scenario, stack);
               const CKelmoraID boost = SpellOf(LSpellCategory::L_BOOST);
-              city = EmptyCityOf(&scenario, player);
+              city = EmptyVillageFor(scenario, player);
               second = StackBeside(scenario, stack, player);
               if (followers.size() < 2 || !boost.IsValid() || !city.IsValid() || !second.IsValid() ||
                   !GiveItemOf(scenario, stack, LItemCategory::L_WAND))
@@ -323,6 +329,16 @@ int main(int argc, char** argv)
                                  MapScreenTasks::Screen::kPickUpDrop, stack, bag, pickUp, g_failures,
                                  "no pick-up screen",
                                  [&] { return pickUp->GetBag() != nullptr && shot(pickUp, "pick-up"); });
+        page(
+            "bag-item-page",
+            [&]
+            {
+              CDDBagInventoryDisplay* items = pickUp->GetBag();
+              if (items->GetLineCount() == 0)
+                g_failures.push_back("the bag shows no item");
+              return zvtest::SceneCentre(items->GetListBox()->GetItemRect(0));
+            },
+            [](IEncLayout* layout) { return dynamic_cast<CEncLayoutItem*>(layout) != nullptr; });
         close("Esc closes the pick-up screen");
         zvtest::SceneAddOpenStep(steps, game, "the wand and scroll screen lists the wand",
                                  MapScreenTasks::Screen::kWandScroll, stack, stack, wand, g_failures,
@@ -331,7 +347,16 @@ int main(int argc, char** argv)
         close("Esc closes the wand and scroll screen");
         zvtest::SceneAddOpenStep(steps, game, "the training camp's screen", MapScreenTasks::Screen::kSite,
                                  kScreensSceneTrainer, stack, training, g_failures, "no training camp screen",
-                                 [&] { return shot(training, "training"); });
+                                 [&]
+                                 {
+                                   // What the camp tells on the first look is answered.
+                                   if (zvtest::SceneTop() != training && steps.StepAge() > 600 && !answered)
+                                   {
+                                     zvtest::ScenePress(SDLK_RETURN);
+                                     answered = true;
+                                   }
+                                   return shot(training, "training");
+                                 });
         zvtest::SceneAddStep(steps, "a trained unit is told in a box",
                              [&]
                              {
