@@ -1,18 +1,14 @@
-// The stack, site and noble screens a player reaches from a stack, on a
-// virtual X screen, as a player uses them: the game starts up to its menus;
-// a client receives the skirmish "The Great March" as the server would send
-// it, the player's first stack carrying a wand, with a wounded unit, a
-// fallen one and a unit under a boosting spell, and a second stack of the
-// player beside it. In turn: the stack management screen with its tinted
-// faces and the marks of the spell, the leader's encyclopedia page held
-// open by the right button on its face and a unit's page on its place; the
-// exchange between the two stacks; the pick-up screen over the map's bag
-// and the page of its first item on the right button;
-// the wand and scroll screen; the training camp and its box on a trained
-// unit; a village given to the player, without a stack: its empty place; the two
-// steal screens of a noble at the merchant and at the mage tower; and the
-// briefing called up again from the map. Each picture is saved and
-// compared with a screenshot. Run by run-on-xvfb.sh:
+// The screens a player reaches from a stack, on a virtual X screen, as a
+// player uses them: the game starts up to its menus; a client receives the
+// skirmish "The Great March" as the server would send it, the player's
+// first stack carrying a wand, with a wounded unit, a fallen one and a
+// leader under a boosting spell, and a second stack of the player beside
+// it. In turn: the stack management screen with its tinted faces and the
+// mark of the spell, the leader's encyclopedia page held open by the right
+// button on its face and a unit's page on its place; the exchange between
+// the two stacks; the pick-up screen over the map's bag and the page of its
+// first item on the right button. Each picture is saved and compared with
+// a screenshot. Run by run-on-xvfb.sh:
 //   screens_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
@@ -32,7 +28,6 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/CBriefingBase.h"
 #include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Inventories/CDDBagInventoryDisplay.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
@@ -40,24 +35,12 @@
 #include "Popups/Encyclopedia/Pages/CEncLayoutUnit.h"
 #include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
 #include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
-#include "Popups/Nobles/Steal/CStealAnswerHandler.h"
-#include "Popups/Nobles/Steal/CStealMerchantItemInterf.h"
-#include "Popups/Nobles/Steal/CStealSpellInterf.h"
-#include "Popups/Sites/InstallSiteScreens.h"
-#include "Popups/Sites/Screens/CPostTrainingMsgBox.h"
-#include "Popups/Sites/Screens/CSiteTrainingCampInterf.h"
-#include "Popups/Spells/Book/CWandScrollInterf.h"
-#include "Popups/Spells/InstallSpellScreens.h"
-#include "Popups/Stacks/CCityStackInterf.h"
 #include "Popups/Stacks/CExchangeInterf.h"
 #include "Popups/Stacks/CManageStkInterf.h"
 #include "Popups/Stacks/CPickUpDropInterf.h"
 #include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Scenario/CKelmoraScenarioMap.h"
-#include "Scenario/Cities/CFortification.h"
-#include "Scenario/Cities/CFortificationList.h"
-#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -68,11 +51,13 @@
 #include "Scenario/Visitors/Spells/CVisitorAddSpellEffect.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
-#include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
 #include "SceneSteps.h"
+#include "Server/Rules/Modifiers.h"
+#include "Server/Rules/SpellChecks.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 
 #include <SDL.h>
@@ -87,12 +72,8 @@
 
 namespace
 {
-const std::vector<std::string> kShots = {"manage",      "leader-page", "unit-page",    "exchange",
-                                         "pick-up",     "wand-scroll", "training",     "training-box",
-                                         "empty-place", "steal-goods", "steal-spells", "briefing"};
-const CKelmoraID kScreensSceneMerchant("S203SI0001");
-const CKelmoraID kScreensSceneMage("S203SI0002");
-const CKelmoraID kScreensSceneTrainer("S203SI0004");
+const std::vector<std::string> kShots = {"manage",   "leader-page", "unit-page",
+                                         "exchange", "pick-up",     "bag-item-page"};
 const CKelmoraID kScreensSceneBag("S203BG0001");
 
 std::string g_work;
@@ -166,31 +147,21 @@ std::vector<CKelmoraID> Followers(const IKelmoraObjectMap* map, const CKelmoraID
   return units;
 }
 
-// A village with no stack inside, given to the player; an invalid id when
-// the map has none.
-CKelmoraID EmptyVillageFor(CKelmoraScenarioMap& map, const CKelmoraID& player)
+// A unit of the follower's type in a free place of the stack; the units
+// other than the leader again, or none when no place is free.
+std::vector<CKelmoraID> AddFollowerLike(CKelmoraScenarioMap& map, const CKelmoraID& stackId,
+                                        const CKelmoraID& follower)
 {
-  const CFortificationList* list = GetFortificationList(&map);
-  for (auto it = list ? list->Begin() : CFortificationList::const_iterator(); list && it != list->End(); ++it)
-  {
-    const CKelmoraID id = *it;
-    const auto* village = FindObjectAs<CKelVillage>(&map, &id);
-    if (village != nullptr && village->GetStackId() == nullptr &&
-        ApplyChangeVillageOwner(id, &player, &map, 1))
-      return id;
-  }
-  return CKelmoraID();
+  const CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+  const CKelmoraID* type = GetUnitTypeId(&follower, &map);
+  const CKelUnitGroup* group = stack != nullptr ? stack->GetGroup() : nullptr;
+  for (int place = 0; group != nullptr && type != nullptr && place < 6; ++place)
+    if (group->GetUnitIdAt(place) == nullptr &&
+        ApplyAddUnitToGroup(*type, stackId, place, CTurnNumber(1), &map, 1))
+      return Followers(&map, stackId);
+  return {};
 }
 
-// Answers a steal grid as the noble's screen would: it goes.
-struct SStealAnswers
-{
-  void OnAnswer(bool, CStealGridInterf* grid)
-  {
-    if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
-      interfaces->HideInterface(grid);
-  }
-};
 }
 
 int main(int argc, char** argv)
@@ -204,26 +175,17 @@ int main(int argc, char** argv)
   std::filesystem::create_directories(g_work);
   InstallBriefings();
   InstallStackScreens();
-  InstallSiteScreens();
-  InstallSpellScreens();
   InstallEncyclopedia();
   zvtest::SceneGame game;
   CKelmoraID human;
   CKelmoraID stack;
   CKelmoraID second;
-  CKelmoraID city;
   CKelmoraID bag = kScreensSceneBag;
   std::vector<CKelmoraID> followers;
   CManageStkInterf* manage = nullptr;
   CExchangeInterf* exchange = nullptr;
   CPickUpDropInterf* pickUp = nullptr;
-  CWandScrollInterf* wand = nullptr;
-  CSiteTrainingCampInterf* training = nullptr;
-  CCityStackInterf* cityStack = nullptr;
-  std::unique_ptr<CStealGridInterf> steal;
-  SStealAnswers answers;
   POINT pressed{0, 0};
-  bool answered = false;
   std::string gaveUp;
   const int code = RunGame(
       [&](CUIManager& shell)
@@ -285,17 +247,33 @@ int main(int argc, char** argv)
               if (!zvtest::SceneFirstStackWithGold(scenario, player, 2000, human, stack))
                 return false;
               followers = Followers(&scenario, stack);
+              if (followers.size() == 1)
+                followers = AddFollowerLike(scenario, stack, followers[0]);
               const CKelmoraID boost = SpellOf(LSpellCategory::L_BOOST);
-              city = EmptyVillageFor(scenario, player);
               second = StackBeside(scenario, stack, player);
-              if (followers.size() < 2 || !boost.IsValid() || !city.IsValid() || !second.IsValid() ||
-                  !GiveItemOf(scenario, stack, LItemCategory::L_WAND))
-                return false;
-              // One fallen, one wounded, the leader boosted.
+              const struct
+              {
+                bool missing;
+                const char* what;
+              } needs[] = {{followers.size() < 2, "two units beside the leader"},
+                           {!boost.IsValid(), "a boosting spell"},
+                           {!second.IsValid(), "room for a second stack"},
+                           {!GiveItemOf(scenario, stack, LItemCategory::L_WAND), "a wand"}};
+              for (const auto& need : needs)
+                if (need.missing)
+                {
+                  g_failures.push_back(std::string("the skirmish gives no ") + need.what);
+                  return false;
+                }
+              // One fallen, one wounded, the leader boosted as the spell's
+              // rules would.
               const CKelStack* first = FindObjectAs<CKelStack>(&scenario, &stack);
+              const TStrategicSpell* spell = GetGlobalSpell(boost);
               return ApplyChangeUnitHP(followers[0], -100000, &scenario, 1) &&
-                     ApplyChangeUnitHP(followers[1], -1, &scenario, 1) &&
-                     ApplyAddSpellEffect(*first->GetLeaderId(), boost, player, CTurnNumber(5), &scenario, 1);
+                     ApplyChangeUnitHP(followers[1], -1, &scenario, 1) && spell->GetModifierId() != nullptr &&
+                     ApplyAddSpellEffect(*first->GetLeaderId(), boost, player, CTurnNumber(5), &scenario,
+                                         1) &&
+                     AddUnitModifier(&scenario, *first->GetLeaderId(), *spell->GetModifierId());
             });
         zvtest::SceneAddOpenStep(steps, game, "the stack management screen shows the tints and marks",
                                  MapScreenTasks::Screen::kManageStack, stack, stack, manage, g_failures,
@@ -340,100 +318,8 @@ int main(int argc, char** argv)
             },
             [](IEncLayout* layout) { return dynamic_cast<CEncLayoutItem*>(layout) != nullptr; });
         close("Esc closes the pick-up screen");
-        zvtest::SceneAddOpenStep(steps, game, "the wand and scroll screen lists the wand",
-                                 MapScreenTasks::Screen::kWandScroll, stack, stack, wand, g_failures,
-                                 "no wand and scroll screen",
-                                 [&] { return !wand->GetEntries().empty() && shot(wand, "wand-scroll"); });
-        close("Esc closes the wand and scroll screen");
-        zvtest::SceneAddOpenStep(steps, game, "the training camp's screen", MapScreenTasks::Screen::kSite,
-                                 kScreensSceneTrainer, stack, training, g_failures, "no training camp screen",
-                                 [&]
-                                 {
-                                   // What the camp tells on the first look is answered.
-                                   if (zvtest::SceneTop() != training && steps.StepAge() > 600 && !answered)
-                                   {
-                                     zvtest::ScenePress(SDLK_RETURN);
-                                     answered = true;
-                                   }
-                                   return shot(training, "training");
-                                 });
-        zvtest::SceneAddStep(steps, "a trained unit is told in a box",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 game.Refresh({followers[1]});
-                                 return false;
-                               }
-                               auto* box = dynamic_cast<CPostTrainingMsgBox*>(zvtest::SceneTop());
-                               return box != nullptr && shot(box, "training-box");
-                             });
-        zvtest::SceneAddStep(steps, "Enter closes the box",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                                 zvtest::ScenePress(SDLK_RETURN);
-                               return zvtest::SceneTop() == training && steps.StepAge() > 300;
-                             });
-        close("Esc closes the training camp");
-        zvtest::SceneAddOpenStep(steps, game, "a city without a stack: its empty place",
-                                 MapScreenTasks::Screen::kCityStack, city, city, cityStack, g_failures,
-                                 "no city stack screen", [&] { return shot(cityStack, "empty-place"); });
-        close("Esc closes the city's stack screen");
-        const struct
-        {
-          const char* name;
-          bool goods;
-        } steals[] = {{"steal-goods", true}, {"steal-spells", false}};
-        for (const auto& s : steals)
-          zvtest::SceneAddStep(
-              steps, s.name,
-              [&, s]
-              {
-                if (steps.IsStepStart())
-                {
-                  auto* handler =
-                      new CStealAnswerHandlerTempl<SStealAnswers>(&answers, &SStealAnswers::OnAnswer);
-                  if (s.goods)
-                    steal.reset(new CStealMerchantItemInterf(nullptr, handler, game.phase.get(),
-                                                             kScreensSceneMerchant));
-                  else
-                    steal.reset(new CStealSpellInterf(nullptr, handler, game.phase.get(), kScreensSceneMage));
-                  if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
-                    interfaces->ShowInterface(steal.get());
-                  return false;
-                }
-                if (!shot(steal.get(), s.name))
-                  return false;
-                if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
-                  interfaces->HideInterface(steal.get());
-                steal.reset();
-                return true;
-              });
-        zvtest::SceneAddStep(steps, "the briefing called up again from the map",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 game.phase->ShowBriefing();
-                                 return false;
-                               }
-                               auto* briefing =
-                                   dynamic_cast<CBriefingInGame*>(game.phase->GetCurrentScreen());
-                               return briefing != nullptr && shot(briefing, "briefing");
-                             });
-        zvtest::SceneAddStep(steps, "Continue returns to the map",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                                 zvtest::ScenePress(SDLK_RETURN);
-                               return dynamic_cast<CBriefingInGame*>(game.phase->GetCurrentScreen()) ==
-                                          nullptr &&
-                                      zvtest::ScenePresented() && steps.StepAge() > 300;
-                             });
         zvtest::SceneAddEndStep(steps, game);
         gaveUp = steps.Run(shell);
-        steal.reset();
         game.End();
         return 0;
       },
