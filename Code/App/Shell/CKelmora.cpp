@@ -167,6 +167,9 @@ bool CKelmora::InitResources()
   if (!LoadFonts(interf, show) || !LoadTextTable("Tapp.dbf", interf, s.GetLanguage(), show) ||
       !LoadImageDbWithRemap(m_interfImages, m_interfStore, interfaces, interf, interfPictures.c_str(), show))
     return false;
+  // The tints of faces, battle pictures and building panels: without them a
+  // dead unit's face, a wound or a building that cannot be built looks plain.
+  BuildRemapTables(m_interfImages->GetPalette().GetEntries());
   InitInterfUtils(nullptr, m_interfImages->GetPalette().GetEntries());
   // The tints of faces, battle pictures and building panels.
   BuildRemapTables(m_interfImages->GetPalette().GetEntries());

@@ -1,6 +1,7 @@
 #include "Strategic/Views/CStratInterf.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
@@ -74,7 +75,6 @@
 #include "Strategic/Tasks/CTaskStrat.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapObjectInfo.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Views/AutoSaveName.h"
@@ -735,15 +735,15 @@ void CStratInterf::OnCastSpell()
         new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0406").c_str(), 0, nullptr, nullptr, true));
     return;
   }
-  OpenPopup(Popup::kSpellCast);
+  OpenPopup(ScreenKind::kSpellCast);
 }
 
 void CStratInterf::OnWandScroll()
 {
   const CKelStack* stack = GetSelectedStack();
   ITask* task = stack != nullptr && LeaderUsesWands(stack, GetPhase().GetObjectMap())
-                    ? MapScreenTasks::Make(MapScreenTasks::Screen::kWandScroll, GetTaskManager(), GetPhase(),
-                                           *stack->GetId(), nullptr)
+                    ? ScreenMakers::Make(ScreenKind::kWandScroll, GetTaskManager(), GetPhase(),
+                                         *stack->GetId(), nullptr)
                     : nullptr;
   if (task == nullptr)
     task = new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0027").c_str(), 0, nullptr, nullptr, true);
@@ -845,11 +845,11 @@ void CStratInterf::OpenSelection()
   if (stack == nullptr)
     return;
   const CKelmoraID stackId = *m_selection;
-  ITask* screen = stack->GetInsideId() != nullptr
-                      ? MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack, GetTaskManager(), GetPhase(),
-                                             *stack->GetInsideId(), &stackId)
-                      : MapScreenTasks::Make(MapScreenTasks::Screen::kManageStack, GetTaskManager(),
-                                             GetPhase(), stackId, nullptr);
+  ITask* screen =
+      stack->GetInsideId() != nullptr
+          ? ScreenMakers::Make(ScreenKind::kCityStack, GetTaskManager(), GetPhase(), *stack->GetInsideId(),
+                               &stackId)
+          : ScreenMakers::Make(ScreenKind::kManageStack, GetTaskManager(), GetPhase(), stackId, nullptr);
   if (screen != nullptr)
     GetTaskManager()->SetTask(screen);
 }

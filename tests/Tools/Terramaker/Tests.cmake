@@ -28,15 +28,19 @@ add_dependencies(${TEST_TARGET} terramaker)
 target_link_libraries(${TEST_TARGET} PRIVATE ai)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/ai/Player)
 
+# The editing screen over a sample scenario, as the scene program and the
+# editor's map benchmark set it up.
+add_library(ZvEditorMapScene STATIC ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorMapScene.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp)
+target_include_directories(ZvEditorMapScene PUBLIC ${CMAKE_CURRENT_LIST_DIR}/Programs)
+target_link_libraries(ZvEditorMapScene PUBLIC Terramaker Popups Strategic App ai ZvTestGlobals ZvScene)
+zv_warnings(ZvEditorMapScene)
 # The editing screen over a sample scenario on a virtual X screen, played
 # by synthetic input: the map view, the panels, every terrain and object
 # tool and the encyclopedia; the pictures stay in <build>/screens.
 zv_xvfb_scene(editor_map EditorMapScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_map.cpp
-                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorMapScene.cpp
-                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
-              INCLUDES ${CMAKE_CURRENT_LIST_DIR}/Programs
-              LIBS Terramaker Popups Strategic App ai ZvTestGlobals
+              LIBS ZvEditorMapScene
               TIMEOUT 600)
 # The editor's round trip: a scenario made from nothing by the player's hand
 # in the running editor and saved, then played by computer players in the
@@ -50,6 +54,18 @@ set_tests_properties(EditorRoundTripScreenshots PROPERTIES FIXTURES_SETUP Editor
 add_test(NAME EditorRoundTripGame COMMAND ${TEST_TARGET} --gtest_filter=EditorRoundTrip.*)
 set_tests_properties(EditorRoundTripGame PROPERTIES FIXTURES_REQUIRED EditorRoundTrip TIMEOUT 900
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg")
+# The round trip's scenario in the game program's own menus: found in the
+# single-play list, started through the race and lord menus and played a
+# turn on its map.
+zv_xvfb_scene(game_roundtrip GameRoundTripScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/game_roundtrip.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Menus/Programs/MenuScene.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Menus/Programs
+              LIBS Menus Strategic Popups App
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/game_roundtrip-work
+                   ${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports
+              TIMEOUT 600)
+set_tests_properties(GameRoundTripScreenshots PROPERTIES FIXTURES_REQUIRED EditorRoundTrip)
 # The editor's dialogs over a sample scenario in the game's window on a
 # virtual X screen, driven by synthetic input; the pictures stay in
 # <build>/screens.

@@ -233,22 +233,6 @@ ky_string EncSpellTitleText(const char* name, const char* description)
   return text;
 }
 
-ky_string EncSpellInfoText(int level, const char* source, const char* modifier, const char* duration)
-{
-  ky_string text(EncObjectText("X005TA0438"));
-  ReplacePlaceholderInt(text, "%LEVEL%", level);
-  text += EncObjectText("X005TA0136");
-  ReplacePlaceholder(text, "%SOURCE%", EncObjectOr(source));
-  text += EncObjectText("X005TA0472");
-  ReplacePlaceholder(text, "%DESC%", EncObjectOr(modifier));
-  if (duration != nullptr)
-  {
-    text += EncObjectText("X005TA0137");
-    ReplacePlaceholder(text, "%DURATION%", duration);
-  }
-  return text;
-}
-
 ky_string EncSpellBuyText(const CCurrency& cost)
 {
   ky_string text(EncObjectText("X005TA0530"));

@@ -11,6 +11,7 @@
 // a screenshot. Run by run-on-xvfb.sh:
 //   screens_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
@@ -28,17 +29,16 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Inventories/CDDBagInventoryDisplay.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutItem.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutUnit.h"
 #include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
 #include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Stacks/CExchangeInterf.h"
 #include "Popups/Stacks/CManageStkInterf.h"
 #include "Popups/Stacks/CPickUpDropInterf.h"
-#include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -58,7 +58,6 @@
 #include "SceneSteps.h"
 #include "Server/Rules/Modifiers.h"
 #include "Server/Rules/SpellChecks.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 
 #include <SDL.h>
 
@@ -173,8 +172,8 @@ int main(int argc, char** argv)
   }
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
-  InstallBriefings();
-  InstallStackScreens();
+  InstallScreens({ScreenKind::kBriefing, ScreenKind::kBriefingInGame, ScreenKind::kManageStack,
+                  ScreenKind::kExchange, ScreenKind::kPickUpDrop});
   InstallEncyclopedia();
   zvtest::SceneGame game;
   CKelmoraID human;
@@ -276,7 +275,7 @@ int main(int argc, char** argv)
                      AddUnitModifier(&scenario, *first->GetLeaderId(), *spell->GetModifierId());
             });
         zvtest::SceneAddOpenStep(steps, game, "the stack management screen shows the tints and marks",
-                                 MapScreenTasks::Screen::kManageStack, stack, stack, manage, g_failures,
+                                 ScreenKind::kManageStack, stack, stack, manage, g_failures,
                                  "no stack management screen", [&] { return shot(manage, "manage"); });
         page(
             "leader-page",
@@ -299,13 +298,12 @@ int main(int argc, char** argv)
             },
             [](IEncLayout* layout) { return dynamic_cast<CEncLayoutUnit*>(layout) != nullptr; });
         close("Esc closes the stack management screen");
-        zvtest::SceneAddOpenStep(steps, game, "the two stacks exchange", MapScreenTasks::Screen::kExchange,
-                                 stack, second, exchange, g_failures, "no exchange screen",
+        zvtest::SceneAddOpenStep(steps, game, "the two stacks exchange", ScreenKind::kExchange, stack, second,
+                                 exchange, g_failures, "no exchange screen",
                                  [&] { return shot(exchange, "exchange"); });
         close("Esc closes the exchange");
         zvtest::SceneAddOpenStep(steps, game, "the pick-up screen shows the bag's items",
-                                 MapScreenTasks::Screen::kPickUpDrop, stack, bag, pickUp, g_failures,
-                                 "no pick-up screen",
+                                 ScreenKind::kPickUpDrop, stack, bag, pickUp, g_failures, "no pick-up screen",
                                  [&] { return pickUp->GetBag() != nullptr && shot(pickUp, "pick-up"); });
         page(
             "bag-item-page",

@@ -453,7 +453,8 @@ std::set<std::string> BudgetsNeverSpendable(const std::vector<std::string>& turn
 }
 
 // A seeded game of computer players played to its end: each of them spends
-// every budget it logs and weighs its chances of a fight; villages are
+// every budget it logs, researches spells and casts them (the sample lords
+// begin with their magic building) and weighs its chances of a fight; villages are
 // attacked, and the winner upgraded its leaders and attacked the capital it
 // took (scripts/aigames plays many such games).
 TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
@@ -480,13 +481,14 @@ TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
     std::cout << ", leader upgrades " << CountOf(own, "has gained a level and selected") << "\n";
     villages += deeds.count("village") ? deeds.at("village") : 0;
     EXPECT_GT(CountOf(own, "winning chances are evaluated at"), 0);
+    EXPECT_GT(deeds.count("spell cast") ? deeds.at("spell cast") : 0, 0) << "spells cast";
+    EXPECT_GT(CountOf(own, "Spell researched is"), 0) << "spells researched";
     EXPECT_EQ(BudgetsNeverSpendable(turns.at(name)), std::set<std::string>())
         << "budgets never above nothing";
   }
   EXPECT_GT(villages, 0) << "villages attacked";
   // The game ends with a winner, who upgraded its leaders and took an enemy
-  // capital by attacking it. (Its spells are shown: the research budget, what
-  // the managers before it leave, seldom pays for a spell in a short game.)
+  // capital by attacking it.
   ASSERT_FALSE(end.second.empty()) << "no winner by turn " << end.first;
   ASSERT_TRUE(m_tally->done.count(end.second) && turns.count(end.second));
   const std::map<std::string, int>& won = m_tally->done.at(end.second);
@@ -499,11 +501,10 @@ TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
   EXPECT_GT(won.count("capital") ? won.at("capital") : 0, 0) << "the winner attacked a capital";
 }
 
-// A person who only ends turns and leaves the capital to its guardian, at
-// the hard level: the computer player attacks villages, then the capital,
-// and takes it. (At the easy and the average level its soldiers stay at
-// their first level once the villages are taken, and it may not come to
-// the capital's chance within the turn limit.)
+// A person who only ends turns and leaves the capital to its guardian: at
+// every level the computer player attacks villages, then the capital; from
+// the average level on it takes it and wins. (At the easy level, the
+// person's, its stacks may come short of the guardian within the limit.)
 TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
 {
   m_makeAi = [tally = m_tally](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
@@ -516,9 +517,13 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
     }
     return new TallyingAi(new CAi(map, actions, player, saved), tally);
   };
-  for (const char* name : {"emberfall.sg"})
+  const char* name = "emberfall.sg";
+  const std::pair<const LDifficultyLevel*, bool> levels[] = {{&LDifficultyLevel::L_EASY, false},
+                                                             {&LDifficultyLevel::L_AVERAGE, true},
+                                                             {&LDifficultyLevel::L_HARD, true}};
+  for (const auto& [level, mustTake] : levels)
   {
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(level->GetText());
     m_tally->done.clear();
     bool emptied = false;
     const std::pair<int, std::string> end = PlayToEnd(
@@ -531,7 +536,7 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
             emptied = true;
           }
         },
-        &LDifficultyLevel::L_HARD);
+        level);
     int villages = 0;
     int capitals = 0;
     for (const auto& [player, deeds] : m_tally->done)
@@ -539,11 +544,11 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
       villages += deeds.count("village") ? deeds.at("village") : 0;
       capitals += deeds.count("capital") ? deeds.at("capital") : 0;
     }
-    std::cout << name << ": turn " << end.first << ", winner '" << end.second << "', villages attacked "
-              << villages << ", capitals attacked " << capitals << "\n";
+    std::cout << name << " " << level->GetText() << ": turn " << end.first << ", winner '" << end.second
+              << "', villages attacked " << villages << ", capitals attacked " << capitals << "\n";
     EXPECT_GT(villages, 0);
     EXPECT_GT(capitals, 0) << "the person's capital is attacked";
-    EXPECT_FALSE(end.second.empty()) << "a computer player takes the capital";
+    EXPECT_TRUE(!end.second.empty() || !mustTake) << "a computer player takes the capital";
     EXPECT_NE(end.second, "Edda") << "the person who only ends turns does not win";
   }
 }
