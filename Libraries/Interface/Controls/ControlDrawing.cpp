@@ -4,7 +4,14 @@
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Display/PixelLines.h"
 #include "Engine/Display/SurfaceBlits.h"
+
+namespace
+{
+// The bronze of the plates' rims, 0xBBGGRR.
+constexpr std::uint32_t kControlFrameColour = 0x003C84B0;
+}
 
 std::uint8_t NearestScreenIndex(std::uint32_t colour)
 {
@@ -28,6 +35,16 @@ void FillDisplayRect(IDisplay* display, const RECT& rect, std::uint8_t index)
     return;
   FillSurfaceRect(lock.GetPixels(), display->GetPitch(), clipped.left, clipped.top,
                   clipped.right - clipped.left, clipped.bottom - clipped.top, index);
+}
+
+void DrawControlFrame(IDisplay* display, const RECT& rect)
+{
+  CDisplayLock lock;
+  if (display == nullptr || rect.right - rect.left < 3 || rect.bottom - rect.top < 3 || !lock.Lock(display))
+    return;
+  const IDisplay::SSize size{display->GetPitch(), display->GetSize()->height};
+  DrawFrameRect(lock.GetPixels(), size, RECT{rect.left, rect.top, rect.right - 1, rect.bottom - 1},
+                NearestScreenIndex(kControlFrameColour));
 }
 
 std::uint32_t ShellTime()
