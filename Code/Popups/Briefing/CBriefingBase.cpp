@@ -124,5 +124,8 @@ void CBriefingInGame::GoOn()
     return;
   }
   phase->ShowStrategic();
-  phase->PlayRaceMusic();
+  if (SmartPtr<CKelMusic> music = CKelMusic::Get())
+  {
+    music->PlayMapMusic();
+  }
 }
