@@ -1,5 +1,6 @@
 #include "Popups/Buildings/CBuildStructBranch.h"
 
+#include "App/Phases/CPhaseGame.h"
 #include "Client/Session/CPhase.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Races/TRaceType.h"
@@ -30,6 +31,7 @@
 namespace
 {
 constexpr std::uint16_t kBuildStructBranchLeftDown = 513;
+constexpr std::uint16_t kBuildStructBranchRightDown = 516;
 // The frame of the selected cell: red 225, green 225, blue 0.
 constexpr std::uint32_t kBuildStructBranchFrame = 0x00E1E1;
 
@@ -231,6 +233,9 @@ int CBuildStructBranch::OnMouseButton(std::uint16_t message, const POINT& point)
     if (m_owner != nullptr)
       m_owner->Invalidate();
   }
+  if (hit > 0 && message == kBuildStructBranchRightDown)
+    if (auto* game = dynamic_cast<CPhaseGame*>(m_phase))
+      game->ShowEncyclopedia(BuildingNumberToId(hit), 0);
   return CInterface::OnMouseButton(message, point);
 }
 

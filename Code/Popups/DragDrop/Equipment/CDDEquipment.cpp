@@ -24,6 +24,7 @@
 namespace
 {
 constexpr std::uint16_t kEquipmentButtonDown = 513;
+constexpr std::uint16_t kEquipmentRightDown = 516;
 
 // The leader's refusal of an equipment item, or null when it may wear it.
 const char* EquipmentRefusal(const LItemCategory& category, IUsStackLeader* leader, const CKelUnit* unit)
@@ -79,6 +80,8 @@ void CDDEquipment::OnMouseButton(std::uint16_t message, const POINT& point)
     return;
   if (message == kEquipmentButtonDown)
     CDDEquip::OnMouseButton(message, point);
+  else if (message == kEquipmentRightDown && GetItem() != nullptr && m_screen != nullptr)
+    m_screen->ShowEncyclopedia(*GetItem(), 0);
 }
 
 bool CDDEquipment::CheckEquip(IKelDropSource* source)

@@ -11,6 +11,11 @@
 #include "Popups/DragDrop/Frames/DropState.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 
+namespace
+{
+constexpr unsigned kListInventoryRightDown = 516;
+}
+
 CDDListInventory::CDDListInventory(IKelDropManager* manager, CListBoxInterf* listBox,
                                    const CKelmoraID* ownerId, IKelmoraObjectMap* map)
     : m_listBox(listBox), m_manager(manager),
@@ -49,9 +54,18 @@ void CDDListInventory::OnDisplayLine(IDisplay* display, const RECT* rect, Interf
   DrawItemLine(display, rect, state, line, selected);
 }
 
-bool CDDListInventory::OnListClick(unsigned, int, const POINT&)
+bool CDDListInventory::OnListClick(unsigned message, int line, const POINT&)
 {
+  const CKelmoraID* subject =
+      message == kListInventoryRightDown && line >= 0 ? GetLineSubject(line) : nullptr;
+  if (auto* screen = dynamic_cast<CKelDragDropInterf*>(m_manager); screen != nullptr && subject != nullptr)
+    screen->ShowEncyclopedia(*subject, GetPageMode());
   return true;
+}
+
+const CKelmoraID* CDDListInventory::GetLineSubject(int) const
+{
+  return nullptr;
 }
 
 bool CDDListInventory::OnListSelect(int, bool, POINT*)
