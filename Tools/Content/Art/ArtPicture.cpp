@@ -220,6 +220,10 @@ bool ParseRecolour(const std::string& text, ERecolour& recolour)
   {
     recolour = ERecolour::kPale;
   }
+  else if (text == "amber")
+  {
+    recolour = ERecolour::kAmber;
+  }
   else
   {
     return false;
@@ -274,6 +278,17 @@ void Recolour(SRgbaPicture& picture, ERecolour recolour)
       p[0] = Clamp(0.25 * p[0] + 0.75 * fire.r);
       p[1] = Clamp(0.25 * p[1] + 0.75 * fire.g);
       p[2] = Clamp(0.25 * p[2] + 0.75 * fire.b);
+    }
+    else if (recolour == ERecolour::kAmber)
+    {
+      // The race colour (strongly saturated) keeps most of its hue.
+      const int high = std::max({p[0], p[1], p[2]});
+      const int low = std::min({p[0], p[1], p[2]});
+      const double keep = high > 0 && (high - low) * 1.0 / high > 0.5 ? 0.7 : 0.3;
+      const double warm = luma * 255;
+      p[0] = Clamp(keep * p[0] + (1 - keep) * (warm * 1.25 + 18));
+      p[1] = Clamp(keep * p[1] + (1 - keep) * (warm * 0.95 + 6));
+      p[2] = Clamp(keep * p[2] + (1 - keep) * (warm * 0.5));
     }
     else if (recolour == ERecolour::kAsh)
     {
