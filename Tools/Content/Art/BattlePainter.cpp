@@ -30,14 +30,10 @@ constexpr int kSlotHeight = 72;
 // What stands on a field's horizon.
 enum class EHorizon
 {
-  kTown,      // the walls and roofs of a town
-  kRuins,     // broken columns and a fallen wall
-  kSea,       // open water to the sky
-  kHills,     // green hills with woods
-  kVolcanoes, // black cones with fire in their mouths
-  kGraves,    // dead trees under the moon
-  kPeaks,     // snowy mountains
-  kForest     // a line of dark forest
+  kTown,  // the walls and roofs of a town
+  kRuins, // broken columns and a fallen wall
+  kSea,   // open water to the sky
+  kLand   // the land of a race, or neutral lands (SceneryKit's LandHorizon)
 };
 
 struct SField
@@ -47,6 +43,7 @@ struct SField
   int groundRamp;
   SRgb accent;
   EHorizon horizon;
+  char land; // for kLand: H, D, E, U or N
 };
 
 void FieldTown(SRgbaPicture& p, uint32_t seed)
@@ -104,81 +101,13 @@ void FieldSea(SRgbaPicture& p, uint32_t seed)
   }
 }
 
-void FieldHills(SRgbaPicture& p, uint32_t seed)
-{
-  drawkit::FillPolygon(p, scenery::Ridge(kFieldWidth, kHorizon + 4, 90, 10, 28, seed), SRgb{104, 140, 150});
-  drawkit::FillPolygon(p, scenery::Ridge(kFieldWidth, kHorizon + 4, 60, 6, 16, seed + 1), SRgb{84, 132, 62});
-  for (int i = 0; i < 18; ++i)
-    drawkit::FillPolygon(p,
-                         drawkit::Ellipse(kFieldWidth * Unit(Hash(i, 1, seed)),
-                                          kHorizon - 4 + 6 * Unit(Hash(i, 2, seed)),
-                                          5 + 3 * Unit(Hash(i, 3, seed)), 4),
-                         SRgb{50, 92, 44});
-}
-
-void FieldVolcanoes(SRgbaPicture& p, uint32_t seed)
-{
-  for (const double cx : {kFieldWidth * 0.3, kFieldWidth * 0.78})
-  {
-    const double crater = kHorizon - 44.0 + 10 * Unit(Hash(static_cast<uint32_t>(cx), 1, seed));
-    drawkit::FillPolygon(
-        p, {{cx - 80, kHorizon + 4.0}, {cx - 10, crater}, {cx + 10, crater}, {cx + 80, kHorizon + 4.0}},
-        SRgb{36, 26, 28});
-    drawkit::FillPolygon(p, drawkit::Ellipse(cx, crater, 10, 3), SRgb{255, 160, 60});
-    for (int k = -1; k <= 1; k += 2)
-      drawkit::FillPolygon(p,
-                           {{cx + k * 3.0, crater + 1},
-                            {cx + k * 24.0, crater + 30},
-                            {cx + k * 21.0, crater + 32},
-                            {cx + k * 1.0, crater + 2}},
-                           SRgb{236, 110, 40});
-  }
-  scenery::Clouds(p, kFieldWidth, kHorizon - 20, SRgb{44, 30, 30}, 0.7, 6, seed + 2);
-}
-
-void FieldGraves(SRgbaPicture& p, uint32_t seed)
-{
-  scenery::Stars(p, kFieldWidth, kHorizon - 10, 50, seed);
-  const double mx = kFieldWidth * 0.8, my = kHorizon * 0.35;
-  drawkit::FillPolygon(p, drawkit::Ellipse(mx, my, 13, 13), SRgb{226, 224, 206});
-  drawkit::FillPolygon(p, drawkit::Ellipse(mx + 4, my - 3, 4, 3), SRgb{196, 194, 180});
-  drawkit::FillPolygon(p, scenery::Ridge(kFieldWidth, kHorizon + 4, 80, 4, 12, seed + 1), SRgb{44, 38, 58});
-  for (int i = 0; i < 10; ++i)
-    scenery::DeadTree(p, kFieldWidth * Unit(Hash(i, 1, seed)), kHorizon + 2, 16 + 14 * Unit(Hash(i, 2, seed)),
-                      SRgb{34, 30, 46}, seed + 10 + i);
-  for (int i = 0; i < 7; ++i)
-    scenery::Gravestone(p, kFieldWidth * Unit(Hash(i, 3, seed)), kHorizon + 6 + 6 * Unit(Hash(i, 4, seed)), 9,
-                        Unit(Hash(i, 5, seed)) < 0.4, SRgb{120, 116, 124});
-}
-
-void FieldPeaks(SRgbaPicture& p, uint32_t seed)
-{
-  const drawkit::SPolygon far = scenery::Ridge(kFieldWidth, kHorizon + 4, 70, 30, 62, seed);
-  drawkit::FillPolygon(p, far, SRgb{124, 130, 142});
-  scenery::SnowCaps(p, far, 12, SRgb{236, 240, 246});
-  const drawkit::SPolygon near = scenery::Ridge(kFieldWidth, kHorizon + 4, 50, 8, 22, seed + 1);
-  drawkit::FillPolygon(p, near, SRgb{96, 92, 90});
-}
-
-void FieldForest(SRgbaPicture& p, uint32_t seed)
-{
-  for (int i = 0; i < 60; ++i)
-  {
-    const double x = kFieldWidth * Unit(Hash(i, 1, seed)), h = 14 + 14 * Unit(Hash(i, 2, seed));
-    drawkit::FillPolygon(p,
-                         {{x - h * 0.35, kHorizon + 4.0}, {x, kHorizon - h}, {x + h * 0.35, kHorizon + 4.0}},
-                         Shade(SRgb{46, 84, 50}, 0.8 + 0.3 * Unit(Hash(i, 3, seed))));
-  }
-}
-
 // The sky, what stands on the horizon, and the ground with a soft grain,
 // the far ground lighter.
 SRgbaPicture Background(const SField& field, uint32_t seed)
 {
   SRgbaPicture picture = MakePicture(kFieldWidth, kFieldHeight);
   drawkit::Gradient(picture, 0, 0, kFieldWidth, kHorizon + 8, field.skyTop, field.skyLow);
-  if (field.horizon == EHorizon::kHills || field.horizon == EHorizon::kSea ||
-      field.horizon == EHorizon::kTown)
+  if (field.land == 'H' || field.horizon == EHorizon::kSea || field.horizon == EHorizon::kTown)
     scenery::Clouds(picture, kFieldWidth, kHorizon - 16, SRgb{248, 248, 250}, 0.8, 5, seed + 7);
   switch (field.horizon)
   {
@@ -191,20 +120,8 @@ SRgbaPicture Background(const SField& field, uint32_t seed)
   case EHorizon::kSea:
     FieldSea(picture, seed);
     break;
-  case EHorizon::kHills:
-    FieldHills(picture, seed);
-    break;
-  case EHorizon::kVolcanoes:
-    FieldVolcanoes(picture, seed);
-    break;
-  case EHorizon::kGraves:
-    FieldGraves(picture, seed);
-    break;
-  case EHorizon::kPeaks:
-    FieldPeaks(picture, seed);
-    break;
-  case EHorizon::kForest:
-    FieldForest(picture, seed);
+  case EHorizon::kLand:
+    scenery::LandHorizon(picture, field.land, kHorizon, seed);
     break;
   }
   const SColourRamp& ground = ArtRamp(field.groundRamp);
@@ -279,17 +196,17 @@ void PaintBattlePictures(CMasterPalette& palette, std::vector<SNamedPicture>& ou
 {
   const SRgb day{96, 140, 200}, haze{176, 196, 214}, dusk{60, 40, 64}, ember{200, 96, 40};
   const SField fields[] = {
-      {"CITY", day, haze, kRampRock, SRgb{120, 110, 96}, EHorizon::kTown},
-      {"RUIN", SRgb{70, 80, 96}, SRgb{140, 140, 130}, kRampDeadWood, SRgb{90, 80, 70}, EHorizon::kRuins},
-      {"WATER", day, haze, kRampWater, SRgb{200, 220, 240}, EHorizon::kSea},
-      {"BOAT", day, haze, kRampWater, SRgb{150, 110, 70}, EHorizon::kSea},
-      {"HUMAN", day, haze, kRampHumanLands, SRgb{220, 210, 120}, EHorizon::kHills},
-      {"HERETIC", dusk, ember, kRampHereticLands, SRgb{230, 120, 40}, EHorizon::kVolcanoes},
-      {"UNDEAD", SRgb{22, 18, 40}, SRgb{90, 80, 116}, kRampUndeadLands, SRgb{170, 170, 190},
-       EHorizon::kGraves},
+      {"CITY", day, haze, kRampRock, SRgb{120, 110, 96}, EHorizon::kTown, 'N'},
+      {"RUIN", SRgb{70, 80, 96}, SRgb{140, 140, 130}, kRampDeadWood, SRgb{90, 80, 70}, EHorizon::kRuins, 'N'},
+      {"WATER", day, haze, kRampWater, SRgb{200, 220, 240}, EHorizon::kSea, 'N'},
+      {"BOAT", day, haze, kRampWater, SRgb{150, 110, 70}, EHorizon::kSea, 'N'},
+      {"HUMAN", day, haze, kRampHumanLands, SRgb{220, 210, 120}, EHorizon::kLand, 'H'},
+      {"HERETIC", dusk, ember, kRampHereticLands, SRgb{230, 120, 40}, EHorizon::kLand, 'E'},
+      {"UNDEAD", SRgb{22, 18, 40}, SRgb{90, 80, 116}, kRampUndeadLands, SRgb{170, 170, 190}, EHorizon::kLand,
+       'U'},
       {"DWARF", SRgb{140, 160, 186}, SRgb{206, 214, 224}, kRampDwarfLands, SRgb{160, 150, 140},
-       EHorizon::kPeaks},
-      {"NEUTRAL", day, haze, kRampNeutralLands, SRgb{120, 150, 70}, EHorizon::kForest},
+       EHorizon::kLand, 'D'},
+      {"NEUTRAL", day, haze, kRampNeutralLands, SRgb{120, 150, 70}, EHorizon::kLand, 'N'},
   };
   uint32_t seed = 900;
   for (const SField& field : fields)

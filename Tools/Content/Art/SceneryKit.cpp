@@ -145,4 +145,87 @@ void Gravestone(SRgbaPicture& p, double x, double y, double size, bool cross, co
   drawkit::FillPolygon(p, drawkit::Ellipse(x, y - size * 0.7, size * 0.3, size * 0.3), stone);
   drawkit::FillPolygon(p, drawkit::Rect(x + size * 0.15, y - size * 0.8, x + size * 0.3, y), dark);
 }
+
+namespace
+{
+void HillsHorizon(SRgbaPicture& p, int horizon, uint32_t seed)
+{
+  drawkit::FillPolygon(p, Ridge(p.width, horizon + 4, 90, 10, 28, seed), SRgb{104, 140, 150});
+  drawkit::FillPolygon(p, Ridge(p.width, horizon + 4, 60, 6, 16, seed + 1), SRgb{84, 132, 62});
+  for (int i = 0; i < 18; ++i)
+    drawkit::FillPolygon(p,
+                         drawkit::Ellipse(p.width * Unit(Hash(i, 1, seed)),
+                                          horizon - 4 + 6 * Unit(Hash(i, 2, seed)),
+                                          5 + 3 * Unit(Hash(i, 3, seed)), 4),
+                         SRgb{50, 92, 44});
+}
+
+void VolcanoHorizon(SRgbaPicture& p, int horizon, uint32_t seed)
+{
+  for (const double cx : {p.width * 0.3, p.width * 0.78})
+  {
+    const double crater = horizon - 44.0 + 10 * Unit(Hash(static_cast<uint32_t>(cx), 1, seed));
+    drawkit::FillPolygon(
+        p, {{cx - 80, horizon + 4.0}, {cx - 10, crater}, {cx + 10, crater}, {cx + 80, horizon + 4.0}},
+        SRgb{36, 26, 28});
+    drawkit::FillPolygon(p, drawkit::Ellipse(cx, crater, 10, 3), SRgb{255, 160, 60});
+    for (int k = -1; k <= 1; k += 2)
+      drawkit::FillPolygon(p,
+                           {{cx + k * 3.0, crater + 1},
+                            {cx + k * 24.0, crater + 30},
+                            {cx + k * 21.0, crater + 32},
+                            {cx + k * 1.0, crater + 2}},
+                           SRgb{236, 110, 40});
+  }
+  Clouds(p, p.width, horizon - 20, SRgb{44, 30, 30}, 0.7, 6, seed + 2);
+}
+
+void GraveHorizon(SRgbaPicture& p, int horizon, uint32_t seed)
+{
+  Stars(p, p.width, horizon - 10, 50, seed);
+  const double mx = p.width * 0.8, my = horizon * 0.35;
+  drawkit::FillPolygon(p, drawkit::Ellipse(mx, my, 13, 13), SRgb{226, 224, 206});
+  drawkit::FillPolygon(p, drawkit::Ellipse(mx + 4, my - 3, 4, 3), SRgb{196, 194, 180});
+  drawkit::FillPolygon(p, Ridge(p.width, horizon + 4, 80, 4, 12, seed + 1), SRgb{44, 38, 58});
+  for (int i = 0; i < 10; ++i)
+    DeadTree(p, p.width * Unit(Hash(i, 1, seed)), horizon + 2, 16 + 14 * Unit(Hash(i, 2, seed)),
+             SRgb{34, 30, 46}, seed + 10 + i);
+  for (int i = 0; i < 7; ++i)
+    Gravestone(p, p.width * Unit(Hash(i, 3, seed)), horizon + 6 + 6 * Unit(Hash(i, 4, seed)), 9,
+               Unit(Hash(i, 5, seed)) < 0.4, SRgb{120, 116, 124});
+}
+
+void PeakHorizon(SRgbaPicture& p, int horizon, uint32_t seed)
+{
+  const drawkit::SPolygon far = Ridge(p.width, horizon + 4, 70, 30, 62, seed);
+  drawkit::FillPolygon(p, far, SRgb{124, 130, 142});
+  SnowCaps(p, far, 12, SRgb{236, 240, 246});
+  const drawkit::SPolygon near = Ridge(p.width, horizon + 4, 50, 8, 22, seed + 1);
+  drawkit::FillPolygon(p, near, SRgb{96, 92, 90});
+}
+
+void ForestHorizon(SRgbaPicture& p, int horizon, uint32_t seed)
+{
+  for (int i = 0; i < 60; ++i)
+  {
+    const double x = p.width * Unit(Hash(i, 1, seed)), h = 14 + 14 * Unit(Hash(i, 2, seed));
+    drawkit::FillPolygon(p, {{x - h * 0.35, horizon + 4.0}, {x, horizon - h}, {x + h * 0.35, horizon + 4.0}},
+                         Shade(SRgb{46, 84, 50}, 0.8 + 0.3 * Unit(Hash(i, 3, seed))));
+  }
+}
+}
+
+void LandHorizon(SRgbaPicture& p, char land, int horizon, uint32_t seed)
+{
+  if (land == 'H')
+    HillsHorizon(p, horizon, seed);
+  else if (land == 'D')
+    PeakHorizon(p, horizon, seed);
+  else if (land == 'E')
+    VolcanoHorizon(p, horizon, seed);
+  else if (land == 'U')
+    GraveHorizon(p, horizon, seed);
+  else
+    ForestHorizon(p, horizon, seed);
+}
 }

@@ -35,4 +35,10 @@ void Stars(SRgbaPicture& p, int width, int horizon, int count, uint32_t seed);
 void DeadTree(SRgbaPicture& p, double x, double y, double height, const SRgb& wood, uint32_t seed);
 // A gravestone, rounded or a cross, standing on (x, y).
 void Gravestone(SRgbaPicture& p, double x, double y, double size, bool cross, const SRgb& stone);
+// What stands on the horizon of a land, over its sky and along the whole
+// width, its foot 4 rows below `horizon`: green hills and woods (H, the
+// Crown's), snowy peaks (D, the Holds'), volcanoes under ash clouds (E, the
+// Covenant's), dead trees and graves under the stars and the moon (U, the
+// Court's), a line of forest (any other: neutral lands).
+void LandHorizon(SRgbaPicture& p, char land, int horizon, uint32_t seed);
 }
