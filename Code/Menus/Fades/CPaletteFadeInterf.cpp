@@ -30,7 +30,7 @@ CPaletteFadeSteps::Palette DisplayPalette()
 
 bool IsPaletteFadeSkip(std::uint16_t message)
 {
-  return message == 513; // the left button going down
+  return message == WM_LBUTTONDOWN;
 }
 }
 

@@ -13,6 +13,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -40,7 +41,7 @@ constexpr std::uint32_t kLoadLaunchDelayMs = 100;
 
 CTextListBox* LoadListOf(CDialogInterf* dialog)
 {
-  return dialog != nullptr ? dynamic_cast<CTextListBox*>(dialog->FindControl("TLBOX_GAME_SLOT")) : nullptr;
+  return FindControlAs<CTextListBox>(dialog, "TLBOX_GAME_SLOT");
 }
 
 std::string LoadRaceName(const CScenarioCatalogEntry& entry)
@@ -146,8 +147,7 @@ void CMenuLoad::OnDoubleClick(int)
 
 void CMenuLoad::SetText(const char* control, const char* text)
 {
-  auto* box =
-      GetDialog() != nullptr ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl(control)) : nullptr;
+  auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), control);
   if (box == nullptr)
     return;
   box->SetText(text);

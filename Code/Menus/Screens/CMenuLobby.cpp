@@ -29,6 +29,7 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Handlers/CRButtonHandler.h"
@@ -54,14 +55,8 @@ namespace
 constexpr const char* kLobbyDialog = "DLG_LOBBY";
 constexpr std::uint32_t kLobbyGrey = 0xC0C0C0;
 constexpr std::uint16_t kLobbyEnter = 13;
-constexpr std::uint16_t kLobbyLeftDown = 513;
 constexpr int kLobbyRaceCount = 4;
 constexpr int kLobbyLogoGap = 29;
-
-template <class Control> Control* LobbyControl(CDialogInterf* dialog, const char* name)
-{
-  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
 
 std::vector<std::string> LobbyNumbers(int first, int last, int step)
 {
@@ -209,13 +204,13 @@ void CMenuLobby::BindControls()
     m_portraitArea = face->GetRect();
     d->DeleteControl("IMG_FACE");
   }
-  if (auto* lords = LobbyControl<CRadioButtonInterf>(d, "RAD_LORD"))
+  if (auto* lords = FindControlAs<CRadioButtonInterf>(d, "RAD_LORD"))
     lords->SetSelected(m_lordIndex);
 }
 
 void CMenuLobby::SetText(const char* control, const std::string& text)
 {
-  if (auto* box = LobbyControl<CTextBoxInterf>(GetDialog(), control))
+  if (auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), control))
   {
     box->SetText(text.c_str());
     box->Invalidate();
@@ -279,7 +274,7 @@ void CMenuLobby::SelectRace(int index)
   }
   m_raceIndex = race;
   m_selectingRace = true;
-  if (auto* races = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_RACES"))
+  if (auto* races = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_RACES"))
   {
     races->SetSelected(race);
     races->Invalidate();
@@ -294,7 +289,7 @@ void CMenuLobby::SelectLord(int index)
 {
   m_lordIndex = std::clamp(index, 0, CLordChoice::kLordCount - 1);
   SendLord();
-  if (auto* lords = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_LORD"))
+  if (auto* lords = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_LORD"))
     lords->SetSelected(m_lordIndex);
 }
 
@@ -329,7 +324,7 @@ void CMenuLobby::NextPortrait()
 
 int CMenuLobby::SpinNumber(const char* name) const
 {
-  auto* spin = LobbyControl<CSpinButtonInterf>(GetDialog(), name);
+  auto* spin = FindControlAs<CSpinButtonInterf>(GetDialog(), name);
   const char* value = spin != nullptr ? spin->GetValue(spin->GetSelected()) : nullptr;
   return value != nullptr ? std::atoi(value) : 0;
 }
@@ -366,7 +361,7 @@ int CMenuLobby::OnKey(std::uint16_t key, std::uint16_t keyData)
 
 void CMenuLobby::SendChat()
 {
-  auto* edit = LobbyControl<CEditBoxInterf>(GetDialog(), "EDIT_CHAT");
+  auto* edit = FindControlAs<CEditBoxInterf>(GetDialog(), "EDIT_CHAT");
   if (edit == nullptr || edit->GetText() == nullptr || *edit->GetText() == '\0')
     return;
   ky_vector<LRaceCategory> recipients;
@@ -381,7 +376,7 @@ void CMenuLobby::SendChat()
 
 void CMenuLobby::UpdateRaceButtons()
 {
-  auto* races = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_RACES");
+  auto* races = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_RACES");
   if (races == nullptr)
     return;
   for (int i = 0; i < races->GetCount(); ++i)
@@ -399,7 +394,7 @@ bool CMenuLobby::OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t)
   UpdateRaceButtons();
   m_difficultyId = answer->GetDifficultyId();
   m_startAllowed = answer->GetHostStarted() != 0;
-  if (auto* levels = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_DIFFICULTY"))
+  if (auto* levels = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_DIFFICULTY"))
     for (int i = 0; i < levels->GetCount(); ++i)
       if (CSinglePlayLaunch::DifficultyOf(i).GetId() == m_difficultyId)
       {
@@ -415,7 +410,7 @@ bool CMenuLobby::OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t)
                {"SPIN_GOLD", answer->GetGold() / 100},
                {"SPIN_MANA", answer->GetMana() / 100}};
   for (const auto& spin : spins)
-    if (auto* control = LobbyControl<CSpinButtonInterf>(GetDialog(), spin.name))
+    if (auto* control = FindControlAs<CSpinButtonInterf>(GetDialog(), spin.name))
     {
       control->SetSelected(spin.option);
       control->Invalidate();
@@ -439,7 +434,7 @@ bool CMenuLobby::OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t)
 
 bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
 {
-  auto* list = LobbyControl<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
+  auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
   const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chat.size()) - 1;
   m_chat.push_back({message->GetText() != nullptr ? message->GetText() : "", message->GetSenderRace()});
   if (list != nullptr)
@@ -458,7 +453,7 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
   for (const CPlayerListEntry& entry : message->GetEntries())
     m_players.push_back(
         {entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
-  if (auto* list = LobbyControl<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
+  if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));
     list->Invalidate();
@@ -625,7 +620,7 @@ int CMenuLobby::OnMouseButton(std::uint16_t message, const POINT& point)
                           point.y >= m_portraitArea.top && point.y < m_portraitArea.bottom;
   if (!m_started && inPortrait && (m_portraitVideo == nullptr || m_portraitVideo->IsLastFrame()))
   {
-    if (message == kLobbyLeftDown)
+    if (message == WM_LBUTTONDOWN)
       NextPortrait();
     return 1;
   }

@@ -7,6 +7,7 @@
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -29,7 +30,7 @@ constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 
 CTextListBox* ListOf(CDialogInterf* dialog)
 {
-  return dialog != nullptr ? dynamic_cast<CTextListBox*>(dialog->FindControl("TLBOX_GAME_SLOT")) : nullptr;
+  return FindControlAs<CTextListBox>(dialog, "TLBOX_GAME_SLOT");
 }
 
 // The picture's place of a race: human, heretic, undead, any other (dwarf).
@@ -122,8 +123,7 @@ void CMenuNewSkirmish::OnDoubleClick(int)
 
 void CMenuNewSkirmish::SetText(const char* control, const char* text)
 {
-  auto* box =
-      GetDialog() != nullptr ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl(control)) : nullptr;
+  auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), control);
   if (box == nullptr)
     return;
   box->SetText(text);
@@ -157,9 +157,7 @@ void CMenuNewSkirmish::ShowRacePictures(const CScenarioCatalogEntry& entry, cons
   const char* const pictures[] = {"IMG_RACE_1", "IMG_RACE_2", "IMG_RACE_3", "IMG_RACE_4"};
   for (std::size_t i = 0; i < 4; ++i)
   {
-    auto* picture = GetDialog() != nullptr
-                        ? dynamic_cast<CPictureInterf*>(GetDialog()->FindControl(pictures[i]))
-                        : nullptr;
+    auto* picture = FindControlAs<CPictureInterf>(GetDialog(), pictures[i]);
     if (picture == nullptr)
       continue;
     picture->SetImage(i < entry.races.size() ? GetInterfImage(names[RacePlace(entry.races[i])]) : nullptr);

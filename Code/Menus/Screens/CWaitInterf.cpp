@@ -13,6 +13,7 @@
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Sound/CKelMusic.h"
@@ -73,8 +74,7 @@ CWaitInterf::~CWaitInterf()
 
 void CWaitInterf::NextFrame()
 {
-  auto* picture =
-      m_dialog != nullptr ? dynamic_cast<CPictureInterf*>(m_dialog->FindControl("IMG_WAIT")) : nullptr;
+  auto* picture = FindControlAs<CPictureInterf>(m_dialog, "IMG_WAIT");
   SmartPtr<KelSymbols> symbols = KelSymbols::Get();
   if (picture != nullptr && symbols)
   {

@@ -29,7 +29,6 @@
 
 namespace
 {
-constexpr std::uint16_t kBuildStructBranchLeftDown = 513;
 // The frame of the selected cell: red 225, green 225, blue 0.
 constexpr std::uint32_t kBuildStructBranchFrame = 0x00E1E1;
 
@@ -222,7 +221,7 @@ int CBuildStructBranch::OnMouseButton(std::uint16_t message, const POINT& point)
       hit = cell;
       break;
     }
-  if (hit > 0 && message == kBuildStructBranchLeftDown)
+  if (hit > 0 && message == WM_LBUTTONDOWN)
   {
     m_statuses->Choose(*MakeFacts(), hit);
     UpdateCellImages();

@@ -28,6 +28,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Buildings/BranchLayouts.h"
 #include "Popups/Buildings/BuildingUnits.h"
+#include "Popups/Buildings/CBranchStatuses.h"
 #include "Popups/Buildings/CBuildStructBranch.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/CScenarioInfo.h"
@@ -62,13 +63,13 @@ const char* BuildStructStatusText(int status)
 {
   switch (status)
   {
-  case 0:
+  case CBranchStatuses::kAvailable:
     return "X005TA0307";
-  case 1:
+  case CBranchStatuses::kBuilt:
     return "X005TA0308";
-  case 8:
+  case CBranchStatuses::kRequirementMissing:
     return "X005TA0310";
-  case 16:
+  case CBranchStatuses::kExcluded:
     return "X005TA0312";
   default:
     return nullptr;

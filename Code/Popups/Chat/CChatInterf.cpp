@@ -15,6 +15,7 @@
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
@@ -23,6 +24,7 @@
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Views/ChatLine.h"
 
 #include <algorithm>
@@ -44,8 +46,6 @@ constexpr std::uint32_t kChatWhite = 0xFFFFFF;
 // The font's colour of the dialog scripts' texts.
 constexpr std::uint32_t kChatFontColour = 0xA0D0E0;
 constexpr std::uint8_t kChatChosenPlayerColour = 0;
-constexpr int kChatOpenSound = 18;
-constexpr int kChatCloseSound = 19;
 
 const CPlayerListEntry* ChatEntryAt(const ky_vector<CPlayerListEntry>& players, int index)
 {
@@ -98,7 +98,7 @@ CChatInterf::CChatInterf(ITask* openingTask, CPhase* phase) : CKelPopupInterf(kC
   }
   BindControls();
   KeepOtherRaces();
-  PlayPopupSound(kChatOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CChatInterf::~CChatInterf()
@@ -109,7 +109,7 @@ CChatInterf::~CChatInterf()
     if (CKelClient* client = phase->GetClient())
       client->RemovePlayerListListener(this);
   }
-  PlayPopupSound(kChatCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 void CChatInterf::BindControls()
@@ -167,7 +167,7 @@ void CChatInterf::KeepOtherRaces()
 CToggleButton* CChatInterf::Toggle(const char* name) const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CToggleButton*>(dialog->FindControl(name)) : nullptr;
+  return FindControlAs<CToggleButton>(dialog, name);
 }
 
 ky_vector<LRaceCategory> CChatInterf::ChosenRaces() const

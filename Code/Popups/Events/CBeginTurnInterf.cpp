@@ -8,13 +8,13 @@
 #include "Interface/Texts/InterfText.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Texts/ObjectiveTexts.h"
 
 namespace
 {
 constexpr const char* kDialog = "DLG_BEGIN_TURN";
 // The sound of a turn's report.
-constexpr int kReportSound = 12;
 
 // The income boxes by currency kind (G, R, Y, E, W).
 constexpr const char* kIncomeBoxes[] = {"TXT_INCOME_GOLD", "TXT_INCOME_ROUGE", "TXT_INCOME_JAUNE",
@@ -55,7 +55,7 @@ void CBeginTurnInterf::OnActivate(bool active, bool byApplication)
   {
     if (SmartPtr<KelSound> sound = KelSound::Get())
     {
-      sound->PlaySound(kReportSound, nullptr);
+      sound->PlaySound(SoundEffect::kReport, nullptr);
     }
   }
 }

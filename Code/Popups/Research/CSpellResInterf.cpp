@@ -38,6 +38,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Server/Rules/SpellChoices.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
@@ -47,11 +48,6 @@
 namespace
 {
 constexpr const char* kSpellResDialog = "DLG_RESEARCH_SPELL";
-constexpr int kSpellResOpenBook = 18;
-constexpr int kSpellResCloseBook = 19;
-constexpr int kSpellResPageTurn = 20;
-constexpr int kSpellResDiscovered = 7;
-constexpr unsigned kSpellResRightDown = 516;
 constexpr std::uint16_t kSpellResFirstKey = 49; // "1"
 int gSpellResLastPage = -1;
 
@@ -146,14 +142,14 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
   if (auto* radio = dynamic_cast<CRadioButtonInterf*>(dialog->FindControl("RAD_SPELL_LEVEL")))
     radio->SetSelected(page);
   SelectResearchLevel(page);
-  PlayPopupSound(kSpellResOpenBook);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CSpellResInterf::~CSpellResInterf()
 {
   auto* radio = dynamic_cast<CRadioButtonInterf*>(GetDialog()->FindControl("RAD_SPELL_LEVEL"));
   gSpellResLastPage = radio != nullptr ? radio->GetSelected() : m_page;
-  PlayPopupSound(kSpellResCloseBook);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 int CSpellResInterf::GetRememberedPage()
@@ -290,7 +286,7 @@ void CSpellResInterf::SelectResearchLevel(int page)
   if (m_firstLevel)
     m_firstLevel = false;
   else
-    PlayPopupSound(kSpellResPageTurn);
+    PlayPopupSound(SoundEffect::kBookPopup);
 }
 
 bool CSpellResInterf::SelectResearchEntry(int index, bool select, POINT*)
@@ -365,15 +361,14 @@ void CSpellResInterf::DrawResearchEntry(IDisplay* display, const RECT* rect, Int
 void CSpellResInterf::OnListRightClick(unsigned message, int index, const POINT&)
 {
   const CKelmoraID* spell = GetSpellAt(index);
-  if (message == kSpellResRightDown && spell != nullptr && m_game != nullptr)
+  if (message == WM_RBUTTONDOWN && spell != nullptr && m_game != nullptr)
     m_game->ShowEncyclopedia(*spell, 0);
 }
 
 void CSpellResInterf::OnSpellRightClick(std::uint32_t message, const char*)
 {
   const CKelmoraID* spell = GetSelectedSpell();
-  if (message == kSpellResRightDown && spell != nullptr && m_game != nullptr &&
-      m_show == ResearchPageShow::kList)
+  if (message == WM_RBUTTONDOWN && spell != nullptr && m_game != nullptr && m_show == ResearchPageShow::kList)
     m_game->ShowEncyclopedia(*spell, 0);
 }
 
@@ -422,7 +417,7 @@ void CSpellResInterf::SendResearch()
   if (spell == nullptr || m_game == nullptr)
     return;
   m_game->SpellResearch(*spell);
-  PlayPopupSound(kSpellResDiscovered);
+  PlayPopupSound(SoundEffect::kSpellDiscovered);
 }
 
 void CSpellResInterf::OnClose()

@@ -11,6 +11,7 @@
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
@@ -42,17 +43,13 @@ namespace
 constexpr const char* kManageStkDialog = "DLG_MANAGE_STACK";
 constexpr int kManageStkAbilityTextLeft = 44;
 
-template <class Control> Control* ManageStkControl(CDialogInterf* dialog, const char* name)
-{
-  return dialog ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
 }
 
 CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& stackId)
     : CKelDragDropInterf(kManageStkDialog, openingTask, phase), m_stackId(stackId), m_phase(phase)
 {
   CDialogInterf* dialog = GetDialog();
-  if (CListBoxInterf* abilities = ManageStkControl<CListBoxInterf>(dialog, "LBOX_ITEM_ICON"))
+  if (CListBoxInterf* abilities = FindControlAs<CListBoxInterf>(dialog, "LBOX_ITEM_ICON"))
     abilities->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::DrawAbilityRow));
   BindButton(dialog, "BTN_CLOSE", kManageStkDialog, NewCloseHandler(), kEscapeKey);
@@ -60,13 +57,13 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
   PlayScreenSound("OPENBOOK");
   const RECT armour = TakeLayoutRect("IMG_ARMOR");
   const RECT weapon = TakeLayoutRect("IMG_WEAPON");
-  m_dismiss = std::make_unique<CDismissUnit>(this, ManageStkControl<CToggleButton>(dialog, "TOG_DISMISS"));
+  m_dismiss = std::make_unique<CDismissUnit>(this, FindControlAs<CToggleButton>(dialog, "TOG_DISMISS"));
   AddDropSource(m_dismiss.get());
   const RECT first = TakeLayoutRect("IMG_SLOT1");
   for (const char* unused : {"IMG_LSLOT1", "IMG_RSLOT1", "IMG_RSLOT01", "IMG_LEADER", "IMG_R_LEADER"})
     DropLayoutControl(unused);
   const StackSide::Layout layout{
-      first, 2, armour, weapon, ManageStkControl<CListBoxInterf>(dialog, "MLBOX_INVENTORY"), false};
+      first, 2, armour, weapon, FindControlAs<CListBoxInterf>(dialog, "MLBOX_INVENTORY"), false};
   m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId, layout);
   RebuildAbilities();
   SetTexts();
@@ -113,7 +110,7 @@ void CManageStkInterf::RebuildAbilities()
   if (IUsStackLeader* leader = stack && stack->IsCreated() ? stack->FindLeaderType(map) : nullptr)
     LeaderAbilityLines(*leader, m_abilities);
   FillStackLeaderIcons(stack, map, m_abilityIcons);
-  if (CListBoxInterf* list = ManageStkControl<CListBoxInterf>(GetDialog(), "LBOX_ITEM_ICON"))
+  if (CListBoxInterf* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_ITEM_ICON"))
     list->SetItemCount(static_cast<int>(m_abilities.size()));
 }
 

@@ -7,6 +7,7 @@
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Tasks/CTargetMarker.h"
 #include "Strategic/Tasks/MapCells.h"
@@ -14,22 +15,17 @@
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
-namespace
-{
-constexpr std::uint16_t kCastTargetLeftDown = 513;
-}
-
 const char* CTaskCastTarget::RefusalText(int code)
 {
   switch (code)
   {
-  case 3:
+  case kCastImmune:
     return "X005TA0670";
-  case 5:
+  case kCastNothingToDo:
     return "X005TA0671";
-  case 14:
+  case kCastAllied:
     return "X005TA0672";
-  case 15:
+  case kCastOwnInvisible:
     return "X005TA0673";
   default:
     return nullptr;
@@ -65,7 +61,7 @@ CTaskCastTarget::~CTaskCastTarget()
 
 bool CTaskCastTarget::CanSelect(const MapPosition& cell)
 {
-  return m_marksTiles && CheckCell(cell) == 0;
+  return m_marksTiles && CheckCell(cell) == kCastAllowed;
 }
 
 void CTaskCastTarget::SetCursorIndex(int index)
@@ -97,7 +93,7 @@ bool CTaskCastTarget::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskCastTarget::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message != kCastTargetLeftDown)
+  if (message != WM_LBUTTONDOWN)
     return false;
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   return cell && ClickCell(*cell);
@@ -107,7 +103,7 @@ bool CTaskCastTarget::ClickCell(const MapPosition& cell)
 {
   CMemberScope running(this);
   const int code = CheckCell(cell);
-  if (code != 0)
+  if (code != kCastAllowed)
   {
     if (const char* text = RefusalText(code))
       m_box.Tell(ViewText(text));

@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr std::uint16_t kDropRodLeftDown = 513;
 // The rod spot is always planned keeping off foreign stacks' surroundings.
 constexpr bool kDropRodAvoid = true;
 }
@@ -42,7 +41,7 @@ CTaskDropRod::~CTaskDropRod()
 int CTaskDropRod::CheckSpot(const MapPosition& cell) const
 {
   const CKelStack* stack = FindObjectAs<CKelStack>(GetPhase().GetObjectMap(), &GetStackId());
-  return stack != nullptr ? CheckRodSpotFor(MakeOrderView(), *stack, cell) : 1;
+  return stack != nullptr ? CheckRodSpotFor(MakeOrderView(), *stack, cell) : kCastInvalid;
 }
 
 bool CTaskDropRod::FindCursor(CInterfCursor** cursor, const POINT& point)
@@ -50,7 +49,7 @@ bool CTaskDropRod::FindCursor(CInterfCursor** cursor, const POINT& point)
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   if (!cell)
     return CTaskStrat::FindCursor(cursor, point);
-  SetCursor(CheckSpot(*cell) == 0 ? StratCursor::kRodSpot : StratCursor::kRodRefused);
+  SetCursor(CheckSpot(*cell) == kCastAllowed ? StratCursor::kRodSpot : StratCursor::kRodRefused);
   if (cursor != nullptr)
     *cursor = GetCursor();
   return true;
@@ -58,12 +57,12 @@ bool CTaskDropRod::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskDropRod::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  const std::optional<MapPosition> cell = message == kDropRodLeftDown ? CellUnderPoint(point) : std::nullopt;
+  const std::optional<MapPosition> cell = message == WM_LBUTTONDOWN ? CellUnderPoint(point) : std::nullopt;
   if (!cell)
     return CTaskStrat::OnMouseButton(message, point);
   switch (CheckSpot(*cell))
   {
-  case 0:
+  case kCastAllowed:
     return ClickSpot(*cell);
   case kRodTooClose:
     m_box.Tell(ViewText("X005TA0356"));

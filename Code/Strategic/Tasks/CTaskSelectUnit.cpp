@@ -37,7 +37,6 @@
 
 namespace
 {
-constexpr std::uint16_t kSelectUnitLeftDown = 513;
 constexpr const char* kSelectUnitMark = "GSYN0008";
 constexpr std::uint32_t kSelectUnitIdleMs = 20000;
 
@@ -128,7 +127,7 @@ bool CTaskSelectUnit::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   if (CTaskStrat::OnMouseButton(message, point))
     return true;
-  if (message != kSelectUnitLeftDown)
+  if (message != WM_LBUTTONDOWN)
     return false;
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   return cell && ClickCell(*cell, GetAsyncKeyState(VK_CONTROL) < 0);

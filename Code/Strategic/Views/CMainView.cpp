@@ -25,6 +25,7 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CToggleHandler.h"
@@ -80,11 +81,6 @@ std::array<CMainView::PopupTaskMaker, static_cast<std::size_t>(CMainView::Popup:
   return *makers;
 }
 
-template <class Control> Control* Find(CDialogInterf* dialog, const char* name)
-{
-  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
-
 RECT ControlRect(CDialogInterf* dialog, const char* name)
 {
   CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
@@ -93,7 +89,7 @@ RECT ControlRect(CDialogInterf* dialog, const char* name)
 
 void SetText(CDialogInterf* dialog, const char* name, const std::string& text)
 {
-  if (auto* box = Find<CTextBoxInterf>(dialog, name))
+  if (auto* box = FindControlAs<CTextBoxInterf>(dialog, name))
   {
     box->SetText(text.c_str());
     box->Invalidate();
@@ -263,7 +259,7 @@ CDialogInterf* CMainView::SetPanel(const char* name)
 
 CDialogInterf* CMainView::CreatePanel(const char* name)
 {
-  auto* oldReport = Find<CButtonInterf>(m_panelDialog, "BTN_REPORT");
+  auto* oldReport = FindControlAs<CButtonInterf>(m_panelDialog, "BTN_REPORT");
   const bool hadPanel = m_panelDialog != nullptr;
   const bool reportDisabled = oldReport != nullptr && oldReport->GetState() == IS_DISABLED;
   DeleteChildAt(m_panelIndex);
@@ -278,7 +274,7 @@ CDialogInterf* CMainView::CreatePanel(const char* name)
              new CToggleHandlerTempl<CMainView>(this, &CMainView::OnPanelToggle), kKeyF5);
   if (hadPanel && oldReport == nullptr)
     m_panelDialog->DeleteControl("BTN_REPORT");
-  else if (auto* report = Find<CButtonInterf>(m_panelDialog, "BTN_REPORT");
+  else if (auto* report = FindControlAs<CButtonInterf>(m_panelDialog, "BTN_REPORT");
            report != nullptr && reportDisabled)
     report->SetState(IS_DISABLED);
   return m_panelDialog;
@@ -286,7 +282,7 @@ CDialogInterf* CMainView::CreatePanel(const char* name)
 
 void CMainView::BindReport(CDialogInterf* panel)
 {
-  if (auto* report = Find<CButtonInterf>(panel, "BTN_REPORT"))
+  if (auto* report = FindControlAs<CButtonInterf>(panel, "BTN_REPORT"))
     report->SetClickHandler(new CButtonIntHandlerTempl<CMainView>(this, &CMainView::OnReport));
 }
 
@@ -295,7 +291,7 @@ void CMainView::ShowResourcePanel()
   CDialogInterf* panel = CreatePanel("DLG_ISO_RES");
   if (panel == nullptr)
     return;
-  if (auto* toggle = Find<CToggleButton>(panel, "TOG_RESS_PALL"))
+  if (auto* toggle = FindControlAs<CToggleButton>(panel, "TOG_RESS_PALL"))
     toggle->SetChecked(true);
   SetText(panel, "TXT_MANA_ORANGE", ViewText("X005TA0257"));
   SetText(panel, "TXT_MANA_WHITE", ViewText("X005TA0258"));
@@ -311,7 +307,7 @@ void CMainView::ShowMinimapPanel()
   CDialogInterf* panel = CreatePanel("DLG_ISO_PAL");
   if (panel == nullptr)
     return;
-  if (auto* toggle = Find<CToggleButton>(panel, "TOG_RESS_PALL"))
+  if (auto* toggle = FindControlAs<CToggleButton>(panel, "TOG_RESS_PALL"))
     toggle->SetChecked(false);
   if (panel->FindControl("IMG_PALMAP") != nullptr)
   {
@@ -389,14 +385,14 @@ void CMainView::FillRacePanel()
   {
     const CKelmoraID& id = ids[static_cast<std::size_t>(n - 1)];
     const std::string number = std::to_string(n);
-    if (auto* text = Find<CTextBoxInterf>(m_isoDialog, ("TXT_RACE_" + number).c_str()))
+    if (auto* text = FindControlAs<CTextBoxInterf>(m_isoDialog, ("TXT_RACE_" + number).c_str()))
     {
       text->SetText(std::to_string(cells[id]).c_str());
       text->SetToolTip(new CInterfToolTip(ViewText("X100TA0081").c_str(), 6));
       text->Invalidate();
     }
     const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &id);
-    auto* picture = Find<CPictureInterf>(m_isoDialog, ("IMG_RACE_" + number).c_str());
+    auto* picture = FindControlAs<CPictureInterf>(m_isoDialog, ("IMG_RACE_" + number).c_str());
     if (picture != nullptr && player != nullptr && player->GetRaceCategory() != nullptr && symbols)
     {
       picture->SetImage(symbols->GetRaceLogo(*player->GetRaceCategory()));
@@ -425,7 +421,7 @@ void CMainView::ShowChatMessage(ITransImage* image, const char* text)
   std::unique_ptr<ITransImage> owned(image);
   if (m_chatEntry || m_isoDialog == nullptr)
     return;
-  if (auto* sender = Find<CPictureInterf>(m_isoDialog, "IMG_SENDER"))
+  if (auto* sender = FindControlAs<CPictureInterf>(m_isoDialog, "IMG_SENDER"))
   {
     sender->SetImage(owned.release());
     sender->Invalidate();

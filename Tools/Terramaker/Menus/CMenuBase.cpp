@@ -2,6 +2,7 @@
 
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
@@ -36,7 +37,7 @@ void CMenuBase::EraseBackground(IDisplay* display, const POINT& offset, const RE
 
 void CMenuBase::SetText(const char* control, const std::string& text)
 {
-  auto* box = m_dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(m_dialog->FindControl(control)) : nullptr;
+  auto* box = FindControlAs<CTextBoxInterf>(m_dialog, control);
   if (box == nullptr)
     return;
   box->SetText(text.c_str());

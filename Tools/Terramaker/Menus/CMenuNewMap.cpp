@@ -8,6 +8,7 @@
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEditBoxHandler.h"
 #include "Interface/Texts/InterfText.h"
@@ -121,8 +122,7 @@ NewScenarioRequest CMenuNewMap::GetRequest() const
   CDialogInterf* dialog = GetDialog();
   for (const SNewMapRace& race : kNewMapRaces)
   {
-    auto* toggle =
-        dialog != nullptr ? dynamic_cast<CToggleButton*>(dialog->FindControl(race.toggle)) : nullptr;
+    auto* toggle = FindControlAs<CToggleButton>(dialog, race.toggle);
     if (toggle != nullptr && toggle->IsChecked())
       request.races.push_back(*race.race);
   }

@@ -6,6 +6,7 @@
 #include "Interface/Texts/InterfText.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Sound/SoundEffect.h"
 
 std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player)
 {
@@ -28,9 +29,9 @@ std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, co
 AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted)
 {
   if (!isAnswer)
-    return {"X005TA0291", kBrokenAllianceSound};
-  return accepted ? AllianceNotice{"X005TA0290", kAllianceSound}
-                  : AllianceNotice{"X005TA0300", kRefusedAllianceSound};
+    return {"X005TA0291", SoundEffect::kBrokenAlliance};
+  return accepted ? AllianceNotice{"X005TA0290", SoundEffect::kAlliance}
+                  : AllianceNotice{"X005TA0300", SoundEffect::kRefusedAlliance};
 }
 
 std::string TradeAnswerText(const std::string& buyerName, bool accepted)

@@ -23,7 +23,6 @@
 
 namespace
 {
-constexpr std::uint16_t kEquipmentButtonDown = 513;
 
 // The leader's refusal of an equipment item, or null when it may wear it.
 const char* EquipmentRefusal(const LItemCategory& category, IUsStackLeader* leader, const CKelUnit* unit)
@@ -77,7 +76,7 @@ void CDDEquipment::OnMouseButton(std::uint16_t message, const POINT& point)
   CPhase* phase = m_screen ? m_screen->GetPhase() : nullptr;
   if (phase && GetOwnerId() && phase->IsObjectBusy(*GetOwnerId()))
     return;
-  if (message == kEquipmentButtonDown)
+  if (message == WM_LBUTTONDOWN)
     CDDEquip::OnMouseButton(message, point);
 }
 

@@ -20,6 +20,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 
 #include <algorithm>
 #include <string>
@@ -114,7 +115,7 @@ void CKelNewSpellList::AnswerPurchase(CKelmoraMsgBox*, bool yes)
   {
     AddSpell(m_pendingSpell);
     if (SmartPtr<KelSound> sound = KelSound::Get())
-      sound->PlaySound(25, nullptr);
+      sound->PlaySound(SoundEffect::kBuyItem, nullptr);
   }
   RebuildPictures();
 }

@@ -44,11 +44,10 @@
 #include "Server/Rules/Training.h"
 #include "Server/Rules/WandScrollChecks.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
-constexpr std::uint16_t kStackGroupButtonDown = 513;
-constexpr std::uint16_t kStackGroupButtonUp = 514;
 constexpr std::int32_t kStackGroupRefusalImage = 14;
 constexpr std::int32_t kStackGroupRefusalLayer = 5;
 constexpr std::int32_t kStackGroupYesNo = 1;
@@ -58,10 +57,10 @@ ky_string StackGroupText(const char* id)
   return ky_string(InterfText(CKelmoraID(id)));
 }
 
-void StackGroupSound(int index)
+void StackGroupSound(SoundEffect effect)
 {
   if (SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlaySound(index, nullptr);
+    sound->PlaySound(effect, nullptr);
 }
 
 IUsSoldier* StackGroupSoldierOf(const CKelUnit* unit)
@@ -137,7 +136,7 @@ void CDDStackGroup::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   if (IsBusy())
     return;
-  if (message == kStackGroupButtonUp && IsPressed())
+  if (message == WM_LBUTTONUP && IsPressed())
   {
     const int position = PositionAt(point);
     CEnrollCheck probe;
@@ -367,7 +366,7 @@ void CDDStackGroup::AnswerHeal(CKelmoraMsgBox*, bool yes)
 {
   const CKelmoraID* unitId = GetShownUnit(m_position);
   if (yes && unitId && m_phase && m_phase->StackHealUnit(GetOwnerId(), *unitId))
-    StackGroupSound(22);
+    StackGroupSound(SoundEffect::kPotionHeal);
 }
 
 void CDDStackGroup::OnReviveUnit(int position)
@@ -390,7 +389,7 @@ void CDDStackGroup::AnswerRevive(CKelmoraMsgBox*, bool yes)
 {
   const CKelmoraID* unitId = GetShownUnit(m_position);
   if (yes && unitId && m_phase && m_phase->StackReviveUnit(GetOwnerId(), *unitId))
-    StackGroupSound(23);
+    StackGroupSound(SoundEffect::kPotionRevive);
 }
 
 void CDDStackGroup::OnHireUnit(int position, IKelGlobalUnitExt* hire)
@@ -421,7 +420,7 @@ void CDDStackGroup::AnswerHire(CKelmoraMsgBox*, bool yes)
   if (position % 2 == 1 && GetKind() == 1 && !soldier->IsSizeSmall())
     --position;
   if (m_phase->SiteBuyUnit(m_hireSiteId, GetOwnerId(), m_hireUnitType, position))
-    StackGroupSound(25);
+    StackGroupSound(SoundEffect::kBuyItem);
 }
 
 void CDDStackGroup::OnTrainUnit(int position, IKelTrainingExt* training)
@@ -509,10 +508,10 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
     GetDropManager()->ShowMessage(StackGroupText(refusal).c_str());
     return dragged;
   }
-  const int sound = *category == LItemCategory::L_POTION_BOOST    ? 21
-                    : *category == LItemCategory::L_POTION_HEAL   ? 22
-                    : *category == LItemCategory::L_POTION_REVIVE ? 23
-                                                                  : 24;
+  const SoundEffect sound = *category == LItemCategory::L_POTION_BOOST    ? SoundEffect::kPotionBoost
+                            : *category == LItemCategory::L_POTION_HEAL   ? SoundEffect::kPotionHeal
+                            : *category == LItemCategory::L_POTION_REVIVE ? SoundEffect::kPotionRevive
+                                                                          : SoundEffect::kUseItem;
   StackGroupSound(sound);
   m_phase->StackUsePotion(GetOwnerId(), *unit->GetId(),
                           item->GetOwnerId() ? *item->GetOwnerId() : GetOwnerId(), *itemId);

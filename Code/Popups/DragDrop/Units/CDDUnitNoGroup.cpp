@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr std::uint16_t kUnitNoGroupButtonUp = 514;
 constexpr int kUnitNoGroupTextInset = 5;
 
 void DrawUnitNoGroupText(IDisplay* display, const RECT& rect)
@@ -41,7 +40,7 @@ bool CDDUnitNoGroup::HitTest(const POINT& point)
 
 void CDDUnitNoGroup::OnMouseButton(std::uint16_t message, const POINT&)
 {
-  if (message == kUnitNoGroupButtonUp)
+  if (message == WM_LBUTTONUP)
     OnSlotAction(0);
 }
 

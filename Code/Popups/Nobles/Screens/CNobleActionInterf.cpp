@@ -13,6 +13,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -85,8 +86,7 @@ CNobleActionInterf::CNobleActionInterf(ITask* openingTask, CPhaseGame* phase,
   }
   SetControlText(dialog, "TXT_THIEF_ACTIONS", InterfText(CKelmoraID("X005TA0241")), NewEraser());
   // A diplomat's noble is not warned; the script's own text stays.
-  auto* warning =
-      dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_WARNING")) : nullptr;
+  auto* warning = FindControlAs<CTextBoxInterf>(dialog, "TXT_WARNING");
   if (NobleActionIsDiplomat(phase))
   {
     if (warning != nullptr)
@@ -109,7 +109,7 @@ CEraseBgHandler* CNobleActionInterf::NewEraser()
 CListBoxInterf* CNobleActionInterf::GetList() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_ACTIONS")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "MLBOX_ACTIONS");
 }
 
 const TNobleAction* CNobleActionInterf::GetSelectedAction() const

@@ -11,6 +11,7 @@
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
@@ -24,7 +25,6 @@
 namespace
 {
 constexpr const char* kPostTrainingDialog = "DLG_TRAINING_CONFIRM";
-constexpr std::uint32_t kPostTrainingRightButton = 516;
 }
 
 CPostTrainingMsgBox::CPostTrainingMsgBox(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& unitId,
@@ -60,7 +60,7 @@ CPostTrainingMsgBox::~CPostTrainingMsgBox() = default;
 void CPostTrainingMsgBox::SetFace()
 {
   CDialogInterf* dialog = GetDialog();
-  auto* face = dialog ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_UNIT_FACE")) : nullptr;
+  auto* face = FindControlAs<CPictureInterf>(dialog, "IMG_UNIT_FACE");
   const IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelUnit* unit = map ? FindCreatedUnit(map, m_unitId) : nullptr;
   const IUsSoldier* soldier = unit ? CastToSoldier(unit->GetUnitType()) : nullptr;
@@ -84,7 +84,7 @@ void CPostTrainingMsgBox::SetFace()
 
 void CPostTrainingMsgBox::OnFaceRightClick(std::uint32_t message, const char*)
 {
-  if (message == kPostTrainingRightButton && m_phase)
+  if (message == WM_RBUTTONDOWN && m_phase)
     m_phase->ShowEncyclopedia(m_unitId, 0);
 }
 

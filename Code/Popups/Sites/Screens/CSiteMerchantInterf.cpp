@@ -9,6 +9,7 @@
 #include "Data/World/CGlobalVariables.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -41,15 +42,10 @@ namespace
 {
 constexpr const char* kMerchantDialog = "DLG_MERCHANT";
 
-template <class Control> Control* MerchantControl(CDialogInterf* dialog, const char* name)
-{
-  return dialog ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
-
 // The text of the control, empty when it is missing.
 const char* MerchantControlText(CDialogInterf* dialog, const char* name)
 {
-  CTextBoxInterf* box = MerchantControl<CTextBoxInterf>(dialog, name);
+  CTextBoxInterf* box = FindControlAs<CTextBoxInterf>(dialog, name);
   return box ? box->GetText() : "";
 }
 }
@@ -66,7 +62,7 @@ CSiteMerchantInterf::CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, 
   const RECT first = TakeLayoutRect("IMG_LEADER");
   m_side = std::make_unique<StackSide>(
       this, openingTask, phase, stackId,
-      StackSide::Layout{first, 1, armour, weapon, MerchantControl<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"),
+      StackSide::Layout{first, 1, armour, weapon, FindControlAs<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"),
                         true});
   ShowPlayerGold("TXT_GOLD");
   BindButton(dialog, "BTN_CLOSE", kMerchantDialog, NewCloseHandler(), kEscapeKey);
@@ -112,11 +108,11 @@ void CSiteMerchantInterf::RebuildGoods()
     RemoveDropElement(m_goods);
     return;
   }
-  ReplaceDropElement(
-      m_goods,
-      new CDDMerchantInvDisplay(this, this, MerchantControl<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY"),
-                                &m_siteId, map),
-      true);
+  ReplaceDropElement(m_goods,
+                     new CDDMerchantInvDisplay(this, this,
+                                               FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY"),
+                                               &m_siteId, map),
+                     true);
 }
 
 void CSiteMerchantInterf::SetRestTexts()

@@ -15,6 +15,7 @@
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -37,6 +38,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
@@ -46,10 +48,6 @@
 
 namespace
 {
-constexpr int kSpellBookOpenSound = 18;
-constexpr int kSpellBookCloseSound = 19;
-constexpr int kSpellBookPageSound = 20;
-constexpr unsigned kSpellBookRightDown = 516;
 constexpr std::uint16_t kSpellBookFirstDigit = '1';
 constexpr const char* kSpellBookCastDialog = "DLG_CAST_SPELL";
 
@@ -117,12 +115,12 @@ CSpellBook::CSpellBook(const char* dialogName, ITask* openingTask, CPhaseGame* p
   for (const char* name : kSpellBookErasedImages)
     SetControlEraser(dialog, name, NewEraser());
   ShowBankMana(GetLocalPlayer());
-  PlayPopupSound(kSpellBookOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CSpellBook::~CSpellBook()
 {
-  PlayPopupSound(kSpellBookCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 CEraseBgHandler* CSpellBook::NewEraser()
@@ -139,13 +137,13 @@ const CKelPlayer* CSpellBook::GetLocalPlayer() const
 CListBoxInterf* CSpellBook::GetList() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("LBOX_SPELL_LIST")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "LBOX_SPELL_LIST");
 }
 
 CButtonInterf* CSpellBook::GetCastButton() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CButtonInterf*>(dialog->FindControl("BTN_CAST_SPELL")) : nullptr;
+  return FindControlAs<CButtonInterf>(dialog, "BTN_CAST_SPELL");
 }
 
 CRadioButtonInterf* CSpellBook::GetRadio() const
@@ -180,8 +178,7 @@ void CSpellBook::SetText(const char* name, const std::string& text)
 void CSpellBook::SetSpellImage(const CKelmoraID* spell)
 {
   CDialogInterf* dialog = GetDialog();
-  auto* picture =
-      dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr;
+  auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL");
   if (picture == nullptr)
     return;
   picture->SetImage(spell != nullptr ? SpellBookIcon(*spell, false) : nullptr);
@@ -230,7 +227,7 @@ void CSpellBook::SelectLevel(int page)
   if (m_firstLevel)
     m_firstLevel = false;
   else
-    PlayPopupSound(kSpellBookPageSound);
+    PlayPopupSound(SoundEffect::kBookPopup);
   Invalidate();
 }
 
@@ -329,7 +326,7 @@ void CSpellBook::OnListDoubleClick(int index)
 
 void CSpellBook::OnListRightClick(unsigned message, int index, const POINT&)
 {
-  if (message == kSpellBookRightDown && index >= 0 && index < GetSpellCount(m_page) && m_game != nullptr)
+  if (message == WM_RBUTTONDOWN && index >= 0 && index < GetSpellCount(m_page) && m_game != nullptr)
     m_game->ShowEncyclopedia(GetEntryId(m_page, index), 0);
 }
 

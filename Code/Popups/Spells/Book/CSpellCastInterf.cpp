@@ -6,6 +6,7 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr std::uint32_t kSpellCastRightDown = 516;
 
 // The pages the books were last closed on, for the whole run.
 int g_spellCastPage = -1;
@@ -54,8 +54,7 @@ CSpellCastInterf::CSpellCastInterf(ITask* openingTask, CPhaseGame* phase, Book b
   BuildSpellLists();
   SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
   CDialogInterf* dialog = GetDialog();
-  if (auto* picture =
-          dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
+  if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CSpellCastInterf>(this, &CSpellCastInterf::OnSpellRightClick),
         "IMG_SPELL");
@@ -158,6 +157,6 @@ void CSpellCastInterf::OnSpellRightClick(std::uint32_t message, const char*)
 {
   CListBoxInterf* list = GetList();
   const int index = list != nullptr ? list->GetSelectedIndex() : -1;
-  if (message == kSpellCastRightDown && index >= 0 && GetEntry(GetPage(), index) != nullptr)
+  if (message == WM_RBUTTONDOWN && index >= 0 && GetEntry(GetPage(), index) != nullptr)
     GetGame()->ShowEncyclopedia(GetEntryId(GetPage(), index), 0);
 }

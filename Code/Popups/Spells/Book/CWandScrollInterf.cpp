@@ -10,6 +10,7 @@
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"
@@ -29,7 +30,6 @@
 
 namespace
 {
-constexpr std::uint32_t kWandScrollRightDown = 516;
 constexpr POINT kWandScrollIconAt{3, 6};
 
 ITransImage* WandScrollIcon(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
@@ -53,8 +53,7 @@ CWandScrollInterf::CWandScrollInterf(ITask* openingTask, CPhaseGame* phase, cons
   CDialogInterf* dialog = GetDialog();
   SetControlText(dialog, "TXT_LABEL1", "", NewEraser());
   SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
-  if (auto* picture =
-          dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
+  if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CWandScrollInterf>(this, &CWandScrollInterf::OnSpellRightClick),
         "IMG_SPELL");
@@ -187,6 +186,6 @@ void CWandScrollInterf::CastSpell(int, int index)
 void CWandScrollInterf::OnSpellRightClick(std::uint32_t message, const char*)
 {
   const WandEntry* entry = GetEntry(m_chosen);
-  if (message == kWandScrollRightDown && entry != nullptr)
+  if (message == WM_RBUTTONDOWN && entry != nullptr)
     GetGame()->ShowEncyclopedia(entry->spell, 1);
 }

@@ -11,6 +11,7 @@
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/PixelLines.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -32,7 +33,6 @@ namespace
 constexpr const char* kEnrollDialog = "DLG_HIRE_LEADER_2";
 constexpr int kEnrollTextLeft = 120;
 constexpr std::uint8_t kEnrollFrameColour = 0x95;
-constexpr unsigned kEnrollRightButton = 516;
 
 // The text id's text with the placeholder filled, trailing blanks gone.
 std::string EnrollPiece(const char* textId, const char* placeholder, const std::string& value)
@@ -89,7 +89,7 @@ CEnrollUnitInterf::~CEnrollUnitInterf() = default;
 CListBoxInterf* CEnrollUnitInterf::GetList()
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("LBOX_LEADER")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "LBOX_LEADER");
 }
 
 const CKelmoraID* CEnrollUnitInterf::GetSelectedUnit()
@@ -131,7 +131,7 @@ void CEnrollUnitInterf::OnDoubleClick(int)
 void CEnrollUnitInterf::OnRightClick(unsigned message, int line, const POINT&)
 {
   auto* phase = dynamic_cast<CPhaseGame*>(GetPhase());
-  if (message != kEnrollRightButton || phase == nullptr || line < 0 ||
+  if (message != WM_RBUTTONDOWN || phase == nullptr || line < 0 ||
       line >= static_cast<int>(m_unitTypes.size()))
     return;
   phase->ShowEncyclopedia(m_unitTypes[static_cast<std::size_t>(line)], 0);

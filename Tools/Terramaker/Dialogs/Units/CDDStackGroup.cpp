@@ -37,8 +37,6 @@ namespace terramaker
 {
 namespace
 {
-constexpr std::uint16_t kEdGroupButtonUp = 514;
-constexpr std::uint16_t kEdGroupRightDown = 516;
 constexpr std::int32_t kEdGroupRefusalCursor = 14;
 constexpr std::int32_t kEdGroupYesNo = 1;
 
@@ -102,7 +100,7 @@ void CDDStackGroup::Tell(const char* textId)
 
 void CDDStackGroup::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kEdGroupButtonUp && IsPressed())
+  if (message == WM_LBUTTONUP && IsPressed())
   {
     const int position = PositionAt(point);
     if (position < 0)
@@ -114,7 +112,7 @@ void CDDStackGroup::OnMouseButton(std::uint16_t message, const POINT& point)
       return;
     }
   }
-  else if (message == kEdGroupRightDown && FindGroup() != nullptr)
+  else if (message == WM_RBUTTONDOWN && FindGroup() != nullptr)
   {
     const CKelmoraID* unitId = GetShownUnit(PositionAt(point));
     if (unitId && m_host)

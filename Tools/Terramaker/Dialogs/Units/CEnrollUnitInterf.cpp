@@ -17,6 +17,7 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/FindControlAs.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -45,7 +46,6 @@ namespace
 {
 constexpr const char* kEnrollDlg = "DLG_ENROLL_UNITS";
 constexpr int kEnrollTextLeft = 122;
-constexpr unsigned kEnrollRightDown = 516;
 
 std::string EnrollText(const char* textId)
 {
@@ -154,7 +154,7 @@ CEnrollUnitInterf::~CEnrollUnitInterf() = default;
 CListBoxInterf* CEnrollUnitInterf::GetList()
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("LBOX_UNITS")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "LBOX_UNITS");
 }
 
 const CKelmoraID* CEnrollUnitInterf::GetSelectedUnit()
@@ -270,7 +270,7 @@ bool CEnrollUnitInterf::OnSelect(int, bool, POINT*)
 
 void CEnrollUnitInterf::OnRightClick(unsigned message, int line, const POINT&)
 {
-  if (message != kEnrollRightDown || line < 0 || line >= static_cast<int>(m_shown.size()) || !GetHost())
+  if (message != WM_RBUTTONDOWN || line < 0 || line >= static_cast<int>(m_shown.size()) || !GetHost())
     return;
   GetHost()->ShowEncyclopedia(m_shown[static_cast<std::size_t>(line)], 0);
 }

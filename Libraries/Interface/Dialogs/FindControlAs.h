@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Interface/Dialogs/CDialogInterf.h"
+
+#include <string>
+
+// The dialog's control of that name as the type the caller expects: null
+// when there is no dialog, no control of the name, or one of another type.
+template <class Control> Control* FindControlAs(CDialogInterf* dialog, const char* name)
+{
+  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
+}
+
+template <class Control> Control* FindControlAs(CDialogInterf* dialog, const std::string& name)
+{
+  return FindControlAs<Control>(dialog, name.c_str());
+}
