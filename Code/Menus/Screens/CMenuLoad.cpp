@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuLoad.h"
 
 #include "App/GameLog.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
@@ -106,12 +107,12 @@ std::string CMenuLoad::LineOf(const CScenarioCatalogEntry& entry)
 const char* CMenuLoad::DifficultyTextId(const LDifficultyLevel& difficulty)
 {
   if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_EASY)
-    return "X010TA0002";
+    return TextId::kDifficultyEasy;
   if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_AVERAGE)
-    return "X010TA0003";
+    return TextId::kDifficultyAverage;
   if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_HARD)
-    return "X010TA0004";
-  return "X010TA0005";
+    return TextId::kDifficultyHard;
+  return TextId::kDifficultyUnknown;
 }
 
 void CMenuLoad::ShowSelected()
@@ -163,7 +164,7 @@ void CMenuLoad::ShowEntry(int index)
   const std::string race = LoadRaceName(*entry);
   const std::string turn = std::to_string(entry->currentTurn.Get());
   const ky_string difficulty = InterfText(CKelmoraID(DifficultyTextId(entry->difficulty)));
-  ky_string description = InterfText(CKelmoraID("X005TA0664"));
+  ky_string description = InterfText(CKelmoraID(TextId::kScenarioTitle));
   ReplacePlaceholder(description, "%NAME%", entry->name.c_str());
   ReplacePlaceholder(description, "%DESC%", entry->description.c_str());
   SetText("TXT_DESC", description.c_str());

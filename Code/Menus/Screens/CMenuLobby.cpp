@@ -1,5 +1,6 @@
 #include "Menus/Screens/CMenuLobby.h"
 
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
@@ -193,10 +194,10 @@ void CMenuLobby::BindControls()
   const CMenuChoices& choices = Screens().Phase().Choices();
   SetText("TXT_MEPPLAYER", choices.GetPlayerName());
   SetText("TXT_GAMENAME", choices.GetSessionName());
-  ky_string desc = InterfText(CKelmoraID("X005TA0664"));
+  ky_string desc = InterfText(CKelmoraID(TextId::kScenarioTitle));
   ReplacePlaceholder(desc, "%NAME%", choices.GetScenarioName());
   ReplacePlaceholder(desc, "%DESC%",
-                     *choices.GetScenarioDesc() == '\0' ? InterfText(CKelmoraID("X005TA0485"))
+                     *choices.GetScenarioDesc() == '\0' ? InterfText(CKelmoraID(TextId::kNoDescription))
                                                         : choices.GetScenarioDesc());
   SetText("TXT_DESC", desc.c_str());
   if (CInterface* face = d->FindControl("IMG_FACE"))
@@ -488,9 +489,9 @@ std::string CMenuLobby::PlayerLine(const Slot& slot, bool selected)
   ReplacePlaceholder(line, "%NAME%", slot.name.c_str());
   std::string text = line.c_str();
   if (slot.free)
-    text += std::string(" ") + InterfText(CKelmoraID("X006TA0005"));
+    text += std::string(" ") + InterfText(CKelmoraID(TextId::kPlaceFree));
   else if (!slot.taken)
-    text += std::string(" ") + InterfText(CKelmoraID("X006TA0007"));
+    text += std::string(" ") + InterfText(CKelmoraID(TextId::kPlaceWaiting));
   return text;
 }
 
@@ -524,7 +525,7 @@ void CMenuLobby::Kick(int slot)
 {
   if (!Screens().App().HasServer())
   {
-    m_box.Show("X006TA0011", 0);
+    m_box.Show(TextId::kOnlyHostSendsAway, 0);
     return;
   }
   if (slot < 1 || slot > static_cast<int>(m_players.size()))
@@ -532,15 +533,15 @@ void CMenuLobby::Kick(int slot)
   const Slot& player = m_players[static_cast<std::size_t>(slot - 1)];
   if (player.free)
   {
-    m_box.Show("X006TA0012", 0);
+    m_box.Show(TextId::kPlaceIsEmpty, 0);
     return;
   }
   if (player.client == Screens().App().GetLocalPlayerId())
   {
-    m_box.Show("X006TA0010", 0);
+    m_box.Show(TextId::kPlaceIsYours, 0);
     return;
   }
-  ky_string question = InterfText(CKelmoraID("X006TA0013"));
+  ky_string question = InterfText(CKelmoraID(TextId::kSendAwayQuestion));
   ReplacePlaceholder(question, "%NAME%", player.name.c_str());
   const std::uint32_t client = player.client;
   m_box.ShowText(question.c_str(), 1,

@@ -1,5 +1,6 @@
 #include "Menus/Screens/CMenuNewSkirmish.h"
 
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Engine/Images/ITransImage.h"
@@ -138,7 +139,7 @@ void CMenuNewSkirmish::ShowScenario(int index)
   ky_string text = InterfText(CKelmoraID("X005TA0477"));
   ReplacePlaceholder(text, "%SCEN%", entry->name.c_str());
   ReplacePlaceholder(text, "%DESC%",
-                     entry->description.Length() == 0 ? InterfText(CKelmoraID("X005TA0485"))
+                     entry->description.Length() == 0 ? InterfText(CKelmoraID(TextId::kNoDescription))
                                                       : entry->description.c_str());
   SetText("TXT_DESCRIPTION", text.c_str());
   ShowScenarioDetails(*entry);

@@ -38,6 +38,7 @@
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Server/Rules/UnitCounts.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <string>
@@ -64,13 +65,13 @@ const char* BuildStructStatusText(int status)
   switch (status)
   {
   case CBranchStatuses::kAvailable:
-    return "X005TA0307";
+    return TextId::kBuildingAvailable;
   case CBranchStatuses::kBuilt:
-    return "X005TA0308";
+    return TextId::kBuildingBuilt;
   case CBranchStatuses::kRequirementMissing:
-    return "X005TA0310";
+    return TextId::kBuildingNeedsAnother;
   case CBranchStatuses::kExcluded:
-    return "X005TA0312";
+    return TextId::kBuildingExcluded;
   default:
     return nullptr;
   }

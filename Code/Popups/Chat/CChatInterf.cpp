@@ -1,6 +1,7 @@
 #include "Popups/Chat/CChatInterf.h"
 
 #include "App/Shell/CKelmora.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Session/CKelClient.h"
@@ -234,7 +235,7 @@ void CChatInterf::OnKick()
 {
   if (!CKelmora::GetInstance().HasServer())
   {
-    m_message.Tell(ChatText("X006TA0011"));
+    m_message.Tell(ChatText(TextId::kOnlyHostSendsAway));
     return;
   }
   const CPlayerListEntry* player =
@@ -244,15 +245,15 @@ void CChatInterf::OnKick()
   CKelClient* client = GetPhase() != nullptr ? GetPhase()->GetClient() : nullptr;
   if (player->free != 0)
   {
-    m_message.Tell(ChatText("X006TA0012"));
+    m_message.Tell(ChatText(TextId::kPlaceIsEmpty));
     return;
   }
   if (client != nullptr && player->client == client->GetNetworkId())
   {
-    m_message.Tell(ChatText("X006TA0010"));
+    m_message.Tell(ChatText(TextId::kPlaceIsYours));
     return;
   }
-  ky_string question(InterfText(CKelmoraID("X006TA0013")));
+  ky_string question(InterfText(CKelmoraID(TextId::kSendAwayQuestion)));
   ReplacePlaceholder(question, "%NAME%", player->name.c_str());
   m_message.Ask(question.c_str(),
                 [phase = GetPhase(), id = player->client]
@@ -300,9 +301,9 @@ std::string CChatInterf::PlayerRowText(int index) const
     return "";
   std::string text = player->name.c_str();
   if (player->free != 0)
-    text += " " + ChatText("X006TA0005");
+    text += " " + ChatText(TextId::kPlaceFree);
   else if (player->started == 0)
-    text += " " + ChatText("X006TA0007");
+    text += " " + ChatText(TextId::kPlaceWaiting);
   return text;
 }
 

@@ -40,6 +40,7 @@
 #include "Server/Rules/SpellChoices.h"
 #include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <memory>
@@ -129,7 +130,7 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
   for (const char* name : {"TXT_JAUNE", "TXT_ORANGE", "TXT_BLANC", "TXT_ROUGE", "TXT_SPELL_INFO_2",
                            "TXT_SPELL_STATS", "TXT_COST", "TXT_NO_SPELL"})
     SetControlText(dialog, name, "", NewEraser());
-  SetControlText(dialog, "TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")), NewEraser());
+  SetControlText(dialog, "TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)), NewEraser());
   for (const char* name : {"IMG_MANA_BLANC", "IMG_MANA_JAUNE", "IMG_MANA_ROUGE", "IMG_MANA_ORANGE"})
     SetControlEraser(dialog, name, NewEraser());
   if (CPictureInterf* spell = SetControlEraser(dialog, "IMG_SPELL", NewEraser()))
@@ -315,7 +316,7 @@ void CSpellResInterf::ShowDetails(const CKelmoraID* spellId)
   if (spell != nullptr)
   {
     icon = SpellResIcon(*spellId).release();
-    name = InterfText(CKelmoraID("X005TA0654"));
+    name = InterfText(CKelmoraID(TextId::kSpellBookTitle));
     ReplacePlaceholder(name, "%NAME%", spell->GetName());
     stats = DescribeSpellText(*spell).c_str();
     const CKelPlayer* player = FindLocalPlayer();
@@ -347,7 +348,7 @@ void CSpellResInterf::DrawResearchEntry(IDisplay* display, const RECT* rect, Int
   if (IsKnown(*spellId))
     SpellResDrawCentred(display, SpellResKnownMarker().get(), height);
   const int width = SpellResDrawCentred(display, SpellResIcon(*spellId).get(), height);
-  ky_string name(InterfText(CKelmoraID("X005TA0654")));
+  ky_string name(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(name, "%NAME%", spell->GetName());
   std::string text("\\vC;");
   text += name.c_str();

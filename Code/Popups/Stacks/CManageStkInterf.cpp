@@ -34,6 +34,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <string>
@@ -92,7 +93,7 @@ void CManageStkInterf::SetTexts()
   if (leader)
     range += "  " + std::to_string(leader->GetScoutingRange());
   SetControlText(dialog, "TXT_SCOUTING_RANGE", range.c_str(), NewEraser());
-  SetControlText(dialog, "TXT_LEADER_ABILITY", InterfText(CKelmoraID("X005TA0185")), NewEraser());
+  SetControlText(dialog, "TXT_LEADER_ABILITY", InterfText(CKelmoraID(TextId::kAbilities)), NewEraser());
   SetControlText(dialog, "TXT_LEADER_EQUIP", InterfText(CKelmoraID("X005TA0250")), NewEraser());
   SetControlText(dialog, "TXT_ITEM_DESC", EquippedNamesText(exists ? stack : nullptr, map).c_str(),
                  NewEraser());

@@ -24,6 +24,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <string>
 
@@ -77,7 +78,7 @@ void CPickUpDropInterf::SetLeaderText()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
-  ky_string text(InterfText(CKelmoraID("X005TA0106")));
+  ky_string text(InterfText(CKelmoraID(TextId::kLeaderName)));
   ReplacePlaceholder(text, "%NAME%", StackLeaderName(stack, map).c_str());
   SetControlText(GetDialog(), "TXT_LEADER", text.c_str(), NewEraser());
 }

@@ -12,6 +12,7 @@
 #include "Strategic/Tasks/CTargetMarker.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -20,13 +21,13 @@ const char* CTaskCastTarget::RefusalText(int code)
   switch (code)
   {
   case kCastImmune:
-    return "X005TA0670";
+    return TextId::kCastTargetResists;
   case kCastNothingToDo:
-    return "X005TA0671";
+    return TextId::kCastDoesNothing;
   case kCastAllied:
-    return "X005TA0672";
+    return TextId::kCastOnAlly;
   case kCastOwnInvisible:
-    return "X005TA0673";
+    return TextId::kCastOnOwnInvisible;
   default:
     return nullptr;
   }

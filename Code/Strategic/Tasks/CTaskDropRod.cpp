@@ -14,6 +14,7 @@
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapOrderTargets.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
@@ -65,10 +66,10 @@ bool CTaskDropRod::OnMouseButton(std::uint16_t message, const POINT& point)
   case kCastAllowed:
     return ClickSpot(*cell);
   case kRodTooClose:
-    m_box.Tell(ViewText("X005TA0356"));
+    m_box.Tell(ViewText(TextId::kRodTooClose));
     return CTaskStrat::OnMouseButton(message, point);
   case kRodAlliedLand:
-    m_box.Tell(ViewText("X005TA0647"));
+    m_box.Tell(ViewText(TextId::kRodOnAlliedLand));
     return CTaskStrat::OnMouseButton(message, point);
   default:
     return false;
@@ -84,7 +85,7 @@ bool CTaskDropRod::ClickSpot(const MapPosition& cell)
     if (found)
       GetPhase().GetStackRoster().SetDestination(GetStackId(), cell, m_path->GetPoints());
     if (view != nullptr)
-      view->ShowChatMessage(nullptr, found ? "" : ViewText("X005TA0636").c_str());
+      view->ShowChatMessage(nullptr, found ? "" : ViewText(TextId::kNoWayThere).c_str());
     return true;
   }
   if (!m_path->CanMoveNow())

@@ -32,6 +32,7 @@
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/CMainView.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -280,7 +281,7 @@ bool CTaskSelectUnit::PlanPath(const MapPosition& cell, bool avoid)
 {
   const bool found = m_path->PlanPath(cell, avoid, false);
   if (auto* view = dynamic_cast<CMainView*>(GetPhase().GetCurrentScreen()))
-    view->ShowChatMessage(nullptr, found ? "" : ViewText("X005TA0636").c_str());
+    view->ShowChatMessage(nullptr, found ? "" : ViewText(TextId::kNoWayThere).c_str());
   return found;
 }
 

@@ -63,6 +63,7 @@
 #include "Strategic/Tasks/MapObjectInfo.h"
 #include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/AutoSaveName.h"
 #include "Strategic/Views/SpellPanel.h"
 #include "Strategic/Views/ViewTexts.h"
@@ -352,10 +353,10 @@ void CStratInterf::BindStackPanel()
   if (auto* turn = FindControlAs<CTextBoxInterf>(panel, "TXT_TURNNB"))
   {
     // "Turn 3", not a bare number the player has to guess the meaning of.
-    turn->SetText(
-        info != nullptr
-            ? ViewText("X005TA0047", {{"%NUMBER%", std::to_string(info->GetCurrentTurn().Get())}}).c_str()
-            : "");
+    turn->SetText(info != nullptr ? ViewText(TextId::kTurnNumber,
+                                             {{"%NUMBER%", std::to_string(info->GetCurrentTurn().Get())}})
+                                        .c_str()
+                                  : "");
     turn->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
   }
@@ -912,7 +913,7 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
     const auto* saved = static_cast<const CCmdGameSavedMsg*>(command);
     ShowChatMessage(nullptr, saved->IsSaved()
                                  ? ViewText("X005TA0582", {{"%SAVEGAME%", saved->GetName().c_str()}}).c_str()
-                                 : ViewText("X005TA0360").c_str());
+                                 : ViewText(TextId::kSaveFailed).c_str());
     break;
   }
   default:

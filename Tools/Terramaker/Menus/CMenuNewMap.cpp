@@ -15,6 +15,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Terramaker/App/EditorApp.h"
+#include "Terramaker/Helpers/EditorTextIds.h"
 #include "Terramaker/Menus/EditorMenuManager.h"
 #include "Terramaker/Session/FileNames.h"
 
@@ -99,7 +100,7 @@ CMenuNewMap::CMenuNewMap(EditorMenuManager& manager) : CMenuBase(manager, kNewMa
     m_size->SetSelected(0);
   }
   SetText("TXT_NAME", InterfText(CKelmoraID("X001TA0040")));
-  SetText("TXT_SIZE", InterfText(CKelmoraID("X110TA0015")));
+  SetText("TXT_SIZE", InterfText(CKelmoraID(TextId::kMapSize)));
   SetText("TXT_RACES", InterfText(CKelmoraID("X001TA0041")));
   for (const SNewMapRace& race : kNewMapRaces)
     SetText(race.label, NewMapRaceName(*race.race));

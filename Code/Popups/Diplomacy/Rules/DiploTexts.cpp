@@ -7,6 +7,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Sound/SoundEffect.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player)
 {
@@ -36,5 +37,6 @@ AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted)
 
 std::string TradeAnswerText(const std::string& buyerName, bool accepted)
 {
-  return ViewText("X005TA0302", {{"%PLAYER%", buyerName}}) + ViewText(accepted ? "X005TA0038" : "X005TA0037");
+  return ViewText(TextId::kPlayerLine, {{"%PLAYER%", buyerName}}) +
+         ViewText(accepted ? "X005TA0038" : "X005TA0037");
 }

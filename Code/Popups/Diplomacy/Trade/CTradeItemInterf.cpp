@@ -39,6 +39,7 @@
 #include "Scenario/Items/CKelItem.h"
 #include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
@@ -204,10 +205,11 @@ void CTradeItemInterf::DrawItemLine(IDisplay* display, const RECT* rect, Interfa
     }
     delete icons[n];
   }
-  const std::string text = ViewText(
-      "X005TA0500", {{"%NAME%", item->GetName() != nullptr ? item->GetName() : ""},
-                     {"%VALUE%", std::to_string(item->GetValue() != nullptr ? item->GetValue()->Get(0) : 0)},
-                     {"%NUM%", std::to_string(m_groups->GetTypeCount(*type))}});
+  const std::string text =
+      ViewText(TextId::kItemValueCount,
+               {{"%NAME%", item->GetName() != nullptr ? item->GetName() : ""},
+                {"%VALUE%", std::to_string(item->GetValue() != nullptr ? item->GetValue()->Get(0) : 0)},
+                {"%NUM%", std::to_string(m_groups->GetTypeCount(*type))}});
   SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   CDisplayLock lock;
   if (renderer && lock.Lock(display))

@@ -41,6 +41,7 @@
 #include "Server/Rules/SpellChoices.h"
 #include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <set>
 #include <string>
@@ -407,7 +408,7 @@ void CDiplomacyInterf::OnProposeAllianceAnswer(CKelmoraMsgBox*, bool yes)
   UpdateRelations();
   // Waits, without a button, until the answer's task takes its place.
   const std::string wait =
-      ViewText("X005TA0302", {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
+      ViewText(TextId::kPlayerLine, {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
   SetTask(new CTaskMsgBox(GetTaskManager(), wait.c_str(), kDiploMsgWaiting, nullptr, nullptr, false));
 }
 

@@ -45,6 +45,7 @@
 #include "Server/Rules/WandScrollChecks.h"
 #include "Sound/KelSound.h"
 #include "Sound/SoundEffect.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
@@ -325,7 +326,7 @@ void CDDStackGroup::OnDismissUnit(int position)
   CKelUnit* unit = LastUnit();
   if (unit == nullptr)
     return;
-  ky_string text = StackGroupText("X002TA0033");
+  ky_string text = StackGroupText(TextId::kDismissQuestion);
   ReplacePlaceholder(text, "%UNITNAME%", unit->GetName());
   Ask(text.c_str(), &CDDStackGroup::AnswerDismiss);
 }
@@ -470,9 +471,11 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
     if (leader == nullptr)
       return dragged;
     if (!unit->IsAlive())
-      GetDropManager()->ShowMessage(StackGroupText(wand ? "X005TA0644" : "X005TA0645").c_str());
+      GetDropManager()->ShowMessage(
+          StackGroupText(wand ? TextId::kDeadLeaderNoWand : TextId::kDeadLeaderNoScroll).c_str());
     else if (!leader->HasLeaderAbility(&LLeaderAbility::L_WAND_SCROLL_USE))
-      GetDropManager()->ShowMessage(StackGroupText(wand ? "X005TA0591" : "X005TA0592").c_str());
+      GetDropManager()->ShowMessage(
+          StackGroupText(wand ? TextId::kUnitUsesNoWands : TextId::kUnitUsesNoScrolls).c_str());
     else
     {
       const int check = CheckCanUseWandScroll(*itemId, GetOwnerId(), GetObjectMap());
@@ -481,9 +484,9 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
         m_phase->StartWandScrollTask(GetOwnerId(), *itemId, FindObjectAs<CKelItem>(GetObjectMap(), itemId));
         return nullptr;
       }
-      const char* message = check == 9    ? "X005TA0214"
-                            : check == 16 ? "X005TA0579"
-                            : check == 17 ? "X005TA0580"
+      const char* message = check == 9    ? TextId::kCannotPayWand
+                            : check == 16 ? TextId::kLordCastOnce
+                            : check == 17 ? TextId::kLordCastTwice
                                           : "";
       GetDropManager()->ShowMessage(*message ? StackGroupText(message).c_str() : "");
     }

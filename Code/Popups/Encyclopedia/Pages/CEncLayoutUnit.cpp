@@ -26,6 +26,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Units/UnitUpgrades.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
@@ -224,7 +225,7 @@ void CEncLayoutUnit::FillAbilities(IUsUnit* type)
   for (ITransImage* icon : icons)
     m_abilityIcons.emplace_back(icon);
   LeaderAbilityLines(*leader, m_abilityTexts);
-  SetText("TXT_LABILITIES", InterfText(CKelmoraID("X005TA0185")));
+  SetText("TXT_LABILITIES", InterfText(CKelmoraID(TextId::kAbilities)));
   if (list != nullptr)
     list->SetItemCount(kEncAbilityCells);
 }

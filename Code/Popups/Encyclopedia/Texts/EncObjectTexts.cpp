@@ -4,6 +4,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Interface/Texts/InterfText.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 namespace
@@ -156,7 +157,7 @@ ky_string EncRodText(const char* raceName)
 
 ky_string EncCrystalIncomeText(const CCurrency& income)
 {
-  ky_string text(EncObjectText("X005TA0051"));
+  ky_string text(EncObjectText(TextId::kIncome));
   text += " ";
   text += EncCurrency(income);
   text += "\n";
@@ -235,15 +236,15 @@ ky_string EncSpellTitleText(const char* name, const char* description)
 
 ky_string EncSpellInfoText(int level, const char* source, const char* modifier, const char* duration)
 {
-  ky_string text(EncObjectText("X005TA0438"));
+  ky_string text(EncObjectText(TextId::kLevelLine));
   ReplacePlaceholderInt(text, "%LEVEL%", level);
-  text += EncObjectText("X005TA0136");
+  text += EncObjectText(TextId::kSpellSource);
   ReplacePlaceholder(text, "%SOURCE%", EncObjectOr(source));
-  text += EncObjectText("X005TA0472");
+  text += EncObjectText(TextId::kDescriptionLine);
   ReplacePlaceholder(text, "%DESC%", EncObjectOr(modifier));
   if (duration != nullptr)
   {
-    text += EncObjectText("X005TA0137");
+    text += EncObjectText(TextId::kLastsTurns);
     ReplacePlaceholder(text, "%DURATION%", duration);
   }
   return text;

@@ -21,6 +21,7 @@
 #include "Popups/Sites/Rules/TrainingResult.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
@@ -47,8 +48,8 @@ CPostTrainingMsgBox::CPostTrainingMsgBox(ITask* openingTask, CPhaseGame* phase, 
   SetControlText(dialog, "TXT_XP_INFO", xp.c_str(), eraser());
   SetFace();
   const CKelmoraID* playerId = phase ? phase->GetPlayerId() : nullptr;
-  const STrainingResult result =
-      playerId ? TrainingResult(unitId, *playerId, map) : STrainingResult{"X005TA0662", ky_string()};
+  const STrainingResult result = playerId ? TrainingResult(unitId, *playerId, map)
+                                          : STrainingResult{TextId::kTrainingStopped, ky_string()};
   SetControlText(dialog, "TXT_TITLE", InterfText(CKelmoraID(result.titleId)), eraser());
   SetControlText(dialog, "TXT_INFO", result.text.c_str(), eraser());
 }

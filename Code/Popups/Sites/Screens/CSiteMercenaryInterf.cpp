@@ -33,6 +33,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/UnitTexts.h"
 
 #include <string>
@@ -112,7 +113,7 @@ void CSiteMercenaryInterf::BeginDrag(IKelDropSource* source, std::uint8_t mode)
     ReplacePlaceholder(text, "%NAME%", soldier->GetName());
     ReplacePlaceholder(text, "%DESC%", soldier->GetDescription());
     SetControlText(GetDialog(), "TXT_DISPLAY1", text.c_str(), NewEraser());
-    ky_string price(InterfText(CKelmoraID("X005TA0490")));
+    ky_string price(InterfText(CKelmoraID(TextId::kPrice)));
     ReplacePlaceholderInt(
         price, "%PRICE%",
         soldier->GetEnrollCost() ? static_cast<std::int16_t>(soldier->GetEnrollCost()->Get(0)) : 0);

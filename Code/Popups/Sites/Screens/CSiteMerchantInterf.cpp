@@ -35,6 +35,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/Selling.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <string>
 
@@ -126,7 +127,7 @@ void CSiteMerchantInterf::SetLeaderText()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
-  ky_string text(InterfText(CKelmoraID("X005TA0106")));
+  ky_string text(InterfText(CKelmoraID(TextId::kLeaderName)));
   ReplacePlaceholder(text, "%NAME%", stack && stack->IsCreated() ? StackLeaderName(stack, map).c_str() : "");
   SetControlText(GetDialog(), "TXT_LEADER", text.c_str(), NewEraser());
 }

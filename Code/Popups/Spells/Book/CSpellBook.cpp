@@ -40,6 +40,7 @@
 #include "Server/Rules/SpellChecks.h"
 #include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <strings.h>
@@ -259,7 +260,7 @@ void CSpellBook::ShowSpellDetails(const CKelmoraID& spellId)
       SetText(name, "");
     return;
   }
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%", spell->GetName() != nullptr ? spell->GetName() : "");
   SetText("TXT_SPELL_INFO_2", title.c_str());
   SetText("TXT_SPELL_STATS", DescribeSpellText(*spell));

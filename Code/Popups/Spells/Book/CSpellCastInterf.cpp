@@ -15,6 +15,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Tasks/CTaskCastSpell.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
@@ -52,7 +53,7 @@ CSpellCastInterf::CSpellCastInterf(ITask* openingTask, CPhaseGame* phase, Book b
     : CSpellBook("DLG_CAST_SPELL", openingTask, phase), m_book(book)
 {
   BuildSpellLists();
-  SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
+  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)));
   CDialogInterf* dialog = GetDialog();
   if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(
@@ -115,7 +116,7 @@ std::string CSpellCastInterf::GetEntryTitle(int page, int index) const
 {
   const SpellPageEntry* entry = GetEntry(page, index);
   const TStrategicSpell* spell = entry != nullptr ? GetGlobalSpell(entry->spell) : nullptr;
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%", spell != nullptr ? SpellCastText(spell->GetName()) : "");
   return title.c_str();
 }

@@ -25,6 +25,7 @@
 #include "Server/Rules/WandScrollChecks.h"
 #include "Strategic/Drawing/UnitDrawing.h"
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <memory>
 
@@ -52,7 +53,7 @@ CWandScrollInterf::CWandScrollInterf(ITask* openingTask, CPhaseGame* phase, cons
 {
   CDialogInterf* dialog = GetDialog();
   SetControlText(dialog, "TXT_LABEL1", "", NewEraser());
-  SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
+  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)));
   if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CWandScrollInterf>(this, &CWandScrollInterf::OnSpellRightClick),
@@ -96,7 +97,7 @@ std::string CWandScrollInterf::GetEntryTitle(int, int index) const
 {
   const WandEntry* entry = GetEntry(index);
   const IItem* type = entry != nullptr ? GetMapItemType(GetGame()->GetObjectMap(), entry->item) : nullptr;
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%", type != nullptr && type->GetName() != nullptr ? type->GetName() : "");
   return title.c_str();
 }
@@ -133,7 +134,7 @@ void CWandScrollInterf::ShowWandDetails(const WandEntry& entry)
 {
   const TStrategicSpell* spell = GetGlobalSpell(entry.spell);
   SetSpellImage(spell != nullptr ? &entry.spell : nullptr);
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%",
                      spell != nullptr && spell->GetName() != nullptr ? spell->GetName() : "");
   SetText("TXT_SPELL_INFO_2", spell != nullptr ? title.c_str() : "");

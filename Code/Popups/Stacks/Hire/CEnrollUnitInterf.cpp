@@ -27,6 +27,7 @@
 #include "Server/Rules/UnitLookups.h"
 #include "Sound/KelSound.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
@@ -174,7 +175,7 @@ std::string CEnrollUnitInterf::HireItemText(const CKelmoraID& unitType)
     return "";
   const CCurrency* cost = soldier->GetEnrollCost();
   std::string text = "\\vC;";
-  text += EnrollPiece("X005TA0435", "%NAME%", EnrollTrimmed(soldier->GetName()));
+  text += EnrollPiece(TextId::kUnitNameLine, "%NAME%", EnrollTrimmed(soldier->GetName()));
   text +=
       EnrollPiece("X005TA0614", "%COST%", std::to_string(cost ? static_cast<std::int16_t>(cost->Get(0)) : 0));
   if (const IUsStackLeader* leader = CastToStackLeader(type))

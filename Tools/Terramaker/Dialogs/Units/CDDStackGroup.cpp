@@ -27,6 +27,7 @@
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 #include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterfHandler.h"
@@ -220,7 +221,7 @@ void CDDStackGroup::OnDismissUnit(int position)
   CKelUnit* unit = unitId ? FindCreatedUnit(GetObjectMap(), *unitId) : nullptr;
   if (unit == nullptr)
     return;
-  ky_string text(InterfText(CKelmoraID("X002TA0033")));
+  ky_string text(InterfText(CKelmoraID(TextId::kDismissQuestion)));
   ReplacePlaceholder(text, "%UNITNAME%", unit->GetName());
   GetDropManager()->AskQuestion(
       text.c_str(), kEdGroupYesNo,
