@@ -12,9 +12,8 @@
 #include "Data/Races/TRaceType.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
-#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -148,11 +147,7 @@ void CMenuLoad::OnDoubleClick(int)
 
 void CMenuLoad::SetText(const char* control, const char* text)
 {
-  auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), control);
-  if (box == nullptr)
-    return;
-  box->SetText(text);
-  box->Invalidate();
+  ShowControlText(GetDialog(), control, text);
 }
 
 void CMenuLoad::ShowEntry(int index)

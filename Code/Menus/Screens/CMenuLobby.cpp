@@ -18,8 +18,8 @@
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/ITransImage.h"
 #include "Engine/Text/CFormattedText.h"
 #include "Engine/Video/CSmackAnim.h"
@@ -27,10 +27,9 @@
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
-#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Handlers/CRButtonHandler.h"
@@ -81,11 +80,7 @@ const char* LobbyLogo(const LRaceCategory& race)
 // The row's surface filled with one colour.
 void LobbyFillRow(IDisplay* display, std::uint8_t colour)
 {
-  CDisplayLock lock;
-  if (display == nullptr || !lock.Lock(display))
-    return;
-  const IDisplay::SSize* size = display->GetSize();
-  FillSurfaceRect(lock.GetPixels(), display->GetPitch(), 0, 0, size->width, size->height, colour);
+  FillDisplay(display, colour);
 }
 
 // The race logo at the left, centred vertically, and the text after it.
@@ -211,11 +206,7 @@ void CMenuLobby::BindControls()
 
 void CMenuLobby::SetText(const char* control, const std::string& text)
 {
-  if (auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), control))
-  {
-    box->SetText(text.c_str());
-    box->Invalidate();
-  }
+  ShowControlText(GetDialog(), control, text.c_str());
 }
 
 void CMenuLobby::EnableControl(const char* name, bool enabled)
@@ -589,13 +580,7 @@ void CMenuLobby::Draw(IDisplay* display)
 {
   if (m_started)
   {
-    CDisplayLock lock;
-    if (display != nullptr && lock.Lock(display))
-    {
-      const RECT& rect = GetRect();
-      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), rect.left, rect.top, rect.right - rect.left,
-                      rect.bottom - rect.top, 0);
-    }
+    FillDisplayRect(display, GetRect(), 0);
     return;
   }
   CMenuBase::Draw(display);

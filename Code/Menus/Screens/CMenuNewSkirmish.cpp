@@ -6,9 +6,8 @@
 #include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
-#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -124,11 +123,7 @@ void CMenuNewSkirmish::OnDoubleClick(int)
 
 void CMenuNewSkirmish::SetText(const char* control, const char* text)
 {
-  auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), control);
-  if (box == nullptr)
-    return;
-  box->SetText(text);
-  box->Invalidate();
+  ShowControlText(GetDialog(), control, text);
 }
 
 void CMenuNewSkirmish::ShowScenario(int index)

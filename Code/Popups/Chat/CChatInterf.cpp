@@ -16,7 +16,7 @@
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"

@@ -7,7 +7,7 @@
 #include "Interface/Controls/CScrollTextInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Sound/KelSound.h"
 

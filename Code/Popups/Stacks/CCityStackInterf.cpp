@@ -11,7 +11,7 @@
 #include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/CTaskManager.h"

@@ -8,7 +8,7 @@
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEditBoxHandler.h"
 #include "Interface/Texts/InterfText.h"

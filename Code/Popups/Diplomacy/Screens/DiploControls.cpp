@@ -14,7 +14,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Scenario/IKelmoraObjectMap.h"

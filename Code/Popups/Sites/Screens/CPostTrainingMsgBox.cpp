@@ -11,7 +11,7 @@
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"

@@ -4,7 +4,7 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Base/Strings/ky_string.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"

@@ -9,7 +9,7 @@
 #include "Data/World/CGlobalVariables.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"

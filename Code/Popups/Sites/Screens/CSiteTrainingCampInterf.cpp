@@ -5,7 +5,7 @@
 #include "Base/Strings/ky_string.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/DragDrop/Actions/CTrainingUnit.h"

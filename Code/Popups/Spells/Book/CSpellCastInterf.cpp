@@ -6,7 +6,7 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"

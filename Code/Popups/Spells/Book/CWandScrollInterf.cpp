@@ -10,7 +10,7 @@
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"

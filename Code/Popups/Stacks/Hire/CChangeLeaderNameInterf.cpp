@@ -5,7 +5,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"

@@ -11,7 +11,7 @@
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/PixelLines.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"

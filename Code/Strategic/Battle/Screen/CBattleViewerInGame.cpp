@@ -4,7 +4,7 @@
 #include "ImgLib/CKelFonts.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Strategic/Battle/Layout/BattleLayout.h"

@@ -11,7 +11,7 @@
 #include "ImgLib/Tables/SiteImg.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Scenario/Sites/CKelSite.h"
 #include "Terramaker/Visitors/Sites/CVisitorChangeSiteInfo.h"
 

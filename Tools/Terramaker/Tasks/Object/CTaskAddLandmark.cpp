@@ -9,7 +9,7 @@
 #include "ImgLib/Images/KelmoraIso.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Interface/Dialogs/FindControlAs.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelLandmarkList.h"
 #include "Terramaker/Panels/CObjectInterf.h"
