@@ -8,7 +8,7 @@
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
-#include "Data/Texts/CTextTable.h"
+#include "Base/Texts/CTextTable.h"
 #include "Data/Texts/Language.h"
 #include "Data/Texts/ReadTextTable.h"
 

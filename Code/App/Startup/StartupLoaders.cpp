@@ -1,6 +1,7 @@
 #include "App/Startup/StartupLoaders.h"
 
 #include "App/GameLog.h"
+#include "App/Startup/LoadInterfText.h"
 #include "App/Startup/StartupErrors.h"
 #include "Base/Containers/CMemPool.h"
 #include "Base/Database/IDBenvironment.h"

@@ -2,8 +2,8 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
+#include "Base/Texts/CTextTable.h"
 #include "Data/Loading/LoadedTables.h"
-#include "Data/Texts/CTextTable.h"
 
 namespace
 {

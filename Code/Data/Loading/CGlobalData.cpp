@@ -1,12 +1,12 @@
 #include "Data/Loading/CGlobalData.h"
 
+#include "Base/Texts/CTextTable.h"
 #include "Data/Enums/CTileVariation.h"
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/KyDbException.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TNobleActionList.h"
-#include "Data/Texts/CTextTable.h"
 #include "Data/Texts/ReadTextTable.h"
 #include "Data/World/CAiAttitudesTable.h"
 #include "Data/World/CAiMessagesTable.h"

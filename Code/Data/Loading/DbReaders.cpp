@@ -4,11 +4,11 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Database/CDBTable.h"
 #include "Base/Database/IDBenvironment.h"
+#include "Base/Texts/CTextTable.h"
 #include "Data/Enums/IdString.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Modifiers/CPercent.h"
 #include "Data/Texts/CTextRef.h"
-#include "Data/Texts/CTextTable.h"
 
 #include <cctype>
 #include <cstdio>

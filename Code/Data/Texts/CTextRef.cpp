@@ -1,6 +1,6 @@
 #include "Data/Texts/CTextRef.h"
 
-#include "Data/Texts/CTextTable.h"
+#include "Base/Texts/CTextTable.h"
 
 const char* CTextRef::GetText() const
 {

@@ -2,11 +2,11 @@
 
 #include "Base/Database/CDBTable.h"
 #include "Base/Strings/CodePage.h"
+#include "Base/Texts/CTextTable.h"
 #include "Data/Enums/IdString.h"
 #include "Data/Loading/DbErrors.h"
 #include "Data/Loading/DbReaders.h"
 #include "Data/Loading/KyDbException.h"
-#include "Data/Texts/CTextTable.h"
 #include "Data/Texts/Language.h"
 
 namespace

@@ -2,12 +2,8 @@
 
 #include "Base/CKelmoraID.h"
 #include "Base/CLogFile.h"
-#include "Base/Containers/SmartPtr.h"
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Shell/CGlobalServices.h"
-#include "Data/Texts/CTextTable.h"
-#include "Data/Texts/ReadTextTable.h"
+#include "Base/Texts/CTextTable.h"
 
 #include <memory>
 #include <string>
@@ -28,30 +24,17 @@ std::shared_ptr<STextHolder>& Holder()
 }
 }
 
-InterfTextLoadResult LoadInterfText(const char* fileName, const char* folder, std::int32_t language,
-                                    CLogFile* log)
+bool InstallInterfText(OwnerPtr<CTextTable> table, const std::string& path, CLogFile* log)
 {
-  InterfTextLoadResult result;
-  if (Holder() || !log || !fileName || !folder)
-    return result;
-  SmartPtr<IDBenvironment> environment(OpenDbEnvironment("InterfText"));
-  TextTableReadResult read = ReadTextTable(fileName, folder, environment.Get(), language);
-  if (!read.table)
-  {
-    result.message = read.message;
-    return result;
-  }
+  if (Holder() || !log || !table)
+    return false;
   auto holder = std::make_shared<STextHolder>();
-  holder->table = std::move(read.table);
-  std::string path = folder;
-  if (!path.empty() && path.back() != '/' && path.back() != '\\')
-    path += path.find('/') != std::string::npos ? '/' : '\\';
-  holder->path = (path + fileName).substr(0, 259);
+  holder->table = std::move(table);
+  holder->path = path.substr(0, 259);
   holder->log = log;
   Holder() = std::move(holder);
   CGlobalServices::Started("InterfText", &ReleaseInterfText);
-  result.ok = true;
-  return result;
+  return true;
 }
 
 bool HasInterfText(const CKelmoraID& id)
@@ -75,6 +58,11 @@ const char* InterfText(const CKelmoraID& id)
     holder->log->WriteLine(line.c_str());
   }
   return "";
+}
+
+bool HasInterfTextTable()
+{
+  return Holder() != nullptr;
 }
 
 void ReleaseInterfText()

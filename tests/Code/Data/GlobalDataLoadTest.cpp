@@ -1,7 +1,7 @@
+#include "Base/Texts/CTextTable.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
-#include "Data/Texts/CTextTable.h"
 #include "GameDataFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "Base/Texts/CTextTable.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/CTextRef.h"
-#include "Data/Texts/CTextTable.h"
 #include "Data/Texts/Language.h"
 #include "Data/Texts/ReadTextTable.h"
 #include "GameDataFixture.h"

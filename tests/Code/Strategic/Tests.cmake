@@ -2,10 +2,10 @@
 # over a scenario read the sample game data and the sample scenario.
 target_link_libraries(${TEST_TARGET} PRIVATE ContentTools)
 # The chat overlay is drawn for a client of the headless host.
-target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib/SampleScene.cpp
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/ImgLib/SampleScene.cpp
                                       ${PROJECT_SOURCE_DIR}/tests/Code/Client/HeadlessHost.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Support
-                                                   ${PROJECT_SOURCE_DIR}/tests/Libraries/ImgLib
+                                                   ${PROJECT_SOURCE_DIR}/tests/Code/ImgLib
                                                    ${PROJECT_SOURCE_DIR}/tests/Code/Client)
 # The battle fixtures, compiled once for the battle screen's tests and
 # programs: the scenario tests' builders (every source of that folder but

@@ -1,6 +1,7 @@
 #include "MessageBoxScene.h"
 
 #include "App/InitDisplay.h"
+#include "App/Startup/LoadInterfText.h"
 #include "Base/CKelmoraID.h"
 #include "Base/CLogFile.h"
 #include "Base/Containers/CMemPool.h"

@@ -1,5 +1,6 @@
 #include "App/Server/CGameServerEnvironment.h"
 
+#include "App/Startup/LoadInterfText.h"
 #include "Base/CKelmoraID.h"
 #include "Base/CLogFile.h"
 #include "Interface/Texts/InterfText.h"

@@ -1,4 +1,5 @@
 #include "App/Network/CKelNetwork.h"
+#include "App/Startup/LoadInterfText.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"

@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "TestPaths.h"
 
+#include "App/Startup/LoadInterfText.h"
 #include "Base/Containers/CMemPool.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"

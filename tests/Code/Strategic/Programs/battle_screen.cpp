@@ -19,6 +19,7 @@
 #include "TestPaths.h"
 
 #include "App/InitDisplay.h"
+#include "App/Startup/LoadInterfText.h"
 #include "Base/CLogFile.h"
 #include "Base/Containers/CMemPool.h"
 #include "Base/Database/IDBenvironment.h"

@@ -1,5 +1,6 @@
 #include "IdTextTable.h"
 
+#include "App/Startup/LoadInterfText.h"
 #include "Content/Tables/DbfTools.h"
 #include "Interface/Texts/InterfText.h"
 #include "TestFiles.h"

@@ -2,6 +2,7 @@
 // over a text table whose entries repeat their own identifiers.
 #include "Strategic/Texts/ObjectTexts.h"
 
+#include "App/Startup/LoadInterfText.h"
 #include "Base/CCurrency.h"
 #include "Base/CKelmoraID.h"
 #include "Base/CLogFile.h"

@@ -2,7 +2,12 @@
 // dialogs built as children of a screen, tooltips, binders and painters.
 #include "Interface/Utils/InterfUtils.h"
 #include "Base/CKelmoraID.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
+#include "Base/Texts/CTextTable.h"
 #include "Content/Tables/DbfTools.h"
+#include "Data/Texts/ReadTextTable.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/Controls/CButtonInterf.h"
@@ -57,9 +62,15 @@ protected:
     WriteFile(m_dir / "Tapp.csv", "TXT_ID:C:10,ENGLISH:C:254,FRENCH:C:254,GERMAN:C:254\n" + rows);
     std::string error;
     ASSERT_TRUE(BuildDbfFromCsv((m_dir / "Tapp.dbf").string(), {csv}, error)) << error;
-    const InterfTextLoadResult loaded =
-        LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 1, m_log.get());
-    ASSERT_TRUE(loaded.ok) << loaded.message.c_str();
+    TextTableReadResult read = ReadTexts(1);
+    ASSERT_TRUE(read.table) << read.message.c_str();
+    ASSERT_TRUE(InstallInterfText(std::move(read.table), (m_dir / "Tapp.dbf").string(), m_log.get()));
+  }
+
+  TextTableReadResult ReadTexts(std::int32_t language)
+  {
+    SmartPtr<IDBenvironment> environment(OpenDbEnvironment("InterfText"));
+    return ReadTextTable("Tapp.dbf", m_dir.Path().string().c_str(), environment.Get(), language);
   }
 };
 }
@@ -76,20 +87,24 @@ TEST_F(InterfUtilsTest, TextsInTheChosenLanguageAndTheMissingLine)
   const std::vector<std::string> log = LogLines();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], "InterfText: Missing string 'X005TA0999'. File '" + (m_dir / "Tapp.dbf").string() + "'");
-  // A second load does nothing and reports failure without a message.
-  const InterfTextLoadResult again =
-      LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, m_log.get());
-  EXPECT_FALSE(again.ok);
-  EXPECT_STREQ(again.message.c_str(), "");
+  // A second table is refused; the first stays.
+  TextTableReadResult again = ReadTexts(0);
+  ASSERT_TRUE(again.table);
+  EXPECT_FALSE(InstallInterfText(std::move(again.table), "other", m_log.get()));
+  EXPECT_STREQ(InterfText(CKelmoraID("X005TA0001")), "Oui");
 }
 
 TEST_F(InterfUtilsTest, DamagedTextTablesAreRefusedWithTheReadersMessage)
 {
-  const InterfTextLoadResult noFile =
-      LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, m_log.get());
-  EXPECT_FALSE(noFile.ok);
+  const TextTableReadResult noFile = ReadTexts(0);
+  EXPECT_FALSE(noFile.table);
   EXPECT_NE(std::string(noFile.message.c_str()).find("DB: Error opening"), std::string::npos);
-  EXPECT_FALSE(LoadInterfText("Tapp.dbf", m_dir.Path().string().c_str(), 0, nullptr).ok);
+  EXPECT_FALSE(InstallInterfText(nullptr, "Tapp.dbf", m_log.get()));
+  LoadTexts("X005TA0001,Yes,Oui,Ja\n");
+  ReleaseInterfText();
+  TextTableReadResult read = ReadTexts(0);
+  ASSERT_TRUE(read.table);
+  EXPECT_FALSE(InstallInterfText(std::move(read.table), "Tapp.dbf", nullptr));
 }
 
 TEST_F(InterfUtilsTest, DialogsAreCentredAndMoved)

@@ -1,4 +1,4 @@
-#include "Data/Texts/CTextTable.h"
+#include "Base/Texts/CTextTable.h"
 
 const char* CTextTable::GetText(const CKelmoraID& id) const
 {
