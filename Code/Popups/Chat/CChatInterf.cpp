@@ -7,6 +7,7 @@
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
 #include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Text/CFont.h"

@@ -25,6 +25,7 @@
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
+#include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Popups/Research/ResearchTexts.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Spells/Rules/SpellPages.h"
@@ -92,14 +93,7 @@ int SpellResDrawCentred(IDisplay* display, ITransImage* image, int rowHeight)
 
 void SpellResDrawText(IDisplay* display, int left, const std::string& text)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || display == nullptr || !lock.Lock(display))
-    return;
-  const IDisplay::SSize* size = display->GetSize();
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), RECT{left, 0, size->width - 4, size->height},
-                 InInterfaceInk(text.c_str()).c_str(), false);
+  DrawLineText(display, left, 4, text);
 }
 } // namespace
 

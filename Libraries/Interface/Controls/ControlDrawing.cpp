@@ -2,9 +2,7 @@
 
 #include "Base/RectHelpers.h"
 #include "Base/Shell/CUIManager.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
-#include "Engine/Display/SurfaceBlits.h"
 
 std::uint8_t NearestScreenIndex(std::uint32_t colour)
 {
@@ -16,18 +14,6 @@ bool ClipToDisplay(RECT& result, IDisplay* display, const RECT& rect)
 {
   const IDisplay::SSize size = *display->GetSize();
   return IntersectRect(result, rect, RECT{0, 0, size.width, size.height});
-}
-
-void FillDisplayRect(IDisplay* display, const RECT& rect, std::uint8_t index)
-{
-  RECT clipped;
-  if (!ClipToDisplay(clipped, display, rect))
-    return;
-  CDisplayLock lock;
-  if (!lock.Lock(display))
-    return;
-  FillSurfaceRect(lock.GetPixels(), display->GetPitch(), clipped.left, clipped.top,
-                  clipped.right - clipped.left, clipped.bottom - clipped.top, index);
 }
 
 std::uint32_t ShellTime()

@@ -11,8 +11,6 @@ class IDisplay;
 // The primary display's palette index nearest to a colour 0xBBGGRR; 0
 // without a primary display.
 std::uint8_t NearestScreenIndex(std::uint32_t colour);
-// Fills the rectangle (right and bottom excluded) of a display, clipped to it.
-void FillDisplayRect(IDisplay* display, const RECT& rect, std::uint8_t index);
 // The shell's time of the current loop pass; 0 without a shell.
 std::uint32_t ShellTime();
 // The part of the rectangle inside the display; false when nothing is.

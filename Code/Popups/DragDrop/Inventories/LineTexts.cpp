@@ -6,9 +6,8 @@
 #include "Engine/Text/CFormattedText.h"
 #include "Interface/Texts/TextInk.h"
 
-void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)
+void DrawLineText(IDisplay* display, int left, int rightMargin, const std::string& text)
 {
-  constexpr int kLineTextLeft = 58;
   SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   CDisplayLock lock;
   if (!renderer || display == nullptr || !lock.Lock(display))
@@ -16,6 +15,12 @@ void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)
   const IDisplay::SSize* size = display->GetSize();
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kLineTextLeft, 0, size->width, size->height}, InInterfaceInk(text.c_str()).c_str(),
+                 RECT{left, 0, size->width - rightMargin, size->height}, InInterfaceInk(text.c_str()).c_str(),
                  false);
+}
+
+void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)
+{
+  constexpr int kLineTextLeft = 58;
+  DrawLineText(display, kLineTextLeft, 0, text);
 }
