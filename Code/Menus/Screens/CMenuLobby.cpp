@@ -17,11 +17,9 @@
 #include "Client/Lobby/CMenusStartCashMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
@@ -92,14 +90,7 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
   const RECT clip{0, 0, size->width, size->height};
   if (const std::unique_ptr<ITransImage> logo{GetInterfImage(LobbyLogo(race))})
     logo->Draw(display, POINT{0, (size->height - logo->GetHeight()) / 2}, &clip);
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || !lock.Lock(display))
-    return;
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kLobbyLogoGap, 0, size->width, size->height}, InInterfaceInk(text.c_str()).c_str(),
-                 false);
+  DrawInkText(display, RECT{kLobbyLogoGap, 0, size->width, size->height}, text);
 }
 
 // Light grey text for a line that is not selected, black on the white of

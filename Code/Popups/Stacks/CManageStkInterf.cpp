@@ -3,10 +3,8 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Data/Units/UnitCasts.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -128,14 +126,8 @@ void CManageStkInterf::DrawAbilityRow(IDisplay* display, const RECT* rect, Inter
     const RECT clip{0, 0, size->width, size->height};
     m_abilityIcons[static_cast<std::size_t>(row)]->Draw(display, POINT{0, 0}, &clip);
   }
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || !lock.Lock(display))
-    return;
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kManageStkAbilityTextLeft, 0, size->width, size->height},
-                 InInterfaceInk(m_abilities[static_cast<std::size_t>(row)].c_str()).c_str(), false);
+  DrawInkText(display, RECT{kManageStkAbilityTextLeft, 0, size->width, size->height},
+              m_abilities[static_cast<std::size_t>(row)]);
 }
 
 void CManageStkInterf::OnObjectChanged(IKelScenarioObject* object)

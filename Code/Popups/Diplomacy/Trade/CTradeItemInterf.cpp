@@ -7,9 +7,7 @@
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Minimap/CPalMapInterf.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
@@ -210,16 +208,10 @@ void CTradeItemInterf::DrawItemLine(IDisplay* display, const RECT* rect, Interfa
                {{"%NAME%", item->GetName() != nullptr ? item->GetName() : ""},
                 {"%VALUE%", std::to_string(item->GetValue() != nullptr ? item->GetValue()->Get(0) : 0)},
                 {"%NUM%", std::to_string(m_groups->GetTypeCount(*type))}});
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (renderer && lock.Lock(display))
-  {
-    POINT end{0, 0};
-    renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                   RECT{left + kTradeItemTextGap, kTradeItemTextMargin, size->width - kTradeItemTextMargin,
-                        size->height - kTradeItemTextMargin},
-                   InInterfaceInk(text.c_str()).c_str(), false);
-  }
+  DrawInkText(display,
+              RECT{left + kTradeItemTextGap, kTradeItemTextMargin, size->width - kTradeItemTextMargin,
+                   size->height - kTradeItemTextMargin},
+              text);
   if (selected)
     DrawHighlightFrame(display);
 }

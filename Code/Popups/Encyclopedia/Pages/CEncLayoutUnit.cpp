@@ -10,10 +10,8 @@
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CGlobalVariables.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
@@ -54,12 +52,7 @@ int EncBoostPercent(int level)
 
 void EncDrawCellText(IDisplay* display, const RECT& rect, const char* text)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || display == nullptr || !lock.Lock(display))
-    return;
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, InInterfaceInk(text).c_str(), false);
+  DrawInkText(display, rect, text != nullptr ? text : "");
 }
 }
 

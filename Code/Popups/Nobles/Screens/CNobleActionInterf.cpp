@@ -6,9 +6,7 @@
 #include "Base/Strings/ky_string.h"
 #include "Client/Commands/CCmdNobleActionMsg.h"
 #include "Data/Races/TNobleAction.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Text/CFormattedText.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
@@ -133,17 +131,8 @@ void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceS
       allowed ? ComputeNobleActionChance(action.GetCategory(), m_phase->GetObjectMap(), m_target) : 0;
   const std::string text = NobleActionRowText(action, allowed, chance);
   const IDisplay::SSize* size = display->GetSize();
-  if (SmartPtr<CFormattedText> renderer = CFormattedText::Get())
-  {
-    CDisplayLock lock;
-    if (lock.Lock(display))
-    {
-      POINT end{0, 0};
-      renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                     RECT{kNobleActionTextMargin, 0, size->width - kNobleActionTextMargin, size->height},
-                     InInterfaceInk(text.c_str()).c_str(), true);
-    }
-  }
+  DrawInkText(display, RECT{kNobleActionTextMargin, 0, size->width - kNobleActionTextMargin, size->height},
+              text, true);
   // The interface's pictures hold no bullets: the chosen row is framed.
   if (selected)
     DrawHighlightFrame(display);

@@ -5,10 +5,8 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Base/Strings/ky_string.h"
 #include "Data/World/TStrategicSpell.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
@@ -297,16 +295,11 @@ void CSpellBook::DrawEntry(IDisplay* display, const RECT* rect, InterfaceState, 
 
 void CSpellBook::DrawEntryText(IDisplay* display, int left, int rightMargin, int index)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || !lock.Lock(display))
+  if (display == nullptr)
     return;
   const IDisplay::SSize* size = display->GetSize();
   const std::string text = "\\vC;" + GetEntryTitle(m_page, index) + "\n" + GetEntryText(m_page, index);
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{left, 0, size->width - rightMargin, size->height}, InInterfaceInk(text.c_str()).c_str(),
-                 false);
+  DrawInkText(display, RECT{left, 0, size->width - rightMargin, size->height}, text);
 }
 
 void CSpellBook::OnCastButton()
