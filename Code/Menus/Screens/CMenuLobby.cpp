@@ -90,7 +90,7 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
   const RECT clip{0, 0, size->width, size->height};
   if (const std::unique_ptr<ITransImage> logo{GetInterfImage(LobbyLogo(race))})
     logo->Draw(display, POINT{0, (size->height - logo->GetHeight()) / 2}, &clip);
-  DrawInkText(display, RECT{kLobbyLogoGap, 0, size->width, size->height}, text);
+  DrawInkText(display, RECT{kLobbyLogoGap, 0, size->width, size->height}, text.c_str());
 }
 
 // Light grey text for a line that is not selected, black on the white of

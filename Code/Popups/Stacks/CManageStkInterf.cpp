@@ -127,7 +127,7 @@ void CManageStkInterf::DrawAbilityRow(IDisplay* display, const RECT* rect, Inter
     m_abilityIcons[static_cast<std::size_t>(row)]->Draw(display, POINT{0, 0}, &clip);
   }
   DrawInkText(display, RECT{kManageStkAbilityTextLeft, 0, size->width, size->height},
-              m_abilities[static_cast<std::size_t>(row)]);
+              m_abilities[static_cast<std::size_t>(row)].c_str());
 }
 
 void CManageStkInterf::OnObjectChanged(IKelScenarioObject* object)

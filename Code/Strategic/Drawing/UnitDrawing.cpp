@@ -21,7 +21,8 @@ namespace
 void DrawTextFrom(IDisplay* display, int left, int top, const ky_string& text)
 {
   if (display != nullptr)
-    DrawInkText(display, RECT{left, top, display->GetSize()->width, display->GetSize()->height}, text);
+    DrawInkText(display, RECT{left, top, display->GetSize()->width, display->GetSize()->height},
+                text.c_str());
 }
 
 // Draws the face (owned here) at (2, 2), clipped to the display.

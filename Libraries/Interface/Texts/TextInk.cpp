@@ -19,14 +19,13 @@ std::string InInterfaceInk(const char* text)
          (text != nullptr ? text : "");
 }
 
-bool DrawInkText(IDisplay* display, const RECT& box, const std::string& text, bool wholeLines)
+bool DrawInkText(IDisplay* display, const RECT& box, const char* text, bool wholeLines)
 {
   const SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   CDisplayLock lock;
   if (!renderer || display == nullptr || !lock.Lock(display))
     return false;
   POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), box, InInterfaceInk(text.c_str()).c_str(),
-                 wholeLines);
+  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), box, InInterfaceInk(text).c_str(), wholeLines);
   return true;
 }

@@ -14,4 +14,4 @@ std::string InInterfaceInk(const char* text);
 // Draws the text in that ink into the rectangle of the display, under the
 // display's lock, whole lines as the renderer lays them out when asked.
 // False when there is no display, no text renderer or no lock.
-bool DrawInkText(IDisplay* display, const RECT& box, const std::string& text, bool wholeLines = false);
+bool DrawInkText(IDisplay* display, const RECT& box, const char* text, bool wholeLines = false);

@@ -211,7 +211,7 @@ void CTradeItemInterf::DrawItemLine(IDisplay* display, const RECT* rect, Interfa
   DrawInkText(display,
               RECT{left + kTradeItemTextGap, kTradeItemTextMargin, size->width - kTradeItemTextMargin,
                    size->height - kTradeItemTextMargin},
-              text);
+              text.c_str());
   if (selected)
     DrawHighlightFrame(display);
 }

@@ -8,7 +8,7 @@ void DrawLineText(IDisplay* display, int left, int rightMargin, const std::strin
 {
   if (display != nullptr)
     DrawInkText(display, RECT{left, 0, display->GetSize()->width - rightMargin, display->GetSize()->height},
-                text);
+                text.c_str());
 }
 
 void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)

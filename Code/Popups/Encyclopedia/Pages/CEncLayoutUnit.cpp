@@ -52,7 +52,7 @@ int EncBoostPercent(int level)
 
 void EncDrawCellText(IDisplay* display, const RECT& rect, const char* text)
 {
-  DrawInkText(display, rect, text != nullptr ? text : "");
+  DrawInkText(display, rect, text);
 }
 }
 

@@ -132,7 +132,7 @@ void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceS
   const std::string text = NobleActionRowText(action, allowed, chance);
   const IDisplay::SSize* size = display->GetSize();
   DrawInkText(display, RECT{kNobleActionTextMargin, 0, size->width - kNobleActionTextMargin, size->height},
-              text, true);
+              text.c_str(), true);
   // The interface's pictures hold no bullets: the chosen row is framed.
   if (selected)
     DrawHighlightFrame(display);

@@ -299,7 +299,7 @@ void CSpellBook::DrawEntryText(IDisplay* display, int left, int rightMargin, int
     return;
   const IDisplay::SSize* size = display->GetSize();
   const std::string text = "\\vC;" + GetEntryTitle(m_page, index) + "\n" + GetEntryText(m_page, index);
-  DrawInkText(display, RECT{left, 0, size->width - rightMargin, size->height}, text);
+  DrawInkText(display, RECT{left, 0, size->width - rightMargin, size->height}, text.c_str());
 }
 
 void CSpellBook::OnCastButton()

@@ -213,7 +213,7 @@ TEST_F(DiploRules, AnswersSayWhatTheOtherSideDid)
     bool isAnswer;
     bool accepted;
     const char* text;
-    int sound;
+    SoundEffect sound;
   } cases[] = {
       {true, true, "X005TA0290", SoundEffect::kAlliance},
       {true, false, "X005TA0300", SoundEffect::kRefusedAlliance},
