@@ -50,7 +50,6 @@ bool WriteLog(const char* text)
   if (!text)
     return false;
   CScopedLock guard(&LogLock());
-  guard.Lock();
   OwnerPtr<CLogFile>& log = LogObject();
   if (!log)
   {
@@ -85,6 +84,5 @@ bool WriteLogBanner(const char* programName)
 CLogFile* GetLog()
 {
   CScopedLock guard(&LogLock());
-  guard.Lock();
   return LogObject().Get();
 }

@@ -1,29 +1,19 @@
 // Entry of the game program: the crash report (unless "-NOCRASH" is given in
 // any letter case), then the game.
 #include "App/Network/CKelNetwork.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Errors/CrashReport.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Network2/Tcp/Lobby/CKyNetFactoryDPlay.h"
 #include "Network2/Tcp/Lobby/DPLobbySession.h"
-#include "Popups/Briefing/InstallBriefings.h"
-#include "Popups/Chat/InstallChatPopups.h"
-#include "Popups/Diplomacy/InstallDiplomacyScreens.h"
-#include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
-#include "Popups/Ending/InstallEndScreens.h"
-#include "Popups/Events/InstallEventPopups.h"
-#include "Popups/Fortifications/InstallFortificationScreens.h"
-#include "Popups/Nobles/InstallNobleScreens.h"
-#include "Popups/Options/InstallGameMenu.h"
-#include "Popups/Sites/InstallSiteScreens.h"
-#include "Popups/Spells/InstallSpellScreens.h"
-#include "Popups/Stacks/InstallStackScreens.h"
-#include "Strategic/Views/StrategicScreens.h"
+#include "Popups/Install/InstallScreens.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -54,18 +44,12 @@ int main(int argc, char** argv)
     return 2;
   }
   CGameMenus::Install();
-  InstallStrategicScreens();
-  InstallBriefings();
-  InstallEndScreens();
-  InstallGameMenu();
-  InstallChatPopups();
-  InstallEventPopups();
-  InstallFortificationScreens();
-  InstallStackScreens();
-  InstallSiteScreens();
-  InstallNobleScreens();
-  InstallSpellScreens();
-  InstallDiplomacyScreens();
-  InstallEncyclopedia();
+  InstallScreens();
+  // Every button and command the game shows has its screen's maker.
+  const std::vector<ScreenKind> missing = ScreenMakers::Missing();
+  for (const ScreenKind kind : missing)
+    std::fprintf(stderr, "zorvath: the screen %s has no maker\n", GetScreenKindName(kind));
+  if (!missing.empty())
+    return 2;
   return RunGame({}, {}, lobby);
 }

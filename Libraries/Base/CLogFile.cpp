@@ -39,7 +39,6 @@ void CLogFile::WriteLine(const char* text)
     return;
   }
   CScopedLock lock(&m_lock);
-  lock.Lock();
   std::fputs(text ? text : "", m_file);
   std::fputs("\n", m_file);
   std::fflush(m_file);

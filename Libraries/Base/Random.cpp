@@ -64,7 +64,6 @@ std::atomic<uint32_t> g_crtState{1};
 void GetRandomState(int* index, uint32_t* table)
 {
   CScopedLock lock(&RandomLock());
-  lock.Lock();
   *index = State().index;
   for (int i = 0; i < kRandomTableSize; ++i)
   {
@@ -75,7 +74,6 @@ void GetRandomState(int* index, uint32_t* table)
 void SetRandomState(int index, const uint32_t* table)
 {
   CScopedLock lock(&RandomLock());
-  lock.Lock();
   State().index = (index % kRandomTableSize + kRandomTableSize) % kRandomTableSize;
   for (int i = 0; i < kRandomTableSize; ++i)
   {
@@ -86,7 +84,6 @@ void SetRandomState(int index, const uint32_t* table)
 void SeedRandom(unsigned seed)
 {
   CScopedLock lock(&RandomLock());
-  lock.Lock();
   State().index = static_cast<int>(seed % kRandomTableSize); // the table stays as it is
 }
 
@@ -101,7 +98,6 @@ int Random(int n)
     n = kLargestRange;
   }
   CScopedLock lock(&RandomLock());
-  lock.Lock();
   uint32_t limit = uint32_t(kLargestRange / n) * uint32_t(n);
   uint32_t candidate = 0;
   int attempts = 0;

@@ -1,5 +1,6 @@
 #include "App/Phases/CPhaseEndGame.h"
 
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Video/CScenEndAnim.h"
 #include "Base/Shell/DeleteLater.h"
@@ -11,31 +12,12 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
 
-#include <array>
-
-namespace
-{
-using EndGameMakers =
-    std::array<CPhaseEndGame::ScreenMaker, static_cast<std::size_t>(CPhaseEndGame::Screen::kCount)>;
-
-EndGameMakers& EndGameScreenMakers()
-{
-  static auto* makers = new EndGameMakers;
-  return *makers;
-}
-}
-
-void CPhaseEndGame::SetScreenMaker(Screen screen, ScreenMaker maker)
-{
-  EndGameScreenMakers().at(static_cast<std::size_t>(screen)) = std::move(maker);
-}
-
 CPhaseEndGame::CPhaseEndGame(CKelClient* client, const CCmdScenarioEndMsg& end)
     : CPhase(client), m_scenario(end.GetScenario()), m_campaign(end.GetCampaign()), m_winner(end.GetWinner()),
       m_last(end.IsLast())
 {
   CKelmora::GetInstance().SetInterfPalette();
-  ShowScreen(Screen::kEndScenario);
+  ShowScreen(ScreenKind::kEndScenario);
 }
 
 CPhaseEndGame::~CPhaseEndGame()
@@ -70,8 +52,8 @@ void CPhaseEndGame::OnEndScreenClosed()
     PlayFinalVideo(campaign->GetConclusion());
     return;
   }
-  if (EndGameScreenMakers()[static_cast<std::size_t>(Screen::kCarryOver)])
-    ShowScreen(Screen::kCarryOver);
+  if (ScreenMakers::Has(ScreenKind::kCarryOver))
+    ShowScreen(ScreenKind::kCarryOver);
   else
     GoToNextScenario(nullptr, NetIdSet());
 }
@@ -98,15 +80,13 @@ void CPhaseEndGame::GoToNextScenario(const CKelmoraID* leader, const NetIdSet& i
 {
   if (GetClient() != nullptr)
     GetClient()->RequestNextScenario(leader, items);
-  ShowScreen(Screen::kWait);
+  ShowScreen(ScreenKind::kWait);
 }
 
-void CPhaseEndGame::ShowScreen(Screen screen)
+void CPhaseEndGame::ShowScreen(ScreenKind screen)
 {
-  const ScreenMaker& maker = EndGameScreenMakers()[static_cast<std::size_t>(screen)];
   SetScreen(nullptr);
-  if (maker)
-    SetScreen(maker(*this));
+  SetScreen(ScreenMakers::Make(screen, *this));
 }
 
 void CPhaseEndGame::SetScreen(CInterface* screen)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "App/Screens/ScreenKind.h"
 #include "Base/CKelmoraID.h"
 #include "Client/Session/CPhase.h"
 #include "Network2/NetMsgFields.h"
 
-#include <functional>
 #include <memory>
 
 class CCmdScenarioEndMsg;
@@ -18,19 +18,6 @@ class CScenEndAnim;
 class CPhaseEndGame : public CPhase
 {
 public:
-  // The screens of this phase; they live in the libraries above the
-  // application, which install their makers at program start.
-  enum class Screen
-  {
-    kEndScenario, // the debriefing; closing it calls OnEndScreenClosed
-    kCarryOver,   // the choice of what goes on to the next scenario
-    kWait,        // shown while the server prepares the next scenario
-    kCount
-  };
-  // Makes the screen over the phase; the phase owns what it returns.
-  using ScreenMaker = std::function<CInterface*(CPhaseEndGame&)>;
-  static void SetScreenMaker(Screen screen, ScreenMaker maker);
-
   CPhaseEndGame(CKelClient* client, const CCmdScenarioEndMsg& end);
   ~CPhaseEndGame() override;
 
@@ -57,7 +44,7 @@ public:
   void GoToNextScenario(const CKelmoraID* leader, const NetIdSet& items);
 
 private:
-  void ShowScreen(Screen screen);
+  void ShowScreen(ScreenKind screen);
   void PlayFinalVideo(const char* name);
   void ReturnToMenus();
   void SetScreen(CInterface* screen);

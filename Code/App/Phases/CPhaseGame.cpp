@@ -4,6 +4,7 @@
 #include "App/Phases/IPhaseScreen.h"
 #include "App/Phases/IStratScreen.h"
 #include "App/Phases/MapViewUpdater.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "Base/Shell/CMemberScope.h"
 #include "Base/Shell/DeleteLater.h"
@@ -77,12 +78,6 @@ constexpr const char* kSagaStartSave = "D\xe9"
 constexpr const char* kBorderTile = "BTILE000";
 constexpr const char* kBorderTileSpare = "WAW0000";
 
-std::array<GameScreenMaker, static_cast<std::size_t>(GameScreen::kCount)>& Makers()
-{
-  static auto* makers = new std::array<GameScreenMaker, static_cast<std::size_t>(GameScreen::kCount)>;
-  return *makers;
-}
-
 CPhaseGame::EncyclopediaOpener& PhaseGameEncyclopedia()
 {
   static auto* opener = new CPhaseGame::EncyclopediaOpener;
@@ -108,8 +103,8 @@ CPhaseGame::CPhaseGame(CKelClient* client, bool newGame) : CPhase(client)
   m_registration = AddClientListener(this);
   AddCommandListener(this);
   // Without a briefing the map shows at once.
-  if (Makers()[static_cast<std::size_t>(GameScreen::kBriefing)])
-    ShowScreen(GameScreen::kBriefing);
+  if (ScreenMakers::Has(ScreenKind::kBriefing))
+    ShowScreen(ScreenKind::kBriefing);
   else
     ShowStrategicFirst();
 }
@@ -128,11 +123,6 @@ CPhaseGame::~CPhaseGame()
   if (GetClient() != nullptr)
     GetClient()->SetCommandsEnabled(false);
   m_registration.reset();
-}
-
-void CPhaseGame::SetScreenMaker(GameScreen screen, GameScreenMaker maker)
-{
-  Makers().at(static_cast<std::size_t>(screen)) = std::move(maker);
 }
 
 void CPhaseGame::SetEncyclopediaOpener(EncyclopediaOpener opener)
@@ -215,12 +205,10 @@ void CPhaseGame::DropScreenAtEnd()
   m_screen.reset();
 }
 
-void CPhaseGame::ShowScreen(GameScreen screen)
+void CPhaseGame::ShowScreen(ScreenKind screen)
 {
-  const GameScreenMaker& maker = Makers()[static_cast<std::size_t>(screen)];
   SetScreen(nullptr);
-  if (maker)
-    SetScreen(maker(*this));
+  SetScreen(ScreenMakers::Make(screen, *this));
 }
 
 void CPhaseGame::ShowStrategicFirst()
@@ -239,28 +227,28 @@ void CPhaseGame::ShowStrategicFirst()
 
 void CPhaseGame::ShowStrategic()
 {
-  ShowScreen(GameScreen::kStrategic);
+  ShowScreen(ScreenKind::kStrategic);
 }
 
 void CPhaseGame::ShowBriefing()
 {
-  ShowScreen(GameScreen::kBriefingInGame);
+  ShowScreen(ScreenKind::kBriefingInGame);
 }
 
 void CPhaseGame::ShowDiplomacy()
 {
-  ShowScreen(GameScreen::kDiplomacy);
+  ShowScreen(ScreenKind::kDiplomacy);
 }
 
 void CPhaseGame::ShowCapital()
 {
-  ShowScreen(GameScreen::kCapital);
+  ShowScreen(ScreenKind::kCapital);
 }
 
 void CPhaseGame::ShowCity(const CKelmoraID& village)
 {
   m_shownCity = village;
-  ShowScreen(GameScreen::kCity);
+  ShowScreen(ScreenKind::kCity);
 }
 
 void CPhaseGame::StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object)

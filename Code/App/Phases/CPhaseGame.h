@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Phases/GameScreens.h"
 #include "App/Phases/StackRoster.h"
+#include "App/Screens/ScreenKind.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/SmartPtr.h"
 #include "Base/Containers/ky_vector.h"
@@ -44,7 +44,6 @@ public:
   CPhaseGame(CKelClient* client, bool newGame);
   ~CPhaseGame() override;
 
-  static void SetScreenMaker(GameScreen screen, GameScreenMaker maker);
   // Opens the encyclopedia's page of a subject (mode 1: a spell without its
   // casting cost) for the local player; installed by the encyclopedia.
   using EncyclopediaOpener = std::function<void(CPhaseGame& phase, const CKelmoraID& subject, int mode)>;
@@ -138,7 +137,7 @@ public:
 
 private:
   void StartScenario(bool newGame);
-  void ShowScreen(GameScreen screen);
+  void ShowScreen(ScreenKind screen);
   void SetScreen(CInterface* screen);
   // The phase's end: the screen goes at once, with the tasks and popups
   // that speak to the phase, unless one of its own members runs.

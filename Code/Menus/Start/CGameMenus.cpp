@@ -2,6 +2,7 @@
 
 #include "App/GameLog.h"
 #include "App/Phases/CPhaseEndGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "Base/Settings/SettingsPaths.h"
 #include "Menus/Phase/CMenuScreens.h"
@@ -56,5 +57,5 @@ void CGameMenus::Install()
 {
   CKelmora::SetMenuPhaseMaker([] { return std::make_unique<CGameMenus>(CKelmora::GetInstance()); });
   // The wait while the server prepares a campaign's next scenario.
-  CPhaseEndGame::SetScreenMaker(CPhaseEndGame::Screen::kWait, [](CPhaseEndGame&) { return new CWaitInterf; });
+  ScreenMakers::Set(ScreenKind::kWait, [](CPhaseEndGame&) { return new CWaitInterf; });
 }

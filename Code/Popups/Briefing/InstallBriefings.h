@@ -1,5 +1,5 @@
 #pragma once
 
 // Gives the game phase its two briefing pages: the opening one and the one
-// called up again from the map. Called once at program start.
+// called up again from the map. Called by InstallScreens.
 void InstallBriefings();

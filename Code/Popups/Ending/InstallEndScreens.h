@@ -1,5 +1,4 @@
 #pragma once
 
-// Gives the end-of-game phase its end-of-scenario and carry-over screens. Called once at
-// program start.
+// Gives the end-of-game phase its end-of-scenario and carry-over screens. Called by InstallScreens.
 void InstallEndScreens();

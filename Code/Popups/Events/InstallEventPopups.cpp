@@ -1,6 +1,7 @@
 #include "Popups/Events/InstallEventPopups.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Base/CKelmoraID.h"
 #include "Client/Commands/CCmdLootRuinMsg.h"
 #include "Client/Commands/CCmdNobleResultMsg.h"
@@ -17,7 +18,6 @@
 #include "Popups/Events/CTaskPickupBag.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Strategic/Views/CMainView.h"
 
 namespace
 {
@@ -40,45 +40,44 @@ void InstallEventPopups()
   // Commands addressed to other players never reach the makers: the view
   // lets them go. Those sent to all are kept to the local player's stacks
   // here; a maker that makes no task lets its command go.
-  CMainView::SetCommandTaskMaker(
-      kCmdTurnInfo, [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command)
-      { return new CTaskBeginTurn(manager, &phase, static_cast<CCmdTurnInfoMsg*>(command)); });
-  CMainView::SetCommandTaskMaker(kCmdStackIllusion,
-                                 [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
-                                 {
-                                   auto* illusion = static_cast<CCmdStackIllusionMsg*>(command);
-                                   if (!ConcernsLocalPlayer(phase, *illusion))
-                                     return nullptr;
-                                   return new CTaskIllusion(manager, &phase, illusion);
-                                 });
-  CMainView::SetCommandTaskMaker(kCmdLootRuin,
-                                 [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
-                                 {
-                                   auto* loot = static_cast<CCmdLootRuinMsg*>(command);
-                                   const CKelmoraID player = loot->GetPlayer();
-                                   if (!CKelmoraID::Equal(&player, phase.GetPlayerId()))
-                                     return nullptr;
-                                   return new CTaskLootRuin(manager, &phase, loot);
-                                 });
-  CMainView::SetCommandTaskMaker(kCmdOccupyCity,
-                                 [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
-                                 {
-                                   auto* occupy = static_cast<CCmdOccupyCityMsg*>(command);
-                                   const CKelmoraID player = occupy->GetPlayer();
-                                   if (!CKelmoraID::Equal(&player, phase.GetPlayerId()))
-                                     return nullptr;
-                                   return new CTaskOccupyCity(manager, &phase, occupy);
-                                 });
-  CMainView::SetCommandTaskMaker(kCmdPickupBag,
-                                 [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
-                                 {
-                                   auto* pickup = static_cast<CCmdPickupBagMsg*>(command);
-                                   if (!IsLocalStack(phase, pickup->GetStack()))
-                                     return nullptr;
-                                   return new CTaskPickupBag(manager, &phase, pickup);
-                                 });
-  CMainView::SetCommandTaskMaker(
-      kCmdNobleResult,
+  ScreenMakers::Set(ScreenKind::kBeginTurn, [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command)
+                    { return new CTaskBeginTurn(manager, &phase, static_cast<CCmdTurnInfoMsg*>(command)); });
+  ScreenMakers::Set(ScreenKind::kIllusion,
+                    [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                    {
+                      auto* illusion = static_cast<CCmdStackIllusionMsg*>(command);
+                      if (!ConcernsLocalPlayer(phase, *illusion))
+                        return nullptr;
+                      return new CTaskIllusion(manager, &phase, illusion);
+                    });
+  ScreenMakers::Set(ScreenKind::kLootRuin,
+                    [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                    {
+                      auto* loot = static_cast<CCmdLootRuinMsg*>(command);
+                      const CKelmoraID player = loot->GetPlayer();
+                      if (!CKelmoraID::Equal(&player, phase.GetPlayerId()))
+                        return nullptr;
+                      return new CTaskLootRuin(manager, &phase, loot);
+                    });
+  ScreenMakers::Set(ScreenKind::kOccupyCity,
+                    [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                    {
+                      auto* occupy = static_cast<CCmdOccupyCityMsg*>(command);
+                      const CKelmoraID player = occupy->GetPlayer();
+                      if (!CKelmoraID::Equal(&player, phase.GetPlayerId()))
+                        return nullptr;
+                      return new CTaskOccupyCity(manager, &phase, occupy);
+                    });
+  ScreenMakers::Set(ScreenKind::kPickUpBag,
+                    [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                    {
+                      auto* pickup = static_cast<CCmdPickupBagMsg*>(command);
+                      if (!IsLocalStack(phase, pickup->GetStack()))
+                        return nullptr;
+                      return new CTaskPickupBag(manager, &phase, pickup);
+                    });
+  ScreenMakers::Set(
+      ScreenKind::kNobleResult,
       [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
       {
         auto* result = static_cast<CCmdNobleResultMsg*>(command);

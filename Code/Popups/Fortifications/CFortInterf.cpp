@@ -1,6 +1,7 @@
 #include "Popups/Fortifications/CFortInterf.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Client/Messages/CPathPoint.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
@@ -25,7 +26,6 @@
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 #include "Strategic/Drawing/LeaderFaces.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -120,8 +120,8 @@ void CFortInterf::ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmor
 void CFortInterf::OnUnits()
 {
   const CKelmoraID fort = GetFortificationId();
-  if (ITask* task = MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack, GetTaskManager(), GetPhase(),
-                                         fort, FindVisitingStack()))
+  if (ITask* task =
+          ScreenMakers::Make(ScreenKind::kCityStack, GetTaskManager(), GetPhase(), fort, FindVisitingStack()))
     SetTaskSafely(task);
 }
 

@@ -1,20 +1,19 @@
 #include "Popups/Fortifications/InstallFortificationScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Popups/Fortifications/CCapitalInterf.h"
 #include "Popups/Fortifications/CCityInterf.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 
 void InstallFortificationScreens()
 {
-  CPhaseGame::SetScreenMaker(GameScreen::kCapital,
-                             [](CPhaseGame& phase) { return new CCapitalInterf(phase); });
-  CPhaseGame::SetScreenMaker(GameScreen::kCity,
-                             [](CPhaseGame& phase) { return new CCityInterf(phase, phase.GetShownCity()); });
+  ScreenMakers::Set(ScreenKind::kCapital, [](CPhaseGame& phase) { return new CCapitalInterf(phase); });
+  ScreenMakers::Set(ScreenKind::kCity,
+                    [](CPhaseGame& phase) { return new CCityInterf(phase, phase.GetShownCity()); });
   // A village's screen replaces the map as the capital's does; no task of
   // the map stays behind it.
-  MapScreenTasks::SetMaker(
-      MapScreenTasks::Screen::kCity,
+  ScreenMakers::Set(
+      ScreenKind::kVillageOnMap,
       [](CTaskManager*, CPhaseGame& phase, const CKelmoraID& village, const CKelmoraID*) -> ITask*
       {
         phase.ShowCity(village);

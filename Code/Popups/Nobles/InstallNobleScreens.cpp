@@ -1,6 +1,7 @@
 #include "Popups/Nobles/InstallNobleScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Client/Commands/CCmdNobleActionMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Interface/Texts/InterfText.h"
@@ -8,12 +9,11 @@
 #include "Popups/Nobles/Screens/CNobleActionInterf.h"
 #include "Popups/Tasks/CKelTaskExclInterf.h"
 #include "Strategic/Tasks/CKelTaskMsgBox.h"
-#include "Strategic/Views/CMainView.h"
 
 void InstallNobleScreens()
 {
-  CMainView::SetCommandTaskMaker(
-      kCmdNobleAction,
+  ScreenMakers::Set(
+      ScreenKind::kNobleAction,
       [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
       {
         auto* noble = static_cast<CCmdNobleActionMsg*>(command);

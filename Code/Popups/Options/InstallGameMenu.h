@@ -1,5 +1,5 @@
 #pragma once
 
 // Gives the strategic screen its game menu (the options popup, with the
-// save and load popups behind it). Called once at program start.
+// save and load popups behind it). Called by InstallScreens.
 void InstallGameMenu();

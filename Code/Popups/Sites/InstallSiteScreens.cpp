@@ -1,6 +1,7 @@
 #include "Popups/Sites/InstallSiteScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Client/Commands/CCmdStackVisitMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Popups/Sites/Screens/CSiteMageInterf.h"
@@ -15,8 +16,6 @@
 #include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Sites/CKelSiteTrainer.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
-#include "Strategic/Views/CMainView.h"
 
 #include <type_traits>
 
@@ -46,8 +45,8 @@ bool IsLocalPlayersStack(CPhaseGame& phase, const CKelmoraID& stack)
 
 void InstallSiteScreens()
 {
-  MapScreenTasks::SetMaker(
-      MapScreenTasks::Screen::kSite,
+  ScreenMakers::Set(
+      ScreenKind::kSite,
       [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& site, const CKelmoraID* stack) -> ITask*
       {
         if (stack == nullptr)
@@ -62,21 +61,20 @@ void InstallSiteScreens()
       });
   // The server's answer to a stack that reached a site: the site's screen
   // for the local player's stack, which lets the command go when it closes.
-  CMainView::SetCommandTaskMaker(
-      kCmdStackVisit,
-      [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
-      {
-        auto* visit = static_cast<CCmdStackVisitMsg*>(command);
-        const CKelmoraID site = visit->GetSite();
-        const CKelmoraID stack = visit->GetStack();
-        if (!IsLocalPlayersStack(phase, stack))
-          return nullptr;
-        return OpenSiteScreen(phase.GetObjectMap(), site,
-                              [&](auto screen) -> ITask*
-                              {
-                                using Screen = typename decltype(screen)::type;
-                                return new CKelTaskExclInterf<Screen, CCmdStackVisitMsg>(manager, &phase,
-                                                                                         visit, site, stack);
-                              });
-      });
+  ScreenMakers::Set(ScreenKind::kSiteVisit,
+                    [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                    {
+                      auto* visit = static_cast<CCmdStackVisitMsg*>(command);
+                      const CKelmoraID site = visit->GetSite();
+                      const CKelmoraID stack = visit->GetStack();
+                      if (!IsLocalPlayersStack(phase, stack))
+                        return nullptr;
+                      return OpenSiteScreen(phase.GetObjectMap(), site,
+                                            [&](auto screen) -> ITask*
+                                            {
+                                              using Screen = typename decltype(screen)::type;
+                                              return new CKelTaskExclInterf<Screen, CCmdStackVisitMsg>(
+                                                  manager, &phase, visit, site, stack);
+                                            });
+                    });
 }

@@ -1,6 +1,7 @@
 #include "Popups/Stacks/InstallStackScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Client/Commands/CCmdOpenBagMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Popups/Stacks/CCityStackInterf.h"
@@ -11,18 +12,16 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
-#include "Strategic/Views/CMainView.h"
 
 void InstallStackScreens()
 {
-  MapScreenTasks::SetMaker(
-      MapScreenTasks::Screen::kManageStack,
+  ScreenMakers::Set(
+      ScreenKind::kManageStack,
       [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack, const CKelmoraID*) -> ITask*
       { return new CTaskOpenInterfParam<CManageStkInterf>(manager, &phase, stack); });
   // Only two stacks exchange here; a garrison is the city stack screen's.
-  MapScreenTasks::SetMaker(
-      MapScreenTasks::Screen::kExchange,
+  ScreenMakers::Set(
+      ScreenKind::kExchange,
       [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack, const CKelmoraID* other) -> ITask*
       {
         if (other == nullptr || other->GetType() != CKelStack::kIdType)
@@ -30,15 +29,14 @@ void InstallStackScreens()
         return new CTaskOpenInterfParam<CExchangeInterf>(manager, &phase, stack, *other);
       });
   // The stack inside, if any, is the city's: the screen finds it itself.
-  MapScreenTasks::SetMaker(
-      MapScreenTasks::Screen::kCityStack,
-      [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& fortification,
-         const CKelmoraID*) -> ITask*
-      { return new CTaskOpenInterfParam<CCityStackInterf>(manager, &phase, fortification); });
+  ScreenMakers::Set(ScreenKind::kCityStack,
+                    [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& fortification,
+                       const CKelmoraID*) -> ITask*
+                    { return new CTaskOpenInterfParam<CCityStackInterf>(manager, &phase, fortification); });
   // A bag the stack stands on; dropping items where there is none is not
   // offered.
-  MapScreenTasks::SetMaker(
-      MapScreenTasks::Screen::kPickUpDrop,
+  ScreenMakers::Set(
+      ScreenKind::kPickUpDrop,
       [](CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& stack, const CKelmoraID* bag) -> ITask*
       {
         if (bag == nullptr || bag->GetType() != CKelBag::kIdType)
@@ -47,16 +45,15 @@ void InstallStackScreens()
       });
   // The bag a stack of the player's dropped, opened by the server: the
   // same screen over the stack and the new bag.
-  CMainView::SetCommandTaskMaker(
-      kCmdOpenBag,
-      [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
-      {
-        const auto* open = static_cast<const CCmdOpenBagMsg*>(command);
-        const CKelmoraID stack = open->GetStack();
-        const CKelmoraID bag = open->GetBag();
-        const CKelStack* found = FindObjectAs<CKelStack>(phase.GetObjectMap(), &stack);
-        if (found == nullptr || !CKelmoraID::Equal(found->GetOwnerId(), phase.GetPlayerId()))
-          return nullptr;
-        return new CTaskOpenInterfParam<CPickUpDropInterf>(manager, &phase, stack, bag);
-      });
+  ScreenMakers::Set(ScreenKind::kOpenBag,
+                    [](CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command) -> ITask*
+                    {
+                      const auto* open = static_cast<const CCmdOpenBagMsg*>(command);
+                      const CKelmoraID stack = open->GetStack();
+                      const CKelmoraID bag = open->GetBag();
+                      const CKelStack* found = FindObjectAs<CKelStack>(phase.GetObjectMap(), &stack);
+                      if (found == nullptr || !CKelmoraID::Equal(found->GetOwnerId(), phase.GetPlayerId()))
+                        return nullptr;
+                      return new CTaskOpenInterfParam<CPickUpDropInterf>(manager, &phase, stack, bag);
+                    });
 }

@@ -7,6 +7,7 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/Storage/IKelmoraStream.h"
@@ -108,8 +109,7 @@ const TStrategicSpell* FindLastingSpell(const CKelmoraID& origin)
     return nullptr;
   }
   const TStrategicSpell* spell = FindRecord<TStrategicSpell>(LoadedTable(&CGlobalData::GetSpells), origin);
-  const bool lasting = spell != nullptr && (spell->GetCategory() == LSpellCategory::L_LOWER ||
-                                            spell->GetCategory() == LSpellCategory::L_BOOST);
+  const bool lasting = spell != nullptr && GetSpellTraits(spell->GetCategory()).lasting;
   return lasting ? spell : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -32,30 +33,6 @@
 
 namespace
 {
-bool IsOneOf(const LSpellCategory& category, std::initializer_list<const LSpellCategory*> categories)
-{
-  for (const LSpellCategory* candidate : categories)
-  {
-    if (*candidate == category)
-    {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool AimsAtStacks(const LSpellCategory& category)
-{
-  return IsOneOf(category,
-                 {&LSpellCategory::L_ATTACK, &LSpellCategory::L_LOWER, &LSpellCategory::L_BOOST,
-                  &LSpellCategory::L_HEAL, &LSpellCategory::L_RESTORE_MOVE, &LSpellCategory::L_INVISIBILITY});
-}
-
-bool IsHostile(const LSpellCategory& category)
-{
-  return IsOneOf(category, {&LSpellCategory::L_ATTACK, &LSpellCategory::L_LOWER});
-}
-
 // The stack of the map on the cell; null when off the plan or none stands
 // there.
 const CKelmoraID* FindStackOnCell(const IKelmoraObjectMap* map, const MapPosition& cell)
@@ -126,7 +103,7 @@ int CheckSpellCastPosition(const CKelmoraID& spellId, const CKelmoraID& playerId
   {
     return kCastOutsideFog;
   }
-  const bool wantsFog = spell->GetCategory() == LSpellCategory::L_UNFOG;
+  const bool wantsFog = GetSpellTraits(spell->GetCategory()).wantsFog;
   return fogged == wantsFog ? kCastAllowed : kCastFogged;
 }
 
@@ -166,13 +143,13 @@ int CheckSpellTargets(const CKelmoraID& spellId, const CKelmoraID& playerId, con
   {
     return kCastInvalid;
   }
-  const LSpellCategory& category = spell->GetCategory();
-  if (AimsAtStacks(category))
+  const SpellTraits& traits = GetSpellTraits(spell->GetCategory());
+  if (traits.aimsAtStacks)
   {
     const CKelmoraID* stackId = FindStackOnCell(map, cell);
     return stackId != nullptr ? CheckSpellOnStack(spellId, playerId, *stackId, map) : kCastNoStack;
   }
-  if (category == LSpellCategory::L_SUMMON)
+  if (traits.summons)
   {
     return CanSummonAt(*spell, cell, map) ? kCastAllowed : kCastWrongTarget;
   }
@@ -194,12 +171,12 @@ int CheckSpellOnStack(const CKelmoraID& spellId, const CKelmoraID& playerId, con
     return own ? kCastOwnInvisible : kCastNoStack;
   }
   const CKelUnit* leader = stack->FindLeader(map);
-  const LSpellCategory& category = spell->GetCategory();
-  if (leader == nullptr || !AimsAtStacks(category))
+  const SpellTraits& traits = GetSpellTraits(spell->GetCategory());
+  if (leader == nullptr || !traits.aimsAtStacks)
   {
     return kCastInvalid;
   }
-  if (IsHostile(category))
+  if (traits.hostile)
   {
     if (own)
     {

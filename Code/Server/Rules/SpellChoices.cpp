@@ -2,6 +2,7 @@
 
 #include "Base/CCurrency.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -60,7 +61,7 @@ bool CanResearchSpell(const IKelmoraObjectMap* map, const CKelmoraID& playerId, 
 bool IsSpellTransferable(const CKelmoraID& spellId)
 {
   const TStrategicSpell* spell = GetGlobalSpell(spellId);
-  return spell != nullptr && spell->GetCategory() != LSpellCategory::L_SUMMON;
+  return spell != nullptr && !GetSpellTraits(spell->GetCategory()).summons;
 }
 
 bool GetTransferableSpells(const IKelmoraObjectMap* map, const CKelmoraID& givingPlayerId,

@@ -3,6 +3,7 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Base/Shell/CMemberScope.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Overlays/CInterfCursor.h"
@@ -36,9 +37,7 @@ const char* CTaskCastTarget::RefusalText(int code)
 bool CTaskCastTarget::MarksTiles(const CKelmoraID& spell)
 {
   const TStrategicSpell* record = GetGlobalSpell(spell);
-  return record == nullptr || !(record->GetCategory() == LSpellCategory::L_SUMMON ||
-                                record->GetCategory() == LSpellCategory::L_FOG ||
-                                record->GetCategory() == LSpellCategory::L_UNFOG);
+  return record == nullptr || GetSpellTraits(record->GetCategory()).aimsAtStacks;
 }
 
 CTaskCastTarget::CTaskCastTarget(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& panelId,

@@ -1,12 +1,12 @@
 #include "Strategic/Tasks/CTaskExchangeStack.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapOrderTargets.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
 
 CTaskExchangeStack::CTaskExchangeStack(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection)
@@ -42,8 +42,8 @@ bool CTaskExchangeStack::OnMouseButton(std::uint16_t message, const POINT& point
   if (!partner)
     return CTaskStrat::OnMouseButton(message, point);
   const CKelmoraID stack = GetStackId();
-  if (ITask* screen = MapScreenTasks::Make(MapScreenTasks::Screen::kExchange, GetTaskManager(), GetPhase(),
-                                           stack, &*partner))
+  if (ITask* screen =
+          ScreenMakers::Make(ScreenKind::kExchange, GetTaskManager(), GetPhase(), stack, &*partner))
     GetTaskManager()->SetTask(screen);
   return true;
 }

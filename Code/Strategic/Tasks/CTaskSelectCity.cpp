@@ -1,6 +1,7 @@
 #include "Strategic/Tasks/CTaskSelectCity.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "Interface/Tasks/CTaskManager.h"
@@ -10,7 +11,6 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Strategic/Tasks/IStratSelect.h"
 #include "Strategic/Tasks/MapCells.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
 
 CTaskSelectCity::CTaskSelectCity(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection,
@@ -72,8 +72,8 @@ bool CTaskSelectCity::OnMouseButton(std::uint16_t message, const POINT& point)
     return true;
   }
   if (!GetPhase().IsObjectBusy(m_fortification))
-    if (ITask* screen = MapScreenTasks::Make(MapScreenTasks::Screen::kCity, GetTaskManager(), GetPhase(),
-                                             m_fortification, nullptr))
+    if (ITask* screen = ScreenMakers::Make(ScreenKind::kVillageOnMap, GetTaskManager(), GetPhase(),
+                                           m_fortification, nullptr))
       GetTaskManager()->SetTask(screen);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Base/Random.h"
 #include "Base/Shell/CMemberScope.h"
 #include "Base/Shell/CTimerHandler.h"
@@ -30,7 +31,6 @@
 #include "Strategic/Paths/CMovePathDisplay.h"
 #include "Strategic/Tasks/IStratSelect.h"
 #include "Strategic/Tasks/MapCells.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
 #include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/CMainView.h"
@@ -152,9 +152,8 @@ bool CTaskSelectUnit::OpenStackScreen()
   CTaskManager* manager = GetTaskManager();
   ITask* screen =
       stack->GetInsideId() != nullptr
-          ? MapScreenTasks::Make(MapScreenTasks::Screen::kCityStack, manager, GetPhase(),
-                                 *stack->GetInsideId(), &m_stack)
-          : MapScreenTasks::Make(MapScreenTasks::Screen::kManageStack, manager, GetPhase(), m_stack, nullptr);
+          ? ScreenMakers::Make(ScreenKind::kCityStack, manager, GetPhase(), *stack->GetInsideId(), &m_stack)
+          : ScreenMakers::Make(ScreenKind::kManageStack, manager, GetPhase(), m_stack, nullptr);
   // Without the screen's library the click changes nothing.
   if (screen != nullptr)
     manager->SetTask(screen);

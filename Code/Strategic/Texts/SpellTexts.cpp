@@ -8,7 +8,9 @@
 #include "Data/Units/IUsSummon.h"
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
+#include "Interface/Texts/InterfText.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 namespace
@@ -53,4 +55,33 @@ ky_string& SummonDurationText(const CKelmoraID* typeId, ky_string& out)
     out = IntToString(summon->GetLifeTime());
   }
   return out;
+}
+
+ky_string SpellInfoText(int level, const char* source, const char* modifier, const char* duration)
+{
+  ky_string text(InterfText(CKelmoraID("X005TA0438")));
+  ReplacePlaceholderInt(text, "%LEVEL%", level);
+  text += InterfText(CKelmoraID("X005TA0136"));
+  ReplacePlaceholder(text, "%SOURCE%", source != nullptr ? source : "");
+  text += InterfText(CKelmoraID("X005TA0472"));
+  ReplacePlaceholder(text, "%DESC%", modifier != nullptr ? modifier : "");
+  if (duration != nullptr)
+  {
+    text += InterfText(CKelmoraID("X005TA0137"));
+    ReplacePlaceholder(text, "%DURATION%", duration);
+  }
+  return text;
+}
+
+ky_string SpellInfoText(const TStrategicSpell& spell)
+{
+  ky_string source;
+  ky_string modifier;
+  ky_string duration;
+  const bool summons = GetSpellTraits(spell.GetCategory()).summons;
+  if (summons)
+    SummonDurationText(spell.GetUnitId(), duration);
+  return SpellInfoText(spell.GetLevel(), SpellSourceText(spell.GetId(), source).c_str(),
+                       SpellModifierText(spell.GetId(), modifier).c_str(),
+                       summons ? duration.c_str() : nullptr);
 }

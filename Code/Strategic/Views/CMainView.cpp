@@ -1,6 +1,7 @@
 #include "Strategic/Views/CMainView.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Base/CCurrency.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdBattleChooseActionMsg.h"
@@ -52,6 +53,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace
@@ -68,17 +70,6 @@ bool& ResourcePanelChosen()
   return chosen;
 }
 
-std::array<CMainView::CommandTaskMaker, kCommandTypeCount>& CommandMakers()
-{
-  static auto* makers = new std::array<CMainView::CommandTaskMaker, kCommandTypeCount>;
-  return *makers;
-}
-
-std::array<CMainView::PopupTaskMaker, static_cast<std::size_t>(CMainView::Popup::kCount)>& PopupMakers()
-{
-  static auto* makers =
-      new std::array<CMainView::PopupTaskMaker, static_cast<std::size_t>(CMainView::Popup::kCount)>;
-  return *makers;
 }
 
 RECT ControlRect(CDialogInterf* dialog, const char* name)
@@ -157,17 +148,6 @@ void CMainView::DetachFromPhase()
     m_phase.RemoveCommandListener(this);
   m_phase.RemoveChatListener(this);
   m_registration.reset();
-}
-
-void CMainView::SetCommandTaskMaker(int commandType, CommandTaskMaker maker)
-{
-  if (commandType >= 0 && commandType < kCommandTypeCount)
-    CommandMakers()[static_cast<std::size_t>(commandType)] = std::move(maker);
-}
-
-void CMainView::SetPopupTaskMaker(Popup popup, PopupTaskMaker maker)
-{
-  PopupMakers().at(static_cast<std::size_t>(popup)) = std::move(maker);
 }
 
 bool CMainView::IsResourcePanelChosen()
@@ -447,7 +427,7 @@ void CMainView::OnChat(const LRaceCategory* race, const char* text)
 
 void CMainView::OnOptions()
 {
-  OpenPopup(Popup::kOptions);
+  OpenPopup(ScreenKind::kOptions);
 }
 
 void CMainView::OnReport()
@@ -455,11 +435,9 @@ void CMainView::OnReport()
   m_phase.ShowBriefing();
 }
 
-void CMainView::OpenPopup(Popup popup)
+void CMainView::OpenPopup(ScreenKind popup)
 {
-  const PopupTaskMaker& maker = PopupMakers()[static_cast<std::size_t>(popup)];
-  if (maker)
-    SetTaskSafely(maker(GetTaskManager(), m_phase));
+  SetTaskSafely(ScreenMakers::Make(popup, GetTaskManager(), m_phase));
 }
 
 void CMainView::SetTaskSafely(ITask* task)
@@ -479,7 +457,7 @@ int CMainView::OnKey(std::uint16_t key, std::uint16_t keyData)
     return taken;
   if (key == kKeyEnter)
   {
-    OpenPopup(Popup::kChat);
+    OpenPopup(ScreenKind::kChat);
     return 1;
   }
   return 0;
@@ -617,8 +595,8 @@ void CMainView::ReactToCommand(CCommandMsg* command)
   default:
     break;
   }
-  const CommandTaskMaker& maker = CommandMakers()[static_cast<std::size_t>(type)];
-  ITask* task = maker ? maker(GetTaskManager(), m_phase, command) : nullptr;
+  const std::optional<ScreenKind> kind = CommandScreenKind(type);
+  ITask* task = kind ? ScreenMakers::Make(*kind, GetTaskManager(), m_phase, command) : nullptr;
   if (task != nullptr)
     GetTaskManager()->SetTask(task);
   else if (command->NeedsAcknowledge())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Phases/IPhaseScreen.h"
+#include "App/Screens/ScreenKind.h"
 #include "Client/Chat/ILoveChat.h"
 #include "Client/Session/CNotifyClient.h"
 #include "Client/Session/CNotifyCommand.h"
@@ -35,25 +36,8 @@ class CMainView : public CFullScreenInterf,
                   public IPhaseScreen
 {
 public:
-  // Makes the task that shows a command to the player (the command is
-  // acknowledged by the task when it ends); null lets the command go.
-  using CommandTaskMaker =
-      std::function<ITask*(CTaskManager* manager, CPhaseGame& phase, CCommandMsg* command)>;
-  // Makes the task of a popup opened from the frame (options, chat).
-  using PopupTaskMaker = std::function<ITask*(CTaskManager* manager, CPhaseGame& phase)>;
-  enum class Popup
-  {
-    kOptions,
-    kChat,
-    kSpellCast,
-    kCount
-  };
-
   CMainView(CPhaseGame& phase, const char* screenDialog);
   ~CMainView() override;
-
-  static void SetCommandTaskMaker(int commandType, CommandTaskMaker maker);
-  static void SetPopupTaskMaker(Popup popup, PopupTaskMaker maker);
 
   CDialogInterf* GetIsoDialog() const { return m_isoDialog; }
   CDialogInterf* GetPanelDialog() const { return m_panelDialog; }
@@ -101,7 +85,8 @@ protected:
   const CKelPlayer* GetLocalPlayer() const;
   void OnReport();
   void OnOptions();
-  void OpenPopup(Popup popup);
+  // The task of a popup of the frame (ScreenKind::kOptions, kChat, kSpellCast).
+  void OpenPopup(ScreenKind popup);
   void SetTaskSafely(ITask* task);
   // Runs the work at the top of the next loop pass, unless the view has
   // gone by then: for a button whose dialog the work replaces.

@@ -1,6 +1,7 @@
 #include "Strategic/Views/CStratInterf.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
@@ -61,7 +62,6 @@
 #include "Strategic/Tasks/CTaskStrat.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapObjectInfo.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 #include "Strategic/Tasks/StratCursors.h"
 #include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/AutoSaveName.h"
@@ -670,15 +670,15 @@ void CStratInterf::OnCastSpell()
         new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0406").c_str(), 0, nullptr, nullptr, true));
     return;
   }
-  OpenPopup(Popup::kSpellCast);
+  OpenPopup(ScreenKind::kSpellCast);
 }
 
 void CStratInterf::OnWandScroll()
 {
   const CKelStack* stack = GetSelectedStack();
   ITask* task = stack != nullptr && LeaderUsesWands(stack, GetPhase().GetObjectMap())
-                    ? MapScreenTasks::Make(MapScreenTasks::Screen::kWandScroll, GetTaskManager(), GetPhase(),
-                                           *stack->GetId(), nullptr)
+                    ? ScreenMakers::Make(ScreenKind::kWandScroll, GetTaskManager(), GetPhase(),
+                                         *stack->GetId(), nullptr)
                     : nullptr;
   if (task == nullptr)
     task = new CTaskMsgBox(GetTaskManager(), ViewText("X005TA0027").c_str(), 0, nullptr, nullptr, true);

@@ -1,12 +1,10 @@
 #include "Strategic/Views/StrategicScreens.h"
 
 #include "App/Phases/CPhaseGame.h"
-#include "Strategic/City/InstallCapitalLoaders.h"
+#include "App/Screens/ScreenMakers.h"
 #include "Strategic/Views/CStratInterf.h"
 
 void InstallStrategicScreens()
 {
-  CPhaseGame::SetScreenMaker(GameScreen::kStrategic,
-                             [](CPhaseGame& phase) { return new CStratInterf(phase); });
-  InstallCapitalLoaders();
+  ScreenMakers::Set(ScreenKind::kStrategic, [](CPhaseGame& phase) { return new CStratInterf(phase); });
 }

@@ -5,6 +5,7 @@
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsUnit.h"
 #include "Data/World/CAiAttitudes.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CFortification.h"
@@ -72,8 +73,9 @@ bool RaceAllows(const LAiSpellCategory& aiCategory, const LRaceCategory* race)
 std::optional<MapPosition> CastCell(CAiContext& context, const TStrategicSpell& spell,
                                     const CKelStack* ownStack, const MapPosition& target)
 {
-  const LSpellCategory& category = spell.GetCategory();
-  if (category == LSpellCategory::L_SUMMON)
+  switch (GetSpellTraits(spell.GetCategory()).aiCell)
+  {
+  case SpellAiCell::kAroundTarget:
   {
     std::vector<MapPosition> cells;
     for (const MapPosition& offset : SummonRing())
@@ -87,15 +89,12 @@ std::optional<MapPosition> CastCell(CAiContext& context, const TStrategicSpell& 
     cells = ShuffleFrontOrBack(cells);
     return cells.empty() ? std::nullopt : std::optional<MapPosition>(cells.front());
   }
-  if (category == LSpellCategory::L_ATTACK || category == LSpellCategory::L_LOWER)
-  {
+  case SpellAiCell::kTarget:
     return target;
-  }
-  if ((category == LSpellCategory::L_BOOST || category == LSpellCategory::L_HEAL ||
-       category == LSpellCategory::L_RESTORE_MOVE || category == LSpellCategory::L_INVISIBILITY) &&
-      ownStack != nullptr)
-  {
-    return *ownStack->GetPosition();
+  case SpellAiCell::kOwnStack:
+    return ownStack != nullptr ? std::optional<MapPosition>(*ownStack->GetPosition()) : std::nullopt;
+  case SpellAiCell::kNone:
+    break;
   }
   return std::nullopt;
 }

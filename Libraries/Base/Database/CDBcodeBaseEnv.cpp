@@ -30,7 +30,6 @@ CDBcodeBaseEnv::~CDBcodeBaseEnv()
 CDBTable& CDBcodeBaseEnv::OpenTable(CDBTable& handle, const char* path, const char* filter, int)
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   std::string real;
   if (!path || !RealPathOf(path, real))
   {
@@ -98,7 +97,6 @@ IDBTable* CDBcodeBaseEnv::GetTable(uintptr_t table)
 void CDBcodeBaseEnv::RegisterHandle(CDBTable* handle, uintptr_t table)
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   const auto it = m_byTable.find(table);
   if (it != m_byTable.end())
     it->second->handles.push_back(handle);
@@ -109,7 +107,6 @@ void CDBcodeBaseEnv::RegisterHandle(CDBTable* handle, uintptr_t table)
 void CDBcodeBaseEnv::UnregisterHandle(CDBTable* handle, uintptr_t table)
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   const auto it = m_byTable.find(table);
   if (it != m_byTable.end())
   {
@@ -124,14 +121,12 @@ void CDBcodeBaseEnv::UnregisterHandle(CDBTable* handle, uintptr_t table)
 void CDBcodeBaseEnv::AddUser()
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   ++m_useCount;
 }
 
 void CDBcodeBaseEnv::RemoveUser()
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   if (--m_useCount == 0)
     CloseAll();
 }
@@ -139,14 +134,12 @@ void CDBcodeBaseEnv::RemoveUser()
 int32_t CDBcodeBaseEnv::GetUseCount()
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   return m_useCount;
 }
 
 void CDBcodeBaseEnv::CloseAll()
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   for (auto entry = m_registry.begin(); entry != m_registry.end(); entry = m_registry.Erase(entry))
   {
     for (auto& record : entry->second)

@@ -26,7 +26,6 @@ IDBenvironment* OpenDbEnvironment(const char*)
 {
   CCriticalSection& creation = CreationLock();
   CScopedLock lock(&creation);
-  lock.Lock();
   SmartPtr<CDBcodeBaseEnv>& shared = SharedEnvironment();
   if (!shared)
     shared.Reset(new CDBcodeBaseEnv);
@@ -37,7 +36,6 @@ int CountDbEnvironmentUsers()
 {
   CCriticalSection& creation = CreationLock();
   CScopedLock lock(&creation);
-  lock.Lock();
   const SmartPtr<CDBcodeBaseEnv>& shared = SharedEnvironment();
   return shared ? shared->GetUseCount() : 0;
 }

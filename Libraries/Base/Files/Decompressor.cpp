@@ -245,7 +245,6 @@ int DecodeBuffer(uint8_t* output, uint32_t* capacity, const uint8_t* input, uint
     return 0;
   }
   CScopedLock lock(&DecoderLock());
-  lock.Lock();
   CDecoder decoder(output, *capacity, input, *length);
   if (!decoder.Run())
   {

@@ -21,7 +21,6 @@ bool CSoundSystemSample::Create()
     return false;
   SmartPtr<CSoundSystemSample> player(new CSoundSystemSample);
   CScopedLock lock(&g_samplesLock);
-  lock.Lock();
   g_samples.Swap(player);
   lock.Unlock();
   CGlobalServices::Started("CSoundSystemSample", &CSoundSystemSample::Destroy);
@@ -31,7 +30,6 @@ bool CSoundSystemSample::Create()
 SmartPtr<CSoundSystemSample> CSoundSystemSample::Get()
 {
   CScopedLock lock(&g_samplesLock);
-  lock.Lock();
   return g_samples;
 }
 
@@ -41,7 +39,6 @@ void CSoundSystemSample::Destroy()
   // which waits for their running callbacks.
   SmartPtr<CSoundSystemSample> player;
   CScopedLock lock(&g_samplesLock);
-  lock.Lock();
   g_samples.Swap(player);
   lock.Unlock();
 }
@@ -101,7 +98,6 @@ int CSoundSystemSample::Play(const void* wave, int32_t bytes, int loops, CSSEndO
   CScopedLock lock(&m_lock);
   if (m_enabled && wave)
   {
-    lock.Lock();
     for (int i = 0; i < m_slotCount; ++i)
     {
       SSlot& slot = m_slots[i];
@@ -121,7 +117,6 @@ int CSoundSystemSample::Play(const void* wave, int32_t bytes, int loops, CSSEndO
       return playId;
     }
   }
-  lock.Lock();
   QueueNotice(0, handler);
   return 0;
 }
@@ -140,12 +135,10 @@ void CSoundSystemSample::EndOfSample(HSAMPLE sample)
   // The global lock is held throughout, so the player cannot go meanwhile;
   // the last reference is never dropped on this thread.
   CScopedLock global(&g_samplesLock);
-  global.Lock();
   CSoundSystemSample* player = g_samples.Get();
   if (!player)
     return;
   CScopedLock lock(&player->m_lock);
-  lock.Lock();
   for (SSlot& slot : player->m_slots)
   {
     if (slot.handle != sample)
@@ -161,7 +154,6 @@ void CSoundSystemSample::EndOfSample(HSAMPLE sample)
 void CSoundSystemSample::OnSampleMessage(WPARAM, LPARAM)
 {
   CScopedLock lock(&m_lock);
-  lock.Lock();
   if (m_pending.empty())
     return;
   const SNotice notice = m_pending.front();
@@ -176,7 +168,6 @@ bool CSoundSystemSample::Stop(int playId)
   if (playId == 0)
     return false;
   CScopedLock lock(&m_lock);
-  lock.Lock();
   SSlot* found = nullptr;
   for (SSlot& slot : m_slots)
   {

@@ -23,13 +23,11 @@ SmartPtr<CSoundSystemStream> CSoundSystemStream::Get()
   {
     SmartPtr<CSoundSystemStream> player(new CSoundSystemStream);
     CScopedLock lock(&g_streamsLock);
-    lock.Lock();
     g_streams.Swap(player);
     lock.Unlock();
     CGlobalServices::Started("CSoundSystemStream", &CSoundSystemStream::Destroy);
   }
   CScopedLock lock(&g_streamsLock);
-  lock.Lock();
   return g_streams;
 }
 
@@ -39,7 +37,6 @@ void CSoundSystemStream::Destroy()
   // their running callbacks.
   SmartPtr<CSoundSystemStream> player;
   CScopedLock lock(&g_streamsLock);
-  lock.Lock();
   g_streams.Swap(player);
   lock.Unlock();
 }
@@ -153,7 +150,6 @@ void CSoundSystemStream::StreamEnded(HSTREAM stream)
   // Only a post, under the lock that keeps the player from going meanwhile;
   // the last reference is never dropped on this thread.
   CScopedLock lock(&g_streamsLock);
-  lock.Lock();
   const CSoundSystemStream* player = g_streams.Get();
   if (player && player->m_shell)
     player->m_shell->PostMessage(player->m_messageId, 0, reinterpret_cast<LPARAM>(stream));

@@ -27,7 +27,6 @@ CNetSinglePlayer::CNetSinglePlayer(CNetSingleSession* session, SmartPtr<CCritica
 CNetSinglePlayer::~CNetSinglePlayer()
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_session)
   {
     m_session->OnPlayerDestroyed(this);
@@ -53,28 +52,24 @@ CNetSinglePlayer::~CNetSinglePlayer()
 ky_string CNetSinglePlayer::GetName() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_name;
 }
 
 IKyNetSession* CNetSinglePlayer::GetSession() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_session;
 }
 
 int32_t CNetSinglePlayer::GetMessageCount() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return int32_t(m_messages.size() + m_events.size());
 }
 
 void CNetSinglePlayer::SetName(const char* name)
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   m_name = name ? name : "";
 }
 
@@ -92,7 +87,6 @@ bool CNetSinglePlayer::SendMessage(uint32_t to, const void* buffer)
   bool wake = false;
   {
     CScopedLock lock(m_lock.Get());
-    lock.Lock();
     target = m_session ? m_session->FindPlayer(to == kNetServerId) : nullptr;
     if (!target)
     {
@@ -114,7 +108,6 @@ bool CNetSinglePlayer::SendMessage(uint32_t to, const void* buffer)
 int32_t CNetSinglePlayer::ReceiveMessage(uint32_t& sender, void* buffer)
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (!m_events.empty())
   {
     ky_vector<uint8_t> event = std::move(m_events.front());

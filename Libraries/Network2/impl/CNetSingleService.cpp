@@ -8,7 +8,6 @@ CNetSingleService::CNetSingleService(CLogFile*) : m_lock(new CCriticalSection) {
 CNetSingleService::~CNetSingleService()
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_session)
   {
     m_session->DetachService();
@@ -18,7 +17,6 @@ CNetSingleService::~CNetSingleService()
 bool CNetSingleService::HasSession() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_session != nullptr;
 }
 
@@ -27,7 +25,6 @@ void CNetSingleService::EnumSessions(ky_vector<OwnerPtr<IKyNetSessEnum>>&, const
 IKyNetSession* CNetSingleService::CreateSession(const GUID&, const char* name, const char*)
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (!name || !*name || m_session)
   {
     return nullptr;

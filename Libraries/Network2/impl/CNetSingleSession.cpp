@@ -18,7 +18,6 @@ CNetSingleSession::CNetSingleSession(CNetSingleService* service, SmartPtr<CCriti
 CNetSingleSession::~CNetSingleSession()
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_service)
   {
     m_service->OnSessionDestroyed(this);
@@ -36,14 +35,12 @@ CNetSingleSession::~CNetSingleSession()
 int32_t CNetSingleSession::GetPlayerCount() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_client ? 1 : 0;
 }
 
 void CNetSingleSession::EnumPlayers(ky_vector<OwnerPtr<IKyNetPlayerEnum>>& players) const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_client)
   {
     players.push_back(
@@ -55,7 +52,6 @@ IKyNetPlayerClient* CNetSingleSession::CreateClientPlayer(IKyNetSystem* system, 
                                                           const char* name)
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (!name || !*name || m_client)
   {
     delete system;
@@ -74,7 +70,6 @@ IKyNetPlayerClient* CNetSingleSession::CreateClientPlayer(IKyNetSystem* system, 
 IKyNetPlayerServer* CNetSingleSession::CreateServerPlayer(IKyNetSystem* system, IKyNetReception* reception)
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_server)
   {
     delete system;

@@ -176,6 +176,18 @@ uint16_t CSocket::GetLocalPort() const
   return ntohs(address.sin_port);
 }
 
+uint32_t CSocket::GetPeerAddress() const
+{
+  sockaddr_in address = {};
+  socklen_t length = sizeof address;
+  if (m_fd < 0 || getpeername(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+      address.sin_family != AF_INET)
+  {
+    return 0;
+  }
+  return ntohl(address.sin_addr.s_addr);
+}
+
 CSocket::IoResult CSocket::Send(const void* data, std::size_t size, std::size_t& moved)
 {
   moved = 0;

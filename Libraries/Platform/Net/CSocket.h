@@ -39,6 +39,9 @@ public:
   int Fd() const noexcept { return m_fd; }
   // The port the socket is bound to, 0 when unknown.
   uint16_t GetLocalPort() const;
+  // The IPv4 address of the connected peer in host byte order, 0 when
+  // unknown.
+  uint32_t GetPeerAddress() const;
 
   IoResult Send(const void* data, std::size_t size, std::size_t& moved);
   IoResult Receive(void* data, std::size_t size, std::size_t& moved);

@@ -2,12 +2,13 @@
 
 #include "Platform/Os/CCriticalSection.h"
 
-// Holds a critical section for a scope. It starts unlocked; Lock and Unlock
-// are safe to repeat, and the destructor unlocks.
+// Holds a critical section for a scope: it enters the section when it is
+// made; Unlock lets it go early and Lock takes it again, both safe to
+// repeat, and the destructor unlocks.
 class CScopedLock
 {
 public:
-  explicit CScopedLock(CCriticalSection* section) noexcept : m_section(section) {}
+  explicit CScopedLock(CCriticalSection* section) : m_section(section) { Lock(); }
   CScopedLock(const CScopedLock&) = delete;
   CScopedLock& operator=(const CScopedLock&) = delete;
   ~CScopedLock() { Unlock(); }

@@ -1,5 +1,8 @@
 #include "Content/Check/BalanceModel.h"
 
+#include "Data/Enums/Enumerations.h"
+#include "Data/World/SpellTraits.h"
+
 #include <cmath>
 
 namespace
@@ -40,19 +43,6 @@ enum ModifierElement
   kLeaderAbility,
   kMoveAbility,
   kLeadership
-};
-
-enum SpellCategory
-{
-  kAttackSpell = 1,
-  kLowerSpell,
-  kHealSpell,
-  kBoostSpell,
-  kSummonSpell,
-  kFogSpell,
-  kUnfogSpell,
-  kRestoreSpell,
-  kInvisibilitySpell
 };
 
 double ReachFactor(int reach)
@@ -182,27 +172,24 @@ double BalanceModel::SignedModifierWorth(const std::vector<ModifierLine>& lines)
 
 double BalanceModel::SpellWorth(const SpellStats& spell) const
 {
-  switch (spell.category)
-  {
-  case kAttackSpell:
-    return spell.damage;
-  case kHealSpell:
-    return 0.8 * spell.heal;
-  case kLowerSpell:
-  case kBoostSpell:
-    return ModifierWorth(spell.modifier);
-  case kSummonSpell:
-    return spell.summonWorth * spell.summonLifeTime / 6.0;
-  case kFogSpell:
-  case kUnfogSpell:
-    return 10.0 * spell.area;
-  case kRestoreSpell:
-    return 0.8 * spell.restore;
-  case kInvisibilitySpell:
-    return 100;
-  default:
+  const SpellTraits* traits = FindSpellTraits(spell.category);
+  if (traits == nullptr)
     return 0;
-  }
+  const LSpellCategory* category = traits->category;
+  if (traits->summons)
+    return spell.summonWorth * spell.summonLifeTime / 6.0;
+  if (traits->lasting)
+    return ModifierWorth(spell.modifier);
+  if (category == &LSpellCategory::L_ATTACK)
+    return spell.damage;
+  if (category == &LSpellCategory::L_HEAL)
+    return 0.8 * spell.heal;
+  if (category == &LSpellCategory::L_RESTORE_MOVE)
+    return 0.8 * spell.restore;
+  if (category == &LSpellCategory::L_INVISIBILITY)
+    return 100;
+  // Fog and unfog: worth their area.
+  return 10.0 * spell.area;
 }
 
 double BalanceModel::NobleWorth(const NobleStats& noble)

@@ -1,5 +1,7 @@
 #include "Content/Check/ContentCheck.h"
 
+#include "Data/World/SpellTraits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,8 +33,6 @@ const char* const kBranchNames[] = {"",         "fighter", "archer", "mage",  "s
                                     "sideshow", "hero",    "noble",  "summon"};
 const char* const kClassNames[] = {"", "paralyse", "petrify", "damage", "drain", "heal", "fear", "boost"};
 const char* const kReachNames[] = {"", "all", "any", "adjacent"};
-const char* const kSpellNames[] = {"",       "attack", "curse", "heal",    "boost",
-                                   "summon", "fog",    "unfog", "restore", "hide"};
 
 std::string Format(const char* format, double value)
 {
@@ -50,6 +50,12 @@ std::string Lower(std::string text)
 const char* Name(const char* const* names, size_t count, int index)
 {
   return index >= 0 && static_cast<size_t>(index) < count ? names[index] : "?";
+}
+
+const char* SpellWord(int category)
+{
+  const SpellTraits* traits = FindSpellTraits(category);
+  return traits != nullptr ? traits->word : "?";
 }
 }
 
@@ -357,7 +363,7 @@ void ContentCheck::PrintSpells(const std::string& raceId, std::string& out)
     double off = BalanceModel::DeviationPercent(rate, BalanceModel::kWorthPerMana);
     std::string name = Text(spells.Get(row, "NAME_TXT"));
     out += "| " + spells.Get(row, "LEVEL") + " | " + name + " | " +
-           Name(kSpellNames, 10, spells.GetInt(row, "CATEGORY")) + " | " + Format("%.0f", mana) + " | " +
+           SpellWord(spells.GetInt(row, "CATEGORY")) + " | " + Format("%.0f", mana) + " | " +
            Format("%.0f", worth) + " | " + Format("%.1f", rate) + " | " + Format("%+.0f%%", off) +
            (IsOff(off) ? " !!" : "") + " |\n";
     if (IsOff(off))

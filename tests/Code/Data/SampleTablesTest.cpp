@@ -14,6 +14,7 @@
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CGlobalVariables.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TBuildingUnitUpgType.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Data/World/VillageInfo.h"
@@ -152,6 +153,25 @@ TEST_F(SampleTablesTest, SpellsOfEveryCategoryLoad)
   ASSERT_NE(march, nullptr);
   ASSERT_NE(march->GetRestoreMove(), nullptr);
   EXPECT_EQ(march->GetRestoreMove()->Get(), 75);
+}
+
+TEST_F(SampleTablesTest, EverySpellCategoryHasTraitsUnderTheTablesNumber)
+{
+  const TGlobalTable* spells = Registry().GetSpells();
+  ASSERT_NE(spells, nullptr);
+  for (const TGlobalTable::Entry& entry : *spells)
+  {
+    const LSpellCategory& category = static_cast<const TStrategicSpell*>(entry.second)->GetCategory();
+    const SpellTraits& traits = GetSpellTraits(category);
+    ASSERT_NE(traits.category, nullptr) << category.GetText();
+    // The content tools find the category by the number the table gives it.
+    EXPECT_EQ(traits.number, category.GetId()) << category.GetText();
+    EXPECT_EQ(FindSpellTraits(category.GetId()), &traits) << category.GetText();
+    // Only what aims at a stack is hostile; the computer players aim at a
+    // stack only with those.
+    EXPECT_TRUE(traits.aimsAtStacks || !traits.hostile) << category.GetText();
+    EXPECT_EQ(traits.aiCell == SpellAiCell::kTarget, traits.hostile) << category.GetText();
+  }
 }
 
 TEST_F(SampleTablesTest, ModifierTypesHandOutIndependentCopies)

@@ -1,3 +1,7 @@
+# The game's screens are installed whole in a process of their own: the
+# makers are the process's.
+set(ZV_OWN_PROCESS_TESTS "GameScreens.*")
+target_link_libraries(${TEST_TARGET} PRIVATE Popups)
 # The menu screens are built over the interface tests' dialog fixture.
 target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/InterfaceFixture.cpp
                                       ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface/Dialogs/DialogFixture.cpp)
@@ -12,7 +16,7 @@ target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals)
 zv_xvfb_scene(menu_scene MenuScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/menu_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus Strategic App)
+              LIBS Menus Popups Strategic App)
 add_dependencies(${TEST_TARGET} zorvath)
 
 # The same run in a game set to French: the menus' and the game's buttons
@@ -20,7 +24,7 @@ add_dependencies(${TEST_TARGET} zorvath)
 zv_xvfb_scene(french_menu_scene FrenchMenuScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/menu_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus Strategic App
+              LIBS Menus Popups Strategic App
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/french_menu_scene-work 1)
 
 # Saved games loaded through the load menu and the quick load on a virtual X
@@ -31,7 +35,7 @@ zv_xvfb_scene(load_scene LoadScreenshots
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-              LIBS Menus Strategic App ZvGameHarness ai)
+              LIBS Menus Popups Strategic App ZvGameHarness ai)
 # The same in a game set to German: the load menu and the strategic map's
 # buttons carry their German words.
 zv_xvfb_scene(german_load_scene GermanLoadScreenshots
@@ -39,7 +43,7 @@ zv_xvfb_scene(german_load_scene GermanLoadScreenshots
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-              LIBS Menus Strategic App ZvGameHarness ai
+              LIBS Menus Popups Strategic App ZvGameHarness ai
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/german_load_scene-work 2)
 
 # The game's window on a screen larger than its picture, full screen and in
@@ -49,7 +53,7 @@ zv_xvfb_scene(german_load_scene GermanLoadScreenshots
 zv_xvfb_scene(window_scene WindowFitScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/window_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus Strategic App
+              LIBS Menus Popups Strategic App
               RUNNER ${CMAKE_CURRENT_LIST_DIR}/Programs/window_fit.sh
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/window_scene-work)
 
@@ -61,7 +65,7 @@ zv_xvfb_scene(window_scene WindowFitScreenshots
 zv_xvfb_scene(lobby_scene LobbyScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/lobby_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus Strategic App
+              LIBS Menus Popups Strategic App
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/lobby_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
               TIMEOUT 900)

@@ -55,7 +55,7 @@ zv_xvfb_scene(battle_game BattleGameScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_game.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-              LIBS Strategic App ai ZvGameHarness ZvBattleFixtures)
+              LIBS Popups Strategic App ai ZvGameHarness ZvBattleFixtures)
 
 # The selected stack's task on a virtual X screen: selection, the walk
 # shown and walked, a bag picked up and its items shown, the right button's

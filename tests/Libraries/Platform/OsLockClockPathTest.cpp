@@ -39,13 +39,13 @@ TEST(CriticalSection, ReentrantAndExclusive)
   EXPECT_TRUE(FreeForAnotherThread(section));
 }
 
-TEST(ScopedLock, LockAndUnlockAreSafeToRepeat)
+TEST(ScopedLock, LocksWhenMadeAndLockAndUnlockAreSafeToRepeat)
 {
   CCriticalSection section;
   {
     CScopedLock lock(&section);
-    EXPECT_FALSE(lock.IsLocked());
-    lock.Lock();
+    EXPECT_TRUE(lock.IsLocked());
+    EXPECT_FALSE(FreeForAnotherThread(section));
     lock.Lock();
     EXPECT_TRUE(lock.IsLocked());
     lock.Unlock();

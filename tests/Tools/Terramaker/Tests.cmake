@@ -50,6 +50,18 @@ set_tests_properties(EditorRoundTripScreenshots PROPERTIES FIXTURES_SETUP Editor
 add_test(NAME EditorRoundTripGame COMMAND ${TEST_TARGET} --gtest_filter=EditorRoundTrip.*)
 set_tests_properties(EditorRoundTripGame PROPERTIES FIXTURES_REQUIRED EditorRoundTrip TIMEOUT 900
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg")
+# The round trip's scenario in the game program's own menus: found in the
+# single-play list, started through the race and lord menus and played a
+# turn on its map.
+zv_xvfb_scene(game_roundtrip GameRoundTripScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/game_roundtrip.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Menus/Programs/MenuScene.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Menus/Programs
+              LIBS Menus Strategic Popups App
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/game_roundtrip-work
+                   ${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports
+              TIMEOUT 600)
+set_tests_properties(GameRoundTripScreenshots PROPERTIES FIXTURES_REQUIRED EditorRoundTrip)
 # The editor's dialogs over a sample scenario in the game's window on a
 # virtual X screen, driven by synthetic input; the pictures stay in
 # <build>/screens.

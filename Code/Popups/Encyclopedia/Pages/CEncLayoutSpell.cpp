@@ -65,16 +65,7 @@ void CEncLayoutSpell::Fill(const TStrategicSpell& spell)
   if (spell.GetId() != nullptr)
     SetImage("IMG_SPELL_ICON", EncSpellIcon(*spell.GetId()));
   SetText("TXT_SPELL_INFO", EncSpellTitleText(spell.GetName(), spell.GetDescription()).c_str());
-  ky_string source;
-  ky_string modifier;
-  ky_string duration;
-  const bool summons = spell.GetCategory() == LSpellCategory::L_SUMMON;
-  if (summons)
-    SummonDurationText(spell.GetUnitId(), duration);
-  SetText("TXT_INFO", EncSpellInfoText(spell.GetLevel(), SpellSourceText(spell.GetId(), source).c_str(),
-                                       SpellModifierText(spell.GetId(), modifier).c_str(),
-                                       summons ? duration.c_str() : nullptr)
-                          .c_str());
+  SetText("TXT_INFO", SpellInfoText(spell).c_str());
   FillCastingCost(spell);
 }
 

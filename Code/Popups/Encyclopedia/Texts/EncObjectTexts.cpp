@@ -234,22 +234,6 @@ ky_string EncSpellTitleText(const char* name, const char* description)
   return text;
 }
 
-ky_string EncSpellInfoText(int level, const char* source, const char* modifier, const char* duration)
-{
-  ky_string text(EncObjectText(TextId::kLevelLine));
-  ReplacePlaceholderInt(text, "%LEVEL%", level);
-  text += EncObjectText(TextId::kSpellSource);
-  ReplacePlaceholder(text, "%SOURCE%", EncObjectOr(source));
-  text += EncObjectText(TextId::kDescriptionLine);
-  ReplacePlaceholder(text, "%DESC%", EncObjectOr(modifier));
-  if (duration != nullptr)
-  {
-    text += EncObjectText(TextId::kLastsTurns);
-    ReplacePlaceholder(text, "%DURATION%", duration);
-  }
-  return text;
-}
-
 ky_string EncSpellBuyText(const CCurrency& cost)
 {
   ky_string text(EncObjectText("X005TA0530"));

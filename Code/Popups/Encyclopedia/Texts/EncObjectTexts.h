@@ -79,8 +79,5 @@ ky_string EncPlayerText(const char* name, const char* description, int lordKind,
 
 // The spell's name and description.
 ky_string EncSpellTitleText(const char* name, const char* description);
-// Level, source, what it changes and, for a summons (duration given), how
-// long the summoned unit lives.
-ky_string EncSpellInfoText(int level, const char* source, const char* modifier, const char* duration);
 ky_string EncSpellBuyText(const CCurrency& cost);
 ky_string EncBuildingNameText(const char* name);

@@ -109,19 +109,5 @@ std::string SpellCostText(const CCurrency& cost, ManaOrder order)
 
 std::string DescribeSpellText(const TStrategicSpell& spell)
 {
-  ky_string text(InterfText(CKelmoraID(TextId::kLevelLine)));
-  ReplacePlaceholderInt(text, "%LEVEL%", spell.GetLevel());
-  ky_string part;
-  AppendSpellText(text, TextId::kSpellSource, "%SOURCE%", SpellSourceText(spell.GetId(), part).c_str());
-  part = ky_string();
-  AppendSpellText(text, TextId::kDescriptionLine, "%DESC%", SpellModifierText(spell.GetId(), part).c_str());
-  if (spell.GetCategory() == LSpellCategory::L_SUMMON)
-  {
-    part = ky_string();
-    const CKelmoraID* unit = spell.GetUnitId();
-    if (unit != nullptr && unit->IsValid())
-      SummonDurationText(unit, part);
-    AppendSpellText(text, TextId::kLastsTurns, "%DURATION%", part.c_str());
-  }
-  return text.c_str();
+  return SpellInfoText(spell).c_str();
 }

@@ -208,7 +208,8 @@ void CTcpIoThread::Run()
 
 void CTcpIoThread::AcceptAll()
 {
-  bool refused = false;
+  bool tooMany = false;
+  bool addressWaiting = false;
   for (int i = 0; i < kAcceptsPerRound; ++i)
   {
     CSocket socket = m_listener.Accept();
@@ -216,26 +217,49 @@ void CTcpIoThread::AcceptAll()
     {
       break;
     }
-    std::size_t held = 0;
+    const uint32_t peer = socket.GetPeerAddress();
+    // A refused socket closes as it goes.
+    switch (Admit(peer))
     {
-      std::lock_guard<std::mutex> guard(m_mutex);
-      held = m_links.size();
-    }
-    if (held >= m_timings.maxLinks)
-    {
-      refused = true; // the socket closes as it goes
+    case Admission::kTooMany:
+      tooMany = true;
       continue;
+    case Admission::kAddressWaiting:
+      addressWaiting = true;
+      continue;
+    case Admission::kHeld:
+      break;
     }
     auto link = std::make_unique<Link>();
     link->socket = std::move(socket);
     link->greeted = false;
+    link->peer = peer;
     m_sink->OnLinkAccepted(InsertLink(std::move(link)));
   }
-  // One line a round, however many came.
-  if (refused)
+  // One line a round and reason, however many came.
+  if (tooMany)
   {
     ReportDPlayError(m_log, "DPlaySession", "Error too many links", DPlayResult::kCantAddPlayer);
   }
+  if (addressWaiting)
+  {
+    ReportDPlayError(m_log, "DPlaySession", "Error too many links waiting for their hello from one address",
+                     DPlayResult::kCantAddPlayer);
+  }
+}
+
+CTcpIoThread::Admission CTcpIoThread::Admit(uint32_t peer)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  if (m_links.size() >= m_timings.maxLinks)
+  {
+    return Admission::kTooMany;
+  }
+  const auto waiting = std::count_if(m_links.begin(), m_links.end(),
+                                     [peer](const auto& entry)
+                                     { return !entry.second->greeted && entry.second->peer == peer; });
+  return static_cast<std::size_t>(waiting) >= m_timings.maxWaitingPerAddress ? Admission::kAddressWaiting
+                                                                             : Admission::kHeld;
 }
 
 bool CTcpIoThread::CheckGreeting(Link& link, Clock::time_point now)

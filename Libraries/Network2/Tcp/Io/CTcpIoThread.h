@@ -22,8 +22,9 @@ class ITcpLinkSink;
 // sink, writes what could not be sent at once, sends heartbeats on quiet
 // links and closes links that stay silent too long or send a bad frame
 // (with a log line). An accepted link must be greeted by the sink within the
-// handshake time, and no more links than the limit are held; others are
-// closed with a log line. Other threads send and close through it.
+// handshake time, no more links than the limit are held and no more links
+// still waiting for their hello from one address than its own limit; others
+// are closed with a log line. Other threads send and close through it.
 class CTcpIoThread
 {
 public:
@@ -63,10 +64,20 @@ private:
     // Accepted links wait for their peer's hello from the time they came.
     bool greeted = true;
     Clock::time_point accepted;
+    // The peer's IPv4 address, 0 for a link the session made itself.
+    uint32_t peer = 0;
+  };
+  // Why an accepted connection cannot be held, if it cannot.
+  enum class Admission
+  {
+    kHeld,
+    kTooMany,
+    kAddressWaiting,
   };
 
   void Run();
   void AcceptAll();
+  Admission Admit(uint32_t peer);
   uint32_t InsertLink(std::unique_ptr<Link> link);
   // Whether the link is still to be served, read under the lock.
   bool IsAlive(const Link& link);

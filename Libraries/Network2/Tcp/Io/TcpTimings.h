@@ -16,6 +16,11 @@ struct TcpTimings
   // Links a session holds at once, those still saying hello included; more
   // are closed as they come.
   std::size_t maxLinks = 32;
+  // Links from one address that have not finished their hello; more from
+  // it are closed as they come, so that a stranger reconnecting over and
+  // over cannot hold the session's links. Links that said hello do not
+  // count: players behind one address rejoin as before.
+  std::size_t maxWaitingPerAddress = 4;
   // Bytes a link may hold unsent before further sends are refused.
   std::size_t maxQueued = std::size_t(64) << 20;
 };

@@ -32,7 +32,6 @@ CNetDPlayGuestSession::~CNetDPlayGuestSession()
 {
   StopIo();
   CScopedLock lock(Lock());
-  lock.Lock();
   DetachPlayers(m_players);
   m_players.clear();
 }
@@ -44,7 +43,6 @@ bool CNetDPlayGuestSession::Open(CSocket socket, std::vector<uint8_t> received)
     return false;
   }
   CScopedLock lock(Lock());
-  lock.Lock();
   m_link = m_io->AddLink(std::move(socket), std::move(received));
   return true;
 }
@@ -52,28 +50,24 @@ bool CNetDPlayGuestSession::Open(CSocket socket, std::vector<uint8_t> received)
 ky_string CNetDPlayGuestSession::GetName() const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   return ky_string(m_description.name.c_str());
 }
 
 int32_t CNetDPlayGuestSession::GetPlayerCount() const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   return int32_t(m_description.players.size()) - 1;
 }
 
 int32_t CNetDPlayGuestSession::GetMaxPlayers() const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   return int32_t(m_description.maxPlayers) - 1;
 }
 
 void CNetDPlayGuestSession::EnumPlayers(ky_vector<OwnerPtr<IKyNetPlayerEnum>>& players) const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   for (const TcpBodies::Player& player : m_description.players)
   {
     if ((player.flags & TcpBodies::kServerPlayer) == 0)
@@ -88,7 +82,6 @@ IKyNetPlayerClient* CNetDPlayGuestSession::CreateClientPlayer(IKyNetSystem* syst
                                                               IKyNetReception* reception, const char* name)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   if (!name || !*name)
   {
     return RefusePlayer(DPlayResult::kOk, system, reception);
@@ -162,7 +155,6 @@ uint32_t CNetDPlayGuestSession::RenamePlayer(CNetDPlayPlayer& player, const char
 void CNetDPlayGuestSession::OnLinkFrame(uint32_t, const TcpFrame::Header& header, const uint8_t* body)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   switch (header.kind)
   {
   case TcpFrame::kData:
@@ -237,7 +229,6 @@ void CNetDPlayGuestSession::Answer(uint32_t result)
 void CNetDPlayGuestSession::OnLinkClosed(uint32_t)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   m_link = 0;
   if (m_request && !m_request->answered)
   {

@@ -33,7 +33,6 @@ CNetDPlayHostSession::~CNetDPlayHostSession()
 {
   StopIo();
   CScopedLock lock(Lock());
-  lock.Lock();
   DetachPlayers(LocalPlayers());
   m_members.clear();
 }
@@ -47,28 +46,24 @@ bool CNetDPlayHostSession::Open(CSocket listener)
 ky_string CNetDPlayHostSession::GetName() const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   return ky_string(m_name.c_str());
 }
 
 int32_t CNetDPlayHostSession::GetPlayerCount() const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   return int32_t(m_members.size()) - 1;
 }
 
 int32_t CNetDPlayHostSession::GetMaxPlayers() const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   return int32_t(m_maxPlayers) - 1;
 }
 
 void CNetDPlayHostSession::EnumPlayers(ky_vector<OwnerPtr<IKyNetPlayerEnum>>& players) const
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   for (const Member& member : m_members)
   {
     if (member.id != kNetServerId)
@@ -83,7 +78,6 @@ IKyNetPlayerClient* CNetDPlayHostSession::CreateClientPlayer(IKyNetSystem* syste
                                                              const char* name)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   if (!name || !*name)
   {
     return RefusePlayer(DPlayResult::kOk, system, reception);
@@ -102,7 +96,6 @@ IKyNetPlayerClient* CNetDPlayHostSession::CreateClientPlayer(IKyNetSystem* syste
 IKyNetPlayerServer* CNetDPlayHostSession::CreateServerPlayer(IKyNetSystem* system, IKyNetReception* reception)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   if (FindMember(kNetServerId))
   {
     return RefusePlayer(DPlayResult::kCantCreatePlayer, system, reception);
@@ -197,14 +190,12 @@ uint32_t CNetDPlayHostSession::AllowJoin(bool allow)
 void CNetDPlayHostSession::OnLinkAccepted(uint32_t link)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   m_guests[link] = Guest{};
 }
 
 void CNetDPlayHostSession::OnLinkFrame(uint32_t link, const TcpFrame::Header& header, const uint8_t* body)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   const auto found = m_guests.find(link);
   if (found == m_guests.end())
   {
@@ -227,7 +218,6 @@ void CNetDPlayHostSession::OnLinkFrame(uint32_t link, const TcpFrame::Header& he
 void CNetDPlayHostSession::OnLinkClosed(uint32_t link)
 {
   CScopedLock lock(Lock());
-  lock.Lock();
   m_guests.erase(link);
   std::vector<uint32_t> gone;
   for (const Member& member : m_members)

@@ -28,7 +28,6 @@ CNetDPlayPlayer::~CNetDPlayPlayer()
 {
   StopReceiveThread();
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_session)
   {
     m_session->OnPlayerDestroyed(*this);
@@ -70,21 +69,18 @@ void CNetDPlayPlayer::ReceiveLoop()
 ky_string CNetDPlayPlayer::GetName() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_name;
 }
 
 IKyNetSession* CNetDPlayPlayer::GetSession() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_session;
 }
 
 int32_t CNetDPlayPlayer::GetMessageCount() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return int32_t(m_messages.size() + m_events.size());
 }
 
@@ -113,7 +109,6 @@ bool CNetDPlayPlayer::SendMessage(uint32_t to, const void* buffer)
 int32_t CNetDPlayPlayer::ReceiveMessage(uint32_t& sender, void* buffer)
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (!m_events.empty())
   {
     ky_vector<uint8_t> event = std::move(m_events.front());

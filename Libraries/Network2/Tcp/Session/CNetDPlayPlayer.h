@@ -63,7 +63,6 @@ public:
     uint32_t result = kResultSessionLost;
     {
       CScopedLock lock(m_lock.Get());
-      lock.Lock();
       if (m_session)
       {
         result = operation(*m_session);

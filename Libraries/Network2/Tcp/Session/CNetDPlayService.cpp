@@ -23,7 +23,6 @@ CNetDPlayService::CNetDPlayService(const char* host, uint16_t port, CLogFile* lo
 CNetDPlayService::~CNetDPlayService()
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_session)
   {
     m_session->DetachService();
@@ -33,7 +32,6 @@ CNetDPlayService::~CNetDPlayService()
 bool CNetDPlayService::HasSession() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_session != nullptr;
 }
 
@@ -45,7 +43,6 @@ void CNetDPlayService::EnumSessions(ky_vector<OwnerPtr<IKyNetSessEnum>>& session
       GuestHandshake::Run(m_host.c_str(), m_port, application, TcpBodies::kQuery, nullptr, m_timings);
   {
     CScopedLock lock(m_lock.Get());
-    lock.Lock();
     m_lastResult = query.result;
   }
   if (query.result == DPlayResult::kNoConnection)
@@ -76,7 +73,6 @@ IKyNetSession* CNetDPlayService::CreateSession(const GUID& application, const ch
     return nullptr;
   }
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_session)
   {
     return nullptr;
@@ -111,7 +107,6 @@ IKyNetSession* CNetDPlayService::JoinSession(const IKyNetSessEnum* listed, const
                                               TcpBodies::kJoin, password ? password : "", m_timings);
   {
     CScopedLock lock(m_lock.Get());
-    lock.Lock();
     m_lastResult = joined.result;
   }
   if (joined.result != DPlayResult::kOk)
@@ -120,7 +115,6 @@ IKyNetSession* CNetDPlayService::JoinSession(const IKyNetSessEnum* listed, const
     return nullptr;
   }
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_session)
   {
     ReportDPlayError(m_log, "DPlayService", "Error joining session", DPlayResult::kAlreadyInitialized);
@@ -141,7 +135,6 @@ IKyNetSession* CNetDPlayService::JoinSession(const IKyNetSessEnum* listed, const
 uint32_t CNetDPlayService::GetLastResult() const
 {
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   return m_lastResult;
 }
 

@@ -18,7 +18,6 @@ CNetDPlaySession::~CNetDPlaySession()
 {
   StopIo();
   CScopedLock lock(m_lock.Get());
-  lock.Lock();
   if (m_service)
   {
     m_service->CloseSession(this);

@@ -35,7 +35,7 @@
 #include "Popups/Ending/CCarryOverInterf.h"
 #include "Popups/Ending/CEndScenarioInterf.h"
 #include "Popups/Ending/CFakeCarryOver.h"
-#include "Popups/Ending/InstallEndScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
@@ -53,7 +53,6 @@
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "SceneInput.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -239,8 +238,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallEndScreens();
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kEndScenario, ScreenKind::kCarryOver});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;

@@ -29,10 +29,10 @@
 #include "Menus/Screens/CWaitInterf.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Menus/Start/CSavedGame.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 #include "Strategic/Views/ViewTexts.h"
 
 #include <cstdio>
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         scene.CheckLanguage(language);
-        InstallStrategicScreens();
+        InstallScreens({ScreenKind::kStrategic});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;

@@ -36,11 +36,11 @@
 #include "Menus/Screens/CMenuProtocol.h"
 #include "Menus/Screens/CMenuSession.h"
 #include "Menus/Start/CGameMenus.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/CStackMovePath.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -439,7 +439,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
+        InstallScreens({ScreenKind::kStrategic});
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
         AddMenuSteps(scene, script, role);

@@ -28,8 +28,8 @@
 #include "Menus/Screens/CMenuRace.h"
 #include "Menus/Screens/CWaitInterf.h"
 #include "Menus/Start/CGameMenus.h"
+#include "Popups/Install/InstallScreens.h"
 #include "ScreenShots.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
         // The game's map screen, as the game program installs it.
-        InstallStrategicScreens();
+        InstallScreens({ScreenKind::kStrategic});
         scene.CheckLanguage(language);
         zvtest::LoopScript script;
         script.Add("the main menu sits idle",

@@ -31,13 +31,12 @@
 #include "Menus/Start/CGameMenus.h"
 #include "Network2/NetIds.h"
 #include "Popups/Ending/CEndScenarioInterf.h"
-#include "Popups/Ending/InstallEndScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Tasks/LeaveGame.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -272,8 +271,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallEndScreens();
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kEndScenario, ScreenKind::kCarryOver});
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
         script.Add("the main menu", [&] { return Shown<CMenuBase>(2) != nullptr; });

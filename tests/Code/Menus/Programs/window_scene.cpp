@@ -14,8 +14,8 @@
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Platform/Display/CDisplayWindow.h"
+#include "Popups/Install/InstallScreens.h"
 #include "ScreenShots.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
+        InstallScreens({ScreenKind::kStrategic});
         zvtest::LoopScript script;
         script.Add("the main menu fills the window, the window fits the screen",
                    [&]

@@ -2,6 +2,7 @@
 // a text table whose texts are their identifiers followed by their
 // placeholders.
 #include "Popups/Encyclopedia/Texts/EncObjectTexts.h"
+#include "Strategic/Texts/SpellTexts.h"
 
 #include "Base/CCurrency.h"
 #include "IdTextTable.h"
@@ -194,9 +195,9 @@ TEST_F(EncObjectTextsTest, PlayersShowTheirRelationToTheViewer)
 TEST_F(EncObjectTextsTest, SpellsShowLevelSourceChangeAndASummonsLifetime)
 {
   EXPECT_STREQ(EncSpellTitleText("Frost", "Cold").c_str(), "X005TA0653 Frost Cold");
-  EXPECT_STREQ(EncSpellInfoText(2, "Water", "Slows", nullptr).c_str(),
+  EXPECT_STREQ(SpellInfoText(2, "Water", "Slows", nullptr).c_str(),
                "X005TA0438 2X005TA0136 WaterX005TA0472 Slows");
-  EXPECT_STREQ(EncSpellInfoText(3, "Life", "Calls", "4").c_str(),
+  EXPECT_STREQ(SpellInfoText(3, "Life", "Calls", "4").c_str(),
                "X005TA0438 3X005TA0136 LifeX005TA0472 CallsX005TA0137 4");
   EXPECT_STREQ(EncSpellBuyText(Gold(300)).c_str(), "X005TA0530 X005TA0055 300");
   EXPECT_STREQ(EncBuildingNameText("Forge").c_str(), "X005TA0657 Forge");

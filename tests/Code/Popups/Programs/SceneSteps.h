@@ -1,12 +1,12 @@
 #pragma once
 
+#include "App/Screens/ScreenMakers.h"
 #include "Base/CKelmoraID.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "SceneGame.h"
 #include "SceneGold.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 
 #include <functional>
 #include <string>
@@ -38,10 +38,10 @@ bool SceneAnswerUntilSent(const LoopScript& script, const SceneGame& game, int s
 // The screen the map's maker opens for the object, set as the phase's task;
 // null, with the failure noted, when the maker makes another kind of screen.
 template <class TScreen>
-TScreen* SceneOpenScreen(SceneGame& game, MapScreenTasks::Screen kind, const CKelmoraID& object,
-                         CKelmoraID& stack, std::vector<std::string>& failures, const char* failure)
+TScreen* SceneOpenScreen(SceneGame& game, ScreenKind kind, const CKelmoraID& object, CKelmoraID& stack,
+                         std::vector<std::string>& failures, const char* failure)
 {
-  ITask* task = MapScreenTasks::Make(kind, game.Tasks(), *game.phase, object, &stack);
+  ITask* task = ScreenMakers::Make(kind, game.Tasks(), *game.phase, object, &stack);
   auto* open = dynamic_cast<CTaskOpenInterfParam<TScreen>*>(task);
   if (open == nullptr)
   {
@@ -55,7 +55,7 @@ TScreen* SceneOpenScreen(SceneGame& game, MapScreenTasks::Screen kind, const CKe
 
 // A step that opens the screen and ends when `shown` says it is shown.
 template <class TScreen>
-void SceneAddOpenStep(LoopScript& script, SceneGame& game, const char* name, MapScreenTasks::Screen kind,
+void SceneAddOpenStep(LoopScript& script, SceneGame& game, const char* name, ScreenKind kind,
                       const CKelmoraID& object, CKelmoraID& stack, TScreen*& screen,
                       std::vector<std::string>& failures, const char* failure, std::function<bool()> shown)
 {

@@ -9,6 +9,7 @@
 // screenshot. Run by run-on-xvfb.sh:
 //   camp_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/CCurrency.h"
@@ -20,10 +21,9 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Inventories/CDDMercenaryInvDisplay.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
-#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Sites/Screens/CSiteMercenaryInterf.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "Scenario/CKelmoraScenarioMap.h"
@@ -39,7 +39,6 @@
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 
 #include <SDL.h>
 
@@ -67,8 +66,8 @@ int main(int argc, char** argv)
   }
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
-  InstallBriefings();
-  InstallSiteScreens();
+  InstallScreens(
+      {ScreenKind::kBriefing, ScreenKind::kBriefingInGame, ScreenKind::kSite, ScreenKind::kSiteVisit});
   zvtest::SceneGame game;
   CSiteMercenaryInterf* screen = nullptr;
   CKelmoraID human;
@@ -98,7 +97,7 @@ int main(int argc, char** argv)
             [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
             { return zvtest::SceneFirstStackWithGold(scenario, player, 2000, human, stack); });
         zvtest::SceneAddOpenStep(steps, game, "the camp's screen opens from the map's maker",
-                                 MapScreenTasks::Screen::kSite, kCampSceneSite, stack, screen, g_failures,
+                                 ScreenKind::kSite, kCampSceneSite, stack, screen, g_failures,
                                  "no camp's screen for the site",
                                  [&]
                                  {

@@ -41,10 +41,9 @@
 #include "Popups/Buildings/CBuildStructInterf.h"
 #include "Popups/Fortifications/CCapitalInterf.h"
 #include "Popups/Fortifications/CCityInterf.h"
-#include "Popups/Fortifications/InstallFortificationScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Research/CSpellResInterf.h"
 #include "Popups/Stacks/CCityStackInterf.h"
-#include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
@@ -66,7 +65,6 @@
 #include "Strategic/City/CityLoaders.h"
 #include "Strategic/Tasks/CTaskSelectCity.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -82,7 +80,8 @@ namespace
 constexpr int kOtherBranch = 3;
 
 // The sample skirmish with the empty village nearest the humans' capital
-// given to the humans, written to the file; that village.
+// given to the humans and their capital without buildings, written to the
+// file; that village.
 std::optional<CKelmoraID> WriteScenarioWithOwnVillage(const std::string& file)
 {
   const std::string sample = zvtest::CSkirmishStart::SampleFile();
@@ -119,6 +118,14 @@ std::optional<CKelmoraID> WriteScenarioWithOwnVillage(const std::string& file)
     }
   }
   if (!nearest || !ApplyChangeVillageOwner(*nearest, &human, map.get(), CScenarioVisitor::kChange))
+    return std::nullopt;
+  // The sample's lords begin with their magic building; here the player
+  // builds it, so the capital starts with none.
+  const CKelPlayer* player = FindObjectAs<CKelPlayer>(map.get(), &human);
+  if (player == nullptr || player->GetBuildingsId() == nullptr)
+    return std::nullopt;
+  auto none = std::make_unique<CPlayerBuildings>(player->GetBuildingsId());
+  if (!none->InitNew(human) || !map->ReplaceObject(none.release()))
     return std::nullopt;
   CKelStreamEnvFile out(file.c_str(), map->GetScenarioId(), static_cast<const void*>(block.Data()));
   if (!map->Stream(&out))
@@ -302,7 +309,7 @@ int main(int argc, char** argv)
   fs::create_directories(saves);
   // As the game does: the strategic screens are installed before it starts,
   // so that the start-up opens the capitals' pictures.
-  InstallStrategicScreens();
+  InstallScreens({ScreenKind::kStrategic});
   std::string gaveUp;
   SCapitalGame game;
   const int code = RunGame(
@@ -310,8 +317,9 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallFortificationScreens();
-        InstallStackScreens();
+        InstallScreens({ScreenKind::kCapital, ScreenKind::kCity, ScreenKind::kVillageOnMap,
+                        ScreenKind::kManageStack, ScreenKind::kExchange, ScreenKind::kCityStack,
+                        ScreenKind::kPickUpDrop, ScreenKind::kOpenBag});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;

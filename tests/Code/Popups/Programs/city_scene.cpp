@@ -10,6 +10,7 @@
 // Run by run-on-xvfb.sh:
 //   city_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/CCurrency.h"
@@ -21,13 +22,12 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Equipment/CDDEquipment.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
 #include "Popups/DragDrop/Units/CDDReinfGroup.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Stacks/CCityStackInterf.h"
 #include "Popups/Stacks/Hire/CEnrollUnitInterf.h"
-#include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "Scenario/CKelmoraScenarioMap.h"
@@ -46,7 +46,6 @@
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 
 #include <SDL.h>
 
@@ -84,8 +83,9 @@ int main(int argc, char** argv)
   }
   g_cityWork = argv[2];
   std::filesystem::create_directories(g_cityWork);
-  InstallBriefings();
-  InstallStackScreens();
+  InstallScreens({ScreenKind::kBriefing, ScreenKind::kBriefingInGame, ScreenKind::kManageStack,
+                  ScreenKind::kExchange, ScreenKind::kCityStack, ScreenKind::kPickUpDrop,
+                  ScreenKind::kOpenBag});
   zvtest::SceneGame game;
   CCityStackInterf* screen = nullptr;
   CKelmoraID human;
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
               return ChangePlayerBank(&scenario, player, zvtest::SceneGold(2000), false);
             });
         zvtest::SceneAddOpenStep(steps, game, "the city's screen opens from the map's maker",
-                                 MapScreenTasks::Screen::kCityStack, city, stack, screen, g_cityFailures,
+                                 ScreenKind::kCityStack, city, stack, screen, g_cityFailures,
                                  "no city stack screen for the capital", [&] { return shot("screen"); });
         zvtest::SceneAddStep(
             steps, "a click on a free place of the garrison opens the hire list",

@@ -27,7 +27,6 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
-#include "Popups/Diplomacy/InstallDiplomacyScreens.h"
 #include "Popups/Diplomacy/Screens/CDiploMsgBox.h"
 #include "Popups/Diplomacy/Trade/CGiveResInterf.h"
 #include "Popups/Diplomacy/Trade/COfferInterf.h"
@@ -35,6 +34,7 @@
 #include "Popups/Diplomacy/Trade/CTradePriceInterf.h"
 #include "Popups/Diplomacy/Trade/CTradeSpellInterf.h"
 #include "Popups/Diplomacy/View/CDiplomacyInterf.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
@@ -139,7 +139,8 @@ int main(int argc, char** argv)
   }
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
-  InstallDiplomacyScreens();
+  InstallScreens({ScreenKind::kDiplomacy, ScreenKind::kProposeAlliance, ScreenKind::kAllianceResult,
+                  ScreenKind::kGoldGift, ScreenKind::kProposeTrade, ScreenKind::kTradeAccept});
   zvtest::SceneGame game;
   CKelmoraID human;
   CKelmoraID other;

@@ -27,12 +27,12 @@
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Equipment/CDDEquipment.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
 #include "Popups/DragDrop/Inventories/CInventoryCounter.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Stacks/StackSide.h"
@@ -230,7 +230,7 @@ int main(int argc, char** argv)
   g_work = argv[2];
   const std::string script = argv[3];
   std::filesystem::create_directories(g_work);
-  InstallBriefings();
+  InstallScreens({ScreenKind::kBriefing, ScreenKind::kBriefingInGame});
   zvtest::SceneGame game;
   CDragDropTestScreen* screen = nullptr;
   CKelmoraID first;

@@ -26,6 +26,7 @@
 #include "Popups/Encyclopedia/Pages/CEncLayoutStack.h"
 #include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
 #include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
@@ -53,7 +54,6 @@
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Views/CMainView.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -363,10 +363,8 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
+        InstallScreens({ScreenKind::kStrategic});
         InstallEncyclopedia();
-        // The turn's report is another run's: the map shows at once.
-        CMainView::SetCommandTaskMaker(kCmdTurnInfo, nullptr);
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;

@@ -21,14 +21,13 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "LoopScript.h"
 #include "Popups/Ending/CEndScenarioInterf.h"
-#include "Popups/Ending/InstallEndScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -119,8 +118,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallEndScreens();
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kEndScenario, ScreenKind::kCarryOver});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         const IMenuPhase* firstMenus = nullptr;

@@ -30,8 +30,8 @@
 #include "LoopScript.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Menus/Start/CSavedGame.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Options/COptionInterf.h"
-#include "Popups/Options/InstallGameMenu.h"
 #include "Popups/Saves/CLoadGameInterf.h"
 #include "Popups/Saves/CSaveGameInterf.h"
 #include "Popups/Saves/SaveNames.h"
@@ -40,7 +40,6 @@
 #include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 #include "Strategic/Views/ViewTexts.h"
 #include "TestFiles.h"
 
@@ -199,8 +198,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallGameMenu();
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kOptions});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         const int firstVolume = application.GetSettings().GetFxVolume();

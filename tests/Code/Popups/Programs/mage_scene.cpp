@@ -8,6 +8,7 @@
 // is saved and compared with a screenshot. Run by run-on-xvfb.sh:
 //   mage_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/CCurrency.h"
@@ -17,10 +18,9 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Inventories/CDDMageInvDisplay.h"
 #include "Popups/DragDrop/Inventories/CKelNewSpellList.h"
-#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Sites/Screens/CSiteMageInterf.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "Scenario/CKelmoraScenarioMap.h"
@@ -32,7 +32,6 @@
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 
 #include <SDL.h>
 
@@ -65,8 +64,8 @@ int main(int argc, char** argv)
   }
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
-  InstallBriefings();
-  InstallSiteScreens();
+  InstallScreens(
+      {ScreenKind::kBriefing, ScreenKind::kBriefingInGame, ScreenKind::kSite, ScreenKind::kSiteVisit});
   zvtest::SceneGame game;
   CSiteMageInterf* screen = nullptr;
   CKelmoraID human;
@@ -94,7 +93,7 @@ int main(int argc, char** argv)
             [&](CKelmoraScenarioMap& scenario, const CKelmoraID& player)
             { return zvtest::SceneFirstStackWithGold(scenario, player, 2000, human, stack); });
         zvtest::SceneAddOpenStep(steps, game, "the tower's screen opens from the map's maker",
-                                 MapScreenTasks::Screen::kSite, kMageSceneSite, stack, screen, g_failures,
+                                 ScreenKind::kSite, kMageSceneSite, stack, screen, g_failures,
                                  "no tower's screen for the site", [&] { return shot("screen"); });
         zvtest::SceneAddStep(steps, "a spell is held over the list of spells bought",
                              [&]

@@ -11,6 +11,7 @@
 // screenshot. Run by run-on-xvfb.sh:
 //   merchant_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
+#include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/CCurrency.h"
@@ -22,12 +23,11 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Inventories/CDDMerchantInvDisplay.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
 #include "Popups/DragDrop/Inventories/CInventoryCounter.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
-#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Sites/Rules/MerchantPrices.h"
 #include "Popups/Sites/Screens/CSiteMerchantInterf.h"
 #include "Popups/Stacks/StackSide.h"
@@ -45,7 +45,6 @@
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/Selling.h"
-#include "Strategic/Tasks/MapScreenTasks.h"
 
 #include <SDL.h>
 
@@ -94,8 +93,8 @@ int main(int argc, char** argv)
   }
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
-  InstallBriefings();
-  InstallSiteScreens();
+  InstallScreens(
+      {ScreenKind::kBriefing, ScreenKind::kBriefingInGame, ScreenKind::kSite, ScreenKind::kSiteVisit});
   zvtest::SceneGame game;
   CSiteMerchantInterf* screen = nullptr;
   CKelmoraID human;
@@ -131,7 +130,7 @@ int main(int argc, char** argv)
               return sold.IsValid();
             });
         zvtest::SceneAddOpenStep(steps, game, "the merchant's screen opens from the map's maker",
-                                 MapScreenTasks::Screen::kSite, kMerchantSceneSite, stack, screen, g_failures,
+                                 ScreenKind::kSite, kMerchantSceneSite, stack, screen, g_failures,
                                  "no merchant's screen for the site", [&] { return shot("screen"); });
         zvtest::SceneAddStep(
             steps, "a piece of the goods held over the stack's inventory shows its price",

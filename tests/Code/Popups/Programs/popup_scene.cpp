@@ -31,10 +31,10 @@
 #include "MessageBytes.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Popups/Briefing/CBriefingBase.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Events/CCaptureCityInterf.h"
 #include "Popups/Events/CItemInterf.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
@@ -218,7 +218,7 @@ int main(int argc, char** argv)
   }
   g_kit.SetWork(argv[2]);
   std::filesystem::create_directories(g_kit.Work());
-  InstallBriefings();
+  InstallScreens({ScreenKind::kBriefing, ScreenKind::kBriefingInGame});
   SGame game;
   std::string gaveUp;
   const int code = RunGame(

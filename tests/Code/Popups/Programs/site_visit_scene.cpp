@@ -41,13 +41,11 @@
 #include "Popups/DragDrop/Inventories/CInventoryCounter.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
-#include "Popups/Events/InstallEventPopups.h"
-#include "Popups/Sites/InstallSiteScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Sites/Screens/CSiteMageInterf.h"
 #include "Popups/Sites/Screens/CSiteMercenaryInterf.h"
 #include "Popups/Sites/Screens/CSiteMerchantInterf.h"
 #include "Popups/Spells/Book/CSpellKnownInterf.h"
-#include "Popups/Stacks/InstallStackScreens.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Tasks/CKelTaskExclInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
@@ -86,9 +84,7 @@
 #include "Strategic/Paths/MovePlans.h"
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Tasks/MapCells.h"
-#include "Strategic/Views/CMainView.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -359,12 +355,12 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallEventPopups();
-        InstallSiteScreens();
-        InstallStackScreens();
-        // The turn's report is another run's: the map shows at once.
-        CMainView::SetCommandTaskMaker(kCmdTurnInfo, nullptr);
+        // The turn's report (kBeginTurn) is another run's: the map shows at once.
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kIllusion, ScreenKind::kLootRuin,
+                        ScreenKind::kOccupyCity, ScreenKind::kPickUpBag, ScreenKind::kNobleResult,
+                        ScreenKind::kSite, ScreenKind::kSiteVisit, ScreenKind::kManageStack,
+                        ScreenKind::kExchange, ScreenKind::kCityStack, ScreenKind::kPickUpDrop,
+                        ScreenKind::kOpenBag});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;

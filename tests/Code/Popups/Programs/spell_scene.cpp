@@ -33,13 +33,11 @@
 #include "LoopScript.h"
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Events/CUpgradeLdrInterf.h"
-#include "Popups/Events/InstallEventPopups.h"
-#include "Popups/Nobles/InstallNobleScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Nobles/Screens/CNobleActionInterf.h"
 #include "Popups/Nobles/Screens/CNobleResultInterf.h"
 #include "Popups/Nobles/Steal/CStealItemInterf.h"
 #include "Popups/Spells/Book/CSpellCastInterf.h"
-#include "Popups/Spells/InstallSpellScreens.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
@@ -54,7 +52,6 @@
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Tasks/CTaskCastSpell.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -155,10 +152,10 @@ int main(int argc, char** argv)
   }
   g_kit.SetWork(argv[2]);
   std::filesystem::create_directories(g_kit.Work());
-  InstallStrategicScreens();
-  InstallEventPopups();
-  InstallNobleScreens();
-  InstallSpellScreens();
+  InstallScreens({ScreenKind::kStrategic, ScreenKind::kBeginTurn, ScreenKind::kIllusion,
+                  ScreenKind::kLootRuin, ScreenKind::kOccupyCity, ScreenKind::kPickUpBag,
+                  ScreenKind::kNobleResult, ScreenKind::kNobleAction, ScreenKind::kSpellCast,
+                  ScreenKind::kWandScroll});
   CSpellCastInterf::ForgetPages();
   zvtest::SceneGame game;
   CKelmoraID human;

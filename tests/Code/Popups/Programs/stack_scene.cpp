@@ -15,10 +15,10 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/DragDrop/Equipment/CDDEquipment.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Popups/Stacks/CManageStkInterf.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
   }
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
-  InstallBriefings();
+  InstallScreens({ScreenKind::kBriefing, ScreenKind::kBriefingInGame});
   zvtest::SceneGame game;
   CManageStkInterf* manage = nullptr;
   std::vector<CKelmoraID> stacks;

@@ -11,6 +11,7 @@
 #include "Client/Requests/CNobleActionMsg.h"
 #include "Client/Requests/CProposeAllianceMsg.h"
 #include "Client/Requests/CProposeTradeMsg.h"
+#include "Client/Requests/CReqEndTurnMsg.h"
 #include "Client/Requests/CSiteBuyItemMsg.h"
 #include "Client/Requests/CSpellCastMsg.h"
 #include "Client/Requests/CSpellResearchMsg.h"
@@ -262,6 +263,7 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
       {"another's stack casts a scroll",
        make_shared<CCastWandScrollMsg>(foreign, foreign, foreignSword, cell), "CastWandScroll"},
       {"a research out of turn", make_shared<CSpellResearchMsg>(anySpell), "SpellResearch", true},
+      {"a turn ended out of turn", make_shared<CReqEndTurnMsg>(), "EndTurn", true},
       {"a swap out of turn", make_shared<CStackSwapUnitMsg>(foreign, foreign, 0, 1), "StackSwapUnit", true},
       {"a potion out of turn", make_shared<CStackUsePotionMsg>(foreign, foreignLeader, foreign, potion),
        "StackUsePotion", true},

@@ -10,6 +10,7 @@
 //   battle_game <installation EXE folder> <work folder>
 #include "BattleScene.h"
 #include "LoopScript.h"
+#include "Popups/Install/InstallScreens.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
 
@@ -32,7 +33,6 @@
 #include "Strategic/Battle/Screen/CBattleViewerInGame.h"
 #include "Strategic/Battle/Task/CTaskBattle.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -187,7 +187,7 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
+        InstallScreens({ScreenKind::kStrategic});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;

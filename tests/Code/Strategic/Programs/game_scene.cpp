@@ -24,14 +24,12 @@
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "LoopScript.h"
 #include "Popups/Briefing/CBriefingBase.h"
-#include "Popups/Briefing/InstallBriefings.h"
 #include "Popups/Events/CBeginTurnInterf.h"
-#include "Popups/Events/InstallEventPopups.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 #include "Strategic/Views/ViewTexts.h"
 
 #include <SDL.h>
@@ -144,9 +142,9 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallBriefings();
-        InstallEventPopups();
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kBriefing, ScreenKind::kBriefingInGame,
+                        ScreenKind::kBeginTurn, ScreenKind::kIllusion, ScreenKind::kLootRuin,
+                        ScreenKind::kOccupyCity, ScreenKind::kPickUpBag, ScreenKind::kNobleResult});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;

@@ -36,7 +36,7 @@
 #include "LoopScript.h"
 #include "Popups/Events/CItemInterf.h"
 #include "Popups/Events/CTaskPickupBag.h"
-#include "Popups/Events/InstallEventPopups.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Items/CKelBag.h"
@@ -63,9 +63,7 @@
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/StratCursors.h"
-#include "Strategic/Views/CMainView.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -382,10 +380,9 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallStrategicScreens();
-        InstallEventPopups();
-        // The turn's report is another run's (game_scene): the map shows at once.
-        CMainView::SetCommandTaskMaker(kCmdTurnInfo, nullptr);
+        // The turn's report (kBeginTurn) is another run's (game_scene): the map shows at once.
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kIllusion, ScreenKind::kLootRuin,
+                        ScreenKind::kOccupyCity, ScreenKind::kPickUpBag, ScreenKind::kNobleResult});
         // The encyclopedia's stand-in: the pages asked for are written down.
         CPhaseGame::SetEncyclopediaOpener([&](CPhaseGame&, const CKelmoraID& subject, int)
                                           { game.pages.push_back(subject); });

@@ -453,7 +453,8 @@ std::set<std::string> BudgetsNeverSpendable(const std::vector<std::string>& turn
 }
 
 // A seeded game of computer players played to its end: each of them spends
-// every budget it logs and weighs its chances of a fight; villages are
+// every budget it logs, researches spells and casts them (the sample lords
+// begin with their magic building) and weighs its chances of a fight; villages are
 // attacked, and the winner upgraded its leaders and attacked the capital it
 // took (scripts/aigames plays many such games).
 TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
@@ -480,13 +481,14 @@ TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
     std::cout << ", leader upgrades " << CountOf(own, "has gained a level and selected") << "\n";
     villages += deeds.count("village") ? deeds.at("village") : 0;
     EXPECT_GT(CountOf(own, "winning chances are evaluated at"), 0);
+    EXPECT_GT(deeds.count("spell cast") ? deeds.at("spell cast") : 0, 0) << "spells cast";
+    EXPECT_GT(CountOf(own, "Spell researched is"), 0) << "spells researched";
     EXPECT_EQ(BudgetsNeverSpendable(turns.at(name)), std::set<std::string>())
         << "budgets never above nothing";
   }
   EXPECT_GT(villages, 0) << "villages attacked";
   // The game ends with a winner, who upgraded its leaders and took an enemy
-  // capital by attacking it. (Its spells are shown: the research budget, what
-  // the managers before it leave, seldom pays for a spell in a short game.)
+  // capital by attacking it.
   ASSERT_FALSE(end.second.empty()) << "no winner by turn " << end.first;
   ASSERT_TRUE(m_tally->done.count(end.second) && turns.count(end.second));
   const std::map<std::string, int>& won = m_tally->done.at(end.second);

@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -695,30 +701,59 @@ TEST(TcpSession, PeerThatNeverSaysHelloIsDropped)
   EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, guest->client.Id()) == 1; }));
 }
 
-// A flood of connections fills the session's links and no more: those past
-// the limit are closed at once with a log line. Once the flood is gone, a
-// guest joins as before.
-TEST(TcpSession, FloodOfLinksIsBounded)
+// A connection to the host on 127.0.0.1 from another address of the
+// loopback (127.0.0.<last>), as a stranger on another machine would come.
+CSocket ConnectFrom(int last, uint16_t port)
 {
-  TcpNet net;
-  std::vector<CSocket> flood;
-  for (int i = 0; i < 3 * static_cast<int>(ShortTimings().maxLinks); ++i)
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in from = {};
+  from.sin_family = AF_INET;
+  from.sin_addr.s_addr = htonl((127u << 24) | static_cast<uint32_t>(last));
+  sockaddr_in to = {};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
   {
-    flood.push_back(CSocket::Connect("127.0.0.1", net.port, 2000));
-    ASSERT_TRUE(flood.back().IsValid()) << i;
+    if (fd >= 0)
+      close(fd);
+    return CSocket();
   }
-  ASSERT_TRUE(net.server.Until(
-      [&] { return net.log.Has("DPlaySession: Error too many links 'DPERR_CANTADDPLAYER'"); }));
-  // The links past the limit read as closed; the others stay open.
+  return CSocket(fd);
+}
+
+// How many of the sockets the host still holds open; those it closed read
+// as closed.
+int StillOpen(std::vector<CSocket>& sockets)
+{
   int open = 0;
-  for (CSocket& socket : flood)
+  for (CSocket& socket : sockets)
   {
     uint8_t byte = 0;
     std::size_t moved = 0;
     const bool gone = socket.WaitReadable(100) && socket.Receive(&byte, 1, moved) != CSocket::IoResult::Done;
     open += gone ? 0 : 1;
   }
-  EXPECT_LE(open, static_cast<int>(ShortTimings().maxLinks));
+  return open;
+}
+
+// A flood of connections from many addresses fills the session's links and
+// no more: those past the limit are closed at once with a log line. Once
+// the flood is gone, a guest joins as before.
+TEST(TcpSession, FloodOfLinksIsBounded)
+{
+  TcpNet net;
+  std::vector<CSocket> flood;
+  for (int i = 0; i < 3 * static_cast<int>(ShortTimings().maxLinks); ++i)
+  {
+    flood.push_back(ConnectFrom(2 + i, net.port));
+    ASSERT_TRUE(flood.back().IsValid()) << i;
+  }
+  ASSERT_TRUE(net.server.Until(
+      [&] { return net.log.Has("DPlaySession: Error too many links 'DPERR_CANTADDPLAYER'"); }));
+  EXPECT_LE(StillOpen(flood), static_cast<int>(ShortTimings().maxLinks));
   flood.clear();
   std::unique_ptr<Guest> guest;
   ASSERT_TRUE(net.server.Until(
@@ -727,6 +762,47 @@ TEST(TcpSession, FloodOfLinksIsBounded)
         guest = net.Join();
         return guest->client.player.Get() != nullptr;
       }));
+}
+
+// A stranger that connects again and again from one address and never says
+// hello holds only a few links, those past its address's share closed with
+// a log line; meanwhile players from another address join, and a player
+// that left comes back under its own name.
+TEST(TcpSession, StrangerReconnectingLeavesRoomForPlayers)
+{
+  TcpNet net;
+  std::unique_ptr<Guest> leaving = net.Join("", "Gorm");
+  ASSERT_TRUE(leaving->client.player);
+  const int share = static_cast<int>(ShortTimings().maxWaitingPerAddress);
+  std::vector<CSocket> stranger;
+  for (int i = 0; i < 3 * static_cast<int>(ShortTimings().maxLinks); ++i)
+  {
+    stranger.push_back(ConnectFrom(9, net.port));
+    ASSERT_TRUE(stranger.back().IsValid()) << i;
+  }
+  ASSERT_TRUE(net.server.Until(
+      [&]
+      {
+        return net.log.Has("DPlaySession: Error too many links waiting for their hello from one address "
+                           "'DPERR_CANTADDPLAYER'");
+      }));
+  EXPECT_LE(StillOpen(stranger), share);
+  EXPECT_FALSE(net.log.Has("DPlaySession: Error too many links 'DPERR_CANTADDPLAYER'"));
+  std::vector<std::unique_ptr<Guest>> newcomers;
+  for (const char* name : {"Ulla", "Tova", "Ivar"})
+  {
+    newcomers.push_back(net.Join("", name));
+    EXPECT_TRUE(newcomers.back()->client.player) << name;
+  }
+  const uint32_t gone = leaving->client.Id();
+  leaving.reset();
+  ASSERT_TRUE(net.server.WaitEvent(Left(gone), 5000));
+  // The stranger keeps knocking while the player comes back.
+  stranger.push_back(ConnectFrom(9, net.port));
+  std::unique_ptr<Guest> back = net.Join("", "Gorm");
+  ASSERT_TRUE(back->client.player);
+  EXPECT_TRUE(back->client.player->SendMessage(kNetServerId, Numbered(8).data()));
+  EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, back->client.Id()) == 1; }));
 }
 
 // Once the host closes joining (the game has ended), a guest already in

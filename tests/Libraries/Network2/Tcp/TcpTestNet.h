@@ -142,6 +142,8 @@ inline TcpTimings ShortTimings()
   timings.handshakeMs = 3000;
   // Few, so that a flood of links reaches the limit quickly.
   timings.maxLinks = 8;
+  // Below the links' limit, so that a stranger meets its own share first.
+  timings.maxWaitingPerAddress = 2;
   return timings;
 }
 

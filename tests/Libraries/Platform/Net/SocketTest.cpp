@@ -54,6 +54,10 @@ TEST(Socket, ConnectedPairMovesBytesAndSeesTheClose)
   EXPECT_NE(pair.listener.GetLocalPort(), 0);
   ASSERT_TRUE(pair.client.IsValid());
   ASSERT_TRUE(pair.server.IsValid());
+  // Each side knows where the other is.
+  EXPECT_EQ(pair.server.GetPeerAddress(), 0x7f000001u);
+  EXPECT_EQ(pair.client.GetPeerAddress(), 0x7f000001u);
+  EXPECT_EQ(pair.listener.GetPeerAddress(), 0u);
   EXPECT_TRUE(pair.client.SendAll("hello", 5, 1000));
   EXPECT_EQ(ReceiveSome(pair.server, 5), "hello");
 
