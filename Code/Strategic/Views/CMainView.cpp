@@ -70,8 +70,6 @@ bool& ResourcePanelChosen()
   return chosen;
 }
 
-}
-
 RECT ControlRect(CDialogInterf* dialog, const char* name)
 {
   CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
@@ -80,11 +78,7 @@ RECT ControlRect(CDialogInterf* dialog, const char* name)
 
 void SetText(CDialogInterf* dialog, const char* name, const std::string& text)
 {
-  if (auto* box = FindControlAs<CTextBoxInterf>(dialog, name))
-  {
-    box->SetText(text.c_str());
-    box->Invalidate();
-  }
+  ShowControlText(dialog, name, text.c_str());
 }
 
 const char* PlayerName(const IKelmoraObjectMap* map, const CKelmoraID& id)
