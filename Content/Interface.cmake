@@ -69,8 +69,8 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
     add_custom_command(OUTPUT ${menus_dbi}
       COMMAND dlgimages ${menus_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
               ${script_file_Menus} LOGOH=28x28 LOGOD=28x28 LOGOE=28x28 LOGOU=28x28 HL_LEFT=96x24
-              HL_RIGHT=96x24 GODHU=64x64 GODHE=64x64 GODUN=64x64 GODDW=64x64 MUL_HUM=64x64 MUL_HER=64x64
-              MUL_UND=64x64 MUL_DWF=64x64
+              HL_RIGHT=96x24 AR_LEFT=96x24 AR_RIGHT=96x24 GODHU=64x64 GODHE=64x64 GODUN=64x64
+              GODDW=64x64 MUL_HUM=64x64 MUL_HER=64x64 MUL_UND=64x64 MUL_DWF=64x64
       DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Menus}
       COMMENT "Drawing the menu pictures Menus${suffix}.dbi"
       VERBATIM)

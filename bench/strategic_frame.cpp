@@ -8,6 +8,7 @@
 // 640 x 480 picture into the display, then the same present.
 #include "BenchCompare.h"
 #include "BenchGameData.h"
+#include "BenchStrategicScreen.h"
 
 #include "Base/Containers/CMemPool.h"
 #include "Base/Database/IDBenvironment.h"
@@ -82,24 +83,6 @@ bool LoadScene()
   return true;
 }
 
-CPrimaryDisplayBase* Display()
-{
-  return static_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-}
-
-void Present()
-{
-  Display()->Invalidate(nullptr);
-  Display()->OnIdle();
-}
-
-// Our frame: the screen composed by the interface manager, then presented.
-void Frame()
-{
-  CInterfManager::Get()->RedrawTop();
-  Present();
-}
-
 // The floor: a finished picture copied flat into the display, presented.
 void FlatFrame(const std::vector<uint8_t>& picture)
 {
@@ -112,13 +95,13 @@ void FlatFrame(const std::vector<uint8_t>& picture)
       std::memcpy(pixels + y * pitch, &picture[static_cast<std::size_t>(y) * kWidth], kWidth);
     lock.GetDisplay()->Unlock();
   }
-  Present();
+  BenchPresent();
 }
 
 void BM_StrategicFrame(benchmark::State& state)
 {
   for (auto _ : state)
-    Frame();
+    BenchFrame();
 }
 BENCHMARK(BM_StrategicFrame)->Unit(benchmark::kMicrosecond);
 }
@@ -137,21 +120,18 @@ int main(int argc, char** argv)
   const ImageDb terrain((BenchRoot() / "Imgs1" / "terrain.dbi").string().c_str());
   if (!shell || CPrimaryDisplayDIB::Create(terrain.GetPalette().GetEntries()) == nullptr)
     return 1;
-  auto screen = std::make_unique<CInterface>(nullptr, RECT{0, 0, kWidth, kHeight});
-  auto* view = new CIsoInterface(screen.get(), RECT{8, 8, 424, 404});
-  screen->AddChild(view);
-  screen->AddChild(new CPalMapInterf(screen.get(), RECT{460, 48, 604, 192}));
   const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_scenario.get());
   const CCapital* capital = human != nullptr ? GetPlayerCapital(*human->GetId(), g_scenario.get()) : nullptr;
   if (capital == nullptr)
     return 1;
-  view->CenterOn(SIsoCell{capital->GetPosition()->x + 2, capital->GetPosition()->y + 2});
+  std::unique_ptr<CInterface> screen =
+      MakeBenchStrategicScreen(SIsoCell{capital->GetPosition()->x + 2, capital->GetPosition()->y + 2});
   CInterfManager::Get()->ShowInterface(screen.get());
-  Frame();
+  BenchFrame();
   std::vector<uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight);
   for (std::size_t i = 0; i < picture.size(); ++i)
     picture[i] = static_cast<uint8_t>(i * 13);
-  const double ours = bench::BestMicros([] { Frame(); }, 30);
+  const double ours = bench::BestMicros([] { BenchFrame(); }, 30);
   const double floor = bench::BestMicros([&] { FlatFrame(picture); }, 30);
   bench::PrintRatio("one frame of the strategic map around the human capital (compose and present)",
                     "flat copy of the frame and present", ours, floor);

@@ -10,18 +10,31 @@ namespace zvfuzz
 {
 namespace
 {
+std::filesystem::path TempFolder()
+{
+  std::error_code error;
+  return std::filesystem::temp_directory_path(error);
+}
+
 struct Scratch
 {
   Scratch()
   {
     std::random_device random;
-    const auto base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100 && path.empty(); ++attempt)
+    // A memory file system first, where there is one: every input writes
+    // files, which on a disk's file system cost more than the reading under
+    // test.
+    for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"), TempFolder()})
     {
-      const auto candidate = base / ("zvfuzz-" + std::to_string(random()));
-      std::error_code error;
-      if (std::filesystem::create_directory(candidate, error))
-        path = candidate.string();
+      for (int attempt = 0; attempt < 100 && path.empty() && !base.empty(); ++attempt)
+      {
+        const auto candidate = base / ("zvfuzz-" + std::to_string(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate, error))
+          path = candidate.string();
+        else if (!std::filesystem::is_directory(base, error))
+          break;
+      }
     }
     if (path.empty())
     {

@@ -25,6 +25,7 @@
 #include "Engine/Palette/CPalette.h"
 #include "Engine/Sound/CSoundSystemSample.h"
 #include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Images/RemapTables.h"
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Interface/CInterfManager.h"
@@ -166,6 +167,9 @@ bool CKelmora::InitResources()
   if (!LoadFonts(interf, show) || !LoadTextTable("Tapp.dbf", interf, s.GetLanguage(), show) ||
       !LoadImageDbWithRemap(m_interfImages, m_interfStore, interfaces, interf, interfPictures.c_str(), show))
     return false;
+  // The tints of faces, battle pictures and building panels: without them a
+  // dead unit's face, a wound or a building that cannot be built looks plain.
+  BuildRemapTables(m_interfImages->GetPalette().GetEntries());
   InitInterfUtils(nullptr, m_interfImages->GetPalette().GetEntries());
   if (!LoadImageDbWithRemap(m_menuImages, m_menuStore, interfaces, interf, menuPictures.c_str(), show) ||
       !LoadDialogScripts(m_interfDialogs, m_interfStore.Get(), interf, "Interf", show) ||

@@ -212,6 +212,8 @@ bool CKelClient::RequestNextScenario(const CKelmoraID* leader, const NetIdSet& i
   CNextScenarioMsg request(leader, items);
   const bool sent = SendToServer(request);
   FreeDataCache();
+  // The next chapter's chat starts empty: what was said belongs to the last.
+  m_chat.clear();
   return sent;
 }
 

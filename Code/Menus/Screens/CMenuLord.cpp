@@ -7,6 +7,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
@@ -172,8 +173,12 @@ void CMenuLord::Draw(IDisplay* display)
   } clips[] = {
       {m_lordVideo, &m_lordArea}, {m_difficultyVideo, &m_difficultyArea}, {m_portraitVideo, &m_portraitArea}};
   for (const auto& clip : clips)
+  {
     if (clip.video != nullptr && display != nullptr)
       clip.video->Draw(display, *clip.area, POINT{clip.area->left, clip.area->top});
+    // A wheel turns when clicked: its frame shows it is no mere picture.
+    DrawControlFrame(display, *clip.area);
+  }
 }
 
 void CMenuLord::Continue()

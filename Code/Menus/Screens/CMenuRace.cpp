@@ -21,6 +21,7 @@ namespace
 
 constexpr const char* kDialog = "DLG_CHOOSE_RACE";
 constexpr std::int32_t kEnter = 13;
+constexpr std::int32_t kRaceEscape = 27;
 
 std::array<bool, CRaceTurntable::kRaceCount> Offered(const std::vector<LRaceCategory>& races)
 {
@@ -61,7 +62,8 @@ const LRaceCategory& CMenuRace::RaceOf(int index)
 
 CMenuRace::CMenuRace(CMenuScreens& screens)
     : CMenuBase(screens), m_table(Offered(screens.Phase().Choices().GetRaces())),
-      m_highlightNext(GetInterfImage("HL_LEFT")), m_highlightPrevious(GetInterfImage("HL_RIGHT"))
+      m_highlightNext(GetInterfImage("HL_LEFT")), m_highlightPrevious(GetInterfImage("HL_RIGHT")),
+      m_arrowNext(GetInterfImage("AR_LEFT")), m_arrowPrevious(GetInterfImage("AR_RIGHT"))
 {
   if (!LoadDialog(kDialog))
     return;
@@ -69,6 +71,8 @@ CMenuRace::CMenuRace(CMenuScreens& screens)
   m_previousArea = TakeArea(GetDialog(), "BTN_PREV");
   m_continue = BindButton(GetDialog(), "BTN_CONTINUE", kDialog,
                           new CButtonIntHandlerTempl<CMenuRace>(this, &CMenuRace::Continue), kEnter);
+  BindButton(GetDialog(), "BTN_BACK", kDialog, new CButtonIntHandlerTempl<CMenuRace>(this, &CMenuRace::Back),
+             kRaceEscape);
   ShowCurrent();
 }
 
@@ -126,6 +130,14 @@ void CMenuRace::Continue()
 {
   if (m_table.IsShowingRace() && !m_finished)
     OnRaceChosen(RaceOf(m_table.GetIndex()));
+}
+
+void CMenuRace::Back()
+{
+  if (m_finished)
+    return;
+  m_finished = true;
+  Screens().Phase().GoToStart(true, false);
 }
 
 void CMenuRace::Finish()
@@ -234,8 +246,10 @@ void CMenuRace::Draw(IDisplay* display)
   }
   if (m_table.IsTurning())
     return;
-  if (m_hover == 1 && m_highlightNext)
-    m_highlightNext->Draw(display, POINT{m_nextArea.left, m_nextArea.top}, &m_nextArea);
-  else if (m_hover == 2 && m_highlightPrevious)
-    m_highlightPrevious->Draw(display, POINT{m_previousArea.left, m_previousArea.top}, &m_previousArea);
+  // Both arrows show while the turntable stands; the one under the mouse
+  // lights.
+  if (ITransImage* next = m_hover == 1 ? m_highlightNext.get() : m_arrowNext.get())
+    next->Draw(display, POINT{m_nextArea.left, m_nextArea.top}, &m_nextArea);
+  if (ITransImage* previous = m_hover == 2 ? m_highlightPrevious.get() : m_arrowPrevious.get())
+    previous->Draw(display, POINT{m_previousArea.left, m_previousArea.top}, &m_previousArea);
 }

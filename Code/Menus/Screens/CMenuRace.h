@@ -12,7 +12,9 @@ class ITransImage;
 // The race menu of single play: a turntable of the four gods. A press in
 // the next or the previous area (each the half of its button's rectangle cut
 // by a diagonal) turns to the neighbouring god; races the scenario does not
-// offer are turned past; "BTN_CONTINUE" takes the race standing still.
+// offer are turned past; "BTN_CONTINUE" takes the race standing still and
+// "BTN_BACK" goes back to the start. The areas show their arrows at rest
+// and light under the mouse.
 class CMenuRace : public CMenuBase
 {
 public:
@@ -30,6 +32,7 @@ public:
   void Next();
   void Previous();
   void Continue();
+  void Back();
   const CRaceTurntable& GetTurntable() const { return m_table; }
   // 0 none, 1 the next area, 2 the previous area.
   int HoverAt(const POINT& point) const;
@@ -55,6 +58,8 @@ private:
   CButtonInterf* m_continue = nullptr;
   std::unique_ptr<ITransImage> m_highlightNext;
   std::unique_ptr<ITransImage> m_highlightPrevious;
+  std::unique_ptr<ITransImage> m_arrowNext;
+  std::unique_ptr<ITransImage> m_arrowPrevious;
   int m_hover = 0;
   bool m_finished = false;
 };

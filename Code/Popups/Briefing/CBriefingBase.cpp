@@ -3,10 +3,18 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
+#include "Data/Campaigns/CKelCampaign.h"
+#include "Data/Campaigns/CampaignList.h"
+#include "Data/Units/IUsSoldier.h"
 #include "Interface/Texts/InterfText.h"
 #include "Popups/Video/CFramedVideo.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Server/Rules/UnitLookups.h"
 #include "Sound/CKelMusic.h"
 #include "Strategic/Texts/ObjectiveTexts.h"
 
@@ -14,7 +22,42 @@ namespace
 {
 constexpr const char* kDialog = "DLG_SCENARIO_BRIEFING";
 
-// The name, the description and the objective.
+// A campaign's chapter after its first: the leader carried over stands in
+// the capital.
+bool IsLaterChapter(const IKelmoraObjectMap* map, const CScenarioInfo& info)
+{
+  SmartPtr<CampaignList> campaigns = GetCampaignList();
+  const CKelCampaign* campaign = campaigns ? campaigns->Find(info.GetCampaignId()) : nullptr;
+  if (campaign == nullptr || map->GetScenarioId() == nullptr)
+  {
+    return false;
+  }
+  const auto entry = campaign->FindScenario(*map->GetScenarioId());
+  return entry != campaign->End() && entry != campaign->Begin();
+}
+
+// The leader of the player's capital with his level and experience: in a
+// later chapter, the one carried over from the last.
+ky_string CapitalLeaderLine(const IKelmoraObjectMap* map, const CKelmoraID* player)
+{
+  const CCapital* capital = player != nullptr ? GetPlayerCapital(*player, map) : nullptr;
+  const CKelStack* stack = capital != nullptr ? FindObjectAs<CKelStack>(map, capital->GetStackId()) : nullptr;
+  const CKelUnit* leader = stack != nullptr ? FindObjectAs<CKelUnit>(map, stack->GetLeaderId()) : nullptr;
+  const IUsSoldier* soldier = GetUnitSoldier(leader);
+  if (soldier == nullptr)
+  {
+    return {};
+  }
+  ky_string line(InterfText(CKelmoraID("X005TA0698")));
+  ReplacePlaceholder(line, "%NAME%", leader->GetName() != nullptr ? leader->GetName() : "");
+  ReplacePlaceholderInt(line, "%LEVEL%", soldier->GetLevel());
+  ReplacePlaceholderInt(line, "%XP%", leader->GetXp());
+  ReplacePlaceholderInt(line, "%NEXT%", soldier->GetXpNext());
+  return line;
+}
+
+// The name, the description and the objective; in a campaign's later
+// chapter, the leader carried over.
 ky_string BriefingText(const CPhaseGame* phase)
 {
   ky_string text;
@@ -32,6 +75,15 @@ ky_string BriefingText(const CPhaseGame* phase)
   ky_string line(InterfText(CKelmoraID("X005TA0517")));
   ReplacePlaceholder(line, "%DESC%", ObjectiveText(map, phase->GetPlayerId(), objective).c_str());
   text += line;
+  if (IsLaterChapter(map, *info))
+  {
+    const ky_string leader = CapitalLeaderLine(map, phase->GetPlayerId());
+    if (!leader.IsEmpty())
+    {
+      text += EndLine();
+      text += leader;
+    }
+  }
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include "ImgLib/CKelFonts.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/CInterface.h"
+#include "Strategic/Chat/ChatWrap.h"
 
 namespace
 {
@@ -63,7 +64,7 @@ CIsoChatDisplay::CIsoChatDisplay(CInterface* owner, CPhase* phase, const RECT& r
       const ChatLine& line = history[i];
       if (now - line.time < CChatLineList::kShowMs)
       {
-        m_lines.Add(RaceLogo(line.race), line.text.c_str(), line.time);
+        AddWrapped(RaceLogo(line.race), line.text.c_str(), line.time);
       }
     }
     m_phase->AddChatListener(this);
@@ -88,7 +89,34 @@ CIsoChatDisplay::~CIsoChatDisplay()
 
 void CIsoChatDisplay::AddLine(ITransImage* image, const char* text)
 {
-  m_lines.Add(image, text, Now());
+  AddWrapped(image, text, Now());
+}
+
+void CIsoChatDisplay::AddWrapped(ITransImage* image, const char* text, std::uint32_t time)
+{
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  const CFont* font = fonts ? fonts->GetNormal().GetFont() : nullptr;
+  if (font == nullptr || text == nullptr)
+  {
+    m_lines.Add(image, text, time);
+    return;
+  }
+  // A long line (a code word's confirmation, a long sentence) goes on in the
+  // lines below its sender's logo instead of running off the area.
+  const auto measure = [font](const std::string& piece)
+  {
+    SIZE size{0, 0};
+    font->MeasureString(size, piece.c_str(), -1);
+    return static_cast<int>(size.cx);
+  };
+  const std::vector<std::string> lines = WrapChatLine(text, m_rect.right - m_rect.left - kLogoWidth, measure);
+  if (lines.empty())
+  {
+    m_lines.Add(image, text, time);
+    return;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    m_lines.Add(i == 0 ? image : nullptr, lines[i].c_str(), time);
 }
 
 void CIsoChatDisplay::OnChat(const LRaceCategory* race, const char* text)

@@ -23,7 +23,8 @@ public:
   CIsoChatDisplay(const CIsoChatDisplay&) = delete;
   CIsoChatDisplay& operator=(const CIsoChatDisplay&) = delete;
 
-  // Takes the image; an empty text adds nothing.
+  // Takes the image; an empty text adds nothing. A text wider than the
+  // area goes on in the next lines, the image on the first.
   void AddLine(ITransImage* image, const char* text);
 
   void Draw(IDisplay* surface, RECT& touched) override;
@@ -38,6 +39,8 @@ public:
   static constexpr int kDrawOrder = 50;
 
 private:
+  void AddWrapped(ITransImage* image, const char* text, std::uint32_t time);
+
   SmartPtr<IPrimaryDisplay> m_display;
   CInterface* m_owner;
   CPhase* m_phase;

@@ -135,6 +135,76 @@ inline void CopyRun(uint8_t* out, const uint8_t* in, int length)
   }
 }
 
+// The copy of CopySpan: the same moves as CopyRun up to 64 bytes (each
+// reads all it moves before it writes), memmove beyond, as the two may
+// overlap.
+inline void MoveRun(uint8_t* out, const uint8_t* in, int length)
+{
+  if (length > 64)
+  {
+    std::memmove(out, in, static_cast<std::size_t>(length));
+    return;
+  }
+  if (length < 4)
+  {
+    // CopyShort moves these byte by byte: read them all first.
+    uint8_t bytes[3] = {};
+    for (int i = 0; i < length; ++i)
+    {
+      bytes[i] = in[i];
+    }
+    for (int i = 0; i < length; ++i)
+    {
+      out[i] = bytes[i];
+    }
+    return;
+  }
+  CopyRun(out, in, length);
+}
+
+// table[in[i]] for each byte, eight at a time: one load and one store of
+// eight bytes around eight look-ups (the source is read before the same
+// bytes are written, so out may be in).
+inline void RemapRun(uint8_t* out, const uint8_t* in, int length, const uint8_t* table)
+{
+  int i = 0;
+  for (; i + 8 <= length; i += 8)
+  {
+    uint64_t source;
+    std::memcpy(&source, in + i, 8);
+    uint64_t mapped = 0;
+    for (int b = 0; b < 8; ++b)
+    {
+      mapped |= static_cast<uint64_t>(table[(source >> (8 * b)) & 0xFF]) << (8 * b);
+    }
+    std::memcpy(out + i, &mapped, 8);
+  }
+  for (; i < length; ++i)
+  {
+    out[i] = table[in[i]];
+  }
+}
+
+// The clipped walk with the write of each run's visible part inline.
+template <class Write>
+inline void DrawClippedRuns(const uint8_t* spans, int x, int y, const C2DTarget& target, Write&& write)
+{
+  const RECT& clip = target.clip ? *target.clip : kDefaultClip;
+  ForEachRun(spans,
+             [&](const SRun& run, RunKind kind)
+             {
+               int row = 0;
+               int start = 0;
+               int skip = 0;
+               int length = 0;
+               if (ClipRun(run, x, y, clip, row, start, skip, length))
+               {
+                 write(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + start,
+                       run.pixels + skip, length, kind, row, start);
+               }
+             });
+}
+
 // Where the unclipped copy writes a run: the place added to the run's
 // word in one sum, the row found through the target's row offsets.
 struct SFastPlace
@@ -153,37 +223,40 @@ struct SFastPlace
 
 void CopySpan(uint8_t* pixels, int x, int row, int pitch, const uint8_t* source, int length, int, const void*)
 {
-  std::memmove(pixels + static_cast<std::ptrdiff_t>(row) * pitch + x, source,
-               static_cast<std::size_t>(length));
+  MoveRun(pixels + static_cast<std::ptrdiff_t>(row) * pitch + x, source, length);
 }
 
 void RemapSpan(uint8_t* pixels, int x, int row, int pitch, const uint8_t* source, int length, int,
                const void* data)
 {
-  const auto* table = static_cast<const uint8_t*>(data);
-  uint8_t* out = pixels + static_cast<std::ptrdiff_t>(row) * pitch + x;
-  for (int i = 0; i < length; ++i)
-  {
-    out[i] = table[source[i]];
-  }
+  RemapRun(pixels + static_cast<std::ptrdiff_t>(row) * pitch + x, source, length,
+           static_cast<const uint8_t*>(data));
 }
 
 void DrawSpans(const uint8_t* spans, int x, int y, const C2DTarget& target, SpanOperation operation,
                const void* data)
 {
-  const RECT& clip = target.clip ? *target.clip : kDefaultClip;
-  ForEachRun(spans,
-             [&](const SRun& run, RunKind kind)
-             {
-               int row = 0;
-               int start = 0;
-               int skip = 0;
-               int length = 0;
-               if (ClipRun(run, x, y, clip, row, start, skip, length))
-               {
-                 operation(target.pixels, start, row, target.pitch, run.pixels + skip, length, kind, data);
-               }
-             });
+  // The two operations of the library are written inline; any other is
+  // called for each run.
+  if (operation == CopySpan)
+  {
+    DrawClippedRuns(spans, x, y, target,
+                    [](uint8_t* out, const uint8_t* in, int length, RunKind, int, int)
+                    { MoveRun(out, in, length); });
+  }
+  else if (operation == RemapSpan)
+  {
+    const auto* table = static_cast<const uint8_t*>(data);
+    DrawClippedRuns(spans, x, y, target,
+                    [table](uint8_t* out, const uint8_t* in, int length, RunKind, int, int)
+                    { RemapRun(out, in, length, table); });
+  }
+  else
+  {
+    DrawClippedRuns(spans, x, y, target,
+                    [&](uint8_t*, const uint8_t* in, int length, RunKind kind, int row, int start)
+                    { operation(target.pixels, start, row, target.pitch, in, length, kind, data); });
+  }
 }
 
 void DrawSpansRows(const uint8_t* spans, int x, int y, const C2DTarget& target)

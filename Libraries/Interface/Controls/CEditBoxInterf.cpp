@@ -4,6 +4,7 @@
 #include "Interface/Controls/CCaretManagement.h"
 #include "Interface/Controls/CEditBoxFocus.h"
 #include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Controls/EditFilter.h"
 #include "Interface/Handlers/CEditBoxHandler.h"
 #include "Platform/Input/InputTimes.h"
@@ -200,6 +201,8 @@ void CEditBoxInterf::Draw(IDisplay* display)
   if (!display)
     return;
   CInterface::Draw(display);
+  // An empty field on dark leather still shows where it is.
+  DrawControlFrame(display, GetRect());
   if (HasFocus())
     m_caret->Draw(display, true);
 }

@@ -42,7 +42,11 @@ std::string GameVersion::Read(const std::string& programPath)
   // text are found whole across the chunks.
   const std::size_t keep = markLength + kMaxLength + 1;
   std::vector<char> window;
-  std::vector<char> chunk(kChunk);
+  // A small file is read in one piece of its own size, not a whole chunk.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  std::vector<char> chunk(size > 0 ? std::min<std::size_t>(kChunk, static_cast<std::size_t>(size)) : 1);
   while (in)
   {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));

@@ -15,9 +15,10 @@ using tileshapes::Mix;
 using tileshapes::PeriodicNoise;
 using tileshapes::Shade;
 
-// The battlefield of the battle screen's dialog.
+// The battlefield of the battle screen's dialog: as tall as the units'
+// places reach, so that they stand on the whole field.
 constexpr int kFieldWidth = 368;
-constexpr int kFieldHeight = 340;
+constexpr int kFieldHeight = 276;
 // The horizon: sky above, ground below.
 constexpr int kHorizon = 96;
 constexpr int kSlotWidth = 60;

@@ -268,15 +268,16 @@ void PaintSkirmishRace(SRgbaPicture& p, const std::string& name, char race)
 }
 
 // The pictures screens name in their code rather than in a script: the
-// race menu's arrows lit under the mouse ("HL_LEFT", "HL_RIGHT"), the sign
+// race menu's arrows, lit under the mouse ("HL_LEFT", "HL_RIGHT") and at
+// rest ("AR_LEFT", "AR_RIGHT"), the sign
 // on an empty place where a unit can be enrolled ("CSTA01BH", a gold cross on
 // nothing), and the field of a city without garrison ("ARMYFULL", sunken
 // leather); false for another name.
 bool PaintCodeNamedPicture(SRgbaPicture& p, const std::string& name)
 {
-  if (name == "HL_LEFT" || name == "HL_RIGHT")
+  if (name == "HL_LEFT" || name == "HL_RIGHT" || name == "AR_LEFT" || name == "AR_RIGHT")
   {
-    const SChromePlateLook look = ChromePlateLook('H');
+    const SChromePlateLook look = ChromePlateLook(name[0] == 'H' ? 'H' : 'N');
     ChromePlate(p, look);
     ChromeArrow(p, name.substr(3), look, 0);
     return true;

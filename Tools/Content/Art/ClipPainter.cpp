@@ -380,13 +380,14 @@ std::vector<std::string> SplitClipText(const std::string& text)
   return lines;
 }
 
-// The lines fade in over the first quarter and out over the last; the
-// whole picture rises from black and sinks back.
+// The whole picture rises from black, the lines fade in over the first
+// quarter, and the clip ends on the title: a briefing's frame keeps its
+// last picture, which must not be black.
 void PaintTitle(SRgbaPicture& picture, const SClipFrame& at)
 {
   PaintBackdrop(picture, at, false);
   const double t = at.Progress();
-  const double shown = std::clamp(std::min(t * 4, (1 - t) * 4), 0.0, 1.0);
+  const double shown = std::clamp(t * 4, 0.0, 1.0);
   const std::vector<std::string> lines = SplitClipText(at.clip.Text("text"));
   int top = picture.height / 3;
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -397,7 +398,7 @@ void PaintTitle(SRgbaPicture& picture, const SClipFrame& at)
                   Mix({40, 30, 20}, i == 0 ? SRgb{250, 210, 110} : SRgb{230, 220, 200}, shown));
     top += SheetFont::kGlyphHeight * scale + 12;
   }
-  const double light = std::clamp(std::min(t * 8, (1 - t) * 8), 0.0, 1.0);
+  const double light = std::clamp(t * 8, 0.0, 1.0);
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)
       PutPixel(picture, x, y, Scaled(GetPixel(picture, x, y), light));

@@ -258,8 +258,9 @@ TEST_F(ClientSession, PlayerListReachesItsListeners)
 }
 
 // The next campaign scenario is asked for, and the cache goes until its
-// refresh arrives; changed objects reach the current phase.
-TEST_F(ClientSession, NextScenarioFreesTheCache)
+// refresh arrives, with the last chapter's chat; changed objects reach the
+// current phase.
+TEST_F(ClientSession, NextScenarioFreesTheCacheAndTheChat)
 {
   Start(me);
   auto scenario = MakeSavedScenario(1);
@@ -267,9 +268,12 @@ TEST_F(ClientSession, NextScenarioFreesTheCache)
   client->GetCommandQueue()->ApplyRefreshInfo(*refresh);
   ASSERT_NE(client->GetDataCache(), nullptr);
   EXPECT_EQ(host.phase->shown.size(), std::size_t(scenario->GetObjectCount()));
+  client->AddChatLine(nullptr, "said in the first chapter");
+  ASSERT_EQ(client->GetChatHistory().size(), 1u);
 
   EXPECT_TRUE(client->RequestNextScenario(nullptr, NetIdSet()));
   EXPECT_EQ(host.sent, std::vector<std::string>{CNextScenarioMsg::kMsgName});
   EXPECT_EQ(client->GetDataCache(), nullptr);
+  EXPECT_TRUE(client->GetChatHistory().empty());
 }
 }

@@ -103,3 +103,14 @@ zv_xvfb_scene(return_scene ReturnScreenshots
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
               LIBS Menus Popups Strategic App ZvGameHarness ai
               TIMEOUT 400)
+
+# A player's first skirmish from the main menu, with the screens the game
+# program installs, on a virtual X screen: the briefing and the turn's
+# report, the map, the capital and its units, a turn ended and the next one
+# come back, and the game menu's way back to the main menu; the pictures
+# stay in <build>/screens.
+zv_xvfb_scene(skirmish_scene SkirmishScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/skirmish_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+              LIBS Menus Popups Strategic App
+              TIMEOUT 400)

@@ -237,12 +237,13 @@ TEST(SpanDataTest, RowRoutinesMatchTheClippedCopy)
   }
 }
 
-TEST(SpanDataTest, UnclippedCopyDrawsRunsOfEveryLength)
+TEST(SpanDataTest, CopiesAndRemapsDrawRunsOfEveryLength)
 {
   // Row y holds one run of y % 80 + 1 pixels: the first 80 rows give long
-  // and short runs of every length up to 80 (the copy picks its moves by
-  // length), the next 80 repeat them as shared runs. The pixels around each
-  // run must stay as they were.
+  // and short runs of every length up to 80 (the routines pick their moves
+  // by length), the next 80 repeat them as shared runs. The pixels around
+  // each run must stay as they were; the clipped routines also draw the
+  // picture with its first columns cut off, so that every length is cut.
   SIndexedPicture picture;
   picture.width = 84;
   picture.height = 160;
@@ -258,6 +259,11 @@ TEST(SpanDataTest, UnclippedCopyDrawsRunsOfEveryLength)
   std::string error;
   ASSERT_TRUE(EncodeSpans(picture, spans, error)) << error;
   ASSERT_TRUE(SpanData::Validate(spans.data(), spans.size(), picture.width, picture.height));
+  std::vector<uint8_t> table(256);
+  for (int i = 0; i < 256; ++i)
+  {
+    table[i] = static_cast<uint8_t>(i * 7 + 5);
+  }
   const int pitch = 90;
   const int height = 164;
   std::vector<int32_t> rows(height);
@@ -265,15 +271,39 @@ TEST(SpanDataTest, UnclippedCopyDrawsRunsOfEveryLength)
   {
     rows[i] = i * pitch;
   }
-  std::vector<uint8_t> expected(pitch * height, 0xEE);
-  ReferenceDraw(picture, expected, pitch, 2, 3, 0, 0, pitch, height);
-  std::vector<uint8_t> fast(pitch * height, 0xEE);
-  DrawSpansFast(spans.data(), 2, 3, C2DTarget{fast.data(), pitch, rows.data(), nullptr});
-  for (int row = 0; row < height; ++row)
+  struct Case
   {
-    EXPECT_TRUE(std::equal(fast.begin() + row * pitch, fast.begin() + (row + 1) * pitch,
-                           expected.begin() + row * pitch))
-        << "row " << row;
+    const char* name;
+    int left;
+    bool remap;
+    bool fast;
+  };
+  const Case cases[] = {
+      {"unclipped", 0, false, true},          {"clipped copy", 0, false, false},
+      {"clipped copy, cut", 5, false, false}, {"remapped", 0, true, false},
+      {"remapped, cut", 5, true, false},
+  };
+  for (const Case& c : cases)
+  {
+    const RECT clip{c.left, 0, pitch, height};
+    std::vector<uint8_t> expected(pitch * height, 0xEE);
+    ReferenceDraw(picture, expected, pitch, 2, 3, c.left, 0, pitch, height, c.remap ? table.data() : nullptr);
+    std::vector<uint8_t> drawn(pitch * height, 0xEE);
+    const C2DTarget target{drawn.data(), pitch, rows.data(), &clip};
+    if (c.fast)
+    {
+      DrawSpansFast(spans.data(), 2, 3, target);
+    }
+    else
+    {
+      DrawSpans(spans.data(), 2, 3, target, c.remap ? RemapSpan : CopySpan, table.data());
+    }
+    for (int row = 0; row < height; ++row)
+    {
+      EXPECT_TRUE(std::equal(drawn.begin() + row * pitch, drawn.begin() + (row + 1) * pitch,
+                             expected.begin() + row * pitch))
+          << c.name << ", row " << row;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include "Interface/Controls/CCaretManagement.h"
 #include "Interface/Controls/CEditBoxFocus.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Controls/EditFilter.h"
 #include "Interface/Handlers/CEditBoxHandler.h"
 #include "InterfaceFixture.h"
@@ -170,9 +171,13 @@ TEST_F(EditBoxTest, TheFocusedBoxShowsItsCaret)
   // The bar: two pixels right of the text (x = 10 + 10), rows 11 to 25.
   EXPECT_EQ(PixelAt(pixels, 20, 11), kRed);
   EXPECT_EQ(PixelAt(pixels, 21, 25), kRed);
-  EXPECT_EQ(PixelAt(pixels, 20, 10), kBlack);
   EXPECT_EQ(PixelAt(pixels, 22, 20), kBlack);
-  EXPECT_TRUE(AllOf(pixels, RECT{10, 40, 30, 60}, kBlack)) << "no caret without the focus";
+  EXPECT_TRUE(AllOf(pixels, RECT{11, 41, 30, 59}, kBlack)) << "no caret without the focus";
+  // Each box, focused or not, shows its frame just inside its rectangle.
+  for (const POINT at :
+       {POINT{20, 10}, POINT{10, 20}, POINT{109, 20}, POINT{20, 29}, POINT{20, 40}, POINT{20, 59}})
+    EXPECT_EQ(PixelAt(pixels, at.x, at.y), NearestScreenIndex(0x003C84B0)) << at.x << "," << at.y;
+  EXPECT_NE(NearestScreenIndex(0x003C84B0), kBlack);
   boxes[0]->OnBlink();
   EXPECT_EQ(PixelAt(Screen(), 20, 11), kBlack) << "blinked off";
 }

@@ -116,7 +116,8 @@ TEST(ChromeCodeNamedPictures, TheEnrolSignIsSeeThroughAroundItsCrossAndTheOthers
   };
   for (const Case& c :
        {Case{"CSTA01BH", 24, 24, true}, Case{"HL_LEFT", 96, 24, false}, Case{"HL_RIGHT", 96, 24, false},
-        Case{"ARMYFULL", 114, 209, false}, Case{"GODHU", 64, 64, false}, Case{"MUL_DWF", 64, 64, false}})
+        Case{"AR_LEFT", 96, 24, false}, Case{"AR_RIGHT", 96, 24, false}, Case{"ARMYFULL", 114, 209, false},
+        Case{"GODHU", 64, 64, false}, Case{"MUL_DWF", 64, 64, false}})
   {
     const SRgbaPicture out = paint(c.name, c.width, c.height);
     const auto alpha = [&](int x, int y)
@@ -129,6 +130,8 @@ TEST(ChromeCodeNamedPictures, TheEnrolSignIsSeeThroughAroundItsCrossAndTheOthers
         << c.name;
   }
   EXPECT_NE(paint("HL_LEFT", 96, 24).rgba, paint("HL_RIGHT", 96, 24).rgba);
+  // The arrows at rest are the same arrows, not lit.
+  EXPECT_NE(paint("AR_LEFT", 96, 24).rgba, paint("HL_LEFT", 96, 24).rgba);
   // Each race's god is its own, and a banner differs from the god.
   EXPECT_NE(paint("GODHU", 64, 64).rgba, paint("GODUN", 64, 64).rgba);
   EXPECT_NE(paint("GODDW", 64, 64).rgba, paint("MUL_DWF", 64, 64).rgba);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,18 @@ TEST_F(ClipBuild, EveryClipIsWrittenWithItsFramesSizeKeyAndSoundAndPacksByRecord
   }
   CSmackDecoder title = Open("TITLE");
   EXPECT_EQ(title.Track(0).rate, 22050u);
+  // A title ends on its picture, not on black: a briefing's frame keeps the
+  // last frame once the clip has played.
+  for (uint32_t f = 0; f < title.FrameCount(); ++f)
+    ASSERT_TRUE(title.DecodeNext()) << title.Error();
+  std::set<std::uint32_t> colours;
+  for (uint32_t y = 0; y < title.Height(); ++y)
+    for (uint32_t x = 0; x < title.Width(); ++x)
+    {
+      const uint8_t* rgb = title.Palette() + 3 * title.Pixels()[y * title.Pitch() + x];
+      colours.insert(std::uint32_t{rgb[0]} << 16 | std::uint32_t{rgb[1]} << 8 | rgb[2]);
+    }
+  EXPECT_GT(colours.size(), 4u);
   EXPECT_GT(std::filesystem::file_size(dir / "sheet.png"), 0u);
 }
 

@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a leader line cut short
         BrokenCase{"GUnits", ",G000UU1131,1,,,", ",,1,,,", "G000UU1101 Captain: the line ends at level 4"},
         // a race's fighter leader worth twice the others' for the same gold
-        BrokenCase{"GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,140,",
-                   "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,280,",
-                   "G000UU4101 Revenant: 134 worth per 100 gold, the races' leaders of its line and level"},
+        BrokenCase{"GUnits", "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,145,",
+                   "G000UU4101,3,X100TA4101,X101TA4101,G000RR0004,6,T,T,1,290,",
+                   "G000UU4101 Revenant: 138 worth per 100 gold, the races' leaders of its line and level"},
         // an upgrade that loses its immunity to death, a leader of the dead without it
         BrokenCase{"GImmu", "G000UU4042,4,3\n", "",
                    "G000UU4042 Wailing matron: loses the immunity to source 4 of Banshee"},

@@ -28,15 +28,19 @@ add_dependencies(${TEST_TARGET} terramaker)
 target_link_libraries(${TEST_TARGET} PRIVATE ai)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../Code/ai/Player)
 
+# The editing screen over a sample scenario, as the scene program and the
+# editor's map benchmark set it up.
+add_library(ZvEditorMapScene STATIC ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorMapScene.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp)
+target_include_directories(ZvEditorMapScene PUBLIC ${CMAKE_CURRENT_LIST_DIR}/Programs)
+target_link_libraries(ZvEditorMapScene PUBLIC Terramaker Popups Strategic App ai ZvTestGlobals ZvScene)
+zv_warnings(ZvEditorMapScene)
 # The editing screen over a sample scenario on a virtual X screen, played
 # by synthetic input: the map view, the panels, every terrain and object
 # tool and the encyclopedia; the pictures stay in <build>/screens.
 zv_xvfb_scene(editor_map EditorMapScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_map.cpp
-                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorMapScene.cpp
-                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
-              INCLUDES ${CMAKE_CURRENT_LIST_DIR}/Programs
-              LIBS Terramaker Popups Strategic App ai ZvTestGlobals
+              LIBS ZvEditorMapScene
               TIMEOUT 600)
 # The editor's round trip: a scenario made from nothing by the player's hand
 # in the running editor and saved, then played by computer players in the

@@ -37,7 +37,7 @@ const char* RelationTextId(int relation, bool allied)
   return nullptr;
 }
 
-DiploButtons DiploButtonsFor(bool ownRealm, bool allied)
+DiploButtons DiploButtonsFor(bool ownRealm, bool allied, bool atPeace)
 {
   DiploButtons buttons;
   if (ownRealm)
@@ -45,7 +45,9 @@ DiploButtons DiploButtonsFor(bool ownRealm, bool allied)
   buttons.tradeItem = true;
   buttons.tradeSpell = true;
   buttons.giveResources = true;
-  buttons.proposeAlliance = !allied;
+  // Only a player at peace may be asked: the button of a proposal that is
+  // bound to be refused stays grey.
+  buttons.proposeAlliance = !allied && atPeace;
   buttons.breakAlliance = allied;
   return buttons;
 }

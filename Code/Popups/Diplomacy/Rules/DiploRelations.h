@@ -35,8 +35,8 @@ struct DiploButtons
   bool operator==(const DiploButtons&) const = default;
 };
 // Nothing for the player's own realm; otherwise trades and gifts, and the
-// one alliance button that fits.
-DiploButtons DiploButtonsFor(bool ownRealm, bool allied);
+// one alliance button that fits: an alliance is proposed at peace only.
+DiploButtons DiploButtonsFor(bool ownRealm, bool allied, bool atPeace);
 
 // The players of the scenario as the screen lists them: the local player
 // first, then the others in the scenario's race order, four at most.

@@ -262,7 +262,6 @@ void CDiplomacyInterf::ShowSelectedPlayer()
   for (std::size_t n = 0; n < kSlots; ++n)
     if (m_names[n] != nullptr)
       m_names[n]->SetText(n < m_players.size() ? DiploPlayerName(map, m_players[n]).c_str() : "");
-  UpdateButtons();
   UpdateRelations();
   Invalidate();
 }
@@ -277,8 +276,9 @@ void CDiplomacyInterf::BuildInfoText()
 
 void CDiplomacyInterf::UpdateButtons()
 {
-  const DiploButtons buttons =
-      DiploButtonsFor(m_selected == m_local, DiploAllied(GetPhase().GetObjectMap(), m_local, m_selected));
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  const DiploButtons buttons = DiploButtonsFor(m_selected == m_local, DiploAllied(map, m_local, m_selected),
+                                               DiploAtPeace(map, m_local, m_selected));
   const std::pair<const char*, bool> states[] = {
       {"BTN_TRADE_ITEM", buttons.tradeItem},         {"BTN_TRADE_SPELL", buttons.tradeSpell},
       {"BTN_GIVE_RESS", buttons.giveResources},      {"BTN_PROPOSE_ALLIANCE", buttons.proposeAlliance},
@@ -307,6 +307,8 @@ void CDiplomacyInterf::UpdateRelations()
     m_relations[n] = DiploRelation(map, m_players[n], m_local);
     ShowRelation(n, m_relations[n], DiploTrend(map, m_players[n], m_local));
   }
+  // A gift or a trade may have brought peace, or ended it.
+  UpdateButtons();
   Invalidate();
 }
 
@@ -477,7 +479,6 @@ void CDiplomacyInterf::OnObjectChanged(IKelScenarioObject* object)
   CMainView::OnObjectChanged(object);
   if (object == nullptr || object->GetId() == nullptr || object->GetId()->GetType() != CKelDiplomacy::kIdType)
     return;
-  UpdateButtons();
   UpdateRelations();
   BuildInfoText();
 }

@@ -247,6 +247,12 @@ DropState CDDStackGroup::HireState(IKelGlobalUnitExt* hire, int position)
   return free > 1 && GetShownUnit(position ^ 1) == nullptr ? DropState::Taken : DropState::Refused;
 }
 
+void CDDStackGroup::DrawEmptyPosition(int position, IDisplay* display)
+{
+  const RECT rect = GetPositionRect(position);
+  DrawEmptyPlaceFrame(display, RECT{rect.left, rect.top, rect.right + 1, rect.bottom + 1});
+}
+
 DropState CDDStackGroup::CanDropUnit(IKelDropSource* source, const POINT& point)
 {
   const int position = PositionAt(point);

@@ -32,10 +32,15 @@ public:
   // The owner, or the city it stands in, waits for commands of the client.
   bool IsBusy() const;
   int GetLastPosition() const { return m_position; }
+  // The training bought for the unit at the position, as if the training
+  // had been dropped on it: a question with its price, or why it cannot be.
+  void TrainUnit(int position, IKelTrainingExt* training) { OnTrainUnit(position, training); }
   CKelDragDropInterf* GetScreen() const { return m_screen; }
 
 protected:
-  void DrawEmptyPosition(int, IDisplay*) override {}
+  // An empty place shows its muted frame (under a drag's frame), so that
+  // the stack's six places read as places.
+  void DrawEmptyPosition(int position, IDisplay* display) override;
   void MakeRefuseCursor(const CKelmoraID& unitId) override;
   void MakeAcceptCursor(const CKelmoraID& unitId) override;
   void OnTrainUnit(int position, IKelTrainingExt* training) override;

@@ -370,8 +370,9 @@ void CDDUnitGroup::DrawPosition(IDisplay* display, int position, const RECT& rec
   const RECT framed{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
   if (GetShownUnit(position) == nullptr)
   {
-    DrawDropFrame(display, framed, state);
+    // The place's own look first; a drag's frame shows over it.
     DrawEmptyPosition(position, display);
+    DrawDropFrame(display, framed, state);
     return;
   }
   ITransImage* face = m_faces[static_cast<std::size_t>(position)].get();

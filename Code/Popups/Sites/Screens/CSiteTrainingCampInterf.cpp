@@ -8,6 +8,7 @@
 #include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
+#include "Popups/DragDrop/Actions/CTrainerDrop.h"
 #include "Popups/DragDrop/Actions/CTrainingUnit.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Screens/PopupControls.h"
@@ -47,6 +48,13 @@ CSiteTrainingCampInterf::CSiteTrainingCampInterf(ITask* openingTask, CPhaseGame*
   auto* toggle = FindControlAs<CToggleButton>(dialog, "TOG_TRAINING");
   m_training = std::make_unique<CTrainingUnit>(this, toggle, siteId, stackId, phase);
   AddDropSource(m_training.get());
+  if (CInterface* trainer = dialog ? dialog->FindControl("IMG_TRAINING") : nullptr)
+  {
+    m_trainer = std::make_unique<CTrainerDrop>(
+        this, trainer->GetRect(), [this] { return static_cast<IKelDropSource*>(GetGroup()); },
+        [this](int position) { GetGroup()->TrainUnit(position, m_training.get()); });
+    AddDropTarget(m_trainer.get());
+  }
   ShowPlayerGold("TXT_GOLD");
   for (const char* name : {"IMG_MANA_GOLD", "IMG_TRAINING"})
     SetControlEraser(dialog, name, NewEraser());
@@ -58,6 +66,7 @@ CSiteTrainingCampInterf::CSiteTrainingCampInterf(ITask* openingTask, CPhaseGame*
 
 CSiteTrainingCampInterf::~CSiteTrainingCampInterf()
 {
+  RemoveDropElement(m_trainer);
   RemoveDropElement(m_training);
   m_side.reset();
 }

@@ -64,6 +64,8 @@ constexpr int kDefenderItemDepth = 277;
 constexpr int kForegroundDepth = 340;
 // "BTN_SURRENDER", "BTN_SKIP", "BTN_RETREAT".
 constexpr int kButtonHighlightDepth = 345;
+// The battle's outcome over the field, once it has ended.
+constexpr int kOutcomeDepth = 350;
 constexpr int kSpellDirectorDepth = 370;
 constexpr int kParalysisDirectorDepth = 380;
 constexpr int kPetrifyDirectorDepth = 390;

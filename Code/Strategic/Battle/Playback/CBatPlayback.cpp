@@ -93,7 +93,10 @@ void CBatPlayback::Show(const CBattleState& state, const BattleResultRecord& res
     m_upgrades.push_back(upgrade);
   m_screen.m_acting = result.actingUnitId;
   if (winner != nullptr)
+  {
     m_screen.m_ended = true;
+    m_screen.m_winner = *winner;
+  }
   m_screen.m_state = state;
   m_result = result;
   m_finish.Reset();

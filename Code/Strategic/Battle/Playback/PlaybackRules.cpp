@@ -127,4 +127,16 @@ HitSounds PlanHitSounds(const std::vector<CKelmoraID>& struckTypes, bool heal)
     sounds.hits.clear();
   return sounds;
 }
+
+const char* NoTargetHintId(bool heal, bool hasTargets)
+{
+  return heal || hasTargets ? nullptr : "X008TA0012";
+}
+
+const char* BattleEndTextId(bool attackerWon, bool localAttacks, bool localDefends)
+{
+  if (localAttacks || localDefends)
+    return attackerWon == localAttacks ? "X008TA0013" : "X008TA0014";
+  return attackerWon ? "X008TA0015" : "X008TA0016";
+}
 }

@@ -76,4 +76,12 @@ struct HitSounds
   int individual = 0;
 };
 HitSounds PlanHitSounds(const std::vector<CKelmoraID>& struckTypes, bool heal);
+
+// What the acting unit's face says when the player is asked to act and it
+// may strike no one (a fighter of the back row behind its own front row):
+// null when it has a target or only heals, whose lack needs no word.
+const char* NoTargetHintId(bool heal, bool hasTargets);
+// What the battle's end says over the field: victory or defeat for the
+// player at this machine when one side is his, else which side won.
+const char* BattleEndTextId(bool attackerWon, bool localAttacks, bool localDefends);
 }

@@ -38,6 +38,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Server/Rules/Owners.h"
 #include "Server/Rules/UnitLookups.h"
 #include "Sound/BattleSounds.h"
 #include "Sound/CKelMusic.h"
@@ -753,6 +754,7 @@ void CBatViewer::ChooseAction(const CBattleState& state, const CKelmoraID& actin
 {
   m_state = state;
   m_acting = actingUnit;
+  ClearHint();
   const IUsSoldier* soldier = SoldierOf(actingUnit);
   const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
   const bool heal = attack != nullptr && attack->GetAttackClass() != nullptr &&
@@ -801,9 +803,18 @@ void CBatViewer::ChooseAction(const CBattleState& state, const CKelmoraID& actin
   bool actingAttacker = false;
   int actingPosition = 0;
   if (const SUnit* acting = FindUnit(actingUnit, &actingAttacker, &actingPosition))
+  {
     if (CSmackAnim* mark = m_anims.GetSingle(acting->large ? "PLYLARGE.SMK" : "PLYSMALL.SMK"))
       Put(BattleLayout::kActingMarkDepth, CornerOf(actingAttacker, actingPosition),
           new CBatMiscAnim(mark, false));
+    // A fighter behind its own front row reaches no one: its face says so,
+    // until the player waits, retreats or gives up.
+    if (const char* hint = PlaybackRules::NoTargetHintId(heal, !m_targets.empty()))
+    {
+      SetEffectText(actingAttacker, actingPosition, InterfText(CKelmoraID(hint)));
+      m_hint = std::make_pair(actingAttacker, actingPosition);
+    }
+  }
   if (const SmartPtr<CUIManager> shell = CUIManager::Get())
     m_cursorId = CursorAt(shell->GetCursorPos());
 }
@@ -819,6 +830,14 @@ void CBatViewer::ClearTargets()
   for (int p = 0; p < BattleLayout::kPositions; ++p)
     Remove(BattleLayout::kSelectionDepth + p);
   Remove(BattleLayout::kActingMarkDepth);
+  ClearHint();
+}
+
+void CBatViewer::ClearHint()
+{
+  if (m_hint)
+    SetEffectText(m_hint->first, m_hint->second, "");
+  m_hint.reset();
 }
 
 void CBatViewer::OnSkip()
@@ -888,7 +907,27 @@ void CBatViewer::EndBattle()
     BindButton(dialog, "BTN_CLOSE", kDialog,
                new CButtonIntHandlerTempl<CBatViewer>(this, &CBatViewer::OnClose), kEscape);
   TranslateToolTips(this);
+  ShowOutcome();
   Invalidate();
+}
+
+void CBatViewer::ShowOutcome()
+{
+  if (!m_winner)
+    return;
+  const CKelmoraID attacker = m_state.GetAttackerGroupId();
+  const CKelmoraID defender = m_state.GetDefenderGroupId();
+  const auto isLocal = [this](const CKelmoraID& group)
+  {
+    const CKelmoraID* owner = GetObjectOwner(m_map, &group);
+    return m_localPlayer && owner != nullptr && *owner == *m_localPlayer;
+  };
+  const char* textId =
+      PlaybackRules::BattleEndTextId(*m_winner == attacker, isLocal(attacker), isLocal(defender));
+  // Over the sky of the field, above everything on it.
+  const RECT rect{m_fieldRect.left, m_fieldRect.top + 12, m_fieldRect.right, m_fieldRect.top + 44};
+  Put(BattleLayout::kOutcomeDepth, POINT{rect.left, rect.top},
+      new CBatText(std::string("\\fVLarge;\\hC;") + InterfText(CKelmoraID(textId)), rect));
 }
 
 void CBatViewer::ShowResult(const CBattleState& state, const BattleResultRecord& result,
@@ -967,6 +1006,13 @@ int CBatViewer::GetFaceMode(bool attacker, int position) const
 std::string CBatViewer::GetEffectText(bool attacker, int position) const
 {
   const CBatText* text = TextOf(attacker, position);
+  return text != nullptr ? text->GetText() : std::string();
+}
+
+std::string CBatViewer::GetOutcomeText() const
+{
+  const auto found = m_images.find(BattleLayout::kOutcomeDepth);
+  const auto* text = found != m_images.end() ? dynamic_cast<const CBatText*>(found->second) : nullptr;
   return text != nullptr ? text->GetText() : std::string();
 }
 

@@ -75,6 +75,9 @@ public:
   int GetHitPoints(bool attacker, int position) const;
   int GetFaceMode(bool attacker, int position) const;
   std::string GetEffectText(bool attacker, int position) const;
+  // The outcome written over the field once the battle has ended; empty
+  // before.
+  std::string GetOutcomeText() const;
   int GetMarkerState(bool attacker, int position) const;
   std::size_t GetTargetCount() const { return m_targets.size(); }
   RECT GetTargetRect(std::size_t index) const { return m_targets[index].rect; }
@@ -169,14 +172,21 @@ private:
   void OnSurrender();
   void OnSurrenderAnswer(CKelmoraMsgBox* box, bool ok);
   void OnClose();
-  // Deletes the three action buttons and shows "BTN_CLOSE".
+  // Deletes the three action buttons and shows "BTN_CLOSE", with the
+  // battle's outcome over the field.
   void EndBattle();
+  void ShowOutcome();
+  void ClearHint();
   int CursorAt(const POINT& point) const;
 
   IKelmoraObjectMap* m_map;
   IBatNotify* m_notify;
   std::optional<CKelmoraID> m_localPlayer;
   bool m_ended = false;
+  // The group that won, once a result ended the battle.
+  std::optional<CKelmoraID> m_winner;
+  // The acting unit whose face says it may strike no one.
+  std::optional<std::pair<bool, int>> m_hint;
   CBattleState m_state;
   CKelmoraID m_acting;
 

@@ -34,8 +34,9 @@ namespace
 {
 // Under the sanitizers the same work costs a share that no fixed factor
 // gives (their checks slow our code, not the X and GL libraries beside it):
-// the bound holds in the players' build, and the sanitizers' tree prints
-// the share only.
+// the players' build holds the game to 5% of a core, the sanitizers' tree to
+// a bound that its slower drawing stays well under while a loop that polls
+// without waiting takes a whole core in either.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZV_MENU_SCENE_SANITIZED 1
@@ -45,9 +46,9 @@ namespace
 #define ZV_MENU_SCENE_SANITIZED 1
 #endif
 #ifdef ZV_MENU_SCENE_SANITIZED
-constexpr bool kMenuSceneIdleBound = false;
+constexpr double kMenuSceneIdleShare = 0.5;
 #else
-constexpr bool kMenuSceneIdleBound = true;
+constexpr double kMenuSceneIdleShare = 0.05;
 #endif
 }
 
@@ -112,8 +113,6 @@ zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& s
   auto meter = std::make_shared<Meter>();
   return [&scene, &script, where, ready = std::move(ready), meter]
   {
-    // Under 5% of a core in the players' build.
-    constexpr double kMostShare = 0.05;
     constexpr auto kSpan = std::chrono::seconds(3);
     if (!meter->running)
     {
@@ -130,9 +129,9 @@ zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& s
       return false;
     const double seconds = std::chrono::duration<double>(span).count();
     const double share = static_cast<double>(std::clock() - meter->cpu) / CLOCKS_PER_SEC / seconds;
-    std::printf("idle at %s: %.1f%% of a core (at most %.0f%% in the players' build)\n", where.c_str(),
-                share * 100.0, kMostShare * 100.0);
-    if (kMenuSceneIdleBound && share > kMostShare)
+    std::printf("idle at %s: %.1f%% of a core (at most %.0f%% in this build)\n", where.c_str(), share * 100.0,
+                kMenuSceneIdleShare * 100.0);
+    if (share > kMenuSceneIdleShare)
       scene.Fail("idle at " + where + " the game used " +
                  std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "% of a core");
     return true;

@@ -107,6 +107,7 @@ END
 DIALOG	DLG_CHOOSE_RACE,0,0,640,480,1,BACK1
 BEGIN
 	BUTTON	BTN_CONTINUE,8,8,104,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	BUTTON	BTN_BACK,8,40,104,64,BTN_N,BTN_H,BTN_P,BTN_D,,0
 	BUTTON	BTN_NEXT,400,100,500,200,BTN_N,BTN_H,BTN_P,BTN_D,,0
 	BUTTON	BTN_PREV,100,100,200,200,BTN_N,BTN_H,BTN_P,BTN_D,,0
 	TEXT	TXT_RACE_DESC,308,8,608,72,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
@@ -657,6 +658,16 @@ TEST_F(MenuScreensTest, RaceMenuWithoutAnOfferedRaceGoesBackAfterOneFullTurn)
   EXPECT_LE(steps, 4);
   m_screens->DrainRetired();
   EXPECT_EQ(m_screens->Phase().GetState(), 1u); // the short way back to the main menu
+}
+
+TEST_F(MenuScreensTest, RaceMenuBackGoesTheLongWayToTheMainMenu)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  CMenuRace* race = ShowRaceMenu(*m_screens, {LRaceCategory::L_HUMAN});
+  ASSERT_NE(race, nullptr);
+  SettleTurntable(*m_screens, race);
+  Click("BTN_BACK");
+  EXPECT_EQ(m_screens->Phase().GetState(), 0u);
 }
 
 TEST_F(MenuScreensTest, RaceMenuAreasAreCutByTheirDiagonals)

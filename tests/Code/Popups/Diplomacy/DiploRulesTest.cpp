@@ -96,12 +96,16 @@ TEST_F(DiploRules, RelationLinesTestWarBeforeTheAlliance)
     EXPECT_STREQ(RelationTextId(c.relation, c.allied), c.text) << c.relation << " " << c.allied;
 }
 
-TEST_F(DiploRules, ButtonsFollowTheSelectedPlayerAndTheAlliance)
+TEST_F(DiploRules, ButtonsFollowTheSelectedPlayerTheAllianceAndThePeace)
 {
-  EXPECT_EQ(DiploButtonsFor(true, false), DiploButtons{});
-  EXPECT_EQ(DiploButtonsFor(true, true), DiploButtons{});
-  EXPECT_EQ(DiploButtonsFor(false, false), (DiploButtons{true, true, true, true, false}));
-  EXPECT_EQ(DiploButtonsFor(false, true), (DiploButtons{true, true, true, false, true}));
+  EXPECT_EQ(DiploButtonsFor(true, false, true), DiploButtons{});
+  EXPECT_EQ(DiploButtonsFor(true, true, true), DiploButtons{});
+  EXPECT_EQ(DiploButtonsFor(false, false, true), (DiploButtons{true, true, true, true, false}));
+  EXPECT_EQ(DiploButtonsFor(false, true, true), (DiploButtons{true, true, true, false, true}));
+  // A neutral or warring player is not asked for an alliance that would be
+  // refused at once; trades and gifts stay, they say why they cannot be.
+  EXPECT_EQ(DiploButtonsFor(false, false, false), (DiploButtons{true, true, true, false, false}));
+  EXPECT_EQ(DiploButtonsFor(false, true, false), (DiploButtons{true, true, true, false, true}));
 }
 
 TEST(DiploAmounts, PriceStartsAtTheValueAndNeverShowsLessThanOneStep)

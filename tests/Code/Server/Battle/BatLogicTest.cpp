@@ -25,7 +25,7 @@ using zvtest::BattleScene;
 using zvtest::Sorted;
 
 // Unit types of the sample data by what they do.
-constexpr const char* kSwordLeader = "G000UU1101"; // damage, adjacent, 175 hp
+constexpr const char* kSwordLeader = "G000UU1101"; // damage, adjacent, 185 hp
 constexpr const char* kSword = "G000UU1011";       // damage 27, adjacent, 110 hp, no armour
 constexpr const char* kArcher = "G000UU1021";      // damage 25, any, 70 hp
 constexpr const char* kHealer = "G000UU1031";      // heal 14, any

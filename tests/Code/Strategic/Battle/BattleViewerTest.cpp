@@ -315,6 +315,9 @@ TEST_F(BattleViewer, TheLastResultShowsTheExperienceAndTheCloseButtonInTheSamePa
     Step();
   }
   EXPECT_TRUE(m_viewer->HasCloseButton());
+  // Watched from no side, the end says which side won.
+  EXPECT_NE(m_viewer->GetOutcomeText().find(InterfText(CKelmoraID("X008TA0015"))), std::string::npos)
+      << m_viewer->GetOutcomeText();
   EXPECT_EQ(m_viewer->GetEffectText(true, 0), "+40 XP");
   EXPECT_EQ(m_viewer->GetFaceMode(true, 0), 11);
   EXPECT_EQ(m_viewer->GetEffectText(true, 2), "") << "no gain, no text";
@@ -323,6 +326,18 @@ TEST_F(BattleViewer, TheLastResultShowsTheExperienceAndTheCloseButtonInTheSamePa
   // The screen deletes itself at the top of the next loop pass.
   m_viewer.release();
   DrainDeleteLater();
+}
+
+TEST_F(BattleViewer, AStrikerWithoutTargetIsToldWhyUntilItsNextChoice)
+{
+  Open();
+  EXPECT_EQ(m_viewer->GetOutcomeText(), "") << "no outcome before the end";
+  m_viewer->ChooseAction(m_state, Unit(true, 2), {1, 2}, m_defender, {});
+  EXPECT_EQ(m_viewer->GetTargetCount(), 0u);
+  EXPECT_EQ(m_viewer->GetEffectText(true, 2), InterfText(CKelmoraID("X008TA0012")));
+  m_viewer->ChooseAction(m_state, Unit(true, 0), {1, 2}, m_defender, {0});
+  EXPECT_EQ(m_viewer->GetEffectText(true, 2), "");
+  EXPECT_EQ(m_viewer->GetEffectText(true, 0), "") << "a unit with a target is told nothing";
 }
 
 TEST_F(BattleViewer, AChoiceOffersTheTargetsAndAClickOnOneAttacksIt)

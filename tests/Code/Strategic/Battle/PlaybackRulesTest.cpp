@@ -87,6 +87,27 @@ TEST(PlaybackRules, HitSoundsPlayOnceForOneUnitAndTwiceForMore)
   }
 }
 
+TEST(PlaybackRules, OnlyAStrikerWithoutTargetIsToldWhyAndTheEndNamesTheLocalSidesFate)
+{
+  EXPECT_STREQ(NoTargetHintId(false, false), "X008TA0012");
+  EXPECT_EQ(NoTargetHintId(false, true), nullptr);
+  EXPECT_EQ(NoTargetHintId(true, false), nullptr);
+
+  struct Case
+  {
+    bool attackerWon, localAttacks, localDefends;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, true, false, "X008TA0013"},  {false, true, false, "X008TA0014"},
+      {false, false, true, "X008TA0013"}, {true, false, true, "X008TA0014"},
+      {true, false, false, "X008TA0015"}, {false, false, false, "X008TA0016"},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(BattleEndTextId(c.attackerWon, c.localAttacks, c.localDefends), c.text)
+        << c.attackerWon << c.localAttacks << c.localDefends;
+}
+
 TEST(PlaybackRules, AResultFinishesOnTheSecondIdlePassAfterItsLastStep)
 {
   CBatFinish finish;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -42,6 +43,33 @@ const std::vector<BalanceSide> kRaceSecondCompanies = {
     {"Pale Court of Sorn",
      {"G000UU4111", "G000UU4022", "G000UU4012", "G000UU4032", "G000UU4015", "G000UU4042"}},
 };
+
+// The fighter leaders the lords start with, alone, one against one: forty
+// battles a pairing, each side attacking in half; neither side may win
+// fewer than fourteen (35 %) at these ranks of the line. The second rank
+// stays out: its leaders lead the second companies above, whose balance
+// rests on the Court's grave captain striking first; alone, that first
+// blow wins it most of its fights.
+constexpr BalanceBand kRaceLeaderBand = {40, 14};
+constexpr int kRaceLeaderRanks[] = {1, 3, 4, 5};
+const char* const kRaceLeaderNames[] = {"Velmarch Crown", "Brannoc Holds", "Covenant of Ysk",
+                                        "Pale Court of Sorn"};
+
+// Each race's fighter leader of the rank (1 to 5), alone.
+std::vector<BalanceSide> FighterLeadersOfRank(int rank, std::vector<std::string>* types)
+{
+  types->clear();
+  for (int race = 1; race <= 4; ++race)
+  {
+    types->push_back("G000UU" + std::to_string(race) + "1" + std::to_string(rank - 1) + "1");
+  }
+  std::vector<BalanceSide> sides;
+  for (int race = 0; race < 4; ++race)
+  {
+    sides.push_back({kRaceLeaderNames[race], {(*types)[race].c_str()}});
+  }
+  return sides;
+}
 
 // A summon alone, as its spell calls it onto the map, with that spell.
 struct RaceSummon
@@ -102,6 +130,19 @@ TEST(RaceBalance, SecondLevelCompaniesOfEqualCostWinInTheFairBand)
   zvtest::ZeroDraws keep;
   const zvtest::BattleScene loaded;
   ExpectCompaniesInBand(kRaceSecondCompanies, kRaceBalanceSecondSpread, kRaceBalanceSeed + 100);
+}
+
+TEST(RaceBalance, FighterLeadersAloneWinInTheFairBand)
+{
+  zvtest::ZeroDraws keep;
+  const zvtest::BattleScene loaded;
+  for (const int rank : kRaceLeaderRanks)
+  {
+    SCOPED_TRACE("rank " + std::to_string(rank));
+    std::vector<std::string> types;
+    zvtest::ExpectPairingsInBand(FighterLeadersOfRank(rank, &types), kRaceLeaderBand,
+                                 kRaceBalanceSeed + 500 + static_cast<uint32_t>(rank) * 100);
+  }
 }
 
 void ExpectSummonsInBand(const RaceSummonLevel& level, uint32_t seed)

@@ -501,11 +501,10 @@ TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
   EXPECT_GT(won.count("capital") ? won.at("capital") : 0, 0) << "the winner attacked a capital";
 }
 
-// A person who only ends turns and leaves the capital to its guardian, at
-// the hard level: the computer player attacks villages, then the capital,
-// and takes it. (At the easy and the average level its soldiers stay at
-// their first level once the villages are taken, and it may not come to
-// the capital's chance within the turn limit.)
+// A person who only ends turns and leaves the capital to its guardian: at
+// every level the computer player attacks villages, then the capital; from
+// the average level on it takes it and wins. (At the easy level, the
+// person's, its stacks may come short of the guardian within the limit.)
 TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
 {
   m_makeAi = [tally = m_tally](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
@@ -518,9 +517,13 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
     }
     return new TallyingAi(new CAi(map, actions, player, saved), tally);
   };
-  for (const char* name : {"emberfall.sg"})
+  const char* name = "emberfall.sg";
+  const std::pair<const LDifficultyLevel*, bool> levels[] = {{&LDifficultyLevel::L_EASY, false},
+                                                             {&LDifficultyLevel::L_AVERAGE, true},
+                                                             {&LDifficultyLevel::L_HARD, true}};
+  for (const auto& [level, mustTake] : levels)
   {
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(level->GetText());
     m_tally->done.clear();
     bool emptied = false;
     const std::pair<int, std::string> end = PlayToEnd(
@@ -533,7 +536,7 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
             emptied = true;
           }
         },
-        &LDifficultyLevel::L_HARD);
+        level);
     int villages = 0;
     int capitals = 0;
     for (const auto& [player, deeds] : m_tally->done)
@@ -541,11 +544,11 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
       villages += deeds.count("village") ? deeds.at("village") : 0;
       capitals += deeds.count("capital") ? deeds.at("capital") : 0;
     }
-    std::cout << name << ": turn " << end.first << ", winner '" << end.second << "', villages attacked "
-              << villages << ", capitals attacked " << capitals << "\n";
+    std::cout << name << " " << level->GetText() << ": turn " << end.first << ", winner '" << end.second
+              << "', villages attacked " << villages << ", capitals attacked " << capitals << "\n";
     EXPECT_GT(villages, 0);
     EXPECT_GT(capitals, 0) << "the person's capital is attacked";
-    EXPECT_FALSE(end.second.empty()) << "a computer player takes the capital";
+    EXPECT_TRUE(!end.second.empty() || !mustTake) << "a computer player takes the capital";
     EXPECT_NE(end.second, "Edda") << "the person who only ends turns does not win";
   }
 }

@@ -99,7 +99,7 @@ TEST_F(InterfUtilsTest, DamagedTextTablesAreRefusedWithTheReadersMessage)
   const TextTableReadResult noFile = ReadTexts(0);
   EXPECT_FALSE(noFile.table);
   EXPECT_NE(std::string(noFile.message.c_str()).find("DB: Error opening"), std::string::npos);
-  EXPECT_FALSE(InstallInterfText(nullptr, "Tapp.dbf", m_log.get()));
+  EXPECT_FALSE(InstallInterfText(OwnerPtr<CTextTable>(), "Tapp.dbf", m_log.get()));
   LoadTexts("X005TA0001,Yes,Oui,Ja\n");
   ReleaseInterfText();
   TextTableReadResult read = ReadTexts(0);

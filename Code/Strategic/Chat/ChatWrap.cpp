@@ -1,0 +1,27 @@
+#include "Strategic/Chat/ChatWrap.h"
+
+std::vector<std::string> WrapChatLine(const std::string& text, int width,
+                                      const std::function<int(const std::string&)>& measure)
+{
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (!rest.empty())
+  {
+    if (measure(rest) <= width)
+    {
+      lines.push_back(rest);
+      break;
+    }
+    // The longest start that fits, at least one character.
+    std::size_t fits = 1;
+    while (fits < rest.size() && measure(rest.substr(0, fits + 1)) <= width)
+      ++fits;
+    const std::size_t blank = rest.rfind(' ', fits);
+    const std::size_t cut = blank != std::string::npos && blank > 0 ? blank : fits;
+    const std::size_t end = rest.find_last_not_of(' ', cut - 1);
+    lines.push_back(rest.substr(0, end == std::string::npos ? cut : end + 1));
+    const std::size_t next = rest.find_first_not_of(' ', cut);
+    rest = next == std::string::npos ? std::string() : rest.substr(next);
+  }
+  return lines;
+}

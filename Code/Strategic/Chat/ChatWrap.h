@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A chat line cut into the lines of a width: at the last blank that fits,
+// or inside a word longer than the width; `measure` gives a text's width.
+// An empty text gives no line.
+std::vector<std::string> WrapChatLine(const std::string& text, int width,
+                                      const std::function<int(const std::string&)>& measure);
