@@ -84,6 +84,12 @@ CPhaseGame::EncyclopediaOpener& PhaseGameEncyclopedia()
   return *opener;
 }
 
+CPhaseGame::RaceEncyclopediaOpener& PhaseGameRaceEncyclopedia()
+{
+  static auto* opener = new CPhaseGame::RaceEncyclopediaOpener;
+  return *opener;
+}
+
 // The campaign of the id when the campaign list knows it.
 const CKelCampaign* FindCampaign(const CKelmoraID& id)
 {
@@ -134,6 +140,17 @@ void CPhaseGame::ShowEncyclopedia(const CKelmoraID& subject, int mode)
 {
   if (PhaseGameEncyclopedia())
     PhaseGameEncyclopedia()(*this, subject, mode);
+}
+
+void CPhaseGame::SetRaceEncyclopediaOpener(RaceEncyclopediaOpener opener)
+{
+  PhaseGameRaceEncyclopedia() = std::move(opener);
+}
+
+void CPhaseGame::ShowEncyclopedia(const LRaceCategory& race)
+{
+  if (PhaseGameRaceEncyclopedia())
+    PhaseGameRaceEncyclopedia()(*this, race);
 }
 
 void CPhaseGame::StartScenario(bool newGame)
@@ -217,12 +234,17 @@ void CPhaseGame::ShowStrategicFirst()
   if (auto* strategic = dynamic_cast<IStratScreen*>(m_screen.get()))
     strategic->FirstSetUp();
   FillRoster();
+  PlayRaceMusic();
+  if (GetClient() != nullptr)
+    GetClient()->SetCommandsEnabled(true);
+}
+
+void CPhaseGame::PlayRaceMusic()
+{
   const CKelPlayer* player = FindObjectAs<CKelPlayer>(GetObjectMap(), GetPlayerId());
   const SmartPtr<CKelMusic> music = CKelMusic::Get();
   if (player != nullptr && player->GetRaceCategory() != nullptr && music)
     music->PlayRaceTrack(*player->GetRaceCategory());
-  if (GetClient() != nullptr)
-    GetClient()->SetCommandsEnabled(true);
 }
 
 void CPhaseGame::ShowStrategic()

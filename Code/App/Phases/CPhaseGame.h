@@ -27,6 +27,7 @@ class CKelmoraPlan;
 class CPalMap;
 class ClientListenerRegistration;
 class LNobleActionCat;
+class LRaceCategory;
 class MapViewUpdater;
 
 // The client's phase while a scenario is played on this machine: it builds
@@ -48,6 +49,9 @@ public:
   // casting cost) for the local player; installed by the encyclopedia.
   using EncyclopediaOpener = std::function<void(CPhaseGame& phase, const CKelmoraID& subject, int mode)>;
   static void SetEncyclopediaOpener(EncyclopediaOpener opener);
+  // Opens the page of a race's share of the map.
+  using RaceEncyclopediaOpener = std::function<void(CPhaseGame& phase, const LRaceCategory& race)>;
+  static void SetRaceEncyclopediaOpener(RaceEncyclopediaOpener opener);
 
   // CPhase
   bool IsObjectBusy(CKelmoraID id) const override;
@@ -61,6 +65,8 @@ public:
 
   // The screens; each replaces the current one.
   void ShowStrategicFirst();
+  // The local player's race music, as the map plays it.
+  void PlayRaceMusic();
   void ShowStrategic();
   void ShowBriefing();
   void ShowDiplomacy();
@@ -72,6 +78,7 @@ public:
   void StartWandScrollTask(const CKelmoraID& stack, const CKelmoraID& item, const CKelItem* object);
   // The subject's page through the installed opener; nothing without one.
   void ShowEncyclopedia(const CKelmoraID& subject, int mode);
+  void ShowEncyclopedia(const LRaceCategory& race);
 
   bool IsMyTurn() const noexcept { return m_myTurn; }
   bool IsScenarioStarted() const noexcept { return m_started; }

@@ -171,6 +171,8 @@ bool CKelmora::InitResources()
   // dead unit's face, a wound or a building that cannot be built looks plain.
   BuildRemapTables(m_interfImages->GetPalette().GetEntries());
   InitInterfUtils(nullptr, m_interfImages->GetPalette().GetEntries());
+  // The tints of faces, battle pictures and building panels.
+  BuildRemapTables(m_interfImages->GetPalette().GetEntries());
   if (!LoadImageDbWithRemap(m_menuImages, m_menuStore, interfaces, interf, menuPictures.c_str(), show) ||
       !LoadDialogScripts(m_interfDialogs, m_interfStore.Get(), interf, "Interf", show) ||
       !LoadDialogScripts(m_menuDialogs, m_menuStore.Get(), interf, "Menus", show) ||
@@ -179,6 +181,8 @@ bool CKelmora::InitResources()
   m_interfaces = CInterfManager::Get();
   if (!InitInterface(show))
     return false;
+  // The game draws its own pointer.
+  ShowSystemCursor(false);
   SetInterfErrorOutput(show, GetLog());
   m_interfaces->SetPreKeyHandler(new CPreKeyHandlerTempl<CKelmora>(this, &CKelmora::OnPreKey));
   SetMenusPalette();
@@ -403,7 +407,7 @@ bool CKelmora::LoadIsoImgs()
 {
   const CKelSettings& s = m_settings;
   return LoadSymbolImages(s.GetImgs1Folder().c_str(), s.GetDisplayErrors()) &&
-         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(),
+         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(), s.GetShadow(),
                        s.GetDisplayErrors());
 }
 

@@ -19,6 +19,7 @@
 #include "ImgLib/CKelFonts.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/ImgLibPools.h"
+#include "ImgLib/Scene/IsoScene.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
@@ -166,8 +167,9 @@ bool LoadTileDbi(const char* folder, const char* file, bool show)
   return result.ok || Failed(result.message, show);
 }
 
-bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool show)
+bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool shadow, bool show)
 {
+  SetShadowEnabled(shadow);
   SmartPtr<ImageDb> iso(new ImageDb(ComposePath(imgs1, "iso.dbi").c_str()));
   if (!iso->IsOk())
     return Failed("ImageDB: Error loading dbi '" + ComposePath(imgs1, "iso.dbi") + "'\n\t " +

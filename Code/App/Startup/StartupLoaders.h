@@ -34,8 +34,9 @@ void InitRandomSeed(bool on, std::uint32_t time);
 bool LoadTileDbi(const char* folder, const char* file, bool show);
 // The strategic map's pictures ("iso.dbi" of the first picture folder, the
 // clip containers of the second) into the iso image table, and the symbol
-// set ("kelmora.dbi": race logos, lord portraits, cursors).
-bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool show);
+// set ("kelmora.dbi": race logos, lord portraits, cursors). The map's
+// objects cast shadows when shadow is set (the "Shadow" setting).
+bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool shadow, bool show);
 bool LoadSymbolImages(const char* imgs1, bool show);
 // The icon set ("icons.dbi": items, spells, buildings, cities, walls) with
 // the interface images' palette, from which its faded icons are made.

@@ -81,12 +81,28 @@ void KelmoraIso::ReportMissing(const char* name) const
 CKelIsoImageTerrain* KelmoraIso::GetTile(const char* name) const
 {
   const CImageProxy& tile = m_tiles->Find(name);
-  if (tile.IsEmpty())
+  if (!tile.IsEmpty())
   {
-    ReportMissing(name);
+    return new CKelIsoImageTerrain(&tile);
+  }
+  // The tile database holds terrain alone (its names are the terrain's);
+  // the tile beyond the map's edge is a picture of the iso image store.
+  if (name == nullptr || *name == 0)
+  {
     return nullptr;
   }
-  return new CKelIsoImageTerrain(&tile);
+  auto kept = m_storeTiles.find(name);
+  if (kept == m_storeTiles.end())
+  {
+    CImageProxy other = m_images->GetImage(name);
+    if (other.IsEmpty())
+    {
+      ReportMissing(name);
+      return nullptr;
+    }
+    kept = m_storeTiles.emplace(name, other).first;
+  }
+  return new CKelIsoImageTerrain(&kept->second);
 }
 
 C2DImage* KelmoraIso::CreateImage(const char* name, bool loop, unsigned seed, IIsoAnimNotify* listener) const

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Base/Containers/SmartPtr.h"
+#include "Engine/Images/CImageProxy.h"
+
+#include <map>
+#include <string>
 
 class C2DImage;
 class CKelIsoAnim;
@@ -34,7 +38,10 @@ public:
   KelmoraIso& operator=(const KelmoraIso&) = delete;
   ~KelmoraIso();
 
-  // A new terrain image of the named tile (the caller owns it), or null.
+  // A new terrain image of the named tile (the caller owns it), or null:
+  // a tile of the tile database, else a picture of the iso image store
+  // ("BTILE000", the tile beyond the map's edge, which no terrain name
+  // could carry).
   CKelIsoImageTerrain* GetTile(const char* name) const;
   // A new still image or clip (the caller owns it), or null. A clip starts
   // at seed modulo its frame count; looping without a listener gives a
@@ -60,4 +67,7 @@ private:
   SmartPtr<CNamedRecordIndex> m_spellAnimations;
   SmartPtr<ImageStore> m_images;
   SmartPtr<TileDBI> m_tiles;
+  // The tiles taken from the image store, kept so that terrain images may
+  // point into them as into the tile database; they go before the store.
+  mutable std::map<std::string, CImageProxy> m_storeTiles;
 };

@@ -80,6 +80,8 @@ std::vector<uint8_t> MakeTable(const uint8_t* palette, const STint& tint, unsign
 
 void BuildRemapTables(const uint8_t* screenPalette)
 {
+  for (RemapTableList& list : Lists())
+    list.clear();
   for (const SBuild& build : kBuilds)
   {
     RemapTableList& list = Lists()[build.list];

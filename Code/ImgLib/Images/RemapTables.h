@@ -9,8 +9,9 @@
 // graded series from no tint upward (table k of strength k / steps).
 using RemapTableList = std::vector<std::vector<uint8_t>>;
 
-// Builds every table against the 256 screen-order entries; called once at
-// start (a second call appends a second set).
+// Builds every table against the 256 screen-order entries, once at start;
+// a second call (a second game in one process) builds them anew in place of
+// the first set.
 void BuildRemapTables(const uint8_t* screenPalette);
 // The list of the code's single table (single true) or of its series; null
 // for codes above 12 and for codes without that kind.

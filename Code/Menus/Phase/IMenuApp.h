@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ public:
   // The music and palette fades before the intro or credits; their end
   // calls CMenuPhase::OnFadeEnd.
   virtual void StartFades() = 0;
+  // The same fades of screen and music, then the given end in place of the
+  // menu phase's; without fades (an application that shows nothing) the end
+  // comes at once.
+  virtual void StartFadesThen(std::function<void()> end)
+  {
+    if (end)
+      end();
+  }
+  // The menus' palette again after a fade to black.
+  virtual void UseMenuPalette() {}
   virtual void PlayVideoWithSound(const char* video) = 0;
   virtual void Quit() = 0;
   // Creates the client, which ends the menu phase.
@@ -34,6 +45,9 @@ public:
   // The game's palette and dialog scripts, which the waiting screen and the
   // game's screens are drawn from.
   virtual void UseGamePalette() {}
+  // Whether the game's palette is the one shown (the menus' cursors wait
+  // for their own).
+  virtual bool IsGamePaletteShown() const { return false; }
   // The "DefPlayer" setting: the name the name boxes start with.
   virtual const char* GetDefaultPlayerName() const = 0;
   // A new single-play game from the lord menu: the session, the server of

@@ -5,12 +5,14 @@
 #include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Video/CSmackAnim.h"
+#include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
+#include "Menus/Phase/IMenuApp.h"
 
 namespace
 {
@@ -26,6 +28,25 @@ RECT ScreenRect()
 CMenuBase::CMenuBase(CMenuScreens& screens)
     : CInterface(nullptr, ScreenRect()), m_screens(screens), m_background(screens.TakePendingBackground())
 {
+  SetMenuCursor(0);
+}
+
+void CMenuBase::FindCursor(CInterfCursor** result, const POINT& point)
+{
+  if (GetCursor() == nullptr)
+    SetMenuCursor(m_cursorIndex);
+  CInterface::FindCursor(result, point);
+}
+
+void CMenuBase::SetMenuCursor(int index)
+{
+  m_cursorIndex = index;
+  if (m_screens.App().IsGamePaletteShown())
+    return;
+  // The cursors' pictures are the symbol set's, in the palette the menus
+  // share with the game.
+  if (const SmartPtr<KelSymbols> symbols = KelSymbols::Get())
+    SetCursor(symbols->CreateCursor(index));
 }
 
 CMenuBase::~CMenuBase()

@@ -20,8 +20,15 @@ public:
 
   void Draw(IDisplay* display) override;
   void OnActivate(bool active, bool byApplication) override;
+  // A menu made while the game's palette showed gets its pointer once the
+  // menus' palette is back.
+  void FindCursor(CInterfCursor** result, const POINT& point) override;
 
   CDialogInterf* GetDialog() const { return m_dialog; }
+  // The pointer of the cursor table's index over the menu; built only
+  // while the menus' palette shows, the index kept either way.
+  void SetMenuCursor(int index);
+  int GetMenuCursor() const { return m_cursorIndex; }
   // The clip behind the dialog; without one the dialog shows its artwork.
   void SetBackgroundVideo(CSmackAnim* video);
   CSmackAnim* GetBackgroundVideo() const { return m_background; }
@@ -54,6 +61,7 @@ private:
 
   CMenuScreens& m_screens;
   CDialogInterf* m_dialog = nullptr;
+  int m_cursorIndex = 0;
   CSmackAnim* m_background = nullptr;
   int m_idleId = 0;
   bool m_artworkOverClip = false;

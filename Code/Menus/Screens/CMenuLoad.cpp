@@ -205,7 +205,12 @@ void CMenuLoad::Load()
   choices.SetRaces(entry->races);
   choices.SetPlayerCount(static_cast<int>(entry->races.size()));
   m_chosenFile = entry->path.c_str();
-  ReadHeader();
+  // In single play screen and music fade out first; the header is read
+  // once the screen is black.
+  if (m_singlePlay)
+    Screens().App().StartFadesThen([this] { ReadHeader(); });
+  else
+    ReadHeader();
 }
 
 void CMenuLoad::ReadHeader()

@@ -43,6 +43,7 @@
 #include "Menus/Start/CSinglePlayLaunch.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"
+#include "Sound/KelSound.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,6 +54,7 @@ namespace
 constexpr const char* kLobbyDialog = "DLG_LOBBY";
 constexpr std::uint32_t kLobbyGrey = 0xC0C0C0;
 constexpr std::uint16_t kLobbyEnter = 13;
+constexpr int kLobbyPortraitCursor = 32;
 constexpr int kLobbyRaceCount = 4;
 constexpr int kLobbyLogoGap = 29;
 
@@ -300,6 +302,8 @@ void CMenuLobby::ShowPortrait()
 
 void CMenuLobby::NextPortrait()
 {
+  if (const SmartPtr<KelSound> sounds = KelSound::Get())
+    sounds->PlayByName("CHNGFACE", nullptr);
   m_portraitIndex = (m_portraitIndex + 1) % CLordChoice::kPortraitCount;
   ShowPortrait();
   SendLord();
@@ -588,13 +592,21 @@ void CMenuLobby::OnBackgroundFrame()
 
 int CMenuLobby::OnMouseMove(const POINT& point)
 {
+  const int cursor = InPortrait(point) ? kLobbyPortraitCursor : 0;
+  if (cursor != GetMenuCursor())
+    SetMenuCursor(cursor);
   return CMenuBase::OnMouseMove(point);
+}
+
+bool CMenuLobby::InPortrait(const POINT& point) const
+{
+  return point.x >= m_portraitArea.left && point.x < m_portraitArea.right && point.y >= m_portraitArea.top &&
+         point.y < m_portraitArea.bottom;
 }
 
 int CMenuLobby::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  const bool inPortrait = point.x >= m_portraitArea.left && point.x < m_portraitArea.right &&
-                          point.y >= m_portraitArea.top && point.y < m_portraitArea.bottom;
+  const bool inPortrait = InPortrait(point);
   if (!m_started && inPortrait && (m_portraitVideo == nullptr || m_portraitVideo->IsLastFrame()))
   {
     if (message == WM_LBUTTONDOWN)

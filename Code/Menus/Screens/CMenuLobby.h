@@ -42,7 +42,9 @@ public:
   ~CMenuLobby() override;
 
   void Draw(IDisplay* display) override;
+  // Over the portrait the pointer shows that a click changes it.
   int OnMouseMove(const POINT& point) override;
+  const RECT& GetPortraitArea() const { return m_portraitArea; }
   int OnMouseButton(std::uint16_t message, const POINT& point) override;
   int OnKey(std::uint16_t key, std::uint16_t keyData) override;
   void OnBackgroundFrame() override;
@@ -80,6 +82,7 @@ protected:
   void EnableControl(const char* name, bool enabled);
 
 private:
+  bool InPortrait(const POINT& point) const;
   bool OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t sender);
   bool OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t sender);
   bool OnChat(const CKelChatMsg* message, std::uint32_t sender);

@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Data/Enums/DifficultyLevels.h"
+#include "Engine/Images/ITransImage.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
@@ -14,8 +15,10 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
+#include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/IMenuApp.h"
+#include "Sound/KelSound.h"
 
 namespace
 {
@@ -25,6 +28,15 @@ constexpr std::int32_t kEscape = 27;
 constexpr std::int32_t kLettersAndSpaces = 1;
 constexpr std::int32_t kNameLength = 15;
 constexpr int kAreaBelow = 15;
+// The pointer over each area, none first: the lord, the difficulty, the
+// portrait.
+constexpr int kLordAreaCursors[] = {0, 31, 33, 32};
+constexpr const char* kLordHighlights[] = {"HL_LORD", "HL_DIFF", "HL_FACE"};
+
+bool InLordArea(const RECT& area, const POINT& point)
+{
+  return point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom;
+}
 
 // The strip a wheel's area gains below its picture stops at the first other
 // control under it: grown over the name box or a button, the wheel would
@@ -48,6 +60,8 @@ void ClipLordAreaBelow(CInterface* dialog, CInterface* picture, RECT& area)
 
 CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDifficultyCount), m_box(screens)
 {
+  for (std::size_t i = 0; i < m_highlights.size(); ++i)
+    m_highlights[i].reset(GetInterfImage(kLordHighlights[i]));
   if (!LoadDialog(kDialog))
     return;
   CDialogInterf* dialog = GetDialog();
@@ -92,9 +106,32 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
   for (CSmackAnim* video : {m_lordVideo, m_difficultyVideo, m_portraitVideo})
     while (video != nullptr && !video->IsLastFrame())
       video->NextFrame(false);
+  m_effects[0] = PlayEffect("FIRE", true);
 }
 
-CMenuLord::~CMenuLord() = default;
+CMenuLord::~CMenuLord()
+{
+  StopEffects();
+}
+
+int CMenuLord::PlayEffect(const char* name, bool looped)
+{
+  const SmartPtr<KelSound> sounds = KelSound::Get();
+  if (!sounds)
+    return 0;
+  return looped ? sounds->PlayLoopedByName(name) : sounds->PlayByName(name, nullptr);
+}
+
+void CMenuLord::StopEffects()
+{
+  const SmartPtr<KelSound> sounds = KelSound::Get();
+  for (int& effect : m_effects)
+  {
+    if (sounds && effect != 0)
+      sounds->StopSound(effect);
+    effect = 0;
+  }
+}
 
 bool CMenuLord::Stopped(CSmackAnim* video)
 {
@@ -134,6 +171,7 @@ void CMenuLord::NextLord()
 {
   if (!Stopped(m_lordVideo))
     return;
+  m_effects[1] = PlayEffect("SPINROCK", false);
   m_choice.NextLord();
   ShowLord();
 }
@@ -142,6 +180,7 @@ void CMenuLord::NextDifficulty()
 {
   if (!Stopped(m_difficultyVideo))
     return;
+  m_effects[2] = PlayEffect("SPINROCK", false);
   m_choice.NextDifficulty();
   ShowDifficulty();
 }
@@ -150,6 +189,7 @@ void CMenuLord::NextPortrait()
 {
   if (!Stopped(m_portraitVideo))
     return;
+  PlayEffect("CHNGFACE", false);
   m_choice.NextPortrait();
   ShowPortrait();
 }
@@ -179,6 +219,31 @@ void CMenuLord::Draw(IDisplay* display)
     // A wheel turns when clicked: its frame shows it is no mere picture.
     DrawControlFrame(display, *clip.area);
   }
+  // The hovered area's highlight, once its clip stands still.
+  if (m_hover == 0 || display == nullptr)
+    return;
+  const auto& hovered = clips[m_hover - 1];
+  ITransImage* highlight = m_highlights[static_cast<std::size_t>(m_hover - 1)].get();
+  if (highlight != nullptr && Stopped(hovered.video))
+    highlight->Draw(display, POINT{hovered.area->left, hovered.area->top}, nullptr);
+}
+
+int CMenuLord::OnMouseMove(const POINT& point)
+{
+  int hover = 0;
+  if (InLordArea(m_lordArea, point))
+    hover = 1;
+  else if (InLordArea(m_difficultyArea, point))
+    hover = 2;
+  else if (InLordArea(m_portraitArea, point))
+    hover = 3;
+  if (hover != m_hover)
+  {
+    m_hover = hover;
+    SetMenuCursor(kLordAreaCursors[hover]);
+    Invalidate();
+  }
+  return CMenuBase::OnMouseMove(point);
 }
 
 void CMenuLord::Continue()
@@ -189,12 +254,34 @@ void CMenuLord::Continue()
     m_box.Show("X005TA0344", 0);
     return;
   }
-  // The name goes to the game as typed, blanks included.
-  Screens().App().StartSinglePlayGame(Screens().Phase().Choices(), m_name->GetText(), m_choice.GetLord(),
-                                      m_choice.GetPortrait(), m_choice.GetDifficulty());
+  if (m_fading)
+    return;
+  m_fading = true;
+  Screens().App().StartFadesThen([this] { OnFadeEnd(true); });
 }
 
 void CMenuLord::Back()
 {
-  Screens().Phase().GoToStart(true, false);
+  if (m_fading)
+    return;
+  m_fading = true;
+  Screens().App().StartFadesThen([this] { OnFadeEnd(false); });
+}
+
+void CMenuLord::OnFadeEnd(bool carryOn)
+{
+  StopEffects();
+  m_fading = false;
+  CMenuScreens& screens = Screens();
+  if (carryOn)
+  {
+    // The name goes to the game as typed, blanks included.
+    screens.App().StartSinglePlayGame(screens.Phase().Choices(), m_name->GetText(), m_choice.GetLord(),
+                                      m_choice.GetPortrait(), m_choice.GetDifficulty());
+    return;
+  }
+  screens.App().UseMenuPalette();
+  screens.App().RestartMenuMusic();
+  // Ends this menu.
+  screens.Phase().GoToStart(true, false);
 }

@@ -98,16 +98,31 @@ void CKelmoraMenuApp::RestartMenuMusic()
 
 void CKelmoraMenuApp::StartFades()
 {
+  StartFadesThen(
+      [this]
+      {
+        if (m_phase != nullptr)
+          m_phase->OnFadeEnd();
+      });
+}
+
+void CKelmoraMenuApp::StartFadesThen(std::function<void()> end)
+{
   DropFades();
   m_soundFade = std::make_unique<CSoundFade>(kMenuFadeSteps, kMenuFadePeriod, MenuMasterVolume,
                                              SetMenuMasterVolume, EndMenuMusicFade);
   m_paletteFade = new CPaletteFadeInterf(0, kMenuFadeSteps, kMenuFadePeriod,
-                                         [this]
+                                         [this, end = std::move(end)]
                                          {
                                            DropFades();
-                                           if (m_phase != nullptr)
-                                             m_phase->OnFadeEnd();
+                                           if (end)
+                                             end();
                                          });
+}
+
+void CKelmoraMenuApp::UseMenuPalette()
+{
+  m_application.SetMenusPalette();
 }
 
 void CKelmoraMenuApp::DropFades()
@@ -149,6 +164,11 @@ void CKelmoraMenuApp::Quit()
 {
   DropLaunch();
   m_application.Quit();
+}
+
+bool CKelmoraMenuApp::IsGamePaletteShown() const
+{
+  return m_application.IsInterfPaletteSet();
 }
 
 void CKelmoraMenuApp::UseGamePalette()

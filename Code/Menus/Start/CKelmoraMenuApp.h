@@ -39,6 +39,9 @@ public:
   void Quit() override;
   void CreateClient() override;
   void UseGamePalette() override;
+  void StartFadesThen(std::function<void()> end) override;
+  void UseMenuPalette() override;
+  bool IsGamePaletteShown() const override;
   const char* GetDefaultPlayerName() const override;
   void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
                            int difficulty) override;

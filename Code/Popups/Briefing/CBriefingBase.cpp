@@ -124,8 +124,5 @@ void CBriefingInGame::GoOn()
     return;
   }
   phase->ShowStrategic();
-  if (SmartPtr<CKelMusic> music = CKelMusic::Get())
-  {
-    music->PlayMapMusic();
-  }
+  phase->PlayRaceMusic();
 }

@@ -1,5 +1,6 @@
 #include "Popups/Buildings/CBuildStructBranch.h"
 
+#include "App/Phases/CPhaseGame.h"
 #include "Client/Session/CPhase.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Races/TRaceType.h"
@@ -230,6 +231,9 @@ int CBuildStructBranch::OnMouseButton(std::uint16_t message, const POINT& point)
     if (m_owner != nullptr)
       m_owner->Invalidate();
   }
+  if (hit > 0 && message == WM_RBUTTONDOWN)
+    if (auto* game = dynamic_cast<CPhaseGame*>(m_phase))
+      game->ShowEncyclopedia(BuildingNumberToId(hit), 0);
   return CInterface::OnMouseButton(message, point);
 }
 

@@ -21,6 +21,7 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -100,6 +101,10 @@ CBuildStructInterf::CBuildStructInterf(ITask* openingTask, CPhaseGame* phase)
       title->SetFont(fonts->GetLarge());
   }
   SetControlEraser(dialog, "IMG_FACE", NewEraser());
+  if (auto* face = dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_FACE")))
+    face->SetRClickHandler(
+        new CPictureRClickHandlerTempl<CBuildStructInterf>(this, &CBuildStructInterf::OnFaceRightClick),
+        "IMG_FACE");
   SetControlEraser(dialog, "IMG_MANA_GOLD", NewEraser());
   ShowPlayerGold(dialog, FindLocalPlayer());
   if (CInterface* frame = dialog->FindControl("IMG_FRAME_DLG"))
@@ -305,6 +310,7 @@ void CBuildStructInterf::ShowPortrait(IUsUnit* unit)
     return;
   const IUsSoldier* soldier = CastToSoldier(unit);
   const SmartPtr<CKelUnitImgs> images = CKelUnitImgs::Get();
+  m_shownUnit = soldier != nullptr && unit->GetId() != nullptr ? *unit->GetId() : CKelmoraID();
   if (soldier == nullptr || !images || unit->GetId() == nullptr)
   {
     face->SetImage(nullptr);
@@ -325,6 +331,12 @@ void CBuildStructInterf::ShowPortrait(IUsUnit* unit)
   }
   face->SetImage(framed);
   Invalidate();
+}
+
+void CBuildStructInterf::OnFaceRightClick(std::uint32_t message, const char*)
+{
+  if (message == WM_RBUTTONDOWN && m_shownUnit.IsValid() && m_game != nullptr)
+    m_game->ShowEncyclopedia(m_shownUnit, 0);
 }
 
 CEraseBgHandler* CBuildStructInterf::NewEraser()

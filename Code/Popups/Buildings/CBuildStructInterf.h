@@ -46,11 +46,15 @@ private:
   void ShowBox(const char* text, std::int32_t kind);
   void OnBoxAnswer(CKelmoraMsgBox* box, bool yes);
   void OnBuildDoubleClick();
+  // The portrait's right button opens the shown unit type's page.
+  void OnFaceRightClick(std::uint32_t message, const char* name);
   void OnClose();
   CEraseBgHandler* NewEraser();
 
   CPhaseGame* m_game;
   CKelmoraID m_selected;
+  // The unit type of the portrait; invalid when none shows.
+  CKelmoraID m_shownUnit;
   CBuildStructBranch* m_branch = nullptr;
   std::int32_t m_branchIndex = -1;
   RECT m_panelRect{};

@@ -59,6 +59,7 @@ CAIChatInterf::CAIChatInterf(ITask* openingTask, SAiChatContext* context)
       symbols && player != nullptr ? symbols->GetLordFaceLarge(race, player->GetFace()) : nullptr;
   SetControlImage(GetDialog(), "IMG_FACE",
                   face != nullptr ? CBorderedImg::Create(kAiChatPortraitFrame, face) : nullptr, NewEraser());
+  SetPicturePage("IMG_FACE", m_speaker);
   if (SmartPtr<KelSound> sound = KelSound::Get())
   {
     sound->PlaySound(SoundEffect::kAiChat, nullptr);

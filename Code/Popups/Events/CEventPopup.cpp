@@ -1,7 +1,11 @@
 #include "Popups/Events/CEventPopup.h"
 
+#include "App/Phases/CPhaseGame.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 
@@ -14,6 +18,24 @@ CEventPopup::CEventPopup(const char* dialogName, ITask* openingTask, CPhase* pha
 }
 
 CEventPopup::~CEventPopup() = default;
+
+void CEventPopup::SetPicturePage(const char* picture, const CKelmoraID& subject)
+{
+  m_pageSubject = subject;
+  auto* control =
+      GetDialog() != nullptr ? dynamic_cast<CPictureInterf*>(GetDialog()->FindControl(picture)) : nullptr;
+  if (control != nullptr)
+    control->SetRClickHandler(
+        new CPictureRClickHandlerTempl<CEventPopup>(this, &CEventPopup::OnPictureRightClick), picture);
+}
+
+void CEventPopup::OnPictureRightClick(std::uint32_t message, const char*)
+{
+  if (message != WM_RBUTTONDOWN || !m_pageSubject.IsValid())
+    return;
+  if (auto* game = dynamic_cast<CPhaseGame*>(GetPhase()))
+    game->ShowEncyclopedia(m_pageSubject, 0);
+}
 
 CEraseBgHandler* CEventPopup::NewEraser()
 {

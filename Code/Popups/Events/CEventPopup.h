@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Base/CKelmoraID.h"
 #include "Popups/Screens/CKelPopupInterf.h"
 
+#include <cstdint>
 #include <memory>
 
 class CButtonIntHandler;
@@ -31,9 +33,14 @@ public:
 protected:
   // A new painter of the popup's background for one control.
   CEraseBgHandler* NewEraser();
+  // The right button on the picture opens the subject's encyclopedia page.
+  void SetPicturePage(const char* picture, const CKelmoraID& subject);
 
 private:
+  void OnPictureRightClick(std::uint32_t message, const char* name);
+
   std::unique_ptr<CButtonIntHandler> m_confirm;
+  CKelmoraID m_pageSubject;
   Handler m_use;
   bool m_confirmed = false;
 };

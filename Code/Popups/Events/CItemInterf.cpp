@@ -46,4 +46,5 @@ CItemInterf::CItemInterf(ITask* openingTask, CPhase* phase, const CKelmoraID& it
   SetControlText(GetDialog(), "TXT_ITEM", text.c_str(), NewEraser());
   SetControlText(GetDialog(), "TXT_TITLE", InterfText(CKelmoraID("X005TA0283")), NewEraser());
   SetControlImage(GetDialog(), "IMG_ITEM", FramedIcon(itemType), NewEraser());
+  SetPicturePage("IMG_ITEM", itemType);
 }

@@ -113,14 +113,11 @@ COptionInterf::COptionInterf(ITask* openingTask, CPhaseGame* phase)
   {
     save->SetState(IS_DISABLED);
   }
-  CButtonInterf* load = BindButton(dialog, "BTN_LOAD", kOptionsDialog,
-                                   new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnLoad));
-  // A saved game loads in single play: in a network game it would drop the
-  // other players without a word.
-  if (load != nullptr && phase != nullptr && phase->IsNetworkGame())
-  {
-    load->SetState(IS_DISABLED);
-  }
+  // In a network game too: the saved game is loaded in single play after
+  // this player has left the session, which the others hear (the host's
+  // leaving ends their game with the lost connection's box).
+  BindButton(dialog, "BTN_LOAD", kOptionsDialog,
+             new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnLoad));
   BindButton(dialog, "BTN_QUIT", kOptionsDialog,
              new CButtonIntHandlerTempl<COptionInterf>(this, &COptionInterf::OnQuit),
              OptionHotKey("X020TA0001"));

@@ -102,6 +102,12 @@ CPhaseGame* CKelDragDropInterf::GetPhaseGame() const
   return dynamic_cast<CPhaseGame*>(m_phase);
 }
 
+void CKelDragDropInterf::ShowEncyclopedia(const CKelmoraID& subject, int mode) const
+{
+  if (CPhaseGame* game = GetPhaseGame())
+    game->ShowEncyclopedia(subject, mode);
+}
+
 void CKelDragDropInterf::EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect)
 {
   CopyBackgroundRect(display, offset, rect, GetBackground());

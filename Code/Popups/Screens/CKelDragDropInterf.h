@@ -94,6 +94,9 @@ public:
   CPhase* GetPhase() const { return m_phase; }
   // The phase as the game phase; null in a phase of another kind.
   CPhaseGame* GetPhaseGame() const;
+  // The subject's encyclopedia page for the local player, held open while
+  // the right button is down; nothing outside a game.
+  void ShowEncyclopedia(const CKelmoraID& subject, int mode) const;
   ITask* GetOpeningTask() const { return m_task; }
   void EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect);
   // The screen's background under one line of a list, painted on the

@@ -7,12 +7,14 @@
 #include "Engine/Images/ITransImage.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Texts/TextInk.h"
@@ -52,6 +54,10 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
     abilities->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::DrawAbilityRow));
   BindButton(dialog, "BTN_CLOSE", kManageStkDialog, NewCloseHandler(), kEscapeKey);
+  if (auto* face = ManageStkControl<CPictureInterf>(dialog, "IMG_LEADER_FACE"))
+    face->SetRClickHandler(
+        new CPictureRClickHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::OnLeaderRightClick),
+        "IMG_LEADER_FACE");
   SetEscapeCloses(true);
   PlayScreenSound("OPENBOOK");
   const RECT armour = TakeLayoutRect("IMG_ARMOR");
@@ -66,6 +72,14 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
   m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId, layout);
   RebuildAbilities();
   SetTexts();
+}
+
+void CManageStkInterf::OnLeaderRightClick(std::uint32_t message, const char*)
+{
+  IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
+  const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
+  if (message == WM_RBUTTONDOWN && stack != nullptr && stack->GetLeaderId() != nullptr)
+    ShowEncyclopedia(*stack->GetLeaderId(), 0);
 }
 
 CManageStkInterf::~CManageStkInterf()

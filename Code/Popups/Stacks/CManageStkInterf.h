@@ -29,6 +29,8 @@ private:
   void RebuildStackSide();
   void SetTexts();
   void RebuildAbilities();
+  // The leader's face: the right button opens the leader's page.
+  void OnLeaderRightClick(std::uint32_t message, const char* name);
   void DrawAbilityRow(IDisplay* display, const RECT* rect, InterfaceState state, int row, bool selected);
 
   CKelmoraID m_stackId;

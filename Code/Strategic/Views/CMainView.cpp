@@ -15,6 +15,7 @@
 #include "Client/Commands/CommandTypes.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/ClientListenerRegistration.h"
+#include "Data/Enums/Enumerations.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "ImgLib/CKelFonts.h"
@@ -29,6 +30,8 @@
 #include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Handlers/CPictureRClickHandler.h"
+#include "Interface/Handlers/CTextBoxRClickHandler.h"
 #include "Interface/Handlers/CToggleHandler.h"
 #include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Tasks/CTaskManager.h"
@@ -51,6 +54,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -366,13 +370,36 @@ void CMainView::FillRacePanel()
       text->Invalidate();
     }
     const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &id);
+    const LRaceCategory* race = player != nullptr ? player->GetRaceCategory() : nullptr;
+    // The entry's right button names the race it opens the page of.
+    const std::string raceName = race != nullptr ? std::to_string(race->GetId()) : std::string();
+    if (auto* text = FindControlAs<CTextBoxInterf>(m_isoDialog, ("TXT_RACE_" + number).c_str()))
+      text->SetRClickHandler(new CTextBoxRClickHandlerTempl<CMainView>(this, &CMainView::OnRaceRightClick),
+                             raceName.c_str());
     auto* picture = FindControlAs<CPictureInterf>(m_isoDialog, ("IMG_RACE_" + number).c_str());
-    if (picture != nullptr && player != nullptr && player->GetRaceCategory() != nullptr && symbols)
+    if (picture != nullptr)
+      picture->SetRClickHandler(new CPictureRClickHandlerTempl<CMainView>(this, &CMainView::OnRaceRightClick),
+                                raceName.c_str());
+    if (picture != nullptr && race != nullptr && symbols)
     {
-      picture->SetImage(symbols->GetRaceLogo(*player->GetRaceCategory()));
+      picture->SetImage(symbols->GetRaceLogo(*race));
       picture->Invalidate();
     }
   }
+}
+
+void CMainView::OnRaceRightClick(std::uint32_t message, const char* name)
+{
+  if (message != WM_RBUTTONDOWN || name == nullptr || *name == '\0')
+    return;
+  const int id = std::atoi(name);
+  for (const LRaceCategory* race : {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF,
+                                    &LRaceCategory::L_HERETIC, &LRaceCategory::L_UNDEAD})
+    if (race->IsBound() && race->GetId() == id)
+    {
+      m_phase.ShowEncyclopedia(*race);
+      return;
+    }
 }
 
 void CMainView::EraseIsoBackground(IDisplay* display, const POINT& offset, const RECT& rect)

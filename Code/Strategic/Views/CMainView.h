@@ -82,6 +82,8 @@ protected:
   void EraseScreenBackground(IDisplay* display, const POINT& offset, const RECT& rect);
   void FillResourceTexts(CDialogInterf* panel, const CKelPlayer* player);
   void FillRacePanel();
+  // A race entry's right button: the page of that race's share of the map.
+  void OnRaceRightClick(std::uint32_t message, const char* name);
   const CKelPlayer* GetLocalPlayer() const;
   void OnReport();
   void OnOptions();

@@ -5,6 +5,7 @@
 #include "App/Shell/CKelmora.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
+#include "Client/Commands/CCmdCastSpellMsg.h"
 #include "Client/Commands/CCmdEndTurnMsg.h"
 #include "Client/Commands/CCmdEraseObjMsg.h"
 #include "Client/Commands/CCmdGameSavedMsg.h"
@@ -13,8 +14,15 @@
 #include "Client/Commands/CommandTypes.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
+#include "Data/World/CGlobalVariables.h"
+#include "Data/World/TStrategicSpell.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "Engine/Palette/CPaletteCycling.h"
@@ -41,7 +49,9 @@
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
@@ -51,6 +61,10 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Server/Rules/RodChecks.h"
+#include "Server/Rules/SpellChecks.h"
+#include "Sound/KelSound.h"
+#include "Strategic/Chat/CIsoChatDisplay.h"
 #include "Strategic/Drawing/LeaderFaces.h"
 #include "Strategic/Tasks/CKelNullTask.h"
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
@@ -64,6 +78,7 @@
 #include "Strategic/Tasks/MapObjectInfo.h"
 #include "Strategic/Tasks/StratCursors.h"
 #include "Strategic/Texts/GameTextIds.h"
+#include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Views/AutoSaveName.h"
 #include "Strategic/Views/SpellPanel.h"
 #include "Strategic/Views/ViewTexts.h"
@@ -89,6 +104,44 @@ bool LeaderUsesWands(const CKelStack* stack, const IKelmoraObjectMap* map)
   const CKelUnit* leader = FindCreatedUnit(map, *stack->GetLeaderId());
   const IUsStackLeader* kind = leader != nullptr ? CastToStackLeader(leader->GetUnitType()) : nullptr;
   return kind != nullptr && kind->HasLeaderAbility(&LLeaderAbility::L_WAND_SCROLL_USE);
+}
+
+// The last leader type of the race, in table order, that plants rods; the
+// empty name when none does.
+std::string StratRodLeaderName(const CKelmoraID* raceId)
+{
+  const CGlobalData* data = CGlobalData::Get();
+  const TGlobalTable* types = data != nullptr ? data->GetUnitTypes() : nullptr;
+  std::string name;
+  if (types == nullptr || raceId == nullptr)
+    return name;
+  for (const auto& entry : *types)
+  {
+    auto* unit = dynamic_cast<IUsUnit*>(entry.second);
+    const IUsSoldier* soldier = CastToSoldier(unit);
+    const IUsStackLeader* leader = CastToStackLeader(unit);
+    if (soldier != nullptr && leader != nullptr && CKelmoraID::Equal(soldier->GetRaceId(), raceId) &&
+        leader->HasLeaderAbility(&LLeaderAbility::L_ROD))
+      name = soldier->GetName() != nullptr ? soldier->GetName() : "";
+  }
+  return name;
+}
+
+// What the rod button says when the selected stack may not plant a rod.
+std::string StratRodRefusal(int leaderCode, const CKelPlayer* player)
+{
+  switch (leaderCode)
+  {
+  case 10:
+    return ViewText("X005TA0542");
+  case 4:
+    return ViewText("X005TA0543");
+  case 2:
+    return ViewText("X005TA0544");
+  default:
+    return ViewText("X005TA0506",
+                    {{"%LEADER%", StratRodLeaderName(player != nullptr ? player->GetRaceId() : nullptr)}});
+  }
 }
 
 bool IsPanel(CDialogInterf* dialog, const char* name)
@@ -152,6 +205,12 @@ CStratInterf::CStratInterf(CPhaseGame& phase)
     GetIsoDialog()->AddChild(m_mapView);
     StartCommandAnimations();
   }
+  if (phase.IsNetworkGame())
+  {
+    const RECT& area = GetIsoArea();
+    m_chat = std::make_unique<CIsoChatDisplay>(
+        this, &phase, RECT{area.left + 50, area.bottom - 120, area.right - 50, area.bottom - 10});
+  }
   if (!phase.IsMyTurn())
     SetMapLock(true);
   ShowTurnPanel(!phase.IsMyTurn(), nullptr);
@@ -169,6 +228,7 @@ CStratInterf::~CStratInterf()
 void CStratInterf::DetachFromPhase()
 {
   StopCommandAnimations();
+  m_chat.reset();
   CMainView::DetachFromPhase();
 }
 
@@ -687,7 +747,28 @@ void CStratInterf::OnWandScroll()
 
 void CStratInterf::OnDropRod()
 {
-  StartStackOrder<CTaskDropRod>();
+  const CKelStack* stack = GetSelectedStack();
+  const CKelmoraID* playerId = GetPhase().GetPlayerId();
+  if (stack == nullptr || playerId == nullptr || !IsMyTurn())
+    return;
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  std::string refusal;
+  if (const int leaderCode = CheckRodLeader(*stack->GetId(), map, true); leaderCode != 0)
+    refusal = StratRodRefusal(leaderCode, GetLocalPlayer());
+  else if (CheckCanAffordRod(*playerId, map) != 0)
+  {
+    const CGlobalVariables* globals = CGlobalData::Get() ? CGlobalData::Get()->GetGlobalVariables() : nullptr;
+    ky_string cost;
+    if (globals != nullptr)
+      CurrencyText(globals->GetRodCost(), cost);
+    refusal = ViewText("X005TA0507", {{"%COST%", cost.c_str()}});
+  }
+  if (refusal.empty())
+  {
+    StartStackOrder<CTaskDropRod>();
+    return;
+  }
+  GetTaskManager()->SetTask(new CTaskMsgBox(GetTaskManager(), refusal.c_str(), 0, nullptr, nullptr, true));
 }
 
 void CStratInterf::OnPickUpDrop()
@@ -734,15 +815,38 @@ int CStratInterf::OnMouseButton(std::uint16_t message, const POINT& point)
     return taken;
   if (message == WM_LBUTTONUP && IsPanel(GetScreenDialog(), kStackPanel))
   {
-    if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) && m_selection &&
-        m_selection->GetType() == CFortification::kIdType)
-      GetPhase().ShowCapital();
+    if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) && m_selection)
+      OpenSelection();
     return 1;
   }
   if (message != WM_RBUTTONDOWN)
     return 0;
   ShowObjectInfo(point);
   return 1;
+}
+
+void CStratInterf::OpenSelection()
+{
+  IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  if (m_selection->GetType() == CFortification::kIdType)
+  {
+    if (FindObjectAs<CKelVillage>(map, &*m_selection) != nullptr)
+      GetPhase().ShowCity(*m_selection);
+    else
+      GetPhase().ShowCapital();
+    return;
+  }
+  const CKelStack* stack = GetSelectedStack();
+  if (stack == nullptr)
+    return;
+  const CKelmoraID stackId = *m_selection;
+  ITask* screen =
+      stack->GetInsideId() != nullptr
+          ? ScreenMakers::Make(ScreenKind::kCityStack, GetTaskManager(), GetPhase(), *stack->GetInsideId(),
+                               &stackId)
+          : ScreenMakers::Make(ScreenKind::kManageStack, GetTaskManager(), GetPhase(), stackId, nullptr);
+  if (screen != nullptr)
+    GetTaskManager()->SetTask(screen);
 }
 
 void CStratInterf::ShowObjectInfo(const POINT& point)
@@ -800,7 +904,18 @@ void CStratInterf::QuickSave(const char* name)
 
 void CStratInterf::ShowChatMessage(ITransImage* image, const char* text)
 {
+  // A chat line reaches the overlay as the overlay's own listening has it;
+  // the screen's other lines are copied.
+  if (m_chat && !m_chatArriving)
+    m_chat->AddLine(nullptr, text);
   CMainView::ShowChatMessage(image, text);
+}
+
+void CStratInterf::OnChat(const LRaceCategory* race, const char* text)
+{
+  m_chatArriving = true;
+  CMainView::OnChat(race, text);
+  m_chatArriving = false;
 }
 
 // Commands --------------------------------------------------------------
@@ -823,6 +938,9 @@ void CStratInterf::OnCommandStartView(CCommandMsg* command)
     if (IsMyTurn())
       for (const char* name : {"BTN_WAND_SCROLL", "BTN_PICK_UP_DROP", "BTN_EXCHANGE"})
         SetButtonEnabled(name, false);
+    break;
+  case kCmdStackExitCity:
+    PlayStackSound(static_cast<const CCmdMoveStackMsg*>(command)->GetStack(), "EXITCITY");
     break;
   case kCmdBeginTurn:
   {
@@ -891,6 +1009,8 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
     const auto* move = static_cast<const CCmdMoveStackMsg*>(command);
     const POINT to = move->GetDestination();
     GetPhase().GetStackRoster().AdvancePath(move->GetStack(), MapPosition{to.x, to.y});
+    if (type == kCmdStackEnterCity)
+      PlayStackSound(move->GetStack(), "ENTRCITY");
     RedrawMapDisplays();
     if (IsMyTurn())
       UpdateActionButtons(GetSelectedStack());
@@ -908,6 +1028,9 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
       ShowLeaderPanel(stack->GetId());
     break;
   }
+  case kCmdCastSpell:
+    SelectSummoned(*static_cast<const CCmdCastSpellMsg*>(command));
+    break;
   case kCmdGameSaved:
   {
     const auto* saved = static_cast<const CCmdGameSavedMsg*>(command);
@@ -921,6 +1044,37 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
   }
   if (IsMapCommand(type) && m_lock > 0)
     SetMapLock(false);
+}
+
+void CStratInterf::PlayStackSound(const CKelmoraID& stackId, const char* sound)
+{
+  const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  const CKelmoraID* local = GetPhase().GetPlayerId();
+  if (stack == nullptr || stack->GetPosition() == nullptr || local == nullptr ||
+      GetPlayerCellFog(map, *local, *stack->GetPosition()))
+    return;
+  if (const SmartPtr<KelSound> sounds = KelSound::Get())
+    sounds->PlayByName(sound, nullptr);
+}
+
+void CStratInterf::SelectSummoned(const CCmdCastSpellMsg& cast)
+{
+  const TStrategicSpell* spell = GetGlobalSpell(cast.GetSpell());
+  const CKelmoraPlan* plan = GetPhase().GetPlan();
+  if (spell == nullptr || !(spell->GetCategory() == LSpellCategory::L_SUMMON) || plan == nullptr)
+    return;
+  const MapPosition cell{cast.GetTarget().x, cast.GetTarget().y};
+  const CKelmoraID* found = plan->FindObjectAt(cell, CKelStack::kIdType);
+  if (found == nullptr)
+    return;
+  const CKelmoraID stackId = *found;
+  const CKelStack* stack = FindObjectAs<CKelStack>(GetPhase().GetObjectMap(), &stackId);
+  if (stack == nullptr || !CKelmoraID::Equal(stack->GetOwnerId(), GetPhase().GetPlayerId()))
+    return;
+  SelectObject(&stackId);
+  ShowLeaderPanel(&stackId);
+  ClearTask();
 }
 
 void CStratInterf::OnObjectChanged(IKelScenarioObject* object)

@@ -15,7 +15,9 @@
 class CCommandAnimations;
 class CFortification;
 class CKelmoraMsgBox;
+class CIsoChatDisplay;
 class CIsoInterface;
+class CCmdCastSpellMsg;
 class CKelStack;
 class CPaletteCycling;
 
@@ -67,6 +69,8 @@ public:
   ITask* CreateDefaultTask() override;
   // CMainView
   void ShowChatMessage(ITransImage* image, const char* text) override;
+  // ILoveChat: the overlay hears the chat itself.
+  void OnChat(const LRaceCategory* race, const char* text) override;
   void OnCommandStartView(CCommandMsg* command) override;
   void OnCommandEndView(CCommandMsg* command) override;
   void OnObjectChanged(IKelScenarioObject* object) override;
@@ -99,6 +103,14 @@ private:
   void OnClosePanel();
   // The encyclopedia's page of what the right button is on.
   void ShowObjectInfo(const POINT& point);
+  // The portrait's click: the selected stack's screen (its city's stack
+  // screen when inside one), a village's screen or the capital.
+  void OpenSelection();
+  // The sound of a stack entering or leaving a city, when the player sees
+  // its cell.
+  void PlayStackSound(const CKelmoraID& stackId, const char* sound);
+  // The local player's stack a summoning spell made becomes the selection.
+  void SelectSummoned(const CCmdCastSpellMsg& cast);
   void FillLordPortraits();
   bool IsMyTurn() const;
   void StartCommandAnimations();
@@ -116,4 +128,7 @@ private:
   std::unique_ptr<CKelmoraMsgBox> m_box;
   // The map animations the client's commands play while the map shows.
   std::unique_ptr<CCommandAnimations> m_animations;
+  // The latest lines over the map in a network game; null otherwise.
+  std::unique_ptr<CIsoChatDisplay> m_chat;
+  bool m_chatArriving = false;
 };

@@ -162,24 +162,10 @@ inline void MoveRun(uint8_t* out, const uint8_t* in, int length)
   CopyRun(out, in, length);
 }
 
-// table[in[i]] for each byte, eight at a time: one load and one store of
-// eight bytes around eight look-ups (the source is read before the same
-// bytes are written, so out may be in).
+// table[in[i]] for each byte.
 inline void RemapRun(uint8_t* out, const uint8_t* in, int length, const uint8_t* table)
 {
-  int i = 0;
-  for (; i + 8 <= length; i += 8)
-  {
-    uint64_t source;
-    std::memcpy(&source, in + i, 8);
-    uint64_t mapped = 0;
-    for (int b = 0; b < 8; ++b)
-    {
-      mapped |= static_cast<uint64_t>(table[(source >> (8 * b)) & 0xFF]) << (8 * b);
-    }
-    std::memcpy(out + i, &mapped, 8);
-  }
-  for (; i < length; ++i)
+  for (int i = 0; i < length; ++i)
   {
     out[i] = table[in[i]];
   }

@@ -240,6 +240,17 @@ void TranslateSdlEvent(const SDL_Event& event, HWND target)
   }
 }
 
+void ShowSystemCursor(bool show)
+{
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool IsSystemCursorShown()
+{
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
 POINT GetCursorPos()
 {
   POINT point;

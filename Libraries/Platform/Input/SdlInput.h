@@ -16,6 +16,11 @@ void TranslateSdlEvent(const SDL_Event& event, HWND target);
 // The virtual key of an SDL key code; 0 for keys the game does not know.
 unsigned VirtualKeyFromSdl(int sdlKeycode);
 
+// The system's own mouse pointer over the window; the game draws its own.
+// Nothing before the window's video starts.
+void ShowSystemCursor(bool show);
+bool IsSystemCursorShown();
+
 // The last cursor position seen on the picture, in its coordinates.
 POINT GetCursorPos();
 // The high bit (0x8000) is set when the key or mouse button is down now.

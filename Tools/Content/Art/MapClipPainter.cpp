@@ -286,12 +286,46 @@ void PaintNoble(const SClipSpec& clip, int frame, SRgbaPicture& picture)
     if (std::sin(t * 8 + i * 1.7) > 0.3)
       ink::FillEllipse(picture, w * (0.15 + 0.14 * i), h * (0.12 + 0.1 * (i % 3)), 1.6, 1.6, {240, 200, 70});
 }
+
+// The colours of a crystal of mana, by the name its clip gives.
+SRgb CrystalColour(const std::string& colour)
+{
+  if (colour == "red")
+    return {206, 44, 40};
+  if (colour == "orange")
+    return {236, 132, 38};
+  if (colour == "yellow")
+    return {240, 218, 64};
+  return {232, 234, 246};
+}
+
+// A cut stone standing on its point: a lit and a shaded facet, a dark rim,
+// a light pulsing inside and a glint running up its edge.
+void PaintCrystal(const SClipSpec& clip, int frame, SRgbaPicture& picture)
+{
+  const double phase = LoopPhase(clip, frame);
+  const double w = picture.width, h = picture.height;
+  const double cx = w / 2, cy = h / 2, rx = w * 0.4, ry = h * 0.46;
+  const SRgb colour = CrystalColour(clip.Text("colour"));
+  const SRgb dark = ink::Scaled(colour, 0.35);
+  drawkit::FillPolygon(picture, {{cx, cy - ry}, {cx, cy + ry}, {cx - rx, cy}},
+                       ink::Mix(colour, {255, 255, 255}, 0.3));
+  drawkit::FillPolygon(picture, {{cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}}, ink::Scaled(colour, 0.7));
+  const double pulse = 0.5 + 0.5 * std::sin(2 * ink::kPi * phase);
+  ink::Glow(picture, cx, cy, rx * (0.4 + 0.3 * pulse), ink::Mix(colour, {255, 255, 255}, 0.7), colour, 0.8,
+            frame);
+  const drawkit::SPoint rim[] = {{cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}, {cx - rx, cy}};
+  for (int i = 0; i < 4; ++i)
+    ink::Stroke(picture, rim[i].x, rim[i].y, rim[(i + 1) % 4].x, rim[(i + 1) % 4].y, 1.0, dark);
+  const double up = 1.0 - phase;
+  ink::Glow(picture, cx - rx * up, cy - ry * (1.0 - up), 2.0, {255, 255, 250}, {250, 246, 220}, 1.0, frame);
+}
 }
 
 bool IsMapClipKind(const std::string& kind)
 {
-  static const char* const kinds[] = {"walk",  "walkshadow",  "boat",   "boatshadow",
-                                      "death", "summondeath", "battle", "noble"};
+  static const char* const kinds[] = {"walk",        "walkshadow", "boat",  "boatshadow", "death",
+                                      "summondeath", "battle",     "noble", "crystal"};
   return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
@@ -320,6 +354,8 @@ bool PaintMapClipFrame(const SClipSpec& clip, int frame, const SRgbaPicture& sti
     PaintBattle(clip, frame, picture);
   else if (clip.kind == "noble")
     PaintNoble(clip, frame, picture);
+  else if (clip.kind == "crystal")
+    PaintCrystal(clip, frame, picture);
   else
   {
     reason = clip.name + ": unknown kind '" + clip.kind + "'";

@@ -19,6 +19,8 @@ struct SClipSpec;
 //   summondeath a summoned creature unravelling into motes of light
 //   battle      two blades crossing with sparks over a cloud of dust
 //   noble       a dagger glinting from a hood, with a glimmer of coins
+//   crystal     colour=  a crystal of mana (red, orange, yellow, white)
+//               glowing on the map; loops
 // Walks take the still (the figure of iso.dbi, RGBA, feet on its row
 // `kFigureFeet`) they move; the other kinds take none.
 bool IsMapClipKind(const std::string& kind);

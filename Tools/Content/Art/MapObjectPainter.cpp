@@ -298,6 +298,25 @@ SRgbaPicture Rod(const SRgb& race)
   return p;
 }
 
+// The tile shown beyond the map's edge: a dark diamond of a cell's size,
+// mist of a faintly lighter slate drifting over it, so that the border
+// reads as the world's end rather than as a hole.
+SRgbaPicture BorderTile()
+{
+  SRgbaPicture p = MakePicture(kCellWidth, kCellHeight);
+  const double cx = (kCellWidth - 1) / 2.0, cy = (kCellHeight - 1) / 2.0;
+  const SRgb deep{22, 24, 32};
+  for (int y = 0; y < kCellHeight; ++y)
+    for (int x = 0; x < kCellWidth; ++x)
+    {
+      if (std::fabs(x - cx) / (kCellWidth / 2.0) + std::fabs(y - cy) / (kCellHeight / 2.0) > 1.0)
+        continue;
+      const double mist = 0.5 + 0.5 * std::sin(x * 0.45 + std::sin(y * 0.7) * 2.0);
+      PutPixel(p, x, y, Shade(deep, 1.0 + 0.35 * mist));
+    }
+  return p;
+}
+
 SRgbaPicture Crystal()
 {
   SRgbaPicture p = MakePicture(20, 26);
@@ -463,6 +482,7 @@ void PaintMapObjects(CMasterPalette& palette, const std::map<int, SLandmarkShape
   add("GTBN0008", Small(14, 18, kStone, false));
   add("GTBN0018", Small(14, 18, SRgb{120, 140, 170}, false));
   add("GCRN0008", Crystal());
+  add("BTILE000", BorderTile());
   for (int n = 0; n < kRoadPictures; ++n)
   {
     char road[16];

@@ -100,6 +100,11 @@ std::string WallIconName(int wall)
   return PictureNamePrinted("CITYWAL%d", wall);
 }
 
+std::string WaitFrameName(int frame)
+{
+  return PictureNamePrinted("GSAB00%d8", frame);
+}
+
 std::string AbilityIconName(int ability)
 {
   return PictureNamePrinted("ABIL%04d", ability);
@@ -154,6 +159,9 @@ std::vector<SNeededPicture> FixedSymbols()
   for (int ability = 1; ability <= kAbilityIcons; ++ability)
     AddNeededPicture(out, file, AbilityIconName(ability), SPictureSize::Exactly(kAbilitySide, kAbilitySide),
                      "the leader abilities");
+  for (int frame = 0; frame < kWaitFrames; ++frame)
+    AddNeededPicture(out, file, WaitFrameName(frame), SPictureSize::Exactly(kWaitSide, kWaitSide),
+                     "the waiting screen's emblem");
   return out;
 }
 

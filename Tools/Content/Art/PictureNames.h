@@ -58,6 +58,10 @@ constexpr int kSceneWidth = 110;
 constexpr int kSceneHeight = 134;
 constexpr int kTownLevels = 5;
 constexpr int kWallCount = 5;
+// The waiting screen's turning emblem: its frames, square, as its picture
+// box in the dialog.
+constexpr int kWaitFrames = 5;
+constexpr int kWaitSide = 64;
 
 struct SCursor
 {
@@ -78,6 +82,8 @@ std::string TownImageName(char race, int level);
 std::string CityIconOfRace(char race);
 std::string CityIconOfLevel(int level);
 std::string WallIconName(int wall);
+// The waiting emblem's frame (0 .. kWaitFrames - 1): "GSAB0008" .. "GSAB0048".
+std::string WaitFrameName(int frame);
 std::string AbilityIconName(int ability);
 constexpr int kAbilityIcons = 6;
 constexpr const char* kCapitalWall = "CAPIWALL";

@@ -233,6 +233,26 @@ SRgbaPicture RaceLogoPicture(char race, int side)
   return p;
 }
 
+// One frame of the waiting screen's emblem: a gold medallion bearing a
+// star, turning about its upright axis; the frames make half a turn, after
+// which the medallion looks as at the start, so that they loop.
+SRgbaPicture WaitFrame(int frame)
+{
+  const int side = kWaitSide;
+  SRgbaPicture p = MakePicture(side, side);
+  const double turn = std::cos(3.14159265358979323846 * frame / kWaitFrames);
+  const double cx = side / 2.0, cy = side / 2.0, r = side * 0.44;
+  const double squash = std::max(0.12, std::fabs(turn));
+  drawkit::FillPolygon(p, drawkit::Ellipse(cx, cy, r * squash + 1.5, r + 1.5), Shade(kSymbolGold, 0.35));
+  drawkit::FillPolygon(p, drawkit::Ellipse(cx, cy, r * squash, r), Shade(kSymbolGold, 0.55 + 0.45 * squash));
+  drawkit::FillPolygon(p, drawkit::Ellipse(cx, cy, r * squash * 0.82, r * 0.82), kSymbolGold);
+  drawkit::SPolygon star = drawkit::Star(0, 0, r * 0.62, r * 0.26, 5);
+  for (drawkit::SPoint& point : star)
+    point = {cx + point.x * squash, cy + point.y};
+  drawkit::FillPolygon(p, star, Shade(kSymbolGold, 0.5));
+  return p;
+}
+
 bool ReadSymbolNames(const std::string& villages, const std::string& nobleActions, SSymbolNames& names,
                      std::string& error)
 {
@@ -281,6 +301,8 @@ bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGam
       return false;
     add(AbilityIconName(ability), icon);
   }
+  for (int frame = 0; frame < kWaitFrames; ++frame)
+    add(WaitFrameName(frame), WaitFrame(frame));
   for (size_t i = 0; i < names.villages.size(); ++i)
   {
     const int houses = 2 + static_cast<int>(i);

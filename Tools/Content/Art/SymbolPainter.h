@@ -14,7 +14,8 @@ class CMasterPalette;
 
 // The drawn pictures of the symbol set ("kelmora.dbi") beside the lord
 // portraits: the cursors with their hot spots, the race logos, the frames
-// around faces and buildings, the leader ability icons, the towns of each
+// around faces and buildings, the leader ability icons, the waiting
+// screen's turning emblem, the towns of each
 // race and level, and the pictures of a captured village and of a noble
 // action's result that the image tables name.
 struct SSymbolNames

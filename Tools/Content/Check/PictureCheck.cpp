@@ -189,6 +189,8 @@ void PictureCheck::NeedMapNames()
   // The tables' defaults and the names the map display builds itself.
   for (const char* name : {"GRFN0008", "GITN0028", "GTBN0008", "GTBN0018", "GCRN0008"})
     Need(kPictureCheckIso, name, kPictureCheckMap, "the map display");
+  // The tile the map view shows beyond the map's edge.
+  Need(kPictureCheckIso, "BTILE000", SPictureSize::Exactly(56, 28), "the map display's border");
   for (const std::string& name : CombatBackgrounds())
     Need("battle.dbi", name, SPictureSize::AtLeast(1, 1), "the combat backgrounds");
   for (const SNeededPicture& picture : FixedSymbols())

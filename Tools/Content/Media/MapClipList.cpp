@@ -156,5 +156,18 @@ bool ListMapClips(const std::string& root, SMapClipLists& lists, std::string& er
     lists.iso.push_back(MapClip(event.name, event.side, event.height, event.frames, event.kind));
     lists.sheet.push_back(event.name);
   }
+  // The crystals of the four manas; the gold one is a still of iso.dbi.
+  const struct
+  {
+    const char* name;
+    const char* colour;
+  } crystals[] = {{"ACRE0008", "red"}, {"ACRU0008", "orange"}, {"ACRH0008", "yellow"}, {"ACRD0008", "white"}};
+  for (const auto& crystal : crystals)
+  {
+    SClipSpec clip = MapClip(crystal.name, kMapCrystalWidth, kMapCrystalHeight, kMapCrystalFrames, "crystal");
+    clip.args["colour"] = crystal.colour;
+    lists.iso.push_back(clip);
+    lists.sheet.push_back(crystal.name);
+  }
   return AddSpells(root, lists, error);
 }

@@ -15,6 +15,8 @@
 //               its fallen leader's standard (888) with their shadows; the
 //               deaths "AUNN7778" and "AUNN7788" (a summoned creature), and
 //               the clash of a battle "ABATTLE" and a noble's deed "ANOBLE";
+//               the crystals of the four manas, red "ACRE0008", orange
+//               "ACRU0008", yellow "ACRH0008", white "ACRD0008";
 //   "spells.ff" for every spell of the spell table its cast ("ANIM") and its
 //               effect ("EFFECT"), in the colour of the spell's source.
 // Frame counts and sizes are fixed here; the builder paints them and the
@@ -37,6 +39,10 @@ constexpr int kMapFigureWidth = 48;
 constexpr int kMapFigureHeight = 64;
 constexpr int kMapClashSide = 64;
 constexpr int kSpellClipSide = 96;
+// As the gold crystal's still.
+constexpr int kMapCrystalWidth = 20;
+constexpr int kMapCrystalHeight = 26;
+constexpr int kMapCrystalFrames = 8;
 
 // From the installation's tables Imgdata/istack.dbf, Imgdata/ispell.dbf and
 // Globals/GSpells.dbf; false with the reason when one does not read.

@@ -140,7 +140,8 @@ bool EditorApp::LoadMapPictures()
   const bool show = s.GetDisplayErrors();
   const char* imgs1 = s.GetImgs1Folder().c_str();
   const char* imgs2 = s.GetImgs2Folder().c_str();
-  if (!LoadIsoImages(m_isoStore, imgs1, imgs2, show) || !LoadIconImages(imgs1, m_palette, show) ||
+  if (!LoadIsoImages(m_isoStore, imgs1, imgs2, s.GetShadow(), show) ||
+      !LoadIconImages(imgs1, m_palette, show) ||
       !LoadImageDbWithRemap(m_palMapImages, m_palMapStore, ImgLibPools::Get(ImgLibPools::kStartup), imgs1,
                             "palmap.dbi", show) ||
       !LoadUnitImages(imgs1, imgs2, show) || !LoadImgDataTables(s.GetImgDataFolder().c_str(), show) ||

@@ -59,12 +59,14 @@ zv_xvfb_scene(window_scene WindowFitScreenshots
 
 # Copies of the game on 127.0.0.1, each on its own virtual X screen: one
 # hosts with a password, the other joins through the menus, both meet in the
-# lobby, play a turn each; the guest is killed and a new copy rejoins into
-# its own realm; both go back to the main menu and start a single-play game;
+# lobby, play a turn each and see the other's move on their map; the guest
+# is killed and a new copy rejoins into its own realm and sees the computer
+# player move; both go back to the main menu and start a single-play game;
 # the pictures stay in <build>/screens.
 zv_xvfb_scene(lobby_scene LobbyScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/lobby_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/NetScene.cpp
               LIBS Menus Popups Strategic App
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/lobby_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
@@ -114,3 +116,16 @@ zv_xvfb_scene(skirmish_scene SkirmishScreenshots
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
               LIBS Menus Popups Strategic App
               TIMEOUT 400)
+
+# Every way a network game goes back to the menus, played by copies of the
+# game on 127.0.0.1 each on its own virtual X screen: the host quits, loads
+# from its game menu, falls silent, crashes; after each
+# every player's main menu works; the pictures stay in <build>/screens.
+zv_xvfb_scene(net_return_scene NetReturnScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/net_return_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/NetScene.cpp
+              LIBS Menus Popups Strategic App
+              ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/net_return_scene-work
+                   ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
+              TIMEOUT 900)

@@ -105,6 +105,10 @@ add_custom_target(dnd_test_content DEPENDS ${ZV_DND_SCRIPT})
 # drop frames and the dragging cursors on the way.
 zv_stack_scene(dnd_scene DragDropScreenshots ${ZV_DND_SCRIPT})
 add_dependencies(dnd_scene dnd_test_content)
+# The screens a player reaches from a stack: its management with tinted
+# faces, marks and the encyclopedia on the right button, the exchange and
+# the pick-up over a bag with an item's page.
+zv_stack_scene(screens_scene GameScreensScreenshots)
 # The capital of a skirmish with the installation's capital pictures: a
 # building ordered, a spell researched, then a village grown.
 zv_game_popup_scene(capital_scene CapitalScreenshots)

@@ -266,6 +266,8 @@ protected:
                              "GSYN0118", "GSYN0128", "GSYN0138", "GSYN0148", "GSYN0208", "GSYN0218",
                              "GSYN0228", "GSYN0238", "GSYN0248", "GSYN0408", "GSYN0508", "GSYN0608"})
       names.figures.insert(mark);
+    // The tile the map view shows beyond the map's edge.
+    names.figures.insert("BTILE000");
     // The fog tiles of every neighbour mask (five of the interior) and of
     // the map's edge; the minimap's patterns, unexplored picture and marks.
     char fog[24];

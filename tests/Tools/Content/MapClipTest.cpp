@@ -141,7 +141,8 @@ TEST(MapClipList, EveryLeaderWalksInEightFacingsAndEverySpellHasItsCastAndEffect
                {"ASHN9990", "boatshadow", 48, 64, 8, ""},   {"AUNN7778", "death", 48, 64, 20, ""},
                {"AUNN7788", "summondeath", 48, 64, 20, ""}, {"ABATTLE", "battle", 64, 64, 16, ""},
                {"ANOBLE", "noble", 64, 64, 16, ""},         {"SA0020", "spellcast", 96, 96, 12, ""},
-               {"SE0020", "spelleffect", 96, 96, 12, ""}};
+               {"SE0020", "spelleffect", 96, 96, 12, ""},   {"ACRE0008", "crystal", 20, 26, 8, ""},
+               {"ACRD0008", "crystal", 20, 26, 8, ""}};
   for (const auto& c : cases)
   {
     const bool spell = c.kind[0] == 's' && c.kind[1] == 'p';
@@ -154,9 +155,11 @@ TEST(MapClipList, EveryLeaderWalksInEightFacingsAndEverySpellHasItsCastAndEffect
     EXPECT_EQ(clip->Text("still"), c.still) << c.name;
   }
   // Every leader with a figure, and each race's standard, in 8 facings with
-  // shadows; each race's boat likewise; the four map events. Two clips for
-  // each of the 34 spells.
-  EXPECT_EQ(lists.iso.size(), (97u + 5u) * 16u + 5u * 16u + 4u);
+  // shadows; each race's boat likewise; the four map events and the four
+  // manas' crystals. Two clips for each of the 34 spells.
+  EXPECT_EQ(lists.iso.size(), (97u + 5u) * 16u + 5u * 16u + 4u + 4u);
+  EXPECT_EQ(FindMapClip(lists.iso, "ACRU0008")->Text("colour"), "orange");
+  EXPECT_EQ(FindMapClip(lists.iso, "ACRH0008")->Text("colour"), "yellow");
   EXPECT_EQ(lists.spells.size(), 68u);
   // The spell's colour follows its damage (a fire attack), else its mana.
   EXPECT_EQ(FindMapClip(lists.spells, "SE0020")->Text("source"), "fire");
@@ -196,6 +199,23 @@ TEST(MapClipPainter, AWalkBobsAndStridesOverItsStillWhileItsShadowStaysOnTheGrou
   std::string error;
   EXPECT_FALSE(PaintMapClipFrame(walk, 0, MakePicture(32, 32), picture, error));
   EXPECT_EQ(error, "AUNH1012: its still GUNH1012 is 32 x 32, not 48 x 64");
+}
+
+// A crystal stands in its mana's colour and glints: its frames differ.
+TEST(MapClipPainter, CrystalsShineInTheirManasColour)
+{
+  SClipSpec crystal;
+  crystal.name = "ACRE0008";
+  crystal.kind = "crystal";
+  crystal.width = kMapCrystalWidth;
+  crystal.height = kMapCrystalHeight;
+  crystal.frames = kMapCrystalFrames;
+  crystal.args["colour"] = "red";
+  const SRgbaPicture red = PaintedFrame(crystal, 0);
+  EXPECT_GT(DrawnPixels(red), crystal.width * crystal.height / 3);
+  EXPECT_NE(red.rgba, PaintedFrame(crystal, crystal.frames / 2).rgba);
+  crystal.args["colour"] = "white";
+  EXPECT_GT(Warmth(red), Warmth(PaintedFrame(crystal, 0)) + 60);
 }
 
 TEST(MapClipPainter, DeathsFadeAwayAndSpellsTakeTheirSourcesColour)

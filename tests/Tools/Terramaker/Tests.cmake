@@ -54,6 +54,14 @@ set_tests_properties(EditorRoundTripScreenshots PROPERTIES FIXTURES_SETUP Editor
 add_test(NAME EditorRoundTripGame COMMAND ${TEST_TARGET} --gtest_filter=EditorRoundTrip.*)
 set_tests_properties(EditorRoundTripGame PROPERTIES FIXTURES_REQUIRED EditorRoundTrip TIMEOUT 900
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg")
+# Every dialog of the editor's scripts opened in the running editor by the
+# player's clicks and keys.
+zv_xvfb_scene(editor_dialogs EditorEveryDialog
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_dialogs.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
+              LIBS Terramaker
+              TIMEOUT 600)
 # The round trip's scenario in the game program's own menus: found in the
 # single-play list, started through the race and lord menus and played a
 # turn on its map.

@@ -78,6 +78,8 @@ void CDDEquipment::OnMouseButton(std::uint16_t message, const POINT& point)
     return;
   if (message == WM_LBUTTONDOWN)
     CDDEquip::OnMouseButton(message, point);
+  else if (message == WM_RBUTTONDOWN && GetItem() != nullptr && m_screen != nullptr)
+    m_screen->ShowEncyclopedia(*GetItem(), 0);
 }
 
 bool CDDEquipment::CheckEquip(IKelDropSource* source)

@@ -109,6 +109,11 @@ void CDDFoldedInv::RebuildPictures()
   SetLineCount(GetLineCount());
 }
 
+const CKelmoraID* CDDFoldedInv::GetLineSubject(int line) const
+{
+  return m_counter ? m_counter->GetGroupType(line) : nullptr;
+}
+
 int CDDFoldedInv::GetLineCount() const
 {
   const int groups = m_counter ? m_counter->GetSize() : 0;

@@ -41,6 +41,8 @@ public:
   virtual void FillLines();
   // The inventory counted; none here.
   virtual CKelInventory* GetContainer();
+  // The item type of the line.
+  const CKelmoraID* GetLineSubject(int line) const override;
 
 protected:
   CKelStack* GetStack() const { return m_stack; }

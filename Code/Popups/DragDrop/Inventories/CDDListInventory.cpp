@@ -49,9 +49,17 @@ void CDDListInventory::OnDisplayLine(IDisplay* display, const RECT* rect, Interf
   DrawItemLine(display, rect, state, line, selected);
 }
 
-bool CDDListInventory::OnListClick(unsigned, int, const POINT&)
+bool CDDListInventory::OnListClick(unsigned message, int line, const POINT&)
 {
+  const CKelmoraID* subject = message == WM_RBUTTONDOWN && line >= 0 ? GetLineSubject(line) : nullptr;
+  if (auto* screen = dynamic_cast<CKelDragDropInterf*>(m_manager); screen != nullptr && subject != nullptr)
+    screen->ShowEncyclopedia(*subject, GetPageMode());
   return true;
+}
+
+const CKelmoraID* CDDListInventory::GetLineSubject(int) const
+{
+  return nullptr;
 }
 
 bool CDDListInventory::OnListSelect(int, bool, POINT*)

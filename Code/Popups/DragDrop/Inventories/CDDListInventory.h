@@ -39,7 +39,13 @@ public:
   bool CanDrop(IKelDropSource*, const POINT&) override { return true; }
   IKelDropSource* Drop(IKelDropSource* source, const POINT& point) override;
 
+  // A right press on a line opens the encyclopedia page of the line's
+  // subject in the list's page mode.
   virtual bool OnListClick(unsigned message, int line, const POINT& point);
+  // What a line is about (an item type, a unit type, a spell), or null.
+  virtual const CKelmoraID* GetLineSubject(int line) const;
+  // The page mode of the list's lines (a merchant's prices, a mage's costs).
+  virtual int GetPageMode() const { return 0; }
   virtual bool OnListSelect(int line, bool select, POINT* point);
   virtual void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
                             bool selected);

@@ -7,6 +7,7 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Interface/Texts/InterfText.h"
 #include "Popups/DragDrop/Inventories/LineTexts.h"
+#include "Popups/Encyclopedia/Popup/CreateEncLayout.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -46,6 +47,11 @@ bool CDDMageInventory::OffersTo(const IKelmoraObjectMap* map, const CKelmoraID* 
   const CKelmoraID* knownId = player ? player->GetKnownSpellsId() : nullptr;
   const CPlayerKnownSpells* known = knownId ? FindObjectAs<CPlayerKnownSpells>(map, knownId) : nullptr;
   return known == nullptr || !known->Contains(spell);
+}
+
+int CDDMageInventory::GetPageMode() const
+{
+  return EncFlags::kBuyCost;
 }
 
 ITransImage* CDDMageInventory::MakeLinePicture(const CKelmoraID& id)

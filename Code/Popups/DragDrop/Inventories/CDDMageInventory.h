@@ -21,6 +21,8 @@ public:
   // player does not know (all of them without a player or a spell book).
   static bool OffersTo(const IKelmoraObjectMap* map, const CKelmoraID* playerId, const CKelmoraID& spell);
   ITransImage* MakeLinePicture(const CKelmoraID& id) override;
+  // A spell's page with its buy cost.
+  int GetPageMode() const override;
   void DrawItemLine(IDisplay* display, const RECT* rect, InterfaceState state, int line,
                     bool selected) override;
   const CKelSiteMage* FindMage() const;

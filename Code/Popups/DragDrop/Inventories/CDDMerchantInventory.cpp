@@ -2,6 +2,7 @@
 
 #include "Data/Items/IItem.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
+#include "Popups/Encyclopedia/Popup/CreateEncLayout.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
 
@@ -42,6 +43,11 @@ void CDDMerchantInventory::FillLines()
     stock.count = merchant && entry != merchant->End() ? entry->count : 0;
     m_stock.push_back(stock);
   }
+}
+
+int CDDMerchantInventory::GetPageMode() const
+{
+  return EncFlags::kItemPrice;
 }
 
 ITransImage* CDDMerchantInventory::MakeLinePicture(const CKelmoraID& id)

@@ -24,6 +24,8 @@ public:
 
   void FillLines() override;
   ITransImage* MakeLinePicture(const CKelmoraID& id) override;
+  // An item type's page with its price.
+  int GetPageMode() const override;
   std::vector<CKelmoraID> GetContainerIds() override;
   // The line and its stock go.
   void RemoveThing(const CKelmoraID& id) override;

@@ -23,6 +23,11 @@ int CKelDropInventory::LineOf(const CKelmoraID& id) const
   return found == m_ids.end() ? -1 : static_cast<int>(found - m_ids.begin());
 }
 
+const CKelmoraID* CKelDropInventory::GetLineSubject(int line) const
+{
+  return line >= 0 && line < GetLineCount() ? &m_ids[static_cast<std::size_t>(line)] : nullptr;
+}
+
 std::vector<CKelmoraID> CKelDropInventory::GetContainerIds()
 {
   return {};

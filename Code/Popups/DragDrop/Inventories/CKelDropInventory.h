@@ -35,6 +35,8 @@ public:
   int GetLineCount() const { return static_cast<int>(m_ids.size()); }
   // The line of an id, -1 when absent.
   int LineOf(const CKelmoraID& id) const;
+  // The line's own id.
+  const CKelmoraID* GetLineSubject(int line) const override;
 
 protected:
   // A left press on the list, pending until the list selects a line; a

@@ -8,6 +8,7 @@
 #include "Engine/Images/ITransImage.h"
 #include "Interface/DragDrop/IKelDropManager.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Handlers/CLBoxRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/Texts/InterfText.h"
@@ -40,11 +41,19 @@ CKelNewSpellList::CKelNewSpellList(IKelDropManager* manager, CKelDragDropInterf*
   {
     m_listBox->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CKelNewSpellList>(this, &CKelNewSpellList::DrawLine));
+    m_listBox->SetRClickHandler(
+        new CLBoxRClickHandlerTempl<CKelNewSpellList>(this, &CKelNewSpellList::OnRightClick));
     m_listBox->SetItemCount(0);
   }
 }
 
 CKelNewSpellList::~CKelNewSpellList() = default;
+
+void CKelNewSpellList::OnRightClick(unsigned message, int line, const POINT&)
+{
+  if (message == WM_RBUTTONDOWN && line >= 0 && line < static_cast<int>(m_spells.size()) && m_screen)
+    m_screen->ShowEncyclopedia(m_spells[static_cast<std::size_t>(line)], 0);
+}
 
 bool CKelNewSpellList::HitTest(const POINT& point)
 {

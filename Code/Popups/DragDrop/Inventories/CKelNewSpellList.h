@@ -39,6 +39,8 @@ public:
 
 private:
   void DrawLine(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected);
+  // A right press on a bought spell opens its page.
+  void OnRightClick(unsigned message, int line, const POINT& point);
   void RebuildPictures();
   void AnswerPurchase(CKelmoraMsgBox* box, bool yes);
   void AnswerRefusal(CKelmoraMsgBox* box, bool yes);

@@ -16,6 +16,7 @@
 #include "Data/Units/UnitCasts.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ITransImage.h"
+#include "ImgLib/Sets/CKelUnitImgs.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/DragDrop/IKelDropManager.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
@@ -46,12 +47,26 @@
 #include "Sound/KelSound.h"
 #include "Sound/SoundEffect.h"
 #include "Strategic/Texts/GameTextIds.h"
+#include "Strategic/Texts/UpgradeBuildings.h"
 
 namespace
 {
 constexpr std::int32_t kStackGroupRefusalImage = 14;
 constexpr std::int32_t kStackGroupRefusalLayer = 5;
 constexpr std::int32_t kStackGroupYesNo = 1;
+// The marks over a unit's face, in layer order of the drag cursor (1-4):
+// a boost spell, a lowering spell, a boost potion, an upgrade waiting for a
+// building.
+constexpr const char* kStackGroupMarks[] = {"SPBOOST", "SPLOWER", "PTBOOST", "RUPGRAD"};
+constexpr int kStackGroupUpgradeMark = 3;
+// The upgrade mark of a big unit sits over its second column.
+constexpr int kStackGroupBigUpgradeShift = 55;
+
+CImageRleProxy* StackGroupMarkImage(int mark)
+{
+  SmartPtr<CKelUnitImgs> images = CKelUnitImgs::Get();
+  return images ? images->GetBattleImage(kStackGroupMarks[mark]) : nullptr;
+}
 
 ky_string StackGroupText(const char* id)
 {
@@ -110,12 +125,55 @@ void CDDStackGroup::GetDragCursor(bool targetAccepts, CInterfCursor** cursor)
     *cursor = targetAccepts ? m_accept.get() : m_refuse.get();
 }
 
+std::array<bool, 4> CDDStackGroup::UnitMarks(const CKelmoraID& unitId) const
+{
+  std::array<bool, 4> marks{};
+  GetUnitEffectFlags(unitId, &marks[0], &marks[1], &marks[2], GetObjectMap());
+  const CKelmoraID* playerId = m_phase ? m_phase->GetPlayerId() : nullptr;
+  marks[kStackGroupUpgradeMark] =
+      playerId != nullptr && IsUnitWaitingForBuilding(unitId, *playerId, GetObjectMap());
+  return marks;
+}
+
+ITransImage* CDDStackGroup::MarkImage(int mark)
+{
+  std::unique_ptr<ITransImage>& image = m_marks[static_cast<std::size_t>(mark)];
+  if (!image)
+    image.reset(StackGroupMarkImage(mark));
+  return image.get();
+}
+
+void CDDStackGroup::DrawUnitMarks(int position, const RECT& rect, IDisplay* display)
+{
+  const CKelmoraID* unitId = GetShownUnit(position);
+  const CKelUnit* unit = unitId ? FindCreatedUnit(GetObjectMap(), *unitId) : nullptr;
+  if (unit == nullptr)
+    return;
+  const std::array<bool, 4> marks = UnitMarks(*unitId);
+  for (int mark = 0; mark < 4; ++mark)
+  {
+    const int shift = mark == kStackGroupUpgradeMark && !unit->IsSmall() ? kStackGroupBigUpgradeShift : 0;
+    if (marks[static_cast<std::size_t>(mark)])
+      DrawPictureAt(display, MarkImage(mark), POINT{rect.left + shift, rect.top});
+  }
+}
+
 void CDDStackGroup::MakeCursor(std::unique_ptr<CInterfCursor>& cursor, const CKelmoraID& unitId,
                                bool refusing)
 {
   cursor = std::make_unique<CInterfCursor>();
   if (ITransImage* face = MakeFaceImage(unitId))
     cursor->SetImage(0, face, GetGrabOffset(), nullptr);
+  const CKelUnit* unit = FindCreatedUnit(GetObjectMap(), unitId);
+  const std::array<bool, 4> marks = UnitMarks(unitId);
+  for (int mark = 0; mark < 4; ++mark)
+  {
+    POINT hotSpot = GetGrabOffset();
+    if (mark == kStackGroupUpgradeMark && unit != nullptr && !unit->IsSmall())
+      hotSpot.x -= kStackGroupBigUpgradeShift;
+    if (marks[static_cast<std::size_t>(mark)])
+      cursor->SetImage(mark + 1, StackGroupMarkImage(mark), hotSpot, nullptr);
+  }
   if (!refusing)
     return;
   SmartPtr<KelSymbols> symbols = KelSymbols::Get();
@@ -137,6 +195,13 @@ void CDDStackGroup::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   if (IsBusy())
     return;
+  if (message == WM_RBUTTONDOWN)
+  {
+    const CKelmoraID* unitId = GetShownUnit(PositionAt(point));
+    if (unitId != nullptr && m_screen != nullptr)
+      m_screen->ShowEncyclopedia(*unitId, 0);
+    return;
+  }
   if (message == WM_LBUTTONUP && IsPressed())
   {
     const int position = PositionAt(point);

@@ -2,6 +2,7 @@
 
 #include "Popups/DragDrop/Units/CDDUnitGroup.h"
 
+#include <array>
 #include <memory>
 
 class CCurrency;
@@ -41,6 +42,8 @@ protected:
   // An empty place shows its muted frame (under a drag's frame), so that
   // the stack's six places read as places.
   void DrawEmptyPosition(int position, IDisplay* display) override;
+  // The unit's boost, lowering and potion marks and its waiting upgrade.
+  void DrawUnitMarks(int position, const RECT& rect, IDisplay* display) override;
   void MakeRefuseCursor(const CKelmoraID& unitId) override;
   void MakeAcceptCursor(const CKelmoraID& unitId) override;
   void OnTrainUnit(int position, IKelTrainingExt* training) override;
@@ -76,6 +79,9 @@ private:
   void AnswerHire(CKelmoraMsgBox* box, bool yes);
   void AnswerTrain(CKelmoraMsgBox* box, bool yes);
   void MakeCursor(std::unique_ptr<CInterfCursor>& cursor, const CKelmoraID& unitId, bool refusing);
+  // Which of the four marks the unit shows, in mark order.
+  std::array<bool, 4> UnitMarks(const CKelmoraID& unitId) const;
+  ITransImage* MarkImage(int mark);
 
   ITask* m_task;
   std::unique_ptr<CInterfCursor> m_accept;
@@ -86,4 +92,5 @@ private:
   IResetStackExt* m_resetExt;
   CKelmoraID m_hireUnitType;
   CKelmoraID m_hireSiteId;
+  std::array<std::unique_ptr<ITransImage>, 4> m_marks;
 };

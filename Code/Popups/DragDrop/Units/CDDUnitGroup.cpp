@@ -379,7 +379,11 @@ void CDDUnitGroup::DrawPosition(IDisplay* display, int position, const RECT& rec
   if (rect.right > rect.left)
     DrawPictureAt(display, face, POINT{rect.left, rect.top});
   DrawDropFrame(display, framed, state);
+  if (face != nullptr)
+    DrawUnitMarks(position, rect, display);
 }
+
+void CDDUnitGroup::DrawUnitMarks(int, const RECT&, IDisplay*) {}
 
 void CDDUnitGroup::MakeRefuseCursor(const CKelmoraID&) {}
 void CDDUnitGroup::MakeAcceptCursor(const CKelmoraID&) {}

@@ -83,6 +83,9 @@ public:
 
 protected:
   virtual void DrawEmptyPosition(int position, IDisplay* display) = 0;
+  // Over a shown unit's face and frame, once per screen pass; rect is the
+  // unit's whole place (two columns wide for a big unit). Nothing here.
+  virtual void DrawUnitMarks(int position, const RECT& rect, IDisplay* display);
   virtual void MakeRefuseCursor(const CKelmoraID& unitId);
   virtual void MakeAcceptCursor(const CKelmoraID& unitId);
   virtual void OnEnrollUnit(int position);

@@ -3,6 +3,7 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Base/CKelmoraID.h"
 #include "Popups/Encyclopedia/Params/CEncParamIDPlayer.h"
+#include "Popups/Encyclopedia/Params/CEncParamRaceCategory.h"
 #include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
 #include "Popups/Encyclopedia/Popup/CreateEncLayout.h"
 #include "Scenario/Items/CKelBag.h"
@@ -22,5 +23,11 @@ void InstallEncyclopedia()
 {
   CPhaseGame::SetEncyclopediaOpener([](CPhaseGame& phase, const CKelmoraID& subject, int mode)
                                     { OpenEncyclopedia(phase, subject, phase.GetPlayerId(), mode); });
+  CPhaseGame::SetRaceEncyclopediaOpener(
+      [](CPhaseGame& phase, const LRaceCategory& race)
+      {
+        const CEncParamRaceCategory param(race);
+        CEncyclopediaPopup::Show(param, phase, 0);
+      });
   CBattleViewerInGame::SetEncyclopediaOpener(&OpenEncyclopedia);
 }

@@ -7,9 +7,12 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "ImgLib/City/CapitalLayerData.h"
+#include "ImgLib/Images/RemapTables.h"
+#include "ImgLib/Scene/IsoScene.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Platform/Input/SdlInput.h"
 #include "Platform/Os/WindowMessages.h"
 
 #include "TestFiles.h"
@@ -110,6 +113,8 @@ TEST(Application, StartsFromTheSampleSettingsToTheMenus)
   bool imageTables = false;
   bool campaigns = false;
   bool capitals = false;
+  std::size_t tints = 0;
+  bool systemPointer = true;
   const int code = RunGame(
       [&](CUIManager& shell)
       {
@@ -128,6 +133,8 @@ TEST(Application, StartsFromTheSampleSettingsToTheMenus)
                           std::vector<CapitalLayerGroup*> groups;
                           CapitalLayerData::Get()->GetGroups(CapitalLayerData::Races()[0], groups);
                           capitals = !groups.empty();
+                          tints = GetRemapTable(3, false)->size();
+                          systemPointer = IsSystemCursorShown();
                           application.Quit();
                           return true;
                         });
@@ -140,7 +147,37 @@ TEST(Application, StartsFromTheSampleSettingsToTheMenus)
   EXPECT_TRUE(imageTables);
   EXPECT_TRUE(campaigns);
   EXPECT_TRUE(capitals);
+  EXPECT_EQ(tints, 12u) << "the faces' and battle's tints are built at start";
+  EXPECT_FALSE(systemPointer) << "the game draws its own pointer";
   EXPECT_FALSE(IPrimaryDisplay::Get()) << "ended with its owner";
+}
+
+TEST(Application, TheShadowSettingGivesTheMapItsShadows)
+{
+  std::string settings = zvtest::SettingsForCopy(zvtest::RootDir() / "EXE" / "Zorvath.ini");
+  ASSERT_NE(settings.find("Shadow=0"), std::string::npos);
+  settings.replace(settings.find("Shadow=0"), 8, "Shadow=1");
+  zvtest::TempDir dir;
+  std::filesystem::create_directories(dir / "EXE");
+  zvtest::WriteFile(dir / "EXE" / "Zorvath.ini", settings);
+  bool shadows = false;
+  const int code = RunGame(
+      [&](CUIManager& shell)
+      {
+        return RunUntil(shell,
+                        [&]
+                        {
+                          CKelmora& application = CKelmora::GetInstance();
+                          if (!application.GetMenuPhase())
+                            return false;
+                          shadows = IsShadowEnabled();
+                          application.Quit();
+                          return true;
+                        });
+      },
+      (dir / "EXE").string() + "/");
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(shadows);
 }
 
 TEST(Application, ClosingTheWindowAsksOnceAndOnlyWhenAllowed)

@@ -52,7 +52,8 @@ protected:
   {
     EXPECT_EQ(zvtest::LoadSampleGlobals().code, 0);
     ImgLibPools::Create();
-    WriteImageDb((m_dir / "iso.dbi").string(), {Square("GSYN0408", 30, 20, 50)});
+    WriteImageDb((m_dir / "iso.dbi").string(),
+                 {Square("GSYN0408", 30, 20, 50), Square("BTILE000", 56, 28, 9)});
     WriteClipFile((m_dir / "iso.ff").string(),
                   {{"ACAN0010.smk", Clip(8, 8, 100)}, {"ACAN0020.smk", Clip(8, 8, 3)}});
     WriteClipFile((m_dir / "spell.ff").string(), {{"SPARKS.smk", Clip(8, 8, 4)}});
@@ -100,6 +101,13 @@ TEST_F(KelmoraIsoTest, NamesBecomeTilesStillsAndClipsOrAMissingLine)
   ASSERT_TRUE(tile);
   EXPECT_EQ(tile->GetWidth(), 56);
   EXPECT_EQ(tile->GetHeight(), 28);
+  // The tile beyond the map's edge is no terrain: it comes from the store,
+  // the same picture each time it is asked for.
+  std::unique_ptr<CKelIsoImageTerrain> border(table->GetTile("BTILE000"));
+  std::unique_ptr<CKelIsoImageTerrain> again(table->GetTile("BTILE000"));
+  ASSERT_TRUE(border && again);
+  EXPECT_EQ(border->GetWidth(), 56);
+  EXPECT_EQ(again->GetHeight(), 28);
 
   std::unique_ptr<C2DImage> still(table->CreateImage("gsyn0408", true, 5, nullptr));
   ASSERT_NE(dynamic_cast<CKelIsoImage*>(still.get()), nullptr);
@@ -118,6 +126,7 @@ TEST_F(KelmoraIsoTest, NamesBecomeTilesStillsAndClipsOrAMissingLine)
   sink.lines.clear();
   const char* missing[] = {"HUP9999", "GSYN0000", "ANONE000", "XSYN0408", ""};
   EXPECT_EQ(table->GetTile(missing[0]), nullptr);
+  EXPECT_EQ(table->GetTile(""), nullptr);
   for (int i = 1; i < 5; ++i)
     EXPECT_EQ(table->CreateImage(missing[i], true, 0, nullptr), nullptr) << missing[i];
   EXPECT_EQ(table->CreateAnimation("NOSPELL", nullptr), nullptr);

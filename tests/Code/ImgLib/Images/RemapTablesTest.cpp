@@ -92,5 +92,11 @@ TEST(RemapTablesTest, EveryTintHasItsTablesAndSharedCodesShareThem)
   for (int i : {0, 64, 200})
     EXPECT_EQ((*GetRemapTable(3, false))[11][i],
               Nearest(palette, moved[i * 4], moved[i * 4 + 1], moved[i * 4 + 2]));
+
+  // A second game in the same process builds the tables again: a set, not
+  // a second one behind the first, so table k of a series stays strength k.
+  BuildRemapTables(palette.data());
+  EXPECT_EQ(GetRemapTable(3, false)->size(), 12u);
+  EXPECT_EQ(GetRemapTable(1, true)->size(), 1u);
 }
 }

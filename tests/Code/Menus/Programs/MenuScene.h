@@ -106,7 +106,7 @@ template <class Menu> Menu* Shown(std::uint32_t state)
 // picture, then a click on the control.
 template <class Menu>
 zvtest::LoopScript::Step ShootAndClick(CMenuScene& scene, zvtest::LoopScript& script, std::uint32_t state,
-                                       const char* shot, const char* control)
+                                       const std::string& shot, const char* control)
 {
   return [&scene, &script, state, shot, control]
   {

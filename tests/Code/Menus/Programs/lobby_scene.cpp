@@ -6,11 +6,13 @@
 // other lists; the host starts, then the joining player, and both reach the
 // strategic map of the game. The host walks a stack and ends its turn; the
 // guest reads whose turn it was, walks and ends its own; the host reads
-// that line in turn. Then the guest's game is killed: the host lists the
-// leave line. A new copy of the guest joins again, its lobby asks for its
-// own realm, and it enters the running game. The guest leaves for the main
-// menu, the host lists the leave and leaves too, and each starts a
-// single-play game from its main menu. Each screen's picture is saved and
+// that line in turn. Each finds the other's stack moved on its own map and
+// shows it. Then the guest's game is killed: the host lists the leave line.
+// A new copy of the guest joins again, its lobby asks for its own realm, and
+// it enters the running game; the host ends its turn, and the guest plays
+// on until a computer player's stack has moved on its map. The guest leaves
+// for the main menu, the host lists the leave and leaves too, and each
+// starts a single-play game from its main menu. Each screen's picture is saved and
 // compared with a screenshot. Run by run-on-xvfb.sh:
 //   lobby_scene <installation EXE folder> <work folder> <run-on-xvfb.sh>
 //   lobby_scene <EXE folder> <work folder> <run-on-xvfb.sh> guest|rejoin <port>
@@ -23,6 +25,7 @@
 #include "Base/Shell/CUIManager.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Session/CKelClient.h"
+#include "Engine/Map/CIsoEngine.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -36,9 +39,12 @@
 #include "Menus/Screens/CMenuProtocol.h"
 #include "Menus/Screens/CMenuSession.h"
 #include "Menus/Start/CGameMenus.h"
+#include "NetScene.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Server/Rules/CStackMovePath.h"
 #include "Strategic/Views/CStratInterf.h"
 
@@ -51,226 +57,118 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace
 {
+using zvmenus::ChatCount;
 using zvmenus::CMenuScene;
-using zvmenus::EditText;
-using zvmenus::LobbyOfTwo;
-using zvmenus::ShootAndClick;
+using zvmenus::NetRole;
+using zvmenus::PlayerLine;
 using zvmenus::Shown;
+using zvmenus::StrategicMap;
+using zvmenus::WalkAStack;
 using zvtest::LoopScript;
-
-struct Role
-{
-  bool host = true;
-  // A second copy of the guest, joining the running game.
-  bool rejoin = false;
-  std::string address;
-  std::string name;
-  std::string chat;
-  std::string password = "ember";
-};
 
 constexpr const char* kHostName = "Edda";
 constexpr const char* kGuestName = "Brisa";
 
-// The game's line of the interface text with the player's name.
-std::string PlayerLine(const char* textId, const char* name)
+// The other side's stacks as this player's map showed them when the game
+// began (for a player coming back: the computer players' as it came back).
+struct Watch
 {
-  ky_string text(InterfText(CKelmoraID(textId)));
-  ReplacePlaceholder(text, "%PLAYER%", name);
-  return text.c_str();
-}
+  std::string other;
+  std::map<CKelmoraID, MapPosition> start;
+};
 
-CKelClient* Client()
+// Where the stacks stand whose owner's name passes the test, in this
+// player's own copy of the map.
+using StackPlaces = std::map<CKelmoraID, MapPosition>;
+StackPlaces PlacesOf(const std::function<bool(const std::string&)>& owner)
 {
-  CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
-  return network != nullptr ? network->GetClient() : nullptr;
-}
-
-// How often the client's chat history holds the line.
-int ChatCount(const std::string& line)
-{
-  int count = 0;
-  if (CKelClient* client = Client())
-    for (const ChatLine& chat : client->GetChatHistory())
-      count += line == chat.text.c_str() ? 1 : 0;
-  return count;
-}
-
-// Walks one of the player's stacks a cell or two, along the path its own
-// copy of the map finds, as the map view does; false when none can go.
-bool WalkAStack(CPhaseGame* phase)
-{
-  const std::optional<CKelmoraID> stack = phase->GetStackRoster().Next(nullptr);
-  const CKelStack* found = stack ? FindObjectAs<CKelStack>(phase->GetObjectMap(), &*stack) : nullptr;
-  if (found == nullptr || found->GetPosition() == nullptr)
-    return false;
-  const MapPosition from = *found->GetPosition();
-  const MapPosition targets[] = {{from.x + 2, from.y}, {from.x - 2, from.y}, {from.x, from.y + 2},
-                                 {from.x, from.y - 2}, {from.x + 1, from.y}, {from.x - 1, from.y}};
-  for (const MapPosition& target : targets)
-  {
-    CStackMovePath search(phase->GetObjectMap(), *stack, target, false, true, false);
-    CStackMovePath::Points all;
-    search.GetPoints(&all, true);
-    if (all.empty())
-      continue;
-    ky_vector<CPathPoint> path;
-    for (const CPathPoint& point : all)
-      path.push_back(point);
-    return phase->MoveStack(*stack, POINT{all.front().x, all.front().y}, POINT{target.x, target.y}, path);
-  }
-  return false;
-}
-
-// Types the text into the menu's box once, then waits until the box shows
-// it on screen.
-template <class Menu>
-LoopScript::Step Typed(CMenuScene& scene, LoopScript& script, std::uint32_t state, const char* control,
-                       std::string text)
-{
-  return [&scene, &script, state, control, text, typedAt = -1]() mutable
-  {
-    Menu* menu = Shown<Menu>(state);
-    const int age = static_cast<int>(script.StepAge());
-    if (menu == nullptr || !CMenuScene::Presented() || age < 300)
-      return false;
-    if (EditText(menu, control) == text)
-      return true;
-    if (typedAt < 0 || age - typedAt > 3000)
-    {
-      scene.TypeInto(menu, control, text.c_str());
-      typedAt = age;
-    }
-    return false;
-  };
-}
-
-bool HasChat(CMenuLobby* lobby, const std::string& text)
-{
-  for (const CMenuLobby::ChatLine& line : lobby->GetChat())
-    if (line.text == text)
-      return true;
-  return false;
-}
-
-// The strategic map of the game the menus started.
-CStratInterf* StrategicMap()
-{
+  StackPlaces places;
   CPhaseGame* phase = zvmenus::GamePhase();
-  if (phase == nullptr || CKelmora::GetInstance().GetMenuPhase() != nullptr)
-    return nullptr;
-  return dynamic_cast<CStratInterf*>(phase->GetCurrentScreen());
-}
-
-void AddMenuSteps(CMenuScene& scene, LoopScript& script, const Role& role)
-{
-  script.Add("the main menu, multiplayer",
-             ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_MULTI"));
-  script.Add("the protocol menu: the address typed",
-             Typed<CMenuProtocol>(scene, script, 17, "EDIT_ADDRESS", role.address));
-  script.Add("the protocol menu, continue",
-             ShootAndClick<CMenuProtocol>(scene, script, 17, "protocol", "BTN_CONTINUE"));
-  if (role.host)
+  const IKelmoraObjectMap* map = phase != nullptr ? phase->GetObjectMap() : nullptr;
+  const CKelStackList* stacks = GetStackList(map);
+  if (stacks == nullptr)
+    return places;
+  for (const CKelmoraID& id : *stacks)
   {
-    script.Add("the multiplayer menu, host", ShootAndClick<CMenuBase>(scene, script, 6, "multi", "BTN_HOST"));
-    script.Add("the hosting menu: the player's name",
-               Typed<CMenuNewSkirmishMulti>(scene, script, 8, "EDIT_NAME", role.name));
-    script.Add("the hosting menu: the password",
-               Typed<CMenuNewSkirmishMulti>(scene, script, 8, "EDIT_PASSWORD", role.password));
-    script.Add("the hosting menu, the first sample scenario",
-               ShootAndClick<CMenuNewSkirmishMulti>(scene, script, 8, "host", "BTN_LOAD"));
-    return;
+    const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+    const CKelPlayer* player =
+        stack != nullptr ? FindObjectAs<CKelPlayer>(map, stack->GetOwnerId()) : nullptr;
+    if (player != nullptr && stack->GetPosition() != nullptr &&
+        owner(player->GetName() ? player->GetName() : ""))
+      places[id] = *stack->GetPosition();
   }
-  script.Add("the multiplayer menu, join", ShootAndClick<CMenuBase>(scene, script, 6, "multi", "BTN_JOIN"));
-  script.Add("the session menu: the player's name",
-             Typed<CMenuSession>(scene, script, 18, "EDIT_PLAYERNAME", role.name));
-  script.Add("the session menu: the password",
-             Typed<CMenuSession>(scene, script, 18, "EDIT_PASSWORD", role.password));
-  script.Add("the session menu: the host's session found, joined",
-             [&scene, &script, refreshedAt = 0]() mutable
-             {
-               CMenuSession* menu = Shown<CMenuSession>(18);
-               const int age = static_cast<int>(script.StepAge());
-               if (menu == nullptr || !CMenuScene::Presented())
-                 return false;
-               if (menu->GetSessionCount() == 0)
-               {
-                 if (age - refreshedAt > 1000)
-                 {
-                   scene.Click(menu, "BTN_REFRESH");
-                   refreshedAt = age;
-                 }
-                 return false;
-               }
-               if (script.StepAge() < 300)
-                 return false;
-               scene.Shoot("sessions");
-               scene.ExpectNoBlackBox("sessions");
-               scene.Click(menu, "BTN_JOIN_GAME");
-               return true;
-             });
+  return places;
 }
 
-void AddLobbySteps(CMenuScene& scene, LoopScript& script, const Role& role, const std::string& otherChat)
+StackPlaces PlacesOfPlayer(const std::string& name)
 {
-  script.Add("the lobby: both players in it, a chat line sent",
-             [&scene, &script, role, sentAt = -1]() mutable
+  return PlacesOf([name](const std::string& owner) { return owner == name; });
+}
+
+// The computer players' stacks: those of neither person.
+StackPlaces PlacesOfComputers()
+{
+  return PlacesOf([](const std::string& owner) { return owner != kHostName && owner != kGuestName; });
+}
+
+// The new cell of a stack that stood elsewhere before, or none.
+std::optional<MapPosition> MovedStack(const StackPlaces& before, const StackPlaces& now)
+{
+  for (const auto& [id, place] : now)
+  {
+    const auto was = before.find(id);
+    if (was != before.end() && !(was->second == place))
+      return place;
+  }
+  return std::nullopt;
+}
+
+// The stacks of the watched side: once one stands elsewhere in this
+// player's copy of the map than when watching began, the map is centred on
+// it and its picture taken. While waiting, the player's own turns are
+// played when `playOwn` is set, so that the game goes on.
+void AddMoveSeenSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const std::string& shot,
+                      const std::function<StackPlaces()>& watched, bool playOwn)
+{
+  script.Add(shot + ": the other's move shows on this player's map",
+             [&scene, &script, &watch, shot, watched, playOwn, movedAt = -1, walkedAt = -1]() mutable
              {
-               CMenuLobby* lobby = LobbyOfTwo();
+               CPhaseGame* phase = zvmenus::GamePhase();
+               CStratInterf* map = StrategicMap();
                const int age = static_cast<int>(script.StepAge());
-               if (lobby == nullptr || !CMenuScene::Presented() || age < 300)
+               if (phase == nullptr || map == nullptr)
                  return false;
-               if (HasChat(lobby, role.chat))
-                 return true;
-               if (sentAt < 0 || age - sentAt > 5000)
+               if (playOwn && phase->IsMyTurn() && !map->IsMapLocked() && walkedAt < 0 && age > 1000)
                {
-                 scene.TypeInto(lobby, "EDIT_CHAT", role.chat.c_str());
-                 CMenuScene::PressKey(SDLK_RETURN);
-                 sentAt = age;
+                 if (!WalkAStack(phase))
+                   scene.Fail(shot + ": no stack could walk");
+                 walkedAt = age;
                }
-               return false;
-             });
-  script.Add("the lobby: the other's chat line listed, each holding a race",
-             [&scene, &script, otherChat]
-             {
-               CMenuLobby* lobby = LobbyOfTwo();
-               if (lobby == nullptr || !HasChat(lobby, otherChat) || !CMenuScene::Presented() ||
-                   script.StepAge() < 500)
+               if (walkedAt >= 0 && age - walkedAt > 2000 && phase->IsMyTurn())
+               {
+                 phase->EndTurn();
+                 walkedAt = -2;
+               }
+               const std::optional<MapPosition> moved = MovedStack(watch.start, watched());
+               if (!moved)
                  return false;
-               std::vector<int> races;
-               for (const CMenuLobby::Slot& slot : lobby->GetPlayers())
-                 if (!slot.free && slot.client != 0)
-                   races.push_back(CMenuLobby::LobbyIndexOf(slot.race));
-               if (races.size() < 2 || races[0] == races[1])
+               if (movedAt < 0)
+               {
+                 if (SmartPtr<CIsoEngine> engine = CIsoEngine::Get())
+                   engine->CenterOn(SIsoCell{moved->x, moved->y}, 0, 0);
+                 movedAt = age;
+               }
+               if (age - movedAt < 1000 || !CMenuScene::Presented())
                  return false;
-               scene.Shoot("lobby");
-               scene.ExpectNoBlackBox("lobby");
-               return true;
-             });
-  script.Add("the lobby, start",
-             [&scene]
-             {
-               CMenuLobby* lobby = Shown<CMenuLobby>(21);
-               auto* ok = lobby != nullptr && lobby->GetDialog() != nullptr
-                              ? dynamic_cast<CButtonInterf*>(lobby->GetDialog()->FindControl("BTN_OK"))
-                              : nullptr;
-               if (ok == nullptr || ok->GetState() == IS_DISABLED)
-                 return false;
-               scene.Click(lobby, "BTN_OK");
-               return true;
-             });
-  script.Add("the strategic map of the game",
-             [&scene, &script]
-             {
-               if (StrategicMap() == nullptr || !CMenuScene::Presented() || script.StepAge() < 1500)
-                 return false;
-               return scene.Shoot("game");
+               return scene.Shoot(shot);
              });
 }
 }
@@ -313,7 +211,7 @@ std::string PidFile(const std::string& root)
   return root + "/guest.pid";
 }
 
-void AddHostGameSteps(CMenuScene& scene, LoopScript& script, const std::string& root,
+void AddHostGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const std::string& root,
                       const std::vector<std::string>& rejoin, pid_t& other)
 {
   AddTurnSteps(scene, script, "host-turn", "");
@@ -327,6 +225,8 @@ void AddHostGameSteps(CMenuScene& scene, LoopScript& script, const std::string& 
                  return false;
                return scene.Shoot("host-second-turn");
              });
+  AddMoveSeenSteps(
+      scene, script, watch, "host-sees-guest-move", [] { return PlacesOfPlayer(kGuestName); }, false);
   const std::string left = PlayerLine("X006TA0002", kGuestName);
   script.Add("the guest's game is killed; the host lists the leave line",
              [&scene, &script, root, left, &other]
@@ -357,11 +257,17 @@ void AddHostGameSteps(CMenuScene& scene, LoopScript& script, const std::string& 
                  return false;
                return scene.Shoot("guest-back");
              });
+  script.Add("the host's turn ends; the guest and the computer player move",
+             []
+             {
+               CPhaseGame* phase = zvmenus::GamePhase();
+               return phase != nullptr && phase->IsMyTurn() && phase->EndTurn();
+             });
   script.Add("the guest leaves for its menus",
              [&script, left] { return ChatCount(left) >= 2 && script.StepAge() >= 500; });
 }
 
-void AddGuestGameSteps(CMenuScene& scene, LoopScript& script)
+void AddGuestGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
 {
   AddTurnSteps(scene, script, "guest-turn", "");
   const std::string hostTurn = PlayerLine("X006TA0019", kHostName);
@@ -374,10 +280,12 @@ void AddGuestGameSteps(CMenuScene& scene, LoopScript& script)
                  return false;
                return scene.Shoot("guest-waiting");
              });
+  AddMoveSeenSteps(
+      scene, script, watch, "guest-sees-host-move", [] { return PlacesOfPlayer(kHostName); }, false);
   script.Add("the guest plays on until its game is killed", [] { return false; });
 }
 
-void AddRejoinSteps(CMenuScene& scene, LoopScript& script)
+void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
 {
   script.Add("the lobby asks for the guest's own realm; start",
              [&scene, &script]
@@ -400,12 +308,17 @@ void AddRejoinSteps(CMenuScene& scene, LoopScript& script)
                return true;
              });
   script.Add("the running game, the guest back in it",
-             [&scene, &script]
+             [&scene, &script, &watch]
              {
                if (StrategicMap() == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
                  return false;
+               // The host holds the turn until the guest is back.
+               watch.start = PlacesOfComputers();
+               if (watch.start.empty())
+                 scene.Fail("the guest's map shows no computer player's stack");
                return scene.Shoot("game");
              });
+  AddMoveSeenSteps(scene, script, watch, "computer-moved", PlacesOfComputers, true);
 }
 }
 
@@ -420,8 +333,10 @@ int main(int argc, char** argv)
   const std::string kind = argc >= 6 ? argv[4] : "host";
   const bool guest = kind == "guest" || kind == "rejoin";
   const int port = guest ? std::atoi(argv[5]) : 20000 + static_cast<int>(getpid() % 20000);
-  Role role{!guest, kind == "rejoin", "127.0.0.1:" + std::to_string(port), guest ? kGuestName : kHostName,
-            guest ? "Hello from Brisa" : "Well met"};
+  // A second copy of the guest joins the running game again.
+  const bool rejoining = kind == "rejoin";
+  NetRole role{!guest,  "127.0.0.1:" + std::to_string(port),     guest ? kGuestName : kHostName,
+               "ember", guest ? "Hello from Brisa" : "Well met", ""};
   const std::string root = argv[2];
   const std::string work = root + "/" + kind;
   std::filesystem::create_directories(work);
@@ -430,6 +345,7 @@ int main(int argc, char** argv)
     std::ofstream(PidFile(root)) << getpid() << "\n";
   CGameMenus::Install();
   std::string gaveUp;
+  Watch watch{guest ? kHostName : kGuestName, {}};
   pid_t other = -1;
   int otherStatus = -1;
   const std::vector<std::string> rejoin{
@@ -442,7 +358,7 @@ int main(int argc, char** argv)
         InstallScreens({ScreenKind::kStrategic});
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
-        AddMenuSteps(scene, script, role);
+        zvmenus::AddNetMenuSteps(scene, script, role);
         if (role.host)
           script.Add("the hosting lobby: the server runs, the other player is started",
                      [&]
@@ -454,14 +370,21 @@ int main(int argc, char** argv)
                            {argv[3], argv[0], argv[1], argv[2], argv[3], "guest", std::to_string(port)});
                        return other > 0;
                      });
-        if (role.rejoin)
-          AddRejoinSteps(scene, script);
+        if (rejoining)
+          AddRejoinSteps(scene, script, watch);
         else
-          AddLobbySteps(scene, script, role, guest ? "Well met" : "Hello from Brisa");
+          zvmenus::AddNetLobbySteps(scene, script, role, guest ? "Well met" : "Hello from Brisa",
+                                    [&watch]
+                                    {
+                                      // Noted as soon as the game's copy of the map is
+                                      // there, before the other can have moved.
+                                      if (watch.start.empty())
+                                        watch.start = PlacesOfPlayer(watch.other);
+                                    });
         if (role.host)
-          AddHostGameSteps(scene, script, root, rejoin, other);
-        else if (!role.rejoin)
-          AddGuestGameSteps(scene, script);
+          AddHostGameSteps(scene, script, watch, root, rejoin, other);
+        else if (!rejoining)
+          AddGuestGameSteps(scene, script, watch);
         zvmenus::AddBackToMainMenuSteps(scene, script, "back-");
         zvmenus::AddSingleSkirmishSteps(scene, script, "back-");
         zvmenus::AddTwoRunEndSteps(script, role.host, other, otherStatus);

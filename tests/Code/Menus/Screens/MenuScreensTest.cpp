@@ -311,6 +311,12 @@ struct FakeApp : IMenuApp
   bool LobbyWantsHost() const override { return false; }
   void RestartMenuMusic() override { calls.push_back("music"); }
   void StartFades() override { calls.push_back("fades"); }
+  void StartFadesThen(std::function<void()> end) override
+  {
+    calls.push_back("fades");
+    end();
+  }
+  void UseMenuPalette() override { calls.push_back("menu palette"); }
   void PlayVideoWithSound(const char* video) override { calls.push_back(std::string("sound ") + video); }
   void Quit() override { calls.push_back("quit"); }
   void CreateClient() override { calls.push_back("client"); }
@@ -588,14 +594,46 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
     edit->SetText(n.typed);
     Click("BTN_CONTINUE");
     EXPECT_EQ(lord->GetBox() != nullptr, n.refused) << '"' << n.typed << '"';
-    EXPECT_EQ(m_app.calls,
-              n.refused ? std::vector<std::string>{} : std::vector<std::string>{"start   Orlen"});
+    const std::vector<std::string> started = {"fades", "start   Orlen"};
+    EXPECT_EQ(m_app.calls, n.refused ? std::vector<std::string>{} : started);
     if (lord->GetBox() != nullptr)
       lord->GetBox()->OnKey(13, 0); // closing the box keeps the menu
     m_screens->DrainRetired();
     EXPECT_EQ(lord->GetBox(), nullptr);
     EXPECT_EQ(m_screens->GetCurrentScreen(), lord);
   }
+}
+
+TEST_F(MenuScreensTest, LordMenuAreasTakeTheirPointersAndBackFadesBeforeTheMenusStartOver)
+{
+  m_screens->Phase().SetState(13);
+  m_screens->Phase().Transition(0);
+  auto* lord = dynamic_cast<CMenuLord*>(m_screens->GetCurrentScreen());
+  ASSERT_NE(lord, nullptr);
+  EXPECT_EQ(lord->GetMenuCursor(), 0);
+  const struct
+  {
+    const char* button; // the button that covers the area
+    int hover;
+    int cursor;
+  } areas[] = {{"BTN_LORD_TYPE", 1, 31}, {"BTN_DIFF", 2, 33}, {"BTN_LORD_FACE", 3, 32}};
+  for (const auto& a : areas)
+  {
+    CInterface* button = lord->GetDialog()->FindControl(a.button);
+    ASSERT_NE(button, nullptr) << a.button;
+    const RECT& r = button->GetRect();
+    lord->OnMouseMove(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    EXPECT_EQ(lord->GetHover(), a.hover) << a.button;
+    EXPECT_EQ(lord->GetMenuCursor(), a.cursor) << a.button;
+  }
+  lord->OnMouseMove(POINT{0, 0});
+  EXPECT_EQ(lord->GetHover(), 0);
+  EXPECT_EQ(lord->GetMenuCursor(), 0);
+
+  m_app.calls.clear();
+  Click("BTN_BACK");
+  EXPECT_EQ(m_app.calls, (std::vector<std::string>{"fades", "menu palette", "music", "close"}));
+  EXPECT_NE(m_screens->GetCurrentScreen(), lord) << "the menus start over";
 }
 
 namespace
@@ -819,7 +857,9 @@ TEST_F(LoadMenusTest, ASinglePlaySaveStartsUnderItsOwnNameAndStartsTheGame)
   menu->Launch(); // the timer's tick
   menu->Launch(); // a second tick does nothing more
   const std::string file = (m_saves / "Two Rivers.sg").string();
-  EXPECT_EQ(m_app.calls, std::vector<std::string>{"saved " + file + " as 'Emberfall' '' by Orlen and start"});
+  EXPECT_EQ(m_app.calls,
+            (std::vector<std::string>{"fades", "saved " + file + " as 'Emberfall' '' by Orlen and start"}))
+      << "the screen and the music fade out before the save is read";
   EXPECT_STREQ(m_screens->Phase().Choices().GetScenarioName(), "Emberfall");
   EXPECT_EQ(m_screens->Phase().Choices().GetPlayerCount(), 2);
 }
@@ -831,7 +871,7 @@ TEST_F(LoadMenusTest, ASaveWithAnUnknownLordGoesBackWithoutAGame)
   Select(menu, 1);
   m_app.calls.clear();
   Click("BTN_LOAD");
-  EXPECT_EQ(m_app.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(m_app.calls, (std::vector<std::string>{"fades", "close"}));
   EXPECT_EQ(m_screens->Phase().GetState(), 0u);
 }
 
@@ -1117,6 +1157,12 @@ TEST_F(NetworkMenusTest, LobbyAsksForTheFirstOfferedRaceAndALordAtOnce)
   m_app.Answer(refused);
   EXPECT_EQ(m_app.sent, std::vector<std::string>{"CMenusReqRaceMsg " + Id(LRaceCategory::L_DWARF)});
   EXPECT_EQ(lobby->GetRaceIndex(), 2);
+  // The pointer over the portrait shows that a click changes it.
+  const RECT& face = lobby->GetPortraitArea();
+  lobby->OnMouseMove(POINT{(face.left + face.right) / 2, (face.top + face.bottom) / 2});
+  EXPECT_EQ(lobby->GetMenuCursor(), 32);
+  lobby->OnMouseMove(POINT{face.right + 1, face.bottom + 1});
+  EXPECT_EQ(lobby->GetMenuCursor(), 0);
 }
 
 // A player rejoining a running game finds its own realm free under its name

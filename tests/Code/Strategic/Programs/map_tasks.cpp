@@ -10,7 +10,8 @@
 // and Tab comes back past it. The neutral stack shows the attack cursor,
 // the target marker and its walk, and a second click on it starts a
 // battle. Two clicks on the gate of the emptied capital lead the second
-// stack in.
+// stack in; there its rod button tells in a box why no rod is planted, and
+// the right button on the race panel asks for the first race's page.
 // Each screen's picture is saved and compared with a screenshot, and kept
 // in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   map_tasks <installation EXE folder> <work folder>
@@ -23,6 +24,7 @@
 #include "Client/Commands/CommandTypes.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
+#include "Data/Enums/Enumerations.h"
 #include "Data/World/CTurnNumber.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Map/CIsoEngine.h"
@@ -33,6 +35,7 @@
 #include "Interface/InterfaceState.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Tasks/CTaskMsgBox.h"
 #include "LoopScript.h"
 #include "Popups/Events/CItemInterf.h"
 #include "Popups/Events/CTaskPickupBag.h"
@@ -42,6 +45,8 @@
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
@@ -67,6 +72,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -247,6 +253,8 @@ struct SGame
   CInterface* shown = nullptr;
   // The pages the right button opened, through the stand-in encyclopedia.
   std::vector<CKelmoraID> pages;
+  // The races whose page the race panel asked for.
+  std::vector<int> races;
   // The pointer has moved after the pick-up.
   bool moved = false;
 
@@ -386,6 +394,8 @@ int main(int argc, char** argv)
         // The encyclopedia's stand-in: the pages asked for are written down.
         CPhaseGame::SetEncyclopediaOpener([&](CPhaseGame&, const CKelmoraID& subject, int)
                                           { game.pages.push_back(subject); });
+        CPhaseGame::SetRaceEncyclopediaOpener([&](CPhaseGame&, const LRaceCategory& race)
+                                              { game.races.push_back(race.GetId()); });
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
@@ -618,6 +628,64 @@ int main(int argc, char** argv)
                      }
                      return game.Task() != nullptr && IsSelected(game, game.other) && Presented() &&
                             script.StepAge() >= 500 && Shoot("castle-entered");
+                   });
+        script.Add("the rod button of a stack inside the capital tells why no rod is planted",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                     {
+                       if (const std::optional<POINT> at = ControlPoint(game.Screen(), "BTN_DROP_ROD"))
+                         ClickPoint(*at);
+                       else
+                         Fail("the panel has no rod button");
+                     }
+                     CTaskManager* tasks =
+                         game.Screen() != nullptr ? game.Screen()->GetTaskManager() : nullptr;
+                     if (tasks == nullptr || dynamic_cast<CTaskMsgBox*>(tasks->PeekTask()) == nullptr ||
+                         !Presented() || script.StepAge() < 300)
+                       return false;
+                     return Shoot("rod-refused");
+                   });
+        script.Add("Enter closes the rod's box",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       PressKey(SDLK_RETURN);
+                     CTaskManager* tasks =
+                         game.Screen() != nullptr ? game.Screen()->GetTaskManager() : nullptr;
+                     return tasks != nullptr && dynamic_cast<CTaskMsgBox*>(tasks->PeekTask()) == nullptr &&
+                            Presented() && script.StepAge() >= 300;
+                   });
+        script.Add("the right button on the race panel's first entry opens that race's page",
+                   [&]
+                   {
+                     CStratInterf* screen = game.Screen();
+                     CInterface* entry = screen != nullptr && screen->GetIsoDialog() != nullptr
+                                             ? screen->GetIsoDialog()->FindControl("IMG_RACE_1")
+                                             : nullptr;
+                     if (script.IsStepStart())
+                     {
+                       game.races.clear();
+                       if (entry == nullptr)
+                         Fail("the race panel has no first entry");
+                       else
+                         RightClick(POINT{(entry->GetRect().left + entry->GetRect().right) / 2,
+                                          (entry->GetRect().top + entry->GetRect().bottom) / 2});
+                     }
+                     if (entry == nullptr)
+                       return true;
+                     if (game.races.empty())
+                       return false;
+                     // The entries follow the players' ids: the first is the lowest.
+                     const CKelPlayerList* players = GetPlayerList(game.Phase()->GetObjectMap());
+                     std::vector<CKelmoraID> ids(players->Begin(), players->End());
+                     std::sort(ids.begin(), ids.end());
+                     const CKelPlayer* first =
+                         FindObjectAs<CKelPlayer>(game.Phase()->GetObjectMap(), &ids.front());
+                     if (game.races.size() != 1 || first == nullptr || first->GetRaceCategory() == nullptr ||
+                         game.races.front() != first->GetRaceCategory()->GetId())
+                       Fail("the race entry did not open its own race's page alone");
+                     return true;
                    });
         script.Add("guard keeps the selected stack where it is and goes on to the next",
                    [&]

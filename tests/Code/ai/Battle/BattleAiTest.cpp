@@ -113,9 +113,9 @@ TEST_F(BattleAi, AKillingBlowIsPreferred)
   const CKelmoraID enemy = m_scene.AddStack("G000UU1101", 2, {20, 20}, 0);
   const CKelmoraID sword = m_scene.AddUnit(enemy, "G000UU1011", 2);
   const CKelmoraID archer = m_scene.AddUnit(enemy, "G000UU1021", 1);
-  m_scene.Wound(m_scene.LeaderOf(enemy), 175 - 20); // 20 left, worth 40
-  m_scene.Wound(sword, 110 - 25);                   // 25 left, worth 25
-  m_scene.Wound(archer, 40);                        // 30 left
+  m_scene.Wound(m_scene.LeaderOf(enemy), m_scene.Hp(m_scene.LeaderOf(enemy)) - 20); // 20 left, worth 40
+  m_scene.Wound(sword, 110 - 25);                                                   // 25 left, worth 25
+  m_scene.Wound(archer, 40);                                                        // 30 left
   Begin(archers, enemy, 1);
   for (int draw = 0; draw < 20; ++draw)
   {

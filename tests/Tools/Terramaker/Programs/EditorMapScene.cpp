@@ -113,7 +113,7 @@ bool EditorMapScene::LoadResources()
                             imgs1.c_str(), "palmap.dbi", false) ||
       !LoadUnitImages(imgs1.c_str(), imgs2.c_str(), false) ||
       !LoadTileDbi(imgs1.c_str(), "terrain.dbi", false) || !LoadSymbolImages(imgs1.c_str(), false) ||
-      !LoadIsoImages(m_isoStore, imgs1.c_str(), imgs2.c_str(), false) ||
+      !LoadIsoImages(m_isoStore, imgs1.c_str(), imgs2.c_str(), false, false) ||
       !LoadImgDataTables((root + "/Imgdata/").c_str(), false))
   {
     return SceneFail("the map's pictures do not load");

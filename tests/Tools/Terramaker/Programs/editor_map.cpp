@@ -3,11 +3,14 @@
 // arrow keys, by the mouse at the screen's edge and by a click on the
 // minimap; the cell under the mouse; the grid on and off; every terrain
 // tool with every brush, and a drag; a refused brush over a capital; the
-// object and scenario panels (F3, F1); every placement tool on a cell it
-// accepts (the cursor shows the object) and one it refuses (the refusing
-// cursor, nothing changes), moving and erasing, a capital, roads joined by
-// a drag, a stack whose properties open; and the encyclopedia pages of a
-// stack, a city and a site while the right button is held.
+// object and scenario panels (F3, F1); every tool of the panel's radio group
+// that places an object, on a cell it
+// accepts (the cursor shows the object), then placing it, after which the
+// same cell shows the refusing cursor; the merchant moved, the mage tower
+// erased after the question, a road piece alone and two beside it, joined
+// by their neighbours, the stack's dialog opened
+// by the properties tool; and the encyclopedia pages of a stack, a city and
+// a site while the right button is held.
 // Each picture is saved, compared with a screenshot and kept in
 // $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   editor_map <installation EXE folder> <work folder>
@@ -30,15 +33,19 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelSite.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "SceneKit.h"
 #include "ScreenShots.h"
+#include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/MapView/CEncyclopediaPopup.h"
 #include "Terramaker/MapView/CIsoPosDisplay.h"
 #include "Terramaker/MapView/CIsoView.h"
@@ -53,6 +60,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -186,6 +194,22 @@ void ChooseTerrainTool(int tool, int brush)
     return;
   }
   radio->SetSelected(brush);
+  view->SelectTool(tool);
+}
+
+// The object panel's radio group chooses the tool as its handler does.
+void ChooseObjectTool(int tool)
+{
+  auto* view = dynamic_cast<CObjectInterf*>(g_scene->View());
+  auto* radio = view != nullptr && view->GetPanelDialog() != nullptr
+                    ? dynamic_cast<CRadioButtonInterf*>(view->GetPanelDialog()->FindControl("RAD_OBJECTS"))
+                    : nullptr;
+  if (radio == nullptr)
+  {
+    Fail("no object panel");
+    return;
+  }
+  radio->SetSelected(tool);
   view->SelectTool(tool);
 }
 
@@ -490,6 +514,304 @@ int main(int argc, char** argv)
                }
                return dynamic_cast<CObjectInterf*>(scene.View()) != nullptr && settled(200);
              });
+
+  // The object tools. A placement tool shows its object under the mouse on
+  // a cell it accepts; a click places it, and the same cell, now covered,
+  // shows the refusing cursor. Each part keeps its own room on the map.
+  std::vector<MapPosition> used;
+  const int side = GetKelmoraMap(Map())->GetSide();
+  const auto task = [&]() -> terramaker::CTaskObj*
+  {
+    CIsoView* view = scene.View();
+    return view != nullptr ? dynamic_cast<terramaker::CTaskObj*>(view->GetTaskManager()->GetTask()) : nullptr;
+  };
+  const auto width = [&] { return task() != nullptr ? static_cast<int>(task()->GetObjectSize().cx) : 1; };
+  // Whether the tool shows its cursor of an accepted (or refused) cell
+  // under the mouse.
+  const auto cursorIs = [&](bool valid)
+  {
+    terramaker::CTaskObj* tool = task();
+    CInterfCursor* shown = nullptr;
+    return tool != nullptr && tool->GetCursor(valid) != nullptr &&
+           tool->FindCursor(&shown, scene.Shell().GetCursorPos()) && shown == tool->GetCursor(valid);
+  };
+  // A cell away from the edges and from what this part placed where the
+  // check holds.
+  const auto roomWhere = [&](int size, const std::function<bool(MapPosition)>& fits)
+  {
+    return FindCell({4, 4},
+                    [&, size](MapPosition c)
+                    {
+                      if (c.x < 3 || c.y < 3 || c.x + size + 3 > side || c.y + size + 3 > side)
+                        return false;
+                      for (const MapPosition& u : used)
+                        if (std::abs(u.x - c.x) < 6 && std::abs(u.y - c.y) < 6)
+                          return false;
+                      return fits(c);
+                    });
+  };
+  const auto toolRoom = [&]
+  {
+    terramaker::CTaskObj* tool = task();
+    return tool == nullptr ? MapPosition{-1, -1}
+                           : roomWhere(width(), [tool](MapPosition c) { return tool->CanApply(c); });
+  };
+  const auto covered = [](MapPosition cell, int type)
+  { return GetKelmoraPlan(Map())->FindObjectAt(cell, type) != nullptr; };
+  const auto topIs = [](auto* probe)
+  {
+    SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
+    return interfaces && dynamic_cast<decltype(probe)>(interfaces->GetTopInterface()) != nullptr;
+  };
+
+  struct ObjectCase
+  {
+    const char* name;
+    // The tool's place in the panel's radio group, or -1 for a tool of a
+    // button, and the button.
+    int radio;
+    const char* control;
+    int type;
+    // Whether the task is the tool's.
+    std::function<bool(terramaker::CTaskObj*)> isTool;
+  };
+  const auto radioTool = [&](int tool)
+  {
+    return [&, tool](terramaker::CTaskObj*)
+    {
+      auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+      return view != nullptr && view->GetTool() == tool;
+    };
+  };
+  const ObjectCase objects[] = {
+      {"village", CObjectInterf::kVillage, "", CFortification::kIdType, radioTool(CObjectInterf::kVillage)},
+      {"merchant", CObjectInterf::kMerchant, "", CKelSite::kIdType, radioTool(CObjectInterf::kMerchant)},
+      {"mage-tower", CObjectInterf::kMageTower, "", CKelSite::kIdType, radioTool(CObjectInterf::kMageTower)},
+      {"ruin", CObjectInterf::kRuin, "", CKelRuin::kIdType, radioTool(CObjectInterf::kRuin)},
+      {"stack", CObjectInterf::kStack, "", CKelStack::kIdType, radioTool(CObjectInterf::kStack)},
+      {"bag", CObjectInterf::kBag, "", CKelBag::kIdType, radioTool(CObjectInterf::kBag)},
+      {"mercenary-camp", CObjectInterf::kMercenaries, "", CKelSite::kIdType,
+       radioTool(CObjectInterf::kMercenaries)},
+      {"trainer", CObjectInterf::kTrainer, "", CKelSite::kIdType, radioTool(CObjectInterf::kTrainer)},
+  };
+  std::map<std::string, MapPosition> placed;
+  for (const ObjectCase& object : objects)
+  {
+    const std::string name = object.name;
+    script.Add("the tool of the " + name,
+               [&, object, name]
+               {
+                 if (script.IsStepStart())
+                 {
+                   ChooseObjectTool(object.radio);
+                   zvtest::PushMouseMove(630, 470);
+                 }
+                 terramaker::CTaskObj* tool = task();
+                 return tool != nullptr && object.isTool(tool) && tool->GetCursor(true) != nullptr &&
+                        settled(200);
+               });
+    shotStep(
+        "editor-" + name + "-accepted",
+        [&, name]
+        {
+          const MapPosition cell = toolRoom();
+          Expect(cell.x >= 0, "no room for the " + name);
+          placed[name] = cell;
+          used.push_back(cell);
+          const POINT at = scene.PointOf(cell, width());
+          zvtest::PushMouseMove(at.x, at.y);
+        },
+        [&] { return cursorIs(true); });
+    shotStep(
+        "editor-" + name + "-placed",
+        [&, name]
+        {
+          const POINT at = scene.PointOf(placed[name], width(), false);
+          scene.ClearModified();
+          zvtest::SceneKit::Click(at);
+        },
+        [&, object, name]
+        {
+          if (!covered(placed[name], object.type) || !cursorIs(false))
+            return false;
+          Expect(scene.IsModified(), "placing the " + name + " did not mark the scenario modified");
+          return true;
+        });
+    script.Add("Esc after the " + name,
+               [&]
+               {
+                 if (script.IsStepStart())
+                   zvtest::SceneKit::PressKey(SDLK_ESCAPE);
+                 // The listed tools give the panel back.
+                 auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+                 return view != nullptr && view->GetPanelDialog() != nullptr &&
+                        view->GetPanelDialog()->FindControl("RAD_OBJECTS") != nullptr && settled(100);
+               });
+  }
+
+  // The move tool picks the merchant up, carries it and puts it down.
+  MapPosition moveTo{-1, -1};
+  script.Add("the move tool picks the merchant",
+             [&]
+             {
+               auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+               if (script.IsStepStart())
+                 ChooseObjectTool(CObjectInterf::kMove);
+               if (view == nullptr || view->GetTool() != CObjectInterf::kMove || task() == nullptr ||
+                   !settled(200))
+                 return false;
+               zvtest::SceneKit::Click(scene.PointOf(placed["merchant"], 3));
+               return true;
+             });
+  shotStep(
+      "editor-merchant-carried",
+      [&]
+      {
+        moveTo = toolRoom();
+        Expect(moveTo.x >= 0, "no room to move the merchant to");
+        used.push_back(moveTo);
+        const POINT at = scene.PointOf(moveTo, 3);
+        zvtest::PushMouseMove(at.x, at.y);
+      },
+      [&] { return cursorIs(true); });
+  shotStep(
+      "editor-merchant-moved", [&] { zvtest::SceneKit::Click(scene.PointOf(moveTo, 3, false)); },
+      [&]
+      {
+        return covered(moveTo, CKelSite::kIdType) && !covered(placed["merchant"], CKelSite::kIdType) &&
+               task() != nullptr && task()->GetCursor(true) == nullptr;
+      });
+
+  // The erase tool asks, and yes takes the mage tower away.
+  script.Add("the erase tool",
+             [&]
+             {
+               auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+               if (script.IsStepStart())
+                 ChooseObjectTool(CObjectInterf::kErase);
+               return view != nullptr && view->GetTool() == CObjectInterf::kErase && settled(200);
+             });
+  shotStep(
+      "editor-erase-question", [&] { zvtest::SceneKit::Click(scene.PointOf(placed["mage-tower"], 3)); },
+      [&] { return topIs(static_cast<CKelmoraMsgBox*>(nullptr)); });
+  shotStep(
+      "editor-mage-tower-erased", [&] { zvtest::SceneKit::PressKey(SDLK_RETURN); },
+      [&]
+      {
+        return !topIs(static_cast<CKelmoraMsgBox*>(nullptr)) &&
+               !covered(placed["mage-tower"], CKelSite::kIdType);
+      });
+
+  // Roads: a piece alone, then two more beside it; the middle piece, with
+  // a neighbour on each side, does not look like the lone one.
+  MapPosition road{-1, -1};
+  int loneShape = -1;
+  const auto roadAt = [](MapPosition cell) -> const CKelRoad*
+  {
+    const CKelmoraID* id = GetKelmoraPlan(Map())->FindObjectAt(cell, CKelRoad::kIdType);
+    return id != nullptr ? FindObjectAs<CKelRoad>(Map(), id) : nullptr;
+  };
+  script.Add("the road tool",
+             [&]
+             {
+               auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+               if (script.IsStepStart())
+                 ChooseObjectTool(CObjectInterf::kRoad);
+               return view != nullptr && view->GetTool() == CObjectInterf::kRoad && settled(200);
+             });
+  shotStep(
+      "editor-road-alone",
+      [&]
+      {
+        // Three cells in a row that take a road, with no road beside them.
+        road = roomWhere(3,
+                         [&](MapPosition c)
+                         {
+                           for (int i = -1; i <= 3; ++i)
+                             for (int j = -1; j <= 1; ++j)
+                               if (roadAt({c.x + i, c.y + j}) != nullptr)
+                                 return false;
+                           return terramaker::PlaceRoad(Map(), c, 0) &&
+                                  terramaker::PlaceRoad(Map(), {c.x + 1, c.y}, 0) &&
+                                  terramaker::PlaceRoad(Map(), {c.x + 2, c.y}, 0);
+                         });
+        Expect(road.x >= 0, "no room for roads");
+        used.push_back(road);
+        zvtest::SceneKit::Click(scene.PointOf(road));
+      },
+      [&]
+      {
+        if (roadAt(road) == nullptr)
+          return false;
+        loneShape = roadAt(road)->GetIndex();
+        return true;
+      });
+  for (int step = 1; step <= 2; ++step)
+    script.Add("a road beside it " + std::to_string(step),
+               [&, step]
+               {
+                 if (script.IsStepStart())
+                   zvtest::SceneKit::Click(scene.PointOf({road.x + step, road.y}, 1, false));
+                 return roadAt({road.x + step, road.y}) != nullptr && settled(100);
+               });
+  shotStep("editor-roads-joined", {},
+           [&]
+           {
+             return roadAt({road.x + 1, road.y}) != nullptr && roadAt({road.x + 2, road.y}) != nullptr &&
+                    roadAt(road) != nullptr && roadAt({road.x + 1, road.y})->GetIndex() != loneShape;
+           });
+
+  // The stack placed above opens its dialog through the properties tool.
+  const auto propTask = [&] { return dynamic_cast<terramaker::CTaskObjProp*>(task()); };
+  script.Add("the properties tool",
+             [&]
+             {
+               if (script.IsStepStart())
+                 ChooseObjectTool(CObjectInterf::kProperties);
+               return propTask() != nullptr && settled(200);
+             });
+  shotStep(
+      "editor-stack-properties", [&] { zvtest::SceneKit::Click(scene.PointOf(placed["stack"])); },
+      [&]
+      {
+        const CKelmoraID* stack = GetKelmoraPlan(Map())->FindObjectAt(placed["stack"], CKelStack::kIdType);
+        return propTask() != nullptr && stack != nullptr &&
+               dynamic_cast<terramaker::CStackInterf*>(propTask()->GetPopup()) != nullptr &&
+               propTask()->GetShownObject() == *stack;
+      });
+  script.Add("the stack's dialog closes by OK",
+             [&]
+             {
+               if (script.IsStepStart())
+                 zvtest::SceneKit::PressKey(SDLK_RETURN);
+               return propTask() != nullptr && propTask()->GetPopup() == nullptr && settled(200);
+             });
+
+  // The right button held over a stack, a city and a site shows their
+  // encyclopedia pages; letting it go closes them.
+  for (const char* object : {"stack", "village", "trainer"})
+  {
+    const std::string name = object;
+    shotStep(
+        "editor-encyclopedia-" + name,
+        [&, name]
+        {
+          const POINT at = scene.PointOf(placed[name]);
+          zvtest::PushMouseMove(at.x, at.y);
+          zvtest::PushMouseButton(true, at.x, at.y, true);
+        },
+        [] { return terramaker::CEncyclopediaPopup::GetShown() != nullptr; });
+    script.Add("the " + name + "'s page closes",
+               [&, name]
+               {
+                 if (script.IsStepStart())
+                 {
+                   const POINT at = scene.PointOf(placed[name], 1, false);
+                   zvtest::PushMouseButton(false, at.x, at.y, true);
+                 }
+                 return terramaker::CEncyclopediaPopup::GetShown() == nullptr && settled(200);
+               });
+  }
 
   (void)firstView;
   const std::string gaveUp = script.Run(scene.Shell(), 60000);

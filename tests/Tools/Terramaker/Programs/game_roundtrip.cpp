@@ -24,18 +24,11 @@
 #include "Menus/Screens/CMenuRace.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Popups/Briefing/CBriefingBase.h"
-#include "Popups/Briefing/InstallBriefings.h"
-#include "Popups/Ending/InstallEndScreens.h"
-#include "Popups/Events/InstallEventPopups.h"
-#include "Popups/Fortifications/InstallFortificationScreens.h"
-#include "Popups/Options/InstallGameMenu.h"
-#include "Popups/Sites/InstallSiteScreens.h"
-#include "Popups/Stacks/InstallStackScreens.h"
+#include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Strategic/Views/CStratInterf.h"
-#include "Strategic/Views/StrategicScreens.h"
 
 #include <SDL.h>
 
@@ -114,14 +107,13 @@ int main(int argc, char** argv)
   }
   // The game program's own screens.
   CGameMenus::Install();
-  InstallStrategicScreens();
-  InstallBriefings();
-  InstallEndScreens();
-  InstallGameMenu();
-  InstallEventPopups();
-  InstallFortificationScreens();
-  InstallStackScreens();
-  InstallSiteScreens();
+  InstallScreens(
+      {ScreenKind::kStrategic, ScreenKind::kBriefing,   ScreenKind::kBriefingInGame, ScreenKind::kEndScenario,
+       ScreenKind::kCarryOver, ScreenKind::kOptions,    ScreenKind::kBeginTurn,      ScreenKind::kIllusion,
+       ScreenKind::kLootRuin,  ScreenKind::kOccupyCity, ScreenKind::kPickUpBag,      ScreenKind::kNobleResult,
+       ScreenKind::kCapital,   ScreenKind::kCity,       ScreenKind::kVillageOnMap,   ScreenKind::kManageStack,
+       ScreenKind::kExchange,  ScreenKind::kCityStack,  ScreenKind::kPickUpDrop,     ScreenKind::kOpenBag,
+       ScreenKind::kSite,      ScreenKind::kSiteVisit});
   std::string gaveUp;
   int firstTurn = -1;
   const int code = RunGame(

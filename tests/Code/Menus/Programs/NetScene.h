@@ -1,0 +1,54 @@
+#pragma once
+
+#include "LoopScript.h"
+#include "MenuScene.h"
+#include "Scenario/Map/MapGeometry.h"
+
+#include <functional>
+#include <string>
+
+class CMenuLobby;
+class CPhaseGame;
+class CStratInterf;
+
+// What the scenes of network play share: the multiplayer menus to the
+// lobby, the lobby to the game's map, and what a player reads and does in a
+// running game.
+namespace zvmenus
+{
+struct NetRole
+{
+  bool host = true;
+  // "127.0.0.1:<port>", typed into the protocol menu.
+  std::string address;
+  std::string name;
+  std::string password;
+  // The chat line the player sends in the lobby.
+  std::string chat;
+  // Put before the names of the pictures, so that several games of a run
+  // keep theirs apart.
+  std::string shots;
+};
+
+// From the main menu through the protocol and multiplayer menus: the host
+// to its lobby with the player's name, the password and the first sample
+// scenario, the other player into the session menu, where it joins once
+// the host's session is listed. Pictures "main-menu", "protocol", "multi",
+// "host" or "sessions".
+void AddNetMenuSteps(CMenuScene& scene, zvtest::LoopScript& script, const NetRole& role);
+// In the lobby with the other player: the chat line sent and the other's
+// listed, each holding a race ("lobby"), started, the game's map ("game").
+// `whileStarting` runs on each pass until the map is shown, from the moment
+// the game's copy of the map exists.
+void AddNetLobbySteps(CMenuScene& scene, zvtest::LoopScript& script, const NetRole& role,
+                      const std::string& otherChat, std::function<void()> whileStarting = {});
+// The strategic map of the game the menus started, or null.
+CStratInterf* StrategicMap();
+// The game's line of the interface text with the player's name.
+std::string PlayerLine(const char* textId, const char* name);
+// How often the client's chat history holds the line.
+int ChatCount(const std::string& line);
+// Walks one of the player's stacks a cell or two along the path its own
+// copy of the map finds, as the map view does; false when none can go.
+bool WalkAStack(CPhaseGame* phase);
+}
