@@ -54,7 +54,7 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
     abilities->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::DrawAbilityRow));
   BindButton(dialog, "BTN_CLOSE", kManageStkDialog, NewCloseHandler(), kEscapeKey);
-  if (auto* face = ManageStkControl<CPictureInterf>(dialog, "IMG_LEADER_FACE"))
+  if (auto* face = FindControlAs<CPictureInterf>(dialog, "IMG_LEADER_FACE"))
     face->SetRClickHandler(
         new CPictureRClickHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::OnLeaderRightClick),
         "IMG_LEADER_FACE");
