@@ -281,14 +281,11 @@ void Recolour(SRgbaPicture& picture, ERecolour recolour)
     }
     else if (recolour == ERecolour::kAmber)
     {
-      // The race colour (strongly saturated) keeps most of its hue.
-      const int high = std::max({p[0], p[1], p[2]});
-      const int low = std::min({p[0], p[1], p[2]});
-      const double keep = high > 0 && (high - low) * 1.0 / high > 0.5 ? 0.7 : 0.3;
+      // A forge's glow: every colour turns to brown and gold by its light.
       const double warm = luma * 255;
-      p[0] = Clamp(keep * p[0] + (1 - keep) * (warm * 1.25 + 18));
-      p[1] = Clamp(keep * p[1] + (1 - keep) * (warm * 0.95 + 6));
-      p[2] = Clamp(keep * p[2] + (1 - keep) * (warm * 0.5));
+      p[0] = Clamp(0.2 * p[0] + 0.8 * (warm * 1.2 + 24));
+      p[1] = Clamp(0.2 * p[1] + 0.8 * (warm * 1.0 + 10));
+      p[2] = Clamp(0.2 * p[2] + 0.8 * (warm * 0.45));
     }
     else if (recolour == ERecolour::kAsh)
     {

@@ -33,8 +33,8 @@ void OverlayPicture(SRgbaPicture& base, const SRgbaPicture& top, int x, int y);
 //   ash:   colours lose most of their saturation and turn to red-brown
 //          (the heretics' cultists and demons);
 //   pale:  colours turn cold and pale (spirits of the undead);
-//   amber: colours warm to the brown and gold of a forge's glow (the
-//          dwarves' stone and hearth crafts), the race colour kept.
+//   amber: colours turn to the brown and gold of a forge's glow (the
+//          dwarves' stone and hearth crafts, in their own gold).
 enum class ERecolour
 {
   kNone,
