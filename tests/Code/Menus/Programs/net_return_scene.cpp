@@ -564,9 +564,11 @@ int main(int argc, char** argv)
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
         if (run.kind == Kind::kHost)
-          script.Add("the scenario that ends on the first move is written",
+          script.Add("the game data loaded: the scenario that ends on the first move is written",
                      [&scene, &exports]
                      {
+                       if (Shown<CMenuBase>(2) == nullptr)
+                         return false;
                        std::string error;
                        if (!zvmenus::WriteEndingScenario(ZV_SAMPLE_SCENARIOS, exports, &error))
                          scene.Fail("the scenario that ends on the first move: " + error);
