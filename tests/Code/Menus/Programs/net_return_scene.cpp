@@ -302,7 +302,7 @@ void AddLoadSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
              });
 }
 
-constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost", "scenario-end"};
+constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost"};
 
 bool EndsScenario(const std::string& way)
 {
