@@ -27,13 +27,13 @@ struct FieldChange
 
 // The village beside the first capital loses its owner and becomes the
 // objective; each lord's stack leaves its capital for a cell beside the
-// village's far corner (13, 4).
+// village's far corner (15, 6), outside its four by four cells.
 const FieldChange kEndingChanges[] = {
     {"object CKelMission @MI0", "OBJV_CAT", "3"}, {"object CKelMission @MI0", "OBJV_ID", kEndingVillage},
     {"object CKelVillage @FO2", "OWNER", ""},     {"object CCapital @FO1", "STACK", ""},
-    {"object CCapital @FO7", "STACK", ""},        {"object CKelStack @KC1", "POS_X", "12"},
-    {"object CKelStack @KC1", "POS_Y", "5"},      {"object CKelStack @KC1", "INSIDE", ""},
-    {"object CKelStack @KC3", "POS_X", "14"},     {"object CKelStack @KC3", "POS_Y", "5"},
+    {"object CCapital @FO7", "STACK", ""},        {"object CKelStack @KC1", "POS_X", "14"},
+    {"object CKelStack @KC1", "POS_Y", "7"},      {"object CKelStack @KC1", "INSIDE", ""},
+    {"object CKelStack @KC3", "POS_X", "16"},     {"object CKelStack @KC3", "POS_Y", "7"},
     {"object CKelStack @KC3", "INSIDE", ""},
 };
 

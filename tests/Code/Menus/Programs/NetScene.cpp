@@ -77,7 +77,11 @@ LoopScript::Step Picked(CMenuScene& scene, LoopScript& script, std::string name)
     for (int i = 0; list != nullptr && i < catalog.GetCount(); ++i)
       if (name == catalog.GetEntry(i)->name.c_str())
       {
-        list->SetSelectedIndex(i);
+        // Down the list line by line, as the arrow key goes.
+        for (int step = 0; step < catalog.GetCount() && list->GetSelectedIndex() < i; ++step)
+          list->SelectNext();
+        if (list->GetSelectedIndex() != i)
+          scene.Fail("the hosting menu's list does not reach " + name);
         menu->ShowScenario(i);
         return true;
       }

@@ -302,7 +302,7 @@ void AddLoadSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
              });
 }
 
-constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost"};
+constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost", "scenario-end"};
 
 bool EndsScenario(const std::string& way)
 {
@@ -385,7 +385,23 @@ void TakeEndingVillage(CMenuScene& scene, const std::string& way)
       return;
     }
   }
-  scene.Fail(way + ": no stack of the host stands beside the village");
+  const auto text = [](const CKelmoraID& id)
+  {
+    char out[32] = {};
+    return std::string(id.ToString(out));
+  };
+  std::string seen = "village " + text(village) + " corner " + std::to_string(corner.x) + "," +
+                     std::to_string(corner.y) + "; own " + text(*own) + ":";
+  for (const CKelmoraID& id : *stacks)
+  {
+    const CKelStack* found = FindObjectAs<CKelStack>(map, &id);
+    const MapPosition* at = found != nullptr ? found->GetPosition() : nullptr;
+    seen += " " + text(id) + "@" +
+            (at != nullptr ? std::to_string(at->x) + "," + std::to_string(at->y) : std::string("-")) +
+            " of " +
+            (found != nullptr && found->GetOwnerId() != nullptr ? text(*found->GetOwnerId()) : "none");
+  }
+  scene.Fail(way + ": no stack of the host stands beside the village (" + seen + ")");
 }
 
 // The host's turn: its map unlocked.
