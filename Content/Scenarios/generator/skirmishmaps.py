@@ -44,9 +44,9 @@ def fork(S):
 # 0's capital, the transforms of lord 0's places for every lord, and
 # the radius of the lake in the middle (the drowned crown), if any.
 MAPS = {
-    'fourcrowns.scen': dict(seed=7202, kind='water', capital=(5, 2), symmetry=lambda S: quarter_turns(S, 4, 1),
+    'fourcrowns.scen': dict(seed=7202, kind='water', capital=(4, 4), symmetry=lambda S: quarter_turns(S, 4, 1),
                             lake=4.5),
-    'ashenfork.scen': dict(seed=7204, kind='open', capital=(4, 5), symmetry=fork, lake=0),
+    'ashenfork.scen': dict(seed=7204, kind='open', capital=(4, 4), symmetry=fork, lake=0),
 }
 
 # How far from its capital each kind of object of a lord lies, on a map of
@@ -202,7 +202,8 @@ class SkirmishLayout(Layout):
 
         lakes, ridges, woods = [[[at(f, x, y) for x in range(S)] for y in range(S)] for f in fields]
         ridge = [[-abs(v - 0.75) for v in row] for row in ridges]
-        radius = 7 * s.scale
+        # just under seven cells, so that no lord loses its land's outermost cells to the edge
+        radius = 7 * s.scale - 0.05
         in_land = {}
         for side, (cx, cy) in enumerate(s.centres()):
             for y in range(S):

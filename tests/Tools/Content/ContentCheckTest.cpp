@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "the crystal of the lord's own mana is a walk of 63 from the nearest capital and 119"},
         // the third lord's bandits nearer its capital than the others' are to theirs
         BrokenScenario{"ashenfork.scen", "POS_X 33\nPOS_Y 52", "POS_X 31\nPOS_Y 58",
-                       "the neutral stack led by G000UU5101 is a walk of 8 from the nearest capital and 20"},
+                       "the neutral stack led by G000UU5101 is a walk of 6 from the nearest capital and 18"},
         // a road cut short of its village
         BrokenScenario{"campaign2_1.scen",
                        "object CKelRoad @RO33,15\nROAD_ID @RO33,15\nINDEX 13\nPOS_X 33\nPOS_Y 15\nend\n", "",
