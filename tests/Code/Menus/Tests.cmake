@@ -116,6 +116,7 @@ zv_xvfb_scene(return_scene ReturnScreenshots
 zv_xvfb_scene(skirmish_scene SkirmishScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/skirmish_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishSteps.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support
               LIBS Menus Popups Strategic App

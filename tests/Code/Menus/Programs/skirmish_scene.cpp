@@ -58,6 +58,7 @@
 #include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
+#include "SkirmishSteps.h"
 #include "Strategic/Paths/CMovePathDisplay.h"
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Views/CStratInterf.h"
@@ -75,81 +76,7 @@
 
 namespace
 {
-using zvmenus::CMenuScene;
-using zvmenus::GamePhase;
-using zvmenus::Shown;
-
-bool SkirmishPresented()
-{
-  return CMenuScene::Presented();
-}
-
-template <class Screen> Screen* SkirmishTop()
-{
-  const SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
-  return interfaces ? dynamic_cast<Screen*>(interfaces->GetTopInterface()) : nullptr;
-}
-
-template <class Screen> Screen* SkirmishScreen()
-{
-  CPhaseGame* phase = GamePhase();
-  return phase != nullptr ? dynamic_cast<Screen*>(phase->GetCurrentScreen()) : nullptr;
-}
-
-int SkirmishTurn()
-{
-  CPhaseGame* phase = GamePhase();
-  const CScenarioInfo* info = phase != nullptr ? GetScenarioInfo(phase->GetObjectMap()) : nullptr;
-  return info != nullptr ? info->GetCurrentTurn().Get() : -1;
-}
-
-// The turn the map's panel shows, and what it says of a turn.
-std::string SkirmishShownTurn()
-{
-  CStratInterf* map = SkirmishScreen<CStratInterf>();
-  CDialogInterf* panel = map != nullptr ? map->GetScreenDialog() : nullptr;
-  auto* text = panel != nullptr ? dynamic_cast<CTextBoxInterf*>(panel->FindControl("TXT_TURNNB")) : nullptr;
-  return text != nullptr ? text->GetText() : "";
-}
-
-std::string SkirmishTurnText(int turn)
-{
-  return ViewText("X005TA0047", {{"%NUMBER%", std::to_string(turn)}});
-}
-
-// The player may act: the map is on top, free, with the stack panel.
-bool SkirmishPlaying()
-{
-  CStratInterf* map = SkirmishScreen<CStratInterf>();
-  return map != nullptr && SkirmishTop<CStratInterf>() == map && GamePhase()->IsMyTurn() &&
-         !map->IsMapLocked() && map->GetInfoPanel() == CStratInterf::Panel::kStack;
-}
-
-// The turn's notices answered with Enter, now and then, until the player
-// may act.
-bool SkirmishAnswerUntilPlaying(std::uint32_t age)
-{
-  if (SkirmishPlaying())
-    return true;
-  if (age % 700 < 20)
-    zvtest::SceneKit::PressKey(SDLK_RETURN);
-  return false;
-}
-
-COptionInterf* SkirmishOptions()
-{
-  CStratInterf* map = SkirmishScreen<CStratInterf>();
-  auto* task =
-      map != nullptr
-          ? dynamic_cast<CTaskOpenInterf<COptionInterf, CPhaseGame>*>(map->GetTaskManager()->PeekTask())
-          : nullptr;
-  return task != nullptr ? task->GetScreen() : nullptr;
-}
-
-void SkirmishClick(CDialogInterf* dialog, const char* control)
-{
-  zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(dialog, control));
-}
+using namespace zvmenus;
 
 template <class Screen> Screen* SkirmishCapitalPopup()
 {
@@ -447,31 +374,7 @@ int main(int argc, char** argv)
         script.Add("the main menu, single play",
                    zvmenus::ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_SINGLE"));
         zvmenus::AddSingleSkirmishSteps(scene, script, "");
-        script.Add("Esc leaves the briefing for the turn's report",
-                   [&]
-                   {
-                     if (SkirmishTop<CBriefingInterf>() != nullptr)
-                     {
-                       if (script.StepAge() % 700 < 20)
-                         zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                       return false;
-                     }
-                     return SkirmishTop<CBeginTurnInterf>() != nullptr && SkirmishPresented() &&
-                            script.StepAge() > 800 && scene.Shoot("turn-report");
-                   });
-        script.Add("Enter closes the report; the map shows the turn",
-                   [&]
-                   {
-                     if (!SkirmishAnswerUntilPlaying(script.StepAge()) || !SkirmishPresented() ||
-                         script.StepAge() < 800)
-                       return false;
-                     firstTurn = SkirmishTurn();
-                     if (SkirmishShownTurn() != SkirmishTurnText(firstTurn))
-                       scene.Fail("the map's panel shows turn '" + SkirmishShownTurn() + "'");
-                     scene.Shoot("map");
-                     scene.ExpectNoBlackBox("map");
-                     return true;
-                   });
+        AddFirstTurnSteps(scene, script, firstTurn);
         script.Add("Next leader selects the leader standing in the capital",
                    [&]
                    {
@@ -645,50 +548,7 @@ int main(int argc, char** argv)
                      return SkirmishPlaying() && SkirmishPresented() && script.StepAge() > 800;
                    });
         AddSaveAndLoadSteps(scene, script, play);
-        script.Add("the Menu button opens the game menu",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                       SkirmishClick(SkirmishScreen<CStratInterf>()->GetIsoDialog(), "BTN_OPTIONS");
-                     return SkirmishOptions() != nullptr && SkirmishPresented() && script.StepAge() > 500 &&
-                            scene.Shoot("game-menu");
-                   });
-        script.Add("its Quit asks before leaving the game",
-                   [&]
-                   {
-                     COptionInterf* options = SkirmishOptions();
-                     if (script.IsStepStart())
-                       SkirmishClick(options->GetDialog(), "BTN_QUIT");
-                     return options != nullptr && options->GetQuitQuestion().IsOpen() &&
-                            SkirmishPresented() && script.StepAge() > 500 && scene.Shoot("quit-question");
-                   });
-        script.Add("yes leaves the game for the menus",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                       zvtest::SceneKit::PressKey(SDLK_RETURN);
-                     return GamePhase() == nullptr && Shown<CMenuBase>(2) != nullptr;
-                   });
-        script.Add("the main menu stands on its own palette; single play opens its menu",
-                   [&]
-                   {
-                     CMenuBase* menu = Shown<CMenuBase>(2);
-                     if (menu == nullptr || !SkirmishPresented() || script.StepAge() < 800)
-                       return false;
-                     if (CKelmora::GetInstance().IsInterfPaletteSet())
-                       scene.Fail("the main menu has the game's palette");
-                     scene.Shoot("main-menu-again");
-                     scene.ExpectNoBlackBox("main-menu-again");
-                     scene.Click(menu, "BTN_SINGLE");
-                     return true;
-                   });
-        script.Add("the single-play menu", [] { return Shown<CMenuBase>(4) != nullptr; });
-        script.Add("the game ends",
-                   []
-                   {
-                     CKelmora::GetInstance().Quit();
-                     return true;
-                   });
+        AddQuitSteps(scene, script);
         gaveUp = script.Run(shell, 90000);
         return 0;
       },
