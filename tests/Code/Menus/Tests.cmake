@@ -122,6 +122,18 @@ zv_xvfb_scene(skirmish_scene SkirmishScreenshots
               LIBS Menus Popups Strategic App
               TIMEOUT 600)
 
+# A computer player's attack in a player's first skirmish, from the main
+# menu on a virtual X screen: the small two-lord sample at the hard level,
+# turns ended until the computer player attacks, the battle fought to its
+# end, and the game menu's way back to the main menu; the pictures stay in
+# <build>/screens.
+zv_xvfb_scene(attack_scene AttackScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/attack_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishSteps.cpp
+              LIBS Menus Popups Strategic App
+              TIMEOUT 1200)
+
 # Every way a network game goes back to the menus, played by copies of the
 # game on 127.0.0.1 each on its own virtual X screen: the host quits, loads
 # from its game menu, falls silent, crashes; after each
