@@ -61,12 +61,23 @@ bool SkirmishPlaying()
          !map->IsMapLocked() && map->GetInfoPanel() == CStratInterf::Panel::kStack;
 }
 
+// Enter, now and then, on what asks or tells the player something: a
+// screen over the map or the map's box; never on the map itself, where it
+// opens the chat.
+void SkirmishAnswer(std::uint32_t age)
+{
+  CStratInterf* map = SkirmishScreen<CStratInterf>();
+  const bool asked = map == nullptr || SkirmishTop<CStratInterf>() != map ||
+                     dynamic_cast<CTaskMsgBox*>(map->GetTaskManager()->PeekTask()) != nullptr;
+  if (asked && age % 700 < 20)
+    zvtest::SceneKit::PressKey(SDLK_RETURN);
+}
+
 bool SkirmishAnswerUntilPlaying(std::uint32_t age)
 {
   if (SkirmishPlaying())
     return true;
-  if (age % 700 < 20)
-    zvtest::SceneKit::PressKey(SDLK_RETURN);
+  SkirmishAnswer(age);
   return false;
 }
 
@@ -194,12 +205,7 @@ void AddAttackSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmishAtta
                  }
                  // The question of the turn's end, the reports and the
                  // notices of the computer players' deeds.
-                 CStratInterf* map = SkirmishScreen<CStratInterf>();
-                 const bool asked =
-                     map != nullptr && (SkirmishTop<CStratInterf>() != map ||
-                                        dynamic_cast<CTaskMsgBox*>(map->GetTaskManager()->PeekTask()));
-                 if (asked && script.StepAge() % 700 < 20)
-                   zvtest::SceneKit::PressKey(SDLK_RETURN);
+                 SkirmishAnswer(script.StepAge());
                  return false;
                });
   script.Add("a computer player attacks: the battle screen shows both sides",
@@ -252,22 +258,34 @@ void AddAttackSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmishAtta
                return SkirmishBattle() != nullptr && SkirmishPresented() && script.StepAge() > 2000 &&
                       scene.Shoot("battle-end");
              });
-  script.Add("Close ends the battle; the player's next turn comes",
+  script.Add("Close ends the battle and the map comes back",
              [&scene, &script]
              {
-               if (script.IsStepStart())
+               CBattleViewerInGame* battle = SkirmishBattle();
+               if (battle != nullptr)
                {
-                 CBattleViewerInGame* battle = SkirmishBattle();
+                 // Once more now and then, should a click come while the
+                 // screen still plays the battle's end.
                  CInterface* close =
                      battle->GetDialog() != nullptr ? battle->GetDialog()->FindControl("BTN_CLOSE") : nullptr;
-                 if (close == nullptr)
-                   scene.Fail("the battle screen has no close button");
-                 else
+                 if (close != nullptr && (script.IsStepStart() || script.StepAge() % 1500 < 20))
                    zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(close->GetRect()));
                  return false;
                }
-               return SkirmishBattle() == nullptr && SkirmishAnswerUntilPlaying(script.StepAge()) &&
-                      SkirmishPresented() && script.StepAge() > 1500 && scene.Shoot("after-battle");
+               return SkirmishScreen<CStratInterf>() != nullptr && SkirmishPresented() &&
+                      script.StepAge() > 1500 && scene.Shoot("after-battle");
+             });
+  script.Add("the computer player's turn ends and the player's next turn comes",
+             [&scene, &script]
+             {
+               if (SkirmishAnswerUntilPlaying(script.StepAge()) && SkirmishPresented() &&
+                   script.StepAge() > 1000)
+                 return scene.Shoot("after-battle-turn");
+               // What stands in the way, should the step wait too long.
+               if (script.StepAge() > 60000 && script.StepAge() % 20000 < 20)
+                 zvtest::SceneKit::ShootWithCursor(scene.Work(),
+                                                   "waiting-" + std::to_string(script.StepAge() / 1000));
+               return false;
              });
 }
 

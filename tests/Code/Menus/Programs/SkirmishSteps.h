@@ -70,8 +70,9 @@ struct SSkirmishAttack
 // Turns ended, at most so many, with the computer players' turns answered
 // with Enter, until a computer player's attack opens the battle screen
 // ("attacked"); the player then picks a target at each choice (waits when
-// a unit has none) until the battle ends ("battle-end"), closes it and
-// plays on ("after-battle").
+// a unit has none) until the battle ends ("battle-end"), closes it for
+// the map ("after-battle") and plays on to its next turn
+// ("after-battle-turn").
 void AddAttackSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmishAttack& play, int turns);
 
 // The game menu opened from the map ("game-menu"), its Quit asked

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         AddFirstTurnSteps(scene, script, firstTurn);
         AddAttackSteps(scene, script, attack, kAttackTurns);
         AddQuitSteps(scene, script);
-        gaveUp = script.Run(shell, 120000);
+        gaveUp = script.Run(shell, 240000);
         return 0;
       },
       scene.GetExe());
