@@ -153,12 +153,12 @@ struct SSkirmishPlay
     const MapPosition corner = GetFortificationCorner(capital, Map());
     return MapPosition{corner.x - 1, corner.y - 1};
   }
-  // Free plain cells a few steps beyond the capital's gate that the player
-  // has seen and the view shows.
+  // Free cells a step or a few beyond the capital's gate that the player
+  // has seen and the view shows, the open plain before the forest.
   std::vector<MapPosition> WalkCandidates() const
   {
-    static const MapPosition kOffsets[] = {{2, 0}, {0, 2}, {2, 1}, {1, 2}, {2, 2},
-                                           {3, 0}, {0, 3}, {3, 1}, {1, 3}};
+    static const MapPosition kOffsets[] = {{2, 0}, {0, 2}, {2, 1}, {1, 2}, {2, 2}, {1, 1},
+                                           {1, 0}, {0, 1}, {3, 0}, {0, 3}, {3, 1}, {1, 3}};
     std::vector<MapPosition> cells;
     CPhaseGame* phase = GamePhase();
     const CKelmoraMap* map = GetKelmoraMap(Map());
@@ -166,16 +166,17 @@ struct SSkirmishPlay
     if (phase == nullptr || map == nullptr || plan == nullptr || Capital() == nullptr)
       return cells;
     const MapPosition corner = GetFortificationCorner(capital, Map());
-    for (const MapPosition& offset : kOffsets)
-    {
-      const MapPosition cell{corner.x + offset.x, corner.y + offset.y};
-      LGroundCategory ground;
-      if (!map->IsInside(cell) || !map->GetGround(&ground, cell, Map()) ||
-          !(ground == LGroundCategory::L_PLAIN) || plan->IsOccupied(cell) ||
-          GetPlayerCellFog(Map(), *phase->GetPlayerId(), cell) || !zvtest::ScreenPointOfCell(cell))
-        continue;
-      cells.push_back(cell);
-    }
+    for (const LGroundCategory* wanted : {&LGroundCategory::L_PLAIN, &LGroundCategory::L_FOREST})
+      for (const MapPosition& offset : kOffsets)
+      {
+        const MapPosition cell{corner.x + offset.x, corner.y + offset.y};
+        LGroundCategory ground;
+        if (!map->IsInside(cell) || !map->GetGround(&ground, cell, Map()) || !(ground == *wanted) ||
+            plan->IsOccupied(cell) || GetPlayerCellFog(Map(), *phase->GetPlayerId(), cell) ||
+            !zvtest::ScreenPointOfCell(cell))
+          continue;
+        cells.push_back(cell);
+      }
     return cells;
   }
   bool Knows(const CKelmoraID& spell) const
@@ -216,7 +217,7 @@ zvtest::LoopScript::Step WalkStep(CMenuScene& scene, zvtest::LoopScript& script,
       const std::vector<MapPosition> cells = play.WalkCandidates();
       if (cells.empty())
       {
-        scene.Fail("no free plain cell beside the capital on the screen");
+        scene.Fail("no free cell beside the capital on the screen");
         return true;
       }
       play.walkEnd = cells.front();
