@@ -109,14 +109,31 @@ zv_xvfb_scene(return_scene ReturnScreenshots
 
 # A player's first skirmish from the main menu, with the screens the game
 # program installs, on a virtual X screen: the briefing and the turn's
-# report, the map, the capital and its units, a turn ended and the next one
-# come back, and the game menu's way back to the main menu; the pictures
-# stay in <build>/screens.
+# report, the map, a leader's walks out of the capital and back in by its
+# castle, a leader hired through the capital's Units button, a turn ended
+# and the next one come back, a spell researched, the game saved and loaded
+# through the game menu, and the game menu's way back to the main menu; the
+# pictures stay in <build>/screens.
 zv_xvfb_scene(skirmish_scene SkirmishScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/skirmish_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishSteps.cpp
+                      ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp
+              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support
               LIBS Menus Popups Strategic App
-              TIMEOUT 400)
+              TIMEOUT 600)
+
+# A computer player's attack in a player's first skirmish, from the main
+# menu on a virtual X screen: the small two-lord sample at the hard level,
+# turns ended until the computer player attacks, the battle fought to its
+# end, and the game menu's way back to the main menu; the pictures stay in
+# <build>/screens.
+zv_xvfb_scene(attack_scene AttackScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/attack_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishSteps.cpp
+              LIBS Menus Popups Strategic App
+              TIMEOUT 1200)
 
 # Every way a network game goes back to the menus, played by copies of the
 # game on 127.0.0.1 each on its own virtual X screen: the host quits, loads
