@@ -129,3 +129,11 @@ zv_xvfb_scene(net_return_scene NetReturnScreenshots
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/net_return_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
               TIMEOUT 900)
+
+# The waiting screens on a virtual X screen: the one a new client shows until
+# the scenario arrives, and the one on the game's way back to the menus; the
+# pictures stay in <build>/screens.
+zv_xvfb_scene(wait_scene WaitScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/wait_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+              LIBS Menus Popups Strategic App)
