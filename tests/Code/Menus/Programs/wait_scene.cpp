@@ -73,6 +73,9 @@ int main(int argc, char** argv)
                        if (Shown<CMenuBase>(2) == nullptr || !CMenuScene::Presented() || network == nullptr ||
                            script.StepAge() < 300)
                          return false;
+                       // The menus give the game its scripts and palette
+                       // before they create the client.
+                       CKelmora::GetInstance().SetInterfPalette();
                        waiting.reset(network->CreateMenusPhase(nullptr));
                        auto* phase = dynamic_cast<CPhaseMenus*>(waiting.get());
                        if (phase == nullptr ||
@@ -91,9 +94,7 @@ int main(int argc, char** argv)
         script.Add("the scenario's arrival ends the phase and its waiting screen; single play",
                    [&]
                    {
-                     // The waiting screen took the game's palette, as the
-                     // menus do before a game starts; the menus take theirs
-                     // back.
+                     // The menus take their own scripts and palette back.
                      if (script.IsStepStart())
                      {
                        waiting.reset();
