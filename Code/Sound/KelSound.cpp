@@ -1,5 +1,6 @@
 #include "Sound/KelSound.h"
 #include "Base/Shell/CGlobalServices.h"
+#include "Sound/SoundEffect.h"
 
 #include "Base/Containers/CMemPool.h"
 #include "Base/Files/CWdbIndex.h"
@@ -41,6 +42,8 @@ const char* const KelSound::kEffectNames[kEffectCount] = {
     "USEITEM",  "BUYITEM",  "CITYGROW", "TAKEBAG",  "SPINROCK", "CHNGFACE", "FIRE",     "SOUNDFX",
     "GIVEGOLD", "TRADSPEL", "REFTRSPE", "TRADITEM", "REFTRITM", "ALLIANCE", "REFALLIA", "BRKALLIA",
     "AICHAT",   "AUNN7778", "AUNN7788"};
+static_assert(static_cast<int>(SoundEffect::kSummonDeath) + 1 == KelSound::kEffectCount,
+              "every effect of the table has its name");
 
 bool KelSound::Create(const char* bankFile, CLogFile* errorSink)
 {
@@ -72,14 +75,15 @@ KelSound::KelSound(const SmartPtr<CWdbIndex>& bank, CLogFile* errorSink)
 
 KelSound::~KelSound() = default;
 
-const char* KelSound::EffectName(int index)
+const char* KelSound::EffectName(SoundEffect effect)
 {
+  const int index = static_cast<int>(effect);
   return index >= 0 && index < kEffectCount ? kEffectNames[index] : "";
 }
 
-int KelSound::PlaySound(int index, CSSEndOfSampleHandler* handler)
+int KelSound::PlaySound(SoundEffect effect, CSSEndOfSampleHandler* handler)
 {
-  return PlayByName(EffectName(index), handler);
+  return PlayByName(EffectName(effect), handler);
 }
 
 int KelSound::PlayByName(const char* name, CSSEndOfSampleHandler* handler)
@@ -91,9 +95,9 @@ int KelSound::PlayByName(const char* name, CSSEndOfSampleHandler* handler)
   return playId;
 }
 
-int KelSound::PlayLooped(int index)
+int KelSound::PlayLooped(SoundEffect effect)
 {
-  return PlayLoopedByName(EffectName(index));
+  return PlayLoopedByName(EffectName(effect));
 }
 
 int KelSound::PlayLoopedByName(const char* name)

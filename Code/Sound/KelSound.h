@@ -2,6 +2,7 @@
 
 #include "Base/Containers/OwnerPtr.h"
 #include "Base/Containers/SmartPtr.h"
+#include "Sound/SoundEffect.h"
 
 class CKelmoraID;
 class CLogFile;
@@ -10,8 +11,8 @@ class CSSEndOfSampleHandler;
 class CSoundHolder;
 class CWdbIndex;
 
-// The sound effects of the strategic game, from one sound bank, by index
-// into the effect table or by name. A caller's end handler always hears
+// The sound effects of the strategic game, from one sound bank, by their
+// entry in the effect table or by name. A caller's end handler always hears
 // back: later with the play id, or at once with 0 when nothing plays.
 class KelSound
 {
@@ -32,10 +33,10 @@ public:
   KelSound(const KelSound&) = delete;
   KelSound& operator=(const KelSound&) = delete;
 
-  // An index outside the table plays nothing.
-  int PlaySound(int index, CSSEndOfSampleHandler* handler);
+  // An effect outside the table plays nothing.
+  int PlaySound(SoundEffect effect, CSSEndOfSampleHandler* handler);
   int PlayByName(const char* name, CSSEndOfSampleHandler* handler);
-  int PlayLooped(int index);
+  int PlayLooped(SoundEffect effect);
   int PlayLoopedByName(const char* name);
   void StopSound(int playId);
   void Trim();
@@ -55,8 +56,8 @@ public:
   int PlaySpellSound(const CKelmoraID& spell, CSSEndOfSampleHandler* handler);
   int PlaySpellEffectSound(const CKelmoraID& spell, CSSEndOfSampleHandler* handler);
 
-  // The effect name of an index; empty outside the table.
-  static const char* EffectName(int index);
+  // The sound name of an effect; empty outside the table.
+  static const char* EffectName(SoundEffect effect);
 
 private:
   KelSound(const SmartPtr<CWdbIndex>& bank, CLogFile* errorSink);

@@ -6,6 +6,7 @@
 #include "Base/Settings/SettingsPaths.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Video/CSmackMovie.h"
 #include "Interface/CInterfManager.h"

@@ -16,6 +16,7 @@
 #include "Client/Session/CKelDataCache.h"
 #include "Client/Session/CPhase.h"
 #include "Client/Session/ClientListenerRegistration.h"
+#include "Client/Session/ClientTextIds.h"
 #include "Client/Session/ClientTexts.h"
 #include "Client/Session/IKelClientHost.h"
 #include "Client/Session/INotifyPlayerList.h"
@@ -28,7 +29,6 @@
 
 namespace
 {
-constexpr const char* kSessionLostText = "X005TA0403";
 constexpr const char* kConnectText = "X006TA0001";
 constexpr const char* kDisconnectText = "X006TA0002";
 constexpr const char* kJoinText = "X005TA0532";
@@ -168,7 +168,7 @@ void CKelClient::OnPlayerLeft(uint32_t id)
 {
   if (id == kNetServerId || id == GetNetworkId())
   {
-    GetHost()->ShowMessageBox(ClientText(kSessionLostText).c_str(), this);
+    GetHost()->ShowMessageBox(ClientText(TextId::kConnectionLost).c_str(), this);
   }
 }
 

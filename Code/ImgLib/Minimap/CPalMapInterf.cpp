@@ -6,11 +6,6 @@
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Input/VirtualKeys.h"
 
-namespace
-{
-constexpr std::uint16_t kLeftButtonDown = 513;
-}
-
 CPalMapInterf::CPalMapInterf(CInterface* parent, const RECT& rect)
     : CInterface(parent, rect), m_minimap(CPalMap::Get())
 {
@@ -35,7 +30,7 @@ void CPalMapInterf::Draw(IDisplay* display)
 
 int CPalMapInterf::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kLeftButtonDown && HitTest(point) && IsMinimapDragEnabled())
+  if (message == WM_LBUTTONDOWN && HitTest(point) && IsMinimapDragEnabled())
   {
     m_dragging = true;
     ScrollTo(point);

@@ -6,13 +6,13 @@
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "IsoAnims/Base/ElementCells.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "IsoAnims/Sounds/IAnimSounds.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Sound/SoundEffect.h"
 
 CKelIsoAnimBattle::CKelIsoAnimBattle(const SAnimContext& context, const CKelmoraID& attackerId,
                                      const CKelmoraID& targetId, IIsoAnimNotify* notify)
@@ -55,7 +55,7 @@ void CKelIsoAnimBattle::Play()
     return;
   }
   m_picture = picture;
-  Sounds().PlayEffect(m_noble ? AnimEffects::kNoble : AnimEffects::kBattle, nullptr);
+  Sounds().PlayEffect(m_noble ? SoundEffect::kNoble : SoundEffect::kBattle, nullptr);
 }
 
 void CKelIsoAnimBattle::OnAnimFrame(C2DImage* image, int frame)

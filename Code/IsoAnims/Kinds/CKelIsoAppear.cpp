@@ -1,9 +1,9 @@
 #include "IsoAnims/Kinds/CKelIsoAppear.h"
 
 #include "IsoAnims/Base/ElementCells.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
+#include "Sound/SoundEffect.h"
 
 CKelIsoAppear::CKelIsoAppear(const SAnimContext& context, const CKelmoraID& stackId, IIsoAnimNotify* notify)
-    : CKelIsoEffect(context, ElementCell(context.objectMap, stackId), AnimEffects::kAppear, notify)
+    : CKelIsoEffect(context, ElementCell(context.objectMap, stackId), SoundEffect::kAppear, notify)
 {
 }

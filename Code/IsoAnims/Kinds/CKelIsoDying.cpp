@@ -7,10 +7,10 @@
 #include "ImgLib/Images/LIsoLayer.h"
 #include "IsoAnims/Base/ElementCells.h"
 #include "IsoAnims/Base/LeaderFacts.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "IsoAnims/Sounds/IAnimSounds.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Sound/SoundEffect.h"
 
 CKelIsoDying::CKelIsoDying(const SAnimContext& context, const CKelmoraID& stackId, bool centre,
                            int removalFrame, IIsoAnimNotify* notify)
@@ -42,7 +42,7 @@ void CKelIsoDying::Play()
     delete picture;
     m_pictureDone = true;
   }
-  Sounds().PlayEffect(m_summon ? AnimEffects::kSummonDeath : AnimEffects::kDeath, nullptr);
+  Sounds().PlayEffect(m_summon ? SoundEffect::kSummonDeath : SoundEffect::kDeath, nullptr);
   Sounds().PlayLeaderKilled(m_leaderType, EndHandler(this, &CKelIsoDying::OnSoundEnd));
 }
 

@@ -2,7 +2,7 @@
 
 #include "IsoAnims/Sounds/IAnimSounds.h"
 
-CKelIsoEffect::CKelIsoEffect(const SAnimContext& context, const MapPosition& cell, int effect,
+CKelIsoEffect::CKelIsoEffect(const SAnimContext& context, const MapPosition& cell, SoundEffect effect,
                              IIsoAnimNotify* notify)
     : CKelIsoSound(context, cell, notify), m_effect(effect)
 {

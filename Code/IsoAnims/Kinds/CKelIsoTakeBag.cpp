@@ -1,8 +1,8 @@
 #include "IsoAnims/Kinds/CKelIsoTakeBag.h"
 
-#include "IsoAnims/Sounds/AnimEffects.h"
+#include "Sound/SoundEffect.h"
 
 CKelIsoTakeBag::CKelIsoTakeBag(const SAnimContext& context, const MapPosition& cell, IIsoAnimNotify* notify)
-    : CKelIsoEffect(context, cell, AnimEffects::kTakeBag, notify)
+    : CKelIsoEffect(context, cell, SoundEffect::kTakeBag, notify)
 {
 }

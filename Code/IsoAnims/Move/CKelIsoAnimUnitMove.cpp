@@ -15,7 +15,6 @@
 #include "IsoAnims/Base/LeaderFacts.h"
 #include "IsoAnims/Move/MoveFrames.h"
 #include "IsoAnims/Move/MoveSegments.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "IsoAnims/Sounds/IAnimSounds.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
@@ -23,6 +22,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 #include "Server/Rules/Fog.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
@@ -183,7 +183,7 @@ void CKelIsoAnimUnitMove::PlaySegmentSound(const SMoveSegment& segment, bool fir
   else if (segment.kind == SMoveSegment::kLandStart)
     playId = Sounds().PlayLeaderMove(m_leaderType, nullptr);
   else if (segment.kind == SMoveSegment::kWaterStart)
-    playId = Sounds().PlayEffect(AnimEffects::kBoat, nullptr);
+    playId = Sounds().PlayEffect(SoundEffect::kBoat, nullptr);
   if (playId != 0)
     m_moveSounds.push_back(playId);
 }

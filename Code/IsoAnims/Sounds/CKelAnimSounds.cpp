@@ -30,9 +30,9 @@ CKelAnimSounds& CKelAnimSounds::Instance()
   return sounds;
 }
 
-int CKelAnimSounds::PlayEffect(int index, CSSEndOfSampleHandler* handler)
+int CKelAnimSounds::PlayEffect(SoundEffect effect, CSSEndOfSampleHandler* handler)
 {
-  return WithKelSound(handler, [&](KelSound& s) { return s.PlaySound(index, handler); });
+  return WithKelSound(handler, [&](KelSound& s) { return s.PlaySound(effect, handler); });
 }
 
 int CKelAnimSounds::PlayLeaderMove(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler)

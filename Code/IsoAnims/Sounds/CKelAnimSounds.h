@@ -12,7 +12,7 @@ public:
   // The one instance the animations use when their context names none.
   static CKelAnimSounds& Instance();
 
-  int PlayEffect(int index, CSSEndOfSampleHandler* handler) override;
+  int PlayEffect(SoundEffect effect, CSSEndOfSampleHandler* handler) override;
   int PlayLeaderMove(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler) override;
   int PlayDeadLeaderMove(const LRaceCategory* race, CSSEndOfSampleHandler* handler) override;
   int PlayLeaderMoveAck(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler) override;

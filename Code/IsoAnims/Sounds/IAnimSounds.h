@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sound/SoundEffect.h"
+
 class CKelmoraID;
 class CSSEndOfSampleHandler;
 class LRaceCategory;
@@ -13,7 +15,7 @@ class IAnimSounds
 public:
   virtual ~IAnimSounds() = default;
   // An effect by its index in the effect table.
-  virtual int PlayEffect(int index, CSSEndOfSampleHandler* handler) = 0;
+  virtual int PlayEffect(SoundEffect effect, CSSEndOfSampleHandler* handler) = 0;
   virtual int PlayLeaderMove(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler) = 0;
   // A race of null plays nothing.
   virtual int PlayDeadLeaderMove(const LRaceCategory* race, CSSEndOfSampleHandler* handler) = 0;

@@ -3,11 +3,11 @@
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Scene/IsoScene.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "IsoAnims/Sounds/IAnimSounds.h"
 #include "IsoAnims/Terrain/CKelAnimTerrainIso.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Visitors/Map/CVisitorMapTerrain.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
@@ -79,7 +79,7 @@ void CKelAnimTerrain::ChangeBatch()
   if (const CKelmoraMap* map = GetKelmoraMap(ObjectMap()))
     for (const MapPosition& cell : touched)
       ShowIsoTile(cell, *map, ObjectMap());
-  Sounds().PlayEffect(AnimEffects::kOccupy, nullptr);
+  Sounds().PlayEffect(SoundEffect::kOccupyLand, nullptr);
 }
 
 void CKelAnimTerrain::End()

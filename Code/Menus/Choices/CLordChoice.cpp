@@ -1,12 +1,15 @@
 #include "Menus/Choices/CLordChoice.h"
 
+#include "App/Texts/MenuTextIds.h"
+
 namespace
 {
 
 const char* const kLordVideos[CLordChoice::kLordCount] = {"warrior", "mage", "diplomat"};
 const char* const kLordTexts[CLordChoice::kLordCount] = {"X005TA0463", "X005TA0465", "X005TA0464"};
 const char* const kDifficultyVideos[] = {"easy", "average", "hard", "veryhard"};
-const char* const kDifficultyTexts[] = {"X010TA0002", "X010TA0003", "X010TA0004", "X010TA0005"};
+const char* const kDifficultyTexts[] = {TextId::kDifficultyEasy, TextId::kDifficultyAverage,
+                                        TextId::kDifficultyHard, TextId::kDifficultyUnknown};
 constexpr int kDifficultyRows = 4;
 
 int Clamp(int index, int count)

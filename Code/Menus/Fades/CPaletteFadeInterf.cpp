@@ -3,6 +3,7 @@
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"
@@ -30,7 +31,7 @@ CPaletteFadeSteps::Palette DisplayPalette()
 
 bool IsPaletteFadeSkip(std::uint16_t message)
 {
-  return message == 513; // the left button going down
+  return message == WM_LBUTTONDOWN;
 }
 }
 
@@ -147,10 +148,7 @@ void CPaletteFadeInterf::Draw(IDisplay* display)
     DrawRemapped(display);
     return;
   }
-  CDisplayLock lock;
-  const IDisplay::SSize* size = display->GetSize();
-  if (lock.Lock(display))
-    FillSurfaceRect(lock.GetPixels(), display->GetPitch(), 0, 0, size->width, size->height, 0);
+  FillDisplay(display, 0);
 }
 
 int CPaletteFadeInterf::OnMouseButton(std::uint16_t message, const POINT& point)

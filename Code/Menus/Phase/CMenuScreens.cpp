@@ -3,6 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
+#include "Client/Session/ClientTextIds.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -202,7 +203,7 @@ bool CMenuScreens::ShowQuickLobby()
 void CMenuScreens::ShowLostConnection()
 {
   Replace(new CKelmoraMsgBox(
-      InterfText(CKelmoraID("X005TA0403")), 0,
+      InterfText(CKelmoraID(TextId::kConnectionLost)), 0,
       new CKelMsgBoxButtonHandlerTempl<CMenuScreens>(this, &CMenuScreens::OnLostConnectionClosed), nullptr,
       false));
 }

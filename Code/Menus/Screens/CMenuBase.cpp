@@ -1,11 +1,9 @@
 #include "Menus/Screens/CMenuBase.h"
 
-#include "Base/RectHelpers.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
-#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/CInterfManager.h"
@@ -100,16 +98,7 @@ void CMenuBase::EraseBackground(IDisplay* display, const POINT& offset, const RE
   if (display == nullptr)
     return;
   const RECT target{rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
-  {
-    CDisplayLock lock;
-    if (!lock.Lock(display))
-      return;
-    RECT fill;
-    const IDisplay::SSize* size = display->GetSize();
-    if (IntersectRect(fill, target, RECT{0, 0, size->width, size->height}))
-      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), fill.left, fill.top, fill.right - fill.left,
-                      fill.bottom - fill.top, 0);
-  }
+  FillDisplayRect(display, target, 0);
   if (ArtworkShown())
   {
     if (m_dialog != nullptr)
@@ -124,15 +113,7 @@ void CMenuBase::Draw(IDisplay* display)
 {
   if (display == nullptr)
     return;
-  {
-    CDisplayLock lock;
-    if (lock.Lock(display))
-    {
-      const RECT& rect = GetRect();
-      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), rect.left, rect.top, rect.right - rect.left,
-                      rect.bottom - rect.top, 0);
-    }
-  }
+  FillDisplayRect(display, GetRect(), 0);
   DrawVideo(display, m_background);
   CInterface::Draw(display);
 }

@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr std::uint16_t kLeftButtonDown = 513;
 constexpr std::uint16_t kEscape = 27;
 
 } // namespace
@@ -93,7 +92,7 @@ void CMenuFullScreenAnim::Skip()
 
 int CMenuFullScreenAnim::OnMouseButton(std::uint16_t message, const POINT&)
 {
-  if (message != kLeftButtonDown || m_blackFrames > 0)
+  if (message != WM_LBUTTONDOWN || m_blackFrames > 0)
     return 0;
   Skip();
   return 1;

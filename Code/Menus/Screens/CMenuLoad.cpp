@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuLoad.h"
 
 #include "App/GameLog.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
@@ -11,8 +12,8 @@
 #include "Data/Races/TRaceType.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
-#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -40,7 +41,7 @@ constexpr std::uint32_t kLoadLaunchDelayMs = 100;
 
 CTextListBox* LoadListOf(CDialogInterf* dialog)
 {
-  return dialog != nullptr ? dynamic_cast<CTextListBox*>(dialog->FindControl("TLBOX_GAME_SLOT")) : nullptr;
+  return FindControlAs<CTextListBox>(dialog, "TLBOX_GAME_SLOT");
 }
 
 std::string LoadRaceName(const CScenarioCatalogEntry& entry)
@@ -105,12 +106,12 @@ std::string CMenuLoad::LineOf(const CScenarioCatalogEntry& entry)
 const char* CMenuLoad::DifficultyTextId(const LDifficultyLevel& difficulty)
 {
   if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_EASY)
-    return "X010TA0002";
+    return TextId::kDifficultyEasy;
   if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_AVERAGE)
-    return "X010TA0003";
+    return TextId::kDifficultyAverage;
   if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_HARD)
-    return "X010TA0004";
-  return "X010TA0005";
+    return TextId::kDifficultyHard;
+  return TextId::kDifficultyUnknown;
 }
 
 void CMenuLoad::ShowSelected()
@@ -146,12 +147,7 @@ void CMenuLoad::OnDoubleClick(int)
 
 void CMenuLoad::SetText(const char* control, const char* text)
 {
-  auto* box =
-      GetDialog() != nullptr ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl(control)) : nullptr;
-  if (box == nullptr)
-    return;
-  box->SetText(text);
-  box->Invalidate();
+  ShowControlText(GetDialog(), control, text);
 }
 
 void CMenuLoad::ShowEntry(int index)
@@ -163,7 +159,7 @@ void CMenuLoad::ShowEntry(int index)
   const std::string race = LoadRaceName(*entry);
   const std::string turn = std::to_string(entry->currentTurn.Get());
   const ky_string difficulty = InterfText(CKelmoraID(DifficultyTextId(entry->difficulty)));
-  ky_string description = InterfText(CKelmoraID("X005TA0664"));
+  ky_string description = InterfText(CKelmoraID(TextId::kScenarioTitle));
   ReplacePlaceholder(description, "%NAME%", entry->name.c_str());
   ReplacePlaceholder(description, "%DESC%", entry->description.c_str());
   SetText("TXT_DESC", description.c_str());

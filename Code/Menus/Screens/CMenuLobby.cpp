@@ -1,5 +1,6 @@
 #include "Menus/Screens/CMenuLobby.h"
 
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
@@ -16,19 +17,17 @@
 #include "Client/Lobby/CMenusStartCashMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
-#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
-#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Handlers/CRButtonHandler.h"
@@ -55,15 +54,9 @@ namespace
 constexpr const char* kLobbyDialog = "DLG_LOBBY";
 constexpr std::uint32_t kLobbyGrey = 0xC0C0C0;
 constexpr std::uint16_t kLobbyEnter = 13;
-constexpr std::uint16_t kLobbyLeftDown = 513;
 constexpr int kLobbyPortraitCursor = 32;
 constexpr int kLobbyRaceCount = 4;
 constexpr int kLobbyLogoGap = 29;
-
-template <class Control> Control* LobbyControl(CDialogInterf* dialog, const char* name)
-{
-  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
 
 std::vector<std::string> LobbyNumbers(int first, int last, int step)
 {
@@ -87,11 +80,7 @@ const char* LobbyLogo(const LRaceCategory& race)
 // The row's surface filled with one colour.
 void LobbyFillRow(IDisplay* display, std::uint8_t colour)
 {
-  CDisplayLock lock;
-  if (display == nullptr || !lock.Lock(display))
-    return;
-  const IDisplay::SSize* size = display->GetSize();
-  FillSurfaceRect(lock.GetPixels(), display->GetPitch(), 0, 0, size->width, size->height, colour);
+  FillDisplay(display, colour);
 }
 
 // The race logo at the left, centred vertically, and the text after it.
@@ -103,14 +92,7 @@ void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::strin
   const RECT clip{0, 0, size->width, size->height};
   if (const std::unique_ptr<ITransImage> logo{GetInterfImage(LobbyLogo(race))})
     logo->Draw(display, POINT{0, (size->height - logo->GetHeight()) / 2}, &clip);
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || !lock.Lock(display))
-    return;
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kLobbyLogoGap, 0, size->width, size->height}, InInterfaceInk(text.c_str()).c_str(),
-                 false);
+  DrawInkText(display, RECT{kLobbyLogoGap, 0, size->width, size->height}, text.c_str());
 }
 
 // Light grey text for a line that is not selected, black on the white of
@@ -200,10 +182,10 @@ void CMenuLobby::BindControls()
   const CMenuChoices& choices = Screens().Phase().Choices();
   SetText("TXT_MEPPLAYER", choices.GetPlayerName());
   SetText("TXT_GAMENAME", choices.GetSessionName());
-  ky_string desc = InterfText(CKelmoraID("X005TA0664"));
+  ky_string desc = InterfText(CKelmoraID(TextId::kScenarioTitle));
   ReplacePlaceholder(desc, "%NAME%", choices.GetScenarioName());
   ReplacePlaceholder(desc, "%DESC%",
-                     *choices.GetScenarioDesc() == '\0' ? InterfText(CKelmoraID("X005TA0485"))
+                     *choices.GetScenarioDesc() == '\0' ? InterfText(CKelmoraID(TextId::kNoDescription))
                                                         : choices.GetScenarioDesc());
   SetText("TXT_DESC", desc.c_str());
   if (CInterface* face = d->FindControl("IMG_FACE"))
@@ -211,17 +193,13 @@ void CMenuLobby::BindControls()
     m_portraitArea = face->GetRect();
     d->DeleteControl("IMG_FACE");
   }
-  if (auto* lords = LobbyControl<CRadioButtonInterf>(d, "RAD_LORD"))
+  if (auto* lords = FindControlAs<CRadioButtonInterf>(d, "RAD_LORD"))
     lords->SetSelected(m_lordIndex);
 }
 
 void CMenuLobby::SetText(const char* control, const std::string& text)
 {
-  if (auto* box = LobbyControl<CTextBoxInterf>(GetDialog(), control))
-  {
-    box->SetText(text.c_str());
-    box->Invalidate();
-  }
+  ShowControlText(GetDialog(), control, text.c_str());
 }
 
 void CMenuLobby::EnableControl(const char* name, bool enabled)
@@ -281,7 +259,7 @@ void CMenuLobby::SelectRace(int index)
   }
   m_raceIndex = race;
   m_selectingRace = true;
-  if (auto* races = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_RACES"))
+  if (auto* races = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_RACES"))
   {
     races->SetSelected(race);
     races->Invalidate();
@@ -296,7 +274,7 @@ void CMenuLobby::SelectLord(int index)
 {
   m_lordIndex = std::clamp(index, 0, CLordChoice::kLordCount - 1);
   SendLord();
-  if (auto* lords = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_LORD"))
+  if (auto* lords = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_LORD"))
     lords->SetSelected(m_lordIndex);
 }
 
@@ -333,7 +311,7 @@ void CMenuLobby::NextPortrait()
 
 int CMenuLobby::SpinNumber(const char* name) const
 {
-  auto* spin = LobbyControl<CSpinButtonInterf>(GetDialog(), name);
+  auto* spin = FindControlAs<CSpinButtonInterf>(GetDialog(), name);
   const char* value = spin != nullptr ? spin->GetValue(spin->GetSelected()) : nullptr;
   return value != nullptr ? std::atoi(value) : 0;
 }
@@ -370,7 +348,7 @@ int CMenuLobby::OnKey(std::uint16_t key, std::uint16_t keyData)
 
 void CMenuLobby::SendChat()
 {
-  auto* edit = LobbyControl<CEditBoxInterf>(GetDialog(), "EDIT_CHAT");
+  auto* edit = FindControlAs<CEditBoxInterf>(GetDialog(), "EDIT_CHAT");
   if (edit == nullptr || edit->GetText() == nullptr || *edit->GetText() == '\0')
     return;
   ky_vector<LRaceCategory> recipients;
@@ -385,7 +363,7 @@ void CMenuLobby::SendChat()
 
 void CMenuLobby::UpdateRaceButtons()
 {
-  auto* races = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_RACES");
+  auto* races = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_RACES");
   if (races == nullptr)
     return;
   for (int i = 0; i < races->GetCount(); ++i)
@@ -403,7 +381,7 @@ bool CMenuLobby::OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t)
   UpdateRaceButtons();
   m_difficultyId = answer->GetDifficultyId();
   m_startAllowed = answer->GetHostStarted() != 0;
-  if (auto* levels = LobbyControl<CRadioButtonInterf>(GetDialog(), "RAD_DIFFICULTY"))
+  if (auto* levels = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_DIFFICULTY"))
     for (int i = 0; i < levels->GetCount(); ++i)
       if (CSinglePlayLaunch::DifficultyOf(i).GetId() == m_difficultyId)
       {
@@ -419,7 +397,7 @@ bool CMenuLobby::OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t)
                {"SPIN_GOLD", answer->GetGold() / 100},
                {"SPIN_MANA", answer->GetMana() / 100}};
   for (const auto& spin : spins)
-    if (auto* control = LobbyControl<CSpinButtonInterf>(GetDialog(), spin.name))
+    if (auto* control = FindControlAs<CSpinButtonInterf>(GetDialog(), spin.name))
     {
       control->SetSelected(spin.option);
       control->Invalidate();
@@ -443,7 +421,7 @@ bool CMenuLobby::OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t)
 
 bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
 {
-  auto* list = LobbyControl<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
+  auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
   const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chat.size()) - 1;
   m_chat.push_back({message->GetText() != nullptr ? message->GetText() : "", message->GetSenderRace()});
   if (list != nullptr)
@@ -462,7 +440,7 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
   for (const CPlayerListEntry& entry : message->GetEntries())
     m_players.push_back(
         {entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
-  if (auto* list = LobbyControl<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
+  if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));
     list->Invalidate();
@@ -497,9 +475,9 @@ std::string CMenuLobby::PlayerLine(const Slot& slot, bool selected)
   ReplacePlaceholder(line, "%NAME%", slot.name.c_str());
   std::string text = line.c_str();
   if (slot.free)
-    text += std::string(" ") + InterfText(CKelmoraID("X006TA0005"));
+    text += std::string(" ") + InterfText(CKelmoraID(TextId::kPlaceFree));
   else if (!slot.taken)
-    text += std::string(" ") + InterfText(CKelmoraID("X006TA0007"));
+    text += std::string(" ") + InterfText(CKelmoraID(TextId::kPlaceWaiting));
   return text;
 }
 
@@ -533,7 +511,7 @@ void CMenuLobby::Kick(int slot)
 {
   if (!Screens().App().HasServer())
   {
-    m_box.Show("X006TA0011", 0);
+    m_box.Show(TextId::kOnlyHostSendsAway, 0);
     return;
   }
   if (slot < 1 || slot > static_cast<int>(m_players.size()))
@@ -541,15 +519,15 @@ void CMenuLobby::Kick(int slot)
   const Slot& player = m_players[static_cast<std::size_t>(slot - 1)];
   if (player.free)
   {
-    m_box.Show("X006TA0012", 0);
+    m_box.Show(TextId::kPlaceIsEmpty, 0);
     return;
   }
   if (player.client == Screens().App().GetLocalPlayerId())
   {
-    m_box.Show("X006TA0010", 0);
+    m_box.Show(TextId::kPlaceIsYours, 0);
     return;
   }
-  ky_string question = InterfText(CKelmoraID("X006TA0013"));
+  ky_string question = InterfText(CKelmoraID(TextId::kSendAwayQuestion));
   ReplacePlaceholder(question, "%NAME%", player.name.c_str());
   const std::uint32_t client = player.client;
   m_box.ShowText(question.c_str(), 1,
@@ -597,13 +575,7 @@ void CMenuLobby::Draw(IDisplay* display)
 {
   if (m_started)
   {
-    CDisplayLock lock;
-    if (display != nullptr && lock.Lock(display))
-    {
-      const RECT& rect = GetRect();
-      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), rect.left, rect.top, rect.right - rect.left,
-                      rect.bottom - rect.top, 0);
-    }
+    FillDisplayRect(display, GetRect(), 0);
     return;
   }
   CMenuBase::Draw(display);
@@ -637,7 +609,7 @@ int CMenuLobby::OnMouseButton(std::uint16_t message, const POINT& point)
   const bool inPortrait = InPortrait(point);
   if (!m_started && inPortrait && (m_portraitVideo == nullptr || m_portraitVideo->IsLastFrame()))
   {
-    if (message == kLobbyLeftDown)
+    if (message == WM_LBUTTONDOWN)
       NextPortrait();
     return 1;
   }

@@ -1,12 +1,13 @@
 #include "Menus/Screens/CMenuNewSkirmish.h"
 
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
-#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -29,7 +30,7 @@ constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 
 CTextListBox* ListOf(CDialogInterf* dialog)
 {
-  return dialog != nullptr ? dynamic_cast<CTextListBox*>(dialog->FindControl("TLBOX_GAME_SLOT")) : nullptr;
+  return FindControlAs<CTextListBox>(dialog, "TLBOX_GAME_SLOT");
 }
 
 // The picture's place of a race: human, heretic, undead, any other (dwarf).
@@ -122,12 +123,7 @@ void CMenuNewSkirmish::OnDoubleClick(int)
 
 void CMenuNewSkirmish::SetText(const char* control, const char* text)
 {
-  auto* box =
-      GetDialog() != nullptr ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl(control)) : nullptr;
-  if (box == nullptr)
-    return;
-  box->SetText(text);
-  box->Invalidate();
+  ShowControlText(GetDialog(), control, text);
 }
 
 void CMenuNewSkirmish::ShowScenario(int index)
@@ -138,7 +134,7 @@ void CMenuNewSkirmish::ShowScenario(int index)
   ky_string text = InterfText(CKelmoraID("X005TA0477"));
   ReplacePlaceholder(text, "%SCEN%", entry->name.c_str());
   ReplacePlaceholder(text, "%DESC%",
-                     entry->description.Length() == 0 ? InterfText(CKelmoraID("X005TA0485"))
+                     entry->description.Length() == 0 ? InterfText(CKelmoraID(TextId::kNoDescription))
                                                       : entry->description.c_str());
   SetText("TXT_DESCRIPTION", text.c_str());
   ShowScenarioDetails(*entry);
@@ -157,9 +153,7 @@ void CMenuNewSkirmish::ShowRacePictures(const CScenarioCatalogEntry& entry, cons
   const char* const pictures[] = {"IMG_RACE_1", "IMG_RACE_2", "IMG_RACE_3", "IMG_RACE_4"};
   for (std::size_t i = 0; i < 4; ++i)
   {
-    auto* picture = GetDialog() != nullptr
-                        ? dynamic_cast<CPictureInterf*>(GetDialog()->FindControl(pictures[i]))
-                        : nullptr;
+    auto* picture = FindControlAs<CPictureInterf>(GetDialog(), pictures[i]);
     if (picture == nullptr)
       continue;
     picture->SetImage(i < entry.races.size() ? GetInterfImage(names[RacePlace(entry.races[i])]) : nullptr);

@@ -3,6 +3,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CTLBoxGetTextHandler.h"
@@ -67,9 +68,7 @@ void CMenuProtocol::OnDoubleClick(int)
 
 void CMenuProtocol::Continue()
 {
-  auto* list = GetDialog() != nullptr
-                   ? dynamic_cast<CTextListBox*>(GetDialog()->FindControl("TLBOX_PROTOCOL"))
-                   : nullptr;
+  auto* list = FindControlAs<CTextListBox>(GetDialog(), "TLBOX_PROTOCOL");
   const int index = list != nullptr && list->GetSelectedIndex() >= 0 ? list->GetSelectedIndex() : 0;
   if (index >= static_cast<int>(m_connections.size()))
     return;

@@ -7,6 +7,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
@@ -21,7 +22,6 @@ namespace
 constexpr const char* kDialog = "DLG_CHOOSE_RACE";
 constexpr std::int32_t kEnter = 13;
 constexpr std::int32_t kRaceEscape = 27;
-constexpr std::uint16_t kLeftDown = 513;
 
 std::array<bool, CRaceTurntable::kRaceCount> Offered(const std::vector<LRaceCategory>& races)
 {
@@ -98,9 +98,7 @@ void CMenuRace::Shown()
 
 void CMenuRace::ShowDescription()
 {
-  auto* box = GetDialog() != nullptr
-                  ? dynamic_cast<CTextBoxInterf*>(GetDialog()->FindControl("TXT_RACE_DESC"))
-                  : nullptr;
+  auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), "TXT_RACE_DESC");
   if (box == nullptr)
     return;
   const bool shown = m_table.IsShowingRace();
@@ -209,7 +207,7 @@ int CMenuRace::OnMouseMove(const POINT& point)
 
 int CMenuRace::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kLeftDown && !m_finished)
+  if (message == WM_LBUTTONDOWN && !m_finished)
   {
     if (m_table.IsTurning())
     {

@@ -9,6 +9,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -37,7 +38,7 @@ constexpr std::int32_t kSessionLetters = 1;
 
 CTextListBox* SessionList(CDialogInterf* dialog, const char* name)
 {
-  return dialog != nullptr ? dynamic_cast<CTextListBox*>(dialog->FindControl(name)) : nullptr;
+  return FindControlAs<CTextListBox>(dialog, name);
 }
 
 std::string SessionEditText(const CEditBoxInterf* box)
@@ -130,7 +131,7 @@ void CMenuSession::Refresh()
   }
   if (CTextListBox* list = SessionList(d, "TLBOX_SCENARIO"))
     list->SetItemCount(GetSessionCount());
-  if (auto* join = d != nullptr ? dynamic_cast<CButtonInterf*>(d->FindControl("BTN_JOIN_GAME")) : nullptr)
+  if (auto* join = FindControlAs<CButtonInterf>(d, "BTN_JOIN_GAME"))
     join->SetState(m_sessions.empty() ? IS_DISABLED : IS_NORMAL);
   Invalidate();
 }

@@ -3,9 +3,8 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
-#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/ITransImage.h"
 #include "ImgLib/CKelFonts.h"
 #include "ImgLib/Sets/KelSymbols.h"
@@ -13,6 +12,7 @@
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Sound/CKelMusic.h"
@@ -73,8 +73,7 @@ CWaitInterf::~CWaitInterf()
 
 void CWaitInterf::NextFrame()
 {
-  auto* picture =
-      m_dialog != nullptr ? dynamic_cast<CPictureInterf*>(m_dialog->FindControl("IMG_WAIT")) : nullptr;
+  auto* picture = FindControlAs<CPictureInterf>(m_dialog, "IMG_WAIT");
   SmartPtr<KelSymbols> symbols = KelSymbols::Get();
   if (picture != nullptr && symbols)
   {
@@ -88,15 +87,7 @@ void CWaitInterf::Draw(IDisplay* display)
 {
   if (display == nullptr)
     return;
-  {
-    CDisplayLock lock;
-    if (lock.Lock(display))
-    {
-      const RECT& rect = GetRect();
-      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), rect.left, rect.top, rect.right - rect.left,
-                      rect.bottom - rect.top, 0);
-    }
-  }
+  FillDisplayRect(display, GetRect(), 0);
   CInterface::Draw(display);
 }
 

@@ -30,8 +30,6 @@
 
 namespace
 {
-constexpr std::uint16_t kBuildStructBranchLeftDown = 513;
-constexpr std::uint16_t kBuildStructBranchRightDown = 516;
 // The frame of the selected cell: red 225, green 225, blue 0.
 constexpr std::uint32_t kBuildStructBranchFrame = 0x00E1E1;
 
@@ -224,7 +222,7 @@ int CBuildStructBranch::OnMouseButton(std::uint16_t message, const POINT& point)
       hit = cell;
       break;
     }
-  if (hit > 0 && message == kBuildStructBranchLeftDown)
+  if (hit > 0 && message == WM_LBUTTONDOWN)
   {
     m_statuses->Choose(*MakeFacts(), hit);
     UpdateCellImages();
@@ -233,7 +231,7 @@ int CBuildStructBranch::OnMouseButton(std::uint16_t message, const POINT& point)
     if (m_owner != nullptr)
       m_owner->Invalidate();
   }
-  if (hit > 0 && message == kBuildStructBranchRightDown)
+  if (hit > 0 && message == WM_RBUTTONDOWN)
     if (auto* game = dynamic_cast<CPhaseGame*>(m_phase))
       game->ShowEncyclopedia(BuildingNumberToId(hit), 0);
   return CInterface::OnMouseButton(message, point);

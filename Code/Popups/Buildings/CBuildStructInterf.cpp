@@ -29,6 +29,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Buildings/BranchLayouts.h"
 #include "Popups/Buildings/BuildingUnits.h"
+#include "Popups/Buildings/CBranchStatuses.h"
 #include "Popups/Buildings/CBuildStructBranch.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/CScenarioInfo.h"
@@ -38,6 +39,7 @@
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Server/Rules/UnitCounts.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <string>
@@ -45,7 +47,6 @@
 namespace
 {
 constexpr const char* kBuildStructDialog = "DLG_BUILD_STRUCTURE";
-constexpr std::uint32_t kBuildStructRightDown = 516;
 int gBuildStructLastBranch = 0;
 
 void BuildStructPlay(const char* name)
@@ -64,14 +65,14 @@ const char* BuildStructStatusText(int status)
 {
   switch (status)
   {
-  case 0:
-    return "X005TA0307";
-  case 1:
-    return "X005TA0308";
-  case 8:
-    return "X005TA0310";
-  case 16:
-    return "X005TA0312";
+  case CBranchStatuses::kAvailable:
+    return TextId::kBuildingAvailable;
+  case CBranchStatuses::kBuilt:
+    return TextId::kBuildingBuilt;
+  case CBranchStatuses::kRequirementMissing:
+    return TextId::kBuildingNeedsAnother;
+  case CBranchStatuses::kExcluded:
+    return TextId::kBuildingExcluded;
   default:
     return nullptr;
   }
@@ -334,7 +335,7 @@ void CBuildStructInterf::ShowPortrait(IUsUnit* unit)
 
 void CBuildStructInterf::OnFaceRightClick(std::uint32_t message, const char*)
 {
-  if (message == kBuildStructRightDown && m_shownUnit.IsValid() && m_game != nullptr)
+  if (message == WM_RBUTTONDOWN && m_shownUnit.IsValid() && m_game != nullptr)
     m_game->ShowEncyclopedia(m_shownUnit, 0);
 }
 

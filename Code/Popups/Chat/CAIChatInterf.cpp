@@ -15,11 +15,11 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
 constexpr const char* kAiChatDialog = "DLG_CHAT_AI";
-constexpr int kAiChatSound = 40;
 // The frame of a portrait.
 constexpr int kAiChatPortraitFrame = 2;
 
@@ -62,7 +62,7 @@ CAIChatInterf::CAIChatInterf(ITask* openingTask, SAiChatContext* context)
   SetPicturePage("IMG_FACE", m_speaker);
   if (SmartPtr<KelSound> sound = KelSound::Get())
   {
-    sound->PlaySound(kAiChatSound, nullptr);
+    sound->PlaySound(SoundEffect::kAiChat, nullptr);
   }
 }
 

@@ -1,11 +1,13 @@
 #include "Popups/Chat/CChatInterf.h"
 
 #include "App/Shell/CKelmora.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
 #include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Text/CFont.h"
@@ -15,6 +17,7 @@
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
@@ -23,6 +26,7 @@
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Views/ChatLine.h"
 
 #include <algorithm>
@@ -44,8 +48,6 @@ constexpr std::uint32_t kChatWhite = 0xFFFFFF;
 // The font's colour of the dialog scripts' texts.
 constexpr std::uint32_t kChatFontColour = 0xA0D0E0;
 constexpr std::uint8_t kChatChosenPlayerColour = 0;
-constexpr int kChatOpenSound = 18;
-constexpr int kChatCloseSound = 19;
 
 const CPlayerListEntry* ChatEntryAt(const ky_vector<CPlayerListEntry>& players, int index)
 {
@@ -98,7 +100,7 @@ CChatInterf::CChatInterf(ITask* openingTask, CPhase* phase) : CKelPopupInterf(kC
   }
   BindControls();
   KeepOtherRaces();
-  PlayPopupSound(kChatOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CChatInterf::~CChatInterf()
@@ -109,7 +111,7 @@ CChatInterf::~CChatInterf()
     if (CKelClient* client = phase->GetClient())
       client->RemovePlayerListListener(this);
   }
-  PlayPopupSound(kChatCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 void CChatInterf::BindControls()
@@ -167,7 +169,7 @@ void CChatInterf::KeepOtherRaces()
 CToggleButton* CChatInterf::Toggle(const char* name) const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CToggleButton*>(dialog->FindControl(name)) : nullptr;
+  return FindControlAs<CToggleButton>(dialog, name);
 }
 
 ky_vector<LRaceCategory> CChatInterf::ChosenRaces() const
@@ -234,7 +236,7 @@ void CChatInterf::OnKick()
 {
   if (!CKelmora::GetInstance().HasServer())
   {
-    m_message.Tell(ChatText("X006TA0011"));
+    m_message.Tell(ChatText(TextId::kOnlyHostSendsAway));
     return;
   }
   const CPlayerListEntry* player =
@@ -244,15 +246,15 @@ void CChatInterf::OnKick()
   CKelClient* client = GetPhase() != nullptr ? GetPhase()->GetClient() : nullptr;
   if (player->free != 0)
   {
-    m_message.Tell(ChatText("X006TA0012"));
+    m_message.Tell(ChatText(TextId::kPlaceIsEmpty));
     return;
   }
   if (client != nullptr && player->client == client->GetNetworkId())
   {
-    m_message.Tell(ChatText("X006TA0010"));
+    m_message.Tell(ChatText(TextId::kPlaceIsYours));
     return;
   }
-  ky_string question(InterfText(CKelmoraID("X006TA0013")));
+  ky_string question(InterfText(CKelmoraID(TextId::kSendAwayQuestion)));
   ReplacePlaceholder(question, "%NAME%", player->name.c_str());
   m_message.Ask(question.c_str(),
                 [phase = GetPhase(), id = player->client]
@@ -300,9 +302,9 @@ std::string CChatInterf::PlayerRowText(int index) const
     return "";
   std::string text = player->name.c_str();
   if (player->free != 0)
-    text += " " + ChatText("X006TA0005");
+    text += " " + ChatText(TextId::kPlaceFree);
   else if (player->started == 0)
-    text += " " + ChatText("X006TA0007");
+    text += " " + ChatText(TextId::kPlaceWaiting);
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Base/Strings/ky_string.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
@@ -24,7 +25,7 @@ constexpr const char* kCarryOverItemSlots[CCarryOverInterf::kItemSlots] = {
 
 CListBoxInterf* CarryOverList(CDialogInterf* dialog, const char* name)
 {
-  return dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl(name)) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, name);
 }
 }
 

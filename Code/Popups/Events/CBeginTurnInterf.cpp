@@ -8,13 +8,14 @@
 #include "Interface/Texts/InterfText.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectiveTexts.h"
 
 namespace
 {
 constexpr const char* kDialog = "DLG_BEGIN_TURN";
 // The sound of a turn's report.
-constexpr int kReportSound = 12;
 
 // The income boxes by currency kind (G, R, Y, E, W).
 constexpr const char* kIncomeBoxes[] = {"TXT_INCOME_GOLD", "TXT_INCOME_ROUGE", "TXT_INCOME_JAUNE",
@@ -28,12 +29,12 @@ CBeginTurnInterf::CBeginTurnInterf(ITask* openingTask, CPhase* phase, const CCmd
     : CEventPopup(kDialog, openingTask, phase, onContinue, Handler::kOnce)
 {
   CDialogInterf* dialog = GetDialog();
-  SetControlText(dialog, "TXT_INCOME", InterfText(CKelmoraID("X005TA0051")), NewEraser());
+  SetControlText(dialog, "TXT_INCOME", InterfText(CKelmoraID(TextId::kIncome)), NewEraser());
   for (const char* picture : kIncomePictures)
   {
     SetControlEraser(dialog, picture, NewEraser());
   }
-  ky_string turn(InterfText(CKelmoraID("X005TA0047")));
+  ky_string turn(InterfText(CKelmoraID(TextId::kTurnNumber)));
   ReplacePlaceholderInt(turn, "%NUMBER%", command.GetTurn());
   SetControlText(dialog, "TXT_TURN_NUMBER", turn.c_str(), NewEraser());
   for (int kind = 0; kind < 5; ++kind)
@@ -55,7 +56,7 @@ void CBeginTurnInterf::OnActivate(bool active, bool byApplication)
   {
     if (SmartPtr<KelSound> sound = KelSound::Get())
     {
-      sound->PlaySound(kReportSound, nullptr);
+      sound->PlaySound(SoundEffect::kReport, nullptr);
     }
   }
 }

@@ -9,11 +9,6 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 
-namespace
-{
-constexpr std::uint32_t kEventPopupRightDown = 516;
-}
-
 CEventPopup::CEventPopup(const char* dialogName, ITask* openingTask, CPhase* phase,
                          CButtonIntHandler* onConfirm, Handler use)
     : CKelPopupInterf(dialogName, openingTask, phase), m_confirm(onConfirm), m_use(use)
@@ -36,7 +31,7 @@ void CEventPopup::SetPicturePage(const char* picture, const CKelmoraID& subject)
 
 void CEventPopup::OnPictureRightClick(std::uint32_t message, const char*)
 {
-  if (message != kEventPopupRightDown || !m_pageSubject.IsValid())
+  if (message != WM_RBUTTONDOWN || !m_pageSubject.IsValid())
     return;
   if (auto* game = dynamic_cast<CPhaseGame*>(GetPhase()))
     game->ShowEncyclopedia(m_pageSubject, 0);

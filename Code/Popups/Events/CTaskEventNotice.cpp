@@ -60,8 +60,8 @@ void CTaskEventNotice::End()
   ClosePopup(this);
 }
 
-void CTaskEventNotice::PlayEffect(int index)
+void CTaskEventNotice::PlayEffect(SoundEffect effect)
 {
   if (const SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlaySound(index, nullptr);
+    sound->PlaySound(effect, nullptr);
 }

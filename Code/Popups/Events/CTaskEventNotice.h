@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sound/SoundEffect.h"
 #include "Strategic/Tasks/CKelFreeTask.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ protected:
   void End();
   bool HasEnded() const { return m_ended; }
   // The sound effect of the effect table's index.
-  static void PlayEffect(int index);
+  static void PlayEffect(SoundEffect effect);
 
 private:
   void OnEndButton(CKelmoraMsgBox* box, bool ok);

@@ -3,13 +3,14 @@
 #include "Base/CCurrency.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Commands/CCmdLootRuinMsg.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Views/ViewTexts.h"
 
 CTaskLootRuin::CTaskLootRuin(CTaskManager* manager, CPhase* phase, CCmdLootRuinMsg* command)
     : CTaskEventNotice(manager, phase, command)
 {
-  PlayEffect(kSound);
+  PlayEffect(SoundEffect::kEnterRuin);
   ShowBox(MakeText(*command).c_str());
 }
 

@@ -11,9 +11,6 @@ class CCmdLootRuinMsg;
 class CTaskLootRuin : public CTaskEventNotice
 {
 public:
-  // The sound effect the task starts with.
-  static constexpr int kSound = 3;
-
   CTaskLootRuin(CTaskManager* manager, CPhase* phase, CCmdLootRuinMsg* command);
 
   static std::string MakeText(const CCmdLootRuinMsg& command);

@@ -3,12 +3,13 @@
 #include "Client/Commands/CCmdOccupyCityMsg.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Popups/Events/CCaptureCityInterf.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Views/ViewTexts.h"
 
 CTaskOccupyCity::CTaskOccupyCity(CTaskManager* manager, CPhase* phase, CCmdOccupyCityMsg* command)
     : CTaskEventNotice(manager, phase, command)
 {
-  PlayEffect(kSound);
+  PlayEffect(SoundEffect::kOccupyCity);
   if (command->IsOccupied())
     Show(new CCaptureCityInterf(
         command->GetCity(), this, phase,

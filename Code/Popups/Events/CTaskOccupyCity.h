@@ -9,8 +9,6 @@ class CCmdOccupyCityMsg;
 class CTaskOccupyCity : public CTaskEventNotice
 {
 public:
-  static constexpr int kSound = 6;
-
   CTaskOccupyCity(CTaskManager* manager, CPhase* phase, CCmdOccupyCityMsg* command);
 
 private:

@@ -5,6 +5,7 @@
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Popups/DragDrop/Inventories/CItemCount.h"
 #include "Popups/Events/CItemInterf.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Views/ViewTexts.h"
 
 #include <vector>
@@ -12,7 +13,7 @@
 CTaskPickupBag::CTaskPickupBag(CTaskManager* manager, CPhase* phase, CCmdPickupBagMsg* command)
     : CTaskEventNotice(manager, phase, command)
 {
-  PlayEffect(kSound);
+  PlayEffect(SoundEffect::kTakeBag);
   std::vector<CKelmoraID> taken;
   for (const CKelmoraID& item : command->GetItems())
     taken.push_back(item);

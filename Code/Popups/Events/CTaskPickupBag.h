@@ -12,8 +12,6 @@ class CItemCount;
 class CTaskPickupBag : public CTaskEventNotice
 {
 public:
-  static constexpr int kSound = 27;
-
   CTaskPickupBag(CTaskManager* manager, CPhase* phase, CCmdPickupBagMsg* command);
   ~CTaskPickupBag() override;
 

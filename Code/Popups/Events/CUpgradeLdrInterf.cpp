@@ -11,6 +11,7 @@
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -28,13 +29,13 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Units/UnitUpgrades.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
 constexpr const char* kUpgradeLdrDialog = "DLG_UPGRADE_LEADER";
 // The frame of the leader's face.
 constexpr int kUpgradeLdrFaceFrame = 1;
-constexpr std::uint32_t kUpgradeLdrRightDown = 516;
 constexpr std::uint32_t kUpgradeLdrTextColour = 0x000000;
 constexpr std::uint32_t kUpgradeLdrRowColour = 0xFFFFFF;
 
@@ -113,7 +114,7 @@ CUpgradeLdrInterf::CUpgradeLdrInterf(ITask* openingTask, CPhase* phase, const CK
     list->SetEraseBgHandler(NewEraser());
   }
   ShowChoices();
-  PlayPopupSound(20);
+  PlayPopupSound(SoundEffect::kBookPopup);
 }
 
 CUpgradeLdrInterf::~CUpgradeLdrInterf() = default;
@@ -126,7 +127,7 @@ CEraseBgHandler* CUpgradeLdrInterf::NewEraser()
 CTextListBox* CUpgradeLdrInterf::GetList() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CTextListBox*>(dialog->FindControl("TLBOX_BONUS_LIST")) : nullptr;
+  return FindControlAs<CTextListBox>(dialog, "TLBOX_BONUS_LIST");
 }
 
 void CUpgradeLdrInterf::BuildChoices()
@@ -217,7 +218,7 @@ void CUpgradeLdrInterf::ConfirmChoice()
 
 void CUpgradeLdrInterf::OnLeaderRightClick(std::uint32_t message, const char*)
 {
-  if (message != kUpgradeLdrRightDown)
+  if (message != WM_RBUTTONDOWN)
     return;
   const CKelUnit* leader = UpgradeLdrLeader(GetPhase(), UpgradeLdrStack(GetPhase(), m_stackId));
   if (leader == nullptr)

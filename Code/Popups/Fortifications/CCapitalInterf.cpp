@@ -37,7 +37,6 @@ namespace
 {
 constexpr const char* kCapitalDialog = "DLG_CAPITAL";
 constexpr const char* kCapitalBuildingPanel = "DLG_BUILDING";
-constexpr std::uint16_t kCapitalLeftDown = 513;
 constexpr int kCapitalFortType = 23;
 } // namespace
 
@@ -178,7 +177,7 @@ int CCapitalInterf::OnMouseMove(const POINT& point)
 
 int CCapitalInterf::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kCapitalLeftDown && IsInIsoArea(point))
+  if (message == WM_LBUTTONDOWN && IsInIsoArea(point))
   {
     OpenBuildScreen();
     return 1;

@@ -35,8 +35,6 @@
 
 namespace
 {
-constexpr std::uint16_t kFortInterfLeftUp = 514;
-constexpr std::uint16_t kFortInterfRightDown = 516;
 
 void FortInterfDelete(CDialogInterf* dialog, const char* name)
 {
@@ -131,11 +129,11 @@ int CFortInterf::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   if (!FortInterfInside(GetScreenDialog(), "IMG_LEADER", point))
     return CMainView::OnMouseButton(message, point);
-  if (message == kFortInterfLeftUp && FindVisitingStack() != nullptr)
+  if (message == WM_LBUTTONUP && FindVisitingStack() != nullptr)
     OnUnits();
   // The right button shows the visiting stack's page; the click is taken
   // either way.
-  if (message == kFortInterfRightDown)
+  if (message == WM_RBUTTONDOWN)
     if (const CKelmoraID* stack = FindVisitingStack())
       GetPhase().ShowEncyclopedia(*stack, 0);
   return 1;

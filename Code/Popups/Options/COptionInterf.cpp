@@ -21,6 +21,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Popups/Tasks/LeaveGame.h"
+#include "Sound/SoundEffect.h"
 
 #include <cctype>
 #include <functional>
@@ -29,9 +30,6 @@
 namespace
 {
 constexpr const char* kOptionsDialog = "DLG_OPTIONS";
-constexpr int kOptionsOpenSound = 18;
-constexpr int kOptionsCloseSound = 19;
-constexpr int kOptionsVolumeSound = 31;
 
 struct SOptionSpin
 {
@@ -129,12 +127,12 @@ COptionInterf::COptionInterf(ITask* openingTask, CPhaseGame* phase)
     SetControlText(dialog, text[0], InterfText(CKelmoraID(text[1])),
                    new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
   }
-  PlayPopupSound(kOptionsOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 COptionInterf::~COptionInterf()
 {
-  PlayPopupSound(kOptionsCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 void COptionInterf::BindSpins()
@@ -191,7 +189,7 @@ void COptionInterf::Apply(Option option, std::int32_t value)
     {
       samples->SetVolume(value);
     }
-    PlayPopupSound(kOptionsVolumeSound);
+    PlayPopupSound(SoundEffect::kSoundTest);
     break;
   case Option::kMusicVolume:
     m_settings.SaveMusicVolume(value);

@@ -25,6 +25,7 @@
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
+#include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Popups/Research/ResearchTexts.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Spells/Rules/SpellPages.h"
@@ -38,7 +39,9 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Server/Rules/SpellChoices.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <memory>
@@ -47,11 +50,6 @@
 namespace
 {
 constexpr const char* kSpellResDialog = "DLG_RESEARCH_SPELL";
-constexpr int kSpellResOpenBook = 18;
-constexpr int kSpellResCloseBook = 19;
-constexpr int kSpellResPageTurn = 20;
-constexpr int kSpellResDiscovered = 7;
-constexpr unsigned kSpellResRightDown = 516;
 constexpr std::uint16_t kSpellResFirstKey = 49; // "1"
 int gSpellResLastPage = -1;
 
@@ -95,14 +93,7 @@ int SpellResDrawCentred(IDisplay* display, ITransImage* image, int rowHeight)
 
 void SpellResDrawText(IDisplay* display, int left, const std::string& text)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || display == nullptr || !lock.Lock(display))
-    return;
-  const IDisplay::SSize* size = display->GetSize();
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), RECT{left, 0, size->width - 4, size->height},
-                 InInterfaceInk(text.c_str()).c_str(), false);
+  DrawLineText(display, left, 4, text);
 }
 } // namespace
 
@@ -133,7 +124,7 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
   for (const char* name : {"TXT_JAUNE", "TXT_ORANGE", "TXT_BLANC", "TXT_ROUGE", "TXT_SPELL_INFO_2",
                            "TXT_SPELL_STATS", "TXT_COST", "TXT_NO_SPELL"})
     SetControlText(dialog, name, "", NewEraser());
-  SetControlText(dialog, "TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")), NewEraser());
+  SetControlText(dialog, "TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)), NewEraser());
   for (const char* name : {"IMG_MANA_BLANC", "IMG_MANA_JAUNE", "IMG_MANA_ROUGE", "IMG_MANA_ORANGE"})
     SetControlEraser(dialog, name, NewEraser());
   if (CPictureInterf* spell = SetControlEraser(dialog, "IMG_SPELL", NewEraser()))
@@ -146,14 +137,14 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
   if (auto* radio = dynamic_cast<CRadioButtonInterf*>(dialog->FindControl("RAD_SPELL_LEVEL")))
     radio->SetSelected(page);
   SelectResearchLevel(page);
-  PlayPopupSound(kSpellResOpenBook);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CSpellResInterf::~CSpellResInterf()
 {
   auto* radio = dynamic_cast<CRadioButtonInterf*>(GetDialog()->FindControl("RAD_SPELL_LEVEL"));
   gSpellResLastPage = radio != nullptr ? radio->GetSelected() : m_page;
-  PlayPopupSound(kSpellResCloseBook);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 int CSpellResInterf::GetRememberedPage()
@@ -290,7 +281,7 @@ void CSpellResInterf::SelectResearchLevel(int page)
   if (m_firstLevel)
     m_firstLevel = false;
   else
-    PlayPopupSound(kSpellResPageTurn);
+    PlayPopupSound(SoundEffect::kBookPopup);
 }
 
 bool CSpellResInterf::SelectResearchEntry(int index, bool select, POINT*)
@@ -319,7 +310,7 @@ void CSpellResInterf::ShowDetails(const CKelmoraID* spellId)
   if (spell != nullptr)
   {
     icon = SpellResIcon(*spellId).release();
-    name = InterfText(CKelmoraID("X005TA0654"));
+    name = InterfText(CKelmoraID(TextId::kSpellBookTitle));
     ReplacePlaceholder(name, "%NAME%", spell->GetName());
     stats = DescribeSpellText(*spell).c_str();
     const CKelPlayer* player = FindLocalPlayer();
@@ -351,7 +342,7 @@ void CSpellResInterf::DrawResearchEntry(IDisplay* display, const RECT* rect, Int
   if (IsKnown(*spellId))
     SpellResDrawCentred(display, SpellResKnownMarker().get(), height);
   const int width = SpellResDrawCentred(display, SpellResIcon(*spellId).get(), height);
-  ky_string name(InterfText(CKelmoraID("X005TA0654")));
+  ky_string name(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(name, "%NAME%", spell->GetName());
   std::string text("\\vC;");
   text += name.c_str();
@@ -365,15 +356,14 @@ void CSpellResInterf::DrawResearchEntry(IDisplay* display, const RECT* rect, Int
 void CSpellResInterf::OnListRightClick(unsigned message, int index, const POINT&)
 {
   const CKelmoraID* spell = GetSpellAt(index);
-  if (message == kSpellResRightDown && spell != nullptr && m_game != nullptr)
+  if (message == WM_RBUTTONDOWN && spell != nullptr && m_game != nullptr)
     m_game->ShowEncyclopedia(*spell, 0);
 }
 
 void CSpellResInterf::OnSpellRightClick(std::uint32_t message, const char*)
 {
   const CKelmoraID* spell = GetSelectedSpell();
-  if (message == kSpellResRightDown && spell != nullptr && m_game != nullptr &&
-      m_show == ResearchPageShow::kList)
+  if (message == WM_RBUTTONDOWN && spell != nullptr && m_game != nullptr && m_show == ResearchPageShow::kList)
     m_game->ShowEncyclopedia(*spell, 0);
 }
 
@@ -422,7 +412,7 @@ void CSpellResInterf::SendResearch()
   if (spell == nullptr || m_game == nullptr)
     return;
   m_game->SpellResearch(*spell);
-  PlayPopupSound(kSpellResDiscovered);
+  PlayPopupSound(SoundEffect::kSpellDiscovered);
 }
 
 void CSpellResInterf::OnClose()

@@ -4,6 +4,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Interface/Texts/InterfText.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
@@ -15,10 +16,10 @@ struct ResearchManaPart
   const char* placeholder;
 };
 constexpr ResearchManaPart kResearchManaParts[] = {
-    {4, "X005TA0425", "%WHITEAMOUNT%"},
-    {2, "X005TA0428", "%YELLOWAMOUNT%"},
-    {1, "X005TA0426", "%REDAMOUNT%"},
-    {3, "X005TA0427", "%ORANGEAMOUNT%"},
+    {4, TextId::kWhiteAmount, "%WHITEAMOUNT%"},
+    {2, TextId::kYellowAmount, "%YELLOWAMOUNT%"},
+    {1, TextId::kRedAmount, "%REDAMOUNT%"},
+    {3, TextId::kOrangeAmount, "%ORANGEAMOUNT%"},
 };
 } // namespace
 
@@ -48,7 +49,7 @@ ky_string ResearchCostText(const CCurrency* researchPrice, const CCurrency* cast
     // will ask for.
     if (const int gold = researchPrice->Get(0); gold > 0)
     {
-      ky_string piece(InterfText(CKelmoraID("X005TA0055")));
+      ky_string piece(InterfText(CKelmoraID(TextId::kGoldAmount)));
       ReplacePlaceholderInt(piece, "%QTY%", gold);
       text += " ";
       text += piece;
@@ -59,7 +60,7 @@ ky_string ResearchCostText(const CCurrency* researchPrice, const CCurrency* cast
   {
     if (researchPrice != nullptr)
       text += "\n";
-    text += InterfText(CKelmoraID("X005TA0207"));
+    text += InterfText(CKelmoraID(TextId::kCastingCost));
     text += ManaPartsText(*castingCost);
   }
   return text;

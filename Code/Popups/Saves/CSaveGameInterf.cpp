@@ -24,6 +24,7 @@
 #include "Popups/Tasks/ClosePopup.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <filesystem>
 
@@ -187,8 +188,9 @@ void CSaveGameInterf::OnCommandStart(CCommandMsg* command)
     Close();
     return;
   }
-  ReplacePopupTask(opening, new CTaskMsgBox(opening->GetTaskManager(), InterfText(CKelmoraID("X005TA0360")),
-                                            kSaveBoxOneButton, nullptr, nullptr, false));
+  ReplacePopupTask(opening,
+                   new CTaskMsgBox(opening->GetTaskManager(), InterfText(CKelmoraID(TextId::kSaveFailed)),
+                                   kSaveBoxOneButton, nullptr, nullptr, false));
 }
 
 void CSaveGameInterf::OnDelete()

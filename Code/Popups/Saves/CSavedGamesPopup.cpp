@@ -4,6 +4,7 @@
 #include "App/Shell/CKelmora.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
@@ -14,11 +15,10 @@
 #include "Popups/Saves/SaveNames.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
-constexpr int kSavedGamesOpenSound = 18;
-constexpr int kSavedGamesCloseSound = 19;
 
 std::unique_ptr<CScenarioCatalog> ReadSavedGames()
 {
@@ -47,12 +47,12 @@ CSavedGamesPopup::CSavedGamesPopup(const char* dialogName, ITask* openingTask, C
         new CLBoxDblClickHandlerTempl<CSavedGamesPopup>(this, &CSavedGamesPopup::OnDoubleClick));
     m_list->SetItemCount(m_catalog->GetCount());
   }
-  PlayPopupSound(kSavedGamesOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CSavedGamesPopup::~CSavedGamesPopup()
 {
-  PlayPopupSound(kSavedGamesCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 CEraseBgHandler* CSavedGamesPopup::NewEraser()
@@ -89,8 +89,7 @@ bool CSavedGamesPopup::OnSelect(int index, bool select, POINT*)
     return true;
   }
   CDialogInterf* dialog = GetDialog();
-  if (auto* box =
-          dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_DESCRIPTION")) : nullptr)
+  if (auto* box = FindControlAs<CTextBoxInterf>(dialog, "TXT_DESCRIPTION"))
   {
     box->SetText(SavedGameDescription(*entry).c_str());
     box->Invalidate();

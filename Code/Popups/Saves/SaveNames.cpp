@@ -1,5 +1,6 @@
 #include "Popups/Saves/SaveNames.h"
 
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/TextHelpers.h"
@@ -32,12 +33,12 @@ bool EqualNamesNoCase(const std::string& a, const std::string& b)
 const char* DifficultyTextId(const LDifficultyLevel& level)
 {
   if (level == LDifficultyLevel::L_EASY)
-    return "X010TA0002";
+    return TextId::kDifficultyEasy;
   if (level == LDifficultyLevel::L_AVERAGE)
-    return "X010TA0003";
+    return TextId::kDifficultyAverage;
   if (level == LDifficultyLevel::L_HARD)
-    return "X010TA0004";
-  return "X010TA0005";
+    return TextId::kDifficultyHard;
+  return TextId::kDifficultyUnknown;
 }
 
 const char* FirstRaceName(const CScenarioCatalogEntry& entry)

@@ -7,24 +7,17 @@
 #include "Interface/Controls/CScrollTextInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Sound/KelSound.h"
 
 #include <memory>
 
-namespace
-{
-template <class Control> Control* Find(CDialogInterf* dialog, const char* name)
-{
-  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
-}
-
 CTextBoxInterf* SetControlText(CDialogInterf* dialog, const char* name, const char* text,
                                CEraseBgHandler* erase)
 {
   std::unique_ptr<CEraseBgHandler> painter(erase);
-  auto* box = Find<CTextBoxInterf>(dialog, name);
+  auto* box = FindControlAs<CTextBoxInterf>(dialog, name);
   if (box == nullptr)
   {
     return nullptr;
@@ -56,7 +49,7 @@ CPictureInterf* SetControlImage(CDialogInterf* dialog, const char* name, ITransI
 CPictureInterf* SetControlEraser(CDialogInterf* dialog, const char* name, CEraseBgHandler* erase)
 {
   std::unique_ptr<CEraseBgHandler> painter(erase);
-  auto* picture = Find<CPictureInterf>(dialog, name);
+  auto* picture = FindControlAs<CPictureInterf>(dialog, name);
   if (picture != nullptr && painter)
   {
     picture->SetEraseBgHandler(painter.release());
@@ -68,7 +61,7 @@ CScrollTextInterf* ReplaceByScrollText(CDialogInterf* dialog, const char* textNa
                                        const char* downName, const char* text, CEraseBgHandler* erase)
 {
   std::unique_ptr<CEraseBgHandler> painter(erase);
-  auto* box = Find<CTextBoxInterf>(dialog, textName);
+  auto* box = FindControlAs<CTextBoxInterf>(dialog, textName);
   if (box == nullptr)
   {
     return nullptr;
@@ -90,7 +83,7 @@ CScrollTextInterf* ReplaceByScrollText(CDialogInterf* dialog, const char* textNa
   } buttons[] = {{upName, CScrollTextInterf::kLineUp}, {downName, CScrollTextInterf::kLineDown}};
   for (const auto& button : buttons)
   {
-    if (Find<CButtonInterf>(dialog, button.name) != nullptr)
+    if (FindControlAs<CButtonInterf>(dialog, button.name) != nullptr)
     {
       scroll->AttachScrollButton(static_cast<CButtonInterf*>(dialog->TakeControl(button.name)), button.kind);
     }
@@ -99,10 +92,10 @@ CScrollTextInterf* ReplaceByScrollText(CDialogInterf* dialog, const char* textNa
   return scroll;
 }
 
-void PlayPopupSound(int index)
+void PlayPopupSound(SoundEffect effect)
 {
   if (SmartPtr<KelSound> sound = KelSound::Get())
   {
-    sound->PlaySound(index, nullptr);
+    sound->PlaySound(effect, nullptr);
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sound/SoundEffect.h"
+
 #include <cstdint>
 
 class CButtonIntHandler;
@@ -30,7 +32,7 @@ CScrollTextInterf* ReplaceByScrollText(CDialogInterf* dialog, const char* textNa
                                        const char* downName, const char* text, CEraseBgHandler* erase);
 
 // Plays the interface sound of that index of the game's effect table.
-void PlayPopupSound(int index);
+void PlayPopupSound(SoundEffect effect);
 
 // The keys of the popups' buttons.
 constexpr std::int32_t kEnterKey = 13;

@@ -11,6 +11,7 @@
 #include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/CTaskManager.h"
@@ -54,10 +55,6 @@ constexpr int kCityStackGarrisonKind = 1;
 constexpr int kCityStackCapitalRoom = 6;
 constexpr int kCityStackLeaders = 1;
 
-template <class Control> Control* CityStackControl(CDialogInterf* dialog, const char* name)
-{
-  return dialog ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
 }
 
 CCityStackInterf::CCityStackInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& fortificationId)
@@ -73,14 +70,13 @@ CCityStackInterf::CCityStackInterf(ITask* openingTask, CPhaseGame* phase, const 
   m_weapon = TakeLayoutRect("IMG_LWEAPON");
   m_leftFirst = TakeLayoutRect("IMG_LSLOT1");
   m_rightFirst = TakeLayoutRect("IMG_RSLOT1");
-  m_dismiss = std::make_unique<CDismissUnit>(this, CityStackControl<CToggleButton>(dialog, "TOG_DISMISS"));
-  m_revive =
-      std::make_unique<CReviveUnit>(this, CityStackControl<CToggleButton>(dialog, "TOG_REVIVE"), phase);
-  m_heal = std::make_unique<CHealUnit>(this, CityStackControl<CToggleButton>(dialog, "TOG_HEAL"), phase);
+  m_dismiss = std::make_unique<CDismissUnit>(this, FindControlAs<CToggleButton>(dialog, "TOG_DISMISS"));
+  m_revive = std::make_unique<CReviveUnit>(this, FindControlAs<CToggleButton>(dialog, "TOG_REVIVE"), phase);
+  m_heal = std::make_unique<CHealUnit>(this, FindControlAs<CToggleButton>(dialog, "TOG_HEAL"), phase);
   AddDropSource(m_dismiss.get());
   AddDropSource(m_heal.get());
   AddDropSource(m_revive.get());
-  if (auto* icons = CityStackControl<CListBoxInterf>(dialog, "MLBOX_ITEM_ICON"))
+  if (auto* icons = FindControlAs<CListBoxInterf>(dialog, "MLBOX_ITEM_ICON"))
     icons->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CCityStackInterf>(this, &CCityStackInterf::DrawAbilityIcon));
   for (const char* name : {"TXT_GOLD", "TXT_LEFT_NAME", "TXT_LSTACK_STATS", "TXT_RSTACK_STATS"})
@@ -128,7 +124,7 @@ void CCityStackInterf::ShowLeftStack()
   m_left = std::make_unique<StackSide>(
       this, m_task, m_phase, m_leftStackId,
       StackSide::Layout{m_leftFirst, kCityStackLeftKind, m_armour, m_weapon,
-                        CityStackControl<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY")});
+                        FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY")});
   ShowPlayerGold("TXT_GOLD");
   ShowLeaderAbilities();
   ShowLeftStackStats();
@@ -142,15 +138,14 @@ void CCityStackInterf::ShowEmptyLeft()
                      false);
   ReplaceDropElement(
       m_noItems,
-      new CDDNoInventoryDisplay(this, CityStackControl<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY")),
-      false);
+      new CDDNoInventoryDisplay(this, FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY")), false);
   m_abilityIcons.clear();
-  if (auto* icons = CityStackControl<CListBoxInterf>(GetDialog(), "MLBOX_ITEM_ICON"))
+  if (auto* icons = FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_ITEM_ICON"))
     icons->SetItemCount(0);
   SetControlText(GetDialog(), "TXT_LEFT_NAME", "", NewEraser());
   SetControlText(GetDialog(), "TXT_LSTACK_STATS", InterfText(CKelmoraID("X005TA0158")), NewEraser());
   ShowPlayerGold("TXT_GOLD");
-  if (auto* items = CityStackControl<CListBoxInterf>(GetDialog(), "MLBOX_RINVENTORY"))
+  if (auto* items = FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_RINVENTORY"))
     items->Invalidate();
 }
 
@@ -167,7 +162,7 @@ void CCityStackInterf::ShowGarrison()
   const int line = m_garrisonItems ? m_garrisonItems->GetSelectedLine() : 0;
   ReplaceDropElement(
       m_garrisonItems,
-      new CDDFortInventoryDisplay(this, CityStackControl<CListBoxInterf>(GetDialog(), "MLBOX_RINVENTORY"),
+      new CDDFortInventoryDisplay(this, FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_RINVENTORY"),
                                   &m_fortificationId, Map()),
       true);
   m_garrisonItems->SetSelectedLine(line);
@@ -205,7 +200,7 @@ void CCityStackInterf::ShowLeftStackStats()
 void CCityStackInterf::ShowLeaderAbilities()
 {
   FillStackLeaderIcons(FindObjectAs<CKelStack>(Map(), &m_leftStackId), Map(), m_abilityIcons);
-  if (auto* list = CityStackControl<CListBoxInterf>(GetDialog(), "MLBOX_ITEM_ICON"))
+  if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_ITEM_ICON"))
     list->SetItemCount(static_cast<int>(m_abilityIcons.size()));
 }
 

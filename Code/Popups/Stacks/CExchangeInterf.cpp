@@ -3,6 +3,7 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Base/Strings/ky_string.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -35,16 +36,16 @@ CExchangeInterf::CExchangeInterf(ITask* openingTask, CPhaseGame* phase, const CK
   const RECT leftWeapon = TakeLayoutRect("IMG_LWEAPON");
   const RECT rightArmour = TakeLayoutRect("IMG_RARMOR");
   const RECT rightWeapon = TakeLayoutRect("IMG_RWEAPON");
-  auto list = [dialog](const char* name)
-  { return dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl(name)) : nullptr; };
   const RECT leftFirst = TakeLayoutRect("IMG_LSLOT1");
   m_left = std::make_unique<StackSide>(
       this, openingTask, phase, leftStack,
-      StackSide::Layout{leftFirst, 2, leftArmour, leftWeapon, list("MLBOX_LINVENTORY"), false});
+      StackSide::Layout{leftFirst, 2, leftArmour, leftWeapon,
+                        FindControlAs<CListBoxInterf>(dialog, "MLBOX_LINVENTORY"), false});
   const RECT rightFirst = TakeLayoutRect("IMG_RSLOT1");
   m_right = std::make_unique<StackSide>(
       this, openingTask, phase, rightStack,
-      StackSide::Layout{rightFirst, 1, rightArmour, rightWeapon, list("MLBOX_RINVENTORY"), false});
+      StackSide::Layout{rightFirst, 1, rightArmour, rightWeapon,
+                        FindControlAs<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"), false});
   BindButton(dialog, "BTN_CLOSE", kExchangeDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
   DropLayoutControl("LBOX_L_ITEM_ICON");

@@ -3,15 +3,14 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Data/Units/UnitCasts.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
@@ -35,6 +34,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <string>
@@ -43,23 +43,18 @@ namespace
 {
 constexpr const char* kManageStkDialog = "DLG_MANAGE_STACK";
 constexpr int kManageStkAbilityTextLeft = 44;
-constexpr std::uint32_t kManageStkRightDown = 516;
 
-template <class Control> Control* ManageStkControl(CDialogInterf* dialog, const char* name)
-{
-  return dialog ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
 }
 
 CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& stackId)
     : CKelDragDropInterf(kManageStkDialog, openingTask, phase), m_stackId(stackId), m_phase(phase)
 {
   CDialogInterf* dialog = GetDialog();
-  if (CListBoxInterf* abilities = ManageStkControl<CListBoxInterf>(dialog, "LBOX_ITEM_ICON"))
+  if (CListBoxInterf* abilities = FindControlAs<CListBoxInterf>(dialog, "LBOX_ITEM_ICON"))
     abilities->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::DrawAbilityRow));
   BindButton(dialog, "BTN_CLOSE", kManageStkDialog, NewCloseHandler(), kEscapeKey);
-  if (auto* face = ManageStkControl<CPictureInterf>(dialog, "IMG_LEADER_FACE"))
+  if (auto* face = FindControlAs<CPictureInterf>(dialog, "IMG_LEADER_FACE"))
     face->SetRClickHandler(
         new CPictureRClickHandlerTempl<CManageStkInterf>(this, &CManageStkInterf::OnLeaderRightClick),
         "IMG_LEADER_FACE");
@@ -67,13 +62,13 @@ CManageStkInterf::CManageStkInterf(ITask* openingTask, CPhaseGame* phase, const 
   PlayScreenSound("OPENBOOK");
   const RECT armour = TakeLayoutRect("IMG_ARMOR");
   const RECT weapon = TakeLayoutRect("IMG_WEAPON");
-  m_dismiss = std::make_unique<CDismissUnit>(this, ManageStkControl<CToggleButton>(dialog, "TOG_DISMISS"));
+  m_dismiss = std::make_unique<CDismissUnit>(this, FindControlAs<CToggleButton>(dialog, "TOG_DISMISS"));
   AddDropSource(m_dismiss.get());
   const RECT first = TakeLayoutRect("IMG_SLOT1");
   for (const char* unused : {"IMG_LSLOT1", "IMG_RSLOT1", "IMG_RSLOT01", "IMG_LEADER", "IMG_R_LEADER"})
     DropLayoutControl(unused);
   const StackSide::Layout layout{
-      first, 2, armour, weapon, ManageStkControl<CListBoxInterf>(dialog, "MLBOX_INVENTORY"), false};
+      first, 2, armour, weapon, FindControlAs<CListBoxInterf>(dialog, "MLBOX_INVENTORY"), false};
   m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId, layout);
   RebuildAbilities();
   SetTexts();
@@ -83,7 +78,7 @@ void CManageStkInterf::OnLeaderRightClick(std::uint32_t message, const char*)
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
-  if (message == kManageStkRightDown && stack != nullptr && stack->GetLeaderId() != nullptr)
+  if (message == WM_RBUTTONDOWN && stack != nullptr && stack->GetLeaderId() != nullptr)
     ShowEncyclopedia(*stack->GetLeaderId(), 0);
 }
 
@@ -110,7 +105,7 @@ void CManageStkInterf::SetTexts()
   if (leader)
     range += "  " + std::to_string(leader->GetScoutingRange());
   SetControlText(dialog, "TXT_SCOUTING_RANGE", range.c_str(), NewEraser());
-  SetControlText(dialog, "TXT_LEADER_ABILITY", InterfText(CKelmoraID("X005TA0185")), NewEraser());
+  SetControlText(dialog, "TXT_LEADER_ABILITY", InterfText(CKelmoraID(TextId::kAbilities)), NewEraser());
   SetControlText(dialog, "TXT_LEADER_EQUIP", InterfText(CKelmoraID("X005TA0250")), NewEraser());
   SetControlText(dialog, "TXT_ITEM_DESC", EquippedNamesText(exists ? stack : nullptr, map).c_str(),
                  NewEraser());
@@ -128,7 +123,7 @@ void CManageStkInterf::RebuildAbilities()
   if (IUsStackLeader* leader = stack && stack->IsCreated() ? stack->FindLeaderType(map) : nullptr)
     LeaderAbilityLines(*leader, m_abilities);
   FillStackLeaderIcons(stack, map, m_abilityIcons);
-  if (CListBoxInterf* list = ManageStkControl<CListBoxInterf>(GetDialog(), "LBOX_ITEM_ICON"))
+  if (CListBoxInterf* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_ITEM_ICON"))
     list->SetItemCount(static_cast<int>(m_abilities.size()));
 }
 
@@ -145,14 +140,8 @@ void CManageStkInterf::DrawAbilityRow(IDisplay* display, const RECT* rect, Inter
     const RECT clip{0, 0, size->width, size->height};
     m_abilityIcons[static_cast<std::size_t>(row)]->Draw(display, POINT{0, 0}, &clip);
   }
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || !lock.Lock(display))
-    return;
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{kManageStkAbilityTextLeft, 0, size->width, size->height},
-                 InInterfaceInk(m_abilities[static_cast<std::size_t>(row)].c_str()).c_str(), false);
+  DrawInkText(display, RECT{kManageStkAbilityTextLeft, 0, size->width, size->height},
+              m_abilities[static_cast<std::size_t>(row)].c_str());
 }
 
 void CManageStkInterf::OnObjectChanged(IKelScenarioObject* object)

@@ -5,6 +5,7 @@
 #include "Base/Strings/ky_string.h"
 #include "Data/Items/IItem.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
@@ -23,6 +24,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <string>
 
@@ -44,7 +46,7 @@ CPickUpDropInterf::CPickUpDropInterf(ITask* openingTask, CPhaseGame* phase, cons
   const RECT armour = TakeLayoutRect("IMG_RARMOR");
   const RECT weapon = TakeLayoutRect("IMG_RWEAPON");
   const RECT first = TakeLayoutRect("IMG_R_LEADER");
-  auto* items = dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_RINVENTORY")) : nullptr;
+  auto* items = FindControlAs<CListBoxInterf>(dialog, "MLBOX_RINVENTORY");
   m_side = std::make_unique<StackSide>(this, openingTask, phase, stackId,
                                        StackSide::Layout{first, kPickUpStackKind, armour, weapon, items});
   SetLeaderText();
@@ -68,8 +70,7 @@ void CPickUpDropInterf::RebuildBag()
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   if (map == nullptr || FindObjectAs<CKelBag>(map, &m_bagId) == nullptr)
     return;
-  auto* list =
-      GetDialog() ? dynamic_cast<CListBoxInterf*>(GetDialog()->FindControl("MLBOX_LINVENTORY")) : nullptr;
+  auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY");
   ReplaceDropElement(m_bag, new CDDBagInventoryDisplay(this, list, &m_bagId, map), true);
 }
 
@@ -77,7 +78,7 @@ void CPickUpDropInterf::SetLeaderText()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
-  ky_string text(InterfText(CKelmoraID("X005TA0106")));
+  ky_string text(InterfText(CKelmoraID(TextId::kLeaderName)));
   ReplacePlaceholder(text, "%NAME%", StackLeaderName(stack, map).c_str());
   SetControlText(GetDialog(), "TXT_LEADER", text.c_str(), NewEraser());
 }

@@ -2,6 +2,7 @@
 
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfBinders.h"
@@ -80,9 +81,7 @@ void CFramedVideoScreen::OnReplay()
 
 void CFramedVideoScreen::OnGoOn()
 {
-  if (auto* button = GetDialog() != nullptr
-                         ? dynamic_cast<CButtonInterf*>(GetDialog()->FindControl(m_controls.goOn))
-                         : nullptr)
+  if (auto* button = FindControlAs<CButtonInterf>(GetDialog(), m_controls.goOn))
   {
     button->SetState(IS_NORMAL);
   }

@@ -2,6 +2,7 @@
 
 #include "Client/Commands/CCmdBattleChooseActionMsg.h"
 #include "Server/Battle/Driver/BattleAiHook.h"
+#include "Server/Battle/Driver/BattleQuestion.h"
 #include "Server/Rules/CBattleState.h"
 
 #include "Client/Commands/CCmdProposeAllianceMsg.h"
@@ -68,14 +69,9 @@ void CEndTurnBot::OnCommand(const CCommandMsg& command)
 void CEndTurnBot::AnswerBattle(const CCmdBattleChooseActionMsg& question)
 {
   CBattleState state;
-  if (!state.Read(question.GetState()))
-  {
-    return;
-  }
   BattleOffer offer;
-  offer.actions.assign(question.GetAllowedActions().begin(), question.GetAllowedActions().end());
-  offer.targetGroupId = question.GetTargetGroup();
-  offer.targets.assign(question.GetTargets().begin(), question.GetTargets().end());
+  if (!ReadBattleQuestion(question, state, offer))
+    return;
   const BattleChoice choice = ChooseBattleActionFor(m_map, state, question.GetActingUnit(), offer);
   m_actions->StackBattleAction(m_player, question.GetState(), choice.action, choice.target);
 }

@@ -6,7 +6,6 @@
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/PixelLines.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Interface/Texts/TextInk.h"
@@ -21,17 +20,9 @@ namespace
 // The text in the rectangle from (left, top) to the display's far corner.
 void DrawTextFrom(IDisplay* display, int left, int top, const ky_string& text)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || display == nullptr || !lock.Lock(display))
-  {
-    return;
-  }
-  const IDisplay::SSize* size = display->GetSize();
-  const RECT rect{left, top, size->width, size->height};
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, InInterfaceInk(text.c_str()).c_str(),
-                 false);
+  if (display != nullptr)
+    DrawInkText(display, RECT{left, top, display->GetSize()->width, display->GetSize()->height},
+                text.c_str());
 }
 
 // Draws the face (owned here) at (2, 2), clipped to the display.

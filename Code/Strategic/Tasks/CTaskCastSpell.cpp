@@ -1,14 +1,9 @@
 #include "Strategic/Tasks/CTaskCastSpell.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Tasks/StratCursors.h"
-
-namespace
-{
-// The refusal of a spell that needs a stack where none stands.
-constexpr int kCastSpellNoStack = 6;
-}
 
 CTaskCastSpell::CTaskCastSpell(CTaskManager* manager, CPhaseGame& phase, const CKelmoraID& spell)
     : CTaskCastTarget(manager, phase, spell, spell), m_spell(spell)
@@ -19,7 +14,7 @@ int CTaskCastSpell::CheckCell(const MapPosition& cell) const
 {
   const CKelmoraID* player = GetPhase().GetPlayerId();
   if (player == nullptr)
-    return 1;
+    return kCastInvalid;
   return CheckSpellCast(m_spell, *player, cell, GetPhase().GetObjectMap());
 }
 
@@ -30,9 +25,10 @@ int CTaskCastSpell::CursorFor(int code) const
 
 int CTaskCastSpell::ChooseCursor(int code)
 {
-  if (code == 0)
+  if (code == kCastAllowed)
     return StratCursor::kValidTarget;
-  return code == kCastSpellNoStack ? StratCursor::kPlain : StratCursor::kInvalidTarget;
+  // A spell that needs a stack where none stands keeps the plain cursor.
+  return code == kCastNoStack ? StratCursor::kPlain : StratCursor::kInvalidTarget;
 }
 
 void CTaskCastSpell::SendCast(const MapPosition& cell)

@@ -8,30 +8,27 @@
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Tasks/CTargetMarker.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
-
-namespace
-{
-constexpr std::uint16_t kCastTargetLeftDown = 513;
-}
 
 const char* CTaskCastTarget::RefusalText(int code)
 {
   switch (code)
   {
-  case 3:
-    return "X005TA0670";
-  case 5:
-    return "X005TA0671";
-  case 14:
-    return "X005TA0672";
-  case 15:
-    return "X005TA0673";
+  case kCastImmune:
+    return TextId::kCastTargetResists;
+  case kCastNothingToDo:
+    return TextId::kCastDoesNothing;
+  case kCastAllied:
+    return TextId::kCastOnAlly;
+  case kCastOwnInvisible:
+    return TextId::kCastOnOwnInvisible;
   default:
     return nullptr;
   }
@@ -64,7 +61,7 @@ CTaskCastTarget::~CTaskCastTarget()
 
 bool CTaskCastTarget::CanSelect(const MapPosition& cell)
 {
-  return m_marksTiles && CheckCell(cell) == 0;
+  return m_marksTiles && CheckCell(cell) == kCastAllowed;
 }
 
 void CTaskCastTarget::SetCursorIndex(int index)
@@ -96,7 +93,7 @@ bool CTaskCastTarget::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskCastTarget::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message != kCastTargetLeftDown)
+  if (message != WM_LBUTTONDOWN)
     return false;
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   return cell && ClickCell(*cell);
@@ -106,7 +103,7 @@ bool CTaskCastTarget::ClickCell(const MapPosition& cell)
 {
   CMemberScope running(this);
   const int code = CheckCell(cell);
-  if (code != 0)
+  if (code != kCastAllowed)
   {
     if (const char* text = RefusalText(code))
       m_box.Tell(ViewText(text));

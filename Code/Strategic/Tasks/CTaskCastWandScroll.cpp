@@ -2,6 +2,7 @@
 
 #include "App/Phases/CPhaseGame.h"
 #include "Data/Items/IItemExSpell.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/WandScrollChecks.h"
 #include "Strategic/Tasks/StratCursors.h"
 
@@ -33,7 +34,7 @@ int CTaskCastWandScroll::CursorFor(int code) const
 
 int CTaskCastWandScroll::ChooseCursor(int code)
 {
-  return code == 0 ? StratCursor::kValidTarget : StratCursor::kPlain;
+  return code == kCastAllowed ? StratCursor::kValidTarget : StratCursor::kPlain;
 }
 
 void CTaskCastWandScroll::SendCast(const MapPosition& cell)

@@ -14,13 +14,13 @@
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapOrderTargets.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
 namespace
 {
-constexpr std::uint16_t kDropRodLeftDown = 513;
 // The rod spot is always planned keeping off foreign stacks' surroundings.
 constexpr bool kDropRodAvoid = true;
 }
@@ -42,7 +42,7 @@ CTaskDropRod::~CTaskDropRod()
 int CTaskDropRod::CheckSpot(const MapPosition& cell) const
 {
   const CKelStack* stack = FindObjectAs<CKelStack>(GetPhase().GetObjectMap(), &GetStackId());
-  return stack != nullptr ? CheckRodSpotFor(MakeOrderView(), *stack, cell) : 1;
+  return stack != nullptr ? CheckRodSpotFor(MakeOrderView(), *stack, cell) : kCastInvalid;
 }
 
 bool CTaskDropRod::FindCursor(CInterfCursor** cursor, const POINT& point)
@@ -50,7 +50,7 @@ bool CTaskDropRod::FindCursor(CInterfCursor** cursor, const POINT& point)
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   if (!cell)
     return CTaskStrat::FindCursor(cursor, point);
-  SetCursor(CheckSpot(*cell) == 0 ? StratCursor::kRodSpot : StratCursor::kRodRefused);
+  SetCursor(CheckSpot(*cell) == kCastAllowed ? StratCursor::kRodSpot : StratCursor::kRodRefused);
   if (cursor != nullptr)
     *cursor = GetCursor();
   return true;
@@ -58,18 +58,18 @@ bool CTaskDropRod::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskDropRod::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  const std::optional<MapPosition> cell = message == kDropRodLeftDown ? CellUnderPoint(point) : std::nullopt;
+  const std::optional<MapPosition> cell = message == WM_LBUTTONDOWN ? CellUnderPoint(point) : std::nullopt;
   if (!cell)
     return CTaskStrat::OnMouseButton(message, point);
   switch (CheckSpot(*cell))
   {
-  case 0:
+  case kCastAllowed:
     return ClickSpot(*cell);
   case kRodTooClose:
-    m_box.Tell(ViewText("X005TA0356"));
+    m_box.Tell(ViewText(TextId::kRodTooClose));
     return CTaskStrat::OnMouseButton(message, point);
   case kRodAlliedLand:
-    m_box.Tell(ViewText("X005TA0647"));
+    m_box.Tell(ViewText(TextId::kRodOnAlliedLand));
     return CTaskStrat::OnMouseButton(message, point);
   default:
     return false;
@@ -85,7 +85,7 @@ bool CTaskDropRod::ClickSpot(const MapPosition& cell)
     if (found)
       GetPhase().GetStackRoster().SetDestination(GetStackId(), cell, m_path->GetPoints());
     if (view != nullptr)
-      view->ShowChatMessage(nullptr, found ? "" : ViewText("X005TA0636").c_str());
+      view->ShowChatMessage(nullptr, found ? "" : ViewText(TextId::kNoWayThere).c_str());
     return true;
   }
   if (!m_path->CanMoveNow())

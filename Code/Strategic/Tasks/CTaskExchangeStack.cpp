@@ -9,11 +9,6 @@
 #include "Strategic/Tasks/MapOrderTargets.h"
 #include "Strategic/Tasks/StratCursors.h"
 
-namespace
-{
-constexpr std::uint16_t kExchangeLeftDown = 513;
-}
-
 CTaskExchangeStack::CTaskExchangeStack(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection)
     : CTaskStackOrder(manager, phase, selection, "X005TA0157")
 {
@@ -42,7 +37,7 @@ bool CTaskExchangeStack::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskExchangeStack::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  const std::optional<MapPosition> cell = message == kExchangeLeftDown ? CellUnderPoint(point) : std::nullopt;
+  const std::optional<MapPosition> cell = message == WM_LBUTTONDOWN ? CellUnderPoint(point) : std::nullopt;
   const std::optional<CKelmoraID> partner = cell ? FindPartner(*cell) : std::nullopt;
   if (!partner)
     return CTaskStrat::OnMouseButton(message, point);

@@ -9,11 +9,6 @@
 #include "Strategic/Tasks/MapOrderTargets.h"
 #include "Strategic/Tasks/StratCursors.h"
 
-namespace
-{
-constexpr std::uint16_t kPickupDropLeftDown = 513;
-}
-
 CTaskPickupDrop::CTaskPickupDrop(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection)
     : CTaskStackOrder(manager, phase, selection, "X005TA0156")
 {
@@ -46,8 +41,7 @@ bool CTaskPickupDrop::FindCursor(CInterfCursor** cursor, const POINT& point)
 bool CTaskPickupDrop::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   CMemberScope running(this);
-  const std::optional<MapPosition> cell =
-      message == kPickupDropLeftDown ? CellUnderPoint(point) : std::nullopt;
+  const std::optional<MapPosition> cell = message == WM_LBUTTONDOWN ? CellUnderPoint(point) : std::nullopt;
   if (!cell || !FindBagSpot(*cell))
     return CTaskStrat::OnMouseButton(message, point);
   GetPhase().DropBag(GetStackId(), POINT{cell->x, cell->y});

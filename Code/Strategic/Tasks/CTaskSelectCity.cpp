@@ -13,11 +13,6 @@
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/StratCursors.h"
 
-namespace
-{
-constexpr std::uint16_t kSelectCityLeftDown = 513;
-}
-
 CTaskSelectCity::CTaskSelectCity(CTaskManager* manager, CPhaseGame& phase, IStratSelect& selection,
                                  const CKelmoraID& fortification)
     : CTaskStrat(manager, phase, selection), m_fortification(fortification)
@@ -66,8 +61,7 @@ bool CTaskSelectCity::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskSelectCity::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  const std::optional<MapPosition> cell =
-      message == kSelectCityLeftDown ? CellUnderPoint(point) : std::nullopt;
+  const std::optional<MapPosition> cell = message == WM_LBUTTONDOWN ? CellUnderPoint(point) : std::nullopt;
   const std::optional<CKelmoraID> found = cell ? FindCityAt(*cell) : std::nullopt;
   if (!found || !(*found == m_fortification))
     return CTaskStrat::OnMouseButton(message, point);

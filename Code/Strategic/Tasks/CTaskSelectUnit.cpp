@@ -32,12 +32,12 @@
 #include "Strategic/Tasks/IStratSelect.h"
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/CMainView.h"
 #include "Strategic/Views/ViewTexts.h"
 
 namespace
 {
-constexpr std::uint16_t kSelectUnitLeftDown = 513;
 constexpr const char* kSelectUnitMark = "GSYN0008";
 constexpr std::uint32_t kSelectUnitIdleMs = 20000;
 
@@ -128,7 +128,7 @@ bool CTaskSelectUnit::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   if (CTaskStrat::OnMouseButton(message, point))
     return true;
-  if (message != kSelectUnitLeftDown)
+  if (message != WM_LBUTTONDOWN)
     return false;
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   return cell && ClickCell(*cell, GetAsyncKeyState(VK_CONTROL) < 0);
@@ -280,7 +280,7 @@ bool CTaskSelectUnit::PlanPath(const MapPosition& cell, bool avoid)
 {
   const bool found = m_path->PlanPath(cell, avoid, false);
   if (auto* view = dynamic_cast<CMainView*>(GetPhase().GetCurrentScreen()))
-    view->ShowChatMessage(nullptr, found ? "" : ViewText("X005TA0636").c_str());
+    view->ShowChatMessage(nullptr, found ? "" : ViewText(TextId::kNoWayThere).c_str());
   return found;
 }
 

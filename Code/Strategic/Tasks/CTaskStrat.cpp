@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr std::uint16_t kLeftButtonDown = 513;
 
 CInterfCursor* MakeCursor(int index)
 {
@@ -131,7 +130,7 @@ bool CTaskStrat::FindCursor(CInterfCursor** cursor, const POINT& point)
 
 bool CTaskStrat::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message != kLeftButtonDown)
+  if (message != WM_LBUTTONDOWN)
     return false;
   const std::optional<MapPosition> cell = CellUnderPoint(point);
   return cell && (TrySelectStack(*cell) || TrySelectFortification(*cell));

@@ -6,6 +6,7 @@
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/RodChecks.h"
 
 #include <cstdlib>
@@ -64,6 +65,6 @@ bool IsBagSpot(const MapTargetView& view, const CKelStack& stack, bool hasItems,
 int CheckRodSpotFor(const MapTargetView& view, const CKelStack& stack, const MapPosition& cell)
 {
   if (MapOrderIsBusy(view, *stack.GetId()))
-    return 1;
+    return kCastInvalid;
   return CheckLeaderDropRod(*stack.GetId(), cell, view.map, false);
 }

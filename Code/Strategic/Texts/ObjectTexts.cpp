@@ -8,6 +8,7 @@
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Interface/Texts/InterfText.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <cstdint>
 
@@ -65,7 +66,7 @@ ky_string& CurrencyText(const CCurrency& currency, ky_string& out)
     int kind;
     const char* text;
   } kParts[] = {
-      {0, "X005TA0055"}, {4, "X005TA0056"}, {3, "X005TA0057"}, {2, "X005TA0058"}, {1, "X005TA0059"}};
+      {0, TextId::kGoldAmount}, {4, "X005TA0056"}, {3, "X005TA0057"}, {2, "X005TA0058"}, {1, "X005TA0059"}};
   out = "";
   bool first = true;
   for (const auto& part : kParts)

@@ -11,6 +11,7 @@
 #include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Interface/Texts/InterfText.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 namespace
@@ -59,15 +60,15 @@ ky_string& SummonDurationText(const CKelmoraID* typeId, ky_string& out)
 
 ky_string SpellInfoText(int level, const char* source, const char* modifier, const char* duration)
 {
-  ky_string text(InterfText(CKelmoraID("X005TA0438")));
+  ky_string text(InterfText(CKelmoraID(TextId::kLevelLine)));
   ReplacePlaceholderInt(text, "%LEVEL%", level);
-  text += InterfText(CKelmoraID("X005TA0136"));
+  text += InterfText(CKelmoraID(TextId::kSpellSource));
   ReplacePlaceholder(text, "%SOURCE%", source != nullptr ? source : "");
-  text += InterfText(CKelmoraID("X005TA0472"));
+  text += InterfText(CKelmoraID(TextId::kDescriptionLine));
   ReplacePlaceholder(text, "%DESC%", modifier != nullptr ? modifier : "");
   if (duration != nullptr)
   {
-    text += InterfText(CKelmoraID("X005TA0137"));
+    text += InterfText(CKelmoraID(TextId::kLastsTurns));
     ReplacePlaceholder(text, "%DURATION%", duration);
   }
   return text;

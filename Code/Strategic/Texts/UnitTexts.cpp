@@ -18,6 +18,7 @@
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Units/UnitUpgrades.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <algorithm>
 
@@ -47,10 +48,10 @@ ky_string ExperienceText(const CKelUnit& unit, const IUsSoldier& soldier, const 
   ky_string xp;
   if (IsUnitUpgradeBlocked(map, GetUnitContainerOwner(*unit.GetId(), map), *unit.GetId()))
   {
-    xp = InterfText(CKelmoraID("X005TA0648"));
+    xp = InterfText(CKelmoraID(TextId::kHighestLevel));
     return xp;
   }
-  xp = TextWith("X005TA0649", "%XP1%", unit.GetXp());
+  xp = TextWith(TextId::kExperienceOfNext, "%XP1%", unit.GetXp());
   ReplacePlaceholderInt(xp, "%XP2%", soldier.GetXpNext());
   return xp;
 }
@@ -67,8 +68,8 @@ ky_string& UnitDescriptionText(const CKelmoraID& unitId, const IKelmoraObjectMap
     return out;
   }
   out = kCentre;
-  out += TextWith("X005TA0435", "%NAME%", ownName ? unit->GetName() : soldier->GetName());
-  out += TextWith("X005TA0438", "%LEVEL%", soldier->GetLevel());
+  out += TextWith(TextId::kUnitNameLine, "%NAME%", ownName ? unit->GetName() : soldier->GetName());
+  out += TextWith(TextId::kLevelLine, "%LEVEL%", soldier->GetLevel());
   out += TextWith("X005TA0437", "%XP%", ExperienceText(*unit, *soldier, map).c_str());
   if (hitPoints)
   {
@@ -109,11 +110,11 @@ ky_string& UnitTypeInfoText(const CKelmoraID& typeId, const UnitTypeLines& lines
   }
   if (lines.name)
   {
-    out += TextWith("X005TA0435", "%NAME%", soldier->GetName());
+    out += TextWith(TextId::kUnitNameLine, "%NAME%", soldier->GetName());
   }
   if (lines.level)
   {
-    out += TextWith("X005TA0438", "%LEVEL%", soldier->GetLevel());
+    out += TextWith(TextId::kLevelLine, "%LEVEL%", soldier->GetLevel());
   }
   if (lines.experience)
   {

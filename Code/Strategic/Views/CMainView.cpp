@@ -27,6 +27,7 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
@@ -65,18 +66,12 @@ constexpr std::int32_t kKeyEnter = 13;
 constexpr std::int32_t kKeyEsc = 27;
 constexpr std::int32_t kKeyF5 = 116;
 constexpr int kRaceEntries = 4;
-constexpr std::uint32_t kMainViewRightDown = 516;
 constexpr std::int32_t kChatLength = 50;
 
 bool& ResourcePanelChosen()
 {
   static bool chosen = false;
   return chosen;
-}
-
-template <class Control> Control* Find(CDialogInterf* dialog, const char* name)
-{
-  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
 }
 
 RECT ControlRect(CDialogInterf* dialog, const char* name)
@@ -87,11 +82,7 @@ RECT ControlRect(CDialogInterf* dialog, const char* name)
 
 void SetText(CDialogInterf* dialog, const char* name, const std::string& text)
 {
-  if (auto* box = Find<CTextBoxInterf>(dialog, name))
-  {
-    box->SetText(text.c_str());
-    box->Invalidate();
-  }
+  ShowControlText(dialog, name, text.c_str());
 }
 
 const char* PlayerName(const IKelmoraObjectMap* map, const CKelmoraID& id)
@@ -246,7 +237,7 @@ CDialogInterf* CMainView::SetPanel(const char* name)
 
 CDialogInterf* CMainView::CreatePanel(const char* name)
 {
-  auto* oldReport = Find<CButtonInterf>(m_panelDialog, "BTN_REPORT");
+  auto* oldReport = FindControlAs<CButtonInterf>(m_panelDialog, "BTN_REPORT");
   const bool hadPanel = m_panelDialog != nullptr;
   const bool reportDisabled = oldReport != nullptr && oldReport->GetState() == IS_DISABLED;
   DeleteChildAt(m_panelIndex);
@@ -261,7 +252,7 @@ CDialogInterf* CMainView::CreatePanel(const char* name)
              new CToggleHandlerTempl<CMainView>(this, &CMainView::OnPanelToggle), kKeyF5);
   if (hadPanel && oldReport == nullptr)
     m_panelDialog->DeleteControl("BTN_REPORT");
-  else if (auto* report = Find<CButtonInterf>(m_panelDialog, "BTN_REPORT");
+  else if (auto* report = FindControlAs<CButtonInterf>(m_panelDialog, "BTN_REPORT");
            report != nullptr && reportDisabled)
     report->SetState(IS_DISABLED);
   return m_panelDialog;
@@ -269,7 +260,7 @@ CDialogInterf* CMainView::CreatePanel(const char* name)
 
 void CMainView::BindReport(CDialogInterf* panel)
 {
-  if (auto* report = Find<CButtonInterf>(panel, "BTN_REPORT"))
+  if (auto* report = FindControlAs<CButtonInterf>(panel, "BTN_REPORT"))
     report->SetClickHandler(new CButtonIntHandlerTempl<CMainView>(this, &CMainView::OnReport));
 }
 
@@ -278,7 +269,7 @@ void CMainView::ShowResourcePanel()
   CDialogInterf* panel = CreatePanel("DLG_ISO_RES");
   if (panel == nullptr)
     return;
-  if (auto* toggle = Find<CToggleButton>(panel, "TOG_RESS_PALL"))
+  if (auto* toggle = FindControlAs<CToggleButton>(panel, "TOG_RESS_PALL"))
     toggle->SetChecked(true);
   SetText(panel, "TXT_MANA_ORANGE", ViewText("X005TA0257"));
   SetText(panel, "TXT_MANA_WHITE", ViewText("X005TA0258"));
@@ -294,7 +285,7 @@ void CMainView::ShowMinimapPanel()
   CDialogInterf* panel = CreatePanel("DLG_ISO_PAL");
   if (panel == nullptr)
     return;
-  if (auto* toggle = Find<CToggleButton>(panel, "TOG_RESS_PALL"))
+  if (auto* toggle = FindControlAs<CToggleButton>(panel, "TOG_RESS_PALL"))
     toggle->SetChecked(false);
   if (panel->FindControl("IMG_PALMAP") != nullptr)
   {
@@ -372,7 +363,7 @@ void CMainView::FillRacePanel()
   {
     const CKelmoraID& id = ids[static_cast<std::size_t>(n - 1)];
     const std::string number = std::to_string(n);
-    if (auto* text = Find<CTextBoxInterf>(m_isoDialog, ("TXT_RACE_" + number).c_str()))
+    if (auto* text = FindControlAs<CTextBoxInterf>(m_isoDialog, ("TXT_RACE_" + number).c_str()))
     {
       text->SetText(std::to_string(cells[id]).c_str());
       text->SetToolTip(new CInterfToolTip(ViewText("X100TA0081").c_str(), 6));
@@ -382,10 +373,10 @@ void CMainView::FillRacePanel()
     const LRaceCategory* race = player != nullptr ? player->GetRaceCategory() : nullptr;
     // The entry's right button names the race it opens the page of.
     const std::string raceName = race != nullptr ? std::to_string(race->GetId()) : std::string();
-    if (auto* text = Find<CTextBoxInterf>(m_isoDialog, ("TXT_RACE_" + number).c_str()))
+    if (auto* text = FindControlAs<CTextBoxInterf>(m_isoDialog, ("TXT_RACE_" + number).c_str()))
       text->SetRClickHandler(new CTextBoxRClickHandlerTempl<CMainView>(this, &CMainView::OnRaceRightClick),
                              raceName.c_str());
-    auto* picture = Find<CPictureInterf>(m_isoDialog, ("IMG_RACE_" + number).c_str());
+    auto* picture = FindControlAs<CPictureInterf>(m_isoDialog, ("IMG_RACE_" + number).c_str());
     if (picture != nullptr)
       picture->SetRClickHandler(new CPictureRClickHandlerTempl<CMainView>(this, &CMainView::OnRaceRightClick),
                                 raceName.c_str());
@@ -399,7 +390,7 @@ void CMainView::FillRacePanel()
 
 void CMainView::OnRaceRightClick(std::uint32_t message, const char* name)
 {
-  if (message != kMainViewRightDown || name == nullptr || *name == '\0')
+  if (message != WM_RBUTTONDOWN || name == nullptr || *name == '\0')
     return;
   const int id = std::atoi(name);
   for (const LRaceCategory* race : {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF,
@@ -431,7 +422,7 @@ void CMainView::ShowChatMessage(ITransImage* image, const char* text)
   std::unique_ptr<ITransImage> owned(image);
   if (m_chatEntry || m_isoDialog == nullptr)
     return;
-  if (auto* sender = Find<CPictureInterf>(m_isoDialog, "IMG_SENDER"))
+  if (auto* sender = FindControlAs<CPictureInterf>(m_isoDialog, "IMG_SENDER"))
   {
     sender->SetImage(owned.release());
     sender->Invalidate();

@@ -34,6 +34,7 @@
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
@@ -76,6 +77,7 @@
 #include "Strategic/Tasks/MapCells.h"
 #include "Strategic/Tasks/MapObjectInfo.h"
 #include "Strategic/Tasks/StratCursors.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Views/AutoSaveName.h"
 #include "Strategic/Views/SpellPanel.h"
@@ -89,8 +91,6 @@ constexpr std::int32_t kKeyTab = 9;
 constexpr std::int32_t kStratKeyEsc = 27;
 constexpr std::uint16_t kKeyQ = 81;
 constexpr std::uint16_t kKeyF2 = 113;
-constexpr std::uint16_t kLeftButtonUp = 514;
-constexpr std::uint16_t kRightButtonDown = 516;
 constexpr const char* kStackPanel = "DLG_STRATEGIC";
 constexpr const char* kSpellPanel = "DLG_STRAT_SPELL";
 constexpr const char* kTurnPanel = "DLG_STRAT_WAIT";
@@ -155,11 +155,6 @@ bool IsOnControl(CDialogInterf* dialog, const char* name, const POINT& point)
   CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
   const RECT r = control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0};
   return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
-}
-
-template <class Control> Control* FindIn(CDialogInterf* dialog, const char* name)
-{
-  return dialog != nullptr ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
 }
 
 bool IsMapCommand(int type)
@@ -337,9 +332,9 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
   m_panelSubject.reset();
   const bool stack = kind == Panel::kStack;
   for (const char* name : {"BTN_REPORT"})
-    if (auto* button = FindIn<CButtonInterf>(GetPanelDialog(), name))
+    if (auto* button = FindControlAs<CButtonInterf>(GetPanelDialog(), name))
       button->SetState(stack ? IS_NORMAL : IS_DISABLED);
-  if (auto* options = FindIn<CButtonInterf>(GetIsoDialog(), "BTN_OPTIONS"))
+  if (auto* options = FindControlAs<CButtonInterf>(GetIsoDialog(), "BTN_OPTIONS"))
     options->SetState(stack ? IS_NORMAL : IS_DISABLED);
   switch (kind)
   {
@@ -353,7 +348,7 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
     CDialogInterf* panel = CreateScreenDialog(kSpellPanel);
     BindButton(panel, "BTN_CLOSE", kSpellPanel,
                new CButtonIntHandlerTempl<CStratInterf>(this, &CStratInterf::OnClosePanel), kStratKeyEsc);
-    if (auto* info = FindIn<CTextBoxInterf>(panel, "TXT_SPELL_INFO"))
+    if (auto* info = FindControlAs<CTextBoxInterf>(panel, "TXT_SPELL_INFO"))
     {
       info->SetEraseBgHandler(
           new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
@@ -373,7 +368,7 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
       // The face of the leader given the order.
       const IKelmoraObjectMap* map = GetPhase().GetObjectMap();
       const CKelStack* stack = FindObjectAs<CKelStack>(map, id);
-      SetCentredImage(FindIn<CPictureInterf>(panel, "IMG_SPELL_ICON"),
+      SetCentredImage(FindControlAs<CPictureInterf>(panel, "IMG_SPELL_ICON"),
                       stack != nullptr ? MakeLeaderTypeFace(map, *stack) : nullptr);
     }
     break;
@@ -381,7 +376,7 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
   case Panel::kTurn:
   {
     CDialogInterf* panel = CreateScreenDialog(kTurnPanel);
-    auto* face = FindIn<CPictureInterf>(panel, "IMG_LORD_FACE");
+    auto* face = FindControlAs<CPictureInterf>(panel, "IMG_LORD_FACE");
     if (face != nullptr)
       face->SetEraseBgHandler(
           new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
@@ -418,20 +413,20 @@ void CStratInterf::BindStackPanel()
   for (const char* name : {"BTN_GUARD", "BTN_DROP_ROD", "BTN_WAND_SCROLL"})
     SetButtonEnabled(name, false);
   const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
-  if (auto* turn = FindIn<CTextBoxInterf>(panel, "TXT_TURNNB"))
+  if (auto* turn = FindControlAs<CTextBoxInterf>(panel, "TXT_TURNNB"))
   {
     // "Turn 3", not a bare number the player has to guess the meaning of.
-    turn->SetText(
-        info != nullptr
-            ? ViewText("X005TA0047", {{"%NUMBER%", std::to_string(info->GetCurrentTurn().Get())}}).c_str()
-            : "");
+    turn->SetText(info != nullptr ? ViewText(TextId::kTurnNumber,
+                                             {{"%NUMBER%", std::to_string(info->GetCurrentTurn().Get())}})
+                                        .c_str()
+                                  : "");
     turn->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
   }
-  if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
+  if (auto* name = FindControlAs<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
     name->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
-  if (auto* leader = FindIn<CPictureInterf>(panel, "IMG_LEADER"))
+  if (auto* leader = FindControlAs<CPictureInterf>(panel, "IMG_LEADER"))
     leader->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CStratInterf>(this, &CStratInterf::EraseScreenBackground));
   UpdateNextLeaderButton();
@@ -445,7 +440,7 @@ void CStratInterf::SetButtonEnabled(const char* name, bool enabled)
 {
   if (!IsPanel(GetScreenDialog(), kStackPanel))
     return;
-  if (auto* button = FindIn<CButtonInterf>(GetScreenDialog(), name))
+  if (auto* button = FindControlAs<CButtonInterf>(GetScreenDialog(), name))
   {
     button->SetState(enabled ? IS_NORMAL : IS_DISABLED);
     button->Invalidate();
@@ -477,12 +472,12 @@ void CStratInterf::ShowLeaderPanel(const CKelmoraID* stackId)
            std::to_string(stack->GetMovement()) + " / " + std::to_string(stack->GetLeaderMoveAllowance(map));
   }
   SetButtonEnabled("BTN_GUARD", stack != nullptr && !GetPhase().GetStackRoster().IsDone(*stack->GetId()));
-  if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
+  if (auto* name = FindControlAs<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
   {
     name->SetText(text.c_str());
     name->Invalidate();
   }
-  if (auto* leader = FindIn<CPictureInterf>(panel, "IMG_LEADER"))
+  if (auto* leader = FindControlAs<CPictureInterf>(panel, "IMG_LEADER"))
     SetCentredImage(leader, stack != nullptr ? MakeLeaderFace(map, *stack) : nullptr);
 }
 
@@ -495,10 +490,10 @@ void CStratInterf::ShowFortificationPanel(const CFortification* fortification)
   KelmoraIconImgs::ImageList icon;
   if (icons)
     icons->GetCityIcon(icon, *fortification, GetPhase().GetObjectMap());
-  SetCentredImage(FindIn<CPictureInterf>(panel, "IMG_LEADER"), icon.empty() ? nullptr : icon.front());
+  SetCentredImage(FindControlAs<CPictureInterf>(panel, "IMG_LEADER"), icon.empty() ? nullptr : icon.front());
   for (std::size_t extra = 1; extra < icon.size(); ++extra)
     delete icon[extra];
-  if (auto* name = FindIn<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
+  if (auto* name = FindControlAs<CTextBoxInterf>(panel, "TXT_LEADER_NAME"))
   {
     name->SetText(
         ViewText("X005TA0399", {{"%NAME%", fortification->GetName() ? fortification->GetName() : ""}})
@@ -821,13 +816,13 @@ int CStratInterf::OnMouseButton(std::uint16_t message, const POINT& point)
     return 1;
   if (const int taken = CMainView::OnMouseButton(message, point))
     return taken;
-  if (message == kLeftButtonUp && IsPanel(GetScreenDialog(), kStackPanel))
+  if (message == WM_LBUTTONUP && IsPanel(GetScreenDialog(), kStackPanel))
   {
     if (IsOnControl(GetScreenDialog(), "IMG_LEADER", point) && m_selection)
       OpenSelection();
     return 1;
   }
-  if (message != kRightButtonDown)
+  if (message != WM_RBUTTONDOWN)
     return 0;
   ShowObjectInfo(point);
   return 1;
@@ -1044,7 +1039,7 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
     const auto* saved = static_cast<const CCmdGameSavedMsg*>(command);
     ShowChatMessage(nullptr, saved->IsSaved()
                                  ? ViewText("X005TA0582", {{"%SAVEGAME%", saved->GetName().c_str()}}).c_str()
-                                 : ViewText("X005TA0360").c_str());
+                                 : ViewText(TextId::kSaveFailed).c_str());
     break;
   }
   default:

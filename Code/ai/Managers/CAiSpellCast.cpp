@@ -17,6 +17,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Server/Actions/CServerActions.h"
+#include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/SpellChecks.h"
 #include "ai/Evaluation/DangerLists.h"
@@ -80,7 +81,7 @@ std::optional<MapPosition> CastCell(CAiContext& context, const TStrategicSpell& 
     for (const MapPosition& offset : SummonRing())
     {
       const MapPosition cell{target.x + offset.x, target.y + offset.y};
-      if (CheckSpellCast(*spell.GetId(), context.player, cell, context.map) == 0)
+      if (CheckSpellCast(*spell.GetId(), context.player, cell, context.map) == kCastAllowed)
       {
         cells.push_back(cell);
       }
@@ -116,7 +117,7 @@ bool TryCastSpell(CCurrency* budget, CAiContext& context, const CKelmoraID& spel
   const std::optional<MapPosition> cell = CastCell(context, *spell, ownStack, target);
   const CCurrency* cost = spell->GetCastingCost(*player->GetLordId());
   if (!cell || cost == nullptr || budget->IsAnyLess(*cost) ||
-      CheckSpellCast(spellId, context.player, *cell, context.map) != 0)
+      CheckSpellCast(spellId, context.player, *cell, context.map) != kCastAllowed)
   {
     return false;
   }

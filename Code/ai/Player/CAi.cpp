@@ -33,6 +33,7 @@
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Server/Actions/CServerActions.h"
+#include "Server/Battle/Driver/BattleQuestion.h"
 #include "Server/Rules/CBattleState.h"
 #include "Server/Rules/Income.h"
 #include "Server/Rules/Owners.h"
@@ -460,14 +461,9 @@ void CAi::OnNobleResult(const CCommandMsg& command)
 void CAi::AnswerBattle(const CCmdBattleChooseActionMsg& question)
 {
   CBattleState state;
-  if (!state.Read(question.GetState()))
-  {
-    return;
-  }
   BattleOffer offer;
-  offer.actions.assign(question.GetAllowedActions().begin(), question.GetAllowedActions().end());
-  offer.targetGroupId = question.GetTargetGroup();
-  offer.targets.assign(question.GetTargets().begin(), question.GetTargets().end());
+  if (!ReadBattleQuestion(question, state, offer))
+    return;
   // A computer player always fights with its own battle AI, whichever one
   // the server asks for the sides nobody plays.
   const BattleChoice choice = ChooseAiBattleAction(m_context.map, state, question.GetActingUnit(), offer);

@@ -2,6 +2,7 @@
 
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/ITransImage.h"

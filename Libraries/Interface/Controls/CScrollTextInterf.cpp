@@ -3,6 +3,7 @@
 #include "Base/RectHelpers.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/CDisplayMemory.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Display/Surfaces.h"
 #include "Engine/Text/CFormattedText.h"

@@ -5,7 +5,6 @@
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/PixelLines.h"
-#include "Engine/Display/SurfaceBlits.h"
 
 namespace
 {
@@ -23,18 +22,6 @@ bool ClipToDisplay(RECT& result, IDisplay* display, const RECT& rect)
 {
   const IDisplay::SSize size = *display->GetSize();
   return IntersectRect(result, rect, RECT{0, 0, size.width, size.height});
-}
-
-void FillDisplayRect(IDisplay* display, const RECT& rect, std::uint8_t index)
-{
-  RECT clipped;
-  if (!ClipToDisplay(clipped, display, rect))
-    return;
-  CDisplayLock lock;
-  if (!lock.Lock(display))
-    return;
-  FillSurfaceRect(lock.GetPixels(), display->GetPitch(), clipped.left, clipped.top,
-                  clipped.right - clipped.left, clipped.bottom - clipped.top, index);
 }
 
 void DrawControlFrame(IDisplay* display, const RECT& rect)

@@ -11,8 +11,6 @@ class IDisplay;
 // The primary display's palette index nearest to a colour 0xBBGGRR; 0
 // without a primary display.
 std::uint8_t NearestScreenIndex(std::uint32_t colour);
-// Fills the rectangle (right and bottom excluded) of a display, clipped to it.
-void FillDisplayRect(IDisplay* display, const RECT& rect, std::uint8_t index);
 // The bronze line just inside the rectangle: it shows a control without a
 // plate of its own (a field typed into, a picture that turns when clicked)
 // as something the player may use.

@@ -2,6 +2,7 @@
 
 #include "Base/RectHelpers.h"
 #include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/ITransImage.h"
@@ -100,16 +101,12 @@ void CDialogInterf::DrawBackground(IDisplay* display, const POINT& offset, const
       image->Draw(display, origin, &onSurface);
     return;
   }
-  CDisplayLock lock;
-  if (!lock.Lock(display))
-    return;
   // Clipped to the surface: a dialog partly off the screen fills only what
   // lies on it.
-  RECT fill{origin.x, origin.y, origin.x + (target.right - target.left),
-            origin.y + (target.bottom - target.top)};
-  if (IntersectRect(fill, fill, RECT{0, 0, size->width, size->height}))
-    FillSurfaceRect(lock.GetPixels(), display->GetPitch(), fill.left, fill.top, fill.right - fill.left,
-                    fill.bottom - fill.top, 0);
+  FillDisplayRect(display,
+                  RECT{origin.x, origin.y, origin.x + (target.right - target.left),
+                       origin.y + (target.bottom - target.top)},
+                  0);
 }
 
 void CDialogInterf::Draw(IDisplay* display)

@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr std::uint16_t kLeftButtonUp = 514;
 constexpr std::uint16_t kEscape = 27;
 
 template <class T> void RemoveFrom(std::vector<T*>& list, T* entry)
@@ -85,7 +84,7 @@ int CDragAndDropInterf::OnMouseButton(std::uint16_t message, const POINT& point)
       source->OnMouseButton(message, point);
     return CPopupInterf::OnMouseButton(message, point);
   }
-  if (message != kLeftButtonUp)
+  if (message != WM_LBUTTONUP)
     return CPopupInterf::OnMouseButton(message, point);
   IKelDropTarget* target = TargetAt(point);
   if (!target || !target->CanDrop(m_dragged, point))

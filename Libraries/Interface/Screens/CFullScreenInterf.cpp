@@ -1,8 +1,7 @@
 #include "Interface/Screens/CFullScreenInterf.h"
 
-#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Display/SurfaceBlits.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Tasks/CNullTask.h"
 #include "Interface/Tasks/CTaskManager.h"
@@ -31,14 +30,7 @@ void CFullScreenInterf::Draw(IDisplay* display)
 {
   if (!display)
     return;
-  {
-    CDisplayLock lock;
-    if (lock.Lock(display))
-    {
-      const IDisplay::SSize* size = display->GetSize();
-      FillSurfaceRect(lock.GetPixels(), display->GetPitch(), 0, 0, size->width, size->height, 0);
-    }
-  }
+  FillDisplay(display, 0);
   CInterface::Draw(display);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -53,8 +54,7 @@ CFileBrowser::CFileBrowser(const std::string& folder, const std::string& filter,
              new CButtonIntHandlerTempl<CFileBrowser>(this, &CFileBrowser::OnOk), kBrowserEnter);
   BindButton(dialog, "BTN_CANCEL", kBrowserDialog,
              new CButtonIntHandlerTempl<CFileBrowser>(this, &CFileBrowser::OnCancel), kBrowserEscape);
-  if (auto* title =
-          dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_TITLE")) : nullptr)
+  if (auto* title = FindControlAs<CTextBoxInterf>(dialog, "TXT_TITLE"))
     title->SetText(FilterTitle(filter).c_str());
   PaintBehindControls(
       dialog, painted::kTextBoxes,
@@ -94,8 +94,7 @@ void CFileBrowser::ShowFolder(const std::string& folder)
 void CFileBrowser::SetFolderText()
 {
   CDialogInterf* dialog = GetDialog();
-  if (auto* text =
-          dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_FOLDER")) : nullptr)
+  if (auto* text = FindControlAs<CTextBoxInterf>(dialog, "TXT_FOLDER"))
   {
     text->SetText(m_folder.c_str());
     text->Invalidate();

@@ -1,7 +1,7 @@
 #include "Terramaker/Menus/CMenuBase.h"
 
-#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
@@ -36,10 +36,6 @@ void CMenuBase::EraseBackground(IDisplay* display, const POINT& offset, const RE
 
 void CMenuBase::SetText(const char* control, const std::string& text)
 {
-  auto* box = m_dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(m_dialog->FindControl(control)) : nullptr;
-  if (box == nullptr)
-    return;
-  box->SetText(text.c_str());
-  box->Invalidate();
+  ShowControlText(m_dialog, control, text.c_str());
 }
 }

@@ -8,12 +8,14 @@
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEditBoxHandler.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Terramaker/App/EditorApp.h"
+#include "Terramaker/Helpers/EditorTextIds.h"
 #include "Terramaker/Menus/EditorMenuManager.h"
 #include "Terramaker/Session/FileNames.h"
 
@@ -98,7 +100,7 @@ CMenuNewMap::CMenuNewMap(EditorMenuManager& manager) : CMenuBase(manager, kNewMa
     m_size->SetSelected(0);
   }
   SetText("TXT_NAME", InterfText(CKelmoraID("X001TA0040")));
-  SetText("TXT_SIZE", InterfText(CKelmoraID("X110TA0015")));
+  SetText("TXT_SIZE", InterfText(CKelmoraID(TextId::kMapSize)));
   SetText("TXT_RACES", InterfText(CKelmoraID("X001TA0041")));
   for (const SNewMapRace& race : kNewMapRaces)
     SetText(race.label, NewMapRaceName(*race.race));
@@ -121,8 +123,7 @@ NewScenarioRequest CMenuNewMap::GetRequest() const
   CDialogInterf* dialog = GetDialog();
   for (const SNewMapRace& race : kNewMapRaces)
   {
-    auto* toggle =
-        dialog != nullptr ? dynamic_cast<CToggleButton*>(dialog->FindControl(race.toggle)) : nullptr;
+    auto* toggle = FindControlAs<CToggleButton>(dialog, race.toggle);
     if (toggle != nullptr && toggle->IsChecked())
       request.races.push_back(*race.race);
   }

@@ -4,6 +4,7 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Interface/Texts/InterfText.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
+#include "Terramaker/Helpers/EditorTextIds.h"
 
 namespace terramaker
 {
@@ -22,9 +23,10 @@ std::string BuildScenarioDescription(const CScenarioCatalogEntry& entry)
   ReplacePlaceholderInt(size, "%SIZEB%", entry.mapSize);
   const std::string creator = entry.creator.c_str();
   std::string text = DescriptionText("X110TA0002") + entry.description.c_str() + "\n";
-  text += DescriptionText("X110TA0015") + size.c_str() + "\n";
-  text += DescriptionText("X110TA0010") + (creator.empty() ? DescriptionText("X110TA0012") : creator) + "\n";
-  text += DescriptionText("X110TA0011") + DescriptionText(entry.sourceM ? "X010TA0001" : "X010TA0006") + "\n";
+  text += DescriptionText(TextId::kMapSize) + size.c_str() + "\n";
+  text += DescriptionText("X110TA0010") +
+          (creator.empty() ? DescriptionText(TextId::kUnknownValue) : creator) + "\n";
+  text += DescriptionText("X110TA0011") + DescriptionText(entry.sourceM ? TextId::kYes : TextId::kNo) + "\n";
   return text;
 }
 }

@@ -1,11 +1,17 @@
 #include "FakeAnimSounds.h"
 
 #include "Engine/Sound/CSSEndOfSampleHandler.h"
+#include "Sound/KelSound.h"
 
 #include <algorithm>
 
 namespace animtest
 {
+std::string EffectLine(SoundEffect effect)
+{
+  return std::string("effect ") + KelSound::EffectName(effect);
+}
+
 CFakeAnimSounds::~CFakeAnimSounds()
 {
   for (auto& entry : m_waiting)
@@ -30,9 +36,9 @@ int CFakeAnimSounds::Play(const std::string& line, CSSEndOfSampleHandler* handle
   return id;
 }
 
-int CFakeAnimSounds::PlayEffect(int index, CSSEndOfSampleHandler* handler)
+int CFakeAnimSounds::PlayEffect(SoundEffect effect, CSSEndOfSampleHandler* handler)
 {
-  return Play("effect " + std::to_string(index), handler);
+  return Play(EffectLine(effect), handler);
 }
 
 int CFakeAnimSounds::PlayLeaderMove(const CKelmoraID&, CSSEndOfSampleHandler* handler)

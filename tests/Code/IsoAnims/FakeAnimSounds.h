@@ -8,7 +8,10 @@
 
 namespace animtest
 {
-// Sounds that play nothing: each call is written to the log ("effect 14",
+// The log line of an effect: "effect " and the effect's sound name.
+std::string EffectLine(SoundEffect effect);
+
+// Sounds that play nothing: each call is written to the log ("effect SBATTLE",
 // "move", "dead move", "ack", "dead ack", "killed", "spell", "spell effect",
 // "hit", "stop 3"). While on, a sound plays under a new id and its handler
 // waits for End; while off, nothing plays and a handler hears 0 at once.
@@ -17,7 +20,7 @@ class CFakeAnimSounds : public IAnimSounds
 public:
   ~CFakeAnimSounds() override;
 
-  int PlayEffect(int index, CSSEndOfSampleHandler* handler) override;
+  int PlayEffect(SoundEffect effect, CSSEndOfSampleHandler* handler) override;
   int PlayLeaderMove(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler) override;
   int PlayDeadLeaderMove(const LRaceCategory* race, CSSEndOfSampleHandler* handler) override;
   int PlayLeaderMoveAck(const CKelmoraID& leaderType, CSSEndOfSampleHandler* handler) override;

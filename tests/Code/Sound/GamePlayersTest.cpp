@@ -10,6 +10,7 @@
 #include "Sound/BattleSounds.h"
 #include "Sound/CKelMusic.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 #include "SoundFixtures.h"
 #include "TestPaths.h"
 
@@ -65,10 +66,11 @@ TEST_F(GamePlayers, EffectsPlayByIndexAndNameAndHandlersAlwaysHearBack)
   EXPECT_FALSE(KelSound::Create(Path("sounds.wdb").c_str(), &log));
   const SmartPtr<KelSound> sounds = KelSound::Get();
 
-  // Index 10 names OCCUPY, like index 6.
-  EXPECT_STREQ(KelSound::EffectName(10), "OCCUPY");
+  // The land's occupation sounds OCCUPY, like a city's.
+  EXPECT_STREQ(KelSound::EffectName(SoundEffect::kOccupyLand), "OCCUPY");
+  EXPECT_STREQ(KelSound::EffectName(SoundEffect::kOccupyCity), "OCCUPY");
   HandlerLog played;
-  const int id = sounds->PlaySound(10, NewHandler(played));
+  const int id = sounds->PlaySound(SoundEffect::kOccupyLand, NewHandler(played));
   ASSERT_NE(id, 0);
   EXPECT_EQ(Pull(1)[0], 11);
   Pull(20);
@@ -85,7 +87,7 @@ TEST_F(GamePlayers, EffectsPlayByIndexAndNameAndHandlersAlwaysHearBack)
   for (const Case c : {Case{-1, false}, Case{43, false}, Case{1000, false}, Case{0, true}})
   {
     HandlerLog refused;
-    EXPECT_EQ(sounds->PlaySound(c.index, NewHandler(refused)), 0) << c.index;
+    EXPECT_EQ(sounds->PlaySound(static_cast<SoundEffect>(c.index), NewHandler(refused)), 0) << c.index;
     EXPECT_EQ(refused.calls, std::vector<int>{0}) << c.index;
     EXPECT_EQ(refused.deleted, 1) << c.index;
   }

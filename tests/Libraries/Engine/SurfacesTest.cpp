@@ -3,6 +3,7 @@
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/CDisplayMemory.h"
 #include "Engine/Display/CSavedBackground.h"
+#include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/PixelLines.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/CImageFill.h"
@@ -136,6 +137,22 @@ TEST_F(SurfacesTest, BlitsCopySkipFillAndRemap)
   EXPECT_EQ(BlitSurface(to.GetPixels(), 8, 0, 0, from.GetPixels(), 8, 0, 0, 2, 2), E_FAIL);
   EXPECT_EQ(FillSurfaceRect(to.GetPixels(), 8, 0, 0, 2, 2, 9), E_FAIL);
   EXPECT_EQ(to.GetPixels()[0], 0) << "nothing changes without the blitter";
+}
+
+// A screen filled partly off the display fills only what lies on it; one
+// wholly off it, or no display at all, fills nothing.
+TEST_F(SurfacesTest, DisplayFillsClipToTheDisplay)
+{
+  CDisplayMemory display(4, 3);
+  EXPECT_TRUE(FillDisplayRect(&display, RECT{-2, 1, 2, 9}, 5));
+  EXPECT_EQ(Pixels(display), (std::vector<uint8_t>{0, 0, 0, 0, 5, 5, 0, 0, 5, 5, 0, 0}));
+  EXPECT_FALSE(FillDisplayRect(&display, RECT{4, 0, 8, 3}, 6));
+  EXPECT_FALSE(FillDisplayRect(nullptr, RECT{0, 0, 1, 1}, 6));
+  EXPECT_TRUE(FillDisplay(&display, 7));
+  EXPECT_EQ(Pixels(display), std::vector<uint8_t>(12, 7));
+  CDisplayLock held;
+  ASSERT_TRUE(held.Lock(&display));
+  EXPECT_FALSE(FillDisplay(&display, 8)) << "a display locked elsewhere";
 }
 
 TEST_F(SurfacesTest, ClipBlitRectMovesTheSourceWithTheDestination)

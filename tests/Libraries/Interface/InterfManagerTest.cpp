@@ -164,7 +164,7 @@ TEST_F(InterfManagerTest, InputGoesToTheTopAndTheAddOns)
 {
   CLoggingScreen a("A", log, kRed);
   const int before = Dib().PendingPresents();
-  manager->OnButton(513, 0, POINT{5, 5});
+  manager->OnButton(WM_LBUTTONDOWN, 0, POINT{5, 5});
   EXPECT_EQ(Dib().PendingPresents(), before + 1) << "the cursor asks for a present without a top interface";
 
   manager->ShowInterface(&a);
@@ -188,7 +188,7 @@ TEST_F(InterfManagerTest, InputGoesToTheTopAndTheAddOns)
 
   log.clear();
   manager->OnAppActivate(false);
-  manager->OnButton(516, 0, POINT{1, 1});
+  manager->OnButton(WM_RBUTTONDOWN, 0, POINT{1, 1});
   EXPECT_EQ(log, (std::vector<std::string>{"off A app", "button A 516"}));
   manager->HideInterface(&a);
 }

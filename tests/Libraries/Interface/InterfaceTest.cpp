@@ -158,7 +158,7 @@ TEST_F(InterfaceTest, InputTravelsDownTheTreeByState)
                             static_cast<CInterface*>(taker), static_cast<CInterface*>(last)})
     parent.AddChild(child);
 
-  EXPECT_EQ(parent.OnMouseButton(513, POINT{1, 1}), 7);
+  EXPECT_EQ(parent.OnMouseButton(WM_LBUTTONDOWN, POINT{1, 1}), 7);
   EXPECT_EQ(log, (std::vector<std::string>{"button first", "button taker"}))
       << "disabled children get no button";
   log.clear();
@@ -171,7 +171,7 @@ TEST_F(InterfaceTest, InputTravelsDownTheTreeByState)
   log.clear();
 
   parent.SetState(IS_DISABLED);
-  EXPECT_EQ(parent.OnMouseButton(513, POINT{1, 1}), 0);
+  EXPECT_EQ(parent.OnMouseButton(WM_LBUTTONDOWN, POINT{1, 1}), 0);
   EXPECT_EQ(parent.OnKey(VK_RETURN, 1), 0);
   EXPECT_TRUE(log.empty());
   parent.OnMouseMove(POINT{2, 2});

@@ -6,6 +6,8 @@
 #include "Interface/Texts/InterfText.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Sound/SoundEffect.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player)
 {
@@ -28,12 +30,13 @@ std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, co
 AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted)
 {
   if (!isAnswer)
-    return {"X005TA0291", kBrokenAllianceSound};
-  return accepted ? AllianceNotice{"X005TA0290", kAllianceSound}
-                  : AllianceNotice{"X005TA0300", kRefusedAllianceSound};
+    return {"X005TA0291", SoundEffect::kBrokenAlliance};
+  return accepted ? AllianceNotice{"X005TA0290", SoundEffect::kAlliance}
+                  : AllianceNotice{"X005TA0300", SoundEffect::kRefusedAlliance};
 }
 
 std::string TradeAnswerText(const std::string& buyerName, bool accepted)
 {
-  return ViewText("X005TA0302", {{"%PLAYER%", buyerName}}) + ViewText(accepted ? "X005TA0038" : "X005TA0037");
+  return ViewText(TextId::kPlayerLine, {{"%PLAYER%", buyerName}}) +
+         ViewText(accepted ? "X005TA0038" : "X005TA0037");
 }

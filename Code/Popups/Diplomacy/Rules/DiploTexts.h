@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sound/SoundEffect.h"
 #include "Strategic/Views/ViewTexts.h"
 
 #include <string>
@@ -17,17 +18,11 @@ std::string DiploRaceName(const IKelmoraObjectMap* map, const CKelmoraID& player
 // The text with "%PLAYER%" and "%RACE%" of the player.
 std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, const CKelmoraID& player);
 
-// The sound effects of diplomacy, by their index in the effect table.
-constexpr int kGiveGoldSound = 32;
-constexpr int kAllianceSound = 37;
-constexpr int kRefusedAllianceSound = 38;
-constexpr int kBrokenAllianceSound = 39;
-
 // What the other side's answer to an alliance, or its break, tells.
 struct AllianceNotice
 {
   const char* textId = nullptr;
-  int sound = 0;
+  SoundEffect sound = SoundEffect::kAlliance;
 };
 AllianceNotice AllianceNoticeFor(bool isAnswer, bool accepted);
 

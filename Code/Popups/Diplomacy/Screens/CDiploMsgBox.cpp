@@ -90,6 +90,6 @@ void CDiploMsgBox::OnNo()
 
 void CDiploMsgBox::OnFaceRightButton(std::uint32_t message, const char*)
 {
-  if (message == kDiploRightButton && m_phase != nullptr)
+  if (message == WM_RBUTTONDOWN && m_phase != nullptr)
     m_phase->ShowEncyclopedia(m_other, 0);
 }

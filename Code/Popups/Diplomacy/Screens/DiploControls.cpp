@@ -14,6 +14,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -104,7 +105,7 @@ CPictureInterf* SetDiploPicture(CDialogInterf* dialog, const char* name, ITransI
       image != nullptr && frameKind != 0 ? CBorderedImg::Create(frameKind, image) : image);
   std::unique_ptr<CEraseBgHandler> eraser(erase);
   std::unique_ptr<CPictureRClickHandler> rightButton(onRightButton);
-  auto* picture = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl(name)) : nullptr;
+  auto* picture = FindControlAs<CPictureInterf>(dialog, name);
   if (picture == nullptr)
     return nullptr;
   if (eraser)

@@ -14,7 +14,6 @@ class ITransImage;
 // What the diplomacy popups share: the lords' portraits and their pictures.
 
 // The right mouse button's message.
-constexpr std::uint32_t kDiploRightButton = 516;
 // The frames of the portraits and pictures (CBorderedImg kinds).
 constexpr int kSmallPortraitFrame = 3;
 constexpr int kLargePortraitFrame = 4;

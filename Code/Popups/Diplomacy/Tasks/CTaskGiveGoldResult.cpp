@@ -5,6 +5,7 @@
 #include "Popups/Diplomacy/Rules/DiploTexts.h"
 #include "Popups/Diplomacy/Screens/CDiploMsgBox.h"
 #include "Popups/Diplomacy/Screens/CDiploMsgBoxHandler.h"
+#include "Sound/SoundEffect.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ CTaskGiveGoldResult::CTaskGiveGoldResult(CTaskManager* manager, CPhaseGame* phas
   Show(new CDiploMsgBox(
       this, phase, giver, text.c_str(), true,
       new CDiploMsgBoxHandlerTempl<CTaskGiveGoldResult>(this, &CTaskGiveGoldResult::OnClose)));
-  PlayEffect(kGiveGoldSound);
+  PlayEffect(SoundEffect::kGiveGold);
 }
 
 void CTaskGiveGoldResult::OnClose(CDiploMsgBox*, bool)

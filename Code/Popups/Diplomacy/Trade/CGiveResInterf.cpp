@@ -10,6 +10,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
@@ -60,7 +61,7 @@ void CGiveResInterf::OnAmountOk()
   if (GetAmount() > 0)
   {
     GetGamePhase()->GiveResource(m_receiver, GetAmount());
-    PlayPopupSound(kGiveGoldSound);
+    PlayPopupSound(SoundEffect::kGiveGold);
   }
   Close();
 }

@@ -17,6 +17,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Sound/SoundEffect.h"
 
 #include <cstring>
 #include <string>
@@ -24,7 +25,6 @@
 namespace
 {
 constexpr const char* kOfferDialog = "DLG_OFFER";
-constexpr int kOfferOpenSound = 20;
 }
 
 COfferInterf::COfferInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& proposer,
@@ -59,7 +59,7 @@ COfferInterf::COfferInterf(ITask* openingTask, CPhaseGame* phase, const CKelmora
                   new CPictureRClickHandlerTempl<COfferInterf>(this, &COfferInterf::OnPictureRightButton));
   SetControlEraser(dialog, "IMG_GOLD", NewEraser());
   ShowGold();
-  PlayPopupSound(kOfferOpenSound);
+  PlayPopupSound(SoundEffect::kBookPopup);
 }
 
 COfferInterf::~COfferInterf()
@@ -136,7 +136,7 @@ void COfferInterf::OnObjectChanged(IKelScenarioObject* object)
 
 void COfferInterf::OnPictureRightButton(std::uint32_t message, const char* name)
 {
-  if (message != kDiploRightButton || name == nullptr)
+  if (message != WM_RBUTTONDOWN || name == nullptr)
     return;
   m_phase->ShowEncyclopedia(std::strcmp(name, "IMG_FACE2") == 0 ? m_proposer : m_thing, 0);
 }

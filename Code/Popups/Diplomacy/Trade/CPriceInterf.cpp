@@ -10,6 +10,7 @@
 #include "Popups/Diplomacy/Rules/GoldAmounts.h"
 #include "Popups/Diplomacy/Screens/DiploControls.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Sound/SoundEffect.h"
 
 #include <cstring>
 #include <string>
@@ -18,7 +19,6 @@ namespace
 {
 constexpr std::int32_t kPriceUpKey = 38;
 constexpr std::int32_t kPriceDownKey = 40;
-constexpr int kPriceOpenSound = 20;
 }
 
 CPriceInterf::CPriceInterf(const char* dialogName, ITask* openingTask, CPhaseGame* phase)
@@ -43,7 +43,7 @@ CPriceInterf::CPriceInterf(const char* dialogName, ITask* openingTask, CPhaseGam
   SetInfo("");
   SetAction("");
   ShowAmount(0);
-  PlayPopupSound(kPriceOpenSound);
+  PlayPopupSound(SoundEffect::kBookPopup);
 }
 
 CPriceInterf::~CPriceInterf() = default;
@@ -126,7 +126,7 @@ void CPriceInterf::OnItemRightButton(std::uint32_t) {}
 
 void CPriceInterf::ShowPage(std::uint32_t message, const CKelmoraID& subject)
 {
-  if (message == kDiploRightButton && m_phase != nullptr)
+  if (message == WM_RBUTTONDOWN && m_phase != nullptr)
     m_phase->ShowEncyclopedia(subject, 0);
 }
 

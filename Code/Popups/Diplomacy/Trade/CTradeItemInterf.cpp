@@ -7,14 +7,13 @@
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Minimap/CPalMapInterf.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -36,14 +35,14 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Items/CKelItem.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
 constexpr const char* kTradeItemDialog = "DLG_TRADE_ITEM";
 constexpr std::uint32_t kTradeItemBlinkInterval = 200;
-constexpr int kTradeItemOpenSound = 18;
-constexpr int kTradeItemCloseSound = 19;
 constexpr int kTradeItemTextGap = 5;
 constexpr int kTradeItemTextMargin = 3;
 }
@@ -109,12 +108,12 @@ CTradeItemInterf::CTradeItemInterf(ITask* openingTask, CPhaseGame* phase, const 
         new CLBoxRClickHandlerTempl<CTradeItemInterf>(this, &CTradeItemInterf::OnItemRightButton));
   }
   ShowCityItems(0);
-  PlayPopupSound(kTradeItemOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CTradeItemInterf::~CTradeItemInterf()
 {
-  PlayPopupSound(kTradeItemCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
   if (m_timer != 0)
     if (const SmartPtr<CUIManager> shell = CUIManager::Get())
       shell->RemoveTimer(m_timer);
@@ -146,7 +145,7 @@ bool CTradeItemInterf::OnCitySelected(int index, bool select, POINT*)
 
 void CTradeItemInterf::OnCityRightButton(unsigned message, int index, const POINT&)
 {
-  if (message == kDiploRightButton && index >= 0 && index < static_cast<int>(m_cities.size()))
+  if (message == WM_RBUTTONDOWN && index >= 0 && index < static_cast<int>(m_cities.size()))
     m_phase->ShowEncyclopedia(m_cities[static_cast<std::size_t>(index)].id, 0);
 }
 
@@ -165,15 +164,13 @@ void CTradeItemInterf::ShowCityItems(int index)
   }
   m_groups = std::make_unique<CItemCount>(items, map, nullptr, nullptr);
   CDialogInterf* dialog = GetDialog();
-  if (auto* list = dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_RINVENTORY"))
-                                     : nullptr)
+  if (auto* list = FindControlAs<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"))
   {
     list->SetItemCount(m_groups->GetSize());
     list->SetSelectedIndex(m_groups->GetSize() > 0 ? 0 : -1);
     list->Invalidate();
   }
-  if (auto* trade =
-          dialog != nullptr ? dynamic_cast<CButtonInterf*>(dialog->FindControl("BTN_TRADE")) : nullptr)
+  if (auto* trade = FindControlAs<CButtonInterf>(dialog, "BTN_TRADE"))
   {
     trade->SetState(m_groups->GetSize() > 0 ? IS_NORMAL : IS_DISABLED);
     trade->Invalidate();
@@ -206,20 +203,15 @@ void CTradeItemInterf::DrawItemLine(IDisplay* display, const RECT* rect, Interfa
     }
     delete icons[n];
   }
-  const std::string text = ViewText(
-      "X005TA0500", {{"%NAME%", item->GetName() != nullptr ? item->GetName() : ""},
-                     {"%VALUE%", std::to_string(item->GetValue() != nullptr ? item->GetValue()->Get(0) : 0)},
-                     {"%NUM%", std::to_string(m_groups->GetTypeCount(*type))}});
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (renderer && lock.Lock(display))
-  {
-    POINT end{0, 0};
-    renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                   RECT{left + kTradeItemTextGap, kTradeItemTextMargin, size->width - kTradeItemTextMargin,
-                        size->height - kTradeItemTextMargin},
-                   InInterfaceInk(text.c_str()).c_str(), false);
-  }
+  const std::string text =
+      ViewText(TextId::kItemValueCount,
+               {{"%NAME%", item->GetName() != nullptr ? item->GetName() : ""},
+                {"%VALUE%", std::to_string(item->GetValue() != nullptr ? item->GetValue()->Get(0) : 0)},
+                {"%NUM%", std::to_string(m_groups->GetTypeCount(*type))}});
+  DrawInkText(display,
+              RECT{left + kTradeItemTextGap, kTradeItemTextMargin, size->width - kTradeItemTextMargin,
+                   size->height - kTradeItemTextMargin},
+              text.c_str());
   if (selected)
     DrawHighlightFrame(display);
 }
@@ -233,15 +225,14 @@ void CTradeItemInterf::OnItemDoubleClick(int index)
 void CTradeItemInterf::OnItemRightButton(unsigned message, int index, const POINT&)
 {
   const CKelmoraID* item = m_groups ? m_groups->GetGroupItem(index) : nullptr;
-  if (message == kDiploRightButton && item != nullptr)
+  if (message == WM_RBUTTONDOWN && item != nullptr)
     m_phase->ShowEncyclopedia(*item, 0);
 }
 
 void CTradeItemInterf::TradeSelectedItem()
 {
   CDialogInterf* dialog = GetDialog();
-  auto* list =
-      dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_RINVENTORY")) : nullptr;
+  auto* list = FindControlAs<CListBoxInterf>(dialog, "MLBOX_RINVENTORY");
   const int index = list != nullptr ? list->GetSelectedIndex() : 0;
   const CKelmoraID* item = m_groups ? m_groups->GetGroupItem(index) : nullptr;
   if (item == nullptr || m_diplomacy == nullptr || m_selected >= static_cast<int>(m_cities.size()))

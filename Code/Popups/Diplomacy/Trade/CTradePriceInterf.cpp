@@ -6,6 +6,7 @@
 #include "Popups/Diplomacy/Rules/DiploTexts.h"
 #include "Popups/Diplomacy/Screens/DiploControls.h"
 #include "Popups/Tasks/ClosePopup.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
@@ -38,7 +39,7 @@ void CTradePriceInterf::OnAmountOk()
   phase->ProposeTrade(m_receiver, m_thing, m_holder, GetAmount());
   ITask* task = GetOpeningTask();
   const std::string wait =
-      ViewText("X005TA0302", {{"%PLAYER%", DiploPlayerName(phase->GetObjectMap(), m_receiver)}});
+      ViewText(TextId::kPlayerLine, {{"%PLAYER%", DiploPlayerName(phase->GetObjectMap(), m_receiver)}});
   HideDiploPopup(this);
   ReplacePopupTask(
       task, new CTaskMsgBox(task->GetTaskManager(), wait.c_str(), kTradeWaitBox, nullptr, nullptr, false));

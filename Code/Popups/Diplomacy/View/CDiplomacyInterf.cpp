@@ -14,6 +14,7 @@
 #include "Interface/Controls/CScrollTextInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
@@ -38,7 +39,9 @@
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/SpellChoices.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <set>
 #include <string>
@@ -48,16 +51,9 @@ namespace
 constexpr std::uint32_t kDiploBlinkInterval = 200;
 constexpr std::uint32_t kDiploFrameColour = 0x00E1E1;
 constexpr int kDiploGaugePositions = 101;
-constexpr int kDiploOpenSound = 18;
-constexpr int kDiploCloseSound = 19;
 constexpr std::int32_t kDiploMsgOneButton = 0;
 constexpr std::int32_t kDiploMsgYesNo = 1;
 constexpr std::int32_t kDiploMsgWaiting = 2;
-
-template <class T> T* DiploFind(CDialogInterf* dialog, const std::string& name)
-{
-  return dialog != nullptr ? dynamic_cast<T*>(dialog->FindControl(name.c_str())) : nullptr;
-}
 
 // Selects the player of one portrait.
 class CDiploPortraitHandler : public CButtonIntHandler
@@ -85,7 +81,7 @@ CDiplomacyInterf::CDiplomacyInterf(CPhaseGame& phase) : CMainView(phase, "DLG_DI
   CollectRelationControls();
   BindButtons();
   SelectPlayer(0);
-  PlayPopupSound(kDiploOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CDiplomacyInterf::~CDiplomacyInterf()
@@ -94,7 +90,7 @@ CDiplomacyInterf::~CDiplomacyInterf()
     if (const SmartPtr<CUIManager> shell = CUIManager::Get())
       shell->RemoveTimer(m_timer);
   SetMarks(true);
-  PlayPopupSound(kDiploCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 void CDiplomacyInterf::EraseInfoBackground(IDisplay* display, const POINT& offset, const RECT& rect)
@@ -129,9 +125,9 @@ void CDiplomacyInterf::BuildInfoDialog()
     for (const std::string& name : {"TXT_RACE" + number, "IMG_TENDENCY" + number + "_L",
                                     "IMG_TENDENCY" + number + "_R", "IMG_TENDENCYA" + number})
     {
-      if (DiploFind<CTextBoxInterf>(m_info, name) != nullptr)
+      if (FindControlAs<CTextBoxInterf>(m_info, name) != nullptr)
         SetControlText(m_info, name.c_str(), "", eraser());
-      else if (DiploFind<CPictureInterf>(m_info, name) != nullptr)
+      else if (FindControlAs<CPictureInterf>(m_info, name) != nullptr)
         SetControlEraser(m_info, name.c_str(), eraser());
     }
   }
@@ -157,15 +153,15 @@ void CDiplomacyInterf::BuildPortraits()
 void CDiplomacyInterf::CollectRelationControls()
 {
   for (std::size_t n = 0; n < kSlots; ++n)
-    m_names[n] = DiploFind<CTextBoxInterf>(m_info, "TXT_RACE" + std::to_string(n + 1));
+    m_names[n] = FindControlAs<CTextBoxInterf>(m_info, "TXT_RACE" + std::to_string(n + 1));
   for (std::size_t n = 1; n < kSlots; ++n)
   {
     const std::string number = std::to_string(n);
     RelationSlot& slot = m_relationSlots[n];
-    slot.war = DiploFind<CPictureInterf>(m_info, "IMG_TENDENCY" + number + "_L");
-    slot.peace = DiploFind<CPictureInterf>(m_info, "IMG_TENDENCY" + number + "_R");
-    slot.arrow = DiploFind<CPictureInterf>(m_info, "IMG_TENDENCYA" + number);
-    slot.gauge = DiploFind<CScrollBarInterf>(m_info, "SCRL_TEND_" + number);
+    slot.war = FindControlAs<CPictureInterf>(m_info, "IMG_TENDENCY" + number + "_L");
+    slot.peace = FindControlAs<CPictureInterf>(m_info, "IMG_TENDENCY" + number + "_R");
+    slot.arrow = FindControlAs<CPictureInterf>(m_info, "IMG_TENDENCYA" + number);
+    slot.gauge = FindControlAs<CScrollBarInterf>(m_info, "SCRL_TEND_" + number);
     if (slot.gauge == nullptr)
       continue;
     if (n < m_players.size())
@@ -290,7 +286,7 @@ void CDiplomacyInterf::UpdateButtons()
   };
   for (const auto& [name, enabled] : states)
   {
-    auto* button = DiploFind<CButtonInterf>(GetScreenDialog(), name);
+    auto* button = FindControlAs<CButtonInterf>(GetScreenDialog(), name);
     if (button == nullptr)
       continue;
     const InterfaceState wanted = enabled ? IS_NORMAL : IS_DISABLED;
@@ -414,7 +410,7 @@ void CDiplomacyInterf::OnProposeAllianceAnswer(CKelmoraMsgBox*, bool yes)
   UpdateRelations();
   // Waits, without a button, until the answer's task takes its place.
   const std::string wait =
-      ViewText("X005TA0302", {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
+      ViewText(TextId::kPlayerLine, {{"%PLAYER%", DiploPlayerName(GetPhase().GetObjectMap(), m_selected)}});
   SetTask(new CTaskMsgBox(GetTaskManager(), wait.c_str(), kDiploMsgWaiting, nullptr, nullptr, false));
 }
 
@@ -433,7 +429,7 @@ void CDiplomacyInterf::OnBreakAllianceAnswer(CKelmoraMsgBox*, bool yes)
   if (!yes)
     return;
   GetPhase().BreakAlliance(m_selected);
-  PlayPopupSound(kBrokenAllianceSound);
+  PlayPopupSound(SoundEffect::kBrokenAlliance);
   UpdateRelations();
 }
 
@@ -460,7 +456,7 @@ void CDiplomacyInterf::Draw(IDisplay* display)
 
 int CDiplomacyInterf::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kDiploRightButton && m_info != nullptr)
+  if (message == WM_RBUTTONDOWN && m_info != nullptr)
   {
     const auto contains = [&](const RECT& r)
     { return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom; };

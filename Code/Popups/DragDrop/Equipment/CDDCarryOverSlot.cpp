@@ -5,7 +5,6 @@
 
 namespace
 {
-constexpr std::uint16_t kCarryOverSlotButtonDown = 513;
 
 const CKelmoraID* CarryOverSlotOwner(const IKelmoraObjectMap* map)
 {
@@ -21,7 +20,7 @@ CDDCarryOverSlot::CDDCarryOverSlot(IKelDropManager* manager, const RECT& rect, I
 
 void CDDCarryOverSlot::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kCarryOverSlotButtonDown)
+  if (message == WM_LBUTTONDOWN)
     CDDEquip::OnMouseButton(message, point);
 }
 

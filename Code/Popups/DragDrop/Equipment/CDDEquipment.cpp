@@ -23,8 +23,6 @@
 
 namespace
 {
-constexpr std::uint16_t kEquipmentButtonDown = 513;
-constexpr std::uint16_t kEquipmentRightDown = 516;
 
 // The leader's refusal of an equipment item, or null when it may wear it.
 const char* EquipmentRefusal(const LItemCategory& category, IUsStackLeader* leader, const CKelUnit* unit)
@@ -78,9 +76,9 @@ void CDDEquipment::OnMouseButton(std::uint16_t message, const POINT& point)
   CPhase* phase = m_screen ? m_screen->GetPhase() : nullptr;
   if (phase && GetOwnerId() && phase->IsObjectBusy(*GetOwnerId()))
     return;
-  if (message == kEquipmentButtonDown)
+  if (message == WM_LBUTTONDOWN)
     CDDEquip::OnMouseButton(message, point);
-  else if (message == kEquipmentRightDown && GetItem() != nullptr && m_screen != nullptr)
+  else if (message == WM_RBUTTONDOWN && GetItem() != nullptr && m_screen != nullptr)
     m_screen->ShowEncyclopedia(*GetItem(), 0);
 }
 

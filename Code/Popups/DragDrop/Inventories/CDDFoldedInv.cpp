@@ -11,6 +11,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +21,7 @@ namespace
 // The count text of a line: the count with two blanks behind.
 std::string FoldedInvCountText(int count)
 {
-  std::string text = InterfText(CKelmoraID("X005TA0323"));
+  std::string text = InterfText(CKelmoraID(TextId::kItemCount));
   const std::string placeholder = "%NUM%";
   const std::size_t at = text.find(placeholder);
   if (at != std::string::npos)

@@ -24,6 +24,7 @@
 #include "Scenario/Visitors/Items/CVisitorUnEquipItem.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
@@ -162,7 +163,7 @@ void CDDFoldedInvDisplay::AnswerPurchase(CKelmoraMsgBox*, bool yes)
     if (m_offer)
       m_offer->ConfirmPurchase();
     if (SmartPtr<KelSound> sound = KelSound::Get())
-      sound->PlaySound(25, nullptr);
+      sound->PlaySound(SoundEffect::kBuyItem, nullptr);
   }
   else
   {

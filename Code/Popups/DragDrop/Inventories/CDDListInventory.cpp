@@ -11,11 +11,6 @@
 #include "Popups/DragDrop/Frames/DropState.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
 
-namespace
-{
-constexpr unsigned kListInventoryRightDown = 516;
-}
-
 CDDListInventory::CDDListInventory(IKelDropManager* manager, CListBoxInterf* listBox,
                                    const CKelmoraID* ownerId, IKelmoraObjectMap* map)
     : m_listBox(listBox), m_manager(manager),
@@ -56,8 +51,7 @@ void CDDListInventory::OnDisplayLine(IDisplay* display, const RECT* rect, Interf
 
 bool CDDListInventory::OnListClick(unsigned message, int line, const POINT&)
 {
-  const CKelmoraID* subject =
-      message == kListInventoryRightDown && line >= 0 ? GetLineSubject(line) : nullptr;
+  const CKelmoraID* subject = message == WM_RBUTTONDOWN && line >= 0 ? GetLineSubject(line) : nullptr;
   if (auto* screen = dynamic_cast<CKelDragDropInterf*>(m_manager); screen != nullptr && subject != nullptr)
     screen->ShowEncyclopedia(*subject, GetPageMode());
   return true;

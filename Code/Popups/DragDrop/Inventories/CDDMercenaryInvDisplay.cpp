@@ -13,6 +13,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
 #include "Server/Rules/UnitLookups.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <string>
 
@@ -52,7 +53,7 @@ void CDDMercenaryInvDisplay::DrawItemLine(IDisplay* display, const RECT*, Interf
   IUsSoldier* soldier = CastToSoldier(FindGameUnitType(GetIds()[static_cast<std::size_t>(line)]));
   if (soldier == nullptr)
     return;
-  ky_string price(InterfText(CKelmoraID("X005TA0490")));
+  ky_string price(InterfText(CKelmoraID(TextId::kPrice)));
   ReplacePlaceholderInt(price, "%PRICE%",
                         soldier->GetEnrollCost() ? static_cast<std::int16_t>(soldier->GetEnrollCost()->Get(0))
                                                  : 0);

@@ -11,6 +11,7 @@
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 CKelDropItemList::CKelDropItemList(IKelDropManager* manager, CListBoxInterf* listBox, IKelmoraObjectMap* map,
                                    const CKelmoraID& player)
@@ -79,7 +80,7 @@ std::string CKelDropItemList::LineText(int line) const
   const int count = typeId != nullptr ? GetCounter()->CountOf(*typeId) : 0;
   if (type == nullptr || count <= 0)
     return {};
-  ky_string text(InterfText(CKelmoraID("X005TA0500")));
+  ky_string text(InterfText(CKelmoraID(TextId::kItemValueCount)));
   ReplacePlaceholder(text, "%NAME%", type->GetName());
   ReplacePlaceholderInt(text, "%VALUE%", type->GetValue() != nullptr ? type->GetValue()->Get(0) : 0);
   ReplacePlaceholderInt(text, "%NUM%", count);

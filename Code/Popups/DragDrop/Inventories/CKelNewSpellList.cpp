@@ -21,6 +21,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 
 #include <algorithm>
 #include <string>
@@ -30,7 +31,6 @@ namespace
 constexpr std::int32_t kNewSpellListOneButton = 0;
 constexpr std::int32_t kNewSpellListYesNo = 1;
 constexpr int kNewSpellListFrameInset = 11;
-constexpr unsigned kNewSpellListRightDown = 516;
 }
 
 CKelNewSpellList::CKelNewSpellList(IKelDropManager* manager, CKelDragDropInterf* screen,
@@ -51,7 +51,7 @@ CKelNewSpellList::~CKelNewSpellList() = default;
 
 void CKelNewSpellList::OnRightClick(unsigned message, int line, const POINT&)
 {
-  if (message == kNewSpellListRightDown && line >= 0 && line < static_cast<int>(m_spells.size()) && m_screen)
+  if (message == WM_RBUTTONDOWN && line >= 0 && line < static_cast<int>(m_spells.size()) && m_screen)
     m_screen->ShowEncyclopedia(m_spells[static_cast<std::size_t>(line)], 0);
 }
 
@@ -124,7 +124,7 @@ void CKelNewSpellList::AnswerPurchase(CKelmoraMsgBox*, bool yes)
   {
     AddSpell(m_pendingSpell);
     if (SmartPtr<KelSound> sound = KelSound::Get())
-      sound->PlaySound(25, nullptr);
+      sound->PlaySound(SoundEffect::kBuyItem, nullptr);
   }
   RebuildPictures();
 }

@@ -5,8 +5,7 @@
 
 void CListPress::Toggle(std::uint16_t message, const POINT& point)
 {
-  constexpr std::uint16_t kListPressButtonDown = 513;
-  if (message != kListPressButtonDown)
+  if (message != WM_LBUTTONDOWN)
     return;
   m_pressed = !m_pressed;
   m_point = point;

@@ -45,13 +45,12 @@
 #include "Server/Rules/Training.h"
 #include "Server/Rules/WandScrollChecks.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
 namespace
 {
-constexpr std::uint16_t kStackGroupButtonDown = 513;
-constexpr std::uint16_t kStackGroupButtonUp = 514;
-constexpr std::uint16_t kStackGroupRightDown = 516;
 constexpr std::int32_t kStackGroupRefusalImage = 14;
 constexpr std::int32_t kStackGroupRefusalLayer = 5;
 constexpr std::int32_t kStackGroupYesNo = 1;
@@ -74,10 +73,10 @@ ky_string StackGroupText(const char* id)
   return ky_string(InterfText(CKelmoraID(id)));
 }
 
-void StackGroupSound(int index)
+void StackGroupSound(SoundEffect effect)
 {
   if (SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlaySound(index, nullptr);
+    sound->PlaySound(effect, nullptr);
 }
 
 IUsSoldier* StackGroupSoldierOf(const CKelUnit* unit)
@@ -196,14 +195,14 @@ void CDDStackGroup::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   if (IsBusy())
     return;
-  if (message == kStackGroupRightDown)
+  if (message == WM_RBUTTONDOWN)
   {
     const CKelmoraID* unitId = GetShownUnit(PositionAt(point));
     if (unitId != nullptr && m_screen != nullptr)
       m_screen->ShowEncyclopedia(*unitId, 0);
     return;
   }
-  if (message == kStackGroupButtonUp && IsPressed())
+  if (message == WM_LBUTTONUP && IsPressed())
   {
     const int position = PositionAt(point);
     CEnrollCheck probe;
@@ -398,7 +397,7 @@ void CDDStackGroup::OnDismissUnit(int position)
   CKelUnit* unit = LastUnit();
   if (unit == nullptr)
     return;
-  ky_string text = StackGroupText("X002TA0033");
+  ky_string text = StackGroupText(TextId::kDismissQuestion);
   ReplacePlaceholder(text, "%UNITNAME%", unit->GetName());
   Ask(text.c_str(), &CDDStackGroup::AnswerDismiss);
 }
@@ -439,7 +438,7 @@ void CDDStackGroup::AnswerHeal(CKelmoraMsgBox*, bool yes)
 {
   const CKelmoraID* unitId = GetShownUnit(m_position);
   if (yes && unitId && m_phase && m_phase->StackHealUnit(GetOwnerId(), *unitId))
-    StackGroupSound(22);
+    StackGroupSound(SoundEffect::kPotionHeal);
 }
 
 void CDDStackGroup::OnReviveUnit(int position)
@@ -462,7 +461,7 @@ void CDDStackGroup::AnswerRevive(CKelmoraMsgBox*, bool yes)
 {
   const CKelmoraID* unitId = GetShownUnit(m_position);
   if (yes && unitId && m_phase && m_phase->StackReviveUnit(GetOwnerId(), *unitId))
-    StackGroupSound(23);
+    StackGroupSound(SoundEffect::kPotionRevive);
 }
 
 void CDDStackGroup::OnHireUnit(int position, IKelGlobalUnitExt* hire)
@@ -493,7 +492,7 @@ void CDDStackGroup::AnswerHire(CKelmoraMsgBox*, bool yes)
   if (position % 2 == 1 && GetKind() == 1 && !soldier->IsSizeSmall())
     --position;
   if (m_phase->SiteBuyUnit(m_hireSiteId, GetOwnerId(), m_hireUnitType, position))
-    StackGroupSound(25);
+    StackGroupSound(SoundEffect::kBuyItem);
 }
 
 void CDDStackGroup::OnTrainUnit(int position, IKelTrainingExt* training)
@@ -543,9 +542,11 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
     if (leader == nullptr)
       return dragged;
     if (!unit->IsAlive())
-      GetDropManager()->ShowMessage(StackGroupText(wand ? "X005TA0644" : "X005TA0645").c_str());
+      GetDropManager()->ShowMessage(
+          StackGroupText(wand ? TextId::kDeadLeaderNoWand : TextId::kDeadLeaderNoScroll).c_str());
     else if (!leader->HasLeaderAbility(&LLeaderAbility::L_WAND_SCROLL_USE))
-      GetDropManager()->ShowMessage(StackGroupText(wand ? "X005TA0591" : "X005TA0592").c_str());
+      GetDropManager()->ShowMessage(
+          StackGroupText(wand ? TextId::kUnitUsesNoWands : TextId::kUnitUsesNoScrolls).c_str());
     else
     {
       const int check = CheckCanUseWandScroll(*itemId, GetOwnerId(), GetObjectMap());
@@ -554,9 +555,9 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
         m_phase->StartWandScrollTask(GetOwnerId(), *itemId, FindObjectAs<CKelItem>(GetObjectMap(), itemId));
         return nullptr;
       }
-      const char* message = check == 9    ? "X005TA0214"
-                            : check == 16 ? "X005TA0579"
-                            : check == 17 ? "X005TA0580"
+      const char* message = check == 9    ? TextId::kCannotPayWand
+                            : check == 16 ? TextId::kLordCastOnce
+                            : check == 17 ? TextId::kLordCastTwice
                                           : "";
       GetDropManager()->ShowMessage(*message ? StackGroupText(message).c_str() : "");
     }
@@ -581,10 +582,10 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
     GetDropManager()->ShowMessage(StackGroupText(refusal).c_str());
     return dragged;
   }
-  const int sound = *category == LItemCategory::L_POTION_BOOST    ? 21
-                    : *category == LItemCategory::L_POTION_HEAL   ? 22
-                    : *category == LItemCategory::L_POTION_REVIVE ? 23
-                                                                  : 24;
+  const SoundEffect sound = *category == LItemCategory::L_POTION_BOOST    ? SoundEffect::kPotionBoost
+                            : *category == LItemCategory::L_POTION_HEAL   ? SoundEffect::kPotionHeal
+                            : *category == LItemCategory::L_POTION_REVIVE ? SoundEffect::kPotionRevive
+                                                                          : SoundEffect::kUseItem;
   StackGroupSound(sound);
   m_phase->StackUsePotion(GetOwnerId(), *unit->GetId(),
                           item->GetOwnerId() ? *item->GetOwnerId() : GetOwnerId(), *itemId);

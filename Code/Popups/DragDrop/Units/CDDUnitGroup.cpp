@@ -24,8 +24,6 @@
 
 namespace
 {
-constexpr std::uint16_t kUnitGroupButtonDown = 513;
-constexpr std::uint16_t kUnitGroupButtonUp = 514;
 constexpr int kUnitGroupGrowX = 3;
 constexpr int kUnitGroupGrowY = 4;
 
@@ -201,12 +199,12 @@ void CDDUnitGroup::PutUnit(const CKelmoraID* unitId, int position)
 
 void CDDUnitGroup::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kUnitGroupButtonDown)
+  if (message == WM_LBUTTONDOWN)
   {
     m_pressed = true;
     StartDrag(point);
   }
-  else if (message == kUnitGroupButtonUp)
+  else if (message == WM_LBUTTONUP)
     m_pressed = false;
 }
 

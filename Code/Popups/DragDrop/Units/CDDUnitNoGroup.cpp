@@ -1,9 +1,7 @@
 #include "Popups/DragDrop/Units/CDDUnitNoGroup.h"
 
 #include "Base/CKelmoraID.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Text/CFormattedText.h"
 #include "Interface/DragDrop/IKelDropManager.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Texts/TextInk.h"
@@ -12,18 +10,11 @@
 
 namespace
 {
-constexpr std::uint16_t kUnitNoGroupButtonUp = 514;
 constexpr int kUnitNoGroupTextInset = 5;
 
 void DrawUnitNoGroupText(IDisplay* display, const RECT& rect)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || display == nullptr || !lock.Lock(display))
-    return;
-  POINT end{0, 0};
-  const char* text = InterfText(CKelmoraID("X005TA0159"));
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, InInterfaceInk(text).c_str(), false);
+  DrawInkText(display, rect, InterfText(CKelmoraID("X005TA0159")));
 }
 }
 
@@ -41,7 +32,7 @@ bool CDDUnitNoGroup::HitTest(const POINT& point)
 
 void CDDUnitNoGroup::OnMouseButton(std::uint16_t message, const POINT&)
 {
-  if (message == kUnitNoGroupButtonUp)
+  if (message == WM_LBUTTONUP)
     OnSlotAction(0);
 }
 

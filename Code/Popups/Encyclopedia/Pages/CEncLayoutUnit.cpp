@@ -10,10 +10,8 @@
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CGlobalVariables.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
@@ -26,6 +24,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Units/UnitUpgrades.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
@@ -53,12 +52,7 @@ int EncBoostPercent(int level)
 
 void EncDrawCellText(IDisplay* display, const RECT& rect, const char* text)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || display == nullptr || !lock.Lock(display))
-    return;
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(), rect, InInterfaceInk(text).c_str(), false);
+  DrawInkText(display, rect, text);
 }
 }
 
@@ -224,7 +218,7 @@ void CEncLayoutUnit::FillAbilities(IUsUnit* type)
   for (ITransImage* icon : icons)
     m_abilityIcons.emplace_back(icon);
   LeaderAbilityLines(*leader, m_abilityTexts);
-  SetText("TXT_LABILITIES", InterfText(CKelmoraID("X005TA0185")));
+  SetText("TXT_LABILITIES", InterfText(CKelmoraID(TextId::kAbilities)));
   if (list != nullptr)
     list->SetItemCount(kEncAbilityCells);
 }

@@ -4,6 +4,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Interface/Texts/InterfText.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 namespace
@@ -156,7 +157,7 @@ ky_string EncRodText(const char* raceName)
 
 ky_string EncCrystalIncomeText(const CCurrency& income)
 {
-  ky_string text(EncObjectText("X005TA0051"));
+  ky_string text(EncObjectText(TextId::kIncome));
   text += " ";
   text += EncCurrency(income);
   text += "\n";

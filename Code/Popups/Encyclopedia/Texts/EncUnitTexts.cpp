@@ -7,6 +7,7 @@
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Interface/Texts/InterfText.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <algorithm>
@@ -29,10 +30,10 @@ bool EncUnitHasHitChance(const LAttackClass* kind)
 ky_string EncUnitEffectText(const LAttackClass* kind)
 {
   if (kind == &LAttackClass::L_HEAL)
-    return EncUnitText("X005TA0504");
+    return EncUnitText(TextId::kAttackHeals);
   if (kind == &LAttackClass::L_BOOST_DAMAGE)
-    return EncUnitText("X005TA0534");
-  return EncUnitText("X005TA0503");
+    return EncUnitText(TextId::kAttackStrengthens);
+  return EncUnitText(TextId::kAttackDamages);
 }
 
 ky_string EncUnitHitText(const IAttack& current, const IAttack& base)
@@ -49,7 +50,7 @@ ky_string EncUnitDamageText(const IAttack& current, const IAttack& base, int fla
 {
   if (current.GetAttackClass() == &LAttackClass::L_BOOST_DAMAGE)
   {
-    ky_string text(EncUnitText("X005TA0535"));
+    ky_string text(EncUnitText(TextId::kAttackBoost));
     ReplacePlaceholderInt(text, "%BOOST%", classBoostPercent);
     return text;
   }
@@ -96,10 +97,10 @@ ky_string& EncUnitStatsText(const IUsSoldier& current, const IUsSoldier& base, c
                      AppendBonusText(current.GetArmor().Get() - base.GetArmor().Get(), armour).c_str());
   ky_string experience;
   if (figures.upgradeBlocked)
-    experience = EncUnitText("X005TA0648");
+    experience = EncUnitText(TextId::kHighestLevel);
   else
   {
-    experience = EncUnitText("X005TA0649");
+    experience = EncUnitText(TextId::kExperienceOfNext);
     ReplacePlaceholderInt(experience, "%XP1%", figures.experience);
     ReplacePlaceholderInt(experience, "%XP2%", current.GetXpNext());
   }
@@ -144,10 +145,11 @@ ky_string& EncAttackText(const IAttack& current, const IAttack& base, int flagBo
   ky_string initiative(IntToString(base.GetInitiative()));
   ReplacePlaceholder(out, "%INIT%",
                      AppendBonusText(current.GetInitiative() - base.GetInitiative(), initiative).c_str());
-  ReplacePlaceholder(
-      out, "%REACH%",
-      EncUnitText(current.GetAttackReach() == &LAttackReach::L_ADJACENT ? "X005TA0201" : "X005TA0200")
-          .c_str());
+  ReplacePlaceholder(out, "%REACH%",
+                     EncUnitText(current.GetAttackReach() == &LAttackReach::L_ADJACENT
+                                     ? TextId::kReachAdjacent
+                                     : TextId::kReachDistant)
+                         .c_str());
   ReplacePlaceholder(
       out, "%TARGETS%",
       EncUnitText(current.GetAttackReach() == &LAttackReach::L_ALL ? "X005TA0674" : "X005TA0675").c_str());

@@ -12,6 +12,7 @@
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/SpellChoices.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <set>
 
@@ -94,7 +95,7 @@ std::vector<StealCell> BuildStealSpellCells(const IKelmoraObjectMap* map, const 
 
 std::string StealCellLabel(int count)
 {
-  ky_string text(InterfText(CKelmoraID("X005TA0323")));
+  ky_string text(InterfText(CKelmoraID(TextId::kItemCount)));
   ReplacePlaceholderInt(text, "%NUM%", count);
   return std::string(text.c_str()) + "  ";
 }

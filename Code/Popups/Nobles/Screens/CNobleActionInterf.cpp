@@ -6,13 +6,12 @@
 #include "Base/Strings/ky_string.h"
 #include "Client/Commands/CCmdNobleActionMsg.h"
 #include "Data/Races/TNobleAction.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
-#include "Engine/Text/CFormattedText.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -85,8 +84,7 @@ CNobleActionInterf::CNobleActionInterf(ITask* openingTask, CPhaseGame* phase,
   }
   SetControlText(dialog, "TXT_THIEF_ACTIONS", InterfText(CKelmoraID("X005TA0241")), NewEraser());
   // A diplomat's noble is not warned; the script's own text stays.
-  auto* warning =
-      dialog != nullptr ? dynamic_cast<CTextBoxInterf*>(dialog->FindControl("TXT_WARNING")) : nullptr;
+  auto* warning = FindControlAs<CTextBoxInterf>(dialog, "TXT_WARNING");
   if (NobleActionIsDiplomat(phase))
   {
     if (warning != nullptr)
@@ -109,7 +107,7 @@ CEraseBgHandler* CNobleActionInterf::NewEraser()
 CListBoxInterf* CNobleActionInterf::GetList() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_ACTIONS")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "MLBOX_ACTIONS");
 }
 
 const TNobleAction* CNobleActionInterf::GetSelectedAction() const
@@ -133,17 +131,8 @@ void CNobleActionInterf::DrawRow(IDisplay* display, const RECT* rect, InterfaceS
       allowed ? ComputeNobleActionChance(action.GetCategory(), m_phase->GetObjectMap(), m_target) : 0;
   const std::string text = NobleActionRowText(action, allowed, chance);
   const IDisplay::SSize* size = display->GetSize();
-  if (SmartPtr<CFormattedText> renderer = CFormattedText::Get())
-  {
-    CDisplayLock lock;
-    if (lock.Lock(display))
-    {
-      POINT end{0, 0};
-      renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                     RECT{kNobleActionTextMargin, 0, size->width - kNobleActionTextMargin, size->height},
-                     InInterfaceInk(text.c_str()).c_str(), true);
-    }
-  }
+  DrawInkText(display, RECT{kNobleActionTextMargin, 0, size->width - kNobleActionTextMargin, size->height},
+              text.c_str(), true);
   // The interface's pictures hold no bullets: the chosen row is framed.
   if (selected)
     DrawHighlightFrame(display);

@@ -18,6 +18,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Nobles/Rules/NobleResultTexts.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Sound/SoundEffect.h"
 
 namespace
 {
@@ -63,7 +64,7 @@ CNobleResultInterf::CNobleResultInterf(ITask* openingTask, CPhase* phase, const 
   SetControlImage(dialog, "IMG_ACTION", NobleResultImage(facts.action, facts.success), NewEraser());
   SetControlText(dialog, "TXT_ACTION_RESULT", m_title.c_str(), NewEraser());
   SetControlText(dialog, "TXT_ACTION_RESULT_2", m_description.c_str(), NewEraser());
-  PlayPopupSound(20);
+  PlayPopupSound(SoundEffect::kBookPopup);
 }
 
 CNobleResultInterf::~CNobleResultInterf() = default;

@@ -9,6 +9,7 @@
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -19,11 +20,11 @@
 #include "Interface/Texts/TextInk.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
 
 namespace
 {
-constexpr unsigned kStealGridRightDown = 516;
 constexpr std::uint32_t kStealGridFrameColour = 0x00E1E1;
 
 // The first picture of the list, the others deleted.
@@ -64,7 +65,7 @@ CStealGridInterf::CStealGridInterf(const char* dialog, ITask* openingTask, CPhas
     list->SetDblClickHandler(
         new CLBoxDblClickHandlerTempl<CStealGridInterf>(this, &CStealGridInterf::OnDoubleClick));
   }
-  PlayPopupSound(20);
+  PlayPopupSound(SoundEffect::kBookPopup);
   SetControlText(box, "TXT_CHOOSE_ITEM_STR", InterfText(CKelmoraID(prompt)), NewEraser());
   MakeIcons();
   if (CListBoxInterf* list = GetList())
@@ -85,7 +86,7 @@ CEraseBgHandler* CStealGridInterf::NewEraser()
 CListBoxInterf* CStealGridInterf::GetList() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("MLBOX_LIST")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "MLBOX_LIST");
 }
 
 // Every cell has its slot, so that a cell without an icon does not shift
@@ -153,7 +154,7 @@ void CStealGridInterf::OnDoubleClick(int index)
 
 void CStealGridInterf::OnRightClick(unsigned message, int index, const POINT&)
 {
-  if (message != kStealGridRightDown || !IsStealCellChosen(m_cells, index))
+  if (message != WM_RBUTTONDOWN || !IsStealCellChosen(m_cells, index))
     return;
   if (auto* game = dynamic_cast<CPhaseGame*>(GetPhase()))
     game->ShowEncyclopedia(m_cells[static_cast<std::size_t>(index)].value, 0);

@@ -8,6 +8,7 @@
 #include "Interface/Texts/InterfText.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
 #include <vector>
@@ -31,5 +32,5 @@ STrainingResult TrainingResult(const CKelmoraID& unitId, const CKelmoraID& playe
   }
   if (unit && soldier && soldier->GetXpNext() == unit->GetXp() + 1)
     return {"X005TA0453", ky_string(InterfText(CKelmoraID("X005TA0455")))};
-  return {"X005TA0662", ky_string(InterfText(CKelmoraID("X005TA0499")))};
+  return {TextId::kTrainingStopped, ky_string(InterfText(CKelmoraID("X005TA0499")))};
 }

@@ -11,6 +11,7 @@
 #include "ImgLib/Sets/CKelUnitImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
@@ -20,11 +21,11 @@
 #include "Popups/Sites/Rules/TrainingResult.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
 constexpr const char* kPostTrainingDialog = "DLG_TRAINING_CONFIRM";
-constexpr std::uint32_t kPostTrainingRightButton = 516;
 }
 
 CPostTrainingMsgBox::CPostTrainingMsgBox(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& unitId,
@@ -47,8 +48,8 @@ CPostTrainingMsgBox::CPostTrainingMsgBox(ITask* openingTask, CPhaseGame* phase, 
   SetControlText(dialog, "TXT_XP_INFO", xp.c_str(), eraser());
   SetFace();
   const CKelmoraID* playerId = phase ? phase->GetPlayerId() : nullptr;
-  const STrainingResult result =
-      playerId ? TrainingResult(unitId, *playerId, map) : STrainingResult{"X005TA0662", ky_string()};
+  const STrainingResult result = playerId ? TrainingResult(unitId, *playerId, map)
+                                          : STrainingResult{TextId::kTrainingStopped, ky_string()};
   SetControlText(dialog, "TXT_TITLE", InterfText(CKelmoraID(result.titleId)), eraser());
   SetControlText(dialog, "TXT_INFO", result.text.c_str(), eraser());
 }
@@ -60,7 +61,7 @@ CPostTrainingMsgBox::~CPostTrainingMsgBox() = default;
 void CPostTrainingMsgBox::SetFace()
 {
   CDialogInterf* dialog = GetDialog();
-  auto* face = dialog ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_UNIT_FACE")) : nullptr;
+  auto* face = FindControlAs<CPictureInterf>(dialog, "IMG_UNIT_FACE");
   const IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelUnit* unit = map ? FindCreatedUnit(map, m_unitId) : nullptr;
   const IUsSoldier* soldier = unit ? CastToSoldier(unit->GetUnitType()) : nullptr;
@@ -84,7 +85,7 @@ void CPostTrainingMsgBox::SetFace()
 
 void CPostTrainingMsgBox::OnFaceRightClick(std::uint32_t message, const char*)
 {
-  if (message == kPostTrainingRightButton && m_phase)
+  if (message == WM_RBUTTONDOWN && m_phase)
     m_phase->ShowEncyclopedia(m_unitId, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Base/Strings/ky_string.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -34,10 +35,6 @@ namespace
 {
 constexpr const char* kMageDialog = "DLG_MAGE";
 
-CListBoxInterf* MageList(CDialogInterf* dialog, const char* name)
-{
-  return dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl(name)) : nullptr;
-}
 }
 
 CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CKelmoraID& siteId,
@@ -48,8 +45,8 @@ CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CK
   const CKelSiteMage* mage = FindObjectAs<CKelSiteMage>(phase->GetObjectMap(), &m_siteId);
   SetControlText(dialog, "TXT_MAGE_NAME", mage ? mage->GetTitle() : "", NewEraser());
   RebuildSpells();
-  m_bought =
-      std::make_unique<CKelNewSpellList>(this, this, MageList(dialog, "LBOX_SPELL"), phase->GetObjectMap());
+  m_bought = std::make_unique<CKelNewSpellList>(
+      this, this, FindControlAs<CListBoxInterf>(dialog, "LBOX_SPELL"), phase->GetObjectMap());
   AddDropTarget(m_bought.get());
   BuildStackSide(kMageDialog, "BTN_CLOSE");
   SetStackLabel();
@@ -69,7 +66,7 @@ CSiteMageInterf::~CSiteMageInterf()
 
 RECT CSiteMageInterf::GetBoughtRect() const
 {
-  CListBoxInterf* list = MageList(GetDialog(), "LBOX_SPELL");
+  CListBoxInterf* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_SPELL");
   return list ? list->GetRect() : RECT{0, 0, 0, 0};
 }
 
@@ -80,8 +77,8 @@ void CSiteMageInterf::RebuildSpells()
   IKelmoraObjectMap* map = GetMap();
   if (map == nullptr || FindObjectAs<CKelSiteMage>(map, &m_siteId) == nullptr)
     return;
-  m_spells =
-      std::make_unique<CDDMageInvDisplay>(this, this, MageList(GetDialog(), "LBOX_MAGE_INV"), &m_siteId, map);
+  m_spells = std::make_unique<CDDMageInvDisplay>(
+      this, this, FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_MAGE_INV"), &m_siteId, map);
   AddDropSource(m_spells.get());
   AddDropTarget(m_spells.get());
 }

@@ -8,6 +8,7 @@
 #include "Data/Units/UnitCasts.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -32,6 +33,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/UnitTexts.h"
 
 #include <string>
@@ -48,7 +50,7 @@ CSiteMercenaryInterf::CSiteMercenaryInterf(ITask* openingTask, CPhaseGame* phase
 {
   CDialogInterf* dialog = GetDialog();
   RebuildUnits();
-  auto* toggle = dialog ? dynamic_cast<CToggleButton*>(dialog->FindControl("TOG_DISMISS")) : nullptr;
+  auto* toggle = FindControlAs<CToggleButton>(dialog, "TOG_DISMISS");
   m_dismiss = std::make_unique<CDismissUnit>(this, toggle);
   AddDropSource(m_dismiss.get());
   BuildStackSide(kMercenaryDialog, "BTN_BACK");
@@ -74,8 +76,7 @@ void CSiteMercenaryInterf::RebuildUnits()
   IKelmoraObjectMap* map = GetMap();
   if (map == nullptr || FindObjectAs<CKelSiteMercs>(map, &m_siteId) == nullptr)
     return;
-  auto* list =
-      GetDialog() ? dynamic_cast<CListBoxInterf*>(GetDialog()->FindControl("LBOX_UNIT_LIST")) : nullptr;
+  auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_UNIT_LIST");
   m_units = std::make_unique<CDDMercenaryInvDisplay>(this, list, &m_siteId, map);
   AddDropSource(m_units.get());
   AddDropTarget(m_units.get());
@@ -112,7 +113,7 @@ void CSiteMercenaryInterf::BeginDrag(IKelDropSource* source, std::uint8_t mode)
     ReplacePlaceholder(text, "%NAME%", soldier->GetName());
     ReplacePlaceholder(text, "%DESC%", soldier->GetDescription());
     SetControlText(GetDialog(), "TXT_DISPLAY1", text.c_str(), NewEraser());
-    ky_string price(InterfText(CKelmoraID("X005TA0490")));
+    ky_string price(InterfText(CKelmoraID(TextId::kPrice)));
     ReplacePlaceholderInt(
         price, "%PRICE%",
         soldier->GetEnrollCost() ? static_cast<std::int16_t>(soldier->GetEnrollCost()->Get(0)) : 0);

@@ -9,6 +9,7 @@
 #include "Data/World/CGlobalVariables.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -34,6 +35,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/Selling.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <string>
 
@@ -41,15 +43,10 @@ namespace
 {
 constexpr const char* kMerchantDialog = "DLG_MERCHANT";
 
-template <class Control> Control* MerchantControl(CDialogInterf* dialog, const char* name)
-{
-  return dialog ? dynamic_cast<Control*>(dialog->FindControl(name)) : nullptr;
-}
-
 // The text of the control, empty when it is missing.
 const char* MerchantControlText(CDialogInterf* dialog, const char* name)
 {
-  CTextBoxInterf* box = MerchantControl<CTextBoxInterf>(dialog, name);
+  CTextBoxInterf* box = FindControlAs<CTextBoxInterf>(dialog, name);
   return box ? box->GetText() : "";
 }
 }
@@ -66,7 +63,7 @@ CSiteMerchantInterf::CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, 
   const RECT first = TakeLayoutRect("IMG_LEADER");
   m_side = std::make_unique<StackSide>(
       this, openingTask, phase, stackId,
-      StackSide::Layout{first, 1, armour, weapon, MerchantControl<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"),
+      StackSide::Layout{first, 1, armour, weapon, FindControlAs<CListBoxInterf>(dialog, "MLBOX_RINVENTORY"),
                         true});
   ShowPlayerGold("TXT_GOLD");
   BindButton(dialog, "BTN_CLOSE", kMerchantDialog, NewCloseHandler(), kEscapeKey);
@@ -112,11 +109,11 @@ void CSiteMerchantInterf::RebuildGoods()
     RemoveDropElement(m_goods);
     return;
   }
-  ReplaceDropElement(
-      m_goods,
-      new CDDMerchantInvDisplay(this, this, MerchantControl<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY"),
-                                &m_siteId, map),
-      true);
+  ReplaceDropElement(m_goods,
+                     new CDDMerchantInvDisplay(this, this,
+                                               FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_LINVENTORY"),
+                                               &m_siteId, map),
+                     true);
 }
 
 void CSiteMerchantInterf::SetRestTexts()
@@ -130,7 +127,7 @@ void CSiteMerchantInterf::SetLeaderText()
 {
   IKelmoraObjectMap* map = m_phase ? m_phase->GetObjectMap() : nullptr;
   const CKelStack* stack = map ? FindObjectAs<CKelStack>(map, &m_stackId) : nullptr;
-  ky_string text(InterfText(CKelmoraID("X005TA0106")));
+  ky_string text(InterfText(CKelmoraID(TextId::kLeaderName)));
   ReplacePlaceholder(text, "%NAME%", stack && stack->IsCreated() ? StackLeaderName(stack, map).c_str() : "");
   SetControlText(GetDialog(), "TXT_LEADER", text.c_str(), NewEraser());
 }

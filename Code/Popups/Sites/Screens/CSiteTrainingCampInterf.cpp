@@ -5,6 +5,7 @@
 #include "Base/Strings/ky_string.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/DragDrop/Actions/CTrainerDrop.h"
@@ -44,7 +45,7 @@ CSiteTrainingCampInterf::CSiteTrainingCampInterf(ITask* openingTask, CPhaseGame*
   ShowTrainingStack();
   BindButton(dialog, "BTN_BACK", kTrainingCampDialog, NewCloseHandler(), kEscapeKey);
   SetEscapeCloses(true);
-  auto* toggle = dialog ? dynamic_cast<CToggleButton*>(dialog->FindControl("TOG_TRAINING")) : nullptr;
+  auto* toggle = FindControlAs<CToggleButton>(dialog, "TOG_TRAINING");
   m_training = std::make_unique<CTrainingUnit>(this, toggle, siteId, stackId, phase);
   AddDropSource(m_training.get());
   if (CInterface* trainer = dialog ? dialog->FindControl("IMG_TRAINING") : nullptr)

@@ -5,16 +5,15 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Base/Strings/ky_string.h"
 #include "Data/World/TStrategicSpell.h"
-#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "Engine/Text/CFormattedText.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -37,7 +36,9 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 
 #include <strings.h>
@@ -46,10 +47,6 @@
 
 namespace
 {
-constexpr int kSpellBookOpenSound = 18;
-constexpr int kSpellBookCloseSound = 19;
-constexpr int kSpellBookPageSound = 20;
-constexpr unsigned kSpellBookRightDown = 516;
 constexpr std::uint16_t kSpellBookFirstDigit = '1';
 constexpr const char* kSpellBookCastDialog = "DLG_CAST_SPELL";
 
@@ -116,12 +113,12 @@ CSpellBook::CSpellBook(const char* dialogName, ITask* openingTask, CPhaseGame* p
   for (const char* name : kSpellBookErasedImages)
     SetControlEraser(dialog, name, NewEraser());
   ShowBankMana(GetLocalPlayer());
-  PlayPopupSound(kSpellBookOpenSound);
+  PlayPopupSound(SoundEffect::kOpenBook);
 }
 
 CSpellBook::~CSpellBook()
 {
-  PlayPopupSound(kSpellBookCloseSound);
+  PlayPopupSound(SoundEffect::kCloseBook);
 }
 
 CEraseBgHandler* CSpellBook::NewEraser()
@@ -138,13 +135,13 @@ const CKelPlayer* CSpellBook::GetLocalPlayer() const
 CListBoxInterf* CSpellBook::GetList() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("LBOX_SPELL_LIST")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "LBOX_SPELL_LIST");
 }
 
 CButtonInterf* CSpellBook::GetCastButton() const
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog != nullptr ? dynamic_cast<CButtonInterf*>(dialog->FindControl("BTN_CAST_SPELL")) : nullptr;
+  return FindControlAs<CButtonInterf>(dialog, "BTN_CAST_SPELL");
 }
 
 CRadioButtonInterf* CSpellBook::GetRadio() const
@@ -179,8 +176,7 @@ void CSpellBook::SetText(const char* name, const std::string& text)
 void CSpellBook::SetSpellImage(const CKelmoraID* spell)
 {
   CDialogInterf* dialog = GetDialog();
-  auto* picture =
-      dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr;
+  auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL");
   if (picture == nullptr)
     return;
   picture->SetImage(spell != nullptr ? SpellBookIcon(*spell, false) : nullptr);
@@ -229,7 +225,7 @@ void CSpellBook::SelectLevel(int page)
   if (m_firstLevel)
     m_firstLevel = false;
   else
-    PlayPopupSound(kSpellBookPageSound);
+    PlayPopupSound(SoundEffect::kBookPopup);
   Invalidate();
 }
 
@@ -261,7 +257,7 @@ void CSpellBook::ShowSpellDetails(const CKelmoraID& spellId)
       SetText(name, "");
     return;
   }
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%", spell->GetName() != nullptr ? spell->GetName() : "");
   SetText("TXT_SPELL_INFO_2", title.c_str());
   SetText("TXT_SPELL_STATS", DescribeSpellText(*spell));
@@ -298,16 +294,11 @@ void CSpellBook::DrawEntry(IDisplay* display, const RECT* rect, InterfaceState, 
 
 void CSpellBook::DrawEntryText(IDisplay* display, int left, int rightMargin, int index)
 {
-  SmartPtr<CFormattedText> renderer = CFormattedText::Get();
-  CDisplayLock lock;
-  if (!renderer || !lock.Lock(display))
+  if (display == nullptr)
     return;
   const IDisplay::SSize* size = display->GetSize();
   const std::string text = "\\vC;" + GetEntryTitle(m_page, index) + "\n" + GetEntryText(m_page, index);
-  POINT end{0, 0};
-  renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{left, 0, size->width - rightMargin, size->height}, InInterfaceInk(text.c_str()).c_str(),
-                 false);
+  DrawInkText(display, RECT{left, 0, size->width - rightMargin, size->height}, text.c_str());
 }
 
 void CSpellBook::OnCastButton()
@@ -328,7 +319,7 @@ void CSpellBook::OnListDoubleClick(int index)
 
 void CSpellBook::OnListRightClick(unsigned message, int index, const POINT&)
 {
-  if (message == kSpellBookRightDown && index >= 0 && index < GetSpellCount(m_page) && m_game != nullptr)
+  if (message == WM_RBUTTONDOWN && index >= 0 && index < GetSpellCount(m_page) && m_game != nullptr)
     m_game->ShowEncyclopedia(GetEntryId(m_page, index), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"
@@ -14,10 +15,10 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Strategic/Tasks/CTaskCastSpell.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
-constexpr std::uint32_t kSpellCastRightDown = 516;
 
 // The pages the books were last closed on, for the whole run.
 int g_spellCastPage = -1;
@@ -52,10 +53,9 @@ CSpellCastInterf::CSpellCastInterf(ITask* openingTask, CPhaseGame* phase, Book b
     : CSpellBook("DLG_CAST_SPELL", openingTask, phase), m_book(book)
 {
   BuildSpellLists();
-  SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
+  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)));
   CDialogInterf* dialog = GetDialog();
-  if (auto* picture =
-          dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
+  if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CSpellCastInterf>(this, &CSpellCastInterf::OnSpellRightClick),
         "IMG_SPELL");
@@ -116,7 +116,7 @@ std::string CSpellCastInterf::GetEntryTitle(int page, int index) const
 {
   const SpellPageEntry* entry = GetEntry(page, index);
   const TStrategicSpell* spell = entry != nullptr ? GetGlobalSpell(entry->spell) : nullptr;
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%", spell != nullptr ? SpellCastText(spell->GetName()) : "");
   return title.c_str();
 }
@@ -158,6 +158,6 @@ void CSpellCastInterf::OnSpellRightClick(std::uint32_t message, const char*)
 {
   CListBoxInterf* list = GetList();
   const int index = list != nullptr ? list->GetSelectedIndex() : -1;
-  if (message == kSpellCastRightDown && index >= 0 && GetEntry(GetPage(), index) != nullptr)
+  if (message == WM_RBUTTONDOWN && index >= 0 && GetEntry(GetPage(), index) != nullptr)
     GetGame()->ShowEncyclopedia(GetEntryId(GetPage(), index), 0);
 }

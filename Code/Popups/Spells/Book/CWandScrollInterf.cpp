@@ -10,6 +10,7 @@
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"
@@ -24,12 +25,12 @@
 #include "Server/Rules/WandScrollChecks.h"
 #include "Strategic/Drawing/UnitDrawing.h"
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <memory>
 
 namespace
 {
-constexpr std::uint32_t kWandScrollRightDown = 516;
 constexpr POINT kWandScrollIconAt{3, 6};
 
 ITransImage* WandScrollIcon(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
@@ -52,9 +53,8 @@ CWandScrollInterf::CWandScrollInterf(ITask* openingTask, CPhaseGame* phase, cons
 {
   CDialogInterf* dialog = GetDialog();
   SetControlText(dialog, "TXT_LABEL1", "", NewEraser());
-  SetText("TXT_AVAILABLE", InterfText(CKelmoraID("X005TA0206")));
-  if (auto* picture =
-          dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_SPELL")) : nullptr)
+  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)));
+  if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CWandScrollInterf>(this, &CWandScrollInterf::OnSpellRightClick),
         "IMG_SPELL");
@@ -97,7 +97,7 @@ std::string CWandScrollInterf::GetEntryTitle(int, int index) const
 {
   const WandEntry* entry = GetEntry(index);
   const IItem* type = entry != nullptr ? GetMapItemType(GetGame()->GetObjectMap(), entry->item) : nullptr;
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%", type != nullptr && type->GetName() != nullptr ? type->GetName() : "");
   return title.c_str();
 }
@@ -134,7 +134,7 @@ void CWandScrollInterf::ShowWandDetails(const WandEntry& entry)
 {
   const TStrategicSpell* spell = GetGlobalSpell(entry.spell);
   SetSpellImage(spell != nullptr ? &entry.spell : nullptr);
-  ky_string title(InterfText(CKelmoraID("X005TA0654")));
+  ky_string title(InterfText(CKelmoraID(TextId::kSpellBookTitle)));
   ReplacePlaceholder(title, "%NAME%",
                      spell != nullptr && spell->GetName() != nullptr ? spell->GetName() : "");
   SetText("TXT_SPELL_INFO_2", spell != nullptr ? title.c_str() : "");
@@ -187,6 +187,6 @@ void CWandScrollInterf::CastSpell(int, int index)
 void CWandScrollInterf::OnSpellRightClick(std::uint32_t message, const char*)
 {
   const WandEntry* entry = GetEntry(m_chosen);
-  if (message == kWandScrollRightDown && entry != nullptr)
+  if (message == WM_RBUTTONDOWN && entry != nullptr)
     GetGame()->ShowEncyclopedia(entry->spell, 1);
 }

@@ -11,6 +11,7 @@
 #include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/SpellTexts.h"
 
 #include <vector>
@@ -24,12 +25,12 @@ struct SpellCostPart
   const char* placeholder;
 };
 
-constexpr SpellCostPart kSpellCostWhite{4, "X005TA0425", "%WHITEAMOUNT%"};
-constexpr SpellCostPart kSpellCostYellow{2, "X005TA0428", "%YELLOWAMOUNT%"};
-constexpr SpellCostPart kSpellCostRed{1, "X005TA0426", "%REDAMOUNT%"};
-constexpr SpellCostPart kSpellCostOrange{3, "X005TA0427", "%ORANGEAMOUNT%"};
+constexpr SpellCostPart kSpellCostWhite{4, TextId::kWhiteAmount, "%WHITEAMOUNT%"};
+constexpr SpellCostPart kSpellCostYellow{2, TextId::kYellowAmount, "%YELLOWAMOUNT%"};
+constexpr SpellCostPart kSpellCostRed{1, TextId::kRedAmount, "%REDAMOUNT%"};
+constexpr SpellCostPart kSpellCostOrange{3, TextId::kOrangeAmount, "%ORANGEAMOUNT%"};
 // A wand of a common spell casts for gold, like the spell itself.
-constexpr SpellCostPart kSpellCostGold{0, "X005TA0055", "%QTY%"};
+constexpr SpellCostPart kSpellCostGold{0, TextId::kGoldAmount, "%QTY%"};
 
 void AppendSpellText(ky_string& text, const char* id, const char* placeholder, const char* value)
 {
@@ -95,7 +96,7 @@ std::string SpellCostText(const CCurrency& cost, ManaOrder order)
                                            kSpellCostOrange};
   const std::vector<SpellCostPart> wand = {kSpellCostGold, kSpellCostWhite, kSpellCostOrange,
                                            kSpellCostYellow, kSpellCostRed};
-  ky_string text(InterfText(CKelmoraID("X005TA0207")));
+  ky_string text(InterfText(CKelmoraID(TextId::kCastingCost)));
   for (const SpellCostPart& part : order == ManaOrder::kBook ? book : wand)
   {
     const int amount = cost.Get(part.bank);

@@ -13,6 +13,7 @@
 #include "Server/Rules/CastCheckCodes.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Server/Rules/WandScrollChecks.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <algorithm>
 
@@ -65,16 +66,16 @@ const char* WandRefusalId(int castCheckCode, bool wand, bool leaderAlive)
   case kCastAllowed:
     return nullptr;
   case kCastCannotPay:
-    return "X005TA0214";
+    return TextId::kCannotPayWand;
   case kCastOncePerTurn:
-    return "X005TA0579";
+    return TextId::kLordCastOnce;
   case kCastTwicePerTurn:
-    return "X005TA0580";
+    return TextId::kLordCastTwice;
   case kCastCannotUseItem:
     if (!leaderAlive)
-      return wand ? "X005TA0644" : "X005TA0645";
-    return wand ? "X005TA0591" : "X005TA0592";
+      return wand ? TextId::kDeadLeaderNoWand : TextId::kDeadLeaderNoScroll;
+    return wand ? TextId::kUnitUsesNoWands : TextId::kUnitUsesNoScrolls;
   default:
-    return "X005TA0697";
+    return TextId::kItemRefused;
   }
 }

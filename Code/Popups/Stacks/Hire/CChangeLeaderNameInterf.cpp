@@ -5,6 +5,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
@@ -57,7 +58,7 @@ CChangeLeaderNameInterf::~CChangeLeaderNameInterf()
 CEditBoxInterf* CChangeLeaderNameInterf::GetEdit()
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog ? dynamic_cast<CEditBoxInterf*>(dialog->FindControl("EDIT_GET_INFO")) : nullptr;
+  return FindControlAs<CEditBoxInterf>(dialog, "EDIT_GET_INFO");
 }
 
 void CChangeLeaderNameInterf::RemoveMessage()

@@ -11,6 +11,7 @@
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/PixelLines.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -26,13 +27,13 @@
 #include "Server/Rules/UnitLookups.h"
 #include "Sound/KelSound.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 namespace
 {
 constexpr const char* kEnrollDialog = "DLG_HIRE_LEADER_2";
 constexpr int kEnrollTextLeft = 120;
 constexpr std::uint8_t kEnrollFrameColour = 0x95;
-constexpr unsigned kEnrollRightButton = 516;
 
 // The text id's text with the placeholder filled, trailing blanks gone.
 std::string EnrollPiece(const char* textId, const char* placeholder, const std::string& value)
@@ -89,7 +90,7 @@ CEnrollUnitInterf::~CEnrollUnitInterf() = default;
 CListBoxInterf* CEnrollUnitInterf::GetList()
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("LBOX_LEADER")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "LBOX_LEADER");
 }
 
 const CKelmoraID* CEnrollUnitInterf::GetSelectedUnit()
@@ -131,7 +132,7 @@ void CEnrollUnitInterf::OnDoubleClick(int)
 void CEnrollUnitInterf::OnRightClick(unsigned message, int line, const POINT&)
 {
   auto* phase = dynamic_cast<CPhaseGame*>(GetPhase());
-  if (message != kEnrollRightButton || phase == nullptr || line < 0 ||
+  if (message != WM_RBUTTONDOWN || phase == nullptr || line < 0 ||
       line >= static_cast<int>(m_unitTypes.size()))
     return;
   phase->ShowEncyclopedia(m_unitTypes[static_cast<std::size_t>(line)], 0);
@@ -174,7 +175,7 @@ std::string CEnrollUnitInterf::HireItemText(const CKelmoraID& unitType)
     return "";
   const CCurrency* cost = soldier->GetEnrollCost();
   std::string text = "\\vC;";
-  text += EnrollPiece("X005TA0435", "%NAME%", EnrollTrimmed(soldier->GetName()));
+  text += EnrollPiece(TextId::kUnitNameLine, "%NAME%", EnrollTrimmed(soldier->GetName()));
   text +=
       EnrollPiece("X005TA0614", "%COST%", std::to_string(cost ? static_cast<std::int16_t>(cost->Get(0)) : 0));
   if (const IUsStackLeader* leader = CastToStackLeader(type))

@@ -28,6 +28,7 @@
 #include "Strategic/Battle/Layout/BattleLayout.h"
 #include "Strategic/Battle/Screen/CBatViewer.h"
 #include "Strategic/Battle/Screen/IBatNotify.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <algorithm>
 
@@ -391,7 +392,7 @@ void CBatPlayback::DrainBack(int sum)
   CBatViewer::SUnit& acting = m_screen.UnitAt(m_actingAttacker, m_actingPosition);
   acting.hp += sum;
   m_screen.SetEffectText(m_actingAttacker, m_actingPosition,
-                         FillText(Text("X008TA0004"), "%DAMAGE%", "+" + std::to_string(sum)));
+                         FillText(Text(TextId::kBattleHitChange), "%DAMAGE%", "+" + std::to_string(sum)));
   StartFaceEffect(m_actingAttacker, m_actingPosition, kFaceDrained);
   Tint(m_actingAttacker, m_actingPosition, kHealTint);
 }
@@ -648,8 +649,9 @@ void CBatPlayback::PlaySurrender()
     // shown without its clip still falls.
     if (unit == nullptr || unit->hp <= 0 || unit->hidden)
       continue;
-    m_screen.SetEffectText(attacker, position,
-                           FillText(Text("X008TA0004"), "%DAMAGE%", "-" + std::to_string(unit->hp)));
+    m_screen.SetEffectText(
+        attacker, position,
+        FillText(Text(TextId::kBattleHitChange), "%DAMAGE%", "-" + std::to_string(unit->hp)));
     unit->hp = 0;
     StartFaceEffect(attacker, position, kFaceHit);
     Tint(attacker, position, kDamageTint);

@@ -1,6 +1,7 @@
 #include "Strategic/Battle/Playback/PlaybackRules.h"
 
 #include "Data/Enums/Enumerations.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <algorithm>
 
@@ -53,18 +54,18 @@ EntryLook LookOf(bool resisted, bool wardOnce, bool missed, Kind kind, int value
     look.faceMode = kFaceHit;
     return look;
   case Kind::Heal:
-    look.textId = "X008TA0004";
+    look.textId = TextId::kBattleHitChange;
     look.damage = "+" + std::to_string(value);
     look.faceMode = kFaceHealed;
     return look;
   case Kind::Paralyze:
   case Kind::Petrify:
-    look.textId = "X008TA0004";
+    look.textId = TextId::kBattleHitChange;
     look.faceMode = kFaceParalysed;
     look.timed = false;
     return look;
   default:
-    look.textId = "X008TA0004";
+    look.textId = TextId::kBattleHitChange;
     look.damage = "-" + std::to_string(value);
     look.faceMode = kFaceHit;
     return look;

@@ -63,8 +63,6 @@ namespace
 constexpr const char* kDialog = "DLG_BATTLE";
 constexpr std::int32_t kEscape = 27;
 constexpr std::uint16_t kEnter = 13;
-constexpr std::uint16_t kLeftDown = 513;
-constexpr std::uint16_t kLeftUp = 514;
 constexpr int kCursorField = 34;
 constexpr int kCursorTarget = 35;
 constexpr int kCursorNormal = 0;
@@ -700,18 +698,18 @@ void CBatViewer::FindCursor(CInterfCursor** result, const POINT& point)
 
 int CBatViewer::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kLeftDown || message == kLeftUp)
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
   {
     const STarget* hit = nullptr;
     for (const STarget& target : m_targets)
       if (BattleLayout::Contains(target.rect, point))
         hit = &target;
-    if (message == kLeftDown && hit != nullptr)
+    if (message == WM_LBUTTONDOWN && hit != nullptr)
     {
       m_pressed = hit->unit;
       return 1;
     }
-    if (message == kLeftUp)
+    if (message == WM_LBUTTONUP)
     {
       const std::optional<CKelmoraID> pressed = m_pressed;
       m_pressed.reset();

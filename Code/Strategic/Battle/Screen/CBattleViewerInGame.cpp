@@ -4,6 +4,7 @@
 #include "ImgLib/CKelFonts.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Strategic/Battle/Layout/BattleLayout.h"
@@ -16,7 +17,6 @@ namespace
 {
 constexpr const char* kBattleChatEdit = "EDIT_BCHAT";
 constexpr std::int32_t kBattleChatLength = 50;
-constexpr std::uint16_t kBattleInGameRightDown = 516;
 constexpr std::uint16_t kBattleInGameEnter = 13;
 constexpr std::uint16_t kBattleInGameEsc = 27;
 
@@ -59,8 +59,7 @@ void CBattleViewerInGame::SetEncyclopediaOpener(EncyclopediaOpener opener)
 
 CEditBoxInterf* CBattleViewerInGame::GetChatEdit() const
 {
-  return GetDialog() != nullptr ? dynamic_cast<CEditBoxInterf*>(GetDialog()->FindControl(kBattleChatEdit))
-                                : nullptr;
+  return FindControlAs<CEditBoxInterf>(GetDialog(), kBattleChatEdit);
 }
 
 void CBattleViewerInGame::PrepareChatLine()
@@ -108,7 +107,7 @@ CBattleViewerInGame::GetEncyclopediaSubjectAt(const POINT& point) const
 
 int CBattleViewerInGame::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kBattleInGameRightDown && BattleEncyclopediaOpener())
+  if (message == WM_RBUTTONDOWN && BattleEncyclopediaOpener())
     if (const std::optional<SEncyclopediaSubject> subject = GetEncyclopediaSubjectAt(point))
       BattleEncyclopediaOpener()(m_phase, subject->id, m_phase.GetPlayerId(), subject->mode);
   return CBatViewer::OnMouseButton(message, point);

@@ -19,6 +19,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Server/Rules/CBattleState.h"
 #include "Sound/KelSound.h"
+#include "Sound/SoundEffect.h"
 #include "Strategic/Battle/Screen/CBatViewer.h"
 #include "Strategic/Battle/Task/IBattleTaskHost.h"
 
@@ -28,7 +29,6 @@ namespace
 {
 constexpr std::uint32_t kReleaseMs = 1000;
 // The sound of a battle coming.
-constexpr int kSeeBattleSound = 13;
 
 CBattleState StateOf(const CBattleStateBlock& block)
 {
@@ -82,7 +82,7 @@ CTaskBattle::CTaskBattle(CTaskManager* manager, IBattleTaskHost* host, CCmdBattl
   else
     OpenBattleScreen();
   if (const SmartPtr<KelSound> sound = KelSound::Get())
-    sound->PlaySound(kSeeBattleSound, nullptr);
+    sound->PlaySound(SoundEffect::kSeeBattle, nullptr);
 }
 
 CTaskBattle::~CTaskBattle()

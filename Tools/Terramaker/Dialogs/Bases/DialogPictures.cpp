@@ -11,6 +11,7 @@
 #include "ImgLib/Tables/SiteImg.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfUtils.h"
 
@@ -57,7 +58,7 @@ ITransImage* MakeMapPicture(const char* name)
 void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name, CEraseBgHandler* erase)
 {
   std::unique_ptr<CEraseBgHandler> painter(erase);
-  auto* picture = dialog ? dynamic_cast<CPictureInterf*>(dialog->FindControl(control)) : nullptr;
+  auto* picture = FindControlAs<CPictureInterf>(dialog, control);
   if (picture == nullptr)
     return;
   if (painter)

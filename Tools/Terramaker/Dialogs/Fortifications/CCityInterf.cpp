@@ -31,7 +31,6 @@ namespace terramaker
 namespace
 {
 constexpr const char* kCityDlg = "DLG_CITY";
-constexpr std::uint16_t kCityButtonDown = 513;
 
 std::string CityEditText(CDialogInterf* dialog, const char* name)
 {
@@ -125,7 +124,7 @@ int CCityInterf::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   const CKelVillage* city = FindCity();
   CInterface* spin = GetDialog()->FindControl("SPIN_OWNER");
-  if (message == kCityButtonDown && spin && spin->HitTest(point) && city && city->GetStackId() &&
+  if (message == WM_LBUTTONDOWN && spin && spin->HitTest(point) && city && city->GetStackId() &&
       city->GetStackId()->IsValid() && GetTaskManager()->PeekTask() == nullptr)
   {
     TellInDialog(this, "X005TA0637");

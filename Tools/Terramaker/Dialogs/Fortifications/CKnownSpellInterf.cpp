@@ -39,7 +39,6 @@ namespace terramaker
 namespace
 {
 constexpr const char* kSpellsDlg = "DLG_KSPELLS";
-constexpr unsigned kSpellsRightDown = 516;
 
 const TStrategicSpell* KnownSpellType(const CKelmoraID& id)
 {
@@ -217,14 +216,14 @@ bool CKnownSpellInterf::OnLineSelect(int, bool, POINT*)
 
 void CKnownSpellInterf::OnKnownRight(unsigned message, int line, const POINT&)
 {
-  if (message == kSpellsRightDown && line >= 0 && line < static_cast<int>(m_known.size()))
+  if (message == WM_RBUTTONDOWN && line >= 0 && line < static_cast<int>(m_known.size()))
     if (IDialogHost* host = m_task->GetOwnerDialog()->GetHost())
       host->ShowEncyclopedia(m_known[static_cast<std::size_t>(line)], 1);
 }
 
 void CKnownSpellInterf::OnUnknownRight(unsigned message, int line, const POINT&)
 {
-  if (message == kSpellsRightDown && line >= 0 && line < static_cast<int>(m_available.size()))
+  if (message == WM_RBUTTONDOWN && line >= 0 && line < static_cast<int>(m_available.size()))
     if (IDialogHost* host = m_task->GetOwnerDialog()->GetHost())
       host->ShowEncyclopedia(m_available[static_cast<std::size_t>(line)], 1);
 }

@@ -9,10 +9,6 @@
 
 namespace terramaker
 {
-namespace
-{
-constexpr unsigned kFoldedListRightDown = 516;
-}
 
 CDDFoldedInvDisplay::CDDFoldedInvDisplay(IKelDropManager* manager, CListBoxInterf* listBox,
                                          const CKelmoraID* ownerId, IKelmoraObjectMap* map, IDialogHost* host)
@@ -41,7 +37,7 @@ bool CDDFoldedInvDisplay::OnListSelect(int line, bool, POINT*)
 
 bool CDDFoldedInvDisplay::OnListClick(unsigned message, int line, const POINT&)
 {
-  if (message == kFoldedListRightDown && line >= 0 && m_host && GetCounter())
+  if (message == WM_RBUTTONDOWN && line >= 0 && m_host && GetCounter())
     if (const CKelmoraID* item = GetCounter()->GetGroupItem(line))
       m_host->ShowEncyclopedia(*item, 0);
   return true;

@@ -27,7 +27,6 @@ namespace terramaker
 namespace
 {
 constexpr const char* kBagsDlg = "DLG_BAGS";
-constexpr unsigned kBagsRightDown = 516;
 constexpr RECT kBagsEraserRect{36, 365, 227, 419};
 
 std::vector<CKelmoraID> BagsItemsOf(const CKelInventory* inventory)
@@ -225,13 +224,13 @@ void CInventoryInterf::OnGlobalDouble(int)
 void CInventoryInterf::OnBagRight(unsigned message, int line, const POINT&)
 {
   const CKelmoraID* item = m_count ? m_count->GetGroupItem(line) : nullptr;
-  if (message == kBagsRightDown && item && GetHost())
+  if (message == WM_RBUTTONDOWN && item && GetHost())
     GetHost()->ShowEncyclopedia(*item, 0);
 }
 
 void CInventoryInterf::OnGlobalRight(unsigned message, int line, const POINT&)
 {
-  if (message == kBagsRightDown && line >= 0 && line < static_cast<int>(m_types.size()) && GetHost())
+  if (message == WM_RBUTTONDOWN && line >= 0 && line < static_cast<int>(m_types.size()) && GetHost())
     GetHost()->ShowEncyclopedia(m_types[static_cast<std::size_t>(line)], 0);
 }
 

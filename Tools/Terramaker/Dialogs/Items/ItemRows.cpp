@@ -17,6 +17,7 @@
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Popups/Encyclopedia/Pages/EncIcons.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <cctype>
 #include <memory>
@@ -104,7 +105,7 @@ void DrawItemRow(IDisplay* display, const CKelmoraID& typeId, int count, bool se
   SmartPtr<CKelFonts> fonts = CKelFonts::Get();
   if (count > 0 && renderer && fonts)
   {
-    ky_string text(InterfText(CKelmoraID("X005TA0323")));
+    ky_string text(InterfText(CKelmoraID(TextId::kItemCount)));
     ReplacePlaceholderInt(text, "%NUM%", count);
     const std::string shown = std::string(text.c_str()) + "  ";
     CDisplayLock lock;

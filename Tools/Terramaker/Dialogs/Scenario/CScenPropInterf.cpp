@@ -11,6 +11,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
+#include "Terramaker/Helpers/EditorTextIds.h"
 #include "Terramaker/Visitors/Info/CVisitorInfoNumber.h"
 #include "Terramaker/Visitors/Info/CVisitorInfoSource.h"
 #include "Terramaker/Visitors/Info/CVisitorInfoText.h"
@@ -79,9 +80,9 @@ CScenPropInterf::CScenPropInterf(IDialogHost* host) : CScenBaseInterf(kPropDlg, 
   PropFillEdit(dialog, "EDIT_DESCRIPTION", kDescriptionLimit, info ? info->GetDescription() : "");
   const char* creator = info ? info->GetCreator() : "";
   PropFillEdit(dialog, "EDIT_DES_NAME", kCreatorLimit,
-               creator && *creator ? creator : InterfText(CKelmoraID("X110TA0012")));
+               creator && *creator ? creator : InterfText(CKelmoraID(TextId::kUnknownValue)));
   SetControlText(dialog, "TXT_SOURCE",
-                 InterfText(CKelmoraID(info && info->GetSourceM() ? "X010TA0001" : "X010TA0006")),
+                 InterfText(CKelmoraID(info && info->GetSourceM() ? TextId::kYes : TextId::kNo)),
                  new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
   PropFillSpin(dialog, kPropLeader, info ? info->GetMaxLeaderLevel() : 0);
   PropFillSpin(dialog, kPropSpell, info ? info->GetMaxSpellLevel() : 0);

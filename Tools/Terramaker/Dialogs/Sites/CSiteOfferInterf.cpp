@@ -23,10 +23,6 @@
 
 namespace terramaker
 {
-namespace
-{
-constexpr unsigned kSiteOfferRightDown = 516;
-}
 
 CSiteOfferInterf::CSiteOfferInterf(const char* dialogName, IDialogHost* host, const CKelmoraID& siteId,
                                    int kind, const char* choiceList, const char* globalList,
@@ -226,7 +222,7 @@ bool CSiteOfferInterf::OnGlobalSelect(int line, bool, POINT*)
 
 void CSiteOfferInterf::OnGlobalRight(unsigned message, int line, const POINT&)
 {
-  if (message == kSiteOfferRightDown && line >= 0 && line < static_cast<int>(m_global.size()) && GetHost())
+  if (message == WM_RBUTTONDOWN && line >= 0 && line < static_cast<int>(m_global.size()) && GetHost())
     GetHost()->ShowEncyclopedia(m_global[static_cast<std::size_t>(line)], 0);
 }
 

@@ -2,31 +2,24 @@
 
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Scenario/Sites/CKelSite.h"
 #include "Terramaker/Visitors/Sites/CVisitorChangeSiteInfo.h"
 
 namespace terramaker
 {
-namespace
-{
-CEditBoxInterf* SiteTextEdit(CDialogInterf* dialog, const char* name)
-{
-  return dialog ? dynamic_cast<CEditBoxInterf*>(dialog->FindControl(name)) : nullptr;
-}
-}
-
 void FillSiteTexts(CDialogInterf* dialog, const CKelSite* site)
 {
-  if (CEditBoxInterf* title = SiteTextEdit(dialog, "EDIT_TITLE"))
+  if (CEditBoxInterf* title = FindControlAs<CEditBoxInterf>(dialog, "EDIT_TITLE"))
     title->SetText(site && site->GetTitle() ? site->GetTitle() : "");
-  if (CEditBoxInterf* description = SiteTextEdit(dialog, "EDIT_DESCRIPTION"))
+  if (CEditBoxInterf* description = FindControlAs<CEditBoxInterf>(dialog, "EDIT_DESCRIPTION"))
     description->SetText(site && site->GetDescription() ? site->GetDescription() : "");
 }
 
 bool ApplySiteTexts(CDialogInterf* dialog, const CKelmoraID& siteId, IKelmoraObjectMap* map)
 {
-  const CEditBoxInterf* title = SiteTextEdit(dialog, "EDIT_TITLE");
-  const CEditBoxInterf* description = SiteTextEdit(dialog, "EDIT_DESCRIPTION");
+  const CEditBoxInterf* title = FindControlAs<CEditBoxInterf>(dialog, "EDIT_TITLE");
+  const CEditBoxInterf* description = FindControlAs<CEditBoxInterf>(dialog, "EDIT_DESCRIPTION");
   return ApplyChangeSiteInfo(siteId, title && title->GetText() ? title->GetText() : "",
                              description && description->GetText() ? description->GetText() : "", map, 1);
 }

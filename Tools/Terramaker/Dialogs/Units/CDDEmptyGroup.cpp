@@ -13,6 +13,7 @@
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterfHandler.h"
 #include "Terramaker/Dialogs/Units/EditorGroupMarks.h"
+#include "Terramaker/Helpers/EditorTextIds.h"
 
 namespace terramaker
 {
@@ -47,7 +48,7 @@ void CDDEmptyGroup::OnSlotAction(int position)
   const CKelStackList* stacks = GetStackList(m_map);
   if (stacks && stacks->GetCount() >= kMaxStacks)
   {
-    ky_string text(InterfText(CKelmoraID("X001TA0021")));
+    ky_string text(InterfText(CKelmoraID(TextId::kTooManyStacks)));
     ReplacePlaceholderInt(text, "%MAX%", kMaxStacks);
     GetDropManager()->ShowMessage(text.c_str());
     return;

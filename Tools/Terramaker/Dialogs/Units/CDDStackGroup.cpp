@@ -27,6 +27,7 @@
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 #include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterfHandler.h"
@@ -37,8 +38,6 @@ namespace terramaker
 {
 namespace
 {
-constexpr std::uint16_t kEdGroupButtonUp = 514;
-constexpr std::uint16_t kEdGroupRightDown = 516;
 constexpr std::int32_t kEdGroupRefusalCursor = 14;
 constexpr std::int32_t kEdGroupYesNo = 1;
 
@@ -102,7 +101,7 @@ void CDDStackGroup::Tell(const char* textId)
 
 void CDDStackGroup::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == kEdGroupButtonUp && IsPressed())
+  if (message == WM_LBUTTONUP && IsPressed())
   {
     const int position = PositionAt(point);
     if (position < 0)
@@ -114,7 +113,7 @@ void CDDStackGroup::OnMouseButton(std::uint16_t message, const POINT& point)
       return;
     }
   }
-  else if (message == kEdGroupRightDown && FindGroup() != nullptr)
+  else if (message == WM_RBUTTONDOWN && FindGroup() != nullptr)
   {
     const CKelmoraID* unitId = GetShownUnit(PositionAt(point));
     if (unitId && m_host)
@@ -222,7 +221,7 @@ void CDDStackGroup::OnDismissUnit(int position)
   CKelUnit* unit = unitId ? FindCreatedUnit(GetObjectMap(), *unitId) : nullptr;
   if (unit == nullptr)
     return;
-  ky_string text(InterfText(CKelmoraID("X002TA0033")));
+  ky_string text(InterfText(CKelmoraID(TextId::kDismissQuestion)));
   ReplacePlaceholder(text, "%UNITNAME%", unit->GetName());
   GetDropManager()->AskQuestion(
       text.c_str(), kEdGroupYesNo,

@@ -17,6 +17,7 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
@@ -30,6 +31,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Server/Rules/UnitLookups.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterfHandler.h"
@@ -45,7 +47,6 @@ namespace
 {
 constexpr const char* kEnrollDlg = "DLG_ENROLL_UNITS";
 constexpr int kEnrollTextLeft = 122;
-constexpr unsigned kEnrollRightDown = 516;
 
 std::string EnrollText(const char* textId)
 {
@@ -154,7 +155,7 @@ CEnrollUnitInterf::~CEnrollUnitInterf() = default;
 CListBoxInterf* CEnrollUnitInterf::GetList()
 {
   CDialogInterf* dialog = GetDialog();
-  return dialog ? dynamic_cast<CListBoxInterf*>(dialog->FindControl("LBOX_UNITS")) : nullptr;
+  return FindControlAs<CListBoxInterf>(dialog, "LBOX_UNITS");
 }
 
 const CKelmoraID* CEnrollUnitInterf::GetSelectedUnit()
@@ -270,7 +271,7 @@ bool CEnrollUnitInterf::OnSelect(int, bool, POINT*)
 
 void CEnrollUnitInterf::OnRightClick(unsigned message, int line, const POINT&)
 {
-  if (message != kEnrollRightDown || line < 0 || line >= static_cast<int>(m_shown.size()) || !GetHost())
+  if (message != WM_RBUTTONDOWN || line < 0 || line >= static_cast<int>(m_shown.size()) || !GetHost())
     return;
   GetHost()->ShowEncyclopedia(m_shown[static_cast<std::size_t>(line)], 0);
 }
@@ -329,13 +330,13 @@ std::string CEnrollUnitInterf::AttackText(const CKelmoraID& unitType)
   ReplacePlaceholder(text, "%NAME%", soldier->GetName());
   ReplacePlaceholder(text, "%ATTACK%", attack->GetName());
   ReplacePlaceholderInt(text, "%CHANCE%", hits ? attack->GetPower().Get() : 100);
-  const char* effect = kind && *kind == LAttackClass::L_HEAL ? "X005TA0504"
-                       : boost                               ? "X005TA0534"
-                                                             : "X005TA0503";
+  const char* effect = kind && *kind == LAttackClass::L_HEAL ? TextId::kAttackHeals
+                       : boost                               ? TextId::kAttackStrengthens
+                                                             : TextId::kAttackDamages;
   ReplacePlaceholder(text, "%EFFECT%", EnrollText(effect).c_str());
   if (boost)
   {
-    ReplacePlaceholder(text, "%DAMAGE%", EnrollText("X005TA0535").c_str());
+    ReplacePlaceholder(text, "%DAMAGE%", EnrollText(TextId::kAttackBoost).c_str());
     const CGlobalVariables* variables =
         CGlobalData::Get() ? CGlobalData::Get()->GetGlobalVariables() : nullptr;
     const CPercent* percent = variables ? variables->GetBattleBoost(attack->GetLevel()) : nullptr;
@@ -347,7 +348,8 @@ std::string CEnrollUnitInterf::AttackText(const CKelmoraID& unitType)
   const LAttackReach* reach = attack->GetAttackReach();
   ReplacePlaceholder(
       text, "%REACH%",
-      EnrollText(reach && *reach == LAttackReach::L_ADJACENT ? "X005TA0201" : "X005TA0200").c_str());
+      EnrollText(reach && *reach == LAttackReach::L_ADJACENT ? TextId::kReachAdjacent : TextId::kReachDistant)
+          .c_str());
   return text.c_str();
 }
 }

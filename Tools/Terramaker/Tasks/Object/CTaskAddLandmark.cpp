@@ -9,6 +9,7 @@
 #include "ImgLib/Images/KelmoraIso.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelLandmarkList.h"
 #include "Terramaker/Panels/CObjectInterf.h"
@@ -98,7 +99,7 @@ void CTaskAddLandmark::OnRow(int index)
   const std::string image = LandmarkImage(m_type);
   BuildCursors(image.c_str());
   CDialogInterf* panel = GetView().GetPanelDialog();
-  auto* picture = panel != nullptr ? dynamic_cast<CPictureInterf*>(panel->FindControl("IMG_LM")) : nullptr;
+  auto* picture = FindControlAs<CPictureInterf>(panel, "IMG_LM");
   SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
   ImageStore* store = iso ? iso->GetImageStore() : nullptr;
   if (picture == nullptr || store == nullptr)

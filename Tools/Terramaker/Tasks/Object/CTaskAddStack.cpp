@@ -1,5 +1,6 @@
 #include "Terramaker/Tasks/Object/CTaskAddStack.h"
 
+#include "Terramaker/Helpers/EditorTextIds.h"
 #include "Terramaker/Helpers/TextHelpers.h"
 #include "Terramaker/Tasks/Object/ObjectDisplay.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
@@ -24,7 +25,7 @@ bool CTaskAddStack::Apply(const MapPosition& cell)
   switch (PlaceStack(GetObjectMap(), m_leader, cell, 1))
   {
   case StackPlacement::kLimit:
-    m_limit.Tell(InterfTextWith("X001TA0021", {{"%MAX%", std::to_string(kMaxStacks)}}));
+    m_limit.Tell(InterfTextWith(TextId::kTooManyStacks, {{"%MAX%", std::to_string(kMaxStacks)}}));
     return true;
   case StackPlacement::kRefused:
     return false;

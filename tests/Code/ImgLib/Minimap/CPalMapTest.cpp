@@ -234,12 +234,12 @@ TEST_F(CPalMapTest, ClickingCentresTheMapViewWhileDraggingIsAllowed)
   };
 
   SetMinimapDragEnabled(false);
-  screen.OnMouseButton(513, POINT{520, 30});
+  screen.OnMouseButton(WM_LBUTTONDOWN, POINT{520, 30});
   EXPECT_FALSE(control->IsDragging());
   EXPECT_EQ(centre(), (SIsoCell{48, 48}));
 
   SetMinimapDragEnabled(true);
-  screen.OnMouseButton(513, POINT{520, 30});
+  screen.OnMouseButton(WM_LBUTTONDOWN, POINT{520, 30});
   EXPECT_TRUE(control->IsDragging());
   EXPECT_EQ(centre(), (SIsoCell{20, 10}));
   EXPECT_EQ(CPalMap::Get()->GetViewCell(), (SIsoCell{20, 10}));

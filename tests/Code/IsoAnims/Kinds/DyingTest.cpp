@@ -5,9 +5,9 @@
 #include "ImgLibFixtures.h"
 #include "IsoAnims/Factory/CKelAnimFactory.h"
 #include "IsoAnims/Kinds/CKelIsoDying.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Sound/SoundEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST_F(DyingTest, TheStackGoesAtTheRemovalFrameAndTheEndWaitsForClipAndSound)
   MarkStack();
   std::unique_ptr<CKelAnim> anim = CKelAnimFactory(Context()).StackDestroyed(m_stackId, false, &m_notify);
   anim->Start();
-  EXPECT_EQ(m_sounds.Count("effect " + std::to_string(AnimEffects::kDeath)), 1);
+  EXPECT_EQ(m_sounds.Count(animtest::EffectLine(SoundEffect::kDeath)), 1);
   EXPECT_EQ(m_sounds.Count("killed"), 1);
   ASSERT_TRUE(Has(m_cell, LIsoLayer::STACK_DEATH));
   EXPECT_FALSE(m_engine->IsScrollingEnabled());

@@ -4,11 +4,11 @@
 #include "ImgLibFixtures.h"
 #include "IsoAnims/Factory/CKelAnimFactory.h"
 #include "IsoAnims/Kinds/CKelIsoAnimBattle.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Sound/SoundEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +33,15 @@ TEST_F(SoundKindsTest, EachSoundKindEndsWithItsSound)
   {
     const char* what;
     std::function<std::unique_ptr<CKelAnim>()> make;
-    int effect;
+    SoundEffect effect;
   } cases[] = {
-      {"appear", [&] { return factory.StackAppear(stackId, &m_notify); }, AnimEffects::kAppear},
-      {"city grows", [&] { return factory.CityGrow(*capital->GetId(), &m_notify); }, AnimEffects::kCityGrow},
+      {"appear", [&] { return factory.StackAppear(stackId, &m_notify); }, SoundEffect::kAppear},
+      {"city grows", [&] { return factory.CityGrow(*capital->GetId(), &m_notify); }, SoundEffect::kCityGrow},
       {"bag",
        [&] {
          return factory.PickupBag(MapPosition{4, 4}, &m_notify);
        },
-       AnimEffects::kTakeBag},
+       SoundEffect::kTakeBag},
   };
   for (const auto& c : cases)
     for (bool soundsOn : {true, false})
@@ -51,7 +51,7 @@ TEST_F(SoundKindsTest, EachSoundKindEndsWithItsSound)
       m_sounds.on = soundsOn;
       std::unique_ptr<CKelAnim> anim = c.make();
       anim->Start();
-      EXPECT_EQ(m_sounds.log, std::vector<std::string>{"effect " + std::to_string(c.effect)}) << c.what;
+      EXPECT_EQ(m_sounds.log, std::vector<std::string>{animtest::EffectLine(c.effect)}) << c.what;
       EXPECT_EQ(m_notify.ends, soundsOn ? 0 : 1) << c.what;
       EXPECT_EQ(m_engine->IsScrollingEnabled(), !soundsOn) << c.what;
       m_sounds.EndAll();
@@ -93,7 +93,7 @@ TEST_F(BattleTest, TheClipSitsOverTheTargetAndItsEndEndsTheAnimation)
   EXPECT_EQ(battle->GetOffset().y, to.y - from.y);
   anim->Start();
   EXPECT_TRUE(Has(m_cell, LIsoLayer::SYM_STACK_BATTLE));
-  EXPECT_EQ(m_sounds.log, std::vector<std::string>{"effect " + std::to_string(AnimEffects::kBattle)});
+  EXPECT_EQ(m_sounds.log, std::vector<std::string>{animtest::EffectLine(SoundEffect::kBattle)});
   EXPECT_LE(TickUntilEnd(20), 10);
   EXPECT_EQ(m_notify.ends, 1);
   EXPECT_FALSE(m_notify.frames.empty()) << "the clip's frames are passed on";

@@ -6,9 +6,9 @@
 #include "ImgLibFixtures.h"
 #include "IsoAnims/Factory/CKelAnimFactory.h"
 #include "IsoAnims/Move/CKelIsoAnimUnitMove.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Sound/SoundEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +230,7 @@ TEST_F(UnitMoveTest, OnWaterABoatSailsWithItsOwnSound)
   ClipsFor(*move);
   move->Start();
   TickUntilEnd(300);
-  EXPECT_EQ(m_sounds.Count("effect " + std::to_string(AnimEffects::kBoat)), 1);
+  EXPECT_EQ(m_sounds.Count(animtest::EffectLine(SoundEffect::kBoat)), 1);
   EXPECT_EQ(m_sounds.Count("move"), 0);
   EXPECT_EQ(m_notify.ends, 1);
 }

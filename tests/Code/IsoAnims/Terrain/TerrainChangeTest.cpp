@@ -3,10 +3,10 @@
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "IsoAnims/Factory/CKelAnimFactory.h"
-#include "IsoAnims/Sounds/AnimEffects.h"
 #include "IsoAnims/Terrain/CKelAnimTerrain.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
+#include "Sound/SoundEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST_F(TerrainChangeTest, EveryFifthTickChangesABatchAndTheEndComesOnTheTickAfte
       changed += batch;
       for (size_t i = 0; i < cells.size(); ++i)
         EXPECT_EQ(HasTerrain(cells[i], terrain), i < changed) << "tick " << tick << " cell " << i;
-      EXPECT_EQ(m_sounds.Count("effect " + std::to_string(AnimEffects::kOccupy)),
+      EXPECT_EQ(m_sounds.Count(animtest::EffectLine(SoundEffect::kOccupyLand)),
                 static_cast<int>(tick / 5 + 1));
       ++tick;
       if (changed < cells.size())

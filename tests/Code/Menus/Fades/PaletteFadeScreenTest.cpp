@@ -82,7 +82,7 @@ TEST_F(PaletteFadeScreenTest, EscapeOrAClickHurriesTheFadeToItsLastStep)
     auto fade = std::make_unique<CPaletteFadeInterf>(0, 15, 55, [&ends] { ++ends; });
     Ticks(*fade, 1);
     if (click)
-      fade->OnMouseButton(513, POINT{10, 10});
+      fade->OnMouseButton(WM_LBUTTONDOWN, POINT{10, 10});
     else
       fade->OnKey(27, 0);
     EXPECT_EQ(Ticks(*fade, 1).back(), zvtest::kBlack) << click;

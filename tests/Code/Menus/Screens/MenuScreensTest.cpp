@@ -440,8 +440,8 @@ protected:
     ASSERT_NE(button, nullptr) << name;
     const RECT& r = button->GetRect();
     POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    menu->OnMouseButton(513, at);
-    menu->OnMouseButton(514, at);
+    menu->OnMouseButton(WM_LBUTTONDOWN, at);
+    menu->OnMouseButton(WM_LBUTTONUP, at);
     m_screens->DrainRetired();
   }
 

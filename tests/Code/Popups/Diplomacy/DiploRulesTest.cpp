@@ -3,6 +3,7 @@
 // the amounts of a price and of a gift, and the texts of the answers.
 #include "IdTextTable.h"
 #include "RulesFixture.h"
+#include "Sound/SoundEffect.h"
 #include "VisitorFixture.h"
 
 #include "Data/Loading/CGlobalData.h"
@@ -216,12 +217,12 @@ TEST_F(DiploRules, AnswersSayWhatTheOtherSideDid)
     bool isAnswer;
     bool accepted;
     const char* text;
-    int sound;
+    SoundEffect sound;
   } cases[] = {
-      {true, true, "X005TA0290", kAllianceSound},
-      {true, false, "X005TA0300", kRefusedAllianceSound},
-      {false, true, "X005TA0291", kBrokenAllianceSound},
-      {false, false, "X005TA0291", kBrokenAllianceSound},
+      {true, true, "X005TA0290", SoundEffect::kAlliance},
+      {true, false, "X005TA0300", SoundEffect::kRefusedAlliance},
+      {false, true, "X005TA0291", SoundEffect::kBrokenAlliance},
+      {false, false, "X005TA0291", SoundEffect::kBrokenAlliance},
   };
   for (const auto& c : cases)
   {

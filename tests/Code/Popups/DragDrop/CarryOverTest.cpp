@@ -140,20 +140,20 @@ TEST_F(CarryOverTest, AnItemIsInTheListOrInOneSlot)
   EXPECT_EQ(*first.GetItem(), kept);
   EXPECT_EQ(Count(list), 2);
 
-  first.OnMouseButton(513, kCarryOverAnywhere);
+  first.OnMouseButton(WM_LBUTTONDOWN, kCarryOverAnywhere);
   ASSERT_EQ(m_manager.GetDragSource(), &first);
   DropOn(first);
   ASSERT_NE(first.GetItem(), nullptr);
   EXPECT_EQ(*first.GetItem(), kept);
 
-  first.OnMouseButton(513, kCarryOverAnywhere);
+  first.OnMouseButton(WM_LBUTTONDOWN, kCarryOverAnywhere);
   DropOn(second);
   EXPECT_EQ(first.GetItem(), nullptr);
   ASSERT_NE(second.GetItem(), nullptr);
   EXPECT_EQ(*second.GetItem(), kept);
   EXPECT_EQ(second.GetKeepValue(), 2);
 
-  second.OnMouseButton(513, kCarryOverAnywhere);
+  second.OnMouseButton(WM_LBUTTONDOWN, kCarryOverAnywhere);
   DropOn(list);
   EXPECT_EQ(second.GetItem(), nullptr);
   EXPECT_EQ(Count(list), 3);
@@ -189,19 +189,19 @@ TEST_F(CarryOverTest, ALeaderIsInTheListOrInOneSlot)
   EXPECT_EQ(list.GetLineCount(), 1);
   EXPECT_FALSE(first.GetInfoText().empty());
 
-  first.OnMouseButton(513, kCarryOverAnywhere);
+  first.OnMouseButton(WM_LBUTTONDOWN, kCarryOverAnywhere);
   DropOn(first);
   ASSERT_NE(first.GetUnitId(), nullptr);
   EXPECT_EQ(m_manager.GetDragSource(), nullptr);
 
-  first.OnMouseButton(513, kCarryOverAnywhere);
+  first.OnMouseButton(WM_LBUTTONDOWN, kCarryOverAnywhere);
   DropOn(second);
   EXPECT_EQ(first.GetUnitId(), nullptr);
   EXPECT_TRUE(first.GetInfoText().empty());
   ASSERT_NE(second.GetUnitId(), nullptr);
   EXPECT_EQ(*second.GetUnitId(), leader);
 
-  second.OnMouseButton(513, kCarryOverAnywhere);
+  second.OnMouseButton(WM_LBUTTONDOWN, kCarryOverAnywhere);
   DropOn(list);
   EXPECT_EQ(second.GetUnitId(), nullptr);
   EXPECT_EQ(list.GetLineCount(), 2);

@@ -183,7 +183,7 @@ TEST_F(DropStateTest, DraggedUnitsMayMoveWithinTheGroupButNotOntoAnotherLeader)
 {
   TestGroup mine(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
   TestGroup theirs(VisitorStack(2), m_map.get(), &m_manager, RECT{100, 50, 0, 0}, 0);
-  mine.OnMouseButton(513, Centre(mine, 4));
+  mine.OnMouseButton(WM_LBUTTONDOWN, Centre(mine, 4));
   ASSERT_EQ(m_manager.GetDragSource(), &mine);
   EXPECT_EQ(mine.GetDragPosition(), 4);
   EXPECT_EQ(*mine.GetDragUnitId(), m_fighter);
@@ -228,7 +228,7 @@ TEST_F(DropStateTest, EnrolmentStopsAtTheLeadershipLimit)
 TEST_F(DropStateTest, ARebuiltGroupTakesTheDragOver)
 {
   TestGroup mine(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
-  mine.OnMouseButton(513, Centre(mine, 4));
+  mine.OnMouseButton(WM_LBUTTONDOWN, Centre(mine, 4));
   ASSERT_EQ(m_manager.GetDragSource(), &mine);
   TestGroup rebuilt(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
   TestGroup theirs(VisitorStack(2), m_map.get(), &m_manager, RECT{100, 50, 0, 0}, 0);
@@ -250,7 +250,7 @@ TEST_F(DropStateTest, ARebuiltGroupTakesTheDragOver)
 TEST_F(DropStateTest, PressingAnEmptyPlaceStartsNoDrag)
 {
   TestGroup mine(VisitorStack(1), m_map.get(), &m_manager, RECT{300, 50, 0, 0}, 2);
-  mine.OnMouseButton(513, Centre(mine, 0));
+  mine.OnMouseButton(WM_LBUTTONDOWN, Centre(mine, 0));
   EXPECT_EQ(m_manager.GetDragSource(), nullptr);
 }
 
@@ -275,7 +275,7 @@ TEST_F(DropStateTest, ARebuiltSlotTakesTheDragOver)
   const CKelmoraID other = zvtest::GiveWearableItem(*m_map, stackId);
   TestSlot mine(&m_manager, &stackId, RECT{10, 10, 50, 50}, m_map.get(), 0);
   mine.SetItem(&worn);
-  mine.OnMouseButton(513, POINT{11, 11});
+  mine.OnMouseButton(WM_LBUTTONDOWN, POINT{11, 11});
   ASSERT_EQ(m_manager.GetDragSource(), &mine);
 
   TestSlot empty(&m_manager, &stackId, RECT{10, 10, 50, 50}, m_map.get(), 0);
@@ -344,14 +344,14 @@ TEST_F(DropStateTest, SlotsSwapOnlyWhenBothLeadersTakeTheOthersItem)
   const DropState state = mine.GetDropState(&theirs, POINT{11, 11});
   EXPECT_EQ(state, Stack(1)->CanEquipItem(&item, m_map.get()) ? DropState::Taken : DropState::Marked);
 
-  theirs.OnMouseButton(513, POINT{61, 11});
+  theirs.OnMouseButton(WM_LBUTTONDOWN, POINT{61, 11});
   EXPECT_EQ(m_manager.GetDragSource(), &theirs);
   theirs.OnDragCancelled();
   EXPECT_EQ(*theirs.GetItem(), item) << "a cancelled drag keeps the item";
 
   TestSlot empty(&m_manager, &first, RECT{10, 60, 50, 100}, m_map.get(), 1);
   m_manager.CancelDrag();
-  empty.OnMouseButton(513, POINT{11, 61});
+  empty.OnMouseButton(WM_LBUTTONDOWN, POINT{11, 61});
   EXPECT_EQ(m_manager.GetDragSource(), nullptr) << "an empty slot starts no drag";
 }
 

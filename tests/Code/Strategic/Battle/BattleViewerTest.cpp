@@ -350,11 +350,11 @@ TEST_F(BattleViewer, AChoiceOffersTheTargetsAndAClickOnOneAttacksIt)
   const POINT inFirst{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
   const POINT inSecond{(second.left + second.right) / 2, (second.top + second.bottom) / 2};
   // Pressed on one, released on the other: no choice.
-  m_viewer->OnMouseButton(513, inFirst);
-  m_viewer->OnMouseButton(514, inSecond);
+  m_viewer->OnMouseButton(WM_LBUTTONDOWN, inFirst);
+  m_viewer->OnMouseButton(WM_LBUTTONUP, inSecond);
   EXPECT_TRUE(m_notify.actions.empty());
-  m_viewer->OnMouseButton(513, inSecond);
-  m_viewer->OnMouseButton(514, inSecond);
+  m_viewer->OnMouseButton(WM_LBUTTONDOWN, inSecond);
+  m_viewer->OnMouseButton(WM_LBUTTONUP, inSecond);
   ASSERT_EQ(m_notify.actions.size(), 1u);
   EXPECT_EQ(m_notify.actions[0].first, 0);
   EXPECT_EQ(m_notify.actions[0].second, Unit(false, 2));

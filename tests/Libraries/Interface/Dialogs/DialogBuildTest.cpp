@@ -197,7 +197,7 @@ TEST_F(DialogBuildTest, GridWhoseCellIsWiderThanTheListHasNoCells)
   EXPECT_TRUE(grid->SetItemCount(5));
   grid->SelectNext();
   grid->PageDown();
-  EXPECT_EQ(grid->OnMouseButton(513, POINT{10, 5}), 0);
+  EXPECT_EQ(grid->OnMouseButton(WM_LBUTTONDOWN, POINT{10, 5}), 0);
   std::unique_ptr<IDisplay> screen(m_display->CreateSnapshot());
   dialog->Draw(screen.get());
 }

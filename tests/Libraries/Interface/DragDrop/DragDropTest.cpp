@@ -23,8 +23,8 @@ using namespace zvtest;
 
 namespace
 {
-constexpr std::uint16_t kDown = 513;
-constexpr std::uint16_t kUp = 514;
+constexpr std::uint16_t kDown = WM_LBUTTONDOWN;
+constexpr std::uint16_t kUp = WM_LBUTTONUP;
 
 bool Inside(const RECT& rect, const POINT& point)
 {

@@ -1,0 +1,19 @@
+#pragma once
+
+// The identifiers of the interface texts that the menus and the game's
+// screens share, or that more than one menu uses.
+namespace TextId
+{
+constexpr const char* kDifficultyEasy = "X010TA0002";    // Easy
+constexpr const char* kDifficultyAverage = "X010TA0003"; // Average
+constexpr const char* kDifficultyHard = "X010TA0004";    // Hard
+constexpr const char* kDifficultyUnknown = "X010TA0005"; // Unknown
+constexpr const char* kPlaceFree = "X006TA0005";         // (free)
+constexpr const char* kPlaceWaiting = "X006TA0007";      // (waiting)
+constexpr const char* kPlaceIsYours = "X006TA0010";      // This is your own place.
+constexpr const char* kOnlyHostSendsAway = "X006TA0011"; // Only the host may send players away.
+constexpr const char* kPlaceIsEmpty = "X006TA0012";      // This place is free.
+constexpr const char* kSendAwayQuestion = "X006TA0013";  // Send %NAME% away from the game?
+constexpr const char* kScenarioTitle = "X005TA0664";     // %NAME%
+constexpr const char* kNoDescription = "X005TA0485";     // No description.
+} // namespace TextId
