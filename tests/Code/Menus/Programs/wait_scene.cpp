@@ -89,7 +89,11 @@ int main(int argc, char** argv)
                      }
                      if (!CMenuScene::Presented() || script.StepAge() < 800)
                        return false;
-                     return scene.Shoot("client-waits");
+                     if (!scene.Shoot("client-waits"))
+                       return false;
+                     // The text and the animation stand on the dialog's picture.
+                     scene.ExpectNoBlackBox("client-waits", RECT{80, 180, 560, 300});
+                     return true;
                    });
         script.Add("the scenario's arrival ends the phase and its waiting screen; single play",
                    [&]
@@ -120,7 +124,8 @@ int main(int argc, char** argv)
                        return true;
                      }
                      PresentNow();
-                     scene.Shoot("back-to-menus");
+                     if (scene.Shoot("back-to-menus"))
+                       scene.ExpectNoBlackBox("back-to-menus", RECT{80, 180, 560, 300});
                      return true;
                    });
         script.Add("the main menu follows and the waiting screen has gone",
