@@ -10,6 +10,7 @@
 // the share of the turn that path search can take.
 #include "Base/CKelmoraID.h"
 #include "BenchCompare.h"
+#include "BenchComputerGame.h"
 #include "BenchGameData.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortification.h"
@@ -19,7 +20,6 @@
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Logic/PlayerSlot.h"
 #include "Server/Rules/CStackMovePath.h"
-#include "ai/Player/CAi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,52 +31,10 @@
 
 namespace
 {
-const CKelmoraID kCampaign("C000CC0001");
-
 std::unique_ptr<CKelServerLogic> MakeServer()
 {
-  auto logic = std::make_unique<CKelServerLogic>(nullptr, false, 1);
-  const std::string path = (BenchRoot() / "Exports" / "greatmarch.sg").string();
-  if (!logic->LoadFromSaveFile(path.c_str(), kCampaign, true, false) || logic->GetPlayerSlotCount() != 4)
-  {
-    std::fprintf(stderr, "%s does not load as a game of four players\n", path.c_str());
-    return nullptr;
-  }
-  logic->StartNewRound();
-  logic->StartPlayerTurn();
-  return logic;
+  return MakeBenchGame("greatmarch.sg", 4);
 }
-
-// The computer players of the four slots.
-class ComputerPlayers
-{
-public:
-  explicit ComputerPlayers(CKelServerLogic& logic) : m_logic(logic)
-  {
-    const std::vector<unsigned char> zeros(CKelServerLogic::kSavedAiDataSize, 0);
-    for (int i = 0; i < logic.GetPlayerSlotCount(); ++i)
-    {
-      m_ais.push_back(std::make_unique<CAi>(logic.GetScenarioMap(), logic.GetActions(),
-                                            logic.GetPlayerSlot(i)->playerId, zeros.data()));
-      m_ais.back()->SetActive(true);
-    }
-  }
-
-  // The current player's computer player plays its turn to the end.
-  void PlayTurn()
-  {
-    CAi& ai = *m_ais[static_cast<std::size_t>(m_logic.GetCurrentPlayerIndex())];
-    ai.StartTurn(m_logic.GetCurrentTurn());
-    for (int guard = 0; ai.GetState() != CAi::kIdle && guard < 10000; ++guard)
-    {
-      ai.Step();
-    }
-  }
-
-private:
-  CKelServerLogic& m_logic;
-  std::vector<std::unique_ptr<CAi>> m_ais;
-};
 
 // Paths of the current player's stacks to every city of another owner.
 int SearchPlayerPaths(CKelServerLogic& logic)

@@ -84,6 +84,19 @@ bool ChangeRelationsAfterAct(IKelmoraObjectMap* map, const CKelmoraID& actor, co
   return true;
 }
 
+namespace
+{
+// An act between two lords (an alliance made, refused or broken) changes
+// their relations both ways by the global variable the act names.
+bool ChangeRelationsBetween(IKelmoraObjectMap* map, const CKelmoraID& playerA, const CKelmoraID& playerB,
+                            int32_t (CGlobalVariables::*amount)() const)
+{
+  return WithVariables(
+      [&](const CGlobalVariables& variables)
+      { return ChangeRelationsAfterAct(map, playerA, playerB, (variables.*amount)(), true); });
+}
+}
+
 bool ChangeRelationsForGift(IKelmoraObjectMap* map, const CKelmoraID& giver, const CKelmoraID& receiver,
                             int goldAmount)
 {
@@ -98,25 +111,19 @@ bool ChangeRelationsForGift(IKelmoraObjectMap* map, const CKelmoraID& giver, con
 
 bool ChangeRelationsForAlliance(IKelmoraObjectMap* map, const CKelmoraID& playerA, const CKelmoraID& playerB)
 {
-  return WithVariables(
-      [&](const CGlobalVariables& variables)
-      { return ChangeRelationsAfterAct(map, playerA, playerB, variables.GetDiplomacyMakeAlly(), true); });
+  return ChangeRelationsBetween(map, playerA, playerB, &CGlobalVariables::GetDiplomacyMakeAlly);
 }
 
 bool ChangeRelationsForRefusedAlliance(IKelmoraObjectMap* map, const CKelmoraID& playerA,
                                        const CKelmoraID& playerB)
 {
-  return WithVariables(
-      [&](const CGlobalVariables& variables)
-      { return ChangeRelationsAfterAct(map, playerA, playerB, variables.GetDiplomacyRefuseAlly(), true); });
+  return ChangeRelationsBetween(map, playerA, playerB, &CGlobalVariables::GetDiplomacyRefuseAlly);
 }
 
 bool ChangeRelationsForBreakAlliance(IKelmoraObjectMap* map, const CKelmoraID& playerA,
                                      const CKelmoraID& playerB)
 {
-  return WithVariables(
-      [&](const CGlobalVariables& variables)
-      { return ChangeRelationsAfterAct(map, playerA, playerB, variables.GetDiplomacyBreakAlly(), true); });
+  return ChangeRelationsBetween(map, playerA, playerB, &CGlobalVariables::GetDiplomacyBreakAlly);
 }
 
 bool ChangeRelationsForAttack(IKelmoraObjectMap* map, const CKelmoraID& attacker,

@@ -41,6 +41,22 @@ ky_string TextWith(const char* id, const char* placeholder, const char* value)
   return text;
 }
 
+// Finds the created unit and its soldier type and starts a centred text;
+// false, with the text empty, when there is no such unit.
+bool StartUnitText(const CKelmoraID& unitId, const IKelmoraObjectMap* map, const CKelUnit*& unit,
+                   const IUsSoldier*& soldier, ky_string& out)
+{
+  out = "";
+  unit = FindCreatedUnit(map, unitId);
+  soldier = unit != nullptr ? CastToSoldier(unit->GetUnitType()) : nullptr;
+  if (soldier == nullptr)
+  {
+    return false;
+  }
+  out = kCentre;
+  return true;
+}
+
 // "%XP%": the text for a unit that cannot rise, else its experience out of
 // what its type needs.
 ky_string ExperienceText(const CKelUnit& unit, const IUsSoldier& soldier, const IKelmoraObjectMap* map)
@@ -60,14 +76,12 @@ ky_string ExperienceText(const CKelUnit& unit, const IUsSoldier& soldier, const 
 ky_string& UnitDescriptionText(const CKelmoraID& unitId, const IKelmoraObjectMap* map, bool ownName,
                                bool hitPoints, ky_string& out)
 {
-  out = "";
-  const CKelUnit* unit = FindCreatedUnit(map, unitId);
-  const IUsSoldier* soldier = unit != nullptr ? CastToSoldier(unit->GetUnitType()) : nullptr;
-  if (soldier == nullptr)
+  const CKelUnit* unit = nullptr;
+  const IUsSoldier* soldier = nullptr;
+  if (!StartUnitText(unitId, map, unit, soldier, out))
   {
     return out;
   }
-  out = kCentre;
   out += TextWith(TextId::kUnitNameLine, "%NAME%", ownName ? unit->GetName() : soldier->GetName());
   out += TextWith(TextId::kLevelLine, "%LEVEL%", soldier->GetLevel());
   out += TextWith("X005TA0437", "%XP%", ExperienceText(*unit, *soldier, map).c_str());
@@ -82,14 +96,12 @@ ky_string& UnitDescriptionText(const CKelmoraID& unitId, const IKelmoraObjectMap
 
 ky_string& UnitLevelText(const CKelmoraID& unitId, const IKelmoraObjectMap* map, ky_string& out)
 {
-  out = "";
-  const CKelUnit* unit = FindCreatedUnit(map, unitId);
-  const IUsSoldier* soldier = unit != nullptr ? CastToSoldier(unit->GetUnitType()) : nullptr;
-  if (soldier == nullptr)
+  const CKelUnit* unit = nullptr;
+  const IUsSoldier* soldier = nullptr;
+  if (!StartUnitText(unitId, map, unit, soldier, out))
   {
     return out;
   }
-  out = kCentre;
   out += TextWith("X005TA0668", "%LEVEL%", soldier->GetLevel());
   out += TextWith("X005TA0669", "%XP%", ExperienceText(*unit, *soldier, map).c_str());
   return out;

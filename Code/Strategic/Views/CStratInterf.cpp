@@ -22,6 +22,7 @@
 #include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CGlobalVariables.h"
+#include "Data/World/SpellTraits.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Map/CIsoEngine.h"
@@ -1065,7 +1066,7 @@ void CStratInterf::SelectSummoned(const CCmdCastSpellMsg& cast)
 {
   const TStrategicSpell* spell = GetGlobalSpell(cast.GetSpell());
   const CKelmoraPlan* plan = GetPhase().GetPlan();
-  if (spell == nullptr || !(spell->GetCategory() == LSpellCategory::L_SUMMON) || plan == nullptr)
+  if (spell == nullptr || !GetSpellTraits(spell->GetCategory()).summons || plan == nullptr)
     return;
   const MapPosition cell{cast.GetTarget().x, cast.GetTarget().y};
   const CKelmoraID* found = plan->FindObjectAt(cell, CKelStack::kIdType);

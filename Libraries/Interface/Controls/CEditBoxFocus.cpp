@@ -19,17 +19,14 @@ void CEditBoxFocus::Register(CEditBoxInterf* box)
 
 void CEditBoxFocus::Unregister(CEditBoxInterf* box)
 {
-  auto found = m_groups.find(box->GetParent());
-  if (found == m_groups.end())
+  SGroup* group = nullptr;
+  const int index = Find(box, group);
+  if (index < 0)
     return;
-  std::vector<CEditBoxInterf*>& boxes = found->second.boxes;
-  auto place = std::find(boxes.begin(), boxes.end(), box);
-  if (place == boxes.end())
-    return;
-  boxes.erase(place);
-  found->second.focused = 0;
-  if (boxes.empty())
-    m_groups.erase(found);
+  group->boxes.erase(group->boxes.begin() + index);
+  group->focused = 0;
+  if (group->boxes.empty())
+    m_groups.erase(box->GetParent());
 }
 
 bool CEditBoxFocus::HasFocus(CEditBoxInterf* box) const
@@ -41,6 +38,19 @@ bool CEditBoxFocus::HasFocus(CEditBoxInterf* box) const
   const int focused = found->second.focused;
   return focused >= 0 && focused < static_cast<int>(boxes.size()) &&
          boxes[static_cast<std::size_t>(focused)] == box;
+}
+
+int CEditBoxFocus::Find(CEditBoxInterf* box, SGroup*& group)
+{
+  auto found = m_groups.find(box->GetParent());
+  if (found == m_groups.end())
+    return -1;
+  std::vector<CEditBoxInterf*>& boxes = found->second.boxes;
+  auto place = std::find(boxes.begin(), boxes.end(), box);
+  if (place == boxes.end())
+    return -1;
+  group = &found->second;
+  return static_cast<int>(place - boxes.begin());
 }
 
 void CEditBoxFocus::Step(CEditBoxInterf* box, int direction)
@@ -72,13 +82,10 @@ void CEditBoxFocus::FocusPrevious(CEditBoxInterf* box)
 
 void CEditBoxFocus::SetFocus(CEditBoxInterf* box)
 {
-  auto found = m_groups.find(box->GetParent());
-  if (found == m_groups.end())
+  SGroup* group = nullptr;
+  const int index = Find(box, group);
+  if (index < 0)
     return;
-  std::vector<CEditBoxInterf*>& boxes = found->second.boxes;
-  auto place = std::find(boxes.begin(), boxes.end(), box);
-  if (place == boxes.end())
-    return;
-  found->second.focused = static_cast<std::int32_t>(place - boxes.begin());
+  group->focused = index;
   box->MoveCaretToEnd();
 }

@@ -37,6 +37,8 @@ private:
     std::int32_t focused = 0;
   };
   void Step(CEditBoxInterf* box, int direction);
+  // The box's place in its group, -1 when it is not registered.
+  int Find(CEditBoxInterf* box, SGroup*& group);
 
   std::map<CInterface*, SGroup> m_groups;
 };

@@ -96,7 +96,7 @@ int CRadioButtonInterf::OnMouseMove(const POINT& point)
   return changed;
 }
 
-int CRadioButtonInterf::OnMouseButton(std::uint16_t message, const POINT& point)
+template <class Offer> int CRadioButtonInterf::OfferToUnselected(Offer offer)
 {
   if (GetState() == IS_DISABLED)
     return 0;
@@ -105,25 +105,20 @@ int CRadioButtonInterf::OnMouseButton(std::uint16_t message, const POINT& point)
     if (i == m_selected)
       continue;
     m_current = i;
-    if (m_toggles[static_cast<std::size_t>(i)]->OnMouseButton(message, point))
+    if (offer(*m_toggles[static_cast<std::size_t>(i)]))
       return 1;
   }
   return 0;
 }
 
+int CRadioButtonInterf::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  return OfferToUnselected([&](CToggleButton& toggle) { return toggle.OnMouseButton(message, point); });
+}
+
 int CRadioButtonInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
 {
-  if (GetState() == IS_DISABLED)
-    return 0;
-  for (int i = 0; i < GetCount(); ++i)
-  {
-    if (i == m_selected)
-      continue;
-    m_current = i;
-    if (m_toggles[static_cast<std::size_t>(i)]->OnKey(key, keyData))
-      return 1;
-  }
-  return 0;
+  return OfferToUnselected([&](CToggleButton& toggle) { return toggle.OnKey(key, keyData); });
 }
 
 CInterface* CRadioButtonInterf::GetChildAt(const POINT& point)

@@ -41,6 +41,10 @@ public:
   void SetButtonStates(const std::vector<std::pair<int, bool>>& states);
 
 private:
+  // Offers an event to every button but the selected one, each marked
+  // current while it is asked; 1 when one of them took it.
+  template <class Offer> int OfferToUnselected(Offer offer);
+
   std::unique_ptr<CRButtonHandler> m_handler;
   int m_selected = -1;
   std::vector<CToggleButton*> m_toggles;

@@ -39,12 +39,7 @@ bool CDialogInst::ReadHeader(CAutoDialog* manager, const std::string& header)
   // found) is refused.
   if (!EqualsNoCase(tokens.Next(), GetKeyword()) || !SetName(tokens.Next().c_str()))
     return false;
-  RECT rect;
-  rect.left = tokens.NextInt();
-  rect.top = tokens.NextInt();
-  rect.right = tokens.NextInt();
-  rect.bottom = tokens.NextInt();
-  SetRect(rect);
+  SetRect(ReadScriptRect(tokens));
   // The count is bounded by the names the line holds: a damaged count must
   // not make billions of empty names.
   const std::int32_t count = tokens.NextInt();

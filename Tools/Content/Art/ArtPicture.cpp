@@ -220,6 +220,10 @@ bool ParseRecolour(const std::string& text, ERecolour& recolour)
   {
     recolour = ERecolour::kPale;
   }
+  else if (text == "amber")
+  {
+    recolour = ERecolour::kAmber;
+  }
   else
   {
     return false;
@@ -274,6 +278,14 @@ void Recolour(SRgbaPicture& picture, ERecolour recolour)
       p[0] = Clamp(0.25 * p[0] + 0.75 * fire.r);
       p[1] = Clamp(0.25 * p[1] + 0.75 * fire.g);
       p[2] = Clamp(0.25 * p[2] + 0.75 * fire.b);
+    }
+    else if (recolour == ERecolour::kAmber)
+    {
+      // A forge's glow: every colour turns to brown and gold by its light.
+      const double warm = luma * 255;
+      p[0] = Clamp(0.2 * p[0] + 0.8 * (warm * 1.2 + 24));
+      p[1] = Clamp(0.2 * p[1] + 0.8 * (warm * 1.0 + 10));
+      p[2] = Clamp(0.2 * p[2] + 0.8 * (warm * 0.45));
     }
     else if (recolour == ERecolour::kAsh)
     {

@@ -32,13 +32,16 @@ void OverlayPicture(SRgbaPicture& base, const SRgbaPicture& top, int x, int y);
 //   fire:  every colour moves towards the ember ramp (fire creatures);
 //   ash:   colours lose most of their saturation and turn to red-brown
 //          (the heretics' cultists and demons);
-//   pale:  colours turn cold and pale (spirits of the undead).
+//   pale:  colours turn cold and pale (spirits of the undead);
+//   amber: colours turn to the brown and gold of a forge's glow (the
+//          dwarves' stone and hearth crafts, in their own gold).
 enum class ERecolour
 {
   kNone,
   kFire,
   kAsh,
-  kPale
+  kPale,
+  kAmber
 };
 bool ParseRecolour(const std::string& text, ERecolour& recolour);
 void RecolourTeam(SRgbaPicture& picture, const SRgb& colour);

@@ -3,6 +3,7 @@
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/MasterPalette.h"
+#include "Content/Art/SceneryKit.h"
 #include "Content/Art/TileShapes.h"
 
 #include <algorithm>
@@ -11,9 +12,11 @@
 
 namespace
 {
+using tileshapes::Hash;
 using tileshapes::Mix;
 using tileshapes::PeriodicNoise;
 using tileshapes::Shade;
+using tileshapes::Unit;
 
 // The battlefield of the battle screen's dialog: as tall as the units'
 // places reach, so that they stand on the whole field.
@@ -24,33 +27,118 @@ constexpr int kHorizon = 96;
 constexpr int kSlotWidth = 60;
 constexpr int kSlotHeight = 72;
 
+// What stands on a field's horizon.
+enum class EHorizon
+{
+  kTown,  // the walls and roofs of a town
+  kRuins, // broken columns and a fallen wall
+  kSea,   // open water to the sky
+  kLand   // the land of a race, or neutral lands (SceneryKit's LandHorizon)
+};
+
 struct SField
 {
   const char* name;
   SRgb skyTop, skyLow;
   int groundRamp;
   SRgb accent;
+  EHorizon horizon;
+  char land; // for kLand: H, D, E, U or N
 };
 
-// Ground with soft noise, the far ground lighter; a sky above.
+void FieldTown(SRgbaPicture& p, uint32_t seed)
+{
+  const SRgb stone{150, 144, 134}, roof{150, 80, 60};
+  for (int i = 0; i < 14; ++i)
+  {
+    const double x = kFieldWidth * Unit(Hash(i, 1, seed)), w = 10 + 10 * Unit(Hash(i, 2, seed));
+    const double top = kHorizon - 12 - 14 * Unit(Hash(i, 3, seed));
+    drawkit::FillPolygon(p, drawkit::Rect(x - w / 2, top, x + w / 2, kHorizon + 2.0), Shade(stone, 0.85));
+    drawkit::FillPolygon(p, {{x - w / 2 - 2, top}, {x, top - w * 0.6}, {x + w / 2 + 2, top}},
+                         Shade(roof, 0.8));
+  }
+  drawkit::FillRect(p, 0, kHorizon - 10, kFieldWidth, kHorizon + 4, stone);
+  for (int x = 0; x < kFieldWidth; x += 10)
+    drawkit::FillRect(p, x, kHorizon - 14, x + 6, kHorizon - 10, stone);
+  for (int x = 30; x < kFieldWidth; x += 100)
+  {
+    drawkit::FillRect(p, x - 8, kHorizon - 30, x + 8, kHorizon + 4, Shade(stone, 1.05));
+    drawkit::FillPolygon(
+        p, {{x - 11.0, kHorizon - 30.0}, {x + 0.0, kHorizon - 46.0}, {x + 11.0, kHorizon - 30.0}}, roof);
+  }
+}
+
+void FieldRuins(SRgbaPicture& p, uint32_t seed)
+{
+  const SRgb stone{128, 122, 112};
+  for (int i = 0; i < 9; ++i)
+  {
+    const double x = 16 + (kFieldWidth - 32) * Unit(Hash(i, 1, seed));
+    const double top = kHorizon - 10 - 34 * Unit(Hash(i, 2, seed));
+    drawkit::FillPolygon(
+        p,
+        {{x - 5, kHorizon + 3.0}, {x - 5, top + 3}, {x - 1, top}, {x + 5, top + 5}, {x + 5, kHorizon + 3.0}},
+        Shade(stone, 0.8 + 0.3 * Unit(Hash(i, 3, seed))));
+  }
+  drawkit::FillPolygon(p,
+                       {{0.0, kHorizon + 4.0},
+                        {0.0, kHorizon - 8.0},
+                        {60.0, kHorizon - 14.0},
+                        {90.0, kHorizon - 4.0},
+                        {200.0, kHorizon - 9.0},
+                        {230.0, kHorizon + 4.0}},
+                       Shade(stone, 0.7));
+}
+
+void FieldSea(SRgbaPicture& p, uint32_t seed)
+{
+  drawkit::FillRect(p, 0, kHorizon - 6, kFieldWidth, kHorizon + 1, SRgb{70, 110, 150});
+  for (int i = 0; i < 40; ++i)
+  {
+    const int x = static_cast<int>(kFieldWidth * Unit(Hash(i, 1, seed)));
+    const int y = kHorizon - 5 + static_cast<int>(5 * Unit(Hash(i, 2, seed)));
+    drawkit::FillRect(p, x, y, x + 4, y + 1, SRgb{190, 215, 235});
+  }
+}
+
+// The sky, what stands on the horizon, and the ground with a soft grain,
+// the far ground lighter.
 SRgbaPicture Background(const SField& field, uint32_t seed)
 {
   SRgbaPicture picture = MakePicture(kFieldWidth, kFieldHeight);
+  drawkit::Gradient(picture, 0, 0, kFieldWidth, kHorizon + 8, field.skyTop, field.skyLow);
+  if (field.land == 'H' || field.horizon == EHorizon::kSea || field.horizon == EHorizon::kTown)
+    scenery::Clouds(picture, kFieldWidth, kHorizon - 16, SRgb{248, 248, 250}, 0.8, 5, seed + 7);
+  switch (field.horizon)
+  {
+  case EHorizon::kTown:
+    FieldTown(picture, seed);
+    break;
+  case EHorizon::kRuins:
+    FieldRuins(picture, seed);
+    break;
+  case EHorizon::kSea:
+    FieldSea(picture, seed);
+    break;
+  case EHorizon::kLand:
+    scenery::LandHorizon(picture, field.land, kHorizon, seed);
+    break;
+  }
   const SColourRamp& ground = ArtRamp(field.groundRamp);
-  for (int y = 0; y < kFieldHeight; ++y)
+  for (int y = kHorizon + 4; y < kFieldHeight; ++y)
     for (int x = 0; x < kFieldWidth; ++x)
     {
-      if (y < kHorizon)
-      {
-        PutPixel(picture, x, y, Mix(field.skyTop, field.skyLow, y / static_cast<double>(kHorizon)));
-        continue;
-      }
       const double depth = (y - kHorizon) / static_cast<double>(kFieldHeight - kHorizon);
       const double n = PeriodicNoise(x / static_cast<double>(kFieldWidth),
                                      y / static_cast<double>(kFieldHeight), 24, seed);
-      const SRgb base = ground.At(0.65 - 0.3 * depth + 0.12 * (n - 0.5));
-      PutPixel(picture, x, y, n > 0.78 ? Mix(base, field.accent, 0.35) : base);
+      const double grain = Unit(Hash(x, y, seed)) - 0.5;
+      const SRgb base = ground.At(0.62 - 0.22 * depth + 0.06 * (n - 0.5) + 0.05 * grain);
+      PutPixel(picture, x, y, n > 0.8 ? Mix(base, field.accent, 0.3) : base);
     }
+  // The ground's edge along the horizon, softened into what stands there.
+  for (int x = 0; x < kFieldWidth; ++x)
+    for (int y = kHorizon + 4; y < kHorizon + 8; ++y)
+      scenery::Blend(picture, x, y, Shade(ground.At(0.45), 0.9), 0.5);
   return picture;
 }
 
@@ -108,15 +196,17 @@ void PaintBattlePictures(CMasterPalette& palette, std::vector<SNamedPicture>& ou
 {
   const SRgb day{96, 140, 200}, haze{176, 196, 214}, dusk{60, 40, 64}, ember{200, 96, 40};
   const SField fields[] = {
-      {"CITY", day, haze, kRampRock, SRgb{120, 110, 96}},
-      {"RUIN", SRgb{70, 80, 96}, SRgb{140, 140, 130}, kRampDeadWood, SRgb{90, 80, 70}},
-      {"WATER", day, haze, kRampWater, SRgb{200, 220, 240}},
-      {"BOAT", day, haze, kRampWater, SRgb{150, 110, 70}},
-      {"HUMAN", day, haze, kRampHumanLands, SRgb{220, 210, 120}},
-      {"HERETIC", dusk, ember, kRampHereticLands, SRgb{230, 120, 40}},
-      {"UNDEAD", SRgb{30, 28, 40}, SRgb{90, 90, 110}, kRampUndeadLands, SRgb{170, 170, 190}},
-      {"DWARF", day, haze, kRampDwarfLands, SRgb{160, 150, 140}},
-      {"NEUTRAL", day, haze, kRampNeutralLands, SRgb{120, 150, 70}},
+      {"CITY", day, haze, kRampRock, SRgb{120, 110, 96}, EHorizon::kTown, 'N'},
+      {"RUIN", SRgb{70, 80, 96}, SRgb{140, 140, 130}, kRampDeadWood, SRgb{90, 80, 70}, EHorizon::kRuins, 'N'},
+      {"WATER", day, haze, kRampWater, SRgb{200, 220, 240}, EHorizon::kSea, 'N'},
+      {"BOAT", day, haze, kRampWater, SRgb{150, 110, 70}, EHorizon::kSea, 'N'},
+      {"HUMAN", day, haze, kRampHumanLands, SRgb{220, 210, 120}, EHorizon::kLand, 'H'},
+      {"HERETIC", dusk, ember, kRampHereticLands, SRgb{230, 120, 40}, EHorizon::kLand, 'E'},
+      {"UNDEAD", SRgb{22, 18, 40}, SRgb{90, 80, 116}, kRampUndeadLands, SRgb{170, 170, 190}, EHorizon::kLand,
+       'U'},
+      {"DWARF", SRgb{140, 160, 186}, SRgb{206, 214, 224}, kRampDwarfLands, SRgb{160, 150, 140},
+       EHorizon::kLand, 'D'},
+      {"NEUTRAL", day, haze, kRampNeutralLands, SRgb{120, 150, 70}, EHorizon::kLand, 'N'},
   };
   uint32_t seed = 900;
   for (const SField& field : fields)

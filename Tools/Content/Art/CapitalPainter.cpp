@@ -2,6 +2,7 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/CapitalBackdrop.h"
 #include "Content/Art/DrawKit.h"
 #include "Content/Art/IconGlyphs.h"
 #include "Content/Art/MasterPalette.h"
@@ -60,42 +61,6 @@ bool CapitalNumber(const std::string& text, int& value)
 int CapitalHorizon(int height)
 {
   return height / 4;
-}
-
-// The sky, the hills and the ring of walls behind every building.
-SRgbaPicture CapitalBase(char race, int width, int height)
-{
-  const SRgb colour = RaceColour(picturenames::RaceIndexOfLetter(race));
-  const bool dark = race == 'E' || race == 'U';
-  const SRgb sky = race == 'E' ? SRgb{120, 60, 40} : race == 'U' ? SRgb{60, 56, 90} : SRgb{110, 160, 215};
-  SRgbaPicture p = MakePicture(width, height);
-  const int horizon = CapitalHorizon(height);
-  drawkit::Gradient(p, 0, 0, width, horizon, Shade(sky, 0.75), Shade(sky, 1.2));
-  const int land = race == 'E'   ? kRampHereticLands
-                   : race == 'U' ? kRampUndeadLands
-                   : race == 'D' ? kRampDwarfLands
-                                 : kRampHumanLands;
-  const SRgb ground = ArtRamp(land).At(0.5);
-  drawkit::Gradient(p, 0, horizon, width, height, Shade(ground, 1.05), Shade(ground, 0.7));
-  // Hills along the horizon.
-  drawkit::SPolygon hills = {{0.0, horizon + 10.0}};
-  for (int x = 0; x <= width; x += width / 8)
-    hills.push_back({static_cast<double>(x), horizon - 12.0 - 18.0 * ((x * 7 / std::max(1, width / 8)) % 3)});
-  hills.push_back({static_cast<double>(width), horizon + 10.0});
-  drawkit::FillPolygon(p, hills, Shade(ground, dark ? 0.6 : 0.85));
-  // The wall along the back with towers and the race's banners.
-  const int wallTop = horizon + 4, wallBottom = horizon + 30;
-  drawkit::Bevel(p, 0, wallTop, width, wallBottom, kCapitalStone, 2, false);
-  for (int x = 0; x < width; x += 16)
-    drawkit::FillRect(p, x, wallTop - 6, x + 9, wallTop, kCapitalStone);
-  for (int x = width / 10; x < width; x += width / 5)
-  {
-    drawkit::Bevel(p, x - 14, wallTop - 34, x + 14, wallBottom + 4, Shade(kCapitalStone, 0.95), 2, false);
-    drawkit::FillPolygon(p,
-                         {{x - 18.0, wallTop - 34.0}, {x + 0.0, wallTop - 58.0}, {x + 18.0, wallTop - 34.0}},
-                         Shade(colour, 0.8));
-  }
-  return p;
 }
 
 // A drawn building: a house, or a tower for the rectangles higher than
@@ -252,7 +217,7 @@ bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
     {
       int width = 0, height = 0;
       CapitalBaseSize(layers, layer.race, width, height);
-      picture = CapitalBase(layer.race, width, height);
+      picture = PaintCapitalBackdrop(layer.race, width, height);
     }
     else
     {

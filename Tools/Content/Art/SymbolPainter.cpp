@@ -7,6 +7,7 @@
 #include "Content/Art/IconPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PictureNames.h"
+#include "Content/Art/SceneryKit.h"
 #include "Content/Art/TileShapes.h"
 #include "Content/Tables/CsvColumns.h"
 
@@ -158,6 +159,21 @@ SRgbaPicture SymbolScene(int width, int height, int houses, const SRgb& roofs, c
   return p;
 }
 
+// The land behind a race's town: its sky, what stands on its horizon (the
+// same as on its battle field) and its ground, where the houses stand.
+SRgbaPicture SymbolTownView(char race)
+{
+  SRgbaPicture p = MakePicture(kTownWidth, kTownHeight);
+  const int horizon = kTownHeight * 11 / 20;
+  const SRgb sky = SymbolSky(race);
+  drawkit::Gradient(p, 0, 0, kTownWidth, horizon + 6, Shade(sky, 0.7), Shade(sky, 1.2));
+  scenery::LandHorizon(p, race, horizon, 300u + static_cast<uint32_t>(race));
+  const SColourRamp& land = ArtRamp(SymbolLand(race));
+  scenery::GrainedGradient(p, 0, horizon + 4, kTownWidth, kTownHeight, land.At(0.55), land.At(0.3), 0.12, 4,
+                           310u + static_cast<uint32_t>(race));
+  return p;
+}
+
 // The houses of a race's buildings set on the scene's ground in rows, the
 // back rows smaller; false with the reason when a picture does not read.
 bool SymbolHouses(SRgbaPicture& p, const SSymbolNames& names, char race, int count, std::string& error)
@@ -284,9 +300,7 @@ bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGam
     for (int level = 1; level <= kTownLevels; ++level)
     {
       // Imported towns show the race's buildings, more for each level.
-      SRgbaPicture town = imported ? SymbolScene(kTownWidth, kTownHeight, 0, SRgb{}, SymbolSky(race),
-                                                 ArtRamp(SymbolLand(race)).At(0.5))
-                                   : SymbolTown(race, level);
+      SRgbaPicture town = imported ? SymbolTownView(race) : SymbolTown(race, level);
       if (!SymbolHouses(town, names, race, 1 + level * 2, error))
         return false;
       add(TownImageName(race, level), town);

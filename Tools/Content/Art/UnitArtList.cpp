@@ -86,6 +86,36 @@ bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
   return true;
 }
 
+// A row's battle figure: the imported figure as its recolour draws it.
+std::string BattleFigureOf(const SUnitArt& row)
+{
+  const bool plain = row.recolour.empty() || row.recolour == "none";
+  return row.sprite + (plain ? "" : " recoloured " + row.recolour);
+}
+
+// No two units of one race that can meet in one battle show the same battle
+// figure. A side holds one stack leader at most (its leader, noble, summon or
+// illusion) and a scenario gives each race to one lord at most, so only two
+// stack leaders of a race never meet; every soldier and guardian meets every
+// other unit of its race.
+bool CheckBattleFigureOfRow(
+    const SUnitArt& row, const SGameUnit& unit,
+    std::map<std::pair<std::string, std::string>, std::vector<const SGameUnit*>>& owners, std::string& error)
+{
+  auto& shown = owners[std::make_pair(unit.raceId, BattleFigureOf(row))];
+  for (const SGameUnit* other : shown)
+  {
+    if (!unit.leader || !other->leader)
+    {
+      error = "line " + std::to_string(row.line) + ": units " + other->unitId + " and " + unit.unitId +
+              " of one race can meet in one battle and share the battle figure " + BattleFigureOf(row);
+      return false;
+    }
+  }
+  shown.push_back(&unit);
+  return true;
+}
+
 bool IsNameText(const std::string& text)
 {
   for (char c : text)
@@ -178,6 +208,7 @@ bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGame
   std::set<std::string> faces;
   std::set<std::string> figures;
   std::map<std::pair<std::string, std::string>, std::string> faceOwners;
+  std::map<std::pair<std::string, std::string>, std::vector<const SGameUnit*>> figureOwners;
   for (const SUnitArt& row : rows)
   {
     const std::string where = "line " + std::to_string(row.line) + ": ";
@@ -204,7 +235,8 @@ bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGame
       return false;
     }
     const SGameUnit& unit = *found->second;
-    if (!CheckFaceOfRow(row, unit, byId, faceOwners, error))
+    if (!CheckFaceOfRow(row, unit, byId, faceOwners, error) ||
+        !CheckBattleFigureOfRow(row, unit, figureOwners, error))
     {
       return false;
     }

@@ -15,7 +15,7 @@
 //   SPRITE    the imported figure (a path below the art root) from which the
 //             map figure and the battle frames come;
 //   PORTRAIT  the imported portrait of the face (empty: the figure itself);
-//   RECOLOUR  none, fire, ash or pale, on top of the race colour;
+//   RECOLOUR  none, fire, ash, pale or amber, on top of the race colour;
 //   MARK      the rank drawn on the face (FaceMarks.h): empty, circlet,
 //             crest, crown or gilded;
 //   FITS      "yes" once the pictures were seen to show what the unit's name
@@ -23,7 +23,10 @@
 // A unit's face is drawn from its portrait, or from its figure where it has
 // none, with its mark; two units of one race never show the same picture
 // drawn the same way (a leader rising through the ranks of his line shows
-// each rank's mark on his picture where the art has no other of him).
+// each rank's mark on his picture where the art has no other of him). The
+// battle figure is the imported figure in its recolour: a soldier or guardian
+// shows one no other unit of its race shows, while the ranks of a leader's
+// line, who never meet in one battle, may all show him.
 struct SUnitArt
 {
   std::string unitId;
@@ -73,8 +76,9 @@ char RaceLetterOf(const std::string& raceId);
 // stack leaders (and only they) have a figure whose race letter is their
 // race's, every mark is known, no two units of one race show a face drawn
 // from the same picture with the same mark (the ranks of one leader's line
-// included), and no row is marked as not fitting. The first fault is
-// reported.
+// included), no two units of one race that can meet in one battle (any two
+// but two stack leaders) show the same figure in the same recolour, and no
+// row is marked as not fitting. The first fault is reported.
 bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGameUnit>& units,
                       std::string& error);
 

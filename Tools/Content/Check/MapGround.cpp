@@ -14,13 +14,21 @@ namespace
 const std::map<std::string, MapGroundKind>& GroundKinds()
 {
   static const std::map<std::string, MapGroundKind> kinds = {
-      {"The Burning Ford", MapGroundKind::Water},     {"The Grey Pass", MapGroundKind::Mountain},
-      {"Crown of Harrowmere", MapGroundKind::Forest}, {"Deep Roads", MapGroundKind::Mountain},
-      {"The Salt Mine", MapGroundKind::Mountain},     {"Hammer and Ash", MapGroundKind::Open},
-      {"The Last Forge", MapGroundKind::Mountain},    {"The Red Choir", MapGroundKind::Mountain},
-      {"Glass Desert", MapGroundKind::Open},          {"The Quiet Graves", MapGroundKind::Forest},
-      {"Bone Harvest", MapGroundKind::Open},          {"Drowned Bells", MapGroundKind::Water},
+      {"The Burning Ford", MapGroundKind::Water},
+      {"The Grey Pass", MapGroundKind::Mountain},
+      {"Crown of Harrowmere", MapGroundKind::Forest},
+      {"Deep Roads", MapGroundKind::Mountain},
+      {"The Salt Mine", MapGroundKind::Mountain},
+      {"Hammer and Ash", MapGroundKind::Open},
+      {"The Last Forge", MapGroundKind::Mountain},
+      {"The Red Choir", MapGroundKind::Mountain},
+      {"Glass Desert", MapGroundKind::Open},
+      {"The Quiet Graves", MapGroundKind::Forest},
+      {"Bone Harvest", MapGroundKind::Open},
+      {"Drowned Bells", MapGroundKind::Water},
       {"Night Without End", MapGroundKind::Forest},
+      {"Four Crowns", MapGroundKind::Water},
+      {"Ashen Fork", MapGroundKind::Open},
   };
   return kinds;
 }

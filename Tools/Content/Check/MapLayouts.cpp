@@ -47,10 +47,9 @@ void AddElementCells(const CKelmoraScenarioMap& map, const List* list, std::set<
 }
 }
 
-void MapLayouts::AddScenario(const CKelmoraScenarioMap& map, bool skirmish)
+void MapLayouts::AddScenario(const CKelmoraScenarioMap& map)
 {
   Layout layout;
-  layout.skirmish = skirmish;
   const CScenarioInfo* info = GetScenarioInfo(&map);
   layout.name = info != nullptr ? info->GetNameText().English().c_str() : "";
   AddElementCells(map, GetFortificationList(&map), layout.cells);
@@ -72,10 +71,6 @@ std::vector<std::string> MapLayouts::Findings() const
     {
       const Layout& first = m_layouts[a];
       const Layout& second = m_layouts[b];
-      if (first.skirmish && second.skirmish)
-      {
-        continue;
-      }
       std::vector<std::pair<int, int>> shared;
       std::set_intersection(first.cells.begin(), first.cells.end(), second.cells.begin(), second.cells.end(),
                             std::back_inserter(shared));

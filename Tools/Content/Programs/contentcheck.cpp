@@ -108,7 +108,7 @@ int CheckScenarios(const char* folder, char** first, char** last)
       return -1;
     }
     std::vector<std::string> findings = ScenarioFindings(*map);
-    layouts.AddScenario(*map, PlayedOnItsOwn(*map));
+    layouts.AddScenario(*map);
     for (std::vector<std::string> more : {world.AddScenario(*map), texts.AddScenario(*map)})
     {
       findings.insert(findings.end(), more.begin(), more.end());

@@ -101,6 +101,7 @@ zv_xvfb_scene(quick_lobby_scene QuickLobbyScreenshots
 zv_xvfb_scene(return_scene ReturnScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/return_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EndScreen.cpp
                       ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
               INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
               LIBS Menus Popups Strategic App ZvGameHarness ai
@@ -119,16 +120,22 @@ zv_xvfb_scene(skirmish_scene SkirmishScreenshots
 
 # Every way a network game goes back to the menus, played by copies of the
 # game on 127.0.0.1 each on its own virtual X screen: the host quits, loads
-# from its game menu, falls silent, crashes; after each
-# every player's main menu works; the pictures stay in <build>/screens.
+# from its game menu, falls silent, wins the scenario on its first move,
+# crashes; after each every player's main menu works; the pictures stay in
+# <build>/screens.
 zv_xvfb_scene(net_return_scene NetReturnScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/net_return_scene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/NetScene.cpp
-              LIBS Menus Popups Strategic App
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EndScreen.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/EndingScenario.cpp
+              LIBS Menus Popups Strategic App ContentTools
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/net_return_scene-work
                    ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
-              TIMEOUT 900)
+              TIMEOUT 1100)
+# The scenario that ends on the host's first move is built from a sample's
+# description while the game runs.
+target_compile_definitions(net_return_scene PRIVATE ZV_SAMPLE_SCENARIOS="${PROJECT_SOURCE_DIR}/Content/Scenarios")
 
 # The waiting screens on a virtual X screen: the one a new client shows until
 # the scenario arrives, and the one on the game's way back to the menus; the

@@ -594,6 +594,19 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
   misfit.fits = "no";
   SUnitArt unreviewed = upgrade;
   unreviewed.fits = "";
+  // The battle figures: a soldier meets its upgrades and the leader of its
+  // stack, and a recolour is a figure of its own; two leaders of one race
+  // never meet (the marked rank above fights as its leader) and races never
+  // share a side (the dwarf fights as the militiaman).
+  SUnitArt upgradeFights = upgrade;
+  upgradeFights.sprite = soldier.sprite;
+  SUnitArt upgradeFightsRecoloured = upgradeFights;
+  upgradeFightsRecoloured.recolour = "pale";
+  SUnitArt upgradeFightsUnrecoloured = upgradeFights;
+  upgradeFightsUnrecoloured.recolour = "none";
+  SUnitArt leaderFights = leader;
+  leaderFights.sprite = soldier.sprite;
+  leaderFights.portrait = "l.png";
   const SCase cases[] = {
       {"sound", all, ""},
       {"missing unit", {soldier, upgrade, rank, dwarf}, "unit G000UU1101 of the game data has no pictures"},
@@ -630,6 +643,19 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
       {"a mark of no rank", {soldier, upgrade, leader, rankUnknownMark, dwarf}, "MARK is empty, \"circlet\""},
       {"pictures marked as not fitting", {soldier, misfit, leader, rank, dwarf}, "marked as not fitting"},
       {"fit not reviewed", {soldier, unreviewed, leader, rank, dwarf}, "FITS is \"yes\" or \"no\""},
+      {"an upgrade fighting as its soldier",
+       {soldier, upgradeFights, leader, rank, dwarf},
+       "units G000UU1011 and G000UU1012 of one race can meet in one battle and share the battle figure "
+       "a.png"},
+      {"an upgrade fighting as its soldier recoloured",
+       {soldier, upgradeFightsRecoloured, leader, rank, dwarf},
+       ""},
+      {"no recolour named as none",
+       {soldier, upgradeFightsUnrecoloured, leader, rank, dwarf},
+       "share the battle figure a.png"},
+      {"a leader fighting as a soldier of his race",
+       {soldier, upgrade, leaderFights, rank, dwarf},
+       "units G000UU1011 and G000UU1101 of one race can meet in one battle"},
   };
   for (const SCase& c : cases)
   {

@@ -8,6 +8,7 @@
 #include "Content/Containers/KydbList.h"
 #include "Content/Media/ClipBuilder.h"
 #include "Content/Media/ClipList.h"
+#include "Content/Tables/DbfTools.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Palette/CPalette.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -227,6 +229,35 @@ TEST_F(ClipBuild, TheMediaCheckFindsAMissingClipAndAFrameCountOtherThanListed)
                                                     { return f.find("menus.ff") == std::string::npos; }));
   EXPECT_EQ(menus, (std::vector<std::string>{"menus.ff DOORS.SMK has 4 frames, its list says 5",
                                              "menus.ff lacks GONE.SMK"}))
+      << FirstFinding(report);
+}
+
+TEST_F(ClipBuild, TheMediaCheckListsEveryChapterClipTheCampaignTableNamesAndTheFolderLacks)
+{
+  // The briefing folder holds one chapter's briefing; the list names it and
+  // a victory never built, the table names those and a defeat no list names.
+  zvtest::WriteFile(dir / "clips.txt", "HU1BRF 64 48 2 100 title race=0 motif=castle text=I\n");
+  std::string error;
+  ASSERT_TRUE(BuildClips(build, error)) << error;
+  std::filesystem::create_directories(dir / "root/Briefing");
+  std::filesystem::copy_file(dir / "out/HU1BRF.smk", dir / "root/Briefing/HU1BRF.smk");
+  std::filesystem::create_directories(dir / "lists");
+  zvtest::WriteFile(dir / "lists/briefings.txt", "HU1BRF 64 48 2 100 title race=0 motif=castle text=I\n"
+                                                 "HU1WIN 64 64 12 100 victory race=0\n");
+  std::filesystem::create_directories(dir / "root/Campaign");
+  zvtest::WriteFile(dir / "CScen.csv",
+                    "CAMP_ID:C:10,SCEN_NO:N:5,SCEN_ID:C:10,SMK_BRIEF:C:8,SMK_WIN:C:8,SMK_LOSE:C:8\n"
+                    "C000CC0002,10,S102SC0001,HU1BRF,HU1WIN,HU1LOSE\n");
+  ASSERT_TRUE(
+      BuildDbfFromCsv((dir / "root/Campaign/CScen.dbf").string(), {(dir / "CScen.csv").string()}, error))
+      << error;
+  const SMediaReport report =
+      CheckMedia(SMediaCheck{(dir / "root").string(), (dir / "lists").string(), std::string()});
+  std::vector<std::string> briefings;
+  std::copy_if(report.findings.begin(), report.findings.end(), std::back_inserter(briefings),
+               [](const std::string& f) { return f.rfind("Briefing/", 0) == 0; });
+  EXPECT_EQ(briefings,
+            (std::vector<std::string>{"Briefing/HU1WIN.smk is missing", "Briefing/HU1LOSE.smk is missing"}))
       << FirstFinding(report);
 }
 

@@ -380,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScenario{"greatmarch.scen", "CRYSTAL_ID @CR8\nRESOURCE 2", "CRYSTAL_ID @CR8\nRESOURCE 4",
                        "the crystal of the lord's own mana is a walk of 63 from the nearest capital and 119"},
         // the third lord's bandits nearer its capital than the others' are to theirs
-        BrokenScenario{"ashenfork.scen", "POS_X 16\nPOS_Y 47", "POS_X 22\nPOS_Y 54",
-                       "the neutral stack led by G000UU5101 is a walk of 22 from the nearest capital and 30"},
+        BrokenScenario{"ashenfork.scen", "POS_X 33\nPOS_Y 52", "POS_X 31\nPOS_Y 58",
+                       "the neutral stack led by G000UU5101 is a walk of 8 from the nearest capital and 20"},
         // a road cut short of its village
         BrokenScenario{"campaign2_1.scen",
                        "object CKelRoad @RO33,15\nROAD_ID @RO33,15\nINDEX 13\nPOS_X 33\nPOS_Y 15\nend\n", "",
@@ -449,27 +449,41 @@ TEST(ContentCheckTest, ProgramRefusesGroundItsNameDoesNotCallFor)
   }
 }
 
-// Two maps laid out alike, as every chapter once was: a chapter beside a
-// copy of itself under another name shares all its object positions.
+// Two maps laid out alike, as every chapter once was and as the skirmish
+// maps were: a chapter, and a skirmish map, beside a copy of itself under
+// another name shares all its object positions.
 TEST(ContentCheckTest, ProgramRefusesTwoMapsLaidOutAlike)
 {
-  std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / "campaign2_1.scen");
-  const std::string name = "name The Burning Ford |";
-  const std::size_t at = text.find(name);
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, name.size(), "name The Burnt Ford |");
-  zvtest::TempDir dir;
-  zvtest::WriteFile(dir.Path() / "copy.scen", text);
-  const std::string report = (dir.Path() / "report.txt").string();
-  const std::string run = zvtest::ToolPath("contentcheck").string() + " " +
-                          (zvtest::RootDir() / "Globals").string() + " " +
-                          std::to_string(BalanceModel::kTolerancePercent) + " " +
-                          (zvtest::SourceDir() / "Content" / "Scenarios" / "campaign2_1.scen").string() +
-                          " " + (dir.Path() / "copy.scen").string() + " >" + report;
-  EXPECT_NE(std::system(run.c_str()), 0);
-  EXPECT_NE(zvtest::ReadFile(report).find("the maps The Burning Ford and The Burnt Ford share"),
-            std::string::npos)
-      << zvtest::ReadFile(report);
+  struct Case
+  {
+    const char* scenario;
+    const char* name;
+    const char* renamed;
+    const char* finding;
+  };
+  const Case cases[] = {
+      {"campaign2_1.scen", "name The Burning Ford |", "name The Burnt Ford |",
+       "the maps The Burning Ford and The Burnt Ford share"},
+      {"emberfall.scen", "name Emberfall |", "name Emberdale |", "the maps Emberfall and Emberdale share"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.scenario);
+    const std::filesystem::path source = zvtest::SourceDir() / "Content" / "Scenarios" / c.scenario;
+    std::string text = zvtest::ReadFile(source);
+    const std::size_t at = text.find(c.name);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.name).size(), c.renamed);
+    zvtest::TempDir dir;
+    zvtest::WriteFile(dir.Path() / "copy.scen", text);
+    const std::string report = (dir.Path() / "report.txt").string();
+    const std::string run = zvtest::ToolPath("contentcheck").string() + " " +
+                            (zvtest::RootDir() / "Globals").string() + " " +
+                            std::to_string(BalanceModel::kTolerancePercent) + " " + source.string() + " " +
+                            (dir.Path() / "copy.scen").string() + " >" + report;
+    EXPECT_NE(std::system(run.c_str()), 0);
+    EXPECT_NE(zvtest::ReadFile(report).find(c.finding), std::string::npos) << zvtest::ReadFile(report);
+  }
 }
 
 // The samples as a whole with texts replaced everywhere they stand (in one

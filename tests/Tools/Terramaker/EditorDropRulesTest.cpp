@@ -2,27 +2,42 @@
 #include "EditorFixture.h"
 #include "StorageHelpers.h"
 
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TRaceType.h"
 #include "Data/Units/IUsSoldier.h"
+#include "Interface/CInterfManager.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
 #include "Popups/DragDrop/Extensions/DropExtensionType.h"
 #include "Popups/DragDrop/Extensions/IKelDismissExt.h"
 #include "Popups/DragDrop/Extensions/IKelUnitExt.h"
 #include "Popups/DragDrop/Frames/DropState.h"
+#include "Scenario/Cities/CFortification.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Visitors/Stacks/CVisitorCreateStackInside.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
+#include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
 #include "Terramaker/Dialogs/Units/CDDReinfGroup.h"
 #include "Terramaker/Dialogs/Units/CDDStackGroup.h"
+#include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
+#include "Terramaker/Dialogs/Units/CReinforcementInterf.h"
 #include "Terramaker/Dialogs/Units/CRuinInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +152,37 @@ protected:
     int position;
     DropState expected;
   };
+
+  // The fortification's dialog, then its reinforcement dialog over it, as
+  // the reinforcement button opens it.
+  terramaker::CReinforcementInterf* OpenReinforcement(const CKelmoraID& fortification)
+  {
+    CPopupInterf* city = Open(terramaker::MakeObjectDialog(*this, fortification));
+    EXPECT_NE(city, nullptr);
+    if (city == nullptr)
+      return nullptr;
+    Press("BTN_REINF");
+    return TopAs<terramaker::CReinforcementInterf>();
+  }
+
+  template <typename T> static T* TopAs()
+  {
+    SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
+    return dynamic_cast<T*>(interfaces ? interfaces->GetTopInterface() : nullptr);
+  }
+
+  // A soldier type's leader: the human race's first.
+  static CKelmoraID HumanLeaderType()
+  {
+    return LoadedTable(&CGlobalData::GetRaces)->FindRaceByCategory(LRaceCategory::L_HUMAN)->GetLeader(1);
+  }
+
+  // The dialogs go before the scenario they show.
+  void TearDown() override
+  {
+    Open(nullptr);
+    EditorDialogs::TearDown();
+  }
 
   static void ExpectStates(terramaker::CDDStackGroup& group, std::vector<Case> cases)
   {
@@ -265,5 +311,194 @@ TEST_F(EditorDropRules, RuinKeepsItsLastGuard)
   guards.Rebuild();
   ExpectStates(guards, {{"a guard beside another may be dismissed", DropRulesSource::Dismiss(), second,
                          DropState::Taken}});
+}
+
+// A city's garrison in its reinforcement dialog, with a stack inside: what
+// may drop where while it has room, the inside stack's leader kept in its
+// place, and a full garrison (a village of the first size holds one unit)
+// that refuses newcomers but lets its own unit move or go.
+TEST_F(EditorDropRules, GarrisonTakesWhatFitsAndKeepsTheLeaderInItsStack)
+{
+  const CKelmoraID village = EditorObject("FO", 3);
+  ASSERT_TRUE(
+      ApplyCreateStackInside(HumanLeaderType(), village, terramaker::EditorCreationTurn(m_map), m_map, 1));
+  const CFortification* fortification = FindObjectAs<CFortification>(m_map, &village);
+  ASSERT_TRUE(fortification != nullptr && fortification->GetStackId() != nullptr);
+  const CKelmoraID inside = *fortification->GetStackId();
+  const int follower = AddSoldier(inside);
+  ASSERT_GE(follower, 0);
+  ASSERT_EQ(Group(village)->GetUnitCount(m_map), 0);
+  ASSERT_GT(Group(village)->GetFreeCapacity(m_map), 0);
+  terramaker::CReinforcementInterf* dialog = OpenReinforcement(village);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->GetGarrisonGroup() != nullptr && dialog->GetStackGroup() != nullptr);
+  terramaker::CDDReinfGroup& garrison = *dialog->GetGarrisonGroup();
+  terramaker::CDDStackGroup& stack = *dialog->GetStackGroup();
+  const int leader = Group(inside)->GetPosition(*FindObjectAs<CKelStack>(m_map, &inside)->GetLeaderId());
+  CEnrollCheck probe;
+  const auto enrol = [&](int position) -> DropState
+  { return garrison.CanDropUnit(&probe, PointInside(garrison.GetPositionRect(position))); };
+  EXPECT_EQ(enrol(0), DropState::Taken) << "a new unit goes to an empty garrison with room";
+  ExpectStates(garrison, {
+                             {"an empty garrison place has nothing to dismiss", DropRulesSource::Dismiss(), 0,
+                              DropState::Refused},
+                             {"a follower of the stack inside joins the garrison",
+                              DropRulesSource::Unit(inside, follower), 0, DropState::Taken},
+                             {"the leader of the stack inside stays with its stack",
+                              DropRulesSource::Unit(inside, leader), 0, DropState::Refused},
+                         });
+
+  // Its one place taken, the garrison is full.
+  const int garrisoned = AddSoldier(village);
+  ASSERT_GE(garrisoned, 0);
+  ASSERT_EQ(Group(village)->GetFreeCapacity(m_map), 0);
+  garrison.Rebuild();
+  stack.Rebuild();
+  const int left = FirstEmpty(garrison);
+  ASSERT_GE(left, 0);
+  EXPECT_EQ(enrol(left), DropState::Refused) << "a full garrison refuses a new unit";
+  EXPECT_EQ(enrol(garrisoned), DropState::Refused) << "a new unit never goes to an occupied place";
+  ExpectStates(garrison, {
+                             {"a full garrison refuses a follower of the stack inside",
+                              DropRulesSource::Unit(inside, follower), left, DropState::Refused},
+                             {"the garrison's own unit moves within the full garrison",
+                              DropRulesSource::Unit(village, garrisoned), left, DropState::Taken},
+                             {"the garrison's unit may be dismissed", DropRulesSource::Dismiss(), garrisoned,
+                              DropState::Taken},
+                         });
+  ExpectStates(stack, {
+                          {"a garrison unit may not take the leader's place",
+                           DropRulesSource::Unit(village, garrisoned), leader, DropState::Refused},
+                          {"a garrison unit joins the stack inside while it has room",
+                           DropRulesSource::Unit(village, garrisoned), FirstEmpty(stack), DropState::Taken},
+                          {"the leader of the stack inside with others is only marked",
+                           DropRulesSource::Dismiss(), leader, DropState::Marked},
+                      });
+}
+
+// A capital's guardian stays: it is only marked for dismissal and a drop of
+// the dismiss toggle on it changes nothing, while a soldier beside it may
+// go.
+TEST_F(EditorDropRules, CapitalGarrisonKeepsItsGuardian)
+{
+  const CKelmoraID capital = EditorObject("FO", 1);
+  const int guardian = FirstUnitPlace(capital);
+  ASSERT_GE(guardian, 0) << "the capital has no guardian";
+  terramaker::CReinforcementInterf* dialog = OpenReinforcement(capital);
+  ASSERT_TRUE(dialog != nullptr && dialog->GetGarrisonGroup() != nullptr);
+  terramaker::CDDReinfGroup& garrison = *dialog->GetGarrisonGroup();
+  ExpectStates(garrison,
+               {{"the guardian is only marked", DropRulesSource::Dismiss(), guardian, DropState::Marked}});
+  const std::string before = MapBytes(*m_scenario);
+  DropRulesSource dismiss = DropRulesSource::Dismiss();
+  garrison.Drop(&dismiss, PointInside(garrison.GetPositionRect(guardian)));
+  EXPECT_EQ(MapBytes(*m_scenario), before) << "the capital's guardian was dismissed";
+
+  const int soldier = AddSoldier(capital);
+  ASSERT_GE(soldier, 0);
+  garrison.Rebuild();
+  ExpectStates(garrison, {{"a soldier beside the guardian may be dismissed", DropRulesSource::Dismiss(),
+                           soldier, DropState::Taken}});
+}
+
+// The enrol list closed with Cancel changes nothing, from every place that
+// opens it: a stack's empty place, a city's garrison and its empty stack
+// slot (the leaders' list), a ruin's guards. The dialogs that change their
+// texts with OK only (stack, reinforcement, ruin, training camp) keep the
+// scenario as it was when they are left without OK.
+TEST_F(EditorDropRules, CancelAndLeavingWithoutOkChangeNothing)
+{
+  const CKelmoraID ruinId = EditorObject("RU", 1);
+  struct Opener
+  {
+    const char* what;
+    // Opens the dialog and answers the point to click to open the list.
+    std::function<std::pair<CPopupInterf*, POINT>()> open;
+  };
+  const auto firstFree = [](terramaker::CDDStackGroup& group)
+  {
+    for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+      if (group.GetShownUnit(position) == nullptr && group.GetShownUnit(position ^ 1) == nullptr)
+        return PointInside(group.GetPositionRect(position));
+    return POINT{-1, -1};
+  };
+  const Opener openers[] = {
+      {"a stack's empty place",
+       [&]
+       {
+         auto* dialog = dynamic_cast<terramaker::CStackInterf*>(
+             Open(terramaker::MakeObjectDialog(*this, EditorNeutralStack(*m_scenario))));
+         return std::pair<CPopupInterf*, POINT>(dialog, dialog ? firstFree(*dialog->GetGroup()) : POINT{});
+       }},
+      {"a city's garrison",
+       [&]
+       {
+         terramaker::CReinforcementInterf* dialog = OpenReinforcement(EditorObject("FO", 4));
+         return std::pair<CPopupInterf*, POINT>(dialog,
+                                                dialog ? firstFree(*dialog->GetGarrisonGroup()) : POINT{});
+       }},
+      {"a city's empty stack slot",
+       [&]
+       {
+         terramaker::CReinforcementInterf* dialog = OpenReinforcement(EditorObject("FO", 4));
+         const bool slot = dialog != nullptr && dialog->GetEmptySlot() != nullptr;
+         return std::pair<CPopupInterf*, POINT>(
+             dialog, slot ? PointInside(dialog->GetEmptySlot()->GetSlotRect()) : POINT{});
+       }},
+      {"a ruin's guards",
+       [&]
+       {
+         auto* dialog =
+             dynamic_cast<terramaker::CRuinInterf*>(Open(terramaker::MakeObjectDialog(*this, ruinId)));
+         return std::pair<CPopupInterf*, POINT>(dialog, dialog ? firstFree(*dialog->GetGuards()) : POINT{});
+       }},
+  };
+  for (const Opener& opener : openers)
+  {
+    const std::string before = MapBytes(*m_scenario);
+    const int modified = m_modified;
+    const auto [dialog, at] = opener.open();
+    ASSERT_NE(dialog, nullptr) << opener.what;
+    dialog->OnMouseButton(WM_LBUTTONDOWN, at);
+    dialog->OnMouseButton(WM_LBUTTONUP, at);
+    auto* list = TopAs<terramaker::CEnrollUnitInterf>();
+    ASSERT_NE(list, nullptr) << "no enrol list from " << opener.what;
+    list->GetList()->SetSelectedIndex(0);
+    auto* cancel = dynamic_cast<CButtonInterf*>(list->GetDialog()->FindControl("BTN_CANCEL"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->Click(cancel);
+    EXPECT_EQ(TopAs<terramaker::CEnrollUnitInterf>(), nullptr) << "the list stayed, from " << opener.what;
+    EXPECT_EQ(MapBytes(*m_scenario), before) << "Cancel changed the scenario, from " << opener.what;
+    EXPECT_EQ(m_modified, modified) << opener.what;
+    Open(nullptr);
+  }
+
+  struct Left
+  {
+    const char* what;
+    CKelmoraID object;
+    const char* control;
+    bool reinforcement;
+  };
+  const Left dialogs[] = {
+      {"the stack dialog's name", EditorNeutralStack(*m_scenario), "EDIT_NAME", false},
+      {"the reinforcement dialog's leader name", EditorObject("FO", 3), "EDIT_LEADER_NAME", true},
+      {"the ruin dialog's title", ruinId, "EDIT_TITLE", false},
+      {"the training camp's title", EditorObject("SI", 4), "EDIT_TITLE", false},
+  };
+  ASSERT_TRUE(ApplyCreateStackInside(HumanLeaderType(), EditorObject("FO", 3),
+                                     terramaker::EditorCreationTurn(m_map), m_map, 1));
+  for (const Left& left : dialogs)
+  {
+    const std::string before = MapBytes(*m_scenario);
+    CPopupInterf* dialog = left.reinforcement ? OpenReinforcement(left.object)
+                                              : Open(terramaker::MakeObjectDialog(*this, left.object));
+    ASSERT_NE(dialog, nullptr) << left.what;
+    auto* edit = dynamic_cast<CEditBoxInterf*>(dialog->GetDialog()->FindControl(left.control));
+    ASSERT_NE(edit, nullptr) << left.what;
+    edit->SetText("Never kept");
+    Open(nullptr);
+    EXPECT_EQ(MapBytes(*m_scenario), before) << left.what << " changed without OK";
+  }
 }
 }

@@ -12,6 +12,7 @@
 #include "Scenario/Features/CKelLandmarkList.h"
 #include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Items/CKelBag.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Map/IMapElement.h"
@@ -440,16 +441,36 @@ std::unique_ptr<CKelmoraScenarioMap> LoadEmberfall()
   return map;
 }
 
-// One thousand tool operations drawn from a seed (painting, placing,
-// moving and erasing at random cells, on and off the map) keep the sample
-// scenario whole: the loader's consistency check holds after each hundred
-// and at the end, and some of every kind of operation went through.
+// A ruin whose prize is an item of the scenario takes the item with it when
+// it is erased: an item left listed with nobody holding it stops the
+// loader.
+TEST_F(EditorTools, ErasedRuinTakesItsPrizeItem)
+{
+  std::unique_ptr<CKelmoraScenarioMap> scenario = LoadEmberfall();
+  IKelmoraObjectMap* map = scenario.get();
+  const CKelmoraID ruin("S201RU0001");
+  const CKelRuin* object = FindObjectAs<CKelRuin>(map, &ruin);
+  ASSERT_TRUE(object != nullptr && object->GetItemId() != nullptr);
+  const CKelmoraID prize = *object->GetItemId();
+  ASSERT_NE(FindObjectAs<CKelItem>(map, &prize), nullptr);
+  ASSERT_TRUE(EraseObject(map, ruin));
+  EXPECT_EQ(FindObjectAs<CKelRuin>(map, &ruin), nullptr);
+  EXPECT_EQ(FindObjectAs<CKelItem>(map, &prize), nullptr);
+  EXPECT_EQ(ListScenarioInconsistencies(*scenario), std::vector<std::string>{});
+}
+
+// One thousand tool operations drawn from a seed (painting, placing every
+// kind of object and a new player's capital, moving and erasing at random
+// cells, on and off the map) keep the sample scenario whole: the loader's
+// consistency check holds after each hundred and at the end, and some of
+// every kind of operation went through.
 TEST_F(EditorTools, RandomToolOperationsKeepTheScenarioConsistent)
 {
   std::unique_ptr<CKelmoraScenarioMap> scenario = LoadEmberfall();
   ASSERT_EQ(ListScenarioInconsistencies(*scenario), std::vector<std::string>{});
   IKelmoraObjectMap* map = scenario.get();
   std::mt19937 random(20261216);
+  std::mt19937 capitalRandom(1216);
   SeedRandomCrt(7);
   const int side = GetKelmoraMap(map)->GetSide();
   const CKelmoraID leader = NewStackLeaderType();
@@ -463,6 +484,8 @@ TEST_F(EditorTools, RandomToolOperationsKeepTheScenarioConsistent)
                                       &LGroundCategory::L_WATER};
   const LTerrainCategory* lands[] = {&LTerrainCategory::L_HU, &LTerrainCategory::L_HE,
                                      &LTerrainCategory::L_DW, &LTerrainCategory::L_UN};
+  // The two races without a player in the sample.
+  const LRaceCategory* races[] = {&LRaceCategory::L_HERETIC, &LRaceCategory::L_DWARF};
   const LSiteCategory* sites[] = {&LSiteCategory::L_MERCHANT, &LSiteCategory::L_MAGE_TOWER,
                                   &LSiteCategory::L_MERCENARIES, &LSiteCategory::L_TRAINER};
   std::map<std::string, int> done;
@@ -507,8 +530,18 @@ TEST_F(EditorTools, RandomToolOperationsKeepTheScenarioConsistent)
       count("road", PlaceRoad(map, at, kToolChange));
       break;
     case 7:
-      count("ruin", PlaceRuin(map, at, "GRNN0018", "GRNN0028", nullptr, kToolChange));
+    {
+      // A ruin needs room too.
+      bool placedRuin = false;
+      for (int tries = 0; tries < 40 && !placedRuin; ++tries)
+      {
+        const MapPosition where = cell();
+        placedRuin = PlaceRuin(map, where, "GRNN0018", "GRNN0028", nullptr, kToolCheck) &&
+                     PlaceRuin(map, where, "GRNN0018", "GRNN0028", nullptr, kToolChange);
+      }
+      count("ruin", placedRuin);
       break;
+    }
     case 8:
       count("site", PlaceSite(map, *sites[random() % 4], at, "GSTN0018", nullptr, kToolChange));
       break;
@@ -544,13 +577,29 @@ TEST_F(EditorTools, RandomToolOperationsKeepTheScenarioConsistent)
       break;
     }
     }
+    if (step % 100 == 50)
+    {
+      // A new player's capital needs a square of plain land: the cells are
+      // tried from a random one on, as a user looks for room, with a stream
+      // of their own so that the other operations keep theirs.
+      const LRaceCategory& race = *races[capitalRandom() % 2];
+      const int start = static_cast<int>(capitalRandom() % static_cast<unsigned>(side * side));
+      bool placedCapital = false;
+      for (int i = 0; i < side * side && !placedCapital; ++i)
+      {
+        const MapPosition where{(start + i) % side, (start + i) / side % side};
+        placedCapital =
+            PlaceCapital(map, race, where, kToolCheck) && PlaceCapital(map, race, where, kToolChange);
+      }
+      done["capital"] += placedCapital ? 1 : 0;
+    }
     if (step % 100 == 0)
     {
       ASSERT_EQ(ListScenarioInconsistencies(*scenario), std::vector<std::string>{}) << "after step " << step;
     }
   }
   for (const char* what : {"forest", "ground", "land", "clear", "bag", "village", "road", "ruin", "site",
-                           "stack", "crystal", "landmark", "move", "erase"})
+                           "stack", "crystal", "landmark", "capital", "move", "erase"})
   {
     EXPECT_GT(done[what], 0) << what;
   }

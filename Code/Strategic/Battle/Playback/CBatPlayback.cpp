@@ -166,10 +166,7 @@ void CBatPlayback::PlayAttack()
       new CReactionHandlerTempl<CBatPlayback>(this, &CBatPlayback::OnAttackReaction),
       CKelUnitImgs::GetUnitFrame(acting->type),
       new CEndOfAnimHandlerTempl<CBatPlayback>(this, &CBatPlayback::OnAttackEnd, depth), 0, false);
-  m_screen.Put(depth,
-               BattleLayout::PlaceOnFoot(m_screen.FootOf(m_actingAttacker, m_actingPosition),
-                                         anim->GetWidth(), anim->GetHeight()),
-               anim);
+  m_screen.PutOnFoot(depth, m_actingAttacker, m_actingPosition, anim);
 }
 
 void CBatPlayback::OnAttackEnd(int, const CKelmoraID*)
@@ -229,10 +226,7 @@ void CBatPlayback::OnSpellReaction()
     auto* anim = new CBatSharedAnim(
         clip, &m_screen.m_fieldRect, reaction, CKelUnitImgs::GetSpellFrame(acting.type),
         new CEndOfAnimHandlerTempl<CBatPlayback>(this, &CBatPlayback::OnClearDepth, depth));
-    m_screen.Put(
-        depth,
-        BattleLayout::PlaceOnFoot(m_screen.FootOf(attacker, position), anim->GetWidth(), anim->GetHeight()),
-        anim);
+    m_screen.PutOnFoot(depth, attacker, position, anim);
     if (std::find(clips.begin(), clips.end(), clip) == clips.end())
       clips.push_back(clip);
   }
@@ -357,10 +351,7 @@ void CBatPlayback::FreezeUnit(bool attacker, int position, bool petrify, std::ve
   auto* anim = new CBatSharedAnim(
       clip, &m_screen.m_fieldRect, nullptr, -1,
       new CEndOfAnimHandlerTempl<CBatPlayback>(this, &CBatPlayback::OnFreezeEnd, depth, &unit.unit));
-  m_screen.Put(
-      depth,
-      BattleLayout::PlaceOnFoot(m_screen.FootOf(attacker, position), anim->GetWidth(), anim->GetHeight()),
-      anim);
+  m_screen.PutOnFoot(depth, attacker, position, anim);
   if (std::find(clips.begin(), clips.end(), clip) == clips.end())
     clips.push_back(clip);
 }
@@ -377,10 +368,7 @@ void CBatPlayback::OnFreezeEnd(int depth, const CKelmoraID* unitId)
   if (still != nullptr)
   {
     auto* anim = new CBattleAnim(still, &m_screen.m_fieldRect, nullptr, -1, nullptr, 0, false);
-    m_screen.Put(
-        depth,
-        BattleLayout::PlaceOnFoot(m_screen.FootOf(attacker, position), anim->GetWidth(), anim->GetHeight()),
-        anim);
+    m_screen.PutOnFoot(depth, attacker, position, anim);
   }
   else
     m_screen.Remove(depth);
@@ -518,10 +506,7 @@ void CBatPlayback::ProcessDeaths()
     if (CSmackAnim* cross = m_screen.m_anims.GetSingle("CROIX.SMK"))
     {
       auto* grave = new CBatMiscAnim(cross, false);
-      m_screen.Put(depth - 1,
-                   BattleLayout::PlaceOnFoot(m_screen.FootOf(attacker, position), grave->GetWidth(),
-                                             grave->GetHeight()),
-                   grave);
+      m_screen.PutOnFoot(depth - 1, attacker, position, grave);
     }
   }
 }
@@ -612,10 +597,7 @@ void CBatPlayback::PlayThaw(bool petrification)
   auto* anim = new CBattleAnim(
       clip, &m_screen.m_fieldRect, nullptr, -1,
       new CEndOfAnimHandlerTempl<CBatPlayback>(this, &CBatPlayback::OnThawEnd, depth, &unit->unit), 0, false);
-  m_screen.Put(
-      depth,
-      BattleLayout::PlaceOnFoot(m_screen.FootOf(attacker, position), anim->GetWidth(), anim->GetHeight()),
-      anim);
+  m_screen.PutOnFoot(depth, attacker, position, anim);
 }
 
 void CBatPlayback::OnThawEnd(int depth, const CKelmoraID* unitId)
@@ -755,10 +737,7 @@ void CBatPlayback::StartUpgrades()
     auto* anim = new CBatSharedAnim(
         clip, &m_screen.m_fieldRect, nullptr, -1,
         new CEndOfAnimHandlerTempl<CBatPlayback>(this, &CBatPlayback::OnUpgradeAnimEnd, depth));
-    m_screen.Put(
-        depth,
-        BattleLayout::PlaceOnFoot(m_screen.FootOf(attacker, position), anim->GetWidth(), anim->GetHeight()),
-        anim);
+    m_screen.PutOnFoot(depth, attacker, position, anim);
   }
   m_upgrades.clear();
   if (clip != nullptr && m_upgradesRunning > 0)
@@ -797,10 +776,7 @@ void CBatPlayback::OnUpgradeTintEnd(bool attacker, int position, const CKelmoraI
     image->SetTint(Series(kUpgradeTint), C2DBattleImg::kTintBack);
     if (m_endBattle)
       image->SetTintEndHandler(m_endBattle.release());
-    m_screen.Put(
-        depth,
-        BattleLayout::PlaceOnFoot(m_screen.FootOf(attacker, position), image->GetWidth(), image->GetHeight()),
-        image);
+    m_screen.PutOnFoot(depth, attacker, position, image);
   }
   else if (m_endBattle)
   {

@@ -509,6 +509,17 @@ POINT CBatViewer::CornerOf(bool attacker, int position) const
   return POINT{slot.left - 4, slot.top - 4};
 }
 
+void CBatViewer::PutOnFoot(int depth, bool attacker, int position, C2DImage* image)
+{
+  if (image == nullptr)
+  {
+    Remove(depth);
+    return;
+  }
+  Put(depth, BattleLayout::PlaceOnFoot(FootOf(attacker, position), image->GetWidth(), image->GetHeight()),
+      image);
+}
+
 void CBatViewer::Put(int depth, const POINT& screen, C2DImage* image)
 {
   Remove(depth);

@@ -151,6 +151,8 @@ private:
   // The engine's images by depth: Put clears the depth first; every image
   // is animated. A refused image is deleted.
   void Put(int depth, const POINT& screen, C2DImage* image);
+  // Puts the image standing on the foot of the unit at that position.
+  void PutOnFoot(int depth, bool attacker, int position, C2DImage* image);
   void Remove(int depth);
   C2DImage* At(int depth) const;
   CBatFaceImage* FaceOf(bool attacker, int position) const;

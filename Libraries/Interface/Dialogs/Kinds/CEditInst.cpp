@@ -8,8 +8,8 @@
 CInterface* CEditInst::Create(CAutoDialog* manager, CInterface*, CDialogInterf* dialog, HWND)
 {
   auto* edit = new CEditBoxInterf(dialog, GetRect(), 0, nullptr);
-  edit->SetColor(ScriptColour(textColour[0], textColour[1], textColour[2]));
-  edit->SetBgColor(ScriptColour(backColour[0], backColour[1], backColour[2]));
+  edit->SetColor(ScriptColour(textColour));
+  edit->SetBgColor(ScriptColour(backColour));
   edit->SetFont(manager->GetFont());
   return edit;
 }
@@ -19,10 +19,7 @@ bool CEditInst::Read(CAutoDialog*, const char* line)
   CScriptTokens tokens(line);
   if (!ReadHead(tokens, true))
     return false;
-  for (std::int32_t& value : textColour)
-    value = tokens.NextInt();
-  for (std::int32_t& value : backColour)
-    value = tokens.NextInt();
+  ReadScriptColours(tokens, textColour, backColour);
   return true;
 }
 

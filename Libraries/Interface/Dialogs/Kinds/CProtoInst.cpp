@@ -46,14 +46,7 @@ bool CProtoInst::ReadHead(CScriptTokens& tokens, bool withRect)
     return false;
   SetName(tokens.Next().c_str());
   if (withRect)
-  {
-    RECT rect;
-    rect.left = tokens.NextInt();
-    rect.top = tokens.NextInt();
-    rect.right = tokens.NextInt();
-    rect.bottom = tokens.NextInt();
-    SetRect(rect);
-  }
+    SetRect(ReadScriptRect(tokens));
   return true;
 }
 
@@ -88,4 +81,27 @@ std::uint32_t ScriptColour(std::int32_t red, std::int32_t green, std::int32_t bl
 {
   return (static_cast<std::uint32_t>(red) & 0xFF) | (static_cast<std::uint32_t>(green) & 0xFF) << 8 |
          (static_cast<std::uint32_t>(blue) & 0xFF) << 16;
+}
+
+std::uint32_t ScriptColour(const std::int32_t (&rgb)[3])
+{
+  return ScriptColour(rgb[0], rgb[1], rgb[2]);
+}
+
+RECT ReadScriptRect(CScriptTokens& tokens)
+{
+  RECT rect;
+  rect.left = tokens.NextInt();
+  rect.top = tokens.NextInt();
+  rect.right = tokens.NextInt();
+  rect.bottom = tokens.NextInt();
+  return rect;
+}
+
+void ReadScriptColours(CScriptTokens& tokens, std::int32_t (&text)[3], std::int32_t (&back)[3])
+{
+  for (std::int32_t& value : text)
+    value = tokens.NextInt();
+  for (std::int32_t& value : back)
+    value = tokens.NextInt();
 }

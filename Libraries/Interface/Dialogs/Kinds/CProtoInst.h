@@ -11,6 +11,7 @@ class CAutoDialog;
 class CButtonInterf;
 class CDialogInterf;
 class CInterface;
+class CScriptTokens;
 class CPrototype;
 class CScriptTokens;
 class CStdFile;
@@ -70,3 +71,8 @@ private:
 
 // The colour value handed to controls: red in the lowest byte.
 std::uint32_t ScriptColour(std::int32_t red, std::int32_t green, std::int32_t blue);
+std::uint32_t ScriptColour(const std::int32_t (&rgb)[3]);
+// Reads a rectangle: left, top, right, bottom.
+RECT ReadScriptRect(CScriptTokens& tokens);
+// Reads a text colour and a background colour, three numbers each.
+void ReadScriptColours(CScriptTokens& tokens, std::int32_t (&text)[3], std::int32_t (&back)[3]);

@@ -30,8 +30,8 @@ CInterface* CTextInst::Create(CAutoDialog* manager, CInterface*, CDialogInterf* 
 {
   static const std::int32_t kHCodes[3] = {0, 1, 3};
   auto* text = new CTextBoxInterf(dialog, GetRect());
-  text->SetColor(ScriptColour(textColour[0], textColour[1], textColour[2]));
-  text->SetBgColor(ScriptColour(backColour[0], backColour[1], backColour[2]));
+  text->SetColor(ScriptColour(textColour));
+  text->SetBgColor(ScriptColour(backColour));
   text->SetHAlign(kHCodes[hAlign >= 0 && hAlign < 3 ? hAlign : 0]);
   text->SetVAlign(vAlign >= 0 && vAlign < 3 ? vAlign : 0);
   text->SetFont(manager->GetFont());
@@ -43,10 +43,7 @@ bool CTextInst::Read(CAutoDialog*, const char* line)
   CScriptTokens tokens(line);
   if (!ReadHead(tokens, true))
     return false;
-  for (std::int32_t& value : textColour)
-    value = tokens.NextInt();
-  for (std::int32_t& value : backColour)
-    value = tokens.NextInt();
+  ReadScriptColours(tokens, textColour, backColour);
   hAlign = AlignIndex(tokens.Next(), kHAlignWords, 0);
   vAlign = AlignIndex(tokens.Next(), kVAlignWords, 0);
   return true;

@@ -1,9 +1,7 @@
 #include "Terramaker/Tasks/Object/CTaskAddCrystal.h"
 
 #include "Base/CKelmoraID.h"
-#include "Engine/Images/CImageRleProxy.h"
-#include "Engine/Images/ImageStore.h"
-#include "ImgLib/Images/KelmoraIso.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/Texts/InterfText.h"
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Map/CKelmoraPlan.h"
@@ -58,16 +56,10 @@ void CTaskAddCrystal::DrawRow(IDisplay* display, const RECT& rect, int index, bo
     return;
   }
   int imageWidth = 0;
-  SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
-  if (ImageStore* store = iso ? iso->GetImageStore() : nullptr)
+  if (std::unique_ptr<ITransImage> image = LoadObjectPicture(CrystalImage(RowResource(index)).c_str()))
   {
-    CImageProxy proxy = store->GetImage(CrystalImage(RowResource(index)).c_str());
-    if (!proxy.IsEmpty())
-    {
-      CImageRleProxy image(proxy);
-      image.Draw(display, POINT{rect.left + 1, rect.top + 1}, &rect);
-      imageWidth = image.GetWidth();
-    }
+    image->Draw(display, POINT{rect.left + 1, rect.top + 1}, &rect);
+    imageWidth = image->GetWidth();
   }
   const RECT text{rect.left + 1 + imageWidth + 5, rect.top + 1, rect.right, rect.bottom};
   DrawRowText(display, text, InterfText(CKelmoraID(kCrystalRows[index].text)), NearestRowColour(0xFFFFFF),

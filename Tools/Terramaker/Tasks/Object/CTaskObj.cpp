@@ -1,10 +1,7 @@
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 
 #include "Engine/Images/CImageRleProxy.h"
-#include "Engine/Images/ImageStore.h"
-#include "Engine/Images/RleImage.h"
-#include "ImgLib/Images/ImageNames.h"
-#include "ImgLib/Images/KelmoraIso.h"
+#include "Engine/Images/ITransImage.h"
 #include "ImgLib/Scene/IsoScene.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Overlays/CInterfCursor.h"
@@ -15,6 +12,8 @@
 #include "Strategic/Tasks/CTargetMarker.h"
 #include "Terramaker/MapView/IMapViewHost.h"
 #include "Terramaker/Panels/CObjectInterf.h"
+#include "Terramaker/Tasks/Object/CBorrowedTransImage.h"
+#include "Terramaker/Tasks/Object/ObjectImages.h"
 
 namespace terramaker
 {
@@ -76,11 +75,11 @@ bool CTaskObj::FindCursor(CInterfCursor** cursor, const POINT& point)
   {
     return false;
   }
-  if (!m_image.IsEmpty() && m_image.GetImage() != nullptr)
+  if (m_image && m_image->IsValid())
   {
     POINT screen{point.x, point.y};
     control->CellToScreen(SIsoCell{cell.x, cell.y}, screen);
-    auto* image = new CImageRleProxy(m_image);
+    auto* image = new CBorrowedTransImage(*m_image);
     const int width = image->GetWidth();
     const int height = image->GetHeight();
     const POINT corner{screen.x + kHalfCellWidth - width / 2,
@@ -124,17 +123,9 @@ bool CTaskObj::OnKey(std::uint16_t key, std::uint16_t)
 
 bool CTaskObj::BuildCursors(const char* imageName, int baseCursor)
 {
-  SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
   SmartPtr<KelSymbols> symbols = KelSymbols::Get();
-  ImageStore* store = iso ? iso->GetImageStore() : nullptr;
-  CImgID upper;
-  if (store == nullptr || !symbols || imageName == nullptr)
-  {
-    return false;
-  }
-  SetImageNameUpper(upper, imageName);
-  CImageProxy image = store->GetImage(upper.c_str());
-  if (image.IsEmpty())
+  std::unique_ptr<ITransImage> image = symbols ? LoadObjectPicture(imageName) : nullptr;
+  if (!image)
   {
     return false;
   }
@@ -148,9 +139,10 @@ bool CTaskObj::BuildCursors(const char* imageName, int baseCursor)
   {
     invalid->SetImage(kInvalidMarkLayer, mark, POINT{0, 0}, nullptr);
   }
-  m_image = image;
+  // The old cursors, which show the old picture, go before it.
   m_valid = std::move(valid);
   m_invalid = std::move(invalid);
+  m_image = std::move(image);
   return true;
 }
 
@@ -158,7 +150,7 @@ void CTaskObj::DropCursors()
 {
   m_valid.reset();
   m_invalid.reset();
-  m_image = CImageProxy();
+  m_image.reset();
 }
 
 void CTaskObj::RedrawAll() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Images/CImageProxy.h"
 #include "Platform/Os/Rect.h"
 #include "Scenario/Map/MapGeometry.h"
 #include "Strategic/Tasks/ICanSelect.h"
@@ -10,6 +9,7 @@
 
 class CInterfCursor;
 class CTargetMarker;
+class ITransImage;
 
 namespace terramaker
 {
@@ -59,8 +59,10 @@ protected:
 private:
   CObjectInterf& m_view;
   std::unique_ptr<CTargetMarker> m_marker;
+  // The object's picture, lent to the valid or refusing cursor's layer at
+  // every mouse move; it goes after the cursors.
+  std::unique_ptr<ITransImage> m_image;
   std::unique_ptr<CInterfCursor> m_valid;
   std::unique_ptr<CInterfCursor> m_invalid;
-  CImageProxy m_image;
 };
 }

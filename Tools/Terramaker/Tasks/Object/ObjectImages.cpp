@@ -1,6 +1,10 @@
 #include "Terramaker/Tasks/Object/ObjectImages.h"
 
 #include "Base/Random.h"
+#include "Engine/Images/CImageRleProxy.h"
+#include "Engine/Images/ImageStore.h"
+#include "ImgLib/Images/ImageNames.h"
+#include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/MapObjectNames.h"
 #include "ImgLib/Scene/ElementDisplay.h"
 #include "ImgLib/Tables/BagImg.h"
@@ -100,5 +104,23 @@ std::string ObjectImage(const IKelmoraObjectMap* map, const CKelmoraID& id)
     BuildElementDisplay(list, element, map, nullptr);
   }
   return list.empty() ? std::string() : std::string(list.front().first.c_str());
+}
+
+std::unique_ptr<ITransImage> LoadObjectPicture(const char* name)
+{
+  SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
+  ImageStore* store = iso ? iso->GetImageStore() : nullptr;
+  if (store == nullptr || name == nullptr || *name == 0)
+  {
+    return nullptr;
+  }
+  CImgID upper;
+  SetImageNameUpper(upper, name);
+  const CImageProxy still = store->GetImage(upper.c_str());
+  if (!still.IsEmpty())
+  {
+    return std::make_unique<CImageRleProxy>(still);
+  }
+  return std::unique_ptr<ITransImage>(iso->CreateTransImage(name));
 }
 }

@@ -3,9 +3,11 @@
 #include "Base/CKelmoraID.h"
 #include "Data/Enums/Enumerations.h"
 
+#include <memory>
 #include <string>
 
 class IKelmoraObjectMap;
+class ITransImage;
 
 namespace terramaker
 {
@@ -26,4 +28,7 @@ std::string LandmarkImage(const CKelmoraID& landmarkType);
 std::string CrystalImage(const LResourceType& resource);
 // The picture the object shows on the map, as the move tool's cursor.
 std::string ObjectImage(const IKelmoraObjectMap* map, const CKelmoraID& id);
+// A map picture by name: a still of the map's pictures, or the first frame
+// of a map clip (the coloured crystals are clips); null when neither has it.
+std::unique_ptr<ITransImage> LoadObjectPicture(const char* name);
 }

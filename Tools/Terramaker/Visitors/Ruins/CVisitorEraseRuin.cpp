@@ -1,6 +1,8 @@
 #include "Terramaker/Visitors/Ruins/CVisitorEraseRuin.h"
 
 #include "Scenario/Features/CKelMission.h"
+#include "Scenario/Items/CKelItem.h"
+#include "Scenario/Items/CKelItemList.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelRuinList.h"
@@ -11,8 +13,19 @@
 namespace terramaker
 {
 CVisitorEraseRuin::CVisitorEraseRuin(const CKelmoraID& ruinId, IKelmoraObjectMap* objectMap)
-    : CEditorVisitor(objectMap, 2), m_ruin(ruinId)
+    : CEditorVisitor(objectMap, 3), m_ruin(ruinId)
 {
+}
+
+namespace
+{
+// The item the ruin gives as its prize when it is an item of the scenario
+// (the samples' ruins hold one), else none.
+const CKelmoraID* RuinPrizeItem(const IKelmoraObjectMap* map, const CKelRuin* ruin)
+{
+  const CKelmoraID* item = ruin != nullptr ? ruin->GetItemId() : nullptr;
+  return item != nullptr && FindObjectAs<CKelItem>(map, item) != nullptr ? item : nullptr;
+}
 }
 
 bool CVisitorEraseRuin::VisitMission(int mode, CKelMission* mission)
@@ -46,12 +59,27 @@ bool CVisitorEraseRuin::VisitRuinList(int mode, CKelRuinList* ruins)
   return ruin != nullptr && ruins->Find(m_ruin) != ruins->End() && CanDestroyRuin(GetObjectMap(), *ruin);
 }
 
+bool CVisitorEraseRuin::VisitItemList(int mode, CKelItemList* items)
+{
+  if (!IsCheck(mode))
+  {
+    return Gather(mode, &m_items, items);
+  }
+  const CKelmoraID* prize = RuinPrizeItem(GetObjectMap(), FindObjectAs<CKelRuin>(GetObjectMap(), &m_ruin));
+  return prize == nullptr || items->Find(*prize) != items->End();
+}
+
 bool CVisitorEraseRuin::Change()
 {
   IKelmoraObjectMap* map = GetObjectMap();
   CKelRuin* ruin = FindObjectAs<CKelRuin>(map, &m_ruin);
+  const CKelmoraID* held = RuinPrizeItem(map, ruin);
+  const CKelmoraID prize = held != nullptr ? *held : CKelmoraID::Invalid();
+  // The prize item leaves with the ruin: left in the item list it would be
+  // an item nobody holds, which the loader refuses.
   return ruin != nullptr && m_plan->RemoveElement(ruin) && DestroyRuin(map, *ruin) &&
-         m_ruins->Remove(nullptr, m_ruin) && map->EraseObject(m_ruin);
+         m_ruins->Remove(nullptr, m_ruin) && map->EraseObject(m_ruin) &&
+         (!prize.IsValid() || (m_items->Remove(nullptr, prize) && map->EraseObject(prize)));
 }
 
 bool ApplyEraseRuin(const CKelmoraID& ruinId, IKelmoraObjectMap* objectMap, int mode)

@@ -80,6 +80,15 @@ bool CMenuScene::SetLanguage(int language) const
   return SetSetting("Language", std::to_string(language));
 }
 
+std::string CMenuScene::GetSetting(const std::string& key) const
+{
+  std::ifstream in(fs::path(m_exe) / "Zorvath.ini");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(key + "=", 0) == 0)
+      return line.substr(key.size() + 1);
+  return "";
+}
+
 bool CMenuScene::SetSetting(const std::string& key, const std::string& value) const
 {
   const fs::path path = fs::path(m_exe) / "Zorvath.ini";

@@ -36,6 +36,8 @@ public:
   // The copied settings' key set to the value; false when they have no
   // such key.
   bool SetSetting(const std::string& key, const std::string& value) const;
+  // The copied settings' value of the key; empty when they have none.
+  std::string GetSetting(const std::string& key) const;
   // Fails the scene when the game does not run in the language.
   void CheckLanguage(int language);
   std::string GetSaveFolder() const { return Work() + "/Savegame"; }

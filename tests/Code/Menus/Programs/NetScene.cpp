@@ -9,7 +9,9 @@
 #include "Client/Session/CKelClient.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CTextListBox.h"
 #include "Interface/Texts/InterfText.h"
+#include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Screens/CMenuNewSkirmishMulti.h"
@@ -17,6 +19,8 @@
 #include "Menus/Screens/CMenuSession.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Storage/CScenarioCatalog.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Server/Rules/CStackMovePath.h"
 #include "Strategic/Views/CStratInterf.h"
 
@@ -57,6 +61,32 @@ LoopScript::Step Typed(CMenuScene& scene, LoopScript& script, std::uint32_t stat
       typedAt = age;
     }
     return false;
+  };
+}
+
+// Picks the scenario of that name in the hosting menu's list.
+LoopScript::Step Picked(CMenuScene& scene, LoopScript& script, std::string name)
+{
+  return [&scene, &script, name]
+  {
+    auto* menu = Shown<CMenuNewSkirmishMulti>(8);
+    if (menu == nullptr || !CMenuScene::Presented() || script.StepAge() < 300)
+      return false;
+    const CScenarioCatalog& catalog = Screens()->GetCatalog();
+    auto* list = dynamic_cast<CTextListBox*>(menu->GetDialog()->FindControl("TLBOX_GAME_SLOT"));
+    for (int i = 0; list != nullptr && i < catalog.GetCount(); ++i)
+      if (name == catalog.GetEntry(i)->name.c_str())
+      {
+        // Down the list line by line, as the arrow key goes.
+        for (int step = 0; step < catalog.GetCount() && list->GetSelectedIndex() < i; ++step)
+          list->SelectNext();
+        if (list->GetSelectedIndex() != i)
+          scene.Fail("the hosting menu's list does not reach " + name);
+        menu->ShowScenario(i);
+        return true;
+      }
+    scene.Fail("the hosting menu does not list " + name);
+    return true;
   };
 }
 
@@ -134,7 +164,9 @@ void AddNetMenuSteps(CMenuScene& scene, LoopScript& script, const NetRole& role)
                Typed<CMenuNewSkirmishMulti>(scene, script, 8, "EDIT_NAME", role.name));
     script.Add(role.shots + "the hosting menu: the password",
                Typed<CMenuNewSkirmishMulti>(scene, script, 8, "EDIT_PASSWORD", role.password));
-    script.Add(role.shots + "the hosting menu, the first sample scenario",
+    if (!role.scenario.empty())
+      script.Add(role.shots + "the hosting menu: the scenario picked", Picked(scene, script, role.scenario));
+    script.Add(role.shots + "the hosting menu, the scenario",
                ShootAndClick<CMenuNewSkirmishMulti>(scene, script, 8, shot("host"), "BTN_LOAD"));
     return;
   }

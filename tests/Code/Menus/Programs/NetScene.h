@@ -28,10 +28,13 @@ struct NetRole
   // Put before the names of the pictures, so that several games of a run
   // keep theirs apart.
   std::string shots;
+  // The scenario the host picks by its name in the hosting menu's list;
+  // empty for the first sample scenario.
+  std::string scenario;
 };
 
 // From the main menu through the protocol and multiplayer menus: the host
-// to its lobby with the player's name, the password and the first sample
+// to its lobby with the player's name, the password and the role's
 // scenario, the other player into the session menu, where it joins once
 // the host's session is listed. Pictures "main-menu", "protocol", "multi",
 // "host" or "sessions".

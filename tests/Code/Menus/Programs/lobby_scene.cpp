@@ -336,7 +336,8 @@ int main(int argc, char** argv)
   // A second copy of the guest joins the running game again.
   const bool rejoining = kind == "rejoin";
   NetRole role{!guest,  "127.0.0.1:" + std::to_string(port),     guest ? kGuestName : kHostName,
-               "ember", guest ? "Hello from Brisa" : "Well met", ""};
+               "ember", guest ? "Hello from Brisa" : "Well met", "",
+               ""};
   const std::string root = argv[2];
   const std::string work = root + "/" + kind;
   std::filesystem::create_directories(work);

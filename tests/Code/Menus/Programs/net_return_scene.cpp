@@ -12,6 +12,11 @@
 //                    the guest's box after the silent time, its OK; the
 //                    host, going on, lists the guest's leave line and
 //                    leaves by its game menu;
+//   scenario-end     the host hosts a scenario whose objective is a
+//                    village beside each lord's stack (built from a
+//                    sample's description when the run starts); its
+//                    stack takes the village and wins: the host's end
+//                    screen says won, the guest's lost, each is left;
 //   host-crash       a third copy hosts, this run joins it, and the host's
 //                    game is killed: the box, its OK.
 // After each way every player's main menu stands on the menus' own dialog
@@ -27,7 +32,10 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
+#include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Session/CKelClient.h"
+#include "EndScreen.h"
+#include "EndingScenario.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -46,7 +54,10 @@
 #include "Popups/Options/COptionInterf.h"
 #include "Popups/Saves/CLoadGameInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
+#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Strategic/Views/CStratInterf.h"
@@ -66,6 +77,7 @@
 namespace
 {
 using zvmenus::CMenuScene;
+using zvmenus::EndPhase;
 using zvmenus::GamePhase;
 using zvmenus::NetRole;
 using zvmenus::Shown;
@@ -79,12 +91,6 @@ constexpr const char* kSaveName = "NetSave";
 bool Presented()
 {
   return CMenuScene::Presented();
-}
-
-CKelClient* Client()
-{
-  CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
-  return network != nullptr ? network->GetClient() : nullptr;
 }
 
 // The message box on top of the screens, or null.
@@ -126,12 +132,6 @@ CLoadGameInterf* LoadPopup()
 POINT Centre(CPopupDialogInterf* popup, const char* name)
 {
   return zvtest::SceneKit::CentreOf(popup != nullptr ? popup->GetDialog() : nullptr, name);
-}
-
-CPhaseEndGame* EndPhase()
-{
-  CKelClient* client = Client();
-  return client != nullptr ? dynamic_cast<CPhaseEndGame*>(client->GetPhase()) : nullptr;
 }
 
 // The map's menu button opens the game menu (while the player waits for
@@ -205,9 +205,12 @@ void AddMainMenuCheck(CMenuScene& scene, LoopScript& script, const std::string& 
                CMenuBase* menu = Shown<CMenuBase>(2);
                const int age = static_cast<int>(script.StepAge());
                // A won game plays its conclusion first; the player skips it.
-               if (EndPhase() != nullptr && EndPhase()->GetFinalVideo() != nullptr && age - pressedAt > 1000)
+               // A player still on the end of the game when the host has
+               // gone back answers the box that says so.
+               if (EndPhase() != nullptr && age - pressedAt > 1000 &&
+                   (EndPhase()->GetFinalVideo() != nullptr || TopBox() != nullptr))
                {
-                 CMenuScene::PressKey(SDLK_ESCAPE);
+                 CMenuScene::PressKey(TopBox() != nullptr ? SDLK_RETURN : SDLK_ESCAPE);
                  pressedAt = age;
                }
                if (menu == nullptr || !Presented() || age < 300)
@@ -299,6 +302,13 @@ void AddLoadSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
              });
 }
 
+constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost", "scenario-end"};
+
+bool EndsScenario(const std::string& way)
+{
+  return way == "scenario-end";
+}
+
 enum class Kind
 {
   kHost,  // hosts the first ways, starts the others, joins the last
@@ -319,8 +329,13 @@ struct Run
 
 NetRole RoleOf(bool host, int port, const std::string& way)
 {
-  return NetRole{host,    "127.0.0.1:" + std::to_string(port),    host ? kHostName : kGuestName,
-                 "ember", host ? "Well met" : "Hello from Brisa", way + "-"};
+  return NetRole{host,
+                 "127.0.0.1:" + std::to_string(port),
+                 host ? kHostName : kGuestName,
+                 "ember",
+                 host ? "Well met" : "Hello from Brisa",
+                 way + "-",
+                 host && EndsScenario(way) ? zvmenus::kEndingScenarioName : ""};
 }
 
 void AddGameStart(CMenuScene& scene, LoopScript& script, bool host, int port, const std::string& way)
@@ -330,9 +345,72 @@ void AddGameStart(CMenuScene& scene, LoopScript& script, bool host, int port, co
   zvmenus::AddNetLobbySteps(scene, script, role, host ? "Hello from Brisa" : "Well met");
 }
 
-// The end of a scenario is played by return_scene: the code words that end
-// one at once belong to single play.
-constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost"};
+// The host's list of scenarios: the installation's, and the one that ends
+// on the first move once the game data is loaded.
+std::string OwnExports(CMenuScene& scene)
+{
+  const std::string own = scene.Work() + "/Exports";
+  std::filesystem::remove_all(own);
+  std::filesystem::create_directories(own);
+  for (const auto& file : std::filesystem::directory_iterator(scene.GetSetting("exports")))
+    std::filesystem::copy(file.path(), own / file.path().filename());
+  scene.SetSetting("exports", own);
+  return own;
+}
+
+// The host's own stack beside the village the scenario names takes it.
+void TakeEndingVillage(CMenuScene& scene, const std::string& way)
+{
+  CPhaseGame* phase = GamePhase();
+  const CKelmoraID village(zvmenus::EndingVillageId().c_str());
+  const IKelmoraObjectMap* map = phase != nullptr ? phase->GetObjectMap() : nullptr;
+  const MapPosition corner = map != nullptr ? GetFortificationCorner(village, map) : MapPosition{0, 0};
+  const CKelStackList* stacks = GetStackList(map);
+  const CKelmoraID* own = phase != nullptr ? phase->GetPlayerId() : nullptr;
+  if (stacks == nullptr || own == nullptr)
+  {
+    scene.Fail(way + ": the host's game has no stacks");
+    return;
+  }
+  for (const CKelmoraID& id : *stacks)
+  {
+    const CKelStack* found = FindObjectAs<CKelStack>(map, &id);
+    const MapPosition* at = found != nullptr ? found->GetPosition() : nullptr;
+    if (at != nullptr && found->GetOwnerId() != nullptr && *found->GetOwnerId() == *own &&
+        std::abs(at->x - corner.x) <= 1 && std::abs(at->y - corner.y) <= 1)
+    {
+      CStackBattleMsg attack(id, village);
+      if (!phase->SendToServer(attack))
+        scene.Fail(way + ": the attack was not sent");
+      return;
+    }
+  }
+  const auto text = [](const CKelmoraID& id)
+  {
+    char out[32] = {};
+    return std::string(id.ToString(out));
+  };
+  std::string seen = "village " + text(village) + " corner " + std::to_string(corner.x) + "," +
+                     std::to_string(corner.y) + "; own " + text(*own) + ":";
+  for (const CKelmoraID& id : *stacks)
+  {
+    const CKelStack* found = FindObjectAs<CKelStack>(map, &id);
+    const MapPosition* at = found != nullptr ? found->GetPosition() : nullptr;
+    seen += " " + text(id) + "@" +
+            (at != nullptr ? std::to_string(at->x) + "," + std::to_string(at->y) : std::string("-")) +
+            " of " +
+            (found != nullptr && found->GetOwnerId() != nullptr ? text(*found->GetOwnerId()) : "none");
+  }
+  scene.Fail(way + ": no stack of the host stands beside the village (" + seen + ")");
+}
+
+// The host's turn: its map unlocked.
+bool HostMayAct()
+{
+  CPhaseGame* phase = GamePhase();
+  CStratInterf* map = StrategicMap();
+  return phase != nullptr && map != nullptr && phase->IsMyTurn() && !map->IsMapLocked() && Presented();
+}
 
 void AddHostWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
 {
@@ -372,6 +450,13 @@ void AddHostWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
                });
     AddQuitSteps(scene, script, way);
   }
+  else if (EndsScenario(way))
+  {
+    script.Add(way + ": the host's turn", [&script] { return HostMayAct() && script.StepAge() > 1000; });
+    script.Add(way + ": the host's stack takes the village; the end screen says won",
+               zvmenus::EndScreenStep(
+                   scene, script, way, true, [&scene, way] { TakeEndingVillage(scene, way); }, 5000));
+  }
   AddMainMenuCheck(scene, script, way);
 }
 
@@ -399,7 +484,11 @@ void AddGuestWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
                });
     return;
   }
-  AddBoxSteps(scene, script, way);
+  if (EndsScenario(way))
+    script.Add(way + ": the host takes the village; the end screen says lost",
+               zvmenus::EndScreenStep(scene, script, way, false));
+  else
+    AddBoxSteps(scene, script, way);
   AddMainMenuCheck(scene, script, way);
 }
 
@@ -479,6 +568,7 @@ int main(int argc, char** argv)
   const std::string work = std::string(argv[2]) + "/" + kind;
   std::filesystem::create_directories(work);
   CMenuScene scene(argv[1], work, "net-return-" + kind + "-");
+  const std::string exports = run.kind == Kind::kHost ? OwnExports(scene) : "";
   CGameMenus::Install();
   std::string gaveUp;
   const int code = RunGame(
@@ -486,9 +576,20 @@ int main(int argc, char** argv)
       {
         if (SmartPtr<CCursor> cursor = CCursor::Get())
           cursor->SetVisible(false);
-        InstallScreens({ScreenKind::kStrategic, ScreenKind::kOptions});
+        InstallScreens({ScreenKind::kStrategic, ScreenKind::kOptions, ScreenKind::kEndScenario});
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
+        if (run.kind == Kind::kHost)
+          script.Add("the game data loaded: the scenario that ends on the first move is written",
+                     [&scene, &exports]
+                     {
+                       if (Shown<CMenuBase>(2) == nullptr)
+                         return false;
+                       std::string error;
+                       if (!zvmenus::WriteEndingScenario(ZV_SAMPLE_SCENARIOS, exports, &error))
+                         scene.Fail("the scenario that ends on the first move: " + error);
+                       return true;
+                     });
         if (run.kind == Kind::kCrash)
           AddCrashHostSteps(scene, script, run);
         for (int i = 0; run.kind != Kind::kCrash && i < static_cast<int>(std::size(kWays)); ++i)

@@ -20,6 +20,7 @@
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Data/Enums/Enumerations.h"
+#include "EndScreen.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -30,7 +31,6 @@
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Network2/NetIds.h"
-#include "Popups/Ending/CEndScenarioInterf.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Popups/Tasks/LeaveGame.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -49,6 +49,7 @@
 namespace
 {
 using zvmenus::CMenuScene;
+using zvmenus::EndPhase;
 using zvmenus::GamePhase;
 using zvmenus::Shown;
 using zvtest::LoopScript;
@@ -62,12 +63,6 @@ CKelClient* Client()
 {
   CKelNetwork* network = CKelmora::GetInstance().GetNetwork();
   return network != nullptr ? network->GetClient() : nullptr;
-}
-
-CPhaseEndGame* EndPhase()
-{
-  CKelClient* client = Client();
-  return client != nullptr ? dynamic_cast<CPhaseEndGame*>(client->GetPhase()) : nullptr;
 }
 
 // The strategic map of the game the menus started, once the player may act.
@@ -120,33 +115,12 @@ WaySteps EndOfScenario(const char* words, bool won)
   return [words, won](CMenuScene& scene, LoopScript& script, const std::string& way)
   {
     script.Add(way + ": the code word ends the scenario; the end screen shows it",
-               [&scene, &script, words, won, way, pressedAt = -1]() mutable
-               {
-                 if (script.IsStepStart() && !Say(GamePhase(), words))
-                   scene.Fail(way + ": the code word was not sent");
-                 CPhaseEndGame* phase = EndPhase();
-                 auto* screen = phase != nullptr
-                                    ? dynamic_cast<CEndScenarioInterf*>(phase->GetCurrentScreen())
-                                    : nullptr;
-                 const int age = static_cast<int>(script.StepAge());
-                 if (screen == nullptr)
-                 {
-                   // The map's notice of the end waits for its answer.
-                   if (age > 1000 && age - pressedAt > 1000)
-                   {
-                     CMenuScene::PressKey(SDLK_RETURN);
-                     pressedAt = age;
-                   }
-                   return false;
-                 }
-                 if (!Presented() || age - pressedAt < 500)
-                   return false;
-                 if (screen->IsWon() != won)
-                   scene.Fail(way + ": the end screen shows the wrong outcome");
-                 scene.Shoot(way + "-end");
-                 CMenuScene::PressKey(SDLK_RETURN);
-                 return true;
-               });
+               zvmenus::EndScreenStep(scene, script, way, won,
+                                      [&scene, words, way]
+                                      {
+                                        if (!Say(GamePhase(), words))
+                                          scene.Fail(way + ": the code word was not sent");
+                                      }));
   };
 }
 

@@ -5,16 +5,27 @@
 #include "Client/Requests/CAcceptAllianceMsg.h"
 #include "Client/Requests/CAcceptTradeMsg.h"
 #include "Client/Requests/CBreakAllianceMsg.h"
+#include "Client/Requests/CBreakRodMsg.h"
 #include "Client/Requests/CCastWandScrollMsg.h"
+#include "Client/Requests/CCityBuildMsg.h"
+#include "Client/Requests/CCityGrowMsg.h"
+#include "Client/Requests/CDropBagMsg.h"
+#include "Client/Requests/CDropRodMsg.h"
 #include "Client/Requests/CGiveResourceMsg.h"
 #include "Client/Requests/CNobleActionCancelMsg.h"
 #include "Client/Requests/CNobleActionMsg.h"
+#include "Client/Requests/CPickupBagMsg.h"
 #include "Client/Requests/CProposeAllianceMsg.h"
 #include "Client/Requests/CProposeTradeMsg.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
 #include "Client/Requests/CSiteBuyItemMsg.h"
+#include "Client/Requests/CSiteBuySpellMsg.h"
+#include "Client/Requests/CSiteBuyUnitMsg.h"
+#include "Client/Requests/CSiteSellItemMsg.h"
+#include "Client/Requests/CSiteTrainUnitMsg.h"
 #include "Client/Requests/CSpellCastMsg.h"
 #include "Client/Requests/CSpellResearchMsg.h"
+#include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Requests/CStackDismissLeaderMsg.h"
 #include "Client/Requests/CStackDismissUnitMsg.h"
 #include "Client/Requests/CStackEnrollLeaderMsg.h"
@@ -26,6 +37,7 @@
 #include "Client/Requests/CStackSwapUnitMsg.h"
 #include "Client/Requests/CStackUpgLeaderMsg.h"
 #include "Client/Requests/CStackUsePotionMsg.h"
+#include "Client/Requests/CStackVisitMsg.h"
 #include "Client/Session/CKelDataCache.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/NetIds.h"
@@ -293,6 +305,25 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
       {"a wand in a far city used by a stack",
        make_shared<CCastWandScrollMsg>(m_raider, m_capital, far.wand, POINT{far.target.x, far.target.y}),
        "CastWandScroll"},
+      {"another's stack attacks", make_shared<CStackBattleMsg>(foreign, m_walker), "StackBattle"},
+      {"an attack out of turn", make_shared<CStackBattleMsg>(foreign, m_walker), "StackBattle", true},
+      {"an attack on a far city", make_shared<CStackBattleMsg>(m_raider, m_botCapital), "StackBattle"},
+      {"another's stack visits", make_shared<CStackVisitMsg>(foreign, m_merchant), "StackVisit"},
+      {"a visit out of turn", make_shared<CStackVisitMsg>(foreign, m_merchant), "StackVisit", true},
+      {"another's item sold", make_shared<CSiteSellItemMsg>(m_merchant, foreign, foreignSword),
+       "SiteSellItem"},
+      {"a spell bought out of turn", make_shared<CSiteBuySpellMsg>(m_merchant, anySpell), "SiteBuySpell",
+       true},
+      {"a unit hired into another's stack",
+       make_shared<CSiteBuyUnitMsg>(m_merchant, foreign, kHumanSoldier, 1), "SiteBuyUnit"},
+      {"another's unit trained", make_shared<CSiteTrainUnitMsg>(m_merchant, foreignLeader), "SiteTrainUnit"},
+      {"another's city grown", make_shared<CCityGrowMsg>(m_botCapital), "VillageGrow"},
+      {"a building ordered out of turn", make_shared<CCityBuildMsg>(kHealBuildings[0]), "CapitalBuildStruct",
+       true},
+      {"a bag picked up by another's stack", make_shared<CPickupBagMsg>(foreign, m_bag), "PickupBag"},
+      {"a bag dropped by another's stack", make_shared<CDropBagMsg>(foreign, cell), "DropBag"},
+      {"a rod planted by another's stack", make_shared<CDropRodMsg>(foreign, cell), "LeaderDropRod"},
+      {"a rod broken by another's stack", make_shared<CBreakRodMsg>(foreign, CKelmoraID()), "LeaderBreakRod"},
   };
   for (const Case& c : cases)
   {

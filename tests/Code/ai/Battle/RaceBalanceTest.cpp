@@ -46,12 +46,9 @@ const std::vector<BalanceSide> kRaceSecondCompanies = {
 
 // The fighter leaders the lords start with, alone, one against one: forty
 // battles a pairing, each side attacking in half; neither side may win
-// fewer than fourteen (35 %) at these ranks of the line. The second rank
-// stays out: its leaders lead the second companies above, whose balance
-// rests on the Court's grave captain striking first; alone, that first
-// blow wins it most of its fights.
+// fewer than fourteen (35 %) at any rank of the line.
 constexpr BalanceBand kRaceLeaderBand = {40, 14};
-constexpr int kRaceLeaderRanks[] = {1, 3, 4, 5};
+constexpr int kRaceLeaderRanks[] = {1, 2, 3, 4, 5};
 const char* const kRaceLeaderNames[] = {"Velmarch Crown", "Brannoc Holds", "Covenant of Ysk",
                                         "Pale Court of Sorn"};
 

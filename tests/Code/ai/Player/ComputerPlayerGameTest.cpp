@@ -323,8 +323,9 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
     { return new BattleWatchingAi(new CAi(map, actions, player, saved), fought); };
     CGameHarness game;
     // Seeded, so that the tests run before this one do not choose what the
-    // computer players hire.
-    const unsigned seed = 67u;
+    // computer players hire, and with a seed under which the capitals still
+    // hold hired units at the fourth turn (a guardian gains no experience).
+    const unsigned seed = 68u;
     StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty, &seed);
     RunUntilTurn(game, 4);
     const std::pair<int, int> unfought = OnServer<std::pair<int, int>>(

@@ -4,13 +4,16 @@
 // minimap; the cell under the mouse; the grid on and off; every terrain
 // tool with every brush, and a drag; a refused brush over a capital; the
 // object and scenario panels (F3, F1); every tool of the panel's radio group
-// that places an object, on a cell it
-// accepts (the cursor shows the object), then placing it, after which the
-// same cell shows the refusing cursor; the merchant moved, the mage tower
-// erased after the question, a road piece alone and two beside it, joined
-// by their neighbours, the stack's dialog opened
-// by the properties tool; and the encyclopedia pages of a stack, a city and
-// a site while the right button is held.
+// that places an object, on a cell it accepts (the cursor shows the
+// object), then placing it, after which the same cell shows the refusing
+// cursor; the crystal, landmark and player tools opened by clicks on their
+// buttons, their lists shown, a crystal, a landmark and a new player's
+// capital placed; the merchant, the crystal, the landmark and the capital
+// moved; the mage tower, the crystal and the landmark erased after the
+// question, the capital asked about and kept; a road piece alone and two
+// beside it, joined by their neighbours, the stack's dialog opened by the
+// properties tool; and the encyclopedia pages of a stack, a city and a site
+// while the right button is held.
 // Each picture is saved, compared with a screenshot and kept in
 // $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   editor_map <installation EXE folder> <work folder>
@@ -45,12 +48,15 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "SceneKit.h"
 #include "ScreenShots.h"
+#include "Terramaker/Dialogs/Scenario/CPlayerInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/MapView/CEncyclopediaPopup.h"
 #include "Terramaker/MapView/CIsoPosDisplay.h"
 #include "Terramaker/MapView/CIsoView.h"
 #include "Terramaker/Panels/CMapInterf.h"
 #include "Terramaker/Panels/CObjectInterf.h"
+#include "Terramaker/Tasks/Object/CTaskAddCrystal.h"
+#include "Terramaker/Tasks/Object/CTaskAddLandmark.h"
 #include "Terramaker/Tasks/Object/CTaskAddPlayer.h"
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 #include "Terramaker/Tasks/Object/CTaskObjProp.h"
@@ -595,6 +601,53 @@ int main(int argc, char** argv)
       {"trainer", CObjectInterf::kTrainer, "", CKelSite::kIdType, radioTool(CObjectInterf::kTrainer)},
   };
   std::map<std::string, MapPosition> placed;
+  std::map<std::string, int> placedWidth;
+  // A placement on a cell the tool accepts, shot with the object under the
+  // mouse and once placed; a tool that ends with its placement (the player
+  // tool) gives the panel's own tool back, the others stay and show the
+  // refusing cursor over the covered cell. Esc gives the panel back.
+  const auto addPlacement = [&](const std::string& name, int type, bool endsItself)
+  {
+    shotStep(
+        "editor-" + name + "-accepted",
+        [&, name]
+        {
+          const MapPosition cell = toolRoom();
+          Expect(cell.x >= 0, "no room for the " + name);
+          placed[name] = cell;
+          placedWidth[name] = width();
+          used.push_back(cell);
+          const POINT at = scene.PointOf(cell, width());
+          zvtest::PushMouseMove(at.x, at.y);
+        },
+        [&] { return cursorIs(true); });
+    shotStep(
+        "editor-" + name + "-placed",
+        [&, name]
+        {
+          const POINT at = scene.PointOf(placed[name], placedWidth[name], false);
+          scene.ClearModified();
+          zvtest::SceneKit::Click(at);
+        },
+        [&, name, type, endsItself]
+        {
+          if (!covered(placed[name], type) ||
+              (endsItself ? dynamic_cast<terramaker::CTaskObjProp*>(task()) == nullptr : !cursorIs(false)))
+            return false;
+          Expect(scene.IsModified(), "placing the " + name + " did not mark the scenario modified");
+          return true;
+        });
+    script.Add("Esc after the " + name,
+               [&]
+               {
+                 if (script.IsStepStart())
+                   zvtest::SceneKit::PressKey(SDLK_ESCAPE);
+                 // The listed tools give the panel back.
+                 auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+                 return view != nullptr && view->GetPanelDialog() != nullptr &&
+                        view->GetPanelDialog()->FindControl("RAD_OBJECTS") != nullptr && settled(100);
+               });
+  };
   for (const ObjectCase& object : objects)
   {
     const std::string name = object.name;
@@ -610,98 +663,181 @@ int main(int argc, char** argv)
                  return tool != nullptr && object.isTool(tool) && tool->GetCursor(true) != nullptr &&
                         settled(200);
                });
+    addPlacement(name, object.type, false);
+  }
+
+  // The tools of the panel's buttons, clicked as the user does: the crystal
+  // and landmark lists take the panel's place with the row chosen last; the
+  // player tool asks for the race in its list first, and its capital ends
+  // it.
+  struct ButtonCase
+  {
+    const char* name;
+    const char* button;
+    int type;
+    std::function<bool(terramaker::CTaskObj*)> isTool;
+    bool asksRace;
+  };
+  const ButtonCase buttons[] = {
+      {"crystal", "BTN_EXCEPT", CKelCrystal::kIdType,
+       [](terramaker::CTaskObj* tool) { return dynamic_cast<terramaker::CTaskAddCrystal*>(tool) != nullptr; },
+       false},
+      {"landmark", "BTN_LANDMARK", CKelLandmark::kIdType,
+       [](terramaker::CTaskObj* tool)
+       { return dynamic_cast<terramaker::CTaskAddLandmark*>(tool) != nullptr; },
+       false},
+      {"capital", "BTN_ADD_PLAYER", CFortification::kIdType,
+       [](terramaker::CTaskObj* tool) { return dynamic_cast<terramaker::CTaskAddPlayer*>(tool) != nullptr; },
+       true},
+  };
+  // A capital needs a square of bare plain with plain beyond its far
+  // corner: one is made where nothing stands, away from what was placed, as
+  // the clearing and plain tools would.
+  const auto makeCapitalRoom = [&]
+  {
+    const MapPosition centre = FindCell({6, 6},
+                                        [&](MapPosition c)
+                                        {
+                                          for (const MapPosition& u : used)
+                                            if (std::abs(u.x - c.x) < 9 && std::abs(u.y - c.y) < 9)
+                                              return false;
+                                          for (int y = c.y - 2; y <= c.y + 2; ++y)
+                                            for (int x = c.x - 2; x <= c.x + 2; ++x)
+                                              if (GetKelmoraPlan(Map())->IsOccupied({x, y}))
+                                                return false;
+                                          return c.x >= 5 && c.y >= 5 && c.x + 6 < side && c.y + 6 < side;
+                                        });
+    Expect(centre.x >= 0, "no open place for a capital");
+    MapPositionSet unused;
+    terramaker::ClearGround(Map(), centre, 3, &unused);
+    terramaker::PaintGround(Map(), LGroundCategory::L_PLAIN, centre, 3, &unused);
+    BuildIsoScene(Map(), nullptr);
+    RedrawMapDisplays();
+  };
+  for (const ButtonCase& button : buttons)
+  {
+    const std::string name = button.name;
     shotStep(
-        "editor-" + name + "-accepted",
+        "editor-" + name + "-tool",
+        [&, button]
+        {
+          if (button.asksRace)
+            makeCapitalRoom();
+          zvtest::PushMouseMove(630, 470);
+          Expect(scene.ClickPanel(button.button), std::string("the object panel has no ") + button.button);
+        },
+        [&, button]
+        {
+          terramaker::CTaskObj* tool = task();
+          if (tool == nullptr || !button.isTool(tool))
+            return false;
+          return button.asksRace ? topIs(static_cast<terramaker::CPlayerInterf*>(nullptr))
+                                 : tool->GetCursor(true) != nullptr;
+        });
+    if (button.asksRace)
+      script.Add("the first race is chosen",
+                 [&]
+                 {
+                   if (script.IsStepStart())
+                     zvtest::SceneKit::PressKey(SDLK_RETURN);
+                   terramaker::CTaskObj* tool = task();
+                   return tool != nullptr && tool->GetCursor(true) != nullptr &&
+                          !topIs(static_cast<terramaker::CPlayerInterf*>(nullptr)) && settled(200);
+                 });
+    addPlacement(name, button.type, button.asksRace);
+  }
+
+  // The move tool picks each object up, carries it and puts it down
+  // elsewhere.
+  const auto chooseTool = [&](int tool)
+  {
+    return [&, tool]
+    {
+      auto* view = dynamic_cast<CObjectInterf*>(scene.View());
+      if (script.IsStepStart())
+        ChooseObjectTool(tool);
+      return view != nullptr && view->GetTool() == tool && task() != nullptr && settled(200);
+    };
+  };
+  const struct
+  {
+    const char* name;
+    int type;
+  } moved[] = {{"merchant", CKelSite::kIdType},
+               {"crystal", CKelCrystal::kIdType},
+               {"landmark", CKelLandmark::kIdType},
+               {"capital", CFortification::kIdType}};
+  MapPosition moveTo{-1, -1};
+  script.Add("the move tool", chooseTool(CObjectInterf::kMove));
+  for (const auto& object : moved)
+  {
+    const std::string name = object.name;
+    const int type = object.type;
+    script.Add("the move tool picks the " + name,
+               [&, name]
+               {
+                 if (script.IsStepStart())
+                   zvtest::SceneKit::Click(scene.PointOf(placed[name], placedWidth[name]));
+                 return task() != nullptr && task()->GetCursor(true) != nullptr && settled(100);
+               });
+    shotStep(
+        "editor-" + name + "-carried",
         [&, name]
         {
-          const MapPosition cell = toolRoom();
-          Expect(cell.x >= 0, "no room for the " + name);
-          placed[name] = cell;
-          used.push_back(cell);
-          const POINT at = scene.PointOf(cell, width());
+          if (name == "capital")
+            makeCapitalRoom();
+          moveTo = toolRoom();
+          Expect(moveTo.x >= 0, "no room to move the " + name + " to");
+          used.push_back(moveTo);
+          const POINT at = scene.PointOf(moveTo, width());
           zvtest::PushMouseMove(at.x, at.y);
         },
         [&] { return cursorIs(true); });
     shotStep(
-        "editor-" + name + "-placed",
-        [&, name]
+        "editor-" + name + "-moved",
+        [&, name] { zvtest::SceneKit::Click(scene.PointOf(moveTo, placedWidth[name], false)); },
+        [&, name, type]
         {
-          const POINT at = scene.PointOf(placed[name], width(), false);
-          scene.ClearModified();
-          zvtest::SceneKit::Click(at);
-        },
-        [&, object, name]
-        {
-          if (!covered(placed[name], object.type) || !cursorIs(false))
-            return false;
-          Expect(scene.IsModified(), "placing the " + name + " did not mark the scenario modified");
-          return true;
+          return covered(moveTo, type) && !covered(placed[name], type) && task() != nullptr &&
+                 task()->GetCursor(true) == nullptr;
         });
-    script.Add("Esc after the " + name,
-               [&]
+    script.Add("the " + name + " stands where it was put",
+               [&, name]
                {
-                 if (script.IsStepStart())
-                   zvtest::SceneKit::PressKey(SDLK_ESCAPE);
-                 // The listed tools give the panel back.
-                 auto* view = dynamic_cast<CObjectInterf*>(scene.View());
-                 return view != nullptr && view->GetPanelDialog() != nullptr &&
-                        view->GetPanelDialog()->FindControl("RAD_OBJECTS") != nullptr && settled(100);
+                 placed[name] = moveTo;
+                 return true;
                });
   }
 
-  // The move tool picks the merchant up, carries it and puts it down.
-  MapPosition moveTo{-1, -1};
-  script.Add("the move tool picks the merchant",
-             [&]
-             {
-               auto* view = dynamic_cast<CObjectInterf*>(scene.View());
-               if (script.IsStepStart())
-                 ChooseObjectTool(CObjectInterf::kMove);
-               if (view == nullptr || view->GetTool() != CObjectInterf::kMove || task() == nullptr ||
-                   !settled(200))
-                 return false;
-               zvtest::SceneKit::Click(scene.PointOf(placed["merchant"], 3));
-               return true;
-             });
-  shotStep(
-      "editor-merchant-carried",
-      [&]
-      {
-        moveTo = toolRoom();
-        Expect(moveTo.x >= 0, "no room to move the merchant to");
-        used.push_back(moveTo);
-        const POINT at = scene.PointOf(moveTo, 3);
-        zvtest::PushMouseMove(at.x, at.y);
-      },
-      [&] { return cursorIs(true); });
-  shotStep(
-      "editor-merchant-moved", [&] { zvtest::SceneKit::Click(scene.PointOf(moveTo, 3, false)); },
-      [&]
-      {
-        return covered(moveTo, CKelSite::kIdType) && !covered(placed["merchant"], CKelSite::kIdType) &&
-               task() != nullptr && task()->GetCursor(true) == nullptr;
-      });
-
-  // The erase tool asks, and yes takes the mage tower away.
-  script.Add("the erase tool",
-             [&]
-             {
-               auto* view = dynamic_cast<CObjectInterf*>(scene.View());
-               if (script.IsStepStart())
-                 ChooseObjectTool(CObjectInterf::kErase);
-               return view != nullptr && view->GetTool() == CObjectInterf::kErase && settled(200);
-             });
-  shotStep(
-      "editor-erase-question", [&] { zvtest::SceneKit::Click(scene.PointOf(placed["mage-tower"], 3)); },
-      [&] { return topIs(static_cast<CKelmoraMsgBox*>(nullptr)); });
-  shotStep(
-      "editor-mage-tower-erased", [&] { zvtest::SceneKit::PressKey(SDLK_RETURN); },
-      [&]
-      {
-        return !topIs(static_cast<CKelmoraMsgBox*>(nullptr)) &&
-               !covered(placed["mage-tower"], CKelSite::kIdType);
-      });
-
+  // The erase tool asks, and yes takes the object away; a capital is asked
+  // about but stays.
+  script.Add("the erase tool", chooseTool(CObjectInterf::kErase));
+  const struct
+  {
+    const char* name;
+    int type;
+    bool stays;
+  } erased[] = {{"mage-tower", CKelSite::kIdType, false},
+                {"crystal", CKelCrystal::kIdType, false},
+                {"landmark", CKelLandmark::kIdType, false},
+                {"capital", CFortification::kIdType, true}};
+  for (const auto& object : erased)
+  {
+    const std::string name = object.name;
+    const int type = object.type;
+    const bool stays = object.stays;
+    shotStep(
+        name == "mage-tower" ? std::string("editor-erase-question") : "editor-" + name + "-erase-question",
+        [&, name] { zvtest::SceneKit::Click(scene.PointOf(placed[name], placedWidth[name])); },
+        [&] { return topIs(static_cast<CKelmoraMsgBox*>(nullptr)); });
+    shotStep(
+        "editor-" + name + (stays ? "-kept" : "-erased"), [&] { zvtest::SceneKit::PressKey(SDLK_RETURN); },
+        [&, name, type, stays]
+        {
+          return !topIs(static_cast<CKelmoraMsgBox*>(nullptr)) && covered(placed[name], type) == stays &&
+                 settled(100);
+        });
+  }
   // Roads: a piece alone, then two more beside it; the middle piece, with
   // a neighbour on each side, does not look like the lone one.
   MapPosition road{-1, -1};

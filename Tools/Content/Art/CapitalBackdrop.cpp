@@ -1,0 +1,425 @@
+#include "Content/Art/CapitalBackdrop.h"
+
+#include "Content/Art/ArtColours.h"
+#include "Content/Art/ArtPicture.h"
+#include "Content/Art/DrawKit.h"
+#include "Content/Art/SceneryKit.h"
+#include "Content/Art/TileShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using drawkit::SPolygon;
+using tileshapes::Hash;
+using tileshapes::Mix;
+using tileshapes::Shade;
+using tileshapes::Unit;
+
+// Where the parts of every race's view stand, for a view of the given size.
+struct SBackdropFrame
+{
+  int width = 0;
+  int height = 0;
+  int horizon = 0;  // the foot of the far land
+  int wallTop = 0;  // the walk behind the merlons
+  int wallFoot = 0; // the wall's foot: the ground begins
+  int peak = 0;     // the tip of the tallest towers
+};
+
+SBackdropFrame BackdropFrameOf(int width, int height)
+{
+  SBackdropFrame frame;
+  frame.width = width;
+  frame.height = height;
+  frame.horizon = height / 4;
+  frame.wallTop = frame.horizon + 4;
+  frame.wallFoot = frame.horizon + 35;
+  frame.peak = frame.wallTop - 58;
+  return frame;
+}
+
+// The x of the towers: the banners' three at a tenth, the half and nine
+// tenths, the two lesser ones between.
+int BackdropTowerX(const SBackdropFrame& frame, int index)
+{
+  return frame.width / 10 + index * frame.width / 5;
+}
+
+// Stone courses: a grained face with mortar lines, lighter at the top.
+void BackdropMasonry(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& stone, int course,
+                     int block, uint32_t seed)
+{
+  scenery::GrainedGradient(p, x0, y0, x1, y1, Shade(stone, 1.08), Shade(stone, 0.8), 0.12, 3, seed);
+  const SRgb mortar = Shade(stone, 0.62);
+  for (int y = y0 + course; y < y1; y += course)
+    drawkit::FillRect(p, x0, y, x1, y + 1, mortar);
+  for (int y = y0, row = 0; y < y1; y += course, ++row)
+    for (int x = x0 + (row % 2 == 0 ? block / 2 : 0); x < x1; x += block)
+      drawkit::FillRect(p, x, y, x + 1, std::min(y1, y + course), mortar);
+}
+
+enum class EMerlons
+{
+  kSquare,
+  kSpiked,
+  kBroken
+};
+
+// The wall across the view, from its walk to its foot, with its merlons.
+void BackdropWall(SRgbaPicture& p, const SBackdropFrame& frame, const SRgb& stone, EMerlons merlons,
+                  uint32_t seed)
+{
+  BackdropMasonry(p, 0, frame.wallTop, frame.width, frame.wallFoot, stone, 6, 14, seed);
+  drawkit::FillRect(p, 0, frame.wallTop, frame.width, frame.wallTop + 2, Shade(stone, 1.2));
+  drawkit::FillRect(p, 0, frame.wallFoot - 3, frame.width, frame.wallFoot, Shade(stone, 0.55));
+  for (int x = 0, i = 0; x < frame.width; x += 16, ++i)
+  {
+    const double left = x + 2, right = x + 11, foot = frame.wallTop + 0.5;
+    if (merlons == EMerlons::kSquare)
+      drawkit::FillPolygon(p, drawkit::Rect(left, foot - 7, right, foot), Shade(stone, 1.05));
+    else if (merlons == EMerlons::kSpiked)
+      drawkit::FillPolygon(p, {{left, foot}, {(left + right) / 2, foot - 12}, {right, foot}},
+                           Shade(stone, 1.25));
+    else if (Unit(Hash(i, 3, seed)) > 0.25)
+    {
+      // Weathered: each merlon worn to its own height, a corner gone.
+      const double height = 3 + 5 * Unit(Hash(i, 5, seed));
+      drawkit::FillPolygon(p,
+                           {{left, foot},
+                            {left, foot - height},
+                            {right - 3, foot - height},
+                            {right, foot - height + 3},
+                            {right, foot}},
+                           Shade(stone, 1.05));
+    }
+  }
+}
+
+enum class ERoof
+{
+  kCone,    // a round tower under a cone
+  kPyramid, // a square bastion under a low gilded cap
+  kNeedle,  // a thin spire ending in a point
+  kGothic   // a tower under a steep pointed roof with a spike
+};
+
+// A tower standing on the wall's foot with its roof's tip at `tip`.
+void BackdropTower(SRgbaPicture& p, const SBackdropFrame& frame, int cx, int half, int tip, const SRgb& stone,
+                   const SRgb& roof, ERoof kind, const SRgb& window)
+{
+  const int roofHeight = kind == ERoof::kPyramid ? half : kind == ERoof::kNeedle ? half * 3 : half * 2;
+  const int bodyTop = tip + roofHeight;
+  const int foot = frame.wallFoot + 4;
+  // The body, lit from the left.
+  for (int x = cx - half; x < cx + half; ++x)
+  {
+    const double t = (x - (cx - half)) * 1.0 / (2 * half);
+    const double light = kind == ERoof::kCone ? 1.15 - 0.5 * t * t : 1.1 - 0.3 * t;
+    for (int y = bodyTop; y < foot; ++y)
+    {
+      const double grain = Unit(Hash(x, y, 91)) * 0.08 - 0.04;
+      const bool mortar = (y - bodyTop) % 7 == 6;
+      PutPixel(p, x, y, Shade(stone, (light + grain) * (mortar ? 0.8 : 1.0)));
+    }
+  }
+  // Merlons or a rim below the roof.
+  if (kind == ERoof::kPyramid)
+    for (int x = cx - half - 2; x < cx + half + 2; x += 6)
+      drawkit::FillRect(p, x, bodyTop - 4, x + 4, bodyTop + 1, Shade(stone, 1.1));
+  else
+    drawkit::FillRect(p, cx - half - 2, bodyTop - 1, cx + half + 2, bodyTop + 2, Shade(stone, 0.7));
+  // The roof.
+  const double l = cx - half - 2, r = cx + half + 2;
+  if (kind == ERoof::kGothic)
+  {
+    drawkit::FillPolygon(p, {{l, bodyTop + 0.5}, {cx + 0.0, tip + 6.0}, {r, bodyTop + 0.5}}, roof);
+    drawkit::FillPolygon(p, {{cx + 0.0, tip + 6.0}, {r, bodyTop + 0.5}, {cx + 2.0, bodyTop + 0.5}},
+                         Shade(roof, 0.75));
+    drawkit::FillRect(p, cx - 1, tip, cx + 1, tip + 8, Shade(roof, 0.6));
+  }
+  else
+  {
+    drawkit::FillPolygon(p, {{l, bodyTop + 0.5}, {cx + 0.0, tip + 0.0}, {r, bodyTop + 0.5}}, roof);
+    drawkit::FillPolygon(p, {{cx + 0.0, tip + 0.0}, {r, bodyTop + 0.5}, {cx + 2.0, bodyTop + 0.5}},
+                         Shade(roof, 0.72));
+  }
+  // A window, or an arrow slit.
+  const int wy = bodyTop + (foot - bodyTop) / 4;
+  drawkit::FillRect(p, cx - 2, wy, cx + 2, wy + 7, window);
+  if (kind == ERoof::kGothic)
+    drawkit::FillPolygon(p, {{cx - 2.0, wy + 0.5}, {cx + 0.0, wy - 3.0}, {cx + 2.0, wy + 0.5}}, window);
+}
+
+// The ground in front of the wall, farther rows darker and finer.
+void BackdropGround(SRgbaPicture& p, const SBackdropFrame& frame, const SRgb& near, const SRgb& far,
+                    double grain, uint32_t seed)
+{
+  scenery::GrainedGradient(p, 0, frame.wallFoot, frame.width, frame.height, far, near, grain, 4, seed);
+}
+
+// The sky from the top to the horizon.
+void BackdropSky(SRgbaPicture& p, const SBackdropFrame& frame, const SRgb& top, const SRgb& bottom)
+{
+  drawkit::Gradient(p, 0, 0, frame.width, frame.horizon + 20, top, bottom);
+}
+
+// A gateway in the wall: a dark opening under an arch (pointed for the
+// gothic one), its doors, its frame.
+void BackdropGate(SRgbaPicture& p, const SBackdropFrame& frame, int cx, int half, bool pointed,
+                  const SRgb& frameStone, const SRgb& inside)
+{
+  const double top = frame.wallTop + 6.0, foot = frame.wallFoot + 3.0;
+  const double spring = top + half * (pointed ? 1.4 : 1.0);
+  SPolygon arch = {{cx - half - 3.0, foot}, {cx - half - 3.0, spring}};
+  for (int i = 0; i <= 12; ++i)
+  {
+    const double a = 3.14159265358979 * i / 12;
+    const double rx = (half + 3.0) * std::cos(a);
+    const double ry = (spring - top + 3) * std::sin(a);
+    arch.push_back({cx - rx, spring - (pointed ? ry * (1 - 0.35 * std::abs(std::cos(a))) : ry)});
+  }
+  arch.push_back({cx + half + 3.0, foot});
+  drawkit::FillPolygon(p, arch, frameStone);
+  SPolygon opening;
+  for (const drawkit::SPoint& point : arch)
+    opening.push_back({cx + (point.x - cx) * half / (half + 3.0), foot - (foot - point.y) * 0.93});
+  drawkit::FillPolygon(p, opening, inside);
+}
+
+void PaintCrownBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
+{
+  const SRgb blue = RaceColour(0);
+  BackdropSky(p, f, SRgb{78, 128, 196}, SRgb{182, 210, 236});
+  scenery::Clouds(p, f.width, f.horizon, SRgb{248, 248, 250}, 0.85, 7, 17);
+  drawkit::FillPolygon(p, scenery::Ridge(f.width, f.horizon + 12, 90, 26, 44, 3), SRgb{104, 140, 150});
+  const SPolygon hills = scenery::Ridge(f.width, f.horizon + 26, 60, 20, 34, 5);
+  drawkit::FillPolygon(p, hills, SRgb{84, 132, 62});
+  // Woods on the hills.
+  for (int i = 0; i < 26; ++i)
+  {
+    const double x = f.width * Unit(Hash(i, 21, 5)), y = f.horizon - 4 + 16 * Unit(Hash(i, 22, 5));
+    drawkit::FillPolygon(p, drawkit::Ellipse(x, y, 5 + 3 * Unit(Hash(i, 23, 5)), 4), SRgb{50, 92, 44});
+  }
+  BackdropGround(p, f, SRgb{62, 116, 44}, SRgb{96, 146, 66}, 0.1, 29);
+  // The road from the gate.
+  const int gate = f.width / 2;
+  drawkit::FillPolygon(p,
+                       {{gate - 12.0, f.wallFoot + 0.0},
+                        {gate + 12.0, f.wallFoot + 0.0},
+                        {gate + 70.0, f.height + 0.0},
+                        {gate - 70.0, f.height + 0.0}},
+                       SRgb{170, 144, 102});
+  const SRgb limestone{204, 196, 172};
+  BackdropWall(p, f, limestone, EMerlons::kSquare, 31);
+  for (int i = 0; i < 5; ++i)
+  {
+    const bool banner = i % 2 == 0;
+    const int half = i == 2 ? 20 : banner ? 15 : 11;
+    BackdropTower(p, f, BackdropTowerX(f, i), half, banner ? f.peak : f.peak + 16, limestone,
+                  Shade(blue, 0.9), ERoof::kCone, SRgb{46, 40, 40});
+  }
+  // The gatehouse's gate with its portcullis.
+  BackdropGate(p, f, gate, 13, false, Shade(limestone, 0.85), SRgb{40, 30, 24});
+  for (int x = gate - 11; x < gate + 12; x += 4)
+    drawkit::FillRect(p, x, f.wallTop + 10, x + 1, f.wallFoot + 3, SRgb{70, 62, 56});
+}
+
+void PaintHoldsBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
+{
+  const SRgb gold = RaceColour(1);
+  BackdropSky(p, f, SRgb{140, 160, 186}, SRgb{206, 214, 224});
+  const SPolygon far = scenery::Ridge(f.width, f.horizon + 30, 70, 45, 90, 41);
+  drawkit::FillPolygon(p, far, SRgb{150, 160, 178});
+  scenery::SnowCaps(p, far, 12, SRgb{236, 240, 246});
+  // The cliff the hold is cut into: grey rock in strata.
+  const SPolygon cliff =
+      scenery::Ridge(f.width, f.wallFoot, 46, f.wallFoot - f.horizon + 25, f.wallFoot - f.horizon + 45, 43);
+  SRgbaPicture rock = MakePicture(f.width, f.height);
+  scenery::GrainedGradient(rock, 0, 0, f.width, f.height, SRgb{104, 96, 88}, SRgb{70, 64, 60}, 0.22, 5, 47);
+  for (int y = 0; y < f.height; y += 9)
+    drawkit::FillRect(rock, 0, y, f.width, y + 1, SRgb{70, 66, 64});
+  SRgbaPicture mask = MakePicture(f.width, f.height);
+  drawkit::FillPolygon(mask, cliff, SRgb{255, 255, 255});
+  for (int y = 0; y < f.height; ++y)
+    for (int x = 0; x < f.width; ++x)
+      if (PixelAt(mask, x, y)[3] > 127)
+      {
+        const uint8_t* r = PixelAt(rock, x, y);
+        PutPixel(p, x, y, SRgb{r[0], r[1], r[2]});
+      }
+  // Forge light in windows cut into the rock.
+  for (int i = 0; i < 9; ++i)
+  {
+    const int x = static_cast<int>(20 + (f.width - 40) * Unit(Hash(i, 51, 43)));
+    const int y = static_cast<int>(f.horizon - 4 + 18 * Unit(Hash(i, 52, 43)));
+    if (PixelAt(mask, x, y)[3] > 127)
+      drawkit::FillRect(p, x, y, x + 3, y + 5, SRgb{250, 170, 70});
+  }
+  // A yard of flagstones, the courses widening towards the viewer.
+  BackdropGround(p, f, SRgb{132, 126, 118}, SRgb{104, 100, 96}, 0.14, 53);
+  for (int y = f.wallFoot, course = 5; y < f.height; y += course, course = course + 1)
+  {
+    drawkit::FillRect(p, 0, y, f.width, y + 1, SRgb{82, 78, 74});
+    for (int x = (y / course) % 2 == 0 ? 0 : course; x < f.width; x += course * 3)
+      drawkit::FillRect(p, x, y, x + 1, y + course, SRgb{86, 82, 78});
+  }
+  const SRgb granite{150, 146, 140};
+  BackdropWall(p, f, granite, EMerlons::kSquare, 57);
+  // Chimneys of the forges behind the wall, under their smoke.
+  for (int x : {f.width * 63 / 100, f.width * 83 / 100})
+  {
+    BackdropMasonry(p, x, f.wallTop - 14, x + 12, f.wallTop + 1, Shade(granite, 0.8), 4, 6, 59);
+    drawkit::FillRect(p, x - 1, f.wallTop - 16, x + 13, f.wallTop - 13, Shade(granite, 0.6));
+  }
+  for (int i = 0; i < 5; ++i)
+  {
+    const bool banner = i % 2 == 0;
+    BackdropTower(p, f, BackdropTowerX(f, i), banner ? 16 : 12, banner ? f.peak : f.peak + 20, granite,
+                  Shade(gold, 1.05), ERoof::kPyramid, SRgb{250, 170, 70});
+    // Runes cut in gold on the bastion.
+    const int cx = BackdropTowerX(f, i);
+    for (int k = 0; k < 2; ++k)
+    {
+      const double ry = f.wallTop + 4 + 10 * k;
+      drawkit::FillPolygon(p, {{cx - 4.0, ry}, {cx + 0.0, ry + 5}, {cx + 4.0, ry}, {cx + 0.0, ry + 2}},
+                           Shade(gold, 0.95));
+    }
+  } // The hall's gate: a square door of forge light under a heavy lintel.
+  const int gate = f.width / 2;
+  drawkit::FillRect(p, gate - 20, f.wallTop + 2, gate + 20, f.wallFoot + 4, Shade(granite, 0.8));
+  drawkit::FillPolygon(
+      p, {{gate - 24.0, f.wallTop + 4.0}, {gate + 0.0, f.wallTop - 10.0}, {gate + 24.0, f.wallTop + 4.0}},
+      Shade(granite, 0.9));
+  drawkit::Gradient(p, gate - 13, f.wallTop + 8, gate + 13, f.wallFoot + 4, SRgb{120, 60, 20},
+                    SRgb{250, 180, 80});
+  drawkit::FillRect(p, gate - 1, f.wallTop + 8, gate + 1, f.wallFoot + 4, SRgb{60, 40, 30});
+}
+
+void PaintCovenantBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
+{
+  const SRgb crimson = RaceColour(2);
+  BackdropSky(p, f, SRgb{52, 18, 16}, SRgb{212, 96, 40});
+  scenery::Clouds(p, f.width, f.horizon, SRgb{44, 30, 30}, 0.75, 9, 61);
+  // Black volcanoes with fire in their mouths and down their flanks.
+  const SRgb basalt{34, 26, 28};
+  for (const double cx : {f.width * 0.28, f.width * 0.74})
+  {
+    const double crater = f.horizon - 38.0;
+    drawkit::FillPolygon(
+        p, {{cx - 90, f.horizon + 24.0}, {cx - 12, crater}, {cx + 12, crater}, {cx + 90, f.horizon + 24.0}},
+        basalt);
+    drawkit::FillPolygon(p, drawkit::Ellipse(cx, crater, 12, 3), SRgb{255, 160, 60});
+    for (int k = -1; k <= 1; k += 2)
+      drawkit::FillPolygon(p,
+                           {{cx + k * 4.0, crater + 1},
+                            {cx + k * 30.0, crater + 40},
+                            {cx + k * 27.0, crater + 42},
+                            {cx + k * 2.0, crater + 2}},
+                           SRgb{236, 110, 40});
+  }
+  drawkit::FillPolygon(p, scenery::Ridge(f.width, f.horizon + 30, 40, 6, 18, 67), SRgb{48, 30, 30});
+  // Ash ground split by glowing cracks.
+  BackdropGround(p, f, SRgb{84, 56, 50}, SRgb{60, 40, 38}, 0.22, 71);
+  for (int i = 0; i < 14; ++i)
+  {
+    double x = f.width * Unit(Hash(i, 1, 73)),
+           y = f.wallFoot + 10 + (f.height - f.wallFoot - 10) * Unit(Hash(i, 2, 73));
+    for (int step = 0; step < 8; ++step)
+    {
+      const double nx = x + 6 + 8 * Unit(Hash(i, step, 75)), ny = y + 5 * (Unit(Hash(i, step, 77)) - 0.5);
+      drawkit::FillPolygon(p, {{x, y - 0.8}, {nx, ny - 0.8}, {nx, ny + 0.8}, {x, y + 0.8}},
+                           SRgb{255, 128, 40});
+      x = nx;
+      y = ny;
+    }
+  }
+  const SRgb obsidian{52, 40, 50};
+  BackdropWall(p, f, obsidian, EMerlons::kSpiked, 79);
+  // A gleam of red on the glass.
+  for (int x = 0; x < f.width; x += 23)
+    drawkit::FillRect(p, x, f.wallTop + 3, x + 1, f.wallFoot - 4, Shade(crimson, 0.8));
+  for (int i = 0; i < 5; ++i)
+  {
+    const bool banner = i % 2 == 0;
+    BackdropTower(p, f, BackdropTowerX(f, i), banner ? 9 : 7, banner ? f.peak : f.peak + 14, obsidian,
+                  Shade(crimson, 0.8), ERoof::kNeedle, SRgb{255, 130, 40});
+  }
+  BackdropGate(p, f, f.width / 2, 12, true, Shade(obsidian, 1.3), SRgb{150, 40, 20});
+}
+
+void PaintCourtBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
+{
+  const SRgb violet = RaceColour(3);
+  BackdropSky(p, f, SRgb{16, 12, 34}, SRgb{84, 70, 112});
+  scenery::Stars(p, f.width, f.horizon, 70, 83);
+  // The moon, a pale disc with a dimmer sea.
+  const double mx = f.width * 0.76, my = f.horizon * 0.42;
+  drawkit::FillPolygon(p, drawkit::Ellipse(mx, my, 15, 15), SRgb{226, 224, 206});
+  drawkit::FillPolygon(p, drawkit::Ellipse(mx + 4, my - 3, 5, 4), SRgb{196, 194, 180});
+  drawkit::FillPolygon(p, drawkit::Ellipse(mx - 5, my + 5, 4, 3), SRgb{200, 198, 184});
+  scenery::Clouds(p, f.width, f.horizon, SRgb{120, 110, 140}, 0.45, 5, 85);
+  // A dead wood on the far hills.
+  drawkit::FillPolygon(p, scenery::Ridge(f.width, f.horizon + 30, 80, 6, 16, 87), SRgb{72, 64, 92});
+  for (int i = 0; i < 16; ++i)
+    scenery::DeadTree(p, f.width * Unit(Hash(i, 1, 89)), f.horizon + 12 + 6 * Unit(Hash(i, 2, 89)),
+                      14 + 10 * Unit(Hash(i, 3, 89)), SRgb{26, 22, 34}, 90 + i);
+  // Grey earth with gravestones at the foot of the wall, in a mist.
+  BackdropGround(p, f, SRgb{86, 80, 92}, SRgb{62, 58, 72}, 0.18, 93);
+  const SRgb bone{164, 160, 158};
+  for (int i = 0; i < 22; ++i)
+  {
+    const double x = 8 + (f.width - 16) * Unit(Hash(i, 1, 95));
+    const double y = f.wallFoot + 14 + (f.height - f.wallFoot - 20) * Unit(Hash(i, 2, 95));
+    scenery::Gravestone(p, x, y, 8 + 8 * (y - f.wallFoot) / (f.height - f.wallFoot),
+                        Unit(Hash(i, 3, 95)) < 0.35, Shade(bone, 0.75));
+  }
+  for (int y = f.wallFoot; y < f.height; ++y)
+  {
+    const double band = 0.5 + 0.5 * std::sin(y * 0.11);
+    for (int x = 0; x < f.width; ++x)
+      scenery::Blend(p, x, y, SRgb{170, 166, 190},
+                     0.22 * band * (0.6 + 0.4 * std::sin(x * 0.023 + y * 0.05)) *
+                         (1.0 - (y - f.wallFoot) * 0.6 / f.height));
+  }
+  BackdropWall(p, f, bone, EMerlons::kBroken, 97);
+  // Cracks in the old stone.
+  for (int i = 0; i < 10; ++i)
+  {
+    const double x = f.width * Unit(Hash(i, 1, 99));
+    drawkit::FillPolygon(p,
+                         {{x, f.wallTop + 3.0},
+                          {x + 3, f.wallTop + 12.0},
+                          {x - 1, f.wallTop + 22.0},
+                          {x - 0.5, f.wallTop + 22.0},
+                          {x + 2, f.wallTop + 12.0},
+                          {x - 0.8, f.wallTop + 3.0}},
+                         Shade(bone, 0.45));
+  }
+  for (int i = 0; i < 5; ++i)
+  {
+    const bool banner = i % 2 == 0;
+    BackdropTower(p, f, BackdropTowerX(f, i), banner ? 13 : 10, banner ? f.peak : f.peak + 16,
+                  Shade(bone, 0.92), Mix(violet, SRgb{110, 104, 130}, 0.6), ERoof::kGothic,
+                  SRgb{120, 220, 160});
+  }
+  BackdropGate(p, f, f.width / 2, 12, true, Shade(bone, 0.8), SRgb{26, 40, 34});
+}
+}
+
+SRgbaPicture PaintCapitalBackdrop(char race, int width, int height)
+{
+  SRgbaPicture p = MakePicture(width, height);
+  const SBackdropFrame frame = BackdropFrameOf(width, height);
+  if (race == 'D')
+    PaintHoldsBackdrop(p, frame);
+  else if (race == 'E')
+    PaintCovenantBackdrop(p, frame);
+  else if (race == 'U')
+    PaintCourtBackdrop(p, frame);
+  else
+    PaintCrownBackdrop(p, frame);
+  return p;
+}
