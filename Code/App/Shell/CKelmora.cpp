@@ -104,6 +104,10 @@ CInterface* CKelmora::MakeWaitScreen()
 void CKelmora::ShowWaitScreen()
 {
   CloseWaitScreen();
+  // The waiting screen is built from the game's dialog scripts; a load
+  // asked for from the menus still has theirs.
+  if (!m_interfPalette)
+    SetInterfPalette();
   m_wait.reset(MakeWaitScreen());
   if (m_wait && m_interfaces)
     m_interfaces->ShowInterface(m_wait.get());
