@@ -2,6 +2,7 @@
 
 #include "App/GameLog.h"
 #include "App/Phases/CPhaseEndGame.h"
+#include "App/Phases/CPhaseMenus.h"
 #include "App/Server/CGameServerEnvironment.h"
 #include "App/Server/ServerRules.h"
 #include "App/Shell/CKelmora.h"
@@ -34,12 +35,6 @@ namespace
 constexpr std::int32_t kServerVersion = CKelNetwork::kNetworkVersion;
 
 // A phase that shows nothing, for the phases no screen has been given yet.
-class CBlankPhase : public CPhase
-{
-public:
-  void UpdateObjectDisplay(IKelScenarioObject*, int) override {}
-};
-
 ClientPhaseMakers& Makers()
 {
   static auto* makers = new ClientPhaseMakers;
@@ -236,7 +231,7 @@ CKelmoraID CKelNetwork::GetObjectOwner(const IKelmoraObjectMap* map, CKelmoraID 
 
 CPhase* CKelNetwork::CreateMenusPhase(CKelClient* client)
 {
-  return Makers().menus ? Makers().menus(client) : new CBlankPhase;
+  return Makers().menus ? Makers().menus(client) : new CPhaseMenus(client);
 }
 
 CPhase* CKelNetwork::CreateGamePhase(CKelClient* client, uint8_t first)

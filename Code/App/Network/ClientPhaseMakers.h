@@ -8,9 +8,9 @@ class CKelClient;
 class CPhase;
 
 // The client's menus and end-of-game phases as the screens above the
-// application make them; an empty menus maker gives a phase that shows
-// nothing, an empty end-of-game maker the CPhaseEndGame. The game phase
-// comes from CKelmora::CreateGamePhase.
+// application make them; an empty menus maker gives the CPhaseMenus (the
+// waiting screen), an empty end-of-game maker the CPhaseEndGame. The game
+// phase comes from CKelmora::CreateGamePhase.
 struct ClientPhaseMakers
 {
   std::function<CPhase*(CKelClient*)> menus;

@@ -58,6 +58,12 @@ MenuPhaseMaker& Maker()
   return *maker;
 }
 
+CKelmora::WaitScreenMaker& WaitMaker()
+{
+  static auto* maker = new CKelmora::WaitScreenMaker;
+  return *maker;
+}
+
 CKelmora::GamePhaseMaker& GameMaker()
 {
   static auto* maker = new CKelmora::GamePhaseMaker;
@@ -83,6 +89,35 @@ void CKelmora::Destroy()
 void CKelmora::SetMenuPhaseMaker(MenuPhaseMaker maker)
 {
   Maker() = std::move(maker);
+}
+
+void CKelmora::SetWaitScreenMaker(WaitScreenMaker maker)
+{
+  WaitMaker() = std::move(maker);
+}
+
+CInterface* CKelmora::MakeWaitScreen()
+{
+  return WaitMaker() ? WaitMaker()() : nullptr;
+}
+
+void CKelmora::ShowWaitScreen()
+{
+  CloseWaitScreen();
+  // The waiting screen is built from the game's dialog scripts; a load
+  // asked for from the menus still has theirs.
+  if (!m_interfPalette)
+    SetInterfPalette();
+  m_wait.reset(MakeWaitScreen());
+  if (m_wait && m_interfaces)
+    m_interfaces->ShowInterface(m_wait.get());
+}
+
+void CKelmora::CloseWaitScreen()
+{
+  if (m_wait && m_interfaces)
+    m_interfaces->HideInterface(m_wait.get());
+  m_wait.reset();
 }
 
 void CKelmora::SetGamePhaseMaker(GamePhaseMaker maker)
@@ -121,6 +156,7 @@ CKelmora::~CKelmora()
     m_shell->RemoveQuitHandler(m_quitHandler);
   }
   CloseQuitBox();
+  CloseWaitScreen();
   m_menuPhase.reset();
   if (m_shell && m_netHandler != 0)
     m_shell->RemoveMsgHandler(m_netMessage, m_netHandler);
@@ -243,6 +279,7 @@ void CKelmora::ReturnToMenus()
     Quit();
     return;
   }
+  ShowWaitScreen();
   PostStartMenu();
 }
 
@@ -254,6 +291,7 @@ void CKelmora::SetLobbySession(DPLobbySession* lobby)
 void CKelmora::LoadGameFromMenus(const std::string& file)
 {
   m_loadOnStart = file;
+  ShowWaitScreen();
   PostStartMenu();
 }
 
@@ -262,6 +300,7 @@ void CKelmora::OnStartMenu(WPARAM, LPARAM)
   CloseNetwork();
   // The sequence asked for the menus from its own handler.
   DeleteLater(m_start.release());
+  CloseWaitScreen();
   DeleteLater(m_menuPhase.release());
   // A game left for the menus had the game's dialogs and palette: the menus
   // build from their own.

@@ -15,6 +15,7 @@ class CKelClient;
 class CPhase;
 class CKelNetwork;
 class CNetMsg;
+class CInterface;
 class CInterfManager;
 class CKelStart;
 class CKelmoraMsgBox;
@@ -86,6 +87,14 @@ public:
   bool SendToServer(CNetMsg& message);
   // The menus' maker; without one the stand-in screen is shown.
   static void SetMenuPhaseMaker(MenuPhaseMaker maker);
+  // The waiting screen, as the menus make it: shown on the way from a game
+  // back to the menus and by the client's menus phase until the scenario
+  // starts. Without a maker there is none (null).
+  using WaitScreenMaker = std::function<CInterface*()>;
+  static void SetWaitScreenMaker(WaitScreenMaker maker);
+  static CInterface* MakeWaitScreen();
+  // The waiting screen shown on the way back to the menus; null otherwise.
+  CInterface* GetWaitScreen() const { return m_wait.get(); }
 
   // The game phase the client switches to when the server starts the
   // scenario (IKelClientHost::CreateGamePhase answers with it): by default
@@ -109,6 +118,8 @@ private:
   void OnQuitBoxClosed(CKelmoraMsgBox* box, bool yes);
   bool OnPreKey(std::uint16_t key, std::uint16_t keyData);
   void CloseQuitBox();
+  void ShowWaitScreen();
+  void CloseWaitScreen();
   void GiveScreenPalette(const ImageDb& images, CAutoDialog* dialogs);
 
   bool m_initialised = false;
@@ -134,6 +145,7 @@ private:
   std::unique_ptr<CKelStart> m_start;
   std::unique_ptr<IMenuPhase> m_menuPhase;
   std::unique_ptr<DPLobbySession> m_lobby;
+  std::unique_ptr<CInterface> m_wait;
   // The saved game the next menus load; empty for the first menu.
   std::string m_loadOnStart;
   bool m_hasServer = false;

@@ -13,7 +13,9 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Texts/InterfText.h"
+#include "Interface/Utils/ControlPainters.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Sound/CKelMusic.h"
 
@@ -45,6 +47,10 @@ const char* CWaitInterf::PeekFrameName()
 CWaitInterf::CWaitInterf() : CInterface(nullptr, ScreenRect())
 {
   m_dialog = CreateDialogInterf(this, "DLG_WAIT", true, POINT{0, 0}, SIZE{0, 0});
+  // The text and the animation stand on the dialog's own picture.
+  PaintBehindControls(m_dialog, painted::kTextBoxes | painted::kPictures,
+                      [this]
+                      { return new CEraseBgHandlerTempl<CWaitInterf>(this, &CWaitInterf::EraseBackground); });
   if (m_dialog != nullptr)
     if (auto* text = dynamic_cast<CTextBoxInterf*>(m_dialog->FindControl("TXT_WAIT")))
     {
@@ -89,6 +95,11 @@ void CWaitInterf::Draw(IDisplay* display)
     return;
   FillDisplayRect(display, GetRect(), 0);
   CInterface::Draw(display);
+}
+
+void CWaitInterf::EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect)
+{
+  DrawDialogBackground(display, offset, rect, m_dialog);
 }
 
 void CWaitInterf::FindCursor(CInterfCursor** result, const POINT&)

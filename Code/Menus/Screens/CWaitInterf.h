@@ -20,6 +20,9 @@ public:
   static const char* PeekFrameName();
 
 private:
+  // Paints the dialog's picture under its text and animation.
+  void EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect);
+
   class CDialogInterf* m_dialog = nullptr;
   int m_timerId = 0;
 };

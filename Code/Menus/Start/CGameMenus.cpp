@@ -56,6 +56,9 @@ void CGameMenus::StartQuickLoad(const std::string& file)
 void CGameMenus::Install()
 {
   CKelmora::SetMenuPhaseMaker([] { return std::make_unique<CGameMenus>(CKelmora::GetInstance()); });
+  // The wait on the way back to the menus and while the client waits for
+  // the scenario.
+  CKelmora::SetWaitScreenMaker([] { return new CWaitInterf; });
   // The wait while the server prepares a campaign's next scenario.
   ScreenMakers::Set(ScreenKind::kWait, [](CPhaseEndGame&) { return new CWaitInterf; });
 }

@@ -49,9 +49,9 @@ void DrawOutlined(const CFont& font, CDisplayLock& lock, int pitch, int x, int y
 }
 } // namespace
 
-CIsoChatDisplay::CIsoChatDisplay(CInterface* owner, CPhase* phase, const RECT& rect)
+CIsoChatDisplay::CIsoChatDisplay(CInterface* owner, CPhase* phase, const RECT& rect, Ground ground)
     : m_display(IPrimaryDisplay::Get()), m_owner(owner),
-      m_phase(phase), m_rect{rect.left - kLogoWidth, rect.top, rect.right, rect.bottom}
+      m_phase(phase), m_rect{rect.left - kLogoWidth, rect.top, rect.right, rect.bottom}, m_ground(ground)
 {
   const std::uint32_t now = Now();
   if (m_phase != nullptr)
@@ -132,12 +132,15 @@ void CIsoChatDisplay::Draw(IDisplay* surface, RECT& touched)
   }
   SmartPtr<CKelFonts> fonts = CKelFonts::Get();
   const CFont* font = fonts ? fonts->GetNormal().GetFont() : nullptr;
-  if (!m_saved.Save(surface, POINT{m_rect.left, m_rect.top},
-                    IDisplay::SSize{m_rect.right - m_rect.left, m_rect.bottom - m_rect.top}))
+  if (m_ground == Ground::kSaved)
   {
-    return;
+    if (!m_saved.Save(surface, POINT{m_rect.left, m_rect.top},
+                      IDisplay::SSize{m_rect.right - m_rect.left, m_rect.bottom - m_rect.top}))
+    {
+      return;
+    }
+    m_drawn = true;
   }
-  m_drawn = true;
   for (int i = 0; i < m_lines.GetCount(); ++i)
   {
     const CChatLineList::Line& line = m_lines.GetLine(i);

@@ -17,8 +17,20 @@ class ITransImage;
 class CIsoChatDisplay : public IPrimaryAddOn, public ILoveChat
 {
 public:
+  // What lies under the lines between two presents.
+  enum class Ground
+  {
+    // The lines are taken off the picture after each present: what they
+    // covered is saved and put back.
+    kSaved,
+    // An overlay drawn before this one (the map's engine view) draws the
+    // ground anew at every present: the lines stay in the picture, as the
+    // rest of that frame does, until the ground covers them.
+    kRedrawn,
+  };
+
   // The rectangle is the text area; the logos go in a column left of it.
-  CIsoChatDisplay(CInterface* owner, CPhase* phase, const RECT& rect);
+  CIsoChatDisplay(CInterface* owner, CPhase* phase, const RECT& rect, Ground ground = Ground::kSaved);
   ~CIsoChatDisplay() override;
   CIsoChatDisplay(const CIsoChatDisplay&) = delete;
   CIsoChatDisplay& operator=(const CIsoChatDisplay&) = delete;
@@ -45,6 +57,7 @@ private:
   CInterface* m_owner;
   CPhase* m_phase;
   RECT m_rect;
+  Ground m_ground;
   CSavedBackground m_saved;
   bool m_drawn = false;
   CChatLineList m_lines;

@@ -65,6 +65,7 @@
 #include "Server/Rules/RodChecks.h"
 #include "Server/Rules/SpellChecks.h"
 #include "Sound/KelSound.h"
+#include "Strategic/Chat/CIsoChatDisplay.h"
 #include "Strategic/Drawing/LeaderFaces.h"
 #include "Strategic/Tasks/CKelNullTask.h"
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
@@ -205,6 +206,15 @@ CStratInterf::CStratInterf(CPhaseGame& phase)
     GetIsoDialog()->AddChild(m_mapView);
     StartCommandAnimations();
   }
+  if (phase.IsNetworkGame())
+  {
+    const RECT& area = GetIsoArea();
+    // The map's engine view draws the ground anew at every present, so the
+    // lines belong to the map's frame like the map itself.
+    m_chat = std::make_unique<CIsoChatDisplay>(
+        this, &phase, RECT{area.left + 50, area.bottom - 120, area.right - 50, area.bottom - 10},
+        m_mapView != nullptr ? CIsoChatDisplay::Ground::kRedrawn : CIsoChatDisplay::Ground::kSaved);
+  }
   if (!phase.IsMyTurn())
     SetMapLock(true);
   ShowTurnPanel(!phase.IsMyTurn(), nullptr);
@@ -222,6 +232,7 @@ CStratInterf::~CStratInterf()
 void CStratInterf::DetachFromPhase()
 {
   StopCommandAnimations();
+  m_chat.reset();
   CMainView::DetachFromPhase();
 }
 
@@ -897,7 +908,18 @@ void CStratInterf::QuickSave(const char* name)
 
 void CStratInterf::ShowChatMessage(ITransImage* image, const char* text)
 {
+  // A chat line reaches the overlay as the overlay's own listening has it;
+  // the screen's other lines are copied.
+  if (m_chat && !m_chatArriving)
+    m_chat->AddLine(nullptr, text);
   CMainView::ShowChatMessage(image, text);
+}
+
+void CStratInterf::OnChat(const LRaceCategory* race, const char* text)
+{
+  m_chatArriving = true;
+  CMainView::OnChat(race, text);
+  m_chatArriving = false;
 }
 
 // Commands --------------------------------------------------------------

@@ -15,6 +15,7 @@
 class CCommandAnimations;
 class CFortification;
 class CKelmoraMsgBox;
+class CIsoChatDisplay;
 class CIsoInterface;
 class CCmdCastSpellMsg;
 class CKelStack;
@@ -68,6 +69,8 @@ public:
   ITask* CreateDefaultTask() override;
   // CMainView
   void ShowChatMessage(ITransImage* image, const char* text) override;
+  // ILoveChat: the overlay hears the chat itself.
+  void OnChat(const LRaceCategory* race, const char* text) override;
   void OnCommandStartView(CCommandMsg* command) override;
   void OnCommandEndView(CCommandMsg* command) override;
   void OnObjectChanged(IKelScenarioObject* object) override;
@@ -125,4 +128,7 @@ private:
   std::unique_ptr<CKelmoraMsgBox> m_box;
   // The map animations the client's commands play while the map shows.
   std::unique_ptr<CCommandAnimations> m_animations;
+  // The latest lines over the map in a network game; null otherwise.
+  std::unique_ptr<CIsoChatDisplay> m_chat;
+  bool m_chatArriving = false;
 };

@@ -153,3 +153,11 @@ zv_xvfb_scene(net_return_scene NetReturnScreenshots
 # The scenario that ends on the host's first move is built from a sample's
 # description while the game runs.
 target_compile_definitions(net_return_scene PRIVATE ZV_SAMPLE_SCENARIOS="${PROJECT_SOURCE_DIR}/Content/Scenarios")
+
+# The waiting screens on a virtual X screen: the one a new client shows until
+# the scenario arrives, and the one on the game's way back to the menus; the
+# pictures stay in <build>/screens.
+zv_xvfb_scene(wait_scene WaitScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/wait_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+              LIBS Menus Popups Strategic App)

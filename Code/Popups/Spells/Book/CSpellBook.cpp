@@ -90,13 +90,12 @@ CSpellBook::CSpellBook(const char* dialogName, ITask* openingTask, CPhaseGame* p
   CDialogInterf* dialog = GetDialog();
   BindButton(dialog, "BTN_CAST_SPELL", dialogName,
              new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnCastButton), kEnterKey);
-  BindButton(dialog, "BTN_CLOSE", dialogName,
+  // The wand screen's script names its way out as the OK button; only the
+  // button the script has is bound, so that no missing button is reported.
+  const bool okCloses = dialog != nullptr && dialog->FindControl("BTN_CLOSE") == nullptr &&
+                        dialog->FindControl("BTN_OK") != nullptr;
+  BindButton(dialog, okCloses ? "BTN_OK" : "BTN_CLOSE", dialogName,
              new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnClose), kEscapeKey);
-  // The wand screen's script names its way out as the OK button.
-  if (dialog != nullptr && dialog->FindControl("BTN_CLOSE") == nullptr &&
-      dialog->FindControl("BTN_OK") != nullptr)
-    BindButton(dialog, "BTN_OK", dialogName,
-               new CButtonIntHandlerTempl<CSpellBook>(this, &CSpellBook::OnClose), kEscapeKey);
   if (CListBoxInterf* list =
           BindListBoxDisplay(dialog, "LBOX_SPELL_LIST", dialogName,
                              new CLBoxDisplayHandlerTempl<CSpellBook>(this, &CSpellBook::DrawEntry)))

@@ -7,8 +7,12 @@
 // mark of the spell, the leader's encyclopedia page held open by the right
 // button on its face and a unit's page on its place; the exchange between
 // the two stacks; the pick-up screen over the map's bag and the page of its
-// first item on the right button. Each picture is saved and compared with
-// a screenshot. Run by run-on-xvfb.sh:
+// first item on the right button; the wand and scroll screen; the training
+// camp and its box on a trained unit; a village given to the player,
+// without a stack: its empty place; the two steal screens of a noble at the
+// merchant and at the mage tower; and the briefing called up again from the
+// map. Each picture is saved and compared with a screenshot. Run by
+// run-on-xvfb.sh:
 //   screens_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
 #include "App/Screens/ScreenMakers.h"
@@ -29,6 +33,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "LoopScript.h"
+#include "Popups/Briefing/CBriefingBase.h"
 #include "Popups/DragDrop/Inventories/CDDBagInventoryDisplay.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Encyclopedia/Pages/CEncLayoutItem.h"
@@ -36,11 +41,20 @@
 #include "Popups/Encyclopedia/Popup/CEncyclopediaPopup.h"
 #include "Popups/Encyclopedia/Popup/InstallEncyclopedia.h"
 #include "Popups/Install/InstallScreens.h"
+#include "Popups/Nobles/Steal/CStealAnswerHandler.h"
+#include "Popups/Nobles/Steal/CStealMerchantItemInterf.h"
+#include "Popups/Nobles/Steal/CStealSpellInterf.h"
+#include "Popups/Sites/Screens/CPostTrainingMsgBox.h"
+#include "Popups/Sites/Screens/CSiteTrainingCampInterf.h"
+#include "Popups/Spells/Book/CWandScrollInterf.h"
+#include "Popups/Stacks/CCityStackInterf.h"
 #include "Popups/Stacks/CExchangeInterf.h"
 #include "Popups/Stacks/CManageStkInterf.h"
 #include "Popups/Stacks/CPickUpDropInterf.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -53,6 +67,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
 #include "SceneSteps.h"
@@ -71,8 +86,12 @@
 
 namespace
 {
-const std::vector<std::string> kShots = {"manage",   "leader-page", "unit-page",
-                                         "exchange", "pick-up",     "bag-item-page"};
+const std::vector<std::string> kShots = {
+    "manage",   "leader-page",  "unit-page",   "exchange",    "pick-up",      "bag-item-page", "wand-scroll",
+    "training", "training-box", "empty-place", "steal-goods", "steal-spells", "briefing"};
+const CKelmoraID kScreensSceneMerchant("S203SI0001");
+const CKelmoraID kScreensSceneMage("S203SI0002");
+const CKelmoraID kScreensSceneTrainer("S203SI0004");
 const CKelmoraID kScreensSceneBag("S203BG0001");
 
 std::string g_work;
@@ -161,6 +180,32 @@ std::vector<CKelmoraID> AddFollowerLike(CKelmoraScenarioMap& map, const CKelmora
   return {};
 }
 
+// A village with no stack inside, given to the player; an invalid id when
+// the map has none.
+CKelmoraID EmptyVillageFor(CKelmoraScenarioMap& map, const CKelmoraID& player)
+{
+  const CFortificationList* list = GetFortificationList(&map);
+  for (auto it = list ? list->Begin() : CFortificationList::const_iterator(); list && it != list->End(); ++it)
+  {
+    const CKelmoraID id = *it;
+    const auto* village = FindObjectAs<CKelVillage>(&map, &id);
+    if (village != nullptr && village->GetStackId() == nullptr &&
+        ApplyChangeVillageOwner(id, &player, &map, 1))
+      return id;
+  }
+  return CKelmoraID();
+}
+
+// Answers a steal grid as the noble's screen would when the player takes
+// nothing: the grid goes.
+struct SStealAnswers
+{
+  void OnAnswer(bool, CStealGridInterf* grid)
+  {
+    if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
+      interfaces->HideInterface(grid);
+  }
+};
 }
 
 int main(int argc, char** argv)
@@ -173,7 +218,8 @@ int main(int argc, char** argv)
   g_work = argv[2];
   std::filesystem::create_directories(g_work);
   InstallScreens({ScreenKind::kBriefing, ScreenKind::kBriefingInGame, ScreenKind::kManageStack,
-                  ScreenKind::kExchange, ScreenKind::kPickUpDrop});
+                  ScreenKind::kExchange, ScreenKind::kPickUpDrop, ScreenKind::kWandScroll, ScreenKind::kSite,
+                  ScreenKind::kCityStack});
   InstallEncyclopedia();
   zvtest::SceneGame game;
   CKelmoraID human;
@@ -184,6 +230,12 @@ int main(int argc, char** argv)
   CManageStkInterf* manage = nullptr;
   CExchangeInterf* exchange = nullptr;
   CPickUpDropInterf* pickUp = nullptr;
+  CKelmoraID city;
+  CWandScrollInterf* wand = nullptr;
+  CSiteTrainingCampInterf* training = nullptr;
+  CCityStackInterf* cityStack = nullptr;
+  std::unique_ptr<CStealGridInterf> steal;
+  SStealAnswers answers;
   POINT pressed{0, 0};
   std::string gaveUp;
   const int code = RunGame(
@@ -250,6 +302,7 @@ int main(int argc, char** argv)
                 followers = AddFollowerLike(scenario, stack, followers[0]);
               const CKelmoraID boost = SpellOf(LSpellCategory::L_BOOST);
               second = StackBeside(scenario, stack, player);
+              city = EmptyVillageFor(scenario, player);
               const struct
               {
                 bool missing;
@@ -257,6 +310,7 @@ int main(int argc, char** argv)
               } needs[] = {{followers.size() < 2, "two units beside the leader"},
                            {!boost.IsValid(), "a boosting spell"},
                            {!second.IsValid(), "room for a second stack"},
+                           {!city.IsValid(), "a village without a stack"},
                            {!GiveItemOf(scenario, stack, LItemCategory::L_WAND), "a wand"}};
               for (const auto& need : needs)
                 if (need.missing)
@@ -316,8 +370,104 @@ int main(int argc, char** argv)
             },
             [](IEncLayout* layout) { return dynamic_cast<CEncLayoutItem*>(layout) != nullptr; });
         close("Esc closes the pick-up screen");
+        zvtest::SceneAddOpenStep(steps, game, "the wand and scroll screen lists the wand",
+                                 ScreenKind::kWandScroll, stack, stack, wand, g_failures,
+                                 "no wand and scroll screen",
+                                 [&] { return !wand->GetEntries().empty() && shot(wand, "wand-scroll"); });
+        close("Esc closes the wand and scroll screen");
+        zvtest::SceneAddOpenStep(steps, game, "the training camp's screen", ScreenKind::kSite,
+                                 kScreensSceneTrainer, stack, training, g_failures, "no training camp screen",
+                                 [&] { return shot(training, "training"); });
+        zvtest::SceneAddStep(steps, "a trained unit is told in a box",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 game.Refresh({followers[1]});
+                                 return false;
+                               }
+                               auto* box = dynamic_cast<CPostTrainingMsgBox*>(zvtest::SceneTop());
+                               return box != nullptr && shot(box, "training-box");
+                             });
+        zvtest::SceneAddStep(steps, "Enter closes the box",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                                 zvtest::ScenePress(SDLK_RETURN);
+                               return zvtest::SceneTop() == training && zvtest::ScenePresented() &&
+                                      steps.StepAge() > 300;
+                             });
+        close("Esc closes the training camp");
+        zvtest::SceneAddOpenStep(steps, game, "a village without a stack: its empty place",
+                                 ScreenKind::kCityStack, city, city, cityStack, g_failures,
+                                 "no city stack screen", [&] { return shot(cityStack, "empty-place"); });
+        close("Esc closes the village's stack screen");
+        const struct
+        {
+          const char* name;
+          bool goods;
+        } steals[] = {{"steal-goods", true}, {"steal-spells", false}};
+        for (const auto& s : steals)
+        {
+          zvtest::SceneAddStep(
+              steps, s.name,
+              [&, s]
+              {
+                if (steps.IsStepStart())
+                {
+                  auto* handler =
+                      new CStealAnswerHandlerTempl<SStealAnswers>(&answers, &SStealAnswers::OnAnswer);
+                  if (s.goods)
+                    steal.reset(new CStealMerchantItemInterf(nullptr, handler, game.phase.get(),
+                                                             kScreensSceneMerchant));
+                  else
+                    steal.reset(new CStealSpellInterf(nullptr, handler, game.phase.get(), kScreensSceneMage));
+                  if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
+                    interfaces->ShowInterface(steal.get());
+                  return false;
+                }
+                if (!shot(steal.get(), s.name))
+                  return false;
+                if (steal->GetCells().empty())
+                  g_failures.push_back(std::string(s.name) + ": the grid shows no cell");
+                return true;
+              });
+          zvtest::SceneAddStep(steps, "Esc answers no and the grid goes",
+                               [&]
+                               {
+                                 if (steps.IsStepStart())
+                                   zvtest::ScenePress(SDLK_ESCAPE);
+                                 if (zvtest::SceneTop() != game.phase->GetCurrentScreen() ||
+                                     !zvtest::ScenePresented() || steps.StepAge() < 300)
+                                   return false;
+                                 steal.reset();
+                                 return true;
+                               });
+        }
+        zvtest::SceneAddStep(steps, "the briefing called up again from the map",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                               {
+                                 game.phase->ShowBriefing();
+                                 return false;
+                               }
+                               auto* briefing =
+                                   dynamic_cast<CBriefingInGame*>(game.phase->GetCurrentScreen());
+                               return briefing != nullptr && shot(briefing, "briefing");
+                             });
+        zvtest::SceneAddStep(steps, "Continue returns to the map",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                                 zvtest::ScenePress(SDLK_RETURN);
+                               return dynamic_cast<CBriefingInGame*>(game.phase->GetCurrentScreen()) ==
+                                          nullptr &&
+                                      zvtest::ScenePresented() && steps.StepAge() > 300;
+                             });
         zvtest::SceneAddEndStep(steps, game);
         gaveUp = steps.Run(shell);
+        steal.reset();
         game.End();
         return 0;
       },

@@ -1,6 +1,7 @@
 // The chat overlay of the map: it takes over the recent lines of the
 // client's history, hears new ones while it lives, and draws only while
-// its screen is the active one, putting back what it covered.
+// its screen is the active one, putting back what it covered unless the map
+// redraws it.
 #include "HeadlessHost.h"
 #include "InterfaceFixture.h"
 
@@ -54,26 +55,38 @@ TEST_F(IsoChatDisplayTest, TakesOverRecentLinesAndHearsNewOnesWhileItLives)
   m_client->AddChatLine(nullptr, "after");
 }
 
-TEST_F(IsoChatDisplayTest, DrawsOnlyOverItsActiveScreenAndPutsBackWhatItCovered)
+// Over a saved ground the lines are taken off after the present; over a
+// ground that the map redraws at every present they stay in the picture.
+TEST_F(IsoChatDisplayTest, DrawsOnlyOverItsActiveScreenAndLeavesTheGroundAsItsKindSays)
 {
-  CIsoChatDisplay overlay(&m_owner, &m_phase, RECT{100, 100, 400, 210});
-  overlay.AddLine(nullptr, "hello");
-  std::unique_ptr<IDisplay> surface(m_display->CreateSnapshot());
-  ASSERT_NE(surface, nullptr);
-  const std::vector<std::uint8_t> before = Pixels(surface.get());
+  const struct
+  {
+    CIsoChatDisplay::Ground ground;
+    bool putBack;
+  } cases[] = {{CIsoChatDisplay::Ground::kSaved, true}, {CIsoChatDisplay::Ground::kRedrawn, false}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.putBack ? "saved ground" : "redrawn ground");
+    CIsoChatDisplay overlay(&m_owner, &m_phase, RECT{100, 100, 400, 210}, c.ground);
+    overlay.AddLine(nullptr, "hello");
+    std::unique_ptr<IDisplay> surface(m_display->CreateSnapshot());
+    ASSERT_NE(surface, nullptr);
+    const std::vector<std::uint8_t> before = Pixels(surface.get());
 
-  RECT touched{0, 0, 0, 0};
-  overlay.Draw(surface.get(), touched);
-  EXPECT_TRUE(SameRect(touched, RECT{0, 0, 0, 0})) << "drawn over an inactive screen";
+    RECT touched{0, 0, 0, 0};
+    overlay.Draw(surface.get(), touched);
+    EXPECT_TRUE(SameRect(touched, RECT{0, 0, 0, 0})) << "drawn over an inactive screen";
 
-  CInterfManager::Get()->ShowInterface(&m_owner);
-  overlay.Draw(surface.get(), touched);
-  EXPECT_TRUE(SameRect(touched, overlay.GetRect()));
-  EXPECT_NE(Pixels(surface.get()), before);
-  RECT erased{0, 0, 0, 0};
-  overlay.Erase(surface.get(), erased);
-  EXPECT_TRUE(SameRect(erased, overlay.GetRect()));
-  EXPECT_EQ(Pixels(surface.get()), before);
-  CInterfManager::Get()->HideInterface(&m_owner);
+    CInterfManager::Get()->ShowInterface(&m_owner);
+    overlay.Draw(surface.get(), touched);
+    EXPECT_TRUE(SameRect(touched, overlay.GetRect()));
+    const std::vector<std::uint8_t> drawn = Pixels(surface.get());
+    EXPECT_NE(drawn, before);
+    RECT erased{0, 0, 0, 0};
+    overlay.Erase(surface.get(), erased);
+    EXPECT_TRUE(SameRect(erased, c.putBack ? overlay.GetRect() : RECT{0, 0, 0, 0}));
+    EXPECT_EQ(Pixels(surface.get()), c.putBack ? before : drawn);
+    CInterfManager::Get()->HideInterface(&m_owner);
+  }
 }
 }
