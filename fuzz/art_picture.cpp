@@ -41,8 +41,10 @@ void Import(const SRgbaPicture& picture)
   for (ERecolour kind : {ERecolour::kFire, ERecolour::kAsh, ERecolour::kPale})
     Recolour(team, kind);
   const SRgbaPicture trimmed = TrimPicture(team);
-  const SRgbaPicture fitted = FitPicture(trimmed, 48, 38);
-  const SRgbaPicture scaled = ScalePicture(MirrorPicture(trimmed), 55, 67);
+  // Half the sizes of a unit's art: every step's work grows with the
+  // pictures it makes, its code does not.
+  const SRgbaPicture fitted = FitPicture(trimmed, 24, 19);
+  const SRgbaPicture scaled = ScalePicture(MirrorPicture(trimmed), 27, 33);
   const SRgbaPicture shadow = ShadowOf(fitted, 30, {10, 10, 12});
   SRgbaPicture crop = CropPicture(team, -3, 2, team.width / 2 + 5, team.height);
   OverlayPicture(crop, shadow, -4, 7);
