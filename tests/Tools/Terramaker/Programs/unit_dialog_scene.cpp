@@ -511,7 +511,7 @@ int main(int argc, char** argv)
                                }
                                if (TopAs<terramaker::CEnrollUnitInterf>())
                                {
-                                 if (script.StepAge() > 300 && script.StepAge() < 400)
+                                 if (script.StepAge() > 300 && script.Every(1500))
                                    zvtest::ScenePress(SDLK_RETURN);
                                  return false;
                                }
@@ -530,7 +530,7 @@ int main(int argc, char** argv)
               }
               if (TopAs<terramaker::CEnrollUnitInterf>())
               {
-                if (script.StepAge() > 300 && script.StepAge() < 400)
+                if (script.StepAge() > 300 && script.Every(1500))
                   zvtest::ScenePress(SDLK_RETURN);
                 return false;
               }
@@ -551,7 +551,7 @@ int main(int argc, char** argv)
                 return false;
               if (host->GetDialog() != nullptr)
               {
-                if (script.StepAge() > 300 && script.StepAge() < 400)
+                if (script.StepAge() > 300 && script.Every(1500))
                   zvtest::SceneKit::Click(zvtest::ControlCentre(city->GetDialog(), "BTN_OK"));
                 return false;
               }
