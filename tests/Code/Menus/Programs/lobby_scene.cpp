@@ -416,7 +416,10 @@ int main(int argc, char** argv)
         zvmenus::AddBackToMainMenuSteps(scene, script, "back-");
         zvmenus::AddSingleSkirmishSteps(scene, script, "back-");
         zvmenus::AddTwoRunEndSteps(script, role.host, other, otherStatus);
-        gaveUp = script.Run(shell, 120000);
+        // A step may wait for the other copy's whole start (its game data
+        // loaded, its menus clicked through): on a loaded machine that took
+        // up to a minute and a half.
+        gaveUp = script.Run(shell, 300000);
         return 0;
       },
       scene.GetExe());
