@@ -3,9 +3,12 @@
 // server restores the random generator from the block and its computer
 // players look for their memory in it; the scenario is loaded under the
 // identifier its header names and under another scenario's, with the sample
-// game data loaded; the load menus check its saving player.
+// game data loaded; the load menus check its saving player. The input
+// leaves out the zeros that end the header's description block
+// (Support/SaveFileInput.h).
 #include "Support/FuzzFiles.h"
 #include "Support/FuzzGameData.h"
+#include "Support/SaveFileInput.h"
 
 #include "Base/CKelmoraID.h"
 #include "Data/Texts/Language.h"
@@ -83,7 +86,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  const std::string path = zvfuzz::WriteScratchFile("Saves/fuzz.sg", data, size);
+  const std::string file = zvfuzz::SaveFileOfInput(data, size);
+  const std::string path =
+      zvfuzz::WriteScratchFile("Saves/fuzz.sg", reinterpret_cast<const uint8_t*>(file.data()), file.size());
   ListInCatalogue();
   CKelmoraID fileId = kSeedScenario;
   CSaveDescriptionBlock block;

@@ -1,5 +1,6 @@
-// A settings file as it comes: every section and key listed and read as text
-// and number, then a key changed and one removed, which rewrites the file.
+// A settings file as it comes: every section and key listed, every key read
+// as text, the first keys of each section also cut short and as a number,
+// then a key changed and one removed, which rewrites the file.
 #include "Support/FuzzFiles.h"
 
 #include "Platform/Os/PrivateProfile.h"
@@ -11,6 +12,11 @@
 
 namespace
 {
+// Every read goes through the whole file again, so reading every key of a
+// large file three ways makes an input cost its square; the cut values and
+// the numbers of a few keys a section reach all their reading does.
+constexpr std::size_t kKeysReadEveryWay = 4;
+
 // Splits a list of zero-ended names (ending in a second zero).
 std::vector<std::string> Names(const char* list)
 {
@@ -35,9 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   for (const std::string& section : sectionNames)
   {
     GetPrivateProfileString(section.c_str(), nullptr, "", keys, sizeof keys, file);
+    std::size_t read = 0;
     for (const std::string& key : Names(keys))
     {
       GetPrivateProfileString(section.c_str(), key.c_str(), "none", value, sizeof value, file);
+      if (++read > kKeysReadEveryWay)
+        continue;
       GetPrivateProfileString(section.c_str(), key.c_str(), "none", value, 3, file);
       GetPrivateProfileInt(section.c_str(), key.c_str(), -1, file);
     }

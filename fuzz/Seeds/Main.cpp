@@ -7,6 +7,7 @@
 // every class.
 #include "MessageSamples.h"
 #include "SampleGlobals.h"
+#include "Support/SaveFileInput.h"
 #include "Support/ScenarioDbTables.h"
 #include "TestFiles.h"
 
@@ -14,7 +15,6 @@
 #include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Client/Refresh/CRefreshInfo.h"
-#include "Client/Refresh/RefreshBatches.h"
 #include "Config/Profile/CProfileFile.h"
 #include "Config/Settings/CConfigSettings.h"
 #include "Config/Version/GameVersion.h"
@@ -41,6 +41,7 @@
 #include "Network2/NetMsgFraming.h"
 #include "Network2/Tcp/Wire/TcpBodies.h"
 #include "Network2/Tcp/Wire/TcpFrame.h"
+#include "Platform/Dbase/DbfFormat.h"
 #include "Platform/Os/PrivateProfile.h"
 #include "Platform/Sound/WavFormat.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -63,6 +64,7 @@
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Scenario/Storage/CKelStreamEnvNet.h"
 #include "Scenario/Storage/SaveFileHeader.h"
+#include "Scenario/Storage/StreamClassRegistry.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitList.h"
 #include "Server/Logic/CKelServerLogic.h"
@@ -70,12 +72,16 @@
 #include "ai/Player/CAi.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,12 +126,49 @@ template <class Test> void CopySmallFiles(const fs::path& from, const fs::path& 
   }
 }
 
+// The first rows of a dBASE table, at most `rows` of them: the table's every
+// field in a seed of a few hundred bytes. The file as it is when it is no
+// table.
+std::string FirstRows(const fs::path& path, uint32_t rows)
+{
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  DbfHeader header;
+  std::string error;
+  if (!DbfParseFileHeader(data, bytes.size(), header, error) || bytes.size() < header.headerLength ||
+      !DbfParseFields(data, header.headerLength, header, error))
+    return bytes;
+  header.recordCount = std::min(header.recordCount, rows);
+  const std::size_t records = std::size_t(header.recordCount) * header.recordLength;
+  if (bytes.size() < header.headerLength + records)
+    return bytes;
+  const std::vector<uint8_t> head = DbfEncodeHeader(header);
+  if (head.size() != header.headerLength)
+    return bytes;
+  std::string table(head.begin(), head.end());
+  table.append(bytes, header.headerLength, records);
+  table += static_cast<char>(kDbfFileEnd);
+  return table;
+}
+
+// Every table of a folder whose name matches the test, each cut to its
+// first rows.
+template <class Test> void FirstRowsOfTables(const fs::path& from, const fs::path& to, Test test)
+{
+  for (const auto& entry : fs::directory_iterator(from))
+  {
+    if (entry.is_regular_file() && test(entry.path()))
+      WriteSeed(to, entry.path().filename().string(), FirstRows(entry.path(), 3));
+  }
+}
+
 void TableSeeds(const fs::path& out, const fs::path& root)
 {
   const fs::path globals = root / "Globals";
-  CopySmallFiles(globals, out / "dbf_table", [](const fs::path& p) { return p.extension() == ".dbf"; });
-  CopySmallFiles(root / "ScenData", out / "name_table",
-                 [](const fs::path& p) { return p.extension() == ".DBF"; });
+  FirstRowsOfTables(globals, out / "dbf_table", [](const fs::path& p) { return p.extension() == ".dbf"; });
+  FirstRowsOfTables(root / "ScenData", out / "name_table",
+                    [](const fs::path& p) { return p.extension() == ".DBF"; });
   CopySmallFiles(globals, out / "text_table",
                  [](const fs::path& p)
                  { return p.extension() == ".dbf" && p.filename().string()[0] == 'T'; });
@@ -290,15 +333,126 @@ void ClipLineSeeds(const fs::path& out, const fs::path& content)
   WriteSeed(folder, "impact", "UI1011A1 72 84 12 70 impact side=A source=7 class=3 reach=2");
 }
 
-// The sample scenario descriptions, whole.
+// One object's block of a scenario description, from its "object" line to
+// its "end", and the identifiers ("@PL1") it names.
+struct SObjectBlock
+{
+  std::string className;
+  std::string id;
+  std::string text;
+  std::vector<std::string> names;
+};
+
+// The words of a block's lines that begin with '@'.
+std::vector<std::string> NamedIds(const std::string& line)
+{
+  std::vector<std::string> ids;
+  for (std::size_t at = line.find('@'); at != std::string::npos; at = line.find('@', at + 1))
+  {
+    std::size_t end = at + 1;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == ','))
+      ++end;
+    ids.push_back(line.substr(at, end - at));
+  }
+  return ids;
+}
+
+// A description split into what comes before its first object (the header
+// and the terrain) and its objects' blocks.
+void SplitDescription(const std::string& text, std::string& head, std::vector<SObjectBlock>& objects)
+{
+  std::istringstream in(text);
+  std::string line;
+  SObjectBlock* open = nullptr;
+  while (std::getline(in, line))
+  {
+    if (open == nullptr && line.rfind("object ", 0) == 0)
+    {
+      std::istringstream words(line.substr(7));
+      objects.emplace_back();
+      open = &objects.back();
+      words >> open->className >> open->id;
+    }
+    if (open == nullptr)
+    {
+      if (objects.empty())
+        head += line + "\n";
+      continue;
+    }
+    open->text += line + "\n";
+    for (const std::string& id : NamedIds(line))
+      open->names.push_back(id);
+    if (line == "end")
+      open = nullptr;
+  }
+}
+
+// The description with the chosen objects and every object they name, and
+// those name, in the order of the file.
+std::string DescriptionPiece(const std::string& head, const std::vector<SObjectBlock>& objects,
+                             std::vector<std::string> wanted)
+{
+  std::set<std::string> kept;
+  while (!wanted.empty())
+  {
+    const std::string id = wanted.back();
+    wanted.pop_back();
+    if (!kept.insert(id).second)
+      continue;
+    for (const SObjectBlock& object : objects)
+      if (object.id == id)
+        wanted.insert(wanted.end(), object.names.begin(), object.names.end());
+  }
+  std::string piece = head;
+  for (const SObjectBlock& object : objects)
+    if (kept.count(object.id) != 0)
+      piece += "\n" + object.text;
+  return piece;
+}
+
+// The sample scenario descriptions in pieces: for every class of object, a
+// few objects of it (the first, the middle and the last) with the objects
+// they name, in the header and terrain of the smallest description that has
+// the class; and the smallest description whole. A whole description is
+// tens of kilobytes, which makes every fuzzing step slow.
 void ScenarioTextSeeds(const fs::path& out, const fs::path& content)
 {
   const fs::path folder = out / "scenario_text";
   fs::create_directories(folder);
+  std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(content / "Scenarios"))
   {
     if (entry.path().extension() == ".scen")
-      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+      files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b)
+            { return std::pair(fs::file_size(a), a) < std::pair(fs::file_size(b), b); });
+  if (files.empty())
+  {
+    Fail("no scenario descriptions to seed from");
+    return;
+  }
+  fs::copy_file(files.front(), folder / files.front().filename(), fs::copy_options::overwrite_existing);
+  std::set<std::string> seeded;
+  for (const fs::path& file : files)
+  {
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string head;
+    std::vector<SObjectBlock> objects;
+    SplitDescription(text, head, objects);
+    std::map<std::string, std::vector<std::string>> byClass;
+    for (const SObjectBlock& object : objects)
+      byClass[object.className].push_back(object.id);
+    for (const auto& [className, ids] : byClass)
+    {
+      if (!seeded.insert(className).second)
+        continue;
+      const std::vector<std::string> few = {ids.front(), ids[ids.size() / 2], ids.back()};
+      WriteSeed(folder, file.stem().string() + "-" + className + ".scen",
+                DescriptionPiece(head, objects, few));
+    }
   }
 }
 
@@ -367,18 +521,24 @@ void AddSeedStack(CKelmoraScenarioMap& map, const CKelmoraScenario& root, CKelIt
   stack->AddBattleResult(nullptr, true);
 }
 
-// The seed scenario in the network form, and as the tables of a scenario
-// database made with the content's schemas, packed as the database target
-// takes them.
-void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenarioMap& map,
-                  const std::string& name)
+// The scenario in the network form, or why it cannot be.
+std::string NetSeed(CKelmoraScenarioMap& map, std::string& bytes)
 {
   CStreamBits bits;
   CKelStreamEnvNet net(&bits);
   if (!map.Stream(&net))
-    Fail(std::string("cannot stream the seed scenario: ") + (net.GetError() ? net.GetError() : ""));
-  WriteSeed(out / "scenario_net", name, bits.GetData(), static_cast<std::size_t>(bits.GetSize()));
+    return std::string("cannot stream the seed scenario: ") + (net.GetError() ? net.GetError() : "");
+  bytes.assign(reinterpret_cast<const char*>(bits.GetData()), static_cast<std::size_t>(bits.GetSize()));
+  return {};
+}
 
+// The scenario as the tables of a scenario database made with the content's
+// schemas, packed as the database target takes them: a table without rows
+// has the length 0, which the target reads as the schema's empty table. Or
+// why it cannot be.
+std::string DbSeed(const fs::path& out, const fs::path& content, CKelmoraScenarioMap& map,
+                   const std::string& name, std::string& packed)
+{
   // A folder of its own for each seed scenario: the database layer keeps the
   // tables of the one before registered as open.
   const fs::path folder = out.parent_path() / ("seeds-scenario-db-" + name);
@@ -387,23 +547,113 @@ void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenario
     schemas.push_back(entry.path().string());
   std::string error;
   if (!BuildScenarioDatabase(folder.string(), schemas, true, error))
-    Fail("cannot make the seed database: " + error);
+    return "cannot make the seed database: " + error;
   {
     CKelStreamEnvDB env(map.GetScenarioId(), CKelStreamEnvDB::kModeWrite, folder.string().c_str());
     if (!map.Stream(&env) || !env.Commit())
-      Fail(std::string("cannot store the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
+      error = std::string("cannot store the seed scenario: ") + (env.GetError() ? env.GetError() : "");
   }
-  std::string packed;
   for (const char* table : zvfuzz::kScenarioDbTables)
   {
     std::ifstream in(folder / table, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The record count of a dBASE header.
+    if (bytes.size() >= 8 && GetInt32LE(reinterpret_cast<const unsigned char*>(bytes.data()) + 4) == 0)
+      bytes.clear();
     unsigned char length[4];
     PutInt32LE(length, static_cast<int32_t>(bytes.size()));
     packed.append(reinterpret_cast<const char*>(length), sizeof length).append(bytes);
   }
-  WriteSeed(out / "scenario_db", name, packed);
   fs::remove_all(folder);
+  return error;
+}
+
+// A save file written into the save file target's seeds, made into the
+// target's input.
+void PackSaveSeed(const fs::path& path)
+{
+  std::string file;
+  {
+    std::ifstream in(path, std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  WriteSeed(path.parent_path(), path.filename().string(), zvfuzz::InputOfSaveFile(file));
+}
+
+// The seed scenario in the network form and as a scenario database.
+void StorageSeeds(const fs::path& out, const fs::path& content, CKelmoraScenarioMap& map,
+                  const std::string& name)
+{
+  std::string bytes;
+  std::string error = NetSeed(map, bytes);
+  if (!error.empty())
+    Fail(error);
+  WriteSeed(out / "scenario_net", name, bytes);
+  bytes.clear();
+  error = DbSeed(out, content, map, name, bytes);
+  if (!error.empty())
+    Fail(error);
+  WriteSeed(out / "scenario_db", name, bytes);
+}
+
+// A few objects of each class of a scenario, in the order of their
+// identifiers (the first, the middle and the last).
+std::map<std::string, std::vector<CKelmoraID>> ClassPieces(const CKelmoraScenarioMap& map)
+{
+  std::map<std::string, std::vector<CKelmoraID>> byClass;
+  map.ForEach(
+      [&](const IKelScenarioObject* object)
+      {
+        char name[CKelmoraScenarioMap::kClassNameSize];
+        if (GetStreamClassName(name, object))
+          byClass[name].push_back(*object->GetId());
+      });
+  for (auto& [name, ids] : byClass)
+  {
+    std::sort(ids.begin(), ids.end());
+    std::vector<CKelmoraID> few = {ids.front()};
+    if (ids.size() > 2)
+      few.push_back(ids[ids.size() / 2]);
+    if (ids.size() > 1)
+      few.push_back(ids.back());
+    ids = few;
+  }
+  return byClass;
+}
+
+// A large scenario in pieces of one class each, a few objects of it in a
+// map of their own: in the network form, as a scenario database and as a
+// refresh. Each piece is a seed of a few kilobytes that reaches its class's
+// reader, where the whole scenario is one seed of hundreds that makes every
+// fuzzing step slow. A piece that cannot be stored without the objects it
+// names is left out.
+void PieceSeeds(const fs::path& out, const fs::path& content, const CKelmoraScenarioMap& map,
+                const std::string& prefix)
+{
+  for (const auto& [className, ids] : ClassPieces(map))
+  {
+    std::string name = prefix;
+    for (const char c : className)
+      if (std::isalnum(static_cast<unsigned char>(c)))
+        name += c;
+    CKelmoraScenarioMap piece(*map.GetScenarioId());
+    CRefreshInfo refresh(*map.GetScenarioId());
+    for (const CKelmoraID& id : ids)
+    {
+      piece.InsertShared(map.FindShared(&id));
+      refresh.AddObject(map, id);
+    }
+    std::string bytes;
+    if (NetSeed(piece, bytes).empty())
+      WriteSeed(out / "scenario_net", name, bytes);
+    bytes.clear();
+    if (DbSeed(out, content, piece, name, bytes).empty())
+      WriteSeed(out / "scenario_db", name, bytes);
+    CStreamBits stream;
+    if (WriteNetMsg(refresh, stream))
+      WriteSeed(out / "refresh_message", name, stream.GetData(),
+                static_cast<std::size_t>(stream.GetPosition()));
+  }
 }
 
 // Refreshes as the server sends them: one without objects and one with the
@@ -446,8 +696,8 @@ void TextTableSeed(const fs::path& out)
 }
 
 // The largest sample scenario (the largest export), loaded under the seed
-// scenario's identifier: in the network form, as the database target's
-// tables and as the refreshes that bring it to a starting client.
+// scenario's identifier, in pieces of one class each: in the network form,
+// as the database target's tables and as refreshes.
 void LargestMapSeeds(const fs::path& out, const fs::path& root, const fs::path& content)
 {
   fs::path largest;
@@ -472,20 +722,7 @@ void LargestMapSeeds(const fs::path& out, const fs::path& root, const fs::path& 
       return;
     }
   }
-  StorageSeeds(out, content, map, "largest.bin");
-  NetIdSet ids;
-  map.ForEach([&](const IKelScenarioObject* object) { ids.Insert(*object->GetId()); });
-  std::vector<OwnerPtr<CRefreshInfo>> refreshes;
-  if (!BuildRefreshes(map, ids, refreshes))
-    Fail("cannot split the largest scenario into refreshes");
-  for (std::size_t i = 0; i < refreshes.size(); ++i)
-  {
-    CStreamBits stream;
-    if (!WriteNetMsg(*refreshes[i], stream))
-      Fail("cannot frame a refresh of the largest scenario");
-    WriteSeed(out / "refresh_message", "largest" + std::to_string(i + 1), stream.GetData(),
-              static_cast<std::size_t>(stream.GetPosition()));
-  }
+  PieceSeeds(out, content, map, "largest-");
 }
 
 // A seed scenario's root with all its containers and its information on a
@@ -518,16 +755,20 @@ void SaveSeeds(const fs::path& out, const fs::path& content)
   const fs::path folder = out / "save_file";
   fs::create_directories(folder);
   const std::string path = (folder / "scenario.sg").string();
-  CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
-  if (!map.Stream(&env))
-    Fail(std::string("cannot save the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
+  {
+    CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
+    if (!map.Stream(&env))
+      Fail(std::string("cannot save the seed scenario: ") + (env.GetError() ? env.GetError() : ""));
+  }
+  PackSaveSeed(path);
   StorageSeeds(out, content, map, "scenario.bin");
   RefreshSeeds(out, map);
 }
 
 // A saved scenario with a painted map and all its blocks, the element plan,
-// a player's fog, items, a bag holding them and a stack.
-void MapSaveSeed(const fs::path& out)
+// a player's fog, items, a bag holding them and a stack; the same in the
+// network form and as a scenario database.
+void MapSaveSeed(const fs::path& out, const fs::path& content)
 {
   const CKelmoraID id("S001SC0000");
   CKelmoraScenarioMap map(id);
@@ -586,9 +827,13 @@ void MapSaveSeed(const fs::path& out)
 
   fs::create_directories(out / "save_file");
   const std::string path = (out / "save_file" / "map.sg").string();
-  CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
-  if (!map.Stream(&env))
-    Fail(std::string("cannot save the map seed: ") + (env.GetError() ? env.GetError() : ""));
+  {
+    CKelStreamEnvFile env(path.c_str(), &id, static_cast<const void*>(nullptr));
+    if (!map.Stream(&env))
+      Fail(std::string("cannot save the map seed: ") + (env.GetError() ? env.GetError() : ""));
+  }
+  PackSaveSeed(path);
+  StorageSeeds(out, content, map, "map.bin");
 }
 
 // Battle records as the server writes them: a cleared one and one of a
@@ -625,6 +870,16 @@ void BattleStateSeeds(const fs::path& out)
   }
 }
 
+// The bytes up to the last that is not zero: the target fills the rest of
+// its block with zeros.
+std::size_t WithoutTrailingZeros(const std::vector<unsigned char>& block)
+{
+  std::size_t size = block.size();
+  while (size > 0 && block[size - 1] == 0)
+    --size;
+  return size;
+}
+
 // The computer players' block as two computer players save it: empty
 // memories, and one with remembered blocking stacks.
 void AiSavedBlockSeeds(const fs::path& out)
@@ -632,7 +887,7 @@ void AiSavedBlockSeeds(const fs::path& out)
   std::vector<unsigned char> block(CKelServerLogic::kSavedAiDataSize, 0);
   CAi first(nullptr, nullptr, CKelmoraID("S201PL0001"), block.data());
   first.SaveAiBlock(block.data());
-  WriteSeed(out / "ai_saved_block", "one_player", block.data(), block.size());
+  WriteSeed(out / "ai_saved_block", "one_player", block.data(), WithoutTrailingZeros(block));
   CAi second(nullptr, nullptr, CKelmoraID("S201PL0002"), block.data());
   for (uint32_t i = 0; i < 3; ++i)
   {
@@ -640,7 +895,7 @@ void AiSavedBlockSeeds(const fs::path& out)
                                      CKelmoraID::FromValue(0x02200100u + i));
   }
   second.SaveAiBlock(block.data());
-  WriteSeed(out / "ai_saved_block", "two_players", block.data(), block.size());
+  WriteSeed(out / "ai_saved_block", "two_players", block.data(), WithoutTrailingZeros(block));
 }
 
 // One framed message of every class, and the first message of each list
@@ -982,7 +1237,7 @@ int main(int argc, char** argv)
   ClipLineSeeds(out, argv[3]);
   ScenarioTextSeeds(out, argv[3]);
   SaveSeeds(out, argv[3]);
-  MapSaveSeed(out);
+  MapSaveSeed(out, argv[3]);
   LargestMapSeeds(out, argv[2], argv[3]);
   TextTableSeed(out);
   MessageSeeds(out);

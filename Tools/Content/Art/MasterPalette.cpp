@@ -80,10 +80,11 @@ struct SBox
 };
 
 // Median cut over the opaque pixels of the samples (colours rounded to 5
-// bits per channel to keep the count small).
+// bits per channel to keep the count small). The histogram comes from the
+// sorted list of rounded colours, in the order of red, green and blue.
 std::vector<Colour> MedianCut(const std::vector<SRgbaPicture>& samples, int count)
 {
-  std::map<Colour, int> histogram;
+  std::vector<uint16_t> rounded;
   for (const SRgbaPicture& picture : samples)
   {
     for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
@@ -92,13 +93,21 @@ std::vector<Colour> MedianCut(const std::vector<SRgbaPicture>& samples, int coun
       {
         continue;
       }
-      ++histogram[{picture.rgba[i] | 7, picture.rgba[i + 1] | 7, picture.rgba[i + 2] | 7}];
+      rounded.push_back(static_cast<uint16_t>((picture.rgba[i] >> 3) << 10 | (picture.rgba[i + 1] >> 3) << 5 |
+                                              picture.rgba[i + 2] >> 3));
     }
   }
+  std::sort(rounded.begin(), rounded.end());
   std::vector<SBox> boxes(1);
-  for (const auto& entry : histogram)
+  for (size_t first = 0, next = 0; first < rounded.size(); first = next)
   {
-    boxes[0].colours.push_back(entry);
+    while (next < rounded.size() && rounded[next] == rounded[first])
+    {
+      ++next;
+    }
+    const int key = rounded[first];
+    const Colour colour = {(key >> 10) << 3 | 7, (key >> 5 & 31) << 3 | 7, (key & 31) << 3 | 7};
+    boxes[0].colours.emplace_back(colour, static_cast<int>(next - first));
   }
   while (static_cast<int>(boxes.size()) < count)
   {
