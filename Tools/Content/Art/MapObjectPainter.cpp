@@ -3,6 +3,7 @@
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/DrawKit.h"
+#include "Content/Art/MapCapitalPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/TileShapes.h"
 #include "Content/Tables/CsvColumns.h"
@@ -109,68 +110,6 @@ void Houses(SRgbaPicture& p, int count, int size, const SRgb& wall)
       for (int x2 = x + k; x2 < x + size - k; ++x2)
         Dot(p, x2, y - k, kRoof);
   }
-}
-
-// A tower standing on (x, foot): a shaded stone body with battlements, or a
-// conical roof in the race's colour.
-void CapitalTower(SRgbaPicture& p, double x, double foot, double width, double height, const SRgb& race,
-                  bool roof)
-{
-  const double left = x - width / 2, right = x + width / 2, top = foot - height;
-  drawkit::FillPolygon(p, drawkit::Rect(left - 1, top - 1, right + 1, foot + 1), kDark);
-  drawkit::FillPolygon(p, drawkit::Rect(left, top, x, foot), Shade(kStone, 1.05));
-  drawkit::FillPolygon(p, drawkit::Rect(x, top, right, foot), Shade(kStone, 0.8));
-  if (roof)
-  {
-    drawkit::FillPolygon(p, {{left - 4, top + 1}, {x, top - height * 0.45}, {right + 4, top + 1}}, kDark);
-    drawkit::FillPolygon(p, {{left - 3, top}, {x, top - height * 0.45 + 2}, {right + 3, top}}, race);
-    return;
-  }
-  for (double bx = left; bx < right - 2; bx += 6)
-    drawkit::FillPolygon(p, drawkit::Rect(bx, top - 4, bx + 3.5, top), Shade(kStone, 0.95));
-}
-
-// A stretch of wall from (x0, y0) to (x1, y1) along the ground, `height`
-// high, with battlements.
-void CapitalWall(SRgbaPicture& p, double x0, double y0, double x1, double y1, double height, double shade)
-{
-  drawkit::FillPolygon(p, {{x0, y0 + 1}, {x1, y1 + 1}, {x1, y1 - height - 1}, {x0, y0 - height - 1}}, kDark);
-  drawkit::FillPolygon(p, {{x0, y0}, {x1, y1}, {x1, y1 - height}, {x0, y0 - height}}, Shade(kStone, shade));
-  const int steps = static_cast<int>(std::hypot(x1 - x0, y1 - y0) / 7);
-  for (int i = 0; i < steps; i += 2)
-  {
-    const double t0 = static_cast<double>(i) / steps, t1 = (i + 1.0) / steps;
-    const double ax = x0 + (x1 - x0) * t0, ay = y0 + (y1 - y0) * t0 - height;
-    const double bx = x0 + (x1 - x0) * t1, by = y0 + (y1 - y0) * t1 - height;
-    drawkit::FillPolygon(p, {{ax, ay}, {bx, by}, {bx, by - 4}, {ax, ay - 4}}, Shade(kStone, shade * 0.95));
-  }
-}
-
-// The capital: a paved footprint, the back walls, the keep with its
-// banner towers, the front walls with the gate, towers on the four
-// corners.
-SRgbaPicture Capital(const SRgb& race)
-{
-  SRgbaPicture p = Canvas(5, 70);
-  const double cx = p.width / 2.0, cy = p.height / 2.0;
-  const double hw = 118, hh = 59, wall = 26;
-  Diamond(p, static_cast<int>(cx), static_cast<int>(cy), 128, 64, Shade(kStone, 0.55));
-  const double top[2] = {cx, cy - hh}, left[2] = {cx - hw, cy}, right[2] = {cx + hw, cy},
-               bottom[2] = {cx, cy + hh};
-  CapitalWall(p, left[0], left[1], top[0], top[1], wall, 0.85);
-  CapitalWall(p, top[0], top[1], right[0], right[1], wall, 0.7);
-  CapitalTower(p, top[0], top[1], 22, 50, race, true);
-  CapitalTower(p, cx - 26, cy - 6, 26, 86, race, false);
-  CapitalTower(p, cx + 26, cy - 6, 26, 86, race, false);
-  CapitalTower(p, cx, cy + 4, 34, 104, race, true);
-  drawkit::FillPolygon(p, {{cx + 2, cy - 150}, {cx + 22, cy - 144}, {cx + 2, cy - 138}}, race);
-  CapitalWall(p, left[0], left[1], bottom[0], bottom[1], wall, 1.0);
-  CapitalWall(p, bottom[0], bottom[1], right[0], right[1], wall, 0.78);
-  drawkit::FillPolygon(p, drawkit::Rect(cx - 9, cy + hh - 22, cx + 9, cy + hh), kWood);
-  CapitalTower(p, left[0] + 6, left[1], 22, 50, race, true);
-  CapitalTower(p, right[0] - 6, right[1], 22, 50, race, true);
-  CapitalTower(p, bottom[0], bottom[1] + 2, 24, 54, race, true);
-  return p;
 }
 
 SRgbaPicture Village(int size)
@@ -461,7 +400,7 @@ void PaintMapObjects(CMasterPalette& palette, const std::map<int, SLandmarkShape
     const SRgb colour = RaceColour(r);
     if (r < 4)
     {
-      add(Name("GCA", race, 0, 8), Capital(colour));
+      add(Name("GCA", race, 0, 8), PaintMapCapital(r));
       add(Name("GRF", race, 1, 8), Pennant(colour, 4, 40));
       add(Name("GRF", race, 2, 8), Shield(colour, 5, -24));
       add(Name("GRF", race, 3, 8), Shield(colour, 4, -16));

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -535,6 +536,56 @@ TEST(MapObjectPainterTest, RoadPiecesAreDrawnForTheEditorsShapes)
   for (int index = 0; index < 16; ++index)
   {
     EXPECT_EQ(RoadIndexOfMask(RoadMaskOfIndex(index)), index) << index;
+  }
+}
+
+namespace
+{
+// The pixels of one picture that are drawn in another the same or not at
+// all, as a share of those drawn in either.
+double SharedShare(const SIndexedPicture& one, const SIndexedPicture& other)
+{
+  size_t drawn = 0, same = 0;
+  for (size_t i = 0; i < one.index.size() && i < other.index.size(); ++i)
+  {
+    if (one.opaque[i] == 0 && other.opaque[i] == 0)
+    {
+      continue;
+    }
+    ++drawn;
+    same += one.opaque[i] == other.opaque[i] && one.index[i] == other.index[i] ? 1 : 0;
+  }
+  return drawn == 0 ? 1.0 : static_cast<double>(same) / static_cast<double>(drawn);
+}
+}
+
+TEST(MapObjectPainterTest, EachRacesCapitalIsAStrongholdOfItsOwn)
+{
+  // The capitals' drawn pictures of the four races, before any imported
+  // houses are laid over them: all of the footprint's size, and no two
+  // alike in more than half of what they draw (one keep recoloured by race
+  // shares nearly all of it).
+  CMasterPalette palette;
+  std::string error;
+  ASSERT_TRUE(palette.Load((PicturesDir() / "Zorvath.pal").string(), error)) << error;
+  std::vector<SNamedPicture> pictures;
+  PaintMapObjects(palette, {}, pictures);
+  std::vector<const SIndexedPicture*> capitals;
+  for (const char* name : {"GCAH0008", "GCAD0008", "GCAE0008", "GCAU0008"})
+  {
+    const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                    [&](const SNamedPicture& picture) { return picture.name == name; });
+    ASSERT_NE(found, pictures.end()) << name;
+    EXPECT_EQ(found->picture.width, 280) << name;
+    EXPECT_EQ(found->picture.height, 280) << name;
+    capitals.push_back(&found->picture);
+  }
+  for (size_t a = 0; a < capitals.size(); ++a)
+  {
+    for (size_t b = a + 1; b < capitals.size(); ++b)
+    {
+      EXPECT_LT(SharedShare(*capitals[a], *capitals[b]), 0.5) << "capitals " << a << " and " << b;
+    }
   }
 }
 
