@@ -2,6 +2,7 @@
 // One present of the full 640 x 480 picture with a 32 x 32 cursor overlay
 // (background saved, sprite drawn with holes, background restored) through
 // each primary display into the platform window (SDL's dummy video driver),
+// in a window of the picture's size and stretched over the whole screen,
 // beside the plain work of a present: the picture turned into 0x00RRGGBB
 // through the palette with a table lookup per pixel into a buffer.
 #include "BenchCompare.h"
@@ -14,6 +15,7 @@
 #include "Engine/Display/CPrimaryDisplayLock.h"
 #include "Engine/Display/CSavedBackground.h"
 #include "Engine/Display/SurfaceBlits.h"
+#include "Platform/Display/CDisplayWindow.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -126,6 +128,29 @@ void BM_PresentDib(benchmark::State& state)
   IPrimaryDisplay::SetGlobal({});
 }
 BENCHMARK(BM_PresentDib);
+
+// Both displays' presents in a window of the picture's size or over the
+// whole screen, which SDL's dummy driver makes 1024 x 768: the picture is
+// then stretched to it.
+struct SPresents
+{
+  double dib = 0;
+  double ddraw = 0;
+};
+
+SPresents TimeDisplays(CUIManager& shell, CCursorOverlay& cursor, const uint8_t* palette, bool windowed)
+{
+  SPresents presents;
+  CDisplayWindow::Current()->SetWindowed(windowed);
+  CPrimaryDisplayDIB::Create(palette);
+  presents.dib = TimePresent(cursor);
+  CreateDirectDraw(shell.GetWindow(), 0, windowed);
+  CPrimaryDisplayDDraw::Create(CDirectDraw::Get());
+  IPrimaryDisplay::Get()->SetPalette(palette);
+  presents.ddraw = TimePresent(cursor);
+  CDirectDraw::Release();
+  return presents;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,25 +159,26 @@ int main(int argc, char** argv)
   OpenSharedBlitter();
   CUIManager::Create("Zorvath bench");
   SmartPtr<CUIManager> shell = CUIManager::Get();
-  if (!shell)
+  if (!shell || CDisplayWindow::Current() == nullptr)
     return 1;
   uint8_t palette[1024];
   GetSystemPalette(palette);
   CCursorOverlay cursor;
 
-  CPrimaryDisplayDIB::Create(palette);
-  const double dib = TimePresent(cursor);
-  CreateDirectDraw(shell->GetWindow(), 0, false);
-  CPrimaryDisplayDDraw::Create(CDirectDraw::Get());
-  IPrimaryDisplay::Get()->SetPalette(palette);
-  const double ddraw = TimePresent(cursor);
-  CDirectDraw::Release();
+  const SPresents window = TimeDisplays(*shell, cursor, palette, true);
+  const SPresents screen = TimeDisplays(*shell, cursor, palette, false);
   const double baseline = TimeBaseline();
-  const char* work = "present of 640x480 with a cursor overlay";
-  bench::PrintRatio((std::string(work) + ", device-independent display").c_str(), "palette lookup loop", dib,
-                    baseline);
-  bench::PrintRatio((std::string(work) + ", page-flipping display").c_str(), "palette lookup loop", ddraw,
-                    baseline);
+  const std::string work = "present of 640x480 with a cursor overlay";
+  const struct
+  {
+    const char* where;
+    double micros;
+  } lines[] = {{" in a window of its size, device-independent display", window.dib},
+               {" in a window of its size, page-flipping display", window.ddraw},
+               {" stretched to a 1024x768 screen, device-independent display", screen.dib},
+               {" stretched to a 1024x768 screen, page-flipping display", screen.ddraw}};
+  for (const auto& line : lines)
+    bench::PrintRatio((work + line.where).c_str(), "palette lookup loop", line.micros, baseline);
   const int result = bench::RunBenchmarks(argc, argv);
   shell.Reset();
   CUIManager::Destroy();

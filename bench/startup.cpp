@@ -5,7 +5,8 @@
 // that any program showing that window pays. Both are started as new processes and timed in wall time from
 // the start to the line in their log, the best of several runs, taken in turns. The game is ZV_GAME, or
 // build/root/EXE/zorvath when it is not set, the editor ZV_EDITOR or the
-// terramaker beside the game; each runs as a copy in a folder of its own,
+// terramaker beside the game; each runs as a copy in a folder of its own
+// (the installed data folders linked beside it),
 // beside the settings with the introduction turned off (the intro video
 // plays for its own length, which is no start-up work), and logs into
 // Zorvath.log there. Without a display both run on SDL's dummy video
@@ -134,6 +135,24 @@ std::string PrepareProgram(const std::string& installed, const std::string& fold
   return in.eof() && out ? copy : std::string();
 }
 
+// The installed tree's data folders beside the copies' folders, where the
+// settings' relative paths ("../Interf") lead from a copy.
+bool LinkDataFolders(const std::string& installed, const std::string& base)
+{
+  namespace fs = std::filesystem;
+  const fs::path exe = fs::absolute(fs::path(installed)).parent_path();
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(exe.parent_path(), error))
+  {
+    if (entry.path() == exe || !entry.is_directory())
+      continue;
+    fs::create_directory_symlink(entry.path(), fs::path(base) / entry.path().filename(), error);
+    if (error)
+      return false;
+  }
+  return !error;
+}
+
 std::string SelfPath()
 {
   char path[4096] = {};
@@ -158,7 +177,7 @@ int main(int argc, char** argv)
   const std::string base = "/tmp/bench_startup_" + std::to_string(getpid());
   const std::string game = PrepareProgram(installed, base + "/game");
   const std::string editor = PrepareProgram(installedEditor, base + "/editor");
-  if (game.empty() || editor.empty())
+  if (game.empty() || editor.empty() || !LinkDataFolders(installed, base))
   {
     std::fprintf(stderr, "%s or %s could not be copied into %s\n", installed.c_str(), installedEditor.c_str(),
                  base.c_str());

@@ -16,7 +16,6 @@
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Display/CPrimaryDisplayDIB.h"
-#include "Engine/Display/CPrimaryDisplayLock.h"
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Images/ImageDb.h"
@@ -40,15 +39,12 @@
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace
 {
 const CKelmoraID kScenario("S203SC0000");
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
 std::unique_ptr<CKelmoraScenarioMap> g_scenario;
 SmartPtr<ImageStore> g_isoImages, g_minimapImages;
 
@@ -83,21 +79,6 @@ bool LoadScene()
   return true;
 }
 
-// The floor: a finished picture copied flat into the display, presented.
-void FlatFrame(const std::vector<uint8_t>& picture)
-{
-  CPrimaryDisplayLock lock;
-  uint8_t* pixels = nullptr;
-  if (lock.Begin() && lock.GetDisplay()->Lock(&pixels) == 0)
-  {
-    const int pitch = lock.GetDisplay()->GetPitch();
-    for (int y = 0; y < kHeight; ++y)
-      std::memcpy(pixels + y * pitch, &picture[static_cast<std::size_t>(y) * kWidth], kWidth);
-    lock.GetDisplay()->Unlock();
-  }
-  BenchPresent();
-}
-
 void BM_StrategicFrame(benchmark::State& state)
 {
   for (auto _ : state)
@@ -128,11 +109,9 @@ int main(int argc, char** argv)
       MakeBenchStrategicScreen(SIsoCell{capital->GetPosition()->x + 2, capital->GetPosition()->y + 2});
   CInterfManager::Get()->ShowInterface(screen.get());
   BenchFrame();
-  std::vector<uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight);
-  for (std::size_t i = 0; i < picture.size(); ++i)
-    picture[i] = static_cast<uint8_t>(i * 13);
+  const std::vector<uint8_t> picture = BenchFlatPicture();
   const double ours = bench::BestMicros([] { BenchFrame(); }, 30);
-  const double floor = bench::BestMicros([&] { FlatFrame(picture); }, 30);
+  const double floor = bench::BestMicros([&] { BenchFlatFrame(picture); }, 30);
   bench::PrintRatio("one frame of the strategic map around the human capital (compose and present)",
                     "flat copy of the frame and present", ours, floor);
   const int result = bench::RunBenchmarks(argc, argv);

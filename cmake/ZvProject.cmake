@@ -235,6 +235,6 @@ function(zv_xvfb_scene name test)
   target_compile_options(${name} PRIVATE -O0)
   add_dependencies(${TEST_TARGET} ${name})
   add_test(NAME ${test} COMMAND ${S_RUNNER} $<TARGET_FILE:${name}> ${S_ARGS})
-  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT}
+  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT} LABELS scene
                        ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 endfunction()

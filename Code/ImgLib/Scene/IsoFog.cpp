@@ -1,16 +1,20 @@
 #include "ImgLib/Scene/IsoFog.h"
 
 #include "Base/Random.h"
+#include "Engine/Images/ImageStore.h"
 #include "Engine/Map/C2DImage.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
+#include "ImgLib/Images/RemapTables.h"
 #include "ImgLib/Minimap/CPalMap.h"
+#include "ImgLib/Scene/CFogVeil.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/NeighbourTiles.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -21,21 +25,67 @@ constexpr unsigned kSeedRange = 100;
 // 2 right or bottom; the middle has none.
 constexpr int kEdgeTiles[9] = {0, 1, 2, 7, -1, 3, 6, 5, 4};
 
+// The tint code whose single table darkens towards black.
+constexpr unsigned kDarkTint = 9;
+
 int EdgeClass(int coordinate, int side)
 {
   return coordinate == 0 ? 0 : coordinate == side - 1 ? 2 : 1;
+}
+
+std::string FogName(int index, int variant)
+{
+  char name[32] = {};
+  std::snprintf(name, sizeof name, "GFOG%02d%02d", index, variant);
+  return name;
+}
+
+C2DImage* CreateFogTile(const KelmoraIso& table, int index, int variant)
+{
+  return table.CreateImage(FogName(index, variant).c_str(), true, RandomCrt(kSeedRange), nullptr);
 }
 
 // Places the fog image of the name on the layer; false when it is missing.
 bool PlaceFogImage(CIsoEngine& engine, const KelmoraIso& table, const SIsoCell& cell, int index, int variant,
                    const CIsoLayer& layer)
 {
-  char name[32] = {};
-  std::snprintf(name, sizeof name, "GFOG%02d%02d", index, variant);
-  C2DImage* image = table.CreateImage(name, true, RandomCrt(kSeedRange), nullptr);
+  C2DImage* image = CreateFogTile(table, index, variant);
   if (image == nullptr)
     return false;
   engine.AddImage(cell, layer, image, 0, 0);
+  return true;
+}
+
+// A cell behind counts as fogged when it lies off the fog map, as the border
+// mist covers it.
+bool FoggedOrOff(const CKelmoraMapFog& fog, const MapPosition& cell)
+{
+  bool fogged = false;
+  return !fog.IsInside(cell) || (fog.GetFog(&fogged, cell) && fogged);
+}
+
+// The fog tile of an unseen cell on its veil (CFogVeil); false when the tile
+// is missing.
+bool PlaceFogVeil(CIsoEngine& engine, const KelmoraIso& table, const MapPosition& cell,
+                  const CKelmoraMapFog& fog, int index, int variant)
+{
+  C2DImage* tile = CreateFogTile(table, index, variant);
+  if (tile == nullptr)
+    return false;
+  CImageProxy ground;
+  if (ImageStore* store = table.GetImageStore())
+    ground = store->GetImage(FogName(0, 0).c_str());
+  const RemapTableList* dark = GetRemapTable(kDarkTint, true);
+  const uint8_t* darken =
+      dark != nullptr && !dark->empty() && dark->front().size() >= 256 ? dark->front().data() : nullptr;
+  CFogVeil::SBehind behind;
+  behind.left = FoggedOrOff(fog, MapPosition{cell.x - 1, cell.y});
+  behind.right = FoggedOrOff(fog, MapPosition{cell.x, cell.y - 1});
+  behind.above = FoggedOrOff(fog, MapPosition{cell.x - 1, cell.y - 1});
+  // The veil's extra rows lie above the tile, whose centre stays on the
+  // cell's.
+  engine.AddImage(SIsoCell{cell.x, cell.y}, LIsoLayer::FOG,
+                  new CFogVeil(tile, ground.GetImage(), darken, behind), 0, -CFogVeil::kExtraRise / 2);
   return true;
 }
 }
@@ -77,7 +127,7 @@ void ShowIsoFogTile(const MapPosition& cell, const CKelmoraMapFog* fog, const IK
   {
     const int index = FogTileIndex(cell, *fog);
     const int variant = index != 0 ? 0 : static_cast<int>(RandomCrt(kInteriorVariants));
-    if (!table || !PlaceFogImage(*engine, *table, isoCell, index, variant, LIsoLayer::FOG))
+    if (!table || !PlaceFogVeil(*engine, *table, cell, *fog, index, variant))
       return;
     const int edge = FogEdgeIndex(cell, fog->GetSide());
     if (edge != 0 && !PlaceFogImage(*engine, *table, isoCell, edge, 0, LIsoLayer::FOG_BORDER))

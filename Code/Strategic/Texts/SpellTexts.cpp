@@ -62,8 +62,13 @@ ky_string SpellInfoText(int level, const char* source, const char* modifier, con
 {
   ky_string text(InterfText(CKelmoraID(TextId::kLevelLine)));
   ReplacePlaceholderInt(text, "%LEVEL%", level);
-  text += InterfText(CKelmoraID(TextId::kSpellSource));
-  ReplacePlaceholder(text, "%SOURCE%", source != nullptr ? source : "");
+  // A spell that deals no damage has no source to name: no line at all,
+  // rather than "Source: .".
+  if (source != nullptr && *source != '\0')
+  {
+    text += InterfText(CKelmoraID(TextId::kSpellSource));
+    ReplacePlaceholder(text, "%SOURCE%", source);
+  }
   text += InterfText(CKelmoraID(TextId::kDescriptionLine));
   ReplacePlaceholder(text, "%DESC%", modifier != nullptr ? modifier : "");
   if (duration != nullptr)

@@ -38,7 +38,7 @@ CSmackAnim* CSmackAnim::Open(OsFile file, uint32_t size, const char* name, bool 
     delete anim;
     return nullptr;
   }
-  std::memset(anim->m_buffer, 0, static_cast<std::size_t>(anim->m_pitch) * anim->m_height);
+  // The pool's blocks come zero-filled.
   SmackToBuffer(movie, 0, 0, static_cast<uint32_t>(anim->m_pitch), static_cast<uint32_t>(anim->m_height),
                 anim->m_buffer, 0);
   anim->m_registry = CSmackRegistry::Get();

@@ -58,6 +58,9 @@ std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* ti
   }
   SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
   std::unique_ptr<CDisplayWindow> display(new CDisplayWindow(target, window, renderer, texture));
+  SDL_RendererInfo info{};
+  display->m_software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   g_current = display.get();
   CThreadQueue::ForCurrentThread()->SetPump([display = display.get()] { display->Pump(); });
   return display;
@@ -114,6 +117,8 @@ void CDisplayWindow::Present(const std::uint32_t* pixels, int pitch)
 void CDisplayWindow::PresentIndexed(const std::uint8_t* firstRow, std::ptrdiff_t pitch,
                                     const std::uint32_t* colours)
 {
+  if (m_software && PresentOnWindowPixels(firstRow, pitch, colours))
+    return;
   void* texels = nullptr;
   int texturePitch = 0;
   if (m_lost || SDL_LockTexture(m_texture, nullptr, &texels, &texturePitch) != 0)
@@ -127,6 +132,34 @@ void CDisplayWindow::PresentIndexed(const std::uint8_t* firstRow, std::ptrdiff_t
   }
   SDL_UnlockTexture(m_texture);
   ShowTexture();
+}
+
+bool CDisplayWindow::PresentOnWindowPixels(const std::uint8_t* firstRow, std::ptrdiff_t pitch,
+                                           const std::uint32_t* colours)
+{
+  // The software renderer draws into the window's surface and shows it;
+  // without the texture between, the picture is written once, not copied
+  // and stretched again.
+  SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+  if (screen == nullptr || (screen->format->format != SDL_PIXELFORMAT_RGB888 &&
+                            screen->format->format != SDL_PIXELFORMAT_ARGB8888))
+    return false;
+  const CPictureStretch::SPlace place = m_stretch.PlaceOn(screen->w, screen->h);
+  const SDL_Rect bars[] = {{0, 0, screen->w, place.y},
+                           {0, place.y + place.height, screen->w, screen->h - place.y - place.height},
+                           {0, place.y, place.x, place.height},
+                           {place.x + place.width, place.y, screen->w - place.x - place.width, place.height}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0)
+      SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, 0, 0, 0));
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0)
+    return false;
+  m_stretch.Draw(firstRow, pitch, colours, static_cast<std::uint8_t*>(screen->pixels), screen->pitch, place,
+                 screen->format->Amask);
+  if (SDL_MUSTLOCK(screen))
+    SDL_UnlockSurface(screen);
+  SDL_RenderPresent(m_renderer);
+  return true;
 }
 
 void CDisplayWindow::ShowTexture()

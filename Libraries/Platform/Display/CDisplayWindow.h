@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Display/CPictureStretch.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 
@@ -58,12 +59,20 @@ private:
   void Pump();
   // Puts the texture on the screen, scaled to fit, and shows it.
   void ShowTexture();
+  // With a renderer on the processor: the picture through its colours
+  // straight into the window's own pixels, scaled, and shown; false when
+  // the window's pixels are of another kind.
+  bool PresentOnWindowPixels(const std::uint8_t* firstRow, std::ptrdiff_t pitch,
+                             const std::uint32_t* colours);
 
   HWND m_target;
   SDL_Window* m_window;
   SDL_Renderer* m_renderer;
   SDL_Texture* m_texture;
   bool m_lost = false;
+  // The renderer draws on the processor into the window's pixels.
+  bool m_software = false;
+  CPictureStretch m_stretch{kWidth, kHeight};
 };
 
 // The main window's state as the shell asks for it.

@@ -1,6 +1,7 @@
 #include "Platform/Heap/CHeapPool.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -67,7 +68,7 @@ CHeapPool::~CHeapPool()
   while (m_large)
   {
     Header* next = m_large->next;
-    ::operator delete(m_large);
+    std::free(m_large);
     m_large = next;
   }
   while (m_pages)
@@ -98,7 +99,9 @@ void* CHeapPool::AllocLargeLocked(std::size_t size)
 {
   if (size > std::numeric_limits<std::size_t>::max() - sizeof(Header))
     return nullptr;
-  auto* header = static_cast<Header*>(::operator new(sizeof(Header) + size, std::nothrow));
+  // Zero-filled by the C library: a large block comes as fresh pages that
+  // are zero already, which a fill of our own would touch one by one.
+  auto* header = static_cast<Header*>(std::calloc(1, sizeof(Header) + size));
   if (!header)
     return nullptr;
   header->prev = nullptr;
@@ -130,7 +133,8 @@ void* CHeapPool::Alloc(std::size_t size)
   ++m_allocations;
   m_used += size;
   void* block = header + 1;
-  std::memset(block, 0, size);
+  if (header->isSlot)
+    std::memset(block, 0, size);
   return block;
 }
 
@@ -155,7 +159,7 @@ void CHeapPool::Free(void* block)
   if (header->next)
     header->next->prev = header->prev;
   m_largeBytes -= header->size;
-  ::operator delete(header);
+  std::free(header);
 }
 
 CHeapPool::Usage CHeapPool::Walk() const

@@ -5,9 +5,15 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
-constexpr std::size_t kStreamBuffer = 16384;
+// A stream reads its file in pieces this large: each piece is a seek and a
+// read of the file, which cost more than the copy of a few kilobytes more.
+constexpr std::size_t kStreamBuffer = 65536;
 constexpr int64_t kFullScale = 127 * 127;
 // Voices summed in 32 bits before the sum moves to 64: each adds at most
 // 32768 * 127 in size, so 512 of them still fit.
@@ -18,8 +24,25 @@ void AddStretch(int32_t* __restrict sum, const uint8_t* __restrict at, std::size
 {
   if constexpr (std::endian::native == std::endian::little)
   {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    // Eight values at a time, each widened beside a zero and multiplied by
+    // the volume (0 to 127) in one 16-bit multiply-add (the compiler's own loop
+    // multiplies in 32 bits, which the base instruction set lacks).
+    const __m128i scale = _mm_set1_epi32(volume);
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 8 <= values; k += 8)
+    {
+      const __m128i value = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2 * k));
+      auto* to = reinterpret_cast<__m128i*>(sum + k);
+      const __m128i low = _mm_madd_epi16(_mm_unpacklo_epi16(value, zero), scale);
+      const __m128i high = _mm_madd_epi16(_mm_unpackhi_epi16(value, zero), scale);
+      _mm_storeu_si128(to, _mm_add_epi32(_mm_loadu_si128(to), low));
+      _mm_storeu_si128(to + 1, _mm_add_epi32(_mm_loadu_si128(to + 1), high));
+    }
+#endif
     // Read as they lie, which lets the compiler add many at a time.
-    for (std::size_t k = 0; k < values; ++k)
+    for (; k < values; ++k)
     {
       int16_t value = 0;
       std::memcpy(&value, at + 2 * k, sizeof value);

@@ -14,6 +14,9 @@ constexpr uint32_t kMaxFrames = 1u << 20;
 constexpr int kSmallDepth = 32;
 constexpr int kBigDepth = 500;
 constexpr std::size_t kMaxBigLeaves = 1u << 18;
+// Flags of a code table's entry.
+constexpr uint32_t kLeafEntry = 16;
+constexpr uint32_t kSecondTable = 32;
 
 uint32_t SmackRead32(const uint8_t* p)
 {
@@ -98,6 +101,7 @@ bool CSmackDecoder::Open(std::vector<uint8_t> bytes, std::string& error)
     m_blocksWide = (m_width + 3) / 4;
     m_blocksHigh = (m_height + 3) / 4;
     m_pitch = m_blocksWide * 4;
+    // A fresh picture is black already: Restart need not clear it again.
     m_pixels.assign(static_cast<std::size_t>(m_pitch) * m_blocksHigh * 4, 0);
     return true;
   }();
@@ -108,13 +112,14 @@ bool CSmackDecoder::Open(std::vector<uint8_t> bytes, std::string& error)
     m_frames = 0;
     return false;
   }
-  Restart();
+  Restart(false);
   return true;
 }
 
-void CSmackDecoder::Restart()
+void CSmackDecoder::Restart(bool clearPicture)
 {
-  std::fill(m_pixels.begin(), m_pixels.end(), 0);
+  if (clearPicture)
+    std::fill(m_pixels.begin(), m_pixels.end(), 0);
   m_palette.fill(0);
   m_decoded = -1;
   m_paletteChanged = false;
@@ -213,35 +218,60 @@ bool CSmackDecoder::ReadBigTree(CSmackBitReader& bits, SBigTree& tree, uint32_t 
 
 void CSmackDecoder::BuildLookup(SBigTree& tree)
 {
-  tree.lookupBits = LongestCode(tree, 0, 0);
-  tree.lookup.assign(std::size_t{1} << tree.lookupBits, 0);
-  FillLookup(tree, 0, 0, 0);
+  tree.lookup.clear();
+  tree.lookupBits = LongestCode(tree, 0, 0, kFirstBits);
+  AddTable(tree, 0, tree.lookupBits, true);
 }
 
-int CSmackDecoder::LongestCode(const SBigTree& tree, int32_t node, int depth)
+int CSmackDecoder::LongestCode(const SBigTree& tree, int32_t node, int depth, int limit)
 {
-  if (tree.nodes[node][0] < 0 || depth == kLookupBits)
+  if (tree.nodes[node][0] < 0 || depth == limit)
     return depth;
-  return std::max(LongestCode(tree, tree.nodes[node][0], depth + 1),
-                  LongestCode(tree, tree.nodes[node][1], depth + 1));
+  return std::max(LongestCode(tree, tree.nodes[node][0], depth + 1, limit),
+                  LongestCode(tree, tree.nodes[node][1], depth + 1, limit));
 }
 
-void CSmackDecoder::FillLookup(SBigTree& tree, int32_t node, int depth, uint32_t prefix)
+uint32_t CSmackDecoder::AddTable(SBigTree& tree, int32_t node, int bits, bool first)
+{
+  const auto at = static_cast<uint32_t>(tree.lookup.size());
+  tree.lookup.resize(at + (std::size_t{1} << bits));
+  FillTable(tree, node, 0, 0, bits, at, first);
+  return at;
+}
+
+void CSmackDecoder::FillTable(SBigTree& tree, int32_t node, int depth, uint32_t prefix, int bits, uint32_t at,
+                              bool first)
 {
   const bool leaf = tree.nodes[node][0] < 0;
-  if (!leaf && depth < tree.lookupBits)
+  if (!leaf && depth < bits)
   {
     // The stream's bits come least significant first: bit `depth` of the
     // looked-up value picks the child.
-    FillLookup(tree, tree.nodes[node][0], depth + 1, prefix);
-    FillLookup(tree, tree.nodes[node][1], depth + 1, prefix | (1u << depth));
+    FillTable(tree, tree.nodes[node][0], depth + 1, prefix, bits, at, first);
+    FillTable(tree, tree.nodes[node][1], depth + 1, prefix | (1u << depth), bits, at, first);
     return;
   }
-  const int32_t target = leaf ? tree.nodes[node][1] : node;
-  const uint32_t entry =
-      static_cast<uint32_t>(target) << 5 | (leaf ? 16u : 0u) | static_cast<uint32_t>(depth);
-  for (uint32_t rest = 0; rest < 1u << (tree.lookupBits - depth); ++rest)
-    tree.lookup[prefix | rest << depth] = entry;
+  uint32_t entry = static_cast<uint32_t>(depth);
+  if (leaf)
+  {
+    const int32_t index = tree.nodes[node][1];
+    entry |= kLeafEntry | static_cast<uint32_t>(tree.escape[index] + 1) << 5 |
+             (tree.escape[index] < 0 ? uint32_t{tree.values[index]} << 16 : 0u);
+  }
+  else if (first)
+  {
+    int second = LongestCode(tree, node, 0, kLookupBits - kFirstBits);
+    while (second > 1 && tree.lookup.size() + (std::size_t{1} << second) > kMaxLookup)
+      --second;
+    const uint32_t table = AddTable(tree, node, second, false);
+    entry |= kSecondTable | static_cast<uint32_t>(second) << 6 | table << 10;
+  }
+  else
+  {
+    entry |= static_cast<uint32_t>(node) << 6;
+  }
+  for (uint32_t rest = 0; rest < 1u << (bits - depth); ++rest)
+    tree.lookup[at + (prefix | rest << depth)] = entry;
 }
 
 uint8_t CSmackDecoder::DecodeSmall(CSmackBitReader& bits, const SSmallTree& tree)
@@ -256,18 +286,29 @@ uint16_t CSmackDecoder::DecodeBig(CSmackBitReader& bits, SBigTree& tree)
 {
   if (!tree.present)
     return 0;
-  // The first bits through the table, the rest of a long code bit by bit.
-  const uint32_t entry = tree.lookup[bits.Peek(tree.lookupBits)];
-  bits.Skip(static_cast<int>(entry & 15));
-  int32_t leaf = static_cast<int32_t>(entry >> 5);
-  if ((entry & 16) == 0)
+  // The first bits through the first table, a longer code's next ones
+  // through its second table, the rest of a still longer one bit by bit.
+  uint32_t entry = tree.lookup[bits.Peek(tree.lookupBits)];
+  if ((entry & (kLeafEntry | kSecondTable)) == kSecondTable)
   {
-    int32_t node = leaf;
+    bits.Skip(static_cast<int>(entry & 15));
+    entry = tree.lookup[(entry >> 10) + bits.Peek(static_cast<int>((entry >> 6) & 15))];
+  }
+  bits.Skip(static_cast<int>(entry & 15));
+  uint16_t value = 0;
+  if (entry & kLeafEntry)
+  {
+    const uint32_t recent = (entry >> 5) & 3;
+    value = recent == 0 ? static_cast<uint16_t>(entry >> 16) : tree.recent[recent - 1];
+  }
+  else
+  {
+    int32_t node = static_cast<int32_t>(entry >> 6);
     while (tree.nodes[node][0] >= 0)
       node = tree.nodes[node][bits.Bit()];
-    leaf = tree.nodes[node][1];
+    const int32_t leaf = tree.nodes[node][1];
+    value = tree.escape[leaf] < 0 ? tree.values[leaf] : tree.recent[tree.escape[leaf]];
   }
-  const uint16_t value = tree.escape[leaf] < 0 ? tree.values[leaf] : tree.recent[tree.escape[leaf]];
   if (value != tree.recent[0])
   {
     tree.recent[2] = tree.recent[1];

@@ -38,8 +38,9 @@ public:
   uint32_t FrameTime() const { return m_frameTime; }
   const STrack& Track(int track) const { return m_tracks[track]; }
 
-  // Back to before the first frame: picture and palette black.
-  void Restart();
+  // Back to before the first frame: picture and palette black (the picture
+  // left as it is when the caller knows it black).
+  void Restart(bool clearPicture = true);
   // Decodes the next frame (after the last one, the first again); false
   // with the reason in Error() when its data are damaged.
   bool DecodeNext();
@@ -71,14 +72,23 @@ private:
     std::vector<uint16_t> values;
     std::vector<int8_t> escape; // -1, or which recent value the leaf stands for
     std::array<uint16_t, 3> recent{};
-    // By the next lookupBits bits of the stream (kLookupBits, or fewer when
-    // no code is that long): the leaf they lead to, or
-    // the node where a longer code goes on (bits 5 on), whether it is a leaf
-    // (bit 4) and how many of the bits the way there takes (bits 0-3).
+    // The codes by the stream's next bits, in tables small enough to stay
+    // in the processor's nearest cache: the first table by the next
+    // lookupBits bits (kFirstBits, or fewer when no code is that long); a
+    // longer code goes on in a second table by the bits after those (up to
+    // kLookupBits in all), and the rare longer ones bit by bit from a node.
+    // An entry: how many bits it takes (bits 0-3); a leaf (bit 4) with the
+    // recent value it stands for (bits 5-6, 0 for none) or its value (bits
+    // 16-31); else a second table (bit 5) of bits 6-9 bits at bits 10 on,
+    // or the node where the code goes on (bits 6 on).
     std::vector<uint32_t> lookup;
     int lookupBits = 0;
   };
-  static constexpr int kLookupBits = 14;
+  static constexpr int kFirstBits = 10;
+  static constexpr int kLookupBits = 24;
+  // A damaged tree cannot make the tables larger than this many entries:
+  // second tables get fewer bits instead.
+  static constexpr std::size_t kMaxLookup = std::size_t{1} << 20;
 
   bool ReadTrees(const uint8_t* bytes, std::size_t size);
   bool ReadSmallTree(CSmackBitReader& bits, SSmallTree& tree);
@@ -89,9 +99,13 @@ private:
   static uint8_t DecodeSmall(CSmackBitReader& bits, const SSmallTree& tree);
   static uint16_t DecodeBig(CSmackBitReader& bits, SBigTree& tree);
   static void BuildLookup(SBigTree& tree);
-  static void FillLookup(SBigTree& tree, int32_t node, int depth, uint32_t prefix);
-  // The length of the tree's longest code below node, up to kLookupBits.
-  static int LongestCode(const SBigTree& tree, int32_t node, int depth);
+  // Adds the table of the codes below node by their next bits; answers
+  // where it starts. Only a first table has second tables.
+  static uint32_t AddTable(SBigTree& tree, int32_t node, int bits, bool first);
+  static void FillTable(SBigTree& tree, int32_t node, int depth, uint32_t prefix, int bits, uint32_t at,
+                        bool first);
+  // The length of the longest code below node, up to limit.
+  static int LongestCode(const SBigTree& tree, int32_t node, int depth, int limit);
 
   bool ReadPalette(const uint8_t*& at, const uint8_t* end);
   bool ReadSound(const uint8_t*& at, const uint8_t* end, int track);

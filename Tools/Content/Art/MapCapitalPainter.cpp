@@ -230,7 +230,7 @@ SRgbaPicture HoldsCapital()
 {
   SRgbaPicture p = KeepCanvas();
   const double cx = p.width / 2.0, cy = p.height / 2.0;
-  const SKeepLook look{{120, 112, 104}, {232, 190, 60}, KeepCrest::Battlements};
+  const SKeepLook look{{120, 112, 104}, {214, 158, 44}, KeepCrest::Battlements};
   const SRgb rock{112, 100, 88};
   KeepGround(p, {104, 98, 88});
   KeepWalls(p, 18, look,
@@ -254,6 +254,19 @@ SRgbaPicture HoldsCapital()
                           {236, 236, 240});
               FillPolygon(p, {{cx - 76, cy - 61}, {cx - 70, cy - 69}, {cx - 56, cy - 77}, {cx - 64, cy - 66}},
                           {236, 236, 240});
+              // Ledges across the rock faces.
+              const double ledges[][4] = {{-88, -18, -52, -26},
+                                          {-66, -52, -30, -60},
+                                          {-44, -86, -16, -96},
+                                          {52, -44, 84, -36},
+                                          {20, -80, 46, -72}};
+              for (const auto& l : ledges)
+                FillPolygon(p,
+                            {{cx + l[0], cy + l[1]},
+                             {cx + l[2], cy + l[3]},
+                             {cx + l[2], cy + l[3] + 2},
+                             {cx + l[0], cy + l[1] + 2}},
+                            Shade(rock, 0.55));
               // The bastions and the gate between them.
               KeepTower(p, cx - 34, cy + 2, 26, 62, false, KeepTop::Cap, look);
               KeepTower(p, cx + 34, cy + 2, 26, 62, false, KeepTop::Cap, look);

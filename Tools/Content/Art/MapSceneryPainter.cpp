@@ -215,7 +215,10 @@ void PaintMinimapPictures(CMasterPalette& palette, std::vector<SNamedPicture>& o
     const SColourRamp& ramp = ArtRamp(pattern.ramp);
     out.push_back({pattern.name, SquareOf(palette, kMinimapSide, ramp.At(0.45), ramp.At(0.6), seed++)});
   }
-  out.push_back({"ISOX07IX", SquareOf(palette, kMinimapSide, SRgb{22, 22, 28}, SRgb{30, 30, 38}, seed)});
+  // The unexplored land is one dark ground: its flecks are one of its own
+  // shades, as a lighter fleck took the palette's nearest entry, a slate
+  // blue, and came out as blue blobs, which read as lakes.
+  out.push_back({"ISOX07IX", SquareOf(palette, kMinimapSide, SRgb{22, 22, 28}, SRgb{21, 21, 27}, seed)});
   // Capitals are large squares, villages small squares, stacks dots, in
   // the race colours (human, dwarf, heretic, undead, none); crystals are
   // dots in their resource's colour.

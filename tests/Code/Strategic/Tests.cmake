@@ -29,12 +29,19 @@ target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Inte
 target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Libraries/Interface)
 target_link_libraries(${TEST_TARGET} PRIVATE ZvBattleFixtures ZvTestGlobals ai)
 
+# What the battle screen draws with, as its scene program and the battle
+# frame benchmark load it from the installed tree.
+add_library(ZvBattleScreenScene STATIC ${CMAKE_CURRENT_LIST_DIR}/Programs/BattleScreenScene.cpp)
+target_include_directories(ZvBattleScreenScene PUBLIC ${CMAKE_CURRENT_LIST_DIR}/Programs)
+target_link_libraries(ZvBattleScreenScene PUBLIC Strategic)
+zv_warnings(ZvBattleScreenScene)
+
 # The battle screen in a headless single-play game on a virtual X screen:
 # the player's stack fights a weak neutral stack by clicks; the pictures
 # stay in <build>/screens/battle.
 zv_xvfb_scene(battle_screen BattleScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/battle_screen.cpp
-              LIBS Strategic ai ZvGameHarness ZvBattleFixtures
+              LIBS Strategic ai ZvGameHarness ZvBattleFixtures ZvBattleScreenScene
               ARGS ${PROJECT_BINARY_DIR}/screens/battle
                    ${PROJECT_BINARY_DIR}/screens/battle/work)
 

@@ -14,7 +14,7 @@
 TEST(MemPool, HandsOutZeroFilledBlocksOfAnySizeAgainAndAgain)
 {
   CMemPool pool(4096, 0x4000, 64);
-  const std::size_t sizes[] = {0, 1, 48, 63, 64, 65, 4096, 100000};
+  const std::size_t sizes[] = {0, 1, 48, 63, 64, 65, 4096, 100000, std::size_t{1} << 20};
   for (int round = 0; round < 2; ++round)
   {
     std::vector<unsigned char*> blocks;

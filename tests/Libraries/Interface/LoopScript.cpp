@@ -25,6 +25,16 @@ std::uint32_t LoopScript::StepAge() const
   return timeGetTime() - m_stepStart;
 }
 
+bool LoopScript::Every(std::uint32_t periodMs)
+{
+  const std::uint32_t now = timeGetTime();
+  const auto last = m_lastEvery.find(periodMs);
+  if (now - (last != m_lastEvery.end() ? last->second : m_stepStart) < periodMs)
+    return false;
+  m_lastEvery[periodMs] = now;
+  return true;
+}
+
 void LoopScript::Tick()
 {
   if (m_closing)
@@ -37,6 +47,7 @@ void LoopScript::Tick()
       ++m_current;
       m_stepStart = timeGetTime();
       m_runsOfStep = 0;
+      m_lastEvery.clear();
     }
     else if (StepAge() > m_patience)
     {

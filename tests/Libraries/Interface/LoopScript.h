@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
   // True while the current step runs for the first time: input pushed then
   // is pushed once, however slowly the loop ticks.
   bool IsStepStart() const { return m_runsOfStep == 1; }
+  // True once a period has passed since the step began or since it last
+  // answered true: input pushed again now and then, however slowly a loaded
+  // machine ticks the loop (a window of the step's age would be skipped by
+  // a slow tick). Calls with different periods keep their own times.
+  bool Every(std::uint32_t periodMs);
 
 private:
   void Tick();
@@ -38,6 +44,7 @@ private:
   std::uint32_t m_stepStart = 0;
   int m_runsOfStep = 0;
   std::uint32_t m_patience = 0;
+  std::map<std::uint32_t, std::uint32_t> m_lastEvery;
   std::string m_gaveUp;
   bool m_closing = false;
   CUIManager* m_shell = nullptr;

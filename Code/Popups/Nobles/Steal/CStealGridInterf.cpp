@@ -26,6 +26,10 @@
 namespace
 {
 constexpr std::uint32_t kStealGridFrameColour = 0x00E1E1;
+// The chosen cell's frame stands this far inside the cell; the count stands
+// inside the frame, clear of its line.
+constexpr int kStealFrameInset = 2;
+constexpr int kStealLabelInset = kStealFrameInset + 3;
 
 // The first picture of the list, the others deleted.
 ITransImage* StealGridFirst(KelmoraIconImgs::ImageList& list)
@@ -184,10 +188,14 @@ void CStealGridInterf::DrawCell(IDisplay* display, const RECT* rect, InterfaceSt
     DrawItemCell(display, index);
   }
   if (selected)
-    DrawFrameAround(display, RECT{2, 2, size->width - 3, size->height - 3}, kStealGridFrameColour);
+    DrawFrameAround(display,
+                    RECT{kStealFrameInset, kStealFrameInset, size->width - kStealFrameInset - 1,
+                         size->height - kStealFrameInset - 1},
+                    kStealGridFrameColour);
 }
 
-// The count in a band along the bottom of the cell.
+// The count in a band along the bottom of the cell, inside the frame of a
+// chosen cell.
 void CStealGridInterf::DrawItemCell(IDisplay* display, int index)
 {
   const std::string label = StealCellLabel(m_cells[static_cast<std::size_t>(index)].count);
@@ -202,6 +210,7 @@ void CStealGridInterf::DrawItemCell(IDisplay* display, int index)
   fonts->GetSmall().MeasureText(measured, area, 0, label.c_str());
   POINT end{0, 0};
   renderer->Draw(end, lock.GetPixels(), display->GetPitch(),
-                 RECT{0, size->height - measured.cy, size->width, size->height},
+                 RECT{kStealLabelInset, size->height - kStealLabelInset - measured.cy,
+                      size->width - kStealLabelInset, size->height - kStealLabelInset},
                  InInterfaceInk(label.c_str()).c_str(), false);
 }

@@ -59,6 +59,23 @@ POINT SideCentre(bool attacker)
   return POINT{left + (right - left) / 2, top + (bottom - top) / 2};
 }
 
+int FormationDrop(const std::vector<POINT>& feet)
+{
+  if (feet.empty())
+    return 0;
+  const auto [fewest, most] =
+      std::minmax_element(feet.begin(), feet.end(), [](const POINT& a, const POINT& b) { return a.y < b.y; });
+  int top = Anchor(true, 0).y, bottom = top;
+  for (const bool attacker : {true, false})
+    for (int p = 0; p < kPositions; ++p)
+    {
+      top = std::min(top, Anchor(attacker, p).y);
+      bottom = std::max(bottom, Anchor(attacker, p).y);
+    }
+  const int all = top + (bottom - top) / 2 + kFootDrop;
+  return all - (fewest->y + (most->y - fewest->y) / 2);
+}
+
 RECT UnitRect(const RECT* slots, bool attacker, int position, bool large)
 {
   const RECT& own = slots[Clamped(position)];

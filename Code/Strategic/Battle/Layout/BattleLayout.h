@@ -3,6 +3,8 @@
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
 
+#include <vector>
+
 // Where things stand on the battle screen. Positions 0, 2 and 4 of a group
 // form its front column, 1, 3 and 5 its back column; a large unit stands on
 // an even position and covers the next one too. Battlefield points are
@@ -21,6 +23,12 @@ POINT FootPoint(bool attacker, int position, bool large);
 POINT PlaceOnFoot(const POINT& foot, int width, int height);
 // The centre of the bounding box of a side's six anchors.
 POINT SideCentre(bool attacker);
+// How far down every picture of the battle stands so that the units shown
+// take the middle of the field: the vertical centre of their feet moved
+// onto the centre of all twelve places' feet. A few units in the first
+// lanes would otherwise stand in a strip at the top of the field, over
+// empty ground. 0 without feet.
+int FormationDrop(const std::vector<POINT>& feet);
 
 // The rectangle of the unit's slot among the side's six (a large unit
 // spans both of its slots: the back column lies left of the front column on

@@ -128,6 +128,7 @@ CBatViewer::CBatViewer(const CKelmoraID* localPlayer, const CBattleState& state,
   ReadLayout();
   CreateEngine(background);
   ReadUnits();
+  CentreFormation();
   if (const SmartPtr<CKelMusic> music = CKelMusic::Get())
     music->Stop();
   Preload();
@@ -492,9 +493,19 @@ RECT CBatViewer::MarkRectOf(bool attacker, int position) const
                 [BattleLayout::MarkSlot(attacker, position, UnitAt(attacker, position).large)];
 }
 
+void CBatViewer::CentreFormation()
+{
+  std::vector<POINT> feet;
+  for (const bool attacker : {true, false})
+    for (int p = 0; p < BattleLayout::kPositions; ++p)
+      if (UnitAt(attacker, p).used && !UnitAt(attacker, p).hidden)
+        feet.push_back(BattleLayout::FootPoint(attacker, p, UnitAt(attacker, p).large));
+  m_drop = BattleLayout::FormationDrop(feet);
+}
+
 POINT CBatViewer::FieldPoint(const POINT& point) const
 {
-  return POINT{m_fieldRect.left + point.x, m_fieldRect.top + point.y};
+  return POINT{m_fieldRect.left + point.x, m_fieldRect.top + point.y + m_drop};
 }
 
 POINT CBatViewer::FootOf(bool attacker, int position) const

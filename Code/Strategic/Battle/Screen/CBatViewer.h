@@ -143,7 +143,10 @@ private:
   IUsSoldier* SoldierOf(const CKelmoraID& unit) const;
   RECT UnitRectOf(bool attacker, int position) const;
   RECT MarkRectOf(bool attacker, int position) const;
-  // The screen point of a battlefield point.
+  // Stands the units shown in the middle of the field (BattleLayout's
+  // FormationDrop).
+  void CentreFormation();
+  // The screen point of a battlefield point, moved down with the units.
   POINT FieldPoint(const POINT& point) const;
   POINT FootOf(bool attacker, int position) const;
   POINT CornerOf(bool attacker, int position) const;
@@ -198,6 +201,8 @@ private:
   RECT m_fieldRect{};
   RECT m_chatRect{};
   RECT m_viewRect{};
+  // How far every battlefield point stands below its place.
+  int m_drop = 0;
   SUnit m_units[2][6];
   std::optional<CKelmoraID> m_items[2][2];
 

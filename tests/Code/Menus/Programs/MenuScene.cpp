@@ -14,7 +14,12 @@
 #include "TestFiles.h"
 
 #include <SDL.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +55,46 @@ constexpr double kMenuSceneIdleShare = 0.5;
 #else
 constexpr double kMenuSceneIdleShare = 0.05;
 #endif
+
+// The scenes' ports: below 32768, where the system's range for the local
+// ends of outgoing connections begins.
+constexpr int kScenePortFirst = 20000;
+constexpr int kScenePortEnd = 32000;
+
+// A lock on the port's own file in the machine's temporary folder, held by
+// this process alone (not by the programs it starts) until it ends; -1 when
+// another process holds it.
+int LockScenePort(const fs::path& folder, int port)
+{
+  const std::string path = (folder / std::to_string(port)).string();
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+  {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether a game could listen on the port now, as the game's own listener
+// binds it.
+bool ScenePortIsFree(int port)
+{
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return false;
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool free = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return free;
+}
 }
 
 CMenuScene::CMenuScene(const std::string& exeFolder, const std::string& work, const std::string& prefix)
@@ -245,6 +290,34 @@ pid_t StartProcess(const std::vector<std::string>& arguments)
     _exit(127);
   }
   return pid;
+}
+
+int ReserveScenePorts(int count)
+{
+  const fs::path folder = fs::temp_directory_path() / "zorvath-scene-ports";
+  std::error_code failed;
+  fs::create_directories(folder, failed);
+  fs::permissions(folder, fs::perms::all, failed);
+  const int span = kScenePortEnd - kScenePortFirst - count;
+  // Runs started together begin their search at different places.
+  for (int tried = 0; count > 0 && tried < span; ++tried)
+  {
+    const int first = kScenePortFirst + static_cast<int>((getpid() + tried) % span);
+    std::vector<int> locks;
+    bool reserved = true;
+    for (int port = first; reserved && port < first + count; ++port)
+    {
+      const int lock = LockScenePort(folder, port);
+      if (lock >= 0)
+        locks.push_back(lock);
+      reserved = lock >= 0 && ScenePortIsFree(port);
+    }
+    if (reserved)
+      return first; // the locks stay held until the process ends
+    for (const int lock : locks)
+      close(lock);
+  }
+  return -1;
 }
 
 void AddTwoRunEndSteps(zvtest::LoopScript& script, bool host, const pid_t& other, int& otherStatus)

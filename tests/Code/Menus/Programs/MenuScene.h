@@ -81,6 +81,13 @@ CMenuLobby* LobbyOfTwo();
 // Another program run with the arguments (the first names it); its id, or
 // -1 when it cannot be started.
 pid_t StartProcess(const std::vector<std::string>& arguments);
+// The first of `count` consecutive TCP ports on 127.0.0.1 that this run
+// hosts its network games on, or -1 when none are left. No other scene run
+// on the machine gets them while this process lives, however it ends: two
+// runs hosting on one port would let one's guest join the other's game. The
+// ports lie below the system's range for outgoing connections and are free
+// to listen on when they are handed out.
+int ReserveScenePorts(int count);
 // The last steps of a two-process run: the hosting run waits for the other
 // player's run to end and keeps its exit status; then the game ends.
 void AddTwoRunEndSteps(zvtest::LoopScript& script, bool host, const pid_t& other, int& otherStatus);

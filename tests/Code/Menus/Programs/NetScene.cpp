@@ -26,6 +26,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -97,6 +98,36 @@ bool HasChat(CMenuLobby* lobby, const std::string& text)
       return true;
   return false;
 }
+}
+
+std::string DescribeLobby(const CMenuLobby* lobby)
+{
+  if (lobby == nullptr)
+    return "no lobby shown";
+  const char* const races[] = {"human", "undead", "dwarf", "heretic"};
+  const auto race = [&races](int index) { return index >= 0 && index < 4 ? races[index] : "none"; };
+  std::string text = "players:";
+  for (const CMenuLobby::Slot& slot : lobby->GetPlayers())
+    text += std::string(" [") + race(CMenuLobby::LobbyIndexOf(slot.race)) + " client " +
+            std::to_string(slot.client) + " '" + slot.name + "'" + (slot.free ? " free" : "") +
+            (slot.taken ? " started" : "") + "]";
+  text += std::string("; own race ") + race(lobby->GetRaceIndex()) + "; chat:";
+  for (const CMenuLobby::ChatLine& line : lobby->GetChat())
+    text += " '" + line.text + "'";
+  return text;
+}
+
+void ReportWaiting(CMenuScene& scene, LoopScript& script, const std::string& what,
+                   const std::function<std::string()>& describe, int& reportedAt)
+{
+  constexpr int kFirstReport = 20000;
+  constexpr int kReportPeriod = 20000;
+  const int age = static_cast<int>(script.StepAge());
+  if (age < kFirstReport || (reportedAt >= 0 && age - reportedAt < kReportPeriod))
+    return;
+  reportedAt = age;
+  std::fprintf(stderr, "still waiting after %d s: %s: %s\n", age / 1000, what.c_str(), describe().c_str());
+  zvtest::SceneKit::ShootWithCursor(scene.Work(), "waiting-" + what + "-" + std::to_string(age / 1000));
 }
 
 std::string PlayerLine(const char* textId, const char* name)
@@ -206,8 +237,11 @@ void AddNetLobbySteps(CMenuScene& scene, LoopScript& script, const NetRole& role
                       const std::string& otherChat, std::function<void()> whileStarting)
 {
   script.Add(role.shots + "the lobby: both players in it, a chat line sent",
-             [&scene, &script, role, sentAt = -1]() mutable
+             [&scene, &script, role, sentAt = -1, reportedAt = -1]() mutable
              {
+               ReportWaiting(
+                   scene, script, role.shots + "lobby-chat",
+                   [] { return DescribeLobby(Shown<CMenuLobby>(21)); }, reportedAt);
                CMenuLobby* lobby = LobbyOfTwo();
                const int age = static_cast<int>(script.StepAge());
                if (lobby == nullptr || !CMenuScene::Presented() || age < 300)
@@ -224,8 +258,11 @@ void AddNetLobbySteps(CMenuScene& scene, LoopScript& script, const NetRole& role
              });
   const std::string lobbyShot = role.shots + "lobby";
   script.Add(role.shots + "the lobby: the other's chat line listed, each holding a race",
-             [&scene, &script, otherChat, lobbyShot]
+             [&scene, &script, otherChat, lobbyShot, reportedAt = -1]() mutable
              {
+               ReportWaiting(
+                   scene, script, lobbyShot + "-other-chat",
+                   [] { return DescribeLobby(Shown<CMenuLobby>(21)); }, reportedAt);
                CMenuLobby* lobby = LobbyOfTwo();
                if (lobby == nullptr || !HasChat(lobby, otherChat) || !CMenuScene::Presented() ||
                    script.StepAge() < 500)

@@ -51,6 +51,15 @@ CStratInterf* StrategicMap();
 std::string PlayerLine(const char* textId, const char* name);
 // How often the client's chat history holds the line.
 int ChatCount(const std::string& line);
+// What the lobby holds, in one line: each player's race, client, name and
+// state, this player's race, the races offered and the chat lines.
+std::string DescribeLobby(const CMenuLobby* lobby);
+// Once a step has waited long, and again once a period after that: what it
+// waits on (`describe`) on stderr and a picture of the screen in the work
+// folder, "waiting-<what>-<seconds>", that no screenshot is compared with.
+// `reportedAt` is the step's own, -1 before its first report.
+void ReportWaiting(CMenuScene& scene, zvtest::LoopScript& script, const std::string& what,
+                   const std::function<std::string()>& describe, int& reportedAt);
 // Walks one of the player's stacks a cell or two along the path its own
 // copy of the map finds, as the map view does; false when none can go.
 bool WalkAStack(CPhaseGame* phase);

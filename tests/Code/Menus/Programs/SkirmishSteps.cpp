@@ -64,20 +64,20 @@ bool SkirmishPlaying()
 // Enter, now and then, on what asks or tells the player something: a
 // screen over the map or the map's box; never on the map itself, where it
 // opens the chat.
-void SkirmishAnswer(std::uint32_t age)
+void SkirmishAnswer(zvtest::LoopScript& script)
 {
   CStratInterf* map = SkirmishScreen<CStratInterf>();
   const bool asked = map == nullptr || SkirmishTop<CStratInterf>() != map ||
                      dynamic_cast<CTaskMsgBox*>(map->GetTaskManager()->PeekTask()) != nullptr;
-  if (asked && age % 700 < 20)
+  if (asked && script.Every(700))
     zvtest::SceneKit::PressKey(SDLK_RETURN);
 }
 
-bool SkirmishAnswerUntilPlaying(std::uint32_t age)
+bool SkirmishAnswerUntilPlaying(zvtest::LoopScript& script)
 {
   if (SkirmishPlaying())
     return true;
-  SkirmishAnswer(age);
+  SkirmishAnswer(script);
   return false;
 }
 
@@ -103,6 +103,57 @@ CBattleViewerInGame* SkirmishBattle()
   return task != nullptr ? dynamic_cast<CBattleViewerInGame*>(task->GetViewer()) : nullptr;
 }
 
+bool SkirmishFight(SSkirmishAttack& play)
+{
+  CBattleViewerInGame* battle = SkirmishBattle();
+  if (battle == nullptr)
+    return false;
+  if (battle->HasCloseButton())
+    return true;
+  auto* skip = FindControlAs<CButtonInterf>(battle->GetDialog(), "BTN_SKIP");
+  if (skip == nullptr || skip->GetState() == IS_DISABLED)
+  {
+    play.targetClicked = false;
+    play.choiceSince = 0;
+    return false;
+  }
+  const std::uint32_t now = SDL_GetTicks();
+  if (play.choiceSince == 0)
+    play.choiceSince = now;
+  // A choice still open long after its click (a click a busy screen let
+  // pass, or a next choice come between two looks) is answered again; the
+  // rules refuse a second answer to one choice.
+  if (play.targetClicked && now - play.clickedAt < 3000)
+    return false;
+  if (battle->GetTargetCount() > 0)
+    zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(battle->GetTargetRect(0)));
+  else if (now - play.choiceSince > 1500)
+    zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(skip->GetRect()));
+  else
+    return false;
+  play.targetClicked = true;
+  play.clickedAt = now;
+  return false;
+}
+
+bool SkirmishFightToClose(zvtest::LoopScript& script, SSkirmishAttack& play)
+{
+  CBattleViewerInGame* battle = SkirmishBattle();
+  if (battle == nullptr)
+    return false;
+  if (!battle->HasCloseButton())
+    SkirmishFight(play);
+  else if (script.IsStepStart() || script.Every(1500))
+    SkirmishClick(battle->GetDialog(), "BTN_CLOSE");
+  return true;
+}
+
+void SkirmishShootWaiting(CMenuScene& scene, zvtest::LoopScript& script, const std::string& prefix)
+{
+  if (script.StepAge() > 30000 && script.Every(20000))
+    zvtest::SceneKit::ShootWithCursor(scene.Work(), prefix + std::to_string(script.StepAge() / 1000));
+}
+
 void AddChosenSkirmishSteps(CMenuScene& scene, zvtest::LoopScript& script, const std::string& name,
                             int difficulty)
 {
@@ -115,30 +166,30 @@ void AddChosenSkirmishSteps(CMenuScene& scene, zvtest::LoopScript& script, const
                scene.Click(menu, "BTN_NEW_SKIRMISH");
                return true;
              });
-  script.Add(
-      "the new skirmish: the scenario chosen in the list",
-      [&scene, &script, name]
-      {
-        CMenuBase* menu = Shown<CMenuBase>(8);
-        auto* list =
-            menu != nullptr ? FindControlAs<CTextListBox>(menu->GetDialog(), "TLBOX_GAME_SLOT") : nullptr;
-        if (list == nullptr || !SkirmishPresented() || script.StepAge() < 500 || script.StepAge() % 700 >= 20)
-          return false;
-        const CScenarioCatalog& catalog = zvmenus::Screens()->GetCatalog();
-        for (int i = 0; i < catalog.GetCount(); ++i)
-          if (CMenuNewSkirmish::LineOf(*catalog.GetEntry(i)).find(name) != std::string::npos)
-          {
-            if (list->GetSelectedIndex() != i)
-            {
-              zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(list->GetItemRect(i)));
-              return false;
-            }
-            scene.Click(menu, "BTN_LOAD");
-            return true;
-          }
-        scene.Fail("the skirmish list has no " + name);
-        return true;
-      });
+  script.Add("the new skirmish: the scenario chosen in the list",
+             [&scene, &script, name]
+             {
+               CMenuBase* menu = Shown<CMenuBase>(8);
+               auto* list = menu != nullptr
+                                ? FindControlAs<CTextListBox>(menu->GetDialog(), "TLBOX_GAME_SLOT")
+                                : nullptr;
+               if (list == nullptr || !SkirmishPresented() || script.StepAge() < 500 || !script.Every(700))
+                 return false;
+               const CScenarioCatalog& catalog = zvmenus::Screens()->GetCatalog();
+               for (int i = 0; i < catalog.GetCount(); ++i)
+                 if (CMenuNewSkirmish::LineOf(*catalog.GetEntry(i)).find(name) != std::string::npos)
+                 {
+                   if (list->GetSelectedIndex() != i)
+                   {
+                     zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(list->GetItemRect(i)));
+                     return false;
+                   }
+                   scene.Click(menu, "BTN_LOAD");
+                   return true;
+                 }
+               scene.Fail("the skirmish list has no " + name);
+               return true;
+             });
   script.Add("the race offered",
              [&scene, &script]
              {
@@ -153,8 +204,7 @@ void AddChosenSkirmishSteps(CMenuScene& scene, zvtest::LoopScript& script, const
              [&scene, &script, difficulty]
              {
                CMenuLord* lord = Shown<CMenuLord>(21);
-               if (lord == nullptr || !SkirmishPresented() || script.StepAge() < 500 ||
-                   script.StepAge() % 700 >= 20)
+               if (lord == nullptr || !SkirmishPresented() || script.StepAge() < 500 || !script.Every(700))
                  return false;
                if (lord->GetChoice().GetDifficulty() != difficulty)
                {
@@ -205,7 +255,7 @@ void AddAttackSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmishAtta
                  }
                  // The question of the turn's end, the reports and the
                  // notices of the computer players' deeds.
-                 SkirmishAnswer(script.StepAge());
+                 SkirmishAnswer(script);
                  return false;
                });
   script.Add("a computer player attacks: the battle screen shows both sides",
@@ -225,33 +275,7 @@ void AddAttackSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmishAtta
                return scene.Shoot("attacked");
              });
   script.Add("the player picks a target at each choice, or waits without one, until the battle ends",
-             [&play]
-             {
-               CBattleViewerInGame* battle = SkirmishBattle();
-               if (battle == nullptr)
-                 return false;
-               if (battle->HasCloseButton())
-                 return true;
-               auto* skip = FindControlAs<CButtonInterf>(battle->GetDialog(), "BTN_SKIP");
-               if (skip == nullptr || skip->GetState() == IS_DISABLED)
-               {
-                 play.targetClicked = false;
-                 play.choiceSince = 0;
-                 return false;
-               }
-               if (play.choiceSince == 0)
-                 play.choiceSince = SDL_GetTicks();
-               if (play.targetClicked)
-                 return false;
-               if (battle->GetTargetCount() > 0)
-                 zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(battle->GetTargetRect(0)));
-               else if (SDL_GetTicks() - play.choiceSince > 1500)
-                 zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(skip->GetRect()));
-               else
-                 return false;
-               play.targetClicked = true;
-               return false;
-             });
+             [&play] { return SkirmishFight(play); });
   script.Add("the battle's end",
              [&scene, &script]
              {
@@ -259,32 +283,25 @@ void AddAttackSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmishAtta
                       scene.Shoot("battle-end");
              });
   script.Add("Close ends the battle and the map comes back",
-             [&scene, &script]
+             [&scene, &script, &play]
              {
-               CBattleViewerInGame* battle = SkirmishBattle();
-               if (battle != nullptr)
+               // A further attack in the same turn is fought as the first.
+               if (SkirmishFightToClose(script, play))
                {
-                 // Once more now and then, should a click come while the
-                 // screen still plays the battle's end.
-                 CInterface* close =
-                     battle->GetDialog() != nullptr ? battle->GetDialog()->FindControl("BTN_CLOSE") : nullptr;
-                 if (close != nullptr && (script.IsStepStart() || script.StepAge() % 1500 < 20))
-                   zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(close->GetRect()));
+                 SkirmishShootWaiting(scene, script, "waiting-close-");
                  return false;
                }
+               SkirmishShootWaiting(scene, script, "waiting-map-");
                return SkirmishScreen<CStratInterf>() != nullptr && SkirmishPresented() &&
                       script.StepAge() > 1500 && scene.Shoot("after-battle");
              });
   script.Add("the computer player's turn ends and the player's next turn comes",
-             [&scene, &script]
+             [&scene, &script, &play]
              {
-               if (SkirmishAnswerUntilPlaying(script.StepAge()) && SkirmishPresented() &&
-                   script.StepAge() > 1000)
+               if (!SkirmishFightToClose(script, play) && SkirmishAnswerUntilPlaying(script) &&
+                   SkirmishPresented() && script.StepAge() > 1000)
                  return scene.Shoot("after-battle-turn");
-               // What stands in the way, should the step wait too long.
-               if (script.StepAge() > 60000 && script.StepAge() % 20000 < 20)
-                 zvtest::SceneKit::ShootWithCursor(scene.Work(),
-                                                   "waiting-" + std::to_string(script.StepAge() / 1000));
+               SkirmishShootWaiting(scene, script, "waiting-");
                return false;
              });
 }
@@ -344,7 +361,7 @@ void AddFirstTurnSteps(CMenuScene& scene, zvtest::LoopScript& script, int& first
              {
                if (SkirmishTop<CBriefingInterf>() != nullptr)
                {
-                 if (script.StepAge() % 700 < 20)
+                 if (script.Every(700))
                    zvtest::SceneKit::PressKey(SDLK_ESCAPE);
                  return false;
                }
@@ -354,8 +371,7 @@ void AddFirstTurnSteps(CMenuScene& scene, zvtest::LoopScript& script, int& first
   script.Add("Enter closes the report; the map shows the turn",
              [&scene, &script, &firstTurn]
              {
-               if (!SkirmishAnswerUntilPlaying(script.StepAge()) || !SkirmishPresented() ||
-                   script.StepAge() < 800)
+               if (!SkirmishAnswerUntilPlaying(script) || !SkirmishPresented() || script.StepAge() < 800)
                  return false;
                firstTurn = SkirmishTurn();
                if (SkirmishShownTurn() != SkirmishTurnText(firstTurn))

@@ -39,7 +39,7 @@ std::string SkirmishTurnText(int turn);
 bool SkirmishPlaying();
 // The turn's notices answered with Enter, now and then, until the player
 // may act.
-bool SkirmishAnswerUntilPlaying(std::uint32_t age);
+bool SkirmishAnswerUntilPlaying(zvtest::LoopScript& script);
 // The game menu opened over the map, or null.
 COptionInterf* SkirmishOptions();
 void SkirmishClick(CDialogInterf* dialog, const char* control);
@@ -66,7 +66,20 @@ struct SSkirmishAttack
   bool attacked = false;
   bool targetClicked = false;
   std::uint32_t choiceSince = 0;
+  std::uint32_t clickedAt = 0;
 };
+// One look at the battle screen on the player's behalf: a target picked at
+// each choice, or the turn waited when the acting unit has none. True once
+// the battle shows its Close.
+bool SkirmishFight(SSkirmishAttack& play);
+// A battle on the screen played through on the player's behalf: its
+// choices answered and, once it ends, its Close clicked (again now and
+// then, should a click come while the screen still plays the end). False
+// when no battle is shown.
+bool SkirmishFightToClose(zvtest::LoopScript& script, SSkirmishAttack& play);
+// A picture of what stands in the way, now and then, of a step that waits
+// long ("<prefix><seconds>"), kept beside the shots for people to look at.
+void SkirmishShootWaiting(CMenuScene& scene, zvtest::LoopScript& script, const std::string& prefix);
 // Turns ended, at most so many, with the computer players' turns answered
 // with Enter, until a computer player's attack opens the battle screen
 // ("attacked"); the player then picks a target at each choice (waits when

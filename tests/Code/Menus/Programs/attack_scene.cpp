@@ -45,8 +45,10 @@ int main(int argc, char** argv)
   }
   std::filesystem::create_directories(argv[2]);
   CMenuScene scene(argv[1], argv[2], "attack-");
-  // The computer player plays at the fastest speed the settings offer; the
-  // same seed each run brings its attack at the same turn.
+  // The computer player plays at the fastest speed the settings offer. Its
+  // attack comes within a few turns of the same one each run, but not
+  // always the same: its deeds draw on the game's random sequence, and the
+  // battle's end (a retreat, a second attack) varies with it.
   if (!scene.SetSetting("OpponentSpeed", "3") || !scene.SetSetting("Random", "0"))
     scene.Fail("the settings have no OpponentSpeed or Random");
   CGameMenus::Install();

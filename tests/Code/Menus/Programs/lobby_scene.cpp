@@ -113,6 +113,23 @@ StackPlaces PlacesOfPlayer(const std::string& name)
   return PlacesOf([name](const std::string& owner) { return owner == name; });
 }
 
+// How many stacks each player owns in this player's copy of the map, in
+// one line: what a step that waits on a move reports.
+std::string DescribeStacks()
+{
+  std::map<std::string, int> owners;
+  PlacesOf(
+      [&owners](const std::string& owner)
+      {
+        ++owners[owner];
+        return false;
+      });
+  std::string text = owners.empty() ? "no stacks" : "stacks by owner:";
+  for (const auto& [owner, count] : owners)
+    text += " '" + owner + "' " + std::to_string(count);
+  return text;
+}
+
 // The computer players' stacks: those of neither person.
 StackPlaces PlacesOfComputers()
 {
@@ -139,8 +156,10 @@ void AddMoveSeenSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const
                       const std::function<StackPlaces()>& watched, bool playOwn)
 {
   script.Add(shot + ": the other's move shows on this player's map",
-             [&scene, &script, &watch, shot, watched, playOwn, movedAt = -1, walkedAt = -1]() mutable
+             [&scene, &script, &watch, shot, watched, playOwn, movedAt = -1, walkedAt = -1,
+              reportedAt = -1]() mutable
              {
+               zvmenus::ReportWaiting(scene, script, shot, DescribeStacks, reportedAt);
                CPhaseGame* phase = zvmenus::GamePhase();
                CStratInterf* map = StrategicMap();
                const int age = static_cast<int>(script.StepAge());
@@ -288,8 +307,11 @@ void AddGuestGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
 void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
 {
   script.Add("the lobby asks for the guest's own realm; start",
-             [&scene, &script]
+             [&scene, &script, reportedAt = -1]() mutable
              {
+               zvmenus::ReportWaiting(
+                   scene, script, "rejoin-lobby",
+                   [] { return zvmenus::DescribeLobby(Shown<CMenuLobby>(21)); }, reportedAt);
                CMenuLobby* lobby = Shown<CMenuLobby>(21);
                auto* ok = lobby != nullptr && lobby->GetDialog() != nullptr
                               ? dynamic_cast<CButtonInterf*>(lobby->GetDialog()->FindControl("BTN_OK"))
@@ -315,7 +337,7 @@ void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
                // The host holds the turn until the guest is back.
                watch.start = PlacesOfComputers();
                if (watch.start.empty())
-                 scene.Fail("the guest's map shows no computer player's stack");
+                 scene.Fail("the guest's map shows no computer player's stack: " + DescribeStacks());
                return scene.Shoot("game");
              });
   AddMoveSeenSteps(scene, script, watch, "computer-moved", PlacesOfComputers, true);
@@ -332,7 +354,12 @@ int main(int argc, char** argv)
   }
   const std::string kind = argc >= 6 ? argv[4] : "host";
   const bool guest = kind == "guest" || kind == "rejoin";
-  const int port = guest ? std::atoi(argv[5]) : 20000 + static_cast<int>(getpid() % 20000);
+  const int port = guest ? std::atoi(argv[5]) : zvmenus::ReserveScenePorts(1);
+  if (port < 0)
+  {
+    std::fprintf(stderr, "no free port to host the scene's games on\n");
+    return 1;
+  }
   // A second copy of the guest joins the running game again.
   const bool rejoining = kind == "rejoin";
   NetRole role{!guest,  "127.0.0.1:" + std::to_string(port),     guest ? kGuestName : kHostName,
@@ -389,7 +416,10 @@ int main(int argc, char** argv)
         zvmenus::AddBackToMainMenuSteps(scene, script, "back-");
         zvmenus::AddSingleSkirmishSteps(scene, script, "back-");
         zvmenus::AddTwoRunEndSteps(script, role.host, other, otherStatus);
-        gaveUp = script.Run(shell, 120000);
+        // A step may wait for the other copy's whole start (its game data
+        // loaded, its menus clicked through): on a loaded machine that took
+        // up to a minute and a half.
+        gaveUp = script.Run(shell, 300000);
         return 0;
       },
       scene.GetExe());

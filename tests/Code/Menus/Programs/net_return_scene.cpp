@@ -562,7 +562,14 @@ int main(int argc, char** argv)
   Run run;
   const std::string kind = argc >= 7 ? argv[4] : "host";
   run.kind = kind == "guest" ? Kind::kGuest : kind == "crash" ? Kind::kCrash : Kind::kHost;
-  run.port = run.kind == Kind::kHost ? 20000 + static_cast<int>(getpid() % 20000) : std::atoi(argv[5]);
+  // A port for each way and one for the third copy's game.
+  run.port = run.kind == Kind::kHost ? zvmenus::ReserveScenePorts(static_cast<int>(std::size(kWays)) + 1)
+                                     : std::atoi(argv[5]);
+  if (run.port < 0)
+  {
+    std::fprintf(stderr, "no free port to host the scene's games on\n");
+    return 1;
+  }
   run.hostPid = run.kind == Kind::kHost ? getpid() : static_cast<pid_t>(std::atoi(argv[6]));
   run.self = {argv[3], argv[0], argv[1], argv[2], argv[3]};
   const std::string work = std::string(argv[2]) + "/" + kind;

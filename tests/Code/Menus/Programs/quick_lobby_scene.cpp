@@ -120,7 +120,12 @@ int main(int argc, char** argv)
     return 2;
   }
   const bool guest = argc >= 6 && std::string(argv[4]) == "guest";
-  const int port = guest ? std::atoi(argv[5]) : 20000 + static_cast<int>(getpid() % 20000);
+  const int port = guest ? std::atoi(argv[5]) : zvmenus::ReserveScenePorts(1);
+  if (port < 0)
+  {
+    std::fprintf(stderr, "no free port to host the scene's games on\n");
+    return 1;
+  }
   const std::string address = "127.0.0.1:" + std::to_string(port);
   const std::string work = std::string(argv[2]) + (guest ? "/guest" : "/host");
   std::filesystem::create_directories(work);

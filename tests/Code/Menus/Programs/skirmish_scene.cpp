@@ -264,7 +264,7 @@ void AddSaveAndLoadSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmis
                if (script.IsStepStart())
                  SkirmishClick(SkirmishScreen<CStratInterf>()->GetIsoDialog(), "BTN_OPTIONS");
                else if (SkirmishOptions() != nullptr && script.StepAge() > 500 &&
-                        SkirmishOptionsPopup<CSaveGameInterf>() == nullptr && script.StepAge() % 700 < 20)
+                        SkirmishOptionsPopup<CSaveGameInterf>() == nullptr && script.Every(700))
                  SkirmishClick(SkirmishOptions()->GetDialog(), "BTN_SAVE");
                CSaveGameInterf* save = SkirmishOptionsPopup<CSaveGameInterf>();
                return save != nullptr && save->GetNameBox() != nullptr && SkirmishPresented() &&
@@ -284,7 +284,7 @@ void AddSaveAndLoadSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmis
                if (save != nullptr)
                {
                  if (std::string(save->GetNameBox()->GetText()) == kName && !save->IsWaiting() &&
-                     script.StepAge() % 1000 < 20)
+                     script.Every(1000))
                    zvtest::SceneKit::PressKey(SDLK_RETURN);
                  return false;
                }
@@ -306,7 +306,7 @@ void AddSaveAndLoadSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmis
           return false;
         if (load->GetQuestion().IsOpen())
           return script.StepAge() > 1500 && scene.Shoot("load-question");
-        if (script.StepAge() % 700 >= 20)
+        if (!script.Every(700))
           return false;
         const CScenarioCatalogEntry* chosen = load->Selected();
         if (chosen != nullptr && std::filesystem::path(chosen->path.c_str()).stem() == kName)
@@ -325,26 +325,26 @@ void AddSaveAndLoadSteps(CMenuScene& scene, zvtest::LoopScript& script, SSkirmis
             zvtest::SceneKit::CentreOf(load->GetList()->GetItemRect(static_cast<int>(at - names.begin()))));
         return false;
       });
-  script.Add(
-      "yes leaves the game for the menus, which load it back to its turn",
-      [&scene, &script, &play, before]
-      {
-        if (script.IsStepStart())
-        {
-          *before = GamePhase();
-          zvtest::SceneKit::PressKey(SDLK_RETURN);
-          return false;
-        }
-        if (GamePhase() == nullptr || GamePhase() == *before ||
-            !SkirmishAnswerUntilPlaying(script.StepAge()) || !SkirmishPresented() || script.StepAge() < 2000)
-          return false;
-        if (SkirmishShownTurn() != play.savedTurn)
-          scene.Fail("the loaded game shows '" + SkirmishShownTurn() + "', saved at '" + play.savedTurn +
-                     "'");
-        if (play.Leader() == nullptr || play.Capital() == nullptr || play.Capital()->GetStackId() == nullptr)
-          scene.Fail("the loaded game lost the leader or the hired one");
-        return scene.Shoot("loaded");
-      });
+  script.Add("yes leaves the game for the menus, which load it back to its turn",
+             [&scene, &script, &play, before]
+             {
+               if (script.IsStepStart())
+               {
+                 *before = GamePhase();
+                 zvtest::SceneKit::PressKey(SDLK_RETURN);
+                 return false;
+               }
+               if (GamePhase() == nullptr || GamePhase() == *before || !SkirmishAnswerUntilPlaying(script) ||
+                   !SkirmishPresented() || script.StepAge() < 2000)
+                 return false;
+               if (SkirmishShownTurn() != play.savedTurn)
+                 scene.Fail("the loaded game shows '" + SkirmishShownTurn() + "', saved at '" +
+                            play.savedTurn + "'");
+               if (play.Leader() == nullptr || play.Capital() == nullptr ||
+                   play.Capital()->GetStackId() == nullptr)
+                 scene.Fail("the loaded game lost the leader or the hired one");
+               return scene.Shoot("loaded");
+             });
 }
 }
 
@@ -447,7 +447,7 @@ int main(int argc, char** argv)
                      CCityStackInterf* units = SkirmishTop<CCityStackInterf>();
                      if (units == nullptr)
                      {
-                       if (script.StepAge() % 700 < 20)
+                       if (script.Every(700))
                          zvtest::SceneKit::PressKey(SDLK_RETURN);
                        return false;
                      }
@@ -459,10 +459,10 @@ int main(int argc, char** argv)
                    [&]
                    {
                      if (script.IsStepStart() ||
-                         (SkirmishTop<CCityStackInterf>() != nullptr && script.StepAge() % 700 < 20))
+                         (SkirmishTop<CCityStackInterf>() != nullptr && script.Every(700)))
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
                      else if (SkirmishScreen<CCapitalInterf>() != nullptr &&
-                              SkirmishTop<CCapitalInterf>() != nullptr && script.StepAge() % 700 < 20)
+                              SkirmishTop<CCapitalInterf>() != nullptr && script.Every(700))
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
                      return SkirmishPlaying() && SkirmishPresented() && script.StepAge() > 800;
                    });
@@ -488,7 +488,7 @@ int main(int argc, char** argv)
         script.Add("Enter closes the report; the map shows the next turn",
                    [&]
                    {
-                     if (!SkirmishAnswerUntilPlaying(script.StepAge()) || !SkirmishPresented() ||
+                     if (!SkirmishAnswerUntilPlaying(script) || !SkirmishPresented() ||
                          script.StepAge() < 800)
                        return false;
                      if (SkirmishShownTurn() != SkirmishTurnText(firstTurn + 1))
@@ -544,7 +544,7 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart() ||
                          (SkirmishScreen<CCapitalInterf>() != nullptr &&
-                          SkirmishTop<CStratInterf>() == nullptr && script.StepAge() % 700 < 20))
+                          SkirmishTop<CStratInterf>() == nullptr && script.Every(700)))
                        zvtest::SceneKit::PressKey(SDLK_ESCAPE);
                      return SkirmishPlaying() && SkirmishPresented() && script.StepAge() > 800;
                    });

@@ -199,6 +199,8 @@ TEST_F(EncObjectTextsTest, SpellsShowLevelSourceChangeAndASummonsLifetime)
                "X005TA0438 2X005TA0136 WaterX005TA0472 Slows");
   EXPECT_STREQ(SpellInfoText(3, "Life", "Calls", "4").c_str(),
                "X005TA0438 3X005TA0136 LifeX005TA0472 CallsX005TA0137 4");
+  // A spell without a damage source (a blessing, a wand's charm) names none.
+  EXPECT_STREQ(SpellInfoText(1, "", "Heals", nullptr).c_str(), "X005TA0438 1X005TA0472 Heals");
   EXPECT_STREQ(EncSpellBuyText(Gold(300)).c_str(), "X005TA0530 X005TA0055 300");
   EXPECT_STREQ(EncBuildingNameText("Forge").c_str(), "X005TA0657 Forge");
 }

@@ -173,7 +173,7 @@ int main(int argc, char** argv)
           }
           if (game.host.sent != sent)
             return true;
-          if (steps.StepAge() > 300 && zvtest::ScenePresented() && steps.StepAge() % 1000 < 60)
+          if (steps.StepAge() > 300 && zvtest::ScenePresented() && steps.Every(1000))
             zvtest::ScenePress(key);
           return false;
         };

@@ -287,7 +287,7 @@ void AddWalkSteps(zvtest::LoopScript& script, SVisitGame& game, zvtest::SceneKit
                if (interfaces->GetTopInterface() != screen)
                {
                  // What the site tells at the first look is answered.
-                 if (script.StepAge() % 600 < 20)
+                 if (script.Every(600))
                    zvtest::SceneKit::PressKey(SDLK_RETURN);
                  return false;
                }

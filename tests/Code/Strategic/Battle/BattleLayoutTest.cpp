@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 using namespace BattleLayout;
@@ -135,6 +137,37 @@ TEST(BattleLayout, TheSpellOverASideStandsAtTheMiddleOfItsAnchors)
   const POINT defender = SideCentre(false);
   EXPECT_EQ(defender.x, 167 + (300 - 167) / 2);
   EXPECT_EQ(defender.y, 100 + (210 - 100) / 2);
+}
+
+TEST(BattleLayout, AFewUnitsStandInTheMiddleOfTheFieldAndAFullBattleWhereItsPlacesAre)
+{
+  // Each side's small units at the positions given; the feet of all twelve
+  // places reach from 100 to 250, their middle is 175.
+  const struct
+  {
+    const char* what;
+    std::vector<int> attackers, defenders;
+    int drop;
+  } cases[] = {
+      {"nobody", {}, {}, 0},
+      {"every place", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 0},
+      // Feet at 125, 100 and 140, 150: the strip at the top comes down.
+      {"the first lane", {0, 1}, {0, 1}, 50},
+      {"one unit", {0}, {}, 50},
+      // Feet at 195, 175 and 232, 250: the last lane goes up.
+      {"the last lane", {4, 5}, {4, 5}, -37},
+      // Feet from 100 to 250 already.
+      {"the first lane against the last", {1}, {5}, 0},
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<POINT> feet;
+    for (const int p : c.attackers)
+      feet.push_back(FootPoint(true, p, false));
+    for (const int p : c.defenders)
+      feet.push_back(FootPoint(false, p, false));
+    EXPECT_EQ(FormationDrop(feet), c.drop) << c.what;
+  }
 }
 
 TEST(BattleLayout, CityWallsFollowTheVillagesSizeAndACapitalShowsAll)

@@ -11,6 +11,7 @@
 // "battle-end.bmp", takes a screenshot of each and compares the two.
 // Answers 0 when every step happened and every screenshot agrees.
 #include "BattleScene.h"
+#include "BattleScreenScene.h"
 #include "GameHarness.h"
 #include "LoopScript.h"
 #include "SampleGlobals.h"
@@ -19,11 +20,7 @@
 #include "TestPaths.h"
 
 #include "App/InitDisplay.h"
-#include "App/Startup/LoadInterfText.h"
 #include "Base/CLogFile.h"
-#include "Base/Containers/CMemPool.h"
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdBattleChooseActionMsg.h"
@@ -43,21 +40,10 @@
 #include "Client/Session/CKelDataCache.h"
 #include "Data/Enums/Enumerations.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
-#include "Engine/Images/ImageDb.h"
-#include "Engine/Images/ImageStore.h"
 #include "Engine/Map/C2DEngine.h"
-#include "Engine/Palette/CPalette.h"
-#include "Engine/Text/CFormattedText.h"
-#include "ImgLib/CKelFonts.h"
-#include "ImgLib/Images/RemapTables.h"
 #include "ImgLib/ImgLibPools.h"
-#include "ImgLib/Sets/CKelUnitImgs.h"
-#include "ImgLib/Tables/ImgData.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Screens/CFullScreenInterf.h"
-#include "Interface/Texts/InterfText.h"
-#include "Interface/Utils/InterfUtils.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Server/Battle/Driver/BattleDriver.h"
 #include "Server/Logic/CKelServerLogic.h"
@@ -234,35 +220,6 @@ bool AnyExperienceText(const CBatViewer& viewer)
   return false;
 }
 
-bool LoadScreens(const fs::path& root, CLogFile& log, std::unique_ptr<ImageStore>& store,
-                 std::unique_ptr<CAutoDialog>& dialogs, SmartPtr<ImageDb>& images)
-{
-  const std::string interf = (root / "Interf").string();
-  if (!CKelFonts::Load(interf.c_str()))
-    return Fail("cannot load the fonts");
-  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
-  CFormattedText::Init(fonts->GetSmall(), fonts->GetMedium(), fonts->GetNormal(), fonts->GetLarge(),
-                       fonts->GetVLarge(), fonts->GetMedBold());
-  images = SmartPtr<ImageDb>(new ImageDb((interf + "/Interf.dbi").c_str()));
-  if (!images->IsOk())
-    return Fail("cannot load Interf.dbi");
-  store = std::make_unique<ImageStore>(images, SmartPtr<CMemPool>(new CMemPool(1 << 20, 1 << 20, 0)));
-  dialogs = std::make_unique<CAutoDialog>(store.get(), fonts->GetNormal(), false, &log);
-  if (!dialogs->LoadFile((interf + "/Interf.dlg").c_str()))
-    return Fail("cannot load Interf.dlg");
-  if (!LoadInterfText("Tapp.dbf", interf.c_str(), 0, &log).ok)
-    return Fail("cannot load Tapp.dbf");
-  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  const ImgLoadResult tables = ImgData::Load((root / "Imgdata").string().c_str(), environment.Get());
-  if (!tables.ok)
-    return Fail(tables.message.c_str());
-  // The battle pictures and clips may be missing: the screen then shows
-  // the faces and texts without them.
-  CKelUnitImgs::Load((root / "Imgs1").string().c_str(), (root / "Imgs2").string().c_str(), "unit.dbi",
-                     "battle.dbi", "battle.ff", &log);
-  return true;
-}
-
 // The player 2 (humans) with a lieutenant and a spearman beside a neutral
 // lieutenant left with a few hit points.
 bool StartGame(zvtest::CGameHarness& game, const fs::path& work, CKelmoraID& attacker, CKelmoraID& neutral)
@@ -313,21 +270,15 @@ int main(int argc, char** argv)
   ImgLibPools::Create();
   std::ofstream(work + "/battle.log").put('\n');
   CLogFile log((work + "/battle.log").c_str());
-  std::unique_ptr<ImageStore> store;
-  std::unique_ptr<CAutoDialog> dialogs;
-  SmartPtr<ImageDb> images;
-  if (!LoadScreens(root, log, store, dialogs, images))
+  zvtest::BattleScreenScene screens(log);
+  if (!screens.Load(root))
     return 1;
 
   CUIManager::Create("Zorvath");
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (!shell || !InitDisplay(shell->GetWindow(), false, false))
     return Fail("no window"), 1;
-  const std::uint8_t* palette = images->GetPalette().GetEntries();
-  IPrimaryDisplay::Get()->SetPalette(palette);
-  BuildRemapTables(palette);
-  InitInterfUtils(dialogs.get(), palette);
-  SetInterfErrorOutput(false, &log);
+  screens.UsePalette();
 
   bool ok = true;
   {
@@ -497,10 +448,7 @@ int main(int argc, char** argv)
     game.StopServer();
   }
   CInterfManager::Release();
-  InitInterfUtils(nullptr, nullptr);
-  ReleaseInterfText();
-  dialogs.reset();
-  store.reset();
+  screens.Release();
   // The shell, display and fonts end with the program's service owner.
   shell.Reset();
   std::printf("battle_screen: %s\n", ok ? "the battle played on screen" : "a check failed");

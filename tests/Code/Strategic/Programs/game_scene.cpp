@@ -105,11 +105,11 @@ struct SGame
   }
   // The turn's notices are answered (Enter, now and then) until the map is
   // on top and the player may act.
-  bool AnswerUntilPlaying(std::uint32_t age) const
+  bool AnswerUntilPlaying(zvtest::LoopScript& script) const
   {
     if (TopAs<CStratInterf>() != nullptr && Playing())
       return true;
-    if (age % 700 < 20)
+    if (script.Every(700))
       SceneKit::PressKey(SDLK_RETURN);
     return false;
   }
@@ -186,8 +186,7 @@ int main(int argc, char** argv)
         script.Add("Enter closes the report and the map shows the scenario's turn",
                    [&]
                    {
-                     if (!game.AnswerUntilPlaying(script.StepAge()) || !SceneKit::Presented() ||
-                         script.StepAge() < 800)
+                     if (!game.AnswerUntilPlaying(script) || !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
                      game.firstTurn = game.Turn();
                      if (game.ShownTurn() != TurnText(game.firstTurn))
@@ -230,7 +229,7 @@ int main(int argc, char** argv)
         script.Add("Enter closes the report and the map shows the next turn's number",
                    [&]
                    {
-                     if (!game.AnswerUntilPlaying(script.StepAge()) || game.Turn() != game.firstTurn + 1 ||
+                     if (!game.AnswerUntilPlaying(script) || game.Turn() != game.firstTurn + 1 ||
                          !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
                      if (game.ShownTurn() != TurnText(game.firstTurn + 1))

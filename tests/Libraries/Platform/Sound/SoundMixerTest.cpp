@@ -244,9 +244,12 @@ TEST_F(SoundMixer, ResamplesAndEndsUnplayableImagesAtOnce)
 
 TEST_F(SoundMixer, StreamsLoopFromDiskAndKeepTheirPlace)
 {
+  // Longer than the piece a stream reads at a time (64 KB), so a round reads
+  // the file more than once.
+  constexpr int kFrames = 20000;
   zvtest::TempDir dir;
   const std::string path = (dir / "ramp.wav").string();
-  const std::vector<uint8_t> ramp = RampWav(5000);
+  const std::vector<uint8_t> ramp = RampWav(kFrames);
   zvtest::WriteFile(path, std::string(ramp.begin(), ramp.end()));
 
   EXPECT_EQ(AIL_open_stream(driver, (dir / "missing.wav").c_str(), 0), nullptr);
@@ -255,11 +258,11 @@ TEST_F(SoundMixer, StreamsLoopFromDiskAndKeepTheirPlace)
   AIL_register_stream_callback(stream, OnStreamEnd);
   EXPECT_EQ(Pull(driver, 1)[0], 0); // opened paused
   AIL_set_stream_loop_count(stream, 2);
-  AIL_set_stream_position(stream, 4990 * 4);
+  AIL_set_stream_position(stream, (kFrames - 10) * 4);
   AIL_start_stream(stream);
   std::vector<int16_t> out = Pull(driver, 20);
-  EXPECT_EQ(out[0], 4990);
-  EXPECT_EQ(out[2 * 9], 4999);
+  EXPECT_EQ(out[0], kFrames - 10);
+  EXPECT_EQ(out[2 * 9], kFrames - 1);
   EXPECT_EQ(out[2 * 10], 0); // wrapped to the start for the second round
   EXPECT_EQ(AIL_stream_position(stream), 10 * 4);
   EXPECT_EQ(g_streamEnded, 0);
@@ -269,10 +272,17 @@ TEST_F(SoundMixer, StreamsLoopFromDiskAndKeepTheirPlace)
   AIL_start_stream(stream); // goes on where it paused
   EXPECT_EQ(Pull(driver, 1)[0], 10);
 
-  // The second round plays out and the stream reports its end once.
-  std::vector<int16_t> rest = Pull(driver, 6000);
-  EXPECT_EQ(rest[2 * 4988], 4999);
-  EXPECT_EQ(rest[2 * 4989], 0);
+  // The second round plays out in a device's pieces, every value in its
+  // place, and the stream reports its end once.
+  std::vector<int16_t> rest;
+  for (int pulled = 0; pulled < kFrames + 1000; pulled += 1024)
+  {
+    const std::vector<int16_t> piece = Pull(driver, 1024);
+    rest.insert(rest.end(), piece.begin(), piece.end());
+  }
+  for (int frame = 0; frame < kFrames - 11; ++frame)
+    ASSERT_EQ(rest[2 * frame], frame + 11) << frame;
+  EXPECT_EQ(rest[2 * (kFrames - 11)], 0);
   EXPECT_EQ(g_streamEnded, 1);
   Pull(driver, 10);
   EXPECT_EQ(g_streamEnded, 1);

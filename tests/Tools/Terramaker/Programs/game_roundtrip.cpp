@@ -74,11 +74,11 @@ bool GameRoundTripPlaying()
 
 // The briefing is left by Esc, the turn's notices by Enter, now and then,
 // until the player may act.
-bool GameRoundTripAnswerUntilPlaying(std::uint32_t age)
+bool GameRoundTripAnswerUntilPlaying(zvtest::LoopScript& script)
 {
   if (GameRoundTripPlaying())
     return true;
-  if (age % 700 < 20)
+  if (script.Every(700))
     zvtest::SceneKit::PressKey(GameRoundTripTop<CBriefingInterf>() != nullptr ? SDLK_ESCAPE : SDLK_RETURN);
   return false;
 }
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
         script.Add("the scenario's map, the player's first turn",
                    [&]
                    {
-                     if (!GameRoundTripAnswerUntilPlaying(script.StepAge()) || !settled(1500))
+                     if (!GameRoundTripAnswerUntilPlaying(script) || !settled(1500))
                        return false;
                      CPhaseGame* phase = zvmenus::GamePhase();
                      const CScenarioInfo* info = GetScenarioInfo(phase->GetObjectMap());
@@ -213,8 +213,8 @@ int main(int argc, char** argv)
         script.Add("the next turn on the map",
                    [&]
                    {
-                     if (GameRoundTripTurn() != firstTurn + 1 ||
-                         !GameRoundTripAnswerUntilPlaying(script.StepAge()) || !settled(1500))
+                     if (GameRoundTripTurn() != firstTurn + 1 || !GameRoundTripAnswerUntilPlaying(script) ||
+                         !settled(1500))
                        return false;
                      return scene.Shoot("next-turn");
                    });

@@ -174,7 +174,7 @@ bool DismissAt(zvtest::LoopScript& script, terramaker::CStackInterf* dialog, int
     return false;
   }
   // Enter answers the question box only: on the dialog itself it would be OK.
-  if (zvtest::SceneTop() != dialog && script.StepAge() > 900 && script.StepAge() % 1000 < 60)
+  if (zvtest::SceneTop() != dialog && script.StepAge() > 900 && script.Every(1000))
     zvtest::ScenePress(SDLK_RETURN);
   return zvtest::SceneTop() == dialog && group->FindGroup()->GetUnitIdAt(position) == nullptr;
 }
@@ -344,7 +344,7 @@ int main(int argc, char** argv)
                 // The order's radio group holds its toggles.
                 auto* order =
                     dynamic_cast<CRadioButtonInterf*>(enroll->GetDialog()->FindControl("RAD_SORTED"));
-                if (order && order->GetButton(0) && script.StepAge() % 1000 < 60)
+                if (order && order->GetButton(0) && script.Every(1000))
                   zvtest::SceneKit::Click(zvtest::SceneCentre(order->GetButton(0)->GetRect()));
                 return false;
               }
@@ -432,7 +432,7 @@ int main(int argc, char** argv)
                 if (auto* list =
                         dynamic_cast<CListBoxInterf*>(enroll->GetDialog()->FindControl("LBOX_UNITS")))
                   list->SetSelectedIndex(static_cast<int>(best));
-                if (script.StepAge() > 300 && script.StepAge() % 1000 < 60)
+                if (script.StepAge() > 300 && script.Every(1000))
                   zvtest::ScenePress(SDLK_RETURN);
                 return false;
               }
@@ -511,7 +511,7 @@ int main(int argc, char** argv)
                                }
                                if (TopAs<terramaker::CEnrollUnitInterf>())
                                {
-                                 if (script.StepAge() > 300 && script.StepAge() < 400)
+                                 if (script.StepAge() > 300 && script.Every(1500))
                                    zvtest::ScenePress(SDLK_RETURN);
                                  return false;
                                }
@@ -530,7 +530,7 @@ int main(int argc, char** argv)
               }
               if (TopAs<terramaker::CEnrollUnitInterf>())
               {
-                if (script.StepAge() > 300 && script.StepAge() < 400)
+                if (script.StepAge() > 300 && script.Every(1500))
                   zvtest::ScenePress(SDLK_RETURN);
                 return false;
               }
@@ -551,7 +551,7 @@ int main(int argc, char** argv)
                 return false;
               if (host->GetDialog() != nullptr)
               {
-                if (script.StepAge() > 300 && script.StepAge() < 400)
+                if (script.StepAge() > 300 && script.Every(1500))
                   zvtest::SceneKit::Click(zvtest::ControlCentre(city->GetDialog(), "BTN_OK"));
                 return false;
               }
@@ -603,7 +603,7 @@ int main(int argc, char** argv)
                                }
                                if (TopAs<terramaker::CEnrollUnitInterf>())
                                {
-                                 if (script.StepAge() > 300 && script.StepAge() % 1000 < 60)
+                                 if (script.StepAge() > 300 && script.Every(1000))
                                    zvtest::ScenePress(SDLK_RETURN);
                                  return false;
                                }
