@@ -93,17 +93,20 @@ SConfigState CConfigSettings::Load() const
 
 bool CConfigSettings::Save(const SConfigState& state) const
 {
+  // Every key is tried, whatever became of the one before: a key that could
+  // not be written makes the whole save fail, never pass for saved.
+  bool written = true;
   for (const SFlagKey& flag : kFlags)
-    m_file.Write(kSection, flag.key, state.*flag.flag ? "1" : "0");
-  m_file.Write(kSection, kDefPlayer, CutName(state.defPlayer));
-  WriteNumber(kMusicVolume, std::clamp(state.musicVolume, 0, kVolumeMax));
-  WriteNumber(kFxVolume, std::clamp(state.fxVolume, 0, kVolumeMax));
+    written &= m_file.Write(kSection, flag.key, state.*flag.flag ? "1" : "0");
+  written &= m_file.Write(kSection, kDefPlayer, CutName(state.defPlayer));
+  written &= WriteNumber(kMusicVolume, std::clamp(state.musicVolume, 0, kVolumeMax));
+  written &= WriteNumber(kFxVolume, std::clamp(state.fxVolume, 0, kVolumeMax));
   if (state.scrollChoice == SConfigState::kNoChoice)
     return false;
-  WriteNumber(kScrollSpeed, ChoiceValue(kScrollSpeeds, state.scrollChoice));
-  WriteNumber(kPlayerSpeed, ChoiceValue(kMoveSpeeds, state.playerChoice));
+  written &= WriteNumber(kScrollSpeed, ChoiceValue(kScrollSpeeds, state.scrollChoice));
+  written &= WriteNumber(kPlayerSpeed, ChoiceValue(kMoveSpeeds, state.playerChoice));
   if (state.opponentChoice == SConfigState::kNoChoice)
     return false;
-  WriteNumber(kOpponentSpeed, ChoiceValue(kMoveSpeeds, state.opponentChoice));
-  return true;
+  written &= WriteNumber(kOpponentSpeed, ChoiceValue(kMoveSpeeds, state.opponentChoice));
+  return written;
 }

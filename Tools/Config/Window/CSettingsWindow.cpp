@@ -9,6 +9,7 @@
 #include "Config/Window/ProgramIcon.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace DialogLayout;
 
@@ -295,8 +296,11 @@ bool CSettingsWindow::OnKey(const GdkEventKey* event)
 void CSettingsWindow::OnSave(GtkButton*, gpointer self)
 {
   auto* window = static_cast<CSettingsWindow*>(self);
-  // The window ends whether or not every key was written.
-  window->SaveSettingsFromDialog();
+  // The window ends whether or not every key was written; a file that
+  // could not be written is said, not passed over.
+  if (!window->SaveSettingsFromDialog())
+    std::fprintf(stderr, "config: the settings could not all be saved to %s\n",
+                 window->m_file.Path().c_str());
   window->End();
 }
 

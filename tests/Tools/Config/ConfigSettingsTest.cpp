@@ -79,6 +79,12 @@ TEST_F(ConfigSettings, NoFileShowsTheDefaultsAndSavesThemExactly)
   EXPECT_EQ(Saved(state), kDefaultsWritten);
 }
 
+TEST_F(ConfigSettings, ASaveThatCannotWriteItsFileFails)
+{
+  CProfileFile nowhere((m_dir / "no such folder" / "Zorvath.ini").string());
+  EXPECT_FALSE(CConfigSettings(nowhere).Save(SConfigState{}));
+}
+
 TEST_F(ConfigSettings, EachCheckBoxIsOnUnlessItsTextStartsWithZero)
 {
   struct Case
