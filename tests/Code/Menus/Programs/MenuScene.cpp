@@ -41,7 +41,9 @@ namespace
 // gives (their checks slow our code, not the X and GL libraries beside it):
 // the players' build holds the game to 5% of a core, the sanitizers' tree to
 // a bound that its slower drawing stays well under while a loop that polls
-// without waiting takes a whole core in either.
+// without waiting takes a whole core in either. The map's animations cost
+// the sanitizers' tree about 40% of a core on a quiet machine and over half
+// on a loaded one, so its bound is three quarters.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZV_MENU_SCENE_SANITIZED 1
@@ -51,7 +53,7 @@ namespace
 #define ZV_MENU_SCENE_SANITIZED 1
 #endif
 #ifdef ZV_MENU_SCENE_SANITIZED
-constexpr double kMenuSceneIdleShare = 0.5;
+constexpr double kMenuSceneIdleShare = 0.75;
 #else
 constexpr double kMenuSceneIdleShare = 0.05;
 #endif

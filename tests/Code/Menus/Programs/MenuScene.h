@@ -65,8 +65,8 @@ std::string LanguagePrefix(const std::string& prefix, int language);
 
 // Once `ready` holds and the screen has settled, the process's CPU time
 // over the next seconds against their length: a game that sits idle uses
-// under 5% of a core in the players' build and under half a core in the
-// sanitizers' tree, else the scene fails; the share is printed.
+// under 5% of a core in the players' build and under three quarters of a
+// core in the sanitizers' tree, else the scene fails; the share is printed.
 zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& script,
                                         const std::string& where, std::function<bool()> ready);
 
