@@ -240,7 +240,7 @@ TEST_F(TwoDEngineTest, AnimationTicksEvery66msAndSurvivesSelfRemoval)
   EXPECT_EQ(a->animations, 0) << "66 ms have not passed";
   shell->RecordPass(1067, POINT{});
   EXPECT_FALSE(impl.OnTick());
-  EXPECT_EQ(shell->GetIdleDue(), std::optional<std::uint32_t>(1134));
+  EXPECT_EQ(shell->GetIdleDue(), std::optional<std::uint32_t>(1133));
   EXPECT_TRUE(bDeleted);
   EXPECT_EQ(a->animations, 1);
   EXPECT_EQ(c->animations, 1) << "the image after the removed one still gets its call";

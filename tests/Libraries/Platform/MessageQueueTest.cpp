@@ -156,7 +156,7 @@ struct FakeEventSource
   bool wakeSent = false;
   int wakes = 0;
   std::vector<std::uint32_t> sleeps;
-  bool sleptToTheBound = false;
+  bool sleptToTheBound = false; // an unbounded sleep ran out
 
   void Sleep(std::uint32_t most)
   {
@@ -165,7 +165,7 @@ struct FakeEventSource
     // A sleep without bound stands in for the window system's wait; the
     // test ends it after ten seconds rather than hang.
     const auto bound = std::chrono::milliseconds(most == INFINITE ? 10000 : most);
-    if (!woken.wait_for(held, bound, [this] { return wakeSent; }))
+    if (!woken.wait_for(held, bound, [this] { return wakeSent; }) && most == INFINITE)
       sleptToTheBound = true;
     wakeSent = false;
   }
@@ -187,6 +187,14 @@ void WakeFakeSource()
   g_fakeSource->Wake();
 }
 
+MSG UserMessage(HWND window)
+{
+  MSG msg;
+  msg.hwnd = window;
+  msg.message = WM_USER;
+  return msg;
+}
+
 void InstallFakeSource(CThreadQueue& queue, FakeEventSource& source)
 {
   g_fakeSource = &source;
@@ -205,10 +213,7 @@ TEST(MessageQueue, AThreadSleepingInItsEventSourceIsWokenByAnotherThreadsWork)
     const char* work;
     std::function<void(CThreadQueue&)> give;
   } cases[] = {
-      {"a post",
-       [window](CThreadQueue& q) {
-         q.Post(MSG{window, WM_USER, 0, 0, 0});
-       }},
+      {"a post", [window](CThreadQueue& q) { q.Post(UserMessage(window)); }},
       {"a quit", [](CThreadQueue& q) { q.PostQuit(3); }},
       {"a paint request", [window](CThreadQueue& q) { q.SetInvalid(window, true); }},
       {"a timer", [window](CThreadQueue& q) { q.SetTimer(window, 9, 10, nullptr); }},
@@ -257,7 +262,7 @@ TEST(MessageQueue, ADueTimerBoundsTheSleepInTheSourceAndTheOwnersPostsSendNoWake
   ASSERT_TRUE(queue->Peek(msg, true));
   EXPECT_EQ(msg.message, WM_TIMER);
 
-  queue->Post(MSG{window, WM_USER, 0, 0, 0});
+  queue->Post(UserMessage(window));
   queue->SetInvalid(window, true);
   EXPECT_EQ(source.wakes, 0) << "the owner itself never sleeps while it posts";
 }
