@@ -18,14 +18,6 @@ CPrimaryDisplayBase* ScenePrimaryDisplay()
 {
   return dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
 }
-
-// Presents what an animation drew since the last present, so that the
-// display's picture and the screen show the same frame when both are taken.
-void PresentPendingFrame()
-{
-  if (CPrimaryDisplayBase* display = ScenePrimaryDisplay())
-    display->OnIdle();
-}
 }
 
 bool SceneKit::Presented()
@@ -60,7 +52,6 @@ bool SceneKit::Presented()
 
 bool SceneKit::Shoot(const std::string& name)
 {
-  PresentPendingFrame();
   const bool saved =
       SavePicture(m_work + "/" + name + ".bmp") && TakeScreenDump(m_work + "/" + name + ".xwd");
   if (!saved)
@@ -99,7 +90,6 @@ void SceneKit::PressKey(int sdlKey)
 
 bool SceneKit::ShootWithCursor(const std::string& folder, const std::string& name)
 {
-  PresentPendingFrame();
   auto cursor = [](IDisplay* display)
   {
     if (SmartPtr<CCursor> shown = CCursor::Get())
