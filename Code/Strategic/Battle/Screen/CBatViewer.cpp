@@ -365,9 +365,10 @@ void CBatViewer::ShowInitialState()
     faceImage->SetWoundPercent(BattleLayout::WoundPercent(unit.hp, unit.maxHp));
     Put(BattleLayout::FaceDepth(attacker, p, unit.large), POINT{rect.left, rect.top}, faceImage);
     Put(BattleLayout::EffectTextDepth(attacker, p, unit.large), POINT{rect.left, rect.top},
-        new CBatText("", rect));
+        new CBatText("", rect, CBatText::EInk::kLightOnShadow));
     const RECT hp = BattleLayout::HitPointRect(m_icons[Side(attacker)], attacker, p, unit.large);
-    Put(BattleLayout::HitPointDepth(attacker, p), POINT{hp.left, hp.top}, new CBatText("", hp));
+    Put(BattleLayout::HitPointDepth(attacker, p), POINT{hp.left, hp.top},
+        new CBatText("", hp, CBatText::EInk::kLightOnShadow));
   }
   ShowBattleItems();
   ShowWalls();
