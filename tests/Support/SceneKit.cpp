@@ -12,10 +12,42 @@
 
 namespace zvtest
 {
+namespace
+{
+CPrimaryDisplayBase* ScenePrimaryDisplay()
+{
+  return dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
+}
+}
+
 bool SceneKit::Presented()
 {
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
+  CPrimaryDisplayBase* display = ScenePrimaryDisplay();
+  if (display == nullptr)
+    return false;
+  // A screen whose animations change it at every pass may never be caught
+  // with nothing pending: the timer that asks may always come right after
+  // an animation's. Then two presents made since this step first found
+  // something pending show everything that had changed by then.
+  static unsigned step = 0;
+  static unsigned firstPending = 0;
+  static bool waiting = false;
+  if (display->PendingPresents() == 0)
+  {
+    waiting = false;
+    return true;
+  }
+  if (!waiting || step != StepsBegun())
+  {
+    waiting = true;
+    step = StepsBegun();
+    firstPending = display->PresentCount();
+    return false;
+  }
+  if (display->PresentCount() - firstPending < 2)
+    return false;
+  waiting = false;
+  return true;
 }
 
 bool SceneKit::Shoot(const std::string& name)

@@ -22,7 +22,9 @@ public:
   // The folder of the pictures and of what the scene writes.
   void SetWork(std::string work) { m_work = std::move(work); }
   const std::string& Work() const { return m_work; }
-  // Every present of the display reached the screen.
+  // Every present of the display reached the screen: nothing is pending, or
+  // on a screen that changes at every pass, two presents were made since
+  // the current step first found something pending.
   static bool Presented();
   // Saves the display's picture and the X screen under the name.
   bool Shoot(const std::string& name);

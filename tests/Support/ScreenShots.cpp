@@ -5,6 +5,7 @@
 #include "Base/Containers/SmartPtr.h"
 #include "Engine/Display/CDIB.h"
 #include "Engine/Display/CDisplayDIB.h"
+#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 
 #include <algorithm>
@@ -40,6 +41,10 @@ bool SavePicture(const std::string& path)
 bool SavePicture(const std::string& path, const std::function<void(IDisplay*)>& drawOver)
 {
   SmartPtr<IPrimaryDisplay> display = IPrimaryDisplay::Get();
+  // What an animation drew since the last present goes to the screen
+  // first, so that the picture and a screen dump taken next show one frame.
+  if (auto* primary = dynamic_cast<CPrimaryDisplayBase*>(display.Get()))
+    primary->OnIdle();
   std::unique_ptr<IDisplay> snapshot(display->CreateSnapshot());
   if (drawOver && snapshot)
     drawOver(snapshot.get());

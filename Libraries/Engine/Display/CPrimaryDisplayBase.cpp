@@ -113,6 +113,7 @@ void CPrimaryDisplayBase::Present()
   ShowPicture();
   EraseAddOns();
   m_pending = 0;
+  ++m_presents;
 }
 
 void CPrimaryDisplayBase::DrawAddOns()

@@ -27,6 +27,8 @@ public:
   // The idle step: presents when something changed; never has more work.
   bool OnIdle();
   int PendingPresents() const { return m_pending; }
+  // How many presents were made since the display began.
+  unsigned PresentCount() const { return m_presents; }
 
 protected:
   CPrimaryDisplayBase();
@@ -56,5 +58,6 @@ private:
   IDisplay* m_drawing = nullptr;
   int m_idleId = 0;
   int32_t m_pending = 0;
+  unsigned m_presents = 0;
   std::vector<AddOn> m_addOns;
 };

@@ -10,11 +10,22 @@
 
 namespace zvtest
 {
+namespace
+{
+unsigned g_stepsBegun = 0;
+}
+
+unsigned StepsBegun()
+{
+  return g_stepsBegun;
+}
+
 std::string LoopScript::Run(CUIManager& shell, std::uint32_t patienceMs)
 {
   m_shell = &shell;
   m_patience = patienceMs;
   m_stepStart = timeGetTime();
+  ++g_stepsBegun;
   shell.AddTimer(new CTimerHandlerTempl<LoopScript>(this, &LoopScript::Tick), 0);
   shell.Run();
   return m_gaveUp;
@@ -48,6 +59,7 @@ void LoopScript::Tick()
       m_stepStart = timeGetTime();
       m_runsOfStep = 0;
       m_lastEvery.clear();
+      ++g_stepsBegun;
     }
     else if (StepAge() > m_patience)
     {

@@ -50,6 +50,10 @@ private:
   CUIManager* m_shell = nullptr;
 };
 
+// How many steps of any script have begun: what waits within a step can
+// tell a new step from the one it waited in.
+unsigned StepsBegun();
+
 // Synthetic input pushed into SDL's queue, as the player's hand would.
 void PushMouseMove(int x, int y);
 void PushMouseButton(bool down, int x, int y, bool right = false);

@@ -10,7 +10,6 @@
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Shell/CUIManager.h"
-#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/IPrimaryDisplay.h"
@@ -26,6 +25,7 @@
 #include "Interface/CInterface.h"
 #include "LoopScript.h"
 #include "SampleGlobals.h"
+#include "SceneKit.h"
 #include "ScreenShots.h"
 #include "TestPaths.h"
 
@@ -100,11 +100,6 @@ private:
   std::vector<std::unique_ptr<CFaceImg>> m_faces;
 };
 
-bool PresentsSettled()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display != nullptr && display->PendingPresents() == 0;
-}
 }
 
 int main(int argc, char** argv)
@@ -146,7 +141,7 @@ int main(int argc, char** argv)
   script.Add("the sheet of faces",
              [&]
              {
-               if (!PresentsSettled() || script.StepAge() < 500)
+               if (!zvtest::SceneKit::Presented() || script.StepAge() < 500)
                  return false;
                ok = zvtest::SavePicture(out + "/face-sheet.bmp") &&
                     zvtest::TakeScreenDump(work + "/faces.xwd") &&

@@ -15,7 +15,6 @@
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Shell/CUIManager.h"
-#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"
@@ -42,6 +41,7 @@
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
+#include "SceneKit.h"
 #include "ScreenShots.h"
 #include "TestPaths.h"
 
@@ -143,11 +143,6 @@ SIsoCell CapitalOf(CKelmoraScenarioMap& scenario, const CKelmoraID& player)
                             : SIsoCell{-1, -1};
 }
 
-bool PresentsSettled()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display != nullptr && display->PendingPresents() == 0;
-}
 }
 
 int main(int argc, char** argv)
@@ -202,7 +197,7 @@ int main(int argc, char** argv)
              [&]
              {
                // The window shows once the loop has run a while.
-               if (!PresentsSettled() || script.StepAge() < 500)
+               if (!zvtest::SceneKit::Presented() || script.StepAge() < 500)
                  return false;
                ok = Shoot(out + "/strategic-map.bmp", work + "/screen1.xwd") && ok;
                return true;
@@ -223,7 +218,7 @@ int main(int argc, char** argv)
   script.Add("the picture after the click",
              [&]
              {
-               if (!PresentsSettled() || script.StepAge() < 200)
+               if (!zvtest::SceneKit::Presented() || script.StepAge() < 200)
                  return false;
                ok = Shoot(out + "/strategic-map-clicked.bmp", work + "/screen2.xwd") && ok;
                return true;
@@ -236,7 +231,7 @@ int main(int argc, char** argv)
                {
                  if (script.IsStepStart())
                    view->CenterOn(cell);
-                 if (!PresentsSettled() || script.StepAge() < 200)
+                 if (!zvtest::SceneKit::Presented() || script.StepAge() < 200)
                    return false;
                  ok = Shoot(out + "/" + file, work + "/" + dump) && ok;
                  return true;

@@ -13,7 +13,6 @@
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Shell/CUIManager.h"
-#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Display/CPrimaryDisplayDIB.h"
 #include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Display/SurfaceBlits.h"
@@ -40,6 +39,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
+#include "SceneKit.h"
 #include "ScreenShots.h"
 #include "TestPaths.h"
 
@@ -159,11 +159,6 @@ bool Shoot(const std::string& picture, const std::string& dump)
   return zvtest::CompareScreenDump(dump, picture) == 0;
 }
 
-bool PresentsSettled()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display != nullptr && display->PendingPresents() == 0;
-}
 }
 
 int main(int argc, char** argv)
@@ -232,7 +227,7 @@ int main(int argc, char** argv)
   script.Add("the stack before its walk",
              [&]
              {
-               if (!PresentsSettled() || script.StepAge() < 500)
+               if (!zvtest::SceneKit::Presented() || script.StepAge() < 500)
                  return false;
                ok = Shoot(out + "/stack-walk-0.bmp", work + "/screen0.xwd") && ok;
                walk->Start();
@@ -255,7 +250,7 @@ int main(int argc, char** argv)
                    engine->Redraw();
                    return false;
                  }
-                 if (!PresentsSettled() || script.StepAge() < 200)
+                 if (!zvtest::SceneKit::Presented() || script.StepAge() < 200)
                    return false;
                  ok = Shoot(out + "/" + name + ".bmp", dump) && ok;
                  engine->EnableAnimation(true);
@@ -277,7 +272,7 @@ int main(int argc, char** argv)
                  ApplyMoveStack(stackId, path.back(), scenario, 1);
                  ShowIsoStack(FindObjectAs<CKelStack>(scenario, &stackId), scenario, &player, true);
                }
-               if (!PresentsSettled() || script.StepAge() < 300)
+               if (!zvtest::SceneKit::Presented() || script.StepAge() < 300)
                  return false;
                ok = Shoot(out + "/stack-walk-end.bmp", work + "/screen-end.xwd") && ok;
                held = 0;
@@ -298,7 +293,7 @@ int main(int argc, char** argv)
   script.Add("the map after the spell",
              [&]
              {
-               if (spellWatch.ends == 0 || !PresentsSettled() || script.StepAge() < 300)
+               if (spellWatch.ends == 0 || !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                  return false;
                ok = Shoot(out + "/spell-end.bmp", work + "/spell-end.xwd") && ok;
                return true;

@@ -39,7 +39,6 @@
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
 #include "Data/Enums/Enumerations.h"
-#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Map/C2DEngine.h"
 #include "ImgLib/ImgLibPools.h"
 #include "Interface/CInterfManager.h"
@@ -175,12 +174,6 @@ private:
   bool m_showing = false;
 };
 
-bool PresentsSettled()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display != nullptr && display->PendingPresents() == 0;
-}
-
 // The picture and the screenshot of the screen as it stands, the
 // animation held still between the two.
 bool Shoot(CBatViewer* viewer, const std::string& out, const std::string& work, const std::string& name)
@@ -303,7 +296,8 @@ int main(int argc, char** argv)
       return Fail("the battle does not start"), 1;
 
     zvtest::LoopScript script;
-    auto settled = [&](std::uint32_t age) { return PresentsSettled() && script.StepAge() >= age; };
+    auto settled = [&](std::uint32_t age)
+    { return zvtest::SceneKit::Presented() && script.StepAge() >= age; };
     script.Add("the battle screen opens",
                [&]
                {

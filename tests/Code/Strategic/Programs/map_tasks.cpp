@@ -26,7 +26,6 @@
 #include "Client/Session/CKelClient.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/CTurnNumber.h"
-#include "Engine/Display/CPrimaryDisplayBase.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Tables/BagImg.h"
 #include "ImgLib/Tables/ImgData.h"
@@ -60,6 +59,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
+#include "SceneKit.h"
 #include "ScreenShots.h"
 #include "Server/Rules/BagImages.h"
 #include "SkirmishStart.h"
@@ -88,12 +88,6 @@ namespace fs = std::filesystem;
 std::string g_work;
 std::vector<std::string> g_failures;
 std::vector<std::string> g_shots;
-
-bool Presented()
-{
-  auto* display = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get());
-  return display && display->PendingPresents() == 0;
-}
 
 bool Shoot(const std::string& name)
 {
@@ -422,7 +416,7 @@ int main(int argc, char** argv)
                        else
                          game.harness->GetClient()->GetCommandQueue()->RemoveNotify(game.harness.get());
                      }
-                     return game.Playing() && Presented() && script.StepAge() >= 800;
+                     return game.Playing() && zvtest::SceneKit::Presented() && script.StepAge() >= 800;
                    });
         script.Add("a click on the capital's corner selects the stack inside",
                    [&]
@@ -430,7 +424,7 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                        Click(game.corner);
                      CTaskSelectUnit* task = game.Task();
-                     if (task == nullptr || !Presented() || script.StepAge() < 300)
+                     if (task == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      game.stack = task->GetStackId();
                      const CKelmoraID* selected = game.Screen()->GetSelectedObject();
@@ -452,8 +446,8 @@ int main(int argc, char** argv)
                        Click(cell);
                      }
                      CTaskSelectUnit* task = game.Task();
-                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() ||
-                         script.StepAge() < 300)
+                     if (task == nullptr || !task->GetMovePath().IsValid() ||
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      const auto stored = game.Phase()->GetStackRoster().GetDestination(game.stack);
                      if (!stored || !(stored->cell == cell))
@@ -468,7 +462,7 @@ int main(int argc, char** argv)
                        Click(cell);
                      const CKelStack* stack = game.Stack();
                      if (stack == nullptr || !(*stack->GetPosition() == cell) || !game.Playing() ||
-                         !Presented() || script.StepAge() < 500)
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 500)
                        return false;
                      if (game.Phase()->GetStackRoster().GetDestination(game.stack))
                        Fail("the walk's end stays kept after the stack got there");
@@ -489,8 +483,8 @@ int main(int argc, char** argv)
                        Click(cell);
                      }
                      CTaskSelectUnit* task = game.Task();
-                     return task != nullptr && task->GetMovePath().IsValid() && Presented() &&
-                            script.StepAge() >= 300;
+                     return task != nullptr && task->GetMovePath().IsValid() &&
+                            zvtest::SceneKit::Presented() && script.StepAge() >= 300;
                    });
         script.Add("a second click picks the bag up and shows the first kind of its items",
                    [&]
@@ -499,7 +493,7 @@ int main(int argc, char** argv)
                        Click(game.Cell(kBag.x, kBag.y));
                      CTaskPickupBag* pickup = game.Pickup();
                      if (pickup == nullptr || dynamic_cast<CItemInterf*>(pickup->GetShown()) == nullptr ||
-                         !Presented() || script.StepAge() < 500)
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 500)
                        return false;
                      if (pickup->CountLeft() != 1)
                        Fail("the bag shows " + std::to_string(pickup->CountLeft() + 1) +
@@ -516,7 +510,7 @@ int main(int argc, char** argv)
                      }
                      CTaskPickupBag* pickup = game.Pickup();
                      if (pickup == nullptr || pickup->CountLeft() != 0 || pickup->GetShown() == game.shown ||
-                         !Presented() || script.StepAge() < 300)
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      return Shoot("bag-second-item");
                    });
@@ -531,7 +525,8 @@ int main(int argc, char** argv)
                        zvtest::PushMouseMove(8, 8);
                        game.moved = true;
                      }
-                     if (game.Task() == nullptr || !game.Playing() || !Presented() || script.StepAge() < 300)
+                     if (game.Task() == nullptr || !game.Playing() || !zvtest::SceneKit::Presented() ||
+                         script.StepAge() < 300)
                        return false;
                      const CKelmoraPlan* plan = game.Phase()->GetPlan();
                      if (plan != nullptr &&
@@ -584,8 +579,8 @@ int main(int argc, char** argv)
                        game.other = game.Phase()->GetStackRoster().Next(&game.stack).value_or(game.stack);
                        PressKey(SDLK_TAB);
                      }
-                     if (!IsSelected(game, game.other) || game.Task() == nullptr || !Presented() ||
-                         script.StepAge() < 300)
+                     if (!IsSelected(game, game.other) || game.Task() == nullptr ||
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      if (game.other == game.stack)
                        Fail("the player has one stack only: Tab has nothing to go to");
@@ -601,8 +596,8 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                        Click(castle());
                      CTaskSelectUnit* task = game.Task();
-                     if (task == nullptr || !task->GetMovePath().IsValid() || !Presented() ||
-                         script.StepAge() < 300)
+                     if (task == nullptr || !task->GetMovePath().IsValid() ||
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      if (!IsSelected(game, game.other))
                        Fail("the click on the gate selected the capital instead of leading the stack in");
@@ -626,8 +621,9 @@ int main(int argc, char** argv)
                        zvtest::PushMouseMove(8, 8);
                        game.moved = true;
                      }
-                     return game.Task() != nullptr && IsSelected(game, game.other) && Presented() &&
-                            script.StepAge() >= 500 && Shoot("castle-entered");
+                     return game.Task() != nullptr && IsSelected(game, game.other) &&
+                            zvtest::SceneKit::Presented() && script.StepAge() >= 500 &&
+                            Shoot("castle-entered");
                    });
         script.Add("the rod button of a stack inside the capital tells why no rod is planted",
                    [&]
@@ -642,7 +638,7 @@ int main(int argc, char** argv)
                      CTaskManager* tasks =
                          game.Screen() != nullptr ? game.Screen()->GetTaskManager() : nullptr;
                      if (tasks == nullptr || dynamic_cast<CTaskMsgBox*>(tasks->PeekTask()) == nullptr ||
-                         !Presented() || script.StepAge() < 300)
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      return Shoot("rod-refused");
                    });
@@ -654,7 +650,7 @@ int main(int argc, char** argv)
                      CTaskManager* tasks =
                          game.Screen() != nullptr ? game.Screen()->GetTaskManager() : nullptr;
                      return tasks != nullptr && dynamic_cast<CTaskMsgBox*>(tasks->PeekTask()) == nullptr &&
-                            Presented() && script.StepAge() >= 300;
+                            zvtest::SceneKit::Presented() && script.StepAge() >= 300;
                    });
         script.Add("the right button on the race panel's first entry opens that race's page",
                    [&]
@@ -700,7 +696,7 @@ int main(int argc, char** argv)
                      if (!game.Phase()->GetStackRoster().IsDone(game.other))
                        return false;
                      const bool alone = game.other == game.stack;
-                     return (alone || !IsSelected(game, game.other)) && Presented() &&
+                     return (alone || !IsSelected(game, game.other)) && zvtest::SceneKit::Presented() &&
                             script.StepAge() >= 300;
                    });
         script.Add("Tab comes back to the walking stack, passing over the guarding one",
@@ -709,7 +705,8 @@ int main(int argc, char** argv)
                      const bool alone = game.other == game.stack;
                      if (alone)
                        return true;
-                     if (IsSelected(game, game.stack) && game.Task() != nullptr && Presented())
+                     if (IsSelected(game, game.stack) && game.Task() != nullptr &&
+                         zvtest::SceneKit::Presented())
                        return true;
                      if (IsSelected(game, game.other))
                        Fail("Tab selected the guarding stack");
@@ -734,7 +731,7 @@ int main(int argc, char** argv)
                      if (task != nullptr)
                        AskCursor(game.Screen(), cell);
                      if (task == nullptr || !task->GetMovePath().IsValid() || task->CountMarked() == 0 ||
-                         !Presented() || script.StepAge() < 300)
+                         !zvtest::SceneKit::Presented() || script.StepAge() < 300)
                        return false;
                      return Shoot("attack-path");
                    });
