@@ -1,8 +1,9 @@
-// bench-links: ContentTools Base
+// bench-links: ContentTools Base ZLIB::ZLIB
 // Unpacks one large packed record (8 MB of picture-like bytes: runs, repeated
 // rows and some noise) into a fixed buffer of its unpacked size, as the image
 // store does, and reports the throughput in unpacked bytes per second; beside
-// a plain copy of the unpacked bytes.
+// zlib's inflate of the same bytes packed by zlib (its default level) at
+// set-up, and beside a plain copy of the unpacked bytes.
 #include "BenchCompare.h"
 
 #include "Base/Files/Decompressor.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include <zlib.h>
 
 namespace
 {
@@ -48,6 +50,18 @@ const std::vector<uint8_t>& Packed()
     PackBytes(data.data(), data.size(), out);
     return out;
   }();
+  return packed;
+}
+
+// The same bytes packed by zlib at its default level.
+std::vector<uint8_t> ZlibPacked(const std::vector<uint8_t>& data)
+{
+  uLongf length = compressBound(static_cast<uLong>(data.size()));
+  std::vector<uint8_t> packed(length);
+  if (compress2(packed.data(), &length, data.data(), static_cast<uLong>(data.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK)
+    return {};
+  packed.resize(length);
   return packed;
 }
 
@@ -100,18 +114,36 @@ int main(int argc, char** argv)
         benchmark::DoNotOptimize(output.data());
       },
       5);
-  const double theirs = bench::BestMicros(
+  const bool ourBytes = unpacked && output == picture;
+  const std::vector<uint8_t> zlibPacked = ZlibPacked(picture);
+  bool inflated = !zlibPacked.empty();
+  const double zlib = bench::BestMicros(
+      [&]
+      {
+        uLongf length = static_cast<uLongf>(output.size());
+        inflated = uncompress(output.data(), &length, zlibPacked.data(),
+                              static_cast<uLong>(zlibPacked.size())) == Z_OK &&
+                   length == output.size() && inflated;
+        benchmark::DoNotOptimize(output.data());
+      },
+      5);
+  inflated = inflated && output == picture;
+  const double copy = bench::BestMicros(
       [&]
       {
         std::memcpy(output.data(), picture.data(), picture.size());
         benchmark::DoNotOptimize(output.data());
       },
       5);
-  if (!unpacked)
+  if (!ourBytes || !inflated)
   {
-    std::fprintf(stderr, "the packed record did not unpack\n");
+    std::fprintf(stderr, "%s\n",
+                 ourBytes ? "zlib did not inflate the bytes it packed" : "the packed record did not unpack");
     return 1;
   }
-  bench::PrintRatio("unpacking a record of 8 MB", "memcpy", ours, theirs);
+  std::printf("packed sizes: ours %zu bytes, zlib %zu bytes, of %zu\n", packed.size(), zlibPacked.size(),
+              picture.size());
+  bench::PrintRatio("unpacking a record of 8 MB, beside zlib inflate", "inflate", ours, zlib);
+  bench::PrintRatio("unpacking a record of 8 MB", "memcpy", ours, copy);
   return bench::RunBenchmarks(argc, argv);
 }

@@ -207,8 +207,6 @@ bool CKelmora::InitResources()
   // dead unit's face, a wound or a building that cannot be built looks plain.
   BuildRemapTables(m_interfImages->GetPalette().GetEntries());
   InitInterfUtils(nullptr, m_interfImages->GetPalette().GetEntries());
-  // The tints of faces, battle pictures and building panels.
-  BuildRemapTables(m_interfImages->GetPalette().GetEntries());
   if (!LoadImageDbWithRemap(m_menuImages, m_menuStore, interfaces, interf, menuPictures.c_str(), show) ||
       !LoadDialogScripts(m_interfDialogs, m_interfStore.Get(), interf, "Interf", show) ||
       !LoadDialogScripts(m_menuDialogs, m_menuStore.Get(), interf, "Menus", show) ||

@@ -22,29 +22,35 @@ const std::set<std::string>& CMenuVideos::TransparentNames()
   return names;
 }
 
-CMenuVideos::CMenuVideos(const Opener& open, Logger log) : m_log(std::move(log))
-{
-  for (bool transparent : {false, true})
-    for (const std::string& name : transparent ? TransparentNames() : OpaqueNames())
-    {
-      CSmackAnim* video = open ? open(name + ".smk", transparent) : nullptr;
-      if (video != nullptr)
-        m_videos.emplace(name, std::unique_ptr<CSmackAnim>(video));
-    }
-}
+CMenuVideos::CMenuVideos(Opener open, Logger log) : m_open(std::move(open)), m_log(std::move(log)) {}
 
 CMenuVideos::~CMenuVideos() = default;
+
+std::size_t CMenuVideos::GetCount() const
+{
+  std::size_t count = 0;
+  for (const auto& [name, video] : m_videos)
+    count += video != nullptr ? 1 : 0;
+  return count;
+}
+
+CSmackAnim* CMenuVideos::Open(const std::string& name)
+{
+  const bool opaque = OpaqueNames().count(name) != 0;
+  const bool transparent = TransparentNames().count(name) != 0;
+  CSmackAnim* video = (opaque || transparent) && m_open ? m_open(name + ".smk", transparent) : nullptr;
+  if (video == nullptr && m_log)
+    m_log("Menus: video '" + name + "' missing from the menu clips\n");
+  return m_videos.emplace(name, std::unique_ptr<CSmackAnim>(video)).first->second.get();
+}
 
 CSmackAnim* CMenuVideos::Get(const std::string& name)
 {
   auto it = m_videos.find(name);
   if (it == m_videos.end())
-  {
-    if (m_reported.insert(name).second && m_log)
-      m_log("Menus: video '" + name + "' missing from the menu clips\n");
-    return nullptr;
-  }
-  if (it->second->GetFrame() != 0)
-    it->second->Rewind();
-  return it->second.get();
+    return Open(name);
+  CSmackAnim* video = it->second.get();
+  if (video != nullptr && video->GetFrame() != 0)
+    video->Rewind();
+  return video;
 }

@@ -79,20 +79,45 @@ CHeapPool::~CHeapPool()
   }
 }
 
+// A page's slots are carved one at a time as they are first asked for, so
+// that the pages set up in advance are not written (and their memory not
+// touched) before they are used.
 void CHeapPool::AddPageLocked()
 {
   auto* page = static_cast<Page*>(::operator new(sizeof(Page) + m_pageBytes));
   page->next = m_pages;
   m_pages = page;
   ++m_pageCount;
-  char* slots = reinterpret_cast<char*>(page + 1);
-  for (std::size_t offset = 0; offset + m_slotSize <= m_pageBytes; offset += m_slotSize)
+  ++m_uncarvedPages;
+}
+
+CHeapPool::Header* CHeapPool::TakeSlotLocked()
+{
+  if (Header* slot = m_freeSlots)
   {
-    auto* slot = reinterpret_cast<Header*>(slots + offset);
-    slot->isSlot = 1;
-    slot->next = m_freeSlots;
-    m_freeSlots = slot;
+    m_freeSlots = slot->next;
+    return slot;
   }
+  if (!m_carvePage || m_carveOffset + m_slotSize > m_pageBytes)
+  {
+    // The pages not carved yet follow the one being carved in the list;
+    // a page added now goes to its head.
+    if (m_uncarvedPages == 0)
+    {
+      AddPageLocked();
+      m_carvePage = m_pages;
+    }
+    else
+    {
+      m_carvePage = m_carvePage ? m_carvePage->next : m_pages;
+    }
+    --m_uncarvedPages;
+    m_carveOffset = 0;
+  }
+  auto* slot = reinterpret_cast<Header*>(reinterpret_cast<char*>(m_carvePage + 1) + m_carveOffset);
+  m_carveOffset += m_slotSize;
+  slot->isSlot = 1;
+  return slot;
 }
 
 void* CHeapPool::AllocLargeLocked(std::size_t size)
@@ -120,10 +145,7 @@ void* CHeapPool::Alloc(std::size_t size)
   Header* header = nullptr;
   if (size <= m_slotSize - sizeof(Header))
   {
-    if (!m_freeSlots)
-      AddPageLocked();
-    header = m_freeSlots;
-    m_freeSlots = header->next;
+    header = TakeSlotLocked();
   }
   else if (!(header = static_cast<Header*>(AllocLargeLocked(size))))
   {

@@ -45,6 +45,7 @@ private:
   struct Page;
 
   void AddPageLocked();
+  Header* TakeSlotLocked();
   void* AllocLargeLocked(std::size_t size);
 
   mutable std::mutex m_lock;
@@ -55,6 +56,11 @@ private:
   std::uint32_t m_blockSize;
   Page* m_pages = nullptr;
   Header* m_freeSlots = nullptr;
+  // The page whose slots are being handed out for the first time, how far,
+  // and how many pages after it have not been started.
+  Page* m_carvePage = nullptr;
+  std::size_t m_carveOffset = 0;
+  std::size_t m_uncarvedPages = 0;
   Header* m_large = nullptr;
   std::size_t m_pageCount = 0;
   std::size_t m_largeBytes = 0;

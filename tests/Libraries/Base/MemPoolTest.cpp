@@ -42,6 +42,38 @@ TEST(MemPool, HandsOutZeroFilledBlocksOfAnySizeAgainAndAgain)
   pool.Free(elements);
 }
 
+TEST(MemPool, SlotsFillThePagesSetUpInAdvanceAndThePagesAddedAfterThem)
+{
+  // Three pages in advance of about 85 slots each; 400 slots run on into
+  // new pages, and the slots given back are handed out again.
+  CMemPool pool(4096, 3 * 4096, 16);
+  std::vector<unsigned char*> blocks;
+  for (int round = 0; round < 2; ++round)
+  {
+    while (blocks.size() < 400)
+    {
+      auto* block = static_cast<unsigned char*>(pool.Alloc(16));
+      ASSERT_NE(block, nullptr);
+      EXPECT_TRUE(std::all_of(block, block + 16, [](unsigned char c) { return c == 0; }));
+      std::memset(block, 0xCD, 16);
+      blocks.push_back(block);
+    }
+    std::vector<unsigned char*> sorted = blocks;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+      ASSERT_LE(sorted[i - 1] + 16, sorted[i]) << "slots overlap";
+    std::vector<unsigned char*> kept;
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+      if (i % 2 == 0)
+        pool.Free(blocks[i]);
+      else
+        kept.push_back(blocks[i]);
+    blocks = kept;
+  }
+  for (unsigned char* block : blocks)
+    pool.Free(block);
+}
+
 TEST(MemPool, MemoryLogReportsHeapAndPools)
 {
   zvtest::TempDir dir;

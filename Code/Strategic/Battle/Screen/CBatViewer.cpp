@@ -56,6 +56,7 @@
 #include "Strategic/Battle/Screen/IBatNotify.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -117,7 +118,7 @@ CKelUnitImgs* UnitImages()
 } // namespace
 
 CBatViewer::CBatViewer(const CKelmoraID* localPlayer, const CBattleState& state, IKelmoraObjectMap* objectMap,
-                       int background, IBatNotify* notify)
+                       int background, IBatNotify* notify, bool withChat)
     : CPopupInterf(kDialog, 0), m_map(objectMap), m_notify(notify), m_state(state)
 {
   if (localPlayer != nullptr)
@@ -125,7 +126,7 @@ CBatViewer::CBatViewer(const CKelmoraID* localPlayer, const CBattleState& state,
   m_playback = std::make_unique<CBatPlayback>(*this);
   if (const SmartPtr<BattleSounds> sounds = BattleSounds::Get())
     sounds->Load();
-  ReadLayout();
+  ReadLayout(withChat);
   CreateEngine(background);
   ReadUnits();
   CentreFormation();
@@ -158,7 +159,7 @@ CBatViewer::~CBatViewer()
     music->Resume();
 }
 
-void CBatViewer::ReadLayout()
+void CBatViewer::ReadLayout(bool withChat)
 {
   CDialogInterf* dialog = GetDialog();
   // The walls and the unit slots that stay pictures show the screen's
@@ -181,10 +182,12 @@ void CBatViewer::ReadLayout()
   }
   m_fieldRect = ControlRect(dialog, "IMG_BATTLE_FIELD", true);
   m_chatRect = ControlRect(dialog, "IMG_CHAT_AREA", true);
-  const RECT wall6 = ControlRect(dialog, "IMG_WALL6", false);
-  m_viewRect = RECT{m_slots[0][1].left - 4, m_slots[0][1].top - 4, m_slots[1][5].right + 4, wall6.bottom};
   if (dialog == nullptr)
     return;
+  if (!withChat)
+    GiveChatRoomToField(dialog);
+  const RECT wall6 = ControlRect(dialog, "IMG_WALL6", false);
+  m_viewRect = RECT{m_slots[0][1].left - 4, m_slots[0][1].top - 4, m_slots[1][5].right + 4, wall6.bottom};
   BindButton(dialog, "BTN_SKIP", kDialog, new CButtonIntHandlerTempl<CBatViewer>(this, &CBatViewer::OnSkip));
   BindButton(dialog, "BTN_RETREAT", kDialog,
              new CButtonIntHandlerTempl<CBatViewer>(this, &CBatViewer::OnRetreat));
@@ -193,6 +196,29 @@ void CBatViewer::ReadLayout()
   for (const SButton& button : kButtons)
     EnableButton(button.name, false);
   dialog->DeleteControl("BTN_CLOSE");
+}
+
+void CBatViewer::GiveChatRoomToField(CDialogInterf* dialog)
+{
+  dialog->DeleteControl("EDIT_BCHAT");
+  const int grown = m_chatRect.bottom - m_fieldRect.bottom;
+  if (grown <= 0)
+    return;
+  m_fieldRect.bottom += grown;
+  for (int n = 1; n < BattleLayout::kWalls; ++n)
+    if (CInterface* wall = dialog->FindControl(Numbered("IMG_WALL%d", n).c_str()))
+    {
+      const RECT& rect = wall->GetRect();
+      wall->SetRect(RECT{rect.left, rect.top + grown, rect.right, rect.bottom + grown});
+    }
+  CInterface* capital = dialog->FindControl(Numbered("IMG_WALL%d", BattleLayout::kWalls).c_str());
+  if (capital == nullptr)
+    return;
+  const RECT rect = capital->GetRect();
+  if (!BattleLayout::Overlaps(rect, m_fieldRect))
+    return;
+  const RECT& column = m_itemRects[1][0];
+  capital->SetRect(RECT{column.left, rect.top, std::min(rect.right, m_slots[1][5].right), rect.bottom});
 }
 
 void CBatViewer::CreateEngine(int background)
@@ -208,9 +234,14 @@ void CBatViewer::CreateEngine(int background)
   if (CImageRleProxy* back = images->GetCombatBackground(kind))
     Put(BattleLayout::kBackgroundDepth, POINT{m_fieldRect.left, m_fieldRect.top},
         new CBatMiscImage(back, m_fieldRect));
+  // The background hangs from the field's top, so a shorter field shows
+  // less ground; the foreground's tufts stand on its bottom edge.
   if (CImageRleProxy* front = images->GetCombatBackground(kind + 1))
-    Put(BattleLayout::kForegroundDepth, POINT{m_fieldRect.left, m_fieldRect.top},
-        new CBatMiscImage(front, m_fieldRect));
+  {
+    const RECT edge{m_fieldRect.left, std::max(m_fieldRect.top, m_fieldRect.bottom - front->GetHeight()),
+                    m_fieldRect.right, m_fieldRect.bottom};
+    Put(BattleLayout::kForegroundDepth, POINT{edge.left, edge.top}, new CBatMiscImage(front, edge));
+  }
 }
 
 void CBatViewer::ReadUnits()
@@ -334,9 +365,10 @@ void CBatViewer::ShowInitialState()
     faceImage->SetWoundPercent(BattleLayout::WoundPercent(unit.hp, unit.maxHp));
     Put(BattleLayout::FaceDepth(attacker, p, unit.large), POINT{rect.left, rect.top}, faceImage);
     Put(BattleLayout::EffectTextDepth(attacker, p, unit.large), POINT{rect.left, rect.top},
-        new CBatText("", rect));
+        new CBatText("", rect, CBatText::EInk::kLightOnShadow));
     const RECT hp = BattleLayout::HitPointRect(m_icons[Side(attacker)], attacker, p, unit.large);
-    Put(BattleLayout::HitPointDepth(attacker, p), POINT{hp.left, hp.top}, new CBatText("", hp));
+    Put(BattleLayout::HitPointDepth(attacker, p), POINT{hp.left, hp.top},
+        new CBatText("", hp, CBatText::EInk::kLightOnShadow));
   }
   ShowBattleItems();
   ShowWalls();
@@ -500,7 +532,7 @@ void CBatViewer::CentreFormation()
     for (int p = 0; p < BattleLayout::kPositions; ++p)
       if (UnitAt(attacker, p).used && !UnitAt(attacker, p).hidden)
         feet.push_back(BattleLayout::FootPoint(attacker, p, UnitAt(attacker, p).large));
-  m_drop = BattleLayout::FormationDrop(feet);
+  m_drop = BattleLayout::FormationDrop(feet, m_fieldRect.bottom - m_fieldRect.top);
 }
 
 POINT CBatViewer::FieldPoint(const POINT& point) const

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-TEST(MenuVideos, EveryNameIsAskedForOnceWithItsDrawingAndMissingOnesAreNull)
+TEST(MenuVideos, EachNameIsOpenedOnceWhenFirstAskedForWithItsDrawingAndMissingOnesAreNull)
 {
   std::vector<std::string> opaque, transparent, log;
   CMenuVideos videos(
@@ -24,16 +24,20 @@ TEST(MenuVideos, EveryNameIsAskedForOnceWithItsDrawingAndMissingOnesAreNull)
         return nullptr;
       },
       [&](const std::string& line) { log.push_back(line); });
-  EXPECT_EQ(opaque.size(), CMenuVideos::OpaqueNames().size());
-  EXPECT_EQ(transparent.size(), 12u);
-  EXPECT_NE(std::find(transparent.begin(), transparent.end(), "intdal01.smk"), transparent.end());
-  EXPECT_NE(std::find(opaque.begin(), opaque.end(), "huface4.smk"), opaque.end());
+  // Nothing is opened before a screen asks.
+  EXPECT_TRUE(opaque.empty() && transparent.empty());
+  for (const char* name : {"noir", "noir", "intlord", "intdal01", "intdal01", "huface4"})
+    EXPECT_EQ(videos.Get(name), nullptr) << name;
+  // A name of neither list is not looked for in the clips.
+  EXPECT_EQ(videos.Get("unknown"), nullptr);
+  EXPECT_EQ(opaque, (std::vector<std::string>{"noir.smk", "intlord.smk", "huface4.smk"}));
+  EXPECT_EQ(transparent, (std::vector<std::string>{"intdal01.smk"}));
   EXPECT_EQ(videos.GetCount(), 0u);
-  EXPECT_EQ(videos.Get("noir"), nullptr);
-  EXPECT_EQ(videos.Get("noir"), nullptr);
-  EXPECT_EQ(videos.Get("intlord"), nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"Menus: video 'noir' missing from the menu clips\n",
-                                           "Menus: video 'intlord' missing from the menu clips\n"}));
+                                           "Menus: video 'intlord' missing from the menu clips\n",
+                                           "Menus: video 'intdal01' missing from the menu clips\n",
+                                           "Menus: video 'huface4' missing from the menu clips\n",
+                                           "Menus: video 'unknown' missing from the menu clips\n"}));
 }
 
 TEST(MenuVideos, TheBuiltClipsHoldEveryClipAndVideoTheMenusAskFor)
@@ -43,18 +47,26 @@ TEST(MenuVideos, TheBuiltClipsHoldEveryClipAndVideoTheMenusAskFor)
     std::vector<std::string> log;
     CMenuVideos videos(MenuClipOpener((zvtest::RootDir() / "Interf/menus.ff").string()),
                        [&](const std::string& line) { log.push_back(line); });
-    EXPECT_EQ(videos.GetCount(), CMenuVideos::OpaqueNames().size() + CMenuVideos::TransparentNames().size());
+    EXPECT_EQ(videos.GetCount(), 0u);
     for (const std::set<std::string>* names : {&CMenuVideos::OpaqueNames(), &CMenuVideos::TransparentNames()})
       for (const std::string& name : *names)
       {
         CSmackAnim* clip = videos.Get(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->IsTransparent(), names == &CMenuVideos::TransparentNames()) << name;
+        EXPECT_EQ(clip->GetFrame(), 0) << name;
       }
+    EXPECT_EQ(videos.GetCount(), CMenuVideos::OpaqueNames().size() + CMenuVideos::TransparentNames().size());
     EXPECT_TRUE(log.empty()) << log.front();
     // The backgrounds fill the menus' screen.
     EXPECT_EQ(videos.Get("dalfix01")->GetSize().width, 640);
     EXPECT_EQ(videos.Get("dalfix01")->GetSize().height, 480);
+    // A clip asked for again is the same one, back at its first frame.
+    CSmackAnim* background = videos.Get("dalfix01");
+    background->NextFrame(true);
+    background->NextFrame(true);
+    EXPECT_EQ(videos.Get("dalfix01"), background);
+    EXPECT_EQ(background->GetFrame(), 0);
   }
   // The full-screen videos the start and the main menu play.
   for (const char* name : {"Intro", "intro", "credits"})
