@@ -41,9 +41,11 @@ namespace
 // gives (their checks slow our code, not the X and GL libraries beside it):
 // the players' build holds the game to 5% of a core, the sanitizers' tree to
 // a bound that its slower drawing stays well under while a loop that polls
-// without waiting takes a whole core in either. The map's animations cost
-// the sanitizers' tree about 40% of a core on a quiet machine and over half
-// on a loaded one, so its bound is three quarters.
+// without waiting takes a whole core in either. Since the window is drawn
+// by SDL's software renderer instead of OpenGL on the processor and the
+// loop sleeps until the next frame is due, the map's animations cost the
+// sanitizers' tree about a quarter of a core on a loaded machine (they cost
+// 40% quiet and over half loaded before), so its bound is a half.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZV_MENU_SCENE_SANITIZED 1
@@ -53,7 +55,7 @@ namespace
 #define ZV_MENU_SCENE_SANITIZED 1
 #endif
 #ifdef ZV_MENU_SCENE_SANITIZED
-constexpr double kMenuSceneIdleShare = 0.75;
+constexpr double kMenuSceneIdleShare = 0.5;
 #else
 constexpr double kMenuSceneIdleShare = 0.05;
 #endif
