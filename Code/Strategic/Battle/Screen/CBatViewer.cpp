@@ -7,7 +7,9 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsUnit.h"
+#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
+#include "Engine/Display/PixelLines.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Map/C2DEngine.h"
 #include "Engine/Map/C2DEngineDisplay.h"
@@ -20,6 +22,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
@@ -67,6 +70,9 @@ constexpr std::uint16_t kEnter = 13;
 constexpr int kCursorField = 34;
 constexpr int kCursorTarget = 35;
 constexpr int kCursorNormal = 0;
+// The muted frame of a unit's place that nobody takes, as the stack
+// screens draw theirs.
+constexpr std::uint32_t kEmptyPlaceColour = 0x506C8C;
 // The status bits the screen reads.
 constexpr int kBitDead = 1;
 constexpr int kBitHidden = 9;
@@ -698,8 +704,32 @@ void CBatViewer::Draw(IDisplay* display)
         hp->SetText(PlaybackRules::FillText(text, "%MAX%", std::to_string(unit.maxHp)));
       }
     }
+  DrawEmptyPlaces(display);
   if (display != nullptr && m_engine)
     DrawEngineView(m_engine.get(), display, m_viewRect);
+}
+
+bool CBatViewer::IsPlaceTaken(bool attacker, int position) const
+{
+  const int even = position & ~1;
+  return UnitAt(attacker, position).used || (UnitAt(attacker, even).used && UnitAt(attacker, even).large);
+}
+
+void CBatViewer::DrawEmptyPlaces(IDisplay* display) const
+{
+  CDisplayLock lock;
+  if (display == nullptr || !lock.Lock(display))
+    return;
+  const IDisplay::SSize size{display->GetPitch(), display->GetSize()->height};
+  const std::uint8_t ink = NearestScreenIndex(kEmptyPlaceColour);
+  for (const bool attacker : {true, false})
+    for (int p = 0; p < BattleLayout::kPositions; ++p)
+      if (!IsPlaceTaken(attacker, p))
+      {
+        const RECT& slot = m_slots[Side(attacker)][p];
+        DrawFrameRect(lock.GetPixels(), size, RECT{slot.left, slot.top, slot.right - 1, slot.bottom - 1},
+                      ink);
+      }
 }
 
 void CBatViewer::OnActivate(bool active, bool byApplication)

@@ -124,6 +124,11 @@ private:
   // village walls move under it, and the capital's wall, which it would
   // cover, moves into the defender's column under the battle items.
   void GiveChatRoomToField(CDialogInterf* dialog);
+  // A unit stands on the place, or a large unit covers it.
+  bool IsPlaceTaken(bool attacker, int position) const;
+  // The places nobody takes show a muted frame, so that each side's six
+  // read as places.
+  void DrawEmptyPlaces(IDisplay* display) const;
   void CreateEngine(int background);
   void ReadUnits();
   void Preload();
