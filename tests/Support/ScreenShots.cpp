@@ -9,12 +9,15 @@
 #include "Engine/Display/IPrimaryDisplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace zvtest
@@ -25,6 +28,13 @@ std::vector<uint8_t> ReadAll(const std::string& path)
 {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The picture saved last, which the next screen dump waits to show.
+std::string& LastPicture()
+{
+  static std::string path;
+  return path;
 }
 
 uint32_t LittleEndian32(const uint8_t* p)
@@ -54,24 +64,32 @@ bool SavePicture(const std::string& path, const std::function<void(IDisplay*)>& 
   if (!dib || !dib->GetDIB()->SetColorTable(entries))
     return false;
   dib->GetDIB()->FlipRows();
-  return dib->GetDIB()->SaveBMP(path.c_str());
+  const bool saved = dib->GetDIB()->SaveBMP(path.c_str());
+  LastPicture() = saved ? path : std::string();
+  return saved;
 }
 
-int CompareScreenDump(const std::string& screenPath, const std::string& picturePath)
+namespace
+{
+// The pixels of the dump that differ from the picture, told on the streams
+// when `report`; -1 when either is missing or they cannot be compared.
+long ScreenDumpMismatches(const std::string& screenPath, const std::string& picturePath, bool report)
 {
   ScreenPixels screen;
   const std::vector<uint8_t> bmp = ReadAll(picturePath);
   if (!ReadScreenDump(screenPath, screen) || bmp.size() < 54 + 1024)
   {
-    std::fprintf(stderr, "screen dump or picture missing\n");
-    return 1;
+    if (report)
+      std::fprintf(stderr, "screen dump or picture missing\n");
+    return -1;
   }
   const uint32_t width = screen.width;
   const uint32_t height = screen.height;
   if (width % 640 != 0 || height * 640 != width * 480)
   {
-    std::fprintf(stderr, "unexpected screen dump: %ux%u\n", width, height);
-    return 1;
+    if (report)
+      std::fprintf(stderr, "unexpected screen dump: %ux%u\n", width, height);
+    return -1;
   }
   const uint32_t scale = width / 640;
   const uint32_t pixelOffset = LittleEndian32(&bmp[10]);
@@ -81,8 +99,9 @@ int CompareScreenDump(const std::string& screenPath, const std::string& pictureP
   if (LittleEndian32(&bmp[18]) != 640 || (bmpHeight != 480 && bmpHeight != -480) ||
       bmp.size() < pixelOffset + bmpPitch * 480)
   {
-    std::fprintf(stderr, "unexpected picture\n");
-    return 1;
+    if (report)
+      std::fprintf(stderr, "unexpected picture\n");
+    return -1;
   }
   long mismatches = 0;
   for (uint32_t y = 0; y < height; ++y)
@@ -95,15 +114,22 @@ int CompareScreenDump(const std::string& screenPath, const std::string& pictureP
       const uint8_t* entry = table + index * 4; // blue, green, red
       if (rgb[0] != entry[2] || rgb[1] != entry[1] || rgb[2] != entry[0])
       {
-        if (mismatches++ < 5)
+        if (mismatches++ < 5 && report)
           std::fprintf(stderr, "screen (%u, %u) shows %u,%u,%u, picture index %u is %u,%u,%u\n", x, y, rgb[0],
                        rgb[1], rgb[2], index, entry[2], entry[1], entry[0]);
       }
     }
   }
-  std::printf("screen %ux%u against the picture scaled %u times: %ld pixels differ\n", width, height, scale,
-              mismatches);
-  return mismatches == 0 ? 0 : 1;
+  if (report)
+    std::printf("screen %ux%u against the picture scaled %u times: %ld pixels differ\n", width, height, scale,
+                mismatches);
+  return mismatches;
+}
+}
+
+int CompareScreenDump(const std::string& screenPath, const std::string& picturePath)
+{
+  return ScreenDumpMismatches(screenPath, picturePath, true) == 0 ? 0 : 1;
 }
 
 int CompareScreenArea(const std::string& screenPath, const std::string& picturePath, const RECT& area,
@@ -225,7 +251,28 @@ std::vector<RECT> FindBlackBoxes(const std::string& picturePath, const RECT& wit
 
 bool TakeScreenDump(const std::string& path)
 {
+  // The X server shows a present when it has drawn it, which a loaded
+  // machine may delay past the picture just saved, and a window it maps
+  // late drops what was presented before: the picture is presented again
+  // and the dump taken again until it shows that picture, for up to three
+  // seconds. The picture does not change meanwhile, so a screen that still
+  // differs then is wrong.
   const std::string command = "xwd -root -silent > '" + path + "'";
-  return std::system(command.c_str()) == 0;
+  const std::string picture = LastPicture();
+  LastPicture().clear();
+  for (int attempt = 0;; ++attempt)
+  {
+    if (std::system(command.c_str()) != 0)
+      return false;
+    if (picture.empty() || attempt == 20 || ScreenDumpMismatches(path, picture, false) <= 0)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // A window the server had not mapped yet lost the present: again.
+    if (auto* primary = dynamic_cast<CPrimaryDisplayBase*>(IPrimaryDisplay::Get().Get()))
+    {
+      primary->Invalidate(nullptr);
+      primary->OnIdle();
+    }
+  }
 }
 }

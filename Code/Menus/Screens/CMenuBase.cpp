@@ -135,10 +135,15 @@ void CMenuBase::OnActivate(bool active, bool byApplication)
 
 bool CMenuBase::OnIdle()
 {
-  if (m_background != nullptr && m_background->IsFrameDue())
+  if (m_background == nullptr)
+    return false; // a still menu waits for input
+  if (m_background->IsFrameDue())
     OnBackgroundFrame();
-  // A background clip moves on; a still menu waits for input.
-  return m_background != nullptr;
+  // The background clip moves on at its own frame time; the loop sleeps
+  // until its next frame is due.
+  if (SmartPtr<CUIManager> shell = CUIManager::Get())
+    shell->IdleDueAt(m_background->GetFrameDue());
+  return false;
 }
 
 void CMenuBase::OnBackgroundFrame()

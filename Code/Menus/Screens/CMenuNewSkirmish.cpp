@@ -19,6 +19,8 @@
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/CSkirmishFilter.h"
+#include "Menus/Phase/IMenuApp.h"
+#include "Menus/Screens/SessionRefusals.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 
 namespace
@@ -48,7 +50,7 @@ int RacePlace(const LRaceCategory& race)
 } // namespace
 
 CMenuNewSkirmish::CMenuNewSkirmish(CMenuScreens& screens, const char* dialog)
-    : CMenuBase(screens), m_dialogName(dialog)
+    : CMenuBase(screens), m_dialogName(dialog), m_box(screens)
 {
   if (!LoadDialog(dialog))
     return;
@@ -178,7 +180,8 @@ void CMenuNewSkirmish::StartGame()
   choices.SetPlayerCount(static_cast<int>(entry->races.size()));
   if (!CreateGame())
   {
-    Screens().Phase().GoToStart(true, false);
+    m_box.ShowText(CreateRefusalText(Screens().App().GetNetService()).c_str(), 0,
+                   [this](bool) { Screens().Phase().GoToStart(true, false); });
     return;
   }
   if (!choices.GetRaces().empty())

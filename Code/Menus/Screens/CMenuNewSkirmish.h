@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Menus/Screens/CMenuBase.h"
+#include "Menus/Screens/CMenuBox.h"
 
 #include <string>
 
@@ -25,6 +26,7 @@ public:
   // The list line of the entry: its name, marked when not made by the
   // scenario's maker.
   static std::string LineOf(const CScenarioCatalogEntry& entry);
+  const CMenuBox& GetBox() const { return m_box; }
 
 protected:
   // The variant's constructor describes the selected scenario once it can
@@ -48,4 +50,6 @@ private:
   void GetLineText(std::string& text, CTLBoxDisplayParm& parameters, bool selected, int index);
   bool OnSelect(int index, bool select, POINT* point);
   void OnDoubleClick(int index);
+
+  CMenuBox m_box;
 };

@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuRace.h"
 
 #include "Base/CKelmoraID.h"
+#include "Base/Shell/CUIManager.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Engine/Images/ITransImage.h"
 #include "Engine/Video/CSmackAnim.h"
@@ -172,7 +173,12 @@ bool CMenuRace::OnIdle()
   // Without a background the god's clip keeps its own pace.
   if (GetBackgroundVideo() == nullptr && (m_video == nullptr || m_video->IsFrameDue()))
     Step();
-  return background || m_table.IsTurning() || (m_video != nullptr && !m_video->IsLastFrame());
+  // A background clip names its own next frame, which also steps the god's
+  // clip; alone, the god's clip names its next frame itself.
+  if (GetBackgroundVideo() == nullptr && m_video != nullptr && !m_video->IsLastFrame())
+    if (SmartPtr<CUIManager> shell = CUIManager::Get())
+      shell->IdleDueAt(m_video->GetFrameDue());
+  return background || m_table.IsTurning();
 }
 
 void CMenuRace::OnBackgroundFrame()

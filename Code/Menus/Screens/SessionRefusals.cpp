@@ -50,3 +50,13 @@ std::string NoSessionText(const IKyNetService* service)
     return {};
   return SessionRefusalWithAddress(JoinRefusalTextId(tcp->GetLastResult()), tcp);
 }
+
+std::string CreateRefusalText(const IKyNetService* service)
+{
+  const auto* tcp = dynamic_cast<const CNetDPlayService*>(service);
+  if (tcp == nullptr || tcp->GetLastResult() != DPlayResult::kCantCreateSession)
+    return InterfText(CKelmoraID("X006TA0008"));
+  ky_string text(InterfText(CKelmoraID("X006TA0026")));
+  ReplacePlaceholderInt(text, "%PORT%", tcp->GetPort());
+  return text.c_str();
+}

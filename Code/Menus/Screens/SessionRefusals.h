@@ -5,7 +5,8 @@
 
 class IKyNetService;
 
-// What the session menu tells a player whose join or listing failed.
+// What the session menus tell a player whose join, listing or hosting
+// failed.
 
 // The interface text of a join the network refused, by the transport's
 // result: a wrong password, a full game, another version, a game that takes
@@ -16,3 +17,6 @@ std::string JoinRefusalText(const IKyNetService* service);
 // Why the listing found no game at the service's address ("No game answers
 // at ..."); empty when a game answered.
 std::string NoSessionText(const IKyNetService* service);
+// Why a game could not be hosted: the port taken ("The game could not be
+// opened on port ..."), else the plain failure to start.
+std::string CreateRefusalText(const IKyNetService* service);

@@ -13,6 +13,7 @@
 #include "Platform/Os/MessageBox.h"
 #include "Platform/Os/WindowMessages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <list>
 
@@ -20,9 +21,10 @@ namespace
 {
 constexpr UINT_PTR kTickId = 1;
 constexpr std::uint32_t kTickPeriod = 55;
-// While an idle handler has work (something moves on the screen), the loop
-// looks again after this long, sooner when a message comes: a hundred
-// frames a second at most, and no core spent spinning between them.
+// While an idle handler has work and names no time for it, the loop looks
+// again after this long, sooner when a message comes: a hundred passes a
+// second at most, and no core spent spinning between them. Handlers that
+// know when their next frame is due name that time (IdleDueAt) instead.
 constexpr std::uint32_t kFramePeriod = 10;
 constexpr int kMaxTitle = 256;
 constexpr int kMaxResourceText = 1027;
@@ -103,6 +105,9 @@ struct CUIManagerState
   int nextTimerId = 1;
   std::uint32_t time = 0;
   POINT cursor;
+  // The earliest time an idle step of this pass named, if any.
+  bool hasIdleDue = false;
+  std::uint32_t idleDue = 0;
 };
 
 CUIManager::CUIManager(std::unique_ptr<CUIManagerState> state) : m_state(std::move(state)) {}
@@ -184,14 +189,40 @@ int CUIManager::Run()
     {
       const bool moving = s.controller->OnIdle();
       if (!PeekMessage(nullptr, false))
-      {
-        if (moving)
-          WaitMessage(kFramePeriod);
-        else
-          WaitMessage();
-      }
+        WaitForNextPass(moving);
     }
   }
+}
+
+void CUIManager::WaitForNextPass(bool moving)
+{
+  const CUIManagerState& s = *m_state;
+  std::uint32_t wait = moving ? kFramePeriod : INFINITE;
+  if (s.hasIdleDue)
+  {
+    const std::uint32_t now = timeGetTime();
+    const std::uint32_t untilDue = IsEarlier(now, s.idleDue) ? s.idleDue - now : 0;
+    wait = std::min(wait, untilDue);
+  }
+  if (wait == 0)
+    return;
+  if (wait == INFINITE)
+    WaitMessage();
+  else
+    WaitMessage(wait);
+}
+
+std::optional<std::uint32_t> CUIManager::GetIdleDue() const
+{
+  return m_state->hasIdleDue ? std::optional<std::uint32_t>(m_state->idleDue) : std::nullopt;
+}
+
+void CUIManager::IdleDueAt(std::uint32_t time)
+{
+  CUIManagerState& s = *m_state;
+  if (!s.hasIdleDue || IsEarlier(time, s.idleDue))
+    s.idleDue = time;
+  s.hasIdleDue = true;
 }
 
 HWND CUIManager::GetWindow() const
@@ -218,6 +249,7 @@ void CUIManager::RecordPass(std::uint32_t time, const POINT& cursor)
 {
   m_state->time = time;
   m_state->cursor = cursor;
+  m_state->hasIdleDue = false;
 }
 
 bool CUIManager::IsMouseButtonDown(unsigned virtualKey) const

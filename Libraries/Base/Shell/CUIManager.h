@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct CUIManagerState;
 
@@ -41,7 +42,8 @@ public:
   POINT GetCursorPos() const;
   // Records the time and cursor position of a loop pass, which GetTime and
   // GetCursorPos answer until the next pass (the loop records every pass;
-  // tests drive a fake clock through it).
+  // tests drive a fake clock through it); the pass starts with no idle due
+  // time named.
   void RecordPass(std::uint32_t time, const POINT& cursor);
   bool IsMouseButtonDown(unsigned virtualKey) const;
   bool PostMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -54,6 +56,13 @@ public:
 
   int AddIdleHandler(CIdleHandler* handler);
   void RemoveIdleHandler(int id);
+  // An idle step whose next work is not due yet names the time (this
+  // shell's clock) at which it is: the loop sleeps until the earliest time
+  // named in its pass, a message or a timer, and never longer. A step that
+  // answers true instead is looked at again after a short frame period.
+  void IdleDueAt(std::uint32_t time);
+  // The earliest time named since the pass was recorded, if any.
+  std::optional<std::uint32_t> GetIdleDue() const;
   int AddPaintHandler(CPaintHandler* handler);
   void RemovePaintHandler(int id);
   int AddAppActHandler(CAppActHandler* handler);
@@ -82,6 +91,9 @@ private:
   void OnActivateMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void OnCharacter(WPARAM codePoint);
   void OnTick();
+  // Sleeps after a pass: until a message, a timer or the earliest time an
+  // idle step named; at most a frame period while a step is moving.
+  void WaitForNextPass(bool moving);
 
   std::unique_ptr<CUIManagerState> m_state;
 };

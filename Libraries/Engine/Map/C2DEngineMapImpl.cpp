@@ -310,5 +310,9 @@ bool C2DEngineMapImpl::OnTick()
     if (m_engine)
       m_engine->Invalidate();
   }
-  return true;
+  // Nothing moves between two ticks: the loop may sleep until the next one.
+  if (!m_shell)
+    return true;
+  m_shell->IdleDueAt(m_lastTick + kTickPeriod + 1);
+  return false;
 }

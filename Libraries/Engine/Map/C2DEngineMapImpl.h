@@ -43,7 +43,8 @@ public:
   void Draw(uint8_t* pixels, const SIZE& size, const RECT& view, const POINT& origin);
   void EnableAnimation(bool enabled);
   bool IsAnimationEnabled() const { return m_animating; }
-  // The idle step of the animation tick; true while there is work.
+  // The idle step of the animation tick: names the next tick's time to the
+  // shell and answers false (true without a shell, while there is work).
   bool OnTick();
   const C2DTileGrid& GetTiles() const { return *m_tiles; }
 

@@ -5,6 +5,7 @@
 #include "Engine/Display/SurfaceBlits.h"
 #include "Engine/Video/CSmackRegistry.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Video/CSmackDecoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,6 +59,11 @@ CSmackAnim::~CSmackAnim()
   Sleep(0);
   if (m_buffer)
     m_pool->Free(m_buffer);
+}
+
+uint32_t CSmackAnim::GetFrameTime() const
+{
+  return m_movie->decoder != nullptr ? m_movie->decoder->FrameTime() : 0;
 }
 
 void CSmackAnim::NextFrame(bool wrap)

@@ -36,6 +36,10 @@ public:
   int GetLastFrame() const { return GetFrameCount() - 1; }
   bool IsLastFrame() const { return GetFrameCount() == GetFrame() + 1; }
   bool IsFrameDue() const { return SmackWait(m_movie) == 0; }
+  // The clock time (timeGetTime) at which the current frame is due.
+  uint32_t GetFrameDue() const { return m_movie->due; }
+  // Milliseconds from one frame to the next.
+  uint32_t GetFrameTime() const;
   bool IsTransparent() const { return m_transparent; }
   int GetPitch() const { return m_pitch; }
 

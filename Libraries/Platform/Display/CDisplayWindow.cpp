@@ -6,9 +6,74 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 namespace
 {
 CDisplayWindow* g_current = nullptr;
+// The event that wakes the main thread from its wait for the window's
+// events; it carries nothing and is dropped when taken.
+std::atomic<Uint32> g_wakeEventType{0};
+
+void PushWakeEvent()
+{
+  SDL_Event event{};
+  event.type = g_wakeEventType.load(std::memory_order_relaxed);
+  if (event.type != 0)
+    SDL_PushEvent(&event);
+}
+
+// Whether the renderer draws through OpenGL on the processor (Mesa's
+// llvmpipe and its kin, as on a machine without a graphics card or a virtual
+// X server): every present then uploads a texture and runs a stretch shader
+// on a pool of threads, several times what SDL's software renderer spends.
+bool IsGlOnProcessor(SDL_Renderer* renderer)
+{
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+      std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr)
+    return false;
+  const std::string text(reinterpret_cast<const char*>(name));
+  for (const char* rasterizer : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (text.find(rasterizer) != std::string::npos)
+      return true;
+  return false;
+}
+
+// The window's renderer: SDL's choice, unless that is OpenGL on the
+// processor and nobody asked for a driver by name; then SDL's software
+// renderer, which writes into the window's own pixels.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window)
+{
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && IsGlOnProcessor(renderer))
+  {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (renderer == nullptr)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+// The video drivers whose wait for events sleeps on the window system's
+// connection; SDL's other drivers would wait by polling every millisecond,
+// so for them the queue keeps looking every few milliseconds itself.
+bool DriverSleepsInWait()
+{
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
 
 // The first screen's place and size; the picture's size when SDL cannot
 // tell.
@@ -27,6 +92,10 @@ std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* ti
     return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's own pixels are the window system's (shared memory under
+  // X), never a texture of a hidden OpenGL renderer: the software renderer
+  // writes into them, and OpenGL on the processor costs more than it saves.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
   {
     PlatformLog("Display: no video: %s", SDL_GetError());
@@ -40,9 +109,7 @@ std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* ti
                                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
   if (window != nullptr)
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (!renderer && window)
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = window ? CreateWindowRenderer(window) : nullptr;
   SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
                                                       SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
                                   : nullptr;
@@ -62,7 +129,20 @@ std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* ti
   display->m_software =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   g_current = display.get();
-  CThreadQueue::ForCurrentThread()->SetPump([display = display.get()] { display->Pump(); });
+  CThreadQueue* queue = CThreadQueue::ForCurrentThread().get();
+  if (DriverSleepsInWait())
+  {
+    if (g_wakeEventType.load() == 0)
+    {
+      const Uint32 type = SDL_RegisterEvents(1);
+      g_wakeEventType.store(type != static_cast<Uint32>(-1) ? type : static_cast<Uint32>(SDL_USEREVENT));
+    }
+    queue->SetPump([display = display.get()] { display->Pump(); },
+                   [display = display.get()](std::uint32_t most) { display->SleepForEvent(most); },
+                   PushWakeEvent);
+  }
+  else
+    queue->SetPump([display = display.get()] { display->Pump(); });
   return display;
 }
 
@@ -90,11 +170,23 @@ void CDisplayWindow::Pump()
 {
   SDL_Event event;
   while (SDL_PollEvent(&event))
-  {
-    if (event.type == SDL_RENDER_DEVICE_RESET)
-      m_lost = true;
+    Take(event);
+}
+
+void CDisplayWindow::SleepForEvent(std::uint32_t most)
+{
+  const int timeout = most == INFINITE ? -1 : static_cast<int>(std::min<std::uint32_t>(most, INT32_MAX));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout) == 1)
+    Take(event);
+}
+
+void CDisplayWindow::Take(const SDL_Event& event)
+{
+  if (event.type == SDL_RENDER_DEVICE_RESET)
+    m_lost = true;
+  if (event.type != g_wakeEventType.load(std::memory_order_relaxed))
     TranslateSdlEvent(event, m_target);
-  }
 }
 
 bool CDisplayWindow::IsMinimized() const

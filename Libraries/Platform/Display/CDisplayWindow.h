@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 // The one window on the screen: an SDL window covering the screen (or a
 // framed window, when asked) that shows the game's 640x480 picture scaled
@@ -56,7 +57,12 @@ public:
 
 private:
   CDisplayWindow(HWND target, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+  // Moves the window system's waiting events into the thread's queue.
   void Pump();
+  // Sleeps until the window system has an event (or another thread wakes the
+  // queue) or the milliseconds pass (INFINITE: no bound), then moves it.
+  void SleepForEvent(std::uint32_t most);
+  void Take(const SDL_Event& event);
   // Puts the texture on the screen, scaled to fit, and shows it.
   void ShowTexture();
   // With a renderer on the processor: the picture through its colours

@@ -26,23 +26,39 @@ std::shared_ptr<CThreadQueue> CThreadQueue::ForCurrentThread()
 
 void CThreadQueue::Post(const MSG& msg)
 {
+  SourceWake sourceWake = nullptr;
   {
     std::lock_guard lock(m_mutex);
     if (msg.message == WM_MOUSEMOVE)
       std::erase_if(m_posted, [](const MSG& pending) { return pending.message == WM_MOUSEMOVE; });
     m_posted.push_back(msg);
+    sourceWake = SourceWakeLocked();
   }
-  m_wake.notify_all();
+  WakeOwner(sourceWake);
 }
 
 void CThreadQueue::PostQuit(int exitCode)
 {
+  SourceWake sourceWake = nullptr;
   {
     std::lock_guard lock(m_mutex);
     m_quit = true;
     m_quitCode = exitCode;
+    sourceWake = SourceWakeLocked();
   }
+  WakeOwner(sourceWake);
+}
+
+CThreadQueue::SourceWake CThreadQueue::SourceWakeLocked() const
+{
+  return m_sleepingInSource && std::this_thread::get_id() != m_owner ? m_sourceWake : nullptr;
+}
+
+void CThreadQueue::WakeOwner(SourceWake sourceWake)
+{
   m_wake.notify_all();
+  if (sourceWake != nullptr)
+    sourceWake();
 }
 
 void CThreadQueue::RunPump()
@@ -106,6 +122,19 @@ void CThreadQueue::Get(MSG& out)
 void CThreadQueue::SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now, std::uint32_t most)
 {
   std::uint32_t wait = std::min(MsUntilNextTimerLocked(now), most);
+  if (m_pump && m_sourceSleep && m_sourceWake)
+  {
+    // Work given meanwhile by another thread sees the flag and wakes the
+    // source; its wake, sent before the source sleeps, ends that sleep at
+    // once.
+    SourceSleep sleep = m_sourceSleep;
+    m_sleepingInSource = true;
+    lock.unlock();
+    sleep(wait);
+    lock.lock();
+    m_sleepingInSource = false;
+    return;
+  }
   if (m_pump)
     wait = std::min(wait, kPumpSlice);
   if (wait == INFINITE)
@@ -202,6 +231,7 @@ bool CThreadQueue::SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIME
 {
   interval = std::max(interval, kMinTimerPeriod);
   const std::uint32_t due = timeGetTime() + interval;
+  SourceWake sourceWake = nullptr;
   {
     std::lock_guard lock(m_mutex);
     auto it = FindTimerLocked(hwnd, id);
@@ -209,8 +239,9 @@ bool CThreadQueue::SetTimer(HWND hwnd, UINT_PTR id, std::uint32_t interval, TIME
       *it = Timer{hwnd, id, interval, proc, due};
     else
       m_timers.push_back(Timer{hwnd, id, interval, proc, due});
+    sourceWake = SourceWakeLocked();
   }
-  m_wake.notify_all();
+  WakeOwner(sourceWake);
   return true;
 }
 
@@ -237,6 +268,7 @@ void CThreadQueue::KillTimersLocked(HWND hwnd)
 
 void CThreadQueue::SetInvalid(HWND hwnd, bool invalid)
 {
+  SourceWake sourceWake = nullptr;
   {
     std::lock_guard lock(m_mutex);
     auto it = std::find(m_invalid.begin(), m_invalid.end(), hwnd);
@@ -244,8 +276,9 @@ void CThreadQueue::SetInvalid(HWND hwnd, bool invalid)
       m_invalid.push_back(hwnd);
     else if (!invalid && it != m_invalid.end())
       m_invalid.erase(it);
+    sourceWake = SourceWakeLocked();
   }
-  m_wake.notify_all();
+  WakeOwner(sourceWake);
 }
 
 bool CThreadQueue::IsInvalid(HWND hwnd)
@@ -261,9 +294,11 @@ void CThreadQueue::DiscardWindow(HWND hwnd)
   std::erase(m_invalid, hwnd);
 }
 
-void CThreadQueue::SetPump(Pump pump)
+void CThreadQueue::SetPump(Pump pump, SourceSleep sleep, SourceWake wake)
 {
   std::lock_guard lock(m_mutex);
   m_hasPump.store(static_cast<bool>(pump), std::memory_order_release);
   m_pump = std::move(pump);
+  m_sourceSleep = std::move(sleep);
+  m_sourceWake = wake;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 // The message queue of one thread. Any thread may post into it; only its own
@@ -43,9 +44,19 @@ public:
   void SetInvalid(HWND hwnd, bool invalid);
   bool IsInvalid(HWND hwnd);
   void DiscardWindow(HWND hwnd);
+  // Sleeps in the event source until it has an event or the milliseconds
+  // pass (INFINITE: no bound); called without the queue's lock.
+  using SourceSleep = std::function<void(std::uint32_t)>;
+  // Ends a sleep of the source from any thread.
+  using SourceWake = void (*)();
+
   // A function the queue calls before it looks for messages and while it
   // waits, so that an event source of this thread (the display) can post.
-  void SetPump(Pump pump);
+  // Without a sleep the waiting thread looks at the source every few
+  // milliseconds; with a sleep and a wake it sleeps in the source itself,
+  // and whatever another thread gives the queue (a post, a quit, a paint
+  // request, a timer) wakes it there.
+  void SetPump(Pump pump, SourceSleep sleep = nullptr, SourceWake wake = nullptr);
 
 private:
   struct Timer
@@ -70,6 +81,11 @@ private:
   // With the lock held: sleeps until a post, the next timer or the pump's
   // next turn.
   void SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t now, std::uint32_t most = INFINITE);
+  // The wake to call after new work went in (with the lock held), when the
+  // owner sleeps in the source and the caller is another thread; else null.
+  SourceWake SourceWakeLocked() const;
+  // Wakes the owner after new work went in, the lock released.
+  void WakeOwner(SourceWake sourceWake);
 
   std::mutex m_mutex;
   std::condition_variable m_wake;
@@ -79,6 +95,11 @@ private:
   std::vector<HWND> m_invalid;
   std::vector<Timer> m_timers;
   Pump m_pump;
+  SourceSleep m_sourceSleep;
+  SourceWake m_sourceWake = nullptr;
+  // The owner sleeps in the source: another thread's work must wake it.
+  bool m_sleepingInSource = false;
+  std::thread::id m_owner = std::this_thread::get_id();
   // Whether m_pump is set, so that a thread without one never locks for it.
   std::atomic<bool> m_hasPump{false};
 };

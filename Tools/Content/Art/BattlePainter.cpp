@@ -18,10 +18,13 @@ using tileshapes::PeriodicNoise;
 using tileshapes::Shade;
 using tileshapes::Unit;
 
-// The battlefield of the battle screen's dialog: as tall as the units'
-// places reach, so that they stand on the whole field.
+// The battlefield of the battle screen's dialog as a screen without a chat
+// line shows it: the field and the chat's room below it. A screen with a
+// chat line shows the upper 276 rows, as far as the units' places reach.
 constexpr int kFieldWidth = 368;
-constexpr int kFieldHeight = 276;
+constexpr int kFieldHeight = 392;
+// The foreground's tufts, which stand on the field's bottom edge.
+constexpr int kTuftsHeight = 24;
 // The horizon: sky above, ground below.
 constexpr int kHorizon = 96;
 constexpr int kSlotWidth = 60;
@@ -145,14 +148,14 @@ SRgbaPicture Background(const SField& field, uint32_t seed)
 // Tufts along the bottom edge; the rest transparent.
 SRgbaPicture Foreground(const SField& field, uint32_t seed)
 {
-  SRgbaPicture picture = MakePicture(kFieldWidth, kFieldHeight);
+  SRgbaPicture picture = MakePicture(kFieldWidth, kTuftsHeight);
   const SColourRamp& ground = ArtRamp(field.groundRamp);
   for (int x = 0; x < kFieldWidth; ++x)
   {
     const double n = PeriodicNoise(x / static_cast<double>(kFieldWidth), 0.5, 40, seed);
-    const int height = 6 + static_cast<int>(18 * n);
-    for (int y = kFieldHeight - height; y < kFieldHeight; ++y)
-      PutPixel(picture, x, y, ground.At(0.25 + 0.3 * (kFieldHeight - y) / static_cast<double>(height)));
+    const int height = 6 + static_cast<int>((kTuftsHeight - 6) * n);
+    for (int y = kTuftsHeight - height; y < kTuftsHeight; ++y)
+      PutPixel(picture, x, y, ground.At(0.25 + 0.3 * (kTuftsHeight - y) / static_cast<double>(height)));
   }
   return picture;
 }

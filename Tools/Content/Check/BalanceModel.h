@@ -88,6 +88,9 @@ public:
   static constexpr double kNobleWorthPer100Gold = 100.0;
   // Tolerance of the content check, in percent of the model's value.
   static constexpr int kTolerancePercent = 20;
+  // The narrower tolerance of a race's first-level soldiers, the first hires
+  // of every game.
+  static constexpr int kFirstHireTolerancePercent = 10;
 
   // `averageInitiative` is the mean initiative of all attacks of the data.
   explicit BalanceModel(double averageInitiative) : m_averageInitiative(averageInitiative) {}

@@ -415,6 +415,7 @@ std::string ContentCheck::Run(int tolerancePercent)
   CheckMoveAbilities();
   CheckBuildingTexts();
   CheckNeutralPrices();
+  CheckFirstHires();
   CheckKillExperience();
   CheckCapitalNobles();
   CheckDifficulties();
@@ -948,6 +949,28 @@ void ContentCheck::CheckNeutralPrices()
     if ((category == kNeutralSoldier || category == kNeutralLeader) &&
         ParseCurrencyAmounts(units.Get(row, "ENROLL_C"))[0] <= 0)
       Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": no price");
+  }
+}
+
+// A race's first-level soldiers are what a lord hires in the first turns of
+// every game: they keep closer to the model than the rest, so that no race's
+// first company gets more or less than it paid for. A soldier beyond the
+// wider tolerance is named by the soldiers' table already.
+void ContentCheck::CheckFirstHires()
+{
+  const ContentTable& units = m_tables.at("GUnits");
+  const int tolerance = std::min(m_tolerance, BalanceModel::kFirstHireTolerancePercent);
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    if (units.GetInt(row, "UNIT_CAT") != kSoldier || units.GetInt(row, "LEVEL") != 1 ||
+        units.Get(row, "RACE_ID").empty())
+      continue;
+    const double rate = WorthPer100Gold(row);
+    const double off = BalanceModel::DeviationPercent(rate, BalanceModel::kWorthPer100Gold);
+    if (std::fabs(off) > tolerance && !IsOff(off))
+      Finding(units.Get(row, "UNIT_ID") + " " + UnitName(units.Get(row, "UNIT_ID")) + ": a first hire at " +
+              Format("%.0f", rate) + " worth per 100 gold, " + Format("%+.0f", off) +
+              " % from the model (first hires within " + std::to_string(tolerance) + " %)");
   }
 }
 

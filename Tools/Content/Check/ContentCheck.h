@@ -64,6 +64,7 @@ private:
   void CheckMoveAbilities();
   void CheckBuildingTexts();
   void CheckNeutralPrices();
+  void CheckFirstHires();
   void CheckKillExperience();
   void CheckCapitalNobles();
   void CheckDifficulties();

@@ -154,6 +154,15 @@ zv_xvfb_scene(net_return_scene NetReturnScreenshots
 # description while the game runs.
 target_compile_definitions(net_return_scene PRIVATE ZV_SAMPLE_SCENARIOS="${PROJECT_SOURCE_DIR}/Content/Scenarios")
 
+# A host whose port another program holds, on a virtual X screen: the
+# hosting menu says so in a box whose button goes back to the main menu;
+# the pictures stay in <build>/screens.
+zv_xvfb_scene(taken_port_scene TakenPortScreenshots
+              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/taken_port_scene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/Programs/NetScene.cpp
+              LIBS Menus Popups Strategic App)
+
 # The waiting screens on a virtual X screen: the one a new client shows until
 # the scenario arrives, and the one on the game's way back to the menus; the
 # pictures stay in <build>/screens.

@@ -278,19 +278,32 @@ TEST(UIManagerLoop, PostsFromAnotherThreadRaceTheWindowsDestruction)
 
 namespace
 {
-// An idle handler that animates (always has work) or stands still, and the
-// 55 ms tick beside it, over 400 ms of the loop's clock.
+// An idle handler that animates (always has work), animates at its own
+// frame time (names the time its next frame is due) or stands still, and
+// the 55 ms tick beside it, over 400 ms of the loop's clock.
 struct PaceProbe
 {
   CUIManager* shell = nullptr;
   bool moving = false;
+  std::uint32_t framePeriod = 0; // 0: names no time
   std::uint32_t start = 0;
   int passes = 0;
   int ticks = 0;
+  std::uint32_t nextFrame = 0;
+  std::vector<std::uint32_t> frames;
   bool Idle()
   {
     ++passes;
-    return moving;
+    if (framePeriod == 0)
+      return moving;
+    const std::uint32_t now = shell->GetTime();
+    if (static_cast<std::int32_t>(now - nextFrame) >= 0)
+    {
+      frames.push_back(now);
+      nextFrame += framePeriod;
+    }
+    shell->IdleDueAt(nextFrame);
+    return false;
   }
   void Tick()
   {
@@ -300,14 +313,16 @@ struct PaceProbe
   }
 };
 
-PaceProbe RunPaceProbe(bool moving)
+PaceProbe RunPaceProbe(bool moving, std::uint32_t framePeriod = 0)
 {
   PaceProbe probe;
   EXPECT_TRUE(CUIManager::Create("Pace test"));
   SmartPtr<CUIManager> shell = CUIManager::Get();
   probe.shell = shell.Get();
   probe.moving = moving;
+  probe.framePeriod = framePeriod;
   probe.start = shell->GetTime();
+  probe.nextFrame = probe.start + framePeriod;
   shell->AddIdleHandler(new CIdleHandlerTempl<PaceProbe>(&probe, &PaceProbe::Idle));
   shell->AddTimer(new CTimerHandlerTempl<PaceProbe>(&probe, &PaceProbe::Tick), 55);
   EXPECT_EQ(shell->Run(), 0);
@@ -330,4 +345,19 @@ TEST(UIManagerLoop, PacesMovingIdleWorkByFramesAndSleepsWhenStill)
   const PaceProbe still = RunPaceProbe(false);
   ASSERT_GT(still.ticks, 0);
   EXPECT_LE(still.passes, 4 * still.ticks + 10) << "the still loop did not sleep";
+}
+
+// An animation that names when its next frame is due keeps its own frame
+// time, between the 55 ms ticks too, and the loop sleeps until that time
+// instead of looking every few milliseconds.
+TEST(UIManagerLoop, AnIdleStepThatNamesItsNextFrameIsWokenForItAndNotBefore)
+{
+  constexpr std::uint32_t kPeriod = 25;
+  const PaceProbe probe = RunPaceProbe(false, kPeriod);
+  ASSERT_GT(probe.ticks, 0);
+  ASSERT_FALSE(probe.frames.empty());
+  EXPECT_GT(probe.frames.size(), static_cast<std::size_t>(probe.ticks))
+      << "the frames waited for the 55 ms tick instead of their own time";
+  EXPECT_LE(static_cast<std::size_t>(probe.passes), 2 * probe.frames.size() + 4 * probe.ticks + 10)
+      << "the loop looked between the frames";
 }

@@ -6,6 +6,7 @@
 #include "EngineImages.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <set>
 #include <string>
@@ -231,11 +232,15 @@ TEST_F(TwoDEngineTest, AnimationTicksEvery66msAndSurvivesSelfRemoval)
   EXPECT_FALSE(impl.OnTick()) << "animation is off";
   engine->EnableAnimation(true);
   EXPECT_TRUE(engine->IsAnimationEnabled());
+  // Between two ticks the loop may sleep: the step names the next tick's
+  // time instead of asking for another pass at once.
   shell->RecordPass(1066, POINT{});
-  EXPECT_TRUE(impl.OnTick());
+  EXPECT_FALSE(impl.OnTick());
+  EXPECT_EQ(shell->GetIdleDue(), std::optional<std::uint32_t>(1067));
   EXPECT_EQ(a->animations, 0) << "66 ms have not passed";
   shell->RecordPass(1067, POINT{});
-  EXPECT_TRUE(impl.OnTick());
+  EXPECT_FALSE(impl.OnTick());
+  EXPECT_EQ(shell->GetIdleDue(), std::optional<std::uint32_t>(1133));
   EXPECT_TRUE(bDeleted);
   EXPECT_EQ(a->animations, 1);
   EXPECT_EQ(c->animations, 1) << "the image after the removed one still gets its call";
@@ -248,7 +253,9 @@ TEST_F(TwoDEngineTest, AnimationTicksEvery66msAndSurvivesSelfRemoval)
   EXPECT_EQ(a->animations, 2);
 
   map->RemoveAllImages();
+  shell->RecordPass(1140, POINT{});
   EXPECT_FALSE(impl.OnTick()) << "no animated images: no work";
+  EXPECT_EQ(shell->GetIdleDue(), std::nullopt) << "and no time to wake for";
   engine->EnableAnimation(false);
   EXPECT_FALSE(engine->IsAnimationEnabled());
 }

@@ -1,8 +1,15 @@
+#include "Platform/Os/CThreadQueue.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/WindowMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -136,4 +143,126 @@ TEST(MessageQueue, ABoundedWaitReturnsWithoutAMessage)
   WaitMessage(20);
   MSG msg;
   EXPECT_FALSE(PeekMessage(&msg, false));
+}
+
+namespace
+{
+// An event source that sleeps until it is woken or its bound passes, and
+// records what the queue asked of it.
+struct FakeEventSource
+{
+  std::mutex lock;
+  std::condition_variable woken;
+  bool wakeSent = false;
+  int wakes = 0;
+  std::vector<std::uint32_t> sleeps;
+  bool sleptToTheBound = false; // an unbounded sleep ran out
+
+  void Sleep(std::uint32_t most)
+  {
+    std::unique_lock held(lock);
+    sleeps.push_back(most);
+    // A sleep without bound stands in for the window system's wait; the
+    // test ends it after ten seconds rather than hang.
+    const auto bound = std::chrono::milliseconds(most == INFINITE ? 10000 : most);
+    if (!woken.wait_for(held, bound, [this] { return wakeSent; }) && most == INFINITE)
+      sleptToTheBound = true;
+    wakeSent = false;
+  }
+  void Wake()
+  {
+    {
+      std::lock_guard held(lock);
+      ++wakes;
+      wakeSent = true;
+    }
+    woken.notify_all();
+  }
+};
+
+FakeEventSource* g_fakeSource = nullptr;
+
+void WakeFakeSource()
+{
+  g_fakeSource->Wake();
+}
+
+MSG UserMessage(HWND window)
+{
+  MSG msg;
+  msg.hwnd = window;
+  msg.message = WM_USER;
+  return msg;
+}
+
+void InstallFakeSource(CThreadQueue& queue, FakeEventSource& source)
+{
+  g_fakeSource = &source;
+  queue.SetPump([] {}, [&source](std::uint32_t most) { source.Sleep(most); }, WakeFakeSource);
+}
+}
+
+// The thread that owns the window sleeps in the window system's wait, not in
+// slices of a few milliseconds; whatever another thread gives its queue
+// wakes it there.
+TEST(MessageQueue, AThreadSleepingInItsEventSourceIsWokenByAnotherThreadsWork)
+{
+  const HWND window = reinterpret_cast<HWND>(std::uintptr_t{0x51});
+  const struct
+  {
+    const char* work;
+    std::function<void(CThreadQueue&)> give;
+  } cases[] = {
+      {"a post", [window](CThreadQueue& q) { q.Post(UserMessage(window)); }},
+      {"a quit", [](CThreadQueue& q) { q.PostQuit(3); }},
+      {"a paint request", [window](CThreadQueue& q) { q.SetInvalid(window, true); }},
+      {"a timer", [window](CThreadQueue& q) { q.SetTimer(window, 9, 10, nullptr); }},
+  };
+  for (const auto& c : cases)
+  {
+    auto queue = std::make_shared<CThreadQueue>();
+    FakeEventSource source;
+    InstallFakeSource(*queue, source);
+    std::thread giver(
+        [&]
+        {
+          // Until the owner sleeps in the source: work given before is
+          // seen without a wake.
+          for (;;)
+          {
+            std::lock_guard held(source.lock);
+            if (!source.sleeps.empty())
+              break;
+          }
+          c.give(*queue);
+        });
+    queue->Wait();
+    giver.join();
+    EXPECT_FALSE(source.sleptToTheBound) << c.work << " did not wake the sleeping owner";
+    EXPECT_GE(source.wakes, 1) << c.work;
+    ASSERT_FALSE(source.sleeps.empty()) << c.work;
+    EXPECT_EQ(source.sleeps.front(), INFINITE) << c.work << ": nothing was due, so no bound";
+    MSG msg;
+    EXPECT_TRUE(queue->Peek(msg, true)) << c.work << " left nothing to take";
+  }
+}
+
+TEST(MessageQueue, ADueTimerBoundsTheSleepInTheSourceAndTheOwnersPostsSendNoWake)
+{
+  const HWND window = reinterpret_cast<HWND>(std::uintptr_t{0x52});
+  auto queue = std::make_shared<CThreadQueue>();
+  FakeEventSource source;
+  InstallFakeSource(*queue, source);
+  ASSERT_TRUE(queue->SetTimer(window, 4, 40, nullptr));
+  queue->Wait();
+  ASSERT_FALSE(source.sleeps.empty());
+  EXPECT_GT(source.sleeps.front(), 0u);
+  EXPECT_LE(source.sleeps.front(), 40u) << "the sleep outlasted the timer";
+  MSG msg;
+  ASSERT_TRUE(queue->Peek(msg, true));
+  EXPECT_EQ(msg.message, WM_TIMER);
+
+  queue->Post(UserMessage(window));
+  queue->SetInvalid(window, true);
+  EXPECT_EQ(source.wakes, 0) << "the owner itself never sleeps while it posts";
 }

@@ -151,6 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "G000RR0001,1,T,T,1,110,0,0,80,25,G0030:R0000:Y0000:E0000:W0000,G0002:R0000:Y0000:E0000:"
                    "W0000,G0100",
                    "G000UU1011 Militiaman: 24 worth per 100 gold"},
+        // the Crown's first archer dearer than its worth: within the wider
+        // tolerance, but not within a first hire's
+        BrokenCase{"GUnits",
+                   "G000RR0001,2,T,T,1,70,0,0,80,30,G0040:R0000:Y0000:E0000:W0000,G0003:R0000:Y0000:E0000:"
+                   "W0000,G0065",
+                   "G000RR0001,2,T,T,1,70,0,0,80,30,G0040:R0000:Y0000:E0000:W0000,G0003:R0000:Y0000:E0000:"
+                   "W0000,G0075",
+                   "G000UU1021 Bowman: a first hire at 42 worth per 100 gold, -16 % from the model (first "
+                   "hires within 10 %)"},
         // a summon without its spell
         BrokenCase{"GSpells", "G000UU1401", "G000UU1402", "G000UU1401 Dawn warden: no spell summons it"},
         // a walking leader with the plain ability

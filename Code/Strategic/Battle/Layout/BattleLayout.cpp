@@ -59,7 +59,7 @@ POINT SideCentre(bool attacker)
   return POINT{left + (right - left) / 2, top + (bottom - top) / 2};
 }
 
-int FormationDrop(const std::vector<POINT>& feet)
+int FormationDrop(const std::vector<POINT>& feet, int fieldHeight)
 {
   if (feet.empty())
     return 0;
@@ -72,7 +72,7 @@ int FormationDrop(const std::vector<POINT>& feet)
       top = std::min(top, Anchor(attacker, p).y);
       bottom = std::max(bottom, Anchor(attacker, p).y);
     }
-  const int all = top + (bottom - top) / 2 + kFootDrop;
+  const int all = top + (bottom - top) / 2 + kFootDrop + std::max(0, fieldHeight - kPlacesFieldHeight) / 2;
   return all - (fewest->y + (most->y - fewest->y) / 2);
 }
 
@@ -126,6 +126,11 @@ RECT Union(const RECT& a, const RECT& b)
 {
   return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
               std::max(a.bottom, b.bottom)};
+}
+
+bool Overlaps(const RECT& a, const RECT& b)
+{
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 int UnitDepth(bool attacker, int position)

@@ -23,12 +23,16 @@ POINT FootPoint(bool attacker, int position, bool large);
 POINT PlaceOnFoot(const POINT& foot, int width, int height);
 // The centre of the bounding box of a side's six anchors.
 POINT SideCentre(bool attacker);
+// The battlefield's height the places are laid out for: their feet reach
+// its bottom.
+constexpr int kPlacesFieldHeight = 276;
 // How far down every picture of the battle stands so that the units shown
 // take the middle of the field: the vertical centre of their feet moved
-// onto the centre of all twelve places' feet. A few units in the first
+// onto the centre of all twelve places' feet, and half of the room a
+// taller field has below the places further down. A few units in the first
 // lanes would otherwise stand in a strip at the top of the field, over
 // empty ground. 0 without feet.
-int FormationDrop(const std::vector<POINT>& feet);
+int FormationDrop(const std::vector<POINT>& feet, int fieldHeight = kPlacesFieldHeight);
 
 // The rectangle of the unit's slot among the side's six (a large unit
 // spans both of its slots: the back column lies left of the front column on
@@ -49,6 +53,8 @@ RECT PanelRect(const RECT* slots, bool attacker);
 // left <= x < right and top <= y < bottom.
 bool Contains(const RECT& rect, const POINT& point);
 RECT Union(const RECT& a, const RECT& b);
+// The rectangles share a point.
+bool Overlaps(const RECT& a, const RECT& b);
 
 // Drawing depths.
 int UnitDepth(bool attacker, int position);

@@ -7,7 +7,9 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsUnit.h"
+#include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
+#include "Engine/Display/PixelLines.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Map/C2DEngine.h"
 #include "Engine/Map/C2DEngineDisplay.h"
@@ -20,6 +22,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInst.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
@@ -56,6 +59,7 @@
 #include "Strategic/Battle/Screen/IBatNotify.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -66,6 +70,9 @@ constexpr std::uint16_t kEnter = 13;
 constexpr int kCursorField = 34;
 constexpr int kCursorTarget = 35;
 constexpr int kCursorNormal = 0;
+// The muted frame of a unit's place that nobody takes, as the stack
+// screens draw theirs.
+constexpr std::uint32_t kEmptyPlaceColour = 0x506C8C;
 // The status bits the screen reads.
 constexpr int kBitDead = 1;
 constexpr int kBitHidden = 9;
@@ -117,7 +124,7 @@ CKelUnitImgs* UnitImages()
 } // namespace
 
 CBatViewer::CBatViewer(const CKelmoraID* localPlayer, const CBattleState& state, IKelmoraObjectMap* objectMap,
-                       int background, IBatNotify* notify)
+                       int background, IBatNotify* notify, bool withChat)
     : CPopupInterf(kDialog, 0), m_map(objectMap), m_notify(notify), m_state(state)
 {
   if (localPlayer != nullptr)
@@ -125,7 +132,7 @@ CBatViewer::CBatViewer(const CKelmoraID* localPlayer, const CBattleState& state,
   m_playback = std::make_unique<CBatPlayback>(*this);
   if (const SmartPtr<BattleSounds> sounds = BattleSounds::Get())
     sounds->Load();
-  ReadLayout();
+  ReadLayout(withChat);
   CreateEngine(background);
   ReadUnits();
   CentreFormation();
@@ -158,7 +165,7 @@ CBatViewer::~CBatViewer()
     music->Resume();
 }
 
-void CBatViewer::ReadLayout()
+void CBatViewer::ReadLayout(bool withChat)
 {
   CDialogInterf* dialog = GetDialog();
   // The walls and the unit slots that stay pictures show the screen's
@@ -181,10 +188,12 @@ void CBatViewer::ReadLayout()
   }
   m_fieldRect = ControlRect(dialog, "IMG_BATTLE_FIELD", true);
   m_chatRect = ControlRect(dialog, "IMG_CHAT_AREA", true);
-  const RECT wall6 = ControlRect(dialog, "IMG_WALL6", false);
-  m_viewRect = RECT{m_slots[0][1].left - 4, m_slots[0][1].top - 4, m_slots[1][5].right + 4, wall6.bottom};
   if (dialog == nullptr)
     return;
+  if (!withChat)
+    GiveChatRoomToField(dialog);
+  const RECT wall6 = ControlRect(dialog, "IMG_WALL6", false);
+  m_viewRect = RECT{m_slots[0][1].left - 4, m_slots[0][1].top - 4, m_slots[1][5].right + 4, wall6.bottom};
   BindButton(dialog, "BTN_SKIP", kDialog, new CButtonIntHandlerTempl<CBatViewer>(this, &CBatViewer::OnSkip));
   BindButton(dialog, "BTN_RETREAT", kDialog,
              new CButtonIntHandlerTempl<CBatViewer>(this, &CBatViewer::OnRetreat));
@@ -193,6 +202,29 @@ void CBatViewer::ReadLayout()
   for (const SButton& button : kButtons)
     EnableButton(button.name, false);
   dialog->DeleteControl("BTN_CLOSE");
+}
+
+void CBatViewer::GiveChatRoomToField(CDialogInterf* dialog)
+{
+  dialog->DeleteControl("EDIT_BCHAT");
+  const int grown = m_chatRect.bottom - m_fieldRect.bottom;
+  if (grown <= 0)
+    return;
+  m_fieldRect.bottom += grown;
+  for (int n = 1; n < BattleLayout::kWalls; ++n)
+    if (CInterface* wall = dialog->FindControl(Numbered("IMG_WALL%d", n).c_str()))
+    {
+      const RECT& rect = wall->GetRect();
+      wall->SetRect(RECT{rect.left, rect.top + grown, rect.right, rect.bottom + grown});
+    }
+  CInterface* capital = dialog->FindControl(Numbered("IMG_WALL%d", BattleLayout::kWalls).c_str());
+  if (capital == nullptr)
+    return;
+  const RECT rect = capital->GetRect();
+  if (!BattleLayout::Overlaps(rect, m_fieldRect))
+    return;
+  const RECT& column = m_itemRects[1][0];
+  capital->SetRect(RECT{column.left, rect.top, std::min(rect.right, m_slots[1][5].right), rect.bottom});
 }
 
 void CBatViewer::CreateEngine(int background)
@@ -208,9 +240,14 @@ void CBatViewer::CreateEngine(int background)
   if (CImageRleProxy* back = images->GetCombatBackground(kind))
     Put(BattleLayout::kBackgroundDepth, POINT{m_fieldRect.left, m_fieldRect.top},
         new CBatMiscImage(back, m_fieldRect));
+  // The background hangs from the field's top, so a shorter field shows
+  // less ground; the foreground's tufts stand on its bottom edge.
   if (CImageRleProxy* front = images->GetCombatBackground(kind + 1))
-    Put(BattleLayout::kForegroundDepth, POINT{m_fieldRect.left, m_fieldRect.top},
-        new CBatMiscImage(front, m_fieldRect));
+  {
+    const RECT edge{m_fieldRect.left, std::max(m_fieldRect.top, m_fieldRect.bottom - front->GetHeight()),
+                    m_fieldRect.right, m_fieldRect.bottom};
+    Put(BattleLayout::kForegroundDepth, POINT{edge.left, edge.top}, new CBatMiscImage(front, edge));
+  }
 }
 
 void CBatViewer::ReadUnits()
@@ -334,9 +371,10 @@ void CBatViewer::ShowInitialState()
     faceImage->SetWoundPercent(BattleLayout::WoundPercent(unit.hp, unit.maxHp));
     Put(BattleLayout::FaceDepth(attacker, p, unit.large), POINT{rect.left, rect.top}, faceImage);
     Put(BattleLayout::EffectTextDepth(attacker, p, unit.large), POINT{rect.left, rect.top},
-        new CBatText("", rect));
+        new CBatText("", rect, CBatText::EInk::kLightOnShadow));
     const RECT hp = BattleLayout::HitPointRect(m_icons[Side(attacker)], attacker, p, unit.large);
-    Put(BattleLayout::HitPointDepth(attacker, p), POINT{hp.left, hp.top}, new CBatText("", hp));
+    Put(BattleLayout::HitPointDepth(attacker, p), POINT{hp.left, hp.top},
+        new CBatText("", hp, CBatText::EInk::kLightOnShadow));
   }
   ShowBattleItems();
   ShowWalls();
@@ -500,7 +538,7 @@ void CBatViewer::CentreFormation()
     for (int p = 0; p < BattleLayout::kPositions; ++p)
       if (UnitAt(attacker, p).used && !UnitAt(attacker, p).hidden)
         feet.push_back(BattleLayout::FootPoint(attacker, p, UnitAt(attacker, p).large));
-  m_drop = BattleLayout::FormationDrop(feet);
+  m_drop = BattleLayout::FormationDrop(feet, m_fieldRect.bottom - m_fieldRect.top);
 }
 
 POINT CBatViewer::FieldPoint(const POINT& point) const
@@ -666,8 +704,32 @@ void CBatViewer::Draw(IDisplay* display)
         hp->SetText(PlaybackRules::FillText(text, "%MAX%", std::to_string(unit.maxHp)));
       }
     }
+  DrawEmptyPlaces(display);
   if (display != nullptr && m_engine)
     DrawEngineView(m_engine.get(), display, m_viewRect);
+}
+
+bool CBatViewer::IsPlaceTaken(bool attacker, int position) const
+{
+  const int even = position & ~1;
+  return UnitAt(attacker, position).used || (UnitAt(attacker, even).used && UnitAt(attacker, even).large);
+}
+
+void CBatViewer::DrawEmptyPlaces(IDisplay* display) const
+{
+  CDisplayLock lock;
+  if (display == nullptr || !lock.Lock(display))
+    return;
+  const IDisplay::SSize size{display->GetPitch(), display->GetSize()->height};
+  const std::uint8_t ink = NearestScreenIndex(kEmptyPlaceColour);
+  for (const bool attacker : {true, false})
+    for (int p = 0; p < BattleLayout::kPositions; ++p)
+      if (!IsPlaceTaken(attacker, p))
+      {
+        const RECT& slot = m_slots[Side(attacker)][p];
+        DrawFrameRect(lock.GetPixels(), size, RECT{slot.left, slot.top, slot.right - 1, slot.bottom - 1},
+                      ink);
+      }
 }
 
 void CBatViewer::OnActivate(bool active, bool byApplication)

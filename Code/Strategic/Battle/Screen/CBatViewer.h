@@ -38,9 +38,11 @@ class CBatViewer : public CPopupInterf
 {
 public:
   // The background index is the battle's terrain kind (0 city .. 16
-  // neutral, even numbers).
+  // neutral, even numbers). A screen with a chat line keeps the dialog's
+  // room for it under the battlefield; without one the battlefield takes
+  // that room.
   CBatViewer(const CKelmoraID* localPlayer, const CBattleState& state, IKelmoraObjectMap* objectMap,
-             int background, IBatNotify* notify);
+             int background, IBatNotify* notify, bool withChat = false);
   ~CBatViewer() override;
 
   void Draw(IDisplay* display) override;
@@ -68,6 +70,7 @@ public:
   // The place of the side's battle item 0 or 1.
   RECT GetItemRect(bool attacker, int index = 0) const;
   RECT GetChatAreaRect() const { return m_chatRect; }
+  RECT GetFieldRect() const { return m_fieldRect; }
 
   // What the playback and the tests look at.
   bool IsBattleEnded() const { return m_ended; }
@@ -116,7 +119,16 @@ private:
 
   static int Side(bool attacker) { return attacker ? 0 : 1; }
 
-  void ReadLayout();
+  void ReadLayout(bool withChat);
+  // The battlefield reaches down to the bottom of the chat's room; the
+  // village walls move under it, and the capital's wall, which it would
+  // cover, moves into the defender's column under the battle items.
+  void GiveChatRoomToField(CDialogInterf* dialog);
+  // A unit stands on the place, or a large unit covers it.
+  bool IsPlaceTaken(bool attacker, int position) const;
+  // The places nobody takes show a muted frame, so that each side's six
+  // read as places.
+  void DrawEmptyPlaces(IDisplay* display) const;
   void CreateEngine(int background);
   void ReadUnits();
   void Preload();

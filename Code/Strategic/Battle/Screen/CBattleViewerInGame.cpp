@@ -35,8 +35,8 @@ int BattlePageModeOfBoost(int level)
 
 CBattleViewerInGame::CBattleViewerInGame(CPhaseGame& phase, const CBattleState& state, int background,
                                          IBatNotify* notify)
-    : CBatViewer(phase.GetPlayerId(), state, phase.GetObjectMap(), background, notify), m_phase(phase),
-      m_network(phase.IsNetworkGame())
+    : CBatViewer(phase.GetPlayerId(), state, phase.GetObjectMap(), background, notify, phase.IsNetworkGame()),
+      m_phase(phase), m_network(phase.IsNetworkGame())
 {
   if (m_network)
   {

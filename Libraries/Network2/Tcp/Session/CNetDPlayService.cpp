@@ -68,25 +68,31 @@ void CNetDPlayService::EnumSessions(ky_vector<OwnerPtr<IKyNetSessEnum>>& session
 IKyNetSession* CNetDPlayService::CreateSession(const GUID& application, const char* name,
                                                const char* password)
 {
+  CScopedLock lock(m_lock.Get());
   if (!name || !*name || !password || std::strlen(password) > kMaxPassword)
   {
+    m_lastResult = DPlayResult::kInvalidParam;
     return nullptr;
   }
-  CScopedLock lock(m_lock.Get());
   if (m_session)
   {
+    m_lastResult = DPlayResult::kAlreadyInitialized;
     return nullptr;
   }
+  // A port another program holds (or an address not of this machine) gives
+  // no listener; the menus tell the player so from the last result.
   CSocket listener = CSocket::Listen(m_listenHost.c_str(), m_port);
   auto* session = new CNetDPlayHostSession(this, application, name, password);
   m_session = session;
   if (!listener.IsValid() || !session->Open(std::move(listener)))
   {
+    m_lastResult = DPlayResult::kCantCreateSession;
     lock.Unlock();
     delete session;
     ReportDPlayError(m_log, "DPlayService", "Error creating session", DPlayResult::kCantCreateSession);
     return nullptr;
   }
+  m_lastResult = DPlayResult::kOk;
   return session;
 }
 

@@ -40,11 +40,14 @@ public:
   // set; empty for every interface of the machine.
   void SetListenHost(const char* host) { m_listenHost = host ? host : ""; }
   const std::string& GetListenHost() const noexcept { return m_listenHost; }
-  // Why the last listing found nothing or the last join failed: the
-  // transport's result (DPlayResult; kOk after one that worked).
+  // Why the last listing found nothing, the last join failed or the last
+  // session could not be created (kCantCreateSession: nothing could listen
+  // on the port): the transport's result (DPlayResult; kOk after one that
+  // worked).
   uint32_t GetLastResult() const;
   // The address guests connect to, "host:port".
   std::string GetAddress() const;
+  uint16_t GetPort() const noexcept { return m_port; }
 
   SmartPtr<CCriticalSection> GetLock() const { return m_lock; }
   CLogFile* GetLog() const noexcept { return m_log; }

@@ -157,17 +157,62 @@ bool CMenuScene::SetSetting(const std::string& key, const std::string& value) co
   return set;
 }
 
+namespace
+{
+// The frames a clip moved on while it was watched, told from its frame
+// number at every step of the script (the steps come more often than the
+// clip's frames).
+struct ClipWatch
+{
+  int last = -1;
+  long advanced = 0;
+
+  void Look(const CSmackAnim* clip)
+  {
+    if (clip == nullptr || clip->GetFrameCount() <= 0)
+      return;
+    const int frame = clip->GetFrame();
+    if (last >= 0)
+      advanced += (frame - last + clip->GetFrameCount()) % clip->GetFrameCount();
+    last = frame;
+  }
+};
+
+// Fails the scene when the clip moved on faster than its frame time allows
+// or stood nearly still over the seconds watched.
+void CheckClipPace(CMenuScene& scene, const std::string& where, const CSmackAnim* clip, long advanced,
+                   double seconds)
+{
+  if (clip == nullptr || clip->GetFrameTime() == 0)
+  {
+    scene.Fail("no clip moves at " + where);
+    return;
+  }
+  const double expected = seconds * 1000.0 / clip->GetFrameTime();
+  std::printf("clip at %s: %ld frames in %.1f s, %.1f at its frame time of %u ms\n", where.c_str(), advanced,
+              seconds, expected, clip->GetFrameTime());
+  // A loaded machine may make it late (it then paces on from where it is),
+  // never early; a third of its frames still tells a clip that moves from
+  // one that waits for input.
+  if (advanced > expected + 2.0 || advanced * 3.0 < expected)
+    scene.Fail("the clip at " + where + " showed " + std::to_string(advanced) +
+               " frames where its frame time gives " + std::to_string(static_cast<long>(expected)));
+}
+} // namespace
+
 zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& script,
-                                        const std::string& where, std::function<bool()> ready)
+                                        const std::string& where, std::function<bool()> ready,
+                                        std::function<CSmackAnim*()> clip)
 {
   struct Meter
   {
     bool running = false;
     std::clock_t cpu = 0;
     std::chrono::steady_clock::time_point wall;
+    ClipWatch watch;
   };
   auto meter = std::make_shared<Meter>();
-  return [&scene, &script, where, ready = std::move(ready), meter]
+  return [&scene, &script, where, ready = std::move(ready), clip = std::move(clip), meter]
   {
     constexpr auto kSpan = std::chrono::seconds(3);
     if (!meter->running)
@@ -178,12 +223,18 @@ zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& s
       meter->running = true;
       meter->cpu = std::clock();
       meter->wall = std::chrono::steady_clock::now();
+      if (clip)
+        meter->watch.Look(clip());
       return false;
     }
+    if (clip)
+      meter->watch.Look(clip());
     const auto span = std::chrono::steady_clock::now() - meter->wall;
     if (span < kSpan)
       return false;
     const double seconds = std::chrono::duration<double>(span).count();
+    if (clip)
+      CheckClipPace(scene, where, clip(), meter->watch.advanced, seconds);
     const double share = static_cast<double>(std::clock() - meter->cpu) / CLOCKS_PER_SEC / seconds;
     std::printf("idle at %s: %.1f%% of a core (at most %.0f%% in this build)\n", where.c_str(), share * 100.0,
                 kMenuSceneIdleShare * 100.0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Video/CSmackAnim.h"
 #include "LoopScript.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "SceneKit.h"
@@ -67,8 +68,12 @@ std::string LanguagePrefix(const std::string& prefix, int language);
 // over the next seconds against their length: a game that sits idle uses
 // under 5% of a core in the players' build and under three quarters of a
 // core in the sanitizers' tree, else the scene fails; the share is printed.
+// With a clip (the screen's moving background), the clip must also have
+// moved on at its own frame time meanwhile: an idle loop that sleeps still
+// wakes for every frame, and never shows them faster.
 zvtest::LoopScript::Step MeasureIdleCpu(CMenuScene& scene, zvtest::LoopScript& script,
-                                        const std::string& where, std::function<bool()> ready);
+                                        const std::string& where, std::function<bool()> ready,
+                                        std::function<CSmackAnim*()> clip = nullptr);
 
 // The game's menus now running, or null.
 CMenuScreens* Screens();

@@ -84,8 +84,14 @@ int main(int argc, char** argv)
         scene.CheckLanguage(language);
         zvtest::LoopScript script;
         script.Add("the main menu sits idle",
-                   zvmenus::MeasureIdleCpu(scene, script, "the main menu",
-                                           [] { return Shown<CMenuBase>(2) != nullptr && Presented(); }));
+                   zvmenus::MeasureIdleCpu(
+                       scene, script, "the main menu",
+                       [] { return Shown<CMenuBase>(2) != nullptr && Presented(); },
+                       []
+                       {
+                         CMenuBase* menu = Shown<CMenuBase>(2);
+                         return menu != nullptr ? menu->GetBackgroundVideo() : nullptr;
+                       }));
         script.Add("the main menu, single play",
                    ShootAndClick<CMenuBase>(scene, script, 2, "main-menu", "BTN_SINGLE"));
         script.Add("the single-play menu, new skirmish",

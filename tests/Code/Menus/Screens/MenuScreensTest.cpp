@@ -1108,7 +1108,8 @@ TEST_F(NetworkMenusTest, HostingTakesTheTypedNamesAndABlankNameStartsNothing)
       {"Ember night", "Edda", true, 21, {"host 'Ember night' 'pw' by Edda", "sink"}},
       {"  ", "Edda", true, 8, {}},
       {"Ember night", "", true, 8, {}},
-      {"Ember night", "Edda", false, 0, {"host 'Ember night' 'pw' by Edda", "close"}}, // back the long way
+      // says so in a box, whose button goes back the long way
+      {"Ember night", "Edda", false, 0, {"host 'Ember night' 'pw' by Edda", "close"}},
   };
   for (const auto& c : cases)
   {
@@ -1125,6 +1126,16 @@ TEST_F(NetworkMenusTest, HostingTakesTheTypedNamesAndABlankNameStartsNothing)
     Type("EDIT_PASSWORD", "pw");
     m_app.hostWorks = c.hostWorks;
     Click("BTN_LOAD");
+    auto* menu = dynamic_cast<CMenuNewSkirmish*>(m_screens->GetCurrentScreen());
+    if (!c.hostWorks)
+    {
+      ASSERT_NE(menu, nullptr);
+      ASSERT_TRUE(menu->GetBox().IsShown());
+      EXPECT_EQ(m_screens->Phase().GetState(), 8u); // still the host menu under the box
+      menu->GetBox().Get()->OnKey(13, 0);
+    }
+    else if (menu != nullptr)
+      EXPECT_FALSE(menu->GetBox().IsShown());
     EXPECT_EQ(m_screens->Phase().GetState(), c.state) << c.game << "/" << c.name;
     EXPECT_EQ(m_app.calls, c.calls) << c.game << "/" << c.name;
   }
@@ -1336,7 +1347,8 @@ TEST_F(NetworkMenusTest, PlayerLinesMarkFreeAndWaitingSlots)
 }
 
 // A refused join says which refusal it was; a listing that reaches nobody
-// names the address it tried. Over a real host on the loopback.
+// names the address it tried; a host whose port is taken names the port.
+// Over a real host on the loopback.
 TEST_F(NetworkMenusTest, RefusalsSayWhich)
 {
   ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
@@ -1368,6 +1380,15 @@ TEST_F(NetworkMenusTest, RefusalsSayWhich)
   EXPECT_EQ(NoSessionText(&guest), "");
   EXPECT_EQ(guest.JoinSession(found[0].Get(), "ashes"), nullptr);
   EXPECT_EQ(JoinRefusalText(&guest), InterfText(CKelmoraID("X006TA0014")));
+
+  // A second host on the same port finds it taken and says which port.
+  CNetDPlayService second("127.0.0.1", port, nullptr);
+  EXPECT_EQ(second.CreateSession(application, "Fens", ""), nullptr);
+  EXPECT_EQ(second.GetLastResult(), DPlayResult::kCantCreateSession);
+  const std::string taken = CreateRefusalText(&second);
+  EXPECT_NE(taken.find(" " + std::to_string(port) + ":"), std::string::npos) << taken;
+  EXPECT_EQ(CreateRefusalText(&guest), InterfText(CKelmoraID("X006TA0008")));
+  EXPECT_EQ(CreateRefusalText(nullptr), InterfText(CKelmoraID("X006TA0008")));
 
   hosted.Reset();
   found.clear();

@@ -142,22 +142,29 @@ TEST(BattleLayout, TheSpellOverASideStandsAtTheMiddleOfItsAnchors)
 TEST(BattleLayout, AFewUnitsStandInTheMiddleOfTheFieldAndAFullBattleWhereItsPlacesAre)
 {
   // Each side's small units at the positions given; the feet of all twelve
-  // places reach from 100 to 250, their middle is 175.
+  // places reach from 100 to 250, their middle is 175. A field taller than
+  // the places' 276 pixels takes everybody half of its extra height down.
   const struct
   {
     const char* what;
     std::vector<int> attackers, defenders;
+    int fieldHeight;
     int drop;
   } cases[] = {
-      {"nobody", {}, {}, 0},
-      {"every place", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 0},
+      {"nobody", {}, {}, 276, 0},
+      {"nobody on a tall field", {}, {}, 392, 0},
+      {"every place", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 276, 0},
+      {"every place on a tall field", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 392, 58},
       // Feet at 125, 100 and 140, 150: the strip at the top comes down.
-      {"the first lane", {0, 1}, {0, 1}, 50},
-      {"one unit", {0}, {}, 50},
+      {"the first lane", {0, 1}, {0, 1}, 276, 50},
+      {"the first lane on a tall field", {0, 1}, {0, 1}, 392, 108},
+      {"one unit", {0}, {}, 276, 50},
       // Feet at 195, 175 and 232, 250: the last lane goes up.
-      {"the last lane", {4, 5}, {4, 5}, -37},
+      {"the last lane", {4, 5}, {4, 5}, 276, -37},
       // Feet from 100 to 250 already.
-      {"the first lane against the last", {1}, {5}, 0},
+      {"the first lane against the last", {1}, {5}, 276, 0},
+      // A shorter field than the places' is no reason to go up.
+      {"every place on a short field", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 200, 0},
   };
   for (const auto& c : cases)
   {
@@ -166,7 +173,7 @@ TEST(BattleLayout, AFewUnitsStandInTheMiddleOfTheFieldAndAFullBattleWhereItsPlac
       feet.push_back(FootPoint(true, p, false));
     for (const int p : c.defenders)
       feet.push_back(FootPoint(false, p, false));
-    EXPECT_EQ(FormationDrop(feet), c.drop) << c.what;
+    EXPECT_EQ(FormationDrop(feet, c.fieldHeight), c.drop) << c.what;
   }
 }
 

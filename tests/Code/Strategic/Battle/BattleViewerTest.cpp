@@ -120,9 +120,9 @@ protected:
     InitInterfUtils(nullptr, nullptr);
   }
 
-  void Open()
+  void Open(bool withChat = false)
   {
-    m_viewer = std::make_unique<CBatViewer>(nullptr, m_state, m_scene.Map(), 16, &m_notify);
+    m_viewer = std::make_unique<CBatViewer>(nullptr, m_state, m_scene.Map(), 16, &m_notify, withChat);
     m_viewer->GetEngine()->EnableAnimation(true);
     // The fake clock starts where the shell's stands.
     m_now = CUIManager::Get()->GetTime();
@@ -388,6 +388,39 @@ TEST_F(BattleViewer, ACityDefenderShowsTheWallsOfItsVillagesSize)
     m_viewer.reset();
   }
 }
+}
+
+// A screen with a chat line keeps the dialog's room for it under the
+// field; without one the field takes that room, and no wall, slot or
+// button stands on the grown field or outside the screen.
+TEST_F(BattleViewer, WithoutAChatLineTheFieldTakesItsRoom)
+{
+  const struct
+  {
+    bool withChat;
+    int fieldBottom;
+    bool chatEdit;
+  } cases[] = {{true, 300, true}, {false, 416, false}};
+  const char* const others[] = {"IMG_WALL1",  "IMG_WALL2",   "IMG_WALL3",    "IMG_WALL4",  "IMG_WALL5",
+                                "IMG_WALL6",  "IMG_LSLOT4",  "IMG_RSLOT4",   "IMG_RSLOT5", "BTN_SKIP",
+                                "EDIT_BCHAT", "BTN_RETREAT", "BTN_SURRENDER"};
+  // A stack in the open: the dialog's six walls all stay.
+  for (const auto& c : cases)
+  {
+    Open(c.withChat);
+    const RECT field = m_viewer->GetFieldRect();
+    EXPECT_EQ(field.top, 24);
+    EXPECT_EQ(field.bottom, c.fieldBottom) << c.withChat;
+    EXPECT_EQ(m_viewer->GetDialog()->FindControl("EDIT_BCHAT") != nullptr, c.chatEdit) << c.withChat;
+    for (const char* name : others)
+      if (CInterface* control = m_viewer->GetDialog()->FindControl(name))
+      {
+        const RECT rect = control->GetRect();
+        EXPECT_FALSE(BattleLayout::Overlaps(rect, field)) << name << " " << c.withChat;
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= 640 && rect.bottom <= 480) << name;
+      }
+    m_viewer.reset();
+  }
 }
 
 namespace

@@ -1,5 +1,7 @@
 #include "BalanceBattles.h"
 
+#include <iostream>
+
 #include "AiBattles.h"
 #include "BattleScene.h"
 
@@ -126,6 +128,7 @@ void ExpectPairingInBand(const BalanceSide& first, const BalanceSide& second, co
                          uint32_t seed)
 {
   const int wins = FirstSideWins(first, second, band.battles, seed);
+  std::cout << first.name << " against " << second.name << ": " << wins << " of " << band.battles << "\n";
   EXPECT_GE(wins, band.least) << first.name << " against " << second.name;
   EXPECT_LE(wins, band.battles - band.least) << first.name << " against " << second.name;
 }

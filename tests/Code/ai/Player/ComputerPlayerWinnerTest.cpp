@@ -502,9 +502,11 @@ TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
 }
 
 // A person who only ends turns and leaves the capital to its guardian: at
-// every level the computer player attacks villages, then the capital; from
-// the average level on it takes it and wins. (At the easy level, the
-// person's, its stacks may come short of the guardian within the limit.)
+// every level the computer player takes the person's villages and the
+// person never wins; at the hard level it attacks the capital, takes it and
+// wins. A guardian beats a company of first-level soldiers, so below the
+// hard level the capital falls only in some games (docs/decisions.md,
+// "Computer players that play to win"); the game prints its attacks.
 TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
 {
   m_makeAi = [tally = m_tally](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
@@ -519,7 +521,7 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
   };
   const char* name = "emberfall.sg";
   const std::pair<const LDifficultyLevel*, bool> levels[] = {{&LDifficultyLevel::L_EASY, false},
-                                                             {&LDifficultyLevel::L_AVERAGE, true},
+                                                             {&LDifficultyLevel::L_AVERAGE, false},
                                                              {&LDifficultyLevel::L_HARD, true}};
   for (const auto& [level, mustTake] : levels)
   {
@@ -547,7 +549,7 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
     std::cout << name << " " << level->GetText() << ": turn " << end.first << ", winner '" << end.second
               << "', villages attacked " << villages << ", capitals attacked " << capitals << "\n";
     EXPECT_GT(villages, 0);
-    EXPECT_GT(capitals, 0) << "the person's capital is attacked";
+    EXPECT_TRUE(capitals > 0 || !mustTake) << "the person's capital is attacked";
     EXPECT_TRUE(!end.second.empty() || !mustTake) << "a computer player takes the capital";
     EXPECT_NE(end.second, "Edda") << "the person who only ends turns does not win";
   }
