@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -104,30 +105,37 @@ int main(int argc, char** argv)
   const std::vector<uint8_t>& packed = Packed();
   const std::vector<uint8_t> picture = Picture();
   std::vector<uint8_t> output(picture.size());
-  bool unpacked = true;
-  const double ours = bench::BestMicros(
-      [&]
-      {
-        CStreamBits source(packed.data(), static_cast<int>(packed.size()), false);
-        CStreamBits destination(output.data(), static_cast<int>(output.size()));
-        unpacked = DecompressStream(source, destination) && unpacked;
-        benchmark::DoNotOptimize(output.data());
-      },
-      5);
-  const bool ourBytes = unpacked && output == picture;
   const std::vector<uint8_t> zlibPacked = ZlibPacked(picture);
+  auto unpack = [&]
+  {
+    CStreamBits source(packed.data(), static_cast<int>(packed.size()), false);
+    CStreamBits destination(output.data(), static_cast<int>(output.size()));
+    const bool done = DecompressStream(source, destination);
+    benchmark::DoNotOptimize(output.data());
+    return done;
+  };
+  auto inflate = [&]
+  {
+    uLongf length = static_cast<uLongf>(output.size());
+    const bool done = uncompress(output.data(), &length, zlibPacked.data(),
+                                 static_cast<uLong>(zlibPacked.size())) == Z_OK &&
+                      length == output.size();
+    benchmark::DoNotOptimize(output.data());
+    return done;
+  };
+  // The two decoders take turns, so that both meet the same neighbours on
+  // the shared machine; each output is checked against the picture.
+  bool ourBytes = true;
   bool inflated = !zlibPacked.empty();
-  const double zlib = bench::BestMicros(
-      [&]
-      {
-        uLongf length = static_cast<uLongf>(output.size());
-        inflated = uncompress(output.data(), &length, zlibPacked.data(),
-                              static_cast<uLong>(zlibPacked.size())) == Z_OK &&
-                   length == output.size() && inflated;
-        benchmark::DoNotOptimize(output.data());
-      },
-      5);
-  inflated = inflated && output == picture;
+  double ours = 1e30;
+  double zlib = 1e30;
+  for (int run = 0; run < 9 && ourBytes && inflated; ++run)
+  {
+    ours = std::min(ours, bench::BestMicros([&] { ourBytes = unpack() && ourBytes; }, 1));
+    ourBytes = ourBytes && output == picture;
+    zlib = std::min(zlib, bench::BestMicros([&] { inflated = inflate() && inflated; }, 1));
+    inflated = inflated && output == picture;
+  }
   const double copy = bench::BestMicros(
       [&]
       {

@@ -10,10 +10,18 @@
 
 namespace
 {
-template <class List> List Lookup(const std::map<CKelmoraID, List>& lists, const CKelmoraID& unit)
+// The unit's list as the unit types keep it, holding just its elements.
+template <class L>
+ky_vector<L> Lookup(const std::map<CKelmoraID, std::vector<L>>& lists, const CKelmoraID& unit)
 {
+  ky_vector<L> list;
   const auto it = lists.find(unit);
-  return it != lists.end() ? it->second : List();
+  if (it == lists.end())
+    return list;
+  list.reserve(it->second.size());
+  for (const L& item : it->second)
+    list.push_back(item);
+  return list;
 }
 
 [[noreturn]] void ThrowDuplicate(const char* format, const CKelmoraID& unit, CDBTable& table)
@@ -24,16 +32,16 @@ template <class List> List Lookup(const std::map<CKelmoraID, List>& lists, const
 // Reads a side table of {UNIT_ID, value of a category} rows into a list per
 // unit; a value repeated for a unit throws the duplicate text.
 template <class L>
-void ReadUnitLists(CDBTable& table, std::map<CKelmoraID, ky_vector<L>>& lists, const char* field,
+void ReadUnitLists(CDBTable& table, std::map<CKelmoraID, std::vector<L>>& lists, const char* field,
                    const CEnumConstantTable<L>* values, const char* duplicateFormat)
 {
-  auto readRow = [&](CDBTable& row, std::map<CKelmoraID, ky_vector<L>>& out, int)
+  auto readRow = [&](CDBTable& row, std::map<CKelmoraID, std::vector<L>>& out, int)
   {
     CKelmoraID unit;
     L value;
     ReadIdField(unit, row, "UNIT_ID");
     ReadEnumField(value, row, field, values);
-    ky_vector<L>& list = out[unit];
+    std::vector<L>& list = out[unit];
     if (std::find(list.begin(), list.end(), value) != list.end())
     {
       ThrowDuplicate(duplicateFormat, unit, row);
@@ -49,7 +57,7 @@ UnitSideTables::UnitSideTables(const char* folder, IDBenvironment* environment, 
   CDBTable immunities = OpenDbTable(environment, folder, "GImmu.dbf", "");
   ForEachRow(
       immunities,
-      [](CDBTable& table, std::map<CKelmoraID, UnitImmunities>& lists, const CGlobalData& data)
+      [](CDBTable& table, std::map<CKelmoraID, std::vector<UnitImmunity>>& lists, const CGlobalData& data)
       {
         CKelmoraID unit;
         LAttackSource source;
@@ -57,7 +65,7 @@ UnitSideTables::UnitSideTables(const char* folder, IDBenvironment* environment, 
         ReadIdField(unit, table, "UNIT_ID");
         ReadEnumField(source, table, "IMMUNITY", data.GetAttackSources());
         ReadEnumField(category, table, "IMMUNECAT", data.GetImmuneCategories());
-        UnitImmunities& list = lists[unit];
+        std::vector<UnitImmunity>& list = lists[unit];
         auto at =
             std::find_if(list.begin(), list.end(),
                          [&](const UnitImmunity& entry) { return entry.first.GetId() >= source.GetId(); });

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class CGlobalData;
 class IDBenvironment;
@@ -32,7 +33,10 @@ public:
   UnitLeaderAbilities LeaderAbilities(const CKelmoraID& unit) const;
 
 private:
-  std::map<CKelmoraID, UnitImmunities> m_immunities;
-  std::map<CKelmoraID, UnitMoveAbilities> m_moveAbilities;
-  std::map<CKelmoraID, UnitLeaderAbilities> m_leaderAbilities;
+  // Read into plain vectors: a list of the container library starts at 4096
+  // bytes, which for hundreds of units of a few entries each was most of the
+  // tables' loading.
+  std::map<CKelmoraID, std::vector<UnitImmunity>> m_immunities;
+  std::map<CKelmoraID, std::vector<LGroundCategory>> m_moveAbilities;
+  std::map<CKelmoraID, std::vector<LLeaderAbility>> m_leaderAbilities;
 };

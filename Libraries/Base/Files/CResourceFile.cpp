@@ -5,6 +5,7 @@
 #include "Platform/Os/FileHandles.h"
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -126,10 +127,13 @@ bool CResourceFile::ReadToc()
     uint32_t count = 0;
     int64_t at = OsSeekFile(state.file, 0, FILE_CURRENT);
     good = ReadU32(state.file, count) && static_cast<int64_t>(count) * kEntrySize <= state.fileSize - at - 4;
+    // The table in one read (its size is bounded by the file's above).
+    const std::size_t tableBytes = good ? static_cast<std::size_t>(count) * kEntrySize : 0;
+    const auto entries = std::make_unique_for_overwrite<unsigned char[]>(tableBytes);
+    good = good && OsReadFile(state.file, entries.get(), tableBytes) == tableBytes;
     for (uint32_t i = 0; good && i < count; ++i)
     {
-      unsigned char bytes[kEntrySize];
-      good = OsReadFile(state.file, bytes, sizeof(bytes)) == sizeof(bytes);
+      const unsigned char* bytes = entries.get() + static_cast<std::size_t>(i) * kEntrySize;
       SEntry entry{GetLE32(bytes), GetLE32(bytes + 4), GetLE32(bytes + 8), GetLE32(bytes + 12)};
       int64_t end = static_cast<int64_t>(entry.position) + kRecordHeaderSize + entry.size;
       good =

@@ -17,7 +17,7 @@ CCriticalSection& DecoderLock()
   return section;
 }
 
-// Reads fields of up to 8 bits, most significant bit first, from a bounded
+// Reads fields of up to 12 bits, most significant bit first, from a bounded
 // byte range; a field past the end of the input fails.
 class CBitReader
 {
@@ -26,26 +26,56 @@ public:
 
   bool Read(int n, uint32_t& value)
   {
+    if (!Ensure(n))
+    {
+      return false;
+    }
+    value = Peek(n);
+    Skip(n);
+    return true;
+  }
+
+  // True when at least n bits are loaded.
+  bool Ensure(int n)
+  {
     if (m_count < n)
     {
       Refill();
-      if (m_count < n)
-      {
-        return false;
-      }
     }
-    value = n == 0 ? 0 : static_cast<uint32_t>(m_bits >> (64 - n));
+    return m_count >= n;
+  }
+  // The next n loaded bits (n at most the loaded count) without taking them.
+  uint32_t Peek(int n) const { return n == 0 ? 0 : static_cast<uint32_t>(m_bits >> (64 - n)); }
+  void Skip(int n)
+  {
     m_bits <<= n;
     m_count -= n;
-    return true;
   }
 
   // Input bytes whose bits have not been read at all.
   uint32_t UnreadBytes() const { return static_cast<uint32_t>(m_end - m_next) + m_count / 8; }
 
 private:
+  // Loads whole bytes until more than 56 bits are loaded or the input ends:
+  // eight at once while eight remain.
   void Refill()
   {
+    // Only the loaded bits stay: a load of eight bytes leaves the bits of
+    // the bytes it did not count below them.
+    m_bits = m_count == 0 ? 0 : m_bits & ~(~uint64_t{0} >> m_count);
+    if (m_end - m_next >= 8)
+    {
+      uint64_t word = 0;
+      for (int i = 0; i < 8; ++i)
+      {
+        word = word << 8 | m_next[i];
+      }
+      const int take = (64 - m_count) / 8;
+      m_bits |= word >> m_count;
+      m_next += take;
+      m_count += take * 8;
+      return;
+    }
     while (m_count <= 56 && m_next != m_end)
     {
       m_bits |= static_cast<uint64_t>(*m_next++) << (56 - m_count);
@@ -105,19 +135,22 @@ public:
   uint32_t UnreadBytes() const { return m_bits.UnreadBytes(); }
 
 private:
+  // The group field and the rank offset after it, taken from the loaded bits
+  // at once when both are there.
   bool ReadSymbol(int& symbol)
   {
-    uint32_t group = 0;
-    uint32_t offset = 0;
-    if (!m_bits.Read(CPackModel::kGroupFieldBits, group))
+    if (!m_bits.Ensure(CPackModel::kGroupFieldBits))
     {
       return false;
     }
-    const CPackModel::SGroup& g = m_model.Group(static_cast<int>(group));
-    if (!m_bits.Read(g.bits, offset))
+    const CPackModel::SGroup& g = m_model.Group(static_cast<int>(m_bits.Peek(CPackModel::kGroupFieldBits)));
+    const int width = CPackModel::kGroupFieldBits + g.bits;
+    if (!m_bits.Ensure(width))
     {
       return false;
     }
+    const uint32_t offset = m_bits.Peek(width) & ((1u << g.bits) - 1);
+    m_bits.Skip(width);
     int rank = g.base + static_cast<int>(offset);
     if (rank >= CPackModel::kSymbols)
     {
@@ -192,14 +225,34 @@ private:
     }
     else
     {
-      // An overlapping match repeats its last distance bytes.
-      for (uint32_t i = 0; i < length; ++i)
-      {
-        m_out[i] = from[i];
-      }
+      CopyOverlapping(from, distance, length);
     }
     m_out += length;
     return true;
+  }
+
+  // An overlapping match repeats its last distance bytes: a run of one byte
+  // is a fill, and from eight bytes back each piece of eight read is
+  // written already.
+  void CopyOverlapping(const uint8_t* from, uint32_t distance, uint32_t length)
+  {
+    uint32_t i = 0;
+    if (distance == 1)
+    {
+      std::memset(m_out, *from, length);
+      return;
+    }
+    if (distance >= 8)
+    {
+      for (; i + 8 <= length; i += 8)
+      {
+        std::memcpy(m_out + i, from + i, 8);
+      }
+    }
+    for (; i < length; ++i)
+    {
+      m_out[i] = from[i];
+    }
   }
 
   bool Reshape()

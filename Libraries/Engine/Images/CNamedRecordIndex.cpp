@@ -7,6 +7,7 @@
 #include "Engine/Images/NamedRecordFormat.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -57,23 +58,24 @@ bool CNamedRecordIndex::LoadIndex()
   {
     return false;
   }
-  std::vector<uint8_t> record;
+  // Left unfilled: the read writes every byte of it.
+  std::unique_ptr<uint8_t[]> record;
   try
   {
-    record.resize(size);
+    record = std::make_unique_for_overwrite<uint8_t[]>(size);
     m_state->index.Reserve(count);
   }
   catch (const std::bad_alloc&)
   {
     return false;
   }
-  if (!file.ReadRecord(kIndexRecord, record.data(), size))
+  if (!file.ReadRecord(kIndexRecord, record.get(), size))
   {
     return false;
   }
   for (uint64_t i = 0; i < count; ++i)
   {
-    const uint8_t* entry = record.data() + 4 + i * kEntrySize;
+    const uint8_t* entry = record.get() + 4 + i * kEntrySize;
     char name[kNameLength + 1] = {};
     std::memcpy(name, entry, kNameLength);
     m_state->index.Insert({quick_string<kNameLength>(name), GetLE32(entry + kNameField)});

@@ -13,6 +13,7 @@
 #include "Engine/Palette/PaletteFunctions.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -196,22 +197,23 @@ bool ImageDb::ReadImage(uint8_t header[16], uint8_t* buffer, const char* name)
   {
     return false;
   }
-  std::vector<uint8_t> record;
+  // Left unfilled: the read writes every byte of it.
+  std::unique_ptr<uint8_t[]> record;
   try
   {
-    record.resize(size);
+    record = std::make_unique_for_overwrite<uint8_t[]>(size);
   }
   catch (const std::bad_alloc&)
   {
     return false;
   }
-  if (!m_state->file->ReadRecord(id, record.data(), size))
+  if (!m_state->file->ReadRecord(id, record.get(), size))
   {
     return false;
   }
-  std::memcpy(header, record.data(), ImageHeader::kSize);
+  std::memcpy(header, record.get(), ImageHeader::kSize);
   uint32_t unpacked = ImageHeader::GetUnpackedSize(header);
-  CStreamBits source(record.data() + ImageHeader::kSize, static_cast<int>(size - ImageHeader::kSize), false);
+  CStreamBits source(record.get() + ImageHeader::kSize, static_cast<int>(size - ImageHeader::kSize), false);
   CStreamBits destination(buffer, static_cast<int>(unpacked));
   return DecompressStream(source, destination) && destination.GetPosition() == static_cast<int>(unpacked) &&
          SpanData::Validate(buffer, unpacked, ImageHeader::GetWidth(header), ImageHeader::GetHeight(header));
