@@ -11,6 +11,7 @@
 #include "Base/Database/OpenDbEnvironment.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
+#include "BenchGreatMarch.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
@@ -39,48 +40,27 @@
 
 namespace
 {
-const CKelmoraID kScenario("S203SC0000");
-std::unique_ptr<CKelmoraScenarioMap> g_scenario;
+SBenchGreatMarch g_world;
 CKelmoraID g_player;
-SmartPtr<ImageStore> g_isoImages, g_minimapImages;
 // The stack's move: the lord's scouts uncover this square and cover it again.
 constexpr MapRect kUncovered{60, 40, 67, 47};
 
 bool SetUp()
 {
-  const std::filesystem::path root = BenchRoot();
-  ImgLibPools::Create();
-  if (!TileDBI::Load((root / "Imgs1" / "terrain.dbi").string().c_str()).ok)
+  if (!LoadBenchGreatMarch(g_world, BenchImageTables::kIsoLayers))
     return false;
-  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  LIsoLayer::Load((root / "Imgdata").string().c_str(), environment.Get());
-  SmartPtr<ImageDb> iso(new ImageDb((root / "Imgs1" / "iso.dbi").string().c_str()));
-  SmartPtr<ImageDb> palmap(new ImageDb((root / "Imgs1" / "palmap.dbi").string().c_str()));
-  if (!iso->IsOk() || !palmap->IsOk())
-    return false;
-  g_isoImages.Reset(new ImageStore(iso, ImgLibPools::Get(ImgLibPools::kIsoImages)));
-  g_minimapImages.Reset(new ImageStore(palmap, ImgLibPools::Get(ImgLibPools::kSpare)));
-  SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex((root / "Imgs2" / "iso.ff").string().c_str()));
-  if (!KelmoraIso::Load(nullptr, clips, clips, g_isoImages, TileDBI::Get()))
-    return false;
-  g_scenario = std::make_unique<CKelmoraScenarioMap>(kScenario);
-  const std::string path = (root / "Exports" / "greatmarch.sg").string();
-  CKelStreamEnvFile env(path.c_str(), &kScenario);
-  if (!g_scenario->Stream(&env))
-    return false;
-  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_scenario.get());
-  CKelmoraMapFog* fog = human != nullptr ? GetPlayerFog(g_scenario.get(), *human->GetId()) : nullptr;
+  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_world.scenario.get());
+  CKelmoraMapFog* fog = human != nullptr ? GetPlayerFog(g_world.scenario.get(), *human->GetId()) : nullptr;
   if (fog == nullptr || !fog->SetFogArea(true, MapRect{0, 0, 96, 96}, nullptr) ||
       !fog->SetFogArea(false, MapRect{0, 0, 48, 96}, nullptr))
     return false;
   g_player = *human->GetId();
-  return CIsoEngine::Create(96, SmartPtr<C2DImage>(KelmoraIso::Get()->GetTile("WAW0000"))) &&
-         CPalMap::Load(CIsoEngine::Get(), 96, g_minimapImages.Get());
+  return CreateBenchMapEngines(g_world);
 }
 
 void BuildScene()
 {
-  BuildIsoScene(g_scenario.get(), &g_player);
+  BuildIsoScene(g_world.scenario.get(), &g_player);
   int pitch = 0;
   benchmark::DoNotOptimize(CPalMap::Get()->GetPicture(&pitch));
 }
@@ -89,11 +69,11 @@ void BuildScene()
 // changed cell; answers the number of cells redrawn.
 int RedrawFog(bool uncover)
 {
-  CKelmoraMapFog* fog = GetPlayerFog(g_scenario.get(), g_player);
+  CKelmoraMapFog* fog = GetPlayerFog(g_world.scenario.get(), g_player);
   FogChanges changes;
   fog->SetFogArea(!uncover, kUncovered, &changes);
   for (const auto& [cell, fogged] : changes)
-    ShowIsoFogTile(cell, fog, g_scenario.get());
+    ShowIsoFogTile(cell, fog, g_world.scenario.get());
   int pitch = 0;
   benchmark::DoNotOptimize(CPalMap::Get()->GetPicture(&pitch));
   return static_cast<int>(changes.size());
@@ -105,14 +85,14 @@ int RedrawFog(bool uncover)
 int CountSceneImages()
 {
   int images = 96 * 96;
-  CKelmoraMapFog* fog = GetPlayerFog(g_scenario.get(), g_player);
-  const CKelmoraMap* map = GetKelmoraMap(g_scenario.get());
+  CKelmoraMapFog* fog = GetPlayerFog(g_world.scenario.get(), g_player);
+  const CKelmoraMap* map = GetKelmoraMap(g_world.scenario.get());
   for (int y = 0; y < 96; ++y)
     for (int x = 0; x < 96; ++x)
     {
       int overlay = 0;
       bool fogged = false;
-      images += map->GetOverlayTile(&overlay, {x, y}, g_scenario.get()) ? 1 : 0;
+      images += map->GetOverlayTile(&overlay, {x, y}, g_world.scenario.get()) ? 1 : 0;
       if (fog->GetFog(&fogged, {x, y}) && fogged)
         images += FogEdgeIndex({x, y}, 96) != 0 ? 2 : 1;
     }
@@ -184,6 +164,6 @@ int main(int argc, char** argv)
   const int result = bench::RunBenchmarks(argc, argv);
   // The scenario's units go before the game data their modifier chains
   // point into.
-  g_scenario.reset();
+  g_world.scenario.reset();
   return result;
 }

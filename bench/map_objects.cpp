@@ -11,6 +11,7 @@
 #include "Base/Database/OpenDbEnvironment.h"
 #include "BenchCompare.h"
 #include "BenchGameData.h"
+#include "BenchGreatMarch.h"
 #include "Engine/Images/CNamedRecordIndex.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
@@ -60,44 +61,22 @@
 
 namespace
 {
-const CKelmoraID kScenario("S203SC0000");
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-std::unique_ptr<CKelmoraScenarioMap> g_scenario;
-SmartPtr<ImageStore> g_isoImages, g_minimapImages;
+SBenchGreatMarch g_world;
 std::vector<uint8_t> g_view(kWidth* kHeight);
 
 bool SetUp()
 {
-  const std::filesystem::path root = BenchRoot();
-  ImgLibPools::Create();
-  if (!TileDBI::Load((root / "Imgs1" / "terrain.dbi").string().c_str()).ok)
-    return false;
-  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  if (!ImgData::Load((root / "Imgdata").string().c_str(), environment.Get()).ok)
-    return false;
-  SmartPtr<ImageDb> iso(new ImageDb((root / "Imgs1" / "iso.dbi").string().c_str()));
-  SmartPtr<ImageDb> palmap(new ImageDb((root / "Imgs1" / "palmap.dbi").string().c_str()));
-  if (!iso->IsOk() || !palmap->IsOk())
-    return false;
-  g_isoImages.Reset(new ImageStore(iso, ImgLibPools::Get(ImgLibPools::kIsoImages)));
-  g_minimapImages.Reset(new ImageStore(palmap, ImgLibPools::Get(ImgLibPools::kSpare)));
-  SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex((root / "Imgs2" / "iso.ff").string().c_str()));
-  if (!KelmoraIso::Load(nullptr, clips, clips, g_isoImages, TileDBI::Get()))
-    return false;
-  g_scenario = std::make_unique<CKelmoraScenarioMap>(kScenario);
-  const std::string path = (root / "Exports" / "greatmarch.sg").string();
-  CKelStreamEnvFile env(path.c_str(), &kScenario);
-  if (!g_scenario->Stream(&env))
+  if (!LoadBenchGreatMarch(g_world, BenchImageTables::kAll))
     return false;
   SetShadowEnabled(true);
-  return CIsoEngine::Create(96, SmartPtr<C2DImage>(KelmoraIso::Get()->GetTile("WAW0000"))) &&
-         CPalMap::Load(CIsoEngine::Get(), 96, g_minimapImages.Get());
+  return CreateBenchMapEngines(g_world);
 }
 
 void BuildScene()
 {
-  BuildIsoScene(g_scenario.get(), nullptr);
+  BuildIsoScene(g_world.scenario.get(), nullptr);
   int pitch = 0;
   benchmark::DoNotOptimize(CPalMap::Get()->GetPicture(&pitch));
 }
@@ -129,7 +108,7 @@ template <class T, class List> int CountRecords(const List* list, const RECT* vi
   for (auto it = list->Begin(); it != list->End(); ++it)
   {
     const CKelmoraID id = IdOf(*it);
-    const T* element = FindObjectAs<T>(g_scenario.get(), &id);
+    const T* element = FindObjectAs<T>(g_world.scenario.get(), &id);
     if (element == nullptr || element->GetPosition() == nullptr || element->GetSize() == nullptr)
       continue;
     if (view != nullptr)
@@ -141,7 +120,7 @@ template <class T, class List> int CountRecords(const List* list, const RECT* vi
         continue;
     }
     DisplayList records;
-    BuildElementDisplay(records, element, g_scenario.get(), nullptr);
+    BuildElementDisplay(records, element, g_world.scenario.get(), nullptr);
     images += static_cast<int>(records.size()) + element->GetSize()->width * element->GetSize()->height;
   }
   return images;
@@ -149,7 +128,7 @@ template <class T, class List> int CountRecords(const List* list, const RECT* vi
 
 int CountObjectImages(const RECT* view)
 {
-  const IKelmoraObjectMap* map = g_scenario.get();
+  const IKelmoraObjectMap* map = g_world.scenario.get();
   return CountRecords<CFortification>(GetFortificationList(map), view) +
          CountRecords<CKelStack>(GetStackList(map), view) + CountRecords<CKelRoad>(GetRoadList(map), view) +
          CountRecords<CKelLandmark>(GetLandmarkList(map), view) +
@@ -162,7 +141,7 @@ int CountObjectImages(const RECT* view)
 int CountTerrainImages(const RECT* view)
 {
   int images = 0;
-  const CKelmoraMap* map = GetKelmoraMap(g_scenario.get());
+  const CKelmoraMap* map = GetKelmoraMap(g_world.scenario.get());
   for (int y = 0; y < 96; ++y)
     for (int x = 0; x < 96; ++x)
     {
@@ -172,7 +151,7 @@ int CountTerrainImages(const RECT* view)
            at.x >= view->right || at.y < view->top - 28 || at.y >= view->bottom))
         continue;
       int overlay = 0;
-      images += 1 + (map->GetOverlayTile(&overlay, {x, y}, g_scenario.get()) ? 1 : 0);
+      images += 1 + (map->GetOverlayTile(&overlay, {x, y}, g_world.scenario.get()) ? 1 : 0);
     }
   return images;
 }
@@ -224,8 +203,9 @@ int main(int argc, char** argv)
 
   const SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
   engine->SetViewRect(RECT{0, 0, kWidth, kHeight});
-  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_scenario.get());
-  const CCapital* capital = human != nullptr ? GetPlayerCapital(*human->GetId(), g_scenario.get()) : nullptr;
+  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_world.scenario.get());
+  const CCapital* capital =
+      human != nullptr ? GetPlayerCapital(*human->GetId(), g_world.scenario.get()) : nullptr;
   if (capital == nullptr)
     return 1;
   engine->CenterOn(SIsoCell{capital->GetPosition()->x + 4, capital->GetPosition()->y + 4}, 0, 0);
@@ -240,6 +220,6 @@ int main(int argc, char** argv)
   const int result = bench::RunBenchmarks(argc, argv);
   // The scenario's units go before the game data their modifier chains
   // point into.
-  g_scenario.reset();
+  g_world.scenario.reset();
   return result;
 }

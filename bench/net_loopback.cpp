@@ -6,6 +6,7 @@
 // a deque under a mutex and taken out again.
 #include "Base/Streams/CStreamBits.h"
 #include "BenchCompare.h"
+#include "BenchPathMsg.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/CNetMsgMap.h"
@@ -29,20 +30,6 @@
 
 namespace
 {
-class CBenchPathMsg : public CNetMsg
-{
-public:
-  const char* GetMsgName() const override { return ".?AVCBenchPathMsg@@"; }
-  void Serialize(CKyStream& stream) override
-  {
-    CNetMsg::Serialize(stream);
-    SerializeId(stream, stack);
-    SerializeIntList(stream, path);
-  }
-  CKelmoraID stack; // made empty, as the game's messages make their identifiers
-  NetIntList path;
-};
-
 struct CSink
 {
   bool OnPath(const CBenchPathMsg* msg, uint32_t)

@@ -9,6 +9,7 @@
 // Timed in processor time of the whole process (both threads).
 #include "Base/Streams/CStreamBits.h"
 #include "BenchCompare.h"
+#include "BenchPathMsg.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CNetMsg.h"
 #include "Network2/CNetMsgDispatcher.h"
@@ -38,20 +39,6 @@ namespace
 {
 constexpr int kRoundTrips = 5000;
 constexpr UINT kMessagesWaiting = WM_USER + 77;
-
-class CBenchPathMsg : public CNetMsg
-{
-public:
-  const char* GetMsgName() const override { return ".?AVCBenchPathMsg@@"; }
-  void Serialize(CKyStream& stream) override
-  {
-    CNetMsg::Serialize(stream);
-    SerializeId(stream, stack);
-    SerializeIntList(stream, path);
-  }
-  CKelmoraID stack; // made empty, as the game's messages make their identifiers
-  NetIntList path;
-};
 
 // One end of the trip: its thread's window, its reception step and the
 // handler that answers (the server) or sends the next message (the client).

@@ -8,6 +8,7 @@
 // 640 x 480 picture into the display, then the same present.
 #include "BenchCompare.h"
 #include "BenchGameData.h"
+#include "BenchGreatMarch.h"
 #include "BenchStrategicScreen.h"
 
 #include "Base/Containers/CMemPool.h"
@@ -44,38 +45,16 @@
 
 namespace
 {
-const CKelmoraID kScenario("S203SC0000");
-std::unique_ptr<CKelmoraScenarioMap> g_scenario;
-SmartPtr<ImageStore> g_isoImages, g_minimapImages;
+SBenchGreatMarch g_world;
 
 bool LoadScene()
 {
-  const std::filesystem::path root = BenchRoot();
-  ImgLibPools::Create();
-  if (!TileDBI::Load((root / "Imgs1" / "terrain.dbi").string().c_str()).ok)
-    return false;
-  SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-  if (!ImgData::Load((root / "Imgdata").string().c_str(), environment.Get()).ok)
-    return false;
-  SmartPtr<ImageDb> iso(new ImageDb((root / "Imgs1" / "iso.dbi").string().c_str()));
-  SmartPtr<ImageDb> palmap(new ImageDb((root / "Imgs1" / "palmap.dbi").string().c_str()));
-  if (!iso->IsOk() || !palmap->IsOk())
-    return false;
-  g_isoImages.Reset(new ImageStore(iso, ImgLibPools::Get(ImgLibPools::kIsoImages)));
-  g_minimapImages.Reset(new ImageStore(palmap, ImgLibPools::Get(ImgLibPools::kSpare)));
-  SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex((root / "Imgs2" / "iso.ff").string().c_str()));
-  if (!KelmoraIso::Load(nullptr, clips, clips, g_isoImages, TileDBI::Get()))
-    return false;
-  g_scenario = std::make_unique<CKelmoraScenarioMap>(kScenario);
-  const std::string path = (root / "Exports" / "greatmarch.sg").string();
-  CKelStreamEnvFile env(path.c_str(), &kScenario);
-  if (!g_scenario->Stream(&env))
+  if (!LoadBenchGreatMarch(g_world, BenchImageTables::kAll))
     return false;
   SetShadowEnabled(true);
-  if (!CIsoEngine::Create(96, SmartPtr<C2DImage>(KelmoraIso::Get()->GetTile("WAW0000"))) ||
-      !CPalMap::Load(CIsoEngine::Get(), 96, g_minimapImages.Get()))
+  if (!CreateBenchMapEngines(g_world))
     return false;
-  BuildIsoScene(g_scenario.get(), nullptr);
+  BuildIsoScene(g_world.scenario.get(), nullptr);
   return true;
 }
 
@@ -101,8 +80,9 @@ int main(int argc, char** argv)
   const ImageDb terrain((BenchRoot() / "Imgs1" / "terrain.dbi").string().c_str());
   if (!shell || CPrimaryDisplayDIB::Create(terrain.GetPalette().GetEntries()) == nullptr)
     return 1;
-  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_scenario.get());
-  const CCapital* capital = human != nullptr ? GetPlayerCapital(*human->GetId(), g_scenario.get()) : nullptr;
+  const CKelPlayer* human = FindPlayerByRace(LRaceCategory::L_HUMAN, g_world.scenario.get());
+  const CCapital* capital =
+      human != nullptr ? GetPlayerCapital(*human->GetId(), g_world.scenario.get()) : nullptr;
   if (capital == nullptr)
     return 1;
   std::unique_ptr<CInterface> screen =
@@ -119,6 +99,6 @@ int main(int argc, char** argv)
   screen.reset();
   // The scenario's units go before the game data their modifier chains
   // point into.
-  g_scenario.reset();
+  g_world.scenario.reset();
   return result;
 }
