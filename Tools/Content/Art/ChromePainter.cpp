@@ -137,13 +137,13 @@ bool ChromeEndsWith(const std::string& text, const std::string& end)
 }
 
 // The sign a toggle of the site screens carries in place of the stone:
-// "TOGTRN" the sword of training, "TOGDSM" the cross of dismissal.
+// "TOGTRN" the sword of training, "TOGDSM" the boot of dismissal.
 bool ChromeToggleSign(const std::string& key, EGlyph& glyph)
 {
   if (key == "TRN")
     glyph = EGlyph::kSword;
   else if (key == "DSM")
-    glyph = EGlyph::kCross;
+    glyph = EGlyph::kBoot;
   else
     return false;
   return true;
