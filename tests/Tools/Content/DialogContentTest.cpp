@@ -12,7 +12,10 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -249,4 +252,42 @@ TEST(CodePicturesTest, ASetCoversItsLanguagesAndNothingElse)
   }
   EXPECT_TRUE(codepictures::Missing(all, "MenusFR", stored).empty());
   EXPECT_TRUE(codepictures::Missing(all, "Terramaker", stored).empty());
+}
+
+// Every name the game's and the editor's code hands to the interface's
+// picture lookups as it stands in the source is in the list the pictures
+// are drawn from and checked against.
+TEST(CodePicturesTest, TheListHoldsEveryPictureTheCodeNames)
+{
+  std::vector<SCodePicture> listed;
+  std::string error;
+  ASSERT_TRUE(
+      codepictures::Read((zvtest::SourceDir() / "Content/Interface/Pictures.txt").string(), listed, error))
+      << error;
+  std::set<std::string> names;
+  for (const SCodePicture& picture : listed)
+    names.insert(picture.name);
+  const std::regex call(R"((GetInterfImage|->LoadImage)\((.*))");
+  const std::regex quoted("\"([A-Z0-9_]+)\"");
+  int found = 0;
+  for (const char* root : {"Code", "Tools/Terramaker", "Libraries/Interface"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(zvtest::SourceDir() / root))
+    {
+      if (entry.path().extension() != ".cpp")
+        continue;
+      std::ifstream in(entry.path());
+      for (std::string line; std::getline(in, line);)
+      {
+        std::smatch match;
+        if (!std::regex_search(line, match, call))
+          continue;
+        const std::string arguments = match[2];
+        for (std::sregex_iterator it(arguments.begin(), arguments.end(), quoted), end; it != end; ++it)
+        {
+          ++found;
+          EXPECT_TRUE(names.count((*it)[1])) << entry.path().string() << ": " << (*it)[1];
+        }
+      }
+    }
+  EXPECT_GT(found, 0);
 }
