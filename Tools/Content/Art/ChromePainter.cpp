@@ -414,6 +414,34 @@ bool CChromePainter::PaintButton(const SScriptPicture& picture, SRgbaPicture& p,
   return true;
 }
 
+// A dialog's second background that lays a sunken well of darker leather
+// under each of its list boxes, a little larger than the box, and lets the
+// first background show everywhere else ("WELLS..."); false for another
+// name.
+bool PaintChromeWells(SRgbaPicture& p, const SScriptPicture& picture)
+{
+  if (picture.name.rfind("WELLS", 0) != 0)
+    return false;
+  ChromeClear(p);
+  constexpr int kMargin = 4;
+  for (const RECT& list : picture.lists)
+  {
+    const int x0 = std::max(list.left - kMargin, 0);
+    const int y0 = std::max(list.top - kMargin, 0);
+    const int x1 = std::min(list.right + kMargin, p.width);
+    const int y1 = std::min(list.bottom + kMargin, p.height);
+    ChromeGrainFill(p, x0, y0, x1, y1, ChromeShade(kChromeLeather, 62), 10, 9);
+    // Lit from the top left: the upper and left walls in shade.
+    const SRgb shade = ChromeShade(kChromeStone, 45);
+    const SRgb light = ChromeShade(kChromeBronzeLight, 80);
+    drawkit::FillRect(p, x0, y0, x1, y0 + 2, shade);
+    drawkit::FillRect(p, x0, y0, x0 + 2, y1, shade);
+    drawkit::FillRect(p, x0, y1 - 1, x1, y1, light);
+    drawkit::FillRect(p, x1 - 1, y0, x1, y1, light);
+  }
+  return true;
+}
+
 bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::string& error) const
 {
   p = SRgbaPicture{};
@@ -423,6 +451,8 @@ bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::
   const std::string& name = picture.name;
   if (picture.button)
     return PaintButton(picture, p, error);
+  if (PaintChromeWells(p, picture))
+    return true;
   if (PaintDiploLamp(p, name) || PaintCodeNamedPicture(p, name) || PaintCurrencyIcon(p, name) ||
       sitepainter::PaintSitePicture(p, name))
     return true;

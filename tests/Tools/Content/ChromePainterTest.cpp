@@ -193,6 +193,24 @@ TEST(ChromeCodeNamedPictures, ASignToggleShowsItsSignAndWhetherItIsOn)
   EXPECT_NE(PaintChrome("TOGTRNN", 48, 48).rgba, PaintChrome("TOGDSMN", 48, 48).rgba);
 }
 
+// A dialog's wells lie under its list boxes, a little larger than each,
+// and nothing else of the picture hides the background under it.
+TEST(ChromeCodeNamedPictures, WellsLieUnderTheListsOnly)
+{
+  SScriptPicture picture{"WELLS001", 120, 80, false, {RECT{20, 10, 60, 50}}};
+  SRgbaPicture out;
+  std::string error;
+  ASSERT_TRUE(CChromePainter(nullptr, nullptr).Paint(picture, out, error)) << error;
+  struct Case
+  {
+    int x, y;
+    bool opaque;
+  };
+  for (const Case& c : {Case{40, 30, true}, Case{17, 7, true}, Case{63, 53, true}, Case{15, 30, false},
+                        Case{40, 55, false}, Case{100, 70, false}})
+    EXPECT_EQ(ChromePixel(out, c.x, c.y)[3] == 255, c.opaque) << c.x << "," << c.y;
+}
+
 // Each site's picture is its own scene in a frame, whole and of many
 // colours, at the size of any box.
 TEST(ChromeSitePictures, EachSiteIsItsOwnFramedSceneAtAnySize)

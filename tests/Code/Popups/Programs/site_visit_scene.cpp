@@ -67,6 +67,7 @@
 #include "Scenario/Sites/CKelSiteTrainer.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
@@ -74,6 +75,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "SceneGold.h"
 #include "SceneInput.h"
 #include "SceneKit.h"
@@ -81,6 +83,7 @@
 #include "Server/Rules/Fog.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
+#include "Server/Rules/Training.h"
 #include "Server/Rules/UnitLookups.h"
 #include "SkirmishEdits.h"
 #include "SkirmishStart.h"
@@ -158,6 +161,17 @@ bool PlaceVisitor(CKelmoraScenarioMap& map, const CKelStack& model, SVisitSite& 
   return false;
 }
 
+// The first free place of the stack's group; -1 when there is none.
+int VisitFreePlace(const IKelmoraObjectMap& map, const CKelmoraID& stackId)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+  const CKelUnitGroup* group = stack != nullptr ? stack->GetGroup() : nullptr;
+  for (int place = 0; group != nullptr && place < CDDUnitGroup::kPositionCount; ++place)
+    if (group->GetUnitIdAt(place) == nullptr)
+      return place;
+  return -1;
+}
+
 struct SVisitGame
 {
   std::unique_ptr<zvtest::CSkirmishStart> harness;
@@ -192,6 +206,14 @@ struct SVisitGame
               std::fprintf(stderr, "no stack can walk to the site %s\n", visit.site.ToString(name));
               return false;
             }
+          // The stack at the training camp has a soldier beside its
+          // leader: one of the mercenary camp's first offer.
+          const CKelSiteMercs* camp = FindObjectAs<CKelSiteMercs>(&map, &sites[2].site);
+          if (camp == nullptr || camp->GetUnits().empty() ||
+              !ApplyAddUnitToGroup(camp->GetUnits().front().unit, sites[3].stack,
+                                   VisitFreePlace(map, sites[3].stack), CTurnNumber(1), &map,
+                                   CScenarioVisitor::kChange))
+            return false;
           const CKelStack* merchant = FindObjectAs<CKelStack>(&map, &sites[0].stack);
           if (!ApplyCreateItem(sites[0].stack, kVisitScroll, &map, CScenarioVisitor::kChange) ||
               merchant == nullptr || merchant->GetInventory() == nullptr)
@@ -323,15 +345,14 @@ void AddAnsweredDrop(zvtest::LoopScript& script, const char* name, const POINT& 
              });
 }
 
-// The first place of the group that holds a unit other than the stack's
-// leader; -1 when there is none.
-int VisitSoldierPlace(const CDDStackGroup& group, const CKelStack* stack)
+// The first place of the group whose unit the player may train; -1 when
+// there is none.
+int VisitTrainablePlace(const CDDStackGroup& group, const IKelmoraObjectMap* map, const CKelmoraID& player)
 {
-  const CKelmoraID* leader = stack != nullptr ? stack->GetLeaderId() : nullptr;
   for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
   {
     const CKelmoraID* unit = group.GetShownUnit(position);
-    if (unit != nullptr && (leader == nullptr || !(*unit == *leader)))
+    if (unit != nullptr && CheckCanTrainUnit(map, player, *unit) == 0)
       return position;
   }
   return -1;
@@ -568,11 +589,10 @@ int main(int argc, char** argv)
                      CDDStackGroup* group = training()->GetGroup();
                      if (script.IsStepStart())
                      {
-                       place = VisitSoldierPlace(*group,
-                                                 FindObjectAs<CKelStack>(game.Map(), &game.sites[3].stack));
+                       place = VisitTrainablePlace(*group, game.Map(), game.human);
                        if (place < 0)
                        {
-                         kit.Fail("the stack at the training camp has no soldier");
+                         kit.Fail("the stack at the training camp has no unit to train");
                          return false;
                        }
                        goldBefore = game.Gold();
