@@ -279,9 +279,10 @@ TEST(CodePicturesTest, TheListHoldsEveryPictureTheCodeNames)
       for (std::string line; std::getline(in, line);)
       {
         std::smatch match;
-        if (!std::regex_search(line, match, call))
+        if (line.find("Image(") == std::string::npos || !std::regex_search(line, match, call))
           continue;
-        const std::string arguments = match[2];
+        // The name is the first argument (a second one names who asks).
+        const std::string arguments = match[2].str().substr(0, match[2].str().find(','));
         for (std::sregex_iterator it(arguments.begin(), arguments.end(), quoted), end; it != end; ++it)
         {
           ++found;
