@@ -357,9 +357,9 @@ def main():
         if name in KEPT:
             layout = KeptLayout(scen, KEPT[name]['seed'], 'open', (3, 3), quarter_turns(S, 2, 2), 0)
         else:
-            spec = MAPS[name]
-            layout = SkirmishLayout(scen, spec['seed'], spec['kind'], spec['capital'], spec['symmetry'](S),
-                                    spec['lake'])
+            plan = MAPS[name]
+            layout = SkirmishLayout(scen, plan['seed'], plan['kind'], plan['capital'], plan['symmetry'](S),
+                                    plan['lake'])
         layout.run(Obj)
         scen.write(path)
 
