@@ -9,7 +9,9 @@
 # cities joined by roads laid alike. Objects placed once (the neutral ground
 # of the fork) keep their cells; every other field of every object stays as
 # the description has it. Emberfall and The Great March keep the frames
-# they were first laid out from, which no other map shares.
+# they were first laid out from, which no other map shares: Emberfall's
+# objects and roads keep their cells, and only its ground is painted anew,
+# as open land.
 import math
 import os
 import random
@@ -295,15 +297,69 @@ class SkirmishLayout(Layout):
                         s.clear(ix, iy)
 
 
+class KeptLayout(SkirmishLayout):
+    """A map whose objects and roads keep their cells, half a turn apart
+    for its two lords, and whose ground is painted anew as open land: its
+    rock and water become stony ridges where they lie, the woods give way to
+    a few groves, alike about both lords, and the lords' lands keep their
+    cells."""
+
+    def place_all(s):
+        for o in s.scen.objs:
+            w = footprint(o)
+            if w and o.get('POS_X') is not None and not (o.cls == 'CKelStack' and o.get('INSIDE')):
+                s.rects[o.oid] = (int(o.get('POS_X')), int(o.get('POS_Y')), w)
+
+    def paint(s):
+        S, old = s.S, s.scen.terrain
+        field = noise(s.rng, S, 3)
+        # the same value at a cell and at its image half a turn away
+        woods = [[field[y][x] + field[S - 1 - y][S - 1 - x] for x in range(S)] for y in range(S)]
+        s.lands = [s.land_letter(side) for side in range(len(s.transforms))]
+        s.in_land = {(x, y): s.lands.index(old[y][x].upper())
+                     for y in range(S) for x in range(S) if old[y][x].upper() in s.lands}
+        s.roads = {(int(o.get('POS_X')), int(o.get('POS_Y'))) for o in s.scen.of('CKelRoad')}
+        covered = set(s.occupied()) | s.roads
+        grid = [['^' if old[y][x] in '^~' else '.' for x in range(S)] for y in range(S)]
+        ground = [(x, y) for y in range(S) for x in range(S) if grid[y][x] == '.' and (x, y) not in covered]
+        groves = top_cells(woods, ground, GROVE_PERCENT)
+        for (x, y), side in s.in_land.items():
+            grid[y][x] = s.lands[side]
+        for (x, y) in groves:
+            grid[y][x] = grid[y][x].lower() if (x, y) in s.in_land else 'n'
+        s.grid = grid
+
+    def run(s, Obj):
+        s.place_all()
+        s.paint()
+        s.clear_footprints()
+        s.open_ways()
+        s.scen.terrain = s.grid
+
+
+# The share of the open cells under groves on a map painted as open land,
+# in percent.
+GROVE_PERCENT = 8
+
+# Maps whose objects keep their cells, with the seed of their ground.
+KEPT = {
+    'emberfall.scen': dict(seed=7201),
+}
+
+
 def main():
     folder = sys.argv[1]
-    names = sys.argv[2:] or list(MAPS)
+    names = sys.argv[2:] or list(MAPS) + list(KEPT)
     for name in names:
-        spec = MAPS[name]
         path = os.path.join(folder, name)
         scen = ScenFile(path)
         S = len(scen.terrain)
-        layout = SkirmishLayout(scen, spec['seed'], spec['kind'], spec['capital'], spec['symmetry'](S), spec['lake'])
+        if name in KEPT:
+            layout = KeptLayout(scen, KEPT[name]['seed'], 'open', (3, 3), quarter_turns(S, 2, 2), 0)
+        else:
+            plan = MAPS[name]
+            layout = SkirmishLayout(scen, plan['seed'], plan['kind'], plan['capital'], plan['symmetry'](S),
+                                    plan['lake'])
         layout.run(Obj)
         scen.write(path)
 

@@ -29,6 +29,7 @@ const std::map<std::string, MapGroundKind>& GroundKinds()
       {"Night Without End", MapGroundKind::Forest},
       {"Four Crowns", MapGroundKind::Water},
       {"Ashen Fork", MapGroundKind::Open},
+      {"Emberfall", MapGroundKind::Open},
   };
   return kinds;
 }

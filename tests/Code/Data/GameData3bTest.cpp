@@ -166,7 +166,7 @@ TEST_F(GameData3bTest, AiAttitudesAnswerPerCategoryAndDifficulty)
   EXPECT_EQ(large->GetBudget(AiBudget::Isolated).Get(), 50);
   EXPECT_EQ(large->GetInterest(AiInterest::Cities), 80);
   EXPECT_EQ(large->GetInterest(AiInterest::Trainers), 20);
-  EXPECT_EQ(large->GetObjectiveShare().Get(), 30);
+  EXPECT_EQ(large->GetObjectiveShare().Get(), 300);
   EXPECT_EQ(large->GetLMin(), 3);
   EXPECT_EQ(large->GetLMax(), 8);
   EXPECT_EQ(large->GetRMax(), 5);

@@ -302,12 +302,23 @@ TEST(ContentCheckTest, ProgramRefusesAWalledInObjective)
 // plain cells.
 TEST(ContentCheckTest, ProgramRefusesAPlainMap)
 {
+  struct Case
+  {
+    const char* scenario;
+    const char* finding;
+  };
+  // Open land may hold more plain than other ground.
+  const Case cases[] = {
+      {"campaign3_4.scen", "% of the cells are plain (at most 70 %)"},
+      {"emberfall.scen", "% of the cells are plain (at most 90 %)"},
+      {"greatmarch.scen", "% of the cells are plain (at most 70 %)"},
+  };
   const std::string tool = zvtest::ToolPath("contentcheck").string();
   const std::string folder = (zvtest::RootDir() / "Globals").string();
-  for (const char* name : {"campaign3_4.scen", "emberfall.scen", "greatmarch.scen"})
+  for (const Case& c : cases)
   {
-    SCOPED_TRACE(name);
-    std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / name);
+    SCOPED_TRACE(c.scenario);
+    std::string text = zvtest::ReadFile(zvtest::SourceDir() / "Content" / "Scenarios" / c.scenario);
     const std::string terrain = "\nterrain\n";
     const std::size_t first = text.find(terrain);
     const std::size_t last = text.find("\nend\n", first);
@@ -319,15 +330,14 @@ TEST(ContentCheckTest, ProgramRefusesAPlainMap)
       cell = cell == 'n' || cell == '~' || cell == '^' ? '.' : static_cast<char>(std::toupper(cell));
     }
     zvtest::TempDir dir;
-    const std::filesystem::path plain = dir.Path() / name;
+    const std::filesystem::path plain = dir.Path() / c.scenario;
     zvtest::WriteFile(plain, text);
     const std::string report = (dir.Path() / "report.txt").string();
     EXPECT_NE(std::system((tool + " " + folder + " " + std::to_string(BalanceModel::kTolerancePercent) + " " +
                            plain.string() + " >" + report)
                               .c_str()),
               0);
-    EXPECT_NE(zvtest::ReadFile(report).find("% of the cells are plain (at most 70 %)"), std::string::npos)
-        << zvtest::ReadFile(report);
+    EXPECT_NE(zvtest::ReadFile(report).find(c.finding), std::string::npos) << zvtest::ReadFile(report);
   }
 }
 
@@ -432,6 +442,7 @@ TEST(ContentCheckTest, ProgramRefusesGroundItsNameDoesNotCallFor)
       {"campaign2_3.scen", '^', '.', "% of the cells are mountains (its name calls for at least 15 %)"},
       {"campaign5_3.scen", '~', 'n', "% of the cells are water (its name calls for at least 10 %)"},
       {"campaign4_3.scen", '.', 'n', "% of the cells are forest (open land holds at most 8 %)"},
+      {"emberfall.scen", '.', 'n', "% of the cells are forest (open land holds at most 8 %)"},
   };
   const std::string tool = zvtest::ToolPath("contentcheck").string();
   const std::string folder = (zvtest::RootDir() / "Globals").string();

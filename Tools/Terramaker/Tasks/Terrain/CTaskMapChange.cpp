@@ -1,12 +1,13 @@
 #include "Terramaker/Tasks/Terrain/CTaskMapChange.h"
 
 #include "ImgLib/Scene/IsoScene.h"
-#include "Platform/Input/SdlInput.h"
-#include "Platform/Input/VirtualKeys.h"
 #include "Platform/Os/WinTypes.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Terramaker/MapView/CIsoView.h"
 #include "Terramaker/MapView/IMapViewHost.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace terramaker
 {
@@ -17,21 +18,51 @@ CTaskMapChange::CTaskMapChange(CTaskManager* manager, CIsoView& view, int radius
 
 bool CTaskMapChange::OnMouseMove(const POINT& point)
 {
-  return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 && OnMouseButton(WM_LBUTTONDOWN, point);
+  MapPosition cell;
+  if (!m_held || !m_view.CellAt(point, &cell))
+  {
+    return false;
+  }
+  if (ApplyAlong(cell))
+  {
+    GetHost().SetModified(true);
+  }
+  return true;
 }
 
 bool CTaskMapChange::OnMouseButton(std::uint16_t message, const POINT& point)
 {
+  if (message == WM_LBUTTONUP)
+  {
+    m_held = false;
+    return false;
+  }
   MapPosition cell;
   if (message != WM_LBUTTONDOWN || !m_view.CellAt(point, &cell))
   {
     return false;
   }
+  m_held = true;
+  m_last = cell;
   if (Apply(cell))
   {
     GetHost().SetModified(true);
   }
   return true;
+}
+
+bool CTaskMapChange::ApplyAlong(const MapPosition& cell)
+{
+  const int steps = std::max(std::abs(cell.x - m_last.x), std::abs(cell.y - m_last.y));
+  bool changed = false;
+  for (int step = 1; step <= steps; ++step)
+  {
+    const MapPosition on{m_last.x + (cell.x - m_last.x) * step / steps,
+                         m_last.y + (cell.y - m_last.y) * step / steps};
+    changed = Apply(on) || changed;
+  }
+  m_last = cell;
+  return changed;
 }
 
 void CTaskMapChange::ShowChanged(const MapPositionSet& cells) const

@@ -435,8 +435,22 @@ int main(int argc, char** argv)
                scene.View()->GetMapControl()->CenterOn({painted[1].x, painted[1].y});
              });
   }
-  // A drag with the forest tool plants along its way.
+  // A drag with the forest tool over four cells of bare plain plants on
+  // every cell of its way, also those its moves pass over between frames.
+  constexpr int kDragCells = 4;
   MapPosition dragFrom{-1, -1};
+  // True when the ground of every cell of the way from the start fits.
+  const auto dragWay = [](MapPosition from, LGroundCategory ground)
+  {
+    for (int i = 0; i < kDragCells; ++i)
+    {
+      if (GroundAt({from.x + i, from.y}) != ground)
+      {
+        return false;
+      }
+    }
+    return true;
+  };
   script.Add("a forest drag",
              [&]
              {
@@ -449,9 +463,15 @@ int main(int argc, char** argv)
                {
                  return false;
                }
-               dragFrom = FindCell({4, 20}, open);
+               dragFrom = FindCell({4, 20}, [&](MapPosition c)
+                                   { return open(c) && dragWay(c, LGroundCategory::L_PLAIN); });
+               if (dragFrom.x < 0)
+               {
+                 Fail("no bare plain to drag over");
+                 return true;
+               }
                const POINT from = scene.PointOf(dragFrom);
-               const POINT to = scene.PointOf({dragFrom.x + 2, dragFrom.y}, 1, false);
+               const POINT to = scene.PointOf({dragFrom.x + kDragCells - 1, dragFrom.y}, 1, false);
                zvtest::PushMouseMove(from.x, from.y);
                zvtest::PushMouseButton(true, from.x, from.y);
                for (int i = 1; i <= 8; ++i)
@@ -461,12 +481,7 @@ int main(int argc, char** argv)
                zvtest::PushMouseButton(false, to.x, to.y);
                return true;
              });
-  shotStep("editor-forest-drag", {},
-           [&]
-           {
-             return GroundAt(dragFrom) == LGroundCategory::L_FOREST &&
-                    GroundAt({dragFrom.x + 2, dragFrom.y}) == LGroundCategory::L_FOREST;
-           });
+  shotStep("editor-forest-drag", {}, [&] { return dragWay(dragFrom, LGroundCategory::L_FOREST); });
 
   // Water over a capital is refused: the map stays as it was.
   std::vector<std::tuple<int, int, int>> lookBefore;
