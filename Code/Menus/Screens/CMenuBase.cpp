@@ -13,6 +13,7 @@
 #include "Interface/Utils/InterfUtils.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Phase/IMenuApp.h"
+#include "Menus/Screens/MenuCaptions.h"
 
 namespace
 {
@@ -76,6 +77,7 @@ bool CMenuBase::LoadDialog(const char* name)
                           painted::kTextLists,
                       [this]
                       { return new CEraseBgHandlerTempl<CMenuBase>(this, &CMenuBase::EraseBackground); });
+  ShowMenuCaptions(m_dialog, name);
   return m_dialog != nullptr;
 }
 

@@ -491,8 +491,10 @@ void CMenuLobby::EraseRow(IDisplay* display, const RECT* rect, bool selected)
 
 void CMenuLobby::DrawPlayer(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
 {
-  EraseRow(display, rect, selected);
-  if (index < 0 || index >= static_cast<int>(m_players.size()))
+  // A row without a player gets only the menu's ground, selected or not.
+  const bool filled = index >= 0 && index < static_cast<int>(m_players.size());
+  EraseRow(display, rect, selected && filled);
+  if (!filled)
     return;
   const Slot& slot = m_players[static_cast<std::size_t>(index)];
   LobbyDrawRow(display, slot.race, LobbyColoured(PlayerLine(slot, selected), selected));
@@ -500,8 +502,9 @@ void CMenuLobby::DrawPlayer(IDisplay* display, const RECT* rect, InterfaceState,
 
 void CMenuLobby::DrawChat(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
 {
-  EraseRow(display, rect, selected);
-  if (index < 0 || index >= static_cast<int>(m_chat.size()))
+  const bool filled = index >= 0 && index < static_cast<int>(m_chat.size());
+  EraseRow(display, rect, selected && filled);
+  if (!filled)
     return;
   const ChatLine& line = m_chat[static_cast<std::size_t>(index)];
   LobbyDrawRow(display, line.race, LobbyColoured(line.text, selected));

@@ -110,6 +110,7 @@ CMainView::CMainView(CPhaseGame& phase, const char* screenDialog) : m_phase(phas
     return;
   m_isoArea = ControlRect(m_isoDialog, "IMG_ISOAREA");
   m_isoDialog->DeleteControl("IMG_ISOAREA");
+  m_messageLine = FindControlAs<CDialogInterf>(m_isoDialog, "DLG_MESSAGE_LINE");
   m_chatRect = ControlRect(m_isoDialog, "TXT_CHAT_AREA");
   if (CInterface* chat = m_isoDialog->FindControl("TXT_CHAT_AREA"))
     m_isoDialog->GetChildIndex(m_chatIndex, chat);
@@ -405,6 +406,8 @@ void CMainView::OnRaceRightClick(std::uint32_t message, const char* name)
 void CMainView::EraseIsoBackground(IDisplay* display, const POINT& offset, const RECT& rect)
 {
   DrawDialogBackground(display, offset, rect, m_isoDialog);
+  // The sender's logo and the chat line lie on the message band.
+  DrawDialogBackground(display, offset, rect, m_messageLine);
 }
 
 void CMainView::ErasePanelBackground(IDisplay* display, const POINT& offset, const RECT& rect)

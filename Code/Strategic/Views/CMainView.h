@@ -111,6 +111,9 @@ private:
 
   CPhaseGame& m_phase;
   CDialogInterf* m_isoDialog = nullptr;
+  // The band the chat line is written on, drawn behind it; null when the
+  // frame has none.
+  CDialogInterf* m_messageLine = nullptr;
   CDialogInterf* m_panelDialog = nullptr;
   CDialogInterf* m_screenDialog = nullptr;
   std::int32_t m_screenIndex = -1;

@@ -220,6 +220,16 @@ void PaintChromePanel(SRgbaPicture& p)
     }
 }
 
+// The map frame's message line ("GIMSG"): a band sunk into the frame, a
+// shade darker than the leather around it, inside a bronze rim, where the
+// game's messages and the players' chat are written.
+void PaintMessageLine(SRgbaPicture& p)
+{
+  ChromeGrainFill(p, 0, 0, p.width, p.height, ChromeShade(kChromeLeather, 45), 8, 11);
+  ChromeEdges(p, 0, kChromeBronzeLight, kChromeBronzeDark, true);
+  ChromeEdges(p, 1, ChromeShade(kChromeStone, 140), kChromeBlack, true);
+}
+
 // The lamps of the diplomacy screen ("DIPLB06C" war and "DIPLB07C" peace,
 // lit; ending in D unlit) and the arrows of a relation's last change
 // ("DIPLB08L" down, "DIPLB08N" none, "DIPLB08R" up); false for another name.
@@ -462,6 +472,11 @@ bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::
       p.height == picturenames::kLogoSide)
   {
     p = RaceLogoPicture(name[4]);
+    return true;
+  }
+  if (name == "GIMSG")
+  {
+    PaintMessageLine(p);
     return true;
   }
   if (name == "SCRTRACK" || name == "DIPTRACK")

@@ -16,8 +16,9 @@ class CLabelFont;
 // for the arrow keys, an arrow (the key WHEEL is see-through: a button over
 // a picture that turns when clicked); toggles are small plates that show a green
 // stone when checked (CN, CH); scroll bars a sunken groove and a plate for
-// a knob; the currencies' pictures are CurrencyIcons', the site screens'
-// scenes SitePainter's.
+// a knob; the map frame's message line a darker band sunk into its rim; the
+// currencies' pictures are CurrencyIcons', the site screens' scenes
+// SitePainter's.
 class CChromePainter
 {
 public:

@@ -2,7 +2,9 @@
 // is taken first, then the player goes from the main menu through the
 // protocol and multiplayer menus to the hosting menu and starts the game.
 // The hosting menu says in a box that the game could not be opened on that
-// port; the box's button goes back to the main menu, whose buttons work.
+// port; the box's button goes back to the main menu, whose buttons work:
+// through the protocol and multiplayer menus to the network load menu, back
+// to the main menu and on to the single-play menu.
 // Each screen's picture is saved and compared with a screenshot.
 // Run by run-on-xvfb.sh:  taken_port_scene <installation EXE folder> <work folder>
 #include "App/Shell/CKelmora.h"
@@ -15,7 +17,9 @@
 #include "LoopScript.h"
 #include "MenuScene.h"
 #include "Menus/Screens/CMenuBase.h"
+#include "Menus/Screens/CMenuLoadSkirmishMulti.h"
 #include "Menus/Screens/CMenuNewSkirmishMulti.h"
+#include "Menus/Screens/CMenuProtocol.h"
 #include "Menus/Start/CGameMenus.h"
 #include "NetScene.h"
 #include "Platform/Net/CSocket.h"
@@ -94,6 +98,22 @@ int main(int argc, char** argv)
                        return false;
                      scene.Shoot("back-main-menu");
                      scene.ExpectNoBlackBox("back-main-menu");
+                     scene.Click(menu, "BTN_MULTI");
+                     return true;
+                   });
+        script.Add(
+            "the protocol menu once more, continue",
+            zvmenus::ShootAndClick<CMenuProtocol>(scene, script, 17, "protocol-again", "BTN_CONTINUE"));
+        script.Add("the multiplayer menu, load",
+                   zvmenus::ShootAndClick<CMenuBase>(scene, script, 6, "multi-again", "BTN_LOAD"));
+        script.Add("the network load menu, back", zvmenus::ShootAndClick<CMenuLoadSkirmishMulti>(
+                                                      scene, script, 20, "network-load", "BTN_BACK"));
+        script.Add("the main menu once more",
+                   [&]
+                   {
+                     CMenuBase* menu = Shown<CMenuBase>(2);
+                     if (menu == nullptr || !CMenuScene::Presented() || script.StepAge() < 500)
+                       return false;
                      scene.Click(menu, "BTN_SINGLE");
                      return true;
                    });
