@@ -52,7 +52,8 @@ CEndScenarioInterf::CEndScenarioInterf(CPhaseEndGame* phase)
   {
     m_debriefing = debriefing;
   }
-  Build(m_debriefing.c_str(), EndScenarioVideo(phase, m_won));
+  // The debriefing stands centred under the result, as a closing word.
+  Build((std::string("\\hC;") + m_debriefing).c_str(), EndScenarioVideo(phase, m_won));
   SetControlText(
       GetDialog(), "TXT_TITLE", EndScenarioTitle(m_won).c_str(),
       new CEraseBgHandlerTempl<CKelFullScreenInterf>(this, &CKelFullScreenInterf::EraseBackground));
