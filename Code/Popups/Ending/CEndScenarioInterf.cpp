@@ -1,9 +1,14 @@
 #include "Popups/Ending/CEndScenarioInterf.h"
 
 #include "App/Phases/CPhaseEndGame.h"
+#include "Base/CKelmoraID.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
+#include "Interface/Texts/InterfText.h"
+#include "Popups/Screens/PopupControls.h"
 #include "Popups/Video/CFramedVideo.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Strategic/Texts/GameTextIds.h"
 
 #include <string>
 
@@ -28,6 +33,12 @@ std::string EndScenarioVideo(const CPhaseEndGame* phase, bool won)
   const ScenarioVideos videos = FindScenarioVideos(campaign, phase->GetScenarioId());
   return won ? videos.win : videos.lose;
 }
+
+// The word of the result over the whole width, in the large letters.
+std::string EndScenarioTitle(bool won)
+{
+  return std::string("\\fVLarge;\\hC;") + InterfText(CKelmoraID(won ? TextId::kVictory : TextId::kDefeat));
+}
 }
 
 CEndScenarioInterf::CEndScenarioInterf(CPhaseEndGame* phase)
@@ -41,7 +52,11 @@ CEndScenarioInterf::CEndScenarioInterf(CPhaseEndGame* phase)
   {
     m_debriefing = debriefing;
   }
-  Build(m_debriefing.c_str(), EndScenarioVideo(phase, m_won));
+  // The debriefing stands centred under the result, as a closing word.
+  Build((std::string("\\hC;") + m_debriefing).c_str(), EndScenarioVideo(phase, m_won));
+  SetControlText(
+      GetDialog(), "TXT_TITLE", EndScenarioTitle(m_won).c_str(),
+      new CEraseBgHandlerTempl<CKelFullScreenInterf>(this, &CKelFullScreenInterf::EraseBackground));
 }
 
 void CEndScenarioInterf::GoOn()

@@ -124,7 +124,7 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
   for (const char* name : {"TXT_JAUNE", "TXT_ORANGE", "TXT_BLANC", "TXT_ROUGE", "TXT_SPELL_INFO_2",
                            "TXT_SPELL_STATS", "TXT_COST", "TXT_NO_SPELL"})
     SetControlText(dialog, name, "", NewEraser());
-  SetControlText(dialog, "TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)), NewEraser());
+  SetControlText(dialog, "TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsByLevel)), NewEraser());
   for (const char* name : {"IMG_MANA_BLANC", "IMG_MANA_JAUNE", "IMG_MANA_ROUGE", "IMG_MANA_ORANGE"})
     SetControlEraser(dialog, name, NewEraser());
   if (CPictureInterf* spell = SetControlEraser(dialog, "IMG_SPELL", NewEraser()))

@@ -5,7 +5,7 @@
 namespace TextId
 {
 constexpr const char* kSpellBookTitle = "X005TA0654";     // %NAME%
-constexpr const char* kSpellsYouCanCast = "X005TA0206";   // Spells you can cast
+constexpr const char* kSpellsByLevel = "X005TA0206";      // Spells by level
 constexpr const char* kCastingCost = "X005TA0207";        // Casting cost:
 constexpr const char* kYellowAmount = "X005TA0428";       // %YELLOWAMOUNT% yellow
 constexpr const char* kOrangeAmount = "X005TA0427";       // %ORANGEAMOUNT% orange
@@ -13,9 +13,11 @@ constexpr const char* kRedAmount = "X005TA0426";          // %REDAMOUNT% red
 constexpr const char* kWhiteAmount = "X005TA0425";        // %WHITEAMOUNT% white
 constexpr const char* kGoldAmount = "X005TA0055";         // %QTY% gold
 constexpr const char* kLastsTurns = "X005TA0137";         // Lasts %DURATION% turns.
-constexpr const char* kSpellSource = "X005TA0136";        // Source: %SOURCE%.
+constexpr const char* kSpellSource = "X005TA0136";        // \nSource: %SOURCE%.
 constexpr const char* kDescriptionLine = "X005TA0472";    // \n%DESC%
 constexpr const char* kBattleHitChange = "X008TA0004";    // %DAMAGE%
+constexpr const char* kVictory = "X008TA0013";            // Victory!
+constexpr const char* kDefeat = "X008TA0014";             // Defeat!
 constexpr const char* kLevelLine = "X005TA0438";          // \nLevel %LEVEL%
 constexpr const char* kUnitNameLine = "X005TA0435";       // %NAME%
 constexpr const char* kExperienceOfNext = "X005TA0649";   // %XP1%/%XP2%

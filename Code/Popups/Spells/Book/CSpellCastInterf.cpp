@@ -53,7 +53,7 @@ CSpellCastInterf::CSpellCastInterf(ITask* openingTask, CPhaseGame* phase, Book b
     : CSpellBook("DLG_CAST_SPELL", openingTask, phase), m_book(book)
 {
   BuildSpellLists();
-  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)));
+  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsByLevel)));
   CDialogInterf* dialog = GetDialog();
   if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(

@@ -53,7 +53,7 @@ CWandScrollInterf::CWandScrollInterf(ITask* openingTask, CPhaseGame* phase, cons
 {
   CDialogInterf* dialog = GetDialog();
   SetControlText(dialog, "TXT_LABEL1", "", NewEraser());
-  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsYouCanCast)));
+  SetText("TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsByLevel)));
   if (auto* picture = FindControlAs<CPictureInterf>(dialog, "IMG_SPELL"))
     picture->SetRClickHandler(
         new CPictureRClickHandlerTempl<CWandScrollInterf>(this, &CWandScrollInterf::OnSpellRightClick),

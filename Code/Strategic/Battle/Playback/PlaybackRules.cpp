@@ -136,7 +136,7 @@ const char* NoTargetHintId(bool heal, bool hasTargets)
 const char* BattleEndTextId(bool attackerWon, bool localAttacks, bool localDefends)
 {
   if (localAttacks || localDefends)
-    return attackerWon == localAttacks ? "X008TA0013" : "X008TA0014";
+    return attackerWon == localAttacks ? TextId::kVictory : TextId::kDefeat;
   return attackerWon ? "X008TA0015" : "X008TA0016";
 }
 }

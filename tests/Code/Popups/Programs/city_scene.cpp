@@ -18,9 +18,12 @@
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CTurnNumber.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CCursor.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "Popups/DragDrop/Equipment/CDDEquipment.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
@@ -70,6 +73,25 @@ int CitySceneFreePlace(const CDDUnitGroup& group)
     if (group.GetShownUnit(position) == nullptr && group.GetShownUnit(position ^ 1) == nullptr)
       return position;
   return -1;
+}
+
+// Each drop action's toggle says, under the pointer, what a unit dropped
+// on it gets.
+void CitySceneCheckDropTips(CCityStackInterf* screen)
+{
+  const struct
+  {
+    const char* toggle;
+    const char* text;
+  } tips[] = {{"TOG_DISMISS", "X005TA0699"}, {"TOG_HEAL", "X005TA0700"}, {"TOG_REVIVE", "X005TA0701"}};
+  for (const auto& tip : tips)
+  {
+    CInterface* toggle =
+        screen->GetDialog() != nullptr ? screen->GetDialog()->FindControl(tip.toggle) : nullptr;
+    const CInterfToolTip* said = toggle != nullptr ? toggle->GetToolTip() : nullptr;
+    if (said == nullptr || std::string(said->GetText()) != InterfText(CKelmoraID(tip.text)))
+      g_cityFailures.push_back(std::string(tip.toggle) + " does not say what a drop on it does");
+  }
 }
 
 }
@@ -138,7 +160,14 @@ int main(int argc, char** argv)
             });
         zvtest::SceneAddOpenStep(steps, game, "the city's screen opens from the map's maker",
                                  ScreenKind::kCityStack, city, stack, screen, g_cityFailures,
-                                 "no city stack screen for the capital", [&] { return shot("screen"); });
+                                 "no city stack screen for the capital",
+                                 [&]
+                                 {
+                                   if (!shot("screen"))
+                                     return false;
+                                   CitySceneCheckDropTips(screen);
+                                   return true;
+                                 });
         zvtest::SceneAddStep(
             steps, "a click on a free place of the garrison opens the hire list",
             [&]

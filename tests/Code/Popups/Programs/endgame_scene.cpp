@@ -16,9 +16,12 @@
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
+#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "Popups/Ending/CEndScenarioInterf.h"
 #include "Popups/Install/InstallScreens.h"
@@ -27,6 +30,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
+#include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Views/CStratInterf.h"
 
 #include <SDL.h>
@@ -174,7 +178,14 @@ int main(int argc, char** argv)
                        kit.Fail("the end screen shows a lost scenario");
                      if (game.winText.empty() || screen->GetDebriefing() != game.winText)
                        kit.Fail("the end screen shows '" + screen->GetDebriefing() + "'");
-                     return kit.Shoot("end-won");
+                     // The result in words above the debriefing.
+                     const auto* title = FindControlAs<CTextBoxInterf>(screen->GetDialog(), "TXT_TITLE");
+                     const std::string victory = InterfText(CKelmoraID(TextId::kVictory));
+                     if (title == nullptr || std::string(title->GetText()).find(victory) == std::string::npos)
+                       kit.Fail("the end screen's title does not say '" + victory + "'");
+                     const bool shot = kit.Shoot("end-won");
+                     kit.ExpectNoBlackBox("end-won");
+                     return shot;
                    });
         bool conclusion = false;
         script.Add("closing the end screen plays the conclusion, then returns to the main menu",
