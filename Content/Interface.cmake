@@ -1,11 +1,11 @@
 # The interface: the dialog scripts joined from one source file per screen
 # or group of screens (Interface/Shared goes into every script; the editor
 # also shows the encyclopedia pages of the game), the interface text table
-# Tapp.dbf, the pictures the scripts name ("Interf.dbi" for the game and the
-# editor, "Menus.dbi" for the menus, once per language with the buttons'
-# words of Interface/Labels.csv: drawn by our chrome painter where no
-# picture of Pictures/Interface/<NAME>.png exists), and the check of them
-# all.
+# Tapp.dbf, the pictures the scripts and the programs' code (Pictures.txt)
+# name ("Interf.dbi" for the game and the editor, "Menus.dbi" for the
+# menus, once per language with the buttons' words of Interface/Labels.csv:
+# drawn by our chrome painter where no picture of
+# Pictures/Interface/<NAME>.png exists), and the check of them all.
 set(interface ${CMAKE_CURRENT_SOURCE_DIR}/Interface)
 file(GLOB shared_dialogs CONFIGURE_DEPENDS ${interface}/Shared/*.dlg)
 file(GLOB encyclopedia_dialogs CONFIGURE_DEPENDS ${interface}/Interf/Encyclopedia*.dlg)
@@ -42,6 +42,8 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
   set(palette ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal)
   set(drawn ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Interface)
   set(labels ${interface}/Labels.csv)
+  # The pictures the programs ask for by name rather than through a script.
+  set(code_pictures ${interface}/Pictures.txt)
   file(GLOB drawn_pictures CONFIGURE_DEPENDS ${drawn}/*.png)
   # One set of pictures per language, the buttons carrying its words: the
   # game loads the set of its "Language" setting (English has the plain
@@ -60,18 +62,15 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
     set(menus_dbi ${ZV_FOLDER_interf}/Menus${suffix}.dbi)
     add_custom_command(OUTPUT ${interf_dbi}
       COMMAND dlgimages ${interf_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
-              ${script_file_Interf} ${script_file_Terramaker} LOADING=320x96 DIPLB06C=24x24 DIPLB06D=24x24
-              DIPLB07C=24x24 DIPLB07D=24x24 DIPLB08L=24x24 DIPLB08N=24x24 DIPLB08R=24x24
-              CSTA01BH=24x24 ARMYFULL=114x209
+              ${script_file_Interf} ${script_file_Terramaker} @${code_pictures}:Interf
       DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
+              ${code_pictures}
       COMMENT "Drawing the interface pictures Interf${suffix}.dbi"
       VERBATIM)
     add_custom_command(OUTPUT ${menus_dbi}
       COMMAND dlgimages ${menus_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
-              ${script_file_Menus} LOGOH=28x28 LOGOD=28x28 LOGOE=28x28 LOGOU=28x28 HL_LEFT=96x24
-              HL_RIGHT=96x24 AR_LEFT=96x24 AR_RIGHT=96x24 GODHU=64x64 GODHE=64x64 GODUN=64x64
-              GODDW=64x64 MUL_HUM=64x64 MUL_HER=64x64 MUL_UND=64x64 MUL_DWF=64x64
-      DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Menus}
+              ${script_file_Menus} @${code_pictures}:Menus
+      DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Menus} ${code_pictures}
       COMMENT "Drawing the menu pictures Menus${suffix}.dbi"
       VERBATIM)
     list(APPEND language_pictures ${interf_dbi} ${menus_dbi})
@@ -81,8 +80,8 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
   set(terramaker_dbi ${ZV_FOLDER_interf}/terramaker.dbi)
   add_custom_command(OUTPUT ${terramaker_dbi}
     COMMAND dlgimages ${terramaker_dbi} ${palette} ${drawn} ${labels} ENGLISH ${ZV_DEJAVU_BOLD}
-            ${script_file_Terramaker} CSTA01BH=24x24 ARMYFULL=114x209
-    DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Terramaker}
+            ${script_file_Terramaker} @${code_pictures}:Terramaker
+    DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Terramaker} ${code_pictures}
     COMMENT "Drawing the editor's pictures terramaker.dbi"
     VERBATIM)
   list(APPEND language_pictures ${terramaker_dbi})
@@ -98,7 +97,8 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
   endif()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
-    COMMAND dlgcheck ${fit_fonts} ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt
+    COMMAND dlgcheck ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
+            ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
             Terramaker=${script_file_Terramaker}:${ZV_FOLDER_interf}/terramaker.dbi
@@ -107,7 +107,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
             InterfDE=${script_file_Interf}:${ZV_FOLDER_interf}/InterfDE.dbi
             MenusDE=${script_file_Menus}:${ZV_FOLDER_interf}/MenusDE.dbi
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
-    DEPENDS dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${script_file_Interf}
+    DEPENDS dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${code_pictures} ${script_file_Interf}
             ${script_file_Menus} ${script_file_Terramaker} ${language_pictures} ${fit_font_files}
     COMMENT "Checking the interface content"
     VERBATIM)

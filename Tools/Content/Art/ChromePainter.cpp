@@ -4,8 +4,10 @@
 #include "Content/Art/ButtonLabels.h"
 #include "Content/Art/CurrencyIcons.h"
 #include "Content/Art/DrawKit.h"
+#include "Content/Art/IconGlyphs.h"
 #include "Content/Art/LabelFont.h"
 #include "Content/Art/PictureNames.h"
+#include "Content/Art/SitePainter.h"
 #include "Content/Art/SymbolPainter.h"
 
 #include <algorithm>
@@ -134,12 +136,49 @@ bool ChromeEndsWith(const std::string& text, const std::string& end)
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// A toggle's plate; checked, a green stone sits in its socket.
+// The sign a toggle of the site screens carries in place of the stone:
+// "TOGTRN" the sword of training, "TOGDSM" the boot of dismissal.
+bool ChromeToggleSign(const std::string& key, EGlyph& glyph)
+{
+  if (key == "TRN")
+    glyph = EGlyph::kSword;
+  else if (key == "DSM")
+    glyph = EGlyph::kBoot;
+  else
+    return false;
+  return true;
+}
+
+// A toggle with its sign: the sign in bronze at rest, lit gold under the
+// mouse; checked, the sign glows green inside a green rim.
+void PaintChromeSignToggle(SRgbaPicture& p, EGlyph glyph, const SChromePlateLook& look, bool checked)
+{
+  const int inset = std::max(std::min(p.width, p.height) / 6, 3);
+  const int side = std::min(p.width, p.height) - 2 * inset;
+  drawkit::Bevel(p, inset - 1, inset - 1, p.width - inset + 1, p.height - inset + 1, kChromeLeather, 1, true);
+  const SRgb sign = checked ? SRgb{120, 236, 130} : look.words;
+  DrawGlyph(p, glyph, (p.width - side) / 2.0, (p.height - side) / 2.0, side, sign);
+  if (checked)
+  {
+    ChromeOutline(p, 0, SRgb{40, 120, 50});
+    ChromeOutline(p, 1, SRgb{110, 220, 120});
+  }
+}
+
+// A toggle's plate; checked, a green stone sits in its socket (or, on a
+// toggle with a sign, the sign glows green).
 void PaintChromeToggle(SRgbaPicture& p, const std::string& name)
 {
   const bool checked = ChromeEndsWith(name, "CN") || ChromeEndsWith(name, "CH");
   const SChromePlateLook look = ChromePlateLook(name.back());
   ChromePlate(p, look);
+  EGlyph glyph = EGlyph::kSword;
+  const std::size_t stateLength = checked ? 2 : 1;
+  if (name.size() > 3 + stateLength && ChromeToggleSign(name.substr(3, name.size() - 3 - stateLength), glyph))
+  {
+    PaintChromeSignToggle(p, glyph, look, checked);
+    return;
+  }
   const int cx = p.width / 2;
   const int cy = p.height / 2;
   const int r = std::max(std::min(p.width, p.height) / 4, 2);
@@ -267,14 +306,42 @@ void PaintSkirmishRace(SRgbaPicture& p, const std::string& name, char race)
     }
 }
 
+void ChromeClear(SRgbaPicture& p)
+{
+  for (std::size_t i = 3; i < p.rgba.size(); i += 4)
+    p.rgba[i] = 0;
+}
+
+// A see-through picture with a rim: the lord menu's highlight over a wheel
+// ("HL_LORD", "HL_DIFF", "HL_FACE": a gold glow) and the editor's frame of
+// an empty place in a group ("MASKS": a dark line); false for another name.
+bool PaintCodeNamedRim(SRgbaPicture& p, const std::string& name)
+{
+  if (name != "HL_LORD" && name != "HL_DIFF" && name != "HL_FACE" && name != "MASKS")
+    return false;
+  ChromeClear(p);
+  if (name == "MASKS")
+  {
+    ChromeOutline(p, 1, kChromeBronzeDark);
+    return true;
+  }
+  ChromeOutline(p, 0, kChromeBronzeDark);
+  ChromeOutline(p, 1, kChromeGold);
+  ChromeOutline(p, 2, kChromeBronzeLight);
+  return true;
+}
+
 // The pictures screens name in their code rather than in a script: the
 // race menu's arrows, lit under the mouse ("HL_LEFT", "HL_RIGHT") and at
 // rest ("AR_LEFT", "AR_RIGHT"), the sign
 // on an empty place where a unit can be enrolled ("CSTA01BH", a gold cross on
-// nothing), and the field of a city without garrison ("ARMYFULL", sunken
-// leather); false for another name.
+// nothing; the editor's "ADDSTACK" on an empty place for a new stack), and
+// the field of a city without garrison ("ARMYFULL", sunken leather); false
+// for another name.
 bool PaintCodeNamedPicture(SRgbaPicture& p, const std::string& name)
 {
+  if (PaintCodeNamedRim(p, name))
+    return true;
   if (name == "HL_LEFT" || name == "HL_RIGHT" || name == "AR_LEFT" || name == "AR_RIGHT")
   {
     const SChromePlateLook look = ChromePlateLook(name[0] == 'H' ? 'H' : 'N');
@@ -282,10 +349,9 @@ bool PaintCodeNamedPicture(SRgbaPicture& p, const std::string& name)
     ChromeArrow(p, name.substr(3), look, 0);
     return true;
   }
-  if (name == "CSTA01BH")
+  if (name == "CSTA01BH" || name == "ADDSTACK")
   {
-    for (std::size_t i = 3; i < p.rgba.size(); i += 4)
-      p.rgba[i] = 0;
+    ChromeClear(p);
     const int cx = p.width / 2;
     const int cy = p.height / 2;
     const int arm = std::max(std::min(p.width, p.height) / 2 - 2, 2);
@@ -348,6 +414,34 @@ bool CChromePainter::PaintButton(const SScriptPicture& picture, SRgbaPicture& p,
   return true;
 }
 
+// A dialog's second background that lays a sunken well of darker leather
+// under each of its list boxes, a little larger than the box, and lets the
+// first background show everywhere else ("WELLS..."); false for another
+// name.
+bool PaintChromeWells(SRgbaPicture& p, const SScriptPicture& picture)
+{
+  if (picture.name.rfind("WELLS", 0) != 0)
+    return false;
+  ChromeClear(p);
+  constexpr int kMargin = 4;
+  for (const RECT& list : picture.lists)
+  {
+    const int x0 = std::max(list.left - kMargin, 0);
+    const int y0 = std::max(list.top - kMargin, 0);
+    const int x1 = std::min(list.right + kMargin, p.width);
+    const int y1 = std::min(list.bottom + kMargin, p.height);
+    ChromeGrainFill(p, x0, y0, x1, y1, ChromeShade(kChromeLeather, 62), 10, 9);
+    // Lit from the top left: the upper and left walls in shade.
+    const SRgb shade = ChromeShade(kChromeStone, 45);
+    const SRgb light = ChromeShade(kChromeBronzeLight, 80);
+    drawkit::FillRect(p, x0, y0, x1, y0 + 2, shade);
+    drawkit::FillRect(p, x0, y0, x0 + 2, y1, shade);
+    drawkit::FillRect(p, x0, y1 - 1, x1, y1, light);
+    drawkit::FillRect(p, x1 - 1, y0, x1, y1, light);
+  }
+  return true;
+}
+
 bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::string& error) const
 {
   p = SRgbaPicture{};
@@ -357,7 +451,10 @@ bool CChromePainter::Paint(const SScriptPicture& picture, SRgbaPicture& p, std::
   const std::string& name = picture.name;
   if (picture.button)
     return PaintButton(picture, p, error);
-  if (PaintDiploLamp(p, name) || PaintCodeNamedPicture(p, name) || PaintCurrencyIcon(p, name))
+  if (PaintChromeWells(p, picture))
+    return true;
+  if (PaintDiploLamp(p, name) || PaintCodeNamedPicture(p, name) || PaintCurrencyIcon(p, name) ||
+      sitepainter::PaintSitePicture(p, name))
     return true;
   // The race logos the lobby draws beside each player are the symbol set's.
   if (name.size() == 5 && name.rfind("LOGO", 0) == 0 &&

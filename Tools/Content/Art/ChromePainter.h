@@ -16,7 +16,8 @@ class CLabelFont;
 // for the arrow keys, an arrow (the key WHEEL is see-through: a button over
 // a picture that turns when clicked); toggles are small plates that show a green
 // stone when checked (CN, CH); scroll bars a sunken groove and a plate for
-// a knob; the currencies' pictures are CurrencyIcons'.
+// a knob; the currencies' pictures are CurrencyIcons', the site screens'
+// scenes SitePainter's.
 class CChromePainter
 {
 public:

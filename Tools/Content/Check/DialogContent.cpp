@@ -12,14 +12,18 @@
 #include "Interface/Dialogs/CScriptTokens.h"
 #include "Interface/Dialogs/Kinds/CButtonInst.h"
 #include "Interface/Dialogs/Kinds/CImageInst.h"
+#include "Interface/Dialogs/Kinds/CLboxInst.h"
+#include "Interface/Dialogs/Kinds/CMColLboxInst.h"
 #include "Interface/Dialogs/Kinds/CPrototype.h"
 #include "Interface/Dialogs/Kinds/CScrollInst.h"
+#include "Interface/Dialogs/Kinds/CTLboxInst.h"
 #include "Interface/Dialogs/Kinds/CToggleInst.h"
 #include "Interface/Dialogs/ScriptText.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -30,11 +34,27 @@ std::string RectText(const RECT& rect)
 }
 
 void AddPicture(std::vector<SScriptPicture>& out, std::set<std::string>& seen, const std::string& name,
-                int width, int height, bool button = false)
+                int width, int height, bool button = false, std::vector<RECT> lists = {})
 {
   if (name.empty() || !seen.insert(name).second)
     return;
-  out.push_back({name, width, height, button});
+  out.push_back({name, width, height, button, std::move(lists)});
+}
+
+// The rectangles of the dialog's list boxes, from its top left corner.
+std::vector<RECT> DialogListRects(CDialogInst& dialog)
+{
+  const RECT outer = dialog.GetRect();
+  std::vector<RECT> lists;
+  for (const std::unique_ptr<CProtoInst>& child : dialog.GetChildren())
+    if (dynamic_cast<CLboxInst*>(child.get()) || dynamic_cast<CMColLboxInst*>(child.get()) ||
+        dynamic_cast<CTLboxInst*>(child.get()))
+    {
+      const RECT area = child->GetRect();
+      lists.push_back(RECT{area.left - outer.left, area.top - outer.top, area.right - outer.left,
+                           area.bottom - outer.top});
+    }
+  return lists;
 }
 
 bool Overlap(const RECT& a, const RECT& b)
@@ -114,7 +134,8 @@ std::vector<SScriptPicture> CDialogScript::Pictures() const
       continue;
     const RECT rect = dialog->GetRect();
     for (const std::string& image : dialog->GetImages())
-      AddPicture(pictures, seen, image, rect.right - rect.left, rect.bottom - rect.top);
+      AddPicture(pictures, seen, image, rect.right - rect.left, rect.bottom - rect.top, false,
+                 DialogListRects(*dialog));
     for (const std::unique_ptr<CProtoInst>& child : dialog->GetChildren())
     {
       const RECT area = child->GetRect();

@@ -19,6 +19,9 @@ struct SScriptPicture
   int height = 0;
   // Named by a BUTTON line (one of the four state pictures).
   bool button = false;
+  // Of a dialog's background: where its list boxes lie, in the picture's
+  // own coordinates.
+  std::vector<RECT> lists = {};
 };
 
 // A script file read without an image store: blocks parsed, nothing built.

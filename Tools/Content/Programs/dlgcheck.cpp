@@ -3,9 +3,11 @@
 // its image database, every text a screen asks for is in the interface
 // text table in all three languages, and every control a screen binds is
 // in its script; no two controls of a dialog overlap, and given the fonts,
-// a text a binding names fits its control in each language. Any fault fails
-// the build.
-//   dlgcheck [--fonts <folder>] <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
+// a text a binding names fits its control in each language; given the list
+// of the pictures the programs ask for by name, each is in its set's image
+// databases. Any fault fails the build.
+//   dlgcheck [--fonts <folder>] [--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt>
+//            <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
 // text the control shows.
 #include "Base/CKelmoraID.h"
@@ -13,6 +15,7 @@
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/ky_string.h"
 #include "Content/Check/CTextFit.h"
+#include "Content/Check/CodePictures.h"
 #include "Content/Check/DialogContent.h"
 #include "Engine/Images/ImageDb.h"
 
@@ -95,19 +98,26 @@ int main(int argc, char** argv)
 {
   CTextFit fit;
   bool measured = false;
-  if (argc > 2 && std::string(argv[1]) == "--fonts")
+  std::vector<SCodePicture> codePictures;
+  while (argc > 2 && (std::string(argv[1]) == "--fonts" || std::string(argv[1]) == "--pictures"))
   {
     std::string error;
-    if (!fit.Load(argv[2], error))
+    if (std::string(argv[1]) == "--fonts")
+    {
+      if (!fit.Load(argv[2], error))
+        Fault(error);
+      measured = true;
+    }
+    else if (!codepictures::Read(argv[2], codePictures, error))
       Fault(error);
-    measured = true;
     argc -= 2;
     argv += 2;
   }
   if (argc < 5)
   {
-    std::fprintf(stderr, "usage: dlgcheck [--fonts <folder>] <Tapp.dbf> <bindings.txt> <texts.txt> "
-                         "<name>=<script.dlg>:<images.dbi>...\n");
+    std::fprintf(stderr,
+                 "usage: dlgcheck [--fonts <folder>] [--pictures <list.txt>] <Tapp.dbf> <bindings.txt> "
+                 "<texts.txt> <name>=<script.dlg>:<images.dbi>...\n");
     return 2;
   }
   std::map<std::string, std::vector<std::string>> texts;
@@ -147,6 +157,8 @@ int main(int argc, char** argv)
     for (const SScriptPicture& picture : files.script.Pictures())
       if (!files.images.count(picture.name))
         Fault(scriptPath + ": the picture " + picture.name + " is not in " + imagesPath);
+    for (const std::string& fault : codepictures::Missing(codePictures, name, files.images))
+      Fault(imagesPath + ": " + fault);
     for (const auto& [where, tip] : files.script.ToolTips())
       if (tip.size() == 10 && IsValidIdText(tip.c_str()))
         CheckText(texts, tip, scriptPath + " " + where);

@@ -4,13 +4,17 @@
 // otherwise, the buttons with their words in the language, all in the
 // master palette.
 //   dlgimages <out.dbi> <palette.pal> <pictures folder or -> <labels.csv>
-//             <ENGLISH|FRENCH|GERMAN> <bold font> <script.dlg or NAME=WxH>...
+//             <ENGLISH|FRENCH|GERMAN> <bold font>
+//             <script.dlg, NAME=WxH or @<list.txt>:<set>>...
+// "@<list>:<set>" takes the pictures of the set from the list of those the
+// programs ask for by name (Content/Check/CodePictures.h).
 #include "Content/Art/ButtonLabels.h"
 #include "Content/Art/ChromePainter.h"
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Art/LabelFont.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PngFiles.h"
+#include "Content/Check/CodePictures.h"
 #include "Content/Check/DialogContent.h"
 #include "Content/Containers/ResourceContainerWriter.h"
 
@@ -40,6 +44,43 @@ bool ParseLonePicture(const std::string& argument, SScriptPicture& picture)
   picture.height = height;
   return true;
 }
+
+// "@<list>:<set>": the pictures of the set that the list names.
+bool ReadListedPictures(const std::string& argument, std::vector<SScriptPicture>& pictures,
+                        std::string& error)
+{
+  const std::size_t colon = argument.rfind(':');
+  if (colon == std::string::npos || colon < 2)
+  {
+    error = argument + ": a list of pictures is given as @<list>:<set>";
+    return false;
+  }
+  std::vector<SCodePicture> listed;
+  if (!codepictures::Read(argument.substr(1, colon - 1), listed, error))
+    return false;
+  for (const SCodePicture& picture : codepictures::OfSet(listed, argument.substr(colon + 1)))
+    pictures.push_back({picture.name, picture.width, picture.height});
+  return true;
+}
+
+// The pictures one argument asks for: a lone picture, those of a list, or
+// those of a dialog script.
+bool WantedPictures(const std::string& argument, std::vector<SScriptPicture>& pictures, std::string& error)
+{
+  SScriptPicture lone;
+  if (ParseLonePicture(argument, lone))
+  {
+    pictures.push_back(lone);
+    return true;
+  }
+  if (!argument.empty() && argument[0] == '@')
+    return ReadListedPictures(argument, pictures, error);
+  CDialogScript script;
+  if (!script.Load(argument, error))
+    return false;
+  pictures = script.Pictures();
+  return true;
+}
 }
 
 int main(int argc, char** argv)
@@ -47,7 +88,7 @@ int main(int argc, char** argv)
   if (argc < 8)
   {
     std::fprintf(stderr, "usage: dlgimages <out.dbi> <palette.pal> <pictures folder or -> <labels.csv> "
-                         "<ENGLISH|FRENCH|GERMAN> <bold font> <script.dlg or NAME=WxH>...\n");
+                         "<ENGLISH|FRENCH|GERMAN> <bold font> <script.dlg, NAME=WxH or @<list>:<set>>...\n");
     return 2;
   }
   std::string error;
@@ -68,18 +109,10 @@ int main(int argc, char** argv)
   for (int i = 7; i < argc; ++i)
   {
     std::vector<SScriptPicture> wantedPictures;
-    SScriptPicture lone;
-    if (ParseLonePicture(argv[i], lone))
-      wantedPictures.push_back(lone);
-    else
+    if (!WantedPictures(argv[i], wantedPictures, error))
     {
-      CDialogScript script;
-      if (!script.Load(argv[i], error))
-      {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-      }
-      wantedPictures = script.Pictures();
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
     }
     for (const SScriptPicture& wanted : wantedPictures)
     {

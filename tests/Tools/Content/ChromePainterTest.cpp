@@ -10,7 +10,9 @@
 
 #include <array>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -135,6 +137,109 @@ TEST(ChromeCodeNamedPictures, TheEnrolSignIsSeeThroughAroundItsCrossAndTheOthers
   // Each race's god is its own, and a banner differs from the god.
   EXPECT_NE(paint("GODHU", 64, 64).rgba, paint("GODUN", 64, 64).rgba);
   EXPECT_NE(paint("GODDW", 64, 64).rgba, paint("MUL_DWF", 64, 64).rgba);
+}
+
+namespace
+{
+SRgbaPicture PaintChrome(const char* name, int width, int height)
+{
+  SRgbaPicture out;
+  std::string error;
+  EXPECT_TRUE(CChromePainter(nullptr, nullptr).Paint({name, width, height, false}, out, error)) << error;
+  return out;
+}
+
+const uint8_t* ChromePixel(const SRgbaPicture& p, int x, int y)
+{
+  return &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+}
+}
+
+// The lord menu's highlights and the editor's frame of an empty place are
+// rims around nothing, so that what they lie over shows through; the
+// editor's sign of a new stack is a cross on nothing.
+TEST(ChromeCodeNamedPictures, HighlightsAndFramesAreRimsAroundNothing)
+{
+  struct Case
+  {
+    const char* name;
+    int width, height;
+    int rimX, rimY;
+  };
+  for (const Case& c : {Case{"HL_LORD", 64, 64, 0, 0}, Case{"HL_DIFF", 64, 64, 2, 2},
+                        Case{"HL_FACE", 64, 64, 1, 30}, Case{"MASKS", 61, 69, 1, 1}})
+  {
+    const SRgbaPicture out = PaintChrome(c.name, c.width, c.height);
+    EXPECT_EQ(ChromePixel(out, c.width / 2, c.height / 2)[3], 0) << c.name;
+    EXPECT_EQ(ChromePixel(out, c.rimX, c.rimY)[3], 255) << c.name;
+  }
+  const SRgbaPicture sign = PaintChrome("ADDSTACK", 24, 24);
+  EXPECT_EQ(ChromePixel(sign, 0, 0)[3], 0);
+  EXPECT_EQ(ChromePixel(sign, 12, 12)[3], 255);
+}
+
+// A toggle of the site screens carries its sign, which shows whether it is
+// on; the other toggles keep their stone.
+TEST(ChromeCodeNamedPictures, ASignToggleShowsItsSignAndWhetherItIsOn)
+{
+  const SRgbaPicture plain = PaintChrome("TOGN", 48, 48);
+  for (const char* key : {"TRN", "DSM"})
+  {
+    const std::string off = std::string("TOG") + key + "N";
+    const std::string on = std::string("TOG") + key + "CN";
+    EXPECT_NE(PaintChrome(off.c_str(), 48, 48).rgba, plain.rgba) << key;
+    EXPECT_NE(PaintChrome(on.c_str(), 48, 48).rgba, PaintChrome(off.c_str(), 48, 48).rgba) << key;
+  }
+  EXPECT_NE(PaintChrome("TOGTRNN", 48, 48).rgba, PaintChrome("TOGDSMN", 48, 48).rgba);
+}
+
+// A dialog's wells lie under its list boxes, a little larger than each,
+// and nothing else of the picture hides the background under it.
+TEST(ChromeCodeNamedPictures, WellsLieUnderTheListsOnly)
+{
+  SScriptPicture picture{"WELLS001", 120, 80, false, {RECT{20, 10, 60, 50}}};
+  SRgbaPicture out;
+  std::string error;
+  ASSERT_TRUE(CChromePainter(nullptr, nullptr).Paint(picture, out, error)) << error;
+  struct Case
+  {
+    int x, y;
+    bool opaque;
+  };
+  for (const Case& c : {Case{40, 30, true}, Case{17, 7, true}, Case{63, 53, true}, Case{15, 30, false},
+                        Case{40, 55, false}, Case{100, 70, false}})
+    EXPECT_EQ(ChromePixel(out, c.x, c.y)[3] == 255, c.opaque) << c.x << "," << c.y;
+}
+
+// Each site's picture is its own scene in a frame, whole and of many
+// colours, at the size of any box.
+TEST(ChromeSitePictures, EachSiteIsItsOwnFramedSceneAtAnySize)
+{
+  const char* const names[] = {"SITE0002", "SITE0003", "SITE0004", "SITE0005", "SITE0006"};
+  for (const auto& [width, height] : {std::pair{136, 150}, std::pair{288, 256}})
+  {
+    std::vector<std::vector<uint8_t>> scenes;
+    for (const char* name : names)
+    {
+      const SRgbaPicture out = PaintChrome(name, width, height);
+      std::set<uint32_t> colours;
+      bool whole = true;
+      for (std::size_t i = 0; i < out.rgba.size(); i += 4)
+      {
+        whole = whole && out.rgba[i + 3] == 255;
+        colours.insert(out.rgba[i] << 16 | out.rgba[i + 1] << 8 | out.rgba[i + 2]);
+      }
+      EXPECT_TRUE(whole) << name;
+      EXPECT_GT(colours.size(), 200u) << name;
+      // The frame: black outside, bronze inside it.
+      EXPECT_LT(ChromePixel(out, 0, height / 2)[0], 40) << name;
+      EXPECT_GT(ChromePixel(out, 1, height / 2)[0], 150) << name;
+      scenes.push_back(out.rgba);
+    }
+    for (std::size_t a = 0; a < scenes.size(); ++a)
+      for (std::size_t b = a + 1; b < scenes.size(); ++b)
+        EXPECT_NE(scenes[a], scenes[b]) << names[a] << " " << names[b];
+  }
 }
 
 TEST(ButtonLabelsTest, AFaultyTableIsRefusedWithItsLine)

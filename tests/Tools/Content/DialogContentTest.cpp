@@ -2,6 +2,7 @@
 // check that fails the build on scripts, pictures, texts and bindings.
 #include "Content/Check/DialogContent.h"
 #include "Content/Check/CTextFit.h"
+#include "Content/Check/CodePictures.h"
 #include "Content/Tables/DbfTools.h"
 #include "Engine/Images/ImageDb.h"
 #include "TestFiles.h"
@@ -11,7 +12,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,8 +157,12 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   const char kBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   if (!std::filesystem::exists(kBold))
     GTEST_SKIP() << "DejaVu is not installed";
+  // Besides the script's, the pictures the list names for the set "Main"
+  // (and not those of another set).
+  zvtest::WriteFile(m_dir / "pictures.txt", "# set, name, size\nMain CODEPIC 20x10\nOther ELSEPIC 8x8\n");
   const std::string imageTools = (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string() + " - " +
-                                 Path("Labels.csv") + " FRENCH " + kBold + " " + Path("good.dlg");
+                                 Path("Labels.csv") + " FRENCH " + kBold + " " + Path("good.dlg") + " @" +
+                                 Path("pictures.txt") + ":Main";
   zvtest::WriteFile(m_dir / "Labels.csv", "KEY,ENGLISH,FRENCH,GERMAN\nYES,Yes,Oui,Ja\n");
   auto [unlabelled, unlabelledErrors] =
       RunTool("dlgimages", Path("bad.dbi") + " " + imageTools, m_dir / "images.err");
@@ -167,12 +176,15 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   ASSERT_TRUE(db.IsOk());
   uint8_t header[16];
   EXPECT_TRUE(db.ReadHeader(header, "GOODBACK"));
+  EXPECT_TRUE(db.ReadHeader(header, "CODEPIC"));
+  EXPECT_FALSE(db.ReadHeader(header, "ELSEPIC"));
 
   zvtest::WriteFile(m_dir / "bindings.txt",
                     "# script, dialog, control\nMain DLG_GOOD BTN_OK\nMain DLG_GOOD TXT_INFO X005TA0001\n");
   zvtest::WriteFile(m_dir / "texts.txt", "X005TA0001\n");
   const std::string fonts = (zvtest::RootDir() / "Interf").string();
-  const std::string fixed = "--fonts " + fonts + " " + Path("Tapp.dbf") + " ";
+  const std::string fixed =
+      "--fonts " + fonts + " --pictures " + Path("pictures.txt") + " " + Path("Tapp.dbf") + " ";
   auto [good, goodErrors] = RunTool("dlgcheck",
                                     fixed + Path("bindings.txt") + " " + Path("texts.txt") +
                                         " Main=" + Path("good.dlg") + ":" + images,
@@ -180,7 +192,9 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
   EXPECT_EQ(good, 0) << goodErrors;
 
   // A binding the script lacks, a text the table lacks, one without its
-  // French text, and a picture the database lacks all fail the check.
+  // French text, a picture the database lacks and one the code asks for
+  // all fail the check.
+  zvtest::WriteFile(m_dir / "pictures.txt", "Main CODEPIC 20x10\nMain LOSTPIC 30x30\n");
   zvtest::WriteFile(m_dir / "bindings.txt",
                     "Main DLG_GOOD BTN_NO\nMain DLG_NONE BTN_OK\nMain DLG_GOOD BTN_OK X005TA0004\n");
   zvtest::WriteFile(m_dir / "texts.txt", "X005TA0002\nX005TA0003\n");
@@ -197,6 +211,84 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
         "the text X005TA0003 is not in the interface text table",
         "Main DLG_GOOD BTN_OK: the English text of X005TA0004 \"A very long label\" does not fit its 50x20 "
         "box",
-        "8 interface content faults"})
+        "the picture LOSTPIC that the code asks for is not in the set Main", "9 interface content faults"})
     EXPECT_NE(badErrors.find(fault), std::string::npos) << fault << "\n" << badErrors;
+}
+
+TEST_F(DialogContentTest, AListOfPicturesWithABadLineIsRefused)
+{
+  struct Case
+  {
+    const char* line;
+    bool good;
+  };
+  const Case cases[] = {{"Interf SITE0002 136x150", true},   {"# a remark", true},
+                        {"Interf SITE0002", false},          {"Interf SITE0002 136x150 more", false},
+                        {"Interf SITE0002 136", false},      {"Interf SITE0002 0x150", false},
+                        {"Interf SITE0002 136x150px", false}};
+  for (const Case& c : cases)
+  {
+    zvtest::WriteFile(m_dir / "pictures.txt", std::string(c.line) + "\n");
+    std::vector<SCodePicture> pictures;
+    std::string error;
+    EXPECT_EQ(codepictures::Read(Path("pictures.txt"), pictures, error), c.good) << c.line;
+    if (!c.good)
+      EXPECT_NE(error.find("pictures.txt:1: a line needs"), std::string::npos) << error;
+  }
+  std::vector<SCodePicture> none;
+  std::string error;
+  EXPECT_FALSE(codepictures::Read(Path("absent.txt"), none, error));
+}
+
+TEST(CodePicturesTest, ASetCoversItsLanguagesAndNothingElse)
+{
+  const std::vector<SCodePicture> all = {{"Interf", "SITE0002", 10, 10}, {"Menus", "LOGOH", 28, 28}};
+  const std::set<std::string> stored = {"LOGOH"};
+  for (const char* set : {"Interf", "InterfFR", "InterfDE"})
+  {
+    const std::vector<std::string> faults = codepictures::Missing(all, set, stored);
+    ASSERT_EQ(faults.size(), 1u) << set;
+    EXPECT_NE(faults[0].find("SITE0002"), std::string::npos);
+  }
+  EXPECT_TRUE(codepictures::Missing(all, "MenusFR", stored).empty());
+  EXPECT_TRUE(codepictures::Missing(all, "Terramaker", stored).empty());
+}
+
+// Every name the game's and the editor's code hands to the interface's
+// picture lookups as it stands in the source is in the list the pictures
+// are drawn from and checked against.
+TEST(CodePicturesTest, TheListHoldsEveryPictureTheCodeNames)
+{
+  std::vector<SCodePicture> listed;
+  std::string error;
+  ASSERT_TRUE(
+      codepictures::Read((zvtest::SourceDir() / "Content/Interface/Pictures.txt").string(), listed, error))
+      << error;
+  std::set<std::string> names;
+  for (const SCodePicture& picture : listed)
+    names.insert(picture.name);
+  const std::regex call(R"((GetInterfImage|->LoadImage)\((.*))");
+  const std::regex quoted("\"([A-Z0-9_]+)\"");
+  int found = 0;
+  for (const char* root : {"Code", "Tools/Terramaker", "Libraries/Interface"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(zvtest::SourceDir() / root))
+    {
+      if (entry.path().extension() != ".cpp")
+        continue;
+      std::ifstream in(entry.path());
+      for (std::string line; std::getline(in, line);)
+      {
+        std::smatch match;
+        if (line.find("Image(") == std::string::npos || !std::regex_search(line, match, call))
+          continue;
+        // The name is the first argument (a second one names who asks).
+        const std::string arguments = match[2].str().substr(0, match[2].str().find(','));
+        for (std::sregex_iterator it(arguments.begin(), arguments.end(), quoted), end; it != end; ++it)
+        {
+          ++found;
+          EXPECT_TRUE(names.count((*it)[1])) << entry.path().string() << ": " << (*it)[1];
+        }
+      }
+    }
+  EXPECT_GT(found, 0);
 }

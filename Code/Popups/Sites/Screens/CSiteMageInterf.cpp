@@ -55,6 +55,7 @@ CSiteMageInterf::CSiteMageInterf(ITask* openingTask, CPhaseGame* phase, const CK
   for (const char* name : {"IMG_MANA_GOLD", "IMG_MAGE"})
     SetControlEraser(dialog, name, NewEraser());
   SetControlText(dialog, "TXT_LABEL1", InterfText(CKelmoraID("X005TA0107")), NewEraser());
+  SetControlText(dialog, "TXT_BOUGHT", InterfText(CKelmoraID("X005TA0761")), NewEraser());
   PlayScreenSound("ENTRSITE");
 }
 

@@ -60,6 +60,7 @@ CSiteMercenaryInterf::CSiteMercenaryInterf(ITask* openingTask, CPhaseGame* phase
   const CKelSiteMercs* camp = FindObjectAs<CKelSiteMercs>(phase->GetObjectMap(), &m_siteId);
   SetControlText(dialog, "TXT_LABEL1", camp ? camp->GetTitle() : "", NewEraser());
   SetRestTexts();
+  SetControlText(dialog, "TXT_DISMISS", InterfText(CKelmoraID("X005TA0762")), NewEraser());
   PlayScreenSound("ENTRSITE");
 }
 

@@ -73,6 +73,7 @@ CSiteMerchantInterf::CSiteMerchantInterf(ITask* openingTask, CPhaseGame* phase, 
   SetControlText(dialog, "TXT_LEADER_NAME", leaderName.c_str(), NewEraser());
   SetRestTexts();
   SetControlText(dialog, "TXT_DDFEEDBACK", "", NewEraser());
+  SetControlText(dialog, "TXT_PACK", InterfText(CKelmoraID("X005TA0760")), NewEraser());
   SetControlImage(dialog, "IMG_MERCHANT", GetInterfImage(IsMission() ? "SITE0003" : "SITE0002"), NewEraser());
   const CKelSiteMerchant* merchant = FindObjectAs<CKelSiteMerchant>(phase->GetObjectMap(), &m_siteId);
   SetControlText(dialog, "TXT_LABEL1", merchant ? merchant->GetTitle() : "", NewEraser());

@@ -61,6 +61,7 @@ CSiteTrainingCampInterf::CSiteTrainingCampInterf(ITask* openingTask, CPhaseGame*
   const CKelSiteTrainer* camp = FindObjectAs<CKelSiteTrainer>(phase->GetObjectMap(), &m_siteId);
   SetControlText(dialog, "TXT_LABEL1", camp ? camp->GetTitle() : "", NewEraser());
   SetControlText(dialog, "TXT_TRAINER_INFO", InterfText(CKelmoraID("X005TA0498")), NewEraser());
+  SetControlText(dialog, "TXT_TRAIN", InterfText(CKelmoraID("X005TA0763")), NewEraser());
   PlayScreenSound("ENTRSITE");
 }
 

@@ -1,14 +1,15 @@
 // The sites of a single-play skirmish as a player visits them, on a virtual
 // X screen: the sample skirmish with a stack of the human player placed a
 // short walk from the merchant "The Copper Lantern", one from the mage
-// tower and one from the mercenary camp (the merchant's stack carries a
-// scroll to sell). Each stack is selected and two clicks on the site walk
+// tower, one from the mercenary camp and one from the training camp (the
+// merchant's stack carries a scroll to sell). Each stack is selected and two clicks on the site walk
 // it there; the server's visit opens the site's screen. At the merchant a
 // potion is dragged onto the stack's inventory and bought with Enter, then
 // the scroll is dropped on the goods and sold; at the tower a spell is
 // bought and the book of known spells opened and closed; at the camp a
-// unit is hired into a free place. After each answer of the server the
-// screen shows the change and the gold. Each picture is saved and compared
+// unit is hired into a free place; at the training camp a unit dropped on
+// the drill master is trained, which a box tells. After each answer of the
+// server the screen shows the change and the gold. Each picture is saved and compared
 // with a screenshot. Run by run-on-xvfb.sh:
 //   site_visit_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
@@ -42,9 +43,11 @@
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Install/InstallScreens.h"
+#include "Popups/Sites/Screens/CPostTrainingMsgBox.h"
 #include "Popups/Sites/Screens/CSiteMageInterf.h"
 #include "Popups/Sites/Screens/CSiteMercenaryInterf.h"
 #include "Popups/Sites/Screens/CSiteMerchantInterf.h"
+#include "Popups/Sites/Screens/CSiteTrainingCampInterf.h"
 #include "Popups/Spells/Book/CSpellKnownInterf.h"
 #include "Popups/Stacks/StackSide.h"
 #include "Popups/Tasks/CKelTaskExclInterf.h"
@@ -61,8 +64,10 @@
 #include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Sites/CKelSiteTrainer.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/CScenarioVisitor.h"
@@ -70,6 +75,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "SceneGold.h"
 #include "SceneInput.h"
 #include "SceneKit.h"
@@ -77,6 +83,7 @@
 #include "Server/Rules/Fog.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/SpellChecks.h"
+#include "Server/Rules/Training.h"
 #include "Server/Rules/UnitLookups.h"
 #include "SkirmishEdits.h"
 #include "SkirmishStart.h"
@@ -154,12 +161,23 @@ bool PlaceVisitor(CKelmoraScenarioMap& map, const CKelStack& model, SVisitSite& 
   return false;
 }
 
+// The first free place of the stack's group; -1 when there is none.
+int VisitFreePlace(const IKelmoraObjectMap& map, const CKelmoraID& stackId)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+  const CKelUnitGroup* group = stack != nullptr ? stack->GetGroup() : nullptr;
+  for (int place = 0; group != nullptr && place < CDDUnitGroup::kPositionCount; ++place)
+    if (group->GetUnitIdAt(place) == nullptr)
+      return place;
+  return -1;
+}
+
 struct SVisitGame
 {
   std::unique_ptr<zvtest::CSkirmishStart> harness;
   CKelmoraID human;
-  // The merchant, the mage tower and the mercenary camp.
-  std::array<SVisitSite, 3> sites{};
+  // The merchant, the mage tower, the mercenary camp and the training camp.
+  std::array<SVisitSite, 4> sites{};
   CKelmoraID sold;
 
   // The sample with the visitors placed, written to the file.
@@ -180,6 +198,7 @@ struct SVisitGame
           sites[0].site = FirstSite<CKelSiteMerchant>(&map);
           sites[1].site = FirstSite<CKelSiteMage>(&map);
           sites[2].site = FirstSite<CKelSiteMercs>(&map);
+          sites[3].site = FirstSite<CKelSiteTrainer>(&map);
           for (SVisitSite& visit : sites)
             if (!PlaceVisitor(map, *model, visit))
             {
@@ -187,6 +206,14 @@ struct SVisitGame
               std::fprintf(stderr, "no stack can walk to the site %s\n", visit.site.ToString(name));
               return false;
             }
+          // The stack at the training camp has a soldier beside its
+          // leader: one of the mercenary camp's first offer.
+          const CKelSiteMercs* camp = FindObjectAs<CKelSiteMercs>(&map, &sites[2].site);
+          if (camp == nullptr || camp->GetUnits().empty() ||
+              !ApplyAddUnitToGroup(camp->GetUnits().front().unit, sites[3].stack,
+                                   VisitFreePlace(map, sites[3].stack), CTurnNumber(1), &map,
+                                   CScenarioVisitor::kChange))
+            return false;
           const CKelStack* merchant = FindObjectAs<CKelStack>(&map, &sites[0].stack);
           if (!ApplyCreateItem(sites[0].stack, kVisitScroll, &map, CScenarioVisitor::kChange) ||
               merchant == nullptr || merchant->GetInventory() == nullptr)
@@ -316,6 +343,19 @@ void AddAnsweredDrop(zvtest::LoopScript& script, const char* name, const POINT& 
                }
                return answered && script.StepAge() > 500 && done();
              });
+}
+
+// The first place of the group whose unit the player may train; -1 when
+// there is none.
+int VisitTrainablePlace(const CDDStackGroup& group, const IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+  {
+    const CKelmoraID* unit = group.GetShownUnit(position);
+    if (unit != nullptr && CheckCanTrainUnit(map, player, *unit) == 0)
+      return position;
+  }
+  return -1;
 }
 
 void AddClosingStep(zvtest::LoopScript& script, SVisitGame& game, const char* name)
@@ -539,6 +579,49 @@ int main(int argc, char** argv)
         script.Add("the hired unit stands in the stack and the gold is less",
                    [&] { return zvtest::SceneKit::Presented() && kit.Shoot("camp-hired"); });
         AddClosingStep(script, game, "Esc leaves the camp for the map");
+
+        // The training camp.
+        AddWalkSteps<CSiteTrainingCampInterf>(script, game, kit, 3, "training");
+        auto training = [&] { return game.Site<CSiteTrainingCampInterf>(); };
+        script.Add("a unit of the stack held over the drill master",
+                   [&]
+                   {
+                     CDDStackGroup* group = training()->GetGroup();
+                     if (script.IsStepStart())
+                     {
+                       place = VisitTrainablePlace(*group, game.Map(), game.human);
+                       if (place < 0)
+                       {
+                         kit.Fail("the stack at the training camp has no unit to train");
+                         return false;
+                       }
+                       goldBefore = game.Gold();
+                       at = zvtest::SceneKit::CentreOf(training()->GetDialog(), "IMG_TRAINING");
+                       zvtest::SceneGrab(zvtest::SceneCentre(group->GetPositionRect(place)), at);
+                       return false;
+                     }
+                     return training()->GetDragSource() == group && zvtest::SceneKit::Presented() &&
+                            script.StepAge() > 300 && kit.Shoot("training-unit-over");
+                   });
+        AddAnsweredDrop(script, "the unit dropped there is trained with Enter", at,
+                        [&]
+                        {
+                          return dynamic_cast<CPostTrainingMsgBox*>(
+                                     CInterfManager::Get()->GetTopInterface()) != nullptr &&
+                                 game.Gold() < goldBefore;
+                        });
+        script.Add("a box tells the unit's new experience",
+                   [&] { return zvtest::SceneKit::Presented() && kit.Shoot("training-box"); });
+        script.Add("Enter closes the box over the camp, the gold less",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       zvtest::SceneKit::PressKey(SDLK_RETURN);
+                     return CInterfManager::Get()->GetTopInterface() == training() &&
+                            zvtest::SceneKit::Presented() && script.StepAge() > 500 &&
+                            kit.Shoot("training-done");
+                   });
+        AddClosingStep(script, game, "Esc leaves the training camp for the map");
         script.Add("the game ends",
                    [&]
                    {
