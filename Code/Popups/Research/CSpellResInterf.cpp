@@ -52,6 +52,7 @@ namespace
 constexpr const char* kSpellResDialog = "DLG_RESEARCH_SPELL";
 constexpr std::uint16_t kSpellResFirstKey = 49; // "1"
 int gSpellResLastPage = -1;
+constexpr int kResearchGoldKind = 0; // the bank's gold
 
 // Owns the first picture of the list, drops the others.
 std::unique_ptr<ITransImage> SpellResFirstImage(KelmoraIconImgs::ImageList& list)
@@ -121,11 +122,12 @@ CSpellResInterf::CSpellResInterf(ITask* openingTask, CPhaseGame* phase)
   }
   BindRadioButton(dialog, "RAD_SPELL_LEVEL", kSpellResDialog,
                   new CRButtonHandlerTempl<CSpellResInterf>(this, &CSpellResInterf::SelectResearchLevel));
-  for (const char* name : {"TXT_JAUNE", "TXT_ORANGE", "TXT_BLANC", "TXT_ROUGE", "TXT_SPELL_INFO_2",
-                           "TXT_SPELL_STATS", "TXT_COST", "TXT_NO_SPELL"})
+  for (const char* name : {"TXT_GOLD", "TXT_JAUNE", "TXT_ORANGE", "TXT_BLANC", "TXT_ROUGE",
+                           "TXT_SPELL_INFO_2", "TXT_SPELL_STATS", "TXT_COST", "TXT_NO_SPELL"})
     SetControlText(dialog, name, "", NewEraser());
   SetControlText(dialog, "TXT_AVAILABLE", InterfText(CKelmoraID(TextId::kSpellsByLevel)), NewEraser());
-  for (const char* name : {"IMG_MANA_BLANC", "IMG_MANA_JAUNE", "IMG_MANA_ROUGE", "IMG_MANA_ORANGE"})
+  for (const char* name :
+       {"IMG_MANA_BLANC", "IMG_MANA_JAUNE", "IMG_MANA_ROUGE", "IMG_MANA_ORANGE", "IMG_MANA_GOLD"})
     SetControlEraser(dialog, name, NewEraser());
   if (CPictureInterf* spell = SetControlEraser(dialog, "IMG_SPELL", NewEraser()))
     spell->SetRClickHandler(
@@ -213,6 +215,9 @@ void CSpellResInterf::ShowBankMana(const CKelPlayer* player)
   for (const SManaControl& mana : kManaControls)
     SetControlText(GetDialog(), mana.text, CurrencyKindText(player->GetBank(), mana.kind).c_str(),
                    NewEraser());
+  // Prices are paid in gold as well: the bank's gold stands beside its manas.
+  SetControlText(GetDialog(), "TXT_GOLD", CurrencyKindText(player->GetBank(), kResearchGoldKind).c_str(),
+                 NewEraser());
 }
 
 const CKelmoraID* CSpellResInterf::GetSpellAt(int index) const

@@ -79,7 +79,8 @@ CCityStackInterf::CCityStackInterf(ITask* openingTask, CPhaseGame* phase, const 
   if (auto* icons = FindControlAs<CListBoxInterf>(dialog, "MLBOX_ITEM_ICON"))
     icons->SetDisplayHandler(
         new CLBoxDisplayHandlerTempl<CCityStackInterf>(this, &CCityStackInterf::DrawAbilityIcon));
-  for (const char* name : {"TXT_GOLD", "TXT_LEFT_NAME", "TXT_LSTACK_STATS", "TXT_RSTACK_STATS"})
+  for (const char* name :
+       {"TXT_GOLD", "TXT_LEFT_NAME", "TXT_LEADER_EQUIP", "TXT_LSTACK_STATS", "TXT_RSTACK_STATS"})
     SetControlText(dialog, name, "", NewEraser());
   SetControlEraser(dialog, "IMG_MANA_GOLD", NewEraser());
   const CFortification* fortification = FindObjectAs<CFortification>(Map(), &m_fortificationId);
@@ -118,6 +119,7 @@ void CCityStackInterf::ShowLeftStack()
   m_leftStackId = *fortification->GetStackId();
   const CKelStack* stack = FindObjectAs<CKelStack>(Map(), &m_leftStackId);
   SetControlText(GetDialog(), "TXT_LEFT_NAME", StackLeaderName(stack, Map()).c_str(), NewEraser());
+  SetControlText(GetDialog(), "TXT_LEADER_EQUIP", InterfText(CKelmoraID("X005TA0250")), NewEraser());
   RemoveDropElement(m_empty);
   RemoveDropElement(m_noItems);
   m_left.reset();
@@ -143,6 +145,7 @@ void CCityStackInterf::ShowEmptyLeft()
   if (auto* icons = FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_ITEM_ICON"))
     icons->SetItemCount(0);
   SetControlText(GetDialog(), "TXT_LEFT_NAME", "", NewEraser());
+  SetControlText(GetDialog(), "TXT_LEADER_EQUIP", "", NewEraser());
   SetControlText(GetDialog(), "TXT_LSTACK_STATS", InterfText(CKelmoraID("X005TA0158")), NewEraser());
   ShowPlayerGold("TXT_GOLD");
   if (auto* items = FindControlAs<CListBoxInterf>(GetDialog(), "MLBOX_RINVENTORY"))

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -136,28 +137,32 @@ bool ChromeEndsWith(const std::string& text, const std::string& end)
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The sign a toggle of the site screens carries in place of the stone:
-// "TOGTRN" the sword of training, "TOGDSM" the boot of dismissal.
-bool ChromeToggleSign(const std::string& key, EGlyph& glyph)
+// The sign a toggle carries in place of the stone: "TOGTRN" the sword of
+// training, "TOGDSM" the boot of dismissal, "TOGHEL" the cross of healing,
+// "TOGREV" the looped cross of a unit brought back to life, "TOGLV1" to
+// "TOGLV5" the roman numeral of a level; none for another key.
+std::vector<drawkit::SPolygon> ChromeToggleSign(const std::string& key)
 {
-  if (key == "TRN")
-    glyph = EGlyph::kSword;
-  else if (key == "DSM")
-    glyph = EGlyph::kBoot;
-  else
-    return false;
-  return true;
+  static const std::pair<const char*, EGlyph> kSigns[] = {
+      {"TRN", EGlyph::kSword}, {"DSM", EGlyph::kBoot}, {"HEL", EGlyph::kCross}, {"REV", EGlyph::kAnkh}};
+  for (const auto& [name, sign] : kSigns)
+    if (key == name)
+      return GlyphOutlines(sign);
+  if (key.size() == 3 && key.rfind("LV", 0) == 0)
+    return NumeralOutlines(key[2] - '0');
+  return {};
 }
 
 // A toggle with its sign: the sign in bronze at rest, lit gold under the
 // mouse; checked, the sign glows green inside a green rim.
-void PaintChromeSignToggle(SRgbaPicture& p, EGlyph glyph, const SChromePlateLook& look, bool checked)
+void PaintChromeSignToggle(SRgbaPicture& p, const std::vector<drawkit::SPolygon>& sign,
+                           const SChromePlateLook& look, bool checked)
 {
   const int inset = std::max(std::min(p.width, p.height) / 6, 3);
   const int side = std::min(p.width, p.height) - 2 * inset;
   drawkit::Bevel(p, inset - 1, inset - 1, p.width - inset + 1, p.height - inset + 1, kChromeLeather, 1, true);
-  const SRgb sign = checked ? SRgb{120, 236, 130} : look.words;
-  DrawGlyph(p, glyph, (p.width - side) / 2.0, (p.height - side) / 2.0, side, sign);
+  const SRgb colour = checked ? SRgb{120, 236, 130} : look.words;
+  DrawOutlines(p, sign, (p.width - side) / 2.0, (p.height - side) / 2.0, side, colour);
   if (checked)
   {
     ChromeOutline(p, 0, SRgb{40, 120, 50});
@@ -172,11 +177,13 @@ void PaintChromeToggle(SRgbaPicture& p, const std::string& name)
   const bool checked = ChromeEndsWith(name, "CN") || ChromeEndsWith(name, "CH");
   const SChromePlateLook look = ChromePlateLook(name.back());
   ChromePlate(p, look);
-  EGlyph glyph = EGlyph::kSword;
   const std::size_t stateLength = checked ? 2 : 1;
-  if (name.size() > 3 + stateLength && ChromeToggleSign(name.substr(3, name.size() - 3 - stateLength), glyph))
+  const std::vector<drawkit::SPolygon> sign =
+      name.size() > 3 + stateLength ? ChromeToggleSign(name.substr(3, name.size() - 3 - stateLength))
+                                    : std::vector<drawkit::SPolygon>{};
+  if (!sign.empty())
   {
-    PaintChromeSignToggle(p, glyph, look, checked);
+    PaintChromeSignToggle(p, sign, look, checked);
     return;
   }
   const int cx = p.width / 2;

@@ -3,6 +3,7 @@
 #include "Content/Art/TileShapes.h"
 
 #include <algorithm>
+#include <string>
 
 using drawkit::Ellipse;
 using drawkit::Rect;
@@ -199,14 +200,63 @@ std::vector<SPolygon> GlyphOutlines(EGlyph glyph)
              {0.88, 0.22},
              {0.8, 0.6},
              {0.74, 0.96}}};
+  case EGlyph::kAnkh:
+    // A loop over a crossbar and a stem: the sign of life returning.
+    return {Ellipse(0.5, 0.24, 0.2, 0.2),
+            []
+            {
+              SPolygon hole = Ellipse(0.5, 0.24, 0.1, 0.12);
+              return SPolygon(hole.rbegin(), hole.rend());
+            }(),
+            Rect(0.12, 0.42, 0.88, 0.54), Rect(0.42, 0.42, 0.58, 0.97)};
   }
   return {};
 }
 
 void DrawGlyph(SRgbaPicture& p, EGlyph glyph, double x, double y, double side, const SRgb& colour)
 {
+  DrawOutlines(p, GlyphOutlines(glyph), x, y, side, colour);
+}
+
+void DrawOutlines(SRgbaPicture& p, const std::vector<SPolygon>& outlines, double x, double y, double side,
+                  const SRgb& colour)
+{
   std::vector<SPolygon> placed;
-  for (const SPolygon& outline : GlyphOutlines(glyph))
+  for (const SPolygon& outline : outlines)
     placed.push_back(drawkit::Placed(outline, x, y, side));
   drawkit::FillWithRim(p, placed, colour, tileshapes::Shade(colour, 0.25), std::max(1.0, side / 24));
+}
+
+std::vector<SPolygon> NumeralOutlines(int number)
+{
+  static const char* const kNumerals[] = {"I", "II", "III", "IV", "V"};
+  if (number < 1 || number > 5)
+    return {};
+  // An I is an upright bar, a V two bars meeting at the foot.
+  constexpr double kBar = 0.16;
+  constexpr double kVee = 0.46;
+  constexpr double kGap = 0.06;
+  constexpr double kTop = 0.14;
+  constexpr double kFoot = 0.86;
+  const std::string numeral = kNumerals[number - 1];
+  double width = -kGap;
+  for (const char stroke : numeral)
+    width += (stroke == 'I' ? kBar : kVee) + kGap;
+  double x = (1.0 - width) / 2;
+  std::vector<SPolygon> outlines;
+  for (const char stroke : numeral)
+  {
+    if (stroke == 'I')
+    {
+      outlines.push_back(Rect(x, kTop, x + kBar, kFoot));
+      x += kBar + kGap;
+      continue;
+    }
+    const double middle = x + kVee / 2;
+    outlines.push_back({{x, kTop}, {x + kBar, kTop}, {middle + kBar / 4, kFoot}, {middle - kBar / 4, kFoot}});
+    outlines.push_back(
+        {{x + kVee - kBar, kTop}, {x + kVee, kTop}, {middle + kBar / 4, kFoot}, {middle - kBar / 4, kFoot}});
+    x += kVee + kGap;
+  }
+  return outlines;
 }

@@ -36,10 +36,17 @@ enum class EGlyph
   kCloud,
   kMountain,
   kChain,
-  kHand
+  kHand,
+  kAnkh
 };
 
 std::vector<drawkit::SPolygon> GlyphOutlines(EGlyph glyph);
 // The glyph filled into the square of side `side` whose top left is (x, y),
 // in `colour` with a dark rim.
 void DrawGlyph(SRgbaPicture& p, EGlyph glyph, double x, double y, double side, const SRgb& colour);
+// The same for outlines of the unit square drawn by the caller.
+void DrawOutlines(SRgbaPicture& p, const std::vector<drawkit::SPolygon>& outlines, double x, double y,
+                  double side, const SRgb& colour);
+// A roman numeral from 1 to 5 in strokes, centred in the unit square; none
+// for another number.
+std::vector<drawkit::SPolygon> NumeralOutlines(int number);

@@ -178,19 +178,26 @@ TEST(ChromeCodeNamedPictures, HighlightsAndFramesAreRimsAroundNothing)
   EXPECT_EQ(ChromePixel(sign, 12, 12)[3], 255);
 }
 
-// A toggle of the site screens carries its sign, which shows whether it is
-// on; the other toggles keep their stone.
+// A toggle with a sign (an act or a level) shows it and whether it is on;
+// the other toggles keep their stone, a level beyond five as well.
 TEST(ChromeCodeNamedPictures, ASignToggleShowsItsSignAndWhetherItIsOn)
 {
   const SRgbaPicture plain = PaintChrome("TOGN", 48, 48);
-  for (const char* key : {"TRN", "DSM"})
+  for (const char* key : {"TRN", "DSM", "HEL", "REV", "LV1", "LV5"})
   {
     const std::string off = std::string("TOG") + key + "N";
     const std::string on = std::string("TOG") + key + "CN";
     EXPECT_NE(PaintChrome(off.c_str(), 48, 48).rgba, plain.rgba) << key;
     EXPECT_NE(PaintChrome(on.c_str(), 48, 48).rgba, PaintChrome(off.c_str(), 48, 48).rgba) << key;
   }
-  EXPECT_NE(PaintChrome("TOGTRNN", 48, 48).rgba, PaintChrome("TOGDSMN", 48, 48).rgba);
+  const char* const signs[] = {"TOGTRNN", "TOGDSMN", "TOGHELN", "TOGREVN", "TOGLV1N",
+                               "TOGLV2N", "TOGLV3N", "TOGLV4N", "TOGLV5N"};
+  for (const char* one : signs)
+    for (const char* other : signs)
+      if (one != other)
+        EXPECT_NE(PaintChrome(one, 48, 48).rgba, PaintChrome(other, 48, 48).rgba) << one << " " << other;
+  for (const char* unknown : {"TOGLV6N", "TOGLV0N", "TOGXYZN"})
+    EXPECT_EQ(PaintChrome(unknown, 48, 48).rgba, plain.rgba) << unknown;
 }
 
 // A dialog's wells lie under its list boxes, a little larger than each,
