@@ -71,6 +71,6 @@ for child in $box; do
   done
 done
 box=
-grep -q "Unable to load fonts" "$work/EXE/Zorvath.log" || fail "the box was not the fonts' error: $(cat "$work/EXE/Zorvath.log")"
+grep -q "Unable to load fonts" "$work/output.txt" || fail "the box was not the fonts' error: $(cat "$work/output.txt")"
 [ "$(windows)" -eq 0 ] || fail "windows are left on the screen: $(xwininfo -root -children)"
 echo "SIGTERM closed the box and ended the game with its child, leaving no window"
