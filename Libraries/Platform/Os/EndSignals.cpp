@@ -3,9 +3,12 @@
 #include "Platform/Os/CThreadQueue.h"
 #include "Platform/Os/PlatformLog.h"
 
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +21,29 @@
 namespace
 {
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+std::atomic<bool> g_endTaken{false};
+
+// Set on a thread whose forks die with it, and the process that forks.
+thread_local bool t_forksDie = false;
+thread_local pid_t t_forker = 0;
+
+void NoteForker()
+{
+  if (t_forksDie)
+    t_forker = getpid();
+}
+
+// In the child: killed when the forking thread ends, or at once when it
+// ended before the request was made.
+void DieWithForker()
+{
+  if (!t_forksDie)
+    return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != t_forker)
+    _exit(1);
+}
 
 sigset_t EndSignalSet()
 {
@@ -40,6 +66,7 @@ void TakeEndSignals(std::shared_ptr<CThreadQueue> loop)
     if (asked)
       std::_Exit(128 + signal);
     asked = true;
+    g_endTaken = true;
     PlatformLog("Ending on signal %d", signal);
     // A child forked for a message box would keep its windows on the
     // display; it has nothing to keep.
@@ -62,15 +89,29 @@ void QuitOnEndSignals()
                  });
 }
 
-std::vector<pid_t> ForkedChildren()
+bool EndSignalTaken()
+{
+  return g_endTaken;
+}
+
+void ForksDieWithThisThread()
+{
+  static std::once_flag once;
+  std::call_once(once, [] { pthread_atfork(NoteForker, nullptr, DieWithForker); });
+  t_forksDie = true;
+}
+
+std::vector<pid_t> ForkedChildren(pid_t task)
 {
   std::vector<pid_t> children;
   std::error_code error;
   bool listed = false;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error))
   {
-    std::ifstream list(task.path() / "children");
+    std::ifstream list(entry.path() / "children");
     listed = listed || list.is_open();
+    if (task != 0 && entry.path().filename() != std::to_string(task))
+      continue;
     long pid = 0;
     while (list >> pid)
       children.push_back(static_cast<pid_t>(pid));

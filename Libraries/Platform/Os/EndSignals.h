@@ -15,5 +15,14 @@
 // the process at once.
 void QuitOnEndSignals();
 
-// The processes forked by any thread of this process.
-std::vector<pid_t> ForkedChildren();
+// True once an end signal was taken: the program is ending and shows
+// nothing new.
+bool EndSignalTaken();
+
+// The processes forked by any thread of this process, or by the one thread
+// of the id given (all of them where the kernel lists no children by thread).
+std::vector<pid_t> ForkedChildren(pid_t task = 0);
+
+// The processes the calling thread forks from now on are killed when it
+// ends, however it ends (the process killed outright included).
+void ForksDieWithThisThread();

@@ -1,10 +1,13 @@
 #include "Platform/Os/MessageBox.h"
 
 #include "Platform/Os/CThreadQueue.h"
+#include "Platform/Os/EndSignals.h"
 #include "Platform/Os/PlatformLog.h"
 #include "Platform/Os/WindowMessages.h"
 
 #include <SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -46,6 +49,25 @@ std::size_t DefaultIndex(UINT type, std::size_t count)
   return index < count ? index : 0;
 }
 
+constexpr std::uint32_t kEndCheckMilliseconds = 20;
+
+// Waits for a message to the box's caller. Once an end signal is taken the
+// box closes: what its thread forked is ended each time one shows (the
+// window system may try again after a failed box), checking at short
+// intervals.
+void WaitWhileBoxShows(pid_t showerTask)
+{
+  if (!EndSignalTaken())
+  {
+    WaitMessage();
+    return;
+  }
+  if (showerTask != 0)
+    for (pid_t child : ForkedChildren(showerTask))
+      kill(child, SIGKILL);
+  WaitMessage(kEndCheckMilliseconds);
+}
+
 bool IsHeadless(const char* driver)
 {
   return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
@@ -80,7 +102,7 @@ int MessageBox(HWND, const char* text, const char* caption, UINT type)
   const std::size_t defaultIndex = DefaultIndex(type, buttons.size());
   const std::string utf8Text = text ? text : "";
   const std::string utf8Caption = caption ? caption : "";
-  if (HasDisplay())
+  if (HasDisplay() && !EndSignalTaken())
   {
     std::vector<SDL_MessageBoxButtonData> data;
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -111,10 +133,15 @@ int RunModalLoop(const std::function<int()>& show)
 {
   std::shared_ptr<CThreadQueue> queue = CThreadQueue::ForCurrentThread();
   std::atomic<bool> done{false};
+  std::atomic<pid_t> showerTask{0};
   int result = 0;
   std::thread shower(
       [&]
       {
+        // The window system's box may run in a forked child with its own
+        // connection to the display: it must not outlive this process.
+        ForksDieWithThisThread();
+        showerTask = gettid();
         result = show();
         done = true;
         MSG wake{};
@@ -125,7 +152,7 @@ int RunModalLoop(const std::function<int()>& show)
   int quitCode = 0;
   while (!done)
   {
-    WaitMessage();
+    WaitWhileBoxShows(showerTask);
     MSG msg;
     while (PeekMessage(&msg, true))
     {

@@ -10,7 +10,8 @@
 // goes to the platform log and the default button is the answer.
 // While the box is shown the calling thread keeps dispatching its posted
 // messages and timers, as the system box's own loop does; a quit message
-// that arrives meanwhile is posted again when the box closes.
+// that arrives meanwhile is posted again when the box closes. Once an end
+// signal is taken (see EndSignals.h) no box shows, and one shown closes.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // Runs `show` on a thread of its own and answers its result; until it

@@ -42,3 +42,11 @@ zv_xvfb_scene(app_scene ApplicationScreenshots
 # The game phase plays the sample skirmish through the game harness.
 target_link_libraries(${TEST_TARGET} PRIVATE ZvGameHarness ai)
 target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases)
+
+# SIGTERM while the start's error box is up (no fonts in the interface
+# folder): the box closes and the game ends with the box's process, leaving
+# no window on the virtual X screen.
+add_test(NAME EndSignalDuringErrorBox
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh
+                 ${CMAKE_CURRENT_LIST_DIR}/Programs/end_signal_box.sh ${ZV_ROOT}/EXE)
+set_tests_properties(EndSignalDuringErrorBox PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
