@@ -38,7 +38,8 @@ IUsUnit* EncSideshowSoldier(const CKelPlayer* player, const CKelmoraID& building
     IUsUnit* type = EncBuildingUnit(&id);
     const IUsSoldier* soldier = type != nullptr ? CastToSoldier(type) : nullptr;
     const IUsRacialSoldier* racial = type != nullptr ? CastToRacialSoldier(type) : nullptr;
-    if (soldier != nullptr && racial != nullptr && soldier->GetBranch() == &LUnitBranch::L_SIDESHOW &&
+    if (soldier != nullptr && racial != nullptr &&
+        IsEnumValue(soldier->GetBranch(), LUnitBranch::L_SIDESHOW) &&
         racial->GetEnrollBuildingId() != nullptr && *racial->GetEnrollBuildingId() == building)
       return type;
   }

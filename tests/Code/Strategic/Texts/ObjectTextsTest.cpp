@@ -129,11 +129,15 @@ TEST_F(ObjectTextsTest, AttackSourcesByTheirTextAndNoneForNull)
   {
     ky_string out("left over");
     EXPECT_STREQ(AttackSourceText(c.source, out).c_str(), c.text);
+    // An attack record's own source reads the same.
+    if (c.source != nullptr)
+      EXPECT_STREQ(AttackSourceText(zvtest::RecordValue(*c.source), out).c_str(), c.text);
   }
 }
 
 // The soldier is always immune to fire and mind, once to weapons and air:
-// each list keeps the source order, and an empty list says "none".
+// each list keeps the source order, and an empty list says "none". The
+// soldier answers values of its own, as a loaded unit type does.
 TEST_F(ObjectTextsTest, ImmunitiesAndWardsListTheirSourcesInOrder)
 {
   NiceMock<MockSoldier> soldier;
@@ -142,13 +146,17 @@ TEST_F(ObjectTextsTest, ImmunitiesAndWardsListTheirSourcesInOrder)
   EXPECT_STREQ(ImmunityText(soldier, out).c_str(), "X005TA0469");
   EXPECT_STREQ(WardText(soldier, out).c_str(), "X005TA0469");
 
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_FIRE)).WillByDefault(Return(&LImmuneCat::L_ALWAYS));
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_MIND)).WillByDefault(Return(&LImmuneCat::L_ALWAYS));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_FIRE))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ALWAYS)));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_MIND))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ALWAYS)));
   EXPECT_STREQ(ImmunityText(soldier, out).c_str(), "X005TA0146, X005TA0149");
   EXPECT_STREQ(WardText(soldier, out).c_str(), "X005TA0469");
 
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_AIR)).WillByDefault(Return(&LImmuneCat::L_ONCE));
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WEAPON)).WillByDefault(Return(&LImmuneCat::L_ONCE));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_AIR))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ONCE)));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WEAPON))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ONCE)));
   EXPECT_STREQ(ImmunityText(soldier, out).c_str(), "X005TA0146, X005TA0149");
   EXPECT_STREQ(WardText(soldier, out).c_str(), "X005TA0145, X005TA0151");
 }
@@ -205,8 +213,9 @@ TEST(ObjectAmounts, AttackAmountByItsClass)
   };
   for (const auto& c : cases)
   {
+    // The attack answers a class of its own, as a loaded attack does.
     NiceMock<MockAttack> attack;
-    ON_CALL(attack, GetAttackClass()).WillByDefault(Return(c.kind));
+    ON_CALL(attack, GetAttackClass()).WillByDefault(Return(zvtest::RecordValue(*c.kind)));
     ON_CALL(attack, GetQtyDamage()).WillByDefault(Return(40));
     ON_CALL(attack, GetQtyHeal()).WillByDefault(Return(25));
     EXPECT_EQ(AttackAmountByClass(attack), c.amount);
