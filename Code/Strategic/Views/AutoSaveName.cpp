@@ -9,3 +9,12 @@ const char* AutoSaveName(const CKelmoraID& campaign)
   // none is saved as one.
   return campaign == CampaignId(1) || campaign == CKelmoraID::Invalid() ? "AutoSave" : "AutoSave Saga";
 }
+
+const char* SagaStartSaveName(int language)
+{
+  static constexpr const char* kNames[] = {"Saga Start",
+                                           "D\xe9"
+                                           "but Saga",
+                                           "Sagabeginn"};
+  return language >= 0 && language < 3 ? kNames[language] : kNames[0];
+}

@@ -52,6 +52,7 @@
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "SceneInput.h"
+#include "Strategic/Views/AutoSaveName.h"
 #include "Strategic/Views/CStratInterf.h"
 
 #include <SDL.h>
@@ -189,9 +190,8 @@ const CKelUnit* CapitalLeader(CPhaseGame* phase)
 
 bool HasSagaSave(const std::string& folder)
 {
-  // Saved games are named in UTF-8 on disk.
-  const std::string start = "D\xc3\xa9"
-                            "but Saga";
+  // The scene plays in English.
+  const std::string start = SagaStartSaveName(0);
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().rfind(start, 0) == 0)
       return true;
