@@ -12,9 +12,9 @@ const char* AutoSaveName(const CKelmoraID& campaign)
 
 const char* SagaStartSaveName(int language)
 {
-  static constexpr const char* kNames[] = {"Saga Start",
-                                           "D\xe9"
-                                           "but Saga",
-                                           "Sagabeginn"};
+  // In the table's one-byte code page, as every text of the game.
+  static constexpr const char* kFrench = "D\xe9"
+                                         "but Saga";
+  static constexpr const char* kNames[] = {"Saga Start", kFrench, "Sagabeginn"};
   return language >= 0 && language < 3 ? kNames[language] : kNames[0];
 }
