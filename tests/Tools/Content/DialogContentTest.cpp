@@ -317,6 +317,7 @@ TEST(InterfaceTextsTest, EachScreensTextSaysWhatItsScreenMeans)
       {"X005TA0582", "a game saved, also by a single player", "saved", "host", "%SAVEGAME%"},
       {"X005TA0298", "a leader carried on with none or one item", "item", "and %NUMBER% of three",
        "%NUMBER%"},
+      {"X005TA0606", "a computer player's message", "%NAME%", "has taken a city", "%MSG%"},
   };
   for (const auto& c : cases)
   {
