@@ -34,11 +34,3 @@ private:
   const CEnumConstantTable<L>* m_table = nullptr;
   int32_t m_id = -1;
 };
-
-// Whether the value a record or a table points to is the given value. A
-// record holds values of its own, so two pointers to the same value need
-// not be equal: values are compared, never their addresses.
-template <class L> bool IsEnumValue(const L* value, const L& wanted) noexcept
-{
-  return value != nullptr && *value == wanted;
-}

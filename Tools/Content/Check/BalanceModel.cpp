@@ -1,5 +1,6 @@
 #include "Content/Check/BalanceModel.h"
 
+#include "Data/Enums/EnumValue.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/SpellTraits.h"
 

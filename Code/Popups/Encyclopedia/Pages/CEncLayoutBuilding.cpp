@@ -1,5 +1,6 @@
 #include "Popups/Encyclopedia/Pages/CEncLayoutBuilding.h"
 
+#include "Data/Enums/EnumValue.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"

@@ -67,7 +67,12 @@ protected:
   {
   }
 
-  void SetUp() override { ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error(); }
+  // The game data binds the named values the texts are chosen by.
+  void SetUp() override
+  {
+    ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
+    ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  }
 
   // A soldier of level 2, 30 hit points, the armour given, 100 experience
   // to the next level, not immune to anything.

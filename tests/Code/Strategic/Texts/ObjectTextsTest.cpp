@@ -12,6 +12,7 @@
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Interface/Texts/InterfText.h"
+#include "SampleGlobals.h"
 #include "TestFiles.h"
 #include "UnitTypeMocks.h"
 
@@ -40,6 +41,8 @@ class ObjectTextsTest : public testing::Test
 protected:
   void SetUp() override
   {
+    // The game data binds the named values the texts are chosen by.
+    ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
     m_dir = std::filesystem::temp_directory_path() /
             ("zv-objecttexts-" +
              std::to_string(static_cast<long>(::testing::UnitTest::GetInstance()->random_seed())) + "-" +
@@ -202,6 +205,7 @@ TEST_F(ObjectTextsTest, LeaderAbilitiesOneLineEachAndFreeMovementOnlyOnAllThreeG
 
 TEST(ObjectAmounts, AttackAmountByItsClass)
 {
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
   const struct
   {
     const LAttackClass* kind;
