@@ -176,6 +176,8 @@ std::vector<SNeededPicture> FixedBattlePictures()
     AddNeededPicture(out, "battle.dbi", name, SPictureSize::AtLeast(1, 1), "the combat backgrounds");
   AddNeededPicture(out, "battle.dbi", kMissingFace, SPictureSize::Exactly(kFaceWidth, kFaceHeight),
                    "the unit page");
+  for (const char* mark : {"SPBOOST", "SPLOWER", "PTBOOST", "RUPGRAD"})
+    AddNeededPicture(out, "battle.dbi", mark, SPictureSize::AtLeast(1, 1), "the marks of boosted units");
   return out;
 }
 

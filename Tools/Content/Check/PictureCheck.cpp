@@ -189,6 +189,11 @@ void PictureCheck::NeedMapNames()
   // The tables' defaults and the names the map display builds itself.
   for (const char* name : {"GRFN0008", "GITN0028", "GTBN0008", "GTBN0018", "GCRN0008"})
     Need(kPictureCheckIso, name, kPictureCheckMap, "the map display");
+  // The ring under a selected unit and the fog inside the fogged land, in
+  // its variants.
+  Need(kPictureCheckIso, "GSYN0008", kPictureCheckMap, "the map display");
+  for (const char* fog : {"GFOG0000", "GFOG0001", "GFOG0002", "GFOG0003", "GFOG0004"})
+    Need(kPictureCheckIso, fog, kPictureCheckMap, "the map's fog");
   // The tile the map view shows beyond the map's edge.
   Need(kPictureCheckIso, "BTILE000", SPictureSize::Exactly(56, 28), "the map display's border");
   for (const SNeededPicture& picture : FixedBattlePictures())

@@ -178,7 +178,7 @@ TEST(PictureCheckTest, EveryPictureNameTheCodeWritesIsMadeByTheContent)
       [&](const fs::path& file, const std::string& line)
       {
         std::smatch match;
-        const bool calls = line.find("Image(") != std::string::npos && std::regex_search(line, match, lookup);
+        const bool calls = line.find("Image") != std::string::npos && std::regex_search(line, match, lookup);
         if (calls)
         {
           // The name is the first argument (a second one names who asks).
