@@ -52,6 +52,7 @@
 #include "Client/Session/ClientListenerRegistration.h"
 #include "Data/Campaigns/CKelCampaign.h"
 #include "Data/Campaigns/CampaignList.h"
+#include "Data/Campaigns/SagaStartSave.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/CKelIsoImageTerrain.h"
@@ -68,7 +69,6 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Sound/CKelMusic.h"
-#include "Strategic/Views/AutoSaveName.h"
 
 #include <array>
 

@@ -6,7 +6,3 @@ class CKelmoraID;
 // its own, so that starting one never overwrites the skirmish's save, nor a
 // skirmish the campaign's.
 const char* AutoSaveName(const CKelmoraID& campaign);
-
-// The save a campaign's chapter writes as it starts, in the game's language
-// (0 English, 1 French, 2 German; English for any other).
-const char* SagaStartSaveName(int language);

@@ -16,6 +16,7 @@
 #include "Base/Shell/CUIManager.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Session/CKelClient.h"
+#include "Data/Campaigns/SagaStartSave.h"
 #include "Data/Enums/Enumerations.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -52,7 +53,6 @@
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "SceneInput.h"
-#include "Strategic/Views/AutoSaveName.h"
 #include "Strategic/Views/CStratInterf.h"
 
 #include <SDL.h>

@@ -1,6 +1,7 @@
 // The end of a turn saves a campaign apart from a skirmish.
 #include "Strategic/Views/AutoSaveName.h"
 #include "Base/CKelmoraID.h"
+#include "Data/Campaigns/SagaStartSave.h"
 
 #include <gtest/gtest.h>
 
