@@ -52,6 +52,8 @@
 #include "Client/Session/ClientListenerRegistration.h"
 #include "Data/Campaigns/CKelCampaign.h"
 #include "Data/Campaigns/CampaignList.h"
+#include "Data/Campaigns/SagaStartSave.h"
+#include "Data/Loading/CGlobalData.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/CKelIsoImageTerrain.h"
 #include "ImgLib/Images/KelmoraIso.h"
@@ -72,8 +74,6 @@
 
 namespace
 {
-constexpr const char* kSagaStartSave = "D\xe9"
-                                       "but Saga";
 // The tile outside the map, and the one used when the content lacks it.
 constexpr const char* kBorderTile = "BTILE000";
 constexpr const char* kBorderTileSpare = "WAW0000";
@@ -186,7 +186,7 @@ void CPhaseGame::StartScenario(bool newGame)
     // campaign's, and the player would lose the one or the other.
     if (info != nullptr && info->GetCampaignId() != CampaignId(1) &&
         FindCampaign(info->GetCampaignId()) != nullptr)
-      SaveGame(kSagaStartSave);
+      SaveGame(SagaStartSaveName(CGlobalData::Get() != nullptr ? CGlobalData::Get()->GetLanguage() : 0));
   }
 }
 

@@ -59,7 +59,7 @@ int RunGame(const std::function<int(CUIManager&)>& loop, const std::string& prog
   // Every process-wide service started below ends with this owner, newest
   // first, when the game returns.
   CGlobalServices services;
-  CUIManager::Create("Zorvaths: Umber Vales");
+  CUIManager::Create(kGameWindowTitle);
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (!shell)
     return -1;

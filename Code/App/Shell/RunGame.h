@@ -6,7 +6,10 @@
 class CUIManager;
 class DPLobbySession;
 
-// The game as the program runs it: the main window "Zorvaths: Umber Vales",
+// The title of the game's window: the game's name.
+inline constexpr const char* kGameWindowTitle = "Zorvath";
+
+// The game as the program runs it: the main window (kGameWindowTitle),
 // the application's initialisation and start, the message loop (loop, by
 // default the shell's own), the shutdown. -1 when the window or the
 // initialisation fails (after the box "Impossible d'initialiser

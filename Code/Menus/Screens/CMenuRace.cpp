@@ -189,9 +189,12 @@ void CMenuRace::OnBackgroundFrame()
 
 int CMenuRace::HoverAt(const POINT& p) const
 {
+  // The previous area is the next one's mirror image pixel for pixel: its
+  // rightmost column, right - 1, stands where the next area's left does, so
+  // that both arrows answer alike at their centres.
   const RECT& b = m_previousArea;
   if (Inside(b, p) && b.bottom > b.top &&
-      p.x >= b.right - (b.right - b.left) * (b.bottom - p.y) / (b.bottom - b.top))
+      p.x >= b.right - 1 - (b.right - b.left) * (b.bottom - p.y) / (b.bottom - b.top))
     return 2;
   const RECT& n = m_nextArea;
   if (Inside(n, p) && n.bottom > n.top &&

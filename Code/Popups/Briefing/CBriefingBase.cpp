@@ -7,6 +7,7 @@
 #include "Data/Campaigns/CampaignList.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Interface/Texts/InterfText.h"
+#include "Popups/Briefing/BriefingText.h"
 #include "Popups/Video/CFramedVideo.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
@@ -56,8 +57,8 @@ ky_string CapitalLeaderLine(const IKelmoraObjectMap* map, const CKelmoraID* play
   return line;
 }
 
-// The name, the description and the objective; in a campaign's later
-// chapter, the leader carried over.
+// The name, the description, the chapter's story and the objective; in a
+// campaign's later chapter, the leader carried over.
 ky_string BriefingText(const CPhaseGame* phase)
 {
   ky_string text;
@@ -67,14 +68,10 @@ ky_string BriefingText(const CPhaseGame* phase)
   {
     return text;
   }
-  text = info->GetName();
-  text += EndLine();
-  text += EndLine();
-  text += info->GetDescription();
   ky_string objective;
   ky_string line(InterfText(CKelmoraID("X005TA0517")));
   ReplacePlaceholder(line, "%DESC%", ObjectiveText(map, phase->GetPlayerId(), objective).c_str());
-  text += line;
+  text = BriefingPageText(info->GetName(), info->GetDescription(), info->GetBriefing(), line);
   if (IsLaterChapter(map, *info))
   {
     const ky_string leader = CapitalLeaderLine(map, phase->GetPlayerId());

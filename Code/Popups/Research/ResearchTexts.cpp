@@ -39,29 +39,39 @@ ky_string ManaPartsText(const CCurrency& amounts)
   return text;
 }
 
+namespace
+{
+// The amount of gold, when there is one, then the mana.
+ky_string CostPartsText(const CCurrency& amounts)
+{
+  ky_string text;
+  if (const int gold = amounts.Get(0); gold > 0)
+  {
+    ky_string piece(InterfText(CKelmoraID(TextId::kGoldAmount)));
+    ReplacePlaceholderInt(piece, "%QTY%", gold);
+    text += " ";
+    text += piece;
+  }
+  text += ManaPartsText(amounts);
+  return text;
+}
+} // namespace
+
 ky_string ResearchCostText(const CCurrency* researchPrice, const CCurrency* castingCost)
 {
   ky_string text;
+  // Both name their gold as well: the text names all that is asked.
   if (researchPrice != nullptr)
   {
     text += InterfText(CKelmoraID("X005TA0286"));
-    // The price is asked in gold as well: the text names all the question
-    // will ask for.
-    if (const int gold = researchPrice->Get(0); gold > 0)
-    {
-      ky_string piece(InterfText(CKelmoraID(TextId::kGoldAmount)));
-      ReplacePlaceholderInt(piece, "%QTY%", gold);
-      text += " ";
-      text += piece;
-    }
-    text += ManaPartsText(*researchPrice);
+    text += CostPartsText(*researchPrice);
   }
   if (castingCost != nullptr)
   {
     if (researchPrice != nullptr)
       text += "\n";
     text += InterfText(CKelmoraID(TextId::kCastingCost));
-    text += ManaPartsText(*castingCost);
+    text += CostPartsText(*castingCost);
   }
   return text;
 }

@@ -156,7 +156,7 @@ bool CKelVillage::StreamPreviousOwners(IKelmoraStream* stream)
     {
       for (std::size_t i = 0; i < std::size(kOwnerFlags); ++i)
       {
-        if (flags[i] && kOwnerFlags[i].race == race)
+        if (flags[i] && *kOwnerFlags[i].race == *race)
         {
           m_previousOwners.push_back(race->GetId());
         }

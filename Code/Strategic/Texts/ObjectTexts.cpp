@@ -4,6 +4,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/EnumValue.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
@@ -39,7 +40,7 @@ ky_string& ImmunityListText(const IUsSoldier& soldier, const LImmuneCat& categor
   bool first = true;
   for (const SourceText& entry : kSources)
   {
-    if (soldier.GetImmunity(entry.source) != &category)
+    if (!IsEnumValue(soldier.GetImmunity(entry.source), category))
     {
       continue;
     }
@@ -102,7 +103,7 @@ ky_string& AttackSourceText(const LAttackSource* source, ky_string& out)
   }
   for (const SourceText& entry : kSources)
   {
-    if (entry.source == source)
+    if (*entry.source == *source)
     {
       out = Text(entry.text);
     }
@@ -151,11 +152,11 @@ void LeaderAbilityLines(const IUsStackLeader& leader, std::vector<ky_string>& li
 int AttackAmountByClass(const IAttack& attack)
 {
   const LAttackClass* kind = attack.GetAttackClass();
-  if (kind == &LAttackClass::L_DAMAGE || kind == &LAttackClass::L_DRAIN)
+  if (IsEnumValue(kind, LAttackClass::L_DAMAGE) || IsEnumValue(kind, LAttackClass::L_DRAIN))
   {
     return attack.GetQtyDamage();
   }
-  return kind == &LAttackClass::L_HEAL ? attack.GetQtyHeal() : 0;
+  return IsEnumValue(kind, LAttackClass::L_HEAL) ? attack.GetQtyHeal() : 0;
 }
 
 std::string CurrencyKindText(const CCurrency& currency, int kind)

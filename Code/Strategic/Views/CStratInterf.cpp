@@ -96,6 +96,10 @@ constexpr const char* kStackPanel = "DLG_STRATEGIC";
 constexpr const char* kSpellPanel = "DLG_STRAT_SPELL";
 constexpr const char* kTurnPanel = "DLG_STRAT_WAIT";
 constexpr const char* kQuickSave = "QuickSave";
+// The inks of the movement line on the panel's dark leather: the box's own
+// parchment colour while the stack may move, a bright red once it may not.
+constexpr const char* kMovesLeftInk = "\\c224;208;160;";
+constexpr const char* kNoMovesInk = "\\c230;096;072;";
 
 // A living leader that may use wands and scrolls.
 bool LeaderUsesWands(const CKelStack* stack, const IKelmoraObjectMap* map)
@@ -469,7 +473,7 @@ void CStratInterf::ShowLeaderPanel(const CKelmoraID* stackId)
     const CKelUnit* leader = FindObjectAs<CKelUnit>(map, stack->GetLeaderId());
     const bool moves = stack->GetMovement() > 0;
     text = std::string(leader != nullptr && leader->GetName() != nullptr ? leader->GetName() : "") + "\n" +
-           (moves ? "\\c000;000;000;" : "\\c150;000;000;") + ViewText("X005TA0071") + " " +
+           (moves ? kMovesLeftInk : kNoMovesInk) + ViewText("X005TA0071") + " " +
            std::to_string(stack->GetMovement()) + " / " + std::to_string(stack->GetLeaderMoveAllowance(map));
   }
   SetButtonEnabled("BTN_GUARD", stack != nullptr && !GetPhase().GetStackRoster().IsDone(*stack->GetId()));

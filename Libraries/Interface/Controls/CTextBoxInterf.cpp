@@ -16,8 +16,12 @@ void CTextBoxInterf::SetText(const char* text)
 {
   if (!text)
     return;
+  const bool changed = m_text != text;
   m_text = text;
   m_end = POINT{-1, -1};
+  // A shown box shows its new text at once; the screen need not repaint.
+  if (changed)
+    Invalidate();
 }
 
 const char* CTextBoxInterf::GetDisplayText()

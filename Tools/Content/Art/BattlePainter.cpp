@@ -2,9 +2,12 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/IconGlyphs.h"
 #include "Content/Art/MasterPalette.h"
+#include "Content/Art/PictureNames.h"
 #include "Content/Art/SceneryKit.h"
 #include "Content/Art/TileShapes.h"
+#include "Content/Art/UnitPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +196,17 @@ SRgbaPicture Badge(const SRgb& colour, int side)
     }
   return picture;
 }
+
+// The face of a unit that is gone: a pale skull on the dark.
+SRgbaPicture MissingFace()
+{
+  SRgbaPicture p = MakePicture(kFaceWidth, kFaceHeight);
+  for (int y = 0; y < kFaceHeight; ++y)
+    for (int x = 0; x < kFaceWidth; ++x)
+      PutPixel(p, x, y, SRgb{34, 30, 38});
+  DrawGlyph(p, EGlyph::kSkull, 6, 12, kFaceWidth - 12, SRgb{200, 196, 184});
+  return p;
+}
 } // namespace
 
 void PaintBattlePictures(CMasterPalette& palette, std::vector<SNamedPicture>& out)
@@ -235,4 +249,5 @@ void PaintBattlePictures(CMasterPalette& palette, std::vector<SNamedPicture>& ou
   out.push_back({"SPLOWER", IndexWithPalette(Badge(SRgb{200, 60, 160}, 9), palette)});
   out.push_back({"PTBOOST", IndexWithPalette(Badge(SRgb{230, 160, 40}, 9), palette)});
   out.push_back({"RUPGRAD", IndexWithPalette(Badge(SRgb{240, 240, 250}, 11), palette)});
+  out.push_back({picturenames::kMissingFace, IndexWithPalette(MissingFace(), palette)});
 }

@@ -140,11 +140,16 @@ bool ChromeEndsWith(const std::string& text, const std::string& end)
 // The sign a toggle carries in place of the stone: "TOGTRN" the sword of
 // training, "TOGDSM" the boot of dismissal, "TOGHEL" the cross of healing,
 // "TOGREV" the looped cross of a unit brought back to life, "TOGLV1" to
-// "TOGLV5" the roman numeral of a level; none for another key.
+// "TOGLV5" the roman numeral of a level; the capital's branches of
+// buildings: "TOGFIG" the sword of fighters, "TOGMAG" the wand of mages,
+// "TOGBOW" the arrow of archers, "TOGOTH" the tower of the other buildings,
+// "TOGSPE" the star of the special units; none for another key.
 std::vector<drawkit::SPolygon> ChromeToggleSign(const std::string& key)
 {
   static const std::pair<const char*, EGlyph> kSigns[] = {
-      {"TRN", EGlyph::kSword}, {"DSM", EGlyph::kBoot}, {"HEL", EGlyph::kCross}, {"REV", EGlyph::kAnkh}};
+      {"TRN", EGlyph::kSword}, {"DSM", EGlyph::kBoot},  {"HEL", EGlyph::kCross},
+      {"REV", EGlyph::kAnkh},  {"FIG", EGlyph::kSword}, {"MAG", EGlyph::kWand},
+      {"BOW", EGlyph::kArrow}, {"OTH", EGlyph::kTower}, {"SPE", EGlyph::kStar}};
   for (const auto& [name, sign] : kSigns)
     if (key == name)
       return GlyphOutlines(sign);

@@ -162,6 +162,22 @@ std::vector<SNeededPicture> FixedSymbols()
   for (int frame = 0; frame < kWaitFrames; ++frame)
     AddNeededPicture(out, file, WaitFrameName(frame), SPictureSize::Exactly(kWaitSide, kWaitSide),
                      "the waiting screen's emblem");
+  for (const char* place : {kEmptyArmourPlace, kEmptyWeaponPlace})
+    AddNeededPicture(out, file, place, SPictureSize::Exactly(kIconSide, kIconSide), "the equipment places");
+  AddNeededPicture(out, file, kNobleFailure, SPictureSize::Exactly(kSceneWidth, kSceneHeight),
+                   "the noble action's result");
+  return out;
+}
+
+std::vector<SNeededPicture> FixedBattlePictures()
+{
+  std::vector<SNeededPicture> out;
+  for (const std::string& name : CombatBackgrounds())
+    AddNeededPicture(out, "battle.dbi", name, SPictureSize::AtLeast(1, 1), "the combat backgrounds");
+  AddNeededPicture(out, "battle.dbi", kMissingFace, SPictureSize::Exactly(kFaceWidth, kFaceHeight),
+                   "the unit page");
+  for (const char* mark : {"SPBOOST", "SPLOWER", "PTBOOST", "RUPGRAD"})
+    AddNeededPicture(out, "battle.dbi", mark, SPictureSize::AtLeast(1, 1), "the marks of boosted units");
   return out;
 }
 

@@ -87,6 +87,14 @@ std::string WaitFrameName(int frame);
 std::string AbilityIconName(int ability);
 constexpr int kAbilityIcons = 6;
 constexpr const char* kCapitalWall = "CAPIWALL";
+// The marks of a leader's empty equipment places, armour and weapon, drawn
+// where an item would stand.
+constexpr const char* kEmptyArmourPlace = "HAND0001";
+constexpr const char* kEmptyWeaponPlace = "HAND0002";
+// The picture of a noble action that failed, of the size of the others.
+constexpr const char* kNobleFailure = "THIEF012";
+// The face of a unit page whose subject is gone.
+constexpr const char* kMissingFace = "DEADFACE";
 constexpr const char* kSpellMarker = "ICNSY001";
 
 // Frames around faces and buildings: the name and the picture it holds.
@@ -107,6 +115,8 @@ const std::vector<std::string>& CombatBackgrounds();
 // set ("icons.dbi") that no table names.
 std::vector<SNeededPicture> FixedSymbols();
 std::vector<SNeededPicture> FixedIcons();
+// The battle set's pictures ("battle.dbi") that no table names.
+std::vector<SNeededPicture> FixedBattlePictures();
 // The pictures the menus draw by name ("Menus.dbi": the lobby's race logos).
 std::vector<SNeededPicture> FixedMenuPictures();
 }

@@ -238,6 +238,25 @@ bool NobleScene(int index, const std::string& name, const std::string& artRoot,
 }
 }
 
+namespace
+{
+// An empty equipment place: the sign of what belongs there, dim, on nothing.
+SRgbaPicture EmptyPlace(EGlyph glyph)
+{
+  SRgbaPicture p = MakePicture(kIconSide, kIconSide);
+  DrawGlyph(p, glyph, kIconSide * 0.2, kIconSide * 0.2, kIconSide * 0.6, Shade(kSymbolStone, 0.6));
+  return p;
+}
+
+// A noble caught at work: chains before a village at night.
+SRgbaPicture NobleFailureScene()
+{
+  SRgbaPicture p = SymbolScene(kSceneWidth, kSceneHeight, 3, SRgb{80, 60, 60}, SRgb{20, 18, 40});
+  DrawGlyph(p, EGlyph::kChain, 20, 30, 70, SRgb{200, 60, 50});
+  return p;
+}
+}
+
 SRgbaPicture RaceLogoPicture(char race, int side)
 {
   SRgbaPicture p = MakePicture(side, side);
@@ -333,5 +352,8 @@ bool PaintSymbols(CMasterPalette& palette, const SSymbolNames& names, const CGam
       return false;
     add(names.nobleActions[i], scene);
   }
+  add(kNobleFailure, NobleFailureScene());
+  add(kEmptyArmourPlace, EmptyPlace(EGlyph::kShield));
+  add(kEmptyWeaponPlace, EmptyPlace(EGlyph::kHand));
   return true;
 }

@@ -1,5 +1,6 @@
 #include "Content/Check/BalanceModel.h"
 
+#include "Data/Enums/EnumValue.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/SpellTraits.h"
 
@@ -180,13 +181,13 @@ double BalanceModel::SpellWorth(const SpellStats& spell) const
     return spell.summonWorth * spell.summonLifeTime / 6.0;
   if (traits->lasting)
     return ModifierWorth(spell.modifier);
-  if (category == &LSpellCategory::L_ATTACK)
+  if (IsEnumValue(category, LSpellCategory::L_ATTACK))
     return spell.damage;
-  if (category == &LSpellCategory::L_HEAL)
+  if (IsEnumValue(category, LSpellCategory::L_HEAL))
     return 0.8 * spell.heal;
-  if (category == &LSpellCategory::L_RESTORE_MOVE)
+  if (IsEnumValue(category, LSpellCategory::L_RESTORE_MOVE))
     return 0.8 * spell.restore;
-  if (category == &LSpellCategory::L_INVISIBILITY)
+  if (IsEnumValue(category, LSpellCategory::L_INVISIBILITY))
     return 100;
   // Fog and unfog: worth their area.
   return 10.0 * spell.area;

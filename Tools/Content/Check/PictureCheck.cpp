@@ -189,10 +189,15 @@ void PictureCheck::NeedMapNames()
   // The tables' defaults and the names the map display builds itself.
   for (const char* name : {"GRFN0008", "GITN0028", "GTBN0008", "GTBN0018", "GCRN0008"})
     Need(kPictureCheckIso, name, kPictureCheckMap, "the map display");
+  // The ring under a selected unit and the fog inside the fogged land, in
+  // its variants.
+  Need(kPictureCheckIso, "GSYN0008", kPictureCheckMap, "the map display");
+  for (const char* fog : {"GFOG0000", "GFOG0001", "GFOG0002", "GFOG0003", "GFOG0004"})
+    Need(kPictureCheckIso, fog, kPictureCheckMap, "the map's fog");
   // The tile the map view shows beyond the map's edge.
   Need(kPictureCheckIso, "BTILE000", SPictureSize::Exactly(56, 28), "the map display's border");
-  for (const std::string& name : CombatBackgrounds())
-    Need("battle.dbi", name, SPictureSize::AtLeast(1, 1), "the combat backgrounds");
+  for (const SNeededPicture& picture : FixedBattlePictures())
+    m_needed.push_back(picture);
   for (const SNeededPicture& picture : FixedSymbols())
     m_needed.push_back(picture);
   for (const SNeededPicture& picture : FixedIcons())

@@ -219,6 +219,37 @@ TEST_F(ControlsTest, TextBoxDrawsItsTextAndReachesOnePixelFurther)
   EXPECT_EQ(clicks.calls, (std::vector<std::string>{"516 ", "517 "}));
 }
 
+// A shown box draws a new text at once, without the screen's repaint.
+TEST_F(ControlsTest, TextBoxShowsANewTextAtOnce)
+{
+  auto* text = new CTextBoxInterf(&screen, RECT{20, 20, 120, 60});
+  text->SetFont(Font());
+  text->SetColor(0x0000FF);
+  text->SetBgColor(0xFF0000); // blue
+  text->SetText("ab");
+  const auto red = [this]
+  {
+    const std::vector<std::uint8_t> pixels = Screen();
+    int count = 0;
+    for (int y = 20; y < 60; ++y)
+      for (int x = 20; x < 120; ++x)
+        count += PixelAt(pixels, x, y) == kRed;
+    return count;
+  };
+  Show(text);
+  EXPECT_EQ(red(), 2 * 24);
+  const struct
+  {
+    const char* text;
+    int glyphs;
+  } cases[] = {{"abcd", 4}, {"a", 1}, {"", 0}, {"abc", 3}};
+  for (const auto& c : cases)
+  {
+    text->SetText(c.text);
+    EXPECT_EQ(red(), c.glyphs * 24) << c.text;
+  }
+}
+
 namespace
 {
 // A button that counts its deletion.

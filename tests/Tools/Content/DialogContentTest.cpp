@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -291,4 +292,44 @@ TEST(CodePicturesTest, TheListHoldsEveryPictureTheCodeNames)
       }
     }
   EXPECT_GT(found, 0);
+}
+
+// Texts of the installed table that screens show, each worded for its own
+// screen: in English a word it must hold and, where one belongs to another
+// screen or situation, a wording it must not use; in every language the
+// placeholders its screen fills.
+TEST(InterfaceTextsTest, EachScreensTextSaysWhatItsScreenMeans)
+{
+  std::map<std::string, std::vector<std::string>> texts;
+  std::string error;
+  ASSERT_TRUE(ReadInterfaceTexts((zvtest::RootDir() / "Interf" / "Tapp.dbf").string(), texts, error))
+      << error;
+  const struct
+  {
+    const char* id;
+    const char* screen;
+    const char* holds;
+    const char* never;
+    const char* placeholder;
+  } cases[] = {
+      {"X005TA0086", "naming a newly hired leader", "name", "code", nullptr},
+      {"X005TA0156", "picking up or dropping a bag", "pick up", nullptr, nullptr},
+      {"X005TA0582", "a game saved, also by a single player", "saved", "host", "%SAVEGAME%"},
+      {"X005TA0298", "a leader carried on with none or one item", "item", "and %NUMBER% of three",
+       "%NUMBER%"},
+      {"X005TA0606", "a computer player's message", "%NAME%", "has taken a city", "%MSG%"},
+  };
+  for (const auto& c : cases)
+  {
+    const auto found = texts.find(c.id);
+    ASSERT_NE(found, texts.end()) << c.id;
+    ASSERT_EQ(found->second.size(), 3u) << c.id;
+    const std::string& english = found->second[0];
+    EXPECT_NE(english.find(c.holds), std::string::npos) << c.screen << ": " << english;
+    if (c.never != nullptr)
+      EXPECT_EQ(english.find(c.never), std::string::npos) << c.screen << ": " << english;
+    for (const std::string& text : found->second)
+      if (c.placeholder != nullptr)
+        EXPECT_NE(text.find(c.placeholder), std::string::npos) << c.screen << ": " << text;
+  }
 }

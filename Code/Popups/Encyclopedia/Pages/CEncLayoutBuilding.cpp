@@ -1,5 +1,6 @@
 #include "Popups/Encyclopedia/Pages/CEncLayoutBuilding.h"
 
+#include "Data/Enums/EnumValue.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
@@ -38,7 +39,8 @@ IUsUnit* EncSideshowSoldier(const CKelPlayer* player, const CKelmoraID& building
     IUsUnit* type = EncBuildingUnit(&id);
     const IUsSoldier* soldier = type != nullptr ? CastToSoldier(type) : nullptr;
     const IUsRacialSoldier* racial = type != nullptr ? CastToRacialSoldier(type) : nullptr;
-    if (soldier != nullptr && racial != nullptr && soldier->GetBranch() == &LUnitBranch::L_SIDESHOW &&
+    if (soldier != nullptr && racial != nullptr &&
+        IsEnumValue(soldier->GetBranch(), LUnitBranch::L_SIDESHOW) &&
         racial->GetEnrollBuildingId() != nullptr && *racial->GetEnrollBuildingId() == building)
       return type;
   }

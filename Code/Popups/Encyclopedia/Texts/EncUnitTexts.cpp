@@ -3,6 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Attacks/IAttack.h"
+#include "Data/Enums/EnumValue.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
@@ -23,15 +24,16 @@ ky_string EncUnitText(const char* id)
 // The classes whose chance to hit depends on the attack's power.
 bool EncUnitHasHitChance(const LAttackClass* kind)
 {
-  return kind == &LAttackClass::L_PARALYZE || kind == &LAttackClass::L_PETRIFY ||
-         kind == &LAttackClass::L_DAMAGE || kind == &LAttackClass::L_DRAIN || kind == &LAttackClass::L_FEAR;
+  return IsEnumValue(kind, LAttackClass::L_PARALYZE) || IsEnumValue(kind, LAttackClass::L_PETRIFY) ||
+         IsEnumValue(kind, LAttackClass::L_DAMAGE) || IsEnumValue(kind, LAttackClass::L_DRAIN) ||
+         IsEnumValue(kind, LAttackClass::L_FEAR);
 }
 
 ky_string EncUnitEffectText(const LAttackClass* kind)
 {
-  if (kind == &LAttackClass::L_HEAL)
+  if (IsEnumValue(kind, LAttackClass::L_HEAL))
     return EncUnitText(TextId::kAttackHeals);
-  if (kind == &LAttackClass::L_BOOST_DAMAGE)
+  if (IsEnumValue(kind, LAttackClass::L_BOOST_DAMAGE))
     return EncUnitText(TextId::kAttackStrengthens);
   return EncUnitText(TextId::kAttackDamages);
 }
@@ -48,7 +50,7 @@ ky_string EncUnitHitText(const IAttack& current, const IAttack& base)
 ky_string EncUnitDamageText(const IAttack& current, const IAttack& base, int flagBoostPercent,
                             int classBoostPercent)
 {
-  if (current.GetAttackClass() == &LAttackClass::L_BOOST_DAMAGE)
+  if (IsEnumValue(current.GetAttackClass(), LAttackClass::L_BOOST_DAMAGE))
   {
     ky_string text(EncUnitText(TextId::kAttackBoost));
     ReplacePlaceholderInt(text, "%BOOST%", classBoostPercent);
@@ -146,13 +148,14 @@ ky_string& EncAttackText(const IAttack& current, const IAttack& base, int flagBo
   ReplacePlaceholder(out, "%INIT%",
                      AppendBonusText(current.GetInitiative() - base.GetInitiative(), initiative).c_str());
   ReplacePlaceholder(out, "%REACH%",
-                     EncUnitText(current.GetAttackReach() == &LAttackReach::L_ADJACENT
+                     EncUnitText(IsEnumValue(current.GetAttackReach(), LAttackReach::L_ADJACENT)
                                      ? TextId::kReachAdjacent
                                      : TextId::kReachDistant)
                          .c_str());
   ReplacePlaceholder(
       out, "%TARGETS%",
-      EncUnitText(current.GetAttackReach() == &LAttackReach::L_ALL ? "X005TA0674" : "X005TA0675").c_str());
+      EncUnitText(IsEnumValue(current.GetAttackReach(), LAttackReach::L_ALL) ? "X005TA0674" : "X005TA0675")
+          .c_str());
   return out;
 }
 

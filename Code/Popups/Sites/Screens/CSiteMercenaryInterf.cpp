@@ -99,7 +99,14 @@ void CSiteMercenaryInterf::SetStackInfo()
 
 void CSiteMercenaryInterf::SetRestTexts()
 {
-  SetControlText(GetDialog(), "TXT_DISPLAY1", InterfText(CKelmoraID("X005TA0492")), NewEraser());
+  ky_string text(InterfText(CKelmoraID("X005TA0492")));
+  if (m_roomNote != nullptr)
+  {
+    text += EndLine();
+    text += EndLine();
+    text += InterfText(CKelmoraID(m_roomNote));
+  }
+  SetControlText(GetDialog(), "TXT_DISPLAY1", text.c_str(), NewEraser());
   SetControlText(GetDialog(), "TXT_PRICE", "", NewEraser());
 }
 
@@ -129,7 +136,9 @@ void CSiteMercenaryInterf::CancelDrag()
   CKelDragDropInterf::CancelDrag();
 }
 
-// The camp's offer and the stack's room decide what the player is told.
+// The camp's offer and the stack's room decide what the player is told: an
+// empty camp closes after its box; the stack's room is told under the
+// offer, and a hire it does not allow is refused when it is tried.
 void CSiteMercenaryInterf::OnFirstActivation()
 {
   IKelmoraObjectMap* map = GetMap();
@@ -146,9 +155,12 @@ void CSiteMercenaryInterf::OnFirstActivation()
   if (visit.textId == nullptr)
     return;
   if (visit.closes)
+  {
     SayAndClose(visit.textId);
-  else
-    ShowMessage(InterfText(CKelmoraID(visit.textId)));
+    return;
+  }
+  m_roomNote = visit.textId;
+  SetRestTexts();
 }
 
 void CSiteMercenaryInterf::OnStackChanged()

@@ -34,4 +34,8 @@ private:
 
   std::unique_ptr<CDDMercenaryInvDisplay> m_units;
   std::unique_ptr<CDismissUnit> m_dismiss;
+  // What the stack's room means for the camp's offer, told under the
+  // offer at rest rather than in a box before the player has done
+  // anything; null when there is nothing to tell.
+  const char* m_roomNote = nullptr;
 };

@@ -7,6 +7,7 @@
 
 class CDDStackGroup;
 class CKelmoraMsgBox;
+class IKelmoraObjectMap;
 class StackSide;
 
 // What the mage tower's and the mercenary camp's screens share: the

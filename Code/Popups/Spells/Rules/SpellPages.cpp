@@ -92,7 +92,7 @@ const char* SpellCastRefusalId(const SpellPageEntry& entry, int castCheckCode, c
 
 std::string SpellCostText(const CCurrency& cost, ManaOrder order)
 {
-  const std::vector<SpellCostPart> book = {kSpellCostWhite, kSpellCostYellow, kSpellCostRed,
+  const std::vector<SpellCostPart> book = {kSpellCostGold, kSpellCostWhite, kSpellCostYellow, kSpellCostRed,
                                            kSpellCostOrange};
   const std::vector<SpellCostPart> wand = {kSpellCostGold, kSpellCostWhite, kSpellCostOrange,
                                            kSpellCostYellow, kSpellCostRed};
@@ -102,6 +102,7 @@ std::string SpellCostText(const CCurrency& cost, ManaOrder order)
     const int amount = cost.Get(part.bank);
     if (amount <= 0)
       continue;
+    text += " ";
     AppendSpellText(text, part.text, part.placeholder, std::to_string(amount).c_str());
   }
   return text.c_str();

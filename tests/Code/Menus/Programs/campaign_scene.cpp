@@ -16,6 +16,7 @@
 #include "Base/Shell/CUIManager.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Session/CKelClient.h"
+#include "Data/Campaigns/SagaStartSave.h"
 #include "Data/Enums/Enumerations.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -189,9 +190,8 @@ const CKelUnit* CapitalLeader(CPhaseGame* phase)
 
 bool HasSagaSave(const std::string& folder)
 {
-  // Saved games are named in UTF-8 on disk.
-  const std::string start = "D\xc3\xa9"
-                            "but Saga";
+  // The scene plays in English.
+  const std::string start = SagaStartSaveName(0);
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().filename().string().rfind(start, 0) == 0)
       return true;

@@ -727,6 +727,14 @@ TEST_F(MenuScreensTest, RaceMenuAreasAreCutByTheirDiagonals)
       {{195, 195}, 2}, // previous area, bottom-right
       {{105, 190}, 0}, // previous area's rectangle, outside the diagonal
       {{300, 150}, 0}, // between the areas
+      // A click at either centre pixel of each area, as a player aims at it:
+      // the two areas are mirror images.
+      {{449, 150}, 1},
+      {{450, 149}, 1},
+      {{150, 150}, 2},
+      {{149, 150}, 2},
+      {{149, 149}, 2},
+      {{150, 149}, 2},
   };
   for (const auto& c : cases)
     EXPECT_EQ(race->HoverAt(c.at), c.hover) << c.at.x << "," << c.at.y;

@@ -7,15 +7,19 @@
 #include "Base/CKelmoraID.h"
 #include "Data/Attacks/IAttack.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/TGlobalTable.h"
 #include "Data/Modifiers/CPercent.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "IdTextTable.h"
+#include "SampleGlobals.h"
 #include "UnitTypeMocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using testing::_;
@@ -42,8 +46,13 @@ protected:
                  {"X005TA0583", "%MAX%"},
                  {"X005TA0469", ""},
                  {"X005TA0145", ""},
+                 {"X005TA0146", ""},
+                 {"X005TA0147", ""},
+                 {"X005TA0148", ""},
                  {"X005TA0149", ""},
                  {"X005TA0150", ""},
+                 {"X005TA0151", ""},
+                 {"X005TA0152", ""},
                  {"X005TA0473", ""},
                  {"X005TA0424", "%EFFECT% %ATTACK% %HIT% %DAMAGE% %SOURCE% %INIT% %REACH% %TARGETS%"},
                  {"X005TA0503", ""},
@@ -58,7 +67,12 @@ protected:
   {
   }
 
-  void SetUp() override { ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error(); }
+  // The game data binds the named values the texts are chosen by.
+  void SetUp() override
+  {
+    ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
+    ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  }
 
   // A soldier of level 2, 30 hit points, the armour given, 100 experience
   // to the next level, not immune to anything.
@@ -72,14 +86,15 @@ protected:
   }
 
   // An attack of the class and reach with its power, damage, heal,
-  // initiative and level.
+  // initiative and level; like a loaded attack, it answers values of its
+  // own.
   static void Attack(NiceMock<EncMockAttack>& attack, const LAttackClass* kind, const LAttackReach* reach,
                      int power, int damage, int heal, int initiative)
   {
     ON_CALL(attack, GetName()).WillByDefault(Return("Bite"));
-    ON_CALL(attack, GetAttackClass()).WillByDefault(Return(kind));
-    ON_CALL(attack, GetAttackReach()).WillByDefault(Return(reach));
-    ON_CALL(attack, GetAttackSource()).WillByDefault(Return(&LAttackSource::L_FIRE));
+    ON_CALL(attack, GetAttackClass()).WillByDefault(Return(zvtest::RecordValue(*kind)));
+    ON_CALL(attack, GetAttackReach()).WillByDefault(Return(zvtest::RecordValue(*reach)));
+    ON_CALL(attack, GetAttackSource()).WillByDefault(Return(zvtest::RecordValue(LAttackSource::L_FIRE)));
     ON_CALL(attack, GetPower()).WillByDefault(Return(CPercent(power)));
     ON_CALL(attack, GetQtyDamage()).WillByDefault(Return(damage));
     ON_CALL(attack, GetQtyHeal()).WillByDefault(Return(heal));
@@ -160,9 +175,12 @@ TEST_F(EncUnitTextsTest, StatisticsListTheSourcesTheUnitIsImmuneToAndWardsOnce)
 {
   NiceMock<EncMockSoldier> soldier;
   Soldier(soldier, 0);
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_FIRE)).WillByDefault(Return(&LImmuneCat::L_ALWAYS));
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WEAPON)).WillByDefault(Return(&LImmuneCat::L_ONCE));
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WATER)).WillByDefault(Return(&LImmuneCat::L_ONCE));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_FIRE))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ALWAYS)));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WEAPON))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ONCE)));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WATER))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ONCE)));
   EncUnitFigures figures;
   ky_string out;
   EXPECT_STREQ(EncUnitStatsText(soldier, soldier, nullptr, figures, out).c_str(),
@@ -234,5 +252,64 @@ TEST_F(EncUnitTextsTest, TheUpgradeHintNamesTheBuildings)
   ky_string out;
   EXPECT_STREQ(EncUpgradeHintText("Forge, Tower", out).c_str(), "X005TA0513 Forge, Tower");
   EXPECT_STREQ(EncUpgradeHintText(nullptr, out).c_str(), "X005TA0513 ");
+}
+
+// What the attack line of an attack of the game data must say, read from the
+// record by the values' identifiers.
+std::string ExpectedSampleAttackLine(const IAttack& attack)
+{
+  const LAttackClass& kind = *attack.GetAttackClass();
+  const bool hits = kind == LAttackClass::L_DAMAGE || kind == LAttackClass::L_DRAIN ||
+                    kind == LAttackClass::L_PARALYZE || kind == LAttackClass::L_PETRIFY ||
+                    kind == LAttackClass::L_FEAR;
+  const char* effect = kind == LAttackClass::L_HEAL           ? "X005TA0504"
+                       : kind == LAttackClass::L_BOOST_DAMAGE ? "X005TA0534"
+                                                              : "X005TA0503";
+  std::string amount = "0";
+  if (kind == LAttackClass::L_DAMAGE || kind == LAttackClass::L_DRAIN)
+    amount = std::to_string(std::min(attack.GetQtyDamage(), 250));
+  else if (kind == LAttackClass::L_HEAL)
+    amount = std::to_string(std::min(attack.GetQtyHeal(), 250));
+  else if (kind == LAttackClass::L_BOOST_DAMAGE)
+    amount = "X005TA0535 35";
+  const LAttackSource* const sources[] = {
+      &LAttackSource::L_WEAPON, &LAttackSource::L_MIND,  &LAttackSource::L_LIFE, &LAttackSource::L_DEATH,
+      &LAttackSource::L_FIRE,   &LAttackSource::L_WATER, &LAttackSource::L_AIR,  &LAttackSource::L_EARTH};
+  std::string source = "X005TA0473";
+  for (int i = 0; i < 8; ++i)
+    if (attack.GetAttackSource() != nullptr && *attack.GetAttackSource() == *sources[i])
+      source = "X005TA01" + std::to_string(45 + i);
+  const LAttackReach& reach = *attack.GetAttackReach();
+  return std::string("X005TA0424 ") + effect + " " + attack.GetName() + " " +
+         (hits ? std::to_string(attack.GetPower().Get()) : std::string("100")) + "% " + amount + " " +
+         source + " " + std::to_string(attack.GetInitiative()) + " " +
+         (reach == LAttackReach::L_ADJACENT ? "X005TA0201" : "X005TA0200") + " " +
+         (reach == LAttackReach::L_ALL ? "X005TA0674" : "X005TA0675");
+}
+
+// Every attack of the game data as a unit's page shows it: its own chance to
+// hit, damage, source and reach, whatever values of its own it holds.
+TEST_F(EncUnitTextsTest, AttackLinesOfTheGameDataFollowEachAttacksRecord)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  const TGlobalTable* attacks = CGlobalData::Get()->GetAttacks();
+  ASSERT_NE(attacks, nullptr);
+  bool adjacentDamage = false;
+  for (const auto& [id, object] : *attacks)
+  {
+    char name[16];
+    id.ToString(name);
+    const auto* attack = dynamic_cast<const IAttack*>(object);
+    ASSERT_NE(attack, nullptr) << name;
+    ASSERT_NE(attack->GetAttackClass(), nullptr) << name;
+    ASSERT_NE(attack->GetAttackReach(), nullptr) << name;
+    adjacentDamage = adjacentDamage || (*attack->GetAttackClass() == LAttackClass::L_DAMAGE &&
+                                        *attack->GetAttackReach() == LAttackReach::L_ADJACENT);
+    ky_string out;
+    EXPECT_EQ(std::string(EncAttackText(*attack, *attack, 0, 35, out).c_str()),
+              ExpectedSampleAttackLine(*attack))
+        << name;
+  }
+  EXPECT_TRUE(adjacentDamage) << "the game data has no sword to show";
 }
 }

@@ -7,7 +7,8 @@
 // refused with its box; the building screen shows its branches, the magic
 // building of the "other" branch is chosen, ordered (question, yes) and
 // appears in the capital; the pointer over it shows its panel; the research
-// book lists the spells, one is researched (question, yes) and shows as
+// book lists the spells, a second spell's details show as soon as it is
+// selected, that one is researched (question, yes) and shows as
 // known; the key "5" turns to a page the lord may not research, whose
 // button stays closed; Esc closes the book and leaves the capital. On the
 // map, two clicks on the player's village (given to the player in the
@@ -26,11 +27,15 @@
 #include "Client/Session/CKelClient.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/TBuildingType.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/IPrimaryDisplay.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/City/CapitalLayerData.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
@@ -74,6 +79,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -292,6 +298,38 @@ bool ButtonOpen(CDialogInterf* dialog, const char* name)
 void MoveTo(const POINT& at)
 {
   zvtest::PushMouseMove(at.x, at.y);
+}
+
+// The research book's texts about the selected spell.
+constexpr const char* kResearchDetails[] = {"TXT_SPELL_INFO_2", "TXT_SPELL_STATS", "TXT_COST"};
+
+// The pixels of the control's rectangle as the display's picture holds
+// them now.
+std::vector<std::uint8_t> PictureOf(CDialogInterf* dialog, const char* name)
+{
+  std::vector<std::uint8_t> pixels;
+  CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
+  SmartPtr<IPrimaryDisplay> display = IPrimaryDisplay::Get();
+  std::unique_ptr<IDisplay> snapshot(display ? display->CreateSnapshot() : nullptr);
+  CDisplayLock lock;
+  if (control == nullptr || !snapshot || !lock.Lock(snapshot.get()))
+    return pixels;
+  const RECT& area = control->GetRect();
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      pixels.push_back(lock.GetPixels()[y * snapshot->GetPitch() + x]);
+  return pixels;
+}
+
+// The spell of the research book's selected row.
+std::optional<CKelmoraID> SelectedResearch(CSpellResInterf& book)
+{
+  auto* list = FindControlAs<CListBoxInterf>(book.GetDialog(), "LBOX_SPELL_LIST");
+  const int row = list != nullptr ? list->GetSelectedIndex() : -1;
+  const auto& page = book.GetPages()[static_cast<std::size_t>(book.GetCurrentPage())];
+  if (row < 0 || static_cast<std::size_t>(row) >= page.size())
+    return std::nullopt;
+  return page[static_cast<std::size_t>(row)];
 }
 }
 
@@ -523,6 +561,39 @@ int main(int argc, char** argv)
                        kit.Fail("the research button is closed on the first spell");
                      return kit.Shoot("research-book");
                    });
+        script.Add("another spell's name, effect and costs show at once beside its icon",
+                   [&]
+                   {
+                     CSpellResInterf* book = game.Popup<CSpellResInterf>();
+                     auto* list = book != nullptr
+                                      ? FindControlAs<CListBoxInterf>(book->GetDialog(), "LBOX_SPELL_LIST")
+                                      : nullptr;
+                     if (list == nullptr)
+                       return false;
+                     if (script.IsStepStart())
+                     {
+                       if (list->GetItemCount() < 2)
+                       {
+                         kit.Fail("the first page of the research book holds fewer than two spells");
+                         return true;
+                       }
+                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(list->GetItemRect(1)));
+                     }
+                     if (list->GetSelectedIndex() != 1 || !zvtest::SceneKit::Presented() ||
+                         script.StepAge() < 500)
+                       return false;
+                     // What the player sees now is what a repaint of the
+                     // whole book shows.
+                     std::vector<std::vector<std::uint8_t>> shown;
+                     for (const char* name : kResearchDetails)
+                       shown.push_back(PictureOf(book->GetDialog(), name));
+                     CInterfManager::Get()->RedrawTop();
+                     for (std::size_t i = 0; i < shown.size(); ++i)
+                       if (shown[i].empty() || PictureOf(book->GetDialog(), kResearchDetails[i]) != shown[i])
+                         kit.Fail(std::string(kResearchDetails[i]) +
+                                  " showed the first spell's text beside the second's icon");
+                     return kit.Shoot("research-second-spell");
+                   });
         script.Add("the research button asks first",
                    [&]
                    {
@@ -531,8 +602,7 @@ int main(int argc, char** argv)
                        return false;
                      if (script.IsStepStart())
                      {
-                       if (!book->GetPages()[0].empty())
-                         game.researched = book->GetPages()[0].front();
+                       game.researched = SelectedResearch(*book);
                        zvtest::SceneKit::Click(
                            zvtest::SceneKit::CentreOf(book->GetDialog(), "BTN_RESEARCH_SPELL"));
                      }

@@ -179,12 +179,13 @@ TEST_F(ResearchTextsTest, PricesNameEachManaAboveZeroWhiteFirstAndNeverGold)
     EXPECT_STREQ(ManaPartsText(c.amounts).c_str(), c.text) << c.name;
 }
 
-TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceWithItsGoldThenTheCastingCost)
+TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceThenTheCastingCostEachWithItsGold)
 {
   ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
   const CCurrency price = ResearchAmounts(0, 0, 0, 0, 2);
   const CCurrency casting = ResearchAmounts(0, 1, 0, 0, 0);
   const CCurrency golden = ResearchAmounts(50, 12, 0, 0, 0);
+  const CCurrency gold = ResearchAmounts(20, 0, 0, 0, 0);
   const struct
   {
     const char* name;
@@ -197,6 +198,8 @@ TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceWithItsGoldThenTheCastin
       {"no casting cost for the lord", &price, nullptr, "X005TA0286 X005TA0425 2"},
       {"neither", nullptr, nullptr, ""},
       {"a price in gold and mana", &golden, nullptr, "X005TA0286 X005TA0055 50 X005TA0426 12"},
+      {"a casting cost in gold and mana", nullptr, &golden, "X005TA0207 X005TA0055 50 X005TA0426 12"},
+      {"a casting cost in gold alone", &price, &gold, "X005TA0286 X005TA0425 2\nX005TA0207 X005TA0055 20"},
   };
   for (const auto& c : cases)
     EXPECT_STREQ(ResearchCostText(c.price, c.casting).c_str(), c.text) << c.name;

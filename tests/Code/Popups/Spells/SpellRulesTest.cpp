@@ -175,8 +175,9 @@ TEST(SpellCasts, AreRefusedWithTheTextOfTheFirstRuleThatFails)
   }
 }
 
-// The book names white, yellow, red and orange mana; the wand screen white,
-// orange, yellow and red; kinds of no amount are left out.
+// The book names gold, then white, yellow, red and orange mana; the wand
+// screen gold, then white, orange, yellow and red; kinds of no amount are
+// left out; each part stands a space apart.
 TEST_F(SpellRules, CostsNameTheirManaInTheScreensOrder)
 {
   ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
@@ -188,11 +189,12 @@ TEST_F(SpellRules, CostsNameTheirManaInTheScreensOrder)
     const char* text;
   } cases[] = {
       {"all four in the book", Mana(1, 2, 3, 4), ManaOrder::kBook,
-       "X005TA0207X005TA0425 4X005TA0428 2X005TA0426 1X005TA0427 3"},
+       "X005TA0207 X005TA0425 4 X005TA0428 2 X005TA0426 1 X005TA0427 3"},
       {"all four on a wand", Mana(1, 2, 3, 4), ManaOrder::kWand,
-       "X005TA0207X005TA0425 4X005TA0427 3X005TA0428 2X005TA0426 1"},
-      {"gold on a wand", Gold(30), ManaOrder::kWand, "X005TA0207X005TA0055 30"},
-      {"orange alone", Mana(0, 0, 15, 0), ManaOrder::kBook, "X005TA0207X005TA0427 15"},
+       "X005TA0207 X005TA0425 4 X005TA0427 3 X005TA0428 2 X005TA0426 1"},
+      {"gold on a wand", Gold(30), ManaOrder::kWand, "X005TA0207 X005TA0055 30"},
+      {"gold in the book", Gold(30), ManaOrder::kBook, "X005TA0207 X005TA0055 30"},
+      {"orange alone", Mana(0, 0, 15, 0), ManaOrder::kBook, "X005TA0207 X005TA0427 15"},
       {"nothing", Mana(0, 0, 0, 0), ManaOrder::kWand, "X005TA0207"},
   };
   for (const auto& c : cases)

@@ -10,10 +10,20 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 // Unit types and attacks whose every answer a test sets, for the texts
 // written about them.
 namespace zvtest
 {
+// A copy of the value kept for the whole program, as a loaded record keeps
+// values of its own: its address is never the named constant's.
+template <class L> const L* RecordValue(const L& value)
+{
+  static std::deque<L> kept;
+  return &kept.emplace_back(value);
+}
+
 class MockSoldier : public IUsSoldier
 {
 public:

@@ -12,6 +12,7 @@
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Interface/Texts/InterfText.h"
+#include "SampleGlobals.h"
 #include "TestFiles.h"
 #include "UnitTypeMocks.h"
 
@@ -40,6 +41,8 @@ class ObjectTextsTest : public testing::Test
 protected:
   void SetUp() override
   {
+    // The game data binds the named values the texts are chosen by.
+    ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
     m_dir = std::filesystem::temp_directory_path() /
             ("zv-objecttexts-" +
              std::to_string(static_cast<long>(::testing::UnitTest::GetInstance()->random_seed())) + "-" +
@@ -129,11 +132,15 @@ TEST_F(ObjectTextsTest, AttackSourcesByTheirTextAndNoneForNull)
   {
     ky_string out("left over");
     EXPECT_STREQ(AttackSourceText(c.source, out).c_str(), c.text);
+    // An attack record's own source reads the same.
+    if (c.source != nullptr)
+      EXPECT_STREQ(AttackSourceText(zvtest::RecordValue(*c.source), out).c_str(), c.text);
   }
 }
 
 // The soldier is always immune to fire and mind, once to weapons and air:
-// each list keeps the source order, and an empty list says "none".
+// each list keeps the source order, and an empty list says "none". The
+// soldier answers values of its own, as a loaded unit type does.
 TEST_F(ObjectTextsTest, ImmunitiesAndWardsListTheirSourcesInOrder)
 {
   NiceMock<MockSoldier> soldier;
@@ -142,13 +149,17 @@ TEST_F(ObjectTextsTest, ImmunitiesAndWardsListTheirSourcesInOrder)
   EXPECT_STREQ(ImmunityText(soldier, out).c_str(), "X005TA0469");
   EXPECT_STREQ(WardText(soldier, out).c_str(), "X005TA0469");
 
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_FIRE)).WillByDefault(Return(&LImmuneCat::L_ALWAYS));
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_MIND)).WillByDefault(Return(&LImmuneCat::L_ALWAYS));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_FIRE))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ALWAYS)));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_MIND))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ALWAYS)));
   EXPECT_STREQ(ImmunityText(soldier, out).c_str(), "X005TA0146, X005TA0149");
   EXPECT_STREQ(WardText(soldier, out).c_str(), "X005TA0469");
 
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_AIR)).WillByDefault(Return(&LImmuneCat::L_ONCE));
-  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WEAPON)).WillByDefault(Return(&LImmuneCat::L_ONCE));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_AIR))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ONCE)));
+  ON_CALL(soldier, GetImmunity(&LAttackSource::L_WEAPON))
+      .WillByDefault(Return(zvtest::RecordValue(LImmuneCat::L_ONCE)));
   EXPECT_STREQ(ImmunityText(soldier, out).c_str(), "X005TA0146, X005TA0149");
   EXPECT_STREQ(WardText(soldier, out).c_str(), "X005TA0145, X005TA0151");
 }
@@ -194,6 +205,7 @@ TEST_F(ObjectTextsTest, LeaderAbilitiesOneLineEachAndFreeMovementOnlyOnAllThreeG
 
 TEST(ObjectAmounts, AttackAmountByItsClass)
 {
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
   const struct
   {
     const LAttackClass* kind;
@@ -205,8 +217,9 @@ TEST(ObjectAmounts, AttackAmountByItsClass)
   };
   for (const auto& c : cases)
   {
+    // The attack answers a class of its own, as a loaded attack does.
     NiceMock<MockAttack> attack;
-    ON_CALL(attack, GetAttackClass()).WillByDefault(Return(c.kind));
+    ON_CALL(attack, GetAttackClass()).WillByDefault(Return(zvtest::RecordValue(*c.kind)));
     ON_CALL(attack, GetQtyDamage()).WillByDefault(Return(40));
     ON_CALL(attack, GetQtyHeal()).WillByDefault(Return(25));
     EXPECT_EQ(AttackAmountByClass(attack), c.amount);

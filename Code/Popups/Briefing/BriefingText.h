@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Base/Strings/ky_string.h"
+
+// The text of a scenario's briefing page: the scenario's name, two line
+// breaks and its description; a campaign chapter's story, when the
+// scenario tells one, after two more line breaks; then the objective's line
+// (which brings its own line breaks).
+ky_string BriefingPageText(const char* name, const char* description, const char* story,
+                           const ky_string& objectiveLine);
