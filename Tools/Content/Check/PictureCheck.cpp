@@ -191,6 +191,8 @@ void PictureCheck::NeedMapNames()
     Need(kPictureCheckIso, name, kPictureCheckMap, "the map display");
   // The tile the map view shows beyond the map's edge.
   Need(kPictureCheckIso, "BTILE000", SPictureSize::Exactly(56, 28), "the map display's border");
+  // The editor's grid over every cell.
+  Need(kPictureCheckIso, "GSYN0308", SPictureSize::Exactly(56, 28), "the editor's grid");
   for (const std::string& name : CombatBackgrounds())
     Need("battle.dbi", name, SPictureSize::AtLeast(1, 1), "the combat backgrounds");
   for (const SNeededPicture& picture : FixedSymbols())

@@ -19,7 +19,9 @@
 //   editor_map <installation EXE folder> <work folder>
 #include "Base/Shell/CUIManager.h"
 #include "EditorMapScene.h"
+#include "Engine/Images/ImageStore.h"
 #include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoScene.h"
 #include "Interface/CInterfManager.h"
@@ -323,7 +325,17 @@ int main(int argc, char** argv)
         return text == "012:030";
       });
   shotStep(
-      "editor-grid-on", [&] { PushCtrl(SDLK_g); }, [&] { return CIsoView::IsGridOn(); });
+      "editor-grid-on",
+      [&]
+      {
+        // The grid's picture is made by the content tools: without it the
+        // toggle draws nothing.
+        SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
+        Expect(iso && iso->GetImageStore() && !iso->GetImageStore()->GetImage("GSYN0308").IsEmpty(),
+               "the map pictures lack the grid's");
+        PushCtrl(SDLK_g);
+      },
+      [&] { return CIsoView::IsGridOn(); });
   script.Add("let Ctrl go",
              [&]
              {

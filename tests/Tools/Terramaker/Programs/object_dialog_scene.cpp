@@ -16,6 +16,7 @@
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Interface/CInterface.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
@@ -234,6 +235,10 @@ int main(int argc, char** argv)
               if (zvtest::EditText(city->GetDialog(), "EDIT_CITY_NAME") != "Stonebridge of Hollo" ||
                   village->GetVillageSize() == tier)
                 return false;
+              const auto* shown =
+                  dynamic_cast<CPictureInterf*>(city->GetDialog()->FindControl("IMG_LIBERATION"));
+              Expect(shown != nullptr && shown->GetImage() != nullptr,
+                     "the city's liberation picture is not shown");
               return zvtest::SceneShotWhenShown(script, city, g_work, "city-changed", g_failures);
             });
         zvtest::SceneAddStep(script, "OK stores the city's name, text and picture",
