@@ -28,6 +28,7 @@
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CInterfDialog.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
@@ -89,6 +90,16 @@ edmaptest::EditorMapScene* g_scene = nullptr;
 void Fail(const std::string& what)
 {
   g_failures.push_back(what);
+}
+
+// The text of the message box on top.
+std::string BoxText()
+{
+  SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
+  auto* box = interfaces ? dynamic_cast<CKelmoraMsgBox*>(interfaces->GetTopInterface()) : nullptr;
+  auto* text =
+      box != nullptr ? dynamic_cast<CTextBoxInterf*>(box->GetDialog()->FindControl("TXT_INFO")) : nullptr;
+  return text != nullptr ? text->GetText() : "";
 }
 
 void Expect(bool holds, const std::string& what)
@@ -836,8 +847,8 @@ int main(int argc, char** argv)
                });
   }
 
-  // The erase tool asks, and yes takes the object away; a capital is asked
-  // about but stays.
+  // The erase tool asks, and yes takes the object away; a capital is not
+  // asked about: a box says it stays.
   script.Add("the erase tool", chooseTool(CObjectInterf::kErase));
   const struct
   {
@@ -856,7 +867,15 @@ int main(int argc, char** argv)
     shotStep(
         name == "mage-tower" ? std::string("editor-erase-question") : "editor-" + name + "-erase-question",
         [&, name] { zvtest::SceneKit::Click(scene.PointOf(placed[name], placedWidth[name])); },
-        [&] { return topIs(static_cast<CKelmoraMsgBox*>(nullptr)); });
+        [&, stays]
+        {
+          if (!topIs(static_cast<CKelmoraMsgBox*>(nullptr)))
+            return false;
+          const std::string text = BoxText();
+          Expect(stays ? text == "This cannot be removed." : text.rfind("Remove this ", 0) == 0,
+                 "the erase tool says: " + text);
+          return true;
+        });
     shotStep(
         "editor-" + name + (stays ? "-kept" : "-erased"), [&] { zvtest::SceneKit::PressKey(SDLK_RETURN); },
         [&, name, type, stays]
