@@ -198,16 +198,12 @@ void WriteDamagedFiles(const CEditorScene& scene, const std::string& good, std::
   std::ofstream(*other) << "a traveller's notes, not a scenario\n";
 }
 
-// The path as the import box lets it be typed: from the program's folder,
-// short enough for the box, '\\' for '/'.
+// The path as it is typed into the import box: from the program's folder,
+// short enough for the box.
 std::string Typed(const std::string& file)
 {
   std::error_code error;
-  std::string path = fs::relative(file, fs::current_path(), error).string();
-  for (char& c : path)
-    if (c == '/')
-      c = '\\';
-  return path;
+  return fs::relative(file, fs::current_path(), error).string();
 }
 }
 
@@ -608,6 +604,8 @@ int main(int argc, char** argv)
                      auto* menu = Shown<terramaker::CMenuImportMap>();
                      if (menu == nullptr || menu->GetPath().empty() || !Settled(script))
                        return false;
+                     if (menu->GetPath().find('\\') != std::string::npos || !fs::exists(menu->GetPath()))
+                       scene.Fail("the chosen file stands as " + menu->GetPath());
                      scene.Shoot("import-file");
                      scene.Click(menu, "BTN_OK");
                      return true;
