@@ -324,6 +324,7 @@ int main(int argc, char** argv)
 
         // Diplomacy.
         terramaker::CScenDiploInterf* diplomacy = nullptr;
+        int relationBefore = 0;
         zvtest::SceneAddStep(
             script, "an alliance and a relation are set in the diplomacy dialog",
             [&]
@@ -340,6 +341,8 @@ int main(int argc, char** argv)
                 g_failures.push_back("the diplomacy dialog has no second relation bar");
                 return true;
               }
+              if (!g_hand.IsPlaying())
+                relationBefore = bar->GetPosition();
               return g_hand.Play(
                   [&]
                   {
@@ -374,6 +377,8 @@ int main(int argc, char** argv)
               Expect(bar && relations->GetCurrentRelation(*a, *c) == bar->GetPosition() * 5 &&
                          relations->GetPreviousRelation(*a, *c) == bar->GetPosition() * 5,
                      "the relation bar's position is not the stored relation");
+              Expect(bar && bar->GetPosition() > relationBefore,
+                     "a click on the relation bar beyond its thumb did not move it");
               return zvtest::SceneShotWhenShown(script, diplomacy, g_work, "diplomacy", g_failures);
             });
         zvtest::SceneAddStep(script, "OK closes the diplomacy dialog",
