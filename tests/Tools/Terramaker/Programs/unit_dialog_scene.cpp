@@ -618,6 +618,33 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, ruin, g_work, "ruin-dialog",
                                                                  g_failures);
                              });
+        // The right button on a line of items, then on the prize, asks for
+        // the item type's page.
+        for (const bool prize : {false, true})
+          zvtest::SceneAddStep(
+              script,
+              prize ? "the right button on the prize asks for its page"
+                    : "the right button on a line of items asks for its page",
+              [&, prize]
+              {
+                if (script.IsStepStart())
+                {
+                  host->ForgetPage();
+                  const POINT at = prize
+                                       ? zvtest::ControlCentre(ruin->GetDialog(), "IMG_ITEM")
+                                       : zvtest::SceneLineCentre(
+                                             ruin->GetDialog()->FindControl("MLBOX_ITEMS")->GetRect(), 0, 40);
+                  zvtest::PushMouseMove(at.x, at.y);
+                  zvtest::PushMouseButton(true, at.x, at.y, true);
+                  zvtest::PushMouseButton(false, at.x, at.y, true);
+                }
+                if (!host->GetPage().IsValid() || script.StepAge() < 200)
+                  return false;
+                Expect(prize || host->GetPage() == ruin->GetItemTypes().front(),
+                       "the page is not the line's item type");
+                Expect(host->GetPageLayout() == 0, "an item's page is not laid out as an item's");
+                return true;
+              });
         zvtest::SceneAddStep(script, "OK stores the ruin's gold",
                              [&]
                              {
