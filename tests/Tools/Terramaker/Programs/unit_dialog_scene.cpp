@@ -21,7 +21,9 @@
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Interface/CInterface.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -30,10 +32,12 @@
 #include "LoopScript.h"
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
 #include "Popups/DragDrop/Extensions/IKelDismissExt.h"
+#include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelSite.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -56,6 +60,7 @@
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
 #include "Terramaker/Session/EditorSession.h"
+#include "Terramaker/Tasks/Object/ObjectImages.h"
 
 #include <SDL.h>
 
@@ -201,6 +206,7 @@ int main(int argc, char** argv)
   CKelmoraScenarioMap* map = nullptr;
   CKelmoraID stackId, cityId, ruinId, campId;
   terramaker::CStackInterf* stackDialog = nullptr;
+  const ITransImage* pictureBefore = nullptr;
   std::vector<CKelmoraID> before;
   int place = -1;
   int target = -1;
@@ -444,22 +450,49 @@ int main(int argc, char** argv)
               zvtest::RetypeEdit(stackDialog->GetDialog(), "EDIT_NAME", "Hrodvar Ashgrim");
               return true;
             });
-        zvtest::SceneAddStep(script, "the stack is turned",
-                             [&]
-                             {
-                               if (script.StepAge() < 400)
-                                 return false;
-                               // Left turns the facing 0 -> 6 -> 7 -> 0, any other to 0.
-                               const int facing = stackDialog->FindStack()->GetFacing();
-                               turned = facing == 0 ? 6 : facing == 6 ? 7 : 0;
-                               zvtest::SceneKit::Click(
-                                   zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
-                               return true;
-                             });
         zvtest::SceneAddStep(
-            script, "the changed stack shows its new leader's name",
+            script, "the stack is turned",
             [&]
-            { return zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-changed", g_failures); });
+            {
+              if (script.StepAge() < 400)
+                return false;
+              // Left turns the facing 0 -> 6 -> 7 -> 0, any other to 0.
+              const int facing = stackDialog->FindStack()->GetFacing();
+              turned = facing == 0 ? 6 : facing == 6 ? 7 : 0;
+              const auto* shown =
+                  dynamic_cast<CPictureInterf*>(stackDialog->GetDialog()->FindControl("IMG_STACK"));
+              pictureBefore = shown != nullptr ? shown->GetImage() : nullptr;
+              Expect(pictureBefore != nullptr, "the stack dialog shows no picture of the stack");
+              zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
+              return true;
+            });
+        zvtest::SceneAddStep(
+            script, "the changed stack shows its new leader's name, picture for its facing and race",
+            [&]
+            {
+              const CKelStack* stack = stackDialog->FindStack();
+              if (stack->GetFacing() != turned)
+                return false;
+              if (script.IsStepStart())
+              {
+                const CKelUnit* leader = stack->FindLeader(map);
+                const std::string picture = terramaker::StackImage(*leader->GetUnitType()->GetId(), turned);
+                const auto* shown =
+                    dynamic_cast<CPictureInterf*>(stackDialog->GetDialog()->FindControl("IMG_STACK"));
+                Expect(!picture.empty() && shown != nullptr && shown->GetImage() != nullptr &&
+                           shown->GetImage() != pictureBefore,
+                       "the stack's picture does not turn with it");
+                const LRaceCategory* race = stack->GetOwnerId() && stack->GetOwnerId()->IsValid()
+                                                ? GetPlayerRaceCategory(*stack->GetOwnerId(), map)
+                                                : nullptr;
+                const auto* text =
+                    dynamic_cast<CTextBoxInterf*>(stackDialog->GetDialog()->FindControl("TXT_RACE"));
+                Expect(race == nullptr || (text != nullptr && EncRaceName(*race) != nullptr &&
+                                           std::string(text->GetText()) == EncRaceName(*race)),
+                       "the stack's race is not named by its race's name");
+              }
+              return zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-changed", g_failures);
+            });
         zvtest::SceneAddStep(script, "OK names the leader and closes the dialog",
                              [&]
                              {
