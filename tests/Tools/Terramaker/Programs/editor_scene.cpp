@@ -780,6 +780,10 @@ int main(int argc, char** argv)
       scene.GetExe());
   if (!zveditor::DatabaseHasScenario(scene.GetScenarios(), kNewName))
     scene.Fail("the new scenario is not in the database");
+  const CScenarioCatalog saved(scene.GetScenarios().c_str(), nullptr, nullptr, nullptr);
+  for (int i = 0; i < saved.GetCount(); ++i)
+    if (std::string(saved.GetEntry(i)->name.c_str()) == kNewName && !saved.GetEntry(i)->sourceM)
+      scene.Fail("the new scenario is not listed as made in the editor");
   if (exported.empty() || !fs::exists(terramaker::ExportFilePath(scene.GetExports(), exported)))
     scene.Fail("the exported file is missing");
   const int status = scene.Finish(gaveUp, "editor-");
