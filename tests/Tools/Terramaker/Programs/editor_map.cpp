@@ -673,6 +673,12 @@ int main(int argc, char** argv)
               (endsItself ? dynamic_cast<terramaker::CTaskObjProp*>(task()) == nullptr : !cursorIs(false)))
             return false;
           Expect(scene.IsModified(), "placing the " + name + " did not mark the scenario modified");
+          // A fortification or a crystal is marked on the minimap as soon as
+          // it stands.
+          const CKelmoraID* id = GetKelmoraPlan(Map())->FindObjectAt(placed[name], type);
+          Expect((type != CFortification::kIdType && type != CKelCrystal::kIdType) ||
+                     (id != nullptr && CPalMap::Get() && CPalMap::Get()->GetMarkIndex(*id) >= 0),
+                 "the minimap does not show the " + name + " placed");
           return true;
         });
     script.Add("Esc after the " + name,
