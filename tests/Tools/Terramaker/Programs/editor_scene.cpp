@@ -15,6 +15,7 @@
 
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -23,6 +24,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Utils/InterfUtils.h"
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/MessageBeep.h"
@@ -59,6 +61,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -260,6 +263,11 @@ int main(int argc, char** argv)
                        scene.Fail("the description's map size lacks its space: " + described);
                      if (IsSystemCursorShown())
                        scene.Fail("the system pointer shows beside the editor's own");
+                     // The mark of an empty place in the unit groups is the
+                     // editor's own picture, made by the content.
+                     const std::unique_ptr<ITransImage> mark(GetInterfImage("ADDUNIT"));
+                     if (!mark || !mark->IsValid())
+                       scene.Fail("the editor's pictures lack the mark of an empty place");
                      scene.Shoot("load-menu");
                      CEditorScene::PressKey(SDLK_DOWN);
                      return true;
