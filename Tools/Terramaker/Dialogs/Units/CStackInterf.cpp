@@ -2,6 +2,7 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/IUsUnit.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
