@@ -63,8 +63,6 @@ bool InitNewScenarioInfo(CScenarioInfo& info, int mapSize)
   info.SetDebriefing(false, lost.slot[0].c_str(), lost.slot[1].c_str(), lost.slot[2].c_str());
   info.SetBriefAnimation("");
   info.SetCityCount(0);
-  // The game lists it as made in the editor.
-  info.SetSourceM(true);
   return true;
 }
 
