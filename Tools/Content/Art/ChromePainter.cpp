@@ -357,7 +357,8 @@ bool PaintCodeNamedRim(SRgbaPicture& p, const std::string& name)
 // race menu's arrows, lit under the mouse ("HL_LEFT", "HL_RIGHT") and at
 // rest ("AR_LEFT", "AR_RIGHT"), the sign
 // on an empty place where a unit can be enrolled ("CSTA01BH", a gold cross on
-// nothing; the editor's "ADDSTACK" on an empty place for a new stack), and
+// nothing; the editor's "ADDSTACK" on an empty place for a new stack and
+// "ADDUNIT" on one for a new unit), and
 // the field of a city without garrison ("ARMYFULL", sunken leather); false
 // for another name.
 bool PaintCodeNamedPicture(SRgbaPicture& p, const std::string& name)
@@ -371,7 +372,7 @@ bool PaintCodeNamedPicture(SRgbaPicture& p, const std::string& name)
     ChromeArrow(p, name.substr(3), look, 0);
     return true;
   }
-  if (name == "CSTA01BH" || name == "ADDSTACK")
+  if (name == "CSTA01BH" || name == "ADDSTACK" || name == "ADDUNIT")
   {
     ChromeClear(p);
     const int cx = p.width / 2;

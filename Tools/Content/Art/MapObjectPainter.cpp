@@ -434,6 +434,8 @@ void PaintMapObjects(CMasterPalette& palette, const std::map<int, SLandmarkShape
   add("GSYN0128", PathStep(SRgb{200, 200, 200}));
   add("GSYN0138", PathEncounter(SRgb{220, 50, 40}));
   add("GSYN0148", PathEncounter(SRgb{170, 80, 220}));
+  // The editor's grid: a thin outline of every cell.
+  add("GSYN0308", TileOutline(SRgb{120, 120, 110}));
   add("GSYN0238", TileOutline(SRgb{250, 240, 120}));
   add("GSYN0248", TileOutline(SRgb{230, 70, 60}));
   add("GSYN0208", Objective(1));

@@ -196,6 +196,8 @@ void PictureCheck::NeedMapNames()
     Need(kPictureCheckIso, fog, kPictureCheckMap, "the map's fog");
   // The tile the map view shows beyond the map's edge.
   Need(kPictureCheckIso, "BTILE000", SPictureSize::Exactly(56, 28), "the map display's border");
+  // The editor's grid over every cell.
+  Need(kPictureCheckIso, "GSYN0308", SPictureSize::Exactly(56, 28), "the editor's grid");
   for (const SNeededPicture& picture : FixedBattlePictures())
     m_needed.push_back(picture);
   for (const SNeededPicture& picture : FixedSymbols())

@@ -19,6 +19,7 @@
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
+#include "Platform/Input/SdlInput.h"
 #include "Platform/Os/WindowMessages.h"
 #include "Terramaker/App/LoadAllGlobalData.h"
 #include "Terramaker/Menus/CMenuBase.h"
@@ -118,6 +119,8 @@ bool EditorApp::LoadInterface()
       !InitInterface(show))
     return false;
   m_interfaces = CInterfManager::Get();
+  // The editor draws its own pointer.
+  ShowSystemCursor(false);
   SetInterfErrorOutput(show, GetLog());
   InitInterfUtils(m_dialogs.get(), m_palette);
   return true;

@@ -25,8 +25,9 @@ namespace
 constexpr const char* kImportDialog = "DLG_IMPORT_MAP";
 constexpr std::int32_t kImportEnter = 13;
 constexpr std::int32_t kImportEscape = 27;
-// File-name characters.
-constexpr std::int32_t kImportFileFilter = 4;
+// A path of this system: letters, digits, blanks and punctuation, '/'
+// between its folders.
+constexpr std::int32_t kImportFileFilter = 2;
 constexpr std::int32_t kImportPathLength = 259;
 
 std::string ImportText(const char* textId, const std::string& path)
@@ -109,9 +110,8 @@ void CMenuImportMap::OnChosen(const std::string& folder, const std::string& file
   CloseBrowser();
   if (fileName.empty() || m_file == nullptr)
     return;
-  // The game's file names take '\\' for a folder's end, as the box's filter
-  // lets it be typed.
-  m_file->SetText((folder + "\\" + fileName).c_str());
+  const bool ended = !folder.empty() && folder.back() == '/';
+  m_file->SetText((folder + (ended ? "" : "/") + fileName).c_str());
   m_file->Invalidate();
 }
 

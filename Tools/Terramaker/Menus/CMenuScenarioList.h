@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CButtonInterf;
 class CScenarioCatalog;
@@ -14,10 +15,12 @@ struct CTLBoxDisplayParm;
 namespace terramaker
 {
 // The menus that list the scenario catalogue: one row per scenario (its
-// name), "BTN_OK" (Enter, or a double click on a row) acts on the selected
-// one, the back button (Esc) returns to the main menu; "BTN_OK" is disabled
-// while the list is empty. Where the dialog has "TXT_DESCRIPTION" the
-// selected scenario is described there.
+// name), sorted by that name; the list's step buttons (the arrow keys), the
+// page keys and the mouse wheel move the selection. "BTN_OK" (Enter, or a
+// double click on a row) acts on the selected one, the back button (Esc)
+// returns to the main menu; "BTN_OK" is disabled while the list is empty.
+// Where the dialog has "TXT_DESCRIPTION" the selected scenario is described
+// there.
 class CMenuScenarioList : public CMenuBase
 {
 public:
@@ -34,6 +37,8 @@ public:
   const CScenarioCatalog& GetCatalog() const { return *m_catalog; }
   CTextListBox* GetList() const { return m_list; }
   const CScenarioCatalogEntry* Selected() const;
+  // The scenario of the row; null outside the list.
+  const CScenarioCatalogEntry* EntryAt(int row) const;
   void OnOk();
 
 protected:
@@ -48,9 +53,13 @@ private:
   bool OnSelect(int index, bool select, POINT* point);
   void OnDoubleClick(int index);
   void Describe(int index);
+  void OnWheel(WPARAM wParam, LPARAM lParam);
 
   bool m_fromExports;
   std::unique_ptr<CScenarioCatalog> m_catalog;
+  // The catalogue's indices in the order of the rows.
+  std::vector<int> m_rows;
+  int m_wheelHandler = -1;
   CTextListBox* m_list = nullptr;
   CButtonInterf* m_ok = nullptr;
 };

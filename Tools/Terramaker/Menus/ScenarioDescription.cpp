@@ -14,6 +14,16 @@ std::string DescriptionText(const char* textId)
 {
   return InterfText(CKelmoraID(textId));
 }
+
+// A line of the description: its label, one space at least, its value. The
+// text table keeps no blank at the end of a text.
+std::string DescriptionLine(const char* labelId, const std::string& value)
+{
+  std::string label = DescriptionText(labelId);
+  if (!label.empty() && label.back() != ' ')
+    label += ' ';
+  return label + value + "\n";
+}
 }
 
 std::string BuildScenarioDescription(const CScenarioCatalogEntry& entry)
@@ -22,11 +32,10 @@ std::string BuildScenarioDescription(const CScenarioCatalogEntry& entry)
   ReplacePlaceholderInt(size, "%SIZEA%", entry.mapSize);
   ReplacePlaceholderInt(size, "%SIZEB%", entry.mapSize);
   const std::string creator = entry.creator.c_str();
-  std::string text = DescriptionText("X110TA0002") + entry.description.c_str() + "\n";
-  text += DescriptionText(TextId::kMapSize) + size.c_str() + "\n";
-  text += DescriptionText("X110TA0010") +
-          (creator.empty() ? DescriptionText(TextId::kUnknownValue) : creator) + "\n";
-  text += DescriptionText("X110TA0011") + DescriptionText(entry.sourceM ? TextId::kYes : TextId::kNo) + "\n";
+  std::string text = DescriptionLine("X110TA0002", entry.description.c_str());
+  text += DescriptionLine(TextId::kMapSize, size.c_str());
+  text += DescriptionLine("X110TA0010", creator.empty() ? DescriptionText(TextId::kUnknownValue) : creator);
+  text += DescriptionLine("X110TA0011", DescriptionText(entry.sourceM ? TextId::kYes : TextId::kNo));
   return text;
 }
 }

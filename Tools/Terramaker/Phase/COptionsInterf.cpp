@@ -3,6 +3,7 @@
 #include "Engine/Map/CIsoEngine.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Utils/InterfBinders.h"
+#include "Popups/Screens/PopupCursor.h"
 #include "Popups/Tasks/ClosePopup.h"
 #include "Terramaker/App/EditorApp.h"
 #include "Terramaker/Phase/CPhase.h"
@@ -49,5 +50,13 @@ void COptionsInterf::OnClose()
     engine->SetScrollDelay(0);
   EditorApp::Get().GetSettings().SetScrollSpeed(0);
   ClosePopup(m_task);
+}
+
+void COptionsInterf::FindCursor(CInterfCursor** result, const POINT& point)
+{
+  *result = nullptr;
+  CPopupInterf::FindCursor(result, point);
+  if (*result == nullptr)
+    *result = FindOwnOrArrowCursor(*this, point);
 }
 }

@@ -128,7 +128,7 @@ bool FillScenario(const NewScenarioRequest& request, IKelmoraObjectMap* map)
   return limits != nullptr && ApplyInfoCampaign(CKelmoraID(kCampaign), map, kApply) &&
          ApplyInfoNumber(limits->spell, limits->unit, limits->leader, LDifficultyLevel::L_VERY_HARD, map,
                          kApply) &&
-         ApplyInfoSource(false, map, kApply);
+         ApplyInfoSource(true, map, kApply);
 }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ImageStore.h"
 #include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Sets/KelSymbols.h"
 #include "ImgLib/Tables/BagImg.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Tables/LiberationImg.h"
@@ -52,7 +53,12 @@ ITransImage* MakeMapPicture(const char* name)
         return new CImageRleProxy(image);
     }
   std::unique_ptr<ITransImage> interf(GetInterfImage(name));
-  return interf && interf->IsValid() ? interf.release() : nullptr;
+  if (interf && interf->IsValid())
+    return interf.release();
+  // The liberation pictures of a village are symbols, as the game shows them.
+  if (SmartPtr<KelSymbols> symbols = KelSymbols::Get())
+    return symbols->GetImage(name);
+  return nullptr;
 }
 
 void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name, CEraseBgHandler* erase)

@@ -18,7 +18,8 @@ int IndexOfPicture(const std::vector<std::string>& names, const char* name, bool
 // One step back or forward through count entries, round the ends.
 int StepPicture(int index, int count, bool forward);
 // The map picture of the name (the map's image store), else the interface
-// picture of that name; null when neither has it. The caller's.
+// picture of that name, else the symbol of that name (a village's
+// liberation pictures); null when none has it. The caller's.
 ITransImage* MakeMapPicture(const char* name);
 // Shows the picture of the name in the dialog's picture control and
 // redraws it, the painter given behind it.

@@ -1,9 +1,13 @@
 #include "Terramaker/Dialogs/Scenario/CObjListInterf.h"
 
+#include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Minimap/CPalMap.h"
+#include "ImgLib/Minimap/CPalMapInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
+#include "Interface/Handlers/CLBoxSelectHandler.h"
 #include "Interface/Handlers/CTLBoxGetTextHandler.h"
 #include "Interface/Lists/CTLBoxDisplayParm.h"
 #include "Interface/Lists/CTextListBox.h"
@@ -24,6 +28,7 @@
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Scenario/CObjListTask.h"
 #include "Terramaker/Dialogs/Scenario/CObjectivesInterf.h"
+#include "Terramaker/Tasks/Object/ObjectDisplay.h"
 #include "Terramaker/Visitors/Info/CVisitorChangeObjective.h"
 
 #include <cstdio>
@@ -33,6 +38,15 @@ namespace terramaker
 namespace
 {
 constexpr const char* kObjListDlg = "DLG_OBJECTIVE_LIST";
+
+// The main map view and the minimap's frames centred on the cell.
+void CentreMapOn(const MapPosition& cell)
+{
+  if (SmartPtr<CIsoEngine> engine = CIsoEngine::Get())
+    engine->CenterOn(SIsoCell{cell.x, cell.y}, 0, 0);
+  if (SmartPtr<CPalMap> minimap = CPalMap::Get())
+    minimap->RedrawViews();
+}
 
 template <class List, class Name>
 void ObjListCollect(const List* list, const IKelmoraObjectMap* map, const LObjectiveCategory& category,
@@ -48,8 +62,8 @@ void ObjListCollect(const List* list, const IKelmoraObjectMap* map, const LObjec
         !ApplyChangeObjective(category, &id, nullptr, const_cast<IKelmoraObjectMap*>(map), 0))
       continue;
     const MapPosition* cell = object->GetPosition();
-    entries.push_back(
-        {id, CObjListInterf::LineText(name(id).c_str(), cell ? cell->x : 0, cell ? cell->y : 0)});
+    const MapPosition place = cell ? *cell : MapPosition{0, 0};
+    entries.push_back({id, CObjListInterf::LineText(name(id).c_str(), place.x, place.y), place});
   }
 }
 }
@@ -74,11 +88,19 @@ CObjListInterf::CObjListInterf(CObjListTask* task, const LObjectiveCategory& cat
                                                                             : "X110TA0006";
   SetControlText(dialog, "TXT_DESCRIPTION", InterfText(CKelmoraID(description)),
                  new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
-  dialog->DeleteControl("IMG_PALMAP");
+  if (CInterface* place = dialog->FindControl("IMG_PALMAP"))
+  {
+    const RECT rect = place->GetRect();
+    dialog->DeleteControl("IMG_PALMAP");
+    dialog->AddChild(new CPalMapInterf(dialog, rect));
+  }
   if (CTextListBox* list =
           BindTextListBox(dialog, "LBOX_OBJECT", kObjListDlg,
                           new CTLBoxGetTextHandlerTempl<CObjListInterf>(this, &CObjListInterf::GetRowText)))
+  {
     list->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CObjListInterf>(this, &CObjListInterf::OnDouble));
+    list->SetSelectHandler(new CLBoxSelectHandlerTempl<CObjListInterf>(this, &CObjListInterf::OnSelect));
+  }
   FillList();
 }
 
@@ -138,11 +160,26 @@ bool CObjListInterf::ApplyTarget(int row)
 {
   if (row < 0 || row >= static_cast<int>(m_entries.size()))
     return false;
-  const CKelmoraID target = m_entries[static_cast<std::size_t>(row)].id;
+  const Entry& chosen = m_entries[static_cast<std::size_t>(row)];
+  const CKelmoraID target = chosen.id;
+  const CKelMission* mission = GetMission(GetObjectMap());
+  const CKelmoraID* old = mission ? mission->GetObjectiveId() : nullptr;
+  const CKelmoraID before = old ? *old : CKelmoraID();
   if (!ApplyChangeObjective(m_category, &target, nullptr, GetObjectMap(), 1))
     return false;
+  if (m_category == LObjectiveCategory::L_DESTROY_STACK)
+    CentreMapOn(chosen.cell);
+  if (before.IsValid() && !(before == target))
+    ShowObject(GetObjectMap(), before, true);
   if (GetHost())
     GetHost()->ShowObject(target);
+  return true;
+}
+
+bool CObjListInterf::OnSelect(int line, bool select, POINT*)
+{
+  if (select && line >= 0 && line < static_cast<int>(m_entries.size()))
+    CentreMapOn(m_entries[static_cast<std::size_t>(line)].cell);
   return true;
 }
 

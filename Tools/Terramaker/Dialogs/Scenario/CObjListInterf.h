@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 #include "Data/Enums/Enumerations.h"
+#include "Scenario/Map/MapGeometry.h"
 #include "Terramaker/Dialogs/Bases/CScenBaseInterf.h"
 
 #include <string>
@@ -14,7 +15,9 @@ namespace terramaker
 class CObjListTask;
 
 // The stacks, ruins or cities that may be the objective of its category,
-// each with its name and place; OK makes the chosen one the objective.
+// each with its name and place, beside the minimap; selecting a line
+// centres the map on it. OK makes the chosen one the objective and shows
+// the new and the old target again (the view centred on a stack).
 class CObjListInterf : public CScenBaseInterf
 {
 public:
@@ -22,6 +25,7 @@ public:
   {
     CKelmoraID id;
     std::string text;
+    MapPosition cell;
   };
 
   CObjListInterf(CObjListTask* task, const LObjectiveCategory& category);
@@ -39,6 +43,7 @@ private:
   void OnCancel();
   void OnDouble(int line);
   void GetRowText(std::string& text, CTLBoxDisplayParm& parm, bool selected, int row);
+  bool OnSelect(int line, bool select, POINT* point);
 
   CObjListTask* m_task;
   LObjectiveCategory m_category;

@@ -7,16 +7,28 @@
 #include "Interface/Tasks/ITask.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Features/CKelMission.h"
+#include "Scenario/Sites/CKelRuinList.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Scenario/CObjvSetTask.h"
 #include "Terramaker/Dialogs/Scenario/ObjectiveTexts.h"
+#include "Terramaker/Tasks/Object/ObjectDisplay.h"
 
 namespace terramaker
 {
 namespace
 {
 constexpr const char* kObjectivesDlg = "DLG_OBJECTIVES";
+
+template <class List> void ShowEveryOne(const List* list, const IKelmoraObjectMap* map)
+{
+  if (list == nullptr)
+    return;
+  for (auto it = list->Begin(); it != list->End(); ++it)
+    ShowObject(map, *it, true);
+}
 }
 
 CObjectivesInterf::CObjectivesInterf(IDialogHost* host) : CScenBaseInterf(kObjectivesDlg, host)
@@ -49,6 +61,12 @@ void CObjectivesInterf::Refresh()
 
 void CObjectivesInterf::OnOk()
 {
+  // The objective's marks follow the objective: every fortification, stack
+  // and ruin is shown again.
+  const IKelmoraObjectMap* map = GetObjectMap();
+  ShowEveryOne(GetFortificationList(map), map);
+  ShowEveryOne(GetStackList(map), map);
+  ShowEveryOne(GetRuinList(map), map);
   if (GetHost())
   {
     GetHost()->ShowObject(CKelmoraID::Invalid());

@@ -70,6 +70,14 @@ int CMageInterf::Add(const CKelmoraID& entry)
   return -1;
 }
 
+CKelmoraID CMageInterf::ChoiceEntry(int row) const
+{
+  const CKelSiteMage* mage = MageOf(*this);
+  return mage && row >= 0 && row < static_cast<int>(mage->GetSpells().size())
+             ? mage->GetSpells()[static_cast<std::size_t>(row)]
+             : CKelmoraID();
+}
+
 void CMageInterf::Delete(int row)
 {
   const CKelSiteMage* mage = MageOf(*this);

@@ -81,6 +81,14 @@ int CMercInterf::Add(const CKelmoraID& entry)
   return camp ? static_cast<int>(camp->FindUnit(entry) - camp->Begin()) : -1;
 }
 
+CKelmoraID CMercInterf::ChoiceEntry(int row) const
+{
+  const CKelSiteMercs* camp = CampOf(*this);
+  return camp && row >= 0 && row < static_cast<int>(camp->GetUnits().size())
+             ? camp->GetUnits()[static_cast<std::size_t>(row)].unit
+             : CKelmoraID();
+}
+
 void CMercInterf::Delete(int row)
 {
   const CKelSiteMercs* camp = CampOf(*this);

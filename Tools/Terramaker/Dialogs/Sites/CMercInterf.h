@@ -15,6 +15,7 @@ protected:
   int ChoiceCount() const override;
   std::vector<CKelmoraID> ListGlobal(int button) const override;
   int Add(const CKelmoraID& entry) override;
+  CKelmoraID ChoiceEntry(int row) const override;
   void Delete(int row) override;
   void DrawChoice(IDisplay* display, int row, bool selected) override;
   void DrawGlobal(IDisplay* display, const CKelmoraID& entry, bool selected) override;

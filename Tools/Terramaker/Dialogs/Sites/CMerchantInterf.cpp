@@ -61,6 +61,14 @@ int CMerchantInterf::Add(const CKelmoraID& entry)
   return -1;
 }
 
+CKelmoraID CMerchantInterf::ChoiceEntry(int row) const
+{
+  const CKelSiteMerchant* merchant = MerchantOf(*this);
+  return merchant && row >= 0 && row < static_cast<int>(merchant->GetStock().size())
+             ? merchant->GetStock()[static_cast<std::size_t>(row)].item
+             : CKelmoraID();
+}
+
 void CMerchantInterf::Delete(int row)
 {
   const CKelSiteMerchant* merchant = MerchantOf(*this);

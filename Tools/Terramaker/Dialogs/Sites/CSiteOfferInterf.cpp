@@ -59,6 +59,8 @@ CSiteOfferInterf::CSiteOfferInterf(const char* dialogName, IDialogHost* host, co
         new CLBoxDblClickHandlerTempl<CSiteOfferInterf>(this, &CSiteOfferInterf::OnChoiceDouble));
     list->SetSelectHandler(
         new CLBoxSelectHandlerTempl<CSiteOfferInterf>(this, &CSiteOfferInterf::OnChoiceSelect));
+    list->SetRClickHandler(
+        new CLBoxRClickHandlerTempl<CSiteOfferInterf>(this, &CSiteOfferInterf::OnChoiceRight));
   }
   if (CListBoxInterf* list = GetGlobalList())
   {
@@ -222,8 +224,19 @@ bool CSiteOfferInterf::OnGlobalSelect(int line, bool, POINT*)
 
 void CSiteOfferInterf::OnGlobalRight(unsigned message, int line, const POINT&)
 {
-  if (message == WM_RBUTTONDOWN && line >= 0 && line < static_cast<int>(m_global.size()) && GetHost())
-    GetHost()->ShowEncyclopedia(m_global[static_cast<std::size_t>(line)], 0);
+  if (line >= 0 && line < static_cast<int>(m_global.size()))
+    ShowPage(message, m_global[static_cast<std::size_t>(line)]);
+}
+
+void CSiteOfferInterf::OnChoiceRight(unsigned message, int line, const POINT&)
+{
+  ShowPage(message, ChoiceEntry(line));
+}
+
+void CSiteOfferInterf::ShowPage(unsigned message, const CKelmoraID& entry)
+{
+  if (message == WM_RBUTTONDOWN && entry.IsValid() && GetHost())
+    GetHost()->ShowEncyclopedia(entry, PageLayout());
 }
 
 void CSiteOfferInterf::DrawChoiceLine(IDisplay* display, const RECT* rect, InterfaceState, int line,

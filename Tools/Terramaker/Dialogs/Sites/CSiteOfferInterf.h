@@ -50,6 +50,10 @@ protected:
   virtual void Delete(int row) = 0;
   virtual void DrawChoice(IDisplay* display, int row, bool selected) = 0;
   virtual void DrawGlobal(IDisplay* display, const CKelmoraID& entry, bool selected) = 0;
+  // The entry of a row of the choice list; invalid outside it.
+  virtual CKelmoraID ChoiceEntry(int row) const = 0;
+  // The layout of the encyclopedia page of an entry: 1 for a spell's.
+  virtual int PageLayout() const { return 0; }
   // The description of a global entry; none by default.
   virtual std::string Describe(const CKelmoraID&) const { return ""; }
   // The global list is filled again after a deletion.
@@ -71,6 +75,8 @@ private:
   bool OnChoiceSelect(int line, bool select, POINT* point);
   bool OnGlobalSelect(int line, bool select, POINT* point);
   void OnGlobalRight(unsigned message, int line, const POINT& point);
+  void OnChoiceRight(unsigned message, int line, const POINT& point);
+  void ShowPage(unsigned message, const CKelmoraID& entry);
   void DrawChoiceLine(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected);
   void DrawGlobalLine(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected);
 

@@ -259,9 +259,32 @@ void CDDStackGroup::DrawEmptyPosition(int position, IDisplay* display)
 {
   if (display == nullptr)
     return;
+  // A big unit's place (one being dragged out shows no face) is marked
+  // only when its partner place takes a unit too, and the partner with it.
+  const int partner = PartnerPosition(position);
+  if (partner >= 0)
+  {
+    const RECT other = GetPositionRect(partner);
+    if (!AcceptsProbe(other))
+      return;
+    DrawMarker(display, other);
+  }
   const RECT rect = GetPositionRect(position);
   if (AcceptsProbe(rect))
     DrawMarker(display, rect);
+}
+
+int CDDStackGroup::PartnerPosition(int position) const
+{
+  const CKelmoraID* unitId = GetShownUnit(position);
+  const CKelUnit* unit = unitId ? FindCreatedUnit(GetObjectMap(), *unitId) : nullptr;
+  if (unit == nullptr || unit->IsSmall() || position < 0 || position > 5)
+    return -1;
+  // In the dialogs' layout the two places of a row pair up; otherwise only
+  // a place of the front line pairs with the one behind it.
+  if (position % 2 == 0)
+    return position + 1;
+  return GetKind() == 2 ? position - 1 : -1;
 }
 
 void CDDStackGroup::DrawMarker(IDisplay* display, const RECT& rect)

@@ -55,6 +55,9 @@ private:
   void AnswerEnroll(bool ok, CEnrollUnitInterf* dialog);
   void AnswerDismiss(CKelmoraMsgBox* box, bool yes);
   bool AcceptsProbe(const RECT& rect);
+  // The place a big unit at the position shares; -1 for a small unit or
+  // none.
+  int PartnerPosition(int position) const;
   void DrawMarker(IDisplay* display, const RECT& rect);
   int UnitCount() const;
 

@@ -10,8 +10,10 @@
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
+#include "Interface/Handlers/CLBoxRClickHandler.h"
 #include "Interface/Handlers/CLBoxSelectHandler.h"
 #include "Interface/Handlers/CPictureDblClickHandler.h"
+#include "Interface/Handlers/CPictureRClickHandler.h"
 #include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Handlers/CToggleHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -81,8 +83,12 @@ CRuinInterf::CRuinInterf(IDialogHost* host, const CKelmoraID& ruinId)
                     : m_pictures[static_cast<std::size_t>(m_picture)].first.c_str(),
                 eraser());
   if (auto* item = dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_ITEM")))
+  {
     item->SetDblClickHandler(new CPictureDblClickHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnItemDouble),
                              "IMG_ITEM");
+    item->SetRClickHandler(new CPictureRClickHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnPrizeRight),
+                           "IMG_ITEM");
+  }
   BindEditBox(dialog, "EDIT_TITLE", kRuinDlg, 2, kTitleLimit);
   BindEditBox(dialog, "EDIT_GOLD", kRuinDlg, 3, kGoldLimit);
   BindButton(dialog, "BTN_OK", kRuinDlg, new CButtonIntHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnOk),
@@ -99,6 +105,7 @@ CRuinInterf::CRuinInterf(IDialogHost* host, const CKelmoraID& ruinId)
     list->SetDisplayHandler(new CLBoxDisplayHandlerTempl<CRuinInterf>(this, &CRuinInterf::DrawLine));
     list->SetSelectHandler(new CLBoxSelectHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnSelect));
     list->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnDouble));
+    list->SetRClickHandler(new CLBoxRClickHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnLineRight));
   }
   BindRadioButton(dialog, "RAD_TYPE", kRuinDlg,
                   new CRButtonHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnGroup));
@@ -224,6 +231,24 @@ bool CRuinInterf::OnSelect(int line, bool, POINT*)
                      : "",
                  new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground));
   return true;
+}
+
+void CRuinInterf::OnLineRight(unsigned message, int line, const POINT&)
+{
+  if (line >= 0 && line < static_cast<int>(m_types.size()))
+    ShowPage(message, m_types[static_cast<std::size_t>(line)]);
+}
+
+void CRuinInterf::OnPrizeRight(std::uint32_t message, const char*)
+{
+  if (const CKelmoraID* prize = RuinPrizeType(FindRuin(), GetObjectMap()))
+    ShowPage(message, *prize);
+}
+
+void CRuinInterf::ShowPage(unsigned message, const CKelmoraID& type)
+{
+  if (message == WM_RBUTTONDOWN && GetHost() != nullptr)
+    GetHost()->ShowEncyclopedia(type, 0);
 }
 
 void CRuinInterf::DrawLine(IDisplay* display, const RECT* rect, InterfaceState, int line, bool selected)

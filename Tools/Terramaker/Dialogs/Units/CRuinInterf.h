@@ -4,6 +4,7 @@
 #include "Interface/InterfaceState.h"
 #include "Terramaker/Dialogs/Bases/CScenDragDropInterf.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,10 @@ private:
   bool OnSelect(int line, bool select, POINT* point);
   void OnDouble(int line);
   void OnItemDouble(const char* name);
+  // The right button on a line or on the prize shows the item type's page.
+  void OnLineRight(unsigned message, int line, const POINT& point);
+  void OnPrizeRight(std::uint32_t message, const char* name);
+  void ShowPage(unsigned message, const CKelmoraID& type);
   void DrawLine(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected);
   void ApplyPicture();
   void ShowPrizeItem();

@@ -2,6 +2,7 @@
 
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsStackLeader.h"
+#include "Data/Units/IUsUnit.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -17,6 +18,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Platform/Os/MessageBeep.h"
 #include "Popups/DragDrop/Actions/CDismissUnit.h"
+#include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -26,6 +28,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackLeader.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
+#include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/CDDFStackInventoryDisplay.h"
 #include "Terramaker/Dialogs/Tasks/CTaskStackInventory.h"
@@ -33,6 +36,7 @@
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterfHandler.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
+#include "Terramaker/Tasks/Object/ObjectImages.h"
 #include "Terramaker/Visitors/Players/CVisitorAiIgnoreStack.h"
 
 #include <algorithm>
@@ -54,22 +58,14 @@ RECT StackDlgTakeRect(CDialogInterf* dialog, const char* name)
   return rect;
 }
 
-const char* StackRaceTextId(const CKelStack* stack, const IKelmoraObjectMap* map)
+// The race of the stack's owner by its own name; "No owner" without one.
+std::string StackRaceText(const CKelStack* stack, const IKelmoraObjectMap* map)
 {
   if (stack == nullptr || stack->GetOwnerId() == nullptr || !stack->GetOwnerId()->IsValid())
-    return "X005TA0281";
+    return InterfText(CKelmoraID("X005TA0281"));
   const LRaceCategory* race = GetPlayerRaceCategory(*stack->GetOwnerId(), map);
-  if (race == nullptr)
-    return nullptr;
-  if (*race == LRaceCategory::L_HUMAN)
-    return "X005TA0279";
-  if (*race == LRaceCategory::L_DWARF)
-    return "X005TA0277";
-  if (*race == LRaceCategory::L_HERETIC)
-    return "X005TA0278";
-  if (*race == LRaceCategory::L_UNDEAD)
-    return "X005TA0280";
-  return nullptr;
+  const char* name = race != nullptr ? EncRaceName(*race) : nullptr;
+  return name != nullptr ? name : "";
 }
 }
 
@@ -139,13 +135,13 @@ void CStackInterf::FillTexts(const char* name)
   { return new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground); };
   SetControlText(dialog, "TXT_LEADERSHIP", std::to_string(leader ? leader->GetLeadership() - 1 : 0).c_str(),
                  eraser());
-  const char* raceText = StackRaceTextId(stack, GetObjectMap());
-  SetControlText(dialog, "TXT_RACE", raceText ? InterfText(CKelmoraID(raceText)) : "", eraser());
+  SetControlText(dialog, "TXT_RACE", StackRaceText(stack, GetObjectMap()).c_str(), eraser());
   if (auto* edit = dynamic_cast<CEditBoxInterf*>(dialog->FindControl("EDIT_NAME")))
   {
     edit->SetText(name ? name : "");
     edit->Invalidate();
   }
+  ShowStackPicture();
 }
 
 void CStackInterf::ListEnrollUnits(std::vector<CKelmoraID>& list, int32_t mode)
@@ -195,8 +191,17 @@ void CStackInterf::Turn(int facing)
   if (CKelStack* stack = FindStack())
     stack->SetFacing(facing);
   m_changed = true;
-  if (CInterface* picture = GetDialog()->FindControl("IMG_STACK"))
-    picture->Invalidate();
+  ShowStackPicture();
+}
+
+void CStackInterf::ShowStackPicture()
+{
+  const CKelStack* stack = FindStack();
+  const CKelUnit* leader = stack ? stack->FindLeader(GetObjectMap()) : nullptr;
+  const IUsUnit* type = leader ? leader->GetUnitType() : nullptr;
+  const CKelmoraID typeId = type && type->GetId() ? *type->GetId() : CKelmoraID();
+  ShowPictureIn(GetDialog(), "IMG_STACK", StackImage(typeId, stack ? stack->GetFacing() : 0).c_str(),
+                new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground));
 }
 
 void CStackInterf::OnLeft()

@@ -48,6 +48,8 @@ private:
   void BindAiToggle();
   void FillTexts(const char* name);
   void Turn(int facing);
+  // "IMG_STACK": the leader's picture on the map for the stack's facing.
+  void ShowStackPicture();
 
   CKelmoraID m_stackId;
   std::unique_ptr<CDismissUnit> m_dismiss;

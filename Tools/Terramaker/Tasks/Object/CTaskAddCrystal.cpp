@@ -66,7 +66,8 @@ void CTaskAddCrystal::DrawRow(IDisplay* display, const RECT& rect, int index, bo
               false);
   if (selected)
   {
-    FrameRow(display, rect, NearestRowColour(0));
+    // The rows lie on black: the chosen one is framed in the text's white.
+    FrameRow(display, rect, NearestRowColour(0xFFFFFF));
   }
 }
 

@@ -25,6 +25,12 @@ bool CTaskObjErase::Apply(const MapPosition& cell)
     EraseNow(id, cell);
     return false;
   }
+  if (kind == EraseKind::kOther)
+  {
+    // A capital, a tomb or a rod stays: say so rather than ask.
+    TellRefused();
+    return false;
+  }
   const char* item = InterfText(CKelmoraID(EraseKindText(kind)));
   m_question.Ask(InterfTextWith("X005TA0003", {{"%ITEMTYPE%", item != nullptr ? item : ""}}),
                  [this, id, cell] { EraseNow(id, cell); });
@@ -37,6 +43,7 @@ void CTaskObjErase::EraseNow(const CKelmoraID& id, const MapPosition& cell)
   const bool road = EraseKindOf(map, id) == EraseKind::kRoad;
   if (!EraseObject(map, id, [map, id] { ShowObject(map, id, false); }))
   {
+    TellRefused();
     return;
   }
   if (road)
@@ -45,5 +52,11 @@ void CTaskObjErase::EraseNow(const CKelmoraID& id, const MapPosition& cell)
   }
   RedrawAll();
   GetHost().SetModified(true);
+}
+
+void CTaskObjErase::TellRefused()
+{
+  const char* text = InterfText(CKelmoraID(EraseKindText(EraseKind::kOther)));
+  m_question.Tell(text != nullptr ? text : "");
 }
 }

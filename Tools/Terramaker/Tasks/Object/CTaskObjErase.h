@@ -7,7 +7,8 @@
 namespace terramaker
 {
 // Erases the object clicked (a stack standing in a city stands for the
-// city) after asking; a road goes at once. Capitals, tombs and rods stay.
+// city) after asking; a road goes at once. Capitals, tombs and rods stay,
+// as an erase the scenario refuses does, and a box says so.
 class CTaskObjErase : public CTaskObj
 {
 public:
@@ -22,6 +23,8 @@ public:
   void EraseNow(const CKelmoraID& id, const MapPosition& cell);
 
 private:
+  void TellRefused();
+
   CQuestionBox m_question;
 };
 }

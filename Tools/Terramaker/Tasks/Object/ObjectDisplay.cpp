@@ -2,11 +2,15 @@
 
 #include "ImgLib/Scene/IsoObjects.h"
 #include "ImgLib/Scene/IsoScene.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelRoad.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Map/IMapElement.h"
+#include "Scenario/Stacks/CKelStack.h"
 
 #include <vector>
 
@@ -14,10 +18,18 @@ namespace terramaker
 {
 void ShowObject(const IKelmoraObjectMap* map, const CKelmoraID& id, bool show)
 {
-  if (const IMapElement* element = FindObjectAs<IMapElement>(map, &id))
-  {
+  // Each kind through its own display, which keeps the minimap's marks in
+  // step with the map.
+  if (const auto* fortification = FindObjectAs<CFortification>(map, &id))
+    ShowIsoFortification(fortification, map, nullptr, show);
+  else if (const auto* stack = FindObjectAs<CKelStack>(map, &id))
+    ShowIsoStack(stack, map, nullptr, show);
+  else if (const auto* landmark = FindObjectAs<CKelLandmark>(map, &id))
+    ShowIsoLandmark(landmark, map, nullptr, show);
+  else if (const auto* crystal = FindObjectAs<CKelCrystal>(map, &id))
+    ShowIsoCrystal(crystal, map, nullptr, show);
+  else if (const IMapElement* element = FindObjectAs<IMapElement>(map, &id))
     ShowIsoMapElement(element, map, nullptr, show);
-  }
 }
 
 void ShowChangedObject(const IKelmoraObjectMap* map, const CKelmoraID& id)

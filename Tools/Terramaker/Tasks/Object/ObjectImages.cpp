@@ -69,11 +69,12 @@ std::string SiteImage(const LSiteCategory& kind)
   return {};
 }
 
-std::string StackImage(const CKelmoraID& leaderType)
+std::string StackImage(const CKelmoraID& leaderType, int facing)
 {
   SmartPtr<ImgData> tables = ImgData::Get();
   CImgID name;
-  return tables ? ImageNameOrEmpty(tables->GetStacks().GetStoppedImage(name, leaderType, 0)) : std::string();
+  return tables ? ImageNameOrEmpty(tables->GetStacks().GetStoppedImage(name, leaderType, facing))
+                : std::string();
 }
 
 std::string CapitalImage(const LRaceCategory& race)

@@ -22,7 +22,7 @@ std::string RuinImage(bool looted);
 // The first picture of the site table for the category.
 std::string SiteImage(const LSiteCategory& kind);
 // The stack of the leader type standing at facing 0.
-std::string StackImage(const CKelmoraID& leaderType);
+std::string StackImage(const CKelmoraID& leaderType, int facing = 0);
 std::string CapitalImage(const LRaceCategory& race);
 std::string LandmarkImage(const CKelmoraID& landmarkType);
 std::string CrystalImage(const LResourceType& resource);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/CKelmoraID.h"
 #include "Data/Enums/Enumerations.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 
@@ -23,6 +24,11 @@ public:
   void ShowObject(const CKelmoraID&) override { ++m_shown; }
   void CloseDialog() override;
   void ChoosePlayerRace(const LRaceCategory& race) override { m_race = race; }
+  void ShowEncyclopedia(const CKelmoraID& objectId, int flags) override
+  {
+    m_page = objectId;
+    m_pageLayout = flags;
+  }
 
   // Shows the dialog on top; it is the host's until closed.
   CInterface* Open(std::unique_ptr<CInterface> dialog);
@@ -31,6 +37,10 @@ public:
   // The race the add-player list told, none before.
   const std::optional<LRaceCategory>& GetChosenRace() const { return m_race; }
   void ForgetChosenRace() { m_race.reset(); }
+  // The entry of the last encyclopedia page asked for and its layout.
+  const CKelmoraID& GetPage() const { return m_page; }
+  int GetPageLayout() const { return m_pageLayout; }
+  void ForgetPage() { m_page = CKelmoraID(); }
 
 private:
   IKelmoraObjectMap* m_map;
@@ -38,5 +48,7 @@ private:
   int m_modified = 0;
   int m_shown = 0;
   std::optional<LRaceCategory> m_race;
+  CKelmoraID m_page;
+  int m_pageLayout = -1;
 };
 }

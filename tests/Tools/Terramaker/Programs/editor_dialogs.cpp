@@ -237,7 +237,7 @@ int main(int argc, char** argv)
        {
          auto* menu = zveditor::Shown<terramaker::CMenuEditMap>();
          for (int i = 0; menu != nullptr && i < menu->GetCatalog().GetCount(); ++i)
-           if (std::string(menu->GetCatalog().GetEntry(i)->name.c_str()) == "Emberfall")
+           if (std::string(menu->EntryAt(i)->name.c_str()) == "Emberfall")
              menu->GetList()->SetSelectedIndex(i);
          return ClickOnTop("BTN_OK");
        },

@@ -19,13 +19,16 @@
 //   editor_map <installation EXE folder> <work folder>
 #include "Base/Shell/CUIManager.h"
 #include "EditorMapScene.h"
+#include "Engine/Images/ImageStore.h"
 #include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoScene.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CInterfDialog.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
@@ -87,6 +90,16 @@ edmaptest::EditorMapScene* g_scene = nullptr;
 void Fail(const std::string& what)
 {
   g_failures.push_back(what);
+}
+
+// The text of the message box on top.
+std::string BoxText()
+{
+  SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
+  auto* box = interfaces ? dynamic_cast<CKelmoraMsgBox*>(interfaces->GetTopInterface()) : nullptr;
+  auto* text =
+      box != nullptr ? dynamic_cast<CTextBoxInterf*>(box->GetDialog()->FindControl("TXT_INFO")) : nullptr;
+  return text != nullptr ? text->GetText() : "";
 }
 
 void Expect(bool holds, const std::string& what)
@@ -323,7 +336,17 @@ int main(int argc, char** argv)
         return text == "012:030";
       });
   shotStep(
-      "editor-grid-on", [&] { PushCtrl(SDLK_g); }, [&] { return CIsoView::IsGridOn(); });
+      "editor-grid-on",
+      [&]
+      {
+        // The grid's picture is made by the content tools: without it the
+        // toggle draws nothing.
+        SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
+        Expect(iso && iso->GetImageStore() && !iso->GetImageStore()->GetImage("GSYN0308").IsEmpty(),
+               "the map pictures lack the grid's");
+        PushCtrl(SDLK_g);
+      },
+      [&] { return CIsoView::IsGridOn(); });
   script.Add("let Ctrl go",
              [&]
              {
@@ -650,6 +673,12 @@ int main(int argc, char** argv)
               (endsItself ? dynamic_cast<terramaker::CTaskObjProp*>(task()) == nullptr : !cursorIs(false)))
             return false;
           Expect(scene.IsModified(), "placing the " + name + " did not mark the scenario modified");
+          // A fortification or a crystal is marked on the minimap as soon as
+          // it stands.
+          const CKelmoraID* id = GetKelmoraPlan(Map())->FindObjectAt(placed[name], type);
+          Expect((type != CFortification::kIdType && type != CKelCrystal::kIdType) ||
+                     (id != nullptr && CPalMap::Get() && CPalMap::Get()->GetMarkIndex(*id) >= 0),
+                 "the minimap does not show the " + name + " placed");
           return true;
         });
     script.Add("Esc after the " + name,
@@ -824,8 +853,8 @@ int main(int argc, char** argv)
                });
   }
 
-  // The erase tool asks, and yes takes the object away; a capital is asked
-  // about but stays.
+  // The erase tool asks, and yes takes the object away; a capital is not
+  // asked about: a box says it stays.
   script.Add("the erase tool", chooseTool(CObjectInterf::kErase));
   const struct
   {
@@ -844,7 +873,15 @@ int main(int argc, char** argv)
     shotStep(
         name == "mage-tower" ? std::string("editor-erase-question") : "editor-" + name + "-erase-question",
         [&, name] { zvtest::SceneKit::Click(scene.PointOf(placed[name], placedWidth[name])); },
-        [&] { return topIs(static_cast<CKelmoraMsgBox*>(nullptr)); });
+        [&, stays]
+        {
+          if (!topIs(static_cast<CKelmoraMsgBox*>(nullptr)))
+            return false;
+          const std::string text = BoxText();
+          Expect(stays ? text == "This cannot be removed." : text.rfind("Remove this ", 0) == 0,
+                 "the erase tool says: " + text);
+          return true;
+        });
     shotStep(
         "editor-" + name + (stays ? "-kept" : "-erased"), [&] { zvtest::SceneKit::PressKey(SDLK_RETURN); },
         [&, name, type, stays]

@@ -15,12 +15,17 @@
 
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
+#include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Utils/InterfUtils.h"
+#include "Platform/Input/SdlInput.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/MessageBeep.h"
 #include "Scenario/Cities/CCapital.h"
@@ -52,9 +57,11 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +115,36 @@ LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* 
 int ListCount(terramaker::CMenuScenarioList* menu)
 {
   return menu != nullptr ? menu->GetCatalog().GetCount() : -1;
+}
+
+// The rows go by the names shown, whatever the case of their letters.
+bool RowsByName(terramaker::CMenuScenarioList* menu)
+{
+  const auto lower = [](std::string text)
+  {
+    for (char& c : text)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (int row = 1; row < ListCount(menu); ++row)
+    if (lower(menu->EntryAt(row)->name.c_str()) < lower(menu->EntryAt(row - 1)->name.c_str()))
+      return false;
+  return true;
+}
+
+std::string DescriptionOf(terramaker::CMenuScenarioList* menu)
+{
+  const auto* text = dynamic_cast<CTextBoxInterf*>(menu->GetDialog()->FindControl("TXT_DESCRIPTION"));
+  return text != nullptr ? text->GetText() : "";
+}
+
+// A notch of the mouse wheel: up (1) turns it away from the user.
+void PushWheel(int notches)
+{
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = notches;
+  SDL_PushEvent(&event);
 }
 
 // A scenario of the copied database whose map blocks are gone: it is listed
@@ -164,16 +201,12 @@ void WriteDamagedFiles(const CEditorScene& scene, const std::string& good, std::
   std::ofstream(*other) << "a traveller's notes, not a scenario\n";
 }
 
-// The path as the import box lets it be typed: from the program's folder,
-// short enough for the box, '\\' for '/'.
+// The path as it is typed into the import box: from the program's folder,
+// short enough for the box.
 std::string Typed(const std::string& file)
 {
   std::error_code error;
-  std::string path = fs::relative(file, fs::current_path(), error).string();
-  for (char& c : path)
-    if (c == '/')
-      c = '\\';
-  return path;
+  return fs::relative(file, fs::current_path(), error).string();
 }
 }
 
@@ -223,7 +256,56 @@ int main(int argc, char** argv)
                      if (ListCount(menu) != scene.CountBuiltExports())
                        scene.Fail("the load menu lists " + std::to_string(ListCount(menu)) +
                                   " scenarios of " + std::to_string(scene.CountBuiltExports()));
+                     if (!RowsByName(menu))
+                       scene.Fail("the load menu's rows are not sorted by the names shown");
+                     const std::string described = DescriptionOf(menu);
+                     if (described.find("Map size: ") == std::string::npos)
+                       scene.Fail("the description's map size lacks its space: " + described);
+                     if (IsSystemCursorShown())
+                       scene.Fail("the system pointer shows beside the editor's own");
+                     // The mark of an empty place in the unit groups is the
+                     // editor's own picture, made by the content.
+                     const std::unique_ptr<ITransImage> mark(GetInterfImage("ADDUNIT"));
+                     if (!mark || !mark->IsValid())
+                       scene.Fail("the editor's pictures lack the mark of an empty place");
                      scene.Shoot("load-menu");
+                     CEditorScene::PressKey(SDLK_DOWN);
+                     return true;
+                   });
+        // The arrow keys and the wheel move through the list, a row at a time.
+        const struct
+        {
+          const char* name;
+          int key;
+          int wheel;
+          int row;
+        } moves[] = {{"the down arrow selected the second row; the wheel turns towards the user", 0, -1, 1},
+                     {"the wheel selected the third row; it turns away", 0, 1, 2},
+                     {"the wheel selected the second row again; the up arrow", SDLK_UP, 0, 1}};
+        for (const auto& move : moves)
+          script.Add(move.name,
+                     [&, move]
+                     {
+                       auto* menu = Shown<terramaker::CMenuEditMap>();
+                       if (menu == nullptr || menu->GetList()->GetSelectedIndex() != move.row ||
+                           !Settled(script))
+                         return false;
+                       if (move.row == 2)
+                         scene.Shoot("load-menu-moved");
+                       if (move.key != 0)
+                         CEditorScene::PressKey(move.key);
+                       else
+                         PushWheel(move.wheel);
+                       return true;
+                     });
+        script.Add("the first row is selected again and described",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuEditMap>();
+                     if (menu == nullptr || menu->GetList()->GetSelectedIndex() != 0 || !Settled(script))
+                       return false;
+                     if (DescriptionOf(menu).find(menu->EntryAt(0)->description.c_str()) == std::string::npos)
+                       scene.Fail("the first row's description is not shown");
                      // The mouse rests over the panel, off the map, whose
                      // cell display would show over the pictures.
                      zvtest::PushMouseMove(630, 470);
@@ -358,6 +440,11 @@ int main(int argc, char** argv)
                      // As an editing tool's change would.
                      Phase()->SetModified(1);
                      auto* options = dynamic_cast<terramaker::COptionsInterf*>(zveditor::TopScreen());
+                     CInterfCursor* pointer = nullptr;
+                     const RECT area = options->GetRect();
+                     options->FindCursor(&pointer, POINT{area.left + 4, area.top + 4});
+                     if (pointer == nullptr)
+                       scene.Fail("the options popup shows no pointer");
                      zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(options->GetDialog(), "BTN_QUIT"));
                      return true;
                    });
@@ -378,7 +465,7 @@ int main(int argc, char** argv)
                      if (menu == nullptr || !Settled(script))
                        return false;
                      for (int i = 0; i < ListCount(menu); ++i)
-                       if (menu->GetCatalog().GetEntry(i)->scenarioId == damaged)
+                       if (menu->EntryAt(i)->scenarioId == damaged)
                          menu->GetList()->SetSelectedIndex(i);
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
@@ -525,6 +612,8 @@ int main(int argc, char** argv)
                      auto* menu = Shown<terramaker::CMenuImportMap>();
                      if (menu == nullptr || menu->GetPath().empty() || !Settled(script))
                        return false;
+                     if (menu->GetPath().find('\\') != std::string::npos || !fs::exists(menu->GetPath()))
+                       scene.Fail("the chosen file stands as " + menu->GetPath());
                      scene.Shoot("import-file");
                      scene.Click(menu, "BTN_OK");
                      return true;
@@ -699,6 +788,10 @@ int main(int argc, char** argv)
       scene.GetExe());
   if (!zveditor::DatabaseHasScenario(scene.GetScenarios(), kNewName))
     scene.Fail("the new scenario is not in the database");
+  const CScenarioCatalog saved(scene.GetScenarios().c_str(), nullptr, nullptr, nullptr);
+  for (int i = 0; i < saved.GetCount(); ++i)
+    if (std::string(saved.GetEntry(i)->name.c_str()) == kNewName && !saved.GetEntry(i)->sourceM)
+      scene.Fail("the new scenario is not listed as made in the editor");
   if (exported.empty() || !fs::exists(terramaker::ExportFilePath(scene.GetExports(), exported)))
     scene.Fail("the exported file is missing");
   const int status = scene.Finish(gaveUp, "editor-");

@@ -16,6 +16,7 @@
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Interface/CInterface.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
@@ -234,6 +235,10 @@ int main(int argc, char** argv)
               if (zvtest::EditText(city->GetDialog(), "EDIT_CITY_NAME") != "Stonebridge of Hollo" ||
                   village->GetVillageSize() == tier)
                 return false;
+              const auto* shown =
+                  dynamic_cast<CPictureInterf*>(city->GetDialog()->FindControl("IMG_LIBERATION"));
+              Expect(shown != nullptr && shown->GetImage() != nullptr,
+                     "the city's liberation picture is not shown");
               return zvtest::SceneShotWhenShown(script, city, g_work, "city-changed", g_failures);
             });
         zvtest::SceneAddStep(script, "OK stores the city's name, text and picture",
@@ -526,6 +531,38 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, mage, g_work, "mage-tower",
                                                                  g_failures);
                              });
+        // The right button on a row of either list asks for the spell's page
+        // in the layout of spells.
+        const struct
+        {
+          const char* list;
+          const char* name;
+        } pageRows[] = {{"MLBOX_CHOICE", "the right button on an offered spell asks for its page"},
+                        {"MLBOX_GLOBAL", "the right button on a spell that may be added asks for its page"}};
+        for (const auto& row : pageRows)
+          zvtest::SceneAddStep(script, row.name,
+                               [&, row]
+                               {
+                                 if (script.IsStepStart())
+                                 {
+                                   host->ForgetPage();
+                                   const POINT at = zvtest::ListRowCentre(mage->GetDialog(), row.list, 0);
+                                   zvtest::PushMouseMove(at.x, at.y);
+                                   zvtest::PushMouseButton(true, at.x, at.y, true);
+                                   zvtest::PushMouseButton(false, at.x, at.y, true);
+                                 }
+                                 if (!host->GetPage().IsValid() || script.StepAge() < 200)
+                                   return false;
+                                 const CKelSiteMage* tower = FindSite<CKelSiteMage>(map, mageId);
+                                 const bool offered = std::string(row.list) == "MLBOX_CHOICE";
+                                 Expect(!offered || host->GetPage() == tower->GetSpells().front(),
+                                        "the page is not the offered spell's");
+                                 Expect(offered || host->GetPage() == mage->GetGlobal().front(),
+                                        "the page is not the listed spell's");
+                                 Expect(host->GetPageLayout() == 1,
+                                        "a spell's page is not laid out as a spell's");
+                                 return true;
+                               });
         zvtest::SceneAddStep(script, "OK stores the tower's title",
                              [&]
                              {

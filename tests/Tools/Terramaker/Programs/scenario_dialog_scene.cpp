@@ -15,6 +15,8 @@
 #include "Base/Shell/CUIManager.h"
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
+#include "Engine/Map/CIsoEngine.h"
+#include "ImgLib/Minimap/CPalMapInterf.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CScrollBarInterf.h"
@@ -58,6 +60,15 @@
 
 namespace
 {
+// Whether the dialog shows a minimap among its controls.
+bool HasMinimap(CDialogInterf* dialog)
+{
+  for (int i = 0; dialog != nullptr && i < dialog->GetChildCount(); ++i)
+    if (dynamic_cast<CPalMapInterf*>(dialog->GetChild(i)) != nullptr)
+      return true;
+  return false;
+}
+
 std::string g_work;
 std::vector<std::string> g_failures;
 const std::vector<std::string> kShots = {
@@ -324,6 +335,7 @@ int main(int argc, char** argv)
 
         // Diplomacy.
         terramaker::CScenDiploInterf* diplomacy = nullptr;
+        int relationBefore = 0;
         zvtest::SceneAddStep(
             script, "an alliance and a relation are set in the diplomacy dialog",
             [&]
@@ -340,6 +352,8 @@ int main(int argc, char** argv)
                 g_failures.push_back("the diplomacy dialog has no second relation bar");
                 return true;
               }
+              if (!g_hand.IsPlaying())
+                relationBefore = bar->GetPosition();
               return g_hand.Play(
                   [&]
                   {
@@ -374,6 +388,8 @@ int main(int argc, char** argv)
               Expect(bar && relations->GetCurrentRelation(*a, *c) == bar->GetPosition() * 5 &&
                          relations->GetPreviousRelation(*a, *c) == bar->GetPosition() * 5,
                      "the relation bar's position is not the stored relation");
+              Expect(bar && bar->GetPosition() > relationBefore,
+                     "a click on the relation bar beyond its thumb did not move it");
               return zvtest::SceneShotWhenShown(script, diplomacy, g_work, "diplomacy", g_failures);
             });
         zvtest::SceneAddStep(script, "OK closes the diplomacy dialog",
@@ -447,10 +463,28 @@ int main(int argc, char** argv)
                                      zvtest::ListRowCentre(list->GetDialog(), "LBOX_OBJECT", row));
                                  return true;
                                });
-          zvtest::SceneAddStep(script, "the target list shows it",
-                               [&, t = target] {
-                                 return zvtest::SceneShotWhenShown(script, Top(), g_work, t.shot, g_failures);
-                               });
+          zvtest::SceneAddStep(
+              script, "the target list shows it beside the minimap, the map centred on it",
+              [&, t = target]
+              {
+                auto* list = TopAs<terramaker::CObjListInterf>();
+                if (list == nullptr)
+                  return false;
+                if (script.IsStepStart())
+                {
+                  Expect(HasMinimap(list->GetDialog()),
+                         std::string("the target list shows no minimap for ") + t.shot);
+                  SIsoCell centre{-1, -1};
+                  SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
+                  if (engine)
+                    engine->GetViewCenter(centre, nullptr, nullptr);
+                  for (const terramaker::CObjListInterf::Entry& entry : list->GetEntries())
+                    if (entry.id == chosen)
+                      Expect(!engine || (centre.x == entry.cell.x && centre.y == entry.cell.y),
+                             std::string("the map is not centred on the line chosen for ") + t.shot);
+                }
+                return zvtest::SceneShotWhenShown(script, Top(), g_work, t.shot, g_failures);
+              });
           zvtest::SceneAddStep(script, "OK makes it the objective",
                                [&, t = target]
                                {

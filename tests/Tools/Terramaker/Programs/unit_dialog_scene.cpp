@@ -21,7 +21,9 @@
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Interface/CInterface.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -30,10 +32,12 @@
 #include "LoopScript.h"
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
 #include "Popups/DragDrop/Extensions/IKelDismissExt.h"
+#include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelSite.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -56,6 +60,7 @@
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
 #include "Terramaker/Session/EditorSession.h"
+#include "Terramaker/Tasks/Object/ObjectImages.h"
 
 #include <SDL.h>
 
@@ -201,6 +206,7 @@ int main(int argc, char** argv)
   CKelmoraScenarioMap* map = nullptr;
   CKelmoraID stackId, cityId, ruinId, campId;
   terramaker::CStackInterf* stackDialog = nullptr;
+  const ITransImage* pictureBefore = nullptr;
   std::vector<CKelmoraID> before;
   int place = -1;
   int target = -1;
@@ -444,22 +450,49 @@ int main(int argc, char** argv)
               zvtest::RetypeEdit(stackDialog->GetDialog(), "EDIT_NAME", "Hrodvar Ashgrim");
               return true;
             });
-        zvtest::SceneAddStep(script, "the stack is turned",
-                             [&]
-                             {
-                               if (script.StepAge() < 400)
-                                 return false;
-                               // Left turns the facing 0 -> 6 -> 7 -> 0, any other to 0.
-                               const int facing = stackDialog->FindStack()->GetFacing();
-                               turned = facing == 0 ? 6 : facing == 6 ? 7 : 0;
-                               zvtest::SceneKit::Click(
-                                   zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
-                               return true;
-                             });
         zvtest::SceneAddStep(
-            script, "the changed stack shows its new leader's name",
+            script, "the stack is turned",
             [&]
-            { return zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-changed", g_failures); });
+            {
+              if (script.StepAge() < 400)
+                return false;
+              // Left turns the facing 0 -> 6 -> 7 -> 0, any other to 0.
+              const int facing = stackDialog->FindStack()->GetFacing();
+              turned = facing == 0 ? 6 : facing == 6 ? 7 : 0;
+              const auto* shown =
+                  dynamic_cast<CPictureInterf*>(stackDialog->GetDialog()->FindControl("IMG_STACK"));
+              pictureBefore = shown != nullptr ? shown->GetImage() : nullptr;
+              Expect(pictureBefore != nullptr, "the stack dialog shows no picture of the stack");
+              zvtest::SceneKit::Click(zvtest::ControlCentre(stackDialog->GetDialog(), "BTN_LEFT"));
+              return true;
+            });
+        zvtest::SceneAddStep(
+            script, "the changed stack shows its new leader's name, picture for its facing and race",
+            [&]
+            {
+              const CKelStack* stack = stackDialog->FindStack();
+              if (stack->GetFacing() != turned)
+                return false;
+              if (script.IsStepStart())
+              {
+                const CKelUnit* leader = stack->FindLeader(map);
+                const std::string picture = terramaker::StackImage(*leader->GetUnitType()->GetId(), turned);
+                const auto* shown =
+                    dynamic_cast<CPictureInterf*>(stackDialog->GetDialog()->FindControl("IMG_STACK"));
+                Expect(!picture.empty() && shown != nullptr && shown->GetImage() != nullptr &&
+                           shown->GetImage() != pictureBefore,
+                       "the stack's picture does not turn with it");
+                const LRaceCategory* race = stack->GetOwnerId() && stack->GetOwnerId()->IsValid()
+                                                ? GetPlayerRaceCategory(*stack->GetOwnerId(), map)
+                                                : nullptr;
+                const auto* text =
+                    dynamic_cast<CTextBoxInterf*>(stackDialog->GetDialog()->FindControl("TXT_RACE"));
+                Expect(race == nullptr || (text != nullptr && EncRaceName(*race) != nullptr &&
+                                           std::string(text->GetText()) == EncRaceName(*race)),
+                       "the stack's race is not named by its race's name");
+              }
+              return zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-changed", g_failures);
+            });
         zvtest::SceneAddStep(script, "OK names the leader and closes the dialog",
                              [&]
                              {
@@ -618,6 +651,33 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, ruin, g_work, "ruin-dialog",
                                                                  g_failures);
                              });
+        // The right button on a line of items, then on the prize, asks for
+        // the item type's page.
+        for (const bool prize : {false, true})
+          zvtest::SceneAddStep(
+              script,
+              prize ? "the right button on the prize asks for its page"
+                    : "the right button on a line of items asks for its page",
+              [&, prize]
+              {
+                if (script.IsStepStart())
+                {
+                  host->ForgetPage();
+                  const POINT at = prize
+                                       ? zvtest::ControlCentre(ruin->GetDialog(), "IMG_ITEM")
+                                       : zvtest::SceneLineCentre(
+                                             ruin->GetDialog()->FindControl("MLBOX_ITEMS")->GetRect(), 0, 40);
+                  zvtest::PushMouseMove(at.x, at.y);
+                  zvtest::PushMouseButton(true, at.x, at.y, true);
+                  zvtest::PushMouseButton(false, at.x, at.y, true);
+                }
+                if (!host->GetPage().IsValid() || script.StepAge() < 200)
+                  return false;
+                Expect(prize || host->GetPage() == ruin->GetItemTypes().front(),
+                       "the page is not the line's item type");
+                Expect(host->GetPageLayout() == 0, "an item's page is not laid out as an item's");
+                return true;
+              });
         zvtest::SceneAddStep(script, "OK stores the ruin's gold",
                              [&]
                              {
