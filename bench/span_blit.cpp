@@ -37,7 +37,7 @@ struct SShape
   const char* name;
   SIndexedPicture picture;
   std::vector<uint8_t> spans;
-  std::vector<uint8_t> header = std::vector<uint8_t>(ImageHeader::kSize);
+  std::vector<uint8_t> header;
   std::shared_ptr<RleImage> image;
 };
 
@@ -92,6 +92,7 @@ std::vector<SShape>& Shapes()
         std::fprintf(stderr, "%s\n", error.c_str());
         std::exit(1);
       }
+      shape.header.assign(ImageHeader::kSize, 0);
       ImageHeader::Make(shape.header.data(), shape.name, static_cast<uint32_t>(shape.spans.size()),
                         shape.picture.width, shape.picture.height);
       shape.image = std::make_shared<RleImage>();
