@@ -232,7 +232,8 @@ void PrintComparisons()
     bench::PrintRatio((name + ", clipped").c_str(), "memcpy of the rows", clipped, memcpyTime);
     bench::PrintRatio((name + ", unclipped").c_str(), "memcpy of the rows", unclipped, memcpyTime);
     bench::PrintRatio((name + ", remapped").c_str(), "memcpy of the rows", remapped, memcpyTime);
-    bench::PrintRatio((name + ", remapped pixel by pixel").c_str(), "memcpy of the rows", perPixel, memcpyTime);
+    bench::PrintRatio((name + ", remapped pixel by pixel").c_str(), "memcpy of the rows", perPixel,
+                      memcpyTime);
     bench::PrintRatio((name + ", unclipped beside clipped").c_str(), "clipped", unclipped, clipped);
   }
 }

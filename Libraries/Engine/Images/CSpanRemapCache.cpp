@@ -32,8 +32,9 @@ std::size_t ListBytes(const uint8_t* spans)
   {
     for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
     {
-      at += kind == kSharedRun ? 8 : 4 + PaddedBytes(kind == kShortRun ? static_cast<int>(word & 0xFF)
-                                                                       : RunLength(word));
+      at += kind == kSharedRun
+                ? 8
+                : 4 + PaddedBytes(kind == kShortRun ? static_cast<int>(word & 0xFF) : RunLength(word));
     }
     at += 4;
   }

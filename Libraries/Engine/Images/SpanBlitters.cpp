@@ -208,8 +208,8 @@ inline void DrawClippedRuns(const uint8_t* spans, int x, int y, const C2DTarget&
     {
       const int row = y + RunY(word);
       const int start = x + RunX(word);
-      write(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + start, pixels, length, kind, row,
-            start);
+      write(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + start, pixels, length, kind,
+            row, start);
       return;
     }
     int row = 0;
