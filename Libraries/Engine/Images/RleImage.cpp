@@ -70,7 +70,7 @@ void RleImage::DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t
     {
       m_remaps = std::make_unique<CSpanRemapCache>();
     }
-    DrawSpans(m_remaps->Get(m_data, table), x, y, target, CopySpan, nullptr);
+    m_remaps->Get(m_data, GetWidth(), GetHeight(), table).Draw(target, x, y);
   }
 }
 

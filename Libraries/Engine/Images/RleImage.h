@@ -29,7 +29,7 @@ public:
   // Clipped drawing with the target's pixels, pitch and clip.
   void Draw(const C2DTarget& target, int x, int y) const;
   // Drawing through a colour table: the image's pixels are put through each
-  // table once and kept (CSpanRemapCache), then copied like Draw's.
+  // table once and kept as masked rows (CSpanRemapCache), which are drawn.
   void DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t* table) const;
   // Drawing through the target's row offsets within its clip (which must be
   // given): the unclipped routine when the whole image lies inside the clip,

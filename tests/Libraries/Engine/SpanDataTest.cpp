@@ -6,6 +6,7 @@
 #include "Engine/Images/RleImage.h"
 #include "Engine/Images/SpanBlitters.h"
 #include "PictureFixtures.h"
+#include "Platform/Os/WinTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,7 @@ TEST(SpanDataTest, SharedRunsAndRemappingDrawTheStoredBytes)
 TEST(SpanDataTest, AnImageKeepsOneRemappedCopyPerTableContents)
 {
   // The shared run's pixels are the first list's own words: a remapped copy
-  // must leave the words as they are and still draw their bytes remapped.
+  // must draw their bytes remapped and leave the image's own data alone.
   const SpanBytes spans = SpanBytes().Run(0, 0, {3, 4, 5, 6, 7}).End().End().Shared(4, 2, 6, 0).End();
   ASSERT_TRUE(SpanData::Validate(spans.bytes.data(), spans.bytes.size(), 16, 4));
   uint8_t header[ImageHeader::kSize];
@@ -218,12 +219,17 @@ TEST(SpanDataTest, AnImageKeepsOneRemappedCopyPerTableContents)
       {
         table[i] = static_cast<uint8_t>(i * 3 + shift);
       }
-      std::vector<uint8_t> expected = Blank();
-      DrawSpans(spans.bytes.data(), 0, 0, C2DTarget{expected.data(), 16, nullptr, &clip}, RemapSpan,
-                table.data());
-      std::vector<uint8_t> drawn = Blank();
-      image.DrawRemapped(C2DTarget{drawn.data(), 16, nullptr, &clip}, 0, 0, table.data());
-      EXPECT_EQ(drawn, expected) << "round " << round << ", table " << shift;
+      // Placed inside, over the top left corner and over the bottom right.
+      for (const POINT at : {POINT{0, 0}, POINT{-3, -1}, POINT{9, 2}})
+      {
+        std::vector<uint8_t> expected = Blank();
+        DrawSpans(spans.bytes.data(), at.x, at.y, C2DTarget{expected.data(), 16, nullptr, &clip}, RemapSpan,
+                  table.data());
+        std::vector<uint8_t> drawn = Blank();
+        image.DrawRemapped(C2DTarget{drawn.data(), 16, nullptr, &clip}, at.x, at.y, table.data());
+        EXPECT_EQ(drawn, expected) << "round " << round << ", table " << shift << ", at " << at.x << ", "
+                                   << at.y;
+      }
     }
   }
   std::vector<uint8_t> copied = Blank();
