@@ -10,10 +10,25 @@ using namespace SpanData;
 
 namespace
 {
+// Sixteen bytes as one value of the compilers' vector extension: the
+// operations below then take one instruction each.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
 // out = in & mask | out & ~mask for count bytes.
 void MaskedCopy(uint8_t* out, const uint8_t* in, const uint8_t* mask, int count)
 {
   int i = 0;
+  for (; i + 16 <= count; i += 16)
+  {
+    Bytes16 pixels;
+    Bytes16 bits;
+    Bytes16 under;
+    std::memcpy(&pixels, in + i, 16);
+    std::memcpy(&bits, mask + i, 16);
+    std::memcpy(&under, out + i, 16);
+    under = (pixels & bits) | (under & ~bits);
+    std::memcpy(out + i, &under, 16);
+  }
   for (; i + 8 <= count; i += 8)
   {
     uint64_t pixels;
