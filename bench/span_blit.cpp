@@ -1,13 +1,17 @@
 // bench-links: Engine ContentTools
 // Span blitting of a 56 x 28 terrain diamond and a 64 x 96 sprite with holes
 // into a 640 x 480 surface: the clipped routine with a copy and with a colour
-// table, and the unclipped routine through row offsets. Beside each shape, a
+// table (pixel by pixel, and as the image draws through a table: its pixels
+// put through the table once and kept), and the unclipped routine through row
+// offsets. Beside each shape, a
 // plain memcpy of its rows (the same bytes, holes included) into the same
 // surface is the baseline; pixels per second count the image's area in both,
 // and the summary prints the ratio.
 #include "BenchCompare.h"
 
 #include "Content/Art/SpanEncoder.h"
+#include "Engine/Images/ImageHeader.h"
+#include "Engine/Images/RleImage.h"
 #include "Engine/Images/SpanBlitters.h"
 #include "Engine/Map/C2DTarget.h"
 
@@ -18,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -32,6 +37,8 @@ struct SShape
   const char* name;
   SIndexedPicture picture;
   std::vector<uint8_t> spans;
+  std::vector<uint8_t> header;
+  std::shared_ptr<RleImage> image;
 };
 
 SIndexedPicture Diamond()
@@ -76,7 +83,7 @@ std::vector<SShape>& Shapes()
 {
   static std::vector<SShape> shapes = []
   {
-    std::vector<SShape> made = {{"tile56x28", Diamond(), {}}, {"sprite64x96", Sprite(), {}}};
+    std::vector<SShape> made = {{"tile56x28", Diamond(), {}, {}, {}}, {"sprite64x96", Sprite(), {}, {}, {}}};
     for (SShape& shape : made)
     {
       std::string error;
@@ -85,6 +92,11 @@ std::vector<SShape>& Shapes()
         std::fprintf(stderr, "%s\n", error.c_str());
         std::exit(1);
       }
+      shape.header.assign(ImageHeader::kSize, 0);
+      ImageHeader::Make(shape.header.data(), shape.name, static_cast<uint32_t>(shape.spans.size()),
+                        shape.picture.width, shape.picture.height);
+      shape.image = std::make_shared<RleImage>();
+      shape.image->Set(shape.header.data(), shape.spans.data(), false);
     }
     return made;
   }();
@@ -112,6 +124,7 @@ enum class Mode
   Clipped,
   Unclipped,
   Remapped,
+  RemappedPerPixel,
   Memcpy,
 };
 
@@ -126,6 +139,9 @@ void BlitOnce(SSurface& surface, const C2DTarget& target, const SShape& shape, M
     DrawSpans(shape.spans.data(), x, y, target, CopySpan, nullptr);
     break;
   case Mode::Remapped:
+    shape.image->DrawRemapped(target, x, y, table);
+    break;
+  case Mode::RemappedPerPixel:
     DrawSpans(shape.spans.data(), x, y, target, RemapSpan, table);
     break;
   case Mode::Unclipped:
@@ -211,10 +227,13 @@ void PrintComparisons()
     const double clipped = TimeBlits(shape, Mode::Clipped);
     const double unclipped = TimeBlits(shape, Mode::Unclipped);
     const double remapped = TimeBlits(shape, Mode::Remapped);
+    const double perPixel = TimeBlits(shape, Mode::RemappedPerPixel);
     const std::string name = std::string("20000 blits of ") + shape.name;
     bench::PrintRatio((name + ", clipped").c_str(), "memcpy of the rows", clipped, memcpyTime);
     bench::PrintRatio((name + ", unclipped").c_str(), "memcpy of the rows", unclipped, memcpyTime);
     bench::PrintRatio((name + ", remapped").c_str(), "memcpy of the rows", remapped, memcpyTime);
+    bench::PrintRatio((name + ", remapped pixel by pixel").c_str(), "memcpy of the rows", perPixel,
+                      memcpyTime);
     bench::PrintRatio((name + ", unclipped beside clipped").c_str(), "clipped", unclipped, clipped);
   }
 }
@@ -261,6 +280,7 @@ int main(int argc, char** argv)
   const std::pair<const char*, Mode> modes[] = {{"clipped", Mode::Clipped},
                                                 {"unclipped", Mode::Unclipped},
                                                 {"remapped", Mode::Remapped},
+                                                {"remapped_per_pixel", Mode::RemappedPerPixel},
                                                 {"memcpy", Mode::Memcpy}};
   for (const SShape& shape : Shapes())
   {

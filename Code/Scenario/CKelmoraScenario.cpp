@@ -99,7 +99,7 @@ bool CKelmoraScenario::SetNewContainerIds()
 
 const CKelmoraID* CKelmoraScenario::GetContainerId(int container) const
 {
-  return IsContainer(container) ? m_containers[container].Get() : nullptr;
+  return IsContainer(container) && m_containerSet[container] ? &m_containers[container] : nullptr;
 }
 
 bool CKelmoraScenario::SetContainerId(int container, const CKelmoraID& id)
@@ -108,7 +108,8 @@ bool CKelmoraScenario::SetContainerId(int container, const CKelmoraID& id)
   {
     return false;
   }
-  m_containers[container].Reset(new CKelmoraID(id));
+  m_containers[container] = id;
+  m_containerSet[container] = true;
   return true;
 }
 
@@ -132,15 +133,16 @@ bool CKelmoraScenario::StreamContainers(IKelmoraStream* stream)
 {
   if (stream->IsReading())
   {
-    for (OwnerPtr<CKelmoraID>& container : m_containers)
+    for (int i = 0; i < kContainerCount; ++i)
     {
-      container.Reset(new CKelmoraID());
+      m_containers[i] = CKelmoraID();
+      m_containerSet[i] = true;
     }
   }
   for (int i = 0; i < kContainerCount; ++i)
   {
     // Every container must be set, in both directions, whatever the storage.
-    CKelmoraID id = m_containers[i] ? *m_containers[i] : CKelmoraID::Invalid();
+    CKelmoraID id = m_containerSet[i] ? m_containers[i] : CKelmoraID::Invalid();
     if (stream->IsWriting() && !IsOfKind(id, i))
     {
       return RefuseContainer(stream, id, i);
@@ -155,7 +157,7 @@ bool CKelmoraScenario::StreamContainers(IKelmoraStream* stream)
       {
         return RefuseContainer(stream, id, i);
       }
-      *m_containers[i] = id;
+      m_containers[i] = id;
     }
   }
   return true;

@@ -56,7 +56,7 @@ public:
   // another kind than its container's, with a reason.
   bool Stream(const IKelmoraObjectMap* map, IKelmoraStreamEnv* env) override;
 
-  bool HasInfo() const { return m_containers[INFO] && m_containers[INFO]->IsValid(); }
+  bool HasInfo() const { return m_containerSet[INFO] && m_containers[INFO].IsValid(); }
 
   // The container's identifier, or null while unset (and for a slot out of range).
   const CKelmoraID* GetContainerId(int container) const;
@@ -101,7 +101,10 @@ private:
   bool StreamContainers(IKelmoraStream* stream);
 
   CKelmoraID m_id;
-  OwnerPtr<CKelmoraID> m_containers[kContainerCount];
+  // The containers' identifiers in place (a load sets 21 of them for every
+  // root), each with whether it is set.
+  CKelmoraID m_containers[kContainerCount];
+  bool m_containerSet[kContainerCount] = {};
 };
 
 // The scenario root of the map (the object of its scenario identifier), or

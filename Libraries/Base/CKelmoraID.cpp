@@ -189,8 +189,26 @@ char* CKelmoraID::ToString(char* out) const noexcept
     std::snprintf(out, kTextLength + 1, "%s", "INVALID-ID");
     return out;
   }
-  std::snprintf(out, kTextLength + 1, "%c%03d%s%04x", kCategories[GetCategory()], GetCategoryIndex(), code,
-                GetTypeIndex());
+  // What "%c%03d%s%04x" cut to the text's length gives, written by hand:
+  // saving writes an identifier for nearly every field. The fields are in
+  // range, so the numbers take exactly three and four digits.
+  constexpr char kHex[] = "0123456789abcdef";
+  const int categoryIndex = GetCategoryIndex();
+  const int typeIndex = GetTypeIndex();
+  int n = 0;
+  out[n++] = kCategories[GetCategory()];
+  out[n++] = static_cast<char>('0' + categoryIndex / 100);
+  out[n++] = static_cast<char>('0' + categoryIndex / 10 % 10);
+  out[n++] = static_cast<char>('0' + categoryIndex % 10);
+  for (const char* letter = code; *letter != '\0' && n < kTextLength; ++letter)
+  {
+    out[n++] = *letter;
+  }
+  for (int shift = 12; shift >= 0 && n < kTextLength; shift -= 4)
+  {
+    out[n++] = kHex[(typeIndex >> shift) & 0xF];
+  }
+  out[n] = '\0';
   return out;
 }
 

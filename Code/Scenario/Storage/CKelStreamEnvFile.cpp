@@ -55,7 +55,7 @@ CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenari
   {
     RecordPrefixedStreamError(this, kErrorPrefix, "Error opening file '%s'", m_path.c_str());
   }
-  m_pending.reserve(kWriteBufferSize);
+  m_pending.resize(kWriteBufferSize);
 }
 
 CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId,
@@ -153,19 +153,24 @@ bool CKelStreamEnvFile::OnlyCounterOpen() const
 
 bool CKelStreamEnvFile::Put(const void* bytes, std::size_t count)
 {
-  const auto* first = static_cast<const unsigned char*>(bytes);
-  m_pending.insert(m_pending.end(), first, first + count);
-  return m_pending.size() < kWriteBufferSize || Flush(false);
+  if (count < m_pending.size() - m_used)
+  {
+    std::memcpy(m_pending.data() + m_used, bytes, count);
+    m_used += count;
+    return true;
+  }
+  // The piece fills the buffer: what was gathered goes out, then the piece.
+  return Flush(false) && (!m_file.IsOpen() || m_file.Write(bytes, count) == count);
 }
 
 bool CKelStreamEnvFile::Flush(bool report)
 {
-  if (m_pending.empty() || !m_file.IsOpen())
+  if (m_used == 0 || !m_file.IsOpen())
   {
     return true;
   }
-  const bool written = m_file.Write(m_pending.data(), m_pending.size()) == m_pending.size();
-  m_pending.clear();
+  const bool written = m_file.Write(m_pending.data(), m_used) == m_used;
+  m_used = 0;
   if (!written && report)
   {
     RecordPrefixedStreamError(this, kErrorPrefix, "Error writing file '%s'", m_path.c_str());
@@ -429,12 +434,14 @@ bool CKelStreamEnvFile::IdValue(const char* name, CKelmoraID* id, bool optional,
   {
     return true;
   }
-  if (!IsValidIdText(text))
+  // Parsed once: a text that gives no valid identifier is refused.
+  const CKelmoraID parsed(text);
+  if (!parsed.IsValid())
   {
     RecordPrefixedStreamError(this, kErrorPrefix, "Invalid id '%s', field '%s'", text, NameOf(name));
     return false;
   }
-  *id = Remap(CKelmoraID(text));
+  *id = Remap(parsed);
   return true;
 }
 

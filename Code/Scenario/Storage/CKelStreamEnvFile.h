@@ -112,5 +112,7 @@ private:
   ky_string m_error;
   OwnerPtr<CKelStreamCountFile> m_counter;
   std::map<StreamName, OwnerPtr<CKelStreamFile>> m_streams;
+  // The bytes gathered for the file while writing: the first m_used.
   std::vector<unsigned char> m_pending;
+  std::size_t m_used = 0;
 };

@@ -70,10 +70,9 @@ private:
     std::size_t child = 2;
     while (child < size)
     {
-      if (Nearer(m_heap[child - 1], m_heap[child]))
-      {
-        --child;
-      }
+      // Which child goes up is as good as random: taken as a number, not
+      // a branch the processor would guess wrong half the time.
+      child -= static_cast<std::size_t>(Nearer(m_heap[child - 1], m_heap[child]));
       m_heap[hole] = m_heap[child];
       hole = child;
       child = 2 * (child + 1);

@@ -24,6 +24,7 @@ void RleImage::FreeOwned()
   m_header = nullptr;
   m_data = nullptr;
   m_owned = false;
+  m_remaps.reset();
 }
 
 bool RleImage::Set(const uint8_t* header, const uint8_t* data, bool owned)
@@ -65,7 +66,11 @@ void RleImage::DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t
 {
   if (m_data)
   {
-    DrawSpans(m_data, x, y, target, RemapSpan, table);
+    if (!m_remaps)
+    {
+      m_remaps = std::make_unique<CSpanRemapCache>();
+    }
+    m_remaps->Get(m_data, GetWidth(), GetHeight(), table).Draw(target, x, y);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Engine/Images/CSpanRemapCache.h"
 #include "Engine/Map/C2DTarget.h"
 
 #include <cstdint>
+#include <memory>
 
 // A span-coded image: its 16-byte image header and its span data. The image
 // store keeps one at the head of each of its blocks.
@@ -26,6 +28,8 @@ public:
 
   // Clipped drawing with the target's pixels, pitch and clip.
   void Draw(const C2DTarget& target, int x, int y) const;
+  // Drawing through a colour table: the image's pixels are put through each
+  // table once and kept as masked rows (CSpanRemapCache), which are drawn.
   void DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t* table) const;
   // Drawing through the target's row offsets within its clip (which must be
   // given): the unclipped routine when the whole image lies inside the clip,
@@ -38,4 +42,6 @@ private:
   const uint8_t* m_header = nullptr;
   const uint8_t* m_data = nullptr;
   bool m_owned = false;
+  // Made on the first remapped draw; drawing happens on one thread.
+  mutable std::unique_ptr<CSpanRemapCache> m_remaps;
 };

@@ -171,24 +171,77 @@ inline void RemapRun(uint8_t* out, const uint8_t* in, int length, const uint8_t*
   }
 }
 
-// The clipped walk with the write of each run's visible part inline.
+// The clip of one blit in the image's own coordinates: a run lies wholly
+// inside when its row is in [top, top + rows) and it starts at left or after
+// and ends by left + columns. Worked out once a blit, so that a run inside
+// (most runs of most blits) costs two comparisons and its write.
+struct SBlitClip
+{
+  int top;
+  unsigned rows;
+  int left;
+  int columns;
+
+  SBlitClip(const RECT& clip, int x, int y)
+      : top(clip.top - y), rows(clip.bottom > clip.top ? static_cast<unsigned>(clip.bottom - clip.top) : 0u),
+        left(clip.left - x), columns(clip.right - clip.left)
+  {
+  }
+  bool Holds(uint32_t word, int length) const
+  {
+    const int column = RunX(word) - left;
+    return static_cast<unsigned>(RunY(word) - top) < rows && column >= 0 && column + length <= columns;
+  }
+};
+
+// The clipped walk with the write of each run's visible part inline: each
+// list walked in a loop of its own, a run wholly inside the clip written at
+// once, the others cut to the clip first.
 template <class Write>
 inline void DrawClippedRuns(const uint8_t* spans, int x, int y, const C2DTarget& target, Write&& write)
 {
   const RECT& clip = target.clip ? *target.clip : kDefaultClip;
-  ForEachRun(spans,
-             [&](const SRun& run, RunKind kind)
-             {
-               int row = 0;
-               int start = 0;
-               int skip = 0;
-               int length = 0;
-               if (ClipRun(run, x, y, clip, row, start, skip, length))
-               {
-                 write(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + start,
-                       run.pixels + skip, length, kind, row, start);
-               }
-             });
+  const SBlitClip box(clip, x, y);
+  const auto visit = [&](uint32_t word, const uint8_t* pixels, int length, RunKind kind)
+  {
+    if (box.Holds(word, length))
+    {
+      const int row = y + RunY(word);
+      const int start = x + RunX(word);
+      write(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + start, pixels, length, kind,
+            row, start);
+      return;
+    }
+    int row = 0;
+    int start = 0;
+    int skip = 0;
+    int cut = 0;
+    if (ClipRun(SRun{word, pixels, length}, x, y, clip, row, start, skip, cut))
+    {
+      write(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + start, pixels + skip, cut, kind,
+            row, start);
+    }
+  };
+  const uint8_t* at = spans;
+  for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
+  {
+    const int length = RunLength(word);
+    visit(word, at + 4, length, kLongRun);
+    at += 4 + PaddedBytes(length);
+  }
+  at += 4;
+  for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
+  {
+    const int length = static_cast<int>(word & 0xFF);
+    visit(word, at + 4, length, kShortRun);
+    at += 4 + PaddedBytes(length);
+  }
+  at += 4;
+  for (uint32_t word = Word(at); (word & kListEnd) == 0; word = Word(at))
+  {
+    visit(word, spans + Word(at + 4), RunLength(word), kSharedRun);
+    at += 8;
+  }
 }
 
 // Where the unclipped copy writes a run: the place added to the run's
@@ -239,9 +292,15 @@ void DrawSpans(const uint8_t* spans, int x, int y, const C2DTarget& target, Span
   }
   else
   {
+    // Empty runs reach no operation.
     DrawClippedRuns(spans, x, y, target,
                     [&](uint8_t*, const uint8_t* in, int length, RunKind kind, int row, int start)
-                    { operation(target.pixels, start, row, target.pitch, in, length, kind, data); });
+                    {
+                      if (length > 0)
+                      {
+                        operation(target.pixels, start, row, target.pitch, in, length, kind, data);
+                      }
+                    });
   }
 }
 

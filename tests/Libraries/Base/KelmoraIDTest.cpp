@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <tuple>
 
@@ -30,6 +31,31 @@ TEST(KelmoraID, ParsesEitherCaseAndPrintsTenCharacters)
   EXPECT_EQ(Text(CKelmoraID("C000CC0001")), "C000CC0001");
   EXPECT_EQ(Text(CKelmoraID("G 12UU0001")), "G012UU0001");
   EXPECT_EQ(Text(CKelmoraID("G12 UU0001")), "G012UU0001");
+}
+
+TEST(KelmoraID, PrintsWhatTheFormatOfTheTextForm)
+{
+  // The text is written by hand: it must be what the format string gives,
+  // for every type and the ends of every number.
+  int types = 0;
+  for (int type = 0; type < 64; ++type)
+  {
+    const char* code = IdTypeTable::Instance().CodeOf(type);
+    if (code == nullptr)
+      continue;
+    ++types;
+    for (int category = 0; category < 4; ++category)
+      for (int categoryIndex : {0, 7, 42, 255})
+        for (int typeIndex : {0, 0x1a, 0x0c80, 0xffff})
+        {
+          const CKelmoraID id = CKelmoraID::FromParts(category, categoryIndex, type, typeIndex);
+          ASSERT_TRUE(id.IsValid());
+          char expected[16];
+          std::snprintf(expected, 11, "%c%03d%s%04x", "GCSX"[category], categoryIndex, code, typeIndex);
+          EXPECT_EQ(Text(id), expected) << type;
+        }
+  }
+  EXPECT_GT(types, 40);
 }
 
 TEST(KelmoraID, BadTextsGiveTheInvalidIdentifier)

@@ -1,10 +1,12 @@
 #include "Engine/Images/SpanData.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Content/Art/SpanEncoder.h"
+#include "Engine/Images/CSpanRemapCache.h"
 #include "Engine/Images/ImageHeader.h"
 #include "Engine/Images/RleImage.h"
 #include "Engine/Images/SpanBlitters.h"
 #include "PictureFixtures.h"
+#include "Platform/Os/WinTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,47 @@ TEST(SpanDataTest, SharedRunsAndRemappingDrawTheStoredBytes)
   EXPECT_EQ(Row(shifted, 2), "....efghi.......");
 }
 
+TEST(SpanDataTest, AnImageKeepsOneRemappedCopyPerTableContents)
+{
+  // The shared run's pixels are the first list's own words: a remapped copy
+  // must draw their bytes remapped and leave the image's own data alone.
+  const SpanBytes spans = SpanBytes().Run(0, 0, {3, 4, 5, 6, 7}).End().End().Shared(4, 2, 6, 0).End();
+  ASSERT_TRUE(SpanData::Validate(spans.bytes.data(), spans.bytes.size(), 16, 4));
+  uint8_t header[ImageHeader::kSize];
+  ImageHeader::Make(header, "SHARE", static_cast<uint32_t>(spans.bytes.size()), 16, 4);
+  RleImage image;
+  ASSERT_TRUE(image.Set(header, spans.bytes.data(), false));
+  const RECT clip{0, 0, 16, 4};
+  // More tables than the image keeps, each drawn twice, and one table whose
+  // contents change in place between draws: every draw matches the table's
+  // contents at the time.
+  std::vector<uint8_t> table(256);
+  for (int round = 0; round < 2; ++round)
+  {
+    for (int shift = 0; shift < static_cast<int>(CSpanRemapCache::kMaxCopies) + 3; ++shift)
+    {
+      for (int i = 0; i < 256; ++i)
+      {
+        table[i] = static_cast<uint8_t>(i * 3 + shift);
+      }
+      // Placed inside, over the top left corner and over the bottom right.
+      for (const POINT at : {POINT{0, 0}, POINT{-3, -1}, POINT{9, 2}})
+      {
+        std::vector<uint8_t> expected = Blank();
+        DrawSpans(spans.bytes.data(), at.x, at.y, C2DTarget{expected.data(), 16, nullptr, &clip}, RemapSpan,
+                  table.data());
+        std::vector<uint8_t> drawn = Blank();
+        image.DrawRemapped(C2DTarget{drawn.data(), 16, nullptr, &clip}, at.x, at.y, table.data());
+        EXPECT_EQ(drawn, expected) << "round " << round << ", table " << shift << ", at " << at.x << ", "
+                                   << at.y;
+      }
+    }
+  }
+  std::vector<uint8_t> copied = Blank();
+  image.Draw(C2DTarget{copied.data(), 16, nullptr, &clip}, 0, 0);
+  EXPECT_EQ(Row(copied, 0), "defgh...........") << "the image's own pixels are untouched";
+}
+
 TEST(SpanDataTest, RowRoutinesMatchTheClippedCopy)
 {
   // Encoded pictures give every list: long, short and shared runs.
@@ -271,17 +314,26 @@ TEST(SpanDataTest, CopiesAndRemapsDrawRunsOfEveryLength)
   {
     rows[i] = i * pitch;
   }
+  uint8_t header[ImageHeader::kSize];
+  ImageHeader::Make(header, "RUNS", static_cast<uint32_t>(spans.size()), picture.width, picture.height);
+  RleImage image;
+  ASSERT_TRUE(image.Set(header, spans.data(), false));
   struct Case
   {
     const char* name;
     int left;
     bool remap;
     bool fast;
+    bool throughImage;
   };
   const Case cases[] = {
-      {"unclipped", 0, false, true},          {"clipped copy", 0, false, false},
-      {"clipped copy, cut", 5, false, false}, {"remapped", 0, true, false},
-      {"remapped, cut", 5, true, false},
+      {"unclipped", 0, false, true, false},
+      {"clipped copy", 0, false, false, false},
+      {"clipped copy, cut", 5, false, false, false},
+      {"remapped", 0, true, false, false},
+      {"remapped, cut", 5, true, false, false},
+      {"remapped by the image", 0, true, false, true},
+      {"remapped by the image again, cut", 5, true, false, true},
   };
   for (const Case& c : cases)
   {
@@ -293,6 +345,10 @@ TEST(SpanDataTest, CopiesAndRemapsDrawRunsOfEveryLength)
     if (c.fast)
     {
       DrawSpansFast(spans.data(), 2, 3, target);
+    }
+    else if (c.throughImage)
+    {
+      image.DrawRemapped(target, 2, 3, table.data());
     }
     else
     {
