@@ -1,4 +1,5 @@
 #include "ComputerPlayerFixture.h"
+#include "ObjectFixtures.h"
 #include "VisitorFixture.h"
 
 #include "Base/CCurrency.h"
@@ -7,6 +8,7 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Units/IUsUnit.h"
+#include "Data/World/CTurnNumber.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
@@ -79,8 +81,9 @@ protected:
     ASSERT_TRUE(ApplyChangePlayerBank(Player(0), Plenty(), Map(), kChange));
   }
 
-  // Forgets the casts of this turn, so that every spell may be cast again.
-  void ForgetCasts() { ApplyDelCast(Player(0), Turn(), Map(), kChange); }
+  // Forgets every cast of the lord (as the turn's end does with those that
+  // ran out), so that every spell may be cast again this turn.
+  void ForgetCasts() { ASSERT_TRUE(ApplyDelCast(Player(0), CTurnNumber(9999), Map(), kChange)); }
 
   // Summons around the target as the computer player does, with a budget
   // that pays for anything; true when a spell was cast.
@@ -96,13 +99,13 @@ protected:
     return std::set<CKelmoraID>(stacks->begin(), stacks->end());
   }
 
-  // The unit type of the stack's leader.
-  CKelmoraID LeaderTypeOf(const CKelmoraID& stackId)
+  // The unit type of the stack's leader, as text.
+  std::string LeaderTypeOf(const CKelmoraID& stackId)
   {
     const CKelStack* stack = FindObjectAs<CKelStack>(Map(), &stackId);
     const CKelUnit* leader = stack != nullptr ? stack->FindLeader(Map()) : nullptr;
     const CKelmoraID* type = leader != nullptr ? leader->GetUnitType()->GetId() : nullptr;
-    return type != nullptr ? *type : CKelmoraID();
+    return type != nullptr ? IdText(*type) : "";
   }
 
   MapPosition CapitalCorner()
@@ -139,7 +142,7 @@ TEST_F(AiSpellCasting, OnlySpellsTaggedForTheCastersRaceAreCast)
         KnowEverySpellAndFillTheBank();
         std::unique_ptr<CAi> ai = MakeAi(0, nullptr);
         const MapPosition target = CapitalCorner();
-        std::set<CKelmoraID> cast;
+        std::set<std::string> cast;
         for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
         {
           SeedRandom(seed);
@@ -157,10 +160,10 @@ TEST_F(AiSpellCasting, OnlySpellsTaggedForTheCastersRaceAreCast)
             }
           }
         }
-        std::set<CKelmoraID> own;
+        std::set<std::string> own;
         for (const CKelmoraID& spell : HumanSpellsOf(LSpellCategory::L_SUMMON))
         {
-          own.insert(*GetGlobalSpell(spell)->GetUnitId());
+          own.insert(IdText(*GetGlobalSpell(spell)->GetUnitId()));
         }
         ASSERT_FALSE(own.empty());
         EXPECT_EQ(cast, own) << "the summoned units are those of the human summons";
