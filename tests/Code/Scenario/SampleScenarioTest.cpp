@@ -387,6 +387,8 @@ TEST_F(SampleScenarios, EveryGroupStandsInRanks)
     ScenarioDescription description;
     std::string error;
     ASSERT_TRUE(ParseScenarioDescription(text.str(), &description, &error)) << error;
+    std::string id;
+    ASSERT_TRUE(ExpandIdShorthand(c.group, description.index, &id));
     bool found = false;
     for (ScenarioDescription::Object& object : description.objects)
     {
@@ -394,7 +396,7 @@ TEST_F(SampleScenarios, EveryGroupStandsInRanks)
       {
         const bool place = field.name.size() == 5 && field.name.rfind("POS_", 0) == 0 &&
                            field.name[4] >= '0' && field.name[4] <= '5';
-        if (object.id != c.group || !place)
+        if (object.id != id || !place)
         {
           continue;
         }
