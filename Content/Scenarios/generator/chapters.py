@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from relayout import Layout  # noqa: E402
 from scenfile import Obj, ScenFile  # noqa: E402
 from stories import CHAPTERS, FOE_START, PLAYER_START, RACES  # noqa: E402
+from ranks import stand  # noqa: E402
 
 
 def capitals(seed):
@@ -184,6 +185,7 @@ def main():
         path = os.path.join(folder, name)
         scen, _ = relay(path, chapter)
         tell(scen, chapter)
+        stand(scen)
         scen.write(path)
 
 

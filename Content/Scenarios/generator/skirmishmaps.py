@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from relayout import KINDS, Layout, footprint, noise, top_cells  # noqa: E402
 from scenfile import Obj, ScenFile  # noqa: E402
+from ranks import stand  # noqa: E402
 
 
 def turned(S, x, y, w, turns):
@@ -346,14 +347,21 @@ KEPT = {
     'emberfall.scen': dict(seed=7201),
 }
 
+# Maps laid out once and kept whole: only their groups are set in ranks.
+RANKED = ['greatmarch.scen']
+
 
 def main():
     folder = sys.argv[1]
-    names = sys.argv[2:] or list(MAPS) + list(KEPT)
+    names = sys.argv[2:] or list(MAPS) + list(KEPT) + RANKED
     for name in names:
         path = os.path.join(folder, name)
         scen = ScenFile(path)
         S = len(scen.terrain)
+        if name in RANKED:
+            stand(scen)
+            scen.write(path)
+            continue
         if name in KEPT:
             layout = KeptLayout(scen, KEPT[name]['seed'], 'open', (3, 3), quarter_turns(S, 2, 2), 0)
         else:
@@ -361,6 +369,7 @@ def main():
             layout = SkirmishLayout(scen, plan['seed'], plan['kind'], plan['capital'], plan['symmetry'](S),
                                     plan['lake'])
         layout.run(Obj)
+        stand(scen)
         scen.write(path)
 
 

@@ -4,7 +4,8 @@
 // objective that a player cannot walk to from its capital, every player
 // without a crystal of its race's mana, German or French texts without
 // their accents, ground that its name does not call for, a story that does
-// not name what the map holds and, on skirmish maps, every kind of object
+// not name what the map holds, a group whose melee fighters stand behind
+// its archers and, on skirmish maps, every kind of object
 // that lies nearer one lord than the others; given two or more, what they
 // make of the world together (every neutral, item, landmark and lord used,
 // one capital name a race, each chapter its own story, each map its own
@@ -20,6 +21,7 @@
 #include "Content/Check/ObjectiveReach.h"
 #include "Content/Check/RaceMana.h"
 #include "Content/Check/ScenarioTexts.h"
+#include "Content/Check/StackRanks.h"
 #include "Content/Check/StoryObjects.h"
 #include "Content/Check/WorldUse.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
@@ -58,7 +60,7 @@ std::vector<std::string> ScenarioFindings(const CKelmoraScenarioMap& map)
     findings.push_back(std::move(finding));
   }
   for (std::vector<std::string> more :
-       {FindMapVarietyFaults(map), FindMapGroundFaults(map), FindStoryFaults(map)})
+       {FindMapVarietyFaults(map), FindMapGroundFaults(map), FindStoryFaults(map), FindStackRankFaults(map)})
   {
     findings.insert(findings.end(), more.begin(), more.end());
   }

@@ -6,6 +6,7 @@
 #include "Content/Check/ObjectKindReach.h"
 #include "Content/Check/ObjectiveReach.h"
 #include "Content/Check/RaceMana.h"
+#include "Content/Check/StackRanks.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
 #include "Content/Scenarios/ScenarioDescription.h"
 #include "Content/Tables/CsvReader.h"
@@ -346,6 +347,70 @@ TEST_F(SampleScenarios, AWalledInObjectiveIsRefused)
     EXPECT_NE(findings.front().find("objective " + target + " at "), std::string::npos) << findings.front();
     EXPECT_NE(findings.front().find("cannot be reached from the capital"), std::string::npos)
         << findings.front();
+  }
+}
+
+// Every group a sample map places stands as a player sets it: its melee
+// fighters in front, archers, casters and healers behind. Set back as the
+// maps once stood, Emberfall's first stack (its soldier behind the leader,
+// a front place free) and a village's garrison (its archer in front, its
+// fighter behind) are refused.
+TEST_F(SampleScenarios, EveryGroupStandsInRanks)
+{
+  for (const fs::path& path : SampleDescriptions())
+  {
+    SCOPED_TRACE(path.filename().string());
+    const auto map = BuildSample(path);
+    ASSERT_NE(map, nullptr);
+    std::string findings;
+    for (const std::string& finding : FindStackRankFaults(*map))
+    {
+      findings += finding + "\n";
+    }
+    EXPECT_EQ(findings, "");
+  }
+  struct Case
+  {
+    const char* group;
+    // The unit indices of places 0 and 1; the other places stay empty.
+    const char* first;
+    const char* second;
+    const char* kind;
+  };
+  const std::vector<Case> cases = {{"@KC1", "0", "1", "stack "}, {"@FO4", "0", "1", "garrison "}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.group);
+    std::ifstream in(zvtest::SourceDir() / "Content" / "Scenarios" / "emberfall.scen", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ScenarioDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseScenarioDescription(text.str(), &description, &error)) << error;
+    std::string id;
+    ASSERT_TRUE(ExpandIdShorthand(c.group, description.index, &id));
+    bool found = false;
+    for (ScenarioDescription::Object& object : description.objects)
+    {
+      for (ScenarioDescription::Field& field : object.fields)
+      {
+        const bool place = field.name.size() == 5 && field.name.rfind("POS_", 0) == 0 &&
+                           field.name[4] >= '0' && field.name[4] <= '5';
+        if (object.id != id || !place)
+        {
+          continue;
+        }
+        found = true;
+        field.value = field.name == "POS_0" ? c.first : field.name == "POS_1" ? c.second : "-1";
+      }
+    }
+    ASSERT_TRUE(found);
+    const auto map = BuildScenario(description, &error);
+    ASSERT_NE(map, nullptr) << error;
+    const std::vector<std::string> findings = FindStackRankFaults(*map);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings.front().rfind(c.kind, 0), 0u) << findings.front();
+    EXPECT_NE(findings.front().find("stands wrongly"), std::string::npos) << findings.front();
   }
 }
 

@@ -188,7 +188,13 @@ TEST_F(PlayerActions, HealAndReviveInTheCity)
 {
   const CKelmoraID leader =
       OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_walker)->GetLeaderId(); });
-  const CKelmoraID other = UnitAt(m_walker, 1).IsValid() ? UnitAt(m_walker, 1) : UnitAt(m_walker, 0);
+  // The stack's soldier, wherever it stands.
+  CKelmoraID other;
+  for (int place = 0; place < 6 && (!other.IsValid() || other == leader); ++place)
+  {
+    other = UnitAt(m_walker, place);
+  }
+  ASSERT_TRUE(other.IsValid());
   ASSERT_NE(other, leader);
   Change(
       [&](CKelmoraScenarioMap& map)

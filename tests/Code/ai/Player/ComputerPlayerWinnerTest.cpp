@@ -5,7 +5,11 @@
 #include "Client/Commands/CCmdBattleStartMsg.h"
 #include "Client/Commands/CCmdCastSpellMsg.h"
 #include "Client/Commands/CommandTypes.h"
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/World/CGlobalVariables.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
@@ -17,6 +21,7 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
 #include "Server/Actions/StackDestruction.h"
 #include "Server/Ai/CEndTurnBot.h"
@@ -190,6 +195,24 @@ private:
   std::size_t m_index = 0;
 };
 
+// The host's lord gives back the start bonus a person gets: the bonus
+// multiplied the scenario's starting gold, which the second lord still
+// holds (the lords of the sample maps start alike), before the host's
+// first income came in.
+void TakeBackTheStartBonus(CKelServerLogic* logic)
+{
+  IKelmoraObjectMap* map = logic->GetScenarioMap();
+  const CGlobalVariables* variables = LoadedTable(&CGlobalData::GetGlobalVariables);
+  const CKelPlayer* host = FindPlayer(map, logic->GetPlayerSlot(0)->playerId);
+  const CKelPlayer* other = FindPlayer(map, logic->GetPlayerSlot(1)->playerId);
+  ASSERT_TRUE(variables != nullptr && host != nullptr && other != nullptr);
+  CCurrency bonus = other->GetBank();
+  bonus *= variables->GetBonus(GetScenarioInfo(map)->GetGameDifficulty()) - 1;
+  CCurrency bank = host->GetBank();
+  bank -= bonus;
+  ASSERT_TRUE(ApplyChangePlayerBank(*host->GetId(), bank, map, kChange));
+}
+
 class ComputerPlayerWinner : public ComputerPlayerGame
 {
 protected:
@@ -203,15 +226,25 @@ protected:
   }
 
   // A new game of the sample map from the seed, played until a player wins
-  // or the turn limit; the turn it ended and the winner's name.
+  // or the turn limit; the turn it ended and the winner's name. With
+  // evenStart the host's lord starts with the gold the others start with:
+  // the host's seat otherwise keeps the bonus a person gets at the start,
+  // and a game of computer players alone starts them all alike.
   std::pair<int, std::string> PlayToEnd(const char* name, unsigned seed, int limit,
                                         const std::function<void(CKelServerLogic*)>& afterTurn = {},
-                                        const LDifficultyLevel* difficulty = nullptr)
+                                        const LDifficultyLevel* difficulty = nullptr, bool evenStart = false)
   {
     std::ofstream(m_dir / "AiLog.log").close();
     CGameHarness game;
     // Seeded once the game stands, just before the computer players begin.
-    StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, difficulty, &seed);
+    StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, difficulty, &seed,
+                  [&]
+                  {
+                    if (evenStart)
+                    {
+                      ASSERT_TRUE(game.RunOnServer([&] { TakeBackTheStartBonus(Logic(game)); }));
+                    }
+                  });
     const int turn = RunUntil(game, limit, true, afterTurn);
     const std::string winner = OnServer<std::string>(
         game,
@@ -459,7 +492,7 @@ std::set<std::string> BudgetsNeverSpendable(const std::vector<std::string>& turn
 // took (scripts/aigames plays many such games).
 TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
 {
-  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1003, kSeededGameTurnLimit);
+  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1004, kSeededGameTurnLimit);
   std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
   const std::map<std::string, std::vector<std::string>> turns = TurnsByPlayer(AiLog());
   ASSERT_EQ(m_tally->done.size(), 2u);
@@ -585,15 +618,15 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
     const unsigned seed = 1000u + static_cast<unsigned>(i);
     const Clock::time_point gameStart = Clock::now();
     Clock::time_point turnStart = gameStart;
-    const std::pair<int, std::string> end =
-        PlayToEnd(map.c_str(), seed, kSeededGameTurnLimit,
-                  [&](CKelServerLogic* /*logic*/)
-                  {
-                    const Clock::time_point now = Clock::now();
-                    longestTurn =
-                        std::max(longestTurn, std::chrono::duration<double>(now - turnStart).count());
-                    turnStart = now;
-                  });
+    const std::pair<int, std::string> end = PlayToEnd(
+        map.c_str(), seed, kSeededGameTurnLimit,
+        [&](CKelServerLogic* /*logic*/)
+        {
+          const Clock::time_point now = Clock::now();
+          longestTurn = std::max(longestTurn, std::chrono::duration<double>(now - turnStart).count());
+          turnStart = now;
+        },
+        nullptr, true);
     const double seconds = std::chrono::duration<double>(Clock::now() - gameStart).count();
     won += end.second.empty() ? 0 : 1;
     if (!end.second.empty())
