@@ -76,15 +76,15 @@ CHAPTERS = {
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "
                        "old Banner of War. Reach the ruin before their zealots do.",
-                       "Die Brandzeichen führen nach Oldmoor, wo der Bund im Hügelgrab der Könige nach dem alten "
+                       "Die Brandzeichen führen nach Altmoor, wo der Bund im Hügelgrab der Könige nach dem alten "
                        "Kriegsbanner der Krone gräbt. Erreiche die Ruine vor ihren Eiferern.",
-                       "Les marques mènent à Oldmoor, où le Pacte fouille le Tertre des rois pour l'ancienne "
+                       "Les marques mènent à Vieille-Lande, où le Pacte fouille le Tertre des rois pour l'ancienne "
                        "Bannière de guerre de la Couronne. Atteins la ruine avant ses fanatiques."),
             won=t("The first kings' Banner of War flies over Oldmoor. A captured cultist speaks of a pass in the "
                   "grey mountains and of dwarves who sold them the way.",
-                  "Das Kriegsbanner der ersten Könige weht über Oldmoor. Ein gefangener Kultist spricht von einem "
+                  "Das Kriegsbanner der ersten Könige weht über Altmoor. Ein gefangener Kultist spricht von einem "
                   "Pass im grauen Gebirge und von Zwergen, die ihnen den Weg verkauften.",
-                  "La Bannière de guerre des premiers rois flotte sur Oldmoor. Un cultiste captif parle d'un col "
+                  "La Bannière de guerre des premiers rois flotte sur Vieille-Lande. Un cultiste captif parle d'un col "
                   "dans les montagnes grises et de nains qui leur vendirent le passage."),
             hint=t("Loot the Barrow of Kings before the Covenant does.",
                    "Plündere das Hügelgrab der Könige vor dem Bund.", "Pille le Tertre des rois avant le Pacte.")),
@@ -94,7 +94,7 @@ CHAPTERS = {
             hint=t("Destroy the war band of the Holds that roams the pass.",
                    "Vernichte die Kriegsschar der Festen, die durch den Pass zieht.",
                    "Détruis la bande des Forteresses qui rôde dans le col.")),
-        band_leader='Harl Greyhelm', band=['fighter', 'archer']),
+        band_leader=t('Harl Greyhelm', 'Harl Grauhelm', 'Harl Heaume-Gris'), band=['fighter', 'archer']),
     'campaign2_4.scen': chapter(
         2404, 'forest', 4, 'capital', dict(
             briefing=t("Morwen the Pale has raised the moor around Harrowmere, and the crown lies hidden in her "
@@ -139,24 +139,28 @@ CHAPTERS = {
         ruin=t('Old Salt Vault', 'Altes Salzgewölbe', 'Vieille chambre du sel'), loot='G000IG0003'),
     'campaign3_3.scen': chapter(
         3303, 'open', 3, 'band', dict(
-            briefing=t("Sir Cadoc's riders, a war band of the Crown, carry the stolen rune-hammer through the ash "
-                       "fields. Catch them and break them before they reach the Crown's walls.",
-                       "Die Reiter von Sir Cadoc, eine Kriegsschar der Krone, tragen den gestohlenen Runenhammer "
-                       "durch die Aschefelder. Stell sie und zerschlage sie, bevor sie die Mauern der Krone "
-                       "erreichen.",
-                       "Les cavaliers de Sir Cadoc, une bande de la Couronne, emportent le marteau runique volé à "
-                       "travers les champs de cendre. Rattrape-les et brise-les avant qu'ils n'atteignent les murs "
-                       "de la Couronne."),
-            won=t("The rune-hammer is home. Its runes wake beside the mail and point to the last forge, where the "
+            briefing=t("Sir Orrin Vale stole the rune-hammer from the Holds and sold it to the Covenant; now his war "
+                       "band of the Crown guards the ash fields for his buyers. Break the band and make him tell where "
+                       "the hammer went.",
+                       "Ritter Orrin Vale hat den Runenhammer der Festen gestohlen und an den Bund verkauft; nun "
+                       "bewacht seine Kriegsschar der Krone die Aschefelder für seine Käufer. Zerschlage die Schar "
+                       "und bring ihn dazu, zu verraten, wohin der Hammer ging.",
+                       "Messire Orrin Vale a volé le marteau runique des Forteresses et l'a vendu au Pacte ; sa bande "
+                       "de la Couronne garde à présent les champs de cendre pour ses acheteurs. Brise la bande et "
+                       "fais-lui avouer où est allé le marteau."),
+            won=t("Sir Orrin Vale's band is broken and he confesses: the hammer went to the last forge, where the "
                   "Covenant kindles a fire of its own.",
-                  "Der Runenhammer ist zurück. Seine Runen erwachen neben dem Panzer und weisen zur letzten Esse, "
-                  "wo der Bund ein eigenes Feuer entfacht.",
-                  "Le marteau runique est rentré. Ses runes s'éveillent près de la maille et désignent la "
-                  "dernière forge, où le Pacte allume un feu à lui."),
-            hint=t("Destroy Sir Cadoc's riders before they reach the Crown.",
-                   "Vernichte die Reiter von Sir Cadoc, bevor sie die Krone erreichen.",
-                   "Détruis les cavaliers de Sir Cadoc avant qu'ils n'atteignent la Couronne.")),
-        band_leader='Sir Cadoc', band=['fighter', 'archer']),
+                  "Die Schar von Ritter Orrin Vale ist zerschlagen, und er gesteht: Der Hammer ging zur letzten "
+                  "Esse, wo der Bund ein eigenes Feuer entfacht.",
+                  "La bande de Messire Orrin Vale est brisée et il avoue : le marteau est parti pour la dernière "
+                  "forge, où le Pacte allume un feu à lui."),
+            lost=t("Sir Orrin Vale's band holds the ash fields, and the hammer's trail goes cold.",
+                   "Die Schar von Ritter Orrin Vale hält die Aschefelder, und die Spur des Hammers verliert sich.",
+                   "La bande de Messire Orrin Vale tient les champs de cendre et la piste du marteau se perd."),
+            hint=t("Destroy Sir Orrin Vale's war band in the ash fields.",
+                   "Vernichte die Kriegsschar von Ritter Orrin Vale in den Aschefeldern.",
+                   "Détruis la bande de Messire Orrin Vale dans les champs de cendre.")),
+        band_leader=t('Sir Orrin Vale', 'Ritter Orrin Vale', 'Messire Orrin Vale'), band=['fighter', 'archer']),
     'campaign3_4.scen': chapter(
         3404, 'mountain', 4, 'capital', dict(
             briefing=t("The Covenant has built its capital, {cap}, around the last forge and feeds its fire with "
@@ -209,7 +213,7 @@ CHAPTERS = {
             hint=t("Destroy the Pale Court's war band crossing the glass.",
                    "Vernichte die Kriegsschar des Bleichen Hofes, die durch das Glas zieht.",
                    "Détruis la bande de la Cour Pâle qui traverse le verre.")),
-        band_leader='Vorn the Hollow', band=['fighter', 'archer']),
+        band_leader=t('Vorn the Hollow', 'Vorn der Hohle', 'Vorn le Creux'), band=['fighter', 'archer']),
     'campaign4_4.scen': chapter(
         4404, 'mixed', 4, 'capital', dict(
             briefing=t("The Crown has built its capital, {cap}, on the Pyre of Kings. Take {cap} and light the "
@@ -261,16 +265,16 @@ CHAPTERS = {
         ruin=t('Harvest Barrow', 'Erntegrab', 'Tertre de la moisson'), loot='G000IG0033'),
     'campaign5_3.scen': chapter(
         5303, 'water', 3, 'band', dict(
-            briefing=t("A heretic war band marches on the lake of the drowned bells. Destroy it before it drags the "
-                       "drowned into its fires.",
-                       "Eine Kriegsschar der Ketzer zieht zum See der versunkenen Glocken. Vernichte sie, bevor sie "
-                       "die Ertrunkenen in ihre Feuer schleppt.",
-                       "Une bande hérétique marche sur le lac des cloches noyées. Détruis-la avant qu'elle "
-                       "n'entraîne les noyés dans ses feux."),
-            hint=t("Destroy the heretic war band before it reaches the lake.",
-                   "Vernichte die Kriegsschar der Ketzer, bevor sie den See erreicht.",
-                   "Détruis la bande hérétique avant qu'elle n'atteigne le lac.")),
-        band_leader='Skarn the Kindler', band=['fighter', 'archer']),
+            briefing=t("A heretic war band marches on the lake of the drowned bells to drag the drowned into its "
+                       "fires. Destroy it, and the drowned stay ours.",
+                       "Eine Kriegsschar der Ketzer zieht zum See der versunkenen Glocken, um die Ertrunkenen in "
+                       "ihre Feuer zu schleppen. Vernichte sie, und die Ertrunkenen bleiben unser.",
+                       "Une bande hérétique marche sur le lac des cloches noyées pour entraîner les noyés dans ses "
+                       "feux. Détruis-la et les noyés resteront à nous."),
+            hint=t("Destroy the heretic war band that marches on the lake.",
+                   "Vernichte die Kriegsschar der Ketzer, die zum See zieht.",
+                   "Détruis la bande hérétique qui marche sur le lac.")),
+        band_leader=t('Skarn the Kindler', 'Skarn der Entzünder', "Skarn l'Attiseur"), band=['fighter', 'archer']),
     'campaign5_4.scen': chapter(
         5404, 'forest', 4, 'capital', dict(
             briefing=t("The dwarves' capital, {cap}, holds the lamp that keeps the night away. Take {cap} and put "
