@@ -34,6 +34,16 @@ bool IsStorySetting(const std::string& key)
   return key == "name" || key == "description" || key == "briefing" || key == "won" || key == "lost";
 }
 
+// What a story is called in a finding.
+std::string StoryKind(const std::string& key)
+{
+  if (key == "won")
+  {
+    return "victory text";
+  }
+  return key == "lost" ? "defeat text" : key;
+}
+
 // A letter of UTF-8 text: every byte of a character beyond ASCII counts.
 bool IsLetter(char c)
 {
@@ -190,13 +200,14 @@ std::vector<std::string> ScenarioNames::AddScenario(const ScenarioDescription& d
   {
     if (WrittenOnce(value))
     {
-      findings.push_back("the " + key + " \"" + value + "\" is written in one language only");
+      findings.push_back("the " + StoryKind(key) + " \"" + value + "\" is written in one language only");
     }
     const Languages parts = Split(value);
     for (std::size_t language = 0; language < 3; ++language)
     {
       scenario.stories[language].push_back(
-          {std::string("the ") + kLanguageNames[language] + " " + key + " of " + scenario.name, parts[language]});
+          {std::string("the ") + kLanguageNames[language] + " " + StoryKind(key) + " of " + scenario.name,
+           parts[language]});
     }
   }
   m_scenarios.push_back(std::move(scenario));
