@@ -24,8 +24,8 @@ bool NamesSomething(const std::string& className, const std::string& field)
 // The fields that hold a text of the three languages.
 bool IsTextField(const std::string& field)
 {
-  static const char* const kFields[] = {"NAME_TXT", "DESC_TXT", "TITLE",   "DESC",      "TXT_TITLE",
-                                        "TXT_DESC", "LIBTEXT",  "HINT",    "STACK_NAME"};
+  static const char* const kFields[] = {"NAME_TXT", "DESC_TXT", "TITLE", "DESC",      "TXT_TITLE",
+                                        "TXT_DESC", "LIBTEXT",  "HINT",  "STACK_NAME"};
   return std::any_of(std::begin(kFields), std::end(kFields), [&](const char* name) { return field == name; });
 }
 
@@ -174,8 +174,8 @@ std::vector<std::string> ScenarioNames::AddScenario(const ScenarioDescription& d
       }
       if (WrittenOnce(field.value))
       {
-        findings.push_back("line " + std::to_string(field.line) + ": the " + field.name + " \"" + field.value +
-                           "\" is written in one language only");
+        findings.push_back("line " + std::to_string(field.line) + ": the " + field.name + " \"" +
+                           field.value + "\" is written in one language only");
       }
       if (field.name == "HINT")
       {

@@ -167,9 +167,9 @@ int main(int argc, char** argv)
   }
   if (argc < 5)
   {
-    std::fprintf(stderr,
-                 "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--fonts <folder>] "
-                 "[--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...\n");
+    std::fprintf(stderr, "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--fonts <folder>] "
+                         "[--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt> "
+                         "<name>=<script.dlg>:<images.dbi>...\n");
     return 2;
   }
   std::map<std::string, std::vector<std::string>> texts;

@@ -623,21 +623,25 @@ INSTANTIATE_TEST_SUITE_P(
         // a story that names a place the map holds under another name in
         // that language, two persons of one name, a name written in English
         // only, a prize found twice or sold nearby, an item nowhere on the map
-        BrokenWorld{"campaign2_2.scen", "Banner bei Altmoor", "Banner bei Oldmoor",
-                    "the German name of Banners at Oldmoor names Oldmoor, which its map does not hold in German"},
+        BrokenWorld{
+            "campaign2_2.scen", "Banner bei Altmoor", "Banner bei Oldmoor",
+            "the German name of Banners at Oldmoor names Oldmoor, which its map does not hold in German"},
         BrokenWorld{"campaign3_3.scen", "NAME_TXT Sir Orrin Vale | Ritter Orrin Vale | Messire Orrin Vale",
                     "NAME_TXT Sir Cadoc | Ritter Cadoc | Messire Cadoc", "two persons are named Sir Cadoc"},
         BrokenWorld{"greatmarch.scen",
                     "STACK_NAME The Lost Vanguard | Die Verlorene Vorhut | L'Avant-garde perdue",
                     "STACK_NAME The Lost Vanguard",
                     "the STACK_NAME \"The Lost Vanguard\" is written in one language only"},
-        BrokenWorld{"campaign4_2.scen", "ITEM_ID @IM5\nITEM_TYPE G000IG0004", "ITEM_ID @IM5\nITEM_TYPE G000IG0005",
+        BrokenWorld{"campaign4_2.scen", "ITEM_ID @IM5\nITEM_TYPE G000IG0004",
+                    "ITEM_ID @IM5\nITEM_TYPE G000IG0005",
                     "the English briefing of The Red Choir names Greataxe, which its map holds 2 times"},
-        BrokenWorld{"campaign3_2.scen", "ITEM_ID G000IG0004\nITEM_COUNT 2\nMISSION",
-                    "ITEM_ID G000IG0003\nITEM_COUNT 2\nMISSION",
-                    "the French victory text of The Salt Mine names Maille runique, which its map holds 2 times"},
-        BrokenWorld{"campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0032",
-                    "the German briefing of Bone Harvest names Uralte Krone, which its map does not hold in German"},
+        BrokenWorld{
+            "campaign3_2.scen", "ITEM_ID G000IG0004\nITEM_COUNT 2\nMISSION",
+            "ITEM_ID G000IG0003\nITEM_COUNT 2\nMISSION",
+            "the French victory text of The Salt Mine names Maille runique, which its map holds 2 times"},
+        BrokenWorld{
+            "campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0032",
+            "the German briefing of Bone Harvest names Uralte Krone, which its map does not hold in German"},
         BrokenWorld{"campaign5_4.scen",
                     "lost The lamp burns on and the dawn drives the Pale Court back into its graves.",
                     "lost The dwarves seal the graves with iron.",
