@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "NAME_TXT Gallowrun | Galgenlauf | Course-du-Gibet",
                        "the briefing does not name the village to occupy, Gallowrun"},
         BrokenScenario{"campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0019",
-                       "the ruin Harvest Barrow holds Seven-League Boots, which its story does not name"},
+                       "the ruin Harvest Barrow holds League Boots, which its story does not name"},
         BrokenScenario{"campaign3_1.scen", "briefing Thrain Oakhewer,", "briefing Borli Stonefist,",
                        "the briefing calls Borli Stonefist, not the player's lord Thrain Oakhewer"}));
 
