@@ -410,8 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "object CKelRoad @RO6,20\nROAD_ID @RO6,20\nINDEX 3\nPOS_X 6\nPOS_Y 20\nend\n", "",
                        "the city S201FO0006 is joined by no road to another city"},
         // a village named in English in every language
-        BrokenScenario{"campaign2_1.scen", "NAME_TXT Brackenford | Farnfurt | Gué-des-Fougères",
-                       "NAME_TXT Brackenford", "is named \"Brackenford\" in English only"},
+        BrokenScenario{"campaign2_1.scen", "NAME_TXT Pikestead | Hechtstatt | Gîte-du-Brochet",
+                       "NAME_TXT Pikestead", "is named \"Pikestead\" in English only"},
         // stories against their maps as they were: a neutral war band that
         // the briefing gives to the Holds, the same village in every
         // campaign, a ruin's loot that its story does not name, a briefing
