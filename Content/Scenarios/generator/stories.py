@@ -104,7 +104,7 @@ CHAPTERS = {
                        "Morwen la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
                        "sa capitale, {cap}. Prenez {cap} et rapportez la couronne."),
             hint=t("Take {cap}, the capital of the Pale Court.", "Nehmt {cap}, die Hauptstadt des Bleichen Hofes.",
-                   "Prenez {cap}, la capitale de la Cour Pâle."))),
+                   "Prenez {cap}, la capitale de la Cour pâle."))),
 
     'campaign3_1.scen': chapter(
         3101, 'mountain', 1, 'village', dict(
@@ -212,7 +212,7 @@ CHAPTERS = {
         4303, 'open', 3, 'band', dict(
             hint=t("Destroy the Pale Court's war band crossing the glass.",
                    "Vernichtet die Kriegsschar des Bleichen Hofes, die durch das Glas zieht.",
-                   "Détruisez la bande de la Cour Pâle qui traverse le verre.")),
+                   "Détruisez la bande de la Cour pâle qui traverse le verre.")),
         band_leader=t('Vorn the Hollow', 'Vorn der Hohle', 'Vorn le Creux'), band=['fighter', 'archer']),
     'campaign4_4.scen': chapter(
         4404, 'mixed', 4, 'capital', dict(
