@@ -95,9 +95,19 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
       list(APPEND fit_font_files ${ZV_FOLDER_interf}/${font}.kft)
     endforeach()
   endif()
+  # And so are the names of the game data and the sample scenarios that the
+  # programs put into controls (Shown.txt).
+  set(shown)
+  set(shown_files)
+  if(ZV_FONTS AND scen_descriptions)
+    set(shown --shown ${interface}/Shown.txt ${ZV_FOLDER_globals} ${CMAKE_CURRENT_SOURCE_DIR}/Scenarios)
+    set(shown_files ${interface}/Shown.txt ${ZV_FOLDER_globals}/TGlobal.dbf ${ZV_FOLDER_globals}/GUnits.dbf
+                    ${ZV_FOLDER_globals}/GItem.dbf ${ZV_FOLDER_globals}/GBuild.dbf ${ZV_FOLDER_globals}/TLeader.dbf
+                    ${scen_descriptions})
+  endif()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
-    COMMAND dlgcheck ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
+    COMMAND dlgcheck ${shown} ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
             ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
@@ -108,7 +118,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
             MenusDE=${script_file_Menus}:${ZV_FOLDER_interf}/MenusDE.dbi
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
     DEPENDS dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${code_pictures} ${script_file_Interf}
-            ${script_file_Menus} ${script_file_Terramaker} ${language_pictures} ${fit_font_files}
+            ${script_file_Menus} ${script_file_Terramaker} ${language_pictures} ${fit_font_files} ${shown_files}
     COMMENT "Checking the interface content"
     VERBATIM)
   list(APPEND outputs ${tapp} ${language_pictures} ${checked})

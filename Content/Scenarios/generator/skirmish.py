@@ -122,7 +122,7 @@ header96.update(comment='The Great March: a large map for four lords.',
     name='The Great March | Der Grosse Marsch | La Grande Marche',
     description='Four realms and the wide wild lands between. | Vier Reiche und die weite Wildnis dazwischen. | Quatre royaumes et les terres sauvages entre eux.')
 lake_tomb = ('A tomb of an earlier war by the lake, and a rod planted on its far shore.',
-             lambda *_: [tomb(42, 50, 'The Lost Vanguard'), rod(55, 45, '@PL1')], False)
+             lambda *_: [tomb(42, 50, "The Lost Vanguard | Die Verlorene Vorhut | L'Avant-garde perdue"), rod(55, 45, '@PL1')], False)
 open(sys.argv[1] + '/greatmarch.scen', 'w').write(build(203, 96, [HUMAN, DWARF, UNDEAD, HERETIC], header96, scaled(frame72(), 2), [('~', 5), ('^', 2)],
                                                         fixed=[lake_tomb]))
 
@@ -179,7 +179,7 @@ def fork_ground(sc, unit, item, group, inventory):
         ('IMG_NORMAL', 'GRNN0018'), ('IMG_LOOTED', 'GRNN0028'), ('POS_X', '34'), ('POS_Y', '35'),
         ('CASH', 'G0300:R0000:Y0000:E0000:W0000'), ('ITEM', item('G000IG0010')), ('LOOTER', ''),
         ('COUNT', '0')] + group(rid, guards)))
-    objects.append(tomb(36, 39, 'The Host of the Fork'))
+    objects.append(tomb(36, 39, "The Host of the Fork | Das Heer der Gabelung | L'Armée de la Fourche"))
     for x in (6, 72 - 6 - 1):
         stack(x, 44, ['G000UU5101', 'G000UU5001', 'G000UU5002'])
     for x in (4, 72 - 4 - 1):

@@ -46,16 +46,16 @@ CHAPTERS = {
         1107, 'mixed', 0, 'village', dict(
             briefing=t("The dead walk out of the fen and your father's hall stands empty. Gather the levies and "
                        "occupy Fenwick, the village at the edge of the fen, before the dead reach it.",
-                       "Die Toten steigen aus dem Moor, und die Halle deines Vaters steht leer. Sammle das Aufgebot "
-                       "und besetze Fennwiek, das Dorf am Rand des Moores, bevor die Toten es erreichen.",
-                       "Les morts sortent du marais et la salle de ton père est vide. Rassemble les levées et "
-                       "occupe Bourg-du-Marais, le village au bord du marais, avant que les morts ne l'atteignent."),
+                       "Die Toten steigen aus dem Moor, und die Halle Eures Vaters steht leer. Sammelt das Aufgebot "
+                       "und besetzt Fennwiek, das Dorf am Rand des Moores, bevor die Toten es erreichen.",
+                       "Les morts sortent du marais et la salle de votre père est vide. Rassemblez les levées et "
+                       "occupez Bourg-du-Marais, le village au bord du marais, avant que les morts ne l'atteignent."),
             won=t("Fenwick is held and the fen lies quiet. The villages call you their lord now.",
-                  "Fennwiek ist gehalten, und das Moor liegt still. Die Dörfer nennen dich nun ihren Herrn.",
-                  "Bourg-du-Marais tient et le marais se tait. Les villages t'appellent maintenant leur seigneur."),
+                  "Fennwiek ist gehalten, und das Moor liegt still. Die Dörfer nennen Euch nun ihren Herrn.",
+                  "Bourg-du-Marais tient et le marais se tait. Les villages vous appellent maintenant leur seigneur."),
             hint=t("Occupy Fenwick, the village at the edge of the fen.",
-                   "Besetze Fennwiek, das Dorf am Rand des Moores.",
-                   "Occupe Bourg-du-Marais, le village au bord du marais.")),
+                   "Besetzt Fennwiek, das Dorf am Rand des Moores.",
+                   "Occupez Bourg-du-Marais, le village au bord du marais.")),
         village=t('Fenwick', 'Fennwiek', 'Bourg-du-Marais')),
 
     'campaign2_1.scen': chapter(
@@ -63,48 +63,48 @@ CHAPTERS = {
             briefing=t("Aldous Varn, the Crown sends you to the Ember Marches: the dead have crossed the river and "
                        "burn the mills around Millford, the village by the ford. Occupy Millford before they do, "
                        "and the ford is ours again.",
-                       "Aldous Varn, die Krone schickt dich in die Glutmarken: Die Toten haben den Fluss "
-                       "überschritten und brennen die Mühlen um Mühlfurt nieder, das Dorf an der Furt. Besetze "
+                       "Aldous Varn, die Krone schickt Euch in die Glutmarken: Die Toten haben den Fluss "
+                       "überschritten und brennen die Mühlen um Mühlfurt nieder, das Dorf an der Furt. Besetzt "
                        "Mühlfurt vor ihnen, und die Furt gehört wieder uns.",
-                       "Aldous Varn, la Couronne t'envoie aux Marches de Braise : les morts ont franchi la rivière "
-                       "et brûlent les moulins autour de Gué-du-Moulin, le village près du gué. Occupe "
+                       "Aldous Varn, la Couronne vous envoie aux Marches de Braise : les morts ont franchi la rivière "
+                       "et brûlent les moulins autour de Gué-du-Moulin, le village près du gué. Occupez "
                        "Gué-du-Moulin avant eux et le gué sera de nouveau à nous."),
-            hint=t("Occupy Millford, the village by the ford.", "Besetze Mühlfurt, das Dorf an der Furt.",
-                   "Occupe Gué-du-Moulin, le village près du gué.")),
+            hint=t("Occupy Millford, the village by the ford.", "Besetzt Mühlfurt, das Dorf an der Furt.",
+                   "Occupez Gué-du-Moulin, le village près du gué.")),
         village=t('Millford', 'Mühlfurt', 'Gué-du-Moulin')),
     'campaign2_2.scen': chapter(
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "
                        "old Banner of War. Reach the ruin before their zealots do.",
-                       "Die Brandzeichen führen nach Oldmoor, wo der Bund im Hügelgrab der Könige nach dem alten "
-                       "Kriegsbanner der Krone gräbt. Erreiche die Ruine vor ihren Eiferern.",
-                       "Les marques mènent à Oldmoor, où le Pacte fouille le Tertre des rois pour l'ancienne "
-                       "Bannière de guerre de la Couronne. Atteins la ruine avant ses fanatiques."),
+                       "Die Brandzeichen führen nach Altmoor, wo der Bund im Hügelgrab der Könige nach dem alten "
+                       "Kriegsbanner der Krone gräbt. Erreicht die Ruine vor ihren Eiferern.",
+                       "Les marques mènent à Vieille-Lande, où le Pacte fouille le Tertre des rois pour l'ancienne "
+                       "Bannière de guerre de la Couronne. Atteignez la ruine avant ses fanatiques."),
             won=t("The first kings' Banner of War flies over Oldmoor. A captured cultist speaks of a pass in the "
                   "grey mountains and of dwarves who sold them the way.",
-                  "Das Kriegsbanner der ersten Könige weht über Oldmoor. Ein gefangener Kultist spricht von einem "
+                  "Das Kriegsbanner der ersten Könige weht über Altmoor. Ein gefangener Kultist spricht von einem "
                   "Pass im grauen Gebirge und von Zwergen, die ihnen den Weg verkauften.",
-                  "La Bannière de guerre des premiers rois flotte sur Oldmoor. Un cultiste captif parle d'un col "
+                  "La Bannière de guerre des premiers rois flotte sur Vieille-Lande. Un cultiste captif parle d'un col "
                   "dans les montagnes grises et de nains qui leur vendirent le passage."),
             hint=t("Loot the Barrow of Kings before the Covenant does.",
-                   "Plündere das Hügelgrab der Könige vor dem Bund.", "Pille le Tertre des rois avant le Pacte.")),
+                   "Plündert das Hügelgrab der Könige vor dem Bund.", "Pillez le Tertre des rois avant le Pacte.")),
         ruin=t('Barrow of Kings', 'Hügelgrab der Könige', 'Tertre des rois'), loot='G000IG0023'),
     'campaign2_3.scen': chapter(
         2303, 'mountain', 3, 'band', dict(
             hint=t("Destroy the war band of the Holds that roams the pass.",
-                   "Vernichte die Kriegsschar der Festen, die durch den Pass zieht.",
-                   "Détruis la bande des Forteresses qui rôde dans le col.")),
-        band_leader='Harl Greyhelm', band=['fighter', 'archer']),
+                   "Vernichtet die Kriegsschar der Festen, die durch den Pass zieht.",
+                   "Détruisez la bande des Forteresses qui rôde dans le col.")),
+        band_leader=t('Harl Greyhelm', 'Harl Grauhelm', 'Harl Heaume-Gris'), band=['fighter', 'archer']),
     'campaign2_4.scen': chapter(
         2404, 'forest', 4, 'capital', dict(
             briefing=t("Morwen the Pale has raised the moor around Harrowmere, and the crown lies hidden in her "
                        "capital, {cap}. Take {cap} and bring the crown home.",
                        "Morwen die Bleiche hat das Moor um Harrowmere erweckt, und die Krone liegt in ihrer "
-                       "Hauptstadt {cap} verborgen. Nimm {cap} und bring die Krone heim.",
+                       "Hauptstadt {cap} verborgen. Nehmt {cap} und bringt die Krone heim.",
                        "Morwen la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
-                       "sa capitale, {cap}. Prends {cap} et rapporte la couronne."),
-            hint=t("Take {cap}, the capital of the Pale Court.", "Nimm {cap}, die Hauptstadt des Bleichen Hofes.",
-                   "Prends {cap}, la capitale de la Cour Pâle."))),
+                       "sa capitale, {cap}. Prenez {cap} et rapportez la couronne."),
+            hint=t("Take {cap}, the capital of the Pale Court.", "Nehmt {cap}, die Hauptstadt des Bleichen Hofes.",
+                   "Prenez {cap}, la capitale de la Cour pâle."))),
 
     'campaign3_1.scen': chapter(
         3101, 'mountain', 1, 'village', dict(
@@ -113,110 +113,114 @@ CHAPTERS = {
                        "deep road: occupy it first, and the roads are shut to them.",
                        "Thrain Eichhauer, die Ketzer sind in die tiefen Wege unter den Festen eingedrungen und "
                        "haben die unteren Hallen angezündet. Ihre Feuerbringer ziehen nach Untertor am "
-                       "Mund des tiefen Weges: Besetze es zuerst, und die Wege sind ihnen verschlossen.",
+                       "Mund des tiefen Weges: Besetzt es zuerst, und die Wege sind ihnen verschlossen.",
                        "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes sous les Forteresses et "
                        "incendié les salles basses. Leurs porteurs de feu marchent sur Basse-Porte, à "
-                       "l'entrée de la route profonde : occupe-la d'abord et les routes leur sont fermées."),
-            hint=t("Occupy Lowgate at the mouth of the deep road.", "Besetze Untertor am Mund des tiefen Weges.",
-                   "Occupe Basse-Porte à l'entrée de la route profonde.")),
+                       "l'entrée de la route profonde : occupez-la d'abord et les routes leur seront fermées."),
+            hint=t("Occupy Lowgate at the mouth of the deep road.", "Besetzt Untertor am Mund des tiefen Weges.",
+                   "Occupez Basse-Porte à l'entrée de la route profonde.")),
         village=t('Lowgate', 'Untertor', 'Basse-Porte')),
     'campaign3_2.scen': chapter(
         3202, 'mountain', 2, 'ruin', dict(
             briefing=t("The salt mine fed the Holds for a thousand years; now the dead dig there for the Old Salt "
                        "Vault. Loot the vault before they do.",
                        "Die Salzmine hat die Festen tausend Jahre genährt; nun graben die Toten dort nach dem Alten "
-                       "Salzgewölbe. Plündere das Gewölbe vor ihnen.",
+                       "Salzgewölbe. Plündert das Gewölbe vor ihnen.",
                        "La mine de sel a nourri les Forteresses pendant mille ans ; les morts y creusent à présent "
-                       "vers la Vieille chambre du sel. Pille la chambre forte avant eux."),
+                       "vers la Vieille chambre du sel. Pillez la chambre forte avant eux."),
             won=t("The vault held the Holds' first Runed Mail, forged under the old rune-hammer. Its runes name "
                   "the human lord who stole the hammer.",
                   "Im Gewölbe lag der erste Runenpanzer der Festen, geschmiedet unter dem alten Runenhammer. "
                   "Seine Runen nennen den Menschenfürsten, der den Hammer stahl.",
                   "La chambre forte gardait la première Maille runique des Forteresses, forgée sous l'ancien "
                   "marteau runique. Ses runes nomment le seigneur humain qui vola le marteau."),
-            hint=t("Loot the Old Salt Vault before the dead do.", "Plündere das Alte Salzgewölbe vor den Toten.",
-                   "Pille la Vieille chambre du sel avant les morts.")),
+            hint=t("Loot the Old Salt Vault before the dead do.", "Plündert das Alte Salzgewölbe vor den Toten.",
+                   "Pillez la Vieille chambre du sel avant les morts.")),
         ruin=t('Old Salt Vault', 'Altes Salzgewölbe', 'Vieille chambre du sel'), loot='G000IG0003'),
     'campaign3_3.scen': chapter(
         3303, 'open', 3, 'band', dict(
-            briefing=t("Sir Cadoc's riders, a war band of the Crown, carry the stolen rune-hammer through the ash "
-                       "fields. Catch them and break them before they reach the Crown's walls.",
-                       "Die Reiter von Sir Cadoc, eine Kriegsschar der Krone, tragen den gestohlenen Runenhammer "
-                       "durch die Aschefelder. Stell sie und zerschlage sie, bevor sie die Mauern der Krone "
-                       "erreichen.",
-                       "Les cavaliers de Sir Cadoc, une bande de la Couronne, emportent le marteau runique volé à "
-                       "travers les champs de cendre. Rattrape-les et brise-les avant qu'ils n'atteignent les murs "
-                       "de la Couronne."),
-            won=t("The rune-hammer is home. Its runes wake beside the mail and point to the last forge, where the "
+            briefing=t("Sir Orrin Vale stole the rune-hammer from the Holds and sold it to the Covenant; now his war "
+                       "band of the Crown guards the ash fields for his buyers. Break the band and make him tell where "
+                       "the hammer went.",
+                       "Ritter Orrin Vale hat den Runenhammer der Festen gestohlen und an den Bund verkauft; nun "
+                       "bewacht seine Kriegsschar der Krone die Aschefelder für seine Käufer. Zerschlagt die Schar "
+                       "und bringt ihn dazu, zu verraten, wohin der Hammer ging.",
+                       "Messire Orrin Vale a volé le marteau runique des Forteresses et l'a vendu au Pacte ; sa bande "
+                       "de la Couronne garde à présent les champs de cendre pour ses acheteurs. Brisez la bande et "
+                       "faites-lui avouer où est allé le marteau."),
+            won=t("Sir Orrin Vale's band is broken and he confesses: the hammer went to the last forge, where the "
                   "Covenant kindles a fire of its own.",
-                  "Der Runenhammer ist zurück. Seine Runen erwachen neben dem Panzer und weisen zur letzten Esse, "
-                  "wo der Bund ein eigenes Feuer entfacht.",
-                  "Le marteau runique est rentré. Ses runes s'éveillent près de la maille et désignent la "
-                  "dernière forge, où le Pacte allume un feu à lui."),
-            hint=t("Destroy Sir Cadoc's riders before they reach the Crown.",
-                   "Vernichte die Reiter von Sir Cadoc, bevor sie die Krone erreichen.",
-                   "Détruis les cavaliers de Sir Cadoc avant qu'ils n'atteignent la Couronne.")),
-        band_leader='Sir Cadoc', band=['fighter', 'archer']),
+                  "Die Schar von Ritter Orrin Vale ist zerschlagen, und er gesteht: Der Hammer ging zur letzten "
+                  "Esse, wo der Bund ein eigenes Feuer entfacht.",
+                  "La bande de Messire Orrin Vale est brisée et il avoue : le marteau est parti pour la dernière "
+                  "forge, où le Pacte allume un feu à lui."),
+            lost=t("Sir Orrin Vale's band holds the ash fields, and the hammer's trail goes cold.",
+                   "Die Schar von Ritter Orrin Vale hält die Aschefelder, und die Spur des Hammers verliert sich.",
+                   "La bande de Messire Orrin Vale tient les champs de cendre et la piste du marteau se perd."),
+            hint=t("Destroy Sir Orrin Vale's war band in the ash fields.",
+                   "Vernichtet die Kriegsschar von Ritter Orrin Vale in den Aschefeldern.",
+                   "Détruisez la bande de Messire Orrin Vale dans les champs de cendre.")),
+        band_leader=t('Sir Orrin Vale', 'Ritter Orrin Vale', 'Messire Orrin Vale'), band=['fighter', 'archer']),
     'campaign3_4.scen': chapter(
         3404, 'mountain', 4, 'capital', dict(
             briefing=t("The Covenant has built its capital, {cap}, around the last forge and feeds its fire with "
                        "stolen runes. Take {cap} and let the forge cool.",
                        "Der Bund hat seine Hauptstadt {cap} um die letzte Esse gebaut und nährt ihr Feuer mit "
-                       "gestohlenen Runen. Nimm {cap} und lass die Esse erkalten.",
+                       "gestohlenen Runen. Nehmt {cap} und lasst die Esse erkalten.",
                        "Le Pacte a bâti sa capitale, {cap}, autour de la dernière forge et nourrit son feu de runes "
-                       "volées. Prends {cap} et laisse la forge refroidir."),
+                       "volées. Prenez {cap} et laissez la forge refroidir."),
             won=t("The last forge is cold and its runes are safe. Thrain Oakhewer is named thane of the deep "
                   "roads.",
                   "Die letzte Esse ist kalt, ihre Runen sind sicher. Thrain Eichhauer wird zum Than der tiefen "
                   "Wege ernannt.",
                   "La dernière forge est froide et ses runes sont sauves. Thrain Fend-Chêne est nommé thane des "
                   "routes profondes."),
-            hint=t("Take {cap}, the capital of the Covenant.", "Nimm {cap}, die Hauptstadt des Bundes.",
-                   "Prends {cap}, la capitale du Pacte."))),
+            hint=t("Take {cap}, the capital of the Covenant.", "Nehmt {cap}, die Hauptstadt des Bundes.",
+                   "Prenez {cap}, la capitale du Pacte."))),
 
     'campaign4_1.scen': chapter(
         4101, 'mixed', 1, 'village', dict(
             briefing=t("Zhaleth Emberborn, the Crown has hanged our preachers in the border towns. Light the first "
                        "spark: occupy Ropewell, the town of the gallows, before the Crown's men return.",
-                       "Zhaleth Glutgeboren, die Krone hat unsere Prediger in den Grenzstädten gehängt. Entzünde den "
-                       "ersten Funken: Besetze Strickbrunn, die Stadt der Galgen, bevor die Männer der Krone "
+                       "Zhaleth Glutgeboren, die Krone hat unsere Prediger in den Grenzstädten gehängt. Entzündet den "
+                       "ersten Funken: Besetzt Strickbrunn, die Stadt der Galgen, bevor die Männer der Krone "
                        "zurückkehren.",
-                       "Zhaleth Né-des-Braises, la Couronne a pendu nos prêcheurs dans les villes frontières. Allume "
-                       "la première étincelle : occupe Puits-aux-Cordes, la ville des gibets, avant le retour des "
+                       "Zhaleth Né-des-Braises, la Couronne a pendu nos prêcheurs dans les villes frontières. Allumez "
+                       "la première étincelle : occupez Puits-aux-Cordes, la ville des gibets, avant le retour des "
                        "hommes de la Couronne."),
-            hint=t("Occupy Ropewell, the town of the gallows.", "Besetze Strickbrunn, die Stadt der Galgen.",
-                   "Occupe Puits-aux-Cordes, la ville des gibets.")),
+            hint=t("Occupy Ropewell, the town of the gallows.", "Besetzt Strickbrunn, die Stadt der Galgen.",
+                   "Occupez Puits-aux-Cordes, la ville des gibets.")),
         village=t('Ropewell', 'Strickbrunn', 'Puits-aux-Cordes')),
     'campaign4_2.scen': chapter(
         4202, 'mountain', 2, 'ruin', dict(
             briefing=t("Under the dwarves' singing hall lies the Iron Crypt, where a Greataxe of the first smiths "
                        "rests. Plunder it before the Holds wake to what we are doing.",
                        "Unter der singenden Halle der Zwerge liegt die Eisengruft, in der eine Große Axt der ersten "
-                       "Schmiede ruht. Plündere sie, bevor die Festen merken, was wir tun.",
+                       "Schmiede ruht. Plündert sie, bevor die Festen merken, was wir tun.",
                        "Sous la salle chantante des nains gît la Crypte de fer, où repose une Grande hache des "
-                       "premiers forgerons. Pille-la avant que les Forteresses ne comprennent ce que nous faisons."),
+                       "premiers forgerons. Pillez-la avant que les Forteresses ne comprennent ce que nous faisons."),
             won=t("The Greataxe is ours and the Red Choir sings of it. In the east the dead stir the glass desert, "
                   "and they want our fire.",
                   "Die Große Axt gehört uns, und der rote Chor singt davon. Im Osten regen sich die Toten in der "
                   "Glaswüste, und sie wollen unser Feuer.",
                   "La Grande hache est à nous et le choeur rouge la chante. À l'est, les morts s'agitent dans le "
                   "désert de verre, et ils veulent notre feu."),
-            hint=t("Loot the Iron Crypt before the Holds wake.", "Plündere die Eisengruft, bevor die Festen erwachen.",
-                   "Pille la Crypte de fer avant le réveil des Forteresses.")),
+            hint=t("Loot the Iron Crypt before the Holds wake.", "Plündert die Eisengruft, bevor die Festen erwachen.",
+                   "Pillez la Crypte de fer avant le réveil des Forteresses.")),
         ruin=t('Iron Crypt', 'Eisengruft', 'Crypte de fer'), loot='G000IG0005'),
     'campaign4_3.scen': chapter(
         4303, 'open', 3, 'band', dict(
             hint=t("Destroy the Pale Court's war band crossing the glass.",
-                   "Vernichte die Kriegsschar des Bleichen Hofes, die durch das Glas zieht.",
-                   "Détruis la bande de la Cour Pâle qui traverse le verre.")),
-        band_leader='Vorn the Hollow', band=['fighter', 'archer']),
+                   "Vernichtet die Kriegsschar des Bleichen Hofes, die durch das Glas zieht.",
+                   "Détruisez la bande de la Cour pâle qui traverse le verre.")),
+        band_leader=t('Vorn the Hollow', 'Vorn der Hohle', 'Vorn le Creux'), band=['fighter', 'archer']),
     'campaign4_4.scen': chapter(
         4404, 'mixed', 4, 'capital', dict(
             briefing=t("The Crown has built its capital, {cap}, on the Pyre of Kings. Take {cap} and light the "
                        "great fire that the Crown put out three hundred years ago.",
-                       "Die Krone hat ihre Hauptstadt {cap} auf dem Scheiterhaufen der Könige erbaut. Nimm {cap} "
-                       "und entzünde das große Feuer, das die Krone vor dreihundert Jahren löschte.",
-                       "La Couronne a bâti sa capitale, {cap}, sur le Bûcher des rois. Prends {cap} et allume le "
+                       "Die Krone hat ihre Hauptstadt {cap} auf dem Scheiterhaufen der Könige erbaut. Nehmt {cap} "
+                       "und entzündet das große Feuer, das die Krone vor dreihundert Jahren löschte.",
+                       "La Couronne a bâti sa capitale, {cap}, sur le Bûcher des rois. Prenez {cap} et allumez le "
                        "grand feu que la Couronne éteignit il y a trois cents ans."),
             won=t("The great fire burns again and the whole sky is red. Zhaleth Emberborn is the Covenant's first "
                   "flame.",
@@ -224,61 +228,61 @@ CHAPTERS = {
                   "Flamme des Bundes.",
                   "Le grand feu brûle de nouveau et tout le ciel est rouge. Zhaleth Né-des-Braises est la "
                   "première flamme du Pacte."),
-            hint=t("Take {cap}, the capital of the Crown.", "Nimm {cap}, die Hauptstadt der Krone.",
-                   "Prends {cap}, la capitale de la Couronne."))),
+            hint=t("Take {cap}, the capital of the Crown.", "Nehmt {cap}, die Hauptstadt der Krone.",
+                   "Prenez {cap}, la capitale de la Couronne."))),
 
     'campaign5_1.scen': chapter(
         5101, 'forest', 1, 'village', dict(
             briefing=t("Morwen the Pale, the graves of the old kings are quiet, and the dwarves have built "
                        "Barrowstone on them. Wake them: occupy Barrowstone before the Holds wall it in.",
                        "Morwen die Bleiche, die Gräber der alten Könige sind still, und die Zwerge haben Hügelstein "
-                       "auf ihnen erbaut. Wecke sie: Besetze Hügelstein, bevor die Festen es ummauern.",
+                       "auf ihnen erbaut. Weckt sie: Besetzt Hügelstein, bevor die Festen es ummauern.",
                        "Morwen la Blême, les tombes des anciens rois sont silencieuses et les nains ont bâti "
-                       "Pierre-du-Tertre dessus. Réveille-les : occupe Pierre-du-Tertre avant que les Forteresses "
+                       "Pierre-du-Tertre dessus. Réveillez-les : occupez Pierre-du-Tertre avant que les Forteresses "
                        "ne l'emmurent."),
             hint=t("Occupy Barrowstone, built on the old graves.",
-                   "Besetze Hügelstein, das auf den alten Gräbern steht.",
-                   "Occupe Pierre-du-Tertre, bâti sur les vieilles tombes.")),
+                   "Besetzt Hügelstein, das auf den alten Gräbern steht.",
+                   "Occupez Pierre-du-Tertre, bâti sur les vieilles tombes.")),
         village=t('Barrowstone', 'Hügelstein', 'Pierre-du-Tertre')),
     'campaign5_2.scen': chapter(
         5202, 'open', 2, 'ruin', dict(
             briefing=t("In the Crown's fields stands the Harvest Barrow, full of old bones and the Ancient Crown of "
                        "a forgotten king. Loot it before the priests bless it shut.",
                        "In den Feldern der Krone steht das Erntegrab voller alter Knochen, und darin die Uralte "
-                       "Krone eines vergessenen Königs. Plündere es, bevor die Priester es versiegeln.",
+                       "Krone eines vergessenen Königs. Plündert es, bevor die Priester es versiegeln.",
                        "Dans les champs de la Couronne se dresse le Tertre de la moisson, plein de vieux os et de "
-                       "la Couronne antique d'un roi oublié. Pille-le avant que les prêtres ne le scellent de leurs "
+                       "la Couronne antique d'un roi oublié. Pillez-le avant que les prêtres ne le scellent de leurs "
                        "bénédictions."),
             won=t("The bones rise and follow you, and the Ancient Crown is yours. The drowned bells ring under the "
                   "lake: the heretics want the drowned for their fires.",
-                  "Die Knochen erheben sich und folgen dir, und die Uralte Krone gehört dir. Unter dem See läuten "
+                  "Die Knochen erheben sich und folgen Euch, und die Uralte Krone gehört Euch. Unter dem See läuten "
                   "die versunkenen Glocken: Die Ketzer wollen die Ertrunkenen für ihre Feuer.",
-                  "Les os se lèvent et te suivent, et la Couronne antique est à toi. Sous le lac sonnent les "
+                  "Les os se lèvent et vous suivent, et la Couronne antique est à vous. Sous le lac sonnent les "
                   "cloches noyées : les hérétiques veulent les noyés pour leurs feux."),
             hint=t("Loot the Harvest Barrow before the priests bless it.",
-                   "Plündere das Erntegrab, bevor die Priester es segnen.",
-                   "Pille le Tertre de la moisson avant que les prêtres ne le bénissent.")),
+                   "Plündert das Erntegrab, bevor die Priester es segnen.",
+                   "Pillez le Tertre de la moisson avant que les prêtres ne le bénissent.")),
         ruin=t('Harvest Barrow', 'Erntegrab', 'Tertre de la moisson'), loot='G000IG0033'),
     'campaign5_3.scen': chapter(
         5303, 'water', 3, 'band', dict(
-            briefing=t("A heretic war band marches on the lake of the drowned bells. Destroy it before it drags the "
-                       "drowned into its fires.",
-                       "Eine Kriegsschar der Ketzer zieht zum See der versunkenen Glocken. Vernichte sie, bevor sie "
-                       "die Ertrunkenen in ihre Feuer schleppt.",
-                       "Une bande hérétique marche sur le lac des cloches noyées. Détruis-la avant qu'elle "
-                       "n'entraîne les noyés dans ses feux."),
-            hint=t("Destroy the heretic war band before it reaches the lake.",
-                   "Vernichte die Kriegsschar der Ketzer, bevor sie den See erreicht.",
-                   "Détruis la bande hérétique avant qu'elle n'atteigne le lac.")),
-        band_leader='Skarn the Kindler', band=['fighter', 'archer']),
+            briefing=t("A heretic war band marches on the lake of the drowned bells to drag the drowned into its "
+                       "fires. Destroy it, and the drowned stay ours.",
+                       "Eine Kriegsschar der Ketzer zieht zum See der versunkenen Glocken, um die Ertrunkenen in "
+                       "ihre Feuer zu schleppen. Vernichtet sie, und die Ertrunkenen bleiben unser.",
+                       "Une bande hérétique marche sur le lac des cloches noyées pour entraîner les noyés dans ses "
+                       "feux. Détruisez-la et les noyés resteront à nous."),
+            hint=t("Destroy the heretic war band that marches on the lake.",
+                   "Vernichtet die Kriegsschar der Ketzer, die zum See zieht.",
+                   "Détruisez la bande hérétique qui marche sur le lac.")),
+        band_leader=t('Skarn the Kindler', 'Skarn der Entzünder', "Skarn l'Attiseur"), band=['fighter', 'archer']),
     'campaign5_4.scen': chapter(
         5404, 'forest', 4, 'capital', dict(
             briefing=t("The dwarves' capital, {cap}, holds the lamp that keeps the night away. Take {cap} and put "
                        "out the lamp.",
-                       "Die Hauptstadt der Zwerge, {cap}, hütet die Lampe, die die Nacht fernhält. Nimm {cap} und "
-                       "lösche die Lampe.",
-                       "La capitale des nains, {cap}, garde la lampe qui tient la nuit à distance. Prends {cap} et "
-                       "éteins la lampe."),
-            hint=t("Take {cap}, the capital of the Holds.", "Nimm {cap}, die Hauptstadt der Festen.",
-                   "Prends {cap}, la capitale des Forteresses."))),
+                       "Die Hauptstadt der Zwerge, {cap}, hütet die Lampe, die die Nacht fernhält. Nehmt {cap} und "
+                       "löscht die Lampe.",
+                       "La capitale des nains, {cap}, garde la lampe qui tient la nuit à distance. Prenez {cap} et "
+                       "éteignez la lampe."),
+            hint=t("Take {cap}, the capital of the Holds.", "Nehmt {cap}, die Hauptstadt der Festen.",
+                   "Prenez {cap}, la capitale des Forteresses."))),
 }

@@ -4,8 +4,9 @@
 // objective that a player cannot walk to from its capital, every player
 // without a crystal of its race's mana, German or French texts without
 // their accents, ground that its name does not call for, a story that does
-// not name what the map holds, a group whose melee fighters stand behind
-// its archers and, on skirmish maps, every kind of object
+// not name what the map holds, a text written in one language only, a story
+// that names a person, place or item its map lacks, a group whose melee
+// fighters stand behind its archers and, on skirmish maps, every kind of object
 // that lies nearer one lord than the others; given two or more, what they
 // make of the world together (every neutral, item, landmark and lord used,
 // one capital name a race, each chapter its own story, each map its own
@@ -20,11 +21,13 @@
 #include "Content/Check/ObjectKindReach.h"
 #include "Content/Check/ObjectiveReach.h"
 #include "Content/Check/RaceMana.h"
+#include "Content/Check/ScenarioNames.h"
 #include "Content/Check/ScenarioTexts.h"
 #include "Content/Check/StackRanks.h"
 #include "Content/Check/StoryObjects.h"
 #include "Content/Check/WorldUse.h"
 #include "Content/Scenarios/ScenarioBuilder.h"
+#include "Content/Scenarios/ScenarioDescription.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Texts/Language.h"
 #include "Scenario/CScenarioInfo.h"
@@ -32,7 +35,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +102,12 @@ int CheckScenarios(const char* folder, char** first, char** last)
     std::fprintf(stderr, "contentcheck: %s\n", problem.c_str());
     return -1;
   }
+  ScenarioNames names;
+  if (!names.Load(folder, problem))
+  {
+    std::fprintf(stderr, "contentcheck: %s\n", problem.c_str());
+    return -1;
+  }
   ScenarioTexts texts;
   MapLayouts layouts;
   int count = 0;
@@ -111,7 +122,13 @@ int CheckScenarios(const char* folder, char** first, char** last)
     }
     std::vector<std::string> findings = ScenarioFindings(*map);
     layouts.AddScenario(*map);
-    for (std::vector<std::string> more : {world.AddScenario(*map), texts.AddScenario(*map)})
+    std::ifstream in(*source, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ScenarioDescription description;
+    ParseScenarioDescription(text.str(), &description, &error);
+    for (std::vector<std::string> more :
+         {world.AddScenario(*map), texts.AddScenario(*map), names.AddScenario(description)})
     {
       findings.insert(findings.end(), more.begin(), more.end());
     }
@@ -120,6 +137,11 @@ int CheckScenarios(const char* folder, char** first, char** last)
       std::printf("- %s: %s\n", *source, finding.c_str());
       ++count;
     }
+  }
+  for (const std::string& finding : names.Findings())
+  {
+    std::printf("- the stories: %s\n", finding.c_str());
+    ++count;
   }
   if (last - first >= 2)
   {

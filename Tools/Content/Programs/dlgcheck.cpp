@@ -5,11 +5,14 @@
 // in its script; no two controls of a dialog overlap, and given the fonts,
 // a text a binding names fits its control in each language; given the list
 // of the pictures the programs ask for by name, each is in its set's image
-// databases. Any fault fails the build.
-//   dlgcheck [--fonts <folder>] [--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt>
-//            <name>=<script.dlg>:<images.dbi>...
+// databases; given the fonts and the list of the texts of the game data and
+// the scenarios that the programs put into controls, each of them fits its
+// control in each language. Any fault fails the build.
+//   dlgcheck [--fonts <folder>] [--pictures <list.txt>] [--shown <list.txt> <Globals> <Scenarios>]
+//            <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
-// text the control shows.
+// text the control shows. A line of the shown texts' list names script,
+// dialog, control and a kind of texts (Content/Check/ShownTexts.h).
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/ky_vector.h"
 #include "Base/Strings/CodePage.h"
@@ -17,6 +20,7 @@
 #include "Content/Check/CTextFit.h"
 #include "Content/Check/CodePictures.h"
 #include "Content/Check/DialogContent.h"
+#include "Content/Check/ShownTexts.h"
 #include "Engine/Images/ImageDb.h"
 
 #include <cstdio>
@@ -77,6 +81,11 @@ void CheckText(const std::map<std::string, std::vector<std::string>>& texts, con
       Fault(where + ": the text " + id + " has no " + kLanguageNames[i] + " text");
 }
 
+std::string BoxSize(const RECT& rect)
+{
+  return std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top);
+}
+
 // The text of the binding's fourth word, in each language, inside its control.
 void CheckFit(const CTextFit& fit, const CDialogScript& script, const std::vector<std::string>& row,
               const std::map<std::string, std::vector<std::string>>& texts)
@@ -89,8 +98,40 @@ void CheckFit(const CTextFit& fit, const CDialogScript& script, const std::vecto
   for (std::size_t i = 0; i < 3; ++i)
     if (!fit.Fits(rect, it->second[i]))
       Fault(where + ": the " + kLanguageNames[i] + " text of " + row[3] + " \"" + AnsiToUtf8(it->second[i]) +
-            "\" does not fit its " + std::to_string(rect.right - rect.left) + "x" +
-            std::to_string(rect.bottom - rect.top) + " box");
+            "\" does not fit its " + BoxSize(rect) + " box");
+}
+
+// Every text of the kind the line names, in each language, inside its
+// control; each text that does not fit is named once.
+void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles>& scripts,
+                   const ShownTexts& shown, const std::vector<std::string>& row, const std::string& list)
+{
+  if (row.size() != 4)
+  {
+    Fault(list + ": a line needs script, dialog, control and a kind of texts");
+    return;
+  }
+  const std::string where = row[0] + " " + row[1] + " " + row[2];
+  const auto script = scripts.find(row[0]);
+  RECT rect{};
+  if (script == scripts.end() || !script->second.script.FindControlRect(row[1], row[2], rect))
+  {
+    Fault(list + ": no control " + where);
+    return;
+  }
+  std::vector<ShownTexts::Languages> texts;
+  std::string error;
+  if (!shown.Texts(row[3], texts, error))
+  {
+    Fault(list + ": " + error);
+    return;
+  }
+  std::set<std::string> named;
+  for (const ShownTexts::Languages& text : texts)
+    for (std::size_t i = 0; i < 3; ++i)
+      if (!fit.Fits(rect, text[i]) && named.insert(text[i]).second)
+        Fault(where + ": the " + kLanguageNames[i] + " text \"" + AnsiToUtf8(text[i]) + "\" of " + row[3] +
+              " does not fit its " + BoxSize(rect) + " box");
 }
 }
 
@@ -99,6 +140,17 @@ int main(int argc, char** argv)
   CTextFit fit;
   bool measured = false;
   std::vector<SCodePicture> codePictures;
+  ShownTexts shown;
+  std::string shownList;
+  while (argc > 4 && std::string(argv[1]) == "--shown")
+  {
+    std::string error;
+    shownList = argv[2];
+    if (!shown.Load(argv[3], argv[4], error))
+      Fault(error);
+    argc -= 4;
+    argv += 4;
+  }
   while (argc > 2 && (std::string(argv[1]) == "--fonts" || std::string(argv[1]) == "--pictures"))
   {
     std::string error;
@@ -115,9 +167,9 @@ int main(int argc, char** argv)
   }
   if (argc < 5)
   {
-    std::fprintf(stderr,
-                 "usage: dlgcheck [--fonts <folder>] [--pictures <list.txt>] <Tapp.dbf> <bindings.txt> "
-                 "<texts.txt> <name>=<script.dlg>:<images.dbi>...\n");
+    std::fprintf(stderr, "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--fonts <folder>] "
+                         "[--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt> "
+                         "<name>=<script.dlg>:<images.dbi>...\n");
     return 2;
   }
   std::map<std::string, std::vector<std::string>> texts;
@@ -185,6 +237,9 @@ int main(int argc, char** argv)
   }
   for (const std::vector<std::string>& row : ReadWords(argv[3]))
     CheckText(texts, row[0], argv[3]);
+  if (!shownList.empty() && measured)
+    for (const std::vector<std::string>& row : ReadWords(shownList))
+      CheckShownFit(fit, scripts, shown, row, shownList);
 
   for (const std::string& fault : Faults)
     std::fprintf(stderr, "%s\n", fault.c_str());

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,27 @@ TEST_F(GameData3Test, RacesCarryTheirLineUpAndSideTables)
   EXPECT_GT(humans.GetLeaderNames().GetCount(), 1);
   EXPECT_STREQ(humans.GetPlayerDesc().Get(0), "Knights of the Realm");
   EXPECT_EQ(humans.GetPlayerDesc().Get(humans.GetPlayerDesc().GetCount()), nullptr);
+}
+
+// A leader's name is drawn from a random start to the next name of the
+// leader's sex: every race's names of a sex are each drawn from as many
+// starts, so that none comes more often than another.
+TEST_F(GameData3Test, EveryLeaderNameIsDrawnAlike)
+{
+  for (const char* race : {"G000RR0001", "G000RR0002", "G000RR0003", "G000RR0004"})
+  {
+    const CRaceLeaderNames& names = Race(race).GetLeaderNames();
+    for (const bool male : {true, false})
+    {
+      std::map<std::string, int> drawn;
+      for (int start = 0; start < names.GetCount(); ++start)
+        ++drawn[names.FindName(start, male)];
+      ASSERT_GT(drawn.size(), 1u) << race;
+      for (const auto& [name, count] : drawn)
+        EXPECT_EQ(count, drawn.begin()->second)
+            << race << ": " << name << " is drawn from " << count << " starts";
+    }
+  }
 }
 
 TEST_F(GameData3Test, LordsOfferTheirRaceBuildingsSpellsAndUpgrades)

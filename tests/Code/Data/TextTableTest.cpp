@@ -14,7 +14,7 @@ TEST(TextTableTest, TextsComeFromTheChosenColumnInTheAnsiSet)
   struct Language
   {
     int language;
-    const char* squire; // "Écuyer" and "Bogenschütze" in Windows-1252
+    const char* squire; // "Écuyer" and "Schütze" in Windows-1252
     const char* bowman;
   };
   const Language languages[] = {
@@ -23,7 +23,7 @@ TEST(TextTableTest, TextsComeFromTheChosenColumnInTheAnsiSet)
        "\xC9"
        "cuyer",
        "Archer"},
-      {LANGUAGE_GERMAN, "Knappe", "Bogensch\xFCtze"},
+      {LANGUAGE_GERMAN, "Knappe", "Sch\xFCtze"},
   };
   zvtest::GameDataCopy data;
   for (const Language& l : languages)

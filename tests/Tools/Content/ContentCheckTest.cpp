@@ -410,8 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "object CKelRoad @RO6,20\nROAD_ID @RO6,20\nINDEX 3\nPOS_X 6\nPOS_Y 20\nend\n", "",
                        "the city S201FO0006 is joined by no road to another city"},
         // a village named in English in every language
-        BrokenScenario{"campaign2_1.scen", "NAME_TXT Brackenford | Farnfurt | Gué-des-Fougères",
-                       "NAME_TXT Brackenford", "is named \"Brackenford\" in English only"},
+        BrokenScenario{"campaign2_1.scen", "NAME_TXT Pikestead | Hechtstatt | Gîte-du-Brochet",
+                       "NAME_TXT Pikestead", "is named \"Pikestead\" in English only"},
         // stories against their maps as they were: a neutral war band that
         // the briefing gives to the Holds, the same village in every
         // campaign, a ruin's loot that its story does not name, a briefing
@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "NAME_TXT Gallowrun | Galgenlauf | Course-du-Gibet",
                        "the briefing does not name the village to occupy, Gallowrun"},
         BrokenScenario{"campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0019",
-                       "the ruin Harvest Barrow holds Seven-League Boots, which its story does not name"},
+                       "the ruin Harvest Barrow holds League Boots, which its story does not name"},
         BrokenScenario{"campaign3_1.scen", "briefing Thrain Oakhewer,", "briefing Borli Stonefist,",
                        "the briefing calls Borli Stonefist, not the player's lord Thrain Oakhewer"}));
 
@@ -620,6 +620,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{"campaign5_4.scen", "HINT Take Deepmantle, the capital of the Holds.",
                     "HINT Occupy Barrowstone, built on the old graves.",
                     "the chapters The Quiet Graves, Night Without End share the hint \"Occupy Barrowstone"},
+        // a story that names a place the map holds under another name in
+        // that language, two persons of one name, a name written in English
+        // only, a prize found twice or sold nearby, an item nowhere on the map
+        BrokenWorld{
+            "campaign2_2.scen", "Banner bei Altmoor", "Banner bei Oldmoor",
+            "the German name of Banners at Oldmoor names Oldmoor, which its map does not hold in German"},
+        BrokenWorld{"campaign3_3.scen", "NAME_TXT Sir Orrin Vale | Ritter Orrin Vale | Messire Orrin Vale",
+                    "NAME_TXT Sir Cadoc | Ritter Cadoc | Messire Cadoc", "two persons are named Sir Cadoc"},
+        BrokenWorld{"greatmarch.scen",
+                    "STACK_NAME The Lost Vanguard | Die Verlorene Vorhut | L'Avant-garde perdue",
+                    "STACK_NAME The Lost Vanguard",
+                    "the STACK_NAME \"The Lost Vanguard\" is written in one language only"},
+        BrokenWorld{"campaign4_2.scen", "ITEM_ID @IM5\nITEM_TYPE G000IG0004",
+                    "ITEM_ID @IM5\nITEM_TYPE G000IG0005",
+                    "the English briefing of The Red Choir names Greataxe, which its map holds 2 times"},
+        BrokenWorld{
+            "campaign3_2.scen", "ITEM_ID G000IG0004\nITEM_COUNT 2\nMISSION",
+            "ITEM_ID G000IG0003\nITEM_COUNT 2\nMISSION",
+            "the French victory text of The Salt Mine names Maille runique, which its map holds 2 times"},
+        BrokenWorld{
+            "campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0032",
+            "the German briefing of Bone Harvest names Uralte Krone, which its map does not hold in German"},
         BrokenWorld{"campaign5_4.scen",
                     "lost The lamp burns on and the dawn drives the Pale Court back into its graves.",
                     "lost The dwarves seal the graves with iron.",

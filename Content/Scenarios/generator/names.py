@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Gives every sample map names of its own: the villages, ruins and sites
+that no story names take their names from the pools below (the names of
+Content/ScenData's default tables, in the three languages), each map
+starting at a place of its own in each pool, so that no two maps share
+their names. A village or ruin that a map's texts name, and the goal of a
+chapter, keeps its name. Run once over the descriptions:
+    python3 names.py Content/Scenarios"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenfile import ScenFile  # noqa: E402
+
+VILLAGES = [
+    ('Brackenford', 'Farnfurt', 'Gué-des-Fougères'), ('Ashwell', 'Aschenbrunn', 'Puits-de-Cendre'),
+    ('Tallowby', 'Talgdorf', 'Bourg-au-Suif'), ('Saltmarrow', 'Salzmark', 'Moelle-de-Sel'),
+    ('Quillhaven', 'Federhafen', 'Havre-aux-Plumes'), ('Gallowrun', 'Galgenlauf', 'Course-du-Gibet'),
+    ('Fennick Hold', 'Fennicksfeste', 'Fort-Fennick'), ('Duskwater', 'Dämmerwasser', 'Eau-du-Crépuscule'),
+    ('Wyrmstead', 'Wurmstätt', 'Gîte-du-Wyrm'), ('Quillbrook', 'Federbach', 'Ru-aux-Plumes'),
+    ('Dunmarrow', 'Dunmark', 'Moelle-Brune'), ('Oakhollow', 'Eichmulde', 'Creux-des-Chênes'),
+    ('Thistledown', 'Distelau', 'Val-aux-Chardons'), ('Harrowby', 'Eggendorf', 'Bourg-la-Herse'),
+    ('Cobblestead', 'Pflasterstatt', 'Pavé-sur-Lande'), ('Mossgrange', 'Moosgut', 'Grange-Moussue'),
+    ('Wickerham', 'Weidenheim', 'Hameau-d\'Osier'), ('Coldbrook', 'Kaltbach', 'Froid-Ruisseau'),
+    ('Barleywick', 'Gerstwiek', 'Bourg-d\'Orge'), ('Hollin Cross', 'Hulstkreuz', 'Croix-du-Houx'),
+    ('Rookhallow', 'Krähenhall', 'Creux-aux-Freux'), ('Sedgemoor', 'Seggenmoor', 'Lande-aux-Laîches'),
+    ('Pikestead', 'Hechtstatt', 'Gîte-du-Brochet'), ('Lanternby', 'Laternendorf', 'Bourg-Lanterne'),
+    ('Flintmere', 'Flintsee', 'Lac-de-Silex'), ('Oxenbridge', 'Ochsenbrück', 'Pont-aux-Boeufs'),
+    ('Nettlebed', 'Nesselbett', 'Lit-d\'Orties'), ('Grimsby Ford', 'Grimmfurt', 'Gué-Sombre'),
+    ('Heronmere', 'Reihersee', 'Lac-aux-Hérons'), ('Tanner\'s Row', 'Gerberzeile', 'Rue-des-Tanneurs'),
+    ('Stonereach', 'Steinweite', 'Pierre-Lointaine'), ('Redmire', 'Rotsumpf', 'Marais-Rouge'),
+    ('Orehollow', 'Erzmulde', 'Creux-du-Minerai'), ('Ironvale', 'Eisental', 'Val-de-Fer'),
+    ('Kindlemoor', 'Zundermoor', 'Lande-Ardente'), ('Deepforge', 'Tiefenschmiede', 'Forge-Profonde'),
+    ('Willowmere', 'Weidensee', 'Lac-aux-Saules'), ('Reedwick', 'Schilfwiek', 'Hameau-des-Roseaux'),
+    ('Larkrise', 'Lerchenhöh', 'Mont-aux-Alouettes'), ('Brindlecombe', 'Scheckental', 'Combe-Tigrée'),
+    ('Ashcombe', 'Aschental', 'Combe-aux-Cendres'), ('Hobb\'s End', 'Hobbsend', 'Bout-d\'Hobb'),
+]
+RUINS = [
+    ('Sunken Chapel', 'Versunkene Kapelle', 'Chapelle engloutie'),
+    ('Hollow Keep', 'Hohler Bergfried', 'Donjon creux'),
+    ('Graywatch Tower', 'Graue Warte', 'Tour du Guet-Gris'),
+    ('The Bone Pits', 'Die Knochengruben', 'Les Fosses aux os'),
+    ('Mossy Cairn', 'Bemooster Steinhügel', 'Cairn moussu'),
+    ('Cracked Altar', 'Geborstener Altar', 'Autel fendu'),
+    ('Drowned Cellar', 'Ertrunkener Keller', 'Cave noyée'),
+    ('Fallen Watchpost', 'Gefallener Posten', 'Poste tombé'),
+    ('Weeping Crypt', 'Weinende Gruft', 'Crypte des pleurs'),
+    ('Old Tithe Barn', 'Alte Zehntscheune', 'Vieille grange dîmière'),
+    ('Broken Bridge', 'Zerbrochene Brücke', 'Pont brisé'),
+    ('Thornwall Ruin', 'Dornwallruine', 'Ruine du Mur-d\'Épines'),
+]
+SITES = {
+    'CKelSiteMerchant': [
+        ('The Copper Lantern', 'Die Kupferlaterne', 'La lanterne de cuivre'),
+        ('The Grey Ledger', 'Das graue Kontobuch', 'Le registre gris'),
+        ('Trader\'s Rest', 'Händlerrast', 'Repos du marchand'),
+        ('The Copper Bazaar', 'Der Kupferbasar', 'Le bazar de cuivre'),
+        ('Lantern Market', 'Laternenmarkt', 'Marché des lanternes'),
+        ('The Crooked Scale', 'Die schiefe Waage', 'La balance tordue'),
+        ('The Salt Wagon', 'Der Salzwagen', 'La charrette de sel'),
+        ('The Tinker\'s Cart', 'Der Kesselflickerkarren', 'La carriole du rétameur'),
+    ],
+    'CKelSiteMage': [
+        ('Tower of Whispers', 'Turm des Flüsterns', 'Tour des murmures'),
+        ('Tower of Cinders', 'Turm der Glut', 'Tour des braises'),
+        ('Starglass Spire', 'Sternglasturm', 'Flèche de verre-étoile'),
+        ('The Azure Study', 'Die azurne Stube', 'L\'étude d\'azur'),
+        ('Whispering Library', 'Flüsternde Bücherei', 'Bibliothèque murmurante'),
+        ('Tower of Mists', 'Turm der Nebel', 'Tour des brumes'),
+        ('Tower of Candles', 'Turm der Kerzen', 'Tour des chandelles'),
+        ('The Owl\'s Loft', 'Der Eulenboden', 'Le grenier du hibou'),
+    ],
+    'CKelSiteMercs': [
+        ('Red Banner Camp', 'Lager des roten Banners', 'Camp de la bannière rouge'),
+        ('Crooked Spear Camp', 'Lager des krummen Speers', 'Camp de la lance tordue'),
+        ('Iron Pike Hall', 'Eisenpikenhalle', 'Salle de la pique de fer'),
+        ('Brokenshield Camp', 'Lager des Schildbruchs', 'Camp de l\'écu brisé'),
+        ('Wolfpack Lodge', 'Wolfsrudelhütte', 'Loge de la meute'),
+        ('Black Boar Camp', 'Lager des schwarzen Ebers', 'Camp du sanglier noir'),
+        ('Three Crows Camp', 'Lager der drei Krähen', 'Camp des trois corneilles'),
+        ('Grey Cloak Camp', 'Lager der grauen Mäntel', 'Camp des manteaux gris'),
+    ],
+    'CKelSiteTrainer': [
+        ('Drillyard of Orm', 'Exerzierplatz von Orm', 'Cour d\'exercice d\'Orm'),
+        ('Drillyard of Vesk', 'Exerzierplatz von Vesk', 'Cour d\'exercice de Vesk'),
+        ('Sparring Yard', 'Fechthof', 'Cour d\'escrime'),
+        ('Stonefist Arena', 'Steinfaustarena', 'Arène du Poing-de-Pierre'),
+        ('The Drillhouse', 'Das Exerzierhaus', 'La maison d\'exercice'),
+        ('Bladewind Court', 'Klingenwindhof', 'Cour du Vent-des-Lames'),
+        ('Old Sergeant\'s Yard', 'Hof des alten Feldwebels', 'Cour du vieux sergent'),
+        ('The Bruising Ring', 'Der Prügelring', 'Le cercle des coups'),
+    ],
+}
+
+
+# The maps whose names the screen tests' saved pictures show keep them.
+KEPT_MAPS = {'emberfall.scen', 'greatmarch.scen'}
+
+# Ruins a story speaks of in other words than their titles.
+TOLD_RUINS = {'Shrine of the Fork'}
+
+
+def told(scen):
+    """The English texts of the map's story."""
+    texts = [scen.head(key) or '' for key in ('name', 'description', 'briefing', 'won', 'lost')]
+    texts += [o.get('HINT') or '' for o in scen.of('CScenarioHint')]
+    return ' '.join(t.split('|')[0] for t in texts)
+
+
+def rename(objs, field, pool, start, keep):
+    kept = {o.get(field).split('|')[0].strip() for o in objs if keep(o)}
+    names = [n for n in pool if n[0] not in kept]
+    at = start % len(names)
+    for o in objs:
+        if keep(o):
+            continue
+        o.set(field, ' | '.join(names[at % len(names)]))
+        at += 1
+
+
+def main():
+    folder = sys.argv[1]
+    files = sorted(n for n in os.listdir(folder) if n.endswith('.scen'))
+    for index, name in enumerate(files):
+        if name in KEPT_MAPS:
+            continue
+        path = os.path.join(folder, name)
+        scen = ScenFile(path)
+        story = told(scen)
+        goal = scen.of('CKelMission')[0].get('OBJV_ID') or ''
+
+        def keep(o, field):
+            return o.oid == goal or o.get(field).split('|')[0].strip() in story
+
+        rename(scen.of('CKelVillage'), 'NAME_TXT', VILLAGES, index * 11, lambda o: keep(o, 'NAME_TXT'))
+        rename(scen.of('CKelRuin'), 'TITLE', RUINS, index * 5,
+               lambda o: keep(o, 'TITLE') or o.get('TITLE').split('|')[0].strip() in TOLD_RUINS)
+        for kind, pool in SITES.items():
+            rename(scen.of(kind), 'TXT_TITLE', pool, index * 3, lambda o: False)
+        scen.write(path)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+// The texts of the game data and of the sample scenarios that the programs
+// put into controls, by kind, in the three languages (English, French,
+// German) and the game's text set:
+//   <Table>.<FIELD>  the text of the identifier that field holds in every
+//                    row of the game data table (GUnits.NAME_TXT: the unit
+//                    names), read from the text table TGlobal;
+//   <Table>.*        the ENGLISH, FRENCH and GERMAN columns of every row of
+//                    a names table (TLeader.*: the leaders' names);
+//   scen.<FIELD>     that text field of every object of every scenario
+//                    description (scen.TITLE: the ruins' titles), or of
+//                    the objects of one class (scen.CKelUnit.NAME_TXT: the
+//                    named leaders).
+class ShownTexts
+{
+public:
+  using Languages = std::array<std::string, 3>;
+
+  // Reads the text table of the game data folder and every ".scen"
+  // description of the scenario folder; false with a reason.
+  bool Load(const std::string& globals, const std::string& scenarios, std::string& error);
+  // The texts of a kind; false with a reason when the kind is unknown or
+  // its table cannot be read.
+  bool Texts(const std::string& kind, std::vector<Languages>& texts, std::string& error) const;
+
+private:
+  std::string m_globals;
+  std::map<std::string, std::vector<std::string>> m_textTable;
+  // Field name, and class and field name -> every value of it in the
+  // descriptions, as written.
+  std::map<std::string, std::vector<std::string>> m_scenarioFields;
+};
