@@ -150,9 +150,8 @@ int RunModalLoop(const std::function<int()>& show)
       });
   bool quit = false;
   int quitCode = 0;
-  while (!done)
+  const auto dispatchWaiting = [&]
   {
-    WaitWhileBoxShows(showerTask);
     MSG msg;
     while (PeekMessage(&msg, true))
     {
@@ -166,8 +165,17 @@ int RunModalLoop(const std::function<int()>& show)
         DispatchMessage(&msg);
       }
     }
+  };
+  while (!done)
+  {
+    WaitWhileBoxShows(showerTask);
+    dispatchWaiting();
   }
+  // The loop may have seen the box done before its wake came: once the
+  // thread has ended, what it posted is taken too, so that no wake is left
+  // in front of the quit that waited for the box.
   shower.join();
+  dispatchWaiting();
   if (quit)
     PostQuitMessage(quitCode);
   return result;
