@@ -43,10 +43,12 @@
 #include "Menus/Start/CSinglePlayLaunch.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"
+#include "Network2/NetIds.h"
 #include "Sound/KelSound.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace
@@ -421,9 +423,15 @@ bool CMenuLobby::OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t)
 
 bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
 {
+  AddChatLine(message->GetText() != nullptr ? message->GetText() : "", message->GetSenderRace());
+  return true;
+}
+
+void CMenuLobby::AddChatLine(const std::string& text, const LRaceCategory& race)
+{
   auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
   const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chat.size()) - 1;
-  m_chat.push_back({message->GetText() != nullptr ? message->GetText() : "", message->GetSenderRace()});
+  m_chat.push_back({text, race});
   if (list != nullptr)
   {
     list->SetItemCount(static_cast<int>(m_chat.size()));
@@ -431,7 +439,6 @@ bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
       list->SetSelectedIndex(static_cast<int>(m_chat.size()) - 1);
     list->Invalidate();
   }
-  return true;
 }
 
 bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
@@ -440,6 +447,7 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
   for (const CPlayerListEntry& entry : message->GetEntries())
     m_players.push_back(
         {entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
+  AnnounceComings();
   if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));
@@ -447,6 +455,33 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
   }
   TakeOwnSlotBack();
   return true;
+}
+
+void CMenuLobby::AnnounceComings()
+{
+  // Those already here when the lobby opened are not announced; then each
+  // other player gets a line when it comes in (once it has its name) and
+  // when it goes.
+  const std::uint32_t own = Screens().App().GetLocalPlayerId();
+  std::map<std::uint32_t, Slot> present;
+  for (const Slot& slot : m_players)
+    if (!slot.free && slot.client != own && slot.client != kNetServerId && !slot.name.empty())
+      present[slot.client] = slot;
+  for (const auto& [client, slot] : present)
+    if (m_listSeen && m_announced.find(client) == m_announced.end())
+      AddChatLine(PlayerText(TextId::kLobbyCame, slot.name), slot.race);
+  for (const auto& [client, slot] : m_announced)
+    if (present.find(client) == present.end())
+      AddChatLine(PlayerText(TextId::kLobbyLeft, slot.name), slot.race);
+  m_announced = std::move(present);
+  m_listSeen = true;
+}
+
+std::string CMenuLobby::PlayerText(const char* textId, const std::string& name)
+{
+  ky_string text = InterfText(CKelmoraID(textId));
+  ReplacePlaceholder(text, "%PLAYER%", name.c_str());
+  return text.c_str();
 }
 
 void CMenuLobby::TakeOwnSlotBack()

@@ -81,6 +81,12 @@ void CKelmoraMenuApp::OnPlayerLeft(uint32_t id)
     m_phase->OnPlayerLeft(id, network->GetPlayerId());
 }
 
+void CKelmoraMenuApp::OnSessionLost(NetLoss loss)
+{
+  if (m_phase != nullptr)
+    m_phase->OnSessionLost(loss);
+}
+
 void CKelmoraMenuApp::CloseNetwork()
 {
   DropLaunch();

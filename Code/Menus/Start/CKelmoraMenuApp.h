@@ -69,6 +69,7 @@ public:
   // IKyNetSystem
   void OnPlayerJoined(uint32_t) override {}
   void OnPlayerLeft(uint32_t id) override;
+  void OnSessionLost(NetLoss loss) override;
 
 private:
   using ServerMaker = std::function<bool(CKelNetwork& network)>;
