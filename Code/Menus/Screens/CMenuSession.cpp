@@ -76,6 +76,8 @@ CMenuSession::CMenuSession(CMenuScreens& screens) : CMenuBase(screens), m_box(sc
     players->SetColors(kSessionGrey, 0, kSessionGrey, 0);
   m_name = BindEditBox(d, "EDIT_PLAYERNAME", kSessionDialog, kSessionLetters, 15);
   m_password = BindEditBox(d, "EDIT_PASSWORD", kSessionDialog, kSessionLetters, 8);
+  if (m_password != nullptr)
+    m_password->SetMasked(true);
   if (m_name != nullptr)
     m_name->SetText(Screens().App().GetDefaultPlayerName());
   BindButton(d, "BTN_REFRESH", kSessionDialog,
