@@ -192,6 +192,16 @@ const char* CKelmoraMenuApp::GetDefaultPlayerName() const
   return m_application.GetSettings().GetDefPlayer().c_str();
 }
 
+std::string CKelmoraMenuApp::GetLastAddress() const
+{
+  return m_application.GetSettings().GetAddress();
+}
+
+void CKelmoraMenuApp::KeepAddress(const std::string& address)
+{
+  m_application.GetSettings().SetAddress(address.c_str());
+}
+
 void CKelmoraMenuApp::DropLaunch()
 {
   // The launch may be answering from its own message handler.

@@ -43,6 +43,8 @@ public:
   void UseMenuPalette() override;
   bool IsGamePaletteShown() const override;
   const char* GetDefaultPlayerName() const override;
+  std::string GetLastAddress() const override;
+  void KeepAddress(const std::string& address) override;
   void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
                            int difficulty) override;
   void StartSavedGame(const CSavedGame& game, const char* sessionName, const char* password,

@@ -1,5 +1,6 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Startup/LoadInterfText.h"
+#include "Base/Settings/CKelSettings.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
@@ -50,6 +51,7 @@
 #include "SampleGlobals.h"
 #include "SavedGameFile.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +340,14 @@ struct FakeApp : IMenuApp
   std::vector<std::string> calls;
 
   std::vector<std::string> GetConnections() const override { return connections; }
+  // The settings file's address, when the test gives one.
+  std::string GetLastAddress() const override { return settings != nullptr ? settings->GetAddress() : ""; }
+  void KeepAddress(const std::string& address) override
+  {
+    if (settings != nullptr)
+      settings->SetAddress(address.c_str());
+  }
+  CKelSettings* settings = nullptr;
   bool UseNetworkService(int connection, const std::string& address) override
   {
     calls.push_back("service " + std::to_string(connection) + " " + address);
@@ -994,6 +1004,49 @@ TEST_F(NetworkMenusTest, ProtocolMenuMakesTheServiceAtTheTypedAddress)
     EXPECT_EQ(m_screens->Phase().GetState(), c.state);
     EXPECT_EQ(m_app.calls, c.calls);
   }
+}
+
+// The address typed last goes to the settings file, and the protocol menu
+// of the next start of the game offers it.
+TEST_F(NetworkMenusTest, ProtocolMenuOffersTheAddressTypedLast)
+{
+  zvtest::TempDir dir;
+  const std::string file = (dir / "Zorvath.ini").string();
+  zvtest::WriteFile(file, "[Zorvath]\nDefPlayer=Orlen\nLanguage=0\n");
+  m_app.connections = {"TCP/IP"};
+  m_app.serviceWorks = true;
+  const struct
+  {
+    const char* offered;
+    const char* typed;
+  } visits[] = {{CMenuProtocol::DefaultAddress(), "10.0.0.5:4000"}, {"10.0.0.5:4000", "10.0.0.5:4000"}};
+  for (const auto& visit : visits)
+  {
+    CKelSettings settings;
+    settings.Read(dir.Path().string() + "/", file);
+    m_app.settings = &settings;
+    Show<CMenuProtocol>(16);
+    auto* address = Find<CEditBoxInterf>("EDIT_ADDRESS");
+    ASSERT_NE(address, nullptr);
+    EXPECT_STREQ(address->GetText(), visit.offered);
+    Type("EDIT_ADDRESS", visit.typed);
+    dynamic_cast<CMenuProtocol*>(m_screens->GetCurrentScreen())->Continue();
+    m_screens->DrainRetired();
+    m_app.settings = nullptr;
+  }
+}
+
+// The password boxes of the hosting, joining and network load menus show
+// marks, never the password.
+TEST_F(NetworkMenusTest, PasswordBoxesShowMarks)
+{
+  auto* session = ShowSession();
+  ASSERT_NE(session, nullptr);
+  Type("EDIT_PASSWORD", "ember");
+  auto* password = Find<CEditBoxInterf>("EDIT_PASSWORD");
+  ASSERT_NE(password, nullptr);
+  EXPECT_STREQ(password->GetText(), "ember");
+  EXPECT_STREQ(password->GetShownText(), "*****");
 }
 
 TEST_F(NetworkMenusTest, SessionLinesPadShortNamesAndMarkPasswords)
