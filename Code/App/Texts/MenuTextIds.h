@@ -18,4 +18,9 @@ constexpr const char* kScenarioTitle = "X005TA0664";     // %NAME% and %DESC%
 constexpr const char* kNoDescription = "X005TA0485";     // No description.
 constexpr const char* kLobbyCame = "X006TA0086";        // %PLAYER% has come into the lobby.
 constexpr const char* kLobbyLeft = "X006TA0087";        // %PLAYER% has left the lobby.
+constexpr const char* kLabelledValue = "X006TA0088";    // %LABEL%: %VALUE%
+constexpr const char* kRaceLabel = "X006TA0054";        // Race
+constexpr const char* kTurnLabel = "X006TA0066";        // Turn
+constexpr const char* kDifficultyLabel = "X006TA0059";  // Difficulty
+constexpr const char* kPlayersBehindPassword = "X006TA0089"; // The players show once you have joined...
 } // namespace TextId

@@ -6,6 +6,7 @@
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
 #include "Client/Lobby/CMenusReqInfoMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -150,6 +151,9 @@ bool CMenuSession::OnSelect(int index, bool select, POINT*)
   for (const OwnerPtr<IKyNetPlayerEnum>& player : players)
     if (player.Get() != nullptr)
       m_players.push_back(player.Get()->GetName().c_str());
+  // A game behind a password keeps its players to those who join it.
+  if (m_players.empty() && session.HasPassword())
+    m_players.push_back(InterfText(CKelmoraID(TextId::kPlayersBehindPassword)).c_str());
   if (CTextListBox* list = SessionList(GetDialog(), "TLBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));
