@@ -1,12 +1,12 @@
 #include "Menus/Screens/CMenuSession.h"
 
 #include "App/Network/CKelNetwork.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
 #include "Client/Lobby/CMenusReqInfoMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
-#include "App/Texts/MenuTextIds.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
