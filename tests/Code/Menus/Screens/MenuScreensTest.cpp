@@ -1259,6 +1259,57 @@ TEST_F(NetworkMenusTest, RejoiningLobbyAsksForThePlayersOwnSlot)
   }
 }
 
+// The lobby lists a line when another player comes in (once it has its
+// name) and when one goes; those there when it opened and the player itself
+// are not announced.
+TEST_F(NetworkMenusTest, LobbyListsWhoComesAndGoes)
+{
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  const auto lines = [lobby]
+  {
+    std::vector<std::string> texts;
+    for (const CMenuLobby::ChatLine& line : lobby->GetChat())
+      texts.push_back(line.text);
+    return texts;
+  };
+  const auto list = [this](std::vector<std::pair<std::uint32_t, const char*>> clients)
+  {
+    CPlayerListMsg players;
+    const LRaceCategory races[] = {LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD};
+    for (std::size_t i = 0; i < clients.size(); ++i)
+      players.AddEntry(races[i], clients[i].first, clients[i].second, clients[i].first == 1, false);
+    m_app.Answer(players);
+  };
+  const std::string came = InterfText(CKelmoraID("X006TA0086"));
+  const std::string left = InterfText(CKelmoraID("X006TA0087"));
+  const auto line = [](std::string text, const char* name)
+  {
+    const std::size_t at = text.find("%PLAYER%");
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? text : text.replace(at, 8, name);
+  };
+  const struct
+  {
+    std::vector<std::pair<std::uint32_t, const char*>> clients;
+    std::vector<std::string> added;
+  } steps[] = {
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1, ""}}, {}},                      // there already
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1002, ""}}, {}},                   // no name yet
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1002, "Ulla"}}, {line(came, "Ulla")}}, // named
+      {{{7, "Orlen"}, {1, ""}, {1002, "Ulla"}}, {line(left, "Gorm")}},        // gone
+      {{{7, "Orlen"}, {1, ""}, {1002, "Ulla"}}, {}},                          // nothing new
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i)
+  {
+    const std::size_t before = lines().size();
+    list(steps[i].clients);
+    const std::vector<std::string> now = lines();
+    EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(before), now.end()), steps[i].added)
+        << "step " << i;
+  }
+}
+
 TEST_F(NetworkMenusTest, LobbySendsOnlyTheSettingsThatChanged)
 {
   CMenuLobby* lobby = ShowLobby(true);
