@@ -466,7 +466,7 @@ void CMenuLobby::AnnounceComings()
   std::map<std::uint32_t, Slot> present;
   for (const Slot& slot : m_players)
     if (!slot.free && slot.client != own && slot.client != kNetServerId && !slot.name.empty())
-      present[slot.client] = slot;
+      present.insert_or_assign(slot.client, slot);
   for (const auto& [client, slot] : present)
     if (m_listSeen && m_announced.find(client) == m_announced.end())
       AddChatLine(PlayerText(TextId::kLobbyCame, slot.name), slot.race);
