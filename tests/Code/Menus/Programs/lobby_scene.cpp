@@ -415,7 +415,7 @@ int main(int argc, char** argv)
   const bool rejoining = kind == "rejoin";
   NetRole role{!guest,  "127.0.0.1:" + std::to_string(port),     guest ? kGuestName : kHostName,
                "ember", guest ? "Hello from Brisa" : "Well met", "",
-               "",      kind == "guest" ? kGuestStartTurn : 0};
+               "",      kind == "guest" ? kGuestStartTurn : 0, ""};
   const std::string root = argv[2];
   const std::string work = root + "/" + kind;
   std::filesystem::create_directories(work);

@@ -422,7 +422,9 @@ NetRole RoleOf(bool host, int port, const std::string& way)
                  "ember",
                  host ? "Well met" : "Hello from Brisa",
                  way + "-",
-                 host && EndsScenario(way) ? zvmenus::kEndingScenarioName : ""};
+                 host && EndsScenario(way) ? zvmenus::kEndingScenarioName : "",
+                 0,
+                 ""};
 }
 
 void AddGameStart(CMenuScene& scene, LoopScript& script, bool host, int port, const std::string& way)
