@@ -61,7 +61,6 @@ private:
   void RetireCurrent();
   bool OnIdle();
 
-
   IMenuApp& m_app;
   std::unique_ptr<CMenuVideos> m_videos;
   CMenuPhase m_phase;

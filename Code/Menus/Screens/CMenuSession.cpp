@@ -153,7 +153,7 @@ bool CMenuSession::OnSelect(int index, bool select, POINT*)
       m_players.push_back(player.Get()->GetName().c_str());
   // A game behind a password keeps its players to those who join it.
   if (m_players.empty() && session.HasPassword())
-    m_players.push_back(InterfText(CKelmoraID(TextId::kPlayersBehindPassword)));
+    m_players.push_back(InterfText(CKelmoraID(TextId::kHiddenPlayers)));
   if (CTextListBox* list = SessionList(GetDialog(), "TLBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));

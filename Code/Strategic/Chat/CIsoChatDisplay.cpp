@@ -45,7 +45,7 @@ void DrawOutlined(const CFont& font, CDisplayLock& lock, int pitch, int x, int y
   {
     int dx, dy;
     std::uint8_t colour;
-  } passes[] = {{-1, -1, ring}, {0, -1, ring}, {1, -1, ring}, {-1, 0, ring},   {1, 0, ring},
+  } passes[] = {{-1, -1, ring}, {0, -1, ring}, {1, -1, ring}, {-1, 0, ring},  {1, 0, ring},
                 {-1, 1, ring},  {0, 1, ring},  {1, 1, ring},  {0, 0, letters}};
   for (const auto& pass : passes)
   {

@@ -315,7 +315,10 @@ TEST(Loopback, SessionLostSaysWhy)
     std::vector<std::string> heard;
     void OnPlayerJoined(uint32_t) override {}
     void OnPlayerLeft(uint32_t id) override { heard.push_back("left " + std::to_string(id)); }
-    void OnSessionLost(NetLoss loss) override { heard.push_back(loss == NetLoss::kSilent ? "silent" : "cut"); }
+    void OnSessionLost(NetLoss loss) override
+    {
+      heard.push_back(loss == NetLoss::kSilent ? "silent" : "cut");
+    }
   };
   using namespace SingleSystemMessages;
   const ky_vector<uint8_t> silent = MakeSessionLost(NetLoss::kSilent);

@@ -8,14 +8,12 @@
 // end of turn naming the guest that waits there; then the guest starts and
 // comes into the running game, and both reach its strategic map. The host
 // walks a stack and ends its turn; the guest reads whose turn it was, in
-// one line, walks and ends its own; the host reads that line in turn, once. Each finds the other's stack moved on its own map and
-// shows it. Then the guest's game is killed: the host lists the leave line.
-// A new copy of the guest joins again, its lobby asks for its own realm, and
-// it enters the running game; the host ends its turn, and the guest plays
-// on until a computer player's stack has moved on its map. The guest leaves
-// for the main menu, the host lists the leave and leaves too, and each
-// starts a single-play game from its main menu. Each screen's picture is saved and
-// compared with a screenshot. Run by run-on-xvfb.sh:
+// one line, walks and ends its own; the host reads that line in turn, once. Each finds the other's stack
+// moved on its own map and shows it. Then the guest's game is killed: the host lists the leave line. A new
+// copy of the guest joins again, its lobby asks for its own realm, and it enters the running game; the host
+// ends its turn, and the guest plays on until a computer player's stack has moved on its map. The guest
+// leaves for the main menu, the host lists the leave and leaves too, and each starts a single-play game from
+// its main menu. Each screen's picture is saved and compared with a screenshot. Run by run-on-xvfb.sh:
 //   lobby_scene <installation EXE folder> <work folder> <run-on-xvfb.sh>
 //   lobby_scene <EXE folder> <work folder> <run-on-xvfb.sh> guest|rejoin <port>
 #include "App/Network/CKelNetwork.h"
@@ -415,7 +413,7 @@ int main(int argc, char** argv)
   const bool rejoining = kind == "rejoin";
   NetRole role{!guest,  "127.0.0.1:" + std::to_string(port),     guest ? kGuestName : kHostName,
                "ember", guest ? "Hello from Brisa" : "Well met", "",
-               "",      kind == "guest" ? kGuestStartTurn : 0, ""};
+               "",      kind == "guest" ? kGuestStartTurn : 0,   ""};
   const std::string root = argv[2];
   const std::string work = root + "/" + kind;
   std::filesystem::create_directories(work);

@@ -33,14 +33,14 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Phases/CPhaseEndGame.h"
 #include "App/Phases/CPhaseGame.h"
-#include "App/Texts/MenuTextIds.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Strings/TextHelpers.h"
-#include "Client/Session/ClientTextIds.h"
 #include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Session/CKelClient.h"
+#include "Client/Session/ClientTextIds.h"
 #include "EndScreen.h"
 #include "EndingScenario.h"
 #include "Interface/CInterfManager.h"
@@ -50,8 +50,8 @@
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Screens/CPopupDialogInterf.h"
-#include "Interface/Texts/InterfText.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "MenuScene.h"
 #include "Menus/Screens/CMenuBase.h"
@@ -207,8 +207,9 @@ void AddBoxSteps(CMenuScene& scene, LoopScript& script, const std::string& way, 
                // A screen left black under the box shows as one wide black area.
                for (const RECT& black : zvtest::FindBlackBoxes(scene.Work() + "/" + shot + ".bmp",
                                                                RECT{0, 0, 640, 480}, 400, 300))
-                 scene.Fail(way + ": the box stands on a black screen (" + std::to_string(black.right - black.left) +
-                            " x " + std::to_string(black.bottom - black.top) + ")");
+                 scene.Fail(way + ": the box stands on a black screen (" +
+                            std::to_string(black.right - black.left) + " x " +
+                            std::to_string(black.bottom - black.top) + ")");
                CMenuScene::PressKey(SDLK_RETURN);
                return true;
              });

@@ -1294,8 +1294,8 @@ TEST_F(NetworkMenusTest, LobbyListsWhoComesAndGoes)
     std::vector<std::pair<std::uint32_t, const char*>> clients;
     std::vector<std::string> added;
   } steps[] = {
-      {{{7, "Orlen"}, {1001, "Gorm"}, {1, ""}}, {}},                      // there already
-      {{{7, "Orlen"}, {1001, "Gorm"}, {1002, ""}}, {}},                   // no name yet
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1, ""}}, {}},                          // there already
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1002, ""}}, {}},                       // no name yet
       {{{7, "Orlen"}, {1001, "Gorm"}, {1002, "Ulla"}}, {line(came, "Ulla")}}, // named
       {{{7, "Orlen"}, {1, ""}, {1002, "Ulla"}}, {line(left, "Gorm")}},        // gone
       {{{7, "Orlen"}, {1, ""}, {1002, "Ulla"}}, {}},                          // nothing new

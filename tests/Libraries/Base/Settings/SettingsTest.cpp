@@ -207,8 +207,8 @@ TEST(KelSettings, SettersWriteTheirKeyBackAtOnce)
        "192.168.1.20:28761"},
       {"an empty address is refused", [](CKelSettings& s) { s.SetAddress(""); }, "Address",
        "192.168.1.20:28761"},
-      {"a 64-character address is refused", [](CKelSettings& s) { s.SetAddress(std::string(64, 'a').c_str()); },
-       "Address", "192.168.1.20:28761"},
+      {"a 64-character address is refused",
+       [](CKelSettings& s) { s.SetAddress(std::string(64, 'a').c_str()); }, "Address", "192.168.1.20:28761"},
   };
   for (const Case& c : cases)
   {
