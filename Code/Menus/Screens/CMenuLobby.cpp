@@ -459,21 +459,38 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
 
 void CMenuLobby::AnnounceComings()
 {
-  // Those already here when the lobby opened are not announced; then each
-  // other player gets a line when it comes in (once it has its name) and
-  // when it goes.
+  // Those here when the lobby opened are not announced. A player coming in
+  // takes a realm first and gives its name next: it is announced once a
+  // second list shows it with a name (the first may still carry the
+  // realm's), and its going with the last name it had.
   const std::uint32_t own = Screens().App().GetLocalPlayerId();
   std::map<std::uint32_t, Slot> present;
   for (const Slot& slot : m_players)
-    if (!slot.free && slot.client != own && slot.client != kNetServerId && !slot.name.empty())
+    if (!slot.free && slot.client != own && slot.client != kNetServerId)
       present.insert_or_assign(slot.client, slot);
   for (const auto& [client, slot] : present)
-    if (m_listSeen && m_announced.find(client) == m_announced.end())
+  {
+    const int seen = ++m_sightings[client];
+    const bool known = m_announced.find(client) != m_announced.end();
+    const bool comes = !known && m_listSeen && seen >= 2 && !slot.name.empty();
+    if (comes)
       AddChatLine(PlayerText(TextId::kLobbyCame, slot.name), slot.race);
-  for (const auto& [client, slot] : m_announced)
-    if (present.find(client) == present.end())
-      AddChatLine(PlayerText(TextId::kLobbyLeft, slot.name), slot.race);
-  m_announced = std::move(present);
+    if (known || comes || !m_listSeen)
+      m_announced.insert_or_assign(client, slot);
+  }
+  for (auto it = m_announced.begin(); it != m_announced.end();)
+  {
+    if (present.find(it->first) != present.end())
+    {
+      ++it;
+      continue;
+    }
+    if (!it->second.name.empty())
+      AddChatLine(PlayerText(TextId::kLobbyLeft, it->second.name), it->second.race);
+    it = m_announced.erase(it);
+  }
+  std::erase_if(m_sightings,
+                [&present](const auto& entry) { return present.find(entry.first) == present.end(); });
   m_listSeen = true;
 }
 

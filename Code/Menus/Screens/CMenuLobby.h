@@ -137,5 +137,7 @@ private:
   // The other players announced so far, by client, and whether a player
   // list has come yet.
   std::map<std::uint32_t, Slot> m_announced;
+  // How many lists in a row have shown each other player.
+  std::map<std::uint32_t, int> m_sightings;
   bool m_listSeen = false;
 };
