@@ -197,8 +197,11 @@ TEST_F(EditBoxTest, AMaskedBoxDrawsNoClearText)
   EXPECT_STREQ(boxes[0]->GetShownText(), "*****");
   boxes[1]->SetText("*****");
   boxes[2]->SetText("ember");
-  // The caret goes to the plain text's box, out of the compared two.
+  // The caret goes to the plain text's box, out of the compared two, and
+  // every box is drawn anew.
   CEditBoxFocus::Get()->SetFocus(boxes[2]);
+  for (CEditBoxInterf* box : boxes)
+    box->Invalidate();
   const std::vector<std::uint8_t> pixels = Screen();
   int sameAsMarks = 0;
   int sameAsText = 0;
