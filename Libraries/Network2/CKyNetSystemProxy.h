@@ -23,6 +23,13 @@ public:
       m_target->OnPlayerLeft(id);
     }
   }
+  void OnSessionLost(NetLoss loss) override
+  {
+    if (m_target)
+    {
+      m_target->OnSessionLost(loss);
+    }
+  }
 
 private:
   IKyNetSystem* m_target;

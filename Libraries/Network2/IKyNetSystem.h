@@ -1,13 +1,28 @@
 #pragma once
 
+#include "Network2/NetIds.h"
+
 #include <cstdint>
 
-// Session events of a local player. The loss of the whole session arrives as
-// OnPlayerLeft with the server's id 1.
+// Why the link to the host was lost.
+enum class NetLoss : uint32_t
+{
+  // The link closed without the host's player leaving first: its program
+  // stopped.
+  kCut = 0,
+  // Nothing came from the host for too long.
+  kSilent = 1,
+};
+
+// Session events of a local player. The host's player leaving (the host
+// ended its game) arrives as OnPlayerLeft with the server's id 1; the loss
+// of the link as OnSessionLost, which an owner that does not tell the ways
+// apart takes as the server's leaving.
 class IKyNetSystem
 {
 public:
   virtual ~IKyNetSystem() = default;
   virtual void OnPlayerJoined(uint32_t id) = 0;
   virtual void OnPlayerLeft(uint32_t id) = 0;
+  virtual void OnSessionLost(NetLoss) { OnPlayerLeft(kNetServerId); }
 };

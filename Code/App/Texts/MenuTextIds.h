@@ -14,6 +14,13 @@ constexpr const char* kPlaceIsYours = "X006TA0010";      // This is your own pla
 constexpr const char* kOnlyHostSendsAway = "X006TA0011"; // Only the host may send players away.
 constexpr const char* kPlaceIsEmpty = "X006TA0012";      // This place is free.
 constexpr const char* kSendAwayQuestion = "X006TA0013";  // Send %NAME% away from the game?
-constexpr const char* kScenarioTitle = "X005TA0664";     // %NAME%
+constexpr const char* kScenarioTitle = "X005TA0664";     // %NAME% and %DESC%
 constexpr const char* kNoDescription = "X005TA0485";     // No description.
+constexpr const char* kLobbyCame = "X006TA0086";         // %PLAYER% has come into the lobby.
+constexpr const char* kLobbyLeft = "X006TA0087";         // %PLAYER% has left the lobby.
+constexpr const char* kLabelledValue = "X006TA0088";     // %LABEL%: %VALUE%
+constexpr const char* kRaceLabel = "X006TA0054";         // Race
+constexpr const char* kTurnLabel = "X006TA0066";         // Turn
+constexpr const char* kDifficultyLabel = "X006TA0059";   // Difficulty
+constexpr const char* kHiddenPlayers = "X006TA0089";     // Players of a password game: hidden.
 } // namespace TextId

@@ -5,6 +5,7 @@
 #include "Client/Chat/ILoveChat.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
+#include "Client/Commands/CommandTypes.h"
 #include "Client/Lobby/CConnectMsg.h"
 #include "Client/Lobby/CDisconnectMsg.h"
 #include "Client/Lobby/CJoinGameMsg.h"
@@ -32,14 +33,13 @@ namespace
 constexpr const char* kConnectText = "X006TA0001";
 constexpr const char* kDisconnectText = "X006TA0002";
 constexpr const char* kJoinText = "X005TA0532";
-constexpr const char* kTurnText = "X006TA0019";
+constexpr const char* kTurnText = "X005TA0085";
+constexpr const char* kWaitingText = "X006TA0080";
 
-// Another client holds a slot of the game.
-bool PlaysWithOthers(const ky_vector<CPlayerListEntry>& players, uint32_t own)
+// Another client holds a slot of the game but is still in the lobby.
+bool WaitsInLobby(const CPlayerListEntry& entry, uint32_t own)
 {
-  return std::any_of(players.begin(), players.end(),
-                     [own](const CPlayerListEntry& entry)
-                     { return entry.free == 0 && entry.client != own && entry.client != kNetServerId; });
+  return entry.free == 0 && entry.started == 0 && entry.client != own && entry.client != kNetServerId;
 }
 
 // The named race constant of the race's identifier, in the order dwarf,
@@ -168,8 +168,25 @@ void CKelClient::OnPlayerLeft(uint32_t id)
 {
   if (id == kNetServerId || id == GetNetworkId())
   {
-    GetHost()->ShowMessageBox(ClientText(TextId::kConnectionLost).c_str(), this);
+    ShowLoss(TextId::PlayerLeftText(id == GetNetworkId()));
   }
+}
+
+void CKelClient::OnSessionLost(NetLoss loss)
+{
+  ShowLoss(TextId::SessionLostText(loss));
+}
+
+void CKelClient::ShowLoss(const char* textId)
+{
+  // The first news says what happened: the host's orderly end is followed
+  // by its link closing.
+  if (m_lossShown)
+  {
+    return;
+  }
+  m_lossShown = true;
+  GetHost()->ShowMessageBox(ClientText(textId).c_str(), this);
 }
 
 void CKelClient::OnMessageBoxClosed()
@@ -187,23 +204,38 @@ void CKelClient::OnObjectChanged(IKelScenarioObject* object)
 
 void CKelClient::OnCommandEnd(CCommandMsg* command)
 {
-  // In a game with other people, those waiting read whose turn begins.
+  // Those waiting read whose turn begins: one line for each turn of another
+  // player, person or computer.
   if (command != nullptr && command->GetType() == kCmdBeginTurn)
   {
     const CKelmoraID player = static_cast<const CCmdBeginTurnMsg&>(*command).GetPlayer();
-    if (player != m_ownPlayer && PlaysWithOthers(m_players, GetNetworkId()))
-    {
-      const CKelPlayer* mover = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
-      AddPlayerLine(player, mover != nullptr ? mover->GetName() : "", kTurnText);
-    }
+    const CKelPlayer* mover = FindObjectAs<CKelPlayer>(GetDataCache(), &player);
+    AddPlayerLine(player, mover != nullptr ? mover->GetName() : "", kTurnText);
   }
   if (command == nullptr || !command->IsAddressedTo(GetLocalPlayerId()))
   {
     return;
   }
+  if (command->GetType() == kCmdEndTurn)
+  {
+    SayWhoWaitsInLobby();
+  }
   if (command->GetType() == kCmdScenarioEnd)
   {
     SetPhase(GetHost()->CreateEndGamePhase(this, static_cast<const CCmdScenarioEndMsg&>(*command)));
+  }
+}
+
+void CKelClient::SayWhoWaitsInLobby()
+{
+  // The game went on without them; they come in when they start.
+  for (const CPlayerListEntry& entry : m_players)
+  {
+    if (WaitsInLobby(entry, GetNetworkId()))
+    {
+      const LRaceCategory race = entry.GetRace();
+      AddChatLine(&race, ClientTextWithPlayer(kWaitingText, entry.name.c_str()).c_str());
+    }
   }
 }
 

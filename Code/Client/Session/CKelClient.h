@@ -39,6 +39,7 @@ public:
   ~CKelClient() override;
 
   void OnPlayerLeft(uint32_t id) override;
+  void OnSessionLost(NetLoss loss) override;
   // The session-lost box was closed: back to the menus.
   void OnMessageBoxClosed();
 
@@ -75,6 +76,11 @@ private:
   bool OnPlayerList(const CPlayerListMsg* message, uint32_t sender);
   // A line about another player joining or leaving, with that player's race.
   void AddPlayerLine(CKelmoraID player, const char* name, const char* textId);
+  // After the player's own turn has ended: a line for each other client
+  // whose slot is chosen but not started.
+  void SayWhoWaitsInLobby();
+  // The box of the way out, once.
+  void ShowLoss(const char* textId);
   void SetPhase(CPhase* phase);
 
   OwnerPtr<ClientListenerRegistration> m_registration;
@@ -84,4 +90,5 @@ private:
   std::list<ILoveChat*> m_chatListeners;
   std::list<INotifyPlayerList*> m_playerListListeners;
   ky_vector<CPlayerListEntry> m_players;
+  bool m_lossShown = false;
 };

@@ -1,5 +1,6 @@
 #include "Menus/Phase/CMenuPhase.h"
 
+#include "Client/Session/ClientTextIds.h"
 #include "Menus/Phase/IMenuStage.h"
 
 namespace
@@ -244,7 +245,12 @@ void CMenuPhase::OnFadeEnd()
 void CMenuPhase::OnPlayerLeft(std::uint32_t playerId, std::uint32_t localPlayerId)
 {
   if (playerId == 1 || playerId == localPlayerId)
-    m_stage->ShowLostConnection();
+    m_stage->ShowLostConnection(TextId::PlayerLeftText(playerId == localPlayerId));
+}
+
+void CMenuPhase::OnSessionLost(NetLoss loss)
+{
+  m_stage->ShowLostConnection(TextId::SessionLostText(loss));
 }
 
 void CMenuPhase::OnLostConnectionBoxClosed()

@@ -2,6 +2,7 @@
 
 #include "Menus/Phase/CMenuChoices.h"
 #include "Menus/Phase/MenuKind.h"
+#include "Network2/IKyNetSystem.h"
 
 #include <cstdint>
 #include <string>
@@ -35,6 +36,8 @@ public:
   // A player left the session; only the server (1) or the local player
   // matter.
   void OnPlayerLeft(std::uint32_t playerId, std::uint32_t localPlayerId);
+  // The link to the host is gone, for the reason given.
+  void OnSessionLost(NetLoss loss);
   void OnLostConnectionBoxClosed();
 
   std::uint32_t GetState() const { return m_state; }

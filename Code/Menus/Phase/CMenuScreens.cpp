@@ -1,16 +1,12 @@
 #include "Menus/Phase/CMenuScreens.h"
 
-#include "Base/CKelmoraID.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
-#include "Client/Session/ClientTextIds.h"
 #include "Interface/CInterfManager.h"
-#include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
-#include "Interface/MsgBox/CKelmoraMsgBox.h"
-#include "Interface/Texts/InterfText.h"
 #include "Menus/Phase/CMenuVideos.h"
 #include "Menus/Phase/CSkirmishFilter.h"
 #include "Menus/Phase/IMenuApp.h"
+#include "Menus/Screens/CMenuBox.h"
 #include "Menus/Screens/CMenuButtons.h"
 #include "Menus/Screens/CMenuFullScreenAnim.h"
 #include "Menus/Screens/CMenuLoadCampaign.h"
@@ -49,7 +45,7 @@ const char* DialogOf(MenuKind kind)
 } // namespace
 
 CMenuScreens::CMenuScreens(IMenuApp& app, std::unique_ptr<CMenuVideos> videos)
-    : m_app(app), m_videos(std::move(videos)), m_phase(this)
+    : m_app(app), m_videos(std::move(videos)), m_phase(this), m_lostBox(std::make_unique<CMenuBox>(*this))
 {
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (shell)
@@ -61,6 +57,7 @@ CMenuScreens::~CMenuScreens()
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (shell && m_idleId != 0)
     shell->RemoveIdleHandler(m_idleId);
+  m_lostBox.reset();
   RetireCurrent();
   DrainRetired();
 }
@@ -200,17 +197,13 @@ bool CMenuScreens::ShowQuickLobby()
   return menu->Start();
 }
 
-void CMenuScreens::ShowLostConnection()
+void CMenuScreens::ShowLostConnection(const char* textId)
 {
-  Replace(new CKelmoraMsgBox(
-      InterfText(CKelmoraID(TextId::kConnectionLost)), 0,
-      new CKelMsgBoxButtonHandlerTempl<CMenuScreens>(this, &CMenuScreens::OnLostConnectionClosed), nullptr,
-      false));
-}
-
-void CMenuScreens::OnLostConnectionClosed(CKelmoraMsgBox*, bool)
-{
-  m_phase.OnLostConnectionBoxClosed();
+  // Over the menu the player was on; the first news of a loss stays (the
+  // host's orderly end is followed by its link closing).
+  if (m_lostBox->IsShown())
+    return;
+  m_lostBox->Show(textId, 0, [this](bool) { m_phase.OnLostConnectionBoxClosed(); });
 }
 
 void CMenuScreens::PlayVideoWithSound(const std::string& video)

@@ -7,7 +7,7 @@
 #include <vector>
 
 class CInterface;
-class CKelmoraMsgBox;
+class CMenuBox;
 class CMenuVideos;
 class CScenarioCatalog;
 class CSmackAnim;
@@ -52,7 +52,7 @@ public:
   bool IsLobbyLaunched() const override;
   bool LobbyWantsHost() const override;
   void Quit() override;
-  void ShowLostConnection() override;
+  void ShowLostConnection(const char* textId) override;
   void StartGame() override;
 
 private:
@@ -60,7 +60,6 @@ private:
   void Replace(CInterface* screen);
   void RetireCurrent();
   bool OnIdle();
-  void OnLostConnectionClosed(CKelmoraMsgBox* box, bool ok);
 
   IMenuApp& m_app;
   std::unique_ptr<CMenuVideos> m_videos;
@@ -70,4 +69,6 @@ private:
   std::vector<CInterface*> m_retired;
   int m_idleId = 0;
   std::unique_ptr<CScenarioCatalog> m_catalog;
+  // The box of a way out of a network game, over the current screen.
+  std::unique_ptr<CMenuBox> m_lostBox;
 };

@@ -76,6 +76,10 @@ public:
   virtual std::vector<std::string> GetConnections() const { return {}; }
   // The network service of the connection at the typed address ("host:port")
   // becomes the application's; false when it cannot be made.
+  // The host address typed last (the settings file's), empty when none;
+  // keeping one writes it there.
+  virtual std::string GetLastAddress() const { return ""; }
+  virtual void KeepAddress(const std::string& /*address*/) {}
   virtual bool UseNetworkService(int /*connection*/, const std::string& /*address*/) { return false; }
   virtual IKyNetService* GetNetService() const { return nullptr; }
   // A session joined on the service: the application takes it, leaves the

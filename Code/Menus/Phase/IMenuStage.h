@@ -40,8 +40,9 @@ public:
   // Lobby launch only: the lobby asked this machine to host.
   virtual bool LobbyWantsHost() const = 0;
   virtual void Quit() = 0;
-  // The lost-connection box; closing it calls OnLostConnectionBoxClosed.
-  virtual void ShowLostConnection() = 0;
+  // The box of a way out of a network game (the text's identifier) over
+  // the screen shown; closing it calls OnLostConnectionBoxClosed.
+  virtual void ShowLostConnection(const char* textId) = 0;
   // The waiting screen, then the client; the client ends the phase.
   virtual void StartGame() = 0;
 };

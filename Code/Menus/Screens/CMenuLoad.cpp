@@ -145,6 +145,14 @@ void CMenuLoad::OnDoubleClick(int)
   Load();
 }
 
+std::string CMenuLoad::LabelledText(const char* labelId, const std::string& value)
+{
+  ky_string text = InterfText(CKelmoraID(TextId::kLabelledValue));
+  ReplacePlaceholder(text, "%LABEL%", InterfText(CKelmoraID(labelId)));
+  ReplacePlaceholder(text, "%VALUE%", value.c_str());
+  return text.c_str();
+}
+
 void CMenuLoad::SetText(const char* control, const char* text)
 {
   ShowControlText(GetDialog(), control, text);
@@ -165,9 +173,17 @@ void CMenuLoad::ShowEntry(int index)
   SetText("TXT_DESC", description.c_str());
   if (GetDialog() != nullptr && GetDialog()->FindControl("TXT_RACE") != nullptr)
   {
-    SetText("TXT_RACE", race.c_str());
-    SetText("TXT_TURN", turn.c_str());
-    SetText("TXT_DIFF", difficulty.c_str());
+    // Each detail after the word that says what it is.
+    const struct
+    {
+      const char* control;
+      const char* label;
+      std::string value;
+    } details[] = {{"TXT_RACE", TextId::kRaceLabel, race},
+                   {"TXT_TURN", TextId::kTurnLabel, turn},
+                   {"TXT_DIFF", TextId::kDifficultyLabel, difficulty.c_str()}};
+    for (const auto& detail : details)
+      SetText(detail.control, LabelledText(detail.label, detail.value).c_str());
     return;
   }
   ky_string info = InterfText(CKelmoraID("X005TA0665"));

@@ -32,6 +32,8 @@ public:
   static std::string LineOf(const CScenarioCatalogEntry& entry);
   // "X010TA0002".. by the difficulty.
   static const char* DifficultyTextId(const LDifficultyLevel& difficulty);
+  // A detail after its label ("Turn: 3").
+  static std::string LabelledText(const char* labelId, const std::string& value);
 
   void ShowEntry(int index);
   void Load();

@@ -26,6 +26,8 @@ CMenuLoadSkirmishMulti::CMenuLoadSkirmishMulti(CMenuScreens& screens)
   m_name = BindEditBox(GetDialog(), "EDIT_NAME", kLoadMultiDialog, kLoadMultiLetters, 15);
   m_game = BindEditBox(GetDialog(), "EDIT_GAME", kLoadMultiDialog, kLoadMultiLetters, 64);
   m_password = BindEditBox(GetDialog(), "EDIT_PASSWORD", kLoadMultiDialog, kLoadMultiLetters, 8);
+  if (m_password != nullptr)
+    m_password->SetMasked(true);
   if (m_name != nullptr)
     m_name->SetText(Screens().App().GetDefaultPlayerName());
   ShowSelected();

@@ -43,10 +43,12 @@
 #include "Menus/Start/CSinglePlayLaunch.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"
+#include "Network2/NetIds.h"
 #include "Sound/KelSound.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace
@@ -421,9 +423,15 @@ bool CMenuLobby::OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t)
 
 bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
 {
+  AddChatLine(message->GetText() != nullptr ? message->GetText() : "", message->GetSenderRace());
+  return true;
+}
+
+void CMenuLobby::AddChatLine(const std::string& text, const LRaceCategory& race)
+{
   auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
   const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chat.size()) - 1;
-  m_chat.push_back({message->GetText() != nullptr ? message->GetText() : "", message->GetSenderRace()});
+  m_chat.push_back({text, race});
   if (list != nullptr)
   {
     list->SetItemCount(static_cast<int>(m_chat.size()));
@@ -431,7 +439,6 @@ bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
       list->SetSelectedIndex(static_cast<int>(m_chat.size()) - 1);
     list->Invalidate();
   }
-  return true;
 }
 
 bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
@@ -440,6 +447,7 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
   for (const CPlayerListEntry& entry : message->GetEntries())
     m_players.push_back(
         {entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
+  AnnounceComings();
   if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));
@@ -447,6 +455,50 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
   }
   TakeOwnSlotBack();
   return true;
+}
+
+void CMenuLobby::AnnounceComings()
+{
+  // Those here when the lobby opened are not announced. A player coming in
+  // takes a realm first and gives its name next: it is announced once a
+  // second list shows it with a name (the first may still carry the
+  // realm's), and its going with the last name it had.
+  const std::uint32_t own = Screens().App().GetLocalPlayerId();
+  std::map<std::uint32_t, Slot> present;
+  for (const Slot& slot : m_players)
+    if (!slot.free && slot.client != own && slot.client != kNetServerId)
+      present.insert_or_assign(slot.client, slot);
+  for (const auto& [client, slot] : present)
+  {
+    const int seen = ++m_sightings[client];
+    const bool known = m_announced.find(client) != m_announced.end();
+    const bool comes = !known && m_listSeen && seen >= 2 && !slot.name.empty();
+    if (comes)
+      AddChatLine(PlayerText(TextId::kLobbyCame, slot.name), slot.race);
+    if (known || comes || !m_listSeen)
+      m_announced.insert_or_assign(client, slot);
+  }
+  for (auto it = m_announced.begin(); it != m_announced.end();)
+  {
+    if (present.find(it->first) != present.end())
+    {
+      ++it;
+      continue;
+    }
+    if (!it->second.name.empty())
+      AddChatLine(PlayerText(TextId::kLobbyLeft, it->second.name), it->second.race);
+    it = m_announced.erase(it);
+  }
+  std::erase_if(m_sightings,
+                [&present](const auto& entry) { return present.find(entry.first) == present.end(); });
+  m_listSeen = true;
+}
+
+std::string CMenuLobby::PlayerText(const char* textId, const std::string& name)
+{
+  ky_string text = InterfText(CKelmoraID(textId));
+  ReplacePlaceholder(text, "%PLAYER%", name.c_str());
+  return text.c_str();
 }
 
 void CMenuLobby::TakeOwnSlotBack()

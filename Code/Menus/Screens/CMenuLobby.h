@@ -5,6 +5,7 @@
 #include "Menus/Screens/CMenuBox.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,11 @@ private:
   bool OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t sender);
   bool OnChat(const CKelChatMsg* message, std::uint32_t sender);
   bool OnPlayerList(const CPlayerListMsg* message, std::uint32_t sender);
+  void AddChatLine(const std::string& text, const LRaceCategory& race);
+  // The chat's lines for the players who came into the lobby or left it
+  // since the last player list.
+  void AnnounceComings();
+  static std::string PlayerText(const char* textId, const std::string& name);
   void TakeOwnSlotBack();
   void OnSettingsChanged(CSpinButtonInterf* spin);
   void OnStartTimer();
@@ -128,4 +134,10 @@ private:
   bool m_selectingRace = false;
   // A joining player's own free slot was found and asked for.
   bool m_ownSlotAsked = false;
+  // The other players announced so far, by client, and whether a player
+  // list has come yet.
+  std::map<std::uint32_t, Slot> m_announced;
+  // How many lists in a row have shown each other player.
+  std::map<std::uint32_t, int> m_sightings;
+  bool m_listSeen = false;
 };

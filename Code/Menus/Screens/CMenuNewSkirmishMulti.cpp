@@ -27,6 +27,8 @@ CMenuNewSkirmishMulti::CMenuNewSkirmishMulti(CMenuScreens& screens) : CMenuNewSk
   m_name = BindEditBox(GetDialog(), "EDIT_NAME", kHostDialog, kHostLetters, 15);
   m_game = BindEditBox(GetDialog(), "EDIT_GAME", kHostDialog, kHostLetters, 64);
   m_password = BindEditBox(GetDialog(), "EDIT_PASSWORD", kHostDialog, kHostLetters, 8);
+  if (m_password != nullptr)
+    m_password->SetMasked(true);
   if (m_name != nullptr)
     m_name->SetText(Screens().App().GetDefaultPlayerName());
   ShowSelected();

@@ -42,8 +42,10 @@ CMenuProtocol::CMenuProtocol(CMenuScreens& screens) : CMenuBase(screens)
   BindButton(d, "BTN_BACK", kProtocolDialog,
              new CButtonIntHandlerTempl<CMenuProtocol>(this, &CMenuProtocol::Back), 27);
   m_address = BindEditBox(d, "EDIT_ADDRESS", kProtocolDialog, kProtocolAddressText, 63);
+  // A returning player finds the address it typed last.
+  const std::string last = Screens().App().GetLastAddress();
   if (m_address != nullptr)
-    m_address->SetText(DefaultAddress());
+    m_address->SetText(last.empty() ? DefaultAddress() : last.c_str());
   if (list != nullptr)
   {
     list->SetColors(kProtocolGrey, 0, 0, kProtocolGrey);
@@ -74,6 +76,7 @@ void CMenuProtocol::Continue()
     return;
   const std::string address =
       m_address != nullptr && m_address->GetText() != nullptr ? m_address->GetText() : DefaultAddress();
+  Screens().App().KeepAddress(address);
   if (Screens().App().UseNetworkService(index, address))
     Screens().Phase().Transition(0);
   else

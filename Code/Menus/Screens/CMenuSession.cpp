@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuSession.h"
 
 #include "App/Network/CKelNetwork.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
@@ -76,6 +77,8 @@ CMenuSession::CMenuSession(CMenuScreens& screens) : CMenuBase(screens), m_box(sc
     players->SetColors(kSessionGrey, 0, kSessionGrey, 0);
   m_name = BindEditBox(d, "EDIT_PLAYERNAME", kSessionDialog, kSessionLetters, 15);
   m_password = BindEditBox(d, "EDIT_PASSWORD", kSessionDialog, kSessionLetters, 8);
+  if (m_password != nullptr)
+    m_password->SetMasked(true);
   if (m_name != nullptr)
     m_name->SetText(Screens().App().GetDefaultPlayerName());
   BindButton(d, "BTN_REFRESH", kSessionDialog,
@@ -148,6 +151,9 @@ bool CMenuSession::OnSelect(int index, bool select, POINT*)
   for (const OwnerPtr<IKyNetPlayerEnum>& player : players)
     if (player.Get() != nullptr)
       m_players.push_back(player.Get()->GetName().c_str());
+  // A game behind a password keeps its players to those who join it.
+  if (m_players.empty() && session.HasPassword())
+    m_players.push_back(InterfText(CKelmoraID(TextId::kHiddenPlayers)));
   if (CTextListBox* list = SessionList(GetDialog(), "TLBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));

@@ -81,6 +81,12 @@ void CKelmoraMenuApp::OnPlayerLeft(uint32_t id)
     m_phase->OnPlayerLeft(id, network->GetPlayerId());
 }
 
+void CKelmoraMenuApp::OnSessionLost(NetLoss loss)
+{
+  if (m_phase != nullptr)
+    m_phase->OnSessionLost(loss);
+}
+
 void CKelmoraMenuApp::CloseNetwork()
 {
   DropLaunch();
@@ -184,6 +190,16 @@ void CKelmoraMenuApp::CreateClient()
 const char* CKelmoraMenuApp::GetDefaultPlayerName() const
 {
   return m_application.GetSettings().GetDefPlayer().c_str();
+}
+
+std::string CKelmoraMenuApp::GetLastAddress() const
+{
+  return m_application.GetSettings().GetAddress();
+}
+
+void CKelmoraMenuApp::KeepAddress(const std::string& address)
+{
+  m_application.GetSettings().SetAddress(address.c_str());
 }
 
 void CKelmoraMenuApp::DropLaunch()

@@ -43,6 +43,8 @@ public:
   void UseMenuPalette() override;
   bool IsGamePaletteShown() const override;
   const char* GetDefaultPlayerName() const override;
+  std::string GetLastAddress() const override;
+  void KeepAddress(const std::string& address) override;
   void StartSinglePlayGame(const CMenuChoices& choices, const char* playerName, int lord, int portrait,
                            int difficulty) override;
   void StartSavedGame(const CSavedGame& game, const char* sessionName, const char* password,
@@ -69,6 +71,7 @@ public:
   // IKyNetSystem
   void OnPlayerJoined(uint32_t) override {}
   void OnPlayerLeft(uint32_t id) override;
+  void OnSessionLost(NetLoss loss) override;
 
 private:
   using ServerMaker = std::function<bool(CKelNetwork& network)>;

@@ -26,19 +26,17 @@ int CKelServerLogic::GetCurrentTurn() const
 
 bool CKelServerLogic::EndTurn(const CKelmoraID& player)
 {
-  const PlayerSlot* slot = FindSlotByPlayer(player);
-  const bool passes = slot == nullptr || !slot->started || !HasClientsInLobby();
-  CCmdEndTurnMsg end(passes ? 1 : 0);
+  // A guest still in the lobby holds up no one: the computer player plays
+  // its realm until it starts, and it then comes in as a returning player
+  // does.
+  CCmdEndTurnMsg end(1);
   SendToPlayer(end, player);
-  if (passes)
+  ++m_currentPlayer;
+  if (m_currentPlayer >= GetPlayerSlotCount())
   {
-    ++m_currentPlayer;
-    if (m_currentPlayer >= GetPlayerSlotCount())
-    {
-      StartNewRound();
-    }
-    StartPlayerTurn();
+    StartNewRound();
   }
+  StartPlayerTurn();
   return true;
 }
 

@@ -13,9 +13,15 @@
 
 namespace
 {
-// The outline and the letters.
-constexpr std::uint8_t kOutlineColour = 0;
-constexpr std::uint8_t kTextColour = 25;
+// Light letters in a black ring read on any ground of the map: the
+// colours as the screen's palette comes nearest to them (0x00BBGGRR).
+constexpr std::uint32_t kOutlineColour = 0x000000;
+constexpr std::uint32_t kTextColour = 0xB0F0FF;
+
+std::uint8_t NearestIndex(const SmartPtr<IPrimaryDisplay>& display, std::uint32_t colour)
+{
+  return display ? static_cast<std::uint8_t>(display->GetNearestColor(colour)) : 0;
+}
 
 std::uint32_t Now()
 {
@@ -29,17 +35,18 @@ ITransImage* RaceLogo(const LRaceCategory* race)
   return race != nullptr && symbols ? symbols->GetRaceLogo(*race) : nullptr;
 }
 
-void DrawOutlined(const CFont& font, CDisplayLock& lock, int pitch, int x, int y, int right, const char* text)
+void DrawOutlined(const CFont& font, CDisplayLock& lock, int pitch, int x, int y, int right, const char* text,
+                  const SmartPtr<IPrimaryDisplay>& display)
 {
+  const std::uint8_t ring = NearestIndex(display, kOutlineColour);
+  const std::uint8_t letters = NearestIndex(display, kTextColour);
+  // The ring all round, corners too, then the letters.
   const struct
   {
     int dx, dy;
     std::uint8_t colour;
-  } passes[] = {{0, -1, kOutlineColour},
-                {-1, 0, kOutlineColour},
-                {1, 0, kOutlineColour},
-                {0, 1, kOutlineColour},
-                {0, 0, kTextColour}};
+  } passes[] = {{-1, -1, ring}, {0, -1, ring}, {1, -1, ring}, {-1, 0, ring},  {1, 0, ring},
+                {-1, 1, ring},  {0, 1, ring},  {1, 1, ring},  {0, 0, letters}};
   for (const auto& pass : passes)
   {
     const RECT rect{x + pass.dx, y + pass.dy, right + pass.dx, y + pass.dy + CIsoChatDisplay::kLineHeight};
@@ -153,7 +160,7 @@ void CIsoChatDisplay::Draw(IDisplay* surface, RECT& touched)
     if (font != nullptr && lock.Lock(surface))
     {
       DrawOutlined(*font, lock, surface->GetPitch(), m_rect.left + kLogoWidth, y, m_rect.right,
-                   line.text.c_str());
+                   line.text.c_str(), m_display);
     }
   }
   touched = m_rect;

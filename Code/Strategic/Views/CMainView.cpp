@@ -583,7 +583,8 @@ void CMainView::ReactToCommand(CCommandMsg* command)
       m_chatEntry = true;
       BuildChatControl();
     }
-    ShowChatMessage(nullptr, ViewText("X005TA0085", {{"%PLAYER%", PlayerName(map, player)}}).c_str());
+    // Whose turn it is reaches the view as the client's chat line: one line
+    // for each turn, in the chat's history too.
     break;
   }
   case kCmdTurnInfo:

@@ -84,6 +84,7 @@
 #include "Strategic/Views/SpellPanel.h"
 #include "Strategic/Views/ViewTexts.h"
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -906,8 +907,26 @@ void CStratInterf::QuickSave(const char* name)
 {
   if (!CKelmora::GetInstance().HasServer())
     return;
-  ShowChatMessage(nullptr, ViewText("X005TA0581", {{"%SAVEGAME%", name}}).c_str());
+  // The line comes with the server's answer (the saved command): one line
+  // for one save, and only once it is written.
   GetPhase().SaveGame(name);
+}
+
+std::string CStratInterf::SavedLine(const CCmdGameSavedMsg& saved)
+{
+  if (!saved.IsSaved())
+    return ViewText(TextId::kSaveFailed);
+  const char* name = saved.GetName().c_str();
+  if (!CKelmora::GetInstance().HasServer())
+    return ViewText("X005TA0582", {{"%SAVEGAME%", name}});
+  // A network game is saved at the end of each turn whatever the setting
+  // says: the host's line says so when the setting is off.
+  const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
+  const bool automatic =
+      std::strcmp(name, AutoSaveName(info != nullptr ? info->GetCampaignId() : CKelmoraID::Invalid())) == 0;
+  if (automatic && GetPhase().IsNetworkGame() && !CKelmora::GetInstance().GetSettings().GetAutoSave())
+    return ViewText("X006TA0081", {{"%SAVEGAME%", name}});
+  return ViewText("X005TA0581", {{"%SAVEGAME%", name}});
 }
 
 void CStratInterf::ShowChatMessage(ITransImage* image, const char* text)
@@ -1042,9 +1061,7 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
   case kCmdGameSaved:
   {
     const auto* saved = static_cast<const CCmdGameSavedMsg*>(command);
-    ShowChatMessage(nullptr, saved->IsSaved()
-                                 ? ViewText("X005TA0582", {{"%SAVEGAME%", saved->GetName().c_str()}}).c_str()
-                                 : ViewText(TextId::kSaveFailed).c_str());
+    ShowChatMessage(nullptr, SavedLine(*saved).c_str());
     break;
   }
   default:

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CCommandAnimations;
 class CFortification;
@@ -18,6 +19,7 @@ class CKelmoraMsgBox;
 class CIsoChatDisplay;
 class CIsoInterface;
 class CCmdCastSpellMsg;
+class CCmdGameSavedMsg;
 class CKelStack;
 class CPaletteCycling;
 
@@ -44,8 +46,13 @@ public:
   void ShowFortificationPanel(const CFortification* fortification);
   void ShowTurnPanel(bool other, const CKelmoraID* player);
   CIsoInterface* GetIsoInterface() const { return m_mapView; }
-  // Only where this process runs the server: the chat line and the save.
+  // Only where this process runs the server: the save; its line comes with
+  // the saved command.
   void QuickSave(const char* name);
+  // The line a save's answer shows: the host's own, a guest's, a failure.
+  std::string SavedLine(const CCmdGameSavedMsg& saved);
+  // The chat lines written over the map of a network game, or null.
+  const CIsoChatDisplay* GetChatDisplay() const { return m_chat.get(); }
   bool IsMapLocked() const { return m_lock > 0; }
   int GetLockCount() const { return m_lock; }
   Panel GetInfoPanel() const { return m_panel; }

@@ -14,6 +14,7 @@ constexpr const char* kOptions = "Zorvath";
 constexpr const char* kFolders = "Installation";
 constexpr std::uint32_t kTextSize = 260;
 constexpr std::uint32_t kNameSize = 256;
+constexpr std::uint32_t kAddressSize = 64;
 
 // A relative folder is taken from the program's folder, the settings file's
 // own, so that a copied installation keeps to its own folders whatever the
@@ -102,6 +103,8 @@ bool CKelSettings::Read(const std::string& installFolder, const std::string& fil
   ReadLanguage();
   for (int folder = 0; folder < FolderCount; ++folder)
     ReadFolder(static_cast<EFolder>(folder));
+  // Optional: a missing address fails nothing.
+  m_address = ReadText(kOptions, "Address", kAddressSize);
   return m_ok;
 }
 
@@ -231,6 +234,14 @@ void CKelSettings::SetDefPlayer(const char* name)
     return;
   m_defPlayer = name;
   WriteString("DefPlayer", name);
+}
+
+void CKelSettings::SetAddress(const char* address)
+{
+  if (!address || !*address || std::string(address).size() >= kAddressSize || m_address == address)
+    return;
+  m_address = address;
+  WriteString("Address", address);
 }
 
 const char* CKelSettings::FlagKey(EFlag flag)

@@ -115,6 +115,8 @@ public:
   std::int32_t GetScrollSpeed() const { return m_numbers[NumberScrollSpeed]; }
 
   const std::string& GetDefPlayer() const { return m_defPlayer; }
+  // The host address typed last in the network menus; empty when none.
+  const std::string& GetAddress() const { return m_address; }
   ELanguage GetLanguage() const { return m_language; }
 
   // Write-back: each stores its value and writes its key into "Zorvath".
@@ -126,6 +128,8 @@ public:
   void SaveConfirmEOT(bool value);
   void SetAutoSave(bool value);
   void SetDefPlayer(const char* name);
+  // Refused when empty or of 64 characters or more.
+  void SetAddress(const char* address);
 
   // The key names, in the order of their enumerations.
   static const char* FlagKey(EFlag flag);
@@ -149,5 +153,6 @@ private:
   bool m_flags[FlagCount] = {};
   std::int32_t m_numbers[NumberCount] = {};
   std::string m_defPlayer;
+  std::string m_address;
   ELanguage m_language = ENGLISH;
 };

@@ -63,11 +63,26 @@ CEditBoxInterf::~CEditBoxInterf()
 
 void CEditBoxInterf::SetText(const char* text)
 {
-  m_textBox->SetText(text ? text : "");
+  m_text = text ? text : "";
+  // The caret follows the shown text: one mark for each character.
+  m_textBox->SetText(m_masked ? std::string(m_text.size(), '*').c_str() : m_text.c_str());
   m_caret->Layout(m_textBox->GetText());
 }
 
 const char* CEditBoxInterf::GetText() const
+{
+  return m_text.c_str();
+}
+
+void CEditBoxInterf::SetMasked(bool masked)
+{
+  m_masked = masked;
+  const std::string text = m_text;
+  SetText(text.c_str());
+  Invalidate();
+}
+
+const char* CEditBoxInterf::GetShownText() const
 {
   return m_textBox->GetText();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CCaretManagement;
 class CEditBoxFocus;
@@ -33,7 +34,12 @@ public:
 
   // Null is the empty text; the caret goes to the end.
   void SetText(const char* text);
+  // The text typed, also in a masked box.
   const char* GetText() const;
+  // A masked box (a password) shows one '*' for each character it holds.
+  void SetMasked(bool masked);
+  // What the box shows.
+  const char* GetShownText() const;
   void SetFont(const CFontHandle& font);
   void SetColor(std::uint32_t colour);
   void SetBgColor(std::uint32_t colour);
@@ -54,6 +60,8 @@ private:
   void Edit(std::string text, int caretPosition);
 
   CTextBoxInterf* m_textBox = nullptr;
+  std::string m_text;
+  bool m_masked = false;
   std::unique_ptr<CEditBoxHandler> m_handler;
   std::unique_ptr<CCaretManagement> m_caret;
   std::int32_t m_filter = 2;

@@ -35,11 +35,12 @@ ky_vector<uint8_t> MakePlayerDestroyed(uint32_t id)
   return bytes;
 }
 
-ky_vector<uint8_t> MakeSessionLost()
+ky_vector<uint8_t> MakeSessionLost(NetLoss loss)
 {
   ky_vector<uint8_t> bytes;
-  bytes.resize(4, 0);
+  bytes.resize(kSessionLostSize, 0);
   PutLE32(bytes.data(), kTypeSessionLost);
+  PutLE32(bytes.data() + 4, static_cast<uint32_t>(loss));
   return bytes;
 }
 }
@@ -72,7 +73,10 @@ int32_t DispatchSystemMessage(IKyNetSystem* handler, const uint8_t* data, int le
     handler->OnPlayerLeft(GetLE32(data + 8));
     break;
   case kTypeSessionLost:
-    handler->OnPlayerLeft(kNetServerId);
+    // A reason this side does not know counts as a cut link.
+    handler->OnSessionLost(length >= kSessionLostSize && GetLE32(data + 4) == uint32_t(NetLoss::kSilent)
+                               ? NetLoss::kSilent
+                               : NetLoss::kCut);
     break;
   default:
     break;

@@ -8,6 +8,7 @@
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Chat/ILoveChat.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
+#include "Client/Commands/CCmdEndTurnMsg.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
 #include "Client/Lobby/CConnectMsg.h"
 #include "Client/Lobby/CDisconnectMsg.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -190,19 +192,19 @@ TEST_F(ClientSession, JoinLineCarriesThePlayersRace)
   EXPECT_STREQ(history[0].text.c_str(), "X005TA0532 Rook");
   EXPECT_STREQ(history[1].text.c_str(), "X006TA0002 Rook");
 
-  // In a game with another client, a turn beginning says whose it is; not
-  // the player's own, and not in a game alone.
+  // A turn beginning says whose it is, in one line, for a person or a
+  // computer player alike; the player's own says nothing.
   const struct
   {
     CKelmoraID player;
     bool others;
     bool line;
-  } cases[] = {{rival, true, true}, {me, true, false}, {rival, false, false}};
+  } cases[] = {{rival, true, true}, {me, true, false}, {rival, false, true}};
   for (const auto& c : cases)
   {
     CPlayerListMsg list;
     list.AddEntry(LRaceCategory::L_HUMAN, client->GetNetworkId(), "Me", false, true);
-    list.AddEntry(LRaceCategory::L_UNDEAD, c.others ? 0x4444 : 0, "Rook", !c.others, c.others);
+    list.AddEntry(LRaceCategory::L_UNDEAD, c.others ? 0x4444 : 1, "Rook", !c.others, c.others);
     Deliver(list);
     const std::size_t before = client->GetChatHistory().size();
     CCmdBeginTurnMsg begin(c.player);
@@ -211,8 +213,40 @@ TEST_F(ClientSession, JoinLineCarriesThePlayersRace)
     ASSERT_EQ(lines.size(), before + (c.line ? 1 : 0));
     if (c.line)
     {
-      EXPECT_EQ(std::string(lines.back().text.c_str()).rfind("X006TA0019 ", 0), 0u)
+      EXPECT_EQ(std::string(lines.back().text.c_str()).rfind("X005TA0085 ", 0), 0u)
           << lines.back().text.c_str();
+      EXPECT_EQ(lines.back().race, &LRaceCategory::L_UNDEAD);
+    }
+  }
+}
+
+// The end of the player's own turn names each other player still in the
+// lobby: the game went on without them.
+TEST_F(ClientSession, OwnEndOfTurnNamesThoseStillInTheLobby)
+{
+  Start(me);
+  const struct
+  {
+    uint32_t client;
+    bool free;
+    bool started;
+    bool named;
+  } cases[] = {{0x4444, false, false, true}, {0x4444, false, true, false}, {1, true, false, false}};
+  for (const auto& c : cases)
+  {
+    CPlayerListMsg list;
+    list.AddEntry(LRaceCategory::L_HUMAN, client->GetNetworkId(), "Me", false, false);
+    list.AddEntry(LRaceCategory::L_UNDEAD, c.client, "Rook", c.free, c.started);
+    Deliver(list);
+    const std::size_t before = client->GetChatHistory().size();
+    CCmdEndTurnMsg end(1);
+    end.SetPlayerId(me);
+    client->OnCommandEnd(&end);
+    const auto lines = client->GetChatHistory();
+    ASSERT_EQ(lines.size(), before + (c.named ? 1 : 0)) << c.client << c.started;
+    if (c.named)
+    {
+      EXPECT_STREQ(lines.back().text.c_str(), "X006TA0080 Rook");
       EXPECT_EQ(lines.back().race, &LRaceCategory::L_UNDEAD);
     }
   }
@@ -227,8 +261,11 @@ TEST_F(ClientSession, SessionLossShowsTheBoxThenReturnsToTheMenus)
   EXPECT_TRUE(host.boxes.empty());
   client->OnPlayerLeft(1);
   ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0], "X005TA0403 %PLAYER%") << "the box says the interface's text";
+  EXPECT_EQ(host.boxes[0], "X006TA0082 %PLAYER%") << "the box says the interface's text";
   EXPECT_EQ(host.boxOwner, client.get());
+  // The link closing after the host's orderly end adds no second box.
+  client->OnSessionLost(NetLoss::kCut);
+  EXPECT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.returnsToMenus, 0);
   client->OnMessageBoxClosed();
   EXPECT_EQ(host.returnsToMenus, 1);
@@ -236,6 +273,30 @@ TEST_F(ClientSession, SessionLossShowsTheBoxThenReturnsToTheMenus)
   CLoadScenarioFailureMsg failed;
   Deliver(failed);
   EXPECT_EQ(host.returnsToMenus, 2);
+}
+
+// Each way out of a network game has its own box.
+TEST_F(ClientSession, EachWayOutSaysWhatHappened)
+{
+  const struct
+  {
+    const char* way;
+    std::function<void(CKelClient&)> happen;
+    std::string box;
+  } cases[] = {
+      {"host ended", [](CKelClient& c) { c.OnPlayerLeft(1); }, "X006TA0082"},
+      {"sent away", [](CKelClient& c) { c.OnPlayerLeft(c.GetNetworkId()); }, "X006TA0085"},
+      {"host stopped", [](CKelClient& c) { c.OnSessionLost(NetLoss::kCut); }, "X006TA0083"},
+      {"host silent", [](CKelClient& c) { c.OnSessionLost(NetLoss::kSilent); }, "X006TA0084"},
+  };
+  for (const auto& c : cases)
+  {
+    CHeadlessHost own;
+    CKelClient fresh(&own);
+    c.happen(fresh);
+    ASSERT_EQ(own.boxes.size(), 1u) << c.way;
+    EXPECT_EQ(own.boxes[0].substr(0, 10), c.box) << c.way;
+  }
 }
 
 // A new player list replaces the old one and reaches the listeners, also

@@ -50,8 +50,10 @@ zv_xvfb_scene(window_scene WindowFitScreenshots
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/window_scene-work)
 
 # Copies of the game on 127.0.0.1, each on its own virtual X screen: one
-# hosts with a password, the other joins through the menus, both meet in the
-# lobby, play a turn each and see the other's move on their map; the guest
+# hosts with a password (shown as marks), the other joins through the menus,
+# both meet in the lobby, the host plays two turns while the guest stays in
+# the lobby, then both play a turn each and see the other's move on their
+# map; the guest
 # is killed and a new copy rejoins into its own realm and sees the computer
 # player move; both go back to the main menu and start a single-play game;
 # the pictures stay in <build>/screens.
@@ -129,8 +131,9 @@ zv_xvfb_scene(attack_scene AttackScreenshots
 
 # Every way a network game goes back to the menus, played by copies of the
 # game on 127.0.0.1 each on its own virtual X screen: the host quits, loads
-# from its game menu, falls silent, wins the scenario on its first move,
-# crashes; after each every player's main menu works; the pictures stay in
+# from its game menu, falls silent, sends the guest away from the lobby,
+# wins the scenario on its first move, crashes, each with its own box over
+# the player's screen; after each every player's main menu works; the pictures stay in
 # <build>/screens.
 zv_xvfb_scene(net_return_scene NetReturnScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/net_return_scene.cpp

@@ -558,3 +558,34 @@ TEST_F(ServerNetwork, AComputerPlayerHoldsADroppedGuestsSlotUntilItRejoins)
   ASSERT_TRUE(Back(game, before));
   EXPECT_EQ(Turn(game), 4);
 }
+
+namespace
+{
+// A guest that holds a realm in the lobby holds up no one: the host's ends
+// of turn pass while its computer player plays that realm, and the guest
+// comes into the running game when it starts, the computer player then off.
+TEST_F(ServerNetwork, AGuestInTheLobbyHoldsUpNoOne)
+{
+  CGameHarness game;
+  Host(game);
+  Lobby(game, LRaceCategory::L_HUMAN);
+  std::unique_ptr<CNetPeerProcess> peer;
+  JoinPeer(game, peer);
+  peer->Send("lobby UNDEAD");
+  ASSERT_TRUE(PeerSays(game, *peer, "lobby ok"));
+  CMenusReqStartGameMsg start;
+  ASSERT_TRUE(game.SendToServer(start));
+  ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+  ASSERT_TRUE(game.Settle());
+  for (int turn = 1; turn <= 2; ++turn)
+  {
+    ASSERT_TRUE(HostEndsTurn(game)) << "turn " << turn;
+    EXPECT_TRUE(ComputerPlays(game, kGuestPlayer)) << "turn " << turn;
+  }
+  EXPECT_EQ(Turn(game), 3);
+  peer->Send("start");
+  ASSERT_TRUE(PeerSays(game, *peer, "started"));
+  EXPECT_TRUE(game.PumpUntil([&] { return !ComputerPlays(game, kGuestPlayer); }));
+  EXPECT_EQ(CurrentPlayer(game), kHostPlayer);
+}
+}

@@ -182,6 +182,45 @@ TEST_F(EditBoxTest, TheFocusedBoxShowsItsCaret)
   EXPECT_EQ(PixelAt(Screen(), 20, 11), kBlack) << "blinked off";
 }
 
+// A masked box (a password) keeps what was typed but draws one mark for
+// each character: its pixels are those of a plain box holding the marks,
+// never those of the text. Editing works on the text underneath.
+TEST_F(EditBoxTest, AMaskedBoxDrawsNoClearText)
+{
+  boxes = {AddBox(RECT{10, 10, 110, 30}), AddBox(RECT{10, 40, 110, 60}), AddBox(RECT{10, 70, 110, 90})};
+  for (CEditBoxInterf* box : boxes)
+    box->SetColor(0x0000FF);
+  boxes[0]->SetMasked(true);
+  manager->ShowInterface(&screen);
+  Type("ember");
+  EXPECT_STREQ(boxes[0]->GetText(), "ember");
+  EXPECT_STREQ(boxes[0]->GetShownText(), "*****");
+  boxes[1]->SetText("*****");
+  boxes[2]->SetText("ember");
+  // The caret goes to the plain text's box, out of the compared two, and
+  // every box is drawn anew.
+  CEditBoxFocus::Get()->SetFocus(boxes[2]);
+  for (CEditBoxInterf* box : boxes)
+    box->Invalidate();
+  const std::vector<std::uint8_t> pixels = Screen();
+  int sameAsMarks = 0;
+  int sameAsText = 0;
+  for (int y = 11; y < 29; ++y)
+    for (int x = 11; x < 109; ++x)
+    {
+      sameAsMarks += PixelAt(pixels, x, y) == PixelAt(pixels, x, y + 30) ? 1 : 0;
+      sameAsText += PixelAt(pixels, x, y) == PixelAt(pixels, x, y + 60) ? 1 : 0;
+    }
+  EXPECT_EQ(sameAsMarks, 98 * 18) << "the masked box draws the marks";
+  EXPECT_LT(sameAsText, 98 * 18) << "and not the text";
+  CEditBoxFocus::Get()->SetFocus(boxes[0]);
+  screen.OnKey(VK_BACK, 1);
+  EXPECT_STREQ(boxes[0]->GetText(), "embe");
+  EXPECT_STREQ(boxes[0]->GetShownText(), "****");
+  boxes[0]->SetMasked(false);
+  EXPECT_STREQ(boxes[0]->GetShownText(), "embe");
+}
+
 namespace
 {
 // A caret over a box of the given width, laid out with the test fonts.

@@ -306,6 +306,42 @@ TEST(Loopback, SessionEventBytes)
   EXPECT_EQ(log.lines, (std::vector<std::string>{"h joined 42", "h left 42", "h left 1"}));
 }
 
+// The session-lost event says why: a silent link or a cut one; an event
+// without the reason, or with one this side does not know, is a cut link.
+TEST(Loopback, SessionLostSaysWhy)
+{
+  struct CLoss : IKyNetSystem
+  {
+    std::vector<std::string> heard;
+    void OnPlayerJoined(uint32_t) override {}
+    void OnPlayerLeft(uint32_t id) override { heard.push_back("left " + std::to_string(id)); }
+    void OnSessionLost(NetLoss loss) override
+    {
+      heard.push_back(loss == NetLoss::kSilent ? "silent" : "cut");
+    }
+  };
+  using namespace SingleSystemMessages;
+  const ky_vector<uint8_t> silent = MakeSessionLost(NetLoss::kSilent);
+  EXPECT_EQ(std::vector<uint8_t>(silent.begin(), silent.end()), WordBytes(8, {{0, 0x31}, {4, 1}}));
+  const struct
+  {
+    std::vector<uint8_t> event;
+    int length;
+    std::string heard;
+  } cases[] = {
+      {std::vector<uint8_t>(silent.begin(), silent.end()), 8, "silent"},
+      {WordBytes(8, {{0, 0x31}, {4, 0}}), 8, "cut"},
+      {WordBytes(8, {{0, 0x31}, {4, 1}}), 4, "cut"},
+      {WordBytes(8, {{0, 0x31}, {4, 7}}), 8, "cut"},
+  };
+  for (const auto& c : cases)
+  {
+    CLoss handler;
+    EXPECT_EQ(DispatchSystemMessage(&handler, c.event.data(), c.length), 1);
+    EXPECT_EQ(handler.heard, std::vector<std::string>{c.heard}) << c.length;
+  }
+}
+
 TEST(Loopback, AnyOrderOfDestructionIsSafe)
 {
   CTestOtherMsg msg(1);

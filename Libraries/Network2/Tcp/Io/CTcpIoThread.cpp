@@ -350,6 +350,7 @@ void CTcpIoThread::KeepAlive(uint32_t, Link& link, Clock::time_point now)
     ReportDPlayError(m_log, "DPlaySession", "Error peer timed out", DPlayResult::kConnectionLost);
     std::lock_guard<std::mutex> guard(m_mutex);
     link.dead = true;
+    link.silent = true;
     return;
   }
   // Send and Close write the last send time and the closing mark from
@@ -371,9 +372,20 @@ void CTcpIoThread::CloseLink(uint32_t id)
 {
   {
     std::lock_guard<std::mutex> guard(m_mutex);
+    const auto found = m_links.find(id);
+    if (found != m_links.end() && found->second->silent)
+    {
+      m_silentClosed.insert(id);
+    }
     m_links.erase(id);
   }
   m_sink->OnLinkClosed(id);
+}
+
+bool CTcpIoThread::ClosedSilent(uint32_t id) const
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  return m_silentClosed.count(id) != 0;
 }
 
 void CTcpIoThread::LogReaderError(CTcpFrameReader::Error error)

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
   bool Send(uint32_t link, const std::vector<uint8_t>& frame);
   // Closes the link once what is queued on it has been written.
   void CloseAfterSend(uint32_t link);
+  // Whether the link, now closed, went because its peer fell silent.
+  bool ClosedSilent(uint32_t link) const;
   // The peer of an accepted link has said its hello: it is no longer timed.
   void MarkGreeted(uint32_t link);
 
@@ -61,6 +64,8 @@ private:
     Clock::time_point lastSent;
     bool closing = false;
     bool dead = false;
+    // Closed because nothing came for too long.
+    bool silent = false;
     // Accepted links wait for their peer's hello from the time they came.
     bool greeted = true;
     Clock::time_point accepted;
@@ -97,7 +102,8 @@ private:
   CLogFile* m_log;
   CSocket m_listener;
   CWakeSignal m_wake;
-  std::mutex m_mutex; // the link table, each link's queue and its writes
+  mutable std::mutex m_mutex; // the link table, each link's queue and its writes
+  std::set<uint32_t> m_silentClosed;
   std::map<uint32_t, std::unique_ptr<Link>> m_links;
   uint32_t m_nextLink = 1;
   std::atomic<bool> m_stop{false};

@@ -226,7 +226,7 @@ void CNetDPlayGuestSession::Answer(uint32_t result)
   m_answered.notify_all();
 }
 
-void CNetDPlayGuestSession::OnLinkClosed(uint32_t)
+void CNetDPlayGuestSession::OnLinkClosed(uint32_t link)
 {
   CScopedLock lock(Lock());
   m_link = 0;
@@ -234,7 +234,8 @@ void CNetDPlayGuestSession::OnLinkClosed(uint32_t)
   {
     Answer(DPlayResult::kConnectionLost);
   }
-  TellPlayers(SingleSystemMessages::MakeSessionLost(), 0);
+  const NetLoss loss = m_io->ClosedSilent(link) ? NetLoss::kSilent : NetLoss::kCut;
+  TellPlayers(SingleSystemMessages::MakeSessionLost(loss), 0);
 }
 
 void CNetDPlayGuestSession::TellPlayers(const ky_vector<uint8_t>& event, uint32_t skip)

@@ -39,7 +39,7 @@ public:
   bool IsLobbyLaunched() const override { return lobby; }
   bool LobbyWantsHost() const override { return lobbyHost; }
   void Quit() override { Add("quit"); }
-  void ShowLostConnection() override { Add("lost"); }
+  void ShowLostConnection(const char* textId) override { Add(std::string("lost ") + textId); }
   void StartGame() override { Add("start"); }
 
   void Add(const std::string& call) { calls += (calls.empty() ? "" : "; ") + call; }
@@ -280,18 +280,33 @@ TEST(MenuPhase, IntroAndCreditsReturnThroughTheOpeningVideoWithTheMusic)
 
 TEST(MenuPhase, OnlyTheServerOrTheLocalPlayerLeavingIsReported)
 {
+  // The host ending its game and the player being sent away each say so.
   const struct
   {
     std::uint32_t left;
-    bool reported;
-  } cases[] = {{1, true}, {7, true}, {2, false}, {0, false}};
+    std::string box;
+  } cases[] = {{1, "lost X006TA0082"}, {7, "lost X006TA0085"}, {2, ""}, {0, ""}};
   for (const auto& c : cases)
   {
     RecordingStage stage;
     CMenuPhase phase(&stage);
     phase.SetState(20);
     phase.OnPlayerLeft(c.left, 7);
-    EXPECT_EQ(stage.calls, c.reported ? "lost" : "") << c.left;
+    EXPECT_EQ(stage.calls, c.box) << c.left;
+  }
+  // A link cut and a host fallen silent each say theirs.
+  const struct
+  {
+    NetLoss loss;
+    std::string box;
+  } losses[] = {{NetLoss::kCut, "lost X006TA0083"}, {NetLoss::kSilent, "lost X006TA0084"}};
+  for (const auto& c : losses)
+  {
+    RecordingStage stage;
+    CMenuPhase phase(&stage);
+    phase.SetState(20);
+    phase.OnSessionLost(c.loss);
+    EXPECT_EQ(stage.calls, c.box);
   }
   RecordingStage stage;
   CMenuPhase phase(&stage);

@@ -8,6 +8,8 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Session/CKelClient.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/Texts/InterfText.h"
@@ -27,6 +29,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -65,6 +68,27 @@ LoopScript::Step Typed(CMenuScene& scene, LoopScript& script, std::uint32_t stat
   };
 }
 
+// The menu's password box holds the password and shows a mark for each of
+// its characters, never the text; its picture.
+template <class Menu>
+LoopScript::Step Masked(CMenuScene& scene, LoopScript& script, std::uint32_t state, std::string password,
+                        std::string shot)
+{
+  return [&scene, &script, state, password, shot]
+  {
+    Menu* menu = Shown<Menu>(state);
+    auto* box = menu != nullptr && menu->GetDialog() != nullptr
+                    ? dynamic_cast<CEditBoxInterf*>(menu->GetDialog()->FindControl("EDIT_PASSWORD"))
+                    : nullptr;
+    if (box == nullptr || !CMenuScene::Presented() || script.StepAge() < 300)
+      return false;
+    if (std::string(box->GetText()) != password ||
+        std::string(box->GetShownText()) != std::string(password.size(), '*'))
+      scene.Fail(shot + ": the password box shows '" + box->GetShownText() + "'");
+    return scene.Shoot(shot);
+  };
+}
+
 // Picks the scenario of that name in the hosting menu's list.
 LoopScript::Step Picked(CMenuScene& scene, LoopScript& script, std::string name)
 {
@@ -89,6 +113,15 @@ LoopScript::Step Picked(CMenuScene& scene, LoopScript& script, std::string name)
     scene.Fail("the hosting menu does not list " + name);
     return true;
   };
+}
+
+// The game's turn as the lobby shows it.
+int LobbyTurn(CMenuLobby* lobby)
+{
+  auto* turn = lobby->GetDialog() != nullptr
+                   ? dynamic_cast<CTextBoxInterf*>(lobby->GetDialog()->FindControl("TXT_CURTURN"))
+                   : nullptr;
+  return turn != nullptr && turn->GetText() != nullptr ? std::atoi(turn->GetText()) : 0;
 }
 
 bool HasChat(CMenuLobby* lobby, const std::string& text)
@@ -195,6 +228,8 @@ void AddNetMenuSteps(CMenuScene& scene, LoopScript& script, const NetRole& role)
                Typed<CMenuNewSkirmishMulti>(scene, script, 8, "EDIT_NAME", role.name));
     script.Add(role.shots + "the hosting menu: the password",
                Typed<CMenuNewSkirmishMulti>(scene, script, 8, "EDIT_PASSWORD", role.password));
+    script.Add(role.shots + "the hosting menu: the password shows as marks",
+               Masked<CMenuNewSkirmishMulti>(scene, script, 8, role.password, shot("host-password")));
     if (!role.scenario.empty())
       script.Add(role.shots + "the hosting menu: the scenario picked", Picked(scene, script, role.scenario));
     script.Add(role.shots + "the hosting menu, the scenario",
@@ -207,6 +242,8 @@ void AddNetMenuSteps(CMenuScene& scene, LoopScript& script, const NetRole& role)
              Typed<CMenuSession>(scene, script, 18, "EDIT_PLAYERNAME", role.name));
   script.Add(role.shots + "the session menu: the password",
              Typed<CMenuSession>(scene, script, 18, "EDIT_PASSWORD", role.password));
+  script.Add(role.shots + "the session menu: the password shows as marks",
+             Masked<CMenuSession>(scene, script, 18, role.password, shot("join-password")));
   const std::string sessions = role.shots + "sessions";
   script.Add(role.shots + "the session menu: the host's session found, joined",
              [&scene, &script, sessions, refreshedAt = 0]() mutable
@@ -257,14 +294,16 @@ void AddNetLobbySteps(CMenuScene& scene, LoopScript& script, const NetRole& role
                return false;
              });
   const std::string lobbyShot = role.shots + "lobby";
+  const std::string lobbyLine = role.lobbyLine;
   script.Add(role.shots + "the lobby: the other's chat line listed, each holding a race",
-             [&scene, &script, otherChat, lobbyShot, reportedAt = -1]() mutable
+             [&scene, &script, otherChat, lobbyShot, lobbyLine, reportedAt = -1]() mutable
              {
                ReportWaiting(
                    scene, script, lobbyShot + "-other-chat",
                    [] { return DescribeLobby(Shown<CMenuLobby>(21)); }, reportedAt);
                CMenuLobby* lobby = LobbyOfTwo();
-               if (lobby == nullptr || !HasChat(lobby, otherChat) || !CMenuScene::Presented() ||
+               if (lobby == nullptr || !HasChat(lobby, otherChat) ||
+                   (!lobbyLine.empty() && !HasChat(lobby, lobbyLine)) || !CMenuScene::Presented() ||
                    script.StepAge() < 500)
                  return false;
                std::vector<int> races;
@@ -277,6 +316,18 @@ void AddNetLobbySteps(CMenuScene& scene, LoopScript& script, const NetRole& role
                scene.ExpectNoBlackBox(lobbyShot);
                return true;
              });
+  if (role.startAtTurn > 0)
+    script.Add(role.shots + "the lobby: the game runs on without this player",
+               [&scene, &script, role, reportedAt = -1]() mutable
+               {
+                 ReportWaiting(
+                     scene, script, role.shots + "lobby-turn",
+                     [] { return DescribeLobby(Shown<CMenuLobby>(21)); }, reportedAt);
+                 CMenuLobby* lobby = Shown<CMenuLobby>(21);
+                 if (lobby == nullptr || LobbyTurn(lobby) < role.startAtTurn || !CMenuScene::Presented())
+                   return false;
+                 return scene.Shoot(role.shots + "lobby-waited");
+               });
   script.Add(role.shots + "the lobby, start",
              [&scene]
              {

@@ -31,6 +31,12 @@ struct NetRole
   // The scenario the host picks by its name in the hosting menu's list;
   // empty for the first sample scenario.
   std::string scenario;
+  // A guest that stays in the lobby until the game's turn counter, as its
+  // lobby shows it, reaches this; 0 starts as soon as it may.
+  int startAtTurn = 0;
+  // A line the lobby lists before the player starts (one of its own: a
+  // player's coming or going); empty for none.
+  std::string lobbyLine;
 };
 
 // From the main menu through the protocol and multiplayer menus: the host

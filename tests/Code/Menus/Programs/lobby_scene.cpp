@@ -3,17 +3,17 @@
 // sample scenario with a password, then starts the other, which joins it
 // through the protocol, multiplayer and session menus with that password.
 // Both meet in the lobby, each takes a race and sends a chat line that the
-// other lists; the host starts, then the joining player, and both reach the
-// strategic map of the game. The host walks a stack and ends its turn; the
-// guest reads whose turn it was, walks and ends its own; the host reads
-// that line in turn. Each finds the other's stack moved on its own map and
-// shows it. Then the guest's game is killed: the host lists the leave line.
-// A new copy of the guest joins again, its lobby asks for its own realm, and
-// it enters the running game; the host ends its turn, and the guest plays
-// on until a computer player's stack has moved on its map. The guest leaves
-// for the main menu, the host lists the leave and leaves too, and each
-// starts a single-play game from its main menu. Each screen's picture is saved and
-// compared with a screenshot. Run by run-on-xvfb.sh:
+// other lists, and the host's lobby lists the guest's coming; the host
+// starts and plays two turns alone while the guest stays in the lobby, each
+// end of turn naming the guest that waits there; then the guest starts and
+// comes into the running game, and both reach its strategic map. The host
+// walks a stack and ends its turn; the guest reads whose turn it was, in
+// one line, walks and ends its own; the host reads that line in turn, once. Each finds the other's stack
+// moved on its own map and shows it. Then the guest's game is killed: the host lists the leave line. A new
+// copy of the guest joins again, its lobby asks for its own realm, and it enters the running game; the host
+// ends its turn, and the guest plays on until a computer player's stack has moved on its map. The guest
+// leaves for the main menu, the host lists the leave and leaves too, and each starts a single-play game from
+// its main menu. Each screen's picture is saved and compared with a screenshot. Run by run-on-xvfb.sh:
 //   lobby_scene <installation EXE folder> <work folder> <run-on-xvfb.sh>
 //   lobby_scene <EXE folder> <work folder> <run-on-xvfb.sh> guest|rejoin <port>
 #include "App/Network/CKelNetwork.h"
@@ -76,6 +76,10 @@ using zvtest::LoopScript;
 
 constexpr const char* kHostName = "Edda";
 constexpr const char* kGuestName = "Brisa";
+// The guest stays in the lobby while the host plays its first two turns.
+constexpr int kGuestStartTurn = 3;
+// The one line of a turn change.
+constexpr const char* kTurnText = "X005TA0085";
 
 // The other side's stacks as this player's map showed them when the game
 // began (for a player coming back: the computer players' as it came back).
@@ -230,18 +234,61 @@ std::string PidFile(const std::string& root)
   return root + "/guest.pid";
 }
 
+// The host's first two turns, the guest still in its lobby: each end of
+// turn passes and names the guest that waits; then the guest comes in.
+void AddHostAloneSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
+{
+  const std::string waiting = PlayerLine("X006TA0080", kGuestName);
+  script.Add("alone: the host ends its first two turns, each naming the guest in the lobby",
+             [&scene, &script, waiting, ended = 0, endedAt = -1]() mutable
+             {
+               CPhaseGame* phase = zvmenus::GamePhase();
+               CStratInterf* map = StrategicMap();
+               const int age = static_cast<int>(script.StepAge());
+               if (phase == nullptr || map == nullptr || !phase->IsMyTurn() || map->IsMapLocked() ||
+                   !CMenuScene::Presented() || age - endedAt < 1500)
+                 return false;
+               if (ChatCount(waiting) < ended)
+                 return false;
+               if (ended == 1)
+                 scene.Shoot("host-waits-for-guest");
+               if (ended == 2)
+                 return true;
+               phase->EndTurn();
+               ++ended;
+               endedAt = age;
+               return false;
+             });
+  const std::string joined = PlayerLine("X005TA0532", kGuestName);
+  script.Add("the guest comes into the running game",
+             [&scene, &script, &watch, joined]
+             {
+               if (ChatCount(joined) == 0 || !CMenuScene::Presented() || script.StepAge() < 1000)
+                 return false;
+               // From now on its realm carries the guest's name.
+               watch.start = PlacesOfPlayer(kGuestName);
+               if (watch.start.empty())
+                 scene.Fail("the host's map shows no stack of the guest: " + DescribeStacks());
+               return scene.Shoot("host-guest-came");
+             });
+}
+
 void AddHostGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const std::string& root,
                       const std::vector<std::string>& rejoin, pid_t& other)
 {
   AddTurnSteps(scene, script, "host-turn", "");
-  const std::string guestTurn = PlayerLine("X006TA0019", kGuestName);
-  script.Add("the guest's turn is announced, the host's comes back",
-             [&scene, &script, guestTurn]
+  const std::string guestTurn = PlayerLine(kTurnText, kGuestName);
+  const std::string oldTurn = PlayerLine("X006TA0019", kGuestName);
+  script.Add("the guest's turn is announced once, the host's comes back",
+             [&scene, &script, guestTurn, oldTurn]
              {
                CPhaseGame* phase = zvmenus::GamePhase();
                if (phase == nullptr || !phase->IsMyTurn() || ChatCount(guestTurn) == 0 ||
                    !CMenuScene::Presented() || script.StepAge() < 1000)
                  return false;
+               if (ChatCount(guestTurn) != 1 || ChatCount(oldTurn) != 0)
+                 scene.Fail("the guest's one turn gave " + std::to_string(ChatCount(guestTurn)) + " and " +
+                            std::to_string(ChatCount(oldTurn)) + " lines");
                return scene.Shoot("host-second-turn");
              });
   AddMoveSeenSteps(
@@ -289,14 +336,16 @@ void AddHostGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const
 void AddGuestGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
 {
   AddTurnSteps(scene, script, "guest-turn", "");
-  const std::string hostTurn = PlayerLine("X006TA0019", kHostName);
-  script.Add("waiting, the guest reads that the host moves",
+  const std::string hostTurn = PlayerLine(kTurnText, kHostName);
+  script.Add("waiting, the guest reads that the host moves, in one line",
              [&scene, &script, hostTurn]
              {
                CPhaseGame* phase = zvmenus::GamePhase();
                if (phase == nullptr || phase->IsMyTurn() || ChatCount(hostTurn) == 0 ||
                    !CMenuScene::Presented() || script.StepAge() < 1000)
                  return false;
+               if (ChatCount(hostTurn) != 1)
+                 scene.Fail("the host's one turn gave " + std::to_string(ChatCount(hostTurn)) + " lines");
                return scene.Shoot("guest-waiting");
              });
   AddMoveSeenSteps(
@@ -364,7 +413,7 @@ int main(int argc, char** argv)
   const bool rejoining = kind == "rejoin";
   NetRole role{!guest,  "127.0.0.1:" + std::to_string(port),     guest ? kGuestName : kHostName,
                "ember", guest ? "Hello from Brisa" : "Well met", "",
-               ""};
+               "",      kind == "guest" ? kGuestStartTurn : 0,   ""};
   const std::string root = argv[2];
   const std::string work = root + "/" + kind;
   std::filesystem::create_directories(work);
@@ -386,6 +435,9 @@ int main(int argc, char** argv)
         InstallScreens({ScreenKind::kStrategic});
         CKelmora::GetInstance().SetQuitConfirm(false);
         LoopScript script;
+        // The host's lobby lists the guest's coming.
+        if (role.host)
+          role.lobbyLine = PlayerLine("X006TA0086", kGuestName);
         zvmenus::AddNetMenuSteps(scene, script, role);
         if (role.host)
           script.Add("the hosting lobby: the server runs, the other player is started",
@@ -410,7 +462,10 @@ int main(int argc, char** argv)
                                         watch.start = PlacesOfPlayer(watch.other);
                                     });
         if (role.host)
+        {
+          AddHostAloneSteps(scene, script, watch);
           AddHostGameSteps(scene, script, watch, root, rejoin, other);
+        }
         else if (!rejoining)
           AddGuestGameSteps(scene, script, watch);
         zvmenus::AddBackToMainMenuSteps(scene, script, "back-");

@@ -17,8 +17,12 @@
 //                    sample's description when the run starts); its
 //                    stack takes the village and wins: the host's end
 //                    screen says won, the guest's lost, each is left;
+//   sent-away        in the lobby the host sends the guest away: the
+//                    host's lobby lists the guest's coming and going, the
+//                    guest's box stands over its lobby;
 //   host-crash       a third copy hosts, this run joins it, and the host's
 //                    game is killed: the box, its OK.
+// Each way's box says what happened, over the screen the player was on.
 // After each way every player's main menu stands on the menus' own dialog
 // and palette, and its multiplayer button leads into the next game; after
 // the last, the single-play button opens the single-play menu. Each
@@ -31,9 +35,12 @@
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
+#include "App/Texts/MenuTextIds.h"
 #include "Base/Shell/CUIManager.h"
+#include "Base/Strings/TextHelpers.h"
 #include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Session/CKelClient.h"
+#include "Client/Session/ClientTextIds.h"
 #include "EndScreen.h"
 #include "EndingScenario.h"
 #include "Interface/CInterfManager.h"
@@ -44,6 +51,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Screens/CPopupDialogInterf.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "MenuScene.h"
 #include "Menus/Screens/CMenuBase.h"
@@ -60,6 +68,7 @@
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
+#include "ScreenShots.h"
 #include "Strategic/Views/CStratInterf.h"
 
 #include <SDL.h>
@@ -178,19 +187,93 @@ void AddQuitSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
              });
 }
 
-// The lost connection's box, its picture, its OK.
-void AddBoxSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
+// The way's box over the screen the player was on (the game's map, or the
+// lobby): its text, its picture, its OK.
+void AddBoxSteps(CMenuScene& scene, LoopScript& script, const std::string& way, const char* textId,
+                 bool inLobby = false)
 {
-  script.Add(way + ": the box says the connection is lost; OK",
-             [&scene, &script, way]
+  const std::string expected = InterfText(CKelmoraID(textId));
+  script.Add(way + ": the box says what happened; OK",
+             [&scene, &script, way, expected, inLobby]
              {
                CKelmoraMsgBox* box = TopBox();
-               if (box == nullptr || GamePhase() == nullptr || !Presented() || script.StepAge() < 300)
+               const bool under = inLobby ? Shown<CMenuLobby>(21) != nullptr : GamePhase() != nullptr;
+               if (box == nullptr || !under || !Presented() || script.StepAge() < 300)
                  return false;
-               if (BoxText(box).empty())
-                 scene.Fail(way + ": the box has no text");
-               scene.Shoot(way + "-box");
+               if (BoxText(box) != expected)
+                 scene.Fail(way + ": the box says '" + BoxText(box) + "', not '" + expected + "'");
+               const std::string shot = way + "-box";
+               scene.Shoot(shot);
+               // A screen left black under the box shows as one wide black area.
+               for (const RECT& black : zvtest::FindBlackBoxes(scene.Work() + "/" + shot + ".bmp",
+                                                               RECT{0, 0, 640, 480}, 400, 300))
+                 scene.Fail(way + ": the box stands on a black screen (" +
+                            std::to_string(black.right - black.left) + " x " +
+                            std::to_string(black.bottom - black.top) + ")");
                CMenuScene::PressKey(SDLK_RETURN);
+               return true;
+             });
+}
+
+// The lobby's line for a player who came or went.
+std::string LobbyLine(const char* textId, const char* name)
+{
+  ky_string text(InterfText(CKelmoraID(textId)));
+  ReplacePlaceholder(text, "%PLAYER%", name);
+  return text.c_str();
+}
+
+bool LobbyHasLine(const CMenuLobby* lobby, const std::string& text)
+{
+  if (lobby == nullptr)
+    return false;
+  for (const CMenuLobby::ChatLine& line : lobby->GetChat())
+    if (line.text == text)
+      return true;
+  return false;
+}
+
+// The host's lobby lists the guest's coming; the host sends it away (the
+// question answered yes) and the lobby lists its going; the host leaves.
+void AddSendAwaySteps(CMenuScene& scene, LoopScript& script, const std::string& way)
+{
+  const std::string came = LobbyLine(TextId::kLobbyCame, kGuestName);
+  script.Add(way + ": the host's lobby lists the guest's coming; send it away",
+             [&scene, &script, came, way]
+             {
+               CMenuLobby* lobby = zvmenus::LobbyOfTwo();
+               if (!LobbyHasLine(lobby, came) || !Presented() || script.StepAge() < 500)
+                 return false;
+               scene.Shoot(way + "-host-lobby");
+               const std::vector<CMenuLobby::Slot>& players = lobby->GetPlayers();
+               for (std::size_t i = 0; i < players.size(); ++i)
+                 if (players[i].name == kGuestName)
+                 {
+                   lobby->Kick(static_cast<int>(i) + 1);
+                   return true;
+                 }
+               scene.Fail(way + ": the lobby lists no guest to send away");
+               return true;
+             });
+  script.Add(way + ": the question answered yes",
+             [&scene, &script, way]
+             {
+               CMenuLobby* lobby = Shown<CMenuLobby>(21);
+               if (lobby == nullptr || !lobby->GetBox().IsShown() || !Presented() || script.StepAge() < 400)
+                 return false;
+               scene.Shoot(way + "-question");
+               CMenuScene::PressKey(SDLK_RETURN);
+               return true;
+             });
+  const std::string left = LobbyLine(TextId::kLobbyLeft, kGuestName);
+  script.Add(way + ": the host's lobby lists the guest's going; the host leaves",
+             [&scene, &script, left, way]
+             {
+               CMenuLobby* lobby = Shown<CMenuLobby>(21);
+               if (!LobbyHasLine(lobby, left) || !Presented() || script.StepAge() < 500)
+                 return false;
+               scene.Shoot(way + "-host-lobby-left");
+               lobby->Cancel();
                return true;
              });
 }
@@ -302,7 +385,12 @@ void AddLoadSteps(CMenuScene& scene, LoopScript& script, const std::string& way)
              });
 }
 
-constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost", "scenario-end"};
+constexpr const char* kWays[] = {"host-quits", "host-loads", "connection-lost", "sent-away", "scenario-end"};
+
+bool SendsAway(const std::string& way)
+{
+  return way == "sent-away";
+}
 
 bool EndsScenario(const std::string& way)
 {
@@ -335,7 +423,9 @@ NetRole RoleOf(bool host, int port, const std::string& way)
                  "ember",
                  host ? "Well met" : "Hello from Brisa",
                  way + "-",
-                 host && EndsScenario(way) ? zvmenus::kEndingScenarioName : ""};
+                 host && EndsScenario(way) ? zvmenus::kEndingScenarioName : "",
+                 0,
+                 ""};
 }
 
 void AddGameStart(CMenuScene& scene, LoopScript& script, bool host, int port, const std::string& way)
@@ -429,6 +519,12 @@ void AddHostWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
                  run.guest = zvmenus::StartProcess(guest);
                  return run.guest > 0;
                });
+  if (SendsAway(way))
+  {
+    AddSendAwaySteps(scene, script, way);
+    AddMainMenuCheck(scene, script, way);
+    return;
+  }
   zvmenus::AddNetLobbySteps(scene, script, role, "Hello from Brisa");
   if (way == "host-quits")
   {
@@ -463,6 +559,13 @@ void AddHostWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
 void AddGuestWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
 {
   const std::string way = kWays[index];
+  if (SendsAway(way))
+  {
+    zvmenus::AddNetMenuSteps(scene, script, RoleOf(false, run.port + index, way));
+    AddBoxSteps(scene, script, way, TextId::kSentAway, true);
+    AddMainMenuCheck(scene, script, way);
+    return;
+  }
   AddGameStart(scene, script, false, run.port + index, way);
   if (way == "connection-lost")
   {
@@ -473,7 +576,7 @@ void AddGuestWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
                    return false;
                  return kill(run.hostPid, SIGSTOP) == 0;
                });
-    AddBoxSteps(scene, script, way);
+    AddBoxSteps(scene, script, way, TextId::kHostSilent);
     AddMainMenuCheck(scene, script, way);
     script.Add(way + ": the host's game goes on",
                [&run, &scene, way]
@@ -488,7 +591,7 @@ void AddGuestWay(CMenuScene& scene, LoopScript& script, Run& run, int index)
     script.Add(way + ": the host takes the village; the end screen says lost",
                zvmenus::EndScreenStep(scene, script, way, false));
   else
-    AddBoxSteps(scene, script, way);
+    AddBoxSteps(scene, script, way, TextId::kHostEnded);
   AddMainMenuCheck(scene, script, way);
 }
 
@@ -506,7 +609,7 @@ void AddCrashWay(CMenuScene& scene, LoopScript& script, Run& run)
                return run.crash > 0;
              });
   AddGameStart(scene, script, false, port, way);
-  AddBoxSteps(scene, script, way);
+  AddBoxSteps(scene, script, way, TextId::kHostStopped);
   AddMainMenuCheck(scene, script, way);
   script.Add(way + ": the main menu's single-play button opens the single-play menu",
              [&scene, &script, way, clicked = false]() mutable

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
   }
   CMenuScene scene(argv[1], argv[2], "taken-port-");
   CGameMenus::Install();
-  const zvmenus::NetRole role{true, "127.0.0.1:" + std::to_string(port), "Edda", "", "", "", ""};
+  const zvmenus::NetRole role{true, "127.0.0.1:" + std::to_string(port), "Edda", "", "", "", "", 0, ""};
   std::string gaveUp;
   const int code = RunGame(
       [&](CUIManager& shell)

@@ -1,5 +1,6 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Startup/LoadInterfText.h"
+#include "Base/Settings/CKelSettings.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
@@ -50,6 +51,7 @@
 #include "SampleGlobals.h"
 #include "SavedGameFile.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +340,14 @@ struct FakeApp : IMenuApp
   std::vector<std::string> calls;
 
   std::vector<std::string> GetConnections() const override { return connections; }
+  // The settings file's address, when the test gives one.
+  std::string GetLastAddress() const override { return settings != nullptr ? settings->GetAddress() : ""; }
+  void KeepAddress(const std::string& address) override
+  {
+    if (settings != nullptr)
+      settings->SetAddress(address.c_str());
+  }
+  CKelSettings* settings = nullptr;
   bool UseNetworkService(int connection, const std::string& address) override
   {
     calls.push_back("service " + std::to_string(connection) + " " + address);
@@ -1004,6 +1014,49 @@ TEST_F(NetworkMenusTest, ProtocolMenuMakesTheServiceAtTheTypedAddress)
   }
 }
 
+// The address typed last goes to the settings file, and the protocol menu
+// of the next start of the game offers it.
+TEST_F(NetworkMenusTest, ProtocolMenuOffersTheAddressTypedLast)
+{
+  zvtest::TempDir dir;
+  const std::string file = (dir / "Zorvath.ini").string();
+  zvtest::WriteFile(file, "[Zorvath]\nDefPlayer=Orlen\nLanguage=0\n");
+  m_app.connections = {"TCP/IP"};
+  m_app.serviceWorks = true;
+  const struct
+  {
+    const char* offered;
+    const char* typed;
+  } visits[] = {{CMenuProtocol::DefaultAddress(), "10.0.0.5:4000"}, {"10.0.0.5:4000", "10.0.0.5:4000"}};
+  for (const auto& visit : visits)
+  {
+    CKelSettings settings;
+    settings.Read(dir.Path().string() + "/", file);
+    m_app.settings = &settings;
+    Show<CMenuProtocol>(16);
+    auto* address = Find<CEditBoxInterf>("EDIT_ADDRESS");
+    ASSERT_NE(address, nullptr);
+    EXPECT_STREQ(address->GetText(), visit.offered);
+    Type("EDIT_ADDRESS", visit.typed);
+    dynamic_cast<CMenuProtocol*>(m_screens->GetCurrentScreen())->Continue();
+    m_screens->DrainRetired();
+    m_app.settings = nullptr;
+  }
+}
+
+// The password boxes of the hosting, joining and network load menus show
+// marks, never the password.
+TEST_F(NetworkMenusTest, PasswordBoxesShowMarks)
+{
+  auto* session = ShowSession();
+  ASSERT_NE(session, nullptr);
+  Type("EDIT_PASSWORD", "ember");
+  auto* password = Find<CEditBoxInterf>("EDIT_PASSWORD");
+  ASSERT_NE(password, nullptr);
+  EXPECT_STREQ(password->GetText(), "ember");
+  EXPECT_STREQ(password->GetShownText(), "*****");
+}
+
 TEST_F(NetworkMenusTest, SessionLinesPadShortNamesAndMarkPasswords)
 {
   const struct
@@ -1211,6 +1264,57 @@ TEST_F(NetworkMenusTest, RejoiningLobbyAsksForThePlayersOwnSlot)
     m_app.Answer(players);
     m_app.Answer(players); // asked for once only
     EXPECT_EQ(m_app.sent, c.sent) << c.freeName << (c.host ? " host" : " guest");
+  }
+}
+
+// The lobby lists a line when another player comes in (once it has its
+// name) and when one goes; those there when it opened and the player itself
+// are not announced.
+TEST_F(NetworkMenusTest, LobbyListsWhoComesAndGoes)
+{
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  const auto lines = [lobby]
+  {
+    std::vector<std::string> texts;
+    for (const CMenuLobby::ChatLine& line : lobby->GetChat())
+      texts.push_back(line.text);
+    return texts;
+  };
+  const auto list = [this](std::vector<std::pair<std::uint32_t, const char*>> clients)
+  {
+    CPlayerListMsg players;
+    const LRaceCategory races[] = {LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD};
+    for (std::size_t i = 0; i < clients.size(); ++i)
+      players.AddEntry(races[i], clients[i].first, clients[i].second, clients[i].first == 1, false);
+    m_app.Answer(players);
+  };
+  const std::string came = InterfText(CKelmoraID("X006TA0086"));
+  const std::string left = InterfText(CKelmoraID("X006TA0087"));
+  const auto line = [](std::string text, const char* name)
+  {
+    const std::size_t at = text.find("%PLAYER%");
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? text : text.replace(at, 8, name);
+  };
+  const struct
+  {
+    std::vector<std::pair<std::uint32_t, const char*>> clients;
+    std::vector<std::string> added;
+  } steps[] = {
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1, ""}}, {}},                          // there already
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1002, ""}}, {}},                       // no name yet
+      {{{7, "Orlen"}, {1001, "Gorm"}, {1002, "Ulla"}}, {line(came, "Ulla")}}, // named
+      {{{7, "Orlen"}, {1, ""}, {1002, "Ulla"}}, {line(left, "Gorm")}},        // gone
+      {{{7, "Orlen"}, {1, ""}, {1002, "Ulla"}}, {}},                          // nothing new
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i)
+  {
+    const std::size_t before = lines().size();
+    list(steps[i].clients);
+    const std::vector<std::string> now = lines();
+    EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(before), now.end()), steps[i].added)
+        << "step " << i;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
+#include "Engine/Display/DisplayFill.h"
 #include "ImgLib/CKelFonts.h"
 #include "Interface/CInterfManager.h"
 #include "Strategic/Chat/CIsoChatDisplay.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -53,6 +55,31 @@ TEST_F(IsoChatDisplayTest, TakesOverRecentLinesAndHearsNewOnesWhileItLives)
   EXPECT_TRUE(SameRect(overlay->GetRect(), RECT{71, 100, 400, 210}));
   overlay.reset();
   m_client->AddChatLine(nullptr, "after");
+}
+
+// The letters are light and ringed in black all round, in the colours the
+// screen's palette comes nearest to, so that they read on the dark map.
+TEST_F(IsoChatDisplayTest, LinesAreLightLettersInABlackRing)
+{
+  CIsoChatDisplay overlay(&m_owner, &m_phase, RECT{100, 100, 400, 210});
+  overlay.AddLine(nullptr, "hello");
+  std::unique_ptr<IDisplay> surface(m_display->CreateSnapshot());
+  ASSERT_NE(surface, nullptr);
+  FillDisplay(surface.get(), 1);
+  const std::vector<std::uint8_t> before = Pixels(surface.get());
+  CInterfManager::Get()->ShowInterface(&m_owner);
+  RECT touched{0, 0, 0, 0};
+  overlay.Draw(surface.get(), touched);
+  CInterfManager::Get()->HideInterface(&m_owner);
+  const std::vector<std::uint8_t> drawn = Pixels(surface.get());
+  const std::uint8_t ring = static_cast<std::uint8_t>(m_display->GetNearestColor(0x000000));
+  const std::uint8_t letters = static_cast<std::uint8_t>(m_display->GetNearestColor(0xB0F0FF));
+  ASSERT_NE(ring, letters);
+  std::set<std::uint8_t> used;
+  for (std::size_t i = 0; i < drawn.size(); ++i)
+    if (drawn[i] != before[i])
+      used.insert(drawn[i]);
+  EXPECT_EQ(used, (std::set<std::uint8_t>{ring, letters}));
 }
 
 // Over a saved ground the lines are taken off after the present; over a

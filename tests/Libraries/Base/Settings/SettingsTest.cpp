@@ -203,6 +203,12 @@ TEST(KelSettings, SettersWriteTheirKeyBackAtOnce)
       {"an empty name is refused", [](CKelSettings& s) { s.SetDefPlayer(""); }, "DefPlayer", "Anwe"},
       {"a 15-character name", [](CKelSettings& s) { s.SetDefPlayer("ABCDEFGHIJKLMNO"); }, "DefPlayer",
        "ABCDEFGHIJKLMNO"},
+      {"an address", [](CKelSettings& s) { s.SetAddress("192.168.1.20:28761"); }, "Address",
+       "192.168.1.20:28761"},
+      {"an empty address is refused", [](CKelSettings& s) { s.SetAddress(""); }, "Address",
+       "192.168.1.20:28761"},
+      {"a 64-character address is refused",
+       [](CKelSettings& s) { s.SetAddress(std::string(64, 'a').c_str()); }, "Address", "192.168.1.20:28761"},
   };
   for (const Case& c : cases)
   {
@@ -217,6 +223,20 @@ TEST(KelSettings, SettersWriteTheirKeyBackAtOnce)
   WritePrivateProfileString("Zorvath", "DefPlayer", "Other", file.path.c_str());
   settings.SetDefPlayer("ABCDEFGHIJKLMNO");
   EXPECT_EQ(file.Value("DefPlayer"), "Other");
+}
+
+// The host address typed last stays in the file: the next start of the
+// game reads it back. A file without one has none.
+TEST(KelSettings, TheAddressTypedLastIsReadOnTheNextStart)
+{
+  SettingsFile file;
+  CKelSettings first;
+  ASSERT_TRUE(file.Read(first, SettingsText("")));
+  EXPECT_EQ(first.GetAddress(), "");
+  first.SetAddress("10.0.0.5:4000");
+  CKelSettings next;
+  ASSERT_TRUE(next.Read(file.dir.Path().string() + "/", file.path));
+  EXPECT_EQ(next.GetAddress(), "10.0.0.5:4000");
 }
 
 TEST(SettingsPaths, TheInstallationIsAboveAnExeFolderOnly)

@@ -851,7 +851,7 @@ TEST(TcpSession, KickAndHostLeaving)
   EXPECT_EQ(net.session->GetPlayerCount(), 2);
 
   // The host closes: its players (the server's leaving is heard), then the
-  // session (the lost link is heard as the server leaving once more).
+  // session (the link is heard cut, not silent).
   net.client.player.Reset();
   net.server.player.Reset();
   const auto serverLeft = [&]
@@ -861,7 +861,9 @@ TEST(TcpSession, KickAndHostLeaving)
   };
   EXPECT_TRUE(staying->client.Until([&] { return serverLeft() == 1; }));
   net.session.Reset();
-  EXPECT_TRUE(staying->client.Until([&] { return serverLeft() == 2; }));
+  EXPECT_TRUE(staying->client.WaitEvent("lost cut"));
+  EXPECT_EQ(serverLeft(), 1);
+  EXPECT_FALSE(staying->client.HasEvent("lost silent"));
   EXPECT_FALSE(staying->client.player->SendMessage(kNetServerId, Numbered(1).data()));
   EXPECT_TRUE(staying->log.Has("DPlayPlayer: Error sending message 'DPERR_SESSIONLOST'"));
 }

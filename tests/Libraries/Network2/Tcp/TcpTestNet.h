@@ -51,6 +51,7 @@ public:
     explicit CSystem(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
     void OnPlayerJoined(uint32_t id) override { Add("joined " + std::to_string(id)); }
     void OnPlayerLeft(uint32_t id) override { Add("left " + std::to_string(id)); }
+    void OnSessionLost(NetLoss loss) override { Add(loss == NetLoss::kSilent ? "lost silent" : "lost cut"); }
 
   private:
     void Add(const std::string& event)
