@@ -3,7 +3,10 @@
 // forest painted, the second capital moved across the map, two villages, a
 // ruin, a merchant, a neutral stack (its dialog opened by the properties
 // tool) and two crystals placed, an objective (occupy the village in the
-// middle) and a hint set, Ctrl+S; the window then closes. The saved file is
+// middle) and a hint set, Ctrl+S; the new villages, ruin and merchant carry
+// names of the editor's name tables. A change, then closing with a save
+// that cannot be written: the failure is told and the editor stays with
+// the change; closing again saves. The saved file is
 // read back and checked as the game's loader checks it; the test
 // "EditorRoundTripGame" then lets computer players play it.
 // Run by run-on-xvfb.sh:  editor_roundtrip <installation EXE folder> <work folder>
@@ -43,6 +46,7 @@
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Menus/CMenuMain.h"
 #include "Terramaker/Menus/CMenuNewMap.h"
+#include "Terramaker/Names/DefaultNameTable.h"
 #include "Terramaker/Panels/CInfoInterf.h"
 #include "Terramaker/Panels/CMapInterf.h"
 #include "Terramaker/Panels/CObjectInterf.h"
@@ -105,6 +109,27 @@ void RestOffTheMap(const SIsoCell& centre)
 {
   View()->GetMapControl()->CenterOn(centre);
   zvtest::PushMouseMove(630, 470);
+}
+
+// The name of the village, ruin or site placed at the cell.
+std::string PlacedName(const MapPosition& cell)
+{
+  const char* name = nullptr;
+  if (const CKelVillage* village = At<CKelVillage>(cell))
+    name = village->GetName();
+  else if (const CKelRuin* ruin = At<CKelRuin>(cell))
+    name = ruin->GetTitle();
+  else if (const CKelSite* site = At<CKelSite>(cell))
+    name = site->GetTitle();
+  return name != nullptr ? name : "";
+}
+
+bool InTable(const terramaker::DefaultNameTable* table, const std::string& name)
+{
+  for (int row = 0; table != nullptr && row < table->GetCount(); ++row)
+    if (table->GetName(row) == name)
+      return true;
+  return false;
 }
 
 template <class Dialog> Dialog* OnTop()
@@ -364,6 +389,30 @@ int main(int argc, char** argv)
                        return true;
                      });
         }
+        script.Add("the new villages, ruin and merchant carry names of the editor's tables",
+                   [&]
+                   {
+                     if (!settled())
+                       return false;
+                     using Kind = terramaker::DefaultNameTables::Kind;
+                     const struct
+                     {
+                       const char* what;
+                       MapPosition cell;
+                       Kind table;
+                     } named[] = {{"the village", {14, 14}, Kind::kCities},
+                                  {"the second village", kTargetVillage, Kind::kCities},
+                                  {"the ruin", {22, 4}, Kind::kRuins},
+                                  {"the merchant", {8, 24}, Kind::kMerchants}};
+                     for (const auto& object : named)
+                     {
+                       const std::string name = PlacedName(object.cell);
+                       if (!InTable(EditorApp::Get().GetNameTable(object.table), name))
+                         scene.Fail(std::string(object.what) + " is named '" + name +
+                                    "', not from its table");
+                     }
+                     return true;
+                   });
         // The neutral stack's dialog through the properties tool.
         script.Add("the properties tool",
                    [&]
@@ -570,14 +619,61 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("a saved scenario closes without a question",
+        // A save that fails on closing keeps the editor open with the work:
+        // the new file's place is taken by a folder.
+        script.Add("the saved scenario is unmarked; a change, and its file cannot be written",
                    [&]
                    {
                      if (!panelOnTop() || !settled())
                        return false;
                      if (Phase()->IsModified())
                        scene.Fail("the saved scenario is still marked modified");
+                     Phase()->SetModified(true);
+                     fs::create_directories(saved + ".new", ignored);
                      shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        const auto questionOnTop = [&]
+        {
+          return Phase() != nullptr && Phase()->GetQuestion().IsOpen() &&
+                 zveditor::TopScreen() == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
+        };
+        script.Add("closing asks to save; Yes",
+                   [&]
+                   {
+                     if (!questionOnTop() || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-quit-question");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the failed save is told and the editor stays with the change",
+                   [&]
+                   {
+                     if (Phase() == nullptr || questionOnTop() || OnTop<CKelmoraMsgBox>() == nullptr ||
+                         !settled())
+                       return false;
+                     if (!Phase()->IsModified())
+                       scene.Fail("the scenario is no longer marked modified after the failed save");
+                     scene.Shoot("roundtrip-save-failed");
+                     fs::remove_all(saved + ".new", ignored);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("closing again",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        script.Add("Yes saves and closes",
+                   [&]
+                   {
+                     if (!questionOnTop() || !settled())
+                       return false;
+                     CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
         script.Add("the editor ends", [] { return false; });
