@@ -1,5 +1,6 @@
 // The editor as a person uses it, on a virtual X screen: the main menu, the
-// load menu listing every sample scenario, one opened for editing on its
+// load menu listing every sample scenario with the description of the row
+// chosen, one opened for editing on its
 // map: the object panel, whose properties tool opens a capital's dialog, the
 // capital's encyclopedia page while the right button is held, the scenario
 // panel's diplomacy dialog, Ctrl+S with its message, the options popup, the
@@ -16,6 +17,7 @@
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -164,6 +166,24 @@ void WriteDamagedFiles(const CEditorScene& scene, const std::string& good, std::
   std::ofstream(*other) << "a traveller's notes, not a scenario\n";
 }
 
+// The description box of the scenario list tells the row's scenario: its
+// description and its creator.
+void ExpectDescription(CEditorScene& scene, terramaker::CMenuScenarioList* menu, int row)
+{
+  const CScenarioCatalogEntry* entry = menu->GetCatalog().GetEntry(row);
+  auto* box = dynamic_cast<CTextBoxInterf*>(menu->GetDialog()->FindControl("TXT_DESCRIPTION"));
+  if (entry == nullptr || box == nullptr)
+  {
+    scene.Fail("the scenario list has no row " + std::to_string(row) + " or no description box");
+    return;
+  }
+  const std::string shown = box->GetText();
+  for (const std::string& part :
+       {std::string(entry->description.c_str()), std::string(entry->creator.c_str())})
+    if (shown.find(part) == std::string::npos)
+      scene.Fail("the description of row " + std::to_string(row) + " lacks '" + part + "': " + shown);
+}
+
 // The path as the import box lets it be typed: from the program's folder,
 // short enough for the box, '\\' for '/'.
 std::string Typed(const std::string& file)
@@ -223,7 +243,29 @@ int main(int argc, char** argv)
                      if (ListCount(menu) != scene.CountBuiltExports())
                        scene.Fail("the load menu lists " + std::to_string(ListCount(menu)) +
                                   " scenarios of " + std::to_string(scene.CountBuiltExports()));
+                     ExpectDescription(scene, menu, 0);
                      scene.Shoot("load-menu");
+                     CEditorScene::PressKey(SDLK_DOWN);
+                     return true;
+                   });
+        script.Add("the second scenario's description",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuEditMap>();
+                     if (menu == nullptr || menu->GetList()->GetSelectedIndex() != 1 || !Settled(script))
+                       return false;
+                     ExpectDescription(scene, menu, 1);
+                     scene.Shoot("load-menu-second");
+                     CEditorScene::PressKey(SDLK_UP);
+                     return true;
+                   });
+        script.Add("back on the first scenario",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuEditMap>();
+                     if (menu == nullptr || menu->GetList()->GetSelectedIndex() != 0 || !Settled(script))
+                       return false;
+                     ExpectDescription(scene, menu, 0);
                      // The mouse rests over the panel, off the map, whose
                      // cell display would show over the pictures.
                      zvtest::PushMouseMove(630, 470);
