@@ -32,6 +32,7 @@
 #include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Dialogs/Items/CDDFReinfInventoryDisplay.h"
+#include "Terramaker/Dialogs/Items/CInventoryInterf.h"
 #include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
 #include "Terramaker/Dialogs/Units/CDDReinfGroup.h"
@@ -625,6 +626,50 @@ TEST_F(EditorDropRules, ChangesInTheGroupsAndItemListsMarkTheScenario)
     change.make();
     EXPECT_TRUE(change.made()) << "the change was not made";
     EXPECT_GT(m_modified, modified) << "the change left the scenario unmarked";
+    Open(nullptr);
+  }
+}
+}
+
+namespace
+{
+// The two item dialogs over a city's reinforcement dialog, of the city and
+// of the stack inside it: an item added from the game's types and taken
+// away again goes to and from that owner, and each change marks the
+// scenario.
+TEST_F(EditorDropRules, ReinforcementItemDialogsChangeTheirOwnersItems)
+{
+  const CKelmoraID village = EditorObject("FO", 3);
+  ASSERT_TRUE(
+      ApplyCreateStackInside(HumanLeaderType(), village, terramaker::EditorCreationTurn(m_map), m_map, 1));
+  const CKelmoraID inside = *FindObjectAs<CFortification>(m_map, &village)->GetStackId();
+  const struct
+  {
+    const char* button;
+    CKelmoraID owner;
+  } dialogs[] = {{"BTN_REINF_INV", village}, {"BTN_STACK_INV", inside}};
+  for (const auto& opened : dialogs)
+  {
+    SCOPED_TRACE(opened.button);
+    terramaker::CReinforcementInterf* reinforcement = OpenReinforcement(village);
+    ASSERT_NE(reinforcement, nullptr);
+    Press(opened.button);
+    auto* items = TopAs<terramaker::CInventoryInterf>();
+    ASSERT_NE(items, nullptr) << "the item dialog did not open";
+    items->OnActivate(true, false);
+    EXPECT_EQ(items->GetOwnerId(), opened.owner);
+    ASSERT_FALSE(items->GetShownTypes().empty());
+    const std::size_t before = CarriedItems(m_map, opened.owner).size();
+    int modified = m_modified;
+    items->GetGlobalList()->SetSelectedIndex(0);
+    items->AddSelectedItem();
+    EXPECT_EQ(CarriedItems(m_map, opened.owner).size(), before + 1);
+    EXPECT_GT(m_modified, modified);
+    modified = m_modified;
+    items->GetBagList()->SetSelectedIndex(0);
+    EXPECT_TRUE(items->DeleteSelectedItem());
+    EXPECT_EQ(CarriedItems(m_map, opened.owner).size(), before);
+    EXPECT_GT(m_modified, modified);
     Open(nullptr);
   }
 }
