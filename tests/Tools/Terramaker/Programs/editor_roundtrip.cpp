@@ -4,7 +4,8 @@
 // ruin, a merchant, a neutral stack (its dialog opened by the properties
 // tool) and two crystals placed, an objective (occupy the village in the
 // middle) and a hint set, Ctrl+S; the new villages, ruin and merchant carry
-// names of the editor's name tables. A change, then closing with a save
+// names of the editor's name tables, and the ruin's dialog gives it a prize
+// item. A change, then closing with a save
 // that cannot be written: the failure is told and the editor stays with
 // the change; closing again saves. The saved file is
 // read back and checked as the game's loader checks it; the test
@@ -15,6 +16,7 @@
 
 #include "Base/Shell/CUIManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
@@ -27,6 +29,7 @@
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelMission.h"
 #include "Scenario/Features/CScenarioHintList.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
@@ -43,6 +46,7 @@
 #include "Terramaker/Dialogs/Scenario/CObjvSetInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintAddInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
+#include "Terramaker/Dialogs/Units/CRuinInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Menus/CMenuMain.h"
 #include "Terramaker/Menus/CMenuNewMap.h"
@@ -80,6 +84,7 @@ constexpr std::uint32_t kRoundTripSettle = 300;
 // both capitals.
 constexpr MapPosition kNeutralStack{24, 22};
 constexpr MapPosition kTargetVillage{30, 28};
+constexpr MapPosition kRuin{22, 4};
 
 CPhase* Phase()
 {
@@ -191,11 +196,7 @@ int main(int argc, char** argv)
        [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
       {"a second village", nullptr, CObjectInterf::kVillage, kTargetVillage, 4,
        [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
-      {"a ruin",
-       "TOG_OBJECTS_7",
-       CObjectInterf::kRuin,
-       {22, 4},
-       3,
+      {"a ruin", "TOG_OBJECTS_7", CObjectInterf::kRuin, kRuin, 3,
        [](const MapPosition& c) { return At<CKelRuin>(c) != nullptr; }},
       {"a merchant",
        "TOG_OBJECTS_5",
@@ -402,7 +403,7 @@ int main(int argc, char** argv)
                        Kind table;
                      } named[] = {{"the village", {14, 14}, Kind::kCities},
                                   {"the second village", kTargetVillage, Kind::kCities},
-                                  {"the ruin", {22, 4}, Kind::kRuins},
+                                  {"the ruin", kRuin, Kind::kRuins},
                                   {"the merchant", {8, 24}, Kind::kMerchants}};
                      for (const auto& object : named)
                      {
@@ -438,6 +439,42 @@ int main(int argc, char** argv)
                      if (OnTop<terramaker::CStackInterf>() == nullptr || !settled())
                        return false;
                      scene.Shoot("roundtrip-stack-dialog");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        // The ruin's prize: the first item of the dialog's list.
+        script.Add("a click on the ruin",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<CObjectInterf*>(View());
+                     if (!panelOnTop() || view == nullptr || !settled())
+                       return false;
+                     zvtest::SceneKit::Click(zveditor::CellPoint(view, kRuin, 3));
+                     return true;
+                   });
+        script.Add("the ruin's dialog; its first item",
+                   [&]
+                   {
+                     auto* dialog = OnTop<terramaker::CRuinInterf>();
+                     if (dialog == nullptr || !settled())
+                       return false;
+                     auto* items =
+                         dynamic_cast<CListBoxInterf*>(dialog->GetDialog()->FindControl("MLBOX_ITEMS"));
+                     if (items == nullptr || items->GetItemCount() == 0)
+                       scene.Fail("the ruin's dialog lists no item");
+                     else
+                       items->SetSelectedIndex(0);
+                     scene.Click(dialog->GetDialog(), "BTN_ADD");
+                     return true;
+                   });
+        script.Add("the prize chosen; OK",
+                   [&]
+                   {
+                     auto* dialog = OnTop<terramaker::CRuinInterf>();
+                     const CKelRuin* ruin = At<CKelRuin>(kRuin);
+                     if (dialog == nullptr || ruin == nullptr || ruin->GetItemId() == nullptr || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-ruin-dialog");
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
@@ -708,6 +745,15 @@ int main(int argc, char** argv)
         counts.sites += dynamic_cast<const CKelSite*>(object) != nullptr;
         counts.stacks += dynamic_cast<const CKelStack*>(object) != nullptr;
         counts.crystals += dynamic_cast<const CKelCrystal*>(object) != nullptr;
+      });
+  // The ruin's prize is an item of the scenario, as the game's looting wants.
+  read.ForEach(
+      [&](const IKelScenarioObject* object)
+      {
+        const auto* ruin = dynamic_cast<const CKelRuin*>(object);
+        if (ruin != nullptr &&
+            (ruin->GetItemId() == nullptr || FindObjectAs<CKelItem>(&read, ruin->GetItemId()) == nullptr))
+          scene.Fail("the ruin's prize is no item of the saved scenario");
       });
   const CScenarioHintList* hints = GetScenarioHintList(&read);
   const CKelMission* mission = GetMission(&read);
