@@ -4,6 +4,7 @@
 #include "StorageHelpers.h"
 #include "TestPaths.h"
 
+#include "Data/Races/TRaceType.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CScrollBarInterf.h"
@@ -29,6 +30,7 @@
 #include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
@@ -577,7 +579,7 @@ TEST_F(EditorDialogGame, RuinPrizeChosenInTheDialogIsGivenInTheGame)
         IKelmoraObjectMap* served = logic->GetScenarioMap();
         GiveRuinReward(logic, ruin, looter, &human);
         const CKelStack* stack = FindObjectAs<CKelStack>(served, &looter);
-        const CKelInventory* inventory = stack != nullptr ? stack->GetInventory() : nullptr;
+        const auto* inventory = stack != nullptr ? stack->GetInventory() : nullptr;
         for (int i = 0; inventory != nullptr && i < inventory->GetItemCount(); ++i)
           if (const CKelItem* carried = FindObjectAs<CKelItem>(served, inventory->GetItemAt(i)))
             given.push_back(*carried->GetItemType());

@@ -13,6 +13,7 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Platform/Input/VirtualKeys.h"
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
 #include "Popups/DragDrop/Extensions/DropExtensionType.h"
 #include "Popups/DragDrop/Extensions/IKelDismissExt.h"
@@ -615,7 +616,7 @@ TEST_F(EditorDropRules, ChangesInTheGroupsAndItemListsMarkTheScenario)
          group.Drop(&dismiss, PointInside(group.GetPositionRect(leader)));
          auto* question = TopAs<CKelmoraMsgBox>();
          ASSERT_NE(question, nullptr) << "no question before the dismissal";
-         question->OnOk();
+         question->OnKey(VK_RETURN, 0);
        },
        [&] { return FindObjectAs<CKelStack>(m_map, &inside) == nullptr; }},
   };
