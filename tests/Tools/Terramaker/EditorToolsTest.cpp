@@ -10,6 +10,7 @@
 #include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Features/CKelLandmarkList.h"
 #include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Items/CKelBag.h"
