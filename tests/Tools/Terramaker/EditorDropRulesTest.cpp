@@ -654,7 +654,9 @@ TEST_F(EditorDropRules, ReinforcementItemDialogsChangeTheirOwnersItems)
     SCOPED_TRACE(opened.button);
     terramaker::CReinforcementInterf* reinforcement = OpenReinforcement(village);
     ASSERT_NE(reinforcement, nullptr);
-    Press(opened.button);
+    auto* button = dynamic_cast<CButtonInterf*>(reinforcement->GetDialog()->FindControl(opened.button));
+    ASSERT_NE(button, nullptr);
+    button->Click(button);
     auto* items = TopAs<terramaker::CInventoryInterf>();
     ASSERT_NE(items, nullptr) << "the item dialog did not open";
     items->OnActivate(true, false);
