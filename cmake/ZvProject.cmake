@@ -206,17 +206,48 @@ function(zv_register_tests target own cost)
   endforeach()
 endfunction()
 
+# A scene program's file is built file by file and shares no precompiled
+# header: it needs none of the unity build's options.
+function(zv_scene_options target)
+  zv_warnings(${target})
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
+# Adds helper files to a scene program, each compiled once in an object
+# library of its own that every scene program using it links: the headers
+# come from the program's include folders and libraries, as the first
+# program that uses the file names them.
+function(zv_scene_sources name)
+  get_target_property(includes ${name} INCLUDE_DIRECTORIES)
+  get_target_property(libs ${name} LINK_LIBRARIES)
+  foreach(src ${ARGN})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    string(MAKE_C_IDENTIFIER "scene_${rel}" obj)
+    if(NOT TARGET ${obj})
+      add_library(${obj} OBJECT ${src})
+      if(includes)
+        target_include_directories(${obj} PRIVATE ${includes})
+      endif()
+      target_link_libraries(${obj} PRIVATE ${libs})
+      zv_scene_options(${obj})
+    endif()
+    target_link_libraries(${name} PRIVATE ${obj})
+  endforeach()
+endfunction()
+
 # A program that plays a screen by synthetic input on a virtual X screen and
 # the test that runs it through tests/Support/run-on-xvfb.sh, inside the test
 # folder's Tests.cmake (TEST_TARGET builds it):
 #   zv_xvfb_scene(<program> <test> SOURCES ... [LIBS ...] [INCLUDES ...]
-#                 [ARGS ...] [TIMEOUT s] [RUNNER script])
+#                 [ARGS ...] [TIMEOUT s] [RUNNER script] [PROGRAM other])
+# PROGRAM plays another scene's program (with other ARGS) instead of
+# building one.
 # RUNNER replaces run-on-xvfb.sh: it is given the program and ARGS and runs
 # it on screens of its own. The program is given ARGS, by default the installed game's EXE folder and
 # a work folder <build>/screens/<program>-work; the pictures it keeps go to
 # $ZV_SCREEN_DIR, <build>/screens.
 function(zv_xvfb_scene name test)
-  cmake_parse_arguments(S "" "TIMEOUT;RUNNER" "SOURCES;LIBS;INCLUDES;ARGS" ${ARGN})
+  cmake_parse_arguments(S "" "TIMEOUT;RUNNER;PROGRAM" "SOURCES;LIBS;INCLUDES;ARGS" ${ARGN})
   if(NOT S_RUNNER)
     set(S_RUNNER ${PROJECT_SOURCE_DIR}/tests/Support/run-on-xvfb.sh)
   endif()
@@ -226,14 +257,20 @@ function(zv_xvfb_scene name test)
   if(NOT S_TIMEOUT)
     set(S_TIMEOUT 300)
   endif()
-  add_executable(${name} ${S_SOURCES})
-  target_include_directories(${name} PRIVATE ${S_INCLUDES})
-  target_link_libraries(${name} PRIVATE ${S_LIBS} ZvScene)
-  # A scene program is built file by file and shares no precompiled header:
-  # it needs none of the unity build's options.
-  zv_warnings(${name})
-  target_compile_options(${name} PRIVATE -O0)
-  add_dependencies(${TEST_TARGET} ${name})
+  if(S_PROGRAM)
+    # Another scene's program, played with other arguments.
+    set(name ${S_PROGRAM})
+  else()
+    # The program's own file is compiled for it; the helper files that
+    # several scene programs share are compiled once, for all of them.
+    list(POP_FRONT S_SOURCES main)
+    add_executable(${name} ${main})
+    target_include_directories(${name} PRIVATE ${S_INCLUDES})
+    target_link_libraries(${name} PRIVATE ${S_LIBS} ZvScene)
+    zv_scene_options(${name})
+    zv_scene_sources(${name} ${S_SOURCES})
+    add_dependencies(${TEST_TARGET} ${name})
+  endif()
   add_test(NAME ${test} COMMAND ${S_RUNNER} $<TARGET_FILE:${name}> ${S_ARGS})
   set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT} LABELS scene
                        ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")

@@ -21,10 +21,7 @@ add_dependencies(${TEST_TARGET} zorvath)
 
 # The same run in a game set to French: the menus' and the game's buttons
 # carry their French words.
-zv_xvfb_scene(french_menu_scene FrenchMenuScreenshots
-              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/menu_scene.cpp
-                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-              LIBS Menus Popups Strategic App
+zv_xvfb_scene(french_menu_scene FrenchMenuScreenshots PROGRAM menu_scene
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/french_menu_scene-work 1)
 
 # Saved games loaded through the load menu and the quick load on a virtual X
@@ -38,12 +35,7 @@ zv_xvfb_scene(load_scene LoadScreenshots
               LIBS Menus Popups Strategic App ZvGameHarness ai)
 # The same in a game set to German: the load menu and the strategic map's
 # buttons carry their German words.
-zv_xvfb_scene(german_load_scene GermanLoadScreenshots
-              SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/load_scene.cpp
-                      ${CMAKE_CURRENT_LIST_DIR}/Programs/MenuScene.cpp
-                      ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp
-              INCLUDES ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases
-              LIBS Menus Popups Strategic App ZvGameHarness ai
+zv_xvfb_scene(german_load_scene GermanLoadScreenshots PROGRAM load_scene
               ARGS ${ZV_ROOT}/EXE/ ${PROJECT_BINARY_DIR}/screens/german_load_scene-work 2)
 
 # The game's window on a screen larger than its picture, full screen and in

@@ -66,9 +66,9 @@ zv_stack_scene(stack_scene StackScreenshots)
 # pages and a cast on the map, a noble's missions, stealing grid and result,
 # the gift of a leader at the start of a turn.
 zv_stack_scene(spell_scene SpellScreenshots)
-target_sources(spell_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
 target_include_directories(spell_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
 target_link_libraries(spell_scene PRIVATE Strategic)
+zv_scene_sources(spell_scene ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
 # The merchant's screen: a piece bought, an item sold.
 zv_stack_scene(merchant_scene MerchantScreenshots)
 # The mage tower's screen: a spell bought.
@@ -117,16 +117,16 @@ zv_game_popup_scene(capital_scene CapitalScreenshots)
 # visit opens each screen; a potion bought and a scroll sold, a spell bought
 # and the known spells shown, a unit hired.
 zv_game_popup_scene(site_visit_scene SiteVisitScreenshots)
-target_sources(site_visit_scene PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneInput.cpp
-                                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGold.cpp
-                                        ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishEdits.cpp
-                                        ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
 target_include_directories(site_visit_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
 target_link_libraries(site_visit_scene PRIVATE Strategic)
+zv_scene_sources(site_visit_scene ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneInput.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/Programs/SceneGold.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/Programs/SkirmishEdits.cpp
+                                  ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
 # The encyclopedia's pages held open by the right button on the map: an
 # enemy stack, the player's stack, the capital, a ruin, a bag, a crystal
 # and a site.
 zv_game_popup_scene(encyclopedia_scene EncyclopediaScreenshots)
-target_sources(encyclopedia_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
 target_include_directories(encyclopedia_scene PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support)
 target_link_libraries(encyclopedia_scene PRIVATE Strategic)
+zv_scene_sources(encyclopedia_scene ${PROJECT_SOURCE_DIR}/tests/Code/Strategic/Support/CellPoints.cpp)
