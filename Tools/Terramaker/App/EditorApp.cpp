@@ -24,6 +24,7 @@
 #include "Terramaker/App/LoadAllGlobalData.h"
 #include "Terramaker/Menus/CMenuBase.h"
 #include "Terramaker/Menus/EditorMenuManager.h"
+#include "Terramaker/Names/EditorNames.h"
 #include "Terramaker/Phase/CPhase.h"
 #include "Terramaker/Session/EditorSession.h"
 
@@ -64,6 +65,7 @@ EditorApp::EditorApp() = default;
 
 EditorApp::~EditorApp()
 {
+  SetEditorNameTables(nullptr);
   EndEditing();
   EndMenus();
   DrainDeleteLater();
@@ -159,7 +161,11 @@ bool EditorApp::LoadNameTables()
 {
   std::string error;
   if (m_names.Load(m_settings.GetScenDataFolder().c_str(), &error))
+  {
+    // The tools draw the default names of new villages, ruins and sites.
+    SetEditorNameTables(&m_names);
     return true;
+  }
   LogError(error.c_str(), m_settings.GetDisplayErrors());
   return false;
 }

@@ -122,14 +122,19 @@ bool CPhase::Save(bool showMessage)
 {
   CKelmoraScenarioMap* map = GetObjectMap();
   EditorApp& app = EditorApp::Get();
-  const SaveResult result =
-      map != nullptr ? SaveScenario(*map, false, app.GetStorage()) : SaveResult{false, "No scenario"};
+  const SaveResult result = map != nullptr
+                                ? SaveSessionScenario(*map, m_session.GetSourcePath(), app.GetStorage())
+                                : SaveResult{false, "No scenario"};
   if (result.ok)
     m_modified = 0;
   else if (app.GetSettings().GetDisplayErrors() && m_shell)
     m_shell->MessageBox(result.error.c_str(), MB_OK);
-  if (showMessage)
-    m_message.Tell(WithScenarioName(result.ok ? kSavedText : kNotSavedText, GetScenarioName()));
+  if (result.ok && showMessage)
+    m_message.Tell(WithScenarioName(kSavedText, GetScenarioName()));
+  // A failure is always told, with its reason: the changes are still only
+  // in the editor.
+  if (!result.ok)
+    m_message.Tell(WithScenarioName(kNotSavedText, GetScenarioName()) + " " + result.error);
   return result.ok;
 }
 
@@ -173,15 +178,16 @@ void CPhase::CloseEncyclopedia()
   CEncyclopediaPopup::Close();
 }
 
-// Asks whether to save the changes, saves on Yes, forgets them either way,
-// then goes on.
+// Asks whether to save the changes: No forgets them and goes on, Yes goes
+// on once they are saved. A save that fails tells why and stays, with the
+// scenario still modified.
 void CPhase::AskThen(std::function<void()> then)
 {
   m_question.Show(WithScenarioName(kSaveChangesText, GetScenarioName()), 1,
                   [this, then](bool yes)
                   {
-                    if (yes)
-                      Save(false);
+                    if (yes && !Save(false))
+                      return;
                     m_modified = 0;
                     then();
                   });

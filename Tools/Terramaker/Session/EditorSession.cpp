@@ -52,6 +52,7 @@ bool EditorSession::Load(const std::string& sourceName)
       path += '/';
     }
     path += sourceName + ".sg";
+    m_sourcePath = path;
     env = std::make_unique<CKelStreamEnvFile>(path.c_str(), m_map->GetScenarioId());
   }
   if (env->HasError() || !m_map->Stream(env.get()))

@@ -29,6 +29,8 @@ public:
   // Why the scenario was dropped; empty while it is held.
   const std::string& GetError() const { return m_error; }
   const EditorStorage& GetStorage() const { return m_storage; }
+  // The export file the scenario was read from; empty in the database.
+  const std::string& GetSourcePath() const { return m_sourcePath; }
 
 private:
   bool Load(const std::string& sourceName);
@@ -38,5 +40,6 @@ private:
   EditorStorage m_storage;
   std::unique_ptr<CKelmoraScenarioMap> m_map;
   std::string m_error;
+  std::string m_sourcePath;
 };
 }

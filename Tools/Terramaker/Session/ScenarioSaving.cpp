@@ -81,6 +81,16 @@ SaveResult SaveScenarioToDatabase(CKelmoraScenarioMap& map, const EditorStorage&
   return {true, {}};
 }
 
+SaveResult SaveSessionScenario(CKelmoraScenarioMap& map, const std::string& openedFile,
+                               const EditorStorage& storage)
+{
+  if (storage.database || openedFile.empty())
+  {
+    return SaveScenario(map, false, storage);
+  }
+  return ExportScenarioTo(map, openedFile, storage);
+}
+
 SaveResult ExportScenarioFile(CKelmoraScenarioMap& map, const EditorStorage& storage)
 {
   const CScenarioInfo* info = GetScenarioInfo(&map);
@@ -92,6 +102,16 @@ SaveResult ExportScenarioFile(CKelmoraScenarioMap& map, const EditorStorage& sto
   if (path.empty())
   {
     return Failed(storage, "Export: the scenario's name makes no file name");
+  }
+  return ExportScenarioTo(map, path, storage);
+}
+
+SaveResult ExportScenarioTo(CKelmoraScenarioMap& map, const std::string& path, const EditorStorage& storage)
+{
+  const CScenarioInfo* info = GetScenarioInfo(&map);
+  if (info == nullptr)
+  {
+    return Failed(storage, "Export: the scenario has no information");
   }
   CSaveDescriptionBlock block;
   FillDescription(block, *info, map);

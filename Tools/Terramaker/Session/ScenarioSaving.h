@@ -23,4 +23,12 @@ SaveResult SaveScenarioToDatabase(CKelmoraScenarioMap& map, const EditorStorage&
 // Writes the export file named after the scenario, with the description
 // block of its information, its first race's player and the random state.
 SaveResult ExportScenarioFile(CKelmoraScenarioMap& map, const EditorStorage& storage);
+// The same export written to the path.
+SaveResult ExportScenarioTo(CKelmoraScenarioMap& map, const std::string& path, const EditorStorage& storage);
+// The save of a scenario opened for editing: into the database, or back
+// into the export file it was opened from, whatever its name is now (a
+// renamed scenario never replaces another one's file). Without an opened
+// file, as SaveScenario.
+SaveResult SaveSessionScenario(CKelmoraScenarioMap& map, const std::string& openedFile,
+                               const EditorStorage& storage);
 }

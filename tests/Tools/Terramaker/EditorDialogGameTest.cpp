@@ -4,33 +4,56 @@
 #include "StorageHelpers.h"
 #include "TestPaths.h"
 
+#include "Data/Races/TRaceType.h"
+#include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CScrollBarInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Controls/CToggleButton.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Screens/CPopupInterf.h"
+#include "Interface/Tasks/CTaskManager.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Players/CPlayerKnownSpells.h"
+#include "Scenario/ScenarioConsistency.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelSiteMage.h"
 #include "Scenario/Sites/CKelSiteMerchant.h"
 #include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
+#include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
+#include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
+#include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
+#include "Server/Battle/Results/RuinReward.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Dialogs/Scenario/CPlayerInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenDiploInterf.h"
+#include "Terramaker/Dialogs/Tasks/CDialogTask.h"
 #include "Terramaker/Session/EditorStorage.h"
 #include "Terramaker/Session/FileNames.h"
 #include "Terramaker/Session/ScenarioSaving.h"
+#include "Terramaker/Tasks/Object/ObjectEdits.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -265,5 +288,303 @@ TEST_F(EditorDialogGame, AddPlayerListOffersTheRacesWithoutAPlayer)
   EXPECT_EQ(chooser.chosen, std::vector<LRaceCategory>{LRaceCategory::L_HERETIC});
   EXPECT_EQ(MapBytes(*m_scenario), before);
   EXPECT_EQ(chooser.modified, 0);
+}
+}
+
+namespace
+{
+// The second dialog that a dialog opened over itself through its task.
+CPopupInterf* SecondDialog(CPopupInterf& first)
+{
+  auto* task = dynamic_cast<CDialogTask*>(first.GetTaskManager()->GetTask());
+  return task != nullptr ? dynamic_cast<CPopupInterf*>(task->GetDialog()) : nullptr;
+}
+
+template <class Control> Control* ControlOf(CPopupInterf& dialog, const std::string& name)
+{
+  auto* control = dynamic_cast<Control*>(dialog.GetDialog()->FindControl(name.c_str()));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
+// The known-spells dialog over the first capital's dialog: each spell added
+// or removed marks the scenario modified.
+TEST_F(EditorDialogGame, KnownSpellsAddedOrRemovedMarkTheScenario)
+{
+  CPopupInterf* capital = OpenObject(EditorObject("FO", 1));
+  ASSERT_NE(capital, nullptr);
+  Press("BTN_KSPELL");
+  CPopupInterf* spells = SecondDialog(*capital);
+  ASSERT_NE(spells, nullptr) << "the known-spells dialog did not open";
+  spells->OnActivate(true, false);
+  auto* unknown = ControlOf<CListBoxInterf>(*spells, "LBOX_UNKNOWN");
+  auto* known = ControlOf<CListBoxInterf>(*spells, "LBOX_KNOWN");
+  ASSERT_TRUE(unknown != nullptr && known != nullptr);
+  ASSERT_GT(unknown->GetItemCount(), 0) << "no spell to add";
+  const CKelPlayer* player = FindPlayerByRace(LRaceCategory::L_HUMAN, m_map);
+  ASSERT_NE(player, nullptr);
+  const auto knownCount = [&]
+  {
+    const auto* list = FindObjectAs<CPlayerKnownSpells>(m_map, player->GetKnownSpellsId());
+    return list != nullptr ? static_cast<long>(std::distance(list->begin(), list->end())) : 0L;
+  };
+  const auto before = knownCount();
+  struct Step
+  {
+    const char* what;
+    const char* button;
+    long change;
+  };
+  for (const Step& step : {Step{"a spell added", "BTN_ADD", 1}, Step{"a spell removed", "BTN_DELETE", -1}})
+  {
+    SCOPED_TRACE(step.what);
+    if (step.change > 0)
+      unknown->SetSelectedIndex(unknown->GetItemCount() - 1);
+    else
+      ASSERT_GE(known->GetSelectedIndex(), 0) << "no known spell chosen";
+    const int modified = m_modified;
+    auto* button = ControlOf<CButtonInterf>(*spells, step.button);
+    ASSERT_NE(button, nullptr);
+    button->Click(button);
+    EXPECT_EQ(knownCount(), before + (step.change > 0 ? 1 : 0));
+    EXPECT_GT(m_modified, modified) << "the change left the scenario unmarked";
+  }
+}
+
+// The diplomacy dialog of three players shows, after another race is
+// chosen, that race's view: the other players' names, the relation bars
+// and the alliance toggles between it and each of them.
+TEST_F(EditorDialogGame, DiplomacyShowsTheChosenRacesRelations)
+{
+  ASSERT_TRUE(PlaceCapital(m_map, LRaceCategory::L_DWARF, {2, 36}, 1));
+  const CKelmoraID human = *FindPlayerByRace(LRaceCategory::L_HUMAN, m_map)->GetId();
+  const CKelmoraID undead = *FindPlayerByRace(LRaceCategory::L_UNDEAD, m_map)->GetId();
+  const CKelmoraID dwarf = *FindPlayerByRace(LRaceCategory::L_DWARF, m_map)->GetId();
+  ASSERT_TRUE(ApplyDiploCurrent(human, undead, 20, m_map, 1));
+  ASSERT_TRUE(ApplyDiploCurrent(human, dwarf, 80, m_map, 1));
+  ASSERT_TRUE(ApplyDiploAlliance(undead, dwarf, true, m_map, 1));
+  ASSERT_TRUE(ApplyDiploCurrent(undead, dwarf, 55, m_map, 1));
+  auto* dialog = dynamic_cast<CScenDiploInterf*>(Open(MakeScenarioDialog(*this, ScenarioDialog::Diplomacy)));
+  ASSERT_NE(dialog, nullptr);
+  const CKelDiplomacy* diplomacy = GetDiplomacy(m_map);
+  ASSERT_NE(diplomacy, nullptr);
+  // The radio buttons name human, undead, heretic, dwarf in that order.
+  const struct
+  {
+    int button;
+    CKelmoraID chosen;
+    std::vector<CKelmoraID> others;
+  } choices[] = {{1, undead, {human, dwarf}}, {3, dwarf, {human, undead}}, {0, human, {undead, dwarf}}};
+  auto* races = ControlOf<CRadioButtonInterf>(*dialog, "RAD_PLAYER");
+  ASSERT_NE(races, nullptr);
+  for (const auto& choice : choices)
+  {
+    SCOPED_TRACE(choice.button);
+    const RECT rect = races->GetButton(choice.button)->GetRect();
+    const POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    races->OnMouseMove(at);
+    races->OnMouseButton(WM_LBUTTONDOWN, at);
+    races->OnMouseButton(WM_LBUTTONUP, at);
+    ASSERT_EQ(dialog->ChosenPlayer(), choice.chosen);
+    const LRaceCategory& race = *GetPlayerRaceCategory(choice.chosen, m_map);
+    for (int slot = 0; slot < 3; ++slot)
+    {
+      SCOPED_TRACE(slot);
+      const std::string number = std::to_string(slot + 1);
+      auto* name = ControlOf<CTextBoxInterf>(*dialog, "TXT_PLAYER" + number);
+      auto* bar = ControlOf<CScrollBarInterf>(*dialog, "SCRL_PLAYER" + number);
+      auto* allied = ControlOf<CToggleButton>(*dialog, "TOG_ALL_PLAYER" + number);
+      ASSERT_TRUE(name != nullptr && bar != nullptr && allied != nullptr);
+      if (slot >= static_cast<int>(choice.others.size()))
+      {
+        EXPECT_STREQ(name->GetText(), "");
+        EXPECT_FALSE(allied->IsChecked());
+        continue;
+      }
+      const CKelPlayer* other =
+          FindObjectAs<CKelPlayer>(m_map, &choice.others[static_cast<std::size_t>(slot)]);
+      const LRaceCategory& otherRace = *other->GetRaceCategory();
+      EXPECT_STREQ(name->GetText(), GetPlayerRaceType(other)->GetName());
+      EXPECT_EQ(bar->GetPosition(), std::min(diplomacy->GetCurrentRelation(race, otherRace) / 5, 19));
+      EXPECT_EQ(allied->IsChecked(), diplomacy->IsAlliance(race, otherRace));
+    }
+  }
+}
+
+// The merchant, mage tower and mercenary camp: deleting the last row of
+// what the site offers chooses the row now last.
+TEST_F(EditorDialogGame, SiteDialogsChooseTheNewLastRowAfterADelete)
+{
+  const struct
+  {
+    const char* what;
+    int site;
+    const char* choices;
+    const char* global;
+  } sites[] = {{"merchant", 1, "MLBOX_CHOICE", "MLBOX_GLOBAL"},
+               {"mage tower", 2, "MLBOX_CHOICE", "MLBOX_GLOBAL"},
+               {"mercenary camp", 3, "LBOX_CHOICE", "LBOX_GLOBAL"}};
+  for (const auto& site : sites)
+  {
+    SCOPED_TRACE(site.what);
+    CPopupInterf* dialog = OpenObject(EditorObject("SI", site.site));
+    ASSERT_NE(dialog, nullptr);
+    auto* choices = ControlOf<CListBoxInterf>(*dialog, site.choices);
+    auto* global = ControlOf<CListBoxInterf>(*dialog, site.global);
+    ASSERT_TRUE(choices != nullptr && global != nullptr);
+    for (int row = 0; row < 3 && row < global->GetItemCount(); ++row)
+    {
+      Select(site.global, row);
+      Press("BTN_ADD");
+    }
+    const int rows = choices->GetItemCount();
+    ASSERT_GE(rows, 3);
+    Select(site.choices, rows - 1);
+    Press("BTN_DELETE");
+    EXPECT_EQ(choices->GetItemCount(), rows - 1);
+    EXPECT_EQ(choices->GetSelectedIndex(), rows - 2);
+    Press("BTN_DELETE");
+    EXPECT_EQ(choices->GetItemCount(), rows - 2);
+    EXPECT_EQ(choices->GetSelectedIndex(), rows - 3);
+  }
+  Open(nullptr);
+}
+
+// Renaming a site marks the
+// scenario modified; OK without a change does not.
+TEST_F(EditorDialogGame, SiteAndBagChangesMarkTheScenario)
+{
+  const struct
+  {
+    const char* what;
+    CKelmoraID object;
+    const char* control;
+    bool typed;
+  } changes[] = {
+      {"the merchant renamed", EditorObject("SI", 1), "EDIT_TITLE", true},
+      {"the mage tower renamed", EditorObject("SI", 2), "EDIT_TITLE", true},
+      {"the mercenary camp renamed", EditorObject("SI", 3), "EDIT_TITLE", true},
+      {"the trainer renamed", EditorObject("SI", 4), "EDIT_TITLE", true},
+  };
+  for (const auto& change : changes)
+  {
+    SCOPED_TRACE(change.what);
+    ASSERT_NE(OpenObject(change.object), nullptr);
+    Press("BTN_OK");
+    const int unchanged = m_modified;
+    ASSERT_NE(OpenObject(change.object), nullptr);
+    const std::string before = MapBytes(*m_scenario);
+    if (change.typed)
+      Type(change.control, "Renamed Place");
+    else
+      Press(change.control);
+    Press("BTN_OK");
+    EXPECT_NE(MapBytes(*m_scenario), before) << "nothing changed";
+    EXPECT_GT(m_modified, unchanged) << "the change left the scenario unmarked";
+  }
+  ASSERT_NE(OpenObject(EditorObject("SI", 1)), nullptr);
+  const int modified = m_modified;
+  Press("BTN_OK");
+  EXPECT_EQ(m_modified, modified) << "OK without a change marked the scenario";
+  Open(nullptr);
+}
+
+// The properties dialog refuses a name the scenario cannot keep, with a
+// message, and stays open with the scenario as it was; what the dialog does
+// not show (the difficulty, the editor mark) and a creator left unknown
+// stay as they were.
+TEST_F(EditorDialogGame, PropertiesRefuseWhatCannotBeKeptAndKeepTheRest)
+{
+  CScenarioInfo* info = GetScenarioInfo(m_map);
+  ASSERT_TRUE(info->SetScenarioDifficulty(LDifficultyLevel::L_EASY));
+  info->SetSourceM(false);
+  info->SetCreator("");
+  const std::string before = MapBytes(*m_scenario);
+  for (const char* refused : {"", "Bad#Name"})
+  {
+    SCOPED_TRACE(refused);
+    CPopupInterf* dialog = Open(MakeScenarioDialog(*this, ScenarioDialog::Properties));
+    ASSERT_NE(dialog, nullptr);
+    Type("EDIT_SCEN_NAME", refused);
+    Type("EDIT_DESCRIPTION", "Never kept");
+    Press("BTN_OK");
+    EXPECT_FALSE(Closed()) << "the dialog closed as if it had applied the name";
+    EXPECT_NE(dialog->GetTaskManager()->GetTask(), nullptr) << "no message told why";
+    EXPECT_EQ(MapBytes(*m_scenario), before);
+    EXPECT_EQ(m_modified, 0);
+  }
+  Open(MakeScenarioDialog(*this, ScenarioDialog::Properties));
+  Type("EDIT_SCEN_NAME", "Kept Name");
+  Press("BTN_OK");
+  EXPECT_TRUE(Closed());
+  EXPECT_STREQ(info->GetName(), "Kept Name");
+  EXPECT_TRUE(info->GetScenarioDifficulty() == LDifficultyLevel::L_EASY);
+  EXPECT_FALSE(info->GetSourceM());
+  EXPECT_STREQ(info->GetCreator(), "");
+  EXPECT_GT(m_modified, 0);
+  Open(nullptr);
+}
+
+// A prize item chosen in the ruin dialog is an item of the scenario, as the
+// game's looting expects, and the looting stack receives one of its type;
+// OK on a ruin whose prize is already such an item keeps it.
+TEST_F(EditorDialogGame, RuinPrizeChosenInTheDialogIsGivenInTheGame)
+{
+  const CKelmoraID ruin = EditorObject("RU", 1);
+  OpenObject(ruin);
+  Select("MLBOX_ITEMS", 0);
+  Press("BTN_ADD");
+  Press("BTN_OK");
+  Open(nullptr);
+  const CKelRuin* object = FindObjectAs<CKelRuin>(m_map, &ruin);
+  ASSERT_TRUE(object != nullptr && object->GetItemId() != nullptr);
+  const CKelmoraID prize = *object->GetItemId();
+  const CKelItem* item = FindObjectAs<CKelItem>(m_map, &prize);
+  ASSERT_NE(item, nullptr) << "the prize is no item of the scenario";
+  const CKelmoraID type = *item->GetItemType();
+  EXPECT_EQ(ListScenarioInconsistencies(*m_scenario), std::vector<std::string>{});
+  OpenObject(ruin);
+  Press("BTN_OK");
+  Open(nullptr);
+  EXPECT_EQ(*FindObjectAs<CKelRuin>(m_map, &ruin)->GetItemId(), prize) << "OK replaced the prize";
+  EXPECT_EQ(ListScenarioInconsistencies(*m_scenario), std::vector<std::string>{});
+
+  const CKelmoraID human = *FindPlayerByRace(LRaceCategory::L_HUMAN, m_map)->GetId();
+  const CKelStackList* stacks = GetStackList(m_map);
+  const std::vector<CKelmoraID> before(stacks->Begin(), stacks->End());
+  ASSERT_TRUE(ApplyCreateStack(NewStackLeaderType(), {24, 8}, CTurnNumber(0), m_map, 1));
+  CKelmoraID looter;
+  for (auto it = stacks->Begin(); it != stacks->End(); ++it)
+    if (std::find(before.begin(), before.end(), *it) == before.end())
+      looter = *it;
+  ASSERT_TRUE(ApplyChangeStackOwner(looter, &human, m_map, 1));
+
+  EditorStorage storage;
+  storage.database = false;
+  storage.exports = m_dir.Path().string();
+  ASSERT_TRUE(SaveScenario(*m_scenario, true, storage).ok);
+  std::filesystem::create_directories(m_dir / "saves");
+  CTestServerEnvironment environment(m_dir.Path().string(), (m_dir / "saves").string());
+  const std::string path = ExportFilePath(storage.exports, "Editor scenario");
+  CGameHarness game;
+  ASSERT_TRUE(
+      game.Start(new CKelServerBuilderFull(path.c_str(), kDialogGameCampaign, 1, true, false, false, 1)))
+      << ::testing::PrintToString(environment.Lines());
+  std::vector<CKelmoraID> given;
+  ASSERT_TRUE(game.RunOnServer(
+      [&]
+      {
+        CKelServerLogic* logic = game.GetServer()->GetLogic();
+        if (!logic->HasScenario())
+          return;
+        IKelmoraObjectMap* served = logic->GetScenarioMap();
+        GiveRuinReward(logic, ruin, looter, &human);
+        const CKelStack* stack = FindObjectAs<CKelStack>(served, &looter);
+        const auto* inventory = stack != nullptr ? stack->GetInventory() : nullptr;
+        for (int i = 0; inventory != nullptr && i < inventory->GetItemCount(); ++i)
+          if (const CKelItem* carried = FindObjectAs<CKelItem>(served, inventory->GetItemAt(i)))
+            given.push_back(*carried->GetItemType());
+      }));
+  EXPECT_EQ(given, std::vector<CKelmoraID>{type}) << "the looting stack did not receive the prize";
 }
 }

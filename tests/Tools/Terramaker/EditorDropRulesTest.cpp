@@ -12,20 +12,29 @@
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Platform/Input/VirtualKeys.h"
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
 #include "Popups/DragDrop/Extensions/DropExtensionType.h"
 #include "Popups/DragDrop/Extensions/IKelDismissExt.h"
+#include "Popups/DragDrop/Extensions/IKelItemExt.h"
 #include "Popups/DragDrop/Extensions/IKelUnitExt.h"
 #include "Popups/DragDrop/Frames/DropState.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitGroupOwners.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStackInside.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
+#include "Scenario/Visitors/VisitorLookups.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
+#include "Terramaker/Dialogs/Items/CDDFReinfInventoryDisplay.h"
+#include "Terramaker/Dialogs/Items/CInventoryInterf.h"
+#include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
 #include "Terramaker/Dialogs/Units/CDDReinfGroup.h"
 #include "Terramaker/Dialogs/Units/CDDStackGroup.h"
@@ -499,6 +508,172 @@ TEST_F(EditorDropRules, CancelAndLeavingWithoutOkChangeNothing)
     edit->SetText("Never kept");
     Open(nullptr);
     EXPECT_EQ(MapBytes(*m_scenario), before) << left.what << " changed without OK";
+  }
+}
+}
+
+namespace
+{
+// An item the player drags out of an item list onto another.
+class DroppedItem : public IKelDropSource, public IKelItemExt
+{
+public:
+  DroppedItem(const CKelmoraID& owner, const CKelmoraID& item) : m_owner(owner), m_item(item) {}
+
+  void GetDragCursor(bool, CInterfCursor**) override {}
+  void UpdateCursor(const POINT&, CInterfCursor**) override {}
+  void OnMouseButton(std::uint16_t, const POINT&) override {}
+  bool HitTest(const POINT&) override { return false; }
+  void EndDrag(std::int32_t) override {}
+  void Draw(IDisplay*) override {}
+  void OnDragCancelled() override {}
+  IKelDropSourceExt* GetExtension(std::int32_t type) override
+  {
+    return IsDropExtension<IKelItemExt>(type) ? static_cast<IKelItemExt*>(this) : nullptr;
+  }
+  const CKelmoraID* GetItem() override { return &m_item; }
+  const CKelmoraID* GetOwnerId() override { return &m_owner; }
+
+private:
+  CKelmoraID m_owner;
+  CKelmoraID m_item;
+};
+
+// The items an owner carries.
+std::vector<CKelmoraID> CarriedItems(const IKelmoraObjectMap* map, const CKelmoraID& owner)
+{
+  std::vector<CKelmoraID> items;
+  const CKelInventory* inventory = FindItemOwnerInventory(map, owner);
+  for (int i = 0; inventory != nullptr && i < inventory->GetItemCount(); ++i)
+    items.push_back(*inventory->GetItemAt(i));
+  return items;
+}
+
+// Every change made in the group and item lists of the editor's dialogs
+// marks the scenario modified: a unit moved to another place, the last unit
+// of a city's visiting stack dismissed (the stack goes with it), an item
+// dragged from the city's list to its stack's list and back.
+TEST_F(EditorDropRules, ChangesInTheGroupsAndItemListsMarkTheScenario)
+{
+  const CKelmoraID village = EditorObject("FO", 3);
+  ASSERT_TRUE(
+      ApplyCreateStackInside(HumanLeaderType(), village, terramaker::EditorCreationTurn(m_map), m_map, 1));
+  const CKelmoraID inside = *FindObjectAs<CFortification>(m_map, &village)->GetStackId();
+  const std::vector<CKelmoraID> types = terramaker::ListItemTypesOfGroup(0);
+  ASSERT_FALSE(types.empty());
+  ASSERT_TRUE(ApplyCreateItem(village, types.front(), m_map, 1));
+  const CKelmoraID item = CarriedItems(m_map, village).back();
+  const CKelmoraID stackId = EditorNeutralStack(*m_scenario);
+  const int follower = AddSoldier(stackId);
+  ASSERT_GE(follower, 0);
+
+  struct Change
+  {
+    const char* what;
+    std::function<void()> make;
+    std::function<bool()> made;
+  };
+  const Change changes[] = {
+      {"a unit moved to an empty place of a stack",
+       [&]
+       {
+         auto* dialog =
+             dynamic_cast<terramaker::CStackInterf*>(Open(terramaker::MakeObjectDialog(*this, stackId)));
+         ASSERT_NE(dialog, nullptr);
+         DropRulesSource moved = DropRulesSource::Unit(stackId, follower);
+         const int empty = FirstEmpty(*dialog->GetGroup());
+         ASSERT_GE(empty, 0);
+         dialog->GetGroup()->Drop(&moved, PointInside(dialog->GetGroup()->GetPositionRect(empty)));
+       },
+       [&] { return Group(stackId)->GetUnitIdAt(follower) == nullptr; }},
+      {"an item dragged from the city's list to its stack's",
+       [&]
+       {
+         terramaker::CReinforcementInterf* dialog = OpenReinforcement(village);
+         ASSERT_TRUE(dialog != nullptr && dialog->GetStackItems() != nullptr);
+         DroppedItem dragged(village, item);
+         dialog->GetStackItems()->Drop(&dragged, POINT{0, 0});
+       },
+       [&] { return CarriedItems(m_map, inside) == std::vector<CKelmoraID>{item}; }},
+      {"the item dragged back to the city's list",
+       [&]
+       {
+         terramaker::CReinforcementInterf* dialog = OpenReinforcement(village);
+         ASSERT_TRUE(dialog != nullptr && dialog->GetGarrisonItems() != nullptr);
+         DroppedItem dragged(inside, item);
+         dialog->GetGarrisonItems()->Drop(&dragged, POINT{0, 0});
+       },
+       [&] { return CarriedItems(m_map, village) == std::vector<CKelmoraID>{item}; }},
+      {"the last unit of the city's visiting stack dismissed",
+       [&]
+       {
+         terramaker::CReinforcementInterf* dialog = OpenReinforcement(village);
+         ASSERT_TRUE(dialog != nullptr && dialog->GetStackGroup() != nullptr);
+         terramaker::CDDStackGroup& group = *dialog->GetStackGroup();
+         const int leader =
+             Group(inside)->GetPosition(*FindObjectAs<CKelStack>(m_map, &inside)->GetLeaderId());
+         DropRulesSource dismiss = DropRulesSource::Dismiss();
+         group.Drop(&dismiss, PointInside(group.GetPositionRect(leader)));
+         auto* question = TopAs<CKelmoraMsgBox>();
+         ASSERT_NE(question, nullptr) << "no question before the dismissal";
+         question->OnKey(VK_RETURN, 0);
+       },
+       [&] { return FindObjectAs<CKelStack>(m_map, &inside) == nullptr; }},
+  };
+  for (const Change& change : changes)
+  {
+    SCOPED_TRACE(change.what);
+    const int modified = m_modified;
+    change.make();
+    EXPECT_TRUE(change.made()) << "the change was not made";
+    EXPECT_GT(m_modified, modified) << "the change left the scenario unmarked";
+    Open(nullptr);
+  }
+}
+}
+
+namespace
+{
+// The two item dialogs over a city's reinforcement dialog, of the city and
+// of the stack inside it: an item added from the game's types and taken
+// away again goes to and from that owner, and each change marks the
+// scenario.
+TEST_F(EditorDropRules, ReinforcementItemDialogsChangeTheirOwnersItems)
+{
+  const CKelmoraID village = EditorObject("FO", 3);
+  ASSERT_TRUE(
+      ApplyCreateStackInside(HumanLeaderType(), village, terramaker::EditorCreationTurn(m_map), m_map, 1));
+  const CKelmoraID inside = *FindObjectAs<CFortification>(m_map, &village)->GetStackId();
+  const struct
+  {
+    const char* button;
+    CKelmoraID owner;
+  } dialogs[] = {{"BTN_REINF_INV", village}, {"BTN_STACK_INV", inside}};
+  for (const auto& opened : dialogs)
+  {
+    SCOPED_TRACE(opened.button);
+    terramaker::CReinforcementInterf* reinforcement = OpenReinforcement(village);
+    ASSERT_NE(reinforcement, nullptr);
+    auto* button = dynamic_cast<CButtonInterf*>(reinforcement->GetDialog()->FindControl(opened.button));
+    ASSERT_NE(button, nullptr);
+    button->Click(button);
+    auto* items = TopAs<terramaker::CInventoryInterf>();
+    ASSERT_NE(items, nullptr) << "the item dialog did not open";
+    items->OnActivate(true, false);
+    EXPECT_EQ(items->GetOwnerId(), opened.owner);
+    ASSERT_FALSE(items->GetShownTypes().empty());
+    const std::size_t before = CarriedItems(m_map, opened.owner).size();
+    int modified = m_modified;
+    items->GetGlobalList()->SetSelectedIndex(0);
+    items->AddSelectedItem();
+    EXPECT_EQ(CarriedItems(m_map, opened.owner).size(), before + 1);
+    EXPECT_GT(m_modified, modified);
+    modified = m_modified;
+    items->GetBagList()->SetSelectedIndex(0);
+    EXPECT_TRUE(items->DeleteSelectedItem());
+    EXPECT_EQ(CarriedItems(m_map, opened.owner).size(), before);
+    EXPECT_GT(m_modified, modified);
+    Open(nullptr);
   }
 }
 }

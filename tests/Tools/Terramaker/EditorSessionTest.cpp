@@ -286,3 +286,37 @@ TEST_F(EditorSessionTest, NewDatabaseScenarioOpens)
   EXPECT_EQ(CheckNewScenario(request, m_storage), NewScenarioRefusal::kNameTaken);
 }
 }
+
+namespace
+{
+// A scenario opened from its export file is saved back into that file,
+// whatever it is named: a sample named unlike its file gets no second
+// file, and one renamed to another scenario's name leaves that scenario's
+// file as it was.
+TEST_F(EditorSessionTest, SaveGoesBackIntoTheOpenedFile)
+{
+  const EditorStorage files = FileStorage();
+  std::unique_ptr<CKelmoraScenarioMap> sample = MakeEditorScenario();
+  const std::string opened = (std::filesystem::path(files.exports) / "sample.sg").string();
+  ASSERT_TRUE(ExportScenarioTo(*sample, opened, files).ok);
+  std::unique_ptr<CKelmoraScenarioMap> other = MakeEditorScenario();
+  GetScenarioInfo(other.get())->SetName("Other Vale", "", "");
+  ASSERT_TRUE(ExportScenarioFile(*other, files).ok);
+  const std::string otherFile = ExportFilePath(files.exports, "Other Vale");
+  const std::string otherBytes = ReadFile(otherFile);
+
+  const EditorSession session(*sample->GetScenarioId(), "sample", files);
+  ASSERT_TRUE(session.HasScenario()) << session.GetError();
+  EXPECT_EQ(session.GetSourcePath(), opened);
+  ASSERT_TRUE(SaveSessionScenario(*session.GetScenarioMap(), session.GetSourcePath(), files).ok);
+  EXPECT_FALSE(std::filesystem::exists(ExportFilePath(files.exports, "Editor scenario")))
+      << "the save wrote a second file named after the scenario";
+
+  GetScenarioInfo(session.GetScenarioMap())->SetName("Other Vale", "", "");
+  ASSERT_TRUE(SaveSessionScenario(*session.GetScenarioMap(), session.GetSourcePath(), files).ok);
+  EXPECT_EQ(ReadFile(otherFile), otherBytes) << "the renamed scenario replaced another one's file";
+  const EditorSession reopened(*sample->GetScenarioId(), "sample", files);
+  ASSERT_TRUE(reopened.HasScenario()) << reopened.GetError();
+  EXPECT_STREQ(GetScenarioInfo(reopened.GetScenarioMap())->GetName(), "Other Vale");
+}
+}

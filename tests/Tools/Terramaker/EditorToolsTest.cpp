@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "ScenarioFixture.h"
+#include "StorageHelpers.h"
 #include "TestPaths.h"
 
 #include "Base/Random.h"
@@ -9,6 +10,7 @@
 #include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Features/CKelLandmarkList.h"
 #include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Items/CKelBag.h"
@@ -26,6 +28,7 @@
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStackInside.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Terramaker/Session/EditorStorage.h"
 #include "Terramaker/Session/FileNames.h"
 #include "Terramaker/Session/ScenarioSaving.h"
@@ -632,5 +635,40 @@ TEST_F(EditorTools, PaintedMapSavedLoadsInTheGameWithTheSameMap)
   EXPECT_EQ(GroundAt(*loaded, {30, 30}), LGroundCategory::L_FOREST);
   EXPECT_EQ(GroundAt(*loaded, {40, 30}), LGroundCategory::L_WATER);
   EXPECT_EQ(LandAt(*loaded, {8, 30}), LTerrainCategory::L_HU);
+}
+}
+
+namespace
+{
+// An erase that is refused changes nothing: the objective's village keeps
+// its garrison, its visiting stack and its items; once it is no longer the
+// objective, it goes with all of them.
+TEST_F(EditorTools, RefusedVillageEraseChangesNothing)
+{
+  std::unique_ptr<CKelmoraScenarioMap> scenario = MakeEditorScenario();
+  IKelmoraObjectMap* map = scenario.get();
+  const CKelmoraID village = EditorObject("FO", 3);
+  ASSERT_TRUE(ApplyCreateStackInside(NewStackLeaderType(), village, CTurnNumber(0), map, kToolChange));
+  const CFortification* city = FindObjectAs<CFortification>(map, &village);
+  ASSERT_TRUE(city != nullptr && city->GetStackId() != nullptr);
+  const CKelmoraID inside = *city->GetStackId();
+  const CKelmoraID soldier = GuardUnitType();
+  ASSERT_TRUE(soldier.IsValid());
+  ASSERT_TRUE(ApplyAddUnitToGroup(soldier, village, 0, CTurnNumber(0), map, kToolChange));
+  ASSERT_EQ(city->GetGroup()->GetUnitCount(map), 1);
+  const std::string before = MapBytes(*scenario);
+  EXPECT_FALSE(EraseObject(map, village)) << "the objective's village was erased";
+  EXPECT_EQ(MapBytes(*scenario), before) << "the refused erase changed the scenario";
+  EXPECT_NE(FindObjectAs<CKelStack>(map, &inside), nullptr);
+  EXPECT_EQ(ListScenarioInconsistencies(*scenario), std::vector<std::string>{});
+
+  // The other village, not the objective, goes with its stack.
+  const CKelmoraID other = EditorObject("FO", 4);
+  ASSERT_TRUE(ApplyCreateStackInside(NewStackLeaderType(), other, CTurnNumber(0), map, kToolChange));
+  const CKelmoraID otherStack = *FindObjectAs<CFortification>(map, &other)->GetStackId();
+  EXPECT_TRUE(EraseObject(map, other));
+  EXPECT_EQ(FindObjectAs<CFortification>(map, &other), nullptr);
+  EXPECT_EQ(FindObjectAs<CKelStack>(map, &otherStack), nullptr);
+  EXPECT_EQ(ListScenarioInconsistencies(*scenario), std::vector<std::string>{});
 }
 }

@@ -13,6 +13,7 @@
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -155,9 +156,10 @@ TEST_F(EditorVisitorRules, NewMerchantBuysEveryCategory)
   EXPECT_STREQ(merchant->GetTitle(), "Site Title");
 }
 
-// A ruin's prize names an item type of the game data, which the loot rule
-// makes an item of; none clears it.
-TEST_F(EditorVisitorRules, RuinPrizeNamesAnItemType)
+// A ruin's prize of an item type of the game data is an item of that type
+// in the scenario, which the loot rule gives; none clears it and the item
+// leaves the scenario.
+TEST_F(EditorVisitorRules, RuinPrizeIsAnItemOfTheType)
 {
   const CKelmoraID ruin = EditorObject("RU", 1);
   const CKelmoraID potion("G000IG0006");
@@ -166,11 +168,15 @@ TEST_F(EditorVisitorRules, RuinPrizeNamesAnItemType)
   cash.Set(0, 150);
   ASSERT_TRUE(ApplyChangeRuinPrize(ruin, cash, &potion, m_map.get(), kApply));
   ASSERT_NE(Find<CKelRuin>(ruin)->GetItemId(), nullptr);
-  EXPECT_EQ(*Find<CKelRuin>(ruin)->GetItemId(), potion);
+  const CKelmoraID prize = *Find<CKelRuin>(ruin)->GetItemId();
+  const CKelItem* item = Find<CKelItem>(prize);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(*item->GetItemType(), potion);
   EXPECT_EQ(Find<CKelRuin>(ruin)->GetCash()->Get(0), 150);
   ExpectSavesAndReloadsEqual(*m_map);
   ASSERT_TRUE(ApplyChangeRuinPrize(ruin, cash, nullptr, m_map.get(), kApply));
   EXPECT_EQ(Find<CKelRuin>(ruin)->GetItemId(), nullptr);
+  EXPECT_EQ(Find<CKelItem>(prize), nullptr);
   const CKelmoraID noItem("G000IG0999");
   EXPECT_FALSE(ApplyChangeRuinPrize(ruin, cash, &noItem, m_map.get(), kCheck));
 }

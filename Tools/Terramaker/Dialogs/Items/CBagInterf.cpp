@@ -67,7 +67,10 @@ void CBagInterf::ApplyPicture()
   const std::string& name = m_pictures[static_cast<std::size_t>(m_picture)];
   ShowPictureIn(GetDialog(), "IMG_BAG", name.c_str(), nullptr);
   if (ApplyChangeBagImage(m_bagId, name.c_str(), GetObjectMap(), 1) && GetHost())
+  {
+    GetHost()->SetModified();
     GetHost()->ShowObject(m_bagId);
+  }
 }
 
 void CBagInterf::OnUp()

@@ -70,6 +70,7 @@ IKelDropSource* CDDFoldedInvDisplay::Drop(IKelDropSource* source, const POINT&)
     return manager->GetDragSource();
   }
   IKelDropSource* dragged = manager->GetDragSource();
+  bool changed = false;
   if (IKelItemEqpExt* slot = QueryDropExtension<IKelItemEqpExt>(source))
   {
     const CKelmoraID* from = slot->GetOwnerId();
@@ -78,18 +79,20 @@ IKelDropSource* CDDFoldedInvDisplay::Drop(IKelDropSource* source, const POINT&)
     {
       const CKelmoraID fromId = *from;
       const CKelmoraID itemId = *item;
-      ApplyUnEquipItem(fromId, slot->GetSlotNumber(), GetObjectMap(), 1);
+      changed = ApplyUnEquipItem(fromId, slot->GetSlotNumber(), GetObjectMap(), 1);
       if (!(fromId == *owner))
-        ApplyExchangeItem(fromId, *owner, itemId, GetObjectMap(), 1);
+        changed = ApplyExchangeItem(fromId, *owner, itemId, GetObjectMap(), 1) || changed;
       AddThing(itemId);
     }
   }
   else if (IKelItemExt* item = QueryDropExtension<IKelItemExt>(source))
   {
     if (item->GetItem() && item->GetOwnerId())
-      ApplyExchangeItem(*item->GetOwnerId(), *owner, *item->GetItem(), GetObjectMap(), 1);
+      changed = ApplyExchangeItem(*item->GetOwnerId(), *owner, *item->GetItem(), GetObjectMap(), 1);
     Refill(nullptr);
   }
+  if (changed && m_host)
+    m_host->SetModified();
   SelectLastLine();
   return dragged;
 }

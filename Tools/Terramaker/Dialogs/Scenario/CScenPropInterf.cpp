@@ -10,10 +10,10 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Terramaker/Dialogs/Bases/DialogMessages.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Helpers/EditorTextIds.h"
 #include "Terramaker/Visitors/Info/CVisitorInfoNumber.h"
-#include "Terramaker/Visitors/Info/CVisitorInfoSource.h"
 #include "Terramaker/Visitors/Info/CVisitorInfoText.h"
 
 #include <cstdlib>
@@ -25,6 +25,9 @@ namespace terramaker
 namespace
 {
 constexpr const char* kPropDlg = "DLG_PROP";
+constexpr const char* kEmptyNameText = "X001TA0020";
+constexpr const char* kNameSignText = "X001TA0022";
+constexpr const char* kRefusedValueText = "X005TA0637";
 
 // A spin of consecutive numbers and the value it starts on.
 struct PropSpin
@@ -62,6 +65,23 @@ std::string PropEditText(CDialogInterf* dialog, const char* name)
   return edit && edit->GetText() ? edit->GetText() : "";
 }
 
+// What the dialog edits of the information, to tell whether OK changed it.
+std::string InfoSummary(const CScenarioInfo& info)
+{
+  const auto text = [](const char* value) { return std::string(value != nullptr ? value : "") + '\n'; };
+  return text(info.GetName()) + text(info.GetDescription()) + text(info.GetCreator()) +
+         std::to_string(info.GetMaxSpellLevel()) + ' ' + std::to_string(info.GetMaxUnitLevel()) + ' ' +
+         std::to_string(info.GetMaxLeaderLevel());
+}
+
+// The scenario's difficulty, which the dialog does not show: kept as it is
+// (one never set becomes the new scenario's).
+LDifficultyLevel KeptDifficulty(const CScenarioInfo& info)
+{
+  return info.GetScenarioDifficulty().IsBound() ? info.GetScenarioDifficulty()
+                                                : LDifficultyLevel::L_VERY_HARD;
+}
+
 void PropFillEdit(CDialogInterf* dialog, const char* name, int limit, const char* text)
 {
   if (CEditBoxInterf* edit = BindEditBox(dialog, name, kPropDlg, 2, limit))
@@ -91,20 +111,49 @@ CScenPropInterf::CScenPropInterf(IDialogHost* host) : CScenBaseInterf(kPropDlg, 
              new CButtonIntHandlerTempl<CScenPropInterf>(this, &CScenPropInterf::OnOk), kEnterKey);
 }
 
+// A name the scenario cannot keep is refused with its reason and the
+// dialog stays; the difficulty and the editor mark stay as they are, and
+// the creator shown as unknown stays empty.
 void CScenPropInterf::OnOk()
 {
   CDialogInterf* dialog = GetDialog();
   IKelmoraObjectMap* map = GetObjectMap();
-  ApplyInfoText(PropEditText(dialog, "EDIT_DESCRIPTION").c_str(),
-                PropEditText(dialog, "EDIT_SCEN_NAME").c_str(), PropEditText(dialog, "EDIT_DES_NAME").c_str(),
-                map, 1);
-  ApplyInfoNumber(PropSpinValue(dialog, kPropSpell), PropSpinValue(dialog, kPropUnit),
-                  PropSpinValue(dialog, kPropLeader), LDifficultyLevel::L_VERY_HARD, map, 1);
-  ApplyInfoSource(true, map, 1);
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  if (info == nullptr)
+    return;
+  const std::string name = PropEditText(dialog, "EDIT_SCEN_NAME");
+  if (const char* refusal = NameRefusal(name))
+  {
+    TellInDialog(this, refusal);
+    return;
+  }
+  std::string creator = PropEditText(dialog, "EDIT_DES_NAME");
+  const char* unknown = InterfText(CKelmoraID(TextId::kUnknownValue));
+  if ((info->GetCreator() == nullptr || *info->GetCreator() == '\0') && unknown && creator == unknown)
+    creator.clear();
+  const std::string before = InfoSummary(*info);
+  if (!ApplyInfoText(PropEditText(dialog, "EDIT_DESCRIPTION").c_str(), name.c_str(), creator.c_str(), map,
+                     1) ||
+      !ApplyInfoNumber(PropSpinValue(dialog, kPropSpell), PropSpinValue(dialog, kPropUnit),
+                       PropSpinValue(dialog, kPropLeader), KeptDifficulty(*info), map, 1))
+  {
+    TellInDialog(this, kRefusedValueText);
+    return;
+  }
   if (GetHost())
   {
-    GetHost()->SetModified();
+    if (InfoSummary(*info) != before)
+      GetHost()->SetModified();
     GetHost()->CloseDialog();
   }
+}
+
+const char* CScenPropInterf::NameRefusal(const std::string& name)
+{
+  if (name.empty())
+    return kEmptyNameText;
+  if (name.find('#') != std::string::npos)
+    return kNameSignText;
+  return nullptr;
 }
 }

@@ -2,6 +2,8 @@
 
 #include "Terramaker/Dialogs/Bases/CScenBaseInterf.h"
 
+#include <string>
+
 namespace terramaker
 {
 // The scenario's name, description, creator and level limits.
@@ -13,6 +15,11 @@ public:
   static constexpr int kCreatorLimit = 20;
 
   explicit CScenPropInterf(IDialogHost* host);
+
+  // The text identifier of why the scenario cannot take the name (empty,
+  // or holding '#', which the scenario's text records cannot keep); null
+  // when it can.
+  static const char* NameRefusal(const std::string& name);
 
 private:
   void OnOk();

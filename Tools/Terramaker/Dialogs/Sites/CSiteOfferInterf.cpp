@@ -174,7 +174,10 @@ void CSiteOfferInterf::ApplyPicture()
   const std::string& name = m_pictures[static_cast<std::size_t>(m_picture)];
   ShowPictureIn(GetDialog(), "IMG_PICTURE", name.c_str(), nullptr);
   if (ApplyChangeSiteImage(m_siteId, name.c_str(), GetObjectMap(), 1) && GetHost())
+  {
+    GetHost()->SetModified();
     GetHost()->ShowObject(m_siteId);
+  }
 }
 
 void CSiteOfferInterf::OnUp()
@@ -191,9 +194,13 @@ void CSiteOfferInterf::OnDown()
 
 void CSiteOfferInterf::OnOk()
 {
-  ApplySiteTexts(GetDialog(), m_siteId, GetObjectMap());
+  const bool renamed = ApplySiteTexts(GetDialog(), m_siteId, GetObjectMap());
   if (GetHost())
+  {
+    if (renamed)
+      GetHost()->SetModified();
     GetHost()->CloseDialog();
+  }
 }
 
 void CSiteOfferInterf::OnChoiceDouble(int)

@@ -56,7 +56,10 @@ void CTrainingCampInterf::ShowAndApply()
   const std::string& name = m_pictures[static_cast<std::size_t>(m_picture)];
   ShowPictureIn(GetDialog(), "IMG_SITE", name.c_str(), nullptr);
   if (ApplyChangeSiteImage(m_siteId, name.c_str(), GetObjectMap(), 1) && GetHost())
+  {
+    GetHost()->SetModified();
     GetHost()->ShowObject(m_siteId);
+  }
 }
 
 void CTrainingCampInterf::OnUp()
@@ -73,8 +76,12 @@ void CTrainingCampInterf::OnDown()
 
 void CTrainingCampInterf::OnOk()
 {
-  ApplySiteTexts(GetDialog(), m_siteId, GetObjectMap());
+  const bool renamed = ApplySiteTexts(GetDialog(), m_siteId, GetObjectMap());
   if (GetHost())
+  {
+    if (renamed)
+      GetHost()->SetModified();
     GetHost()->CloseDialog();
+  }
 }
 }

@@ -3,8 +3,11 @@
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
+#include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSite.h"
 #include "Terramaker/Visitors/Sites/CVisitorChangeSiteInfo.h"
+
+#include <string>
 
 namespace terramaker
 {
@@ -20,7 +23,12 @@ bool ApplySiteTexts(CDialogInterf* dialog, const CKelmoraID& siteId, IKelmoraObj
 {
   const CEditBoxInterf* title = FindControlAs<CEditBoxInterf>(dialog, "EDIT_TITLE");
   const CEditBoxInterf* description = FindControlAs<CEditBoxInterf>(dialog, "EDIT_DESCRIPTION");
-  return ApplyChangeSiteInfo(siteId, title && title->GetText() ? title->GetText() : "",
-                             description && description->GetText() ? description->GetText() : "", map, 1);
+  const std::string newTitle = title && title->GetText() ? title->GetText() : "";
+  const std::string newDescription = description && description->GetText() ? description->GetText() : "";
+  const CKelSite* site = FindObjectAs<CKelSite>(map, &siteId);
+  if (site == nullptr || (newTitle == (site->GetTitle() ? site->GetTitle() : "") &&
+                          newDescription == (site->GetDescription() ? site->GetDescription() : "")))
+    return false;
+  return ApplyChangeSiteInfo(siteId, newTitle.c_str(), newDescription.c_str(), map, 1);
 }
 }

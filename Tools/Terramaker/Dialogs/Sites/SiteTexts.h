@@ -12,6 +12,6 @@ namespace terramaker
 
 // Fills "EDIT_TITLE" and "EDIT_DESCRIPTION" from the site.
 void FillSiteTexts(CDialogInterf* dialog, const CKelSite* site);
-// Stores the two fields in the site; the visitor's answer.
+// Stores the two fields in the site: true when they changed it.
 bool ApplySiteTexts(CDialogInterf* dialog, const CKelmoraID& siteId, IKelmoraObjectMap* map);
 }

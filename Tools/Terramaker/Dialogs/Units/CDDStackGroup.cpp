@@ -209,8 +209,9 @@ void CDDStackGroup::AnswerEnroll(bool ok, CEnrollUnitInterf* dialog)
 void CDDStackGroup::OnMoveUnit(IKelUnitExt* from, int position, IKelmoraObjectMap* map)
 {
   const CKelmoraID* fromGroup = from->GetGroupId();
-  if (fromGroup != nullptr)
-    ApplySwapUnitPosition(from->GetDragPosition(), *fromGroup, position, GetOwnerId(), map, 1);
+  if (fromGroup != nullptr &&
+      ApplySwapUnitPosition(from->GetDragPosition(), *fromGroup, position, GetOwnerId(), map, 1) && m_host)
+    m_host->SetModified();
   Clear();
 }
 
@@ -237,8 +238,9 @@ void CDDStackGroup::AnswerDismiss(CKelmoraMsgBox*, bool yes)
   const CKelmoraID unit = *unitId;
   if (UnitCount() == 1 && IsLeaderAt(m_position))
   {
-    if (GetOwnerId().GetType() == CKelStack::kIdType)
-      ApplyEraseStack(GetOwnerId(), GetObjectMap(), 1);
+    if (GetOwnerId().GetType() == CKelStack::kIdType && ApplyEraseStack(GetOwnerId(), GetObjectMap(), 1) &&
+        m_host)
+      m_host->SetModified();
     // The dialog may retire this group here: nothing of it is used after.
     if (m_hooks)
       m_hooks->ResetStack(0, 0);

@@ -44,6 +44,10 @@ public:
   CDDStackGroup* GetStackGroup() const { return m_stackGroup.get(); }
   CDDReinfGroup* GetGarrisonGroup() const { return m_garrison.get(); }
   CDDEmptyGroup* GetEmptySlot() const { return m_emptySlot.get(); }
+  // The item lists of the stack inside (null without one) and of the
+  // fortification.
+  CDDFStackInventoryDisplay* GetStackItems() const { return m_stackItems.get(); }
+  CDDFReinfInventoryDisplay* GetGarrisonItems() const { return m_garrisonItems.get(); }
 
 private:
   void ShowStack(bool proposeName);

@@ -1,7 +1,5 @@
 #include "Terramaker/Tasks/Object/CTaskAddRoad.h"
 
-#include "Platform/Input/SdlInput.h"
-#include "Platform/Input/VirtualKeys.h"
 #include "Platform/Os/WinTypes.h"
 #include "Terramaker/Tasks/Object/ObjectDisplay.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
@@ -12,7 +10,20 @@ CTaskAddRoad::CTaskAddRoad(CObjectInterf& view) : CTaskObj(view) {}
 
 bool CTaskAddRoad::OnMouseMove(const POINT& point)
 {
-  return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 && OnMouseButton(WM_LBUTTONDOWN, point);
+  return m_held && CTaskObj::OnMouseButton(WM_LBUTTONDOWN, point);
+}
+
+bool CTaskAddRoad::OnMouseButton(std::uint16_t message, const POINT& point)
+{
+  if (message == WM_LBUTTONUP)
+  {
+    m_held = false;
+  }
+  else if (message == WM_LBUTTONDOWN)
+  {
+    m_held = true;
+  }
+  return CTaskObj::OnMouseButton(message, point);
 }
 
 bool CTaskAddRoad::Apply(const MapPosition& cell)

@@ -520,10 +520,14 @@ bool EraseObject(IKelmoraObjectMap* map, const CKelmoraID& id, const std::functi
   const EraseKind kind = EraseKindOf(map, id);
   if (kind == EraseKind::kVillage)
   {
-    if (const CFortification* village = FindObjectAs<CFortification>(map, &id))
+    // The village is checked whole before its stack and garrison leave: a
+    // refused erase changes nothing.
+    const CFortification* village = FindObjectAs<CFortification>(map, &id);
+    if (village == nullptr || !CanDestroyVillageWithoutStack(id, map))
     {
-      EmptyVillage(map, *village);
+      return false;
     }
+    EmptyVillage(map, *village);
   }
   if (!EraseByKind(map, kind, id, kEditCheck))
   {

@@ -12,8 +12,9 @@
 
 namespace terramaker
 {
-CVisitorDestroyVillage::CVisitorDestroyVillage(const CKelmoraID& villageId, IKelmoraObjectMap* objectMap)
-    : CEditorVisitor(objectMap, 3), m_village(villageId)
+CVisitorDestroyVillage::CVisitorDestroyVillage(const CKelmoraID& villageId, IKelmoraObjectMap* objectMap,
+                                               bool stackLeavesFirst)
+    : CEditorVisitor(objectMap, 3), m_village(villageId), m_stackLeavesFirst(stackLeavesFirst)
 {
 }
 
@@ -70,7 +71,7 @@ bool CVisitorDestroyVillage::VisitStackList(int mode, CKelStackList* /*stacks*/)
     return PassOutsideCheck(mode);
   }
   const CKelVillage* village = Village();
-  return village != nullptr && village->GetStackId() == nullptr;
+  return village != nullptr && (m_stackLeavesFirst || village->GetStackId() == nullptr);
 }
 
 bool CVisitorDestroyVillage::Change()
@@ -85,5 +86,11 @@ bool ApplyDestroyVillage(const CKelmoraID& villageId, IKelmoraObjectMap* objectM
 {
   CVisitorDestroyVillage visitor(villageId, objectMap);
   return ApplyScenarioVisitor(&visitor, objectMap, mode);
+}
+
+bool CanDestroyVillageWithoutStack(const CKelmoraID& villageId, IKelmoraObjectMap* objectMap)
+{
+  CVisitorDestroyVillage visitor(villageId, objectMap, true);
+  return ApplyScenarioVisitor(&visitor, objectMap, CScenarioVisitor::kCheck);
 }
 }

@@ -8,12 +8,14 @@ class CKelVillage;
 namespace terramaker
 {
 // Tears down a listed village with its garrison and inventory. Refused
-// while it is the mission's target, while a stack stands in it, and when
-// the scenario counts no city left to take away.
+// while it is the mission's target, while a stack stands in it (unless
+// asked to pass over it: the check of an erase that removes the stack
+// first), and when the scenario counts no city left to take away.
 class CVisitorDestroyVillage : public CEditorVisitor
 {
 public:
-  CVisitorDestroyVillage(const CKelmoraID& villageId, IKelmoraObjectMap* objectMap);
+  CVisitorDestroyVillage(const CKelmoraID& villageId, IKelmoraObjectMap* objectMap,
+                         bool stackLeavesFirst = false);
 
   bool VisitScenarioInfo(int mode, CScenarioInfo* info) override;
   bool VisitMission(int mode, CKelMission* mission) override;
@@ -26,10 +28,13 @@ private:
   CKelVillage* Village() const;
 
   CKelmoraID m_village;
+  bool m_stackLeavesFirst;
   CScenarioInfo* m_info = nullptr;
   CFortificationList* m_forts = nullptr;
   CKelmoraPlan* m_plan = nullptr;
 };
 
 bool ApplyDestroyVillage(const CKelmoraID& villageId, IKelmoraObjectMap* objectMap, int mode);
+// Whether the village could be torn down once its visiting stack is gone.
+bool CanDestroyVillageWithoutStack(const CKelmoraID& villageId, IKelmoraObjectMap* objectMap);
 }

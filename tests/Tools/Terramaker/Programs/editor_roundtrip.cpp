@@ -3,7 +3,11 @@
 // forest painted, the second capital moved across the map, two villages, a
 // ruin, a merchant, a neutral stack (its dialog opened by the properties
 // tool) and two crystals placed, an objective (occupy the village in the
-// middle) and a hint set, Ctrl+S; the window then closes. The saved file is
+// middle) and a hint set, Ctrl+S; the new villages, ruin and merchant carry
+// names of the editor's name tables, and the ruin's dialog gives it a prize
+// item. A change, then closing with a save
+// that cannot be written: the failure is told and the editor stays with
+// the change; closing again saves. The saved file is
 // read back and checked as the game's loader checks it; the test
 // "EditorRoundTripGame" then lets computer players play it.
 // Run by run-on-xvfb.sh:  editor_roundtrip <installation EXE folder> <work folder>
@@ -12,6 +16,7 @@
 
 #include "Base/Shell/CUIManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
@@ -24,6 +29,7 @@
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelMission.h"
 #include "Scenario/Features/CScenarioHintList.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
@@ -40,9 +46,11 @@
 #include "Terramaker/Dialogs/Scenario/CObjvSetInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintAddInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
+#include "Terramaker/Dialogs/Units/CRuinInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Menus/CMenuMain.h"
 #include "Terramaker/Menus/CMenuNewMap.h"
+#include "Terramaker/Names/DefaultNameTable.h"
 #include "Terramaker/Panels/CInfoInterf.h"
 #include "Terramaker/Panels/CMapInterf.h"
 #include "Terramaker/Panels/CObjectInterf.h"
@@ -76,6 +84,7 @@ constexpr std::uint32_t kRoundTripSettle = 300;
 // both capitals.
 constexpr MapPosition kNeutralStack{24, 22};
 constexpr MapPosition kTargetVillage{30, 28};
+constexpr MapPosition kRuin{22, 4};
 
 CPhase* Phase()
 {
@@ -105,6 +114,27 @@ void RestOffTheMap(const SIsoCell& centre)
 {
   View()->GetMapControl()->CenterOn(centre);
   zvtest::PushMouseMove(630, 470);
+}
+
+// The name of the village, ruin or site placed at the cell.
+std::string PlacedName(const MapPosition& cell)
+{
+  const char* name = nullptr;
+  if (const CKelVillage* village = At<CKelVillage>(cell))
+    name = village->GetName();
+  else if (const CKelRuin* ruin = At<CKelRuin>(cell))
+    name = ruin->GetTitle();
+  else if (const CKelSite* site = At<CKelSite>(cell))
+    name = site->GetTitle();
+  return name != nullptr ? name : "";
+}
+
+bool InTable(const terramaker::DefaultNameTable* table, const std::string& name)
+{
+  for (int row = 0; table != nullptr && row < table->GetCount(); ++row)
+    if (table->GetName(row) == name)
+      return true;
+  return false;
 }
 
 template <class Dialog> Dialog* OnTop()
@@ -166,11 +196,7 @@ int main(int argc, char** argv)
        [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
       {"a second village", nullptr, CObjectInterf::kVillage, kTargetVillage, 4,
        [](const MapPosition& c) { return At<CKelVillage>(c) != nullptr; }},
-      {"a ruin",
-       "TOG_OBJECTS_7",
-       CObjectInterf::kRuin,
-       {22, 4},
-       3,
+      {"a ruin", "TOG_OBJECTS_7", CObjectInterf::kRuin, kRuin, 3,
        [](const MapPosition& c) { return At<CKelRuin>(c) != nullptr; }},
       {"a merchant",
        "TOG_OBJECTS_5",
@@ -364,6 +390,30 @@ int main(int argc, char** argv)
                        return true;
                      });
         }
+        script.Add("the new villages, ruin and merchant carry names of the editor's tables",
+                   [&]
+                   {
+                     if (!settled())
+                       return false;
+                     using Kind = terramaker::DefaultNameTables::Kind;
+                     const struct
+                     {
+                       const char* what;
+                       MapPosition cell;
+                       Kind table;
+                     } named[] = {{"the village", {14, 14}, Kind::kCities},
+                                  {"the second village", kTargetVillage, Kind::kCities},
+                                  {"the ruin", kRuin, Kind::kRuins},
+                                  {"the merchant", {8, 24}, Kind::kMerchants}};
+                     for (const auto& object : named)
+                     {
+                       const std::string name = PlacedName(object.cell);
+                       if (!InTable(EditorApp::Get().GetNameTable(object.table), name))
+                         scene.Fail(std::string(object.what) + " is named '" + name +
+                                    "', not from its table");
+                     }
+                     return true;
+                   });
         // The neutral stack's dialog through the properties tool.
         script.Add("the properties tool",
                    [&]
@@ -389,6 +439,42 @@ int main(int argc, char** argv)
                      if (OnTop<terramaker::CStackInterf>() == nullptr || !settled())
                        return false;
                      scene.Shoot("roundtrip-stack-dialog");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        // The ruin's prize: the first item of the dialog's list.
+        script.Add("a click on the ruin",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<CObjectInterf*>(View());
+                     if (!panelOnTop() || view == nullptr || !settled())
+                       return false;
+                     zvtest::SceneKit::Click(zveditor::CellPoint(view, kRuin, 3));
+                     return true;
+                   });
+        script.Add("the ruin's dialog; its first item",
+                   [&]
+                   {
+                     auto* dialog = OnTop<terramaker::CRuinInterf>();
+                     if (dialog == nullptr || !settled())
+                       return false;
+                     auto* items =
+                         dynamic_cast<CListBoxInterf*>(dialog->GetDialog()->FindControl("MLBOX_ITEMS"));
+                     if (items == nullptr || items->GetItemCount() == 0)
+                       scene.Fail("the ruin's dialog lists no item");
+                     else
+                       items->SetSelectedIndex(0);
+                     scene.Click(dialog->GetDialog(), "BTN_ADD");
+                     return true;
+                   });
+        script.Add("the prize chosen; OK",
+                   [&]
+                   {
+                     auto* dialog = OnTop<terramaker::CRuinInterf>();
+                     const CKelRuin* ruin = At<CKelRuin>(kRuin);
+                     if (dialog == nullptr || ruin == nullptr || ruin->GetItemId() == nullptr || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-ruin-dialog");
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
@@ -570,14 +656,61 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("a saved scenario closes without a question",
+        // A save that fails on closing keeps the editor open with the work:
+        // the new file's place is taken by a folder.
+        script.Add("the saved scenario is unmarked; a change, and its file cannot be written",
                    [&]
                    {
                      if (!panelOnTop() || !settled())
                        return false;
                      if (Phase()->IsModified())
                        scene.Fail("the saved scenario is still marked modified");
+                     Phase()->SetModified(true);
+                     fs::create_directories(saved + ".new", ignored);
                      shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        const auto questionOnTop = [&]
+        {
+          return Phase() != nullptr && Phase()->GetQuestion().IsOpen() &&
+                 zveditor::TopScreen() == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
+        };
+        script.Add("closing asks to save; Yes",
+                   [&]
+                   {
+                     if (!questionOnTop() || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-quit-question");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the failed save is told and the editor stays with the change",
+                   [&]
+                   {
+                     if (Phase() == nullptr || questionOnTop() || OnTop<CKelmoraMsgBox>() == nullptr ||
+                         !settled())
+                       return false;
+                     if (!Phase()->IsModified())
+                       scene.Fail("the scenario is no longer marked modified after the failed save");
+                     scene.Shoot("roundtrip-save-failed");
+                     fs::remove_all(saved + ".new", ignored);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("closing again",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        script.Add("Yes saves and closes",
+                   [&]
+                   {
+                     if (!questionOnTop() || !settled())
+                       return false;
+                     CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
         script.Add("the editor ends", [] { return false; });
@@ -612,6 +745,15 @@ int main(int argc, char** argv)
         counts.sites += dynamic_cast<const CKelSite*>(object) != nullptr;
         counts.stacks += dynamic_cast<const CKelStack*>(object) != nullptr;
         counts.crystals += dynamic_cast<const CKelCrystal*>(object) != nullptr;
+      });
+  // The ruin's prize is an item of the scenario, as the game's looting wants.
+  read.ForEach(
+      [&](const IKelScenarioObject* object)
+      {
+        const auto* ruin = dynamic_cast<const CKelRuin*>(object);
+        if (ruin != nullptr &&
+            (ruin->GetItemId() == nullptr || FindObjectAs<CKelItem>(&read, ruin->GetItemId()) == nullptr))
+          scene.Fail("the ruin's prize is no item of the saved scenario");
       });
   const CScenarioHintList* hints = GetScenarioHintList(&read);
   const CKelMission* mission = GetMission(&read);

@@ -1,5 +1,6 @@
 // The editor as a person uses it, on a virtual X screen: the main menu, the
-// load menu listing every sample scenario, one opened for editing on its
+// load menu listing every sample scenario with the description of the row
+// chosen, one opened for editing on its
 // map: the object panel, whose properties tool opens a capital's dialog, the
 // capital's encyclopedia page while the right button is held, the scenario
 // panel's diplomacy dialog, Ctrl+S with its message, the options popup, the
@@ -201,6 +202,24 @@ void WriteDamagedFiles(const CEditorScene& scene, const std::string& good, std::
   std::ofstream(*other) << "a traveller's notes, not a scenario\n";
 }
 
+// The description box of the scenario list tells the row's scenario: its
+// description and its creator.
+void ExpectDescription(CEditorScene& scene, terramaker::CMenuScenarioList* menu, int row)
+{
+  const CScenarioCatalogEntry* entry = menu->EntryAt(row);
+  auto* box = dynamic_cast<CTextBoxInterf*>(menu->GetDialog()->FindControl("TXT_DESCRIPTION"));
+  if (entry == nullptr || box == nullptr)
+  {
+    scene.Fail("the scenario list has no row " + std::to_string(row) + " or no description box");
+    return;
+  }
+  const std::string shown = box->GetText();
+  for (const std::string& part :
+       {std::string(entry->description.c_str()), std::string(entry->creator.c_str())})
+    if (shown.find(part) == std::string::npos)
+      scene.Fail("the description of row " + std::to_string(row) + " lacks '" + part + "': " + shown);
+}
+
 // The path as it is typed into the import box: from the program's folder,
 // short enough for the box.
 std::string Typed(const std::string& file)
@@ -268,6 +287,7 @@ int main(int argc, char** argv)
                      const std::unique_ptr<ITransImage> mark(GetInterfImage("ADDUNIT"));
                      if (!mark || !mark->IsValid())
                        scene.Fail("the editor's pictures lack the mark of an empty place");
+                     ExpectDescription(scene, menu, 0);
                      scene.Shoot("load-menu");
                      CEditorScene::PressKey(SDLK_DOWN);
                      return true;
@@ -304,8 +324,7 @@ int main(int argc, char** argv)
                      auto* menu = Shown<terramaker::CMenuEditMap>();
                      if (menu == nullptr || menu->GetList()->GetSelectedIndex() != 0 || !Settled(script))
                        return false;
-                     if (DescriptionOf(menu).find(menu->EntryAt(0)->description.c_str()) == std::string::npos)
-                       scene.Fail("the first row's description is not shown");
+                     ExpectDescription(scene, menu, 0);
                      // The mouse rests over the panel, off the map, whose
                      // cell display would show over the pictures.
                      zvtest::PushMouseMove(630, 470);
