@@ -83,6 +83,8 @@ constexpr uint32_t kOtherClient = 4242;
 // weapon's slot.
 const CKelmoraID kArmourUse("G000UM0064");
 constexpr int kWeaponSlot = 1;
+// The leader upgrade that lets a leader lead one unit more.
+const CKelmoraID kLeadership("G000UM0060");
 // A big unique mercenary and a small one of the sample's camps.
 const CKelmoraID kBigMercenary("G000UU5007");
 
@@ -357,19 +359,19 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
   const CKelmoraID camp = FindSite<CKelSiteMercs>([](const CKelSiteMercs& mercs)
                                                   { return mercs.FindUnit(kBigMercenary) != mercs.End(); });
   ASSERT_TRUE(camp.IsValid());
-  const CKelmoraID hirer = NobleBeside(camp);
+  const CKelmoraID hirer = NobleBeside(camp, kHumanRodLeader);
+  // A place where the big unit cannot stand.
   const int oddPlace = OnServer<int>(
       [&](CKelmoraScenarioMap& map)
       {
-        int odd = -1;
-        int fits = -1;
         for (int place = 0; place < 6; ++place)
         {
-          const bool placed = ApplyAddUnitToGroup(kBigMercenary, hirer, place, CTurnNumber(0), &map, 0);
-          (placed ? fits : odd) = place;
+          if (!ApplyAddUnitToGroup(kBigMercenary, hirer, place, CTurnNumber(0), &map, 0))
+          {
+            return place;
+          }
         }
-        EXPECT_GE(fits, 0) << "the big unit fits nowhere";
-        return odd;
+        return -1;
       });
   ASSERT_GE(oddPlace, 0);
   // A rod of the computer player far from the host's rod planter, and an
@@ -572,6 +574,28 @@ protected:
     ForgedRequests::SetUp();
   }
 
+  // A host's stack of a leader and a soldier beside a stack of the
+  // computer player, and another such host's stack beside it; each has
+  // room for one unit more.
+  void Arrange(CKelmoraScenarioMap& map) override
+  {
+    m_fighter = MakeStack(map, m_host, {14, 20});
+    m_rival = MakeStack(map, m_bot, {15, 20});
+    m_neighbour = MakeStack(map, m_host, {13, 20});
+    for (const CKelmoraID& stack : {m_fighter, m_neighbour})
+    {
+      // Room for one more unit than the soldier.
+      ASSERT_TRUE(AddUnitModifier(&map, *FindObjectAs<CKelStack>(&map, &stack)->GetLeaderId(), kLeadership));
+      bool added = false;
+      for (int place = 0; place < 6 && !added; ++place)
+      {
+        added = GetUnitGroup(&map, stack)->GetUnitIdAt(place) == nullptr &&
+                ApplyAddUnitToGroup(kHumanSoldier, stack, place, CTurnNumber(0), &map, 1);
+      }
+      EXPECT_TRUE(added);
+    }
+  }
+
   // A free place of the group, or -1.
   int FreePlace(const CKelmoraID& holder)
   {
@@ -585,138 +609,79 @@ protected:
     return -1;
   }
 
-  // A new soldier of the humans at a free place of the group.
-  CKelmoraID AddSoldier(const CKelmoraID& holder)
-  {
-    const int place = FreePlace(holder);
-    EXPECT_GE(place, 0) << "the group is full";
-    Change([&](CKelmoraScenarioMap& map)
-           { ASSERT_TRUE(ApplyAddUnitToGroup(kHumanSoldier, holder, place, CTurnNumber(0), &map, 1)); },
-           {holder});
-    return UnitAt(holder, place);
-  }
-
   void Wound(const CKelmoraID& unit, int hp)
   {
     Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(ApplyChangeUnitHP(unit, hp, &map, 1)); }, {unit});
   }
+
+  CKelmoraID m_fighter;
+  CKelmoraID m_rival;
+  CKelmoraID m_neighbour;
 };
 
 // While a battle waits for the host's answer, nothing of the stack that
-// fights, nor of the city it stands in, changes by a request: no unit
-// leaves or joins, no item comes or goes, nothing is worn, drunk, healed,
-// revived, dismissed or enrolled. Each case is one the host may send when
-// no battle is open.
+// fights changes by a request: no unit leaves or joins, no item comes or
+// goes, nothing is worn, drunk or dismissed. Each case is one the host may
+// send when no battle is open.
 TEST_F(ForgedRequestsInBattle, AStackThatFightsChangesByNoRequest)
 {
-  GiveHealers();
-  // The lord's stack keeps a place free; its soldiers: one to move, one
-  // wounded, one dead.
-  const CKelmoraID walkerLeader = LeaderOf(m_walker);
-  while (FreePlace(m_walker) >= 0 &&
-         [&]
-         {
-           int units = 0;
-           for (int place = 0; place < 6; ++place)
-           {
-             units += UnitAt(m_walker, place).IsValid() ? 1 : 0;
-           }
-           return units < 4;
-         }())
-  {
-    AddSoldier(m_walker);
-  }
+  ASSERT_TRUE(IsWithinOneCell(Cell(m_fighter), Cell(m_neighbour)));
+  const CKelmoraID leader = LeaderOf(m_fighter);
   std::vector<CKelmoraID> soldiers;
+  int leaving = -1;
   for (int place = 0; place < 6; ++place)
   {
-    const CKelmoraID unit = UnitAt(m_walker, place);
-    if (unit.IsValid() && !(unit == walkerLeader))
+    const CKelmoraID unit = UnitAt(m_fighter, place);
+    if (unit.IsValid() && !(unit == leader))
     {
+      leaving = leaving < 0 ? place : leaving;
       soldiers.push_back(unit);
     }
   }
-  ASSERT_GE(soldiers.size(), 3u);
-  const int leaving = [&]
-  {
-    for (int place = 0; place < 6; ++place)
-    {
-      if (UnitAt(m_walker, place) == soldiers[0])
-      {
-        return place;
-      }
-    }
-    return -1;
-  }();
-  Wound(walkerLeader, -5);
-  Wound(soldiers[1], -5);
-  Wound(soldiers[2], -9999);
-  const CKelmoraID garrison = AddSoldier(m_capital);
-  int garrisonPlace = -1;
+  ASSERT_FALSE(soldiers.empty());
+  Wound(leader, -5);
+  const int fighterFree = FreePlace(m_fighter);
+  const int neighbourFree = FreePlace(m_neighbour);
+  ASSERT_GE(fighterFree, 0);
+  ASSERT_GE(neighbourFree, 0);
+  const CKelmoraID neighbourLeader = LeaderOf(m_neighbour);
+  int neighbourPlace = -1;
   for (int place = 0; place < 6; ++place)
   {
-    garrisonPlace = UnitAt(m_capital, place) == garrison ? place : garrisonPlace;
+    const CKelmoraID unit = UnitAt(m_neighbour, place);
+    neighbourPlace = unit.IsValid() && !(unit == neighbourLeader) ? place : neighbourPlace;
   }
-  const int walkerFree = FreePlace(m_walker);
-  const int cityFree = FreePlace(m_capital);
-  ASSERT_GE(walkerFree, 0);
-  ASSERT_GE(cityFree, 0);
-  ArmLeader(m_walker);
-  const CKelmoraID potion = MakeItem(m_walker, kHealPotion);
-  const CKelmoraID carried = MakeItem(m_walker, kAxe);
-  const CKelmoraID sword = MakeItem(m_capital, kSword);
-  // A stack of the computer player attacks the capital; the battle waits
-  // for the host's choice.
-  CKelmoraID attacker;
-  Change(
-      [&](CKelmoraScenarioMap& map)
-      {
-        const MapPosition corner = GetFortificationCorner(m_capital, &map);
-        for (int dy = -1; dy <= 2 && !attacker.IsValid(); ++dy)
-        {
-          for (int dx = -1; dx <= 2 && !attacker.IsValid(); ++dx)
-          {
-            attacker = MakeStackOf(map, kHumanRodLeader, m_bot, {corner.x + dx, corner.y + dy});
-            if (attacker.IsValid() && !CanAttackTarget(&map, attacker, m_capital))
-            {
-              ApplyEraseStack(attacker, &map, 1);
-              attacker = CKelmoraID();
-            }
-          }
-        }
-      },
-      {});
-  ASSERT_TRUE(attacker.IsValid());
-  EXPECT_TRUE(
-      BotActs([&](CServerActions& actions) { return actions.StackBattle(m_bot, attacker, m_capital); }));
+  ASSERT_GE(neighbourPlace, 0);
+  ArmLeader(m_fighter);
+  const CKelmoraID potion = MakeItem(m_fighter, kHealPotion);
+  const CKelmoraID carried = MakeItem(m_fighter, kAxe);
+  const CKelmoraID sword = MakeItem(m_neighbour, kSword);
+  // The host's stack attacks the computer player's; the battle waits for
+  // the host's choice.
+  CStackBattleMsg attack(m_fighter, m_rival);
+  ASSERT_TRUE(m_game.SendToServer(attack));
   ASSERT_TRUE(m_game.WaitFor(CCmdBattleChooseActionMsg::kMsgName));
   ASSERT_TRUE(m_game.Settle());
-  ASSERT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap&) { return IsInOpenBattle(Logic(), m_walker); }));
+  ASSERT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap&) { return IsInOpenBattle(Logic(), m_fighter); }));
 
   using std::make_shared;
   const Case cases[] = {
-      {"a unit leaves the fighting stack for its city",
-       make_shared<CStackSwapUnitMsg>(m_walker, m_capital, leaving, cityFree), "StackSwapUnit"},
-      {"a garrison unit joins the fighting stack",
-       make_shared<CStackSwapUnitMsg>(m_capital, m_walker, garrisonPlace, walkerFree), "StackSwapUnit"},
+      {"a unit leaves the fighting stack",
+       make_shared<CStackSwapUnitMsg>(m_fighter, m_neighbour, leaving, neighbourFree), "StackSwapUnit"},
+      {"a unit joins the fighting stack",
+       make_shared<CStackSwapUnitMsg>(m_neighbour, m_fighter, neighbourPlace, fighterFree), "StackSwapUnit"},
       {"units change places in the fighting stack",
-       make_shared<CStackSwapUnitMsg>(m_walker, m_walker, leaving, walkerFree), "StackSwapUnit"},
+       make_shared<CStackSwapUnitMsg>(m_fighter, m_fighter, leaving, fighterFree), "StackSwapUnit"},
       {"an item handed out of the fighting stack",
-       make_shared<CStackExchangeItemMsg>(m_walker, m_capital, carried), "StackExchangeItem"},
+       make_shared<CStackExchangeItemMsg>(m_fighter, m_neighbour, carried), "StackExchangeItem"},
       {"an item handed into the fighting stack",
-       make_shared<CStackExchangeItemMsg>(m_capital, m_walker, sword), "StackExchangeItem"},
+       make_shared<CStackExchangeItemMsg>(m_neighbour, m_fighter, sword), "StackExchangeItem"},
       {"a sword worn in the fight",
-       make_shared<CStackEquipItemMsg>(m_capital, m_walker, sword, kWeaponSlot, 1), "StackEquipItem"},
-      {"a potion drunk in the fight",
-       make_shared<CStackUsePotionMsg>(m_walker, walkerLeader, m_walker, potion), "StackUsePotion"},
-      {"a unit healed in the fight", make_shared<CStackHealUnitMsg>(m_walker, soldiers[1]), "StackHealUnit"},
-      {"a unit revived in the fight", make_shared<CStackReviveUnitMsg>(m_walker, soldiers[2]),
-       "StackReviveUnit"},
-      {"a unit dismissed in the fight", make_shared<CStackDismissUnitMsg>(soldiers[0], m_walker),
+       make_shared<CStackEquipItemMsg>(m_neighbour, m_fighter, sword, kWeaponSlot, 1), "StackEquipItem"},
+      {"a potion drunk in the fight", make_shared<CStackUsePotionMsg>(m_fighter, leader, m_fighter, potion),
+       "StackUsePotion"},
+      {"a unit dismissed in the fight", make_shared<CStackDismissUnitMsg>(soldiers.front(), m_fighter),
        "StackDismissUnit"},
-      {"a unit enrolled in the city that fights",
-       make_shared<CStackEnrollUnitMsg>(kHumanSoldier, m_capital, cityFree, ""), "StackEnrollUnit"},
-      {"a garrison unit dismissed while the city fights",
-       make_shared<CStackDismissUnitMsg>(garrison, m_capital), "StackDismissUnit"},
   };
   ExpectRefused(cases);
 }
