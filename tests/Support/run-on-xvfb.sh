@@ -27,6 +27,9 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_VIDEODRIVER=x11
+# Sound goes to SDL's silent driver: a machine with a sound device and one
+# without play the same scene.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 if [ -n "${ZV_XVFB_WM:-}" ]; then
   "$ZV_XVFB_WM" >"$work/wm.log" 2>&1 &
   manager=$!

@@ -5,6 +5,7 @@
 #include "Platform/Os/PlatformLog.h"
 
 #include <SDL.h>
+#include <dirent.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,13 +51,38 @@ bool IsGlOnProcessor(SDL_Renderer* renderer)
   return false;
 }
 
-// The window's renderer: SDL's choice, unless that is OpenGL on the
+// Whether the machine has a graphics device that OpenGL could draw with: a
+// render node of the kernel's direct rendering. Without one every OpenGL
+// driver draws on the processor, and creating one only to drop it costs the
+// start a third of a second and leaves the driver's blocks behind.
+bool HasRenderDevice()
+{
+  DIR* folder = opendir("/dev/dri");
+  if (folder == nullptr)
+    return false;
+  bool found = false;
+  while (const dirent* entry = readdir(folder))
+    if (std::strncmp(entry->d_name, "renderD", 7) == 0)
+    {
+      found = true;
+      break;
+    }
+  closedir(folder);
+  return found;
+}
+
+// The window's renderer: SDL's choice, unless that would be OpenGL on the
 // processor and nobody asked for a driver by name; then SDL's software
-// renderer, which writes into the window's own pixels.
+// renderer, which writes into the window's own pixels. A machine without a
+// graphics device goes to the software renderer at once; one with a device
+// asks the driver what it draws with.
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window)
 {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && IsGlOnProcessor(renderer))
+  const bool chosenByName = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (chosenByName || HasRenderDevice())
+    renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer != nullptr && !chosenByName && IsGlOnProcessor(renderer))
   {
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;

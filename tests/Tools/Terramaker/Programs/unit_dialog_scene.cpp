@@ -374,7 +374,7 @@ int main(int argc, char** argv)
                                  zvtest::SceneKit::Click(zvtest::SceneCentre(group->GetPositionRect(place)));
                                  return false;
                                }
-                               if (auto* enroll = TopAs<terramaker::CEnrollUnitInterf>())
+                               if (TopAs<terramaker::CEnrollUnitInterf>() != nullptr)
                                {
                                  if (script.StepAge() > 300)
                                    zvtest::ScenePress(SDLK_RETURN);
