@@ -12,6 +12,8 @@
 #include "Scenario/CKelmoraScenario.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Items/CKelBagList.h"
+#include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Items/CKelItemList.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -129,8 +131,11 @@ bool CStackActions::SiteSellItem(const CKelmoraID& player, const CKelmoraID& sit
   const CKelItem* item = FindObjectAs<CKelItem>(map, &itemId);
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
   const CGlobalVariables* variables = LoadedTable(&CGlobalData::GetGlobalVariables);
-  if (item == nullptr || stack == nullptr || variables == nullptr ||
-      !MayTradeAt(map, player, stackId, siteId) || !CheckItemSellable(map, player, itemId, siteId))
+  const CKelInventory* inventory = GetInventoryOf(stackId, map);
+  // Only an item the selling stack holds is sold.
+  if (item == nullptr || stack == nullptr || variables == nullptr || inventory == nullptr ||
+      inventory->FindItem(itemId) < 0 || !MayTradeAt(map, player, stackId, siteId) ||
+      !CheckItemSellable(map, player, itemId, siteId))
   {
     return false;
   }
@@ -153,11 +158,16 @@ bool CStackActions::SiteSellItem(const CKelmoraID& player, const CKelmoraID& sit
       ApplyUnEquipItem(stackId, slot, map, 1);
     }
   }
-  CCmdEraseObjMsg erase;
-  erase.AddErasedId(itemId);
-  const bool sent = logic->SendToPlayers(erase);
   const bool destroyed = ApplyDestroyItem(stackId, itemId, map, 1);
   const bool paid = destroyed && ChangePlayerBank(map, player, price, false);
+  // The clients hear of the erase only when the server's item is gone.
+  bool sent = false;
+  if (destroyed)
+  {
+    CCmdEraseObjMsg erase;
+    erase.AddErasedId(itemId);
+    sent = logic->SendToPlayers(erase);
+  }
   ChangedIds refreshed;
   refreshed.Insert(player);
   refreshed.Insert(stackId);
@@ -221,9 +231,16 @@ bool CStackActions::SiteBuyUnit(const CKelmoraID& player, const CKelmoraID& site
   {
     return false;
   }
+  // The place is tried before the gold and the offer go: a hire that
+  // cannot be placed changes nothing.
   const bool unique = offer->unique;
-  if (!ChangePlayerBank(map, player, cost, true) || (unique && !ApplyMercDelUnit(siteId, unitType, map, 1)) ||
-      !ApplyAddUnitToGroup(unitType, stackId, position, CurrentTurn(map), map, 1))
+  if (!ApplyAddUnitToGroup(unitType, stackId, position, CurrentTurn(map), map, 0) ||
+      (unique && !ApplyMercDelUnit(siteId, unitType, map, 0)))
+  {
+    return false;
+  }
+  if (!ApplyAddUnitToGroup(unitType, stackId, position, CurrentTurn(map), map, 1) ||
+      (unique && !ApplyMercDelUnit(siteId, unitType, map, 1)) || !ChangePlayerBank(map, player, cost, true))
   {
     return false;
   }

@@ -301,6 +301,13 @@ bool CStackManageActions::StackEquipItem(const CKelmoraID& /*player*/, const CKe
   {
     return false;
   }
+  // The equip is known to succeed before anything moves: the leader may
+  // wear the item, and one item fills one slot only.
+  if (equip &&
+      (!stack->CanEquipItem(&item, map) || (holder == stackId && WornSlot(map, stackId, item) == 1 - slot)))
+  {
+    return false;
+  }
   const int sourceSlot = holder == stackId ? -1 : WornSlot(map, holder, item);
   const CKelmoraID* current = stack->GetEquippedItem(slot);
   const CKelmoraID old = current != nullptr ? *current : CKelmoraID();

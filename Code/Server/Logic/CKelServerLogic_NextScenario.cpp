@@ -78,6 +78,10 @@ bool CKelServerLogic::MayGoOn(const CNextScenarioMsg& message, uint32_t sender)
   {
     refusal = "the leader is not its own";
   }
+  else if (message.GetItems().Size() > CampaignCarryOver::kMaxItems)
+  {
+    refusal = "more items than a player takes along";
+  }
   else
   {
     for (const CKelmoraID& item : message.GetItems())

@@ -67,7 +67,8 @@ NetIdSet OneItem(const CKelmoraID& item)
   return items;
 }
 
-// A request with no check of its own (a battle's answer, a closed bag).
+// A request with no check of its own (a battle's answer, which the battle
+// checks).
 template <class Msg>
 void AddRequest(CNetMsgMap* map, CKelServerLogic* logic, typename CRequestEntry<Msg>::Action action)
 {
@@ -132,7 +133,8 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CSiteSellItemMsg& m)
       { return a.SiteSellItem(p, m.GetSite(), m.GetStack(), m.GetItem()); });
   AddRequest<CSiteBuySpellMsg>(
-      map, this, "SiteBuySpell", [](const Guard& g, const CSiteBuySpellMsg&) { return g.IsTurn(); },
+      map, this, "SiteBuySpell",
+      [](const Guard& g, const CSiteBuySpellMsg&) { return g.Bank() && g.IsTurn(); },
       [](Actions& a, const Player& p, const CSiteBuySpellMsg& m)
       { return a.SiteBuySpell(p, m.GetSite(), m.GetSpell()); });
   AddRequest<CSiteBuyUnitMsg>(
@@ -156,11 +158,12 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](Actions& a, const Player& p, const CNobleActionCancelMsg& m)
       { return a.NobleActionCancel(p, m.GetStack()); });
   AddRequest<CSpellCastMsg>(
-      map, this, "SpellCast", [](const Guard& g, const CSpellCastMsg&) { return g.IsTurn(); },
+      map, this, "SpellCast", [](const Guard& g, const CSpellCastMsg&) { return g.Bank() && g.IsTurn(); },
       [](Actions& a, const Player& p, const CSpellCastMsg& m)
       { return a.SpellCast(p, m.GetSpell(), Cell(m.GetTarget())); });
   AddRequest<CSpellResearchMsg>(
-      map, this, "SpellResearch", [](const Guard& g, const CSpellResearchMsg&) { return g.IsTurn(); },
+      map, this, "SpellResearch",
+      [](const Guard& g, const CSpellResearchMsg&) { return g.Bank() && g.IsTurn(); },
       [](Actions& a, const Player& p, const CSpellResearchMsg& m)
       { return a.SpellResearch(p, m.GetSpell()); });
   AddRequest<CCastWandScrollMsg>(
@@ -177,7 +180,8 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](const Guard& g, const CCityGrowMsg& m) { return g.City(m.GetCity()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CCityGrowMsg& m) { return a.VillageGrow(p, m.GetCity()); });
   AddRequest<CCityBuildMsg>(
-      map, this, "CapitalBuildStruct", [](const Guard& g, const CCityBuildMsg&) { return g.IsTurn(); },
+      map, this, "CapitalBuildStruct",
+      [](const Guard& g, const CCityBuildMsg&) { return g.Bank() && g.IsTurn(); },
       [](Actions& a, const Player& p, const CCityBuildMsg& m)
       { return a.CapitalBuildStruct(p, m.GetBuilding()); });
   AddRequest<CGiveResourceMsg>(
@@ -233,7 +237,8 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       { return a.StackEnrollLeader(p, m.GetLeaderType(), m.GetName(), m.GetFortification()); });
   AddRequest<CStackDismissLeaderMsg>(
       map, this, "StackDismissLeader",
-      [](const Guard& g, const CStackDismissLeaderMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
+      [](const Guard& g, const CStackDismissLeaderMsg& m)
+      { return g.CityOf(m.GetStack()) && g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CStackDismissLeaderMsg& m)
       { return a.StackDismissLeader(p, m.GetStack()); });
   AddRequest<CStackEnrollUnitMsg>(
@@ -258,8 +263,8 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       map, this, "StackEquipItem",
       [](const Guard& g, const CStackEquipItemMsg& m)
       {
-        return g.About(m.GetItem()) && g.Stack(m.GetStack()) && g.Together(m.GetHolder(), m.GetStack()) &&
-               g.IsTurn();
+        return g.About(m.GetItem()) && g.LeaderOf(m.GetStack()) && g.Stack(m.GetStack()) &&
+               g.Together(m.GetHolder(), m.GetStack()) && g.IsTurn();
       },
       [](Actions& a, const Player& p, const CStackEquipItemMsg& m) {
         return a.StackEquipItem(p, m.GetHolder(), m.GetStack(), m.GetItem(), m.GetSlot(), m.GetEquip() != 0);
@@ -300,9 +305,10 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       [](const Guard& g, const CDropBagMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CDropBagMsg& m)
       { return a.DropBag(p, m.GetStack(), Cell(m.GetCell())); });
-  AddRequest<CCloseBagMsg>(map, this,
-                           [](Actions& a, const Player& p, const CCloseBagMsg& m)
-                           { return a.CloseBag(p, m.GetBag()); });
+  AddRequest<CCloseBagMsg>(
+      map, this, "CloseBag",
+      [](const Guard& g, const CCloseBagMsg& m) { return g.About(m.GetBag()) && g.IsTurn(); },
+      [](Actions& a, const Player& p, const CCloseBagMsg& m) { return a.CloseBag(p, m.GetBag()); });
   AddRequest<CDropRodMsg>(
       map, this, "LeaderDropRod",
       [](const Guard& g, const CDropRodMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
@@ -310,7 +316,7 @@ void CKelServerLogic::AddActionRequests(CNetMsgMap* map)
       { return a.LeaderDropRod(p, m.GetStack(), Cell(m.GetCell())); });
   AddRequest<CBreakRodMsg>(
       map, this, "LeaderBreakRod",
-      [](const Guard& g, const CBreakRodMsg& m) { return g.Stack(m.GetStack()) && g.IsTurn(); },
+      [](const Guard& g, const CBreakRodMsg& m) { return g.Reaches(m.GetStack(), m.GetRod()) && g.IsTurn(); },
       [](Actions& a, const Player& p, const CBreakRodMsg& m)
       { return a.LeaderBreakRod(p, m.GetStack(), m.GetRod()); });
 }

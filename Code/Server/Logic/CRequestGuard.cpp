@@ -8,6 +8,7 @@
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Actions/CDiplomacyActions.h"
 #include "Server/Actions/StackEngagement.h"
+#include "Server/Battle/Driver/BattleDriver.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/Places.h"
 #include "Server/Rules/PlayerMeans.h"
@@ -19,10 +20,25 @@ bool CRequestGuard::IsTurn() const
   return slot != nullptr && slot->playerId == m_player;
 }
 
+bool CRequestGuard::Fights(const CKelmoraID& holder) const
+{
+  if (IsInOpenBattle(m_logic, holder))
+  {
+    return true;
+  }
+  const CKelmoraScenarioMap* map = m_logic->GetScenarioMap();
+  if (const CKelStack* stack = FindObjectAs<CKelStack>(map, &holder); stack != nullptr)
+  {
+    return stack->GetInsideId() != nullptr && IsInOpenBattle(m_logic, *stack->GetInsideId());
+  }
+  const CFortification* city = FindObjectAs<CFortification>(map, &holder);
+  return city != nullptr && city->GetStackId() != nullptr && IsInOpenBattle(m_logic, *city->GetStackId());
+}
+
 bool CRequestGuard::Stack(const CKelmoraID& stack) const
 {
   Name(stack);
-  return IsPlayersStack(m_logic->GetScenarioMap(), m_player, stack);
+  return IsPlayersStack(m_logic->GetScenarioMap(), m_player, stack) && !Fights(stack);
 }
 
 bool CRequestGuard::City(const CKelmoraID& fortification) const
@@ -30,7 +46,27 @@ bool CRequestGuard::City(const CKelmoraID& fortification) const
   Name(fortification);
   const CKelmoraScenarioMap* map = m_logic->GetScenarioMap();
   return FindObjectAs<CFortification>(map, &fortification) != nullptr &&
-         IsPlayersObject(map, m_player, fortification);
+         IsPlayersObject(map, m_player, fortification) && !Fights(fortification);
+}
+
+bool CRequestGuard::CityOf(const CKelmoraID& stack) const
+{
+  const CKelStack* found = FindObjectAs<CKelStack>(m_logic->GetScenarioMap(), &stack);
+  if (found != nullptr && found->GetInsideId() != nullptr)
+  {
+    Name(*found->GetInsideId());
+  }
+  return true;
+}
+
+bool CRequestGuard::LeaderOf(const CKelmoraID& stack) const
+{
+  const CKelStack* found = FindObjectAs<CKelStack>(m_logic->GetScenarioMap(), &stack);
+  if (found != nullptr && found->GetLeaderId() != nullptr)
+  {
+    Name(*found->GetLeaderId());
+  }
+  return true;
 }
 
 bool CRequestGuard::Holder(const CKelmoraID& holder) const
@@ -48,7 +84,17 @@ bool CRequestGuard::UnitIn(const CKelmoraID& unit, const CKelmoraID& holder) con
 bool CRequestGuard::Unit(const CKelmoraID& unit) const
 {
   Name(unit);
-  return IsPlayersUnit(m_logic->GetScenarioMap(), m_player, unit);
+  const CKelmoraScenarioMap* map = m_logic->GetScenarioMap();
+  const CKelmoraID* group = FindUnitContainerId(map, unit);
+  return IsPlayersUnit(map, m_player, unit) && group != nullptr && !Fights(*group);
+}
+
+bool CRequestGuard::Reaches(const CKelmoraID& stack, const CKelmoraID& object) const
+{
+  Name(object);
+  const CKelmoraScenarioMap* map = m_logic->GetScenarioMap();
+  return Stack(stack) && map->FindObject(&object) != nullptr &&
+         IsWithinOneCell(GetObjectMapPosition(map, stack), GetObjectMapPosition(map, object));
 }
 
 bool CRequestGuard::Together(const CKelmoraID& first, const CKelmoraID& second) const

@@ -14,7 +14,10 @@ class CKelServerLogic;
 // The guard remembers every object a check asked about: a refused request
 // answers its sender with a refresh of them, so that a client that has
 // already shown the change on its own copy (a drop) gets the server's state
-// back. Checks therefore ask about the objects before the turn.
+// back. Checks therefore ask about the objects before the turn. A stack or
+// city in an open battle (or in the city, or holding the stack, that
+// fights) is held by the battle: no request names it as the sender's until
+// the battle ends.
 class CRequestGuard
 {
 public:
@@ -25,17 +28,20 @@ public:
   const CKelmoraID& GetPlayer() const noexcept { return m_player; }
   // The sender's slot has the turn.
   bool IsTurn() const;
-  // The sender's stack.
+  // The sender's stack, not fighting.
   bool Stack(const CKelmoraID& stack) const;
-  // The sender's city.
+  // The sender's city, not fighting.
   bool City(const CKelmoraID& fortification) const;
   // The sender's stack or city: the owner of a group of units or an
   // inventory.
   bool Holder(const CKelmoraID& holder) const;
   // A unit in that group of the sender's.
   bool UnitIn(const CKelmoraID& unit, const CKelmoraID& holder) const;
-  // A unit in any group of the sender's.
+  // A unit in any group of the sender's that does not fight.
   bool Unit(const CKelmoraID& unit) const;
+  // The sender's stack stands on the object's cell or next to it, as a
+  // move onto the object leaves it.
+  bool Reaches(const CKelmoraID& stack, const CKelmoraID& object) const;
   // Two holders of the sender's that stand together, so that units and
   // items may pass between them as the screens offer it: one holder, a
   // stack and the city it stands in or stands next to, or two stacks on
@@ -60,6 +66,16 @@ public:
     return true;
   }
 
+  // The request spends from the sender's bank or changes the sender's
+  // player: it is remembered like the objects; always true.
+  bool Bank() const { return About(m_player); }
+  // The city the sender's stack stands in, which the client marks busy
+  // with it: remembered too; always true.
+  bool CityOf(const CKelmoraID& stack) const;
+  // The leader of the stack, whose equipment the request changes:
+  // remembered too; always true.
+  bool LeaderOf(const CKelmoraID& stack) const;
+
   // The refusal line of the action, as the action facade writes it; false.
   static bool Refuse(const char* action);
   // The objects the checks asked about.
@@ -67,6 +83,9 @@ public:
 
 private:
   void Name(const CKelmoraID& object) const { m_named.Insert(object); }
+  // The stack or city fights, or the city it stands in or the stack inside
+  // it does.
+  bool Fights(const CKelmoraID& holder) const;
 
   CKelServerLogic* m_logic;
   CKelmoraID m_player;

@@ -16,6 +16,9 @@ class IKelmoraObjectMap;
 class CampaignCarryOver
 {
 public:
+  // The most items a player takes along.
+  static constexpr std::size_t kMaxItems = 3;
+
   // Takes the player's description and race, the leader (or none) with its
   // stack's upgrade count, and the items in the set's order.
   void Record(const CKelmoraScenarioMap* map, const CKelmoraID& player, const CKelmoraID* leader,

@@ -78,6 +78,35 @@ void CTcpIoThread::MarkGreeted(uint32_t id)
   }
 }
 
+void CTcpIoThread::MarkJoined(uint32_t id)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const auto found = m_links.find(id);
+  if (found != m_links.end())
+  {
+    found->second->greeted = true;
+    found->second->awaitingPlayer = true;
+    found->second->joined = Clock::now();
+  }
+}
+
+void CTcpIoThread::MarkSeated(uint32_t id)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const auto found = m_links.find(id);
+  if (found != m_links.end())
+  {
+    found->second->awaitingPlayer = false;
+  }
+}
+
+uint32_t CTcpIoThread::GetPeer(uint32_t id)
+{
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const auto found = m_links.find(id);
+  return found != m_links.end() ? found->second->peer : 0;
+}
+
 bool CTcpIoThread::IsAlive(const Link& link)
 {
   std::lock_guard<std::mutex> guard(m_mutex);
@@ -255,25 +284,36 @@ CTcpIoThread::Admission CTcpIoThread::Admit(uint32_t peer)
   {
     return Admission::kTooMany;
   }
+  // A link that has joined but made no player yet waits too.
   const auto waiting = std::count_if(m_links.begin(), m_links.end(),
                                      [peer](const auto& entry)
-                                     { return !entry.second->greeted && entry.second->peer == peer; });
+                                     {
+                                       const Link& link = *entry.second;
+                                       return (!link.greeted || link.awaitingPlayer) && link.peer == peer;
+                                     });
   return static_cast<std::size_t>(waiting) >= m_timings.maxWaitingPerAddress ? Admission::kAddressWaiting
                                                                              : Admission::kHeld;
 }
 
 bool CTcpIoThread::CheckGreeting(Link& link, Clock::time_point now)
 {
-  bool overdue = false;
+  const auto step = std::chrono::milliseconds(m_timings.handshakeMs);
+  bool noHello = false;
+  bool noPlayer = false;
   {
     std::lock_guard<std::mutex> guard(m_mutex);
-    overdue = !link.greeted && now - link.accepted > std::chrono::milliseconds(m_timings.handshakeMs);
+    noHello = !link.greeted && now - link.accepted > step;
+    noPlayer = link.awaitingPlayer && now - link.joined > step;
   }
-  if (overdue)
+  if (noHello)
   {
     ReportDPlayError(m_log, "DPlaySession", "Error peer sent no hello", DPlayResult::kTimeout);
   }
-  return !overdue;
+  if (noPlayer)
+  {
+    ReportDPlayError(m_log, "DPlaySession", "Error joined peer made no player", DPlayResult::kTimeout);
+  }
+  return !noHello && !noPlayer;
 }
 
 bool CTcpIoThread::ReadLink(uint32_t, Link& link)

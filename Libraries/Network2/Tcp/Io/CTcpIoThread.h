@@ -51,6 +51,13 @@ public:
   bool ClosedSilent(uint32_t link) const;
   // The peer of an accepted link has said its hello: it is no longer timed.
   void MarkGreeted(uint32_t link);
+  // The peer of an accepted link has joined the session: it has the time of
+  // a handshake's step to make its first player, then it is dropped.
+  void MarkJoined(uint32_t link);
+  // The peer of a joined link has made a player: it is no longer timed.
+  void MarkSeated(uint32_t link);
+  // The IPv4 address of an accepted link's peer; 0 for others.
+  uint32_t GetPeer(uint32_t link);
 
 private:
   using Clock = std::chrono::steady_clock;
@@ -69,6 +76,10 @@ private:
     // Accepted links wait for their peer's hello from the time they came.
     bool greeted = true;
     Clock::time_point accepted;
+    // A joined link waits for its peer's first player from the time it
+    // joined.
+    bool awaitingPlayer = false;
+    Clock::time_point joined;
     // The peer's IPv4 address, 0 for a link the session made itself.
     uint32_t peer = 0;
   };
@@ -91,7 +102,8 @@ private:
   bool DeliverFrames(uint32_t id, Link& link);
   bool FlushLocked(Link& link);
   void KeepAlive(uint32_t id, Link& link, Clock::time_point now);
-  // False (with a log line) when an accepted link's hello is overdue.
+  // False (with a log line) when an accepted link's hello, or a joined
+  // link's first player, is overdue.
   bool CheckGreeting(Link& link, Clock::time_point now);
   void CloseLink(uint32_t id);
   void LogReaderError(CTcpFrameReader::Error error);

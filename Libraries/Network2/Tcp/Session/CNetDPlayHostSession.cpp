@@ -190,7 +190,9 @@ uint32_t CNetDPlayHostSession::AllowJoin(bool allow)
 void CNetDPlayHostSession::OnLinkAccepted(uint32_t link)
 {
   CScopedLock lock(Lock());
-  m_guests[link] = Guest{};
+  Guest guest;
+  guest.peer = m_io->GetPeer(link);
+  m_guests[link] = guest;
 }
 
 void CNetDPlayHostSession::OnLinkFrame(uint32_t link, const TcpFrame::Header& header, const uint8_t* body)
@@ -263,7 +265,7 @@ void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::
     Refuse(link, DPlayResult::kUnsupported);
     return;
   }
-  if (const uint32_t refusal = JoinRefusal())
+  if (const uint32_t refusal = JoinRefusal(link))
   {
     Refuse(link, refusal);
     return;
@@ -298,7 +300,7 @@ void CNetDPlayHostSession::OnProof(uint32_t link, const Guest& guest, const TcpF
     return;
   }
   // The session may have filled or closed while the guest was answering.
-  if (const uint32_t refusal = JoinRefusal())
+  if (const uint32_t refusal = JoinRefusal(link))
   {
     Refuse(link, refusal);
     return;
@@ -306,19 +308,28 @@ void CNetDPlayHostSession::OnProof(uint32_t link, const Guest& guest, const TcpF
   Welcome(link, m_guests[link]);
 }
 
-uint32_t CNetDPlayHostSession::JoinRefusal() const
+uint32_t CNetDPlayHostSession::JoinRefusal(uint32_t joining) const
 {
   if (m_flags & TcpBodies::kJoinDisabled)
   {
     return DPlayResult::kNoNewPlayers;
   }
-  // A joined guest without a player yet holds a place for the one it makes.
+  // A joined guest without a player yet holds a place for the one it makes,
+  // for a handshake's step at most; one address holds one such place, so
+  // that a stranger joining over and over leaves the other seats free.
+  const auto found = m_guests.find(joining);
+  const uint32_t peer = found != m_guests.end() ? found->second.peer : 0;
   std::size_t taken = m_members.size();
   for (const auto& [link, guest] : m_guests)
   {
     const bool hasPlayer = std::any_of(m_members.begin(), m_members.end(),
                                        [link = link](const Member& member) { return member.link == link; });
-    taken += guest.phase == Guest::kJoined && !hasPlayer ? 1 : 0;
+    const bool holding = link != joining && guest.phase == Guest::kJoined && !hasPlayer;
+    if (holding && peer != 0 && guest.peer == peer)
+    {
+      return DPlayResult::kCantAddPlayer;
+    }
+    taken += holding ? 1 : 0;
   }
   return m_maxPlayers != 0 && taken >= m_maxPlayers ? DPlayResult::kCantAddPlayer : DPlayResult::kOk;
 }
@@ -326,7 +337,7 @@ uint32_t CNetDPlayHostSession::JoinRefusal() const
 void CNetDPlayHostSession::Welcome(uint32_t link, Guest& guest)
 {
   guest.phase = Guest::kJoined;
-  m_io->MarkGreeted(link);
+  m_io->MarkJoined(link);
   m_io->Send(link,
              TcpFrame::Make(TcpFrame::kWelcome, kNetServerId, 0, TcpBodies::EncodeDescription(Describe())));
 }
@@ -409,6 +420,7 @@ void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::He
   }
   const uint32_t id = m_nextId++;
   AddMember(id, *name, link, nullptr);
+  m_io->MarkSeated(link);
   m_io->Send(link, TcpFrame::Make(TcpFrame::kPlayerId, kNetServerId, id, TcpBodies::EncodeWord(id)));
   AnnounceJoined(id, link);
 }

@@ -69,14 +69,16 @@ private:
       kJoined,
     } phase = kHello;
     JoinProof::Nonce nonce{};
+    // The peer's IPv4 address.
+    uint32_t peer = 0;
   };
 
   void OnHello(uint32_t link, Guest& guest, const TcpFrame::Header& header, const uint8_t* body);
   void OnProof(uint32_t link, const Guest& guest, const TcpFrame::Header& header, const uint8_t* body);
   void OnGuestFrame(uint32_t link, const TcpFrame::Header& header, const uint8_t* body);
   void OnGuestCreatePlayer(uint32_t link, const TcpFrame::Header& header, const uint8_t* body);
-  // The result that refuses a new player now, 0 when one may come.
-  uint32_t JoinRefusal() const;
+  // The result that refuses the link's join now, 0 when it may join.
+  uint32_t JoinRefusal(uint32_t link) const;
   void Welcome(uint32_t link, Guest& guest);
   void Refuse(uint32_t link, uint32_t result);
   void DropLink(uint32_t link, const char* reason);

@@ -2,6 +2,7 @@
 
 #include "Base/Streams/CStreamBits.h"
 #include "Base/Streams/LittleEndian.h"
+#include "Client/Commands/CCmdBattleChooseActionMsg.h"
 #include "Client/Requests/CAcceptAllianceMsg.h"
 #include "Client/Requests/CAcceptTradeMsg.h"
 #include "Client/Requests/CBreakAllianceMsg.h"
@@ -9,6 +10,7 @@
 #include "Client/Requests/CCastWandScrollMsg.h"
 #include "Client/Requests/CCityBuildMsg.h"
 #include "Client/Requests/CCityGrowMsg.h"
+#include "Client/Requests/CCloseBagMsg.h"
 #include "Client/Requests/CDropBagMsg.h"
 #include "Client/Requests/CDropRodMsg.h"
 #include "Client/Requests/CGiveResourceMsg.h"
@@ -42,18 +44,30 @@
 #include "Network2/CNetMsgDispatcher.h"
 #include "Network2/NetIds.h"
 #include "Network2/NetMsgFraming.h"
+#include "Scenario/Sites/CKelSiteMage.h"
+#include "Scenario/Sites/CKelSiteMercs.h"
+#include "Scenario/Sites/CKelSiteTrainer.h"
+#include "Scenario/Visitors/Bags/CVisitorCreateBag.h"
 #include "Scenario/Visitors/Items/CVisitorEquipItem.h"
 #include "Scenario/Visitors/Items/CVisitorExchangeItem.h"
+#include "Scenario/Visitors/Sites/CVisitorMerchantAddItem.h"
+#include "Scenario/Visitors/Spells/CVisitorCreateRod.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorSwapUnitPosition.h"
+#include "Server/Battle/Driver/BattleDriver.h"
 #include "Server/Logic/CRequestGuard.h"
 #include "Server/Logic/PlayerSlot.h"
 #include "Server/Rules/Modifiers.h"
+#include "Server/Rules/SpellChoices.h"
 #include "Server/Rules/WandScrollChecks.h"
 #include "Server/Thread/CKelServer.h"
+#include "ai/Battle/BattleAi.h"
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 
 using namespace zvtest;
 
@@ -61,6 +75,18 @@ namespace
 {
 // A soldier of the humans.
 const CKelmoraID kHumanSoldier("G000UU1011");
+
+// A seat of another person: the computer player's slot answers to this
+// client while a case runs.
+constexpr uint32_t kOtherClient = 4242;
+// The leader upgrade that lets a leader wear weapons and armour, and the
+// weapon's slot.
+const CKelmoraID kArmourUse("G000UM0064");
+constexpr int kWeaponSlot = 1;
+// The leader upgrade that lets a leader lead one unit more.
+const CKelmoraID kLeadership("G000UM0060");
+// A big unique mercenary and a small one of the sample's camps.
+const CKelmoraID kBigMercenary("G000UU5007");
 
 // What the cases against distances need: the raider far from the capital,
 // its leader wounded and able to use wands, a wand kept in the capital.
@@ -145,6 +171,137 @@ protected:
     return OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, stack)->GetLeaderId(); });
   }
 
+  // A forged request and the action whose failure line it writes; an out
+  // of turn request comes from the computer player's seat, taken by a
+  // person for the case, while the host has the turn.
+  struct Case
+  {
+    const char* what;
+    std::shared_ptr<CNetMsg> request;
+    const char* action;
+    bool outOfTurn = false;
+  };
+
+  // Each request is refused with its action's failure line, and neither the
+  // scenario nor the client's copy of it changes.
+  void ExpectRefused(std::span<const Case> cases)
+  {
+    for (const Case& c : cases)
+    {
+      SCOPED_TRACE(c.what);
+      const std::string line = std::string("Action ") + c.action + " failed.\n";
+      const int before = CountLines(line);
+      const std::string snapshot = Snapshot();
+      const std::string copy = ClientSnapshot();
+      if (c.outOfTurn)
+      {
+        uint32_t seat = 0;
+        ASSERT_TRUE(m_game.RunOnServer(
+            [&]
+            {
+              PlayerSlot* slot = Logic()->FindSlotByPlayer(m_bot);
+              seat = slot->clientId;
+              slot->clientId = kOtherClient;
+            }));
+        EXPECT_TRUE(m_game.DeliverToServer(*c.request, kOtherClient));
+        ASSERT_TRUE(m_game.RunOnServer([&] { Logic()->FindSlotByPlayer(m_bot)->clientId = seat; }));
+      }
+      else
+      {
+        ASSERT_TRUE(m_game.SendToServer(*c.request));
+      }
+      ASSERT_TRUE(m_game.Settle());
+      EXPECT_EQ(CountLines(line), before + 1);
+      EXPECT_EQ(Snapshot(), snapshot);
+      EXPECT_EQ(ClientSnapshot(), copy) << "the client's copy changed";
+    }
+  }
+
+  std::string ClientSnapshot() { return SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects()); }
+
+  // The first site of the type that passes the test.
+  template <class Site> CKelmoraID FindSite(const std::function<bool(const Site&)>& wanted)
+  {
+    return OnServer<CKelmoraID>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          const CKelSiteList* sites = GetSiteList(&map);
+          for (auto it = sites->Begin(); it != sites->End(); ++it)
+          {
+            const Site* site = FindObjectAs<Site>(&map, &*it);
+            if (site != nullptr && wanted(*site))
+            {
+              return *it;
+            }
+          }
+          return CKelmoraID();
+        });
+  }
+
+  // The stack's leader may wear weapons and armour.
+  void ArmLeader(const CKelmoraID& stack)
+  {
+    const CKelmoraID leader = LeaderOf(stack);
+    Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(AddUnitModifier(&map, leader, kArmourUse)); },
+           {leader});
+  }
+
+  // A new sword that the stack's leader wears in the weapon slot.
+  CKelmoraID WornSword(const CKelmoraID& stack)
+  {
+    ArmLeader(stack);
+    const CKelmoraID sword = MakeItem(stack, kSword);
+    Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(ApplyEquipItem(stack, sword, kWeaponSlot, &map, 1)); },
+           {stack, sword});
+    return sword;
+  }
+
+  // A new object of the kind the make function puts on a cell: the first
+  // cell of the list that takes one, and the object found there.
+  CKelmoraID PutOnCell(const std::vector<MapPosition>& cells, int type,
+                       const std::function<bool(CKelmoraScenarioMap&, const MapPosition&, int)>& make)
+  {
+    CKelmoraID made;
+    Change(
+        [&](CKelmoraScenarioMap& map)
+        {
+          for (const MapPosition& cell : cells)
+          {
+            if (make(map, cell, 0) && make(map, cell, 1))
+            {
+              const CKelmoraID* found = GetKelmoraPlan(&map)->FindObjectAt(cell, type);
+              ASSERT_NE(found, nullptr);
+              made = *found;
+              return;
+            }
+          }
+        },
+        {});
+    EXPECT_TRUE(made.IsValid()) << "no cell takes the object";
+    return made;
+  }
+
+  // The cells around the stack, nearest first, up to the distance.
+  std::vector<MapPosition> CellsAround(const CKelmoraID& stack, int from, int to)
+  {
+    const MapPosition at = Cell(stack);
+    std::vector<MapPosition> cells;
+    for (int ring = from; ring <= to; ++ring)
+    {
+      for (int dy = -ring; dy <= ring; ++dy)
+      {
+        for (int dx = -ring; dx <= ring; ++dx)
+        {
+          if (std::max(std::abs(dx), std::abs(dy)) == ring)
+          {
+            cells.push_back({at.x + dx, at.y + dy});
+          }
+        }
+      }
+    }
+    return cells;
+  }
+
   static ky_vector<CPathPoint> Points(std::initializer_list<POINT> cells)
   {
     ky_vector<CPathPoint> points;
@@ -158,10 +315,6 @@ protected:
     return points;
   }
 };
-
-// A seat of another person: the computer player's slot answers to this
-// client while a case runs.
-constexpr uint32_t kOtherClient = 4242;
 
 // Every request a client may send, forged: naming what is not the
 // sender's, an amount out of 1..9999, an answer to no proposal, or sent out
@@ -201,14 +354,67 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
       },
       {m_host});
   const int gold = Gold(m_host);
-
-  struct Case
+  // A stack beside the camp of a big unique mercenary, which stands only
+  // where a big unit fits.
+  const CKelmoraID camp = FindSite<CKelSiteMercs>([](const CKelSiteMercs& mercs)
+                                                  { return mercs.FindUnit(kBigMercenary) != mercs.End(); });
+  ASSERT_TRUE(camp.IsValid());
+  const CKelmoraID hirer = NobleBeside(camp, kHumanRodLeader);
+  // A place where the big unit cannot stand.
+  const int oddPlace = OnServer<int>(
+      [&](CKelmoraScenarioMap& map)
+      {
+        for (int place = 0; place < 6; ++place)
+        {
+          if (!ApplyAddUnitToGroup(kBigMercenary, hirer, place, CTurnNumber(0), &map, 0))
+          {
+            return place;
+          }
+        }
+        return -1;
+      });
+  ASSERT_GE(oddPlace, 0);
+  // A rod of the computer player far from the host's rod planter, and an
+  // empty bag by the computer player's stack.
+  const CKelmoraID farRod = PutOnCell(CellsAround(m_planter, 4, 8), CKelRod::kIdType,
+                                      [&](CKelmoraScenarioMap& map, const MapPosition& at, int mode)
+                                      { return ApplyCreateRod(m_bot, at, &map, mode); });
+  const CKelmoraID emptyBag = PutOnCell(CellsAround(foreign, 1, 1), CKelBag::kIdType,
+                                        [](CKelmoraScenarioMap& map, const MapPosition& at, int mode)
+                                        { return ApplyCreateBag(at, "BAG1", &map, mode); });
+  // The lord's stack wears a sword; a potion lies in its city. The trader
+  // wears a sword too, and the merchant sells an axe.
+  WornSword(m_walker);
+  const CKelmoraID cityPotion = MakeItem(m_capital, kHealPotion);
+  WornSword(m_trader);
+  Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(ApplyMerchantAddItem(m_merchant, kAxe, 1, &map, 1)); },
+         {m_merchant});
+  const CKelmoraID raiderSword = MakeItem(m_raider, kSword);
+  const CKelmoraID mage = FindSite<CKelSiteMage>([](const CKelSiteMage&) { return true; });
+  const CKelmoraID mageSpell = OnServer<CKelmoraID>(
+      [&](CKelmoraScenarioMap& map)
+      {
+        std::set<CKelmoraID> unknown;
+        GetUnknownSiteSpells(&map, mage, m_host, &unknown);
+        return unknown.empty() ? CKelmoraID() : *unknown.begin();
+      });
+  ASSERT_TRUE(mageSpell.IsValid());
+  // A trainer far from the capital, and a soldier of the lord's stack.
+  const MapPosition home = Cell(m_walker);
+  const CKelmoraID trainer = FindSite<CKelSiteTrainer>(
+      [&](const CKelSiteTrainer& site) {
+        return std::abs(site.GetPosition()->x - home.x) > 4 || std::abs(site.GetPosition()->y - home.y) > 4;
+      });
+  ASSERT_TRUE(trainer.IsValid());
+  const CKelmoraID walkerLeader = LeaderOf(m_walker);
+  CKelmoraID soldier;
+  for (int place = 0; place < 6 && !soldier.IsValid(); ++place)
   {
-    const char* what;
-    std::shared_ptr<CNetMsg> request;
-    const char* action;
-    bool outOfTurn = false;
-  };
+    const CKelmoraID unit = UnitAt(m_walker, place);
+    soldier = unit == walkerLeader ? CKelmoraID() : unit;
+  }
+  ASSERT_TRUE(soldier.IsValid());
+
   using std::make_shared;
   const Case cases[] = {
       {"another's stack swapped", make_shared<CStackSwapUnitMsg>(foreign, foreign, 0, 1), "StackSwapUnit"},
@@ -324,36 +530,160 @@ TEST_F(ForgedRequests, AreRefusedAndChangeNothing)
       {"a bag dropped by another's stack", make_shared<CDropBagMsg>(foreign, cell), "DropBag"},
       {"a rod planted by another's stack", make_shared<CDropRodMsg>(foreign, cell), "LeaderDropRod"},
       {"a rod broken by another's stack", make_shared<CBreakRodMsg>(foreign, CKelmoraID()), "LeaderBreakRod"},
+      {"a rod broken from afar", make_shared<CBreakRodMsg>(m_planter, farRod), "LeaderBreakRod"},
+      {"a bag closed out of turn", make_shared<CCloseBagMsg>(emptyBag), "CloseBag", true},
+      {"a big mercenary hired at a place it does not fit",
+       make_shared<CSiteBuyUnitMsg>(camp, hirer, kBigMercenary, oddPlace), "SiteBuyUnit"},
+      {"a mercenary hired at place 7", make_shared<CSiteBuyUnitMsg>(camp, hirer, kBigMercenary, 7),
+       "SiteBuyUnit"},
+      {"a mercenary hired by a far stack", make_shared<CSiteBuyUnitMsg>(camp, m_raider, kBigMercenary, 0),
+       "SiteBuyUnit"},
+      {"a potion worn in place of the sword",
+       make_shared<CStackEquipItemMsg>(m_capital, m_walker, cityPotion, kWeaponSlot, 1), "StackEquipItem"},
+      {"an axe bought into the hand that holds a sword",
+       make_shared<CSiteBuyItemMsg>(m_merchant, m_trader, kAxe, kWeaponSlot), "SiteBuyItem"},
+      {"an item sold that the stack does not hold",
+       make_shared<CSiteSellItemMsg>(m_merchant, m_trader, mySword), "SiteSellItem"},
+      {"an item sold by a far stack", make_shared<CSiteSellItemMsg>(m_merchant, m_raider, raiderSword),
+       "SiteSellItem"},
+      {"an item bought by a far stack", make_shared<CSiteBuyItemMsg>(m_merchant, m_raider, kPotion, -1),
+       "SiteBuyItem"},
+      {"a far stack visits", make_shared<CStackVisitMsg>(m_raider, m_merchant), "StackVisit"},
+      {"a bag picked up from afar", make_shared<CPickupBagMsg>(m_raider, m_bag), "PickupBag"},
+      {"a spell bought with no stack by the mage", make_shared<CSiteBuySpellMsg>(mage, mageSpell),
+       "SiteBuySpell"},
+      {"a unit trained far from the trainer", make_shared<CSiteTrainUnitMsg>(trainer, soldier),
+       "SiteTrainUnit"},
+      {"a unit swapped to place 9", make_shared<CStackSwapUnitMsg>(m_capital, m_walker, 0, 9),
+       "StackSwapUnit"},
+      {"a unit enrolled at place 9", make_shared<CStackEnrollUnitMsg>(kHumanSoldier, m_capital, 9, ""),
+       "StackEnrollUnit"},
+      {"a sword worn in slot 5", make_shared<CStackEquipItemMsg>(m_capital, m_walker, mySword, 5, 1),
+       "StackEquipItem"},
   };
-  for (const Case& c : cases)
+  ExpectRefused(cases);
+}
+
+// The skirmish with the battle AI, so that the computer player fights.
+class ForgedRequestsInBattle : public ForgedRequests
+{
+protected:
+  void SetUp() override
   {
-    SCOPED_TRACE(c.what);
-    const std::string line = std::string("Action ") + c.action + " failed.\n";
-    const int before = CountLines(line);
-    const std::string snapshot = Snapshot();
-    if (c.outOfTurn)
-    {
-      // The computer player's seat, taken by a person for the case, sends
-      // while the host has the turn.
-      uint32_t seat = 0;
-      ASSERT_TRUE(m_game.RunOnServer(
-          [&]
-          {
-            PlayerSlot* slot = Logic()->FindSlotByPlayer(m_bot);
-            seat = slot->clientId;
-            slot->clientId = kOtherClient;
-          }));
-      EXPECT_TRUE(m_game.DeliverToServer(*c.request, kOtherClient));
-      ASSERT_TRUE(m_game.RunOnServer([&] { Logic()->FindSlotByPlayer(m_bot)->clientId = seat; }));
-    }
-    else
-    {
-      ASSERT_TRUE(m_game.SendToServer(*c.request));
-    }
-    ASSERT_TRUE(m_game.Settle());
-    EXPECT_EQ(CountLines(line), before + 1);
-    EXPECT_EQ(Snapshot(), snapshot);
+    InstallBattleAi();
+    ForgedRequests::SetUp();
   }
+
+  // A host's stack of a leader and a soldier beside a stack of the
+  // computer player, and another such host's stack beside it; each has
+  // room for one unit more.
+  void Arrange(CKelmoraScenarioMap& map) override
+  {
+    m_fighter = MakeStack(map, m_host, {14, 20});
+    m_rival = MakeStack(map, m_bot, {15, 20});
+    m_neighbour = MakeStack(map, m_host, {13, 20});
+    for (const CKelmoraID& stack : {m_fighter, m_neighbour})
+    {
+      // Room for one more unit than the soldier.
+      ASSERT_TRUE(AddUnitModifier(&map, *FindObjectAs<CKelStack>(&map, &stack)->GetLeaderId(), kLeadership));
+      bool added = false;
+      for (int place = 0; place < 6 && !added; ++place)
+      {
+        added = GetUnitGroup(&map, stack)->GetUnitIdAt(place) == nullptr &&
+                ApplyAddUnitToGroup(kHumanSoldier, stack, place, CTurnNumber(0), &map, 1);
+      }
+      EXPECT_TRUE(added);
+    }
+  }
+
+  // A free place of the group, or -1.
+  int FreePlace(const CKelmoraID& holder)
+  {
+    for (int place = 0; place < 6; ++place)
+    {
+      if (!UnitAt(holder, place).IsValid())
+      {
+        return place;
+      }
+    }
+    return -1;
+  }
+
+  void Wound(const CKelmoraID& unit, int hp)
+  {
+    Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(ApplyChangeUnitHP(unit, hp, &map, 1)); }, {unit});
+  }
+
+  CKelmoraID m_fighter;
+  CKelmoraID m_rival;
+  CKelmoraID m_neighbour;
+};
+
+// While a battle waits for the host's answer, nothing of the stack that
+// fights changes by a request: no unit leaves or joins, no item comes or
+// goes, nothing is worn, drunk or dismissed. Each case is one the host may
+// send when no battle is open.
+TEST_F(ForgedRequestsInBattle, AStackThatFightsChangesByNoRequest)
+{
+  ASSERT_TRUE(IsWithinOneCell(Cell(m_fighter), Cell(m_neighbour)));
+  const CKelmoraID leader = LeaderOf(m_fighter);
+  std::vector<CKelmoraID> soldiers;
+  int leaving = -1;
+  for (int place = 0; place < 6; ++place)
+  {
+    const CKelmoraID unit = UnitAt(m_fighter, place);
+    if (unit.IsValid() && !(unit == leader))
+    {
+      leaving = leaving < 0 ? place : leaving;
+      soldiers.push_back(unit);
+    }
+  }
+  ASSERT_FALSE(soldiers.empty());
+  Wound(leader, -5);
+  const int fighterFree = FreePlace(m_fighter);
+  const int neighbourFree = FreePlace(m_neighbour);
+  ASSERT_GE(fighterFree, 0);
+  ASSERT_GE(neighbourFree, 0);
+  const CKelmoraID neighbourLeader = LeaderOf(m_neighbour);
+  int neighbourPlace = -1;
+  for (int place = 0; place < 6; ++place)
+  {
+    const CKelmoraID unit = UnitAt(m_neighbour, place);
+    neighbourPlace = unit.IsValid() && !(unit == neighbourLeader) ? place : neighbourPlace;
+  }
+  ASSERT_GE(neighbourPlace, 0);
+  ArmLeader(m_fighter);
+  const CKelmoraID potion = MakeItem(m_fighter, kHealPotion);
+  const CKelmoraID carried = MakeItem(m_fighter, kAxe);
+  const CKelmoraID sword = MakeItem(m_neighbour, kSword);
+  // The host's stack attacks the computer player's; the battle waits for
+  // the host's choice.
+  CStackBattleMsg attack(m_fighter, m_rival);
+  ASSERT_TRUE(m_game.SendToServer(attack));
+  ASSERT_TRUE(m_game.WaitFor(CCmdBattleChooseActionMsg::kMsgName));
+  ASSERT_TRUE(m_game.Settle());
+  ASSERT_TRUE(OnServer<bool>([&](CKelmoraScenarioMap&) { return IsInOpenBattle(Logic(), m_fighter); }));
+
+  using std::make_shared;
+  const Case cases[] = {
+      {"a unit leaves the fighting stack",
+       make_shared<CStackSwapUnitMsg>(m_fighter, m_neighbour, leaving, neighbourFree), "StackSwapUnit"},
+      {"a unit joins the fighting stack",
+       make_shared<CStackSwapUnitMsg>(m_neighbour, m_fighter, neighbourPlace, fighterFree), "StackSwapUnit"},
+      {"units change places in the fighting stack",
+       make_shared<CStackSwapUnitMsg>(m_fighter, m_fighter, leaving, fighterFree), "StackSwapUnit"},
+      {"an item handed out of the fighting stack",
+       make_shared<CStackExchangeItemMsg>(m_fighter, m_neighbour, carried), "StackExchangeItem"},
+      {"an item handed into the fighting stack",
+       make_shared<CStackExchangeItemMsg>(m_neighbour, m_fighter, sword), "StackExchangeItem"},
+      {"a sword worn in the fight",
+       make_shared<CStackEquipItemMsg>(m_neighbour, m_fighter, sword, kWeaponSlot, 1), "StackEquipItem"},
+      {"a potion drunk in the fight", make_shared<CStackUsePotionMsg>(m_fighter, leader, m_fighter, potion),
+       "StackUsePotion"},
+      {"a unit dismissed in the fight", make_shared<CStackDismissUnitMsg>(soldiers.front(), m_fighter),
+       "StackDismissUnit"},
+  };
+  ExpectRefused(cases);
 }
 
 // The guard's own answers: a unit counts as in a group only when the group
@@ -367,6 +697,24 @@ TEST_F(ForgedRequests, TheGuardKnowsWhoseAndWhere)
   const CKelmoraID walkerLeader = LeaderOf(m_walker);
   const CKelmoraID neighbour = NobleBeside(m_trader);
   const CKelmoraID byTheCity = NobleBeside(m_capital);
+  // A stack one cell from where the lord's stack stands in its city.
+  const MapPosition home = Cell(m_walker);
+  CKelmoraID nextDoor;
+  Change(
+      [&](CKelmoraScenarioMap& map)
+      {
+        for (int dy = -1; dy <= 1 && !nextDoor.IsValid(); ++dy)
+        {
+          for (int dx = -1; dx <= 1 && !nextDoor.IsValid(); ++dx)
+          {
+            nextDoor = MakeStackOf(map, kHumanNoble, m_host, {home.x + dx, home.y + dy});
+          }
+        }
+      },
+      {});
+  ASSERT_TRUE(nextDoor.IsValid());
+  ASSERT_TRUE(IsWithinOneCell(Cell(nextDoor), home));
+  ASSERT_TRUE(m_village.IsValid());
   struct Case
   {
     const char* what;
@@ -392,6 +740,14 @@ TEST_F(ForgedRequests, TheGuardKnowsWhoseAndWhere)
       {"a stack in its city and one beside it",
        [&](const CRequestGuard& g) { return g.Together(m_walker, byTheCity); }, false},
       {"another's stack", [&](const CRequestGuard& g) { return g.Together(foreign, foreign); }, false},
+      {"a stack in its city and one a cell away",
+       [&](const CRequestGuard& g) { return g.Together(m_walker, nextDoor); }, false},
+      {"a stack a cell away and one in its city",
+       [&](const CRequestGuard& g) { return g.Together(nextDoor, m_walker); }, false},
+      {"a stack in its city and another city",
+       [&](const CRequestGuard& g) { return g.Together(m_walker, m_village); }, false},
+      {"another city and a stack in its city",
+       [&](const CRequestGuard& g) { return g.Together(m_village, m_walker); }, false},
   };
   for (const Case& c : cases)
   {
@@ -443,6 +799,48 @@ TEST_F(ForgedRequests, ARefusedDropGivesTheSenderBackTheServersState)
     ASSERT_TRUE(m_game.SendToServer(*c.request));
     ASSERT_TRUE(m_game.Settle());
     ExpectCacheEqualsServer();
+  }
+}
+
+// A request refused by its action answers the sender with a refresh of
+// what its copy may show changed or marked busy: the player, whose bank a
+// spell, a research, a spell bought or a building spends, and the city a
+// dismissed leader's stack stands in.
+TEST_F(ForgedRequests, ARefusalRefreshesWhatTheSenderMarkedBusy)
+{
+  const CKelmoraID noSpell("G000SS0999");
+  const CKelmoraID noBuilding("G000BB0999");
+  struct Case
+  {
+    const char* what;
+    std::shared_ptr<CNetMsg> request;
+    std::vector<CKelmoraID> refreshed;
+  };
+  using std::make_shared;
+  const Case cases[] = {
+      {"a spell cast that does not exist", make_shared<CSpellCastMsg>(noSpell, POINT{10, 10}), {m_host}},
+      {"a spell researched that does not exist", make_shared<CSpellResearchMsg>(noSpell), {m_host}},
+      {"a spell bought from a merchant", make_shared<CSiteBuySpellMsg>(m_merchant, noSpell), {m_host}},
+      {"a building that does not exist", make_shared<CCityBuildMsg>(noBuilding), {m_host}},
+      {"a leader dismissed from a stack of many",
+       make_shared<CStackDismissLeaderMsg>(m_walker),
+       {m_walker, m_capital}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const size_t before = m_game.refreshTypes.size();
+    ASSERT_TRUE(m_game.SendToServer(*c.request));
+    ASSERT_TRUE(m_game.Settle());
+    std::set<int> types;
+    for (size_t i = before; i < m_game.refreshTypes.size(); ++i)
+    {
+      types.insert(m_game.refreshTypes[i].begin(), m_game.refreshTypes[i].end());
+    }
+    for (const CKelmoraID& id : c.refreshed)
+    {
+      EXPECT_EQ(types.count(id.GetType()), 1u) << "no refresh of type " << id.GetType();
+    }
   }
 }
 

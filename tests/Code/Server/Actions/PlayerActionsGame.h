@@ -156,9 +156,9 @@ protected:
         });
   }
 
-  // A new stack of the host led by a noble, on a cell beside the target (a
-  // stack, city, ruin or site).
-  CKelmoraID NobleBeside(const CKelmoraID& target)
+  // A new stack of the host led by a noble (or a leader of the type), on a
+  // cell beside the target (a stack, city, ruin or site).
+  CKelmoraID NobleBeside(const CKelmoraID& target, const CKelmoraID& leader = kHumanNoble)
   {
     CKelmoraID made;
     Change(
@@ -173,7 +173,7 @@ protected:
           {
             for (int x = at.x - 1; x <= at.x + size.width && !made.IsValid(); ++x)
             {
-              const CKelmoraID stack = MakeStackOf(map, kHumanNoble, m_host, {x, y});
+              const CKelmoraID stack = MakeStackOf(map, leader, m_host, {x, y});
               if (!stack.IsValid())
               {
                 continue;

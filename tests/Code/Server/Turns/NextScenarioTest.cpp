@@ -212,7 +212,8 @@ TEST_F(NextScenario, TheChosenDifficultyGoesOnUnlessTheChapterIsHarder)
 }
 
 // The next chapter is refused, the game left as it was, while the game
-// runs, and for a leader or an item that is not the sender's.
+// runs, for a leader or an item that is not the sender's, and for more
+// items than a player takes along.
 TEST_F(NextScenario, OnlyAnEndedGameGoesOnWithTheSendersOwn)
 {
   NetIdSet none;
@@ -234,6 +235,25 @@ TEST_F(NextScenario, OnlyAnEndedGameGoesOnWithTheSendersOwn)
   ASSERT_TRUE(m_game.Settle());
   EXPECT_TRUE(m_environment->HasLine(
       "SERVER: Client 16777215 may not go on to the next scenario: an item is not its own"));
+  // The screen offers three places for items: a fourth is refused.
+  NetIdSet four;
+  four.Insert(m_item);
+  ASSERT_TRUE(m_game.RunOnServer(
+      [&]
+      {
+        CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+        for (int more = 0; more < 3; ++more)
+        {
+          four.Insert(GetItemList(&map)->MakeNewId());
+          ASSERT_TRUE(ApplyCreateItem(m_stack, VisitorItemType(), &map, 1));
+        }
+      }));
+  ASSERT_EQ(four.Size(), 4u);
+  CNextScenarioMsg many(nullptr, four);
+  ASSERT_TRUE(m_game.SendToServer(many));
+  ASSERT_TRUE(m_game.Settle());
+  EXPECT_TRUE(m_environment->HasLine(
+      "SERVER: Client 16777215 may not go on to the next scenario: more items than a player takes along"));
   EXPECT_EQ(ScenarioId(), kFirstChapter);
   EXPECT_EQ(m_game.CountReceived(CStartScenarioMsg::kMsgName), 1);
   const CKelmoraID* winner = nullptr;

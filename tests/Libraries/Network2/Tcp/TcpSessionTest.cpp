@@ -805,6 +805,110 @@ TEST(TcpSession, StrangerReconnectingLeavesRoomForPlayers)
   EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, back->client.Id()) == 1; }));
 }
 
+// A stranger on another address of the loopback that joins over and over
+// and keeps each link alive with heartbeats but never makes a player: one
+// thread of its own, counting the answers to its joins.
+class CStranger
+{
+public:
+  explicit CStranger(uint16_t port) : m_thread([this, port] { Run(port); }) {}
+  ~CStranger()
+  {
+    m_stop = true;
+    m_thread.join();
+  }
+  int Answers() const { return m_answers; }
+  int Welcomes() const { return m_welcomes; }
+
+private:
+  struct Link
+  {
+    CSocket socket;
+    CTcpFrameReader reader;
+  };
+
+  void Run(uint16_t port)
+  {
+    TcpBodies::Hello hello;
+    hello.application = kApp;
+    hello.version = TcpFrame::kProtocolVersion;
+    hello.purpose = TcpBodies::kJoin;
+    const std::vector<uint8_t> helloFrame =
+        TcpFrame::Make(TcpFrame::kHello, 0, kNetServerId, TcpBodies::EncodeHello(hello));
+    const std::vector<uint8_t> beat = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);
+    std::vector<std::unique_ptr<Link>> links;
+    while (!m_stop)
+    {
+      auto link = std::make_unique<Link>();
+      link->socket = ConnectFrom(9, port);
+      if (link->socket.IsValid() && link->socket.SendAll(helloFrame.data(), helloFrame.size(), 500))
+      {
+        links.push_back(std::move(link));
+      }
+      std::erase_if(links, [&](const std::unique_ptr<Link>& held)
+                    { return !held->socket.SendAll(beat.data(), beat.size(), 500) || !Read(*held); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  // Reads what came; false once the host has closed the link.
+  bool Read(Link& link)
+  {
+    uint8_t buffer[1024];
+    std::size_t moved = 0;
+    while (link.socket.WaitReadable(0))
+    {
+      if (link.socket.Receive(buffer, sizeof buffer, moved) != CSocket::IoResult::Done)
+      {
+        return false;
+      }
+      link.reader.Append(buffer, moved);
+    }
+    TcpFrame::Header header;
+    const uint8_t* body = nullptr;
+    while (link.reader.Next(header, body))
+    {
+      m_welcomes += header.kind == TcpFrame::kWelcome ? 1 : 0;
+      m_answers += header.kind == TcpFrame::kWelcome || header.kind == TcpFrame::kRefuse ? 1 : 0;
+    }
+    return true;
+  }
+
+  std::atomic<bool> m_stop{false};
+  std::atomic<int> m_answers{0};
+  std::atomic<int> m_welcomes{0};
+  std::thread m_thread;
+};
+
+// A stranger joins a four-player host over and over and holds its links
+// with heartbeats, making no player: it holds one seat at most, and that
+// only for a handshake's step. A player still joins, and a player who left
+// comes back.
+TEST(TcpSession, StrangerJoiningOverAndOverHoldsNoSeats)
+{
+  TcpNet net;
+  // The server, the host's client and three guests.
+  ASSERT_TRUE(net.server.Server()->SetMaxPlayers(5));
+  std::unique_ptr<Guest> leaving = net.Join("", "Gorm");
+  ASSERT_TRUE(leaving->client.player);
+  CStranger stranger(net.port);
+  ASSERT_TRUE(net.server.Until([&] { return stranger.Answers() >= 3; }));
+  std::unique_ptr<Guest> newcomer = net.Join("", "Ulla");
+  EXPECT_TRUE(newcomer->client.player) << testing::PrintToString(newcomer->log.Lines());
+  const uint32_t gone = leaving->client.Id();
+  leaving.reset();
+  ASSERT_TRUE(net.server.WaitEvent(Left(gone), 5000));
+  std::unique_ptr<Guest> back = net.Join("", "Gorm");
+  ASSERT_TRUE(back->client.player) << testing::PrintToString(back->log.Lines());
+  EXPECT_TRUE(back->client.player->SendMessage(kNetServerId, Numbered(8).data()));
+  EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, back->client.Id()) == 1; }));
+  // The stranger's joined links are dropped, not kept.
+  EXPECT_TRUE(net.server.Until(
+      [&] { return net.log.Has("DPlaySession: Error joined peer made no player 'DPERR_TIMEOUT'"); },
+      4 * ShortTimings().handshakeMs));
+  EXPECT_GE(stranger.Welcomes(), 1);
+}
+
 // Once the host closes joining (the game has ended), a guest already in
 // makes no further players: its request is refused and nobody hears of one.
 TEST(TcpSession, NoNewPlayersAfterJoiningIsClosed)
