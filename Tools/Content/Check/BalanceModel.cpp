@@ -1,6 +1,5 @@
 #include "Content/Check/BalanceModel.h"
 
-#include "Data/Enums/EnumValue.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/World/SpellTraits.h"
 
@@ -181,13 +180,13 @@ double BalanceModel::SpellWorth(const SpellStats& spell) const
     return spell.summonWorth * spell.summonLifeTime / 6.0;
   if (traits->lasting)
     return ModifierWorth(spell.modifier);
-  if (IsEnumValue(category, LSpellCategory::L_ATTACK))
+  if (category == &LSpellCategory::L_ATTACK)
     return spell.damage;
-  if (IsEnumValue(category, LSpellCategory::L_HEAL))
+  if (category == &LSpellCategory::L_HEAL)
     return 0.8 * spell.heal;
-  if (IsEnumValue(category, LSpellCategory::L_RESTORE_MOVE))
+  if (category == &LSpellCategory::L_RESTORE_MOVE)
     return 0.8 * spell.restore;
-  if (IsEnumValue(category, LSpellCategory::L_INVISIBILITY))
+  if (category == &LSpellCategory::L_INVISIBILITY)
     return 100;
   // Fog and unfog: worth their area.
   return 10.0 * spell.area;

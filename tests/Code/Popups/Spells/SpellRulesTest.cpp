@@ -236,8 +236,8 @@ TEST_F(SpellRules, AWandShowsItsOwnPriceAndAScrollNone)
     bool wand;
     const char* cost;
   } cases[] = {
-      {kWandOfSecond, true, "X005TA0207X005TA0055 50"},
-      {kWandOfFirst, true, "X005TA0207X005TA0055 30"},
+      {kWandOfSecond, true, "X005TA0207 X005TA0055 50"},
+      {kWandOfFirst, true, "X005TA0207 X005TA0055 30"},
       {kScrollOfMend, false, ""},
   };
   for (const auto& c : cases)
