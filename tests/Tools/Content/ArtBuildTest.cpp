@@ -263,9 +263,10 @@ protected:
     }
     // The selection ring, the walk's step and encounter marks and the target
     // outlines are asked for by the map's tasks.
-    for (const char* mark : {"GRFN0008", "GTBN0008", "GTBN0018", "GCRN0008", "GSYN0008", "GSYN0108",
-                             "GSYN0118", "GSYN0128", "GSYN0138", "GSYN0148", "GSYN0208", "GSYN0218",
-                             "GSYN0228", "GSYN0238", "GSYN0248", "GSYN0408", "GSYN0508", "GSYN0608"})
+    for (const char* mark :
+         {"GRFN0008", "GTBN0008", "GTBN0018", "GCRN0008", "GSYN0008", "GSYN0108", "GSYN0118", "GSYN0128",
+          "GSYN0138", "GSYN0148", "GSYN0208", "GSYN0218", "GSYN0228", "GSYN0238", "GSYN0248", "GSYN0308",
+          "GSYN0408", "GSYN0508", "GSYN0608"})
       names.figures.insert(mark);
     // The tile the map view shows beyond the map's edge.
     names.figures.insert("BTILE000");
