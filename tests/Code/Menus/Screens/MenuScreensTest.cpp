@@ -1272,6 +1272,7 @@ TEST_F(NetworkMenusTest, RejoiningLobbyAsksForThePlayersOwnSlot)
 // are not announced.
 TEST_F(NetworkMenusTest, LobbyListsWhoComesAndGoes)
 {
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
   CMenuLobby* lobby = ShowLobby(true);
   ASSERT_NE(lobby, nullptr);
   const auto lines = [lobby]
@@ -1316,6 +1317,7 @@ TEST_F(NetworkMenusTest, LobbyListsWhoComesAndGoes)
     EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(before), now.end()), steps[i].added)
         << "step " << i;
   }
+  ReleaseInterfText();
 }
 
 TEST_F(NetworkMenusTest, LobbySendsOnlyTheSettingsThatChanged)
