@@ -265,7 +265,10 @@ void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::
     Refuse(link, DPlayResult::kUnsupported);
     return;
   }
-  if (const uint32_t refusal = JoinRefusal(link))
+  // One address's held place counts where the guest would take its own:
+  // here without a password, after its proof with one (a wrong password is
+  // told as such).
+  if (const uint32_t refusal = JoinRefusal(link, m_password.empty()))
   {
     Refuse(link, refusal);
     return;
@@ -300,7 +303,7 @@ void CNetDPlayHostSession::OnProof(uint32_t link, const Guest& guest, const TcpF
     return;
   }
   // The session may have filled or closed while the guest was answering.
-  if (const uint32_t refusal = JoinRefusal(link))
+  if (const uint32_t refusal = JoinRefusal(link, true))
   {
     Refuse(link, refusal);
     return;
@@ -308,7 +311,7 @@ void CNetDPlayHostSession::OnProof(uint32_t link, const Guest& guest, const TcpF
   Welcome(link, m_guests[link]);
 }
 
-uint32_t CNetDPlayHostSession::JoinRefusal(uint32_t joining) const
+uint32_t CNetDPlayHostSession::JoinRefusal(uint32_t joining, bool byAddress) const
 {
   if (m_flags & TcpBodies::kJoinDisabled)
   {
@@ -325,7 +328,7 @@ uint32_t CNetDPlayHostSession::JoinRefusal(uint32_t joining) const
     const bool hasPlayer = std::any_of(m_members.begin(), m_members.end(),
                                        [link = link](const Member& member) { return member.link == link; });
     const bool holding = link != joining && guest.phase == Guest::kJoined && !hasPlayer;
-    if (holding && peer != 0 && guest.peer == peer)
+    if (byAddress && holding && peer != 0 && guest.peer == peer)
     {
       return DPlayResult::kCantAddPlayer;
     }

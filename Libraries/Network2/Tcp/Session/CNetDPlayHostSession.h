@@ -78,7 +78,7 @@ private:
   void OnGuestFrame(uint32_t link, const TcpFrame::Header& header, const uint8_t* body);
   void OnGuestCreatePlayer(uint32_t link, const TcpFrame::Header& header, const uint8_t* body);
   // The result that refuses the link's join now, 0 when it may join.
-  uint32_t JoinRefusal(uint32_t link) const;
+  uint32_t JoinRefusal(uint32_t link, bool byAddress) const;
   void Welcome(uint32_t link, Guest& guest);
   void Refuse(uint32_t link, uint32_t result);
   void DropLink(uint32_t link, const char* reason);
