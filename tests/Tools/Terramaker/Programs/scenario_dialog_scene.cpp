@@ -683,10 +683,13 @@ int main(int argc, char** argv)
 
         // Properties.
         terramaker::CScenPropInterf* properties = nullptr;
+        int difficultyBefore = -1;
         zvtest::SceneAddStep(
             script, "the properties are typed",
             [&]
             {
+              if (script.IsStepStart())
+                difficultyBefore = GetScenarioInfo(map)->GetScenarioDifficulty().GetId();
               if (script.IsStepStart())
                 properties = dynamic_cast<terramaker::CScenPropInterf*>(host->Open(
                     terramaker::MakeScenarioDialog(*host, terramaker::ScenarioDialog::Properties)));
@@ -726,8 +729,8 @@ int main(int argc, char** argv)
                                Expect(std::string(info->GetCreator()) == "Cartographers of the",
                                       "the creator is not its first 20 characters");
                                Expect(info->GetSourceM(), "the scenario is not marked as the editor's");
-                               Expect(info->GetScenarioDifficulty() == LDifficultyLevel::L_VERY_HARD,
-                                      "the scenario's difficulty is not the hardest");
+                               Expect(info->GetScenarioDifficulty().GetId() == difficultyBefore,
+                                      "the properties changed the difficulty nobody chose");
                                Expect(info->GetMaxSpellLevel() >= 1 && info->GetMaxSpellLevel() <= 5 &&
                                           info->GetMaxUnitLevel() >= 2 && info->GetMaxUnitLevel() <= 4,
                                       "the limits lie outside their spins");
