@@ -197,8 +197,8 @@ TEST_F(GameData3bTest, EveryRaceHasChatLinesOfEveryCategoryInTheLoadedLanguage)
   const CAiMessageCategory* hate = messages->Find(CKelmoraID("G000RR0001"), LAiMsgCategory::L_HATE_MESSAGE);
   ASSERT_NE(hate, nullptr);
   ASSERT_EQ(hate->GetCount(), 2);
-  EXPECT_STREQ(hate->GetLine(0), "Tes jours sont compt\xE9s. Les l\xE9gions arrivent.");
-  EXPECT_STREQ(hate->GetLine(1), "Agenouille-toi devant la Couronne ou p\xE9ris.");
+  EXPECT_STREQ(hate->GetLine(0), "Vos jours sont compt\xE9s. Les l\xE9gions arrivent.");
+  EXPECT_STREQ(hate->GetLine(1), "Agenouillez-vous devant la Couronne ou p\xE9rissez.");
   EXPECT_STREQ(hate->GetLine(2), "");
   EXPECT_EQ(messages->Find(CKelmoraID("G000RR0009"), LAiMsgCategory::L_HATE_MESSAGE), nullptr);
 }

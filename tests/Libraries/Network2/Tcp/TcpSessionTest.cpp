@@ -892,7 +892,9 @@ TEST(TcpSession, StrangerJoiningOverAndOverHoldsNoSeats)
   std::unique_ptr<Guest> leaving = net.Join("", "Gorm");
   ASSERT_TRUE(leaving->client.player);
   CStranger stranger(net.port);
-  ASSERT_TRUE(net.server.Until([&] { return stranger.Answers() >= 3; }));
+  // Its refused links wait for their handshake's end before it is let in
+  // again.
+  ASSERT_TRUE(net.server.Until([&] { return stranger.Answers() >= 3; }, 4 * ShortTimings().handshakeMs));
   std::unique_ptr<Guest> newcomer = net.Join("", "Ulla");
   EXPECT_TRUE(newcomer->client.player) << testing::PrintToString(newcomer->log.Lines());
   const uint32_t gone = leaving->client.Id();
