@@ -7,6 +7,8 @@ namespace
 {
 // The unclipped routine's limit on columns and rows.
 constexpr int kFastLimit = 2048;
+// The largest picture whose remapped copies are kept: a full screen.
+constexpr int64_t kMaxRemapCachedPixels = 1280 * 1024;
 }
 
 RleImage::~RleImage()
@@ -64,14 +66,23 @@ void RleImage::Draw(const C2DTarget& target, int x, int y) const
 
 void RleImage::DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t* table) const
 {
-  if (m_data)
+  if (!m_data)
   {
-    if (!m_remaps)
-    {
-      m_remaps = std::make_unique<CSpanRemapCache>();
-    }
-    m_remaps->Get(m_data, GetWidth(), GetHeight(), table).Draw(target, x, y);
+    return;
   }
+  // A picture larger than any the game draws through a table (a damaged
+  // header may claim one of 65535 rows of 65535) goes span by span: its
+  // kept copies would cost more memory than they save time.
+  if (static_cast<int64_t>(GetWidth()) * GetHeight() > kMaxRemapCachedPixels)
+  {
+    DrawSpans(m_data, x, y, target, RemapSpan, table);
+    return;
+  }
+  if (!m_remaps)
+  {
+    m_remaps = std::make_unique<CSpanRemapCache>();
+  }
+  m_remaps->Get(m_data, GetWidth(), GetHeight(), table).Draw(target, x, y);
 }
 
 void RleImage::DrawRows(const C2DTarget& target, int x, int y) const
