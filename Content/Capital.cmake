@@ -8,10 +8,10 @@ if(TARGET clipbuild AND TARGET kydbpack)
   set(capital_ff ${ZV_FOLDER_imgs2}/capital.ff)
   add_custom_command(OUTPUT ${capital_ff}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${capital_clip_work}
-    COMMAND clipbuild ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal ${CMAKE_CURRENT_SOURCE_DIR}/Clips/capital.txt
+    COMMAND ${ZV_TOOL_clipbuild} ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal ${CMAKE_CURRENT_SOURCE_DIR}/Clips/capital.txt
             ${capital_clip_work} ${PROJECT_BINARY_DIR}/art/clips/capital.png ${capital_clip_work}/clips.list
-    COMMAND kydbpack --files ${capital_ff} ${capital_clip_work}/clips.list
-    DEPENDS clipbuild kydbpack ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal
+    COMMAND ${ZV_TOOL_kydbpack} --files ${capital_ff} ${capital_clip_work}/clips.list
+    DEPENDS ${ZV_TOOL_clipbuild} ${ZV_TOOL_kydbpack} ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal
             ${CMAKE_CURRENT_SOURCE_DIR}/Clips/capital.txt
     COMMENT "Painting the capitals' moving layers"
     VERBATIM)

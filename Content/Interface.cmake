@@ -35,8 +35,8 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
   list(SORT text_files)
   set(tapp ${ZV_FOLDER_interf}/Tapp.dbf)
   add_custom_command(OUTPUT ${tapp}
-    COMMAND dbfbuild ${tapp} ${text_files}
-    DEPENDS dbfbuild ${text_files}
+    COMMAND ${ZV_TOOL_dbfbuild} ${tapp} ${text_files}
+    DEPENDS ${ZV_TOOL_dbfbuild} ${text_files}
     COMMENT "Building the interface text table Tapp.dbf"
     VERBATIM)
   set(palette ${CMAKE_CURRENT_SOURCE_DIR}/Pictures/Zorvath.pal)
@@ -61,16 +61,16 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
     set(interf_dbi ${ZV_FOLDER_interf}/Interf${suffix}.dbi)
     set(menus_dbi ${ZV_FOLDER_interf}/Menus${suffix}.dbi)
     add_custom_command(OUTPUT ${interf_dbi}
-      COMMAND dlgimages ${interf_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
+      COMMAND ${ZV_TOOL_dlgimages} ${interf_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
               ${script_file_Interf} ${script_file_Terramaker} @${code_pictures}:Interf
-      DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
+      DEPENDS ${ZV_TOOL_dlgimages} ${palette} ${labels} ${drawn_pictures} ${script_file_Interf} ${script_file_Terramaker}
               ${code_pictures}
       COMMENT "Drawing the interface pictures Interf${suffix}.dbi"
       VERBATIM)
     add_custom_command(OUTPUT ${menus_dbi}
-      COMMAND dlgimages ${menus_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
+      COMMAND ${ZV_TOOL_dlgimages} ${menus_dbi} ${palette} ${drawn} ${labels} ${language} ${ZV_DEJAVU_BOLD}
               ${script_file_Menus} @${code_pictures}:Menus
-      DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Menus} ${code_pictures}
+      DEPENDS ${ZV_TOOL_dlgimages} ${palette} ${labels} ${drawn_pictures} ${script_file_Menus} ${code_pictures}
       COMMENT "Drawing the menu pictures Menus${suffix}.dbi"
       VERBATIM)
     list(APPEND language_pictures ${interf_dbi} ${menus_dbi})
@@ -79,9 +79,9 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
   # the chrome of its menus, panels and dialogs.
   set(terramaker_dbi ${ZV_FOLDER_interf}/terramaker.dbi)
   add_custom_command(OUTPUT ${terramaker_dbi}
-    COMMAND dlgimages ${terramaker_dbi} ${palette} ${drawn} ${labels} ENGLISH ${ZV_DEJAVU_BOLD}
+    COMMAND ${ZV_TOOL_dlgimages} ${terramaker_dbi} ${palette} ${drawn} ${labels} ENGLISH ${ZV_DEJAVU_BOLD}
             ${script_file_Terramaker} @${code_pictures}:Terramaker
-    DEPENDS dlgimages ${palette} ${labels} ${drawn_pictures} ${script_file_Terramaker} ${code_pictures}
+    DEPENDS ${ZV_TOOL_dlgimages} ${palette} ${labels} ${drawn_pictures} ${script_file_Terramaker} ${code_pictures}
     COMMENT "Drawing the editor's pictures terramaker.dbi"
     VERBATIM)
   list(APPEND language_pictures ${terramaker_dbi})
@@ -107,7 +107,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
   endif()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
-    COMMAND dlgcheck ${shown} ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
+    COMMAND ${ZV_TOOL_dlgcheck} ${shown} ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
             ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
@@ -117,7 +117,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
             InterfDE=${script_file_Interf}:${ZV_FOLDER_interf}/InterfDE.dbi
             MenusDE=${script_file_Menus}:${ZV_FOLDER_interf}/MenusDE.dbi
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
-    DEPENDS dlgcheck ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${code_pictures} ${script_file_Interf}
+    DEPENDS ${ZV_TOOL_dlgcheck} ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${code_pictures} ${script_file_Interf}
             ${script_file_Menus} ${script_file_Terramaker} ${language_pictures} ${fit_font_files} ${shown_files}
     COMMENT "Checking the interface content"
     VERBATIM)

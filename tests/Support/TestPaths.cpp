@@ -21,7 +21,7 @@ std::filesystem::path RootDir()
 }
 std::filesystem::path ToolPath(const std::string& tool)
 {
-  return BinaryDir() / "tools" / tool;
+  return std::filesystem::path(ZV_TOOLS_DIR) / tool;
 }
 
 TempDir::TempDir()
