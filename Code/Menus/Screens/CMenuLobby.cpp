@@ -121,6 +121,7 @@ CMenuLobby::CMenuLobby(CMenuScreens& screens, bool host) : CMenuBase(screens), m
     m_map = std::make_unique<CNetMsgMap>(dispatcher);
     m_map->AddEntry(new CNetMsgMapEntry_member<CMenusAnsInfoMsg, CMenuLobby>(this, &CMenuLobby::OnInfo));
     m_map->AddEntry(new CNetMsgMapEntry_member<CMenusAnsRaceMsg, CMenuLobby>(this, &CMenuLobby::OnRace));
+    m_map->AddEntry(new CNetMsgMapEntry_member<CMenusReqLordMsg, CMenuLobby>(this, &CMenuLobby::OnRealmLord));
     m_map->AddEntry(new CNetMsgMapEntry_member<CKelChatMsg, CMenuLobby>(this, &CMenuLobby::OnChat));
     m_map->AddEntry(new CNetMsgMapEntry_member<CPlayerListMsg, CMenuLobby>(this, &CMenuLobby::OnPlayerList));
   }
@@ -274,8 +275,11 @@ void CMenuLobby::SelectRace(int index)
 
 void CMenuLobby::SelectLord(int index)
 {
-  m_lordIndex = std::clamp(index, 0, CLordChoice::kLordCount - 1);
-  SendLord();
+  if (!m_realmInPlay)
+  {
+    m_lordIndex = std::clamp(index, 0, CLordChoice::kLordCount - 1);
+    SendLord();
+  }
   if (auto* lords = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_LORD"))
     lords->SetSelected(m_lordIndex);
 }
@@ -304,6 +308,8 @@ void CMenuLobby::ShowPortrait()
 
 void CMenuLobby::NextPortrait()
 {
+  if (m_realmInPlay)
+    return;
   if (const SmartPtr<KelSound> sounds = KelSound::Get())
     sounds->PlayByName("CHNGFACE", nullptr);
   m_portraitIndex = (m_portraitIndex + 1) % CLordChoice::kPortraitCount;
@@ -418,6 +424,19 @@ bool CMenuLobby::OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t)
   UpdateRaceButtons();
   if (answer->GetAccepted() == 0 && !m_offered.empty())
     SelectRace(LobbyIndexOf(m_offered.front()));
+  return true;
+}
+
+bool CMenuLobby::OnRealmLord(const CMenusReqLordMsg* lord, std::uint32_t)
+{
+  m_realmInPlay = true;
+  for (int index = 0; index < CLordChoice::kLordCount; ++index)
+    if (CSinglePlayLaunch::LordOf(index).GetId() == lord->GetLordId())
+      m_lordIndex = index;
+  m_portraitIndex = std::clamp(lord->GetPortrait(), 0, CLordChoice::kPortraitCount - 1);
+  if (auto* lords = FindControlAs<CRadioButtonInterf>(GetDialog(), "RAD_LORD"))
+    lords->SetSelected(m_lordIndex);
+  ShowPortrait();
   return true;
 }
 

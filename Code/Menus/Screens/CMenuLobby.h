@@ -13,6 +13,7 @@
 class CKelChatMsg;
 class CMenusAnsInfoMsg;
 class CMenusAnsRaceMsg;
+class CMenusReqLordMsg;
 class CNetMsgMap;
 class CPlayerListMsg;
 class CSpinButtonInterf;
@@ -86,6 +87,9 @@ private:
   bool InPortrait(const POINT& point) const;
   bool OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t sender);
   bool OnRace(const CMenusAnsRaceMsg* answer, std::uint32_t sender);
+  // The server's word that the race taken is a realm in play: its lord and
+  // face are shown and stay as they are.
+  bool OnRealmLord(const CMenusReqLordMsg* lord, std::uint32_t sender);
   bool OnChat(const CKelChatMsg* message, std::uint32_t sender);
   bool OnPlayerList(const CPlayerListMsg* message, std::uint32_t sender);
   void AddChatLine(const std::string& text, const LRaceCategory& race);
@@ -117,6 +121,7 @@ private:
   int m_raceIndex = -1;
   int m_lordIndex = 0;
   int m_portraitIndex = 0;
+  bool m_realmInPlay = false;
   int m_difficultyId = 0;
   int m_sentMax = 0;
   int m_sentGold = 0;

@@ -200,19 +200,27 @@ bool CKelServerLogicCore::ClientTakesSlot(uint32_t clientId)
     return false;
   }
   slot->started = true;
-  CKelmoraScenarioMap* map = m_map.get();
-  ApplyPlayerChangeName(slot->playerId, slot->name, map, 1);
-  ApplyPlayerChangeFace(slot->playerId, slot->face, map, 1);
-  ApplyPlayerChangeLord(slot->playerId, slot->lord, map, 1);
-  const CScenarioInfo* info = GetScenarioInfo(map);
-  if (info != nullptr && info->GetCurrentTurn().Get() == 0 &&
-      !ApplyPlayerChangeDescription(slot->playerId, DrawLeaderName(slot->race), map, 1))
-  {
-    return false;
-  }
+  // A realm already in play keeps its own name, face and lord: a player
+  // who comes back takes it as it was.
+  const bool applied = HasGameBegun() || ApplySlotToRealm(*slot);
   RefreshSlotFromPlayer(*slot);
   SendPlayerList();
-  return true;
+  return applied;
+}
+
+bool CKelServerLogicCore::HasGameBegun() const
+{
+  const CScenarioInfo* info = m_map ? GetScenarioInfo(m_map.get()) : nullptr;
+  return info != nullptr && info->GetCurrentTurn().Get() != 0;
+}
+
+bool CKelServerLogicCore::ApplySlotToRealm(const PlayerSlot& slot)
+{
+  CKelmoraScenarioMap* map = m_map.get();
+  ApplyPlayerChangeName(slot.playerId, slot.name, map, 1);
+  ApplyPlayerChangeFace(slot.playerId, slot.face, map, 1);
+  ApplyPlayerChangeLord(slot.playerId, slot.lord, map, 1);
+  return ApplyPlayerChangeDescription(slot.playerId, DrawLeaderName(slot.race), map, 1);
 }
 
 void CKelServerLogicCore::ClientLeft(uint32_t clientId)

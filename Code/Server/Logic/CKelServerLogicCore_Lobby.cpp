@@ -118,14 +118,35 @@ bool CKelServerLogicCore::OnMenusReqRaceMsg(const CMenusReqRaceMsg* message, uin
   m_slots.CollectFreeRaces(&free);
   CMenusAnsRaceMsg answer(accepted ? 1 : 0, race, ToRaceList(free));
   Send(answer, sender);
+  if (accepted && HasGameBegun())
+  {
+    SendRealmLord(sender);
+  }
   return true;
 }
 
 bool CKelServerLogicCore::OnMenusReqLordMsg(const CMenusReqLordMsg* message, uint32_t sender)
 {
+  if (HasGameBegun())
+  {
+    SendRealmLord(sender);
+    return true;
+  }
   SetPlayerSlot(sender, message->GetPortrait(), message->GetLord(), message->GetName());
   SendPlayerList();
   return true;
+}
+
+void CKelServerLogicCore::SendRealmLord(uint32_t clientId)
+{
+  PlayerSlot* slot = FindSlotByClient(clientId);
+  if (slot == nullptr)
+  {
+    return;
+  }
+  RefreshSlotFromPlayer(*slot);
+  CMenusReqLordMsg lord(slot->lord, slot->face, slot->name);
+  Send(lord, clientId);
 }
 
 bool CKelServerLogicCore::OnMenusDiffLevelMsg(const CMenusDiffLevelMsg* message, uint32_t sender)
@@ -225,6 +246,10 @@ bool CKelServerLogicCore::OnMenusReqStartGameMsg(const CMenusReqStartGameMsg*, u
     return false;
   }
   const bool isHost = sender == m_hostClient;
+  if (isHost)
+  {
+    ApplyWaitingChoices(sender);
+  }
   ClientTakesSlot(sender);
   if (isHost)
   {
@@ -244,6 +269,18 @@ bool CKelServerLogicCore::OnMenusReqStartGameMsg(const CMenusReqStartGameMsg*, u
   }
   SendPlayerList();
   return true;
+}
+
+void CKelServerLogicCore::ApplyWaitingChoices(uint32_t hostClient)
+{
+  for (int i = 0; i < m_slots.GetCount(); ++i)
+  {
+    const PlayerSlot* slot = m_slots.GetAt(i);
+    if (!slot->IsFree() && !slot->started && slot->clientId != hostClient)
+    {
+      ApplySlotToRealm(*slot);
+    }
+  }
 }
 
 void CKelServerLogicCore::MoveHostRaceFirst(const LRaceCategory& hostRace)

@@ -29,6 +29,7 @@
 #include "Network2/IKyNetSession.h"
 #include "Network2/NetMsgFraming.h"
 #include "Network2/Tcp/Session/CNetDPlayService.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
 #include "Server/Ai/IAi.h"
@@ -225,6 +226,19 @@ protected:
                           });
   }
 
+  // The lord of the realm on the server's map, or -1.
+  int32_t RealmLordId(CGameHarness& game, const CKelmoraID& player)
+  {
+    return OnServer<int32_t>(game,
+                             [&](CKelServerLogic& logic)
+                             {
+                               const auto* found = FindObjectAs<CKelPlayer>(logic.GetScenarioMap(), &player);
+                               const LLordCategory* lord =
+                                   found != nullptr ? found->GetLordCategory() : nullptr;
+                               return lord != nullptr ? lord->GetId() : -1;
+                             });
+  }
+
   MapPosition ServerCell(CGameHarness& game, const CKelmoraID& stack)
   {
     return OnServer<MapPosition>(game,
@@ -403,16 +417,21 @@ TEST_F(ServerNetwork, GuestDropsAndRejoinsTheRunningGame)
       [&]
       { return m_environment->HasLine("SERVER: Client " + ClientIdText(first) + " has left the session"); }));
 
+  // The player who comes back asks for another lord: the realm keeps its
+  // own, and the lobby hears which it is.
   std::unique_ptr<CNetPeerProcess> again;
   const uint32_t second = JoinPeer(game, again);
   ASSERT_NE(second, 0u);
   EXPECT_NE(second, first);
-  again->Send("lobby UNDEAD");
+  again->Send("lobby UNDEAD WARRIOR");
   ASSERT_TRUE(PeerSays(game, *again, "lobby ok"));
+  const std::string mage = "lord " + std::to_string(LLordCategory::L_MAGE.GetId());
+  EXPECT_TRUE(PeerSays(game, *again, mage));
   again->Send("start");
   ASSERT_TRUE(PeerSays(game, *again, "started"));
   EXPECT_TRUE(m_environment->HasLine("SERVER: Client " + ClientIdText(second) + " has joined as player " +
                                      IdText(VisitorPlayer(1))));
+  EXPECT_EQ(RealmLordId(game, VisitorPlayer(1)), LLordCategory::L_MAGE.GetId());
 }
 
 // A network game saved and hosted again: a guest already waiting in the

@@ -2,7 +2,8 @@
 // network play: it joins a game hosted at a port on 127.0.0.1 (or hosts one
 // from a scenario file) and then does what its standard input asks, one
 // command a line, while it keeps its client running:
-//   lobby <RACE>   asks for the version, the scenario, the race and a lord
+//   lobby <RACE> [WARRIOR]  asks for the version, the scenario, the race and
+//                  a lord (a mage unless named)
 //   chat <text>    sends a chat line to every race
 //   kick <id>      asks the server to remove that client
 //   start          asks to start the game
@@ -16,7 +17,8 @@
 //   quit           leaves
 // It reports on standard output, one line each: "id <client>" (or "port
 // <port>" when hosting), "lobby ok", "chat <text>", "players <clients>
-// <started>", "started", "turn <player>", "at <stack> <x> <y>" (or "at
+// <started>", "started", "lord <lord id>" (the lord of a realm in play),
+// "turn <player>", "at <stack> <x> <y>" (or "at
 // <stack> none"), "synced", "server left". It leaves when its input ends, and never
 // runs longer than two minutes.
 #include "GameHarness.h"
@@ -110,6 +112,10 @@ void Report(const char* name, const unsigned char* bytes, int size)
   {
     Say("started");
   }
+  else if (wire == CMenusReqLordMsg::kMsgName)
+  {
+    Say("lord " + std::to_string(Read<CMenusReqLordMsg>(bytes, size).GetLordId()));
+  }
   else if (wire == CMenusAnsInfoMsg::kMsgName)
   {
     Say("info " + std::to_string(Read<CMenusAnsInfoMsg>(bytes, size).GetHostStarted()));
@@ -122,12 +128,16 @@ void Report(const char* name, const unsigned char* bytes, int size)
   }
 }
 
-bool Lobby(CGameHarness& game, const std::string& race)
+bool Lobby(CGameHarness& game, const std::string& argument)
 {
+  // "<RACE>" or "<RACE> WARRIOR": the lord asked for is a mage unless named.
+  const std::size_t space = argument.find(' ');
+  const std::string race = argument.substr(0, space);
+  const bool warrior = space != std::string::npos && argument.substr(space + 1) == "WARRIOR";
   CMenusReqVersionMsg version;
   CMenusReqInfoMsg info;
   CMenusReqRaceMsg asked(RaceNamed(race));
-  CMenusReqLordMsg lord(LLordCategory::L_MAGE, 1, "Gorm");
+  CMenusReqLordMsg lord(warrior ? LLordCategory::L_WARRIOR : LLordCategory::L_MAGE, 1, "Gorm");
   const int answers = game.CountReceived(CMenusAnsRaceMsg::kMsgName);
   return game.SendToServer(version) && game.SendToServer(info) && game.SendToServer(asked) &&
          game.SendToServer(lord) && game.WaitFor(CMenusAnsRaceMsg::kMsgName, answers + 1);
