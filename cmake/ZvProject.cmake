@@ -272,6 +272,10 @@ function(zv_xvfb_scene name test)
     add_dependencies(${TEST_TARGET} ${name})
   endif()
   add_test(NAME ${test} COMMAND ${S_RUNNER} $<TARGET_FILE:${name}> ${S_ARGS})
-  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT} LABELS scene
+  # Scenes start before the test programs' shards, those given the longest
+  # time first, so that none is left running alone at the end of a run on
+  # few cores (CTest follows the costs until it has measured times of its
+  # own).
+  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT} LABELS scene COST ${S_TIMEOUT}
                        ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 endfunction()
