@@ -53,7 +53,7 @@ zv_xvfb_scene(editor_roundtrip EditorRoundTripScreenshots
 set_tests_properties(EditorRoundTripScreenshots PROPERTIES FIXTURES_SETUP EditorRoundTrip)
 add_test(NAME EditorRoundTripGame COMMAND ${TEST_TARGET} --gtest_filter=EditorRoundTrip.*)
 set_tests_properties(EditorRoundTripGame PROPERTIES FIXTURES_REQUIRED EditorRoundTrip TIMEOUT 900
-  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg")
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg;ZV_EDITOR_ROUNDTRIP_STEPS=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/RoundTrip")
 # Every dialog of the editor's scripts opened in the running editor by the
 # player's clicks and keys.
 zv_xvfb_scene(editor_dialogs EditorEveryDialog

@@ -4,13 +4,16 @@
 
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Terramaker/App/EditorApp.h"
 #include "Terramaker/Menus/CMenuBase.h"
+#include "Terramaker/Menus/CMenuScenarioList.h"
 #include "Terramaker/Menus/EditorMenuManager.h"
 
 #include <SDL.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,6 +67,23 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
   m_exe = exe.string() + "/";
 }
 
+CEditorScene::CEditorScene(const std::string& work) : SceneKit(work), m_exe(work + "/EXE/") {}
+
+void CEditorScene::SetDatabase(bool database) const
+{
+  const std::string ini = m_exe + "Zorvath.ini";
+  std::ifstream in(ini);
+  std::ostringstream out;
+  std::string line;
+  while (std::getline(in, line))
+    out << (line.rfind("TerramakerDatabase=", 0) == 0
+                ? "TerramakerDatabase=" + std::to_string(database ? 1 : 0)
+                : line)
+        << "\n";
+  in.close();
+  std::ofstream(ini) << out.str();
+}
+
 void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
 {
   Click(menu != nullptr ? menu->GetDialog() : nullptr, control);
@@ -107,6 +127,36 @@ CInterface* TopScreen()
 {
   CInterfManager* manager = CInterfManager::Find();
   return manager != nullptr ? manager->GetTopInterface() : nullptr;
+}
+
+bool MenuBoxOnTop()
+{
+  terramaker::EditorMenuManager* menus = terramaker::EditorApp::Get().GetMenus();
+  terramaker::CMenuBase* menu = menus != nullptr ? menus->GetMenu() : nullptr;
+  return menu != nullptr && menu->GetBox().IsOpen() &&
+         TopScreen() == static_cast<CInterface*>(menu->GetBox().GetBox());
+}
+
+bool RowsByName(const terramaker::CMenuScenarioList* menu)
+{
+  const auto lower = [](std::string text)
+  {
+    for (char& c : text)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (int row = 1; menu != nullptr && row < menu->GetCatalog().GetCount(); ++row)
+    if (lower(menu->EntryAt(row)->name.c_str()) < lower(menu->EntryAt(row - 1)->name.c_str()))
+      return false;
+  return menu != nullptr;
+}
+
+bool RowsReordered(const terramaker::CMenuScenarioList* menu)
+{
+  for (int row = 0; menu != nullptr && row < menu->GetCatalog().GetCount(); ++row)
+    if (menu->EntryAt(row) != menu->GetCatalog().GetEntry(row))
+      return true;
+  return false;
 }
 
 int CountDatabaseScenarios(const std::string& folder)
