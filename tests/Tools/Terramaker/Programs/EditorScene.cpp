@@ -6,6 +6,7 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Terramaker/App/EditorApp.h"
 #include "Terramaker/Menus/CMenuBase.h"
 #include "Terramaker/Menus/CMenuScenarioList.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace zveditor
@@ -137,7 +139,10 @@ bool MenuBoxOnTop()
          TopScreen() == static_cast<CInterface*>(menu->GetBox().GetBox());
 }
 
-bool RowsByName(const terramaker::CMenuScenarioList* menu)
+namespace
+{
+// Whether the names, letters of either case alike, go in order.
+bool NamesInOrder(const std::function<const CScenarioCatalogEntry*(int)>& at, int count)
 {
   const auto lower = [](std::string text)
   {
@@ -145,18 +150,23 @@ bool RowsByName(const terramaker::CMenuScenarioList* menu)
       c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
   };
-  for (int row = 1; menu != nullptr && row < menu->GetCatalog().GetCount(); ++row)
-    if (lower(menu->EntryAt(row)->name.c_str()) < lower(menu->EntryAt(row - 1)->name.c_str()))
+  for (int row = 1; row < count; ++row)
+    if (lower(at(row)->name.c_str()) < lower(at(row - 1)->name.c_str()))
       return false;
-  return menu != nullptr;
+  return true;
+}
 }
 
-bool RowsReordered(const terramaker::CMenuScenarioList* menu)
+bool RowsByName(const terramaker::CMenuScenarioList* menu)
 {
-  for (int row = 0; menu != nullptr && row < menu->GetCatalog().GetCount(); ++row)
-    if (menu->EntryAt(row) != menu->GetCatalog().GetEntry(row))
-      return true;
-  return false;
+  return menu != nullptr &&
+         NamesInOrder([menu](int row) { return menu->EntryAt(row); }, menu->GetCatalog().GetCount());
+}
+
+bool CatalogueOutOfNameOrder(const terramaker::CMenuScenarioList* menu)
+{
+  return menu != nullptr && !NamesInOrder([menu](int row) { return menu->GetCatalog().GetEntry(row); },
+                                          menu->GetCatalog().GetCount());
 }
 
 int CountDatabaseScenarios(const std::string& folder)

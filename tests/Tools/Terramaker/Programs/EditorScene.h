@@ -67,9 +67,9 @@ CInterface* TopScreen();
 bool MenuBoxOnTop();
 // The list's rows go by the names shown, whatever the case of their letters.
 bool RowsByName(const terramaker::CMenuScenarioList* menu);
-// Some row of the list stands at another place than its scenario in the
-// catalogue (ordered by file name for export files).
-bool RowsReordered(const terramaker::CMenuScenarioList* menu);
+// The list's catalogue (export files come by their file names) holds
+// scenarios out of the order of their names.
+bool CatalogueOutOfNameOrder(const terramaker::CMenuScenarioList* menu);
 // The scenarios of the catalogue of the database folder.
 int CountDatabaseScenarios(const std::string& folder);
 bool DatabaseHasScenario(const std::string& folder, const std::string& name);

@@ -217,7 +217,7 @@ std::string ReopenAndSaveAgain(CEditorScene& scene)
                        return false;
                      // The export files come by their file names, some of
                      // which go in another order than the names shown.
-                     if (!zveditor::RowsReordered(menu))
+                     if (!zveditor::CatalogueOutOfNameOrder(menu))
                        scene.Fail(
                            "the export files' order is their names' order: the rows' sort is not tried");
                      if (!zveditor::RowsByName(menu))
