@@ -76,6 +76,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -652,6 +653,7 @@ int main(int argc, char** argv)
         bool dropped = false;
         POINT dropAt{};
         int modifiedBefore = 0;
+        bool moveChecked = false;
         zvtest::SceneAddStep(
             script, "the garrison's item dragged onto the stack's list moves there",
             [&]
@@ -679,8 +681,13 @@ int main(int argc, char** argv)
               }
               if (stackItems() != 1 && script.StepAge() < 5000)
                 return false;
-              Expect(stackItems() == 1 && garrisonItems() == 0, "the dropped item did not move to the stack");
-              Expect(host->GetModifiedCount() > modifiedBefore, "the item's move did not mark the scenario");
+              if (!std::exchange(moveChecked, true))
+              {
+                Expect(stackItems() == 1 && garrisonItems() == 0,
+                       "the dropped item did not move to the stack");
+                Expect(host->GetModifiedCount() > modifiedBefore,
+                       "the item's move did not mark the scenario");
+              }
               return zvtest::SceneShotWhenShown(script, reinforcement, g_work, "reinf-item-moved",
                                                 g_failures);
             });
