@@ -1,10 +1,9 @@
 #include "EditorDialogFixture.h"
 #include "EditorFixture.h"
 #include "GameHarness.h"
+#include "HumanBattles.h"
 #include "TestPaths.h"
 
-#include "Client/Commands/CCmdBattleChooseActionMsg.h"
-#include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Client/Lobby/CMenusAnsRaceMsg.h"
@@ -12,7 +11,6 @@
 #include "Client/Lobby/CMenusReqRaceMsg.h"
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
-#include "Client/Requests/CStackBattleActionMsg.h"
 #include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
@@ -34,7 +32,6 @@
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
-#include "Server/Battle/Logic/BattleActionCodes.h"
 #include "Server/Rules/CBattleState.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
@@ -192,35 +189,7 @@ TEST_F(EditorDialogBattle, BattlesFightTheUnitsTheDialogsEnrolled)
   ASSERT_TRUE(game.Settle());
 
   // The human side attacks with the first position offered, else waits.
-  const CKelmoraID human = EditorObject("PL", 1);
-  game.afterCommand = [&](const CCommandMsg& command)
-  {
-    if (command.GetType() != kCmdBattleChooseAction || command.GetPlayerId() == nullptr ||
-        !(*command.GetPlayerId() == human))
-      return;
-    const auto& question = static_cast<const CCmdBattleChooseActionMsg&>(command);
-    int action = kBattleSkip;
-    CKelmoraID target = question.GetActingUnit();
-    const CKelUnitGroup* group =
-        GetUnitGroup(&game.GetClient()->GetDataCache()->GetObjects(), question.GetTargetGroup());
-    if (question.GetAllowedActions().Contains(kBattleAttack) && group != nullptr &&
-        !question.GetTargets().IsEmpty())
-    {
-      action = kBattleAttack;
-      target = *group->GetUnitIdAt(*question.GetTargets().begin());
-    }
-    CStackBattleActionMsg answer(question.GetState(), action, target);
-    EXPECT_TRUE(game.SendToServer(answer));
-  };
-  const auto finals = [&]
-  {
-    return std::count_if(game.played.begin(), game.played.end(),
-                         [](const auto& command)
-                         {
-                           return command->GetType() == kCmdBattleResult &&
-                                  static_cast<const CCmdBattleResultMsg&>(*command).GetWinner() != nullptr;
-                         });
-  };
+  AnswerBattlesWithAttacks(game, EditorObject("PL", 1));
   // The defending side of the battle that started last.
   const auto lastDefenders = [&]
   {
@@ -248,10 +217,10 @@ TEST_F(EditorDialogBattle, BattlesFightTheUnitsTheDialogsEnrolled)
                              Fight{"the ruin's guards", looter, ruin, &ruinEnrolled}})
   {
     SCOPED_TRACE(fight.what);
-    const auto before = finals();
+    const long before = CountBattleEnds(game);
     CStackBattleMsg attack(fight.stack, fight.target);
     ASSERT_TRUE(game.SendToServer(attack));
-    ASSERT_TRUE(game.PumpUntil([&] { return finals() > before; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return CountBattleEnds(game) > before; }));
     ASSERT_TRUE(game.Settle());
     const std::set<CKelmoraID> defenders = lastDefenders();
     for (const CKelmoraID& unit : *fight.enrolled)

@@ -4,7 +4,12 @@
 #include "StorageHelpers.h"
 #include "TestPaths.h"
 
+#include "Data/Loading/CGlobalData.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TRaceType.h"
+#include "Data/Units/IUsUnit.h"
+#include "Data/Units/UnitCasts.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CScrollBarInterf.h"
@@ -43,9 +48,11 @@
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
+#include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
 #include "Terramaker/Dialogs/Scenario/CPlayerInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenDiploInterf.h"
 #include "Terramaker/Dialogs/Tasks/CDialogTask.h"
+#include "Terramaker/Dialogs/Units/EnrollChoices.h"
 #include "Terramaker/Session/EditorStorage.h"
 #include "Terramaker/Session/FileNames.h"
 #include "Terramaker/Session/ScenarioSaving.h"
@@ -522,6 +529,41 @@ TEST_F(EditorDialogGame, PropertiesRefuseWhatCannotBeKeptAndKeepTheRest)
   EXPECT_FALSE(info->GetSourceM());
   EXPECT_STREQ(info->GetCreator(), "");
   EXPECT_GT(m_modified, 0);
+  Open(nullptr);
+}
+
+// The capital dialog offers its owner's race for enrolment: the race's stack
+// leaders for an empty stack, every soldier of the race (its leaders too)
+// for a place of a group; never a guardian nor another race's type.
+TEST_F(EditorDialogGame, CapitalOffersItsOwnersRaceForEnrolment)
+{
+  const CKelmoraID capitalId = EditorObject("FO", 1);
+  auto* capital = dynamic_cast<terramaker::CCapitalInterf*>(OpenObject(capitalId));
+  ASSERT_NE(capital, nullptr);
+  const CKelmoraID* race = capital->FindOwner() != nullptr ? capital->FindOwner()->GetRaceId() : nullptr;
+  ASSERT_TRUE(race != nullptr && race->IsValid());
+  // The lists given hold a stale entry: each answer replaces them.
+  std::vector<CKelmoraID> leaders = {CKelmoraID()};
+  std::vector<CKelmoraID> everyone = leaders;
+  capital->ListEnrollUnits(leaders, 1);
+  capital->ListEnrollUnits(everyone, 2);
+  for (const auto* list : {&leaders, &everyone})
+  {
+    const bool all = list == &everyone;
+    SCOPED_TRACE(all ? "mode 2" : "mode 1");
+    int leading = 0;
+    int following = 0;
+    for (const CKelmoraID& type : *list)
+    {
+      IUsUnit* unit = FindRecord<IUsUnit>(LoadedTable(&CGlobalData::GetUnitTypes), type);
+      ASSERT_NE(CastToSoldier(unit), nullptr) << DialogGameIdText(&type);
+      EXPECT_EQ(CastToGuardian(unit), nullptr) << DialogGameIdText(&type);
+      EXPECT_TRUE(terramaker::IsOfRace(type, race)) << DialogGameIdText(&type);
+      (CastToStackLeader(unit) != nullptr ? leading : following) += 1;
+    }
+    EXPECT_GT(leading, 0);
+    EXPECT_EQ(following > 0, all);
+  }
   Open(nullptr);
 }
 

@@ -43,17 +43,19 @@ zv_xvfb_scene(editor_map EditorMapScreenshots
               LIBS ZvEditorMapScene
               TIMEOUT 600)
 # The editor's round trip: a scenario made from nothing by the player's hand
-# in the running editor and saved, then played by computer players in the
-# game's server (EditorRoundTrip, which skips in the test program's own runs).
+# in the running editor and saved, reopened, imported and exported in the
+# editor started anew, then compared step by step and played in the game's
+# server (EditorRoundTrip, which skips in the test program's own runs).
 zv_xvfb_scene(editor_roundtrip EditorRoundTripScreenshots
               SOURCES ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_roundtrip.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorScene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
-              LIBS Terramaker)
+              LIBS Terramaker
+              TIMEOUT 600)
 set_tests_properties(EditorRoundTripScreenshots PROPERTIES FIXTURES_SETUP EditorRoundTrip)
 add_test(NAME EditorRoundTripGame COMMAND ${TEST_TARGET} --gtest_filter=EditorRoundTrip.*)
 set_tests_properties(EditorRoundTripGame PROPERTIES FIXTURES_REQUIRED EditorRoundTrip TIMEOUT 900
-  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg")
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZV_EDITOR_ROUNDTRIP=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/Exports/Round Trip.sg;ZV_EDITOR_ROUNDTRIP_STEPS=${PROJECT_BINARY_DIR}/screens/editor_roundtrip-work/RoundTrip")
 # Every dialog of the editor's scripts opened in the running editor by the
 # player's clicks and keys.
 zv_xvfb_scene(editor_dialogs EditorEveryDialog

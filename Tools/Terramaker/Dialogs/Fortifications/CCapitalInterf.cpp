@@ -25,6 +25,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeName.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Tasks/CTaskKnownSpell.h"
+#include "Terramaker/Dialogs/Units/EnrollChoices.h"
 #include "Terramaker/Visitors/Cities/CVisitorChangeFortificationInfo.h"
 #include "Terramaker/Visitors/Players/CVisitorPlayerSetAttitude.h"
 
@@ -149,6 +150,14 @@ CKelPlayer* CCapitalInterf::FindOwner() const
 {
   const CKelmoraID owner = GetOwnerId();
   return owner.IsValid() ? FindObjectAs<CKelPlayer>(GetObjectMap(), &owner) : nullptr;
+}
+
+void CCapitalInterf::ListEnrollUnits(std::vector<CKelmoraID>& list, int32_t mode)
+{
+  const CKelPlayer* owner = FindOwner();
+  const CKelmoraID* raceId = owner ? owner->GetRaceId() : nullptr;
+  list = ListEnrollTypes(mode == 1 ? EnrollKind::Leaders : EnrollKind::AllSoldiers,
+                         [raceId](const CKelmoraID& type) { return IsOfRace(type, raceId); });
 }
 
 void CCapitalInterf::OnAttitude(CSpinButtonInterf* spin)

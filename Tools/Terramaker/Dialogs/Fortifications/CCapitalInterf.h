@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/Enums/Enumerations.h"
+#include "Popups/DragDrop/IResetStackExt.h"
 #include "Terramaker/Dialogs/Fortifications/CFortificationInterf.h"
 
 #include <vector>
@@ -12,8 +13,10 @@ namespace terramaker
 {
 // The editor's dialog of a capital and, through it, of its owner: the
 // player's name, computer attitude, lord and bank, the capital's name, the
-// owner's known spells and the capital's reinforcement.
-class CCapitalInterf : public CFortificationInterf
+// owner's known spells and the capital's reinforcement. As a screen of
+// unit groups it offers the owner's race for enrolment and keeps the
+// neutral answers otherwise.
+class CCapitalInterf : public CFortificationInterf, public IResetStackExt
 {
 public:
   static constexpr int kPlayerNameLimit = 15;
@@ -25,6 +28,15 @@ public:
 
   CKelPlayer* FindOwner() const;
   CKelmoraID GetOwnerId() const;
+
+  // IResetStackExt
+  bool EnrollUnit(const CKelmoraID&, int32_t, const RECT&, int32_t) override { return true; }
+  bool ResetStack(int32_t, int32_t) override { return true; }
+  bool CanTakeLastUnit() override { return false; }
+  // Mode 1 the stack leaders, any other mode every soldier (leaders too);
+  // no guardians; of the owner's race, or without race when the owner has
+  // none.
+  void ListEnrollUnits(std::vector<CKelmoraID>& list, int32_t mode) override;
 
 private:
   void OnOk();

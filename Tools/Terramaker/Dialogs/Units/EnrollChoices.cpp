@@ -49,7 +49,7 @@ std::vector<CKelmoraID> ListEnrollTypes(EnrollKind kind, const std::function<boo
     if (CastToSoldier(type) == nullptr || CastToGuardian(type) != nullptr)
       continue;
     const bool leads = CastToStackLeader(type) != nullptr;
-    if (leads != (kind == EnrollKind::Leaders))
+    if (kind != EnrollKind::AllSoldiers && leads != (kind == EnrollKind::Leaders))
       continue;
     if (!keep || keep(entry.first))
       list.push_back(entry.first);

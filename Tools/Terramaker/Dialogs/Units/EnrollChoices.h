@@ -29,6 +29,8 @@ enum class EnrollKind
   Leaders,
   // Soldiers that lead no stack and guard nothing, of any race.
   Soldiers,
+  // Every soldier that guards nothing, leaders too.
+  AllSoldiers,
 };
 
 // The types of the kind that the filter keeps (none: all), in table order.

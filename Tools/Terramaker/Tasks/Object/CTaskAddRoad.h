@@ -4,9 +4,9 @@
 
 namespace terramaker
 {
-// Lays a road piece with a click, or one at every move while the left
-// button is held (from a press of this tool until its release); the pieces
-// around join it.
+// Lays a road piece with a click, or one on every cell a move passes over
+// while the left button is held (from a press of this tool until its
+// release), also those between two moves; the pieces around join it.
 class CTaskAddRoad : public CTaskObj
 {
 public:
@@ -21,5 +21,7 @@ private:
   // The button went down with this tool and has not come up since: the
   // moves the tool sees tell it, not the button's state read at a move.
   bool m_held = false;
+  // The cell of the press or of the last move while held.
+  MapPosition m_last{-1, -1};
 };
 }

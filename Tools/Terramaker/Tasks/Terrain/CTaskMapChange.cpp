@@ -53,14 +53,9 @@ bool CTaskMapChange::OnMouseButton(std::uint16_t message, const POINT& point)
 
 bool CTaskMapChange::ApplyAlong(const MapPosition& cell)
 {
-  const int steps = std::max(std::abs(cell.x - m_last.x), std::abs(cell.y - m_last.y));
   bool changed = false;
-  for (int step = 1; step <= steps; ++step)
-  {
-    const MapPosition on{m_last.x + (cell.x - m_last.x) * step / steps,
-                         m_last.y + (cell.y - m_last.y) * step / steps};
+  for (const MapPosition& on : CellsAlong(m_last, cell))
     changed = Apply(on) || changed;
-  }
   m_last = cell;
   return changed;
 }

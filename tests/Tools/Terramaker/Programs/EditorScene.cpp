@@ -4,15 +4,20 @@
 
 #include "Interface/CInterfManager.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Terramaker/App/EditorApp.h"
 #include "Terramaker/Menus/CMenuBase.h"
+#include "Terramaker/Menus/CMenuScenarioList.h"
 #include "Terramaker/Menus/EditorMenuManager.h"
 
 #include <SDL.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace zveditor
@@ -64,6 +69,23 @@ CEditorScene::CEditorScene(const std::string& exeFolder, const std::string& work
   m_exe = exe.string() + "/";
 }
 
+CEditorScene::CEditorScene(const std::string& work) : SceneKit(work), m_exe(work + "/EXE/") {}
+
+void CEditorScene::SetDatabase(bool database) const
+{
+  const std::string ini = m_exe + "Zorvath.ini";
+  std::ifstream in(ini);
+  std::ostringstream out;
+  std::string line;
+  while (std::getline(in, line))
+    out << (line.rfind("TerramakerDatabase=", 0) == 0
+                ? "TerramakerDatabase=" + std::to_string(database ? 1 : 0)
+                : line)
+        << "\n";
+  in.close();
+  std::ofstream(ini) << out.str();
+}
+
 void CEditorScene::Click(terramaker::CMenuBase* menu, const char* control)
 {
   Click(menu != nullptr ? menu->GetDialog() : nullptr, control);
@@ -107,6 +129,44 @@ CInterface* TopScreen()
 {
   CInterfManager* manager = CInterfManager::Find();
   return manager != nullptr ? manager->GetTopInterface() : nullptr;
+}
+
+bool MenuBoxOnTop()
+{
+  terramaker::EditorMenuManager* menus = terramaker::EditorApp::Get().GetMenus();
+  terramaker::CMenuBase* menu = menus != nullptr ? menus->GetMenu() : nullptr;
+  return menu != nullptr && menu->GetBox().IsOpen() &&
+         TopScreen() == static_cast<CInterface*>(menu->GetBox().GetBox());
+}
+
+namespace
+{
+// Whether the names, letters of either case alike, go in order.
+bool NamesInOrder(const std::function<const CScenarioCatalogEntry*(int)>& at, int count)
+{
+  const auto lower = [](std::string text)
+  {
+    for (char& c : text)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (int row = 1; row < count; ++row)
+    if (lower(at(row)->name.c_str()) < lower(at(row - 1)->name.c_str()))
+      return false;
+  return true;
+}
+}
+
+bool RowsByName(const terramaker::CMenuScenarioList* menu)
+{
+  return menu != nullptr &&
+         NamesInOrder([menu](int row) { return menu->EntryAt(row); }, menu->GetCatalog().GetCount());
+}
+
+bool CatalogueOutOfNameOrder(const terramaker::CMenuScenarioList* menu)
+{
+  return menu != nullptr && !NamesInOrder([menu](int row) { return menu->GetCatalog().GetEntry(row); },
+                                          menu->GetCatalog().GetCount());
 }
 
 int CountDatabaseScenarios(const std::string& folder)

@@ -12,6 +12,7 @@ class CScenarioCatalog;
 namespace terramaker
 {
 class CMenuBase;
+class CMenuScenarioList;
 }
 
 // What the editor's scenes share: a work folder with its own settings and
@@ -28,6 +29,9 @@ public:
   // logged only, and the scenario database and exports copied into the work
   // folder.
   CEditorScene(const std::string& exeFolder, const std::string& work, bool database);
+  // The work folder of a scene under way, as it stands: for the editor
+  // program that the scene starts again.
+  explicit CEditorScene(const std::string& work);
 
   // The program folder the editor reads its settings from (ends in '/').
   const std::string& GetExe() const { return m_exe; }
@@ -35,6 +39,9 @@ public:
   std::string GetExports() const { return Work() + "/Exports"; }
   // The export files the build made: one per sample scenario.
   int CountBuiltExports() const { return m_builtExports; }
+  // The editor started next keeps its scenarios in the database, or in
+  // export files.
+  void SetDatabase(bool database) const;
 
   // A left click in the middle of the named control of the menu or dialog.
   void Click(terramaker::CMenuBase* menu, const char* control);
@@ -56,6 +63,13 @@ template <class Menu> Menu* Shown()
 }
 // The screen on top of the interface stack.
 CInterface* TopScreen();
+// The message box of the menu shown stands on top.
+bool MenuBoxOnTop();
+// The list's rows go by the names shown, whatever the case of their letters.
+bool RowsByName(const terramaker::CMenuScenarioList* menu);
+// The list's catalogue (export files come by their file names) holds
+// scenarios out of the order of their names.
+bool CatalogueOutOfNameOrder(const terramaker::CMenuScenarioList* menu);
 // The scenarios of the catalogue of the database folder.
 int CountDatabaseScenarios(const std::string& folder);
 bool DatabaseHasScenario(const std::string& folder, const std::string& name);

@@ -950,6 +950,57 @@ int main(int argc, char** argv)
                     roadAt(road) != nullptr && roadAt({road.x + 1, road.y})->GetIndex() != loneShape;
            });
 
+  // A drag with the road tool lays a piece on every cell it passes; a move
+  // once the button is let go lays none.
+  constexpr int kRoadDragCells = 4;
+  MapPosition roadDrag{-1, -1};
+  const auto roadWay = [&](int cells)
+  {
+    for (int i = 0; i < cells; ++i)
+      if (roadAt({roadDrag.x + i, roadDrag.y}) == nullptr)
+        return false;
+    return true;
+  };
+  shotStep(
+      "editor-road-drag",
+      [&]
+      {
+        roadDrag = roomWhere(kRoadDragCells + 1,
+                             [&](MapPosition c)
+                             {
+                               for (int i = -1; i <= kRoadDragCells + 1; ++i)
+                                 for (int j = -1; j <= 1; ++j)
+                                   if (roadAt({c.x + i, c.y + j}) != nullptr)
+                                     return false;
+                               for (int i = 0; i <= kRoadDragCells; ++i)
+                                 if (!terramaker::PlaceRoad(Map(), {c.x + i, c.y}, 0))
+                                   return false;
+                               return true;
+                             });
+        Expect(roadDrag.x >= 0, "no room for a road drag");
+        used.push_back(roadDrag);
+        const POINT from = scene.PointOf(roadDrag);
+        const POINT to = scene.PointOf({roadDrag.x + kRoadDragCells - 1, roadDrag.y}, 1, false);
+        zvtest::PushMouseMove(from.x, from.y);
+        zvtest::PushMouseButton(true, from.x, from.y);
+        for (int i = 1; i <= 8; ++i)
+          zvtest::PushMouseMove(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
+        zvtest::PushMouseButton(false, to.x, to.y);
+      },
+      [&] { return roadWay(kRoadDragCells); });
+  script.Add("a move after the road drag lays nothing",
+             [&]
+             {
+               const POINT past = scene.PointOf({roadDrag.x + kRoadDragCells, roadDrag.y}, 1, false);
+               if (script.IsStepStart())
+                 zvtest::PushMouseMove(past.x, past.y);
+               if (!settled(300))
+                 return false;
+               Expect(roadAt({roadDrag.x + kRoadDragCells, roadDrag.y}) == nullptr,
+                      "a move without the button laid a road");
+               return true;
+             });
+
   // The stack placed above opens its dialog through the properties tool.
   const auto propTask = [&] { return dynamic_cast<terramaker::CTaskObjProp*>(task()); };
   script.Add("the properties tool",

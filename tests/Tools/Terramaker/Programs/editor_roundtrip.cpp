@@ -8,9 +8,15 @@
 // item. A change, then closing with a save
 // that cannot be written: the failure is told and the editor stays with
 // the change; closing again saves. The saved file is
-// read back and checked as the game's loader checks it; the test
-// "EditorRoundTripGame" then lets computer players play it.
+// read back and checked as the game's loader checks it. The editor program
+// is started again: the scenario reopens unmarked from the load menu, is saved
+// again and closes without a question; then, started once more and keeping
+// its scenarios in the database, the editor imports that file through the import menu and
+// exports it through the export menu. The test "EditorRoundTripGame"
+// compares the files of each step and lets computer players play the
+// export.
 // Run by run-on-xvfb.sh:  editor_roundtrip <installation EXE folder> <work folder>
+// (which runs itself again with "reopen" and "import" after them).
 #include "EditorScene.h"
 #include "EditorViewInput.h"
 
@@ -38,6 +44,7 @@
 #include "Scenario/Sites/CKelSite.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "Terramaker/App/EditorApp.h"
 #include "Terramaker/App/RunEditor.h"
@@ -48,6 +55,9 @@
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
 #include "Terramaker/Dialogs/Units/CRuinInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
+#include "Terramaker/Menus/CMenuEditMap.h"
+#include "Terramaker/Menus/CMenuExportMap.h"
+#include "Terramaker/Menus/CMenuImportMap.h"
 #include "Terramaker/Menus/CMenuMain.h"
 #include "Terramaker/Menus/CMenuNewMap.h"
 #include "Terramaker/Names/DefaultNameTable.h"
@@ -62,6 +72,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -142,6 +153,244 @@ template <class Dialog> Dialog* OnTop()
   return dynamic_cast<Dialog*>(zveditor::TopScreen());
 }
 
+// The phase asks whether to save the changes.
+bool QuestionOnTop()
+{
+  return Phase() != nullptr && Phase()->GetQuestion().IsOpen() &&
+         zveditor::TopScreen() == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
+}
+
+// The copy of the scenario file kept after a step of the round trip.
+std::string StepFile(const CEditorScene& scene, const char* step)
+{
+  return scene.Work() + "/RoundTrip/" + step + ".sg";
+}
+
+// The row of the round trip's scenario selected in the list; false when
+// the list does not hold it.
+bool SelectRoundTrip(terramaker::CMenuScenarioList* menu)
+{
+  for (int row = 0; menu != nullptr && menu->EntryAt(row) != nullptr; ++row)
+    if (std::string(menu->EntryAt(row)->name.c_str()) == kRoundTripName)
+    {
+      menu->GetList()->SetSelectedIndex(row);
+      menu->GetList()->Invalidate();
+      return true;
+    }
+  return false;
+}
+
+// Once the main menu stands: a click on its button.
+LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* button)
+{
+  return [&scene, &script, button]
+  {
+    auto* menu = Shown<terramaker::CMenuMain>();
+    if (menu == nullptr || !CEditorScene::Presented() || script.StepAge() < kRoundTripSettle)
+      return false;
+    scene.Click(menu, button);
+    return true;
+  };
+}
+
+// The editor started anew: the load menu lists the scenario made, which
+// opens unmarked; Ctrl+S writes it again (the file that the test
+// "EditorRoundTripGame" compares with the one closed) and closing asks
+// nothing.
+std::string ReopenAndSaveAgain(CEditorScene& scene)
+{
+  std::string gaveUp = "the editor starts again";
+  terramaker::RunEditor(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        LoopScript script;
+        const auto settled = [&]
+        { return CEditorScene::Presented() && script.StepAge() >= kRoundTripSettle; };
+        script.Add("the main menu's load", ClickMain(scene, script, "BTN_LOAD"));
+        script.Add("the load menu lists the scenario made",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuEditMap>();
+                     if (menu == nullptr || !settled())
+                       return false;
+                     // The export files come by their file names, some of
+                     // which go in another order than the names shown.
+                     if (!zveditor::CatalogueOutOfNameOrder(menu))
+                       scene.Fail(
+                           "the export files' order is their names' order: the rows' sort is not tried");
+                     if (!zveditor::RowsByName(menu))
+                       scene.Fail("the load menu's rows are not sorted by the names shown");
+                     if (!SelectRoundTrip(menu))
+                       scene.Fail("the load menu does not list the scenario made");
+                     return true;
+                   });
+        script.Add("the scenario made chosen; Enter",
+                   [&]
+                   {
+                     if (Shown<terramaker::CMenuEditMap>() == nullptr || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-load-menu");
+                     zvtest::PushMouseMove(630, 470);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the scenario reopens unmarked",
+                   [&]
+                   {
+                     if (View() == nullptr || zveditor::TopScreen() != View())
+                       return false;
+                     if (script.IsStepStart())
+                       RestOffTheMap(SIsoCell{24, 24});
+                     if (!settled())
+                       return false;
+                     if (Phase()->GetScenarioName() != kRoundTripName || Phase()->IsModified())
+                       scene.Fail("the reopened scenario is " + Phase()->GetScenarioName() +
+                                  (Phase()->IsModified() ? ", marked modified" : ""));
+                     scene.Shoot("roundtrip-reopened");
+                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
+                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
+                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     return true;
+                   });
+        script.Add("the second save is told",
+                   [&]
+                   {
+                     if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
+                       return false;
+                     zvtest::PushKey(false, SDLK_LCTRL);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("closing the unchanged scenario asks nothing",
+                   [&]
+                   {
+                     if (View() == nullptr || zveditor::TopScreen() != View() || !settled())
+                       return false;
+                     shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        script.Add("the editor ends",
+                   [&]
+                   {
+                     if (QuestionOnTop() && script.Every(1000))
+                     {
+                       scene.Fail("closing the reopened scenario asks to save it");
+                       CEditorScene::PressKey(SDLK_RETURN);
+                     }
+                     return false;
+                   });
+        gaveUp = script.Run(shell, 90000);
+        return 0;
+      },
+      scene.GetExe());
+  return gaveUp;
+}
+
+// The editor keeping its scenarios in the database: the reopened file
+// imported by its path typed into the import menu, then the scenario
+// exported from the database into the export folder, where the game finds
+// it.
+std::string ImportAndExport(CEditorScene& scene, const std::string& file, const std::string& exported)
+{
+  std::string gaveUp;
+  // The path as typed into the import box: from the program's folder,
+  // short enough for the box.
+  std::error_code ignored;
+  const std::string typed = fs::relative(file, fs::current_path(), ignored).string();
+  scene.SetDatabase(true);
+  gaveUp = "the editor starts with its database";
+  terramaker::RunEditor(
+      [&](CUIManager& shell)
+      {
+        if (SmartPtr<CCursor> cursor = CCursor::Get())
+          cursor->SetVisible(false);
+        LoopScript script;
+        const auto settled = [&](std::uint32_t age = kRoundTripSettle)
+        { return CEditorScene::Presented() && script.StepAge() >= age; };
+        script.Add("the main menu's import", ClickMain(scene, script, "BTN_IMPORT"));
+        script.Add("the import menu; the file's path typed",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || !settled())
+                       return false;
+                     scene.TypeInto(menu, "EDIT_FILE", typed.c_str());
+                     return true;
+                   });
+        script.Add("the path stands in the menu; OK",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || menu->GetPath() != typed || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-import");
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("the import is told; the scenario is in the database",
+                   [&]
+                   {
+                     if (!zveditor::MenuBoxOnTop() || !settled(2 * kRoundTripSettle))
+                       return false;
+                     if (!zveditor::DatabaseHasScenario(scene.GetScenarios(), kRoundTripName))
+                       scene.Fail("the imported scenario is not in the database");
+                     scene.Shoot("roundtrip-imported");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("back to the main menu",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuImportMap>();
+                     if (menu == nullptr || !settled())
+                       return false;
+                     scene.Click(menu, "BTN_CANCEL");
+                     return true;
+                   });
+        script.Add("the main menu's export", ClickMain(scene, script, "BTN_EXPORT"));
+        script.Add("the export menu lists the imported scenario",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuExportMap>();
+                     if (menu == nullptr || !settled())
+                       return false;
+                     if (!SelectRoundTrip(menu))
+                       scene.Fail("the export menu does not list the imported scenario");
+                     return true;
+                   });
+        script.Add("the imported scenario chosen; OK",
+                   [&]
+                   {
+                     auto* menu = Shown<terramaker::CMenuExportMap>();
+                     if (menu == nullptr || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-export");
+                     scene.Click(menu, "BTN_OK");
+                     return true;
+                   });
+        script.Add("the export is told; its file stands in the export folder",
+                   [&]
+                   {
+                     if (!zveditor::MenuBoxOnTop() || !settled(2 * kRoundTripSettle))
+                       return false;
+                     if (!fs::exists(exported))
+                       scene.Fail("no export file " + exported);
+                     scene.Shoot("roundtrip-exported");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the export menu again",
+                   [&] { return Shown<terramaker::CMenuExportMap>() != nullptr && settled(); });
+        gaveUp = script.Run(shell, 90000);
+        return 0;
+      },
+      scene.GetExe());
+  scene.SetDatabase(false);
+  return gaveUp;
+}
+
 // One placement: the tool chosen on the object panel, then a click on the
 // footprint's first cell, then a wait until the object stands there.
 struct Placement
@@ -165,15 +414,39 @@ struct FileCounts
   int stacks = 0;
   int crystals = 0;
 };
+
+// A later step of the round trip in this program started again on the
+// scene's work folder: "reopen" or "import".
+int LaterStep(const std::string& work, const std::string& step)
+{
+  CEditorScene scene(work);
+  const std::string saved = terramaker::ExportFilePath(scene.GetExports(), kRoundTripName);
+  const std::string gaveUp = step == "reopen" ? ReopenAndSaveAgain(scene)
+                                              : ImportAndExport(scene, StepFile(scene, "reopened"), saved);
+  return scene.Finish(gaveUp, "editor-");
+}
+
+// This program run again for a later step, as a person starts the editor
+// anew; 0 when the step passed.
+int RunLaterStep(char** argv, const char* step)
+{
+  const std::string command = std::string("'") + argv[0] + "' '" + argv[1] + "' '" + argv[2] + "' " + step;
+  const int status = std::system(command.c_str());
+  if (status != 0)
+    std::fprintf(stderr, "the round trip's step '%s' failed\n", step);
+  return status == 0 ? 0 : 1;
+}
 }
 
 int main(int argc, char** argv)
 {
   if (argc < 3)
   {
-    std::fprintf(stderr, "usage: editor_roundtrip <EXE folder> <work folder>\n");
+    std::fprintf(stderr, "usage: editor_roundtrip <EXE folder> <work folder> [reopen | import]\n");
     return 2;
   }
+  if (argc > 3)
+    return LaterStep(argv[2], argv[3]);
   CEditorScene scene(argv[1], argv[2], false);
   const std::string saved = terramaker::ExportFilePath(scene.GetExports(), kRoundTripName);
   std::error_code ignored;
@@ -670,11 +943,7 @@ int main(int argc, char** argv)
                      shell.PostMessage(WM_CLOSE, 0, 0);
                      return true;
                    });
-        const auto questionOnTop = [&]
-        {
-          return Phase() != nullptr && Phase()->GetQuestion().IsOpen() &&
-                 zveditor::TopScreen() == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
-        };
+        const auto questionOnTop = QuestionOnTop;
         script.Add("closing asks to save; Yes",
                    [&]
                    {
@@ -768,5 +1037,17 @@ int main(int argc, char** argv)
                " villages, " + std::to_string(counts.ruins) + " ruins, " + std::to_string(counts.sites) +
                " sites, " + std::to_string(counts.stacks) + " stacks, " + std::to_string(counts.crystals) +
                " crystals, " + std::to_string(hints != nullptr ? hints->GetCount() : 0) + " hints");
-  return scene.Finish(gaveUp, "editor-") | (code == 0 ? 0 : 1);
+  if (code != 0 || !gaveUp.empty())
+    return scene.Finish(gaveUp, "editor-") | 1;
+  // Closed, reopened and saved again, then imported and exported, each in
+  // the editor program started anew: the copies of each step stay for the
+  // test that compares them.
+  fs::create_directories(fs::path(StepFile(scene, "made")).parent_path(), ignored);
+  fs::copy_file(saved, StepFile(scene, "made"), fs::copy_options::overwrite_existing, ignored);
+  int later = RunLaterStep(argv, "reopen");
+  fs::remove(StepFile(scene, "reopened"), ignored);
+  fs::rename(saved, StepFile(scene, "reopened"), ignored);
+  if (later == 0)
+    later = RunLaterStep(argv, "import");
+  return scene.Finish(gaveUp, "editor-") | later;
 }

@@ -58,7 +58,6 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -91,13 +90,10 @@ CPhase* Phase()
 // The message box of the menu shown, or of the phase, once on top.
 bool BoxOnTop()
 {
-  CInterface* top = zveditor::TopScreen();
-  if (terramaker::CMenuBase* menu =
-          EditorApp::Get().GetMenus() ? EditorApp::Get().GetMenus()->GetMenu() : nullptr)
-    if (menu->GetBox().IsOpen() && top == static_cast<CInterface*>(menu->GetBox().GetBox()))
-      return true;
+  if (zveditor::MenuBoxOnTop())
+    return true;
   return Phase() != nullptr && Phase()->GetQuestion().IsOpen() &&
-         top == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
+         zveditor::TopScreen() == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
 }
 
 // Once the main menu stands: a click on its button.
@@ -116,21 +112,6 @@ LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* 
 int ListCount(terramaker::CMenuScenarioList* menu)
 {
   return menu != nullptr ? menu->GetCatalog().GetCount() : -1;
-}
-
-// The rows go by the names shown, whatever the case of their letters.
-bool RowsByName(terramaker::CMenuScenarioList* menu)
-{
-  const auto lower = [](std::string text)
-  {
-    for (char& c : text)
-      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-  };
-  for (int row = 1; row < ListCount(menu); ++row)
-    if (lower(menu->EntryAt(row)->name.c_str()) < lower(menu->EntryAt(row - 1)->name.c_str()))
-      return false;
-  return true;
 }
 
 std::string DescriptionOf(terramaker::CMenuScenarioList* menu)
@@ -275,7 +256,7 @@ int main(int argc, char** argv)
                      if (ListCount(menu) != scene.CountBuiltExports())
                        scene.Fail("the load menu lists " + std::to_string(ListCount(menu)) +
                                   " scenarios of " + std::to_string(scene.CountBuiltExports()));
-                     if (!RowsByName(menu))
+                     if (!zveditor::RowsByName(menu))
                        scene.Fail("the load menu's rows are not sorted by the names shown");
                      const std::string described = DescriptionOf(menu);
                      if (described.find("Map size: ") == std::string::npos)

@@ -1,6 +1,7 @@
 // The scenario the editor's round trip made and saved ("Round Trip"), in
 // the game as a player meets it on a virtual X screen: the main menu,
-// single play, the new game's scenario list, where it is chosen, its race
+// single play, the new game's scenario list, where it is chosen (listed as
+// made in the editor and described by its name), its race
 // and lord; the map once the briefing and the turn's report are closed;
 // End turn, the computer player's turn, and the next turn on the map. The
 // game reads the editor's export folder as its own. Each screen's picture
@@ -12,6 +13,7 @@
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/Overlays/CCursor.h"
@@ -21,6 +23,7 @@
 #include "MenuScene.h"
 #include "Menus/Phase/CMenuScreens.h"
 #include "Menus/Screens/CMenuBase.h"
+#include "Menus/Screens/CMenuNewSkirmish.h"
 #include "Menus/Screens/CMenuRace.h"
 #include "Menus/Start/CGameMenus.h"
 #include "Popups/Briefing/CBriefingBase.h"
@@ -159,16 +162,30 @@ int main(int argc, char** argv)
                      list->SetSelectedIndex(row);
                      return true;
                    });
-        script.Add("the list with the editor's scenario; start it",
-                   [&]
-                   {
-                     CMenuBase* menu = Shown<CMenuBase>(8);
-                     if (menu == nullptr || !settled(500))
-                       return false;
-                     scene.Shoot("list");
-                     scene.Click(menu, "BTN_LOAD");
-                     return true;
-                   });
+        script.Add(
+            "the list with the editor's scenario; start it",
+            [&]
+            {
+              CMenuBase* menu = Shown<CMenuBase>(8);
+              if (menu == nullptr || !settled(500))
+                return false;
+              // Listed as made in the editor, and described by its name.
+              const CScenarioCatalog& catalog = zvmenus::Screens()->GetCatalog();
+              auto* list = dynamic_cast<CTextListBox*>(menu->GetDialog()->FindControl("TLBOX_GAME_SLOT"));
+              const CScenarioCatalogEntry* entry =
+                  list != nullptr ? catalog.GetEntry(list->GetSelectedIndex()) : nullptr;
+              if (entry == nullptr || CMenuNewSkirmish::LineOf(*entry) != kGameRoundTripName)
+                scene.Fail("the editor's scenario is listed as " +
+                           (entry != nullptr ? CMenuNewSkirmish::LineOf(*entry) : std::string("nothing")));
+              const auto* description =
+                  dynamic_cast<CTextBoxInterf*>(menu->GetDialog()->FindControl("TXT_DESCRIPTION"));
+              if (description == nullptr ||
+                  std::string(description->GetText()).find(kGameRoundTripName) == std::string::npos)
+                scene.Fail("the list does not describe the editor's scenario");
+              scene.Shoot("list");
+              scene.Click(menu, "BTN_LOAD");
+              return true;
+            });
         script.Add("the race offered",
                    [&]
                    {

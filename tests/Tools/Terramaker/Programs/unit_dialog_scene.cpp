@@ -6,7 +6,9 @@
 // follower is dismissed to make room, a unit enrolled (the list sorted by
 // experience), moved and dismissed, the
 // leader replaced, named and turned; a city's garrison and the stack inside
-// are set up in the reinforcement dialog; a ruin's guard, prize item and
+// are set up in the reinforcement dialog, the garrison's item popup gives
+// it an item, the stack's item popup opens, and the item is dragged from
+// the garrison's list onto the stack's; a ruin's guard, prize item and
 // gold are set; a training camp's picture and texts are changed. The drop
 // rules of the groups are checked as tables. Run by run-on-xvfb.sh:
 //   unit_dialog_scene <installation EXE folder> <work folder>
@@ -37,9 +39,11 @@
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Sites/CKelSite.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
@@ -50,6 +54,10 @@
 #include "Server/Rules/UnitLookups.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Dialogs/Fortifications/CCityInterf.h"
+#include "Terramaker/Dialogs/Items/CDDFReinfInventoryDisplay.h"
+#include "Terramaker/Dialogs/Items/CDDFStackInventoryDisplay.h"
+#include "Terramaker/Dialogs/Items/CReinfInventoryInterf.h"
+#include "Terramaker/Dialogs/Items/CReinfStackInventoryInterf.h"
 #include "Terramaker/Dialogs/Sites/CTrainingCampInterf.h"
 #include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
 #include "Terramaker/Dialogs/Units/CDDReinfGroup.h"
@@ -68,6 +76,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -75,8 +84,12 @@ namespace
 std::string g_exe;
 std::string g_work;
 std::vector<std::string> g_failures;
-const std::vector<std::string> kShots = {"stack-dialog", "enroll-sorted", "stack-enrolled", "stack-changed",
-                                         "city-dialog",  "reinforcement", "ruin-dialog",    "camp-dialog"};
+const std::vector<std::string> kShots = {"stack-dialog",          "enroll-sorted",   "stack-enrolled",
+                                         "stack-changed",         "city-dialog",     "reinforcement",
+                                         "ruin-dialog",           "camp-dialog",     "reinf-inventory",
+                                         "reinf-stack-inventory", "reinf-item-moved"};
+// The side of an item's cell in the dialogs' item lists.
+constexpr int kItemCell = 40;
 
 // The dismiss toggle's drag, as the groups see it.
 class SceneDismiss : public IKelDropSource, public IKelDismissExt
@@ -570,6 +583,113 @@ int main(int argc, char** argv)
               if (garrison->FindGroup()->GetUnitCount(map) == 0)
                 return false;
               return zvtest::SceneShotWhenShown(script, reinforcement, g_work, "reinforcement", g_failures);
+            });
+        // The garrison's and the inside stack's item popups, each opened by
+        // its button: the garrison gains the first item of the game's list,
+        // then the item is dragged from the garrison's list onto the
+        // stack's.
+        const auto garrisonItems = [&]
+        {
+          const CKelVillage* village = FindObjectAs<CKelVillage>(map, &cityId);
+          return village && village->GetInventory() ? village->GetInventory()->GetItemCount() : -1;
+        };
+        const auto stackItems = [&]
+        {
+          const CKelmoraID inside = reinforcement->GetInsideStackId();
+          const CKelStack* stack = FindObjectAs<CKelStack>(map, &inside);
+          return stack && stack->GetInventory() ? stack->GetInventory()->GetItemCount() : -1;
+        };
+        int itemsBefore = 0;
+        zvtest::SceneAddStep(
+            script, "the garrison's item popup adds the first item of the game's list",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                itemsBefore = garrisonItems();
+                zvtest::SceneKit::Click(zvtest::ControlCentre(reinforcement->GetDialog(), "BTN_REINF_INV"));
+                return false;
+              }
+              auto* popup = TopAs<terramaker::CReinfInventoryInterf>();
+              if (popup == nullptr || script.StepAge() < 300)
+                return false;
+              if (garrisonItems() == itemsBefore)
+              {
+                if (script.Every(1500))
+                {
+                  popup->GetGlobalList()->SetSelectedIndex(0);
+                  zvtest::SceneKit::Click(zvtest::ControlCentre(popup->GetDialog(), "BTN_ADD"));
+                }
+                return false;
+              }
+              return zvtest::SceneShotWhenShown(script, popup, g_work, "reinf-inventory", g_failures);
+            });
+        zvtest::SceneAddStep(script, "its OK returns to the reinforcement dialog",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 zvtest::SceneKit::Click(zvtest::ControlCentre(
+                                     TopAs<terramaker::CReinfInventoryInterf>()->GetDialog(), "BTN_OK"));
+                               return Top() == reinforcement;
+                             });
+        zvtest::SceneAddStep(
+            script, "the inside stack's item popup",
+            [&]
+            {
+              if (script.IsStepStart())
+                zvtest::SceneKit::Click(zvtest::ControlCentre(reinforcement->GetDialog(), "BTN_STACK_INV"));
+              auto* popup = TopAs<terramaker::CReinfStackInventoryInterf>();
+              return popup != nullptr &&
+                     zvtest::SceneShotWhenShown(script, popup, g_work, "reinf-stack-inventory", g_failures);
+            });
+        zvtest::SceneAddStep(script, "its OK returns to the reinforcement dialog too",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 zvtest::SceneKit::Click(zvtest::ControlCentre(
+                                     TopAs<terramaker::CReinfStackInventoryInterf>()->GetDialog(), "BTN_OK"));
+                               return Top() == reinforcement;
+                             });
+        bool dropped = false;
+        POINT dropAt{};
+        int modifiedBefore = 0;
+        bool moveChecked = false;
+        zvtest::SceneAddStep(
+            script, "the garrison's item dragged onto the stack's list moves there",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                dropped = false;
+                modifiedBefore = host->GetModifiedCount();
+                Expect(garrisonItems() == 1 && stackItems() == 0,
+                       "the garrison and the stack do not hold one item and none");
+                dropAt = zvtest::SceneCentre(reinforcement->GetStackItems()->GetListRect());
+                zvtest::SceneGrab(
+                    zvtest::SceneLineCentre(reinforcement->GetGarrisonItems()->GetListRect(), 0, kItemCell),
+                    dropAt);
+                return false;
+              }
+              if (!dropped)
+              {
+                if (reinforcement->GetDragSource() !=
+                    static_cast<IKelDropSource*>(reinforcement->GetGarrisonItems()))
+                  return false;
+                zvtest::SceneRelease(dropAt);
+                dropped = true;
+                return false;
+              }
+              if (stackItems() != 1 && script.StepAge() < 5000)
+                return false;
+              if (!std::exchange(moveChecked, true))
+              {
+                Expect(stackItems() == 1 && garrisonItems() == 0,
+                       "the dropped item did not move to the stack");
+                Expect(host->GetModifiedCount() > modifiedBefore,
+                       "the item's move did not mark the scenario");
+              }
+              return zvtest::SceneShotWhenShown(script, reinforcement, g_work, "reinf-item-moved",
+                                                g_failures);
             });
         zvtest::SceneAddStep(
             script, "OK closes the reinforcement dialog and the city dialog",
