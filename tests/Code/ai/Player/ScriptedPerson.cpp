@@ -40,8 +40,6 @@
 #include "ai/Helpers/AiStackFacts.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace zvtest
 {
@@ -336,6 +334,11 @@ const CFortification* ScriptedPerson::Target(const CKelStack& company) const
     {
       return capital;
     }
+  }
+  // A leader risen a level leads one more: home to fill the place.
+  if (FreeCapacity(m_map, company) > 0 && company.GetInsideId() == nullptr)
+  {
+    return home;
   }
   const MapPosition at = *company.GetPosition();
   const CFortification* nearest = nullptr;
