@@ -45,21 +45,6 @@ AiLeaderKind KindOfType(IUsUnit* type)
 }
 }
 
-int CAiEnrollLeaders::MostLeadership(const std::vector<CKelmoraID>& types)
-{
-  int most = 0;
-  for (const CKelmoraID& type : types)
-  {
-    IUsUnit* unit = FindGameUnitType(type);
-    const IUsStackLeader* leader = CastToStackLeader(unit);
-    if (leader != nullptr && KindOfType(unit) == AiLeaderKind::Fighter)
-    {
-      most = std::max(most, leader->GetLeadership());
-    }
-  }
-  return most;
-}
-
 void CAiEnrollLeaders::Prepare(CAiContext* context)
 {
   CAiManage::Prepare(context);
@@ -198,17 +183,12 @@ bool CAiEnrollLeaders::EnrollAiLeader(const CFortification& city, AiLeaderKind k
 {
   std::vector<CKelmoraID> hireable;
   GetHireableLeaders(m_context->map, m_context->player, &hireable);
-  // A fighting leader is one who leads the most: one who leads a single
-  // soldier is no company, however cheap (the budget waits a turn for him).
-  const int most = kind == AiLeaderKind::Fighter ? MostLeadership(hireable) : 0;
   std::vector<CKelmoraID> candidates;
   for (const CKelmoraID& type : hireable)
   {
     IUsUnit* unit = FindGameUnitType(type);
     const IUsSoldier* soldier = CastToSoldier(unit);
-    const IUsStackLeader* leader = CastToStackLeader(unit);
     if (KindOfType(unit) == kind && soldier != nullptr && soldier->GetEnrollCost() != nullptr &&
-        (leader == nullptr || leader->GetLeadership() >= most) &&
         !budget->IsAnyLess(*soldier->GetEnrollCost()) &&
         ApplyCreateStackInside(type, *city.GetId(), CurrentScenarioTurn(m_context->map), m_context->map, 0))
     {

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "Base/CCurrency.h"
-#include "Base/CKelmoraID.h"
 #include "ai/Evaluation/ObjectDanger.h"
 #include "ai/Helpers/AiOwnObjects.h"
 #include "ai/Managers/CAiManage.h"
-
-#include <vector>
 
 class CFortification;
 
 // Hires new stack leaders in the player's empty cities: fighters while
 // fewer than the attitudes' minimum lead stacks, else rod planters, else
-// nobles, and more fighters up to the maximum as the bank allows; a
-// fighter is one of those who lead the most soldiers. A noble
+// nobles, and more fighters up to the maximum as the bank allows. A noble
 // lost is replaced only some turns after the last one was hired: one lost
 // in a failed action every turn would take the whole bank.
 class CAiEnrollLeaders : public CAiManage
@@ -40,8 +36,6 @@ private:
   bool IsNobleHireable() const;
   int GetLatestLeaderCreation() const;
   bool EnrollAiLeader(const CFortification& city, AiLeaderKind kind, CCurrency* budget);
-  // The most soldiers a fighting leader of the types leads.
-  static int MostLeadership(const std::vector<CKelmoraID>& types);
 
   CityDangerList m_cities;
   // The turn the last noble was hired, if any was.
