@@ -192,8 +192,13 @@ int CAiActionAttackCity::Act(CAiIsometric& manager, CKelStack& stack, CAiCandida
 {
   CAiContext& context = manager.Context();
   const int outcome = CheckArrival(context, stack, candidate.targetCell, kAtFortification);
-  if (outcome == kArrived && stack.IsLeaderAlive(context.map) && WouldStrike(context, stack, candidate))
+  if (outcome == kArrived && stack.IsLeaderAlive(context.map))
   {
+    if (!WouldStrike(context, stack, candidate))
+    {
+      // Waits before the capital for the others: its turn is over.
+      return kCompleted;
+    }
     RequestStackBattle(context, stack, candidate);
   }
   if (outcome == kInside || outcome == kInsideAfterMeeting)
