@@ -148,7 +148,9 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
       // At the easy level, where no capital is besieged; the host's start
       // bonus may still take a capital before the twentieth turn, and the
       // turns up to the last one ended count.
-      StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_EASY);
+      // Seeded, so that the games do not follow from the tests run before.
+      const unsigned seed = 2;
+      StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_EASY, &seed);
       const int turns = std::min(20, RunUntil(game, 21, true) - 1);
       const std::vector<std::string> names = PlayerNames(game);
       const std::string log = AiLog();
