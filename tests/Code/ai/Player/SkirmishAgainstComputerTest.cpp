@@ -2,6 +2,9 @@
 #include "ScriptedPerson.h"
 
 #include "Data/Enums/Enumerations.h"
+#include "Data/Races/TRaceType.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/UnitCasts.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -9,6 +12,7 @@
 #include "Server/Ai/CEndTurnBot.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/UnitLookups.h"
 #include "ai/Player/CAi.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +20,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace zvtest;
 
@@ -92,6 +99,15 @@ protected:
           return id != nullptr ? std::optional<CKelmoraID>(*id) : std::nullopt;
         });
     m_personId = OnServer<CKelmoraID>(game, [&] { return Logic(game)->GetPlayerSlot(0)->playerId; });
+    m_foeNoble = OnServer<std::string>(
+        game,
+        [&]
+        {
+          const TRaceType* race = GetPlayerRaceType(FindPlayer(Logic(game)->GetScenarioMap(), *m_foe));
+          const IUsSoldier* noble =
+              race != nullptr ? CastToSoldier(FindGameUnitType(race->GetNoble())) : nullptr;
+          return std::string(noble != nullptr ? noble->GetName() : "");
+        });
     m_villagesHeld =
         OnServer<int>(game, [&] { return CountVillagesOf(Logic(game)->GetScenarioMap(), m_personId); });
     return {turn, winner};
@@ -101,9 +117,34 @@ protected:
   bool m_scripted = false;
   std::optional<CKelmoraID> m_foe;
   CKelmoraID m_personId;
+  // The name of the computer player's noble.
+  std::string m_foeNoble;
   // The villages the person held when the game ended.
   int m_villagesHeld = 0;
 };
+
+// The turns of the game in which the computer player hired the leader.
+std::vector<int> EnrolmentTurns(const std::string& log, const std::string& leader)
+{
+  std::vector<int> turns;
+  const std::regex begin("BEGINING OF TURN (\\d+) ");
+  std::istringstream lines(log);
+  std::string line;
+  int turn = 0;
+  while (std::getline(lines, line))
+  {
+    std::smatch match;
+    if (std::regex_search(line, match, begin))
+    {
+      turn = std::stoi(match[1]);
+    }
+    if (!leader.empty() && line.find("Enrolling Leader " + leader + " in") != std::string::npos)
+    {
+      turns.push_back(turn);
+    }
+  }
+  return turns;
+}
 
 unsigned SeedFromEnvironment(unsigned fallback)
 {
@@ -127,6 +168,13 @@ TEST_F(SkirmishAgainstComputer, APersonWhoOnlyEndsTurnsLoses)
     if (std::getenv("ZV_SKIRMISH_LOG") != nullptr)
     {
       std::ofstream(std::string(std::getenv("ZV_SKIRMISH_LOG")) + "-" + name + ".log") << AiLog();
+    }
+    // A noble lost is not replaced at once, turn after turn.
+    const std::vector<int> nobles = EnrolmentTurns(AiLog(), m_foeNoble);
+    for (std::size_t i = 1; i < nobles.size(); ++i)
+    {
+      EXPECT_GE(nobles[i] - nobles[i - 1], 10)
+          << m_foeNoble << " hired at turns " << nobles[i - 1] << " and " << nobles[i];
     }
     ASSERT_TRUE(winner.has_value()) << "no winner by turn " << turn;
     EXPECT_TRUE(*winner == *m_foe);
