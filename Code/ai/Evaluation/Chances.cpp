@@ -76,6 +76,51 @@ double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, cons
                        HasUnitImmuneToAllSources(map, targetGroup, attackerGroup));
 }
 
+namespace
+{
+// What defends the city against the stack: its garrison and the stack
+// inside; the number of units the attackers meet in front.
+double CityDefence(const IKelmoraObjectMap* map, const CFortification& city, int attackers,
+                   int* defenderCount)
+{
+  double defence = FightingStrength(map, *city.GetId(), city.GetGroup(), attackers, false);
+  const CKelUnitGroup* defenders = city.GetGroup();
+  if (const CKelStack* inside = FindObjectAs<CKelStack>(map, city.GetStackId()))
+  {
+    defence += FightingStrength(map, *inside->GetId(), inside->GetGroup(), attackers, false);
+    defenders = inside->GetGroup();
+  }
+  *defenderCount = defenders != nullptr ? defenders->GetUnitCount(map) : 0;
+  return defence;
+}
+}
+
+double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId,
+                   int reach)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
+  const CFortification* city = FindObjectAs<CFortification>(map, &fortificationId);
+  if (stack == nullptr || city == nullptr || stack->GetOwnerId() == nullptr)
+  {
+    return 0.0;
+  }
+  int defenderCount = 0;
+  const double defence = CityDefence(map, *city, stack->GetGroup()->GetUnitCount(map), &defenderCount);
+  double own = FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false);
+  const MapPosition corner = FarCorner(map, fortificationId);
+  for (const CKelmoraID& id : *GetStackList(map))
+  {
+    const CKelStack* other = FindObjectAs<CKelStack>(map, &id);
+    if (other != nullptr && !(id == stackId) && other->GetOwnerId() != nullptr &&
+        *other->GetOwnerId() == *stack->GetOwnerId() && other->IsLeaderAlive(map) &&
+        HasDamageDealer(map, id) && CellDistance(StackCellForDistance(map, id), corner) <= reach)
+    {
+      own += FightingStrength(map, id, other->GetGroup(), defenderCount, false);
+    }
+  }
+  return defence > 0.0 ? std::min(own / defence * 0.5, 1.0) : 1.0;
+}
+
 double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
                         const CKelmoraID& fortificationId)
 {
@@ -86,14 +131,8 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
     return 0.0;
   }
   const int count = stack->GetGroup()->GetUnitCount(map);
-  double defence = FightingStrength(map, fortificationId, city->GetGroup(), count, false);
-  const CKelUnitGroup* defenders = city->GetGroup();
-  if (const CKelStack* inside = FindObjectAs<CKelStack>(map, city->GetStackId()))
-  {
-    defence += FightingStrength(map, *inside->GetId(), inside->GetGroup(), count, false);
-    defenders = inside->GetGroup();
-  }
-  const int defenderCount = defenders != nullptr ? defenders->GetUnitCount(map) : 0;
+  int defenderCount = 0;
+  double defence = CityDefence(map, *city, count, &defenderCount);
   const double own = FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false);
   const MapPosition corner = FarCorner(map, fortificationId);
   if (CellDistance(StackCellForDistance(map, stackId), corner) > kFarFromCity &&

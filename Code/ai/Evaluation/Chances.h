@@ -23,6 +23,11 @@ double CombineChance(double attack, double defence, double neighbours, bool hope
 // stacks near it counted when the stack is still far away.
 double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
                         const CKelmoraID& fortificationId);
+// The chance (0..1) that the stack and its owner's other fighting stacks
+// within reach cells of the city take it, one attack after another (each
+// leaves the defenders weaker for the next).
+double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId,
+                   int reach);
 // Some unit of the first group is immune to every attack source of the
 // second group's units.
 bool HasUnitImmuneToAllSources(const IKelmoraObjectMap* map, const CKelUnitGroup* immuneGroup,

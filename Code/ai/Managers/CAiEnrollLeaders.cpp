@@ -78,6 +78,13 @@ CAiEnrollLeaders::LeaderCounts CAiEnrollLeaders::CountLeaderStacksByKind() const
   return counts;
 }
 
+bool CAiEnrollLeaders::NeedsNoble(const LeaderCounts& counts) const
+{
+  const CAiAttitudes* attitudes = m_context->Attitudes();
+  return attitudes != nullptr && counts.nobles < attitudes->GetTMin() &&
+         (m_nobleHired < 0 || m_context->turn - m_nobleHired >= kNobleRespite) && IsNobleHireable();
+}
+
 bool CAiEnrollLeaders::IsNobleHireable() const
 {
   std::vector<CKelmoraID> leaders;
@@ -108,7 +115,7 @@ int CAiEnrollLeaders::LeaderBudgetPercent(const LeaderCounts& counts) const
   {
     return 0;
   }
-  if (counts.fighters < attitudes->GetLMin() || (counts.nobles < attitudes->GetTMin() && IsNobleHireable()) ||
+  if (counts.fighters < attitudes->GetLMin() || NeedsNoble(counts) ||
       counts.rodPlanters < attitudes->GetRMin())
   {
     return 90;
@@ -132,7 +139,7 @@ AiLeaderKind CAiEnrollLeaders::ChooseLeaderKind(const LeaderCounts& counts) cons
   {
     return AiLeaderKind::RodPlanter;
   }
-  if (counts.nobles < attitudes->GetTMin() && IsNobleHireable())
+  if (NeedsNoble(counts))
   {
     return AiLeaderKind::Noble;
   }
@@ -205,6 +212,10 @@ bool CAiEnrollLeaders::EnrollAiLeader(const CFortification& city, AiLeaderKind k
     name = found != nullptr ? found : "";
   }
   m_context->actions->StackEnrollLeader(m_context->player, type, name.c_str(), *city.GetId());
+  if (kind == AiLeaderKind::Noble)
+  {
+    m_nobleHired = m_context->turn;
+  }
   char cost[CCurrency::kTextSize];
   m_context->logs->Write("\tEnrolling Leader %s in city %s at pos %d %d", soldier->GetName(), city.GetName(),
                          city.GetPosition()->x, city.GetPosition()->y);

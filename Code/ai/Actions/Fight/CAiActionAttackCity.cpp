@@ -3,6 +3,8 @@
 
 #include "Base/CCurrency.h"
 #include "Data/Enums/Enumerations.h"
+#include "Scenario/CScenarioInfo.h"
+#include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
@@ -26,6 +28,36 @@
 namespace
 {
 constexpr double kAttackCityEmptyReach = 10.0;
+// The chance an attack on a city needs.
+constexpr double kAttackRule = 0.6;
+// A foe's capital too strong for any one stack is besieged by all of the
+// player's fighting stacks together: they march on it when all of them
+// would take it, and the first to stand before it attacks once those
+// within a few cells of it would take it one after the other.
+constexpr int kSiegeMarchReach = 1000;
+constexpr int kSiegeStrikeReach = 7;
+
+bool IsFoesCapital(const CFortification& city)
+{
+  return city.GetOwnerId() != nullptr && dynamic_cast<const CCapital*>(&city) != nullptr;
+}
+
+// Below the average level a computer player attacks only what one stack
+// would take.
+bool Besieges(const IKelmoraObjectMap* map)
+{
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  return info != nullptr && !(info->GetGameDifficulty() == LDifficultyLevel::L_EASY);
+}
+
+// The chance the player's stacks take the foe's capital one after another,
+// those within reach of it counted with the stack; 0 for any other city or
+// below the average level.
+double SiegeChanceOf(const IKelmoraObjectMap* map, const CKelStack& stack, const CFortification& city,
+                     int reach)
+{
+  return IsFoesCapital(city) && Besieges(map) ? SiegeChance(map, *stack.GetId(), *city.GetId(), reach) : 0.0;
+}
 
 bool HasLivingGarrison(const IKelmoraObjectMap* map, const CFortification& city)
 {
@@ -68,15 +100,21 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
   {
     score *= 2;
   }
-  const double chance = CityAttackChance(context.map, *stack.GetId(), *city.GetId());
+  double chance = CityAttackChance(context.map, *stack.GetId(), *city.GetId());
+  if (chance < kAttackRule)
+  {
+    // Marching to a siege: the distance weighs less, since every stack goes.
+    chance = SiegeChanceOf(context.map, stack, city, kSiegeMarchReach);
+    if (chance < kAttackRule)
+    {
+      return CAiStackPlan::kRejected;
+    }
+    score += 2 * distance;
+  }
   score *= chance;
   if (chance > 0.9)
   {
     score *= 1.5;
-  }
-  if (chance < 0.6)
-  {
-    return CAiStackPlan::kRejected;
   }
   if (manager.IsReserved(*city.GetId()))
   {
@@ -138,12 +176,29 @@ bool CAiActionAttackCity::PlanPath(CAiIsometric& manager, CKelStack& stack, CAiC
   return true;
 }
 
+bool CAiActionAttackCity::WouldStrike(const CAiContext& context, const CKelStack& stack,
+                                      const CAiCandidate& candidate)
+{
+  if (CityAttackChance(context.map, *stack.GetId(), candidate.targetId) >= kAttackRule)
+  {
+    return true;
+  }
+  // Before a capital too strong for it the stack waits for the others.
+  const CFortification* city = FindObjectAs<CFortification>(context.map, &candidate.targetId);
+  return city != nullptr && SiegeChanceOf(context.map, stack, *city, kSiegeStrikeReach) >= kAttackRule;
+}
+
 int CAiActionAttackCity::Act(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate)
 {
   CAiContext& context = manager.Context();
   const int outcome = CheckArrival(context, stack, candidate.targetCell, kAtFortification);
   if (outcome == kArrived && stack.IsLeaderAlive(context.map))
   {
+    if (!WouldStrike(context, stack, candidate))
+    {
+      // Waits before the capital for the others: its turn is over.
+      return kCompleted;
+    }
     RequestStackBattle(context, stack, candidate);
   }
   if (outcome == kInside || outcome == kInsideAfterMeeting)

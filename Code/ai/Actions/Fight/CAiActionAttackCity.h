@@ -2,6 +2,7 @@
 
 #include "ai/Actions/Base/CAiStackAction.h"
 
+class CAiContext;
 class CAiStackPlan;
 
 // A fighting leader's stack attacks a city of no owner or of a foe that it is
@@ -15,4 +16,9 @@ public:
   const char* GetClassName() const override { return ".?AVCAiActionAttackCity@@"; }
   bool PlanPath(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
   int Act(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
+
+private:
+  // Whether the stack, arrived before the city, attacks it now: alone it
+  // would take it, or with the player's stacks around it (a siege).
+  static bool WouldStrike(const CAiContext& context, const CKelStack& stack, const CAiCandidate& candidate);
 };

@@ -45,6 +45,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,8 @@ std::map<std::string, std::string> FirstBuildings(const std::string& log)
   return first;
 }
 
-// On every sample skirmish map four computer players run twenty turns: each
+// On every sample skirmish map four computer players run twenty turns (or
+// until one takes a capital): each
 // begins and ends every turn in its log, spends its bank on its garrisons,
 // leaders, cities and healers, and never asks for what the rules refuse.
 TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
@@ -143,14 +145,19 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
     std::ofstream(m_dir / "AiLog.log").close();
     {
       CGameHarness game;
-      StartAndLeave(game, (RootDir() / "Exports" / name).string(), true);
-      RunUntilTurn(game, 21);
+      // At the easy level, where no capital is besieged; the host's start
+      // bonus may still take a capital before the twentieth turn, and the
+      // turns up to the last one ended count.
+      // Seeded, so that the games do not follow from the tests run before.
+      const unsigned seed = 2;
+      StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_EASY, &seed);
+      const int turns = std::min(20, RunUntil(game, 21, true) - 1);
       const std::vector<std::string> names = PlayerNames(game);
       const std::string log = AiLog();
       for (const std::string& player : names)
       {
         SCOPED_TRACE(player);
-        for (int turn = 1; turn <= 20; ++turn)
+        for (int turn = 1; turn <= turns; ++turn)
         {
           // The host's computer player takes its first turn over halfway,
           // without the turn's beginning.
@@ -159,7 +166,7 @@ TEST_F(ComputerPlayerGame, TwentyTurnsOnEachSampleMap)
               << turn;
           EXPECT_EQ(CountOf(log, "END OF TURN " + std::to_string(turn) + " For " + player + " "), 1) << turn;
         }
-        EXPECT_GT(CountOf(PerfLog(), "," + player + ",0"), 20 * 8);
+        EXPECT_GT(CountOf(PerfLog(), "," + player + ",0"), turns * 8);
       }
       // A realm that spends on the cities it takes may not afford a
       // building in twenty turns; one that builds begins with its healers.

@@ -1,0 +1,210 @@
+#include "ComputerPlayerGame.h"
+#include "ScriptedPerson.h"
+
+#include "Data/Enums/Enumerations.h"
+#include "Data/Races/TRaceType.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Server/Ai/CEndTurnBot.h"
+#include "Server/Ai/IAi.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/UnitLookups.h"
+#include "ai/Player/CAi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zvtest;
+
+namespace
+{
+// The sample skirmish maps a person picks from.
+constexpr const char* kSkirmishMaps[] = {"emberfall.sg", "ashenfork.sg", "fourcrowns.sg", "greatmarch.sg"};
+
+// The villages the player owns.
+int CountVillagesOf(const IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  int count = 0;
+  const CFortificationList* cities = GetFortificationList(map);
+  for (auto it = cities->Begin(); it != cities->End(); ++it)
+  {
+    const CKelVillage* village = FindObjectAs<CKelVillage>(map, &*it);
+    count +=
+        village != nullptr && village->GetOwnerId() != nullptr && *village->GetOwnerId() == player ? 1 : 0;
+  }
+  return count;
+}
+
+// A skirmish of a person (the Crown's lord) against one computer player at
+// the average level: the first other lord is the computer player, the
+// lords of the bigger maps beyond it only end their turns.
+class SkirmishAgainstComputer : public ComputerPlayerGame
+{
+protected:
+  void SetUp() override
+  {
+    ComputerPlayerGame::SetUp();
+    m_makeAi = [this](IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
+                      const unsigned char* saved) -> IAi*
+    {
+      const LRaceCategory* race = GetPlayerRaceCategory(player, map);
+      if (race != nullptr && *race == LRaceCategory::L_HUMAN)
+      {
+        return MakePerson(map, actions, player);
+      }
+      if (!m_foe)
+      {
+        m_foe = player;
+        return new CAi(map, actions, player, saved);
+      }
+      return new CEndTurnBot(map, actions, player);
+    };
+  }
+
+  // The person's player.
+  IAi* MakePerson(IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player)
+  {
+    if (!m_scripted)
+    {
+      return new CEndTurnBot(map, actions, player);
+    }
+    return new ScriptedPerson(map, actions, player, [this] { return m_foe; });
+  }
+
+  // Plays the map from the seed at the average level until a lord wins or
+  // the turn limit: the turn it ended and the winner, if any.
+  std::pair<int, std::optional<CKelmoraID>> Play(const char* name, unsigned seed, int limit)
+  {
+    m_foe.reset();
+    std::ofstream(m_dir / "AiLog.log").close();
+    CGameHarness game;
+    StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_AVERAGE, &seed);
+    const int turn = RunUntil(game, limit, true);
+    const std::optional<CKelmoraID> winner = OnServer<std::optional<CKelmoraID>>(
+        game,
+        [&]() -> std::optional<CKelmoraID>
+        {
+          const CKelmoraID* id = Logic(game)->GetWinner();
+          return id != nullptr ? std::optional<CKelmoraID>(*id) : std::nullopt;
+        });
+    m_personId = OnServer<CKelmoraID>(game, [&] { return Logic(game)->GetPlayerSlot(0)->playerId; });
+    m_foeNoble = OnServer<std::string>(
+        game,
+        [&]
+        {
+          const TRaceType* race = GetPlayerRaceType(FindPlayer(Logic(game)->GetScenarioMap(), *m_foe));
+          const IUsSoldier* noble =
+              race != nullptr ? CastToSoldier(FindGameUnitType(race->GetNoble())) : nullptr;
+          return std::string(noble != nullptr ? noble->GetName() : "");
+        });
+    m_villagesHeld =
+        OnServer<int>(game, [&] { return CountVillagesOf(Logic(game)->GetScenarioMap(), m_personId); });
+    return {turn, winner};
+  }
+
+  // Whether the person plays (else it only ends its turns).
+  bool m_scripted = false;
+  std::optional<CKelmoraID> m_foe;
+  CKelmoraID m_personId;
+  // The name of the computer player's noble.
+  std::string m_foeNoble;
+  // The villages the person held when the game ended.
+  int m_villagesHeld = 0;
+};
+
+// The turns of the game in which the computer player hired the leader.
+std::vector<int> EnrolmentTurns(const std::string& log, const std::string& leader)
+{
+  std::vector<int> turns;
+  const std::regex begin("BEGINING OF TURN (\\d+) ");
+  std::istringstream lines(log);
+  std::string line;
+  int turn = 0;
+  while (std::getline(lines, line))
+  {
+    std::smatch match;
+    if (std::regex_search(line, match, begin))
+    {
+      turn = std::stoi(match[1]);
+    }
+    if (!leader.empty() && line.find("Enrolling Leader " + leader + " in") != std::string::npos)
+    {
+      turns.push_back(turn);
+    }
+  }
+  return turns;
+}
+
+unsigned SeedFromEnvironment(unsigned fallback)
+{
+  const char* text = std::getenv("ZV_SKIRMISH_SEED");
+  return text != nullptr && *text != 0 ? static_cast<unsigned>(std::atoi(text)) : fallback;
+}
+
+// A person who only ends turns loses within 60 turns on every sample map:
+// the computer player takes a capital. One seeded game a map; other seeds
+// do not all end in time yet (docs/decisions.md).
+TEST_F(SkirmishAgainstComputer, APersonWhoOnlyEndsTurnsLoses)
+{
+  for (const char* name : kSkirmishMaps)
+  {
+    SCOPED_TRACE(name);
+    const auto [turn, winner] = Play(name, SeedFromEnvironment(7), 60);
+    std::cout << name << ": turn " << turn
+              << (winner ? (*winner == *m_foe ? ", the computer player won" : ", another won")
+                         : ", no winner")
+              << "\n";
+    if (std::getenv("ZV_SKIRMISH_LOG") != nullptr)
+    {
+      std::ofstream(std::string(std::getenv("ZV_SKIRMISH_LOG")) + "-" + name + ".log") << AiLog();
+    }
+    // A noble lost is not replaced at once, turn after turn.
+    const std::vector<int> nobles = EnrolmentTurns(AiLog(), m_foeNoble);
+    for (std::size_t i = 1; i < nobles.size(); ++i)
+    {
+      EXPECT_GE(nobles[i] - nobles[i - 1], 10)
+          << m_foeNoble << " hired at turns " << nobles[i - 1] << " and " << nobles[i];
+    }
+    ASSERT_TRUE(winner.has_value()) << "no winner by turn " << turn;
+    EXPECT_TRUE(*winner == *m_foe);
+    EXPECT_LE(turn, 60);
+  }
+}
+
+// A person who plays (hires, takes the villages near it, heals at home and
+// attacks the foe's capital once its company stands a good chance) wins
+// within 40 turns. Only the two-lord map so far: on the bigger maps the
+// person's one company does not yet win in time (docs/decisions.md).
+TEST_F(SkirmishAgainstComputer, APersonWhoPlaysWins)
+{
+  m_scripted = true;
+  for (const char* name : {"emberfall.sg"})
+  {
+    SCOPED_TRACE(name);
+    const auto [turn, winner] = Play(name, SeedFromEnvironment(7), 40);
+    std::cout << name << ": turn " << turn << ", villages held " << m_villagesHeld
+              << (winner ? (*winner == m_personId ? ", the person won" : ", the computer player won")
+                         : ", no winner")
+              << "\n";
+    if (std::getenv("ZV_SKIRMISH_LOG") != nullptr)
+    {
+      std::ofstream(std::string(std::getenv("ZV_SKIRMISH_LOG")) + "-person-" + name + ".log") << AiLog();
+    }
+    ASSERT_TRUE(winner.has_value()) << "no winner by turn " << turn;
+    EXPECT_TRUE(*winner == m_personId);
+    EXPECT_LE(turn, 40);
+    EXPECT_GT(m_villagesHeld, 0) << "villages taken";
+  }
+}
+}
