@@ -44,6 +44,7 @@
 #include "Terramaker/Dialogs/Fortifications/CKnownSpellInterf.h"
 #include "Terramaker/Dialogs/Items/CBagInterf.h"
 #include "Terramaker/Dialogs/Items/CStackInventoryInterf.h"
+#include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Sites/CMageInterf.h"
 #include "Terramaker/Dialogs/Sites/CMercInterf.h"
 #include "Terramaker/Dialogs/Sites/CMerchantInterf.h"
@@ -63,7 +64,9 @@ namespace
 std::string g_work;
 std::vector<std::string> g_failures;
 const std::vector<std::string> kShots = {"city-changed",    "known-spells", "capital-bank", "bag",
-                                         "stack-inventory", "merchant",     "mage-tower",   "merc-camp"};
+                                         "stack-inventory", "merchant",     "mage-tower",   "merc-camp",
+                                         "bag-described-first", "bag-described", "merchant-described-first",
+                                         "merchant-described", "mage-described-first", "mage-described"};
 const char* const kLongDescription =
     "Sells blades and salves to any who pass the fork, asks no questions and keeps "
     "no ledger of who came by night or by day.";
@@ -392,6 +395,10 @@ int main(int argc, char** argv)
                                  return false;
                                return zvtest::SceneShotWhenShown(script, bag, g_work, "bag", g_failures);
                              });
+        zvtest::AddDescriptionSteps(script, [&] { return bag; },
+                                    {"MLBOX_GLOBAL", "TXT_DESCRIPTION_GLOBAL", 0, 1,
+                                     [&](int row) { return terramaker::ItemTypeDescription(bag->GetShownTypes().at(row)); }},
+                                    "bag-described", g_work, g_failures);
         zvtest::SceneAddStep(script, "OK closes the bag", [&] { return CloseWithOk(script, *host, bag); });
 
         // A stack's inventory.
@@ -485,6 +492,11 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, merchant, g_work, "merchant",
                                                                  g_failures);
                              });
+        zvtest::AddDescriptionSteps(
+            script, [&] { return merchant; },
+            {"MLBOX_GLOBAL", "ITEM_DESCRIPTION", 0, 1,
+             [&](int row) { return terramaker::ItemTypeDescription(merchant->GetGlobal().at(row)); }},
+            "merchant-described", g_work, g_failures);
         zvtest::SceneAddStep(script, "OK stores the merchant's texts within their fields",
                              [&]
                              {
@@ -563,6 +575,8 @@ int main(int argc, char** argv)
                                         "a spell's page is not laid out as a spell's");
                                  return true;
                                });
+        zvtest::AddDescriptionSteps(script, [&] { return mage; }, {"MLBOX_GLOBAL", "ITEM_DESCRIPTION", 0, 1, {}},
+                                    "mage-described", g_work, g_failures);
         zvtest::SceneAddStep(script, "OK stores the tower's title",
                              [&]
                              {
