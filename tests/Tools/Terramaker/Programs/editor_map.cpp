@@ -1,7 +1,8 @@
 // The editor's editing screen as a user works it, on a virtual X screen:
 // the map of the sample "emberfall" on the terrain panel, scrolled by the
 // arrow keys, by the mouse at the screen's edge and by a click on the
-// minimap; the cell under the mouse; the grid on and off; every terrain
+// minimap; the race lands' tools named by their races in their tooltips;
+// the cell under the mouse; the grid on and off; every terrain
 // tool with every brush, and a drag; a refused brush over a capital; the
 // object and scenario panels (F3, F1); every tool of the panel's radio group
 // that places an object, on a cell it accepts (the cursor shows the
@@ -30,13 +31,17 @@
 #include "Interface/Controls/CInterfDialog.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Overlays/CInterfToolTip.h"
+#include "Interface/Overlays/CToolTip.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "LoopScript.h"
+#include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
@@ -65,6 +70,7 @@
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 #include "Terramaker/Tasks/Object/CTaskObjProp.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
+#include "Terramaker/Tasks/Terrain/CTaskChangeColor.h"
 #include "Terramaker/Tasks/Terrain/TerrainBrush.h"
 
 #include <SDL.h>
@@ -217,6 +223,16 @@ void ChooseTerrainTool(int tool, int brush)
   view->SelectTool(tool);
 }
 
+// The terrain panel's toggle of the tool.
+CToggleButton* TerrainToolButton(int tool)
+{
+  auto* view = dynamic_cast<terramaker::CMapInterf*>(g_scene->View());
+  auto* radio = view != nullptr && view->GetPanelDialog() != nullptr
+                    ? dynamic_cast<CRadioButtonInterf*>(view->GetPanelDialog()->FindControl("RAD_TERRAIN"))
+                    : nullptr;
+  return radio != nullptr ? radio->GetButton(tool) : nullptr;
+}
+
 // The object panel's radio group chooses the tool as its handler does.
 void ChooseObjectTool(int tool)
 {
@@ -282,6 +298,41 @@ int main(int argc, char** argv)
   };
   SIsoCell before{0, 0};
   shotStep("editor-terrain-panel", [&] { scene.View()->GetMapControl()->CenterOn(SIsoCell{24, 24}); });
+  // The tools of the race lands are named by the races' own names: the
+  // mouse rests on each until its tooltip shows.
+  for (int land = 0; land < 4; ++land)
+  {
+    const std::string name = "editor-land-tooltip-" + std::to_string(land + 1);
+    script.Add(name,
+               [&, land, name]
+               {
+                 CToggleButton* tool = TerrainToolButton(1 + land);
+                 if (tool == nullptr)
+                 {
+                   Fail("no land tool " + std::to_string(land + 1));
+                   return true;
+                 }
+                 if (script.IsStepStart())
+                 {
+                   const POINT at = zvtest::SceneKit::CentreOf(tool->GetRect());
+                   zvtest::PushMouseMove(at.x, at.y + 1);
+                   zvtest::PushMouseMove(at.x, at.y);
+                   return false;
+                 }
+                 SmartPtr<CToolTip> tips = CToolTip::Get();
+                 if (!tips || !tips->IsDue() || !settled(1500))
+                 {
+                   return false;
+                 }
+                 const LRaceCategory* race = EncTerrainRace(terramaker::CTaskChangeColor::LandOf(land));
+                 const char* raceName = race != nullptr ? EncRaceName(*race) : nullptr;
+                 const std::string text = tool->GetToolTip() != nullptr ? tool->GetToolTip()->GetText() : "";
+                 Expect(raceName != nullptr && text == std::string("Land of ") + raceName,
+                        "the land tool " + std::to_string(land + 1) + " is called '" + text + "'");
+                 Shoot(name);
+                 return true;
+               });
+  }
   shotStep(
       "editor-scrolled-by-keys",
       [&]
