@@ -255,6 +255,23 @@ long CountAreaDifferences(const std::string& firstPath, const std::string& secon
   return differences;
 }
 
+long CountBrightPixels(const std::string& picturePath, const RECT& within, int least)
+{
+  const SavedPicture picture(picturePath);
+  if (!picture.IsOk())
+    return -1;
+  const RECT area = ClipToPicture(within);
+  long bright = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+    {
+      const uint8_t* colour = picture.Colour(x, y);
+      if (colour[0] + colour[1] + colour[2] >= least)
+        ++bright;
+    }
+  return bright;
+}
+
 std::vector<RECT> FindBlackBoxes(const std::string& picturePath, const RECT& within, int minWidth,
                                  int minHeight)
 {

@@ -15,6 +15,7 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Screens/CPopupInterf.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "LoopScript.h"
 #include "Scenario/CKelmoraScenarioMap.h"
@@ -188,6 +189,17 @@ std::string EditText(CDialogInterf* dialog, const char* name)
 {
   auto* edit = dynamic_cast<CEditBoxInterf*>(dialog ? dialog->FindControl(name) : nullptr);
   return edit && edit->GetText() ? edit->GetText() : "";
+}
+
+void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const char*, const char*>>& captions,
+                    std::vector<std::string>& failures)
+{
+  for (const auto& [box, textId] : captions)
+  {
+    const char* text = InterfText(CKelmoraID(textId));
+    if (text == nullptr || *text == '\0' || BoxText(dialog, box) != text)
+      failures.push_back(std::string("the caption ") + box + " reads '" + BoxText(dialog, box) + "'");
+  }
 }
 
 std::string BoxText(CDialogInterf* dialog, const char* name)

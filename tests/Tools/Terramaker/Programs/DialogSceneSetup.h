@@ -100,6 +100,10 @@ struct DescribedList
 // and the two pictures differ inside the box (the new text was drawn).
 void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>& popup, DescribedList described,
                          const char* shot, const std::string& work, std::vector<std::string>& failures);
+// Notes a failure for each caption box of the dialog that does not hold
+// its text (box name, text id).
+void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const char*, const char*>>& captions,
+                    std::vector<std::string>& failures);
 // The text a text box of the dialog holds, "" when there is none.
 std::string BoxText(CDialogInterf* dialog, const char* name);
 

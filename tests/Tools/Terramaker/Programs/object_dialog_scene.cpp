@@ -332,8 +332,17 @@ int main(int argc, char** argv)
                                }
                                if (Top() != capital)
                                  return false;
-                               return zvtest::SceneShotWhenShown(script, capital, g_work, "capital-bank",
-                                                                 g_failures);
+                               if (!zvtest::SceneShotWhenShown(script, capital, g_work, "capital-bank",
+                                                               g_failures))
+                                 return false;
+                               zvtest::ExpectCaptions(capital->GetDialog(),
+                                                      {{"TXT_CAP_GOLD", "X002TA0007"},
+                                                       {"TXT_CAP_RED", "X002TA0003"},
+                                                       {"TXT_CAP_YELLOW", "X002TA0005"},
+                                                       {"TXT_CAP_ORANGE", "X002TA0006"},
+                                                       {"TXT_CAP_WHITE", "X002TA0004"}},
+                                                      g_failures);
+                               return true;
                              });
         zvtest::SceneAddStep(
             script, "OK stores the bank of four digits a field",
