@@ -152,7 +152,11 @@ bool ChromeEndsWith(const std::string& text, const std::string& end)
 // village, "TOGMER" the gem of a merchant, "TOGTOW" the mage's tower,
 // "TOGRUI" the broken wall of a ruin, "TOGROD" the arrow of a road, "TOGSTK"
 // the banner of a stack, "TOGBAG" the ring of a treasure, "TOGCMP" the
-// shield of a mercenary camp; none for another key.
+// shield of a mercenary camp; the groups of items: "TOGIWR" the shield of
+// what is worn, "TOGIBN" the banner, "TOGIPT" the drop of potions, "TOGISP"
+// the scroll of spells, "TOGIVL" the gem of valuables; "TOGNEU" the star of
+// the neutral units; the enrol list's orders: "TOGSXP" the hourglass of
+// experience, "TOGSNM" the scroll of names; none for another key.
 std::vector<drawkit::SPolygon> ChromeToggleSign(const std::string& key)
 {
   static const std::pair<const char*, EGlyph> kSigns[] = {
@@ -163,7 +167,9 @@ std::vector<drawkit::SPolygon> ChromeToggleSign(const std::string& key)
       {"FOR", EGlyph::kTree},   {"WAT", EGlyph::kDrop},   {"GRD", EGlyph::kGrid},   {"PRP", EGlyph::kScroll},
       {"MOV", EGlyph::kBoot},   {"ERS", EGlyph::kBolt},   {"VIL", EGlyph::kHouse},  {"MER", EGlyph::kGem},
       {"TOW", EGlyph::kTower},  {"RUI", EGlyph::kWall},   {"ROD", EGlyph::kArrow},  {"STK", EGlyph::kBanner},
-      {"BAG", EGlyph::kRing},   {"CMP", EGlyph::kShield}};
+      {"BAG", EGlyph::kRing},   {"CMP", EGlyph::kShield}, {"IWR", EGlyph::kShield}, {"IBN", EGlyph::kBanner},
+      {"IPT", EGlyph::kDrop},   {"ISP", EGlyph::kScroll}, {"IVL", EGlyph::kGem},    {"NEU", EGlyph::kStar},
+      {"SXP", EGlyph::kHourglass}, {"SNM", EGlyph::kScroll}};
   for (const auto& [name, sign] : kSigns)
     if (key == name)
       return GlyphOutlines(sign);
