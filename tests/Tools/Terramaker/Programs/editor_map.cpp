@@ -6,8 +6,8 @@
 // tool with every brush, and a drag; a refused brush over a capital; the
 // object and scenario panels (F3, F1); every tool of the panel's radio group
 // that places an object, on a cell it accepts (the cursor shows the
-// object), then placing it, after which the same cell shows the refusing
-// cursor; the crystal, landmark and player tools opened by clicks on their
+// object, a larger one's footprint marked), then placing it, after which the
+// same cell shows the refusing cursor and a click there tells why; the crystal, landmark and player tools opened by clicks on their
 // buttons, their lists shown, a crystal, a landmark and a new player's
 // capital placed; the merchant, the crystal, the landmark and the capital
 // moved; the mage tower, the crystal and the landmark erased after the
@@ -39,6 +39,7 @@
 #include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Overlays/CToolTip.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "LoopScript.h"
 #include "Popups/Encyclopedia/Pages/EncRaces.h"
@@ -715,6 +716,12 @@ int main(int argc, char** argv)
         "editor-" + name + "-placed",
         [&, name]
         {
+          // Every cell a larger object would cover is marked as accepted.
+          const SIZE size = task() != nullptr ? task()->GetObjectSize() : SIZE{1, 1};
+          const int cells = size.cx * size.cy;
+          Expect(task() != nullptr && (cells == 1 || (task()->GetFootprint().CountShown() == cells &&
+                                                      task()->GetFootprint().IsAccepted())),
+                 "the " + name + "'s footprint is not marked while placing it");
           const POINT at = scene.PointOf(placed[name], placedWidth[name], false);
           scene.ClearModified();
           zvtest::SceneKit::Click(at);
@@ -733,6 +740,36 @@ int main(int argc, char** argv)
                  "the minimap does not show the " + name + " placed");
           return true;
         });
+    // A click on the covered cell is refused with its reason, which OK
+    // takes away.
+    if (!endsItself)
+    {
+      script.Add("the " + name + " refused on its own place tells why",
+                 [&, name]
+                 {
+                   terramaker::CTaskObj* tool = task();
+                   if (script.IsStepStart())
+                   {
+                     zvtest::SceneKit::Click(scene.PointOf(placed[name], placedWidth[name], false));
+                     return false;
+                   }
+                   if (tool == nullptr || !tool->GetRefusalBox().IsOpen() || !settled(300))
+                     return false;
+                   const char* occupied = InterfText(CKelmoraID("X120TA0051"));
+                   Expect(occupied != nullptr && BoxText() == occupied,
+                          "the " + name + " refused says '" + BoxText() + "'");
+                   if (name == "village")
+                     Shoot("editor-village-refused");
+                   zvtest::SceneKit::PressKey(SDLK_RETURN);
+                   return true;
+                 });
+      script.Add("the reason for the " + name + " goes",
+                 [&]
+                 {
+                   terramaker::CTaskObj* tool = task();
+                   return tool != nullptr && !tool->GetRefusalBox().IsOpen() && settled(200);
+                 });
+    }
     script.Add("Esc after the " + name,
                [&]
                {
