@@ -33,6 +33,7 @@
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CInterfCursor.h"
@@ -81,6 +82,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -867,6 +869,53 @@ int main(int argc, char** argv)
           return button.asksRace ? topIs(static_cast<terramaker::CPlayerInterf*>(nullptr))
                                  : tool->GetCursor(true) != nullptr;
         });
+    // The landmark list's rows show whole names and sizes; the largest
+    // landmark shows its body in the preview. The row chosen before is
+    // chosen again for the placing.
+    if (name == "landmark")
+    {
+      const auto clickLandmark = [&](int index)
+      {
+        auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+        CListBoxInterf* list = tool != nullptr ? tool->GetList() : nullptr;
+        if (list == nullptr || index < 0)
+          return;
+        list->SetTopIndex(index);
+        list->Invalidate();
+        zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(list->GetItemRect(index)));
+      };
+      const auto largest = []
+      {
+        const auto& entries = terramaker::CTaskAddLandmark::Entries();
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+          if (found < 0 || entries[i].width * entries[i].height > entries[found].width * entries[found].height)
+            found = i;
+        return found;
+      };
+      auto landmarkRow = std::make_shared<int>(0);
+      shotStep(
+          "editor-landmark-large",
+          [&, clickLandmark, largest, landmarkRow]
+          {
+            auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+            *landmarkRow = tool != nullptr ? tool->GetRow() : 0;
+            clickLandmark(largest());
+          },
+          [&, largest]
+          {
+            auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+            return tool != nullptr && tool->GetRow() == largest();
+          });
+      script.Add("the landmark chosen before is chosen again",
+                 [&, clickLandmark, landmarkRow]
+                 {
+                   if (script.IsStepStart())
+                     clickLandmark(*landmarkRow);
+                   auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+                   return tool != nullptr && tool->GetRow() == *landmarkRow && settled(200);
+                 });
+    }
     if (button.asksRace)
       script.Add("the first race is chosen",
                  [&]
