@@ -236,7 +236,8 @@ private:
 RECT ClipToPicture(const RECT& within)
 {
   return RECT{std::max<int>(within.left, 0), std::max<int>(within.top, 0),
-              std::min<int>(within.right, SavedPicture::kWidth), std::min<int>(within.bottom, SavedPicture::kHeight)};
+              std::min<int>(within.right, SavedPicture::kWidth),
+              std::min<int>(within.bottom, SavedPicture::kHeight)};
 }
 }
 

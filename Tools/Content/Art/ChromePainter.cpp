@@ -160,15 +160,18 @@ bool ChromeEndsWith(const std::string& text, const std::string& end)
 std::vector<drawkit::SPolygon> ChromeToggleSign(const std::string& key)
 {
   static const std::pair<const char*, EGlyph> kSigns[] = {
-      {"TRN", EGlyph::kSword},  {"DSM", EGlyph::kBoot},   {"HEL", EGlyph::kCross},  {"REV", EGlyph::kAnkh},
-      {"FIG", EGlyph::kSword},  {"MAG", EGlyph::kWand},   {"BOW", EGlyph::kArrow},  {"OTH", EGlyph::kTower},
-      {"SPE", EGlyph::kStar},   {"CLR", EGlyph::kHand},   {"LHE", EGlyph::kFlame},  {"LDW", EGlyph::kHammer},
-      {"LHU", EGlyph::kCrown},  {"LUN", EGlyph::kSkull},  {"PLN", EGlyph::kSun},    {"MNT", EGlyph::kMountain},
-      {"FOR", EGlyph::kTree},   {"WAT", EGlyph::kDrop},   {"GRD", EGlyph::kGrid},   {"PRP", EGlyph::kScroll},
-      {"MOV", EGlyph::kBoot},   {"ERS", EGlyph::kBolt},   {"VIL", EGlyph::kHouse},  {"MER", EGlyph::kGem},
-      {"TOW", EGlyph::kTower},  {"RUI", EGlyph::kWall},   {"ROD", EGlyph::kArrow},  {"STK", EGlyph::kBanner},
-      {"BAG", EGlyph::kRing},   {"CMP", EGlyph::kShield}, {"IWR", EGlyph::kShield}, {"IBN", EGlyph::kBanner},
-      {"IPT", EGlyph::kDrop},   {"ISP", EGlyph::kScroll}, {"IVL", EGlyph::kGem},    {"NEU", EGlyph::kStar},
+      {"TRN", EGlyph::kSword},     {"DSM", EGlyph::kBoot},   {"HEL", EGlyph::kCross},
+      {"REV", EGlyph::kAnkh},      {"FIG", EGlyph::kSword},  {"MAG", EGlyph::kWand},
+      {"BOW", EGlyph::kArrow},     {"OTH", EGlyph::kTower},  {"SPE", EGlyph::kStar},
+      {"CLR", EGlyph::kHand},      {"LHE", EGlyph::kFlame},  {"LDW", EGlyph::kHammer},
+      {"LHU", EGlyph::kCrown},     {"LUN", EGlyph::kSkull},  {"PLN", EGlyph::kSun},
+      {"MNT", EGlyph::kMountain},  {"FOR", EGlyph::kTree},   {"WAT", EGlyph::kDrop},
+      {"GRD", EGlyph::kGrid},      {"PRP", EGlyph::kScroll}, {"MOV", EGlyph::kBoot},
+      {"ERS", EGlyph::kBolt},      {"VIL", EGlyph::kHouse},  {"MER", EGlyph::kGem},
+      {"TOW", EGlyph::kTower},     {"RUI", EGlyph::kWall},   {"ROD", EGlyph::kArrow},
+      {"STK", EGlyph::kBanner},    {"BAG", EGlyph::kRing},   {"CMP", EGlyph::kShield},
+      {"IWR", EGlyph::kShield},    {"IBN", EGlyph::kBanner}, {"IPT", EGlyph::kDrop},
+      {"ISP", EGlyph::kScroll},    {"IVL", EGlyph::kGem},    {"NEU", EGlyph::kStar},
       {"SXP", EGlyph::kHourglass}, {"SNM", EGlyph::kScroll}};
   for (const auto& [name, sign] : kSigns)
     if (key == name)

@@ -215,8 +215,8 @@ std::vector<SPolygon> GlyphOutlines(EGlyph glyph)
             Rect(0.42, 0.76, 0.58, 0.98)};
   case EGlyph::kGrid:
     // Three bars each way.
-    return {Rect(0.08, 0.1, 0.92, 0.2),  Rect(0.08, 0.45, 0.92, 0.55), Rect(0.08, 0.8, 0.92, 0.9),
-            Rect(0.1, 0.08, 0.2, 0.92),  Rect(0.45, 0.08, 0.55, 0.92), Rect(0.8, 0.08, 0.9, 0.92)};
+    return {Rect(0.08, 0.1, 0.92, 0.2), Rect(0.08, 0.45, 0.92, 0.55), Rect(0.08, 0.8, 0.92, 0.9),
+            Rect(0.1, 0.08, 0.2, 0.92), Rect(0.45, 0.08, 0.55, 0.92), Rect(0.8, 0.08, 0.9, 0.92)};
   }
   return {};
 }

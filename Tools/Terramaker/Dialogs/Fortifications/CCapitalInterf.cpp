@@ -72,13 +72,14 @@ CCapitalInterf::CCapitalInterf(IDialogHost* host, const CKelmoraID& capitalId)
   BindEditBox(dialog, "EDIT_CITY_NAME", kCapitalDlg, 2, kNameLimit);
   for (const CapitalAmountField& field : kCapitalAmounts)
     BindEditBox(dialog, field.name, kCapitalDlg, 3, kAmountLimit);
-  ShowCaptions(dialog,
-               {{"TXT_CAP_GOLD", "X002TA0007"},
-                {"TXT_CAP_RED", "X002TA0003"},
-                {"TXT_CAP_YELLOW", "X002TA0005"},
-                {"TXT_CAP_ORANGE", "X002TA0006"},
-                {"TXT_CAP_WHITE", "X002TA0004"}},
-               [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
+  ShowCaptions(
+      dialog,
+      {{"TXT_CAP_GOLD", "X002TA0007"},
+       {"TXT_CAP_RED", "X002TA0003"},
+       {"TXT_CAP_YELLOW", "X002TA0005"},
+       {"TXT_CAP_ORANGE", "X002TA0006"},
+       {"TXT_CAP_WHITE", "X002TA0004"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   BindButton(dialog, "BTN_OK", kCapitalDlg,
              new CButtonIntHandlerTempl<CCapitalInterf>(this, &CCapitalInterf::OnOk), kEnterKey);
   BindButton(dialog, "BTN_KSPELL", kCapitalDlg,

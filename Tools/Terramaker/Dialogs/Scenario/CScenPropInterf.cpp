@@ -10,9 +10,9 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogMessages.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
-#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Helpers/EditorTextIds.h"
 #include "Terramaker/Visitors/Info/CVisitorInfoNumber.h"
 #include "Terramaker/Visitors/Info/CVisitorInfoText.h"
@@ -107,8 +107,10 @@ CScenPropInterf::CScenPropInterf(IDialogHost* host) : CScenBaseInterf(kPropDlg, 
   SetControlText(dialog, "TXT_SOURCE",
                  InterfText(CKelmoraID(info && info->GetSourceM() ? TextId::kYes : TextId::kNo)),
                  new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
-  ShowCaptions(dialog, {{"TXT_CAP_LEADER", "X120TA0040"}, {"TXT_CAP_SPELL", "X120TA0041"}, {"TXT_CAP_UNIT", "X120TA0042"}},
-               [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
+  ShowCaptions(
+      dialog,
+      {{"TXT_CAP_LEADER", "X120TA0040"}, {"TXT_CAP_SPELL", "X120TA0041"}, {"TXT_CAP_UNIT", "X120TA0042"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   PropFillSpin(dialog, kPropLeader, info ? info->GetMaxLeaderLevel() : 0);
   PropFillSpin(dialog, kPropSpell, info ? info->GetMaxSpellLevel() : 0);
   PropFillSpin(dialog, kPropUnit, info ? info->GetMaxUnitLevel() : 0);

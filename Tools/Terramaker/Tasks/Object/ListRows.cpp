@@ -108,8 +108,9 @@ void DrawRowText(IDisplay* display, const RECT& rect, const char* text, std::uin
     return;
   }
   POINT end{0, 0};
-  const std::string shown = oneLine ? FitRowText(*font, text, clipped.right - clipped.left) : std::string(text);
-  font->DrawText(end, lock.GetPixels(), display->GetPitch(), clipped, oneLine ? CFont::kSingleCentre : 0, true,
-                 colour, shown.c_str());
+  const std::string shown =
+      oneLine ? FitRowText(*font, text, clipped.right - clipped.left) : std::string(text);
+  font->DrawText(end, lock.GetPixels(), display->GetPitch(), clipped, oneLine ? CFont::kSingleCentre : 0,
+                 true, colour, shown.c_str());
 }
 }

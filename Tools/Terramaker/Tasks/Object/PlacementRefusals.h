@@ -12,5 +12,6 @@ namespace terramaker
 // map; another object on the footprint; a footprint cell of rough ground (a
 // larger object stands on plain alone, nothing on mountains); else the
 // neighbours' rules (another object or rough ground too close).
-const char* PlacementRefusalText(const IKelmoraObjectMap* map, const MapPosition& cell, int width, int height);
+const char* PlacementRefusalText(const IKelmoraObjectMap* map, const MapPosition& cell, int width,
+                                 int height);
 }

@@ -208,8 +208,9 @@ std::string BoxText(CDialogInterf* dialog, const char* name)
   return box && box->GetText() ? box->GetText() : "";
 }
 
-void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>& popup, DescribedList described,
-                         const char* shot, const std::string& work, std::vector<std::string>& failures)
+void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>& popup,
+                         DescribedList described, const char* shot, const std::string& work,
+                         std::vector<std::string>& failures)
 {
   struct Seen
   {
@@ -263,11 +264,12 @@ void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>&
                  if (text == seen->firstText)
                    failures.push_back(std::string(described.box) + " still describes the row chosen before");
                  CInterface* box = dialogOf()->FindControl(described.box);
-                 const long differences = CountAreaDifferences(work + "/" + seen->firstShot + ".bmp",
-                                                               work + "/" + seen->secondShot + ".bmp", box->GetRect());
+                 const long differences =
+                     CountAreaDifferences(work + "/" + seen->firstShot + ".bmp",
+                                          work + "/" + seen->secondShot + ".bmp", box->GetRect());
                  if (differences <= 0)
-                   failures.push_back(std::string(described.box) + " was not drawn again for the row chosen in " +
-                                      described.list);
+                   failures.push_back(std::string(described.box) +
+                                      " was not drawn again for the row chosen in " + described.list);
                  return true;
                });
 }

@@ -98,8 +98,9 @@ struct DescribedList
 // description and the picture <shot>-first is taken; a click on the second
 // row, the box shows the other description, the picture <shot> is taken,
 // and the two pictures differ inside the box (the new text was drawn).
-void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>& popup, DescribedList described,
-                         const char* shot, const std::string& work, std::vector<std::string>& failures);
+void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>& popup,
+                         DescribedList described, const char* shot, const std::string& work,
+                         std::vector<std::string>& failures);
 // Notes a failure for each caption box of the dialog that does not hold
 // its text (box name, text id).
 void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const char*, const char*>>& captions,

@@ -7,17 +7,14 @@
 // object and scenario panels (F3, F1); every tool of the panel's radio group
 // that places an object, on a cell it accepts (the cursor shows the
 // object, a larger one's footprint marked), then placing it, after which the
-// same cell shows the refusing cursor and a click there tells why; the crystal, landmark and player tools opened by clicks on their
-// buttons, their lists shown, a crystal, a landmark and a new player's
-// capital placed; the merchant, the crystal, the landmark and the capital
-// moved; the mage tower, the crystal and the landmark erased after the
-// question, the capital asked about and kept; a road piece alone and two
-// beside it, joined by their neighbours, and a road drag that lays a piece
-// on every cell it passes and none once the button is let go; the stack's
-// dialog opened by the properties tool; and the encyclopedia pages of a stack, a city and a site
-// while the right button is held.
-// Each picture is saved, compared with a screenshot and kept in
-// $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+// same cell shows the refusing cursor and a click there tells why; the crystal, landmark and player tools
+// opened by clicks on their buttons, their lists shown, a crystal, a landmark and a new player's capital
+// placed; the merchant, the crystal, the landmark and the capital moved; the mage tower, the crystal and the
+// landmark erased after the question, the capital asked about and kept; a road piece alone and two beside it,
+// joined by their neighbours, and a road drag that lays a piece on every cell it passes and none once the
+// button is let go; the stack's dialog opened by the properties tool; and the encyclopedia pages of a stack,
+// a city and a site while the right button is held. Each picture is saved, compared with a screenshot and
+// kept in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   editor_map <installation EXE folder> <work folder>
 #include "Base/Shell/CUIManager.h"
 #include "EditorMapScene.h"
@@ -889,7 +886,8 @@ int main(int argc, char** argv)
         const auto& entries = terramaker::CTaskAddLandmark::Entries();
         int found = -1;
         for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-          if (found < 0 || entries[i].width * entries[i].height > entries[found].width * entries[found].height)
+          if (found < 0 ||
+              entries[i].width * entries[i].height > entries[found].width * entries[found].height)
             found = i;
         return found;
       };

@@ -49,8 +49,8 @@
 #include "SceneKit.h"
 #include "Server/Rules/UnitLookups.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
-#include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Fortifications/CCityInterf.h"
+#include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Sites/CTrainingCampInterf.h"
 #include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
 #include "Terramaker/Dialogs/Units/CDDReinfGroup.h"
@@ -76,10 +76,10 @@ namespace
 std::string g_exe;
 std::string g_work;
 std::vector<std::string> g_failures;
-const std::vector<std::string> kShots = {"stack-dialog", "enroll-sorted", "stack-enrolled", "stack-changed",
-                                         "city-dialog",  "reinforcement", "ruin-dialog",    "camp-dialog",
-                                         "enroll-described-first", "enroll-described", "ruin-described-first",
-                                         "ruin-described"};
+const std::vector<std::string> kShots = {"stack-dialog",     "enroll-sorted",        "stack-enrolled",
+                                         "stack-changed",    "city-dialog",          "reinforcement",
+                                         "ruin-dialog",      "camp-dialog",          "enroll-described-first",
+                                         "enroll-described", "ruin-described-first", "ruin-described"};
 
 // The dismiss toggle's drag, as the groups see it.
 class SceneDismiss : public IKelDropSource, public IKelDismissExt
