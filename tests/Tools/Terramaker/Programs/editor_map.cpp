@@ -304,7 +304,7 @@ int main(int argc, char** argv)
   {
     const std::string name = "editor-land-tooltip-" + std::to_string(land + 1);
     script.Add(name,
-               [&, land, name]
+               [&, land]
                {
                  CToggleButton* tool = TerrainToolButton(1 + land);
                  if (tool == nullptr)
@@ -329,10 +329,19 @@ int main(int argc, char** argv)
                  const std::string text = tool->GetToolTip() != nullptr ? tool->GetToolTip()->GetText() : "";
                  Expect(raceName != nullptr && text == std::string("Land of ") + raceName,
                         "the land tool " + std::to_string(land + 1) + " is called '" + text + "'");
-                 Shoot(name);
                  return true;
                });
   }
+  // The tooltip is drawn over the screen alone, not into the pictures: the
+  // mouse leaves the tools before the next picture.
+  script.Add("the mouse leaves the tools",
+             [&]
+             {
+               if (script.IsStepStart())
+                 zvtest::PushMouseMove(220, 240);
+               SmartPtr<CToolTip> tips = CToolTip::Get();
+               return (!tips || !tips->IsDue()) && settled(500);
+             });
   shotStep(
       "editor-scrolled-by-keys",
       [&]
