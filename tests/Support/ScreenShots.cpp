@@ -198,27 +198,94 @@ int CompareScreenArea(const std::string& screenPath, const std::string& pictureP
   return mismatches == 0 ? 0 : 1;
 }
 
+namespace
+{
+// A saved 640 x 480 picture of 8 bits a pixel, read for its colours.
+class SavedPicture
+{
+public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+
+  explicit SavedPicture(const std::string& path) : m_bmp(ReadAll(path))
+  {
+    if (m_bmp.size() < 54 + 1024 || LittleEndian32(&m_bmp[18]) != kWidth)
+      return;
+    m_pixels = LittleEndian32(&m_bmp[10]);
+    m_height = static_cast<int32_t>(LittleEndian32(&m_bmp[22]));
+    m_table = 14 + LittleEndian32(&m_bmp[14]);
+    m_ok = (m_height == kHeight || m_height == -kHeight) &&
+           m_bmp.size() >= m_pixels + std::size_t{kWidth} * kHeight && m_table + 1024 <= m_bmp.size();
+  }
+  bool IsOk() const { return m_ok; }
+  // The colour's entry (blue, green, red, unused) of the pixel.
+  const uint8_t* Colour(int x, int y) const
+  {
+    const int row = m_height < 0 ? y : kHeight - 1 - y;
+    return &m_bmp[m_table + std::size_t{m_bmp[m_pixels + std::size_t(row) * kWidth + x]} * 4];
+  }
+
+private:
+  std::vector<uint8_t> m_bmp;
+  std::size_t m_pixels = 0;
+  std::size_t m_table = 0;
+  int32_t m_height = 0;
+  bool m_ok = false;
+};
+
+RECT ClipToPicture(const RECT& within)
+{
+  return RECT{std::max<int>(within.left, 0), std::max<int>(within.top, 0),
+              std::min<int>(within.right, SavedPicture::kWidth),
+              std::min<int>(within.bottom, SavedPicture::kHeight)};
+}
+}
+
+long CountAreaDifferences(const std::string& firstPath, const std::string& secondPath, const RECT& within)
+{
+  const SavedPicture first(firstPath);
+  const SavedPicture second(secondPath);
+  if (!first.IsOk() || !second.IsOk())
+    return -1;
+  const RECT area = ClipToPicture(within);
+  long differences = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (!std::equal(first.Colour(x, y), first.Colour(x, y) + 3, second.Colour(x, y)))
+        ++differences;
+  return differences;
+}
+
+long CountBrightPixels(const std::string& picturePath, const RECT& within, int least)
+{
+  const SavedPicture picture(picturePath);
+  if (!picture.IsOk())
+    return -1;
+  const RECT area = ClipToPicture(within);
+  long bright = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+    {
+      const uint8_t* colour = picture.Colour(x, y);
+      if (colour[0] + colour[1] + colour[2] >= least)
+        ++bright;
+    }
+  return bright;
+}
+
 std::vector<RECT> FindBlackBoxes(const std::string& picturePath, const RECT& within, int minWidth,
                                  int minHeight)
 {
-  const std::vector<uint8_t> bmp = ReadAll(picturePath);
+  const SavedPicture picture(picturePath);
   std::vector<RECT> boxes;
-  if (bmp.size() < 54 + 1024 || LittleEndian32(&bmp[18]) != 640)
+  if (!picture.IsOk())
     return boxes;
-  const uint32_t pixelOffset = LittleEndian32(&bmp[10]);
-  const int32_t bmpHeight = static_cast<int32_t>(LittleEndian32(&bmp[22]));
-  const uint8_t* table = &bmp[14 + LittleEndian32(&bmp[14])];
-  constexpr int kWidth = 640;
-  constexpr int kHeight = 480;
-  if ((bmpHeight != kHeight && bmpHeight != -kHeight) ||
-      bmp.size() < pixelOffset + std::size_t{kWidth} * kHeight)
-    return boxes;
-  const RECT area{std::max<int>(within.left, 0), std::max<int>(within.top, 0),
-                  std::min<int>(within.right, kWidth), std::min<int>(within.bottom, kHeight)};
+  constexpr int kWidth = SavedPicture::kWidth;
+  constexpr int kHeight = SavedPicture::kHeight;
+  const RECT area = ClipToPicture(within);
   auto black = [&](int x, int y)
   {
-    const int row = bmpHeight < 0 ? y : kHeight - 1 - y;
-    const uint8_t* entry = table + bmp[pixelOffset + std::size_t(row) * kWidth + x] * 4;
+    const uint8_t* entry = picture.Colour(x, y);
     return entry[0] == 0 && entry[1] == 0 && entry[2] == 0;
   };
   std::vector<bool> taken(std::size_t{kWidth} * kHeight, false);

@@ -31,6 +31,13 @@ int CompareScreenDump(const std::string& screenPath, const std::string& pictureP
 // with the first differences on stderr.
 int CompareScreenArea(const std::string& screenPath, const std::string& picturePath, const RECT& area,
                       int& screenWidth, int& screenHeight);
+// The pixels inside the area whose colours differ between two saved
+// pictures; -1 when either cannot be read.
+long CountAreaDifferences(const std::string& firstPath, const std::string& secondPath, const RECT& within);
+// The pixels inside the area of a saved picture whose red, green and blue
+// add up to at least `least`: the strokes of a text readable on a dark
+// field; -1 when the picture cannot be read.
+long CountBrightPixels(const std::string& picturePath, const RECT& within, int least);
 // The pure-black rectangles of at least that size inside the area of a saved
 // picture: a screen's control left without its painter shows as one. Each
 // is grown right, then down, from the first black pixel not yet taken.

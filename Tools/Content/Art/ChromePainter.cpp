@@ -143,13 +143,36 @@ bool ChromeEndsWith(const std::string& text, const std::string& end)
 // "TOGLV5" the roman numeral of a level; the capital's branches of
 // buildings: "TOGFIG" the sword of fighters, "TOGMAG" the wand of mages,
 // "TOGBOW" the arrow of archers, "TOGOTH" the tower of the other buildings,
-// "TOGSPE" the star of the special units; none for another key.
+// "TOGSPE" the star of the special units; the editor's tools: "TOGCLR" the
+// hand that clears, "TOGLHE", "TOGLDW", "TOGLHU" and "TOGLUN" the flame,
+// hammer, crown and skull of the four race lands, "TOGPLN" the sun of the
+// plain, "TOGMNT" the mountain, "TOGFOR" the tree, "TOGWAT" the drop of
+// water, "TOGGRD" the grid, "TOGPRP" the scroll of properties, "TOGMOV" the
+// boot that moves, "TOGERS" the bolt that erases, "TOGVIL" the house of a
+// village, "TOGMER" the gem of a merchant, "TOGTOW" the mage's tower,
+// "TOGRUI" the broken wall of a ruin, "TOGROD" the arrow of a road, "TOGSTK"
+// the banner of a stack, "TOGBAG" the ring of a treasure, "TOGCMP" the
+// shield of a mercenary camp; the groups of items: "TOGIWR" the shield of
+// what is worn, "TOGIBN" the banner, "TOGIPT" the drop of potions, "TOGISP"
+// the scroll of spells, "TOGIVL" the gem of valuables; "TOGNEU" the star of
+// the neutral units; the enrol list's orders: "TOGSXP" the hourglass of
+// experience, "TOGSNM" the scroll of names; none for another key.
 std::vector<drawkit::SPolygon> ChromeToggleSign(const std::string& key)
 {
   static const std::pair<const char*, EGlyph> kSigns[] = {
-      {"TRN", EGlyph::kSword}, {"DSM", EGlyph::kBoot},  {"HEL", EGlyph::kCross},
-      {"REV", EGlyph::kAnkh},  {"FIG", EGlyph::kSword}, {"MAG", EGlyph::kWand},
-      {"BOW", EGlyph::kArrow}, {"OTH", EGlyph::kTower}, {"SPE", EGlyph::kStar}};
+      {"TRN", EGlyph::kSword},     {"DSM", EGlyph::kBoot},   {"HEL", EGlyph::kCross},
+      {"REV", EGlyph::kAnkh},      {"FIG", EGlyph::kSword},  {"MAG", EGlyph::kWand},
+      {"BOW", EGlyph::kArrow},     {"OTH", EGlyph::kTower},  {"SPE", EGlyph::kStar},
+      {"CLR", EGlyph::kHand},      {"LHE", EGlyph::kFlame},  {"LDW", EGlyph::kHammer},
+      {"LHU", EGlyph::kCrown},     {"LUN", EGlyph::kSkull},  {"PLN", EGlyph::kSun},
+      {"MNT", EGlyph::kMountain},  {"FOR", EGlyph::kTree},   {"WAT", EGlyph::kDrop},
+      {"GRD", EGlyph::kGrid},      {"PRP", EGlyph::kScroll}, {"MOV", EGlyph::kBoot},
+      {"ERS", EGlyph::kBolt},      {"VIL", EGlyph::kHouse},  {"MER", EGlyph::kGem},
+      {"TOW", EGlyph::kTower},     {"RUI", EGlyph::kWall},   {"ROD", EGlyph::kArrow},
+      {"STK", EGlyph::kBanner},    {"BAG", EGlyph::kRing},   {"CMP", EGlyph::kShield},
+      {"IWR", EGlyph::kShield},    {"IBN", EGlyph::kBanner}, {"IPT", EGlyph::kDrop},
+      {"ISP", EGlyph::kScroll},    {"IVL", EGlyph::kGem},    {"NEU", EGlyph::kStar},
+      {"SXP", EGlyph::kHourglass}, {"SNM", EGlyph::kScroll}};
   for (const auto& [name, sign] : kSigns)
     if (key == name)
       return GlyphOutlines(sign);

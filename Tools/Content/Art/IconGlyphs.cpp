@@ -209,6 +209,14 @@ std::vector<SPolygon> GlyphOutlines(EGlyph glyph)
               return SPolygon(hole.rbegin(), hole.rend());
             }(),
             Rect(0.12, 0.42, 0.88, 0.54), Rect(0.42, 0.42, 0.58, 0.97)};
+  case EGlyph::kTree:
+    // Two tiers of needles over a trunk.
+    return {{{0.5, 0.02}, {0.8, 0.4}, {0.62, 0.4}, {0.9, 0.76}, {0.1, 0.76}, {0.38, 0.4}, {0.2, 0.4}},
+            Rect(0.42, 0.76, 0.58, 0.98)};
+  case EGlyph::kGrid:
+    // Three bars each way.
+    return {Rect(0.08, 0.1, 0.92, 0.2), Rect(0.08, 0.45, 0.92, 0.55), Rect(0.08, 0.8, 0.92, 0.9),
+            Rect(0.1, 0.08, 0.2, 0.92), Rect(0.45, 0.08, 0.55, 0.92), Rect(0.8, 0.08, 0.9, 0.92)};
   }
   return {};
 }

@@ -37,7 +37,9 @@ enum class EGlyph
   kMountain,
   kChain,
   kHand,
-  kAnkh
+  kAnkh,
+  kTree,
+  kGrid
 };
 
 std::vector<drawkit::SPolygon> GlyphOutlines(EGlyph glyph);

@@ -1,13 +1,16 @@
 #include "Terramaker/Panels/CMapInterf.h"
 
+#include "Base/Strings/TextHelpers.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Handlers/CToggleHandler.h"
+#include "Interface/Overlays/CInterfToolTip.h"
 #include "Interface/Tasks/CNullTask.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Utils/InterfBinders.h"
+#include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Terramaker/Panels/PanelControls.h"
 #include "Terramaker/Tasks/Terrain/CTaskAddTrees.h"
 #include "Terramaker/Tasks/Terrain/CTaskChangeColor.h"
@@ -24,6 +27,27 @@ constexpr int kPlainTool = 5;
 constexpr int kMountainTool = 6;
 constexpr int kForestTool = 7;
 constexpr int kWaterTool = 8;
+// The tools of the four race lands follow the clearing tool.
+constexpr int kFirstLandTool = 1;
+constexpr int kLandTools = 4;
+
+// The race lands' tools are named by their races' own names.
+void NameLandTools(CDialogInterf* panel)
+{
+  auto* tools = FindPanelControl<CRadioButtonInterf>(panel, "RAD_TERRAIN");
+  for (int land = 0; tools != nullptr && land < kLandTools; ++land)
+  {
+    CToggleButton* tool = tools->GetButton(kFirstLandTool + land);
+    CInterfToolTip* tip = tool != nullptr ? tool->GetToolTip() : nullptr;
+    const LRaceCategory* race = EncTerrainRace(CTaskChangeColor::LandOf(land));
+    const char* name = race != nullptr ? EncRaceName(*race) : nullptr;
+    if (tip == nullptr || name == nullptr)
+      continue;
+    ky_string text = tip->GetText();
+    if (ReplacePlaceholder(text, "%RACE%", name))
+      tip->SetText(text.c_str());
+  }
+}
 }
 
 CMapInterf::CMapInterf(IMapViewHost& host) : CIsoView(host, kMapPanel)
@@ -39,6 +63,7 @@ CMapInterf::CMapInterf(IMapViewHost& host) : CIsoView(host, kMapPanel)
   BindRadioButton(panel, "RAD_BRUSH", kMapPanel,
                   new CRButtonHandlerTempl<CMapInterf>(this, &CMapInterf::OnBrush));
   BindGridToggle(panel, kMapPanel, new CToggleHandlerTempl<CMapInterf>(this, &CMapInterf::OnGridToggle));
+  NameLandTools(panel);
   SelectTool(0);
 }
 

@@ -200,6 +200,34 @@ TEST(ChromeCodeNamedPictures, ASignToggleShowsItsSignAndWhetherItIsOn)
     EXPECT_EQ(PaintChrome(unknown, 48, 48).rgba, plain.rgba) << unknown;
 }
 
+// Every tool of the editor's panels and every toggle of a row in its
+// dialogs wears its own sign, lit when chosen, no two of a row alike.
+TEST(ChromeCodeNamedPictures, EachEditorToolWearsItsOwnSign)
+{
+  const SRgbaPicture plain = PaintChrome("TOGN", 24, 24);
+  const std::vector<std::vector<const char*>> rows = {
+      {"CLR", "LHE", "LDW", "LHU", "LUN", "PLN", "MNT", "FOR", "WAT", "LV1", "LV3", "LV5", "GRD"},
+      {"PRP", "MOV", "ERS", "VIL", "MER", "TOW", "RUI", "ROD", "STK", "BAG", "CMP", "TRN", "GRD"},
+      {"IWR", "IBN", "IPT", "ISP", "IVL"},
+      {"LHU", "LDW", "LHE", "LUN", "NEU"},
+      {"SXP", "SNM"}};
+  for (const std::vector<const char*>& row : rows)
+  {
+    std::vector<std::vector<uint8_t>> seen;
+    for (const char* key : row)
+    {
+      const std::string off = std::string("TOG") + key + "N";
+      const std::string on = std::string("TOG") + key + "CN";
+      const SRgbaPicture sign = PaintChrome(off.c_str(), 24, 24);
+      EXPECT_NE(sign.rgba, plain.rgba) << key;
+      EXPECT_NE(PaintChrome(on.c_str(), 24, 24).rgba, sign.rgba) << key;
+      for (const std::vector<uint8_t>& other : seen)
+        EXPECT_NE(sign.rgba, other) << key;
+      seen.push_back(sign.rgba);
+    }
+  }
+}
+
 // A dialog's wells lie under its list boxes, a little larger than each,
 // and nothing else of the picture hides the background under it.
 TEST(ChromeCodeNamedPictures, WellsLieUnderTheListsOnly)

@@ -23,6 +23,7 @@
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeLord.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeName.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Tasks/CTaskKnownSpell.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
@@ -72,6 +73,14 @@ CCapitalInterf::CCapitalInterf(IDialogHost* host, const CKelmoraID& capitalId)
   BindEditBox(dialog, "EDIT_CITY_NAME", kCapitalDlg, 2, kNameLimit);
   for (const CapitalAmountField& field : kCapitalAmounts)
     BindEditBox(dialog, field.name, kCapitalDlg, 3, kAmountLimit);
+  ShowCaptions(
+      dialog,
+      {{"TXT_CAP_GOLD", "X002TA0007"},
+       {"TXT_CAP_RED", "X002TA0003"},
+       {"TXT_CAP_YELLOW", "X002TA0005"},
+       {"TXT_CAP_ORANGE", "X002TA0006"},
+       {"TXT_CAP_WHITE", "X002TA0004"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   BindButton(dialog, "BTN_OK", kCapitalDlg,
              new CButtonIntHandlerTempl<CCapitalInterf>(this, &CCapitalInterf::OnOk), kEnterKey);
   BindButton(dialog, "BTN_KSPELL", kCapitalDlg,

@@ -10,6 +10,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogMessages.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Helpers/EditorTextIds.h"
@@ -39,6 +40,8 @@ struct PropSpin
 constexpr PropSpin kPropLeader{"SPIN_LEADER", 1, 10};
 constexpr PropSpin kPropSpell{"SPIN_SPELL_MAX", 1, 5};
 constexpr PropSpin kPropUnit{"SPIN_UNIT_MAX", 2, 4};
+// The spins' numbers in the parchment of the dialog's other texts.
+constexpr std::uint32_t kPropValueColour = 0xA0D0E0;
 
 void PropFillSpin(CDialogInterf* dialog, const PropSpin& spin, int value)
 {
@@ -49,7 +52,7 @@ void PropFillSpin(CDialogInterf* dialog, const PropSpin& spin, int value)
   for (int number = spin.first; number <= spin.last; ++number)
     values.push_back(number);
   control->SetNumberOptions(values);
-  control->SetColor(111);
+  control->SetColor(kPropValueColour);
   control->SetSelected(value >= spin.first && value <= spin.last ? value - spin.first : 0);
 }
 
@@ -104,6 +107,10 @@ CScenPropInterf::CScenPropInterf(IDialogHost* host) : CScenBaseInterf(kPropDlg, 
   SetControlText(dialog, "TXT_SOURCE",
                  InterfText(CKelmoraID(info && info->GetSourceM() ? TextId::kYes : TextId::kNo)),
                  new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
+  ShowCaptions(
+      dialog,
+      {{"TXT_CAP_LEADER", "X120TA0040"}, {"TXT_CAP_SPELL", "X120TA0041"}, {"TXT_CAP_UNIT", "X120TA0042"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   PropFillSpin(dialog, kPropLeader, info ? info->GetMaxLeaderLevel() : 0);
   PropFillSpin(dialog, kPropSpell, info ? info->GetMaxSpellLevel() : 0);
   PropFillSpin(dialog, kPropUnit, info ? info->GetMaxUnitLevel() : 0);

@@ -161,7 +161,11 @@ CListBoxInterf* CEnrollUnitInterf::GetList()
 const CKelmoraID* CEnrollUnitInterf::GetSelectedUnit()
 {
   CListBoxInterf* list = GetList();
-  const int line = list ? list->GetSelectedIndex() : -1;
+  return ShownUnit(list ? list->GetSelectedIndex() : -1);
+}
+
+const CKelmoraID* CEnrollUnitInterf::ShownUnit(int line) const
+{
   if (line < 0 || line >= static_cast<int>(m_shown.size()))
     return m_shown.empty() ? nullptr : &m_shown.front();
   return &m_shown[static_cast<std::size_t>(line)];
@@ -261,9 +265,10 @@ void CEnrollUnitInterf::OnDoubleClick(int)
   OnOk();
 }
 
-bool CEnrollUnitInterf::OnSelect(int, bool, POINT*)
+bool CEnrollUnitInterf::OnSelect(int line, bool, POINT*)
 {
-  const CKelmoraID* type = GetSelectedUnit();
+  // The list takes the line as its selection once this accepts it.
+  const CKelmoraID* type = ShownUnit(line);
   SetControlText(GetDialog(), "TXT_TEXT", type ? AttackText(*type).c_str() : "",
                  new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
   return true;

@@ -51,6 +51,8 @@ public:
   static int& ChosenSort();
 
 private:
+  // The unit type of the line, the first shown for a line out of the list.
+  const CKelmoraID* ShownUnit(int line) const;
   void SelectRace(int button);
   void OnRace(int button);
   void OnSort(int button);

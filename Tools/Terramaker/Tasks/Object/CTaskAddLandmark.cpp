@@ -25,6 +25,8 @@ namespace terramaker
 namespace
 {
 constexpr int kLandmarkInset = 5;
+// The room of the size column at the row's right.
+constexpr int kLandmarkSizeWidth = 32;
 constexpr std::uint8_t kLandmarkFrame = 128;
 
 void RebuildLandmarkEntries()
@@ -78,12 +80,15 @@ void CTaskAddLandmark::DrawRow(IDisplay* display, const RECT& rect, int index, b
   {
     FrameRow(display, rect, kLandmarkFrame);
   }
-  char text[128];
-  std::snprintf(text, sizeof text, " %s   %d*%d", entry.name.c_str(), entry.width, entry.height);
-  DrawRowText(display,
-              RECT{rect.left + kLandmarkInset, rect.top + kLandmarkInset, rect.right - kLandmarkInset,
-                   rect.bottom - kLandmarkInset},
-              text, NearestRowColour(0xFFFFFF), true);
+  // The name on the row's whole height, shortened where it is longer than
+  // its room; the size in its own column.
+  char size[32];
+  std::snprintf(size, sizeof size, "%d*%d", entry.width, entry.height);
+  const int sizeLeft = rect.right - kLandmarkInset - kLandmarkSizeWidth;
+  const std::uint8_t white = NearestRowColour(0xFFFFFF);
+  DrawRowText(display, RECT{rect.left + kLandmarkInset, rect.top, sizeLeft - kLandmarkInset, rect.bottom},
+              entry.name.c_str(), white, true);
+  DrawRowText(display, RECT{sizeLeft, rect.top, rect.right - kLandmarkInset, rect.bottom}, size, white, true);
 }
 
 void CTaskAddLandmark::OnRow(int index)
@@ -115,8 +120,9 @@ void CTaskAddLandmark::OnRow(int index)
   const RECT& area = picture->GetRect();
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
-  const POINT offset{shown->GetWidth() < width ? width / 2 - shown->GetWidth() / 2 : 0,
-                     shown->GetHeight() < height ? height / 2 - shown->GetHeight() / 2 : 0};
+  // The picture's middle in the middle of the preview: a landmark larger
+  // than the preview shows its body, not its empty top left corner.
+  const POINT offset{width / 2 - shown->GetWidth() / 2, height / 2 - shown->GetHeight() / 2};
   picture->SetImage(shown);
   picture->SetImageOffset(offset);
   picture->Invalidate();

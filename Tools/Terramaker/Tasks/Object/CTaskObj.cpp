@@ -5,6 +5,7 @@
 #include "ImgLib/Scene/IsoScene.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "Platform/Input/VirtualKeys.h"
 #include "Platform/Os/WinTypes.h"
@@ -14,6 +15,7 @@
 #include "Terramaker/Panels/CObjectInterf.h"
 #include "Terramaker/Tasks/Object/CBorrowedTransImage.h"
 #include "Terramaker/Tasks/Object/ObjectImages.h"
+#include "Terramaker/Tasks/Object/PlacementRefusals.h"
 
 namespace terramaker
 {
@@ -35,6 +37,13 @@ CTaskObj::CTaskObj(CObjectInterf& view)
 CTaskObj::~CTaskObj()
 {
   m_marker.reset();
+}
+
+std::string CTaskObj::RefusalReason(const MapPosition& cell)
+{
+  const SIZE size = GetObjectSize();
+  const char* text = InterfText(CKelmoraID(PlacementRefusalText(GetObjectMap(), cell, size.cx, size.cy)));
+  return text != nullptr ? text : "";
 }
 
 CInterfCursor* CTaskObj::GetCursor(bool valid)
@@ -66,11 +75,14 @@ bool CTaskObj::FindCursor(CInterfCursor** cursor, const POINT& point)
   if (control == nullptr || !control->HitTest(point))
   {
     m_marker->Clear();
+    m_footprint.Clear();
     return false;
   }
   const MapPosition cell = CellAt(point);
   m_marker->Update(cell);
-  CInterfCursor* chosen = GetCursor(CanApply(cell));
+  const bool accepted = CanApply(cell);
+  m_footprint.Update(cell, GetObjectSize(), accepted);
+  CInterfCursor* chosen = GetCursor(accepted);
   if (chosen == nullptr)
   {
     return false;
@@ -98,8 +110,17 @@ bool CTaskObj::OnMouseButton(std::uint16_t message, const POINT& point)
     return false;
   }
   const MapPosition cell = CellAt(point);
-  if (!IsOnMap(cell) || !CanApply(cell))
+  if (!IsOnMap(cell))
   {
+    return false;
+  }
+  if (!CanApply(cell))
+  {
+    const std::string reason = RefusalReason(cell);
+    if (!reason.empty())
+    {
+      m_refusal.Tell(reason);
+    }
     return false;
   }
   IMapViewHost& host = GetHost();

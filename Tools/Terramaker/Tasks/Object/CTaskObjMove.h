@@ -16,6 +16,9 @@ public:
   SIZE GetObjectSize() const override { return m_size; }
   bool Apply(const MapPosition& cell) override;
   bool CanApply(const MapPosition& cell) override;
+  // Picking and putting down refused tell nothing: the picked object
+  // stays on the mouse.
+  std::string RefusalReason(const MapPosition&) override { return ""; }
 
   // The object picked and waiting for its cell; invalid while picking.
   const CKelmoraID& GetPicked() const { return m_picked; }

@@ -8,6 +8,7 @@
 #include "ImgLib/CKelFonts.h"
 
 #include <algorithm>
+#include <string>
 
 namespace terramaker
 {
@@ -22,6 +23,29 @@ RECT ClippedRow(IDisplay* display, const RECT& rect)
                   rect.right, static_cast<decltype(rect.left)>(size != nullptr ? size->width : 0)),
               std::min<decltype(rect.left)>(
                   rect.bottom, static_cast<decltype(rect.left)>(size != nullptr ? size->height : 0))};
+}
+
+// The text, or as much of it as fits the width followed by "...".
+std::string FitRowText(const CFont& font, const char* text, int width)
+{
+  std::string fitted = text;
+  SIZE size{0, 0};
+  font.MeasureString(size, fitted.c_str(), -1);
+  if (size.cx <= width)
+  {
+    return fitted;
+  }
+  while (!fitted.empty())
+  {
+    fitted.pop_back();
+    const std::string candidate = fitted + "...";
+    font.MeasureString(size, candidate.c_str(), -1);
+    if (size.cx <= width)
+    {
+      return candidate;
+    }
+  }
+  return fitted;
 }
 
 void FillClipped(std::uint8_t* pixels, int pitch, const RECT& r, std::uint8_t colour)
@@ -84,7 +108,9 @@ void DrawRowText(IDisplay* display, const RECT& rect, const char* text, std::uin
     return;
   }
   POINT end{0, 0};
-  font->DrawText(end, lock.GetPixels(), display->GetPitch(), clipped, oneLine ? CFont::kSingleTop : 0, true,
-                 colour, text);
+  const std::string shown =
+      oneLine ? FitRowText(*font, text, clipped.right - clipped.left) : std::string(text);
+  font->DrawText(end, lock.GetPixels(), display->GetPitch(), clipped, oneLine ? CFont::kSingleCentre : 0,
+                 true, colour, shown.c_str());
 }
 }

@@ -16,6 +16,7 @@ std::uint8_t NearestRowColour(std::uint32_t colour);
 void FillRow(IDisplay* display, const RECT& rect, std::uint8_t colour);
 // A one-pixel frame just inside the rectangle.
 void FrameRow(IDisplay* display, const RECT& rect, std::uint8_t colour);
-// The text in the normal font, left-aligned, on one line or wrapped.
+// The text in the normal font, left-aligned: on one line, centred on the
+// rectangle's height and shortened with "..." where it is wider, or wrapped.
 void DrawRowText(IDisplay* display, const RECT& rect, const char* text, std::uint8_t colour, bool oneLine);
 }

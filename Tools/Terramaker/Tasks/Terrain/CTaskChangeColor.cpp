@@ -9,11 +9,16 @@ CTaskChangeColor::CTaskChangeColor(CTaskManager* manager, CIsoView& view, int te
 {
 }
 
-bool CTaskChangeColor::Apply(const MapPosition& cell)
+LTerrainCategory CTaskChangeColor::LandOf(int terrain)
 {
   const LTerrainCategory* kinds[] = {&LTerrainCategory::L_HE, &LTerrainCategory::L_DW,
                                      &LTerrainCategory::L_HU, &LTerrainCategory::L_UN};
-  const LTerrainCategory terrain = m_terrain >= 0 && m_terrain < 4 ? *kinds[m_terrain] : LTerrainCategory();
+  return terrain >= 0 && terrain < 4 ? *kinds[terrain] : LTerrainCategory();
+}
+
+bool CTaskChangeColor::Apply(const MapPosition& cell)
+{
+  const LTerrainCategory terrain = LandOf(m_terrain);
   MapPositionSet changed;
   if (!PaintRaceLand(GetObjectMap(), terrain, cell, GetRadius(), &changed))
   {

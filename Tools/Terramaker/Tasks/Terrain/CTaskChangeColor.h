@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Enums/Enumerations.h"
 #include "Terramaker/Tasks/Terrain/CTaskMapChange.h"
 
 namespace terramaker
@@ -12,6 +13,8 @@ public:
   CTaskChangeColor(CTaskManager* manager, CIsoView& view, int terrain, int radius);
 
   bool Apply(const MapPosition& cell) override;
+  // The land of the index; none out of the four.
+  static LTerrainCategory LandOf(int terrain);
 
 private:
   int m_terrain;

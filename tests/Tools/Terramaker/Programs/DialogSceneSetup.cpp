@@ -9,16 +9,20 @@
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Screens/CPopupInterf.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "LoopScript.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Storage/CKelStreamEnvNet.h"
+#include "SceneGame.h"
 #include "SceneKit.h"
+#include "ScreenShots.h"
 #include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Session/EditorStorage.h"
 
@@ -185,6 +189,89 @@ std::string EditText(CDialogInterf* dialog, const char* name)
 {
   auto* edit = dynamic_cast<CEditBoxInterf*>(dialog ? dialog->FindControl(name) : nullptr);
   return edit && edit->GetText() ? edit->GetText() : "";
+}
+
+void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const char*, const char*>>& captions,
+                    std::vector<std::string>& failures)
+{
+  for (const auto& [box, textId] : captions)
+  {
+    const char* text = InterfText(CKelmoraID(textId));
+    if (text == nullptr || *text == '\0' || BoxText(dialog, box) != text)
+      failures.push_back(std::string("the caption ") + box + " reads '" + BoxText(dialog, box) + "'");
+  }
+}
+
+std::string BoxText(CDialogInterf* dialog, const char* name)
+{
+  auto* box = dynamic_cast<CTextBoxInterf*>(dialog ? dialog->FindControl(name) : nullptr);
+  return box && box->GetText() ? box->GetText() : "";
+}
+
+void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>& popup,
+                         DescribedList described, const char* shot, const std::string& work,
+                         std::vector<std::string>& failures)
+{
+  struct Seen
+  {
+    std::string firstShot;
+    std::string secondShot;
+    std::string firstText;
+  };
+  auto seen = std::make_shared<Seen>(Seen{std::string(shot) + "-first", shot, {}});
+  auto dialogOf = [popup]
+  {
+    auto* shown = dynamic_cast<CPopupInterf*>(popup());
+    return shown ? shown->GetDialog() : nullptr;
+  };
+  // A click on a row, then the box's text once it is the row's. The second
+  // row is the first after the given one told apart from the first row.
+  auto choose = [&script, dialogOf, described](int row, const std::string& unlike)
+  {
+    CDialogInterf* dialog = dialogOf();
+    if (dialog == nullptr)
+      return false;
+    auto* list = dynamic_cast<CListBoxInterf*>(dialog->FindControl(described.list));
+    if (described.expected && list && row == described.second)
+      while (row + 1 < list->GetItemCount() && described.expected(row) == described.expected(described.first))
+        ++row;
+    if (script.IsStepStart())
+    {
+      SceneKit::Click(ListRowCentre(dialog, described.list, row));
+      return false;
+    }
+    const std::string text = BoxText(dialog, described.box);
+    if (described.expected)
+      return text == described.expected(row);
+    return !text.empty() && text != unlike;
+  };
+  SceneAddStep(script, "a row of the list is chosen and its description shown",
+               [&script, &failures, work, popup, seen, choose, dialogOf, described]
+               {
+                 if (!choose(described.first, ""))
+                   return false;
+                 seen->firstText = BoxText(dialogOf(), described.box);
+                 return SceneShotWhenShown(script, popup(), work, seen->firstShot.c_str(), failures);
+               });
+  SceneAddStep(script, "another row is chosen and the description follows it",
+               [&script, &failures, work, popup, seen, choose, dialogOf, described]
+               {
+                 if (!choose(described.second, seen->firstText))
+                   return false;
+                 if (!SceneShotWhenShown(script, popup(), work, seen->secondShot.c_str(), failures))
+                   return false;
+                 const std::string text = BoxText(dialogOf(), described.box);
+                 if (text == seen->firstText)
+                   failures.push_back(std::string(described.box) + " still describes the row chosen before");
+                 CInterface* box = dialogOf()->FindControl(described.box);
+                 const long differences =
+                     CountAreaDifferences(work + "/" + seen->firstShot + ".bmp",
+                                          work + "/" + seen->secondShot + ".bmp", box->GetRect());
+                 if (differences <= 0)
+                   failures.push_back(std::string(described.box) +
+                                      " was not drawn again for the row chosen in " + described.list);
+                 return true;
+               });
 }
 
 std::string ScenarioBytes(const CKelmoraScenarioMap* map)

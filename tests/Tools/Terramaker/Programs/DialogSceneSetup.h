@@ -16,6 +16,11 @@ class IKelScenarioObject;
 class IKelmoraObjectMap;
 struct POINT;
 
+namespace zvtest
+{
+class LoopScript;
+}
+
 namespace terramaker
 {
 class EditorSession;
@@ -76,6 +81,32 @@ private:
   std::uint32_t m_last = 0;
   bool m_playing = false;
 };
+
+// A list of a dialog and the text box that describes its chosen row.
+struct DescribedList
+{
+  const char* list;
+  const char* box;
+  // The two rows clicked, of different descriptions.
+  int first = 0;
+  int second = 1;
+  // The description the box must show for a row; none when the test knows
+  // only that two rows are told apart.
+  std::function<std::string(int)> expected;
+};
+// Two steps of a scene: a click on the first row, the box shows its
+// description and the picture <shot>-first is taken; a click on the second
+// row, the box shows the other description, the picture <shot> is taken,
+// and the two pictures differ inside the box (the new text was drawn).
+void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>& popup,
+                         DescribedList described, const char* shot, const std::string& work,
+                         std::vector<std::string>& failures);
+// Notes a failure for each caption box of the dialog that does not hold
+// its text (box name, text id).
+void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const char*, const char*>>& captions,
+                    std::vector<std::string>& failures);
+// The text a text box of the dialog holds, "" when there is none.
+std::string BoxText(CDialogInterf* dialog, const char* name);
 
 // The network form of every object of the map, in id order: equal forms
 // mean an unchanged scenario.

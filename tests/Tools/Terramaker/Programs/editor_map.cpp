@@ -1,22 +1,20 @@
 // The editor's editing screen as a user works it, on a virtual X screen:
 // the map of the sample "emberfall" on the terrain panel, scrolled by the
 // arrow keys, by the mouse at the screen's edge and by a click on the
-// minimap; the cell under the mouse; the grid on and off; every terrain
+// minimap; the race lands' tools named by their races in their tooltips;
+// the cell under the mouse; the grid on and off; every terrain
 // tool with every brush, and a drag; a refused brush over a capital; the
 // object and scenario panels (F3, F1); every tool of the panel's radio group
 // that places an object, on a cell it accepts (the cursor shows the
-// object), then placing it, after which the same cell shows the refusing
-// cursor; the crystal, landmark and player tools opened by clicks on their
-// buttons, their lists shown, a crystal, a landmark and a new player's
-// capital placed; the merchant, the crystal, the landmark and the capital
-// moved; the mage tower, the crystal and the landmark erased after the
-// question, the capital asked about and kept; a road piece alone and two
-// beside it, joined by their neighbours, and a road drag that lays a piece
-// on every cell it passes and none once the button is let go; the stack's
-// dialog opened by the properties tool; and the encyclopedia pages of a stack, a city and a site
-// while the right button is held.
-// Each picture is saved, compared with a screenshot and kept in
-// $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+// object, a larger one's footprint marked), then placing it, after which the
+// same cell shows the refusing cursor and a click there tells why; the crystal, landmark and player tools
+// opened by clicks on their buttons, their lists shown, a crystal, a landmark and a new player's capital
+// placed; the merchant, the crystal, the landmark and the capital moved; the mage tower, the crystal and the
+// landmark erased after the question, the capital asked about and kept; a road piece alone and two beside it,
+// joined by their neighbours, and a road drag that lays a piece on every cell it passes and none once the
+// button is let go; the stack's dialog opened by the properties tool; and the encyclopedia pages of a stack,
+// a city and a site while the right button is held. Each picture is saved, compared with a screenshot and
+// kept in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
 //   editor_map <installation EXE folder> <work folder>
 #include "Base/Shell/CUIManager.h"
 #include "EditorMapScene.h"
@@ -30,13 +28,19 @@
 #include "Interface/Controls/CInterfDialog.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Overlays/CInterfToolTip.h"
+#include "Interface/Overlays/CToolTip.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "LoopScript.h"
+#include "Popups/Encyclopedia/Pages/EncRaces.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
@@ -65,6 +69,7 @@
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 #include "Terramaker/Tasks/Object/CTaskObjProp.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
+#include "Terramaker/Tasks/Terrain/CTaskChangeColor.h"
 #include "Terramaker/Tasks/Terrain/TerrainBrush.h"
 
 #include <SDL.h>
@@ -74,6 +79,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -217,6 +223,16 @@ void ChooseTerrainTool(int tool, int brush)
   view->SelectTool(tool);
 }
 
+// The terrain panel's toggle of the tool.
+CToggleButton* TerrainToolButton(int tool)
+{
+  auto* view = dynamic_cast<terramaker::CMapInterf*>(g_scene->View());
+  auto* radio = view != nullptr && view->GetPanelDialog() != nullptr
+                    ? dynamic_cast<CRadioButtonInterf*>(view->GetPanelDialog()->FindControl("RAD_TERRAIN"))
+                    : nullptr;
+  return radio != nullptr ? radio->GetButton(tool) : nullptr;
+}
+
 // The object panel's radio group chooses the tool as its handler does.
 void ChooseObjectTool(int tool)
 {
@@ -282,6 +298,50 @@ int main(int argc, char** argv)
   };
   SIsoCell before{0, 0};
   shotStep("editor-terrain-panel", [&] { scene.View()->GetMapControl()->CenterOn(SIsoCell{24, 24}); });
+  // The tools of the race lands are named by the races' own names: the
+  // mouse rests on each until its tooltip shows.
+  for (int land = 0; land < 4; ++land)
+  {
+    const std::string name = "editor-land-tooltip-" + std::to_string(land + 1);
+    script.Add(name,
+               [&, land]
+               {
+                 CToggleButton* tool = TerrainToolButton(1 + land);
+                 if (tool == nullptr)
+                 {
+                   Fail("no land tool " + std::to_string(land + 1));
+                   return true;
+                 }
+                 if (script.IsStepStart())
+                 {
+                   const POINT at = zvtest::SceneKit::CentreOf(tool->GetRect());
+                   zvtest::PushMouseMove(at.x, at.y + 1);
+                   zvtest::PushMouseMove(at.x, at.y);
+                   return false;
+                 }
+                 SmartPtr<CToolTip> tips = CToolTip::Get();
+                 if (!tips || !tips->IsDue() || !settled(1500))
+                 {
+                   return false;
+                 }
+                 const LRaceCategory* race = EncTerrainRace(terramaker::CTaskChangeColor::LandOf(land));
+                 const char* raceName = race != nullptr ? EncRaceName(*race) : nullptr;
+                 const std::string text = tool->GetToolTip() != nullptr ? tool->GetToolTip()->GetText() : "";
+                 Expect(raceName != nullptr && text == std::string("Land of ") + raceName,
+                        "the land tool " + std::to_string(land + 1) + " is called '" + text + "'");
+                 return true;
+               });
+  }
+  // The tooltip is drawn over the screen alone, not into the pictures: the
+  // mouse leaves the tools before the next picture.
+  script.Add("the mouse leaves the tools",
+             [&]
+             {
+               if (script.IsStepStart())
+                 zvtest::PushMouseMove(220, 240);
+               SmartPtr<CToolTip> tips = CToolTip::Get();
+               return (!tips || !tips->IsDue()) && settled(500);
+             });
   shotStep(
       "editor-scrolled-by-keys",
       [&]
@@ -664,6 +724,12 @@ int main(int argc, char** argv)
         "editor-" + name + "-placed",
         [&, name]
         {
+          // Every cell a larger object would cover is marked as accepted.
+          const SIZE size = task() != nullptr ? task()->GetObjectSize() : SIZE{1, 1};
+          const int cells = size.cx * size.cy;
+          Expect(task() != nullptr && (cells == 1 || (task()->GetFootprint().CountShown() == cells &&
+                                                      task()->GetFootprint().IsAccepted())),
+                 "the " + name + "'s footprint is not marked while placing it");
           const POINT at = scene.PointOf(placed[name], placedWidth[name], false);
           scene.ClearModified();
           zvtest::SceneKit::Click(at);
@@ -682,6 +748,36 @@ int main(int argc, char** argv)
                  "the minimap does not show the " + name + " placed");
           return true;
         });
+    // A click on the covered cell is refused with its reason, which OK
+    // takes away.
+    if (!endsItself)
+    {
+      script.Add("the " + name + " refused on its own place tells why",
+                 [&, name]
+                 {
+                   terramaker::CTaskObj* tool = task();
+                   if (script.IsStepStart())
+                   {
+                     zvtest::SceneKit::Click(scene.PointOf(placed[name], placedWidth[name], false));
+                     return false;
+                   }
+                   if (tool == nullptr || !tool->GetRefusalBox().IsOpen() || !settled(300))
+                     return false;
+                   const char* occupied = InterfText(CKelmoraID("X120TA0051"));
+                   Expect(occupied != nullptr && BoxText() == occupied,
+                          "the " + name + " refused says '" + BoxText() + "'");
+                   if (name == "village")
+                     Shoot("editor-village-refused");
+                   zvtest::SceneKit::PressKey(SDLK_RETURN);
+                   return true;
+                 });
+      script.Add("the reason for the " + name + " goes",
+                 [&]
+                 {
+                   terramaker::CTaskObj* tool = task();
+                   return tool != nullptr && !tool->GetRefusalBox().IsOpen() && settled(200);
+                 });
+    }
     script.Add("Esc after the " + name,
                [&]
                {
@@ -779,6 +875,54 @@ int main(int argc, char** argv)
           return button.asksRace ? topIs(static_cast<terramaker::CPlayerInterf*>(nullptr))
                                  : tool->GetCursor(true) != nullptr;
         });
+    // The landmark list's rows show whole names and sizes; the largest
+    // landmark shows its body in the preview. The row chosen before is
+    // chosen again for the placing.
+    if (name == "landmark")
+    {
+      const auto clickLandmark = [&](int index)
+      {
+        auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+        CListBoxInterf* list = tool != nullptr ? tool->GetList() : nullptr;
+        if (list == nullptr || index < 0)
+          return;
+        list->SetTopIndex(index);
+        list->Invalidate();
+        zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(list->GetItemRect(index)));
+      };
+      const auto largest = []
+      {
+        const auto& entries = terramaker::CTaskAddLandmark::Entries();
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+          if (found < 0 ||
+              entries[i].width * entries[i].height > entries[found].width * entries[found].height)
+            found = i;
+        return found;
+      };
+      auto landmarkRow = std::make_shared<int>(0);
+      shotStep(
+          "editor-landmark-large",
+          [&, clickLandmark, largest, landmarkRow]
+          {
+            auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+            *landmarkRow = tool != nullptr ? tool->GetRow() : 0;
+            clickLandmark(largest());
+          },
+          [&, largest]
+          {
+            auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+            return tool != nullptr && tool->GetRow() == largest();
+          });
+      script.Add("the landmark chosen before is chosen again",
+                 [&, clickLandmark, landmarkRow]
+                 {
+                   if (script.IsStepStart())
+                     clickLandmark(*landmarkRow);
+                   auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+                   return tool != nullptr && tool->GetRow() == *landmarkRow && settled(200);
+                 });
+    }
     if (button.asksRace)
       script.Add("the first race is chosen",
                  [&]

@@ -44,6 +44,7 @@
 #include "Terramaker/Dialogs/Fortifications/CKnownSpellInterf.h"
 #include "Terramaker/Dialogs/Items/CBagInterf.h"
 #include "Terramaker/Dialogs/Items/CStackInventoryInterf.h"
+#include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Sites/CMageInterf.h"
 #include "Terramaker/Dialogs/Sites/CMercInterf.h"
 #include "Terramaker/Dialogs/Sites/CMerchantInterf.h"
@@ -62,8 +63,20 @@ namespace
 {
 std::string g_work;
 std::vector<std::string> g_failures;
-const std::vector<std::string> kShots = {"city-changed",    "known-spells", "capital-bank", "bag",
-                                         "stack-inventory", "merchant",     "mage-tower",   "merc-camp"};
+const std::vector<std::string> kShots = {"city-changed",
+                                         "known-spells",
+                                         "capital-bank",
+                                         "bag",
+                                         "stack-inventory",
+                                         "merchant",
+                                         "mage-tower",
+                                         "merc-camp",
+                                         "bag-described-first",
+                                         "bag-described",
+                                         "merchant-described-first",
+                                         "merchant-described",
+                                         "mage-described-first",
+                                         "mage-described"};
 const char* const kLongDescription =
     "Sells blades and salves to any who pass the fork, asks no questions and keeps "
     "no ledger of who came by night or by day.";
@@ -319,19 +332,28 @@ int main(int argc, char** argv)
               Expect(spells->GetKnown().size() == known + 1, "a known spell was learnt twice");
               return zvtest::SceneShotWhenShown(script, spells, g_work, "known-spells", g_failures);
             });
-        zvtest::SceneAddStep(script, "OK goes back to the capital dialog",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                               {
-                                 ClickControl(spells, "BTN_OK");
-                                 return false;
-                               }
-                               if (Top() != capital)
-                                 return false;
-                               return zvtest::SceneShotWhenShown(script, capital, g_work, "capital-bank",
-                                                                 g_failures);
-                             });
+        zvtest::SceneAddStep(
+            script, "OK goes back to the capital dialog",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                ClickControl(spells, "BTN_OK");
+                return false;
+              }
+              if (Top() != capital)
+                return false;
+              if (!zvtest::SceneShotWhenShown(script, capital, g_work, "capital-bank", g_failures))
+                return false;
+              zvtest::ExpectCaptions(capital->GetDialog(),
+                                     {{"TXT_CAP_GOLD", "X002TA0007"},
+                                      {"TXT_CAP_RED", "X002TA0003"},
+                                      {"TXT_CAP_YELLOW", "X002TA0005"},
+                                      {"TXT_CAP_ORANGE", "X002TA0006"},
+                                      {"TXT_CAP_WHITE", "X002TA0004"}},
+                                     g_failures);
+              return true;
+            });
         zvtest::SceneAddStep(
             script, "OK stores the bank of four digits a field",
             [&]
@@ -392,6 +414,11 @@ int main(int argc, char** argv)
                                  return false;
                                return zvtest::SceneShotWhenShown(script, bag, g_work, "bag", g_failures);
                              });
+        zvtest::AddDescriptionSteps(
+            script, [&] { return bag; },
+            {"MLBOX_GLOBAL", "TXT_DESCRIPTION_GLOBAL", 0, 1,
+             [&](int row) { return terramaker::ItemTypeDescription(bag->GetShownTypes().at(row)); }},
+            "bag-described", g_work, g_failures);
         zvtest::SceneAddStep(script, "OK closes the bag", [&] { return CloseWithOk(script, *host, bag); });
 
         // A stack's inventory.
@@ -485,6 +512,11 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, merchant, g_work, "merchant",
                                                                  g_failures);
                              });
+        zvtest::AddDescriptionSteps(
+            script, [&] { return merchant; },
+            {"MLBOX_GLOBAL", "ITEM_DESCRIPTION", 0, 1,
+             [&](int row) { return terramaker::ItemTypeDescription(merchant->GetGlobal().at(row)); }},
+            "merchant-described", g_work, g_failures);
         zvtest::SceneAddStep(script, "OK stores the merchant's texts within their fields",
                              [&]
                              {
@@ -563,6 +595,9 @@ int main(int argc, char** argv)
                                         "a spell's page is not laid out as a spell's");
                                  return true;
                                });
+        zvtest::AddDescriptionSteps(
+            script, [&] { return mage; }, {"MLBOX_GLOBAL", "ITEM_DESCRIPTION", 0, 1, {}}, "mage-described",
+            g_work, g_failures);
         zvtest::SceneAddStep(script, "OK stores the tower's title",
                              [&]
                              {

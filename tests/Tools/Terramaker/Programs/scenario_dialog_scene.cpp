@@ -36,6 +36,7 @@
 #include "Scenario/Players/CKelPlayerList.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
+#include "ScreenShots.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
 #include "Terramaker/Dialogs/Scenario/CObjListInterf.h"
@@ -709,7 +710,23 @@ int main(int argc, char** argv)
             {
               if (zvtest::EditText(properties->GetDialog(), "EDIT_DES_NAME") != "Cartographers of the")
                 return false;
-              return zvtest::SceneShotWhenShown(script, properties, g_work, "properties", g_failures);
+              if (!zvtest::SceneShotWhenShown(script, properties, g_work, "properties", g_failures))
+                return false;
+              // The limits are named, and their numbers read light on the
+              // dark field.
+              zvtest::ExpectCaptions(properties->GetDialog(),
+                                     {{"TXT_CAP_LEADER", "X120TA0040"},
+                                      {"TXT_CAP_SPELL", "X120TA0041"},
+                                      {"TXT_CAP_UNIT", "X120TA0042"}},
+                                     g_failures);
+              for (const char* spin : {"SPIN_LEADER", "SPIN_SPELL_MAX", "SPIN_UNIT_MAX"})
+              {
+                CInterface* control = properties->GetDialog()->FindControl(spin);
+                if (control == nullptr ||
+                    zvtest::CountBrightPixels(g_work + "/properties.bmp", control->GetRect(), 400) < 8)
+                  g_failures.push_back(std::string(spin) + " shows no number that reads on its field");
+              }
+              return true;
             });
         zvtest::SceneAddStep(script, "OK stores the properties",
                              [&]

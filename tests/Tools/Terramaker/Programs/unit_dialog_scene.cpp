@@ -58,6 +58,7 @@
 #include "Terramaker/Dialogs/Items/CDDFStackInventoryDisplay.h"
 #include "Terramaker/Dialogs/Items/CReinfInventoryInterf.h"
 #include "Terramaker/Dialogs/Items/CReinfStackInventoryInterf.h"
+#include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Sites/CTrainingCampInterf.h"
 #include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
 #include "Terramaker/Dialogs/Units/CDDReinfGroup.h"
@@ -84,10 +85,12 @@ namespace
 std::string g_exe;
 std::string g_work;
 std::vector<std::string> g_failures;
-const std::vector<std::string> kShots = {"stack-dialog",          "enroll-sorted",   "stack-enrolled",
-                                         "stack-changed",         "city-dialog",     "reinforcement",
-                                         "ruin-dialog",           "camp-dialog",     "reinf-inventory",
-                                         "reinf-stack-inventory", "reinf-item-moved"};
+const std::vector<std::string> kShots = {
+    "stack-dialog",     "enroll-sorted",         "stack-enrolled",
+    "stack-changed",    "city-dialog",           "reinforcement",
+    "ruin-dialog",      "camp-dialog",           "enroll-described-first",
+    "enroll-described", "ruin-described-first",  "ruin-described",
+    "reinf-inventory",  "reinf-stack-inventory", "reinf-item-moved"};
 // The side of an item's cell in the dialogs' item lists.
 constexpr int kItemCell = 40;
 
@@ -370,6 +373,16 @@ int main(int argc, char** argv)
               Expect(IsSortedByXp(enroll->GetShownTypes()), "the enrol list is not sorted by experience");
               return zvtest::SceneShotWhenShown(script, enroll, g_work, "enroll-sorted", g_failures);
             });
+        zvtest::AddDescriptionSteps(
+            script, [] { return TopAs<terramaker::CEnrollUnitInterf>(); },
+            {"LBOX_UNITS", "TXT_TEXT", 0, 1,
+             [](int row)
+             {
+               auto* enroll = TopAs<terramaker::CEnrollUnitInterf>();
+               return enroll ? terramaker::CEnrollUnitInterf::AttackText(enroll->GetShownTypes().at(row))
+                             : std::string();
+             }},
+            "enroll-described", g_work, g_failures);
         zvtest::SceneAddStep(script, "Esc cancels the enrolment and leaves the stack as it was",
                              [&]
                              {
@@ -771,6 +784,11 @@ int main(int argc, char** argv)
                                return zvtest::SceneShotWhenShown(script, ruin, g_work, "ruin-dialog",
                                                                  g_failures);
                              });
+        zvtest::AddDescriptionSteps(
+            script, [&] { return ruin; },
+            {"MLBOX_ITEMS", "TXT_ITEM_DESCR", 0, 1,
+             [&](int row) { return terramaker::ItemTypeDescription(ruin->GetItemTypes().at(row)); }},
+            "ruin-described", g_work, g_failures);
         // The right button on a line of items, then on the prize, asks for
         // the item type's page.
         for (const bool prize : {false, true})
