@@ -3,6 +3,7 @@
 #include "Engine/Images/SpanCopy.h"
 #include "Engine/Images/SpanData.h"
 
+#include <algorithm>
 #include <cstddef>
 
 using namespace SpanData;
@@ -37,6 +38,7 @@ CSpanRunTable::CSpanRunTable(const uint8_t* spans)
       if (length > 0)
       {
         m_runs.push_back(Entry(word, pixels));
+        m_pixelEnd = std::max(m_pixelEnd, pixels + static_cast<std::size_t>(length));
       }
       at += kind == kSharedRun ? 8 : 4 + PaddedBytes(length);
     }
@@ -101,4 +103,21 @@ void CSpanRunTable::DrawRows(const uint8_t* spans, int width, int height, const 
   uint8_t* const pixels = target.pixels;
   const int32_t* const rows = target.rowOffsets;
   Copy(spans, width, height, *target.clip, x, y, [pixels, rows](int row) { return pixels + rows[row]; });
+}
+
+std::vector<uint8_t> CSpanRunTable::Remapped(const uint8_t* spans, const uint8_t* table) const
+{
+  // Each byte is put through the table from the data's own value, so that
+  // pixels two runs share are remapped once.
+  std::vector<uint8_t> bytes(spans, spans + m_pixelEnd);
+  for (const uint64_t entry : m_runs)
+  {
+    const std::size_t first = EntryPixels(entry);
+    const std::size_t end = first + static_cast<std::size_t>(RunLength(EntryWord(entry)));
+    for (std::size_t at = first; at < end; ++at)
+    {
+      bytes[at] = table[spans[at]];
+    }
+  }
+  return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Map/C2DTarget.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
   void Draw(const uint8_t* spans, int width, int height, const C2DTarget& target, int x, int y) const;
   // The same through the target's row offsets; the clip must be given.
   void DrawRows(const uint8_t* spans, int width, int height, const C2DTarget& target, int x, int y) const;
+  // The first bytes of the span data, up to the end of the last pixel any
+  // run draws, with every byte a run draws put through the table; drawn in
+  // the span data's stead, it draws the image through the table.
+  std::vector<uint8_t> Remapped(const uint8_t* spans, const uint8_t* table) const;
 
 private:
   template <class RowStart>
@@ -30,4 +35,6 @@ private:
             RowStart&& rowStart) const;
 
   std::vector<uint64_t> m_runs;
+  // The end of the last pixel a run draws, from the start of the data.
+  std::size_t m_pixelEnd = 0;
 };

@@ -1,13 +1,6 @@
 #include "Engine/Images/RleImage.h"
 
 #include "Engine/Images/ImageHeader.h"
-#include "Engine/Images/SpanBlitters.h"
-
-namespace
-{
-// The largest picture whose remapped copies are kept: a full screen.
-constexpr int64_t kMaxRemapCachedPixels = 1280 * 1024;
-}
 
 RleImage::~RleImage()
 {
@@ -78,19 +71,12 @@ void RleImage::DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t
   {
     return;
   }
-  // A picture larger than any the game draws through a table (a damaged
-  // header may claim one of 65535 rows of 65535) goes span by span: its
-  // kept copies would cost more memory than they save time.
-  if (static_cast<int64_t>(GetWidth()) * GetHeight() > kMaxRemapCachedPixels)
-  {
-    DrawSpans(m_data, x, y, target, RemapSpan, table);
-    return;
-  }
   if (!m_remaps)
   {
     m_remaps = std::make_unique<CSpanRemapCache>();
   }
-  m_remaps->Get(m_data, GetWidth(), GetHeight(), table).Draw(target, x, y);
+  const CSpanRunTable& runs = Runs();
+  runs.Draw(m_remaps->Get(runs, m_data, table).data(), GetWidth(), GetHeight(), target, x, y);
 }
 
 void RleImage::DrawRows(const C2DTarget& target, int x, int y) const

@@ -31,7 +31,7 @@ public:
   // image's run table (CSpanRunTable, made on the first draw).
   void Draw(const C2DTarget& target, int x, int y) const;
   // Drawing through a colour table: the image's pixels are put through each
-  // table once and kept as masked rows (CSpanRemapCache), which are drawn.
+  // table once and kept (CSpanRemapCache), and drawn through the run table.
   void DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t* table) const;
   // Drawing through the target's row offsets within its clip (which must be
   // given), through the run table.
