@@ -1,9 +1,11 @@
 // bench-links: Engine ContentTools
 // Span blitting of a 56 x 28 terrain diamond and a 64 x 96 sprite with holes
-// into a 640 x 480 surface: the clipped routine with a copy and with a colour
-// table (pixel by pixel, and as the image draws through a table: its pixels
-// put through the table once and kept), and the unclipped routine through row
-// offsets. Beside each shape, a
+// into a 640 x 480 surface, the ways the game's images draw: the clipped
+// copy (through the image's run table; the walk of the span lists beside it),
+// the copy through row offsets (the unclipped walk of the lists beside it),
+// and through a colour table (pixel by pixel, and as the image draws through
+// a table: its pixels put through the table once and kept). Beside each
+// shape, a
 // plain memcpy of its rows (the same bytes, holes included) into the same
 // surface is the baseline; pixels per second count the image's area in both,
 // and the summary prints the ratio.
@@ -122,7 +124,9 @@ struct SSurface
 enum class Mode
 {
   Clipped,
+  ClippedWalk,
   Unclipped,
+  UnclippedWalk,
   Remapped,
   RemappedPerPixel,
   Memcpy,
@@ -136,6 +140,9 @@ void BlitOnce(SSurface& surface, const C2DTarget& target, const SShape& shape, M
   switch (mode)
   {
   case Mode::Clipped:
+    shape.image->Draw(target, x, y);
+    break;
+  case Mode::ClippedWalk:
     DrawSpans(shape.spans.data(), x, y, target, CopySpan, nullptr);
     break;
   case Mode::Remapped:
@@ -145,6 +152,9 @@ void BlitOnce(SSurface& surface, const C2DTarget& target, const SShape& shape, M
     DrawSpans(shape.spans.data(), x, y, target, RemapSpan, table);
     break;
   case Mode::Unclipped:
+    shape.image->DrawRows(target, x, y);
+    break;
+  case Mode::UnclippedWalk:
     DrawSpansFast(shape.spans.data(), x, y, target);
     break;
   case Mode::Memcpy:
@@ -228,13 +238,20 @@ void PrintComparisons()
     const double unclipped = TimeBlits(shape, Mode::Unclipped);
     const double remapped = TimeBlits(shape, Mode::Remapped);
     const double perPixel = TimeBlits(shape, Mode::RemappedPerPixel);
+    const double clippedWalk = TimeBlits(shape, Mode::ClippedWalk);
+    const double unclippedWalk = TimeBlits(shape, Mode::UnclippedWalk);
     const std::string name = std::string("20000 blits of ") + shape.name;
     bench::PrintRatio((name + ", clipped").c_str(), "memcpy of the rows", clipped, memcpyTime);
     bench::PrintRatio((name + ", unclipped").c_str(), "memcpy of the rows", unclipped, memcpyTime);
+    bench::PrintRatio((name + ", clipped walk of the lists").c_str(), "memcpy of the rows", clippedWalk,
+                      memcpyTime);
+    bench::PrintRatio((name + ", unclipped walk of the lists").c_str(), "memcpy of the rows", unclippedWalk,
+                      memcpyTime);
     bench::PrintRatio((name + ", remapped").c_str(), "memcpy of the rows", remapped, memcpyTime);
     bench::PrintRatio((name + ", remapped pixel by pixel").c_str(), "memcpy of the rows", perPixel,
                       memcpyTime);
-    bench::PrintRatio((name + ", unclipped beside clipped").c_str(), "clipped", unclipped, clipped);
+    bench::PrintRatio((name + ", unclipped beside clipped, walks of the lists").c_str(), "clipped",
+                      unclippedWalk, clippedWalk);
   }
 }
 

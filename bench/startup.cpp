@@ -36,16 +36,29 @@ namespace
 constexpr int kRuns = 7;
 constexpr double kGiveUpSeconds = 30;
 
+bool HasRenderNode()
+{
+  std::error_code error;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0)
+      return true;
+  return false;
+}
+
 // The baseline program: the window of the game's display, one log line, then
 // it waits to be ended.
 int RunBare(const char* logPath)
 {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
                                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  // The renderer a program would pick on this machine: without a render
+  // node of a graphics device OpenGL draws on the processor, so SDL's
+  // software renderer at once (as the game's window does).
+  SDL_Renderer* renderer = window && HasRenderNode() ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer && window)
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   SDL_Texture* texture =

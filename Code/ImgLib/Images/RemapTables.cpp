@@ -2,8 +2,10 @@
 
 #include "Engine/Palette/PaletteFunctions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <mutex>
 
 namespace
 {
@@ -61,10 +63,24 @@ constexpr int kSingleOf[13] = {kSingle0, kSingle1, kSingle2, kSingle3,  kSingle4
 constexpr int kSeriesOf[13] = {kSeries0, -1, kSeries2, kSeries3, kSeries4, kSeries0, kSeries6,
                                -1,       -1, -1,       -1,       -1,       -1};
 
-std::array<RemapTableList, kListCount>& Lists()
+// The lists, the palette they are made against, and which lists are made:
+// a list is made on its first asking, since few screens draw through tints
+// and the start need not wait for all of them.
+struct STables
 {
-  static std::array<RemapTableList, kListCount> lists;
-  return lists;
+  std::array<RemapTableList, kListCount> lists;
+  std::array<uint8_t, 1024> palette{};
+  bool hasPalette = false;
+  std::array<bool, kListCount> made{};
+  // Held while a list is looked up or made, and while the set is reset:
+  // the map's scene and the screens may ask from different threads.
+  std::mutex lock;
+};
+
+STables& Tables()
+{
+  static STables tables;
+  return tables;
 }
 
 std::vector<uint8_t> MakeTable(const uint8_t* palette, const STint& tint, unsigned step, unsigned steps)
@@ -76,23 +92,30 @@ std::vector<uint8_t> MakeTable(const uint8_t* palette, const STint& tint, unsign
   BuildRemapTable(table.data(), palette, moved);
   return table;
 }
+
+void MakeList(STables& tables, EList which)
+{
+  const SBuild& build = kBuilds[which];
+  RemapTableList& list = tables.lists[which];
+  if (build.steps == kSingle)
+  {
+    list.push_back(MakeTable(tables.palette.data(), build.tint, build.step, build.divisor));
+    return;
+  }
+  for (unsigned k = 0; k < build.steps; ++k)
+    list.push_back(MakeTable(tables.palette.data(), build.tint, k, build.divisor));
+}
 }
 
 void BuildRemapTables(const uint8_t* screenPalette)
 {
-  for (RemapTableList& list : Lists())
+  STables& tables = Tables();
+  const std::lock_guard<std::mutex> hold(tables.lock);
+  for (RemapTableList& list : tables.lists)
     list.clear();
-  for (const SBuild& build : kBuilds)
-  {
-    RemapTableList& list = Lists()[build.list];
-    if (build.steps == kSingle)
-    {
-      list.push_back(MakeTable(screenPalette, build.tint, build.step, build.divisor));
-      continue;
-    }
-    for (unsigned k = 0; k < build.steps; ++k)
-      list.push_back(MakeTable(screenPalette, build.tint, k, build.divisor));
-  }
+  std::copy(screenPalette, screenPalette + tables.palette.size(), tables.palette.begin());
+  tables.hasPalette = true;
+  tables.made.fill(false);
 }
 
 const RemapTableList* GetRemapTable(unsigned code, bool single)
@@ -100,5 +123,15 @@ const RemapTableList* GetRemapTable(unsigned code, bool single)
   if (code > 12)
     return nullptr;
   const int list = single ? kSingleOf[code] : kSeriesOf[code];
-  return list < 0 ? nullptr : &Lists()[static_cast<std::size_t>(list)];
+  if (list < 0)
+    return nullptr;
+  STables& tables = Tables();
+  const std::lock_guard<std::mutex> hold(tables.lock);
+  const auto which = static_cast<std::size_t>(list);
+  if (tables.hasPalette && !tables.made[which])
+  {
+    MakeList(tables, static_cast<EList>(list));
+    tables.made[which] = true;
+  }
+  return &tables.lists[which];
 }

@@ -9,10 +9,11 @@
 // graded series from no tint upward (table k of strength k / steps).
 using RemapTableList = std::vector<std::vector<uint8_t>>;
 
-// Builds every table against the 256 screen-order entries, once at start;
-// a second call (a second game in one process) builds them anew in place of
-// the first set.
+// Sets the 256 screen-order entries every table is made against, once at
+// start; a second call (a second game in one process) drops the tables made
+// against the first. Each list is made on its first asking.
 void BuildRemapTables(const uint8_t* screenPalette);
 // The list of the code's single table (single true) or of its series; null
-// for codes above 12 and for codes without that kind.
+// for codes above 12 and for codes without that kind; empty before the
+// entries are set.
 const RemapTableList* GetRemapTable(unsigned code, bool single);

@@ -16,6 +16,11 @@ void* CMemPool::Alloc(std::size_t size)
   return m_pool->Alloc(size);
 }
 
+void* CMemPool::AllocUncleared(std::size_t size)
+{
+  return m_pool->AllocUncleared(size);
+}
+
 CHeapPool::Usage CMemPool::GetUsage() const
 {
   return m_pool->Walk();

@@ -21,6 +21,9 @@ public:
   CMemPool& operator=(const CMemPool&) = delete;
 
   void* Alloc(std::size_t size);
+  // A block left as it comes, for a caller that writes every byte before it
+  // reads any.
+  void* AllocUncleared(std::size_t size);
   // What the pool was made with, what it took from the system and what it
   // has handed out and not had back.
   CHeapPool::Usage GetUsage() const;

@@ -53,7 +53,9 @@ SImageBlock* CImageCache::Load(const char* name)
     return nullptr;
   }
   uint32_t unpacked = ImageHeader::GetUnpackedSize(header);
-  void* memory = m_pool->Alloc(sizeof(SImageBlock) + unpacked);
+  // Uncleared: the header and every byte of the data are written by the
+  // read before anything looks at them (a failed read frees the block).
+  void* memory = m_pool->AllocUncleared(sizeof(SImageBlock) + unpacked);
   if (!memory)
   {
     return nullptr;

@@ -1,15 +1,6 @@
 #include "Engine/Images/RleImage.h"
 
 #include "Engine/Images/ImageHeader.h"
-#include "Engine/Images/SpanBlitters.h"
-
-namespace
-{
-// The unclipped routine's limit on columns and rows.
-constexpr int kFastLimit = 2048;
-// The largest picture whose remapped copies are kept: a full screen.
-constexpr int64_t kMaxRemapCachedPixels = 1280 * 1024;
-}
 
 RleImage::~RleImage()
 {
@@ -27,6 +18,7 @@ void RleImage::FreeOwned()
   m_data = nullptr;
   m_owned = false;
   m_remaps.reset();
+  m_runs.reset();
 }
 
 bool RleImage::Set(const uint8_t* header, const uint8_t* data, bool owned)
@@ -60,8 +52,17 @@ void RleImage::Draw(const C2DTarget& target, int x, int y) const
 {
   if (m_data)
   {
-    DrawSpans(m_data, x, y, target, CopySpan, nullptr);
+    Runs().Draw(m_data, GetWidth(), GetHeight(), target, x, y);
   }
+}
+
+const CSpanRunTable& RleImage::Runs() const
+{
+  if (!m_runs)
+  {
+    m_runs = std::make_unique<CSpanRunTable>(m_data);
+  }
+  return *m_runs;
 }
 
 void RleImage::DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t* table) const
@@ -70,37 +71,18 @@ void RleImage::DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t
   {
     return;
   }
-  // A picture larger than any the game draws through a table (a damaged
-  // header may claim one of 65535 rows of 65535) goes span by span: its
-  // kept copies would cost more memory than they save time.
-  if (static_cast<int64_t>(GetWidth()) * GetHeight() > kMaxRemapCachedPixels)
-  {
-    DrawSpans(m_data, x, y, target, RemapSpan, table);
-    return;
-  }
   if (!m_remaps)
   {
     m_remaps = std::make_unique<CSpanRemapCache>();
   }
-  m_remaps->Get(m_data, GetWidth(), GetHeight(), table).Draw(target, x, y);
+  const CSpanRunTable& runs = Runs();
+  runs.Draw(m_remaps->Get(runs, m_data, table).data(), GetWidth(), GetHeight(), target, x, y);
 }
 
 void RleImage::DrawRows(const C2DTarget& target, int x, int y) const
 {
-  if (!m_data || !target.clip)
+  if (m_data && target.clip)
   {
-    return;
-  }
-  const RECT& clip = *target.clip;
-  bool inside = x >= 0 && y >= 0 && x >= clip.left && y >= clip.top && x + GetWidth() <= clip.right &&
-                y + GetHeight() <= clip.bottom && x + GetWidth() <= kFastLimit &&
-                y + GetHeight() <= kFastLimit;
-  if (inside)
-  {
-    DrawSpansFast(m_data, x, y, target);
-  }
-  else
-  {
-    DrawSpansRows(m_data, x, y, target);
+    Runs().DrawRows(m_data, GetWidth(), GetHeight(), target, x, y);
   }
 }

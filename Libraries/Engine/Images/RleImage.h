@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Images/CSpanRemapCache.h"
+#include "Engine/Images/CSpanRunTable.h"
 #include "Engine/Map/C2DTarget.h"
 
 #include <cstdint>
@@ -26,22 +27,24 @@ public:
   int GetWidth() const;
   int GetHeight() const;
 
-  // Clipped drawing with the target's pixels, pitch and clip.
+  // Clipped drawing with the target's pixels, pitch and clip, through the
+  // image's run table (CSpanRunTable, made on the first draw).
   void Draw(const C2DTarget& target, int x, int y) const;
   // Drawing through a colour table: the image's pixels are put through each
-  // table once and kept as masked rows (CSpanRemapCache), which are drawn.
+  // table once and kept (CSpanRemapCache), and drawn through the run table.
   void DrawRemapped(const C2DTarget& target, int x, int y, const uint8_t* table) const;
   // Drawing through the target's row offsets within its clip (which must be
-  // given): the unclipped routine when the whole image lies inside the clip,
-  // the clipped one otherwise.
+  // given), through the run table.
   void DrawRows(const C2DTarget& target, int x, int y) const;
 
 private:
   void FreeOwned();
+  const CSpanRunTable& Runs() const;
 
   const uint8_t* m_header = nullptr;
   const uint8_t* m_data = nullptr;
   bool m_owned = false;
   // Made on the first remapped draw; drawing happens on one thread.
   mutable std::unique_ptr<CSpanRemapCache> m_remaps;
+  mutable std::unique_ptr<CSpanRunTable> m_runs;
 };

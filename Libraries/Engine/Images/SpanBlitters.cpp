@@ -1,5 +1,6 @@
 #include "Engine/Images/SpanBlitters.h"
 
+#include "Engine/Images/SpanCopy.h"
 #include "Engine/Images/SpanData.h"
 
 #include <cstring>
@@ -98,17 +99,6 @@ inline void CopyShort(uint8_t* out, const uint8_t* in, int length)
   }
 }
 
-// Copies size to 2 * size bytes as a head and a tail move of size bytes.
-template <int size> inline void CopyOverlapping(uint8_t* out, const uint8_t* in, int length)
-{
-  uint8_t head[size];
-  uint8_t tail[size];
-  std::memcpy(head, in, size);
-  std::memcpy(tail, in + length - size, size);
-  std::memcpy(out, head, size);
-  std::memcpy(out + length - size, tail, size);
-}
-
 // Copies a run of any length: up to 64 bytes with fixed-size moves that may
 // overlap (no call), longer ones through memcpy.
 inline void CopyRun(uint8_t* out, const uint8_t* in, int length)
@@ -127,11 +117,11 @@ inline void CopyRun(uint8_t* out, const uint8_t* in, int length)
   // before either is written since the two may overlap.
   if (length <= 32)
   {
-    CopyOverlapping<16>(out, in, length);
+    SpanCopy::CopyOverlapping<16>(out, in, length);
   }
   else
   {
-    CopyOverlapping<32>(out, in, length);
+    SpanCopy::CopyOverlapping<32>(out, in, length);
   }
 }
 

@@ -120,13 +120,15 @@ CHeapPool::Header* CHeapPool::TakeSlotLocked()
   return slot;
 }
 
-void* CHeapPool::AllocLargeLocked(std::size_t size)
+void* CHeapPool::AllocLargeLocked(std::size_t size, bool clear)
 {
   if (size > std::numeric_limits<std::size_t>::max() - sizeof(Header))
     return nullptr;
-  // Zero-filled by the C library: a large block comes as fresh pages that
-  // are zero already, which a fill of our own would touch one by one.
-  auto* header = static_cast<Header*>(std::calloc(1, sizeof(Header) + size));
+  // Zero-filled by the C library when asked: a large block comes as fresh
+  // pages that are zero already, which a fill of our own would touch one by
+  // one.
+  auto* header = static_cast<Header*>(clear ? std::calloc(1, sizeof(Header) + size)
+                                            : std::malloc(sizeof(Header) + size));
   if (!header)
     return nullptr;
   header->prev = nullptr;
@@ -141,13 +143,23 @@ void* CHeapPool::AllocLargeLocked(std::size_t size)
 
 void* CHeapPool::Alloc(std::size_t size)
 {
+  return AllocBlock(size, true);
+}
+
+void* CHeapPool::AllocUncleared(std::size_t size)
+{
+  return AllocBlock(size, false);
+}
+
+void* CHeapPool::AllocBlock(std::size_t size, bool clear)
+{
   std::lock_guard lock(m_lock);
   Header* header = nullptr;
   if (size <= m_slotSize - sizeof(Header))
   {
     header = TakeSlotLocked();
   }
-  else if (!(header = static_cast<Header*>(AllocLargeLocked(size))))
+  else if (!(header = static_cast<Header*>(AllocLargeLocked(size, clear))))
   {
     return nullptr;
   }
@@ -155,7 +167,7 @@ void* CHeapPool::Alloc(std::size_t size)
   ++m_allocations;
   m_used += size;
   void* block = header + 1;
-  if (header->isSlot)
+  if (header->isSlot && clear)
     std::memset(block, 0, size);
   return block;
 }

@@ -33,6 +33,9 @@ public:
   // A zero-filled block of the size (a size of 0 gives a valid block too);
   // null only when the size cannot be represented.
   void* Alloc(std::size_t size);
+  // The same block left as it comes, for a caller that writes every byte
+  // before it reads any (an unpacked picture).
+  void* AllocUncleared(std::size_t size);
   // Returns a block of this pool; null does nothing.
   void Free(void* block);
   Usage Walk() const;
@@ -46,7 +49,8 @@ private:
 
   void AddPageLocked();
   Header* TakeSlotLocked();
-  void* AllocLargeLocked(std::size_t size);
+  void* AllocLargeLocked(std::size_t size, bool clear);
+  void* AllocBlock(std::size_t size, bool clear);
 
   mutable std::mutex m_lock;
   std::size_t m_slotSize;

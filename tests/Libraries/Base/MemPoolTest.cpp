@@ -42,6 +42,27 @@ TEST(MemPool, HandsOutZeroFilledBlocksOfAnySizeAgainAndAgain)
   pool.Free(elements);
 }
 
+// Blocks handed out uncleared and dirtied, then freed: the cleared blocks
+// that take their places (slots and large blocks alike) still come zero.
+TEST(MemPool, UnclearedBlocksLeaveTheClearedOnesAfterThemZero)
+{
+  CMemPool pool(4096, 0x4000, 64);
+  const std::size_t sizes[] = {1, 48, 63, 65, 4096, 100000};
+  for (std::size_t size : sizes)
+  {
+    auto* uncleared = static_cast<unsigned char*>(pool.AllocUncleared(size));
+    ASSERT_NE(uncleared, nullptr) << size;
+    std::memset(uncleared, 0xCD, size);
+    pool.Free(uncleared);
+    auto* cleared = static_cast<unsigned char*>(pool.Alloc(size));
+    ASSERT_NE(cleared, nullptr) << size;
+    EXPECT_TRUE(std::all_of(cleared, cleared + size, [](unsigned char c) { return c == 0; })) << size;
+    pool.Free(cleared);
+  }
+  EXPECT_EQ(pool.GetUsage().allocations, 0u);
+  EXPECT_EQ(pool.GetUsage().used, 0u);
+}
+
 TEST(MemPool, SlotsFillThePagesSetUpInAdvanceAndThePagesAddedAfterThem)
 {
   // Three pages in advance of about 85 slots each; 400 slots run on into

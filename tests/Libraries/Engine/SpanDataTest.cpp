@@ -118,11 +118,18 @@ TEST(SpanDataTest, LongRunsOfLengthZeroLoadAndDrawNothing)
   ASSERT_TRUE(SpanData::Validate(spans.bytes.data(), spans.bytes.size(), 16, 4));
   std::vector<int32_t> rows = {0, 16, 32, 48};
   const RECT whole{0, 0, 16, 4};
-  std::vector<uint8_t> copied = Blank(), fast = Blank(), clipped = Blank();
+  uint8_t header[ImageHeader::kSize];
+  ImageHeader::Make(header, "EMPTY", static_cast<uint32_t>(spans.bytes.size()), 16, 4);
+  RleImage image;
+  ASSERT_TRUE(image.Set(header, spans.bytes.data(), false));
+  std::vector<uint8_t> copied = Blank(), fast = Blank(), clipped = Blank(), byImage = Blank(),
+                       byRows = Blank();
   DrawSpans(spans.bytes.data(), 0, 0, C2DTarget{copied.data(), 16, rows.data(), &whole}, CopySpan, nullptr);
   DrawSpansFast(spans.bytes.data(), 0, 0, C2DTarget{fast.data(), 16, rows.data(), nullptr});
   DrawSpansRows(spans.bytes.data(), 0, 0, C2DTarget{clipped.data(), 16, rows.data(), &whole});
-  for (const std::vector<uint8_t>* pixels : {&copied, &fast, &clipped})
+  image.Draw(C2DTarget{byImage.data(), 16, nullptr, &whole}, 0, 0);
+  image.DrawRows(C2DTarget{byRows.data(), 16, rows.data(), &whole}, 0, 0);
+  for (const std::vector<uint8_t>* pixels : {&copied, &fast, &clipped, &byImage, &byRows})
   {
     EXPECT_EQ(Row(*pixels, 0), "................");
     EXPECT_EQ(Row(*pixels, 1), "................");
@@ -151,13 +158,26 @@ TEST(SpanDataTest, ClippedDrawingCutsRunsAtEveryEdge)
       {0, 0, {0, 1, 16, 4}, "................", "..kl............"},
       {0, -1, {0, 0, 16, 4}, "..kl............", "................"},
   };
+  ASSERT_TRUE(SpanData::Validate(spans.bytes.data(), spans.bytes.size(), 10, 2));
+  uint8_t header[ImageHeader::kSize];
+  ImageHeader::Make(header, "EDGES", static_cast<uint32_t>(spans.bytes.size()), 10, 2);
+  RleImage image;
+  ASSERT_TRUE(image.Set(header, spans.bytes.data(), false));
+  std::vector<int32_t> rows = {0, 16, 32, 48};
   for (const Case& c : cases)
   {
     std::vector<uint8_t> pixels = Blank();
     DrawSpans(spans.bytes.data(), c.x, c.y, C2DTarget{pixels.data(), 16, nullptr, &c.clip}, CopySpan,
               nullptr);
-    EXPECT_EQ(Row(pixels, 0), c.row0) << c.x << "," << c.y;
-    EXPECT_EQ(Row(pixels, 1), c.row1) << c.x << "," << c.y;
+    std::vector<uint8_t> byImage = Blank();
+    image.Draw(C2DTarget{byImage.data(), 16, nullptr, &c.clip}, c.x, c.y);
+    std::vector<uint8_t> byRows = Blank();
+    image.DrawRows(C2DTarget{byRows.data(), 16, rows.data(), &c.clip}, c.x, c.y);
+    for (const std::vector<uint8_t>* drawn : {&pixels, &byImage, &byRows})
+    {
+      EXPECT_EQ(Row(*drawn, 0), c.row0) << c.x << "," << c.y;
+      EXPECT_EQ(Row(*drawn, 1), c.row1) << c.x << "," << c.y;
+    }
   }
 }
 
@@ -271,6 +291,9 @@ TEST(SpanDataTest, RowRoutinesMatchTheClippedCopy)
       ASSERT_TRUE(image.Set(header, spans.data(), false));
       image.DrawRows(C2DTarget{chosen.data(), pitch, rows.data(), clip}, 3, 1);
       EXPECT_EQ(chosen, expected) << picture.width << " wide, chosen routine";
+      std::vector<uint8_t> copied(pitch * height, 0xEE);
+      image.Draw(C2DTarget{copied.data(), pitch, nullptr, clip}, 3, 1);
+      EXPECT_EQ(copied, expected) << picture.width << " wide, the image's clipped copy";
     }
     std::vector<uint8_t> expected(pitch * height, 0xEE);
     ReferenceDraw(picture, expected, pitch, 3, 1, 0, 0, pitch, height);
@@ -318,22 +341,32 @@ TEST(SpanDataTest, CopiesAndRemapsDrawRunsOfEveryLength)
   ImageHeader::Make(header, "RUNS", static_cast<uint32_t>(spans.size()), picture.width, picture.height);
   RleImage image;
   ASSERT_TRUE(image.Set(header, spans.data(), false));
+  enum class Route
+  {
+    Walk,
+    FastWalk,
+    Image,
+    ImageRows,
+  };
   struct Case
   {
     const char* name;
     int left;
     bool remap;
-    bool fast;
-    bool throughImage;
+    Route route;
   };
   const Case cases[] = {
-      {"unclipped", 0, false, true, false},
-      {"clipped copy", 0, false, false, false},
-      {"clipped copy, cut", 5, false, false, false},
-      {"remapped", 0, true, false, false},
-      {"remapped, cut", 5, true, false, false},
-      {"remapped by the image", 0, true, false, true},
-      {"remapped by the image again, cut", 5, true, false, true},
+      {"unclipped", 0, false, Route::FastWalk},
+      {"clipped copy", 0, false, Route::Walk},
+      {"clipped copy, cut", 5, false, Route::Walk},
+      {"copied by the image", 0, false, Route::Image},
+      {"copied by the image, cut", 5, false, Route::Image},
+      {"copied by the image through rows", 0, false, Route::ImageRows},
+      {"copied by the image through rows, cut", 5, false, Route::ImageRows},
+      {"remapped", 0, true, Route::Walk},
+      {"remapped, cut", 5, true, Route::Walk},
+      {"remapped by the image", 0, true, Route::Image},
+      {"remapped by the image again, cut", 5, true, Route::Image},
   };
   for (const Case& c : cases)
   {
@@ -342,17 +375,27 @@ TEST(SpanDataTest, CopiesAndRemapsDrawRunsOfEveryLength)
     ReferenceDraw(picture, expected, pitch, 2, 3, c.left, 0, pitch, height, c.remap ? table.data() : nullptr);
     std::vector<uint8_t> drawn(pitch * height, 0xEE);
     const C2DTarget target{drawn.data(), pitch, rows.data(), &clip};
-    if (c.fast)
+    switch (c.route)
     {
+    case Route::FastWalk:
       DrawSpansFast(spans.data(), 2, 3, target);
-    }
-    else if (c.throughImage)
-    {
-      image.DrawRemapped(target, 2, 3, table.data());
-    }
-    else
-    {
+      break;
+    case Route::Walk:
       DrawSpans(spans.data(), 2, 3, target, c.remap ? RemapSpan : CopySpan, table.data());
+      break;
+    case Route::Image:
+      if (c.remap)
+      {
+        image.DrawRemapped(target, 2, 3, table.data());
+      }
+      else
+      {
+        image.Draw(target, 2, 3);
+      }
+      break;
+    case Route::ImageRows:
+      image.DrawRows(target, 2, 3);
+      break;
     }
     for (int row = 0; row < height; ++row)
     {
