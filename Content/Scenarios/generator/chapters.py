@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from relayout import Layout  # noqa: E402
 from scenfile import Obj, ScenFile  # noqa: E402
-from stories import CHAPTERS, FOE_START, PLAYER_START, RACES  # noqa: E402
+from stories import CHAPTERS, FOE_START, NEUTRALS, PLAYER_START, RACES  # noqa: E402
 from ranks import stand  # noqa: E402
 
 
@@ -48,6 +48,11 @@ def roles_for(chapter, layout_of):
     def roles(o, side):
         lay = layout_of()
         own, other = lay.centre(side), lay.centre(1 - side)
+        if o.oid == goal and chapter.get('guard'):
+            # a guarded goal lies a week's march from the lord, past the
+            # villages that train the army for it, and away from the foe
+            return lambda c, k: 20 - k // 1000 <= math.dist(c, own) <= 26 + k // 1000 and \
+                math.dist(c, other) > 15 - k // 500
         if o.oid == goal:
             # the first goal lies a few days' march from the lord, far from
             # the foe
@@ -157,6 +162,8 @@ def tell(scen, chapter):
         village = scen.find(target)
         village.set('NAME_TXT', chapter['village'])
         village.set('OWNER', '')
+        if chapter.get('guard'):
+            set_units(scen, village, [(NEUTRALS[k], '') for k in chapter['guard']])
     if chapter['goal'] == 'ruin':
         ruin = scen.find(target)
         ruin.set('TITLE', chapter['ruin'])

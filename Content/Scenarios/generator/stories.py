@@ -23,6 +23,13 @@ FOE_START = {
 # The lord's start: a leader, a fighter and an archer, and gold.
 PLAYER_START = (['fighter', 'archer'], 300)
 
+# The neutral soldiers a first chapter's goal is garrisoned with.
+NEUTRALS = dict(orc='G000UU5004', goblin='G000UU5003', bandit='G000UU5002', wolf='G000UU5001')
+# The orc band that holds a first chapter's goal: more than the starting
+# army beats fresh, so that the lord takes the smaller villages first, rests
+# and rises a level or two before the march on it.
+GOAL_GUARD = ['orc', 'orc', 'orc', 'goblin', 'wolf']
+
 
 def chapter(seed, kind, number, goal, texts, **story):
     c = dict(seed=seed, kind=kind, number=number, texts=texts)
@@ -44,34 +51,45 @@ def t(english, german, french):
 CHAPTERS = {
     'campaign1_1.scen': chapter(
         1107, 'mixed', 0, 'village', dict(
-            briefing=t("The dead walk out of the fen and your father's hall stands empty. Gather the levies and "
-                       "occupy Fenwick, the village at the edge of the fen, before the dead reach it.",
-                       "Die Toten steigen aus dem Moor, und die Halle Eures Vaters steht leer. Sammelt das Aufgebot "
-                       "und besetzt Fennwiek, das Dorf am Rand des Moores, bevor die Toten es erreichen.",
-                       "Les morts sortent du marais et la salle de votre père est vide. Rassemblez les levées et "
-                       "occupez Bourg-du-Marais, le village au bord du marais, avant que les morts ne l'atteignent."),
+            briefing=t("The dead walk out of the fen and your father's hall stands empty. An orc band holds Fenwick, "
+                       "the village at the edge of the fen, too strong for your levies today. Win the small villages "
+                       "on the way, let your soldiers rest in them until their wounds close, and march on Fenwick "
+                       "when they have grown.",
+                       "Die Toten steigen aus dem Moor, und die Halle Eures Vaters steht leer. Eine Orkbande hält "
+                       "Fennwiek, das Dorf am Rand des Moores, zu stark für Euer Aufgebot an diesem Tag. Gewinnt die "
+                       "kleinen Dörfer am Weg, lasst Eure Soldaten dort ruhen, bis ihre Wunden heilen, und zieht "
+                       "gegen Fennwiek, wenn sie gewachsen sind.",
+                       "Les morts sortent du marais et la salle de votre père est vide. Une bande d'orques tient "
+                       "Bourg-du-Marais, le village au bord du marais, trop forte pour vos levées aujourd'hui. "
+                       "Prenez les petits villages en chemin, laissez-y reposer vos soldats jusqu'à ce que leurs "
+                       "blessures se ferment, et marchez sur Bourg-du-Marais quand ils auront grandi."),
             won=t("Fenwick is held and the fen lies quiet. The villages call you their lord now.",
                   "Fennwiek ist gehalten, und das Moor liegt still. Die Dörfer nennen Euch nun ihren Herrn.",
                   "Bourg-du-Marais tient et le marais se tait. Les villages vous appellent maintenant leur seigneur."),
-            hint=t("Occupy Fenwick, the village at the edge of the fen.",
-                   "Besetzt Fennwiek, das Dorf am Rand des Moores.",
-                   "Occupez Bourg-du-Marais, le village au bord du marais.")),
-        village=t('Fenwick', 'Fennwiek', 'Bourg-du-Marais')),
+            hint=t("Take the small villages first and rest in them: the orcs of Fenwick are strong.",
+                   "Nehmt zuerst die kleinen Dörfer und ruht dort: Die Orks von Fennwiek sind stark.",
+                   "Prenez d'abord les petits villages et reposez-vous-y : les orques de Bourg-du-Marais sont "
+                   "forts.")),
+        village=t('Fenwick', 'Fennwiek', 'Bourg-du-Marais'), guard=GOAL_GUARD),
 
     'campaign2_1.scen': chapter(
         2101, 'water', 1, 'village', dict(
-            briefing=t("Aldous Varn, the Crown sends you to the Ember Marches: the dead have crossed the river and "
-                       "burn the mills around Millford, the village by the ford. Occupy Millford before they do, "
-                       "and the ford is ours again.",
-                       "Aldous Varn, die Krone schickt Euch in die Glutmarken: Die Toten haben den Fluss "
-                       "überschritten und brennen die Mühlen um Mühlfurt nieder, das Dorf an der Furt. Besetzt "
-                       "Mühlfurt vor ihnen, und die Furt gehört wieder uns.",
-                       "Aldous Varn, la Couronne vous envoie aux Marches de Braise : les morts ont franchi la rivière "
-                       "et brûlent les moulins autour de Gué-du-Moulin, le village près du gué. Occupez "
-                       "Gué-du-Moulin avant eux et le gué sera de nouveau à nous."),
-            hint=t("Occupy Millford, the village by the ford.", "Besetzt Mühlfurt, das Dorf an der Furt.",
-                   "Occupez Gué-du-Moulin, le village près du gué.")),
-        village=t('Millford', 'Mühlfurt', 'Gué-du-Moulin')),
+            briefing=t("Aldous Varn, the dead have crossed the river of the Ember Marches and burn the mills around "
+                       "Millford, the village by the ford. An orc band holds it for them, too strong for your few "
+                       "soldiers. Take the villages of the Marches first, rest and grow there, then occupy Millford.",
+                       "Aldous Varn, die Toten haben den Fluss der Glutmarken überschritten und brennen die Mühlen "
+                       "um Mühlfurt nieder, das Dorf an der Furt. Eine Orkbande hält es für sie, zu stark für Eure "
+                       "wenigen Soldaten. Nehmt zuerst die Dörfer der Marken, ruht und wachst dort, dann besetzt "
+                       "Mühlfurt.",
+                       "Aldous Varn, les morts ont franchi la rivière des Marches de Braise et brûlent les moulins "
+                       "autour de Gué-du-Moulin, le village du gué. Une bande d'orques le tient pour eux, trop forte "
+                       "pour vos quelques soldats. Prenez d'abord les villages des Marches, reposez-vous et "
+                       "grandissez-y, puis occupez Gué-du-Moulin."),
+            hint=t("Take the villages of the Marches first and rest in them: the orcs of Millford are strong.",
+                   "Nehmt zuerst die Dörfer der Marken und ruht dort: Die Orks von Mühlfurt sind stark.",
+                   "Prenez d'abord les villages des Marches et reposez-vous-y : les orques de Gué-du-Moulin sont "
+                   "forts.")),
+        village=t('Millford', 'Mühlfurt', 'Gué-du-Moulin'), guard=GOAL_GUARD),
     'campaign2_2.scen': chapter(
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "
@@ -108,18 +126,22 @@ CHAPTERS = {
 
     'campaign3_1.scen': chapter(
         3101, 'mountain', 1, 'village', dict(
-            briefing=t("Thrain Oakhewer, the heretics have broken into the deep roads under the Holds and set the "
-                       "lower halls alight. Their fire-bringers make for Lowgate, the village at the mouth of the "
-                       "deep road: occupy it first, and the roads are shut to them.",
-                       "Thrain Eichhauer, die Ketzer sind in die tiefen Wege unter den Festen eingedrungen und "
-                       "haben die unteren Hallen angezündet. Ihre Feuerbringer ziehen nach Untertor am "
-                       "Mund des tiefen Weges: Besetzt es zuerst, und die Wege sind ihnen verschlossen.",
-                       "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes sous les Forteresses et "
-                       "incendié les salles basses. Leurs porteurs de feu marchent sur Basse-Porte, à "
-                       "l'entrée de la route profonde : occupez-la d'abord et les routes leur seront fermées."),
-            hint=t("Occupy Lowgate at the mouth of the deep road.", "Besetzt Untertor am Mund des tiefen Weges.",
-                   "Occupez Basse-Porte à l'entrée de la route profonde.")),
-        village=t('Lowgate', 'Untertor', 'Basse-Porte')),
+            briefing=t("Thrain Oakhewer, the heretics have broken into the deep roads under the Holds. An orc band in "
+                       "their pay holds Lowgate, the village at the mouth of the deep road. Take the villages around "
+                       "you first, rest and harden your warriors there, then occupy Lowgate and shut the roads.",
+                       "Thrain Eichhauer, die Ketzer sind in die tiefen Wege unter den Festen eingedrungen. Eine "
+                       "Orkbande in ihrem Sold hält Untertor am Mund des tiefen Weges. Nehmt zuerst die Dörfer um "
+                       "Euch, lasst Eure Krieger dort ruhen und erstarken, dann besetzt Untertor und schließt die "
+                       "Wege.",
+                       "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes sous les Forteresses. Une "
+                       "bande d'orques à leur solde tient Basse-Porte, à l'entrée de la route profonde. Prenez "
+                       "d'abord les villages autour de vous, laissez-y vos guerriers se reposer et s'aguerrir, puis "
+                       "occupez Basse-Porte et fermez les routes."),
+            hint=t("Take the villages around you first and rest in them: the orcs of Lowgate are strong.",
+                   "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Untertor sind stark.",
+                   "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Basse-Porte sont "
+                   "forts.")),
+        village=t('Lowgate', 'Untertor', 'Basse-Porte'), guard=GOAL_GUARD),
     'campaign3_2.scen': chapter(
         3202, 'mountain', 2, 'ruin', dict(
             briefing=t("The salt mine fed the Holds for a thousand years; now the dead dig there for the Old Salt "
@@ -181,16 +203,22 @@ CHAPTERS = {
     'campaign4_1.scen': chapter(
         4101, 'mixed', 1, 'village', dict(
             briefing=t("Zhaleth Emberborn, the Crown has hanged our preachers in the border towns. Light the first "
-                       "spark: occupy Ropewell, the town of the gallows, before the Crown's men return.",
+                       "spark: take Ropewell, the town of the gallows, which an orc band keeps for the Crown. It is "
+                       "too strong for your first followers: win the villages around you, let them rest and grow "
+                       "there, then take Ropewell.",
                        "Zhaleth Glutgeboren, die Krone hat unsere Prediger in den Grenzstädten gehängt. Entzündet den "
-                       "ersten Funken: Besetzt Strickbrunn, die Stadt der Galgen, bevor die Männer der Krone "
-                       "zurückkehren.",
+                       "ersten Funken: Nehmt Strickbrunn, die Stadt der Galgen, die eine Orkbande für die Krone "
+                       "hält. Sie ist zu stark für Eure ersten Anhänger: Gewinnt die Dörfer um Euch, lasst sie dort "
+                       "ruhen und wachsen, dann nehmt Strickbrunn.",
                        "Zhaleth Né-des-Braises, la Couronne a pendu nos prêcheurs dans les villes frontières. Allumez "
-                       "la première étincelle : occupez Puits-aux-Cordes, la ville des gibets, avant le retour des "
-                       "hommes de la Couronne."),
-            hint=t("Occupy Ropewell, the town of the gallows.", "Besetzt Strickbrunn, die Stadt der Galgen.",
-                   "Occupez Puits-aux-Cordes, la ville des gibets.")),
-        village=t('Ropewell', 'Strickbrunn', 'Puits-aux-Cordes')),
+                       "la première étincelle : prenez Puits-aux-Cordes, la ville des gibets, qu'une bande d'orques "
+                       "garde pour la Couronne. Elle est trop forte pour vos premiers fidèles : prenez les villages "
+                       "autour de vous, laissez-les s'y reposer et grandir, puis prenez Puits-aux-Cordes."),
+            hint=t("Take the villages around you first and rest in them: the orcs of Ropewell are strong.",
+                   "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Strickbrunn sind stark.",
+                   "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Puits-aux-Cordes "
+                   "sont forts.")),
+        village=t('Ropewell', 'Strickbrunn', 'Puits-aux-Cordes'), guard=GOAL_GUARD),
     'campaign4_2.scen': chapter(
         4202, 'mountain', 2, 'ruin', dict(
             briefing=t("Under the dwarves' singing hall lies the Iron Crypt, where a Greataxe of the first smiths "
@@ -234,16 +262,22 @@ CHAPTERS = {
     'campaign5_1.scen': chapter(
         5101, 'forest', 1, 'village', dict(
             briefing=t("Morwen the Pale, the graves of the old kings are quiet, and the dwarves have built "
-                       "Barrowstone on them. Wake them: occupy Barrowstone before the Holds wall it in.",
+                       "Barrowstone on them. An orc band keeps it for the Holds, too strong for your first servants. "
+                       "Win the villages near you, let your servants rest and grow in them, then occupy Barrowstone "
+                       "and wake the graves.",
                        "Morwen die Bleiche, die Gräber der alten Könige sind still, und die Zwerge haben Hügelstein "
-                       "auf ihnen erbaut. Weckt sie: Besetzt Hügelstein, bevor die Festen es ummauern.",
+                       "auf ihnen erbaut. Eine Orkbande hält es für die Festen, zu stark für Eure ersten Diener. "
+                       "Gewinnt die Dörfer in Eurer Nähe, lasst Eure Diener dort ruhen und wachsen, dann besetzt "
+                       "Hügelstein und weckt die Gräber.",
                        "Morwen la Blême, les tombes des anciens rois sont silencieuses et les nains ont bâti "
-                       "Pierre-du-Tertre dessus. Réveillez-les : occupez Pierre-du-Tertre avant que les Forteresses "
-                       "ne l'emmurent."),
-            hint=t("Occupy Barrowstone, built on the old graves.",
-                   "Besetzt Hügelstein, das auf den alten Gräbern steht.",
-                   "Occupez Pierre-du-Tertre, bâti sur les vieilles tombes.")),
-        village=t('Barrowstone', 'Hügelstein', 'Pierre-du-Tertre')),
+                       "Pierre-du-Tertre dessus. Une bande d'orques le garde pour les Forteresses, trop forte pour "
+                       "vos premiers serviteurs. Prenez les villages proches, laissez-y vos serviteurs se reposer et "
+                       "grandir, puis occupez Pierre-du-Tertre et réveillez les tombes."),
+            hint=t("Take the villages near you first and rest in them: the orcs of Barrowstone are strong.",
+                   "Nehmt zuerst die Dörfer in Eurer Nähe und ruht dort: Die Orks von Hügelstein sind stark.",
+                   "Prenez d'abord les villages proches et reposez-vous-y : les orques de Pierre-du-Tertre sont "
+                   "forts.")),
+        village=t('Barrowstone', 'Hügelstein', 'Pierre-du-Tertre'), guard=GOAL_GUARD),
     'campaign5_2.scen': chapter(
         5202, 'open', 2, 'ruin', dict(
             briefing=t("In the Crown's fields stands the Harvest Barrow, full of old bones and the Ancient Crown of "

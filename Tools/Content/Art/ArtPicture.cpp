@@ -224,6 +224,10 @@ bool ParseRecolour(const std::string& text, ERecolour& recolour)
   {
     recolour = ERecolour::kAmber;
   }
+  else if (text == "stone")
+  {
+    recolour = ERecolour::kStone;
+  }
   else
   {
     return false;
@@ -286,6 +290,15 @@ void Recolour(SRgbaPicture& picture, ERecolour recolour)
       p[0] = Clamp(0.2 * p[0] + 0.8 * (warm * 1.2 + 24));
       p[1] = Clamp(0.2 * p[1] + 0.8 * (warm * 1.0 + 10));
       p[2] = Clamp(0.2 * p[2] + 0.8 * (warm * 0.45));
+    }
+    else if (recolour == ERecolour::kStone)
+    {
+      // Every colour gives way to a warm grey, its light kept and lifted a
+      // little, as carved and weathered stone.
+      const double stone = 40 + luma * 190;
+      p[0] = Clamp(0.1 * p[0] + 0.9 * stone * 1.02);
+      p[1] = Clamp(0.1 * p[1] + 0.9 * stone);
+      p[2] = Clamp(0.1 * p[2] + 0.9 * stone * 0.92);
     }
     else if (recolour == ERecolour::kAsh)
     {

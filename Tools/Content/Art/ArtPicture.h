@@ -41,7 +41,9 @@ enum class ERecolour
   kFire,
   kAsh,
   kPale,
-  kAmber
+  kAmber,
+  // Weathered stone: a statue.
+  kStone
 };
 bool ParseRecolour(const std::string& text, ERecolour& recolour);
 void RecolourTeam(SRgbaPicture& picture, const SRgb& colour);

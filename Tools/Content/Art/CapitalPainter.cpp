@@ -198,6 +198,28 @@ std::map<std::string, SCapitalArt> CapitalArtOfBuildings(const std::map<char, st
   return out;
 }
 
+bool CheckCapitalArt(const std::map<char, std::vector<SCapitalArt>>& art,
+                     const std::vector<SCapitalLayer>& layers, std::string& error)
+{
+  const std::map<std::string, SCapitalArt> shown = CapitalArtOfBuildings(art, layers);
+  std::map<std::pair<char, std::string>, std::string> owners;
+  for (const SCapitalLayer& layer : layers)
+  {
+    const auto picture = shown.find(layer.building);
+    if (picture == shown.end())
+      continue;
+    const auto [owner, added] =
+        owners.emplace(std::make_pair(layer.race, picture->second.source), layer.building);
+    if (!added && owner->second != layer.building)
+    {
+      error = std::string("buildings ") + owner->second + " and " + layer.building + " of race " +
+              layer.race + " show one picture, " + picture->second.source;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
                    const std::map<char, std::vector<SCapitalArt>>& art,
                    const std::vector<SCapitalLayer>& layers, std::vector<SNamedPicture>& out,

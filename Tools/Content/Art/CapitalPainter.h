@@ -65,6 +65,11 @@ bool ReadCapitalArtList(const std::string& path, std::map<char, std::vector<SCap
 // pictures in turn over its buildings in the order of their layers.
 std::map<std::string, SCapitalArt> CapitalArtOfBuildings(const std::map<char, std::vector<SCapitalArt>>& art,
                                                          const std::vector<SCapitalLayer>& layers);
+// Every building of a race shows a picture of its own: false, naming two
+// buildings of one race that would show one picture, when the race's list
+// names a picture twice or holds fewer pictures than the race has buildings.
+bool CheckCapitalArt(const std::map<char, std::vector<SCapitalArt>>& art,
+                     const std::vector<SCapitalLayer>& layers, std::string& error);
 // The building's picture at the given size, recoloured, standing on the
 // bottom.
 bool ImportCapitalBuilding(const std::string& artRoot, const SCapitalArt& art, int width, int height,

@@ -314,7 +314,7 @@ int MakeCapitals(char** argv)
   std::vector<SNamedPicture> pictures;
   const std::string root = std::strcmp(argv[2], "-") == 0 ? std::string() : std::string(argv[2]);
   if (!palette.Load(argv[1], error) || !ReadCapitalArtList(argv[3], art, error) ||
-      !ReadCapitalLayers(argv[4], layers, error) ||
+      !ReadCapitalLayers(argv[4], layers, error) || !CheckCapitalArt(art, layers, error) ||
       !PaintCapitals(palette, root, art, layers, pictures, error) ||
       !WriteArtDatabase(argv[5], pictures, palette.Screen(), error))
   {

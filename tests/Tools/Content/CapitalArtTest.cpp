@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -147,4 +148,53 @@ TEST(CapitalMedia, AMovingLayerWithoutItsClipOrSoundIsFound)
   EXPECT_EQ(findings, (std::vector<std::string>{"capital.ff lacks CGONE.SMK, named by capital.dat",
                                                 "capital.wdb lacks CGONE, named by capital.dat",
                                                 "capital.wdb lacks CFLAGH, named by capital.dat"}));
+}
+
+// Two buildings of one race never show one picture: a race's list holds a
+// picture for each of its buildings, and names none twice; the sample's
+// list passes.
+TEST(CapitalArt, EveryBuildingOfARaceShowsAPictureOfItsOwn)
+{
+  std::vector<SCapitalLayer> layers;
+  for (const char* building : {"G000BB0001", "G000BB0002", "G000BB0003"})
+  {
+    SCapitalLayer layer;
+    layer.race = 'H';
+    layer.building = building;
+    layer.image = std::string("IMG") + building;
+    layers.push_back(layer);
+  }
+  struct SCase
+  {
+    const char* what;
+    std::vector<SCapitalArt> pictures;
+    const char* reason;
+  };
+  const SCase cases[] = {
+      {"a picture each", {{"a.png", ""}, {"b.png", ""}, {"c.png", ""}}, ""},
+      {"more pictures than buildings", {{"a.png", ""}, {"b.png", ""}, {"c.png", ""}, {"d.png", ""}}, ""},
+      {"fewer pictures than buildings",
+       {{"a.png", ""}, {"b.png", ""}},
+       "buildings G000BB0001 and G000BB0003 of race H show one picture, a.png"},
+      {"a picture named twice",
+       {{"a.png", ""}, {"b.png", ""}, {"a.png", "ash"}},
+       "buildings G000BB0001 and G000BB0003 of race H show one picture, a.png"},
+  };
+  for (const SCase& c : cases)
+  {
+    std::string error;
+    const bool ok = CheckCapitalArt({{'H', c.pictures}}, layers, error);
+    EXPECT_EQ(ok, std::string(c.reason).empty()) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+
+  std::map<char, std::vector<SCapitalArt>> art;
+  std::vector<SCapitalLayer> sample;
+  std::string error;
+  ASSERT_TRUE(ReadCapitalArtList((zvtest::SourceDir() / "Content" / "Pictures" / "Capitals.csv").string(),
+                                 art, error))
+      << error;
+  ASSERT_TRUE(ReadCapitalLayers((zvtest::RootDir() / "Imgs1" / "capital.dat").string(), sample, error))
+      << error;
+  EXPECT_TRUE(CheckCapitalArt(art, sample, error)) << error;
 }

@@ -403,8 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "the neutral stack led by G000UU5101 is a walk of 6 from the nearest capital and 18"},
         // a road cut short of its village
         BrokenScenario{"campaign2_1.scen",
-                       "object CKelRoad @RO33,15\nROAD_ID @RO33,15\nINDEX 13\nPOS_X 33\nPOS_Y 15\nend\n", "",
-                       "the city S102FO0005 is joined by no road to another city"},
+                       "object CKelRoad @RO38,12\nROAD_ID @RO38,12\nINDEX 0\nPOS_X 38\nPOS_Y 12\nend\n", "",
+                       "the city S102FO0003 is joined by no road to another city"},
         // a skirmish map's road cut short of its village
         BrokenScenario{"emberfall.scen",
                        "object CKelRoad @RO6,20\nROAD_ID @RO6,20\nINDEX 3\nPOS_X 6\nPOS_Y 20\nend\n", "",

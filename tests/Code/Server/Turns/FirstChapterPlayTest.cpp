@@ -1,0 +1,600 @@
+#include "GameHarness.h"
+#include "TestPaths.h"
+
+#include "Base/Random.h"
+#include "Client/Commands/CCmdBattleChooseActionMsg.h"
+#include "Client/Commands/CCmdBattleResultMsg.h"
+#include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CCmdScenarioEndMsg.h"
+#include "Client/Commands/CCmdTurnInfoMsg.h"
+#include "Client/Commands/CommandTypes.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
+#include "Client/Lobby/CStartScenarioMsg.h"
+#include "Client/Requests/CReqEndTurnMsg.h"
+#include "Client/Requests/CStackBattleActionMsg.h"
+#include "Client/Requests/CStackBattleMsg.h"
+#include "Client/Requests/CStackEnrollUnitMsg.h"
+#include "Client/Requests/CStackSwapUnitMsg.h"
+#include "Client/Session/CKelClient.h"
+#include "Client/Session/CKelDataCache.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Units/IUsSoldier.h"
+#include "Data/Units/UnitCasts.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Features/CKelMission.h"
+#include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Units/UnitGroupOwners.h"
+#include "Server/Ai/AiFactory.h"
+#include "Server/Battle/Driver/BattleAiHook.h"
+#include "Server/Battle/Logic/BattleActionCodes.h"
+#include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/Hiring.h"
+#include "Server/Thread/CKelServer.h"
+#include "Server/Thread/CKelServerBuilderFull.h"
+#include "ai/Battle/BattleAi.h"
+#include "ai/Player/CAiLogs.h"
+#include "ai/Player/InstallComputerPlayers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace zvtest;
+
+namespace
+{
+// The human campaign's first chapter: take the village of the ford, which
+// an orc band holds, from the Crown's capital.
+const CKelmoraID kHumanCampaign("C000CC0002");
+constexpr const char* kFirstChapter = "campaign2_1.sg";
+// The turns a person new to the game should need, and the turns within
+// which nobody wins it.
+constexpr int kFewestTurns = 10;
+constexpr int kMostTurns = 20;
+constexpr int kRushTurns = 5;
+
+// What the lord sees of its stack: its cell, whether it stands in a city,
+// the movement left and its living units' hit points against their most.
+struct StackView
+{
+  bool found = false;
+  MapPosition cell;
+  bool inside = false;
+  int movement = 0;
+  int hp = 0;
+  int most = 0;
+};
+
+// A village of the map: its corner, its owner being the lord, the hit
+// points of its living garrison, whether it is the chapter's goal and
+// whether it lies nearer the lord's capital than the foe's.
+struct VillageView
+{
+  CKelmoraID id;
+  MapPosition corner;
+  bool own = false;
+  bool neutral = false;
+  int guard = 0;
+  bool goal = false;
+  bool near = false;
+};
+
+int DistanceSquared(const MapPosition& a, const MapPosition& b)
+{
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// The hit points of a group's living units, and their most.
+std::pair<int, int> GroupHp(const IKelmoraObjectMap* map, const CKelUnitGroup* group)
+{
+  std::pair<int, int> hp{0, 0};
+  CKelUnitGroup::IdSet units;
+  if (group != nullptr)
+  {
+    group->CollectUnitIds(&units);
+  }
+  for (const CKelmoraID& id : units)
+  {
+    const CKelUnit* unit = FindObjectAs<CKelUnit>(map, &id);
+    const IUsSoldier* soldier = unit != nullptr ? CastToSoldier(unit->GetUnitType()) : nullptr;
+    if (unit != nullptr && unit->IsAlive() && soldier != nullptr)
+    {
+      hp.first += unit->GetHp();
+      hp.second += soldier->GetHitPoints();
+    }
+  }
+  return hp;
+}
+
+// The side of a village's footprint, whose far corner the map names.
+constexpr int kVillageSide = 4;
+
+// Cells between the footprint of a village and the cell, in steps.
+int StepsBetween(const MapPosition& corner, const MapPosition& cell)
+{
+  const int dx = std::max({corner.x - kVillageSide + 1 - cell.x, 0, cell.x - corner.x});
+  const int dy = std::max({corner.y - kVillageSide + 1 - cell.y, 0, cell.y - corner.y});
+  return std::max(dx, dy);
+}
+
+// A cell from which a stack attacks the village: outside it, next to its
+// gate, the far corner.
+bool Beside(const MapPosition& corner, const MapPosition& cell)
+{
+  return StepsBetween(corner, cell) == 1 && std::abs(cell.x - corner.x) <= 1 &&
+         std::abs(cell.y - corner.y) <= 1;
+}
+
+// A person playing the chapter through the game's requests alone: walks
+// its lord's stack, fights and ends its turns; its units strike the
+// weakest foe within reach. The computer players play the foe, and the
+// battle AI the neutrals, as in the game.
+class FirstChapterPlay : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(LoadProcessGlobalData());
+    InstallBattleAi();
+    InstallComputerPlayers();
+    CAiLogs::SetFolder(m_dir.Path().string());
+    m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), m_dir.Path().string());
+    const std::string path = (RootDir() / "Exports" / kFirstChapter).string();
+    ASSERT_TRUE(
+        m_game.Start(new CKelServerBuilderFull(path.c_str(), kHumanCampaign, 1, true, false, false, 1)));
+    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
+    ASSERT_TRUE(m_game.SendToServer(race));
+    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
+    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+    ASSERT_TRUE(m_game.SendToServer(lord));
+    CMenusReqStartGameMsg start;
+    ASSERT_TRUE(m_game.SendToServer(start));
+    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.Settle());
+    ASSERT_TRUE(m_game.RunOnServer([] { SeedRandoms(7); }));
+    m_lord = OnServer<CKelmoraID>([](CKelmoraScenarioMap& map)
+                                  { return *FindPlayerByRace(LRaceCategory::L_HUMAN, &map)->GetId(); });
+    m_stack = OnServer<CKelmoraID>(
+        [this](CKelmoraScenarioMap& map)
+        {
+          const CKelStackList* stacks = GetStackList(&map);
+          for (auto it = stacks->Begin(); it != stacks->End(); ++it)
+          {
+            const CKelStack* stack = FindObjectAs<CKelStack>(&map, &*it);
+            if (stack != nullptr && CKelmoraID::Equal(stack->GetOwnerId(), &m_lord))
+            {
+              return *it;
+            }
+          }
+          return CKelmoraID();
+        });
+    ASSERT_TRUE(m_stack.IsValid());
+    AnswerBattles();
+  }
+
+  void TearDown() override
+  {
+    m_game.StopServer();
+    CAiLogs::SetFolder("");
+    SetAiFactory(nullptr);
+    SetBattleAi(nullptr);
+  }
+
+  // Both random generators start from the seed, whatever games ran before.
+  static void SeedRandoms(unsigned seed)
+  {
+    std::mt19937 draw(seed);
+    std::uint32_t table[kRandomTableSize];
+    std::generate(std::begin(table), std::end(table),
+                  [&] { return static_cast<std::uint32_t>(draw() >> 16); });
+    SetRandomState(0, table);
+    SeedRandomCrt(seed);
+  }
+
+  template <class T> T OnServer(const std::function<T(CKelmoraScenarioMap&)>& read)
+  {
+    T value{};
+    EXPECT_TRUE(m_game.RunOnServer([&] { value = read(*m_game.GetServer()->GetLogic()->GetScenarioMap()); }));
+    return value;
+  }
+
+  // Each question of the lord's side in a battle: strike the offered foe
+  // with the fewest hit points, else wait.
+  void AnswerBattles()
+  {
+    m_game.afterCommand = [this](const CCommandMsg& command)
+    {
+      if (command.GetType() != kCmdBattleChooseAction || command.GetPlayerId() == nullptr ||
+          !(*command.GetPlayerId() == m_lord))
+      {
+        return;
+      }
+      const auto& question = static_cast<const CCmdBattleChooseActionMsg&>(command);
+      const CKelmoraScenarioMap& map = m_game.GetClient()->GetDataCache()->GetObjects();
+      const CKelUnitGroup* group = GetUnitGroup(&map, question.GetTargetGroup());
+      int action = kBattleSkip;
+      CKelmoraID target = question.GetActingUnit();
+      int fewest = INT_MAX;
+      if (question.GetAllowedActions().Contains(kBattleAttack) && group != nullptr)
+      {
+        for (int position : question.GetTargets())
+        {
+          const CKelmoraID* id = group->GetUnitIdAt(position);
+          const CKelUnit* unit = id != nullptr ? FindObjectAs<CKelUnit>(&map, id) : nullptr;
+          if (unit != nullptr && unit->GetHp() < fewest)
+          {
+            fewest = unit->GetHp();
+            action = kBattleAttack;
+            target = *id;
+          }
+        }
+      }
+      CStackBattleActionMsg answer(question.GetState(), action, target);
+      EXPECT_TRUE(m_game.SendToServer(answer));
+    };
+  }
+
+  StackView Stack()
+  {
+    return OnServer<StackView>(
+        [this](CKelmoraScenarioMap& map)
+        {
+          StackView view;
+          const CKelStack* stack = FindObjectAs<CKelStack>(&map, &m_stack);
+          if (stack == nullptr)
+          {
+            return view;
+          }
+          view.found = true;
+          view.cell = *stack->GetPosition();
+          view.inside = stack->GetInsideId() != nullptr;
+          view.movement = stack->GetMovement();
+          std::tie(view.hp, view.most) = GroupHp(&map, GetUnitGroup(&map, m_stack));
+          return view;
+        });
+  }
+
+  std::vector<VillageView> Villages()
+  {
+    return OnServer<std::vector<VillageView>>(
+        [this](CKelmoraScenarioMap& map)
+        {
+          std::vector<VillageView> villages;
+          const CKelMission* mission = GetMission(&map);
+          const CFortificationList* forts = GetFortificationList(&map);
+          for (auto it = forts->Begin(); it != forts->End(); ++it)
+          {
+            const CKelVillage* village = FindObjectAs<CKelVillage>(&map, &*it);
+            if (village == nullptr)
+            {
+              continue;
+            }
+            VillageView view;
+            view.id = *it;
+            view.corner = GetFortificationCorner(*it, &map);
+            view.own = CKelmoraID::Equal(village->GetOwnerId(), &m_lord);
+            view.neutral = village->GetOwnerId() == nullptr;
+            view.guard = GroupHp(&map, village->GetGroup()).first;
+            view.goal = mission != nullptr && CKelmoraID::Equal(mission->GetObjectiveId(), &*it);
+            villages.push_back(view);
+          }
+          const CKelPlayerList* players = GetPlayerList(&map);
+          MapPosition own;
+          MapPosition foe;
+          for (auto it = players->Begin(); it != players->End(); ++it)
+          {
+            const CCapital* capital = GetPlayerCapital(*it, &map);
+            if (capital != nullptr)
+            {
+              (*it == m_lord ? own : foe) = GetFortificationCorner(*capital->GetId(), &map);
+            }
+          }
+          for (VillageView& view : villages)
+          {
+            view.near = DistanceSquared(view.corner, own) < DistanceSquared(view.corner, foe);
+          }
+          return villages;
+        });
+  }
+
+  bool Won()
+  {
+    return OnServer<bool>(
+        [this](CKelmoraScenarioMap&)
+        {
+          const CKelmoraID* winner = m_game.GetServer()->GetLogic()->GetWinner();
+          return winner != nullptr && *winner == m_lord;
+        });
+  }
+
+  int CountFinalResults() const
+  {
+    return static_cast<int>(
+        std::count_if(m_game.played.begin(), m_game.played.end(),
+                      [](const auto& command)
+                      {
+                        return command->GetType() == kCmdBattleResult &&
+                               static_cast<const CCmdBattleResultMsg&>(*command).GetWinner() != nullptr;
+                      }));
+  }
+
+  // Walks towards the village, to a cell beside it; attacks it once there
+  // with movement left. Whether a battle was fought.
+  bool March(const VillageView& village)
+  {
+    StackView stack = Stack();
+    if (!stack.found)
+    {
+      return false;
+    }
+    if (!Beside(village.corner, stack.cell) || stack.inside)
+    {
+      std::vector<MapPosition> beside;
+      for (int y = village.corner.y - 1; y <= village.corner.y + 1; ++y)
+      {
+        for (int x = village.corner.x - 1; x <= village.corner.x + 1; ++x)
+        {
+          if (Beside(village.corner, {x, y}))
+          {
+            beside.push_back({x, y});
+          }
+        }
+      }
+      std::sort(beside.begin(), beside.end(),
+                [&](const MapPosition& a, const MapPosition& b)
+                {
+                  return std::abs(a.x - stack.cell.x) + std::abs(a.y - stack.cell.y) <
+                         std::abs(b.x - stack.cell.x) + std::abs(b.y - stack.cell.y);
+                });
+      const bool walking =
+          std::any_of(beside.begin(), beside.end(),
+                      [&](const MapPosition& cell) { return m_game.WalkStack(m_stack, cell); });
+      EXPECT_TRUE(walking) << "no way to the village at " << village.corner.x << "," << village.corner.y;
+      EXPECT_TRUE(m_game.Settle());
+      stack = Stack();
+    }
+    if (!stack.found || !Beside(village.corner, stack.cell) || stack.inside || stack.movement <= 0)
+    {
+      return false;
+    }
+    // A village the foe took without a garrison opens its gates without a
+    // battle.
+    const int finals = CountFinalResults();
+    const int battles = m_game.CountReceived(CCmdBattleStartMsg::kMsgName);
+    CStackBattleMsg attack(m_stack, village.id);
+    EXPECT_TRUE(m_game.SendToServer(attack));
+    EXPECT_TRUE(m_game.Settle());
+    if (m_game.CountReceived(CCmdBattleStartMsg::kMsgName) > battles)
+    {
+      EXPECT_TRUE(m_game.PumpUntil([&] { return CountFinalResults() > finals; }));
+      EXPECT_TRUE(m_game.Settle());
+    }
+    return true;
+  }
+
+  // The lord's stack goes back into the nearest village of its own.
+  void Rest(const std::vector<VillageView>& villages)
+  {
+    const StackView stack = Stack();
+    const VillageView* home = nullptr;
+    for (const VillageView& village : villages)
+    {
+      if (village.own && (home == nullptr ||
+                          StepsBetween(village.corner, stack.cell) < StepsBetween(home->corner, stack.cell)))
+      {
+        home = &village;
+      }
+    }
+    if (home != nullptr && !stack.inside)
+    {
+      EXPECT_TRUE(m_game.WalkStack(m_stack, home->corner));
+      EXPECT_TRUE(m_game.Settle());
+    }
+  }
+
+  // The free places of a group, in order.
+  std::vector<int> FreePlaces(const CKelmoraID& holder)
+  {
+    return OnServer<std::vector<int>>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          std::vector<int> free;
+          const CKelUnitGroup* group = GetUnitGroup(&map, holder);
+          for (int position = 0; group != nullptr && position < 6; ++position)
+          {
+            if (group->GetUnitIdAt(position) == nullptr)
+            {
+              free.push_back(position);
+            }
+          }
+          return free;
+        });
+  }
+
+  // In the capital, the lord spends its gold on a fighter for a free place
+  // in front and an archer for one behind: each enrolled in the capital,
+  // then taken into the stack.
+  void Hire()
+  {
+    const CKelmoraID capital = OnServer<CKelmoraID>(
+        [this](CKelmoraScenarioMap& map)
+        {
+          const CKelStack* stack = FindObjectAs<CKelStack>(&map, &m_stack);
+          const CCapital* own = GetPlayerCapital(m_lord, &map);
+          return stack != nullptr && own != nullptr && CKelmoraID::Equal(stack->GetInsideId(), own->GetId())
+                     ? *own->GetId()
+                     : CKelmoraID();
+        });
+    if (!capital.IsValid())
+    {
+      return;
+    }
+    const std::vector<CKelmoraID> hireable = OnServer<std::vector<CKelmoraID>>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          std::vector<CKelmoraID> list;
+          GetHireableUnits(&map, m_lord, capital, &list);
+          return list;
+        });
+    for (std::size_t branch = 0; branch < std::min<std::size_t>(2, hireable.size()); ++branch)
+    {
+      // The fighter stands in front (the even places), the archer behind.
+      std::vector<int> inStack = FreePlaces(m_stack);
+      inStack.erase(std::remove_if(inStack.begin(), inStack.end(),
+                                   [&](int place) { return place % 2 != static_cast<int>(branch); }),
+                    inStack.end());
+      const std::vector<int> inCapital = FreePlaces(capital);
+      if (inStack.empty() || inCapital.empty())
+      {
+        return;
+      }
+      CStackEnrollUnitMsg enrol(hireable[branch], capital, inCapital.front(), "");
+      ASSERT_TRUE(m_game.SendToServer(enrol));
+      ASSERT_TRUE(m_game.Settle());
+      if (FreePlaces(capital).size() == inCapital.size())
+      {
+        return;
+      }
+      CStackSwapUnitMsg take(capital, m_stack, inCapital.front(), inStack.front());
+      ASSERT_TRUE(m_game.SendToServer(take));
+      ASSERT_TRUE(m_game.Settle());
+    }
+  }
+
+  // A careful turn: the lord spends its gold on soldiers while in its
+  // capital; a wounded army rests in a village of its own; a rested one
+  // marches on the nearest neutral village on its side of the map whose
+  // garrison has at most three quarters of its hit points, and on the goal
+  // once no other is left to it.
+  void CarefulTurn()
+  {
+    const std::vector<VillageView> villages = Villages();
+    const StackView stack = Stack();
+    if (!stack.found)
+    {
+      return;
+    }
+    Hire();
+    if (stack.hp * 20 < stack.most * 19)
+    {
+      Rest(villages);
+      return;
+    }
+    const VillageView* next = nullptr;
+    const VillageView* goal = nullptr;
+    for (const VillageView& village : villages)
+    {
+      if (village.goal && !village.own)
+      {
+        goal = &village;
+      }
+      else if (village.neutral && village.near && village.guard * 4 <= stack.hp * 3 &&
+               (next == nullptr ||
+                StepsBetween(village.corner, stack.cell) < StepsBetween(next->corner, stack.cell)))
+      {
+        next = &village;
+      }
+    }
+    if (next != nullptr || goal != nullptr)
+    {
+      March(next != nullptr ? *next : *goal);
+    }
+  }
+
+  // A rushed turn: straight at the goal, whatever its garrison.
+  void RushedTurn()
+  {
+    for (const VillageView& village : Villages())
+    {
+      if (village.goal && !village.own)
+      {
+        March(village);
+      }
+    }
+  }
+
+  // Ends the lord's turn; the foe plays its own and the lord's next begins.
+  void EndTurn()
+  {
+    const int infos = m_game.CountReceived(CCmdTurnInfoMsg::kMsgName);
+    CReqEndTurnMsg end;
+    ASSERT_TRUE(m_game.SendToServer(end));
+    ASSERT_TRUE(m_game.PumpUntil(
+        [&]
+        {
+          return m_game.CountReceived(CCmdTurnInfoMsg::kMsgName) >= infos + 2 ||
+                 m_game.CountReceived(CCmdScenarioEndMsg::kMsgName) > 0;
+        },
+        60000));
+    ASSERT_TRUE(m_game.Settle());
+  }
+
+  // Plays turns until the lord wins or the limit; the turn of the win, 0
+  // when none.
+  int Play(int limit, const std::function<void()>& turn)
+  {
+    for (int number = 1; number <= limit; ++number)
+    {
+      turn();
+      if (Won())
+      {
+        return number;
+      }
+      EndTurn();
+      if (Won())
+      {
+        return number;
+      }
+      const StackView stack = Stack();
+      std::printf("turn %d: stack at %d,%d, %d of %d hit points\n", number, stack.cell.x, stack.cell.y,
+                  stack.hp, stack.most);
+    }
+    return 0;
+  }
+
+  TempDir m_dir;
+  std::unique_ptr<CTestServerEnvironment> m_environment;
+  CGameHarness m_game;
+  CKelmoraID m_lord;
+  CKelmoraID m_stack;
+};
+
+// Played with care, the starting army takes the villages on the way,
+// rests and grows in them, and takes the ford's village in the turns a new
+// player has for a first chapter.
+TEST_F(FirstChapterPlay, TheStartingArmyPlayedWithCareWinsInTenToTwentyTurns)
+{
+  const int won = Play(kMostTurns, [this] { CarefulTurn(); });
+  EXPECT_GE(won, kFewestTurns);
+  EXPECT_LE(won, kMostTurns);
+  EXPECT_NE(won, 0) << "the chapter is not won by turn " << kMostTurns;
+}
+
+// Marching straight on the goal with the army as it starts does not win
+// the chapter in its first turns: the orc band holds.
+TEST_F(FirstChapterPlay, ARushOnTheGoalDoesNotWinTheFirstTurns)
+{
+  EXPECT_EQ(Play(kRushTurns, [this] { RushedTurn(); }), 0);
+}
+}
