@@ -8,6 +8,8 @@
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
 
+#include <string>
+
 namespace
 {
 constexpr const char* kDialog = "DLG_CAPTURE_CITY";
@@ -29,5 +31,8 @@ CCaptureCityInterf::CCaptureCityInterf(const CKelmoraID& villageId, ITask* openi
   ITransImage* picture = symbols ? symbols->GetVillageImage(*village) : nullptr;
   SetControlImage(GetDialog(), "IMG_FACE",
                   picture != nullptr ? CBorderedImg::Create(kPortraitFrame, picture) : nullptr, NewEraser());
-  SetControlText(GetDialog(), "TXT_MESSAGE", village->GetLibText(), NewEraser());
+  // The village's name heads what the scenario has it say when taken.
+  const std::string message = std::string(village->GetName() != nullptr ? village->GetName() : "") + "\n" +
+                              (village->GetLibText() != nullptr ? village->GetLibText() : "");
+  SetControlText(GetDialog(), "TXT_MESSAGE", message.c_str(), NewEraser());
 }

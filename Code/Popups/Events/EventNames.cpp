@@ -4,6 +4,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Strategic/Texts/UnitTexts.h"
 
 std::string StackLeaderName(const IKelmoraObjectMap* map, const CKelmoraID& stack)
 {
@@ -11,6 +12,5 @@ std::string StackLeaderName(const IKelmoraObjectMap* map, const CKelmoraID& stac
   const CKelUnit* leader = found != nullptr && found->GetLeaderId() != nullptr
                                ? FindObjectAs<CKelUnit>(map, found->GetLeaderId())
                                : nullptr;
-  const char* name = leader != nullptr ? leader->GetName() : nullptr;
-  return name != nullptr ? name : "";
+  return leader != nullptr ? UnitShownName(*leader) : "";
 }

@@ -26,6 +26,7 @@
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Stacks/CVisitorMoveStack.h"
 #include "Strategic/Drawing/LeaderFaces.h"
+#include "Strategic/Texts/UnitTexts.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -90,7 +91,7 @@ void CFortInterf::ShowVisitingLeader(const IKelmoraObjectMap* map, const CKelmor
     face = MakeLeaderFace(map, *stack);
     // In the parchment ink of the screen's texts, the moves in red once spent.
     const std::string ink = InInterfaceInk("");
-    text = ink + ViewText("X005TA0396", {{"%NAME%", leader->GetName() != nullptr ? leader->GetName() : ""},
+    text = ink + ViewText("X005TA0396", {{"%NAME%", UnitShownName(*leader)},
                                          {"%COLORCODE%", stack->GetMovement() < 1 ? "\\c150;000;000;" : ink},
                                          {"%MOVE1%", std::to_string(stack->GetMovement())},
                                          {"%MOVE2%", std::to_string(stack->GetLeaderMoveAllowance(map))}});

@@ -25,7 +25,7 @@ const char* StackTextsItemName(const CKelStack* stack, int slot, const IKelmoraO
 ky_string StackLeaderName(const CKelStack* stack, const IKelmoraObjectMap* map)
 {
   const CKelUnit* leader = stack ? stack->FindLeader(map) : nullptr;
-  return ky_string(leader ? leader->GetName() : "");
+  return ky_string(leader ? UnitShownName(*leader) : "");
 }
 
 ky_string StackStatsText(const CKelStack& stack, const IKelmoraObjectMap* map)

@@ -1,9 +1,11 @@
 #include "Strategic/Tasks/MapObjectInfo.h"
 
+#include "Scenario/Cities/CFortification.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Server/Rules/Directions.h"
 
 #include <algorithm>
 #include <array>
@@ -18,14 +20,42 @@ bool IsMapObjectInfoType(int type)
 {
   return std::find(kMapObjectInfoTypes.begin(), kMapObjectInfoTypes.end(), type) != kMapObjectInfoTypes.end();
 }
+
+// A fortification over the fogged cell of which the player sees another
+// cell: the map draws it, so a click anywhere on it tells about it (its page
+// itself tells no more than the player may know). None else: what stands
+// under fog stays unknown.
+std::optional<CKelmoraID> SeenFortificationAt(const IKelmoraObjectMap* map, const CKelmoraPlan& plan,
+                                              const CKelmoraID& player, const MapPosition& cell)
+{
+  std::vector<CKelmoraID> ids;
+  if (!plan.GetObjectsAt(&ids, cell))
+    return std::nullopt;
+  for (const CKelmoraID& id : ids)
+  {
+    const CFortification* fortification =
+        id.GetType() == CFortification::kIdType ? FindObjectAs<CFortification>(map, &id) : nullptr;
+    if (fortification == nullptr || fortification->GetPosition() == nullptr ||
+        fortification->GetSize() == nullptr)
+      continue;
+    const MapRect rect = MakeRect(*fortification->GetPosition(), *fortification->GetSize());
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x)
+        if (!GetPlayerCellFog(map, player, MapPosition{x, y}))
+          return id;
+  }
+  return std::nullopt;
+}
 }
 
 std::optional<CKelmoraID> PickInfoObject(const IKelmoraObjectMap* map, const CKelmoraID* player,
                                          const MapPosition& cell)
 {
   const CKelmoraPlan* plan = GetKelmoraPlan(map);
-  if (plan == nullptr || !plan->IsInside(cell) || (player != nullptr && GetPlayerCellFog(map, *player, cell)))
+  if (plan == nullptr || !plan->IsInside(cell))
     return std::nullopt;
+  if (player != nullptr && GetPlayerCellFog(map, *player, cell))
+    return SeenFortificationAt(map, *plan, *player, cell);
   std::vector<CKelmoraID> ids;
   if (!plan->GetObjectsAt(&ids, cell))
     return std::nullopt;

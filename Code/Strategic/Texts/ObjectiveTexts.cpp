@@ -12,6 +12,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Server/Rules/Places.h"
+#include "Strategic/Texts/UnitTexts.h"
 
 #include <map>
 
@@ -35,7 +36,7 @@ const char* TargetName(const IKelmoraObjectMap* map, const CKelMission& mission)
   {
     const CKelStack* stack = FindObjectAs<CKelStack>(map, target);
     const CKelUnit* leader = stack != nullptr ? FindObjectAs<CKelUnit>(map, stack->GetLeaderId()) : nullptr;
-    return leader != nullptr ? leader->GetName() : "";
+    return leader != nullptr ? UnitShownName(*leader) : "";
   }
   const CKelRuin* ruin = FindObjectAs<CKelRuin>(map, target);
   return ruin != nullptr ? ruin->GetTitle() : "";

@@ -73,6 +73,15 @@ ky_string ExperienceText(const CKelUnit& unit, const IUsSoldier& soldier, const 
 }
 }
 
+const char* UnitShownName(const CKelUnit& unit)
+{
+  const char* name = unit.GetName();
+  if (name != nullptr && name[0] != 0)
+    return name;
+  const IUsSoldier* soldier = CastToSoldier(unit.GetUnitType());
+  return soldier != nullptr && soldier->GetName() != nullptr ? soldier->GetName() : "";
+}
+
 ky_string& UnitDescriptionText(const CKelmoraID& unitId, const IKelmoraObjectMap* map, bool ownName,
                                bool hitPoints, ky_string& out)
 {
@@ -82,7 +91,7 @@ ky_string& UnitDescriptionText(const CKelmoraID& unitId, const IKelmoraObjectMap
   {
     return out;
   }
-  out += TextWith(TextId::kUnitNameLine, "%NAME%", ownName ? unit->GetName() : soldier->GetName());
+  out += TextWith(TextId::kUnitNameLine, "%NAME%", ownName ? UnitShownName(*unit) : soldier->GetName());
   out += TextWith(TextId::kLevelLine, "%LEVEL%", soldier->GetLevel());
   out += TextWith("X005TA0437", "%XP%", ExperienceText(*unit, *soldier, map).c_str());
   if (hitPoints)

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CKelUnit;
 class CKelUnitGroup;
 class CKelmoraID;
 class IKelmoraObjectMap;
@@ -11,6 +12,11 @@ class IUsUnit;
 
 // The words for units and unit types, built from the interface text table.
 // Each writes into the caller's string and answers it.
+
+// The name a unit shows: a leader's own name, or its type's name when it
+// has none (the leaders of neutral stacks and of scenarios' guards are
+// given none); a soldier's type name. Never null.
+const char* UnitShownName(const CKelUnit& unit);
 
 // Name, level, experience (or the text for a unit that cannot rise) and,
 // with hitPoints, its hit points out of its type's; the unit's own name with

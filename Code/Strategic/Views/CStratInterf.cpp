@@ -1,4 +1,5 @@
 #include "Strategic/Views/CStratInterf.h"
+#include "Strategic/Texts/UnitTexts.h"
 
 #include "App/Phases/CPhaseGame.h"
 #include "App/Screens/ScreenMakers.h"
@@ -473,7 +474,7 @@ void CStratInterf::ShowLeaderPanel(const CKelmoraID* stackId)
   {
     const CKelUnit* leader = FindObjectAs<CKelUnit>(map, stack->GetLeaderId());
     const bool moves = stack->GetMovement() > 0;
-    text = std::string(leader != nullptr && leader->GetName() != nullptr ? leader->GetName() : "") + "\n" +
+    text = std::string(leader != nullptr ? UnitShownName(*leader) : "") + "\n" +
            (moves ? kMovesLeftInk : kNoMovesInk) + ViewText("X005TA0071") + " " +
            std::to_string(stack->GetMovement()) + " / " + std::to_string(stack->GetLeaderMoveAllowance(map));
   }

@@ -89,6 +89,8 @@ int CDragAndDropInterf::OnMouseButton(std::uint16_t message, const POINT& point)
   IKelDropTarget* target = TargetAt(point);
   if (!target || !target->CanDrop(m_dragged, point))
   {
+    if (target)
+      target->OnDropRefused(m_dragged, point);
     CancelDrag();
     return 1;
   }

@@ -6,7 +6,7 @@
 // (x, y, width, height) on a window of 304 x 165 units.
 namespace DialogLayout
 {
-inline constexpr const char* kCaption = "Zorvaths: Umber Vales";
+inline constexpr const char* kCaption = "Zorvath";
 inline constexpr int kWidth = 304;
 inline constexpr int kHeight = 165;
 // The dialog's font, in points: the platform's sans-serif face stands in.

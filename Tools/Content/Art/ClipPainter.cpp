@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -436,8 +437,18 @@ bool PaintScroll(SRgbaPicture& picture, const SClipFrame& at, const std::string&
   const int scale = 2, step = SheetFont::kGlyphHeight * scale + 6;
   const std::size_t width = static_cast<std::size_t>(picture.width * 9 / 10 / (SheetFont::kAdvance * scale));
   std::vector<std::string> lines;
+  int number = 0;
   for (std::string line; std::getline(in, line);)
+  {
+    ++number;
+    const auto blank = std::find_if(line.begin(), line.end(), [](char c) { return !SheetFont::Draws(c); });
+    if (blank != line.end())
+    {
+      reason = path + ":" + std::to_string(number) + ": the font draws no '" + std::string(1, *blank) + "'";
+      return false;
+    }
     WrapClipLine(line, width, lines);
+  }
   FillRect(picture, 0, 0, picture.width, picture.height, {0, 0, 0});
   const int travel = static_cast<int>(lines.size()) * step + picture.height;
   const int top = picture.height - static_cast<int>(at.Progress() * travel);

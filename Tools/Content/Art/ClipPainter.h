@@ -22,7 +22,8 @@ struct SClipSpec;
 //   defeat    race=  the shield darkening and cracking
 //   title     race= motif= text=LINE/LINE  the backdrop with large lines
 //             fading in and out ("_" is a blank)
-//   scroll    file=  the text file's lines rolling up over black
+//   scroll    file=  the text file's lines rolling up over black; a line
+//             with a character the font does not draw is refused
 // and the capitals' moving layers (flag, smoke, fire, birds: see
 // CapitalClipPainter.h), all transparent.
 // Races are 0 humans, 1 dwarves, 2 heretics, 3 undead, 4 neutrals. A file

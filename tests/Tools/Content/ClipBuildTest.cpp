@@ -2,6 +2,7 @@
 // a named-record file and read back by our decoder and by ffmpeg; the media
 // check over a small installation and over the built one.
 #include "Base/Files/CWdbIndex.h"
+#include "Content/Art/ClipPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Check/MediaCheck.h"
@@ -174,6 +175,43 @@ TEST(ClipFrame, PaintedPixelsTakePictureColoursAndOnlyHolesTheKey)
       EXPECT_TRUE(masterpalette::IsPictureIndex(indices[i])) << "pixel " << i << " took " << int(indices[i]);
     EXPECT_EQ(indices[5], transparent ? kClipKeyIndex : 0) << "a hole";
   }
+}
+
+// A rolling text shows every mark of its sentences; a character the font
+// cannot draw is refused with its line rather than rolled as a gap. The
+// game's own credits roll through.
+TEST(ClipScroll, ARollPaintsTheMarksOfItsSentencesAndRefusesWhatTheFontCannotDraw)
+{
+  const struct
+  {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"Made by: the team (all of us), 1/2 & \"more\"; thanks!\nWho's next? A + B.\n", ""},
+      {"Fine\nA tilde ~ here\n", ":2: the font draws no '~'"},
+      {"Fine\nA brace {\n", ":2: the font draws no '{'"},
+  };
+  zvtest::TempDir dir;
+  for (const auto& c : cases)
+  {
+    zvtest::WriteFile(dir / "roll.txt", c.text);
+    SClipSpec clip;
+    std::string reason;
+    ASSERT_TRUE(ParseClipLine("ROLL 64 48 4 100 scroll file=roll.txt", clip, reason)) << reason;
+    SRgbaPicture picture;
+    const bool painted = PaintClipFrame(clip, 2, dir.Path().string(), picture, reason);
+    EXPECT_EQ(painted, c.error[0] == 0) << c.text;
+    EXPECT_EQ(reason, c.error[0] == 0 ? "" : (dir / "roll.txt").string() + c.error) << c.text;
+  }
+  const std::filesystem::path clips = zvtest::SourceDir() / "Content/Clips";
+  std::vector<SClipSpec> videos;
+  std::string error;
+  ASSERT_TRUE(ReadClipList((clips / "videos.txt").string(), videos, error)) << error;
+  const auto credits = std::find_if(videos.begin(), videos.end(),
+                                    [](const SClipSpec& clip) { return clip.name == "CREDITS"; });
+  ASSERT_NE(credits, videos.end());
+  SRgbaPicture picture;
+  EXPECT_TRUE(PaintClipFrame(*credits, credits->frames / 2, clips.string(), picture, error)) << error;
 }
 
 TEST(ClipList, BadLinesAreRefusedWithTheirLineAndReason)

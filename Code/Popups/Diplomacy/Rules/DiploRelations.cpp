@@ -122,8 +122,6 @@ std::string DiploInfoText(const IKelmoraObjectMap* map, const std::vector<CKelmo
     text += EndLine().c_str();
   }
   text += EndLine().c_str();
-  const CKelPlayer* player = FindObjectAs<CKelPlayer>(map, &subject);
-  if (player != nullptr && player->GetDescription() != nullptr)
-    text += player->GetDescription();
+  text += DiploDescription(map, subject);
   return text;
 }

@@ -15,6 +15,10 @@ class IKelmoraObjectMap;
 std::string DiploPlayerName(const IKelmoraObjectMap* map, const CKelmoraID& player);
 // The name of the race of the player's lord; empty when unknown.
 std::string DiploRaceName(const IKelmoraObjectMap* map, const CKelmoraID& player);
+// The player's description. A game that begins gives each realm a name
+// from its race's leader names as its description (its herald's): such a
+// name is told in a sentence; empty for no player.
+std::string DiploDescription(const IKelmoraObjectMap* map, const CKelmoraID& player);
 // The text with "%PLAYER%" and "%RACE%" of the player.
 std::string DiploPlayerText(const char* textId, const IKelmoraObjectMap* map, const CKelmoraID& player);
 

@@ -40,6 +40,32 @@ const char* EquipmentRefusal(const LItemCategory& category, IUsStackLeader* lead
     return "X005TA0651";
   return nullptr;
 }
+
+// Where an item that is never worn goes instead, or null for one that is.
+const char* NeverWornReason(const LItemCategory& category)
+{
+  if (category == LItemCategory::L_SCROLL)
+    return "X005TA0793";
+  if (category == LItemCategory::L_WAND)
+    return "X005TA0794";
+  for (const LItemCategory* potion : {&LItemCategory::L_POTION_BOOST, &LItemCategory::L_POTION_HEAL,
+                                      &LItemCategory::L_POTION_REVIVE, &LItemCategory::L_POTION_PERMANENT})
+    if (category == *potion)
+      return "X005TA0792";
+  return nullptr;
+}
+}
+
+void CDDEquipment::OnDropRefused(IKelDropSource* source, const POINT&)
+{
+  IKelItemExt* from = QueryDropExtension<IKelItemExt>(source);
+  const IItem* type = from != nullptr && from->GetItem() != nullptr
+                          ? FindItemTypeOf(*from->GetItem(), GetObjectMap())
+                          : nullptr;
+  const char* reason =
+      type != nullptr && type->GetCategory() != nullptr ? NeverWornReason(*type->GetCategory()) : nullptr;
+  if (reason != nullptr)
+    GetDropManager()->ShowMessage(InterfText(CKelmoraID(reason)));
 }
 
 CDDEquipment::CDDEquipment(CKelDragDropInterf* screen, const CKelmoraID& stackId, const RECT& rect,

@@ -16,6 +16,8 @@ public:
 
   void OnMouseButton(std::uint16_t message, const POINT& point) override;
   IKelDropSource* Drop(IKelDropSource* source, const POINT& point) override;
+  // A potion, scroll or wand is never worn: the player is told where it goes.
+  void OnDropRefused(IKelDropSource* source, const POINT& point) override;
   // The rule told to the player; false (with a message) when the leader may
   // not take the dragged item.
   bool CheckEquip(IKelDropSource* source);

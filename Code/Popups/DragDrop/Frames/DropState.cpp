@@ -5,6 +5,7 @@
 #include "Engine/Display/PixelLines.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ITransImage.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Overlays/CInterfCursor.h"
@@ -60,6 +61,16 @@ void DrawPictureAt(IDisplay* display, ITransImage* picture, const POINT& positio
   const IDisplay::SSize* size = display->GetSize();
   const RECT clip{0, 0, size->width, size->height};
   picture->Draw(display, position, &clip);
+}
+
+void DrawLinePictureWhole(IDisplay* display, std::unique_ptr<ITransImage>& picture)
+{
+  const IDisplay::SSize* size = display != nullptr ? display->GetSize() : nullptr;
+  if (size == nullptr || !picture)
+    return;
+  if (picture->GetWidth() > size->width || picture->GetHeight() > size->height)
+    picture = std::make_unique<CShrunkImg>(picture.release(), size->width, size->height);
+  DrawPictureAt(display, picture.get(), POINT{0, 0});
 }
 
 void SetPictureCursors(CInterfCursor* accept, CInterfCursor* refuse, ITransImage* acceptPicture,

@@ -4,6 +4,7 @@
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>
+#include <memory>
 
 class CInterfCursor;
 class IDisplay;
@@ -38,6 +39,10 @@ bool IsInRect(const RECT& rect, const POINT& point);
 // Draws the picture with its top-left at the position, clipped to the
 // display; nothing without either.
 void DrawPictureAt(IDisplay* display, ITransImage* picture, const POINT& position);
+// Draws a list line's picture at the top-left of the line's display, whole:
+// a picture larger than the line is shrunk to fit it, once (the shrunk
+// picture takes the place of the one held).
+void DrawLinePictureWhole(IDisplay* display, std::unique_ptr<ITransImage>& picture);
 // The dragging cursors of a picture: the accepting one shows it centred on
 // the mouse, the refusing one adds the refusal symbol over it. Takes both
 // pictures (two copies of one picture); a null picture leaves a cursor as it

@@ -104,7 +104,8 @@ ITransImage* CDDListInventory::GetLinePicture(int line) const
 
 void CDDListInventory::DrawLinePicture(int line, IDisplay* display)
 {
-  DrawPictureAt(display, GetLinePicture(line), POINT{0, 0});
+  if (line >= 0 && line < GetPictureCount())
+    DrawLinePictureWhole(display, m_pictures[static_cast<std::size_t>(line)]);
 }
 
 void CDDListInventory::DrawTargetFrame(IDisplay* display)

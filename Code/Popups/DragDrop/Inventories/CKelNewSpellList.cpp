@@ -151,10 +151,8 @@ void CKelNewSpellList::DrawLine(IDisplay* display, const RECT* rect, InterfaceSt
     m_screen->EraseLineBackground(display, *rect);
   if (line < 0 || line >= static_cast<int>(m_spells.size()))
     return;
-  if (ITransImage* picture = m_pictures.size() > static_cast<std::size_t>(line)
-                                 ? m_pictures[static_cast<std::size_t>(line)].get()
-                                 : nullptr)
-    DrawPictureAt(display, picture, POINT{0, 0});
+  if (m_pictures.size() > static_cast<std::size_t>(line))
+    DrawLinePictureWhole(display, m_pictures[static_cast<std::size_t>(line)]);
   const TStrategicSpell* spell = GetGlobalSpell(m_spells[static_cast<std::size_t>(line)]);
   if (spell)
     DrawLineTextBesideIcon(display, std::string("\\vC;") + spell->GetName());

@@ -47,6 +47,7 @@
 #include "Sound/KelSound.h"
 #include "Sound/SoundEffect.h"
 #include "Strategic/Texts/GameTextIds.h"
+#include "Strategic/Texts/UnitTexts.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
 namespace
@@ -54,6 +55,8 @@ namespace
 constexpr std::int32_t kStackGroupRefusalImage = 14;
 constexpr std::int32_t kStackGroupRefusalLayer = 5;
 constexpr std::int32_t kStackGroupYesNo = 1;
+// Whether the unit shall drink the potion ("%ITEM%", "%UNIT%").
+constexpr const char* kPotionQuestion = "X005TA0791";
 // The marks over a unit's face, in layer order of the drag cursor (1-4):
 // a boost spell, a lowering spell, a boost potion, an upgrade waiting for a
 // building.
@@ -582,12 +585,25 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
     GetDropManager()->ShowMessage(StackGroupText(refusal).c_str());
     return dragged;
   }
+  // A potion is drunk once: the player says so first.
+  m_potion = {*unit->GetId(), item->GetOwnerId() ? *item->GetOwnerId() : GetOwnerId(), *itemId};
+  ky_string text = StackGroupText(kPotionQuestion);
+  ReplacePlaceholder(text, "%ITEM%", type->GetName() != nullptr ? type->GetName() : "");
+  ReplacePlaceholder(text, "%UNIT%", UnitShownName(*unit));
+  Ask(text.c_str(), &CDDStackGroup::AnswerPotion);
+  return GetDropManager()->GetDragSource();
+}
+
+void CDDStackGroup::AnswerPotion(CKelmoraMsgBox*, bool yes)
+{
+  const IItem* type = yes ? FindItemTypeOf(m_potion.item, GetObjectMap()) : nullptr;
+  const LItemCategory* category = type != nullptr ? type->GetCategory() : nullptr;
+  if (category == nullptr || m_phase == nullptr)
+    return;
   const SoundEffect sound = *category == LItemCategory::L_POTION_BOOST    ? SoundEffect::kPotionBoost
                             : *category == LItemCategory::L_POTION_HEAL   ? SoundEffect::kPotionHeal
                             : *category == LItemCategory::L_POTION_REVIVE ? SoundEffect::kPotionRevive
                                                                           : SoundEffect::kUseItem;
   StackGroupSound(sound);
-  m_phase->StackUsePotion(GetOwnerId(), *unit->GetId(),
-                          item->GetOwnerId() ? *item->GetOwnerId() : GetOwnerId(), *itemId);
-  return dragged;
+  m_phase->StackUsePotion(GetOwnerId(), m_potion.unit, m_potion.holder, m_potion.item);
 }

@@ -78,6 +78,7 @@ private:
   void AnswerRevive(CKelmoraMsgBox* box, bool yes);
   void AnswerHire(CKelmoraMsgBox* box, bool yes);
   void AnswerTrain(CKelmoraMsgBox* box, bool yes);
+  void AnswerPotion(CKelmoraMsgBox* box, bool yes);
   void MakeCursor(std::unique_ptr<CInterfCursor>& cursor, const CKelmoraID& unitId, bool refusing);
   // Which of the four marks the unit shows, in mark order.
   std::array<bool, 4> UnitMarks(const CKelmoraID& unitId) const;
@@ -92,5 +93,13 @@ private:
   IResetStackExt* m_resetExt;
   CKelmoraID m_hireUnitType;
   CKelmoraID m_hireSiteId;
+  // The potion asked about: the unit to drink it, who holds it, the item.
+  struct SPotion
+  {
+    CKelmoraID unit;
+    CKelmoraID holder;
+    CKelmoraID item;
+  };
+  SPotion m_potion;
   std::array<std::unique_ptr<ITransImage>, 4> m_marks;
 };

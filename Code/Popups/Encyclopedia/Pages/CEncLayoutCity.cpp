@@ -14,6 +14,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Strategic/Texts/UnitTexts.h"
 
 namespace
 {
@@ -96,7 +97,7 @@ void CEncLayoutCity::Fill(const CFortification& city)
   SetText("TXT_INFO", EncCityInfoText(city.GetName(), race, rank, regeneration.Get()).c_str());
   const CKelStack* inside = FindObjectAs<CKelStack>(GetObjectMap(), city.GetStackId());
   const CKelUnit* leader = inside != nullptr ? inside->FindLeader(GetObjectMap()) : nullptr;
-  SetText("TXT_STACK_NAME", EncCityStackText(leader != nullptr ? leader->GetName() : nullptr).c_str());
+  SetText("TXT_STACK_NAME", EncCityStackText(leader != nullptr ? UnitShownName(*leader) : nullptr).c_str());
   SetText("TXT_REINF", InterfText(CKelmoraID("X005TA0432")));
   const CKelmoraID* viewer = m_viewer ? &*m_viewer : nullptr;
   FillPanel(EncCityStackPanel(), inside != nullptr ? inside->GetGroup() : nullptr, viewer, m_stackFlags);

@@ -9,6 +9,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Strategic/Texts/UnitTexts.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void CEncLayoutGroup::FillPlace(const SPanel& panel, int place, const CKelUnitGr
   GetUnitEffectFlags(*unitId, &placeFlags.boost, &placeFlags.lower, &placeFlags.potion, GetObjectMap());
   placeFlags.upgrade = viewer != nullptr && IsUnitWaitingForBuilding(*unitId, *viewer, GetObjectMap());
   placeFlags.big = !unit->IsSmall() && place + 1 < 6;
-  CTextBoxInterf* nameBox = SetText(nameName.c_str(), unit->GetName());
+  CTextBoxInterf* nameBox = SetText(nameName.c_str(), UnitShownName(*unit));
   if (picture == nullptr)
     return;
   SetImage(imageName.c_str(), EncUnitFace(*unit, panel.mirrored));

@@ -8,6 +8,7 @@
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Strategic/Texts/UnitTexts.h"
 
 namespace
 {
@@ -34,7 +35,7 @@ ky_string EncStackRace(const CKelStack& stack, const IKelmoraObjectMap* map)
 const char* EncStackLeaderName(const CKelStack& stack, const IKelmoraObjectMap* map)
 {
   const CKelUnit* leader = stack.FindLeader(map);
-  return leader != nullptr ? leader->GetName() : "";
+  return leader != nullptr ? UnitShownName(*leader) : "";
 }
 }
 

@@ -26,6 +26,7 @@
 #include "Scenario/Units/UnitUpgrades.h"
 #include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
+#include "Strategic/Texts/UnitTexts.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
 #include <vector>
@@ -131,7 +132,7 @@ void CEncLayoutUnit::FillUnit(const CKelUnit& unit)
   }
   PlaceFace(EncUnitFace(unit, false));
   ky_string info(InterfText(CKelmoraID("X005TA0422")));
-  ReplacePlaceholder(info, "%NAME%", unit.GetName());
+  ReplacePlaceholder(info, "%NAME%", UnitShownName(unit));
   ReplacePlaceholder(info, "%DESC%", soldier->GetDescription() != nullptr ? soldier->GetDescription() : "");
   SetText("TXT_UNIT_INFO", info.c_str());
   const CKelmoraID* viewer = m_viewer ? &*m_viewer : nullptr;

@@ -14,6 +14,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitQueries.h"
+#include "Strategic/Texts/UnitTexts.h"
 
 namespace
 {
@@ -90,7 +91,7 @@ std::string NobleResultVictimName(const IKelmoraObjectMap* map, const CKelmoraID
     const CKelUnit* leader = stack != nullptr && stack->GetLeaderId() != nullptr
                                  ? FindCreatedUnit(map, *stack->GetLeaderId())
                                  : nullptr;
-    return leader != nullptr ? NobleResultName(leader->GetName()) : std::string();
+    return leader != nullptr ? NobleResultName(UnitShownName(*leader)) : std::string();
   }
   case CFortification::kIdType:
   {
@@ -100,7 +101,7 @@ std::string NobleResultVictimName(const IKelmoraObjectMap* map, const CKelmoraID
   case CKelUnit::kIdType:
   {
     const CKelUnit* unit = FindCreatedUnit(map, victim);
-    return unit != nullptr ? NobleResultName(unit->GetName()) : std::string();
+    return unit != nullptr ? NobleResultName(UnitShownName(*unit)) : std::string();
   }
   default:
     return {};

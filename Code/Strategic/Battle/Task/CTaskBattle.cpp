@@ -22,6 +22,7 @@
 #include "Sound/SoundEffect.h"
 #include "Strategic/Battle/Screen/CBatViewer.h"
 #include "Strategic/Battle/Task/IBattleTaskHost.h"
+#include "Strategic/Texts/UnitTexts.h"
 
 #include <set>
 
@@ -52,7 +53,7 @@ std::string NameOf(IKelmoraObjectMap* map, const CKelmoraID& group)
   if (const CKelStack* stack = FindObjectAs<CKelStack>(map, &group))
   {
     const CKelUnit* leader = FindObjectAs<CKelUnit>(map, stack->GetLeaderId());
-    return leader != nullptr && leader->GetName() != nullptr ? leader->GetName() : "";
+    return leader != nullptr ? UnitShownName(*leader) : "";
   }
   if (const CFortification* fortification = FindObjectAs<CFortification>(map, &group))
     return fortification->GetName() != nullptr ? fortification->GetName() : "";

@@ -13,6 +13,7 @@
 #include "ImgLib/Sets/CBorderedImg.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "ImgLib/Tables/ImgData.h"
@@ -409,4 +410,75 @@ TEST_F(ImageSetsTest, TheBuiltBattleClipsHoldEveryClipTheScreenAsksFor)
     EXPECT_NE(clip, nullptr);
   EXPECT_TRUE(log.lines.empty()) << log.lines.size() << " missing, the first: " << log.lines.front();
 }
+}
+
+namespace
+{
+// A picture of w x h pixels whose pixel (x, y) is 1 + x + 10 y, with a hole
+// on the diagonal (x = y).
+class CGridPicture : public ITransImage
+{
+public:
+  CGridPicture(int width, int height) : m_width(width), m_height(height) {}
+  void DrawToBits(uint8_t* pixels, const STarget& target, POINT position, const RECT* clip) override
+  {
+    const RECT whole{0, 0, target.pitch, target.height};
+    const RECT& area = clip != nullptr ? *clip : whole;
+    for (int y = 0; y < m_height; ++y)
+      for (int x = 0; x < m_width; ++x)
+      {
+        const int tx = position.x + x, ty = position.y + y;
+        if (x == y || tx < area.left || tx >= area.right || ty < area.top || ty >= area.bottom)
+          continue;
+        pixels[static_cast<size_t>(ty * target.pitch + tx)] = static_cast<uint8_t>(1 + x + 10 * y);
+      }
+  }
+  void Draw(IDisplay*, POINT, const RECT*) override {}
+  int GetWidth() override { return m_width; }
+  int GetHeight() override { return m_height; }
+  bool IsValid() override { return true; }
+
+private:
+  int m_width;
+  int m_height;
+};
+}
+
+// A line's picture larger than its line is drawn whole, smaller: each pixel
+// is the picture's pixel under its centre, its holes stay holes, the clip
+// holds; one that fits is drawn as it is.
+TEST(ShrunkPicture, ALargePictureIsDrawnWholeInItsBoxAndASmallOneAsItIs)
+{
+  const struct
+  {
+    int width, height, boxWidth, boxHeight;
+    int shownWidth, shownHeight;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // 6 x 6 into 3 x 3: the pixels under the centres of each 2 x 2 block
+      // (the second column and row of it), the diagonal's holes kept.
+      {6, 6, 3, 3, 3, 3, {".14 16 .", "32 .36 .", "52 54 .."}},
+      // 6 x 4 into a box 3 wide and tall: the width decides.
+      {6, 4, 3, 12, 3, 2, {".14 16 .", "32 .36 .", "...."}},
+      // 4 x 2 into a box 2 high: it fits and is drawn as it is.
+      {4, 2, 8, 2, 4, 2, {".2 3 4 .", "11 .13 14 ."}},
+  };
+  for (const auto& c : cases)
+  {
+    CShrunkImg shrunk(new CGridPicture(c.width, c.height), c.boxWidth, c.boxHeight);
+    EXPECT_EQ(shrunk.GetWidth(), c.shownWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(shrunk.GetHeight(), c.shownHeight) << c.width << "x" << c.height;
+    SCanvas canvas;
+    canvas.Draw(shrunk, POINT{0, 0});
+    for (std::size_t y = 0; y < c.rows.size(); ++y)
+      EXPECT_EQ(canvas.Row(static_cast<int>(y)).substr(0, c.rows[y].size()), c.rows[y])
+          << c.width << "x" << c.height << " row " << y;
+  }
+  // A clip keeps the shrunk picture inside it.
+  CShrunkImg shrunk(new CGridPicture(6, 4), 3, 3);
+  SCanvas canvas;
+  const RECT clip{1, 0, 2, 1};
+  canvas.Draw(shrunk, POINT{0, 0}, &clip);
+  EXPECT_EQ(canvas.Row(0).substr(0, 6), ".14 ..");
+  EXPECT_EQ(canvas.Row(1).substr(0, 3), "...");
 }

@@ -8,11 +8,14 @@
 
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/Races/CRaceLeaderNames.h"
+#include "Data/Races/TRaceType.h"
 #include "Data/World/CGlobalVariables.h"
 #include "Popups/Diplomacy/Rules/DiploRelations.h"
 #include "Popups/Diplomacy/Rules/DiploTexts.h"
 #include "Popups/Diplomacy/Rules/GoldAmounts.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeDescription.h"
@@ -49,6 +52,7 @@ protected:
                                {"X005TA0375", "%RACE%"},
                                {"X005TA0376", "%RACE%"},
                                {"X005TA0302", "%PLAYER%"},
+                               {"X005TA0790", "%NAME%"},
                                {"X005TA0037", ""},
                                {"X005TA0038", ""}}};
 };
@@ -206,6 +210,16 @@ TEST_F(DiploRules, InfoTextGivesOneLinePerOtherPlayerAndTheDescription)
             "Thrain\nX005TA0314 " + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
                 "\n\nX005TA0376 Morvael\nX005TA0374 Edric\n\nUnder the hill.");
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 3), "");
+  // A game that begins names each realm's herald from its race's leader
+  // names: the page tells it in a sentence, not as a bare name.
+  const CKelmoraID edricId = VisitorPlayer(2);
+  const TRaceType* humans = GetPlayerRaceType(FindObjectAs<CKelPlayer>(m_map.get(), &edricId));
+  ASSERT_NE(humans, nullptr);
+  ASSERT_GT(humans->GetLeaderNames().GetCount(), 0);
+  const std::string herald = humans->GetLeaderNames().GetName(0);
+  ASSERT_TRUE(ApplyPlayerChangeDescription(VisitorPlayer(2), herald.c_str(), m_map.get(), 1));
+  const std::string edric = DiploInfoText(m_map.get(), players, 1);
+  EXPECT_EQ(edric.substr(edric.rfind("\n\n") + 2), "X005TA0790 " + herald) << edric;
   EXPECT_TRUE(DiploAtPeace(m_map.get(), VisitorPlayer(3), VisitorPlayer(1)));
   EXPECT_FALSE(DiploAtPeace(m_map.get(), VisitorPlayer(2), VisitorPlayer(1)));
 }

@@ -3,8 +3,10 @@
 // then a client receives the skirmish "The Great March" as the server
 // would send it, the game phase opens the scenario's briefing (name,
 // description, objective), and the popups of a turn's start (turn, income,
-// the share of land when that is the objective), of a taken village and of
-// a found item come up over it and are answered by keys. Each picture is
+// the share of land when that is the objective), of a taken village (its
+// picture whole, its name over its text), of a found item and of a computer
+// player's message (the lord's portrait whole) come up over it and are
+// answered by keys. Each picture is
 // saved and compared with a screenshot. Run by run-on-xvfb.sh:
 //   popup_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
@@ -13,6 +15,7 @@
 #include "Base/CCurrency.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
+#include "Client/Commands/CCmdChatMsg.h"
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Refresh/CRefreshInfo.h"
@@ -23,7 +26,11 @@
 #include "Data/Items/TItemTypeList.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CFreeTask.h"
 #include "Interface/Tasks/CTaskManager.h"
@@ -31,6 +38,7 @@
 #include "MessageBytes.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Popups/Briefing/CBriefingBase.h"
+#include "Popups/Chat/CAIChatInterf.h"
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Events/CCaptureCityInterf.h"
 #include "Popups/Events/CItemInterf.h"
@@ -181,14 +189,51 @@ void Press(int key)
   zvtest::PushKey(false, key);
 }
 
-// A step that opens a popup over the briefing, shoots it once it shows and
-// answers it by the key.
+// The popup's picture box shows its whole picture, and no other control of
+// the popup lies over the box.
+void CheckPictureWhole(CInterface* popup, const char* shot)
+{
+  auto* event = dynamic_cast<CEventPopup*>(popup);
+  CDialogInterf* dialog = event != nullptr ? event->GetDialog() : nullptr;
+  auto* box = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_FACE")) : nullptr;
+  ITransImage* picture = box != nullptr ? box->GetImage() : nullptr;
+  if (picture == nullptr)
+  {
+    g_kit.Fail(std::string(shot) + ": no picture");
+    return;
+  }
+  const RECT r = box->GetRect();
+  if (picture->GetWidth() > r.right - r.left || picture->GetHeight() > r.bottom - r.top)
+    g_kit.Fail(std::string(shot) + ": the picture of " + std::to_string(picture->GetWidth()) + " x " +
+               std::to_string(picture->GetHeight()) + " is cut by its box of " +
+               std::to_string(r.right - r.left) + " x " + std::to_string(r.bottom - r.top));
+  for (const char* other : {"TXT_MESSAGE", "BTN_OK"})
+    if (CInterface* control = dialog->FindControl(other))
+    {
+      const RECT o = control->GetRect();
+      if (o.left < r.right && r.left < o.right && o.top < r.bottom && r.top < o.bottom)
+        g_kit.Fail(std::string(shot) + ": " + other + " lies over the picture");
+    }
+}
+
+std::string MessageOf(CInterface* popup)
+{
+  auto* event = dynamic_cast<CEventPopup*>(popup);
+  auto* text = event != nullptr && event->GetDialog() != nullptr
+                   ? dynamic_cast<CTextBoxInterf*>(event->GetDialog()->FindControl("TXT_MESSAGE"))
+                   : nullptr;
+  return text != nullptr ? text->GetText() : "";
+}
+
+// A step that opens a popup over the briefing, checks it and shoots it once
+// it shows and answers it by the key.
 zvtest::LoopScript::Step PopupStep(zvtest::LoopScript& script, SGame& game, const char* shot, int key,
-                                   std::function<CInterface*(ITask*)> make)
+                                   std::function<CInterface*(ITask*)> make,
+                                   std::function<void(CInterface*)> check = {})
 {
   auto popup = std::make_shared<CInterface*>(nullptr);
   auto shotTaken = std::make_shared<bool>(false);
-  return [&script, &game, shot, key, make, popup, shotTaken]
+  return [&script, &game, shot, key, make, check, popup, shotTaken]
   {
     if (script.IsStepStart())
     {
@@ -200,6 +245,8 @@ zvtest::LoopScript::Step PopupStep(zvtest::LoopScript& script, SGame& game, cons
     {
       if (Top() != *popup || !SceneKit::Presented() || script.StepAge() < 300)
         return false;
+      if (check)
+        check(*popup);
       *shotTaken = g_kit.Shoot(shot);
       Press(key);
       return false;
@@ -220,6 +267,8 @@ int main(int argc, char** argv)
   std::filesystem::create_directories(g_kit.Work());
   InstallScreens({ScreenKind::kBriefing, ScreenKind::kBriefingInGame});
   SGame game;
+  std::unique_ptr<CCmdChatMsg> chat;
+  SAiChatContext chatContext{nullptr, nullptr};
   std::string gaveUp;
   const int code = RunGame(
       [&](CUIManager& shell)
@@ -256,13 +305,23 @@ int main(int argc, char** argv)
                                return new CBeginTurnInterf(task, game.phase.get(), info);
                              }));
         script.Add("a village is taken (Esc answers)",
-                   PopupStep(script, game, "village", SDLK_ESCAPE,
-                             [&](ITask* task)
-                             {
-                               const CKelVillage* village = game.FirstVillage();
-                               return new CCaptureCityInterf(village ? *village->GetId() : CKelmoraID(), task,
-                                                             game.phase.get(), nullptr);
-                             }));
+                   PopupStep(
+                       script, game, "village", SDLK_ESCAPE,
+                       [&](ITask* task)
+                       {
+                         const CKelVillage* village = game.FirstVillage();
+                         return new CCaptureCityInterf(village ? *village->GetId() : CKelmoraID(), task,
+                                                       game.phase.get(), nullptr);
+                       },
+                       [&](CInterface* popup)
+                       {
+                         CheckPictureWhole(popup, "village");
+                         const CKelVillage* village = game.FirstVillage();
+                         const std::string name = village != nullptr ? village->GetName() : "";
+                         if (name.empty() || MessageOf(popup).rfind(name + "\n", 0) != 0)
+                           g_kit.Fail("the village's popup does not name the village: '" + MessageOf(popup) +
+                                      "'");
+                       }));
         script.Add("an item is found (Enter answers)",
                    PopupStep(script, game, "item", SDLK_RETURN,
                              [&](ITask* task)
@@ -273,6 +332,17 @@ int main(int argc, char** argv)
                                                            : CKelmoraID();
                                return new CItemInterf(task, game.phase.get(), type, 2, nullptr);
                              }));
+        script.Add("a computer player speaks (Enter answers)",
+                   PopupStep(
+                       script, game, "lord-message", SDLK_RETURN,
+                       [&](ITask* task)
+                       {
+                         chat = std::make_unique<CCmdChatMsg>("Kneel before the Crown.",
+                                                              LRaceCategory::L_UNDEAD);
+                         chatContext = SAiChatContext{game.phase.get(), chat.get()};
+                         return new CAIChatInterf(task, &chatContext);
+                       },
+                       [&](CInterface* popup) { CheckPictureWhole(popup, "lord-message"); }));
         script.Add("Esc leaves the briefing for the map",
                    [&]
                    {

@@ -4,19 +4,33 @@
 // may wear given to the human player's stack. The stack
 // management screen of that stack opens and a unit is dragged to another
 // place, shown at once and again after the refresh the server would answer
-// with.
+// with. The stack's inventory shows each item's icon whole in its cell; a
+// scroll dropped on an equipment place is refused with a box that tells
+// where it goes; a potion dropped on the leader asks first, and only Yes
+// sends the request.
 // The screens open over the scenario's briefing. Each picture is saved and
 // compared with a screenshot. Run by run-on-xvfb.sh:
 //   stack_scene <installation EXE folder> <work folder>
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
+#include "Data/Enums/Enumerations.h"
+#include "Data/Items/IItem.h"
+#include "Data/Items/TItemTypeList.h"
+#include "Data/Loading/LoadedTables.h"
+#include "Engine/Images/ITransImage.h"
+#include "Interface/Controls/CTextBoxInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "Popups/DragDrop/Equipment/CDDEquipment.h"
 #include "Popups/DragDrop/Inventories/CDDStackInventoryDisplay.h"
+#include "Popups/DragDrop/Inventories/CInventoryCounter.h"
+#include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Popups/Stacks/CManageStkInterf.h"
@@ -24,9 +38,12 @@
 #include "Popups/Tasks/CTaskOpenInterfParam.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnitGroup.h"
+#include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
 
@@ -42,7 +59,47 @@ namespace
 {
 std::string g_work;
 std::vector<std::string> g_failures;
-const std::vector<std::string> kShots = {"manage-stack", "manage-moved"};
+const std::vector<std::string> kShots = {"manage-stack", "manage-moved", "scroll-on-slot", "potion-question"};
+// The side of an inventory's cell on the stack screen.
+constexpr int kStackSceneCell = 40;
+
+// A new item of the first type of the category in the stack's inventory;
+// invalid when no type of it can be made.
+CKelmoraID GiveItemOf(CKelmoraScenarioMap& map, const CKelmoraID& stackId, const LItemCategory& category)
+{
+  const CKelStack* stack = FindObjectAs<CKelStack>(&map, &stackId);
+  const TItemTypeList* types = LoadedTable(&CGlobalData::GetItemTypes);
+  for (auto it = types ? types->Begin() : TItemTypeList::const_iterator();
+       stack && types && it != types->End(); ++it)
+    if (const IItem* type = FindItemType(it->first); type != nullptr && type->GetCategory() != nullptr &&
+                                                     *type->GetCategory() == category &&
+                                                     ApplyCreateItem(stackId, it->first, &map, 1))
+      return *stack->GetInventory()->GetItemAt(stack->GetInventory()->GetItemCount() - 1);
+  return CKelmoraID();
+}
+
+// The message box on top of the screens, or null.
+CKelmoraMsgBox* TopBox()
+{
+  return dynamic_cast<CKelmoraMsgBox*>(zvtest::SceneTop());
+}
+
+std::string BoxText(CKelmoraMsgBox* box)
+{
+  auto* text = box != nullptr && box->GetDialog() != nullptr
+                   ? dynamic_cast<CTextBoxInterf*>(box->GetDialog()->FindControl("TXT_INFO"))
+                   : nullptr;
+  return text != nullptr ? text->GetText() : "";
+}
+
+// The place of the group's leader; -1 when it shows none.
+int LeaderPlace(const CDDStackGroup& group, const CKelStack& stack)
+{
+  for (int position = 0; position < CDDUnitGroup::kPositionCount; ++position)
+    if (CKelmoraID::Equal(group.GetShownUnit(position), stack.GetLeaderId()))
+      return position;
+  return -1;
+}
 
 // The first occupied place of a small unit and the first empty place.
 bool MovePlaces(const CDDStackGroup& group, int* from, int* to)
@@ -77,6 +134,9 @@ int main(int argc, char** argv)
   CManageStkInterf* manage = nullptr;
   std::vector<CKelmoraID> stacks;
   CKelmoraID item;
+  CKelmoraID scroll;
+  CKelmoraID potion;
+  int sentBefore = 0;
   int from = -1;
   int to = -1;
   std::string gaveUp;
@@ -96,10 +156,14 @@ int main(int argc, char** argv)
                                auto prepare = [&](CKelmoraScenarioMap& scenario, const CKelmoraID& human)
                                {
                                  stacks = zvtest::ScenePlayerStacks(&scenario, &human);
-                                 if (!stacks.empty())
-                                   item = zvtest::SceneGiveWearable(&scenario, stacks[0], g_failures);
+                                 if (stacks.empty())
+                                   return;
+                                 item = zvtest::SceneGiveWearable(&scenario, stacks[0], g_failures);
+                                 scroll = GiveItemOf(scenario, stacks[0], LItemCategory::L_SCROLL);
+                                 potion = GiveItemOf(scenario, stacks[0], LItemCategory::L_POTION_BOOST);
                                };
-                               if (!game.Start(g_failures, prepare) || !item.IsValid())
+                               if (!game.Start(g_failures, prepare) || !item.IsValid() || !scroll.IsValid() ||
+                                   !potion.IsValid())
                                {
                                  for (const std::string& failure : g_failures)
                                    std::fprintf(stderr, "%s\n", failure.c_str());
@@ -151,6 +215,104 @@ int main(int argc, char** argv)
                                  return false;
                                return zvtest::SceneShotWhenShown(script, manage, g_work, "manage-moved",
                                                                  g_failures);
+                             });
+        zvtest::SceneAddStep(script, "the inventory shows each item's icon whole in its cell",
+                             [&]
+                             {
+                               CDDStackInventoryDisplay* inventory = manage->GetSide()->GetInventory();
+                               for (int line = 0; line < inventory->GetPictureCount(); ++line)
+                                 if (ITransImage* icon = inventory->GetLinePicture(line);
+                                     icon != nullptr && (icon->GetWidth() > kStackSceneCell ||
+                                                         icon->GetHeight() > kStackSceneCell))
+                                   g_failures.push_back("the icon of inventory line " + std::to_string(line) +
+                                                        " is " + std::to_string(icon->GetWidth()) + " x " +
+                                                        std::to_string(icon->GetHeight()) +
+                                                        ", larger than its cell: it shows cut");
+                               return inventory->GetPictureCount() >= 3;
+                             });
+        zvtest::SceneAddStep(
+            script, "a scroll dropped on an equipment place is refused with a word",
+            [&]
+            {
+              StackSide* side = manage->GetSide();
+              if (script.IsStepStart())
+              {
+                const int line = side->GetInventory()->GetCounter()->LineOfItem(scroll);
+                zvtest::SceneDrag(
+                    zvtest::SceneLineCentre(side->GetInventory()->GetListRect(), line, kStackSceneCell),
+                    zvtest::SceneCentre(side->GetSlot(0)->GetRect()));
+                return false;
+              }
+              CKelmoraMsgBox* box = TopBox();
+              if (box == nullptr)
+                return false;
+              if (BoxText(box) != InterfText(CKelmoraID("X005TA0793")))
+                g_failures.push_back("the scroll's refusal says '" + BoxText(box) + "'");
+              if (!zvtest::SceneShotWhenShown(script, box, g_work, "scroll-on-slot", g_failures))
+                return false;
+              zvtest::ScenePress(SDLK_RETURN);
+              return true;
+            });
+        // Drops the potion on the leader and waits for the question.
+        auto askPotion = [&](const char* shot)
+        {
+          CDDStackGroup* group = manage->GetSide()->GetGroup();
+          const CKelStack* stack = FindObjectAs<CKelStack>(game.phase->GetObjectMap(), &stacks[0]);
+          if (script.IsStepStart())
+          {
+            sentBefore = game.host.sent;
+            const int line = manage->GetSide()->GetInventory()->GetCounter()->LineOfItem(potion);
+            const int leader = stack != nullptr ? LeaderPlace(*group, *stack) : -1;
+            if (line < 0 || leader < 0 || TopBox() != nullptr)
+            {
+              g_failures.push_back("no potion in the inventory, no leader shown or a box left open");
+              return false;
+            }
+            zvtest::SceneDrag(zvtest::SceneLineCentre(manage->GetSide()->GetInventory()->GetListRect(), line,
+                                                      kStackSceneCell),
+                              zvtest::SceneCentre(group->GetPositionRect(leader)));
+            return false;
+          }
+          CKelmoraMsgBox* box = TopBox();
+          if (box == nullptr && game.host.sent > sentBefore)
+          {
+            g_failures.push_back("the potion was drunk without a question");
+            return true;
+          }
+          if (box == nullptr ||
+              (shot != nullptr && !zvtest::SceneShotWhenShown(script, box, g_work, shot, g_failures)))
+            return false;
+          const IItem* type = FindItemTypeOf(potion, game.phase->GetObjectMap());
+          if (type == nullptr || BoxText(box).find(type->GetName()) == std::string::npos)
+            g_failures.push_back("the potion's question says '" + BoxText(box) + "'");
+          return script.StepAge() > 300;
+        };
+        zvtest::SceneAddStep(script, "a potion dropped on the leader asks first",
+                             [&] { return askPotion("potion-question"); });
+        zvtest::SceneAddStep(script, "No leaves the potion undrunk",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                               if (TopBox() != nullptr || script.StepAge() < 300)
+                                 return false;
+                               if (game.host.sent != sentBefore)
+                                 g_failures.push_back("No sent a request");
+                               return true;
+                             });
+        zvtest::SceneAddStep(script, "the potion dropped again asks again",
+                             [&] { return askPotion(nullptr); });
+        zvtest::SceneAddStep(script, "Yes sends the potion's request",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                                 zvtest::ScenePress(SDLK_RETURN);
+                               if (TopBox() != nullptr || script.StepAge() < 300)
+                                 return false;
+                               if (game.host.sent != sentBefore + 1)
+                                 g_failures.push_back(
+                                     "Yes sent " + std::to_string(game.host.sent - sentBefore) + " requests");
+                               return true;
                              });
         zvtest::SceneAddClosingSteps(script, game);
         gaveUp = script.Run(shell);

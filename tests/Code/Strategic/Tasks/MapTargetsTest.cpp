@@ -6,6 +6,7 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsStackLeader.h"
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/Cities/CFortification.h"
 #include "Scenario/Features/CKelRod.h"
 #include "Scenario/Map/CKelmoraMapFog.h"
 #include "Scenario/Map/CKelmoraPlan.h"
@@ -284,6 +285,51 @@ TEST_F(MapTargetsTest, TheRightButtonTellsAboutWhatThePlayerCanSee)
       {"a neutral village", {20, 20}, zvtest::VisitorVillage(2)},
       {"open plain", {18, 15}, none},
       {"off the map", {60, 60}, none},
+  };
+  for (const auto& c : cases)
+  {
+    const std::optional<CKelmoraID> got = PickInfoObject(m_map.get(), &m_player, c.cell);
+    EXPECT_EQ(got.has_value(), c.subject.has_value()) << c.what;
+    if (got && c.subject)
+    {
+      EXPECT_TRUE(*got == *c.subject) << c.what;
+    }
+  }
+}
+
+// A fortification of which the player sees a cell is drawn whole, so the
+// right button tells about it from any of its cells, fogged or not; one
+// wholly under the fog stays unknown.
+TEST_F(MapTargetsTest, TheRightButtonTellsAboutAFortificationThePlayerSeesInPart)
+{
+  CKelmoraMapFog* fog = GetPlayerFog(m_map.get(), VisitorPlayer(1));
+  ASSERT_NE(fog, nullptr);
+  const auto cover = [&](const CKelmoraID& id, bool leaveLast)
+  {
+    const CFortification* city = FindObjectAs<CFortification>(m_map.get(), &id);
+    ASSERT_NE(city, nullptr);
+    const MapPosition at = *city->GetPosition();
+    const MapSize size = *city->GetSize();
+    for (int y = at.y; y < at.y + size.height; ++y)
+      for (int x = at.x; x < at.x + size.width; ++x)
+        if (!leaveLast || x != at.x + size.width - 1 || y != at.y + size.height - 1)
+          ASSERT_TRUE(fog->SetFogCell(true, MapPosition{x, y}, nullptr));
+  };
+  // Village 2 (20, 20) under the fog but for its last cell, village 3
+  // (24, 8) wholly.
+  cover(zvtest::VisitorVillage(2), true);
+  cover(zvtest::VisitorVillage(3), false);
+  const std::optional<CKelmoraID> none;
+  const struct
+  {
+    const char* what;
+    MapPosition cell;
+    std::optional<CKelmoraID> subject;
+  } cases[] = {
+      {"a fogged cell of a village seen in part", {20, 20}, zvtest::VisitorVillage(2)},
+      {"its seen cell", {23, 23}, zvtest::VisitorVillage(2)},
+      {"a village wholly under the fog", {25, 9}, none},
+      {"a stack under the fog", {2, 40}, none},
   };
   for (const auto& c : cases)
   {

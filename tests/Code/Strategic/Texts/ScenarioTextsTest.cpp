@@ -150,6 +150,38 @@ TEST_F(ScenarioTextsTest, UnitDescriptionJoinsNameLevelExperienceAndHitPointsByT
             "\\vC;X005TA0668 " + std::to_string(type->GetLevel()) + "X005TA0669 " + experience);
 }
 
+// A leader the scenario gave no name (as a neutral stack's) shows its
+// type's name under its face and in its description; a named leader its
+// own name; a soldier its type's.
+TEST_F(ScenarioTextsTest, AUnitShowsItsOwnNameOrElseItsTypesName)
+{
+  const CKelUnit* nameless = nullptr;
+  for (const CKelmoraID& id : *GetStackList(m_map))
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(m_map, &id);
+    const CKelUnit* leader = stack != nullptr ? UnitAt(*stack, true) : nullptr;
+    if (leader != nullptr && std::string(leader->GetName()).empty())
+      nameless = leader;
+  }
+  ASSERT_NE(nameless, nullptr) << "the sample scenario has a stack whose leader has no name";
+  const CKelStack* own = StackOf(m_human);
+  ASSERT_NE(own, nullptr);
+  const CKelUnit* named = UnitAt(*own, true);
+  const CKelUnit* soldier = UnitAt(*own, false);
+  ASSERT_NE(named, nullptr);
+  ASSERT_NE(soldier, nullptr);
+  const auto typeName = [](const CKelUnit& unit)
+  { return std::string(CastToSoldier(unit.GetUnitType())->GetName()); };
+  ASSERT_FALSE(typeName(*nameless).empty());
+  EXPECT_EQ(UnitShownName(*nameless), typeName(*nameless));
+  EXPECT_EQ(UnitShownName(*named), std::string(named->GetName()));
+  EXPECT_EQ(UnitShownName(*soldier), typeName(*soldier));
+  ky_string out;
+  EXPECT_EQ(Str(UnitDescriptionText(*nameless->GetId(), m_map, true, false, out))
+                .substr(0, std::string("\\vC;X005TA0435 ").size() + typeName(*nameless).size()),
+            "\\vC;X005TA0435 " + typeName(*nameless));
+}
+
 TEST_F(ScenarioTextsTest, LeadershipCountsThePlacesBesideTheLeaderAndNeverSaysMinusOne)
 {
   const CKelStack* stack = StackOf(m_human);

@@ -67,7 +67,7 @@ now() { date +%s; }
 start() {
   "$work/EXE/config" &
   pid=$!
-  window=$(timeout $seconds xdotool search --sync --onlyvisible --name '^Zorvaths: Umber Vales$' | head -n1)
+  window=$(timeout $seconds xdotool search --sync --onlyvisible --name '^Zorvath$' | head -n1)
   [ -n "$window" ] || fail "the window did not show"
   xdotool mousemove 0 0
   local deadline=$(($(now) + seconds))
