@@ -22,6 +22,10 @@
 namespace
 {
 constexpr int kAttackStackSupportReach = 9;
+// Below this chance a lord's stack is left alone unless it blocks the way:
+// a stack that is weaker than its target loses its leader and its soldiers
+// for nothing (a lone scout attacked companies at one chance in eight).
+constexpr double kLeastChanceAgainstALord = 0.5;
 
 // What the scorer knows of a target stack.
 struct AttackStackTarget
@@ -104,6 +108,10 @@ int ScoreAttackStack(CAiIsometric& manager, const CKelStack& stack, const Attack
     {
       score *= 0.75;
     }
+  }
+  else if (chance < kLeastChanceAgainstALord && !context.blocking.GetCount(targetId))
+  {
+    return CAiStackPlan::kRejected;
   }
   else if (chance >= 0.7)
   {

@@ -10,6 +10,7 @@
 #include "ai/Actions/Base/CAiCandidate.h"
 #include "ai/Actions/Base/CAiStackAction.h"
 #include "ai/Actions/Base/CAiStackPlan.h"
+#include "ai/Actions/Fight/CAiActionAttackStack.h"
 #include "ai/Helpers/AiCells.h"
 #include "ai/Isometric/CAiInfluenceMap.h"
 #include "ai/Isometric/CAiIsometric.h"
@@ -364,5 +365,45 @@ TEST_F(AiIsometricScene, AStackOnItsTargetNeedsNoPath)
             CAiStackAction::kArrived);
   EXPECT_EQ(action.CheckArrival(m_context, *own, {12, 12}, CAiStackAction::kNextToCell),
             CAiStackAction::kNothing);
+}
+// A stack takes on a lord's stack only when it is at least as strong: a
+// lone scout leaves a company alone (it would die for nothing), and a
+// company attacks a lone scout.
+TEST_F(AiIsometricScene, AStackAttacksALordsStackOnlyWhenNotTheWeaker)
+{
+  struct Case
+  {
+    const char* name;
+    int ownSoldiers;
+    int foeSoldiers;
+    bool attacks;
+  };
+  for (const Case& c : {Case{"a lone scout against a company", 0, 3, false},
+                        Case{"a company against a lone scout", 3, 0, true}})
+  {
+    SCOPED_TRACE(c.name);
+    BattleScene scene;
+    CAiContext context(scene.Map(), VisitorPlayer(1), nullptr);
+    context.turn = 3;
+    const CKelmoraID own = scene.AddStack(c.ownSoldiers > 0 ? "G000UU4101" : "G000UU4102", 1, {10, 10}, 0);
+    const CKelmoraID foe = scene.AddStack(c.foeSoldiers > 0 ? "G000UU1101" : "G000UU1102", 2, {13, 13}, 0);
+    for (int i = 0; i < c.ownSoldiers; ++i)
+    {
+      scene.AddUnit(own, "G000UU4011", i + 1);
+    }
+    for (int i = 0; i < c.foeSoldiers; ++i)
+    {
+      scene.AddUnit(foe, "G000UU1011", i + 1);
+    }
+    CAiIsometric manager;
+    manager.Prepare(&context);
+    CAiStackPlan& plan = manager.Plan();
+    plan.Reset(own);
+    CKelStack* stack = FindObjectAs<CKelStack>(scene.Map(), &own);
+    ASSERT_NE(stack, nullptr);
+    CAiActionAttackStack::Evaluate(manager, *stack, plan);
+    const CAiCandidate* top = plan.TopCandidate();
+    EXPECT_EQ(top != nullptr && top->targetId == foe, c.attacks);
+  }
 }
 }
