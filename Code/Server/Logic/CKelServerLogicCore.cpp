@@ -200,18 +200,13 @@ bool CKelServerLogicCore::ClientTakesSlot(uint32_t clientId)
     return false;
   }
   slot->started = true;
-  // A realm already in play keeps its own name, face and lord: a player
+  // A realm a person has played keeps its own name, face and lord: a player
   // who comes back takes it as it was.
-  const bool applied = HasGameBegun() || ApplySlotToRealm(*slot);
+  const bool applied = slot->played || ApplySlotToRealm(*slot);
+  slot->played = true;
   RefreshSlotFromPlayer(*slot);
   SendPlayerList();
   return applied;
-}
-
-bool CKelServerLogicCore::HasGameBegun() const
-{
-  const CScenarioInfo* info = m_map ? GetScenarioInfo(m_map.get()) : nullptr;
-  return info != nullptr && info->GetCurrentTurn().Get() != 0;
 }
 
 bool CKelServerLogicCore::ApplySlotToRealm(const PlayerSlot& slot)
@@ -220,7 +215,9 @@ bool CKelServerLogicCore::ApplySlotToRealm(const PlayerSlot& slot)
   ApplyPlayerChangeName(slot.playerId, slot.name, map, 1);
   ApplyPlayerChangeFace(slot.playerId, slot.face, map, 1);
   ApplyPlayerChangeLord(slot.playerId, slot.lord, map, 1);
-  return ApplyPlayerChangeDescription(slot.playerId, DrawLeaderName(slot.race), map, 1);
+  const CScenarioInfo* info = GetScenarioInfo(map);
+  return info == nullptr || info->GetCurrentTurn().Get() != 0 ||
+         ApplyPlayerChangeDescription(slot.playerId, DrawLeaderName(slot.race), map, 1);
 }
 
 void CKelServerLogicCore::ClientLeft(uint32_t clientId)

@@ -131,17 +131,14 @@ private:
   const CKelPlayer* FindSlotPlayer(const PlayerSlot& slot) const;
   // The slot's name, face and lord from its scenario player.
   void RefreshSlotFromPlayer(PlayerSlot& slot) const;
-  // Whether the scenario's first turn has begun: its realms are in play.
-  bool HasGameBegun() const;
-  // Gives the slot's realm the name, face and lord chosen in the lobby and a
-  // leader's name drawn for its race.
+  // Gives the slot's realm the name, face and lord chosen in the lobby and,
+  // before the first turn, a leader's name drawn for its race.
   bool ApplySlotToRealm(const PlayerSlot& slot);
-  // Tells a player who took a realm in play that realm's lord, face and name,
-  // which its lobby shows and cannot change.
+  // Whether the client's slot holds a realm a person has played.
+  bool HoldsPlayedRealm(uint32_t clientId);
+  // Tells a player who took a realm a person has played that realm's lord,
+  // face and name, which its lobby shows and cannot change.
   void SendRealmLord(uint32_t clientId);
-  // When the host starts, the guests seated in the lobby get the lords they
-  // chose there, since their realms are in play from then on.
-  void ApplyWaitingChoices(uint32_t hostClient);
 
   CKelServer* m_server;
   bool m_networkGame;

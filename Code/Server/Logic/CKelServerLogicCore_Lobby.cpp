@@ -118,7 +118,7 @@ bool CKelServerLogicCore::OnMenusReqRaceMsg(const CMenusReqRaceMsg* message, uin
   m_slots.CollectFreeRaces(&free);
   CMenusAnsRaceMsg answer(accepted ? 1 : 0, race, ToRaceList(free));
   Send(answer, sender);
-  if (accepted && HasGameBegun())
+  if (accepted && HoldsPlayedRealm(sender))
   {
     SendRealmLord(sender);
   }
@@ -127,7 +127,7 @@ bool CKelServerLogicCore::OnMenusReqRaceMsg(const CMenusReqRaceMsg* message, uin
 
 bool CKelServerLogicCore::OnMenusReqLordMsg(const CMenusReqLordMsg* message, uint32_t sender)
 {
-  if (HasGameBegun())
+  if (HoldsPlayedRealm(sender))
   {
     SendRealmLord(sender);
     return true;
@@ -135,6 +135,12 @@ bool CKelServerLogicCore::OnMenusReqLordMsg(const CMenusReqLordMsg* message, uin
   SetPlayerSlot(sender, message->GetPortrait(), message->GetLord(), message->GetName());
   SendPlayerList();
   return true;
+}
+
+bool CKelServerLogicCore::HoldsPlayedRealm(uint32_t clientId)
+{
+  const PlayerSlot* slot = FindSlotByClient(clientId);
+  return slot != nullptr && slot->played;
 }
 
 void CKelServerLogicCore::SendRealmLord(uint32_t clientId)
@@ -246,10 +252,6 @@ bool CKelServerLogicCore::OnMenusReqStartGameMsg(const CMenusReqStartGameMsg*, u
     return false;
   }
   const bool isHost = sender == m_hostClient;
-  if (isHost)
-  {
-    ApplyWaitingChoices(sender);
-  }
   ClientTakesSlot(sender);
   if (isHost)
   {
@@ -269,18 +271,6 @@ bool CKelServerLogicCore::OnMenusReqStartGameMsg(const CMenusReqStartGameMsg*, u
   }
   SendPlayerList();
   return true;
-}
-
-void CKelServerLogicCore::ApplyWaitingChoices(uint32_t hostClient)
-{
-  for (int i = 0; i < m_slots.GetCount(); ++i)
-  {
-    const PlayerSlot* slot = m_slots.GetAt(i);
-    if (!slot->IsFree() && !slot->started && slot->clientId != hostClient)
-    {
-      ApplySlotToRealm(*slot);
-    }
-  }
 }
 
 void CKelServerLogicCore::MoveHostRaceFirst(const LRaceCategory& hostRace)

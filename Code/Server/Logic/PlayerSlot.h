@@ -22,6 +22,9 @@ struct PlayerSlot
   uint32_t clientId = kNetServerId;
   CKelmoraID playerId;
   bool started = false;
+  // A person has played the slot's realm in this session: one who takes it
+  // again finds it as it was.
+  bool played = false;
   int32_t face = 0;
   LRaceCategory race;
   LLordCategory lord = LLordCategory::L_WARRIOR;

@@ -51,18 +51,15 @@ def t(english, german, french):
 CHAPTERS = {
     'campaign1_1.scen': chapter(
         1107, 'mixed', 0, 'village', dict(
-            briefing=t("The dead walk out of the fen and your father's hall stands empty. An orc band holds Fenwick, "
-                       "the village at the edge of the fen, too strong for your levies today. Win the small villages "
-                       "on the way, let your soldiers rest in them until their wounds close, and march on Fenwick "
-                       "when they have grown.",
-                       "Die Toten steigen aus dem Moor, und die Halle Eures Vaters steht leer. Eine Orkbande hält "
-                       "Fennwiek, das Dorf am Rand des Moores, zu stark für Euer Aufgebot an diesem Tag. Gewinnt die "
-                       "kleinen Dörfer am Weg, lasst Eure Soldaten dort ruhen, bis ihre Wunden heilen, und zieht "
-                       "gegen Fennwiek, wenn sie gewachsen sind.",
-                       "Les morts sortent du marais et la salle de votre père est vide. Une bande d'orques tient "
-                       "Bourg-du-Marais, le village au bord du marais, trop forte pour vos levées aujourd'hui. "
-                       "Prenez les petits villages en chemin, laissez-y reposer vos soldats jusqu'à ce que leurs "
-                       "blessures se ferment, et marchez sur Bourg-du-Marais quand ils auront grandi."),
+            briefing=t("The dead walk out of the fen. An orc band holds Fenwick, too strong for your levies today. "
+                       "Take the small villages on the way, rest there until your wounds close, and march on Fenwick "
+                       "when your soldiers have grown.",
+                       "Die Toten steigen aus dem Moor. Eine Orkbande hält Fennwiek, zu stark für Euer Aufgebot. "
+                       "Nehmt die kleinen Dörfer am Weg, ruht dort, bis die Wunden heilen, und zieht gegen Fennwiek, "
+                       "wenn Eure Soldaten gewachsen sind.",
+                       "Les morts sortent du marais. Une bande d'orques tient Bourg-du-Marais, trop forte pour vos "
+                       "levées. Prenez les petits villages en chemin, reposez-vous-y jusqu'à guérison, et marchez "
+                       "sur Bourg-du-Marais quand vos soldats auront grandi."),
             won=t("Fenwick is held and the fen lies quiet. The villages call you their lord now.",
                   "Fennwiek ist gehalten, und das Moor liegt still. Die Dörfer nennen Euch nun ihren Herrn.",
                   "Bourg-du-Marais tient et le marais se tait. Les villages vous appellent maintenant leur seigneur."),
@@ -74,17 +71,15 @@ CHAPTERS = {
 
     'campaign2_1.scen': chapter(
         2101, 'water', 1, 'village', dict(
-            briefing=t("Aldous Varn, the dead have crossed the river of the Ember Marches and burn the mills around "
-                       "Millford, the village by the ford. An orc band holds it for them, too strong for your few "
-                       "soldiers. Take the villages of the Marches first, rest and grow there, then occupy Millford.",
-                       "Aldous Varn, die Toten haben den Fluss der Glutmarken überschritten und brennen die Mühlen "
-                       "um Mühlfurt nieder, das Dorf an der Furt. Eine Orkbande hält es für sie, zu stark für Eure "
-                       "wenigen Soldaten. Nehmt zuerst die Dörfer der Marken, ruht und wachst dort, dann besetzt "
-                       "Mühlfurt.",
-                       "Aldous Varn, les morts ont franchi la rivière des Marches de Braise et brûlent les moulins "
-                       "autour de Gué-du-Moulin, le village du gué. Une bande d'orques le tient pour eux, trop forte "
-                       "pour vos quelques soldats. Prenez d'abord les villages des Marches, reposez-vous et "
-                       "grandissez-y, puis occupez Gué-du-Moulin."),
+            briefing=t("Aldous Varn, the dead have crossed the river and burn the mills around Millford. An orc band "
+                       "holds it for them, too strong for your few soldiers. Take the villages of the Marches first, "
+                       "rest and grow there, then occupy Millford.",
+                       "Aldous Varn, die Toten haben den Fluss überschritten und brennen die Mühlen um Mühlfurt "
+                       "nieder. Eine Orkbande hält es, zu stark für Eure wenigen Soldaten. Nehmt zuerst die Dörfer "
+                       "der Marken, ruht und wachst dort, dann besetzt Mühlfurt.",
+                       "Aldous Varn, les morts ont franchi la rivière et brûlent les moulins de Gué-du-Moulin. Une "
+                       "bande d'orques le tient, trop forte pour vos soldats. Prenez d'abord les villages des "
+                       "Marches, reposez-vous-y, puis occupez Gué-du-Moulin."),
             hint=t("Take the villages of the Marches first and rest in them: the orcs of Millford are strong.",
                    "Nehmt zuerst die Dörfer der Marken und ruht dort: Die Orks von Mühlfurt sind stark.",
                    "Prenez d'abord les villages des Marches et reposez-vous-y : les orques de Gué-du-Moulin sont "
@@ -126,17 +121,15 @@ CHAPTERS = {
 
     'campaign3_1.scen': chapter(
         3101, 'mountain', 1, 'village', dict(
-            briefing=t("Thrain Oakhewer, the heretics have broken into the deep roads under the Holds. An orc band in "
-                       "their pay holds Lowgate, the village at the mouth of the deep road. Take the villages around "
-                       "you first, rest and harden your warriors there, then occupy Lowgate and shut the roads.",
-                       "Thrain Eichhauer, die Ketzer sind in die tiefen Wege unter den Festen eingedrungen. Eine "
-                       "Orkbande in ihrem Sold hält Untertor am Mund des tiefen Weges. Nehmt zuerst die Dörfer um "
-                       "Euch, lasst Eure Krieger dort ruhen und erstarken, dann besetzt Untertor und schließt die "
-                       "Wege.",
-                       "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes sous les Forteresses. Une "
-                       "bande d'orques à leur solde tient Basse-Porte, à l'entrée de la route profonde. Prenez "
-                       "d'abord les villages autour de vous, laissez-y vos guerriers se reposer et s'aguerrir, puis "
-                       "occupez Basse-Porte et fermez les routes."),
+            briefing=t("Thrain Oakhewer, the heretics have broken into the deep roads. An orc band in their pay "
+                       "holds Lowgate at the road's mouth. Take the villages around you first, rest and harden your "
+                       "warriors there, then occupy Lowgate.",
+                       "Thrain Eichhauer, die Ketzer sind in die tiefen Wege eingedrungen. Eine Orkbande in ihrem "
+                       "Sold hält Untertor. Nehmt zuerst die Dörfer um Euch, lasst Eure Krieger dort ruhen und "
+                       "erstarken, dann besetzt Untertor.",
+                       "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes. Une bande d'orques à leur "
+                       "solde tient Basse-Porte. Prenez d'abord les villages autour de vous, laissez-y vos guerriers "
+                       "s'aguerrir, puis occupez Basse-Porte."),
             hint=t("Take the villages around you first and rest in them: the orcs of Lowgate are strong.",
                    "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Untertor sind stark.",
                    "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Basse-Porte sont "
@@ -202,18 +195,15 @@ CHAPTERS = {
 
     'campaign4_1.scen': chapter(
         4101, 'mixed', 1, 'village', dict(
-            briefing=t("Zhaleth Emberborn, the Crown has hanged our preachers in the border towns. Light the first "
-                       "spark: take Ropewell, the town of the gallows, which an orc band keeps for the Crown. It is "
-                       "too strong for your first followers: win the villages around you, let them rest and grow "
-                       "there, then take Ropewell.",
-                       "Zhaleth Glutgeboren, die Krone hat unsere Prediger in den Grenzstädten gehängt. Entzündet den "
-                       "ersten Funken: Nehmt Strickbrunn, die Stadt der Galgen, die eine Orkbande für die Krone "
-                       "hält. Sie ist zu stark für Eure ersten Anhänger: Gewinnt die Dörfer um Euch, lasst sie dort "
-                       "ruhen und wachsen, dann nehmt Strickbrunn.",
-                       "Zhaleth Né-des-Braises, la Couronne a pendu nos prêcheurs dans les villes frontières. Allumez "
-                       "la première étincelle : prenez Puits-aux-Cordes, la ville des gibets, qu'une bande d'orques "
-                       "garde pour la Couronne. Elle est trop forte pour vos premiers fidèles : prenez les villages "
-                       "autour de vous, laissez-les s'y reposer et grandir, puis prenez Puits-aux-Cordes."),
+            briefing=t("Zhaleth Emberborn, the Crown has hanged our preachers. Take Ropewell, the town of the "
+                       "gallows, which an orc band keeps for the Crown. It is too strong for you yet: win the "
+                       "villages around you, rest and grow, then take Ropewell.",
+                       "Zhaleth Glutgeboren, die Krone hat unsere Prediger gehängt. Nehmt Strickbrunn, die Stadt der "
+                       "Galgen, die eine Orkbande für die Krone hält. Sie ist noch zu stark: Gewinnt die Dörfer um "
+                       "Euch, ruht und wachst, dann nehmt Strickbrunn.",
+                       "Zhaleth Né-des-Braises, la Couronne a pendu nos prêcheurs. Prenez Puits-aux-Cordes, la ville "
+                       "des gibets, gardée par une bande d'orques. Elle est encore trop forte : prenez les villages "
+                       "voisins, reposez-vous, puis prenez Puits-aux-Cordes."),
             hint=t("Take the villages around you first and rest in them: the orcs of Ropewell are strong.",
                    "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Strickbrunn sind stark.",
                    "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Puits-aux-Cordes "
@@ -261,18 +251,15 @@ CHAPTERS = {
 
     'campaign5_1.scen': chapter(
         5101, 'forest', 1, 'village', dict(
-            briefing=t("Morwen the Pale, the graves of the old kings are quiet, and the dwarves have built "
-                       "Barrowstone on them. An orc band keeps it for the Holds, too strong for your first servants. "
-                       "Win the villages near you, let your servants rest and grow in them, then occupy Barrowstone "
-                       "and wake the graves.",
-                       "Morwen die Bleiche, die Gräber der alten Könige sind still, und die Zwerge haben Hügelstein "
-                       "auf ihnen erbaut. Eine Orkbande hält es für die Festen, zu stark für Eure ersten Diener. "
-                       "Gewinnt die Dörfer in Eurer Nähe, lasst Eure Diener dort ruhen und wachsen, dann besetzt "
-                       "Hügelstein und weckt die Gräber.",
-                       "Morwen la Blême, les tombes des anciens rois sont silencieuses et les nains ont bâti "
-                       "Pierre-du-Tertre dessus. Une bande d'orques le garde pour les Forteresses, trop forte pour "
-                       "vos premiers serviteurs. Prenez les villages proches, laissez-y vos serviteurs se reposer et "
-                       "grandir, puis occupez Pierre-du-Tertre et réveillez les tombes."),
+            briefing=t("Morwen the Pale, the dwarves have built Barrowstone on the graves of the old kings. An orc "
+                       "band keeps it for the Holds, too strong for you yet. Win the villages near you, rest and "
+                       "grow in them, then occupy Barrowstone.",
+                       "Morwen die Bleiche, die Zwerge haben Hügelstein auf den Gräbern der alten Könige erbaut. "
+                       "Eine Orkbande hält es, noch zu stark für Euch. Gewinnt die Dörfer in Eurer Nähe, ruht und "
+                       "wachst dort, dann besetzt Hügelstein.",
+                       "Morwen la Blême, les nains ont bâti Pierre-du-Tertre sur les tombes des anciens rois. Une "
+                       "bande d'orques le garde, encore trop forte pour vous. Prenez les villages proches, "
+                       "reposez-vous-y, puis occupez Pierre-du-Tertre."),
             hint=t("Take the villages near you first and rest in them: the orcs of Barrowstone are strong.",
                    "Nehmt zuerst die Dörfer in Eurer Nähe und ruht dort: Die Orks von Hügelstein sind stark.",
                    "Prenez d'abord les villages proches et reposez-vous-y : les orques de Pierre-du-Tertre sont "

@@ -23,6 +23,12 @@ CImageCache::CImageCache(const SmartPtr<ImageDb>& db, const SmartPtr<CMemPool>& 
 
 CImageCache::~CImageCache()
 {
+  // Images still in use when the store goes: their records own the run
+  // tables and remapped copies made by their draws.
+  for (auto& entry : m_cache)
+  {
+    FreeBlock(entry.second.block);
+  }
   m_cache.Clear();
 }
 
