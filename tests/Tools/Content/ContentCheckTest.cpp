@@ -617,9 +617,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "the French texts of Emberfall hold no accent"},
         // a chapter that ends as another one does
         // one hint for several chapters
-        BrokenWorld{"campaign5_4.scen", "HINT Take Deepmantle, the capital of the Holds.",
-                    "HINT Take the villages near you first and rest in them: the orcs of Barrowstone are strong.",
-                    "the chapters The Quiet Graves, Night Without End share the hint \"Take the villages near you"},
+        BrokenWorld{
+            "campaign5_4.scen", "HINT Take Deepmantle, the capital of the Holds.",
+            "HINT Take the villages near you first and rest in them: the orcs of Barrowstone are strong.",
+            "the chapters The Quiet Graves, Night Without End share the hint \"Take the villages near you"},
         // a story that names a place the map holds under another name in
         // that language, two persons of one name, a name written in English
         // only, a prize found twice or sold nearby, an item nowhere on the map
