@@ -180,6 +180,34 @@ bool SelectRoundTrip(terramaker::CMenuScenarioList* menu)
   return false;
 }
 
+// Holds Ctrl and types S: the editor's save. Ctrl stays down until the
+// save is told.
+void PressCtrlS()
+{
+  zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
+  zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
+  zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+}
+
+// Lets Ctrl go and closes the message that tells of the save.
+void CloseSaveTold()
+{
+  zvtest::PushKey(false, SDLK_LCTRL);
+  CEditorScene::PressKey(SDLK_RETURN);
+}
+
+// Once shown() holds and the screen has settled: Enter.
+LoopScript::Step EnterWhenShown(LoopScript& script, std::function<bool()> shown)
+{
+  return [&script, shown = std::move(shown)]
+  {
+    if (!shown() || !CEditorScene::Presented() || script.StepAge() < kRoundTripSettle)
+      return false;
+    CEditorScene::PressKey(SDLK_RETURN);
+    return true;
+  };
+}
+
 // Once the main menu stands: a click on its button.
 LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* button)
 {
@@ -249,9 +277,7 @@ std::string ReopenAndSaveAgain(CEditorScene& scene)
                        scene.Fail("the reopened scenario is " + Phase()->GetScenarioName() +
                                   (Phase()->IsModified() ? ", marked modified" : ""));
                      scene.Shoot("roundtrip-reopened");
-                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
-                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
-                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     PressCtrlS();
                      return true;
                    });
         script.Add("the second save is told",
@@ -259,8 +285,7 @@ std::string ReopenAndSaveAgain(CEditorScene& scene)
                    {
                      if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
                        return false;
-                     zvtest::PushKey(false, SDLK_LCTRL);
-                     CEditorScene::PressKey(SDLK_RETURN);
+                     CloseSaveTold();
                      return true;
                    });
         script.Add("closing the unchanged scenario asks nothing",
@@ -530,13 +555,7 @@ int main(int argc, char** argv)
                      return true;
                    });
         script.Add("the creation is told",
-                   [&]
-                   {
-                     if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
-                       return false;
-                     CEditorScene::PressKey(SDLK_RETURN);
-                     return true;
-                   });
+                   EnterWhenShown(script, [] { return OnTop<CKelmoraMsgBox>() != nullptr; }));
         // Ground: human land with the largest brush, then forest in two
         // places.
         struct Paint
@@ -802,13 +821,7 @@ int main(int argc, char** argv)
                      return true;
                    });
         script.Add("the objectives dialog; its category button",
-                   [&]
-                   {
-                     if (OnTop<terramaker::CObjectivesInterf>() == nullptr || !settled())
-                       return false;
-                     CEditorScene::PressKey(SDLK_RETURN);
-                     return true;
-                   });
+                   EnterWhenShown(script, [] { return OnTop<terramaker::CObjectivesInterf>() != nullptr; }));
         script.Add("the category: occupy a city",
                    [&]
                    {
@@ -914,9 +927,7 @@ int main(int argc, char** argv)
                    {
                      if (!panelOnTop() || !settled())
                        return false;
-                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
-                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
-                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     PressCtrlS();
                      return true;
                    });
         script.Add("the save is told",
@@ -925,8 +936,7 @@ int main(int argc, char** argv)
                      if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
                        return false;
                      scene.Shoot("roundtrip-saved");
-                     zvtest::PushKey(false, SDLK_LCTRL);
-                     CEditorScene::PressKey(SDLK_RETURN);
+                     CloseSaveTold();
                      return true;
                    });
         // A save that fails on closing keeps the editor open with the work:
@@ -974,14 +984,7 @@ int main(int argc, char** argv)
                      shell.PostMessage(WM_CLOSE, 0, 0);
                      return true;
                    });
-        script.Add("Yes saves and closes",
-                   [&]
-                   {
-                     if (!questionOnTop() || !settled())
-                       return false;
-                     CEditorScene::PressKey(SDLK_RETURN);
-                     return true;
-                   });
+        script.Add("Yes saves and closes", EnterWhenShown(script, questionOnTop));
         script.Add("the editor ends", [] { return false; });
         gaveUp = script.Run(shell, 90000);
         return 0;
