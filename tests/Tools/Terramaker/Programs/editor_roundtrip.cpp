@@ -208,17 +208,28 @@ LoopScript::Step EnterWhenShown(LoopScript& script, std::function<bool()> shown)
   };
 }
 
-// Once the main menu stands: a click on its button.
-LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* button)
+// Once the menu stands: its picture taken under the name, if one is given,
+// then a click on its button.
+template <class Menu>
+LoopScript::Step ClickIn(CEditorScene& scene, LoopScript& script, const char* button,
+                         const char* shot = nullptr)
 {
-  return [&scene, &script, button]
+  return [&scene, &script, button, shot]
   {
-    auto* menu = Shown<terramaker::CMenuMain>();
+    auto* menu = Shown<Menu>();
     if (menu == nullptr || !CEditorScene::Presented() || script.StepAge() < kRoundTripSettle)
       return false;
+    if (shot != nullptr)
+      scene.Shoot(shot);
     scene.Click(menu, button);
     return true;
   };
+}
+
+// Once the main menu stands: a click on its button.
+LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* button)
+{
+  return ClickIn<terramaker::CMenuMain>(scene, script, button);
 }
 
 // The editor started anew: the load menu lists the scenario made, which
@@ -365,15 +376,7 @@ std::string ImportAndExport(CEditorScene& scene, const std::string& file, const 
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("back to the main menu",
-                   [&]
-                   {
-                     auto* menu = Shown<terramaker::CMenuImportMap>();
-                     if (menu == nullptr || !settled())
-                       return false;
-                     scene.Click(menu, "BTN_CANCEL");
-                     return true;
-                   });
+        script.Add("back to the main menu", ClickIn<terramaker::CMenuImportMap>(scene, script, "BTN_CANCEL"));
         script.Add("the main menu's export", ClickMain(scene, script, "BTN_EXPORT"));
         script.Add("the export menu lists the imported scenario",
                    [&]
@@ -386,15 +389,7 @@ std::string ImportAndExport(CEditorScene& scene, const std::string& file, const 
                      return true;
                    });
         script.Add("the imported scenario chosen; OK",
-                   [&]
-                   {
-                     auto* menu = Shown<terramaker::CMenuExportMap>();
-                     if (menu == nullptr || !settled())
-                       return false;
-                     scene.Shoot("roundtrip-export");
-                     scene.Click(menu, "BTN_OK");
-                     return true;
-                   });
+                   ClickIn<terramaker::CMenuExportMap>(scene, script, "BTN_OK", "roundtrip-export"));
         script.Add("the export is told; its file stands in the export folder",
                    [&]
                    {
@@ -516,15 +511,7 @@ int main(int argc, char** argv)
         // Whether the step's one click was made.
         bool clicked = false;
         const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
-        script.Add("the main menu's create",
-                   [&]
-                   {
-                     auto* menu = Shown<terramaker::CMenuMain>();
-                     if (menu == nullptr || !settled())
-                       return false;
-                     scene.Click(menu, "BTN_CREATE");
-                     return true;
-                   });
+        script.Add("the main menu's create", ClickMain(scene, script, "BTN_CREATE"));
         const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_UNDEAD"};
         for (const char* control : newSteps)
           script.Add(std::string("the new scenario menu: ") + control,
