@@ -32,11 +32,18 @@ void CEndTurnBot::OnCommand(const CCommandMsg& command)
   {
     return;
   }
+  if (command.GetType() == kCmdTurnInfo)
+  {
+    m_turnBegun = true;
+    return;
+  }
+  QueueAnswer(command);
+}
+
+bool CEndTurnBot::QueueAnswer(const CCommandMsg& command)
+{
   switch (command.GetType())
   {
-  case kCmdTurnInfo:
-    m_turnBegun = true;
-    break;
   case kCmdProposeTrade:
   {
     const auto& offer = static_cast<const CCmdProposeTradeMsg&>(command);
@@ -62,8 +69,9 @@ void CEndTurnBot::OnCommand(const CCommandMsg& command)
     break;
   }
   default:
-    break;
+    return false;
   }
+  return true;
 }
 
 void CEndTurnBot::AnswerBattle(const CCmdBattleChooseActionMsg& question)
@@ -76,7 +84,7 @@ void CEndTurnBot::AnswerBattle(const CCmdBattleChooseActionMsg& question)
   m_actions->StackBattleAction(m_player, question.GetState(), choice.action, choice.target);
 }
 
-bool CEndTurnBot::Step()
+bool CEndTurnBot::SendAnswers()
 {
   std::vector<std::function<void()>> answers;
   answers.swap(m_answers);
@@ -84,6 +92,12 @@ bool CEndTurnBot::Step()
   {
     answer();
   }
+  return !answers.empty();
+}
+
+bool CEndTurnBot::Step()
+{
+  SendAnswers();
   if (m_turnBegun)
   {
     m_turnBegun = false;

@@ -27,6 +27,15 @@ public:
   void OnCommand(const CCommandMsg& command) override;
   void SaveData(unsigned char* /*area*/) override {}
 
+protected:
+  // Queues the answer to a trade or alliance offered to this player (no) or
+  // to a battle question (the battle AI's choice); false for any other
+  // command. The caller has checked the command is addressed to the player.
+  bool QueueAnswer(const CCommandMsg& command);
+  // Sends the queued answers; false when there were none.
+  bool SendAnswers();
+  CServerActions* Actions() const { return m_actions; }
+
 private:
   void AnswerBattle(const CCmdBattleChooseActionMsg& question);
 

@@ -6,11 +6,6 @@
 
 #include "Client/Commands/CCmdBattleStartMsg.h"
 #include "Client/Commands/CommandTypes.h"
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
@@ -178,14 +173,7 @@ TEST_F(EditorDialogBattle, BattlesFightTheUnitsTheDialogsEnrolled)
   ASSERT_TRUE(
       game.Start(new CKelServerBuilderFull(path.c_str(), CKelmoraID("C000CC0001"), 1, true, false, false, 1)))
       << ::testing::PrintToString(environment.Lines());
-  CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-  ASSERT_TRUE(game.SendToServer(race));
-  ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-  CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-  ASSERT_TRUE(game.SendToServer(lord));
-  CMenusReqStartGameMsg start;
-  ASSERT_TRUE(game.SendToServer(start));
-  ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+  ASSERT_TRUE(game.EnterAsWarrior());
   ASSERT_TRUE(game.Settle());
 
   // The human side attacks with the first position offered, else waits.

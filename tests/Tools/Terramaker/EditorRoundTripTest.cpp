@@ -2,11 +2,6 @@
 #include "HumanBattles.h"
 #include "StorageHelpers.h"
 
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
@@ -167,14 +162,7 @@ TEST_F(EditorRoundTrip, EditedRuinGivesItsPrizeAndVillagesKeepTheirNames)
   ASSERT_TRUE(game.Start(
       new CKelServerBuilderFull(arranged.c_str(), kComputerGameCampaign, 1, true, false, false, 1)))
       << ServerTail();
-  CMenusReqRaceMsg raceRequest(LRaceCategory::L_HUMAN);
-  ASSERT_TRUE(game.SendToServer(raceRequest));
-  ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-  CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-  ASSERT_TRUE(game.SendToServer(lord));
-  CMenusReqStartGameMsg start;
-  ASSERT_TRUE(game.SendToServer(start));
-  ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+  ASSERT_TRUE(game.EnterAsWarrior());
   ASSERT_TRUE(game.Settle());
 
   const IKelmoraObjectMap& shown = game.GetClient()->GetDataCache()->GetObjects();

@@ -12,13 +12,8 @@
 #include "Client/Commands/CCmdBattleStartMsg.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusReqInfoMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Messages/CBattleStateBlock.h"
 #include "Network2/NetIds.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -81,14 +76,7 @@ protected:
     CMenusReqInfoMsg info;
     ASSERT_TRUE(m_game.SendToServer(info));
     ASSERT_TRUE(m_game.WaitFor(CMenusAnsInfoMsg::kMsgName));
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(m_game.SendToServer(race));
-    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(m_game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(m_game.SendToServer(start));
-    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.EnterAsWarrior());
   }
 
   CKelServerLogic* Logic() { return m_game.GetServer()->GetLogic(); }

@@ -12,12 +12,18 @@
 #include "Client/Commands/ICmdLootRuinNotify.h"
 #include "Client/Commands/ICmdStackIllusionNotify.h"
 #include "Client/Lobby/CGameVersionMsg.h"
+#include "Client/Lobby/CMenusAnsRaceMsg.h"
+#include "Client/Lobby/CMenusReqLordMsg.h"
+#include "Client/Lobby/CMenusReqRaceMsg.h"
+#include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
+#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Refresh/CRefreshInfo.h"
 #include "Client/Requests/CStackMoveMsg.h"
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
+#include "Data/Enums/Enumerations.h"
 #include "Network2/CKyNetReceptionWnd.h"
 #include "Network2/CKyNetSystemProxy.h"
 #include "Network2/CNetMsg.h"
@@ -506,5 +512,22 @@ bool CGameHarness::Settle()
   CCommandQueue* queue = m_client ? m_client->GetCommandQueue() : nullptr;
   return queue != nullptr &&
          PumpUntil([queue] { return queue->GetPendingCount() == 0 && queue->GetWaitingCount() == 0; });
+}
+
+bool CGameHarness::EnterAsWarrior()
+{
+  return EnterAsWarrior(LRaceCategory::L_HUMAN);
+}
+
+bool CGameHarness::EnterAsWarrior(const LRaceCategory& race)
+{
+  CMenusReqRaceMsg choice(race);
+  if (!SendToServer(choice) || !WaitFor(CMenusAnsRaceMsg::kMsgName))
+  {
+    return false;
+  }
+  CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+  CMenusReqStartGameMsg start;
+  return SendToServer(lord) && SendToServer(start) && WaitFor(CStartScenarioMsg::kMsgName);
 }
 }

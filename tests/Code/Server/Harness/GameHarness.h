@@ -26,6 +26,7 @@ class IKelServerBuilder;
 class IKyNetPlayer;
 class IKyNetService;
 class IKyNetSession;
+class LRaceCategory;
 
 namespace zvtest
 {
@@ -95,6 +96,11 @@ public:
   // client has played every command it received: a question the server
   // answers comes back, then the command queue runs empty.
   bool Settle();
+  // Chooses the race (the human one unless told) and the warrior lord Edda
+  // in the menus, starts the game and waits for its scenario; false when a
+  // step failed.
+  bool EnterAsWarrior();
+  bool EnterAsWarrior(const LRaceCategory& race);
 
   CKelClient* GetClient() const noexcept { return m_client.get(); }
   CKelServer* GetServer() const noexcept { return m_server.get(); }

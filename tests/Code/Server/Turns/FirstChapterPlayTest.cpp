@@ -8,11 +8,6 @@
 #include "Client/Commands/CCmdScenarioEndMsg.h"
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Commands/CommandTypes.h"
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
 #include "Client/Requests/CStackBattleActionMsg.h"
 #include "Client/Requests/CStackBattleMsg.h"
@@ -163,14 +158,7 @@ protected:
     const std::string path = (RootDir() / "Exports" / kFirstChapter).string();
     ASSERT_TRUE(
         m_game.Start(new CKelServerBuilderFull(path.c_str(), kHumanCampaign, 1, true, false, false, 1)));
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(m_game.SendToServer(race));
-    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(m_game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(m_game.SendToServer(start));
-    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.EnterAsWarrior());
     ASSERT_TRUE(m_game.Settle());
     ASSERT_TRUE(m_game.RunOnServer([] { SeedRandoms(7); }));
     m_lord = OnServer<CKelmoraID>([](CKelmoraScenarioMap& map)

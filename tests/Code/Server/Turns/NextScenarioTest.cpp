@@ -8,10 +8,6 @@
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CNextScenarioMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Session/CKelClient.h"
@@ -65,15 +61,7 @@ protected:
     m_environment =
         std::make_unique<CTestServerEnvironment>((RootDir() / "Scenarios").string(), m_dir.Path().string());
     ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(kFirstChapter, kHumanCampaign, 1, true, false, 1)));
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(m_game.SendToServer(race));
-    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName))
-        << ::testing::PrintToString(m_environment->Lines());
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(m_game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(m_game.SendToServer(start));
-    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.EnterAsWarrior()) << ::testing::PrintToString(m_environment->Lines());
     ASSERT_TRUE(m_game.Settle());
     ASSERT_TRUE(m_game.RunOnServer(
         [this]

@@ -9,11 +9,6 @@
 #include "Client/Commands/CCmdTerrainChangeMsg.h"
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Commands/CommandTypes.h"
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
@@ -54,14 +49,7 @@ protected:
     ASSERT_TRUE(scenario->Stream(&env)) << env.GetError();
     ASSERT_TRUE(m_game.Start(
         new CKelServerBuilderFull(File().c_str(), kTurnSequenceCampaign, 1, true, false, false, 1)));
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(m_game.SendToServer(race));
-    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(m_game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(m_game.SendToServer(start));
-    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.EnterAsWarrior());
     ASSERT_TRUE(m_game.Settle());
   }
 

@@ -2,11 +2,6 @@
 #include "GameHarness.h"
 #include "TestPaths.h"
 
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Logic/CKelServerLogic.h"
@@ -51,14 +46,7 @@ protected:
     const std::string path = (RootDir() / "Exports" / chapter.file).string();
     EXPECT_TRUE(game.Start(
         new CKelServerBuilderFull(path.c_str(), CKelmoraID(chapter.campaign), 1, true, false, false, 1)));
-    CMenusReqRaceMsg race(*chapter.race);
-    EXPECT_TRUE(game.SendToServer(race));
-    EXPECT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    EXPECT_TRUE(game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    EXPECT_TRUE(game.SendToServer(start));
-    EXPECT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+    EXPECT_TRUE(game.EnterAsWarrior(*chapter.race));
     EXPECT_TRUE(game.Settle());
     EXPECT_TRUE(game.RunOnServer([&] { SeedEveryRandom(seed); }));
     game.LeaveSession();

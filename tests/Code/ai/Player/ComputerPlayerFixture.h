@@ -4,11 +4,6 @@
 #include "ScenarioFixture.h"
 #include "TestPaths.h"
 
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
@@ -42,14 +37,7 @@ protected:
     CAiLogs::SetFolder(m_dir.Path().string());
     const std::string path = (RootDir() / "Exports" / "fourcrowns.sg").string();
     ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(m_game.SendToServer(race));
-    ASSERT_TRUE(m_game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(m_game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(m_game.SendToServer(start));
-    ASSERT_TRUE(m_game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(m_game.EnterAsWarrior());
     ASSERT_TRUE(m_game.Settle());
   }
 

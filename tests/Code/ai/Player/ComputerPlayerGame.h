@@ -6,12 +6,7 @@
 
 #include "Base/Random.h"
 #include "Client/Commands/CCommandMsg.h"
-#include "Client/Lobby/CMenusAnsRaceMsg.h"
 #include "Client/Lobby/CMenusDiffLevelMsg.h"
-#include "Client/Lobby/CMenusReqLordMsg.h"
-#include "Client/Lobby/CMenusReqRaceMsg.h"
-#include "Client/Lobby/CMenusReqStartGameMsg.h"
-#include "Client/Lobby/CStartScenarioMsg.h"
 #include "Data/Enums/Enumerations.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Ai/AiFactory.h"
@@ -173,14 +168,7 @@ protected:
       CMenusDiffLevelMsg level(*difficulty);
       ASSERT_TRUE(game.SendToServer(level));
     }
-    CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
-    ASSERT_TRUE(game.SendToServer(race));
-    ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
-    ASSERT_TRUE(game.SendToServer(lord));
-    CMenusReqStartGameMsg start;
-    ASSERT_TRUE(game.SendToServer(start));
-    ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+    ASSERT_TRUE(game.EnterAsWarrior());
     ASSERT_TRUE(game.Settle());
     if (seed != nullptr)
     {

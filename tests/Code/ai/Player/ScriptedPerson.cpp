@@ -1,11 +1,8 @@
 #include "ScriptedPerson.h"
 
 #include "Base/CCurrency.h"
-#include "Client/Commands/CCmdBattleChooseActionMsg.h"
 #include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
-#include "Client/Commands/CCmdProposeAllianceMsg.h"
-#include "Client/Commands/CCmdProposeTradeMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsRacialSoldier.h"
@@ -26,14 +23,11 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Actions/CServerActions.h"
-#include "Server/Battle/Driver/BattleQuestion.h"
-#include "Server/Rules/CBattleState.h"
 #include "Server/Rules/CStackMovePath.h"
 #include "Server/Rules/Construction.h"
 #include "Server/Rules/Hiring.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
-#include "ai/Battle/BattleAi.h"
 #include "ai/Evaluation/Chances.h"
 #include "ai/Helpers/AiCells.h"
 #include "ai/Helpers/AiScenarioObjects.h"
@@ -62,7 +56,7 @@ double Distance(const MapPosition& a, const MapPosition& b)
 
 ScriptedPerson::ScriptedPerson(IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
                                std::function<std::optional<CKelmoraID>()> foe)
-    : m_map(map), m_actions(actions), m_player(player), m_foe(std::move(foe))
+    : CEndTurnBot(map, actions, player), m_map(map), m_foe(std::move(foe))
 {
 }
 
@@ -74,13 +68,12 @@ void ScriptedPerson::BeginTurn(int turn)
 
 bool ScriptedPerson::WantsCommand(int type) const
 {
-  return type == kCmdTurnInfo || type == kCmdProposeTrade || type == kCmdProposeAlliance ||
-         type == kCmdBattleChooseAction || type == kCmdBattleStart || type == kCmdBattleResult;
+  return CEndTurnBot::WantsCommand(type) || type == kCmdBattleStart || type == kCmdBattleResult;
 }
 
 void ScriptedPerson::OnCommand(const CCommandMsg& command)
 {
-  if (command.GetPlayerId() != nullptr && !command.IsAddressedTo(&m_player))
+  if (!command.IsAddressedTo(&GetPlayerId()))
   {
     return;
   }
@@ -107,45 +100,10 @@ void ScriptedPerson::OnCommand(const CCommandMsg& command)
     }
     break;
   }
-  case kCmdProposeTrade:
-  {
-    const auto& offer = static_cast<const CCmdProposeTradeMsg&>(command);
-    m_answers.emplace_back(
-        [this, offer = CCmdProposeTradeMsg(offer)]
-        {
-          m_actions->AcceptTrade(m_player, offer.GetSeller(), offer.GetObject(), offer.GetHolder(),
-                                 offer.GetPrice(), false);
-        });
-    break;
-  }
-  case kCmdProposeAlliance:
-  {
-    const CKelmoraID proposer = static_cast<const CCmdProposeAllianceMsg&>(command).GetProposer();
-    m_answers.emplace_back([this, proposer] { m_actions->AcceptAlliance(m_player, proposer, false); });
-    break;
-  }
-  case kCmdBattleChooseAction:
-  {
-    const auto& question = static_cast<const CCmdBattleChooseActionMsg&>(command);
-    m_answers.emplace_back([this, question = CCmdBattleChooseActionMsg(question)]
-                           { AnswerBattle(question); });
-    break;
-  }
   default:
+    QueueAnswer(command);
     break;
   }
-}
-
-void ScriptedPerson::AnswerBattle(const CCmdBattleChooseActionMsg& question)
-{
-  CBattleState state;
-  BattleOffer offer;
-  if (!ReadBattleQuestion(question, state, offer))
-  {
-    return;
-  }
-  const BattleChoice choice = ChooseAiBattleAction(m_map, state, question.GetActingUnit(), offer);
-  m_actions->StackBattleAction(m_player, question.GetState(), choice.action, choice.target);
 }
 
 const CKelStack* ScriptedPerson::Company() const
@@ -159,20 +117,15 @@ const CKelStack* ScriptedPerson::Company() const
 
 bool ScriptedPerson::Step()
 {
-  std::vector<std::function<void()>> answers;
-  answers.swap(m_answers);
-  for (const std::function<void()>& answer : answers)
+  const bool answered = SendAnswers();
+  if (!m_turnBegun || m_battles > 0 || answered)
   {
-    answer();
-  }
-  if (!m_turnBegun || m_battles > 0 || !answers.empty())
-  {
-    return !answers.empty();
+    return answered;
   }
   if (!m_company)
   {
     // The lord's company: the stack standing in the capital at the start.
-    const CCapital* capital = GetPlayerCapital(m_player, m_map);
+    const CCapital* capital = GetPlayerCapital(GetPlayerId(), m_map);
     if (capital != nullptr && capital->GetStackId() != nullptr)
     {
       m_company = *capital->GetStackId();
@@ -195,13 +148,13 @@ bool ScriptedPerson::Step()
     return true;
   }
   m_turnBegun = false;
-  m_actions->EndTurn(m_player);
+  Actions()->EndTurn(GetPlayerId());
   return true;
 }
 
 void ScriptedPerson::CareAtHome(const CKelStack& company)
 {
-  const CCapital* capital = GetPlayerCapital(m_player, m_map);
+  const CCapital* capital = GetPlayerCapital(GetPlayerId(), m_map);
   if (capital == nullptr || !(*company.GetInsideId() == *capital->GetId()))
   {
     return;
@@ -218,11 +171,11 @@ void ScriptedPerson::CareAtHome(const CKelStack& company)
     }
     if (!unit->IsAlive())
     {
-      m_actions->StackReviveUnit(m_player, *company.GetId(), unitId);
+      Actions()->StackReviveUnit(GetPlayerId(), *company.GetId(), unitId);
     }
     if (unit->GetHp() < soldier->GetHitPoints())
     {
-      m_actions->StackHealUnit(m_player, *company.GetId(), unitId);
+      Actions()->StackHealUnit(GetPlayerId(), *company.GetId(), unitId);
     }
   }
   Hire(company);
@@ -233,7 +186,7 @@ void ScriptedPerson::Hire(const CKelStack& company)
   const CKelmoraID capital = *company.GetInsideId();
   std::vector<CKelmoraID> types;
   const CKelUnitGroup* garrison = GetUnitGroup(m_map, capital);
-  if (!GetHireableUnits(m_map, m_player, capital, &types) || types.size() < 2 || garrison == nullptr)
+  if (!GetHireableUnits(m_map, GetPlayerId(), capital, &types) || types.size() < 2 || garrison == nullptr)
   {
     return;
   }
@@ -242,9 +195,9 @@ void ScriptedPerson::Hire(const CKelStack& company)
   for (int position = 0; position < 6 && FreeCapacity(m_map, company) > 0; ++position)
   {
     if (company.GetGroup()->GetUnitIdAt(position) == nullptr && garrison->GetUnitIdAt(position) == nullptr &&
-        m_actions->StackEnrollUnit(m_player, types[position % 2 == 0 ? 0 : 1], "", capital, position))
+        Actions()->StackEnrollUnit(GetPlayerId(), types[position % 2 == 0 ? 0 : 1], "", capital, position))
     {
-      m_actions->StackSwapUnit(m_player, capital, *company.GetId(), position, position);
+      Actions()->StackSwapUnit(GetPlayerId(), capital, *company.GetId(), position, position);
     }
   }
 }
@@ -252,13 +205,13 @@ void ScriptedPerson::Hire(const CKelStack& company)
 void ScriptedPerson::Build()
 {
   std::vector<CKelmoraID> buildable;
-  GetBuildableBuildings(&buildable, m_map, m_player);
-  const bool healer = PlayerOwnsBuildingOf(m_map, m_player, LBuildingCategory::L_HEAL);
+  GetBuildableBuildings(&buildable, m_map, GetPlayerId());
+  const bool healer = PlayerOwnsBuildingOf(m_map, GetPlayerId(), LBuildingCategory::L_HEAL);
   const CKelStack* company = Company();
   for (const CKelmoraID& id : buildable)
   {
     const TBuildingType* building = FindBuildingType(id);
-    if (building == nullptr || !CanBuildStructure(m_map, m_player, id))
+    if (building == nullptr || !CanBuildStructure(m_map, GetPlayerId(), id))
     {
       continue;
     }
@@ -274,7 +227,7 @@ void ScriptedPerson::Build()
     }
     if ((heals && !healer) || (healer && raises))
     {
-      m_actions->CapitalBuildStruct(m_player, id);
+      Actions()->CapitalBuildStruct(GetPlayerId(), id);
       return;
     }
   }
@@ -322,7 +275,7 @@ bool ScriptedPerson::IsGrown(const CKelStack& company) const
 
 const CFortification* ScriptedPerson::Target(const CKelStack& company) const
 {
-  const CCapital* home = GetPlayerCapital(m_player, m_map);
+  const CCapital* home = GetPlayerCapital(GetPlayerId(), m_map);
   if (IsWorn(company) || HasDead(company))
   {
     return home;
@@ -344,7 +297,7 @@ const CFortification* ScriptedPerson::Target(const CKelStack& company) const
   const CFortification* nearest = nullptr;
   for (const CFortification* city : AllFortifications(m_map))
   {
-    const bool own = city->GetOwnerId() != nullptr && *city->GetOwnerId() == m_player;
+    const bool own = city->GetOwnerId() != nullptr && *city->GetOwnerId() == GetPlayerId();
     if (own || dynamic_cast<const CCapital*>(city) != nullptr)
     {
       continue;
@@ -360,7 +313,7 @@ const CFortification* ScriptedPerson::Target(const CKelStack& company) const
 bool ScriptedPerson::Advance(const CKelStack& company, const CFortification& city)
 {
   const MapPosition corner = GetFortificationCorner(*city.GetId(), m_map);
-  const bool own = city.GetOwnerId() != nullptr && *city.GetOwnerId() == m_player;
+  const bool own = city.GetOwnerId() != nullptr && *city.GetOwnerId() == GetPlayerId();
   if (company.GetInsideId() != nullptr && *company.GetInsideId() == *city.GetId())
   {
     return false;
@@ -371,7 +324,7 @@ bool ScriptedPerson::Advance(const CKelStack& company, const CFortification& cit
     {
       return Walk(company, corner);
     }
-    return m_actions->StackBattle(m_player, *company.GetId(), *city.GetId());
+    return Actions()->StackBattle(GetPlayerId(), *company.GetId(), *city.GetId());
   }
   return Walk(company, corner);
 }
@@ -386,6 +339,6 @@ bool ScriptedPerson::Walk(const CKelStack& company, const MapPosition& cell)
     return false;
   }
   const MapPosition start{points.front().x, points.front().y};
-  return m_actions->StackMove(m_player, points, *company.GetId(), start, cell);
+  return Actions()->StackMove(GetPlayerId(), points, *company.GetId(), start, cell);
 }
 }

@@ -2,13 +2,11 @@
 
 #include "Base/CKelmoraID.h"
 #include "Scenario/Map/MapGeometry.h"
-#include "Server/Ai/IAi.h"
+#include "Server/Ai/CEndTurnBot.h"
 
 #include <functional>
 #include <optional>
-#include <vector>
 
-class CCmdBattleChooseActionMsg;
 class CFortification;
 class CKelStack;
 class CServerActions;
@@ -22,23 +20,18 @@ namespace zvtest
 // grown (full ranks of units that won their battles) marches on the foe's
 // capital. Battles are fought with the battle AI's choices, as a careful
 // person would. Server thread only.
-class ScriptedPerson : public IAi
+class ScriptedPerson : public CEndTurnBot
 {
 public:
   ScriptedPerson(IKelmoraObjectMap* map, CServerActions* actions, const CKelmoraID& player,
                  std::function<std::optional<CKelmoraID>()> foe);
 
-  bool IsActive() const override { return m_active; }
-  void SetActive(bool active) override { m_active = active; }
   void BeginTurn(int turn) override;
-  const CKelmoraID& GetPlayerId() const override { return m_player; }
   bool Step() override;
   bool WantsCommand(int type) const override;
   void OnCommand(const CCommandMsg& command) override;
-  void SaveData(unsigned char* /*area*/) override {}
 
 private:
-  void AnswerBattle(const CCmdBattleChooseActionMsg& question);
   const CKelStack* Company() const;
   // Heals, revives and hires while the company stands in the capital.
   void CareAtHome(const CKelStack& company);
@@ -56,16 +49,12 @@ private:
   bool Walk(const CKelStack& company, const MapPosition& cell);
 
   IKelmoraObjectMap* m_map;
-  CServerActions* m_actions;
-  CKelmoraID m_player;
   std::function<std::optional<CKelmoraID>()> m_foe;
-  bool m_active = false;
   bool m_turnBegun = false;
   int m_turn = 0;
   int m_moves = 0;
   int m_battles = 0;
   std::optional<CKelmoraID> m_company;
   int m_wins = 0;
-  std::vector<std::function<void()>> m_answers;
 };
 }

@@ -180,17 +180,56 @@ bool SelectRoundTrip(terramaker::CMenuScenarioList* menu)
   return false;
 }
 
-// Once the main menu stands: a click on its button.
-LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* button)
+// Holds Ctrl and types S: the editor's save. Ctrl stays down until the
+// save is told.
+void PressCtrlS()
 {
-  return [&scene, &script, button]
+  zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
+  zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
+  zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+}
+
+// Lets Ctrl go and closes the message that tells of the save.
+void CloseSaveTold()
+{
+  zvtest::PushKey(false, SDLK_LCTRL);
+  CEditorScene::PressKey(SDLK_RETURN);
+}
+
+// Once shown() holds and the screen has settled: Enter.
+LoopScript::Step EnterWhenShown(LoopScript& script, std::function<bool()> shown)
+{
+  return [&script, shown = std::move(shown)]
   {
-    auto* menu = Shown<terramaker::CMenuMain>();
+    if (!shown() || !CEditorScene::Presented() || script.StepAge() < kRoundTripSettle)
+      return false;
+    CEditorScene::PressKey(SDLK_RETURN);
+    return true;
+  };
+}
+
+// Once the menu stands: its picture taken under the name, if one is given,
+// then a click on its button.
+template <class Menu>
+LoopScript::Step ClickIn(CEditorScene& scene, LoopScript& script, const char* button,
+                         const char* shot = nullptr)
+{
+  return [&scene, &script, button, shot]
+  {
+    auto* menu = Shown<Menu>();
     if (menu == nullptr || !CEditorScene::Presented() || script.StepAge() < kRoundTripSettle)
       return false;
+    if (shot != nullptr)
+      scene.Shoot(shot);
     scene.Click(menu, button);
     return true;
   };
+}
+
+// Once the main menu stands: a click on its button.
+LoopScript::Step ClickMain(CEditorScene& scene, LoopScript& script, const char* button)
+{
+  return ClickIn<terramaker::CMenuMain>(scene, script, button);
 }
 
 // The editor started anew: the load menu lists the scenario made, which
@@ -249,9 +288,7 @@ std::string ReopenAndSaveAgain(CEditorScene& scene)
                        scene.Fail("the reopened scenario is " + Phase()->GetScenarioName() +
                                   (Phase()->IsModified() ? ", marked modified" : ""));
                      scene.Shoot("roundtrip-reopened");
-                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
-                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
-                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     PressCtrlS();
                      return true;
                    });
         script.Add("the second save is told",
@@ -259,8 +296,7 @@ std::string ReopenAndSaveAgain(CEditorScene& scene)
                    {
                      if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
                        return false;
-                     zvtest::PushKey(false, SDLK_LCTRL);
-                     CEditorScene::PressKey(SDLK_RETURN);
+                     CloseSaveTold();
                      return true;
                    });
         script.Add("closing the unchanged scenario asks nothing",
@@ -340,15 +376,7 @@ std::string ImportAndExport(CEditorScene& scene, const std::string& file, const 
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("back to the main menu",
-                   [&]
-                   {
-                     auto* menu = Shown<terramaker::CMenuImportMap>();
-                     if (menu == nullptr || !settled())
-                       return false;
-                     scene.Click(menu, "BTN_CANCEL");
-                     return true;
-                   });
+        script.Add("back to the main menu", ClickIn<terramaker::CMenuImportMap>(scene, script, "BTN_CANCEL"));
         script.Add("the main menu's export", ClickMain(scene, script, "BTN_EXPORT"));
         script.Add("the export menu lists the imported scenario",
                    [&]
@@ -361,15 +389,7 @@ std::string ImportAndExport(CEditorScene& scene, const std::string& file, const 
                      return true;
                    });
         script.Add("the imported scenario chosen; OK",
-                   [&]
-                   {
-                     auto* menu = Shown<terramaker::CMenuExportMap>();
-                     if (menu == nullptr || !settled())
-                       return false;
-                     scene.Shoot("roundtrip-export");
-                     scene.Click(menu, "BTN_OK");
-                     return true;
-                   });
+                   ClickIn<terramaker::CMenuExportMap>(scene, script, "BTN_OK", "roundtrip-export"));
         script.Add("the export is told; its file stands in the export folder",
                    [&]
                    {
@@ -491,15 +511,7 @@ int main(int argc, char** argv)
         // Whether the step's one click was made.
         bool clicked = false;
         const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
-        script.Add("the main menu's create",
-                   [&]
-                   {
-                     auto* menu = Shown<terramaker::CMenuMain>();
-                     if (menu == nullptr || !settled())
-                       return false;
-                     scene.Click(menu, "BTN_CREATE");
-                     return true;
-                   });
+        script.Add("the main menu's create", ClickMain(scene, script, "BTN_CREATE"));
         const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_UNDEAD"};
         for (const char* control : newSteps)
           script.Add(std::string("the new scenario menu: ") + control,
@@ -530,13 +542,7 @@ int main(int argc, char** argv)
                      return true;
                    });
         script.Add("the creation is told",
-                   [&]
-                   {
-                     if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
-                       return false;
-                     CEditorScene::PressKey(SDLK_RETURN);
-                     return true;
-                   });
+                   EnterWhenShown(script, [] { return OnTop<CKelmoraMsgBox>() != nullptr; }));
         // Ground: human land with the largest brush, then forest in two
         // places.
         struct Paint
@@ -802,13 +808,7 @@ int main(int argc, char** argv)
                      return true;
                    });
         script.Add("the objectives dialog; its category button",
-                   [&]
-                   {
-                     if (OnTop<terramaker::CObjectivesInterf>() == nullptr || !settled())
-                       return false;
-                     CEditorScene::PressKey(SDLK_RETURN);
-                     return true;
-                   });
+                   EnterWhenShown(script, [] { return OnTop<terramaker::CObjectivesInterf>() != nullptr; }));
         script.Add("the category: occupy a city",
                    [&]
                    {
@@ -914,9 +914,7 @@ int main(int argc, char** argv)
                    {
                      if (!panelOnTop() || !settled())
                        return false;
-                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
-                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
-                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     PressCtrlS();
                      return true;
                    });
         script.Add("the save is told",
@@ -925,8 +923,7 @@ int main(int argc, char** argv)
                      if (OnTop<CKelmoraMsgBox>() == nullptr || !settled())
                        return false;
                      scene.Shoot("roundtrip-saved");
-                     zvtest::PushKey(false, SDLK_LCTRL);
-                     CEditorScene::PressKey(SDLK_RETURN);
+                     CloseSaveTold();
                      return true;
                    });
         // A save that fails on closing keeps the editor open with the work:
@@ -974,14 +971,7 @@ int main(int argc, char** argv)
                      shell.PostMessage(WM_CLOSE, 0, 0);
                      return true;
                    });
-        script.Add("Yes saves and closes",
-                   [&]
-                   {
-                     if (!questionOnTop() || !settled())
-                       return false;
-                     CEditorScene::PressKey(SDLK_RETURN);
-                     return true;
-                   });
+        script.Add("Yes saves and closes", EnterWhenShown(script, questionOnTop));
         script.Add("the editor ends", [] { return false; });
         gaveUp = script.Run(shell, 90000);
         return 0;
