@@ -1,6 +1,7 @@
 #include "Content/Art/UnitArtList.h"
 
 #include "Content/Art/FaceMarks.h"
+#include "Content/Art/UnitFaceRules.h"
 #include "Content/Tables/CsvColumns.h"
 
 #include <cctype>
@@ -46,12 +47,12 @@ std::string LineOf(const std::map<std::string, const SGameUnit*>& byId, const SG
   return rank->unitId;
 }
 
-// A row's mark of fit and its face: no two units of one race show the same
-// picture drawn the same way, the ranks of one leader's line included.
+// A row's mark of fit and its face: its own (UnitFaceRules.h), and no two
+// units show the same picture drawn the same way, the ranks of one leader's
+// line included; a recolour or the race's backdrop makes no new face.
 bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
                     const std::map<std::string, const SGameUnit*>& byId,
-                    std::map<std::pair<std::string, std::string>, std::string>& faceOwners,
-                    std::string& error)
+                    std::map<std::string, std::string>& faceOwners, std::string& error)
 {
   const std::string where = "line " + std::to_string(row.line) + ": ";
   if (row.fits == "no")
@@ -71,12 +72,16 @@ bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
             ": MARK is empty, \"circlet\", \"crest\", \"crown\" or \"gilded\", not \"" + row.mark + "\"";
     return false;
   }
-  const std::string face =
-      (row.portrait.empty() ? row.sprite : row.portrait) + (row.mark.empty() ? "" : " marked " + row.mark);
-  const auto [owner, added] = faceOwners.emplace(std::make_pair(unit.raceId, face), row.unitId);
+  if (!CheckUnitFace(row, unit, error))
+  {
+    return false;
+  }
+  const std::string face = row.portrait + (row.look.empty() ? "" : " drawn " + row.look) +
+                           (row.mark.empty() ? "" : " marked " + row.mark);
+  const auto [owner, added] = faceOwners.emplace(face, row.unitId);
   if (!added)
   {
-    error = where + "units " + owner->second + " and " + row.unitId + " of one race share the face " + face;
+    error = where + "units " + owner->second + " and " + row.unitId + " share the face " + face;
     if (LineOf(byId, *byId.at(owner->second)) == LineOf(byId, unit))
     {
       error += " (a rank of a leader's line shows a picture of its own, or its rank in MARK)";
@@ -133,8 +138,10 @@ bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, c,
-                   {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR", "FITS", "MARK"}, error))
+  if (!ReadRecords(
+          path, records, c,
+          {"UNIT_ID", "FACE", "FIGURE", "SPRITE", "PORTRAIT", "RECOLOUR", "FITS", "MARK", "LOOK", "SEX"},
+          error))
   {
     return false;
   }
@@ -142,7 +149,7 @@ bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::
   {
     const CsvRecord& r = records[i];
     rows.push_back({Field(r, c[0]), Field(r, c[1]), Field(r, c[2]), Field(r, c[3]), Field(r, c[4]),
-                    Field(r, c[5]), r.line, Field(r, c[6]), Field(r, c[7])});
+                    Field(r, c[5]), r.line, Field(r, c[6]), Field(r, c[7]), Field(r, c[8]), Field(r, c[9])});
   }
   return true;
 }
@@ -173,7 +180,8 @@ bool ReadGameUnits(const std::string& path, std::vector<SGameUnit>& units, std::
 {
   std::vector<CsvRecord> records;
   std::vector<size_t> c;
-  if (!ReadRecords(path, records, c, {"UNIT_ID", "UNIT_CAT", "RACE_ID", "SIZE_SMALL", "PREV_ID"}, error))
+  if (!ReadRecords(path, records, c,
+                   {"UNIT_ID", "UNIT_CAT", "RACE_ID", "SIZE_SMALL", "PREV_ID", "SEX_M", "NAME_TXT"}, error))
   {
     return false;
   }
@@ -182,8 +190,40 @@ bool ReadGameUnits(const std::string& path, std::vector<SGameUnit>& units, std::
     const int category = std::atoi(Field(records[i], c[1]).c_str());
     // Leaders, nobles, summons, illusions and neutral leaders lead stacks.
     const bool leader = category >= 2 && category <= 6;
-    units.push_back({Field(records[i], c[0]), Field(records[i], c[2]), leader, Field(records[i], c[3]) == "F",
-                     category == 3, Field(records[i], c[4])});
+    units.push_back({Field(records[i], c[0]),
+                     Field(records[i], c[2]),
+                     leader,
+                     Field(records[i], c[3]) == "F",
+                     category == 3,
+                     Field(records[i], c[4]),
+                     Field(records[i], c[5]) != "F",
+                     Field(records[i], c[6]),
+                     {}});
+  }
+  return true;
+}
+
+bool ReadUnitNames(const std::string& path, std::vector<SGameUnit>& units, std::string& error)
+{
+  std::vector<CsvRecord> records;
+  std::vector<size_t> c;
+  if (!ReadRecords(path, records, c, {"TXT_ID", "ENGLISH", "FRENCH", "GERMAN"}, error))
+  {
+    return false;
+  }
+  std::map<std::string, std::vector<std::string>> texts;
+  for (size_t i = 1; i < records.size(); ++i)
+  {
+    texts[Field(records[i], c[0])] = {Field(records[i], c[1]), Field(records[i], c[2]),
+                                      Field(records[i], c[3])};
+  }
+  for (SGameUnit& unit : units)
+  {
+    const auto found = texts.find(unit.nameText);
+    if (found != texts.end())
+    {
+      unit.names = found->second;
+    }
   }
   return true;
 }
@@ -207,7 +247,7 @@ bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGame
   std::set<std::string> seen;
   std::set<std::string> faces;
   std::set<std::string> figures;
-  std::map<std::pair<std::string, std::string>, std::string> faceOwners;
+  std::map<std::string, std::string> faceOwners;
   std::map<std::pair<std::string, std::string>, std::vector<const SGameUnit*>> figureOwners;
   for (const SUnitArt& row : rows)
   {

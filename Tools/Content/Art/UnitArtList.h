@@ -19,7 +19,12 @@
 //   MARK      the rank drawn on the face (FaceMarks.h): empty, circlet,
 //             crest, crown or gilded;
 //   FITS      "yes" once the pictures were seen to show what the unit's name
-//             and description say, "no" while they contradict it.
+//             and description say, "no" while they contradict it;
+//   LOOK      what is drawn to make the portrait this unit's own where
+//             another unit shows the same person (FaceLooks.h): empty, or
+//             words such as "mirror tankard";
+//   SEX       the sex the face shows: "m", "f", or "-" for a creature or
+//             a figure that shows none.
 // A unit's face is drawn from its portrait, or from its figure where it has
 // none, with its mark; two units of one race never show the same picture
 // drawn the same way (a leader rising through the ranks of his line shows
@@ -38,6 +43,8 @@ struct SUnitArt
   int line = 0;
   std::string fits = "yes";
   std::string mark;
+  std::string look;
+  std::string sex = "-";
 };
 
 // The lord portraits (Content/Pictures/Lords.csv): FACE (large name, "L" in
@@ -52,7 +59,9 @@ struct SLordArt
 // One unit type of the game data: its id, race id and whether it can lead a
 // stack (its category is a leader, noble, summon, illusion or neutral leader).
 // `hero` marks the leaders of the lords' lines, `previous` the unit type a
-// unit rises from.
+// unit rises from; `male` is the data's sex of the unit, `nameText` the text
+// of its name and `names` that name in English, French and German where the
+// texts were read.
 struct SGameUnit
 {
   std::string unitId;
@@ -61,12 +70,18 @@ struct SGameUnit
   bool large = false;
   bool hero = false;
   std::string previous;
+  bool male = true;
+  std::string nameText;
+  std::vector<std::string> names;
 };
 
 bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::string& error);
 bool ReadLordArtList(const std::string& path, std::vector<SLordArt>& rows, std::string& error);
 // The unit types of the game data's unit table source (GUnits.csv).
 bool ReadGameUnits(const std::string& path, std::vector<SGameUnit>& units, std::string& error);
+// The units' names in their three languages from a text table (TXT_ID,
+// ENGLISH, FRENCH, GERMAN: TGlobal/10-units.csv beside GUnits.csv).
+bool ReadUnitNames(const std::string& path, std::vector<SGameUnit>& units, std::string& error);
 
 // The race letter of a race id of the game data: H, D, E, U; N for none.
 char RaceLetterOf(const std::string& raceId);
@@ -74,8 +89,10 @@ char RaceLetterOf(const std::string& raceId);
 // The list against the game data: every unit type has exactly one row, no
 // row names an unknown unit, names are well formed and unique, and the
 // stack leaders (and only they) have a figure whose race letter is their
-// race's, every mark is known, no two units of one race show a face drawn
-// from the same picture with the same mark (the ranks of one leader's line
+// race's, every mark is known, every unit has a face of its own
+// (UnitFaceRules.h: drawn from a portrait, not its blown-up figure, showing
+// the unit's sex; no two units, of any race, show a face drawn from the same
+// picture with the same look and mark, the ranks of one leader's line
 // included), no two units of one race that can meet in one battle (any two
 // but two stack leaders) show the same figure in the same recolour, and no
 // row is marked as not fitting. The first fault is reported.

@@ -267,7 +267,7 @@ SIndexedPicture CUnitPainter::Indexed(const SRgbaPicture& picture)
 }
 
 SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int width, int height,
-                                    EFaceMark mark) const
+                                    EFaceMark mark, const SFaceLook& look) const
 {
   // A backdrop in the race colour (a marked rank's in its own), dark at the
   // top, in a thin frame of the race colour.
@@ -321,6 +321,7 @@ SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int w
     PutPixel(out, 0, y, frame);
     PutPixel(out, width - 1, y, frame);
   }
+  DrawFaceProps(out, look);
   DrawFaceMark(out, mark, head);
   return out;
 }
@@ -343,10 +344,22 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
     error = "no such mark of rank: \"" + row.mark + "\"";
     return false;
   }
-  const SRgbaPicture prepared = Prepared(source, race, row.recolour);
-  out.push_back({row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark))});
-  out.push_back(
-      {SmallFaceName(row.face), Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight, mark))});
+  SFaceLook look;
+  if (!ParseFaceLook(row.look, look))
+  {
+    error = "no such look of a face: \"" + row.look + "\"";
+    return false;
+  }
+  // Amber tells a dwarf's battle figure from another's of the same art; on
+  // a portrait it only hides the face under a gold wash.
+  SRgbaPicture prepared = Prepared(source, race, row.recolour == "amber" ? "" : row.recolour);
+  if (look.mirror)
+  {
+    prepared = MirrorPicture(prepared);
+  }
+  out.push_back({row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark, look))});
+  out.push_back({SmallFaceName(row.face),
+                 Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight, mark, look))});
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/FaceLooks.h"
 #include "Content/Art/FaceMarks.h"
 #include "Content/Art/ImageDbBuilder.h"
 #include "Content/Art/UnitArtList.h"
@@ -57,8 +58,10 @@ public:
 private:
   bool Load(const std::string& relative, SRgbaPicture& picture, std::string& error);
   bool Figure(const SUnitArt& row, char race, bool upward, SRgbaPicture& figure, std::string& error);
-  // The face of a portrait or figure on its backdrop, with the rank's mark.
-  SRgbaPicture Portrait(const SRgbaPicture& source, char race, int width, int height, EFaceMark mark) const;
+  // The face of a portrait or figure on its backdrop, with the props of its
+  // look and the rank's mark.
+  SRgbaPicture Portrait(const SRgbaPicture& source, char race, int width, int height, EFaceMark mark,
+                        const SFaceLook& look = {}) const;
   SRgbaPicture Prepared(const SRgbaPicture& source, char race, const std::string& recolour) const;
   SIndexedPicture Indexed(const SRgbaPicture& picture);
 

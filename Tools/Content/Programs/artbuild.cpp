@@ -81,7 +81,10 @@ int Fail(const std::string& error)
 bool ReadLists(const std::string& unitsPath, const std::string& gamePath, std::vector<SUnitArt>& rows,
                std::map<std::string, char>& races, std::vector<SGameUnit>& units, std::string& error)
 {
-  if (!ReadUnitArtList(unitsPath, rows, error) || !ReadGameUnits(gamePath, units, error))
+  // The units' names lie in the text table beside the unit table.
+  const std::string namesPath = (fs::path(gamePath).parent_path() / "TGlobal" / "10-units.csv").string();
+  if (!ReadUnitArtList(unitsPath, rows, error) || !ReadGameUnits(gamePath, units, error) ||
+      !ReadUnitNames(namesPath, units, error))
   {
     return false;
   }

@@ -11,6 +11,7 @@
 #include "Content/Art/SymbolPainter.h"
 #include "Content/Art/TerrainPainter.h"
 #include "Content/Art/UnitArtList.h"
+#include "Content/Art/UnitFaceRules.h"
 #include "Content/Art/UnitPainter.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/TGlobalTable.h"
@@ -598,11 +599,11 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
                                         {"G000UU1101", "G000RR0001", true, false, true, ""},
                                         {"G000UU1111", "G000RR0001", true, false, true, "G000UU1101"},
                                         {"G000UU2011", "G000RR0002", false, false, false, ""}};
-  const SUnitArt soldier = {"G000UU1011", "FH011L00", "", "a.png", "", "", 2, "yes", ""};
-  const SUnitArt upgrade = {"G000UU1012", "FH012L00", "", "c.png", "p.png", "", 3, "yes", ""};
-  const SUnitArt leader = {"G000UU1101", "FH101L00", "GUNH101", "b.png", "", "", 4, "yes", ""};
-  const SUnitArt rank = {"G000UU1111", "FH111L00", "GUNH111", "d.png", "", "", 5, "yes", ""};
-  const SUnitArt dwarf = {"G000UU2011", "FD011L00", "", "a.png", "", "", 6, "yes", ""};
+  const SUnitArt soldier = {"G000UU1011", "FH011L00", "", "a.png", "pa.png", "", 2, "yes", "", "", "m"};
+  const SUnitArt upgrade = {"G000UU1012", "FH012L00", "", "c.png", "p.png", "", 3, "yes", "", "", "m"};
+  const SUnitArt leader = {"G000UU1101", "FH101L00", "GUNH101", "b.png", "pb.png", "", 4, "yes", "", "", "m"};
+  const SUnitArt rank = {"G000UU1111", "FH111L00", "GUNH111", "d.png", "pd.png", "", 5, "yes", "", "", "m"};
+  const SUnitArt dwarf = {"G000UU2011", "FD011L00", "", "a.png", "pw.png", "", 6, "yes", "", "", "m"};
   const std::vector<SUnitArt> all = {soldier, upgrade, leader, rank, dwarf};
   struct SCase
   {
@@ -622,16 +623,16 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
   sameFace.face = soldier.face;
   SUnitArt badFace = soldier;
   badFace.face = "FH011X00";
-  // The pictures each row's face is drawn from: its portrait, else its figure.
+  // The portraits each row's face is drawn from.
   SUnitArt upgradeAsSoldier = upgrade;
-  upgradeAsSoldier.portrait = "";
-  upgradeAsSoldier.sprite = soldier.sprite;
+  upgradeAsSoldier.portrait = soldier.portrait;
   SUnitArt upgradeShowsLeader = upgrade;
-  upgradeShowsLeader.portrait = leader.sprite;
+  upgradeShowsLeader.portrait = leader.portrait;
   // A leader's next rank on his picture: refused alone, told apart by the
   // mark of its rank; a recolour is no new face.
   SUnitArt rankAsLeader = rank;
   rankAsLeader.sprite = leader.sprite;
+  rankAsLeader.portrait = leader.portrait;
   SUnitArt rankRecoloured = rankAsLeader;
   rankRecoloured.recolour = "fire";
   SUnitArt rankMarked = rankAsLeader;
@@ -675,23 +676,23 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
       {"face without L", {badFace, upgrade, leader, rank, dwarf}, "not a unique large face name"},
       {"an upgrade with its soldier's face",
        {soldier, upgradeAsSoldier, leader, rank, dwarf},
-       "units G000UU1011 and G000UU1012 of one race share the face a.png"},
+       "units G000UU1011 and G000UU1012 share the face pa.png"},
       {"a soldier with a leader's face",
        {soldier, upgradeShowsLeader, leader, rank, dwarf},
-       "units G000UU1012 and G000UU1101 of one race share the face b.png"},
+       "units G000UU1012 and G000UU1101 share the face pb.png"},
       {"a leader's next rank keeps his face",
        {soldier, upgrade, leader, rankAsLeader, dwarf},
-       "units G000UU1101 and G000UU1111 of one race share the face b.png (a rank of a leader's line"},
+       "units G000UU1101 and G000UU1111 share the face pb.png (a rank of a leader's line"},
       {"a leader's next rank in another colour",
        {soldier, upgrade, leader, rankRecoloured, dwarf},
-       "share the face b.png"},
+       "share the face pb.png"},
       {"a leader's next rank with its mark", {soldier, upgrade, leader, rankMarked, dwarf}, ""},
       {"two ranks with one mark",
        {soldier, upgrade, leaderMarked, rankMarked, dwarf},
-       "share the face b.png marked circlet (a rank"},
+       "share the face pb.png marked circlet (a rank"},
       {"a soldier with a marked rank's face",
        {soldier, soldierAsMarkedRank, leader, rankMarked, dwarf},
-       "units G000UU1012 and G000UU1111 of one race share the face b.png marked circlet"},
+       "units G000UU1012 and G000UU1111 share the face pb.png marked circlet"},
       {"a mark of no rank", {soldier, upgrade, leader, rankUnknownMark, dwarf}, "MARK is empty, \"circlet\""},
       {"pictures marked as not fitting", {soldier, misfit, leader, rank, dwarf}, "marked as not fitting"},
       {"fit not reviewed", {soldier, unreviewed, leader, rank, dwarf}, "FITS is \"yes\" or \"no\""},
@@ -715,6 +716,174 @@ TEST(UnitArtListTest, ListFaultsAreFoundWithTheirReason)
     const bool ok = CheckUnitArtList(c.rows, units, error);
     EXPECT_EQ(ok, std::string(c.reason).empty()) << c.what << ": " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(UnitArtListTest, EveryUnitHasAFaceOfItsOwn)
+{
+  // A militiaman, a priestess and a dwarf, named in three languages.
+  std::vector<SGameUnit> units = {{"G000UU1011", "G000RR0001", false, false, false, ""},
+                                  {"G000UU1032", "G000RR0001", false, false, false, ""},
+                                  {"G000UU2011", "G000RR0002", false, false, false, ""}};
+  units[0].names = {"Militiaman", "Milicien", "Milizmann"};
+  units[1].male = false;
+  units[1].names = {"Priestess", "Pr\xC3\xAAtresse", "Priesterin"};
+  units[2].names = {"Axeman", "Porte-hache", "Axtk\xC3\xA4mpfer"};
+  const SUnitArt man = {"G000UU1011", "FH011L00", "", "a.png", "portraits/man.png", "", 2,
+                        "yes",        "",         "", "m"};
+  const SUnitArt woman = {"G000UU1032", "FH032L00", "", "b.png", "portraits/w+female.png", "", 3,
+                          "yes",        "",         "", "f"};
+  const SUnitArt dwarf = {"G000UU2011", "FD011L00", "", "c.png", "portraits/dwarf.png", "", 4,
+                          "yes",        "",         "", "m"};
+  struct SCase
+  {
+    const char* what;
+    SUnitArt man;
+    SUnitArt woman;
+    SUnitArt dwarf;
+    std::vector<std::string> manNames; // empty: his own
+    const char* reason;                // empty: the list is sound
+  };
+  const auto with = [](SUnitArt row, const char* portrait, const char* look, const char* sex)
+  {
+    row.portrait = portrait;
+    row.look = look;
+    row.sex = sex;
+    return row;
+  };
+  const SCase cases[] = {
+      {"sound", man, woman, dwarf, {}, ""},
+      {"a face blown up from the figure",
+       with(man, "", "", "m"),
+       woman,
+       dwarf,
+       {},
+       "unit G000UU1011 has no face of its own: its face would be its map figure blown up"},
+      {"the figure named as the portrait",
+       with(man, "core/images/units/peasant.png", "", "m"),
+       woman,
+       dwarf,
+       {},
+       "has no face of its own"},
+      {"the unit's own figure named as the portrait",
+       with(man, "a.png", "", "m"),
+       woman,
+       dwarf,
+       {},
+       "no face"},
+      {"two races show one face",
+       man,
+       woman,
+       with(dwarf, "portraits/man.png", "", "m"),
+       {},
+       "units G000UU1011 and G000UU2011 share the face portraits/man.png"},
+      {"one person drawn anew for another unit",
+       man,
+       woman,
+       with(dwarf, "portraits/man.png", "mirror tankard", "m"),
+       {},
+       ""},
+      {"one person drawn alike twice",
+       with(man, "portraits/man.png", "mirror tankard", "m"),
+       woman,
+       with(dwarf, "portraits/man.png", "mirror tankard", "m"),
+       {},
+       "share the face portraits/man.png drawn mirror tankard"},
+      {"a look of no face",
+       with(man, "portraits/man.png", "mirror cape", "m"),
+       woman,
+       dwarf,
+       {},
+       "LOOK holds"},
+      {"a man drawn as a woman",
+       with(man, "portraits/man.png", "", "f"),
+       woman,
+       dwarf,
+       {},
+       "unit G000UU1011 is a man and its face shows a woman"},
+      {"a woman drawn as a man",
+       man,
+       with(woman, "portraits/w.png", "", "m"),
+       dwarf,
+       {},
+       "unit G000UU1032 is a woman and its face shows a man"},
+      {"a woman's portrait told as a man's",
+       with(man, "portraits/m+female.png", "", "m"),
+       woman,
+       dwarf,
+       {},
+       "the portrait portraits/m+female.png shows a woman"},
+      {"a sex not told",
+       with(man, "portraits/man.png", "", ""),
+       woman,
+       dwarf,
+       {},
+       "SEX is \"m\", \"f\" or \"-\""},
+      {"a creature shows no sex", with(man, "portraits/wolf.png", "", "-"), woman, dwarf, {}, ""},
+      {"a man named as a woman in translation",
+       man,
+       woman,
+       dwarf,
+       {"Ranger",
+        "R\xC3\xB4"
+        "deuse",
+        "Waldl\xC3\xA4"
+        "uferin"},
+       "unit G000UU1011 is a man and its name \"R\xC3\xB4"
+       "deuse\" calls it a woman"},
+      {"names of two sexes",
+       man,
+       woman,
+       dwarf,
+       {"Bowman", "Archer", "Sch\xC3\xBCtzin"},
+       "its names \"Bowman\" and \"Sch\xC3\xBCtzin\" tell different sexes"},
+  };
+  for (const SCase& c : cases)
+  {
+    std::vector<SGameUnit> named = units;
+    if (!c.manNames.empty())
+    {
+      named[0].names = c.manNames;
+    }
+    std::string error;
+    const bool ok = CheckUnitArtList({c.man, c.woman, c.dwarf}, named, error);
+    EXPECT_EQ(ok, std::string(c.reason).empty()) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(UnitFaceRulesTest, NamesTellTheSexWhereTheyTellOne)
+{
+  const struct
+  {
+    std::vector<std::string> names;
+    char sex;
+  } cases[] = {
+      {{"Militiaman", "Milicien", "Milizmann"}, 'm'},
+      {{"High priestess", "Grande pr\xC3\xAAtresse", "Hohe Priesterin"}, 'f'},
+      {{"Witch of embers", "Sorci\xC3\xA8re de braise", "Gluthexe"}, 'f'},
+      {{"Master of roads", "Ma\xC3\xAEtre des routes", "Herr der Wege"}, 'm'},
+      {{"Huntress of Ysk", "Chasseuse d'Ysk", "J\xC3\xA4gerin von Ysk"}, 'f'},
+      {{"Queen's ranger",
+        "R\xC3\xB4"
+        "deur royal",
+        "Kronl\xC3\xA4ufer"},
+       'm'},
+      {{"Wailing matron", "Pleureuse", "Klagemutter"}, 'f'},
+      {{"Skeleton", "Squelette", "Skelett"}, 0},
+      {{"Shade", "Ombre", "Schatten"}, 0},
+      {{"Knight", "Chevalier", "Ritter"}, 'm'},
+      {{"Ranger",
+        "R\xC3\xB4"
+        "deuse",
+        "Waldl\xC3\xA4"
+        "ufer"},
+       '?'},
+  };
+  for (const auto& c : cases)
+  {
+    std::string which;
+    EXPECT_EQ(SexOfNames(c.names, which), c.sex) << c.names[0] << " " << which;
   }
 }
 

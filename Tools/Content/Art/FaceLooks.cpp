@@ -1,0 +1,305 @@
+#include "Content/Art/FaceLooks.h"
+
+#include "Content/Art/ClipInk.h"
+#include "Content/Art/DrawKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+namespace
+{
+using drawkit::SPoint;
+using drawkit::SPolygon;
+
+const SRgb kRim{28, 20, 16};
+const SRgb kWood{132, 84, 44};
+const SRgb kWoodDark{84, 50, 26};
+const SRgb kWoodLight{178, 124, 70};
+const SRgb kIron{118, 122, 130};
+const SRgb kIronDark{66, 70, 78};
+const SRgb kIronLight{196, 202, 210};
+const SRgb kGold{224, 178, 60};
+const SRgb kGoldDark{146, 98, 30};
+const SRgb kGoldLight{255, 232, 150};
+const SRgb kFoam{246, 240, 222};
+const SRgb kParchment{232, 214, 168};
+const SRgb kLeather{110, 58, 34};
+const SRgb kStone{124, 118, 110};
+const SRgb kRuneGlow{120, 220, 255};
+const SRgb kFireCore{255, 246, 170};
+const SRgb kFire{252, 160, 40};
+const SRgb kFireEdge{214, 60, 20};
+
+// A bar of the given width between two points, smoothed like every polygon.
+SPolygon Bar(double x0, double y0, double x1, double y1, double width)
+{
+  const double length = std::max(0.01, std::hypot(x1 - x0, y1 - y0));
+  const double nx = -(y1 - y0) / length * width / 2;
+  const double ny = (x1 - x0) / length * width / 2;
+  return {{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}};
+}
+
+// A soft light around a point, laid over what is drawn.
+void Halo(SRgbaPicture& face, double cx, double cy, double radius, const SRgb& colour, double strength)
+{
+  for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y)
+  {
+    for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x)
+    {
+      const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / radius;
+      if (d < 1)
+      {
+        clipink::Blend(face, x, y, colour, strength * (1 - d) * (1 - d));
+      }
+    }
+  }
+}
+
+double Rim(double s)
+{
+  return std::max(0.6, 0.9 * s);
+}
+
+// A wooden mug with iron hoops and a head of foam spilling over, in the
+// lower right.
+void DrawTankard(SRgbaPicture& face, double s)
+{
+  const double x0 = face.width - 19 * s;
+  const double x1 = face.width - 7 * s;
+  const double top = face.height - 22 * s;
+  const double bottom = face.height - 3 * s;
+  drawkit::FillWithRim(face, {drawkit::Ellipse(x1 + 0.5 * s, top + 8 * s, 4 * s, 5 * s)}, kIronDark, kRim,
+                       Rim(s));
+  drawkit::FillPolygon(face, drawkit::Ellipse(x1 + 0.5 * s, top + 8 * s, 2.2 * s, 3.2 * s), kWoodDark);
+  drawkit::FillWithRim(face, {drawkit::Rect(x0, top, x1, bottom)}, kWood, kRim, Rim(s));
+  drawkit::FillPolygon(face, drawkit::Rect(x0, top, x0 + 3 * s, bottom), kWoodLight);
+  drawkit::FillPolygon(face, drawkit::Rect(x1 - 3 * s, top, x1, bottom), kWoodDark);
+  for (const double y : {top + 4 * s, bottom - 4 * s})
+  {
+    drawkit::FillPolygon(face, drawkit::Rect(x0, y, x1, y + 1.6 * s), kIron);
+    drawkit::FillPolygon(face, drawkit::Rect(x0, y, x0 + 3 * s, y + 1.6 * s), kIronLight);
+  }
+  const SPolygon foam = {
+      {x0 - 1.5 * s, top + 1 * s}, {x0 - 0.5 * s, top - 3 * s}, {x0 + 3 * s, top - 4.5 * s},
+      {x0 + 7 * s, top - 3.5 * s}, {x1 - 1 * s, top - 4.5 * s}, {x1 + 1.5 * s, top - 1 * s},
+      {x1 + 0.5 * s, top + 2 * s}, {x0 + 5 * s, top + 1.5 * s}, {x0 + 1 * s, top + 4 * s}};
+  drawkit::FillWithRim(face, {foam}, kFoam, kRim, Rim(s));
+}
+
+// A small harp of gold, its strings drawn light, in the lower left.
+void DrawLyre(SRgbaPicture& face, double s)
+{
+  const double x = 5 * s;
+  const double bottom = face.height - 3 * s;
+  const SPolygon arms = {{x, bottom},
+                         {x - 1 * s, bottom - 10 * s},
+                         {x + 1 * s, bottom - 20 * s},
+                         {x + 5 * s, bottom - 23 * s},
+                         {x + 4 * s, bottom - 19 * s},
+                         {x + 2.5 * s, bottom - 11 * s},
+                         {x + 12 * s, bottom - 2 * s},
+                         {x + 16 * s, bottom - 3 * s},
+                         {x + 15 * s, bottom}};
+  drawkit::FillWithRim(face, {arms}, kGold, kRim, Rim(s));
+  drawkit::FillWithRim(face, {Bar(x + 4 * s, bottom - 21 * s, x + 15 * s, bottom - 3 * s, 2.2 * s)},
+                       kGoldDark, kRim, Rim(s));
+  for (int i = 1; i <= 3; ++i)
+  {
+    const double t = i / 4.0;
+    const double sx = x + 2 * s + 11 * s * t;
+    drawkit::FillPolygon(
+        face, Bar(sx, bottom - 1 * s, sx + 1 * s, bottom - 20 * s * (1 - t) - 3 * s, 0.6 * s), kGoldLight);
+  }
+}
+
+// A lantern held up on its ring, its glass lit and light spilling round it.
+void DrawLantern(SRgbaPicture& face, double s)
+{
+  const double cx = 10 * s;
+  const double top = face.height - 24 * s;
+  Halo(face, cx, top + 11 * s, 14 * s, kFireCore, 0.55);
+  drawkit::FillWithRim(face, {Bar(cx, top - 4 * s, cx, top + 1 * s, 1.2 * s)}, kIronDark, kRim, Rim(s));
+  const SPolygon cap = {{cx - 3 * s, top + 1 * s},
+                        {cx + 3 * s, top + 1 * s},
+                        {cx + 5 * s, top + 4 * s},
+                        {cx - 5 * s, top + 4 * s}};
+  drawkit::FillWithRim(face, {cap}, kIron, kRim, Rim(s));
+  drawkit::FillWithRim(face, {drawkit::Rect(cx - 4.5 * s, top + 4 * s, cx + 4.5 * s, top + 16 * s)}, kFire,
+                       kRim, Rim(s));
+  drawkit::FillPolygon(face, drawkit::Ellipse(cx, top + 10 * s, 2.6 * s, 4 * s), kFireCore);
+  for (const double bx : {cx - 4.5 * s, cx + 3.3 * s})
+  {
+    drawkit::FillPolygon(face, drawkit::Rect(bx, top + 4 * s, bx + 1.2 * s, top + 16 * s), kIronDark);
+  }
+  drawkit::FillWithRim(face, {drawkit::Rect(cx - 5.5 * s, top + 16 * s, cx + 5.5 * s, top + 18.5 * s)}, kIron,
+                       kRim, Rim(s));
+}
+
+// A mallet and a chisel crossed, in the lower right.
+void DrawChisel(SRgbaPicture& face, double s)
+{
+  const double r = face.width - 4 * s;
+  const double b = face.height - 3 * s;
+  drawkit::FillWithRim(face, {Bar(r - 16 * s, b, r - 4 * s, b - 18 * s, 2.4 * s)}, kWood, kRim, Rim(s));
+  const SPolygon head = {
+      {r - 9 * s, b - 22 * s}, {r + 1 * s, b - 16 * s}, {r - 2 * s, b - 11 * s}, {r - 12 * s, b - 17 * s}};
+  drawkit::FillWithRim(face, {head}, kWoodDark, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(r - 9 * s, b - 21 * s, r + 0.5 * s, b - 15.5 * s, 1.2 * s), kWoodLight);
+  drawkit::FillWithRim(face, {Bar(r - 3 * s, b, r - 14 * s, b - 16 * s, 2.6 * s)}, kIron, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(r - 3.4 * s, b - 0.5 * s, r - 13.6 * s, b - 15.5 * s, 0.9 * s), kIronLight);
+  drawkit::FillWithRim(face, {Bar(r - 13 * s, b - 14.5 * s, r - 16.5 * s, b - 19.5 * s, 1.6 * s)}, kIronLight,
+                       kRim, Rim(s));
+}
+
+// An open book in leather at the bottom, its pages written.
+void DrawBook(SRgbaPicture& face, double s)
+{
+  const double cx = face.width / 2.0 - 9 * s;
+  const double b = face.height - 3 * s;
+  const SPolygon cover = {{cx - 13 * s, b - 9 * s}, {cx, b - 6 * s}, {cx + 13 * s, b - 9 * s},
+                          {cx + 13 * s, b},         {cx, b + 2 * s}, {cx - 13 * s, b}};
+  drawkit::FillWithRim(face, {cover}, kLeather, kRim, Rim(s));
+  for (const double side : {-1.0, 1.0})
+  {
+    const SPolygon page = {
+        {cx, b - 7 * s}, {cx + side * 11.5 * s, b - 10 * s}, {cx + side * 11.5 * s, b - 2 * s}, {cx, b}};
+    drawkit::FillPolygon(face, page, kParchment);
+    for (int line = 0; line < 3; ++line)
+    {
+      const double y = b - 7 * s + line * 2.2 * s;
+      drawkit::FillPolygon(face, Bar(cx + side * 2 * s, y, cx + side * 9.5 * s, y - 2.2 * s, 0.6 * s),
+                           kWoodDark);
+    }
+  }
+}
+
+// A rough stone in the lower right with a rune cut in it, glowing.
+void DrawRune(SRgbaPicture& face, double s)
+{
+  const double cx = face.width - 12 * s;
+  const double cy = face.height - 11 * s;
+  Halo(face, cx, cy, 13 * s, kRuneGlow, 0.6);
+  const SPolygon stone = {{cx - 6 * s, cy - 7 * s}, {cx + 2 * s, cy - 9 * s}, {cx + 7 * s, cy - 4 * s},
+                          {cx + 6 * s, cy + 7 * s}, {cx - 3 * s, cy + 8 * s}, {cx - 7 * s, cy + 2 * s}};
+  drawkit::FillWithRim(face, {stone}, kStone, kRim, Rim(s));
+  const SRgb light{240, 252, 255};
+  drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 6 * s, cx - 1 * s, cy + 6 * s, 1.3 * s), light);
+  drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 5 * s, cx + 3.5 * s, cy - 1 * s, 1.3 * s), light);
+  drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 1 * s, cx + 3.5 * s, cy + 3 * s, 1.3 * s), light);
+}
+
+// Fire rising from an open palm in the lower left.
+void DrawFlame(SRgbaPicture& face, double s)
+{
+  const double cx = 11 * s;
+  const double b = face.height - 7 * s;
+  Halo(face, cx, b - 7 * s, 15 * s, kFire, 0.6);
+  const SPolygon outer = {{cx - 6 * s, b},          {cx - 7 * s, b - 7 * s},  {cx - 3 * s, b - 12 * s},
+                          {cx - 2 * s, b - 9 * s},  {cx + 1 * s, b - 19 * s}, {cx + 3 * s, b - 10 * s},
+                          {cx + 6 * s, b - 13 * s}, {cx + 7 * s, b - 5 * s},  {cx + 5 * s, b}};
+  drawkit::FillWithRim(face, {outer}, kFireEdge, kRim, Rim(s));
+  const SPolygon inner = {{cx - 4 * s, b - 1 * s},  {cx - 4.5 * s, b - 6 * s}, {cx - 1.5 * s, b - 6 * s},
+                          {cx + 1 * s, b - 14 * s}, {cx + 2.5 * s, b - 7 * s}, {cx + 4.5 * s, b - 8 * s},
+                          {cx + 4.5 * s, b - 1 * s}};
+  drawkit::FillPolygon(face, inner, kFire);
+  drawkit::FillPolygon(face, drawkit::Ellipse(cx, b - 4 * s, 2.5 * s, 3.5 * s), kFireCore);
+}
+
+// A leather purse tied at the neck, coins spilling before it, in the lower
+// right.
+void DrawPurse(SRgbaPicture& face, double s)
+{
+  const double cx = face.width - 13 * s;
+  const double b = face.height - 4 * s;
+  drawkit::FillWithRim(face, {drawkit::Ellipse(cx, b - 7 * s, 8 * s, 7.5 * s)}, kLeather, kRim, Rim(s));
+  drawkit::FillPolygon(face, drawkit::Ellipse(cx - 3 * s, b - 9 * s, 3 * s, 3 * s), kWoodLight);
+  const SPolygon neck = {
+      {cx - 3 * s, b - 14 * s}, {cx + 3 * s, b - 14 * s}, {cx + 5 * s, b - 19 * s}, {cx - 5 * s, b - 19 * s}};
+  drawkit::FillWithRim(face, {neck}, kLeather, kRim, Rim(s));
+  drawkit::FillPolygon(face, drawkit::Rect(cx - 3.5 * s, b - 15 * s, cx + 3.5 * s, b - 13.5 * s), kGold);
+  for (const SPoint& coin : {SPoint{cx - 9 * s, b - 1 * s}, SPoint{cx - 5 * s, b}, SPoint{cx + 7 * s, b}})
+  {
+    drawkit::FillWithRim(face, {drawkit::Ellipse(coin.x, coin.y, 2.4 * s, 1.6 * s)}, kGold, kRim, Rim(s));
+    drawkit::FillPolygon(face, drawkit::Ellipse(coin.x - 0.6 * s, coin.y - 0.4 * s, 1 * s, 0.6 * s),
+                         kGoldLight);
+  }
+}
+
+// A smith's hammer, its head of iron, held up in the lower left.
+void DrawHammer(SRgbaPicture& face, double s)
+{
+  const double b = face.height - 3 * s;
+  drawkit::FillWithRim(face, {Bar(4 * s, b, 13 * s, b - 22 * s, 2.4 * s)}, kWood, kRim, Rim(s));
+  const SPolygon head = {
+      {5 * s, b - 27 * s}, {19 * s, b - 21 * s}, {17 * s, b - 16 * s}, {3 * s, b - 22 * s}};
+  drawkit::FillWithRim(face, {head}, kIron, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(5 * s, b - 26 * s, 18.5 * s, b - 20.5 * s, 1.3 * s), kIronLight);
+  drawkit::FillPolygon(face, Bar(4 * s, b - 22 * s, 17.5 * s, b - 16.5 * s, 1 * s), kIronDark);
+}
+}
+
+bool ParseFaceLook(const std::string& text, SFaceLook& look)
+{
+  static const std::pair<const char*, EFaceProp> kProps[] = {
+      {"tankard", EFaceProp::kTankard}, {"lyre", EFaceProp::kLyre},   {"lantern", EFaceProp::kLantern},
+      {"chisel", EFaceProp::kChisel},   {"book", EFaceProp::kBook},   {"rune", EFaceProp::kRune},
+      {"flame", EFaceProp::kFlame},     {"purse", EFaceProp::kPurse}, {"hammer", EFaceProp::kHammer}};
+  look = {};
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+  {
+    if (word == "mirror")
+    {
+      look.mirror = true;
+      continue;
+    }
+    const auto found = std::find_if(std::begin(kProps), std::end(kProps),
+                                    [&](const auto& prop) { return word == prop.first; });
+    if (found == std::end(kProps))
+    {
+      return false;
+    }
+    look.props.push_back(found->second);
+  }
+  return true;
+}
+
+void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look)
+{
+  const double s = face.width / 55.0;
+  for (const EFaceProp prop : look.props)
+  {
+    switch (prop)
+    {
+    case EFaceProp::kTankard:
+      DrawTankard(face, s);
+      break;
+    case EFaceProp::kLyre:
+      DrawLyre(face, s);
+      break;
+    case EFaceProp::kLantern:
+      DrawLantern(face, s);
+      break;
+    case EFaceProp::kChisel:
+      DrawChisel(face, s);
+      break;
+    case EFaceProp::kBook:
+      DrawBook(face, s);
+      break;
+    case EFaceProp::kRune:
+      DrawRune(face, s);
+      break;
+    case EFaceProp::kFlame:
+      DrawFlame(face, s);
+      break;
+    case EFaceProp::kPurse:
+      DrawPurse(face, s);
+      break;
+    case EFaceProp::kHammer:
+      DrawHammer(face, s);
+      break;
+    }
+  }
+}
