@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <utility>
 
 namespace
 {
@@ -238,14 +237,24 @@ void DrawHammer(SRgbaPicture& face, double s)
   drawkit::FillPolygon(face, Bar(5 * s, b - 26 * s, 18.5 * s, b - 20.5 * s, 1.3 * s), kIronLight);
   drawkit::FillPolygon(face, Bar(4 * s, b - 22 * s, 17.5 * s, b - 16.5 * s, 1 * s), kIronDark);
 }
+
+// Each prop's word in the list and its painter, in the order of EFaceProp.
+struct SPropKind
+{
+  const char* word;
+  EFaceProp prop;
+  void (*draw)(SRgbaPicture&, double);
+};
+const SPropKind kPropKinds[] = {
+    {"tankard", EFaceProp::kTankard, DrawTankard}, {"lyre", EFaceProp::kLyre, DrawLyre},
+    {"lantern", EFaceProp::kLantern, DrawLantern}, {"chisel", EFaceProp::kChisel, DrawChisel},
+    {"book", EFaceProp::kBook, DrawBook},          {"rune", EFaceProp::kRune, DrawRune},
+    {"flame", EFaceProp::kFlame, DrawFlame},       {"purse", EFaceProp::kPurse, DrawPurse},
+    {"hammer", EFaceProp::kHammer, DrawHammer}};
 }
 
 bool ParseFaceLook(const std::string& text, SFaceLook& look)
 {
-  static const std::pair<const char*, EFaceProp> kProps[] = {
-      {"tankard", EFaceProp::kTankard}, {"lyre", EFaceProp::kLyre},   {"lantern", EFaceProp::kLantern},
-      {"chisel", EFaceProp::kChisel},   {"book", EFaceProp::kBook},   {"rune", EFaceProp::kRune},
-      {"flame", EFaceProp::kFlame},     {"purse", EFaceProp::kPurse}, {"hammer", EFaceProp::kHammer}};
   look = {};
   std::istringstream in(text);
   for (std::string word; in >> word;)
@@ -255,13 +264,13 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
       look.mirror = true;
       continue;
     }
-    const auto found = std::find_if(std::begin(kProps), std::end(kProps),
-                                    [&](const auto& prop) { return word == prop.first; });
-    if (found == std::end(kProps))
+    const auto found = std::find_if(std::begin(kPropKinds), std::end(kPropKinds),
+                                    [&](const SPropKind& kind) { return word == kind.word; });
+    if (found == std::end(kPropKinds))
     {
       return false;
     }
-    look.props.push_back(found->second);
+    look.props.push_back(found->prop);
   }
   return true;
 }
@@ -271,35 +280,12 @@ void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look)
   const double s = face.width / 55.0;
   for (const EFaceProp prop : look.props)
   {
-    switch (prop)
+    for (const SPropKind& kind : kPropKinds)
     {
-    case EFaceProp::kTankard:
-      DrawTankard(face, s);
-      break;
-    case EFaceProp::kLyre:
-      DrawLyre(face, s);
-      break;
-    case EFaceProp::kLantern:
-      DrawLantern(face, s);
-      break;
-    case EFaceProp::kChisel:
-      DrawChisel(face, s);
-      break;
-    case EFaceProp::kBook:
-      DrawBook(face, s);
-      break;
-    case EFaceProp::kRune:
-      DrawRune(face, s);
-      break;
-    case EFaceProp::kFlame:
-      DrawFlame(face, s);
-      break;
-    case EFaceProp::kPurse:
-      DrawPurse(face, s);
-      break;
-    case EFaceProp::kHammer:
-      DrawHammer(face, s);
-      break;
+      if (kind.prop == prop)
+      {
+        kind.draw(face, s);
+      }
     }
   }
 }
