@@ -125,8 +125,11 @@ char SexOfNames(const std::vector<std::string>& names, std::string& which)
       which = "\"" + first + "\" and \"" + names[i] + "\"";
       return '?';
     }
-    told = sex;
-    first = names[i];
+    if (told == 0)
+    {
+      told = sex;
+      first = names[i];
+    }
   }
   which = first;
   return told;

@@ -875,9 +875,9 @@ TEST(UnitFaceRulesTest, NamesTellTheSexWhereTheyTellOne)
       {{"Knight", "Chevalier", "Ritter"}, 'm'},
       {{"Ranger",
         "R\xC3\xB4"
-        "deuse",
+        "deur",
         "Waldl\xC3\xA4"
-        "ufer"},
+        "uferin"},
        '?'},
   };
   for (const auto& c : cases)
