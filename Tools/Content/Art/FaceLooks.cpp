@@ -1,5 +1,6 @@
 #include "Content/Art/FaceLooks.h"
 
+#include "Content/Art/ArtPicture.h"
 #include "Content/Art/ClipInk.h"
 #include "Content/Art/DrawKit.h"
 
@@ -87,30 +88,37 @@ void DrawTankard(SRgbaPicture& face, double s)
   drawkit::FillWithRim(face, {foam}, kFoam, kRim, Rim(s));
 }
 
-// A small harp of gold, its strings drawn light, in the lower left.
+// A lyre of dark wood held before the chest: a round sound box, two arms
+// curving out and back in, a gold yoke across their tips and four light
+// strings, in the lower left.
 void DrawLyre(SRgbaPicture& face, double s)
 {
-  const double x = 5 * s;
-  const double bottom = face.height - 3 * s;
-  const SPolygon arms = {{x, bottom},
-                         {x - 1 * s, bottom - 10 * s},
-                         {x + 1 * s, bottom - 20 * s},
-                         {x + 5 * s, bottom - 23 * s},
-                         {x + 4 * s, bottom - 19 * s},
-                         {x + 2.5 * s, bottom - 11 * s},
-                         {x + 12 * s, bottom - 2 * s},
-                         {x + 16 * s, bottom - 3 * s},
-                         {x + 15 * s, bottom}};
-  drawkit::FillWithRim(face, {arms}, kGold, kRim, Rim(s));
-  drawkit::FillWithRim(face, {Bar(x + 4 * s, bottom - 21 * s, x + 15 * s, bottom - 3 * s, 2.2 * s)},
-                       kGoldDark, kRim, Rim(s));
-  for (int i = 1; i <= 3; ++i)
+  const double cx = 12 * s;
+  const double b = face.height - 3 * s;
+  const double yoke = b - 22 * s;
+  for (const double side : {-1.0, 1.0})
   {
-    const double t = i / 4.0;
-    const double sx = x + 2 * s + 11 * s * t;
-    drawkit::FillPolygon(
-        face, Bar(sx, bottom - 1 * s, sx + 1 * s, bottom - 20 * s * (1 - t) - 3 * s, 0.6 * s), kGoldLight);
+    const SPolygon arm = {{cx + side * 3 * s, b - 5 * s},      {cx + side * 8 * s, b - 9 * s},
+                          {cx + side * 9.5 * s, b - 15 * s},   {cx + side * 7.5 * s, b - 20 * s},
+                          {cx + side * 8.5 * s, yoke - 2 * s}, {cx + side * 5.5 * s, yoke - 1.5 * s},
+                          {cx + side * 5 * s, b - 19 * s},     {cx + side * 6.8 * s, b - 14.5 * s},
+                          {cx + side * 5.2 * s, b - 9.5 * s},  {cx + side * 1 * s, b - 7 * s}};
+    drawkit::FillWithRim(face, {arm}, kWood, kRim, Rim(s));
+    drawkit::FillPolygon(face, Bar(cx + side * 7.6 * s, b - 10 * s, cx + side * 8.4 * s, b - 15 * s, 0.9 * s),
+                         kWoodLight);
   }
+  drawkit::FillWithRim(face, {drawkit::Ellipse(cx, b - 4 * s, 7 * s, 4.5 * s)}, kWoodDark, kRim, Rim(s));
+  drawkit::FillPolygon(face, drawkit::Ellipse(cx - 2 * s, b - 5.5 * s, 3.5 * s, 1.6 * s), kWood);
+  drawkit::FillWithRim(face, {Bar(cx - 7.5 * s, yoke, cx + 7.5 * s, yoke, 2 * s)}, kGold, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(cx - 7 * s, yoke - 0.5 * s, cx + 7 * s, yoke - 0.5 * s, 0.6 * s),
+                       kGoldLight);
+  for (int i = 0; i < 4; ++i)
+  {
+    const double x = cx - 3 * s + 2 * s * i;
+    drawkit::FillPolygon(face, Bar(x, b - 4 * s, x, yoke + 1 * s, 0.55 * s), kGoldLight);
+  }
+  drawkit::FillWithRim(face, {drawkit::Rect(cx - 4 * s, b - 5 * s, cx + 4 * s, b - 3.5 * s)}, kGold, kRim,
+                       0.5 * s);
 }
 
 // A lantern held up on its ring, its glass lit and light spilling round it.
@@ -136,20 +144,33 @@ void DrawLantern(SRgbaPicture& face, double s)
                        kRim, Rim(s));
 }
 
-// A mallet and a chisel crossed, in the lower right.
+// A block of pale stone with a rune half cut in it, the chisel set in the
+// cut and the mallet raised beside it, in the lower right.
 void DrawChisel(SRgbaPicture& face, double s)
 {
-  const double r = face.width - 4 * s;
-  const double b = face.height - 3 * s;
-  drawkit::FillWithRim(face, {Bar(r - 16 * s, b, r - 4 * s, b - 18 * s, 2.4 * s)}, kWood, kRim, Rim(s));
-  const SPolygon head = {
-      {r - 9 * s, b - 22 * s}, {r + 1 * s, b - 16 * s}, {r - 2 * s, b - 11 * s}, {r - 12 * s, b - 17 * s}};
-  drawkit::FillWithRim(face, {head}, kWoodDark, kRim, Rim(s));
-  drawkit::FillPolygon(face, Bar(r - 9 * s, b - 21 * s, r + 0.5 * s, b - 15.5 * s, 1.2 * s), kWoodLight);
-  drawkit::FillWithRim(face, {Bar(r - 3 * s, b, r - 14 * s, b - 16 * s, 2.6 * s)}, kIron, kRim, Rim(s));
-  drawkit::FillPolygon(face, Bar(r - 3.4 * s, b - 0.5 * s, r - 13.6 * s, b - 15.5 * s, 0.9 * s), kIronLight);
-  drawkit::FillWithRim(face, {Bar(r - 13 * s, b - 14.5 * s, r - 16.5 * s, b - 19.5 * s, 1.6 * s)}, kIronLight,
-                       kRim, Rim(s));
+  const double r = face.width - 3 * s;
+  const double b = face.height - 2 * s;
+  const SRgb paleStone{206, 196, 176};
+  const SRgb stoneShade{150, 140, 124};
+  drawkit::FillWithRim(face, {drawkit::Rect(r - 17 * s, b - 10 * s, r - 2 * s, b)}, paleStone, kRim, Rim(s));
+  const SPolygon top = {
+      {r - 17 * s, b - 10 * s}, {r - 13 * s, b - 13 * s}, {r + 1 * s, b - 13 * s}, {r - 2 * s, b - 10 * s}};
+  drawkit::FillWithRim(face, {top}, kFoam, kRim, Rim(s));
+  const SPolygon side = {
+      {r - 2 * s, b - 10 * s}, {r + 1 * s, b - 13 * s}, {r + 1 * s, b - 3 * s}, {r - 2 * s, b}};
+  drawkit::FillWithRim(face, {side}, stoneShade, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(r - 12 * s, b - 8 * s, r - 12 * s, b - 2 * s, 1 * s), kWoodDark);
+  drawkit::FillPolygon(face, Bar(r - 12 * s, b - 7.5 * s, r - 8 * s, b - 5 * s, 1 * s), kWoodDark);
+  drawkit::FillWithRim(face, {Bar(r - 8 * s, b - 12 * s, r - 4 * s, b - 24 * s, 1.6 * s)}, kIronLight, kRim,
+                       Rim(s));
+  drawkit::FillWithRim(face, {Bar(r - 4.5 * s, b - 22 * s, r - 2.5 * s, b - 28 * s, 2.4 * s)}, kWood, kRim,
+                       Rim(s));
+  drawkit::FillWithRim(face, {Bar(r - 20 * s, b - 14 * s, r - 13 * s, b - 27 * s, 2 * s)}, kWood, kRim,
+                       Rim(s));
+  const SPolygon mallet = {
+      {r - 18 * s, b - 31 * s}, {r - 9 * s, b - 27 * s}, {r - 11 * s, b - 22 * s}, {r - 20 * s, b - 26 * s}};
+  drawkit::FillWithRim(face, {mallet}, kWoodDark, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(r - 18 * s, b - 30 * s, r - 9.5 * s, b - 26.5 * s, 1 * s), kWoodLight);
 }
 
 // An open book in leather at the bottom, its pages written.
@@ -264,6 +285,11 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
       look.mirror = true;
       continue;
     }
+    if (word == "auburn")
+    {
+      look.tint = EFaceTint::kAuburn;
+      continue;
+    }
     const auto found = std::find_if(std::begin(kPropKinds), std::end(kPropKinds),
                                     [&](const SPropKind& kind) { return word == kind.word; });
     if (found == std::end(kPropKinds))
@@ -273,6 +299,38 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
     look.props.push_back(found->prop);
   }
   return true;
+}
+
+SRgbaPicture LookedPortrait(const SRgbaPicture& portrait, const SFaceLook& look)
+{
+  SRgbaPicture out = look.mirror ? MirrorPicture(portrait) : portrait;
+  if (look.tint == EFaceTint::kNone)
+  {
+    return out;
+  }
+  // Only the pale greys take the tint, by their lightness: skin, leather and
+  // cloth keep their colours.
+  const SRgb tint{150, 70, 34};
+  for (int y = 0; y < out.height; ++y)
+  {
+    for (int x = 0; x < out.width; ++x)
+    {
+      uint8_t* p = PixelAt(out, x, y);
+      const int high = std::max({p[0], p[1], p[2]});
+      const int low = std::min({p[0], p[1], p[2]});
+      if (p[3] == 0 || high < 90 || high - low > 0.3 * high)
+      {
+        continue;
+      }
+      const double light = high / 255.0;
+      const SRgb to = clipink::Scaled(tint, 0.45 + 0.9 * light);
+      const double weight = std::min(1.0, 1.4 * (1.0 - (high - low) / (0.3 * high)));
+      p[0] = static_cast<uint8_t>(p[0] + (to.r - p[0]) * weight);
+      p[1] = static_cast<uint8_t>(p[1] + (to.g - p[1]) * weight);
+      p[2] = static_cast<uint8_t>(p[2] + (to.b - p[2]) * weight);
+    }
+  }
+  return out;
 }
 
 void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look)

@@ -22,16 +22,28 @@ enum class EFaceProp
   kHammer   // a smith's hammer on the shoulder
 };
 
+// The colour the grey and white of a portrait (hair, beard, steel) take: a
+// white-bearded elder drawn young and red-haired.
+enum class EFaceTint
+{
+  kNone,
+  kAuburn
+};
+
 struct SFaceLook
 {
   bool mirror = false;
+  EFaceTint tint = EFaceTint::kNone;
   std::vector<EFaceProp> props;
 };
 
-// Words separated by spaces: "mirror" and the props ("tankard", "lyre",
+// Words separated by spaces: "mirror", the tint "auburn" and the props ("tankard", "lyre",
 // "lantern", "chisel", "book", "rune", "flame", "purse", "hammer");
 // false for an unknown word.
 bool ParseFaceLook(const std::string& text, SFaceLook& look);
+
+// The portrait turned and tinted as the look says.
+SRgbaPicture LookedPortrait(const SRgbaPicture& portrait, const SFaceLook& look);
 
 // Draws the look's props on a finished face.
 void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look);

@@ -43,7 +43,7 @@ struct SUnitArt
   int line = 0;
   std::string fits = "yes";
   std::string mark;
-  std::string look;
+  std::string look = {};
   std::string sex = "-";
 };
 
@@ -71,8 +71,8 @@ struct SGameUnit
   bool hero = false;
   std::string previous;
   bool male = true;
-  std::string nameText;
-  std::vector<std::string> names;
+  std::string nameText = {};
+  std::vector<std::string> names = {};
 };
 
 bool ReadUnitArtList(const std::string& path, std::vector<SUnitArt>& rows, std::string& error);

@@ -352,11 +352,8 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
   }
   // Amber tells a dwarf's battle figure from another's of the same art; on
   // a portrait it only hides the face under a gold wash.
-  SRgbaPicture prepared = Prepared(source, race, row.recolour == "amber" ? "" : row.recolour);
-  if (look.mirror)
-  {
-    prepared = MirrorPicture(prepared);
-  }
+  const SRgbaPicture prepared =
+      LookedPortrait(Prepared(source, race, row.recolour == "amber" ? "" : row.recolour), look);
   out.push_back({row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark, look))});
   out.push_back({SmallFaceName(row.face),
                  Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight, mark, look))});
