@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 using namespace tileshapes;
 
@@ -66,18 +64,9 @@ template <class Paint> SIndexedPicture PaintGround(CMasterPalette& palette, int 
 
 bool ReadTileKeys(const std::string& csvPath, std::vector<STileKey>& keys, std::string& error)
 {
-  std::ifstream in(csvPath, std::ios::binary);
-  if (!in)
-  {
-    error = csvPath + ": cannot open";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<CsvRecord> records;
-  if (!ParseCsv(text.str(), records, error))
+  if (!ReadCsvFile(csvPath, records, error))
   {
-    error = csvPath + ":" + error;
     return false;
   }
   for (size_t i = 1; i < records.size(); ++i)
