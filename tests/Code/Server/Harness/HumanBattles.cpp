@@ -8,6 +8,7 @@
 #include "Client/Requests/CStackBattleActionMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CKelDataCache.h"
+#include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitGroup.h"
 #include "Scenario/Units/UnitGroupOwners.h"
