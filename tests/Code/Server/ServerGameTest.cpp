@@ -527,7 +527,9 @@ TEST_F(ServerGame, AFailedSaveKeepsTheEarlierSave)
   CGameHarness game;
   ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
-  ASSERT_NO_FATAL_FAILURE(Save(game, "Quick Save"));
+  CSaveGameMsg save("Quick Save");
+  ASSERT_TRUE(game.SendToServer(save));
+  ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
   const std::string earlier = ReadFile(SaveFile("Quick Save.sg"));
   ASSERT_FALSE(earlier.empty());
 
