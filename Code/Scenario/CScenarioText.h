@@ -31,6 +31,8 @@ public:
   // The text of the current language (or of the given one), never null.
   const char* GetText() const { return GetText(CurrentLanguage()); }
   const char* GetText(int32_t language) const;
+  // The current language's text of one that may be missing: "" for none.
+  static const char* TextOf(const CScenarioText* text) { return text != nullptr ? text->GetText() : ""; }
   // Copies the text into the current language's (or the given one's) string.
   void SetText(const char* text) { SetText(CurrentLanguage(), text); }
   void SetText(int32_t language, const char* text);

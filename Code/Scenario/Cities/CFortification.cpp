@@ -14,26 +14,18 @@
 #include "Scenario/Storage/StreamOwnId.h"
 #include "Scenario/Storage/StreamRecord.h"
 
-namespace
-{
-const char* TextOf(const OwnerPtr<CScenarioText>& text)
-{
-  return text ? text->GetText() : "";
-}
-}
-
 CFortification::CFortification(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 
 CFortification::~CFortification() = default;
 
 const char* CFortification::GetName() const
 {
-  return TextOf(m_name);
+  return CScenarioText::TextOf(m_name.Get());
 }
 
 const char* CFortification::GetDescription() const
 {
-  return TextOf(m_description);
+  return CScenarioText::TextOf(m_description.Get());
 }
 
 bool CFortification::ChangeObjectiveCount(const IKelmoraObjectMap* /*map*/, CScenarioVisitor* /*visitor*/,

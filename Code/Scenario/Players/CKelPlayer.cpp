@@ -35,11 +35,6 @@ const TRaceType* FindRaceType(const CKelmoraID* id)
   return id != nullptr ? FindRecord<TRaceType>(LoadedTable(&CGlobalData::GetRaces), *id) : nullptr;
 }
 
-const char* TextOf(const OwnerPtr<CScenarioText>& text)
-{
-  return text ? text->GetText() : "";
-}
-
 // A required identifier held in an owner pointer, which reading fills.
 bool StreamOwnedId(IKelmoraStream* stream, const char* name, OwnerPtr<CKelmoraID>& id)
 {
@@ -86,12 +81,12 @@ const CKelmoraID* CKelPlayer::GetId() const
 
 const char* CKelPlayer::GetName() const
 {
-  return TextOf(m_record->name);
+  return CScenarioText::TextOf(m_record->name.Get());
 }
 
 const char* CKelPlayer::GetDescription() const
 {
-  return TextOf(m_record->description);
+  return CScenarioText::TextOf(m_record->description.Get());
 }
 
 const CCurrency& CKelPlayer::GetBank() const

@@ -14,11 +14,6 @@
 
 namespace
 {
-const char* TextOf(const OwnerPtr<CScenarioText>& text)
-{
-  return text ? text->GetText() : "";
-}
-
 struct VisitRecord
 {
   CKelmoraID ruin;
@@ -38,12 +33,12 @@ const MapSize* CKelRuin::GetSize() const
 
 const char* CKelRuin::GetTitle() const
 {
-  return TextOf(m_title);
+  return CScenarioText::TextOf(m_title.Get());
 }
 
 const char* CKelRuin::GetDescription() const
 {
-  return TextOf(m_description);
+  return CScenarioText::TextOf(m_description.Get());
 }
 
 const char* CKelRuin::GetImage() const

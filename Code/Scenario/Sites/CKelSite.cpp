@@ -7,14 +7,6 @@
 #include "Scenario/Storage/StreamOwnId.h"
 #include "Scenario/Storage/StreamRecord.h"
 
-namespace
-{
-const char* TextOf(const OwnerPtr<CScenarioText>& text)
-{
-  return text ? text->GetText() : "";
-}
-}
-
 CKelSite::CKelSite(const CKelmoraID* id) : m_id(id != nullptr ? *id : CKelmoraID::Invalid()) {}
 
 CKelSite::~CKelSite() = default;
@@ -27,12 +19,12 @@ const MapSize* CKelSite::GetSize() const
 
 const char* CKelSite::GetTitle() const
 {
-  return TextOf(m_title);
+  return CScenarioText::TextOf(m_title.Get());
 }
 
 const char* CKelSite::GetDescription() const
 {
-  return TextOf(m_description);
+  return CScenarioText::TextOf(m_description.Get());
 }
 
 void CKelSite::CreateMembers()

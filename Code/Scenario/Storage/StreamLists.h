@@ -59,6 +59,35 @@ bool StreamUniqueIds(IKelmoraStreamEnv* env, const char* table, int countType, c
   return true;
 }
 
+// The `count` records of entries in the table `holder` opened: writing
+// streams *entries in order, reading appends each entry read. Each record is
+// entered, streamed by fields(stream, entry) and left; check(entry) refusing
+// one ends with false.
+template <class Entry, class Fields, class Check>
+bool StreamEntryRecords(IKelmoraStreamEnv* env, CScenarioStreamHolder& holder, std::vector<Entry>* entries,
+                        int count, Fields fields, Check check)
+{
+  for (int i = 0; i < count; ++i)
+  {
+    Entry read{};
+    Entry* entry = env->IsWriting() ? &(*entries)[static_cast<std::size_t>(i)] : &read;
+    if (!holder->EnterRecord())
+    {
+      return false;
+    }
+    const bool streamed = fields(holder.Get(), entry);
+    if (!holder->LeaveRecord() || !streamed || !check(*entry))
+    {
+      return false;
+    }
+    if (env->IsReading())
+    {
+      entries->push_back(read);
+    }
+  }
+  return true;
+}
+
 // A list of entries of several fields: the count under (counter type, list
 // identifier), then one record per entry in `table`, whose fields
 // fields(stream, entry) streams. Writing streams *entries in order; reading
@@ -86,25 +115,8 @@ bool StreamEntryList(IKelmoraStreamEnv* env, const char* table, int countType, c
   {
     return false;
   }
-  for (int i = 0; i < count; ++i)
-  {
-    Entry read{};
-    Entry* entry = env->IsWriting() ? &(*entries)[static_cast<std::size_t>(i)] : &read;
-    if (!holder->EnterRecord())
-    {
-      return false;
-    }
-    const bool streamed = fields(holder.Get(), entry);
-    if (!holder->LeaveRecord() || !streamed || (env->IsReading() && !accept(*entry)))
-    {
-      return false;
-    }
-    if (env->IsReading())
-    {
-      entries->push_back(read);
-    }
-  }
-  return true;
+  return StreamEntryRecords(env, holder, entries, count, fields,
+                            [&](const Entry& entry) { return !env->IsReading() || accept(entry); });
 }
 
 // A counted list of identifiers kept sorted: the number of identifiers as the
@@ -158,25 +170,7 @@ bool StreamKeyedEntries(IKelmoraStreamEnv* env, const char* table, const CStream
   {
     count = static_cast<int>(entries->size());
   }
-  for (int i = 0; i < count; ++i)
-  {
-    Entry read{};
-    Entry* entry = env->IsWriting() ? &(*entries)[static_cast<std::size_t>(i)] : &read;
-    if (!holder->EnterRecord())
-    {
-      return false;
-    }
-    const bool streamed = fields(holder.Get(), entry);
-    if (!holder->LeaveRecord() || !streamed || !accept(*entry))
-    {
-      return false;
-    }
-    if (env->IsReading())
-    {
-      entries->push_back(read);
-    }
-  }
-  return true;
+  return StreamEntryRecords(env, holder, entries, count, fields, accept);
 }
 
 // The number of records that follow as the integer field `name` of the

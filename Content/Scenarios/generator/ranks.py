@@ -63,28 +63,25 @@ def places(kinds):
     return at
 
 
-def stand(scen):
-    """Sets the places of every group of the scenario."""
+def standings(scen):
+    """Each group of the scenario that places() can set, with the POS_0..POS_5
+    values it gives: a unit's index, or -1 for an empty place."""
     for o in scen.objs:
         if o.get('GROUP_ID') is None or o.get('POS_0') is None:
             continue
         units = [v for v in (o.get('UNIT_%d' % i) for i in range(PLACES)) if v]
         at = places([kind(scen.find(u).get('TYPE')) for u in units])
-        if at is None:
-            continue
-        for p in range(PLACES):
-            o.set('POS_%d' % p, str(at[p]) if at[p] is not None else '-1')
+        if at is not None:
+            yield o, [str(v) if v is not None else '-1' for v in at]
+
+
+def stand(scen):
+    """Sets the places of every group of the scenario."""
+    for o, values in standings(scen):
+        for p, value in enumerate(values):
+            o.set('POS_%d' % p, value)
 
 
 def stands_well(scen):
     """The groups whose places differ from those stand() gives, by id."""
-    wrong = []
-    for o in scen.objs:
-        if o.get('GROUP_ID') is None or o.get('POS_0') is None:
-            continue
-        units = [v for v in (o.get('UNIT_%d' % i) for i in range(PLACES)) if v]
-        at = places([kind(scen.find(u).get('TYPE')) for u in units])
-        if at is not None and [o.get('POS_%d' % p) for p in range(PLACES)] != \
-                [str(v) if v is not None else '-1' for v in at]:
-            wrong.append(o.oid)
-    return wrong
+    return [o.oid for o, values in standings(scen) if [o.get('POS_%d' % p) for p in range(PLACES)] != values]

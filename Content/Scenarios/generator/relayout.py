@@ -105,11 +105,14 @@ class Layout:
                 continue
             rule = s.roles(o, side)
             s.rects[o.oid] = s.find_place(o, w, side, rule)
-        for o, side in s.sides():
-            if o.oid in s.rects:
-                x, y, _ = s.rects[o.oid]
-                o.set('POS_X', str(x))
-                o.set('POS_Y', str(y))
+        s.write_places(o for o, _ in s.sides() if o.oid in s.rects)
+
+    def write_places(s, placed):
+        """Writes each placed object's cell, and to a stack inside another object that object's cell."""
+        for o in placed:
+            x, y, _ = s.rects[o.oid]
+            o.set('POS_X', str(x))
+            o.set('POS_Y', str(y))
         for o in s.scen.of('CKelStack'):
             inside = o.get('INSIDE')
             if inside:

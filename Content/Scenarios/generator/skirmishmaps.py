@@ -164,17 +164,7 @@ class SkirmishLayout(Layout):
                 raise ValueError('no place for %s' % o.oid)
             for block, (ix, iy) in zip(s.blocks, spots):
                 s.rects[block[i].oid] = (ix, iy, w)
-        for o in s.scen.objs:
-            if o.oid in s.rects and o.get('POS_X') is not None:
-                x, y, _ = s.rects[o.oid]
-                o.set('POS_X', str(x))
-                o.set('POS_Y', str(y))
-        for o in s.scen.of('CKelStack'):
-            inside = o.get('INSIDE')
-            if inside:
-                x, y, _ = s.rects[inside]
-                o.set('POS_X', str(x))
-                o.set('POS_Y', str(y))
+        s.write_places(o for o in s.scen.objs if o.oid in s.rects and o.get('POS_X') is not None)
 
     # ---- ground ----
     def inverses(s):

@@ -48,9 +48,25 @@ def t(english, german, french):
     return ' | '.join((english, german, french))
 
 
+def village_chapter(seed, kind, number, texts, around, village):
+    """A first chapter whose goal is a village held by the orc band: the hint
+    sends the lord to the villages `around` it first. `around` and `village`
+    are the English, German and French names."""
+    hint = t("Take %s first and rest in them: the orcs of %s are strong." % (around[0], village[0]),
+             "Nehmt zuerst %s und ruht dort: Die Orks von %s sind stark." % (around[1], village[1]),
+             "Prenez d'abord %s et reposez-vous-y : les orques de %s sont forts." % (around[2], village[2]))
+    return chapter(seed, kind, number, 'village', dict(texts, hint=hint), village=t(*village), guard=GOAL_GUARD)
+
+
+def capital_hint(english, german, french):
+    """The hint of a last chapter: the foe's capital, named with its owner."""
+    return t("Take {cap}, the capital of %s." % english, "Nehmt {cap}, die Hauptstadt %s." % german,
+             "Prenez {cap}, la capitale %s." % french)
+
+
 CHAPTERS = {
-    'campaign1_1.scen': chapter(
-        1107, 'mixed', 0, 'village', dict(
+    'campaign1_1.scen': village_chapter(
+        1107, 'mixed', 0, dict(
             briefing=t("The dead walk out of the fen. An orc band holds Fenwick, too strong for your levies today. "
                        "Take the small villages on the way, rest there until your wounds close, and march on Fenwick "
                        "when your soldiers have grown.",
@@ -62,15 +78,12 @@ CHAPTERS = {
                        "sur Bourg-du-Marais quand vos soldats auront grandi."),
             won=t("Fenwick is held and the fen lies quiet. The villages call you their lord now.",
                   "Fennwiek ist gehalten, und das Moor liegt still. Die Dörfer nennen Euch nun ihren Herrn.",
-                  "Bourg-du-Marais tient et le marais se tait. Les villages vous appellent maintenant leur seigneur."),
-            hint=t("Take the small villages first and rest in them: the orcs of Fenwick are strong.",
-                   "Nehmt zuerst die kleinen Dörfer und ruht dort: Die Orks von Fennwiek sind stark.",
-                   "Prenez d'abord les petits villages et reposez-vous-y : les orques de Bourg-du-Marais sont "
-                   "forts.")),
-        village=t('Fenwick', 'Fennwiek', 'Bourg-du-Marais'), guard=GOAL_GUARD),
+                  "Bourg-du-Marais tient et le marais se tait. Les villages vous appellent maintenant leur seigneur.")),
+        around=('the small villages', 'die kleinen Dörfer', 'les petits villages'),
+        village=('Fenwick', 'Fennwiek', 'Bourg-du-Marais')),
 
-    'campaign2_1.scen': chapter(
-        2101, 'water', 1, 'village', dict(
+    'campaign2_1.scen': village_chapter(
+        2101, 'water', 1, dict(
             briefing=t("Aldous Varn, the dead have crossed the river and burn the mills around Millford. An orc band "
                        "holds it for them, too strong for your few soldiers. Take the villages of the Marches first, "
                        "rest and grow there, then occupy Millford.",
@@ -79,12 +92,9 @@ CHAPTERS = {
                        "der Marken, ruht und wachst dort, dann besetzt Mühlfurt.",
                        "Aldous Varn, les morts ont franchi la rivière et brûlent les moulins de Gué-du-Moulin. Une "
                        "bande d'orques le tient, trop forte pour vos soldats. Prenez d'abord les villages des "
-                       "Marches, reposez-vous-y, puis occupez Gué-du-Moulin."),
-            hint=t("Take the villages of the Marches first and rest in them: the orcs of Millford are strong.",
-                   "Nehmt zuerst die Dörfer der Marken und ruht dort: Die Orks von Mühlfurt sind stark.",
-                   "Prenez d'abord les villages des Marches et reposez-vous-y : les orques de Gué-du-Moulin sont "
-                   "forts.")),
-        village=t('Millford', 'Mühlfurt', 'Gué-du-Moulin'), guard=GOAL_GUARD),
+                       "Marches, reposez-vous-y, puis occupez Gué-du-Moulin.")),
+        around=('the villages of the Marches', 'die Dörfer der Marken', 'les villages des Marches'),
+        village=('Millford', 'Mühlfurt', 'Gué-du-Moulin')),
     'campaign2_2.scen': chapter(
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "
@@ -116,11 +126,10 @@ CHAPTERS = {
                        "Hauptstadt {cap} verborgen. Nehmt {cap} und bringt die Krone heim.",
                        "Morwen la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
                        "sa capitale, {cap}. Prenez {cap} et rapportez la couronne."),
-            hint=t("Take {cap}, the capital of the Pale Court.", "Nehmt {cap}, die Hauptstadt des Bleichen Hofes.",
-                   "Prenez {cap}, la capitale de la Cour pâle."))),
+            hint=capital_hint('the Pale Court', 'des Bleichen Hofes', 'de la Cour pâle'))),
 
-    'campaign3_1.scen': chapter(
-        3101, 'mountain', 1, 'village', dict(
+    'campaign3_1.scen': village_chapter(
+        3101, 'mountain', 1, dict(
             briefing=t("Thrain Oakhewer, the heretics have broken into the deep roads. An orc band in their pay "
                        "holds Lowgate at the road's mouth. Take the villages around you first, rest and harden your "
                        "warriors there, then occupy Lowgate.",
@@ -129,12 +138,9 @@ CHAPTERS = {
                        "erstarken, dann besetzt Untertor.",
                        "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes. Une bande d'orques à leur "
                        "solde tient Basse-Porte. Prenez d'abord les villages autour de vous, laissez-y vos guerriers "
-                       "s'aguerrir, puis occupez Basse-Porte."),
-            hint=t("Take the villages around you first and rest in them: the orcs of Lowgate are strong.",
-                   "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Untertor sind stark.",
-                   "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Basse-Porte sont "
-                   "forts.")),
-        village=t('Lowgate', 'Untertor', 'Basse-Porte'), guard=GOAL_GUARD),
+                       "s'aguerrir, puis occupez Basse-Porte.")),
+        around=('the villages around you', 'die Dörfer um Euch', 'les villages autour de vous'),
+        village=('Lowgate', 'Untertor', 'Basse-Porte')),
     'campaign3_2.scen': chapter(
         3202, 'mountain', 2, 'ruin', dict(
             briefing=t("The salt mine fed the Holds for a thousand years; now the dead dig there for the Old Salt "
@@ -190,11 +196,10 @@ CHAPTERS = {
                   "Wege ernannt.",
                   "La dernière forge est froide et ses runes sont sauves. Thrain Fend-Chêne est nommé thane des "
                   "routes profondes."),
-            hint=t("Take {cap}, the capital of the Covenant.", "Nehmt {cap}, die Hauptstadt des Bundes.",
-                   "Prenez {cap}, la capitale du Pacte."))),
+            hint=capital_hint('the Covenant', 'des Bundes', 'du Pacte'))),
 
-    'campaign4_1.scen': chapter(
-        4101, 'mixed', 1, 'village', dict(
+    'campaign4_1.scen': village_chapter(
+        4101, 'mixed', 1, dict(
             briefing=t("Zhaleth Emberborn, the Crown has hanged our preachers. Take Ropewell, the town of the "
                        "gallows, which an orc band keeps for the Crown. It is too strong for you yet: win the "
                        "villages around you, rest and grow, then take Ropewell.",
@@ -203,12 +208,9 @@ CHAPTERS = {
                        "Euch, ruht und wachst, dann nehmt Strickbrunn.",
                        "Zhaleth Né-des-Braises, la Couronne a pendu nos prêcheurs. Prenez Puits-aux-Cordes, la ville "
                        "des gibets, gardée par une bande d'orques. Elle est encore trop forte : prenez les villages "
-                       "voisins, reposez-vous, puis prenez Puits-aux-Cordes."),
-            hint=t("Take the villages around you first and rest in them: the orcs of Ropewell are strong.",
-                   "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Strickbrunn sind stark.",
-                   "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Puits-aux-Cordes "
-                   "sont forts.")),
-        village=t('Ropewell', 'Strickbrunn', 'Puits-aux-Cordes'), guard=GOAL_GUARD),
+                       "voisins, reposez-vous, puis prenez Puits-aux-Cordes.")),
+        around=('the villages around you', 'die Dörfer um Euch', 'les villages autour de vous'),
+        village=('Ropewell', 'Strickbrunn', 'Puits-aux-Cordes')),
     'campaign4_2.scen': chapter(
         4202, 'mountain', 2, 'ruin', dict(
             briefing=t("Under the dwarves' singing hall lies the Iron Crypt, where a Greataxe of the first smiths "
@@ -246,11 +248,10 @@ CHAPTERS = {
                   "Flamme des Bundes.",
                   "Le grand feu brûle de nouveau et tout le ciel est rouge. Zhaleth Né-des-Braises est la "
                   "première flamme du Pacte."),
-            hint=t("Take {cap}, the capital of the Crown.", "Nehmt {cap}, die Hauptstadt der Krone.",
-                   "Prenez {cap}, la capitale de la Couronne."))),
+            hint=capital_hint('the Crown', 'der Krone', 'de la Couronne'))),
 
-    'campaign5_1.scen': chapter(
-        5101, 'forest', 1, 'village', dict(
+    'campaign5_1.scen': village_chapter(
+        5101, 'forest', 1, dict(
             briefing=t("Morwen the Pale, the dwarves have built Barrowstone on the graves of the old kings. An orc "
                        "band keeps it for the Holds, too strong for you yet. Win the villages near you, rest and "
                        "grow in them, then occupy Barrowstone.",
@@ -259,12 +260,9 @@ CHAPTERS = {
                        "wachst dort, dann besetzt Hügelstein.",
                        "Morwen la Blême, les nains ont bâti Pierre-du-Tertre sur les tombes des anciens rois. Une "
                        "bande d'orques le garde, encore trop forte pour vous. Prenez les villages proches, "
-                       "reposez-vous-y, puis occupez Pierre-du-Tertre."),
-            hint=t("Take the villages near you first and rest in them: the orcs of Barrowstone are strong.",
-                   "Nehmt zuerst die Dörfer in Eurer Nähe und ruht dort: Die Orks von Hügelstein sind stark.",
-                   "Prenez d'abord les villages proches et reposez-vous-y : les orques de Pierre-du-Tertre sont "
-                   "forts.")),
-        village=t('Barrowstone', 'Hügelstein', 'Pierre-du-Tertre'), guard=GOAL_GUARD),
+                       "reposez-vous-y, puis occupez Pierre-du-Tertre.")),
+        around=('the villages near you', 'die Dörfer in Eurer Nähe', 'les villages proches'),
+        village=('Barrowstone', 'Hügelstein', 'Pierre-du-Tertre')),
     'campaign5_2.scen': chapter(
         5202, 'open', 2, 'ruin', dict(
             briefing=t("In the Crown's fields stands the Harvest Barrow, full of old bones and the Ancient Crown of "
@@ -304,6 +302,5 @@ CHAPTERS = {
                        "löscht die Lampe.",
                        "La capitale des nains, {cap}, garde la lampe qui tient la nuit à distance. Prenez {cap} et "
                        "éteignez la lampe."),
-            hint=t("Take {cap}, the capital of the Holds.", "Nehmt {cap}, die Hauptstadt der Festen.",
-                   "Prenez {cap}, la capitale des Forteresses."))),
+            hint=capital_hint('the Holds', 'der Festen', 'des Forteresses'))),
 }

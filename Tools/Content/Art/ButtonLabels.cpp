@@ -1,25 +1,22 @@
 #include "Content/Art/ButtonLabels.h"
 
+#include "Content/Tables/ContentFiles.h"
 #include "Content/Tables/CsvReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 bool CButtonLabels::Load(const std::string& path, const std::string& language, std::string& error)
 {
   m_words.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::string text;
+  if (!ReadWholeFile(path, text))
   {
     error = path + ": cannot be read";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<CsvRecord> records;
-  if (!ParseCsv(text.str(), records, error))
+  if (!ParseCsv(text, records, error))
   {
     error = path + ": " + error;
     return false;

@@ -1,11 +1,10 @@
 #include "Content/Art/GameIconSet.h"
 
 #include "Content/Art/SvgPath.h"
+#include "Content/Tables/ContentFiles.h"
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -181,15 +180,13 @@ bool PathData(const std::string& body, std::vector<std::string>& data)
 
 bool CGameIconSet::Load(const std::string& path, std::string& error)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::string text;
+  if (!ReadWholeFile(path, text))
   {
     error = path + ": cannot open";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!Parse(text.str(), error))
+  if (!Parse(text, error))
   {
     error = path + ": " + error;
     return false;

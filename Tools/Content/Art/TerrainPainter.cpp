@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 using namespace tileshapes;
 
@@ -30,22 +28,45 @@ int LandOf(const std::string& terrain)
   }
   return -1;
 }
+
+// A ground tile: `paint` gives the colour of each pixel of the diamond from
+// the pixel and its place in the cell (u, v), and may set `cycled` to a step
+// of the palette's cycled entries from `firstCycled` on, which the pixel then
+// shows instead.
+template <class Paint> SIndexedPicture PaintGround(CMasterPalette& palette, int firstCycled, Paint paint)
+{
+  SRgbaPicture rgba = MakePicture(kTileWidth, kTileHeight);
+  std::vector<int> cycled(static_cast<size_t>(kTileWidth) * kTileHeight, -1);
+  for (int y = 0; y < kTileHeight; ++y)
+  {
+    for (int x = 0; x < kTileWidth; ++x)
+    {
+      double u = 0;
+      double v = 0;
+      PixelToCell(x, y, 0, u, v);
+      if (InsideDiamond(u, v))
+      {
+        PutPixel(rgba, x, y, paint(x, y, u, v, cycled[static_cast<size_t>(y) * kTileWidth + x]));
+      }
+    }
+  }
+  SIndexedPicture picture = IndexWithPalette(rgba, palette);
+  for (size_t i = 0; i < cycled.size(); ++i)
+  {
+    if (cycled[i] >= 0)
+    {
+      picture.index[i] = static_cast<uint8_t>(firstCycled + cycled[i]);
+    }
+  }
+  return picture;
+}
 }
 
 bool ReadTileKeys(const std::string& csvPath, std::vector<STileKey>& keys, std::string& error)
 {
-  std::ifstream in(csvPath, std::ios::binary);
-  if (!in)
-  {
-    error = csvPath + ": cannot open";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<CsvRecord> records;
-  if (!ParseCsv(text.str(), records, error))
+  if (!ReadCsvFile(csvPath, records, error))
   {
-    error = csvPath + ":" + error;
     return false;
   }
   for (size_t i = 1; i < records.size(); ++i)
@@ -128,75 +149,55 @@ SIndexedPicture CTerrainPainter::PaintPlain(int land, uint8_t mask, int variant)
 {
   const SColourRamp& ramp = ArtRamp(kRampHumanLands + land);
   const uint32_t seed = 100 + static_cast<uint32_t>(land) * 10;
-  SRgbaPicture rgba = MakePicture(kTileWidth, kTileHeight);
-  std::vector<int> ember(static_cast<size_t>(kTileWidth) * kTileHeight, -1);
-  for (int y = 0; y < kTileHeight; ++y)
-  {
-    for (int x = 0; x < kTileWidth; ++x)
-    {
-      double u = 0;
-      double v = 0;
-      PixelToCell(x, y, 0, u, v);
-      if (!InsideDiamond(u, v))
+  return PaintGround(
+      m_palette, masterpalette::kFirstEmber,
+      [&](int x, int y, double u, double v, int& ember)
       {
-        continue;
-      }
-      const double edge = EdgeDistance(u, v, mask);
-      // Details of the variant fade out towards the sides, so that all
-      // variants meet their neighbours in the shared pattern.
-      const double inner = Smooth(0.05, 0.3, std::min({u, v, 1 - u, 1 - v}));
-      // A fine pattern shared by all tiles of the land joins them at their
-      // sides; each variant's own broad patches fill the middle, so that the
-      // map does not repeat from cell to cell.
-      const uint32_t own = seed + 50 + static_cast<uint32_t>(variant) * 17;
-      double t = 0.5 +
-                 0.12 * (0.6 * PeriodicNoise(u, v, 7, seed + 1) + 0.4 * PeriodicNoise(u, v, 14, seed + 2)) +
-                 inner * (0.2 * PeriodicNoise(u, v, 2, own) + 0.1 * PeriodicNoise(u, v, 5, own + 1));
-      const double grain = Unit(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y),
-                                     seed + 7 + static_cast<uint32_t>(variant)));
-      t += (grain - 0.5) * 0.05;
-      if (land == 1)
-      {
-        // Drifts of snow over the dwarves' highlands.
-        t += 0.35 * inner * Smooth(0.2, 0.5, PeriodicNoise(u, v, 3, own + 2));
-      }
-      SRgb colour = ramp.At(t);
-      const double speck = Unit(Hash(static_cast<uint32_t>(x) / 2, static_cast<uint32_t>(y),
-                                     seed + 90 + static_cast<uint32_t>(variant)));
-      if (inner > 0.5 && speck > 0.985)
-      {
-        // Flowers, snow, embers, bones, dry tufts.
-        const SRgb detail[kLandCount] = {
-            {226, 212, 92}, {244, 246, 250}, {240, 120, 20}, {206, 200, 180}, {190, 160, 90}};
-        colour = detail[land];
-        if (land == 2)
+        const double edge = EdgeDistance(u, v, mask);
+        // Details of the variant fade out towards the sides, so that all
+        // variants meet their neighbours in the shared pattern.
+        const double inner = Smooth(0.05, 0.3, std::min({u, v, 1 - u, 1 - v}));
+        // A fine pattern shared by all tiles of the land joins them at their
+        // sides; each variant's own broad patches fill the middle, so that the
+        // map does not repeat from cell to cell.
+        const uint32_t own = seed + 50 + static_cast<uint32_t>(variant) * 17;
+        double t = 0.5 +
+                   0.12 * (0.6 * PeriodicNoise(u, v, 7, seed + 1) + 0.4 * PeriodicNoise(u, v, 14, seed + 2)) +
+                   inner * (0.2 * PeriodicNoise(u, v, 2, own) + 0.1 * PeriodicNoise(u, v, 5, own + 1));
+        const double grain = Unit(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+                                       seed + 7 + static_cast<uint32_t>(variant)));
+        t += (grain - 0.5) * 0.05;
+        if (land == 1)
         {
-          ember[static_cast<size_t>(y) * kTileWidth + x] =
-              static_cast<int>(speck * 1000) % masterpalette::kEmberCount;
+          // Drifts of snow over the dwarves' highlands.
+          t += 0.35 * inner * Smooth(0.2, 0.5, PeriodicNoise(u, v, 3, own + 2));
         }
-      }
-      else if (inner > 0.3 && speck < 0.02)
-      {
-        colour = Shade(colour, 0.7);
-      }
-      // Towards an unlike neighbour the ground darkens into a border.
-      const double rim = 1 - Smooth(0.0, 0.22, edge + 0.04 * PeriodicNoise(u, v, 12, seed + 3));
-      if (rim > 0)
-      {
-        colour = Mix(colour, Shade(ramp.At(0.25), 0.8), 0.75 * rim);
-      }
-      PutPixel(rgba, x, y, colour);
-    }
-  }
-  SIndexedPicture picture = IndexWithPalette(rgba, m_palette);
-  for (size_t i = 0; i < ember.size(); ++i)
-  {
-    if (ember[i] >= 0)
-    {
-      picture.index[i] = static_cast<uint8_t>(masterpalette::kFirstEmber + ember[i]);
-    }
-  }
-  return picture;
+        SRgb colour = ramp.At(t);
+        const double speck = Unit(Hash(static_cast<uint32_t>(x) / 2, static_cast<uint32_t>(y),
+                                       seed + 90 + static_cast<uint32_t>(variant)));
+        if (inner > 0.5 && speck > 0.985)
+        {
+          // Flowers, snow, embers, bones, dry tufts.
+          const SRgb detail[kLandCount] = {
+              {226, 212, 92}, {244, 246, 250}, {240, 120, 20}, {206, 200, 180}, {190, 160, 90}};
+          colour = detail[land];
+          if (land == 2)
+          {
+            ember = static_cast<int>(speck * 1000) % masterpalette::kEmberCount;
+          }
+        }
+        else if (inner > 0.3 && speck < 0.02)
+        {
+          colour = Shade(colour, 0.7);
+        }
+        // Towards an unlike neighbour the ground darkens into a border.
+        const double rim = 1 - Smooth(0.0, 0.22, edge + 0.04 * PeriodicNoise(u, v, 12, seed + 3));
+        if (rim > 0)
+        {
+          colour = Mix(colour, Shade(ramp.At(0.25), 0.8), 0.75 * rim);
+        }
+        return colour;
+      });
 }
 
 SIndexedPicture CTerrainPainter::PaintWater(uint8_t mask, int variant)
@@ -204,65 +205,46 @@ SIndexedPicture CTerrainPainter::PaintWater(uint8_t mask, int variant)
   const SColourRamp& water = ArtRamp(kRampWater);
   const SColourRamp& sand = ArtRamp(kRampSand);
   const uint32_t seed = 300;
-  SRgbaPicture rgba = MakePicture(kTileWidth, kTileHeight);
-  std::vector<int> glint(static_cast<size_t>(kTileWidth) * kTileHeight, -1);
-  for (int y = 0; y < kTileHeight; ++y)
-  {
-    for (int x = 0; x < kTileWidth; ++x)
-    {
-      double u = 0;
-      double v = 0;
-      PixelToCell(x, y, 0, u, v);
-      if (!InsideDiamond(u, v))
+  return PaintGround(
+      m_palette, masterpalette::kFirstWater,
+      [&](int x, int y, double u, double v, int& glint)
       {
-        continue;
-      }
-      const double edge = EdgeDistance(u, v, mask) + 0.035 * PeriodicNoise(u, v, 10, seed + 4);
-      const double inner = Smooth(0.05, 0.3, std::min({u, v, 1 - u, 1 - v}));
-      const double depth =
-          0.36 + 0.06 * PeriodicNoise(u, v, 7, seed) +
-          0.1 * inner * PeriodicNoise(u, v, 2, seed + 20 + static_cast<uint32_t>(variant) * 17);
-      SRgb colour = water.At(depth);
-      // Shallows, a line of foam, then the beach.
-      if (edge < 0.32)
-      {
-        colour = Mix(colour, water.At(0.68), Smooth(0.32, 0.12, edge));
-      }
-      if (edge < 0.13)
-      {
-        colour = water.At(0.9);
-      }
-      if (edge < 0.1)
-      {
-        colour = sand.At(0.45 + 0.4 * Smooth(0.0, 0.1, edge) + 0.1 * PeriodicNoise(u, v, 14, seed + 5));
-      }
-      // Ripples: short light streaks along the screen's rows; some glint
-      // through the cycled entries.
-      const double ripple =
-          PeriodicNoise(u * 1.0, v * 1.0, 12, seed + 9 + static_cast<uint32_t>(variant % 2));
-      const bool streak = ((x + 3 * y) / 3 + y) % 7 == 0;
-      if (edge >= 0.3 && streak && ripple > 0.35)
-      {
-        const int phase =
-            static_cast<int>((u + v) * masterpalette::kWaterCount * 2) % masterpalette::kWaterCount;
-        glint[static_cast<size_t>(y) * kTileWidth + x] = phase;
-      }
-      else if (edge >= 0.3 && ripple > 0.55)
-      {
-        colour = water.At(depth + 0.12);
-      }
-      PutPixel(rgba, x, y, colour);
-    }
-  }
-  SIndexedPicture picture = IndexWithPalette(rgba, m_palette);
-  for (size_t i = 0; i < glint.size(); ++i)
-  {
-    if (glint[i] >= 0)
-    {
-      picture.index[i] = static_cast<uint8_t>(masterpalette::kFirstWater + glint[i]);
-    }
-  }
-  return picture;
+        const double edge = EdgeDistance(u, v, mask) + 0.035 * PeriodicNoise(u, v, 10, seed + 4);
+        const double inner = Smooth(0.05, 0.3, std::min({u, v, 1 - u, 1 - v}));
+        const double depth =
+            0.36 + 0.06 * PeriodicNoise(u, v, 7, seed) +
+            0.1 * inner * PeriodicNoise(u, v, 2, seed + 20 + static_cast<uint32_t>(variant) * 17);
+        SRgb colour = water.At(depth);
+        // Shallows, a line of foam, then the beach.
+        if (edge < 0.32)
+        {
+          colour = Mix(colour, water.At(0.68), Smooth(0.32, 0.12, edge));
+        }
+        if (edge < 0.13)
+        {
+          colour = water.At(0.9);
+        }
+        if (edge < 0.1)
+        {
+          colour = sand.At(0.45 + 0.4 * Smooth(0.0, 0.1, edge) + 0.1 * PeriodicNoise(u, v, 14, seed + 5));
+        }
+        // Ripples: short light streaks along the screen's rows; some glint
+        // through the cycled entries.
+        const double ripple =
+            PeriodicNoise(u * 1.0, v * 1.0, 12, seed + 9 + static_cast<uint32_t>(variant % 2));
+        const bool streak = ((x + 3 * y) / 3 + y) % 7 == 0;
+        if (edge >= 0.3 && streak && ripple > 0.35)
+        {
+          const int phase =
+              static_cast<int>((u + v) * masterpalette::kWaterCount * 2) % masterpalette::kWaterCount;
+          glint = phase;
+        }
+        else if (edge >= 0.3 && ripple > 0.55)
+        {
+          colour = water.At(depth + 0.12);
+        }
+        return colour;
+      });
 }
 
 namespace

@@ -2,6 +2,7 @@
 
 #include "Base/Random.h"
 #include "Content/Scenarios/CFieldStreamEnv.h"
+#include "Content/Tables/ContentFiles.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Scenario/CKelmoraScenario.h"
@@ -52,11 +53,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace
 {
@@ -546,16 +545,14 @@ bool ExportScenario(CKelmoraScenarioMap& map, const std::string& path, std::stri
 
 std::unique_ptr<CKelmoraScenarioMap> BuildScenarioFromFile(const std::string& path, std::string* error)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::string text;
+  if (!ReadWholeFile(path, text))
   {
     *error = "cannot be read";
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   ScenarioDescription description;
-  if (!ParseScenarioDescription(text.str(), &description, error))
+  if (!ParseScenarioDescription(text, &description, error))
   {
     return nullptr;
   }

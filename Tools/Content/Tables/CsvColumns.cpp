@@ -1,23 +1,11 @@
 #include "Content/Tables/CsvColumns.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace
 {
 bool ReadCsvRecords(const std::string& path, std::vector<CsvRecord>& records, std::string& error)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  if (!ReadCsvFile(path, records, error))
   {
-    error = path + ": cannot open";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!ParseCsv(text.str(), records, error))
-  {
-    error = path + ":" + error;
     return false;
   }
   if (records.empty())

@@ -1,5 +1,7 @@
 #include "Content/Tables/CsvReader.h"
 
+#include "Content/Tables/ContentFiles.h"
+
 namespace
 {
 class CsvParser
@@ -151,4 +153,20 @@ std::string CsvLine(const std::vector<std::string>& fields)
     line += CsvQuote(fields[i]);
   }
   return line + '\n';
+}
+
+bool ReadCsvFile(const std::string& path, std::vector<CsvRecord>& records, std::string& error)
+{
+  std::string text;
+  if (!ReadWholeFile(path, text))
+  {
+    error = path + ": cannot open";
+    return false;
+  }
+  if (!ParseCsv(text, records, error))
+  {
+    error = path + ":" + error;
+    return false;
+  }
+  return true;
 }

@@ -17,6 +17,9 @@ struct CsvRecord
 // Splits `text` into records. False with "line: reason" in `error` when a
 // quote is misplaced or never closed.
 bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, std::string& error);
+// Reads and splits a whole file. False with "path: cannot open" or
+// "path:line: reason" in `error`.
+bool ReadCsvFile(const std::string& path, std::vector<CsvRecord>& records, std::string& error);
 
 // One field as it must be written: quoted when it needs to be.
 std::string CsvQuote(std::string_view field);

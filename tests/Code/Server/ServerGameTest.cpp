@@ -89,6 +89,21 @@ protected:
   std::string StartFile() const { return (m_dir / "start.sg").string(); }
   std::string SaveFile(const std::string& name) const { return (m_dir / "saves" / name).string(); }
 
+  // Starts the server on a new game of the start file.
+  bool StartNew(CGameHarness& game) const
+  {
+    return game.Start(
+        new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1));
+  }
+
+  // Saves the game under the name and waits for the answer.
+  static void Save(CGameHarness& game, const char* name)
+  {
+    CSaveGameMsg save(name);
+    ASSERT_TRUE(game.SendToServer(save));
+    ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+  }
+
   // Asks the lobby for everything a player chooses and starts the game.
   void PlayLobbyAndStart(CGameHarness& game)
   {
@@ -138,8 +153,7 @@ protected:
 TEST_F(ServerGame, NewGameReachesTheClientWhole)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
 
   ASSERT_GE(game.refreshTypes.size(), 9u);
@@ -202,8 +216,7 @@ TEST_F(ServerGame, NewGameRefogsEveryPlayer)
 TEST_F(ServerGame, ActionsBeforeTheFirstTurn)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
   ASSERT_TRUE(game.SendToServer(race));
   ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -224,12 +237,9 @@ TEST_F(ServerGame, SaveAndReloadGiveTheSameGame)
   std::vector<int> drawn;
   {
     CGameHarness game;
-    ASSERT_TRUE(game.Start(
-        new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(StartNew(game));
     PlayLobbyAndStart(game);
-    CSaveGameMsg save("../elsewhere/Quick Save");
-    ASSERT_TRUE(game.SendToServer(save));
-    ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+    ASSERT_NO_FATAL_FAILURE(Save(game, "../elsewhere/Quick Save"));
     for (int i = 0; i < 5; ++i)
     {
       drawn.push_back(Random(1000));
@@ -367,8 +377,7 @@ TEST_F(ServerGame, RandomStateOnlyFromAReadHeaderThatHoldsOne)
 TEST_F(ServerGame, OnlyTheHostChangesTheLobbyAndSaves)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
   const uint32_t stranger = 4660;
   struct Case
@@ -421,8 +430,7 @@ TEST_F(ServerGame, OnlyTheHostChangesTheLobbyAndSaves)
 TEST_F(ServerGame, KickOfTheHostOrAnUnknownClientIsRefused)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
   for (const uint32_t kicked : {kNetSingleClientId, 77u, kNetServerId})
   {
@@ -442,8 +450,7 @@ TEST_F(ServerGame, KickOfTheHostOrAnUnknownClientIsRefused)
 TEST_F(ServerGame, MessageThatDoesNotFitIsAFailedSend)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
   ky_vector<CPathPoint> longPath;
   longPath.resize(CNetMsg::kMaxSize / sizeof(CPathPoint) + 1);
@@ -469,8 +476,7 @@ TEST_F(ServerGame, MessageThatDoesNotFitIsAFailedSend)
 TEST_F(ServerGame, ClientLeavingFreesItsSlot)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
   game.LeaveSession();
   ASSERT_TRUE(
@@ -493,8 +499,7 @@ TEST_F(ServerGame, ClientLeavingFreesItsSlot)
 TEST_F(ServerGame, StartCashIsClamped)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   CMenusReqRaceMsg race(LRaceCategory::L_UNDEAD);
   ASSERT_TRUE(game.SendToServer(race));
   CMenusStartCashMsg cash(-5, 2500);
@@ -520,8 +525,7 @@ namespace
 TEST_F(ServerGame, AFailedSaveKeepsTheEarlierSave)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
   CSaveGameMsg save("Quick Save");
   ASSERT_TRUE(game.SendToServer(save));
@@ -552,8 +556,7 @@ TEST_F(ServerGame, AFailedSaveKeepsTheEarlierSave)
 TEST_F(ServerGame, AccentedSaveNamesAreUtf8OnDisk)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
   CSaveGameMsg save("D\xe9"
                     "but Saga");
@@ -577,8 +580,7 @@ TEST_F(ServerGame, AccentedSaveNamesAreUtf8OnDisk)
 TEST_F(ServerGame, TheHostsRaceMovesFirst)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   CMenusReqRaceMsg race(LRaceCategory::L_UNDEAD);
   ASSERT_TRUE(game.SendToServer(race));
   ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -608,8 +610,7 @@ TEST_F(ServerGame, TheHostsRaceMovesFirst)
 TEST_F(ServerGame, StartCashReachesEveryBank)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   const auto bank = [&](int player)
   {
     return OnServer(game,
@@ -641,8 +642,7 @@ TEST_F(ServerGame, StartCashReachesEveryBank)
 TEST_F(ServerGame, AChatLineReachesItsSender)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   PlayLobbyAndStart(game);
   CKelChatMsg line({LRaceCategory::L_UNDEAD}, LRaceCategory::L_UNDEAD, 0, "well met", "");
   ASSERT_TRUE(game.SendToServer(line));
@@ -654,8 +654,7 @@ TEST_F(ServerGame, AChatLineReachesItsSender)
 TEST_F(ServerGame, AnOpenCommandGroupIsSentAgainToAStartingClient)
 {
   CGameHarness game;
-  ASSERT_TRUE(game.Start(
-      new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+  ASSERT_TRUE(StartNew(game));
   CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
   ASSERT_TRUE(game.SendToServer(race));
   ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -681,12 +680,9 @@ TEST_F(ServerGame, RandomStateOnlyForASavedGameThatKeepsItsSequence)
   std::vector<int> saved;
   {
     CGameHarness game;
-    ASSERT_TRUE(game.Start(
-        new CKelServerBuilderFull(StartFile().c_str(), kServerGameCampaign, 1, true, false, false, 1)));
+    ASSERT_TRUE(StartNew(game));
     PlayLobbyAndStart(game);
-    CSaveGameMsg save("Quick Save");
-    ASSERT_TRUE(game.SendToServer(save));
-    ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+    ASSERT_NO_FATAL_FAILURE(Save(game, "Quick Save"));
     for (int i = 0; i < 5; ++i)
     {
       saved.push_back(Random(1000));

@@ -1,7 +1,7 @@
 #The tests load the built sample game data, play through the game harness
 #and build their scenarios with the scenario tests' own builders (every
 #source of that folder but its tests).
-target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ZvGameHarness ContentTools ai)
+target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ZvGameHarness ZvHumanBattles ContentTools ai)
 file(GLOB ZV_SERVER_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../Scenario/*.cpp)
 list(FILTER ZV_SERVER_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
 target_sources(${TEST_TARGET} PRIVATE ${ZV_SERVER_SCENARIO_FIXTURES})

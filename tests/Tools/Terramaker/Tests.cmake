@@ -2,7 +2,7 @@
 # made with the content tools, start headless games through the game
 # harness and reuse the scenario tests' builders and comparisons (every
 # source of that folder but its tests).
-target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ZvGameHarness ContentTools Server)
+target_link_libraries(${TEST_TARGET} PRIVATE ZvTestGlobals ZvGameHarness ZvHumanBattles ContentTools Server)
 file(GLOB ZV_EDITOR_SCENARIO_FIXTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../../Code/Scenario/*.cpp)
 list(FILTER ZV_EDITOR_SCENARIO_FIXTURES EXCLUDE REGEX "Test\\.cpp$")
 target_sources(${TEST_TARGET} PRIVATE ${ZV_EDITOR_SCENARIO_FIXTURES})

@@ -1,5 +1,7 @@
 #include "SkirmishGame.h"
 
+#include "HumanBattles.h"
+
 #include "Client/Commands/CCmdBattleChooseActionMsg.h"
 #include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
@@ -155,42 +157,7 @@ protected:
 
   // From now on the host answers each choice addressed to it: an attack on
   // the first position offered, else a skip.
-  void AnswerChoices()
-  {
-    m_game.afterCommand = [this](const CCommandMsg& command)
-    {
-      if (command.GetType() != kCmdBattleChooseAction || command.GetPlayerId() == nullptr ||
-          !(*command.GetPlayerId() == m_host))
-      {
-        return;
-      }
-      const auto& question = static_cast<const CCmdBattleChooseActionMsg&>(command);
-      int action = kBattleSkip;
-      CKelmoraID target = question.GetActingUnit();
-      const CKelUnitGroup* group =
-          GetUnitGroup(&m_game.GetClient()->GetDataCache()->GetObjects(), question.GetTargetGroup());
-      if (question.GetAllowedActions().Contains(kBattleAttack) && group != nullptr &&
-          !question.GetTargets().IsEmpty())
-      {
-        action = kBattleAttack;
-        target = *group->GetUnitIdAt(*question.GetTargets().begin());
-      }
-      CStackBattleActionMsg answer(question.GetState(), action, target);
-      ++m_answers;
-      EXPECT_TRUE(m_game.SendToServer(answer));
-    };
-  }
-
-  int CountFinalResults() const
-  {
-    return static_cast<int>(
-        std::count_if(m_game.played.begin(), m_game.played.end(),
-                      [](const auto& command)
-                      {
-                        return command->GetType() == kCmdBattleResult &&
-                               static_cast<const CCmdBattleResultMsg&>(*command).GetWinner() != nullptr;
-                      }));
-  }
+  void AnswerChoices() { AnswerBattlesWithAttacks(m_game, m_host, BattleAim::kFirstOffered, &m_answers); }
 
   const CCmdBattleResultMsg* LastResult() const
   {
@@ -218,10 +185,10 @@ protected:
   // The host's stack attacks the target; the battle is fought to its end.
   void Fight(const CKelmoraID& stack, const CKelmoraID& target)
   {
-    const int finals = CountFinalResults();
+    const long finals = CountBattleEnds(m_game);
     CStackBattleMsg attack(stack, target);
     ASSERT_TRUE(m_game.SendToServer(attack));
-    ASSERT_TRUE(m_game.PumpUntil([&] { return CountFinalResults() > finals; }));
+    ASSERT_TRUE(m_game.PumpUntil([&] { return CountBattleEnds(m_game) > finals; }));
     ASSERT_TRUE(m_game.Settle());
     ExpectCacheEqualsServer();
   }
@@ -448,11 +415,11 @@ TEST_F(BattleGame, AnOpenBattleHoldsItsStacksAndRefusesStaleAnswers)
       latest = static_cast<const CCmdBattleChooseActionMsg*>(it->get());
     }
   }
-  if (CountFinalResults() == 0)
+  if (CountBattleEnds(m_game) == 0)
   {
     ASSERT_NE(latest, nullptr);
     m_game.afterCommand(*latest);
-    ASSERT_TRUE(m_game.PumpUntil([&] { return CountFinalResults() > 0; }));
+    ASSERT_TRUE(m_game.PumpUntil([&] { return CountBattleEnds(m_game) > 0; }));
     ASSERT_TRUE(m_game.Settle());
   }
   const int finished = CountPlayed(kCmdBattleResult);

@@ -1,20 +1,16 @@
 #include "GameHarness.h"
+#include "HumanBattles.h"
 #include "TestPaths.h"
 
 #include "Base/Random.h"
-#include "Client/Commands/CCmdBattleChooseActionMsg.h"
-#include "Client/Commands/CCmdBattleResultMsg.h"
 #include "Client/Commands/CCmdBattleStartMsg.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
-#include "Client/Requests/CStackBattleActionMsg.h"
 #include "Client/Requests/CStackBattleMsg.h"
 #include "Client/Requests/CStackEnrollUnitMsg.h"
 #include "Client/Requests/CStackSwapUnitMsg.h"
-#include "Client/Session/CKelClient.h"
-#include "Client/Session/CKelDataCache.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
@@ -32,7 +28,6 @@
 #include "Scenario/Units/UnitGroupOwners.h"
 #include "Server/Ai/AiFactory.h"
 #include "Server/Battle/Driver/BattleAiHook.h"
-#include "Server/Battle/Logic/BattleActionCodes.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/Hiring.h"
 #include "Server/Thread/CKelServer.h"
@@ -44,7 +39,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -178,7 +172,9 @@ protected:
           return CKelmoraID();
         });
     ASSERT_TRUE(m_stack.IsValid());
-    AnswerBattles();
+    // Each question of the lord's side in a battle: strike the offered foe
+    // with the fewest hit points, else wait.
+    AnswerBattlesWithAttacks(m_game, m_lord, BattleAim::kFewestHitPoints);
   }
 
   void TearDown() override
@@ -205,42 +201,6 @@ protected:
     T value{};
     EXPECT_TRUE(m_game.RunOnServer([&] { value = read(*m_game.GetServer()->GetLogic()->GetScenarioMap()); }));
     return value;
-  }
-
-  // Each question of the lord's side in a battle: strike the offered foe
-  // with the fewest hit points, else wait.
-  void AnswerBattles()
-  {
-    m_game.afterCommand = [this](const CCommandMsg& command)
-    {
-      if (command.GetType() != kCmdBattleChooseAction || command.GetPlayerId() == nullptr ||
-          !(*command.GetPlayerId() == m_lord))
-      {
-        return;
-      }
-      const auto& question = static_cast<const CCmdBattleChooseActionMsg&>(command);
-      const CKelmoraScenarioMap& map = m_game.GetClient()->GetDataCache()->GetObjects();
-      const CKelUnitGroup* group = GetUnitGroup(&map, question.GetTargetGroup());
-      int action = kBattleSkip;
-      CKelmoraID target = question.GetActingUnit();
-      int fewest = INT_MAX;
-      if (question.GetAllowedActions().Contains(kBattleAttack) && group != nullptr)
-      {
-        for (int position : question.GetTargets())
-        {
-          const CKelmoraID* id = group->GetUnitIdAt(position);
-          const CKelUnit* unit = id != nullptr ? FindObjectAs<CKelUnit>(&map, id) : nullptr;
-          if (unit != nullptr && unit->GetHp() < fewest)
-          {
-            fewest = unit->GetHp();
-            action = kBattleAttack;
-            target = *id;
-          }
-        }
-      }
-      CStackBattleActionMsg answer(question.GetState(), action, target);
-      EXPECT_TRUE(m_game.SendToServer(answer));
-    };
   }
 
   StackView Stack()
@@ -316,17 +276,6 @@ protected:
         });
   }
 
-  int CountFinalResults() const
-  {
-    return static_cast<int>(
-        std::count_if(m_game.played.begin(), m_game.played.end(),
-                      [](const auto& command)
-                      {
-                        return command->GetType() == kCmdBattleResult &&
-                               static_cast<const CCmdBattleResultMsg&>(*command).GetWinner() != nullptr;
-                      }));
-  }
-
   // Walks towards the village, to a cell beside it; attacks it once there
   // with movement left. Whether a battle was fought.
   bool March(const VillageView& village)
@@ -368,14 +317,14 @@ protected:
     }
     // A village the foe took without a garrison opens its gates without a
     // battle.
-    const int finals = CountFinalResults();
+    const long finals = CountBattleEnds(m_game);
     const int battles = m_game.CountReceived(CCmdBattleStartMsg::kMsgName);
     CStackBattleMsg attack(m_stack, village.id);
     EXPECT_TRUE(m_game.SendToServer(attack));
     EXPECT_TRUE(m_game.Settle());
     if (m_game.CountReceived(CCmdBattleStartMsg::kMsgName) > battles)
     {
-      EXPECT_TRUE(m_game.PumpUntil([&] { return CountFinalResults() > finals; }));
+      EXPECT_TRUE(m_game.PumpUntil([&] { return CountBattleEnds(m_game) > finals; }));
       EXPECT_TRUE(m_game.Settle());
     }
     return true;
