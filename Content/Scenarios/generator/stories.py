@@ -24,11 +24,17 @@ FOE_START = {
 PLAYER_START = (['fighter', 'archer'], 300)
 
 # The neutral soldiers a first chapter's goal is garrisoned with.
-NEUTRALS = dict(orc='G000UU5004', goblin='G000UU5003', bandit='G000UU5002', wolf='G000UU5001')
+NEUTRALS = dict(orc='G000UU5004', goblin='G000UU5003', bandit='G000UU5002', wolf='G000UU5001',
+                warlord='G000UU5102')
 # The orc band that holds a first chapter's goal: more than the starting
 # army beats fresh, so that the lord takes the smaller villages first, rests
-# and rises a level or two before the march on it.
-GOAL_GUARD = ['orc', 'orc', 'orc', 'goblin', 'wolf']
+# and rises a level or two before the march on it. It fills all six places:
+# with five, a lord who spends the easy start's fourfold gold on a full
+# stack took it on the third turn.
+GOAL_GUARD = ['orc', 'orc', 'orc', 'orc', 'goblin', 'wolf']
+# The Holds' armoured stack takes the band above a turn sooner than any
+# other race's: an orc warlord leads theirs.
+HOLDS_GUARD = ['warlord', 'orc', 'orc', 'orc', 'goblin', 'wolf']
 
 
 def chapter(seed, kind, number, goal, texts, **story):
@@ -134,7 +140,7 @@ CHAPTERS = {
                    "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Untertor sind stark.",
                    "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Basse-Porte sont "
                    "forts.")),
-        village=t('Lowgate', 'Untertor', 'Basse-Porte'), guard=GOAL_GUARD),
+        village=t('Lowgate', 'Untertor', 'Basse-Porte'), guard=HOLDS_GUARD),
     'campaign3_2.scen': chapter(
         3202, 'mountain', 2, 'ruin', dict(
             briefing=t("The salt mine fed the Holds for a thousand years; now the dead dig there for the Old Salt "
