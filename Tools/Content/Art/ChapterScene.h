@@ -68,6 +68,9 @@ struct SChapterScene
   EChapterPrize prize = EChapterPrize::kNone;
   // The scenario's own number: where the hills rise and the houses stand.
   int seed = 0;
+  // The hour of the chapter's sky, 0 .. 3, which its place in the
+  // campaigns gives: two chapters of one foe and ground differ in it.
+  int hour = 0;
 };
 
 // The three moments a chapter has a clip for: its briefing, its victory

@@ -51,23 +51,40 @@ struct SFrame
 
 // --- sky and land ------------------------------------------------------------
 
+// The sky's colours at the horizon and overhead: the briefing's hour under
+// the foe's colour, the victory's morning, the defeat's fire.
 SRgb HorizonColour(const SFrame& at)
 {
+  const int hour = at.scene.hour & 3;
   if (at.moment == EChapterMoment::kWon)
-    return ink::Mix({236, 196, 120}, RaceColour(at.scene.race), 0.15);
+  {
+    static const SRgb morning[4] = {{236, 196, 120}, {250, 226, 170}, {200, 220, 236}, {240, 170, 150}};
+    return ink::Mix(morning[hour], RaceColour(at.scene.race), 0.15);
+  }
   if (at.moment == EChapterMoment::kLost)
-    return {150, 36, 20};
-  static const SRgb dusk[5] = {{206, 140, 70}, {200, 150, 60}, {190, 70, 30}, {110, 90, 130}, {180, 120, 80}};
-  return dusk[std::clamp(at.scene.foeRace, 0, 4)];
+  {
+    static const SRgb fire[4] = {{200, 60, 20}, {220, 120, 30}, {160, 40, 90}, {120, 110, 100}};
+    return ink::Mix(fire[hour], RaceColour(at.scene.foeRace), 0.3);
+  }
+  static const SRgb hours[4] = {{206, 140, 70}, {70, 110, 120}, {150, 150, 140}, {200, 60, 40}};
+  return ink::Mix(hours[hour], RaceColour(at.scene.foeRace), 0.3);
 }
 
 SRgb ZenithColour(const SFrame& at)
 {
+  const int hour = at.scene.hour & 3;
   if (at.moment == EChapterMoment::kWon)
-    return ink::Mix({60, 90, 150}, RaceColour(at.scene.race), 0.2);
+  {
+    static const SRgb morning[4] = {{60, 90, 150}, {90, 140, 200}, {40, 70, 120}, {110, 90, 150}};
+    return ink::Mix(morning[hour], RaceColour(at.scene.race), 0.2);
+  }
   if (at.moment == EChapterMoment::kLost)
-    return {12, 6, 10};
-  return ink::Mix({12, 14, 34}, ink::Scaled(RaceColour(at.scene.foeRace), 0.4), 0.45);
+  {
+    static const SRgb smoke[4] = {{30, 10, 12}, {60, 40, 20}, {40, 10, 40}, {20, 24, 30}};
+    return smoke[hour];
+  }
+  static const SRgb hours[4] = {{12, 14, 34}, {4, 8, 20}, {60, 66, 70}, {50, 10, 12}};
+  return ink::Mix(hours[hour], ink::Scaled(RaceColour(at.scene.foeRace), 0.4), 0.35);
 }
 
 void PaintSky(SRgbaPicture& p, const SFrame& at)
@@ -117,7 +134,7 @@ SRgb LandColour(const SFrame& at)
 
 double Lit(const SFrame& at)
 {
-  return at.moment == EChapterMoment::kWon ? 1.0 : at.moment == EChapterMoment::kLost ? 0.45 : 0.7;
+  return at.moment == EChapterMoment::kWon ? 1.0 : at.moment == EChapterMoment::kLost ? 0.65 : 0.75;
 }
 
 void PaintHillLine(SRgbaPicture& p, const SFrame& at, double base, double rise, int salt, const SRgb& colour)
@@ -658,7 +675,8 @@ void PaintChapterScene(SRgbaPicture& picture, const SChapterScene& scene, EChapt
   const chapterscene::SView view =
       moment == EChapterMoment::kBriefing
           ? chapterscene::SView{picture.width, picture.height, 1.3, goalX + (aspect > 1.2 ? 0.0 : 0.1), 0.55}
-          : chapterscene::SView{picture.width, picture.height, 1.85, goalX, chapterscene::kGoalFoot - 0.06};
+          : chapterscene::SView{picture.width, picture.height, 1.6 + 0.2 * (scene.hour & 3),
+                                goalX + ((scene.hour & 3) - 1.5) * 0.05, chapterscene::kGoalFoot - 0.06};
   const chapterscene::SFrame at{scene, moment, progress, phase, view, goalX};
   chapterscene::PaintSky(picture, at);
   chapterscene::PaintLand(picture, at);

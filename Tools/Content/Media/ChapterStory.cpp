@@ -204,5 +204,6 @@ bool ReadChapterScene(const std::string& storyPath, const std::string& itemsPath
     }
   scene.ground = GroundOf(story.terrain);
   scene.seed = story.index * 7 + story.number;
+  scene.hour = (story.index + story.number) % 4;
   return ReadGoal(story, itemsPath, scene, error);
 }
