@@ -86,7 +86,8 @@ TEST_F(CampaignChapterGame, NoFirstChapterIsOverInItsFirstDays)
     SCOPED_TRACE(chapter.file);
     const std::pair<int, bool> end = PlayChapter(chapter, 11, kFirstChapterTurnLimit);
     std::printf("%s: turn %d, %s\n", chapter.file, end.first, end.second ? "won" : "not won");
-    EXPECT_GE(end.first, kFirstChapterFewestTurns) << (end.second ? "won" : "lost") << " on turn " << end.first;
+    EXPECT_GE(end.first, kFirstChapterFewestTurns)
+        << (end.second ? "won" : "lost") << " on turn " << end.first;
   }
 }
 
