@@ -24,11 +24,17 @@ FOE_START = {
 PLAYER_START = (['fighter', 'archer'], 300)
 
 # The neutral soldiers a first chapter's goal is garrisoned with.
-NEUTRALS = dict(orc='G000UU5004', goblin='G000UU5003', bandit='G000UU5002', wolf='G000UU5001')
+NEUTRALS = dict(orc='G000UU5004', goblin='G000UU5003', bandit='G000UU5002', wolf='G000UU5001',
+                warlord='G000UU5102')
 # The orc band that holds a first chapter's goal: more than the starting
 # army beats fresh, so that the lord takes the smaller villages first, rests
-# and rises a level or two before the march on it.
-GOAL_GUARD = ['orc', 'orc', 'orc', 'goblin', 'wolf']
+# and rises a level or two before the march on it. It fills all six places:
+# with five, a lord who spends the easy start's fourfold gold on a full
+# stack took it on the third turn.
+GOAL_GUARD = ['orc', 'orc', 'orc', 'orc', 'goblin', 'wolf']
+# The Holds' armoured stack takes the band above a turn sooner than any
+# other race's: an orc warlord leads theirs.
+HOLDS_GUARD = ['warlord', 'orc', 'orc', 'orc', 'goblin', 'wolf']
 
 
 def chapter(seed, kind, number, goal, texts, **story):
@@ -48,14 +54,14 @@ def t(english, german, french):
     return ' | '.join((english, german, french))
 
 
-def village_chapter(seed, kind, number, texts, around, village):
+def village_chapter(seed, kind, number, texts, around, village, guard=None):
     """A first chapter whose goal is a village held by the orc band: the hint
     sends the lord to the villages `around` it first. `around` and `village`
     are the English, German and French names."""
     hint = t("Take %s first and rest in them: the orcs of %s are strong." % (around[0], village[0]),
              "Nehmt zuerst %s und ruht dort: Die Orks von %s sind stark." % (around[1], village[1]),
              "Prenez d'abord %s et reposez-vous-y : les orques de %s sont forts." % (around[2], village[2]))
-    return chapter(seed, kind, number, 'village', dict(texts, hint=hint), village=t(*village), guard=GOAL_GUARD)
+    return chapter(seed, kind, number, 'village', dict(texts, hint=hint), village=t(*village), guard=guard or GOAL_GUARD)
 
 
 def capital_hint(english, german, french):
@@ -140,7 +146,7 @@ CHAPTERS = {
                        "solde tient Basse-Porte. Prenez d'abord les villages autour de vous, laissez-y vos guerriers "
                        "s'aguerrir, puis occupez Basse-Porte.")),
         around=('the villages around you', 'die Dörfer um Euch', 'les villages autour de vous'),
-        village=('Lowgate', 'Untertor', 'Basse-Porte')),
+        village=('Lowgate', 'Untertor', 'Basse-Porte'), guard=HOLDS_GUARD),
     'campaign3_2.scen': chapter(
         3202, 'mountain', 2, 'ruin', dict(
             briefing=t("The salt mine fed the Holds for a thousand years; now the dead dig there for the Old Salt "

@@ -4,8 +4,10 @@
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/BattleClipPainter.h"
 #include "Content/Art/CapitalClipPainter.h"
+#include "Content/Art/ChapterScenePainter.h"
 #include "Content/Art/ClipInk.h"
 #include "Content/Art/SheetFont.h"
+#include "Content/Media/ChapterStory.h"
 #include "Content/Media/ClipList.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -461,6 +464,33 @@ bool PaintScroll(SRgbaPicture& picture, const SClipFrame& at, const std::string&
   return true;
 }
 
+// A chapter's own scene from its story, the briefing with the chapter's
+// number over it.
+bool PaintChapter(SRgbaPicture& picture, const SClipFrame& at, const std::string& folder, std::string& reason)
+{
+  static const std::pair<const char*, EChapterMoment> moments[] = {{"briefing", EChapterMoment::kBriefing},
+                                                                   {"won", EChapterMoment::kWon},
+                                                                   {"lost", EChapterMoment::kLost}};
+  const std::string name = at.clip.Text("moment", "briefing");
+  const auto moment = std::find_if(std::begin(moments), std::end(moments),
+                                   [&](const auto& known) { return name == known.first; });
+  if (moment == std::end(moments))
+  {
+    reason = "unknown moment '" + name + "'";
+    return false;
+  }
+  SChapterScene scene;
+  if (!ReadChapterScene(folder + "/" + at.clip.Text("story"), folder + "/" + at.clip.Text("items"), scene,
+                        reason))
+    return false;
+  PaintChapterScene(picture, scene, moment->second, at.Progress(), at.Phase());
+  const std::string text = at.clip.Text("text");
+  if (!text.empty())
+    DrawLargeText(picture, picture.width / 2, picture.height / 14, text, 3,
+                  Mix({40, 30, 20}, {250, 210, 110}, std::clamp(at.Progress() * 4, 0.0, 1.0)));
+  return true;
+}
+
 void PaintReveal(SRgbaPicture& picture, const SClipFrame& at)
 {
   const SClipFrame first{at.clip, 0};
@@ -493,8 +523,9 @@ void PaintShutter(SRgbaPicture& picture, const SClipFrame& at)
 
 bool IsClipKind(const std::string& kind)
 {
-  static const char* const kinds[] = {"backdrop", "black", "reveal",  "shutter", "emblem", "turn",
-                                      "portrait", "sign",  "victory", "defeat",  "title",  "scroll"};
+  static const char* const kinds[] = {"backdrop", "black",    "reveal", "shutter", "emblem",
+                                      "turn",     "portrait", "sign",   "victory", "defeat",
+                                      "title",    "scroll",   "chapter"};
   return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds) || IsCapitalClipKind(kind) ||
          IsBattleClipKind(kind);
 }
@@ -533,6 +564,8 @@ bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder,
     PaintTitle(picture, at);
   else if (clip.kind == "scroll")
     return PaintScroll(picture, at, folder, reason);
+  else if (clip.kind == "chapter")
+    return PaintChapter(picture, at, folder, reason);
   else if (clip.kind != "black")
   {
     reason = "unknown kind '" + clip.kind + "'";

@@ -24,6 +24,9 @@ struct SClipSpec;
 //             fading in and out ("_" is a blank)
 //   scroll    file=  the text file's lines rolling up over black; a line
 //             with a character the font does not draw is refused
+//   chapter   story= items= moment=briefing|won|lost text=  a campaign
+//             chapter's own scene, read from its map and the item table
+//             (Content/Media/ChapterStory.h), with the text over a briefing
 // and the capitals' moving layers (flag, smoke, fire, birds: see
 // CapitalClipPainter.h), all transparent.
 // Races are 0 humans, 1 dwarves, 2 heretics, 3 undead, 4 neutrals. A file

@@ -2,6 +2,7 @@
 
 #include "Base/Files/CWdbIndex.h"
 #include "Content/Check/CapitalMediaCheck.h"
+#include "Content/Check/ChapterClipCheck.h"
 #include "Content/Media/ClipList.h"
 #include "Content/Media/MapClipList.h"
 #include "Content/Tables/DbfRows.h"
@@ -148,13 +149,6 @@ std::map<std::string, SClipSpec> CheckListedVideos(const SMediaCheck& check, con
   return byName;
 }
 
-std::string Upper(std::string text)
-{
-  for (char& c : text)
-    c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  return text;
-}
-
 // Every video a table names lies in its folder: named there, it was checked
 // with its list; otherwise it must at least open.
 void CheckTableVideos(const SMediaCheck& check, const std::string& table,
@@ -172,7 +166,7 @@ void CheckTableVideos(const SMediaCheck& check, const std::string& table,
     for (const std::string& field : fields)
     {
       const auto value = row.find(field);
-      const std::string name = value != row.end() ? Upper(value->second) : "";
+      const std::string name = value != row.end() ? MediaName(value->second) : "";
       if (!name.empty() && listed.count(name) == 0)
         CheckFolderVideo(check.root + "/" + folder, folder, name, nullptr, findings);
     }
@@ -195,7 +189,7 @@ std::set<std::string> TableNames(const SMediaCheck& check, const std::string& ta
     {
       const auto value = row.find(field);
       if (value != row.end() && !value->second.empty())
-        names.insert(Upper(value->second));
+        names.insert(MediaName(value->second));
     }
   return names;
 }
@@ -244,7 +238,7 @@ void CheckTableSounds(const SMediaCheck& check, std::vector<std::string>& findin
 // (without ".SMK"), each with the frame its targets react on.
 std::vector<std::pair<std::string, int>> BattleClipsOf(const MediaRow& row)
 {
-  auto field = [&row](const char* name) { return Upper(DbfField(row, name)); };
+  auto field = [&row](const char* name) { return MediaName(DbfField(row, name)); };
   auto frame = [&](const char* name) { return std::atoi(field(name).c_str()); };
   std::vector<std::pair<std::string, int>> clips;
   const std::string move = field("UNITMOVE");
@@ -298,6 +292,13 @@ void CheckBattleClips(const SMediaCheck& check, std::vector<std::string>& findin
 }
 }
 
+std::string MediaName(std::string text)
+{
+  for (char& c : text)
+    c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return text;
+}
+
 SMediaReport CheckMedia(const SMediaCheck& check)
 {
   SMediaReport report;
@@ -309,6 +310,7 @@ SMediaReport CheckMedia(const SMediaCheck& check)
   CheckTableVideos(check, "CScen.dbf", {"SMK_BRIEF", "SMK_WIN", "SMK_LOSE"}, "Briefing", briefings,
                    report.findings);
   CheckTableVideos(check, "CCamp.dbf", {"CONCLUSION"}, "Video", videos, report.findings);
+  CheckChapterClips(check.root, report.findings);
   CheckTableSounds(check, report.findings);
   CheckMapClips(check, report.findings);
   CheckBattleClips(check, report.findings);

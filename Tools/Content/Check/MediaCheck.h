@@ -7,8 +7,9 @@
 // lists, the campaign tables and the image tables name, and whether each
 // opens as what it should be: the map's and the spells' clips
 // (Content/Media/MapClipList.h) with their frame counts and sizes too.
-// The battle clips are held to the list the build writes. Findings are
-// what is missing or wrong.
+// The battle clips are held to the list the build writes, and every
+// chapter's clips to a picture of their own (Content/Check/ChapterClipCheck.h).
+// Findings are what is missing or wrong.
 struct SMediaCheck
 {
   // The installation tree, its data folders named as the build names them
@@ -31,3 +32,7 @@ struct SMediaReport
 };
 
 SMediaReport CheckMedia(const SMediaCheck& check);
+
+// A clip's or video's name as the containers and folders hold it: in
+// capitals, whatever case a table writes it in.
+std::string MediaName(std::string text);

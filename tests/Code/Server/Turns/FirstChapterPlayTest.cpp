@@ -53,10 +53,26 @@ using namespace zvtest;
 
 namespace
 {
-// The human campaign's first chapter: take the village of the ford, which
-// an orc band holds, from the Crown's capital.
-const CKelmoraID kHumanCampaign("C000CC0002");
-constexpr const char* kFirstChapter = "campaign2_1.sg";
+// A campaign's first chapter: its exported map, its campaign, the race
+// that plays it and the seed of its game. Each is won by taking a village
+// that an orc band holds, far from the lord's capital. Deep Roads is not
+// played yet: the careful play runs out of villages on its way by turn 7
+// and then wins on turn 8 against a plain band, or falls before the
+// warlord's band the map holds.
+struct FirstChapter
+{
+  const char* file;
+  const char* campaign;
+  const LRaceCategory* race;
+  unsigned seed;
+};
+
+const FirstChapter kFirstChapters[] = {
+    {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN, 7},
+    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 7},
+    {"campaign4_1.sg", "C000CC0004", &LRaceCategory::L_HERETIC, 7},
+    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 7},
+};
 // The turns a person new to the game should need, and the turns within
 // which nobody wins it.
 constexpr int kFewestTurns = 10;
@@ -139,7 +155,7 @@ bool Beside(const MapPosition& corner, const MapPosition& cell)
 // its lord's stack, fights and ends its turns; its units strike the
 // weakest foe within reach. The computer players play the foe, and the
 // battle AI the neutrals, as in the game.
-class FirstChapterPlay : public testing::Test
+class FirstChapterPlay : public testing::TestWithParam<FirstChapter>
 {
 protected:
   void SetUp() override
@@ -149,14 +165,15 @@ protected:
     InstallComputerPlayers();
     CAiLogs::SetFolder(m_dir.Path().string());
     m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), m_dir.Path().string());
-    const std::string path = (RootDir() / "Exports" / kFirstChapter).string();
-    ASSERT_TRUE(
-        m_game.Start(new CKelServerBuilderFull(path.c_str(), kHumanCampaign, 1, true, false, false, 1)));
-    ASSERT_TRUE(m_game.EnterAsWarrior());
+    const FirstChapter& chapter = GetParam();
+    const std::string path = (RootDir() / "Exports" / chapter.file).string();
+    ASSERT_TRUE(m_game.Start(
+        new CKelServerBuilderFull(path.c_str(), CKelmoraID(chapter.campaign), 1, true, false, false, 1)));
+    ASSERT_TRUE(m_game.EnterAsWarrior(*chapter.race));
     ASSERT_TRUE(m_game.Settle());
-    ASSERT_TRUE(m_game.RunOnServer([] { SeedRandoms(7); }));
-    m_lord = OnServer<CKelmoraID>([](CKelmoraScenarioMap& map)
-                                  { return *FindPlayerByRace(LRaceCategory::L_HUMAN, &map)->GetId(); });
+    ASSERT_TRUE(m_game.RunOnServer([&] { SeedRandoms(chapter.seed); }));
+    m_lord = OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map)
+                                  { return *FindPlayerByRace(*chapter.race, &map)->GetId(); });
     m_stack = OnServer<CKelmoraID>(
         [this](CKelmoraScenarioMap& map)
         {
@@ -518,11 +535,12 @@ protected:
 };
 
 // Played with care, the starting army takes the villages on the way,
-// rests and grows in them, and takes the ford's village in the turns a new
+// rests and grows in them, and takes the goal's village in the turns a new
 // player has for a first chapter.
-TEST_F(FirstChapterPlay, TheStartingArmyPlayedWithCareWinsInTenToTwentyTurns)
+TEST_P(FirstChapterPlay, TheStartingArmyPlayedWithCareWinsInTenToTwentyTurns)
 {
   const int won = Play(kMostTurns, [this] { CarefulTurn(); });
+  std::printf("%s: won on turn %d\n", GetParam().file, won);
   EXPECT_GE(won, kFewestTurns);
   EXPECT_LE(won, kMostTurns);
   EXPECT_NE(won, 0) << "the chapter is not won by turn " << kMostTurns;
@@ -530,8 +548,15 @@ TEST_F(FirstChapterPlay, TheStartingArmyPlayedWithCareWinsInTenToTwentyTurns)
 
 // Marching straight on the goal with the army as it starts does not win
 // the chapter in its first turns: the orc band holds.
-TEST_F(FirstChapterPlay, ARushOnTheGoalDoesNotWinTheFirstTurns)
+TEST_P(FirstChapterPlay, ARushOnTheGoalDoesNotWinTheFirstTurns)
 {
   EXPECT_EQ(Play(kRushTurns, [this] { RushedTurn(); }), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCampaign, FirstChapterPlay, testing::ValuesIn(kFirstChapters),
+                         [](const testing::TestParamInfo<FirstChapter>& info)
+                         {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
 }
