@@ -9,6 +9,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -81,6 +82,18 @@ void EditorDialogs::Select(const char* control, int row)
 {
   if (auto* list = dynamic_cast<CListBoxInterf*>(Control(control)))
     list->SetSelectedIndex(row);
+}
+
+std::string EditorDialogs::Text(const char* control) const
+{
+  const auto* box = dynamic_cast<CTextBoxInterf*>(Control(control));
+  return box && box->GetText() ? box->GetText() : "";
+}
+
+int EditorDialogs::Rows(const char* control) const
+{
+  auto* list = dynamic_cast<CListBoxInterf*>(Control(control));
+  return list ? list->GetItemCount() : -1;
 }
 
 void EditorDialogs::Spin(const char* control, bool up)

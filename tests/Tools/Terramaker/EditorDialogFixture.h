@@ -43,6 +43,9 @@ protected:
   void Select(const char* control, int row);
   // The up (or down) arrow of a spin control clicked.
   void Spin(const char* control, bool up);
+  // What a text box shows, and how many rows a list holds.
+  std::string Text(const char* control) const;
+  int Rows(const char* control) const;
   // Whether the last dialog asked to be closed since it was opened.
   bool Closed() const { return m_closed; }
 

@@ -567,6 +567,49 @@ TEST_F(EditorDialogGame, CapitalOffersItsOwnersRaceForEnrolment)
   Open(nullptr);
 }
 
+// The description beside a dialog's list of choices follows the list: a
+// group chosen anew shows its first row's description, or none when it
+// holds no row, never that of a row of the group before.
+TEST_F(EditorDialogGame, DescriptionsFollowTheListOfTheChosenGroup)
+{
+  struct Case
+  {
+    const char* what;
+    CKelmoraID object;
+    const char* list;
+    const char* description;
+    const char* group;
+  };
+  const Case cases[] = {
+      {"bag", EditorObject("BG", 1), "MLBOX_GLOBAL", "TXT_DESCRIPTION_GLOBAL", "TOG_TYPE_"},
+      {"merchant", EditorObject("SI", 1), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "TOG_TYPE_"},
+      {"mage tower", EditorObject("SI", 2), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "TOG_LEVEL_"},
+      {"ruin", EditorObject("RU", 1), "MLBOX_ITEMS", "TXT_ITEM_DESCR", "TOG_TYPE_"},
+  };
+  for (const Case& c : cases)
+  {
+    OpenObject(c.object);
+    for (const int group : {2, 3, 4, 5, 1})
+    {
+      SCOPED_TRACE(std::string(c.what) + ", group " + std::to_string(group));
+      // A later row of the shown group is described first.
+      Select(c.list, Rows(c.list) - 1);
+      const std::string before = Text(c.description);
+      Toggle((c.group + std::to_string(group)).c_str());
+      const std::string shown = Text(c.description);
+      if (Rows(c.list) == 0)
+      {
+        EXPECT_EQ(shown, "");
+        continue;
+      }
+      Select(c.list, 0);
+      EXPECT_EQ(shown, Text(c.description)) << "was: " << before;
+      EXPECT_NE(shown, "");
+    }
+  }
+  Open(nullptr);
+}
+
 // A prize item chosen in the ruin dialog is an item of the scenario, as the
 // game's looting expects, and the looting stack receives one of its type;
 // OK on a ruin whose prize is already such an item keeps it.

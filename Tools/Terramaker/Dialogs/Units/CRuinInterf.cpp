@@ -26,6 +26,7 @@
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Visitors/Sites/CVisitorChangeRuinLootState.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/ItemRows.h"
@@ -91,6 +92,7 @@ CRuinInterf::CRuinInterf(IDialogHost* host, const CKelmoraID& ruinId)
   }
   BindEditBox(dialog, "EDIT_TITLE", kRuinDlg, 2, kTitleLimit);
   BindEditBox(dialog, "EDIT_GOLD", kRuinDlg, 3, kGoldLimit);
+  ShowCaptions(dialog, {{"TXT_CAP_GLOBAL", "X120TA0071"}}, eraser);
   BindButton(dialog, "BTN_OK", kRuinDlg, new CButtonIntHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnOk),
              kEnterKey);
   BindButton(dialog, "BTN_ADD", kRuinDlg, new CButtonIntHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnAdd));
@@ -166,6 +168,8 @@ void CRuinInterf::ShowGroup(int group)
     list->SetItemCount(static_cast<int>(m_types.size()));
     list->Invalidate();
   }
+  // The description follows the list: its first row, or none.
+  OnSelect(0, true, nullptr);
 }
 
 void CRuinInterf::OnGroup(int group)
