@@ -40,6 +40,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
 #include "SceneGame.h"
+#include "SceneInput.h"
 #include "SceneKit.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
