@@ -8,6 +8,7 @@
 #include "Engine/Images/ImageStore.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -70,6 +71,14 @@ void EditorDialogs::Toggle(const char* control)
 {
   if (auto* toggle = dynamic_cast<CToggleButton*>(Control(control)))
     toggle->OnClick();
+}
+
+void EditorDialogs::Radio(const char* group, int button)
+{
+  auto* radio = dynamic_cast<CRadioButtonInterf*>(Control(group));
+  CToggleButton* toggle = radio ? radio->GetButton(button) : nullptr;
+  ASSERT_NE(toggle, nullptr) << group << " " << button;
+  toggle->OnClick();
 }
 
 void EditorDialogs::Type(const char* control, const char* text)

@@ -39,6 +39,8 @@ protected:
   // clicked, a text put into an edit box, a list row selected.
   void Press(const char* control);
   void Toggle(const char* control);
+  // The button of a radio group clicked (the group holds its toggles).
+  void Radio(const char* group, int button);
   void Type(const char* control, const char* text);
   void Select(const char* control, int row);
   // The up (or down) arrow of a spin control clicked.

@@ -581,21 +581,21 @@ TEST_F(EditorDialogGame, DescriptionsFollowTheListOfTheChosenGroup)
     const char* group;
   };
   const Case cases[] = {
-      {"bag", EditorObject("BG", 1), "MLBOX_GLOBAL", "TXT_DESCRIPTION_GLOBAL", "TOG_TYPE_"},
-      {"merchant", EditorObject("SI", 1), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "TOG_TYPE_"},
-      {"mage tower", EditorObject("SI", 2), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "TOG_LEVEL_"},
-      {"ruin", EditorObject("RU", 1), "MLBOX_ITEMS", "TXT_ITEM_DESCR", "TOG_TYPE_"},
+      {"bag", EditorObject("BG", 1), "MLBOX_GLOBAL", "TXT_DESCRIPTION_GLOBAL", "RAD_TYPE"},
+      {"merchant", EditorObject("SI", 1), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "RAD_TYPE"},
+      {"mage tower", EditorObject("SI", 2), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "RAD_LEVEL"},
+      {"ruin", EditorObject("RU", 1), "MLBOX_ITEMS", "TXT_ITEM_DESCR", "RAD_TYPE"},
   };
   for (const Case& c : cases)
   {
     OpenObject(c.object);
-    for (const int group : {2, 3, 4, 5, 1})
+    for (const int group : {1, 2, 3, 4, 0})
     {
       SCOPED_TRACE(std::string(c.what) + ", group " + std::to_string(group));
       // A later row of the shown group is described first.
       Select(c.list, Rows(c.list) - 1);
       const std::string before = Text(c.description);
-      Toggle((c.group + std::to_string(group)).c_str());
+      Radio(c.group, group);
       const std::string shown = Text(c.description);
       if (Rows(c.list) == 0)
       {

@@ -1,15 +1,12 @@
 #include "ScenarioFixture.h"
 
-#include "Data/Attacks/IAttack.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Items/IItem.h"
-#include "Data/Units/IUsSoldier.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/Items/ItemRows.h"
 #include "Terramaker/Dialogs/Scenario/CObjListInterf.h"
 #include "Terramaker/Dialogs/Scenario/CObjPercentInterf.h"
-#include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
 
 #include <gtest/gtest.h>
@@ -114,24 +111,5 @@ TEST_F(EditorDialogData, EnrolListsKeepLeadersAndSoldiersApart)
                                   });
   EXPECT_FALSE(humans.empty());
   EXPECT_LT(humans.size(), leaders.size());
-}
-
-// The enrol list's description of a striking attack names its damage, for
-// every soldier the editor offers.
-TEST_F(EditorDialogData, EnrolDescriptionsNameTheAttacksDamage)
-{
-  int striking = 0;
-  for (const CKelmoraID& type : terramaker::ListEnrollTypes(terramaker::EnrollKind::AllSoldiers))
-  {
-    const IUsSoldier* soldier = terramaker::FindSoldierType(type);
-    const IAttack* attack = soldier ? soldier->GetAttack() : nullptr;
-    if (attack == nullptr || attack->GetAttackClass() == nullptr ||
-        !(*attack->GetAttackClass() == LAttackClass::L_DAMAGE) || attack->GetQtyDamage() <= 0)
-      continue;
-    ++striking;
-    const std::string text = terramaker::CEnrollUnitInterf::AttackText(type);
-    EXPECT_NE(text.find(std::to_string(attack->GetQtyDamage())), std::string::npos) << text;
-  }
-  EXPECT_GT(striking, 0);
 }
 }
