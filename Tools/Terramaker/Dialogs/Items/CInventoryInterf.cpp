@@ -139,8 +139,6 @@ void CInventoryInterf::ShowGroup(int group)
     list->SetItemCount(static_cast<int>(m_types.size()));
     list->Invalidate();
   }
-  // The description follows the list: its first row, or none.
-  OnGlobalSelect(0, true, nullptr);
 }
 
 void CInventoryInterf::OnGroup(int group)

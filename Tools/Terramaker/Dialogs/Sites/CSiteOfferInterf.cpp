@@ -121,8 +121,6 @@ void CSiteOfferInterf::ShowGroup(int button)
     list->SetItemCount(static_cast<int>(m_global.size()));
     list->Invalidate();
   }
-  // The description follows the list: its first row, or none.
-  OnGlobalSelect(0, true, nullptr);
 }
 
 void CSiteOfferInterf::OnGroup(int button)

@@ -168,8 +168,6 @@ void CRuinInterf::ShowGroup(int group)
     list->SetItemCount(static_cast<int>(m_types.size()));
     list->Invalidate();
   }
-  // The description follows the list: its first row, or none.
-  OnSelect(0, true, nullptr);
 }
 
 void CRuinInterf::OnGroup(int group)
