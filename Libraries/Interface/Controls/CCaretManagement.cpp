@@ -74,6 +74,12 @@ void CCaretManagement::Layout(const char* text)
     m_words.push_back(all.substr(start, end - start));
     start = end;
   }
+  if (IsSingleLine())
+  {
+    m_lines.push_back(all);
+    MoveTextEnd();
+    return;
+  }
   const RECT rect = OwnerRect();
   const int width = rect.right - rect.left;
   std::string line;
@@ -172,8 +178,55 @@ void CCaretManagement::PlaceAt(int line, int column)
   const RECT rect = OwnerRect();
   m_line = line;
   m_column = column;
-  m_x = rect.left + Width(CurrentLine().substr(0, static_cast<std::size_t>(std::max(column, 0))));
+  const int shown = std::max(column, 0);
+  if (IsSingleLine())
+    ScrollTo(shown);
+  const int from = std::min(m_first, shown);
+  m_x = rect.left +
+        Width(CurrentLine().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(shown - from)));
   m_y = rect.top + (line + 1) * m_font.GetLineHeight();
+}
+
+bool CCaretManagement::IsSingleLine() const
+{
+  const RECT rect = OwnerRect();
+  return m_fontSet && m_font.IsValid() && rect.bottom - rect.top < 2 * m_font.GetLineHeight();
+}
+
+// The caret's character comes into sight, and no room is left empty at the
+// end while characters before the first shown are hidden.
+void CCaretManagement::ScrollTo(int column)
+{
+  const std::string& line = CurrentLine();
+  const RECT rect = OwnerRect();
+  const int width = rect.right - rect.left;
+  column = std::min(column, static_cast<int>(line.size()));
+  m_first = std::clamp(m_first, 0, std::max(column, 0));
+  while (m_first < column && Width(line.substr(static_cast<std::size_t>(m_first),
+                                               static_cast<std::size_t>(column - m_first))) >= width)
+    ++m_first;
+  while (m_first > 0 && Width(line.substr(static_cast<std::size_t>(m_first - 1))) < width)
+    --m_first;
+}
+
+std::string CCaretManagement::ShownPart(const std::string& text) const
+{
+  if (!IsSingleLine())
+    return text;
+  const RECT rect = OwnerRect();
+  const int width = rect.right - rect.left;
+  const std::size_t from = std::min(static_cast<std::size_t>(m_first), text.size());
+  std::size_t count = 0;
+  while (from + count < text.size() && Width(text.substr(from, count + 1)) < width)
+    ++count;
+  return text.substr(from, count);
+}
+
+void CCaretManagement::ShowFromStart()
+{
+  m_first = 0;
+  if (IsSingleLine())
+    m_x = OwnerRect().left + Width(CurrentLine().substr(0, static_cast<std::size_t>(std::max(m_column, 0))));
 }
 
 void CCaretManagement::SetPosition(int position)
@@ -227,6 +280,7 @@ POINT CCaretManagement::MoveTextStart()
   const RECT rect = OwnerRect();
   m_line = 0;
   m_column = 0;
+  m_first = 0;
   m_x = rect.left;
   m_y = rect.top;
   return Point();
@@ -236,12 +290,9 @@ POINT CCaretManagement::MoveTextEnd()
 {
   if (!m_font.IsValid())
     return Point();
-  const RECT rect = OwnerRect();
   const int count = static_cast<int>(m_lines.size());
   m_line = std::max(count - 1, 0);
-  m_column = static_cast<int>(CurrentLine().size());
-  m_x = rect.left + Width(CurrentLine());
-  m_y = rect.top + std::max(count, 1) * m_font.GetLineHeight();
+  PlaceAt(m_line, static_cast<int>(CurrentLine().size()));
   return Point();
 }
 
@@ -258,8 +309,7 @@ POINT CCaretManagement::MoveLeft()
   }
   if (m_column == 1)
     return MoveLineStart();
-  --m_column;
-  m_x -= Width(CurrentLine().substr(static_cast<std::size_t>(m_column), 1));
+  PlaceAt(m_line, m_column - 1);
   return Point();
 }
 
@@ -279,8 +329,7 @@ POINT CCaretManagement::MoveRight()
   }
   if (m_column == length - 1)
     return MoveLineEnd();
-  m_x += Width(CurrentLine().substr(static_cast<std::size_t>(m_column), 1));
-  ++m_column;
+  PlaceAt(m_line, m_column + 1);
   return Point();
 }
 
@@ -328,7 +377,8 @@ POINT CCaretManagement::MoveWordRight()
 
 POINT CCaretManagement::MoveVertically(int target)
 {
-  if (!m_font.IsValid() || m_lines.empty())
+  // A one-line box has no line above or below.
+  if (!m_font.IsValid() || m_lines.empty() || IsSingleLine())
     return Point();
   const RECT rect = OwnerRect();
   target = std::clamp(target, 0, static_cast<int>(m_lines.size()) - 1);

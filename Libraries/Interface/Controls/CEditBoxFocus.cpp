@@ -66,8 +66,7 @@ void CEditBoxFocus::Step(CEditBoxInterf* box, int direction)
   {
     index = (index + direction + count) % count;
   } while (index != start && group.boxes[static_cast<std::size_t>(index)]->GetState() != IS_NORMAL);
-  group.focused = index;
-  group.boxes[static_cast<std::size_t>(index)]->MoveCaretToEnd();
+  Move(group, index);
 }
 
 void CEditBoxFocus::FocusNext(CEditBoxInterf* box)
@@ -86,6 +85,14 @@ void CEditBoxFocus::SetFocus(CEditBoxInterf* box)
   const int index = Find(box, group);
   if (index < 0)
     return;
-  group->focused = index;
-  box->MoveCaretToEnd();
+  Move(*group, index);
+}
+
+void CEditBoxFocus::Move(SGroup& group, int index)
+{
+  const int before = group.focused;
+  group.focused = index;
+  if (before != index && before >= 0 && before < static_cast<int>(group.boxes.size()))
+    group.boxes[static_cast<std::size_t>(before)]->OnFocusLost();
+  group.boxes[static_cast<std::size_t>(index)]->MoveCaretToEnd();
 }

@@ -37,6 +37,9 @@ private:
     std::int32_t focused = 0;
   };
   void Step(CEditBoxInterf* box, int direction);
+  // The box at the index takes the focus, its caret at the end of its text;
+  // the box that had it shows its text from the start.
+  void Move(SGroup& group, int index);
   // The box's place in its group, -1 when it is not registered.
   int Find(CEditBoxInterf* box, SGroup*& group);
 

@@ -65,8 +65,27 @@ void CEditBoxInterf::SetText(const char* text)
 {
   m_text = text ? text : "";
   // The caret follows the shown text: one mark for each character.
-  m_textBox->SetText(m_masked ? std::string(m_text.size(), '*').c_str() : m_text.c_str());
-  m_caret->Layout(m_textBox->GetText());
+  m_caret->Layout(ShownText().c_str());
+  // A one-line box without the focus shows the start of its text.
+  if (!HasFocus())
+    m_caret->ShowFromStart();
+  ShowCaretPart();
+}
+
+std::string CEditBoxInterf::ShownText() const
+{
+  return m_masked ? std::string(m_text.size(), '*') : m_text;
+}
+
+void CEditBoxInterf::ShowCaretPart()
+{
+  m_textBox->SetText(m_caret->ShownPart(ShownText()).c_str());
+}
+
+void CEditBoxInterf::OnFocusLost()
+{
+  m_caret->ShowFromStart();
+  ShowCaretPart();
 }
 
 const char* CEditBoxInterf::GetText() const
@@ -96,7 +115,10 @@ void CEditBoxInterf::SetFont(const CFontHandle& font)
 {
   m_textBox->SetFont(font);
   m_caret->SetFont(font);
-  m_caret->Layout(m_textBox->GetText());
+  m_caret->Layout(ShownText().c_str());
+  if (!HasFocus())
+    m_caret->ShowFromStart();
+  ShowCaretPart();
 }
 
 void CEditBoxInterf::SetColor(std::uint32_t colour)
@@ -117,7 +139,9 @@ void CEditBoxInterf::SetEraseBgHandler(CEraseBgHandler* handler)
 
 POINT CEditBoxInterf::MoveCaretToEnd()
 {
-  return m_caret->MoveTextEnd();
+  const POINT point = m_caret->MoveTextEnd();
+  ShowCaretPart();
+  return point;
 }
 
 bool CEditBoxInterf::HasFocus() const
@@ -135,8 +159,11 @@ void CEditBoxInterf::OnBlink()
 
 void CEditBoxInterf::Edit(std::string text, int caretPosition)
 {
+  const int first = m_caret->GetFirstShown();
   SetText(text.c_str());
+  m_caret->SetFirstShown(first);
   m_caret->SetPosition(caretPosition);
+  ShowCaretPart();
   Invalidate();
 }
 
@@ -177,6 +204,7 @@ int CEditBoxInterf::OnKey(std::uint16_t key, std::uint16_t)
   }
   if (m_caret->HandleKey(key))
   {
+    ShowCaretPart();
     Invalidate();
     return 1;
   }

@@ -17,7 +17,9 @@ class CTextBoxInterf;
 // The text-entry control: an inner text box shows the text, a caret marks
 // the place of editing, typed characters (Windows-1252 bytes from the
 // shell's WM_CHAR) are filtered and limited in number, and Tab and
-// Shift+Tab move the focus among the edit boxes of the same parent.
+// Shift+Tab move the focus among the edit boxes of the same parent. A box
+// too low for two lines keeps its text on one line: with the focus it shows
+// the part around the caret, without it the start.
 class CEditBoxInterf : public CInterface
 {
 public:
@@ -38,7 +40,7 @@ public:
   const char* GetText() const;
   // A masked box (a password) shows one '*' for each character it holds.
   void SetMasked(bool masked);
-  // What the box shows.
+  // What the box shows: a one-line box the part of its text that fits.
   const char* GetShownText() const;
   void SetFont(const CFontHandle& font);
   void SetColor(std::uint32_t colour);
@@ -54,10 +56,16 @@ public:
   // of the shown screen.
   void OnCharacter(WPARAM character, LPARAM);
   bool HasFocus() const;
+  // The focus went to another box of the group.
+  void OnFocusLost();
   CCaretManagement& GetCaret() { return *m_caret; }
 
 private:
   void Edit(std::string text, int caretPosition);
+  // The text as the box draws it: a masked box one mark for each character.
+  std::string ShownText() const;
+  // The inner text box shows the part of the text around the caret.
+  void ShowCaretPart();
 
   CTextBoxInterf* m_textBox = nullptr;
   std::string m_text;

@@ -221,6 +221,67 @@ TEST_F(EditBoxTest, AMaskedBoxDrawsNoClearText)
   EXPECT_STREQ(boxes[0]->GetShownText(), "embe");
 }
 
+// A box lower than two lines keeps a long text on one line: the focused box
+// shows the part around its caret (the caret bar on that line, inside the
+// box), a box without the focus the start of its text; a box of two lines
+// still wraps.
+TEST_F(EditBoxTest, AOneLineBoxScrollsSidewaysToTheCaret)
+{
+  boxes = {AddBox(RECT{10, 10, 110, 30}, 40), AddBox(RECT{10, 40, 110, 80}, 40)};
+  CEditBoxInterf* line = boxes[0];
+  line->SetColor(0x0000FF);
+  manager->ShowInterface(&screen);
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxy";
+  Type(alphabet);
+  EXPECT_STREQ(line->GetText(), alphabet.c_str());
+  EXPECT_EQ(line->GetCaret().GetLines(), std::vector<std::string>{alphabet});
+  // 19 letters are 95 pixels wide, 20 as wide as the box.
+  EXPECT_EQ(line->GetCaret().GetFirstShown(), 6);
+  EXPECT_STREQ(line->GetShownText(), "ghijklmnopqrstuvwxy");
+  std::vector<std::uint8_t> pixels = Screen();
+  EXPECT_EQ(PixelAt(pixels, 105, 11), kRed) << "the caret stands after the last letter shown";
+  EXPECT_EQ(PixelAt(pixels, 105, 25), kRed);
+  EXPECT_TRUE(AllOf(pixels, RECT{11, 27, 109, 29}, kBlack)) << "nothing wraps under the line";
+
+  struct Step
+  {
+    unsigned key;
+    int first;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {VK_HOME, 0, "abcdefghijklmnopqrs"}, {VK_RIGHT, 0, "abcdefghijklmnopqrs"},
+      {VK_END, 6, "ghijklmnopqrstuvwxy"},  {VK_LEFT, 6, "ghijklmnopqrstuvwxy"},
+      {VK_UP, 6, "ghijklmnopqrstuvwxy"},
+  };
+  for (const Step& step : steps)
+  {
+    screen.OnKey(static_cast<std::uint16_t>(step.key), 1);
+    EXPECT_EQ(line->GetCaret().GetFirstShown(), step.first) << step.key;
+    EXPECT_STREQ(line->GetShownText(), step.shown) << step.key;
+  }
+  EXPECT_EQ(line->GetCaret().GetPosition(), 24) << "Up and Down keep the caret on its one line";
+  // Deleting makes room: the hidden start comes back into sight.
+  for (int i = 0; i < 4; ++i)
+    screen.OnKey(VK_BACK, 1);
+  EXPECT_EQ(line->GetCaret().GetFirstShown(), 2);
+  EXPECT_STREQ(line->GetShownText(), "cdefghijklmnopqrsty");
+
+  // Without the focus the box shows the start of its text.
+  screen.OnKey(VK_TAB, 1);
+  EXPECT_STREQ(line->GetShownText(), "abcdefghijklmnopqrs");
+  boxes[1]->SetText(alphabet.c_str());
+  EXPECT_EQ(boxes[1]->GetCaret().GetLines(), (std::vector<std::string>{"abcdefghijklmnopqrs", "tuvwxy"}))
+      << "a box of two lines wraps";
+  EXPECT_STREQ(boxes[1]->GetShownText(), alphabet.c_str());
+  line->SetText("0123456789012345678901234");
+  EXPECT_STREQ(line->GetShownText(), "0123456789012345678") << "set without the focus";
+  screen.OnKey(VK_TAB, 1);
+  EXPECT_STREQ(line->GetShownText(), "6789012345678901234") << "the focus brings the caret's part";
+  line->SetMasked(true);
+  EXPECT_STREQ(line->GetShownText(), std::string(19, '*').c_str()) << "a masked box shows marks as long";
+}
+
 namespace
 {
 // A caret over a box of the given width, laid out with the test fonts.

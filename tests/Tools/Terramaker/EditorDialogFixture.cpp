@@ -8,7 +8,9 @@
 #include "Engine/Images/ImageStore.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -71,6 +73,14 @@ void EditorDialogs::Toggle(const char* control)
     toggle->OnClick();
 }
 
+void EditorDialogs::Radio(const char* group, int button)
+{
+  auto* radio = dynamic_cast<CRadioButtonInterf*>(Control(group));
+  CToggleButton* toggle = radio ? radio->GetButton(button) : nullptr;
+  ASSERT_NE(toggle, nullptr) << group << " " << button;
+  toggle->OnClick();
+}
+
 void EditorDialogs::Type(const char* control, const char* text)
 {
   if (auto* edit = dynamic_cast<CEditBoxInterf*>(Control(control)))
@@ -81,6 +91,18 @@ void EditorDialogs::Select(const char* control, int row)
 {
   if (auto* list = dynamic_cast<CListBoxInterf*>(Control(control)))
     list->SetSelectedIndex(row);
+}
+
+std::string EditorDialogs::Text(const char* control) const
+{
+  const auto* box = dynamic_cast<CTextBoxInterf*>(Control(control));
+  return box && box->GetText() ? box->GetText() : "";
+}
+
+int EditorDialogs::Rows(const char* control) const
+{
+  auto* list = dynamic_cast<CListBoxInterf*>(Control(control));
+  return list ? list->GetItemCount() : -1;
 }
 
 void EditorDialogs::Spin(const char* control, bool up)

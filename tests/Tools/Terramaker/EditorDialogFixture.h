@@ -39,10 +39,15 @@ protected:
   // clicked, a text put into an edit box, a list row selected.
   void Press(const char* control);
   void Toggle(const char* control);
+  // The button of a radio group clicked (the group holds its toggles).
+  void Radio(const char* group, int button);
   void Type(const char* control, const char* text);
   void Select(const char* control, int row);
   // The up (or down) arrow of a spin control clicked.
   void Spin(const char* control, bool up);
+  // What a text box shows, and how many rows a list holds.
+  std::string Text(const char* control) const;
+  int Rows(const char* control) const;
   // Whether the last dialog asked to be closed since it was opened.
   bool Closed() const { return m_closed; }
 

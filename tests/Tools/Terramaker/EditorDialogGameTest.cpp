@@ -567,6 +567,49 @@ TEST_F(EditorDialogGame, CapitalOffersItsOwnersRaceForEnrolment)
   Open(nullptr);
 }
 
+// The description beside a dialog's list of choices follows the list: a
+// group chosen anew shows its first row's description, or none when it
+// holds no row, never that of a row of the group before.
+TEST_F(EditorDialogGame, DescriptionsFollowTheListOfTheChosenGroup)
+{
+  struct Case
+  {
+    const char* what;
+    CKelmoraID object;
+    const char* list;
+    const char* description;
+    const char* group;
+  };
+  const Case cases[] = {
+      {"bag", EditorObject("BG", 1), "MLBOX_GLOBAL", "TXT_DESCRIPTION_GLOBAL", "RAD_TYPE"},
+      {"merchant", EditorObject("SI", 1), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "RAD_TYPE"},
+      {"mage tower", EditorObject("SI", 2), "MLBOX_GLOBAL", "ITEM_DESCRIPTION", "RAD_LEVEL"},
+      {"ruin", EditorObject("RU", 1), "MLBOX_ITEMS", "TXT_ITEM_DESCR", "RAD_TYPE"},
+  };
+  for (const Case& c : cases)
+  {
+    OpenObject(c.object);
+    for (const int group : {1, 2, 3, 4, 0})
+    {
+      SCOPED_TRACE(std::string(c.what) + ", group " + std::to_string(group));
+      // A later row of the shown group is described first.
+      Select(c.list, Rows(c.list) - 1);
+      const std::string before = Text(c.description);
+      Radio(c.group, group);
+      const std::string shown = Text(c.description);
+      if (Rows(c.list) == 0)
+      {
+        EXPECT_EQ(shown, "");
+        continue;
+      }
+      Select(c.list, 0);
+      EXPECT_EQ(shown, Text(c.description)) << "was: " << before;
+      EXPECT_NE(shown, "");
+    }
+  }
+  Open(nullptr);
+}
+
 // A prize item chosen in the ruin dialog is an item of the scenario, as the
 // game's looting expects, and the looting stack receives one of its type;
 // OK on a ruin whose prize is already such an item keeps it.

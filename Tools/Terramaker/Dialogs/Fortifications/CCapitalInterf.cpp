@@ -75,7 +75,12 @@ CCapitalInterf::CCapitalInterf(IDialogHost* host, const CKelmoraID& capitalId)
     BindEditBox(dialog, field.name, kCapitalDlg, 3, kAmountLimit);
   ShowCaptions(
       dialog,
-      {{"TXT_CAP_GOLD", "X002TA0007"},
+      {{"TXT_CAP_PLAYER", "X120TA0060"},
+       {"TXT_CAP_CITY", "X120TA0061"},
+       {"TXT_CAP_RACE", "X120TA0062"},
+       {"TXT_CAP_ATTITUDE", "X120TA0063"},
+       {"TXT_CAP_LORD", "X120TA0064"},
+       {"TXT_CAP_GOLD", "X002TA0007"},
        {"TXT_CAP_RED", "X002TA0003"},
        {"TXT_CAP_YELLOW", "X002TA0005"},
        {"TXT_CAP_ORANGE", "X002TA0006"},

@@ -17,6 +17,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageOwner.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageSize.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogMessages.h"
 #include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
@@ -71,6 +72,12 @@ CCityInterf::CCityInterf(IDialogHost* host, const CKelmoraID& cityId)
   { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); };
   char idText[16] = {};
   SetControlText(dialog, "TXT_ID", cityId.ToString(idText), eraser());
+  ShowCaptions(dialog,
+               {{"TXT_CAP_NAME", "X120TA0065"},
+                {"TXT_CAP_TEXT", "X120TA0066"},
+                {"TXT_CAP_OWNER", "X120TA0067"},
+                {"TXT_CAP_SIZE", "X120TA0068"}},
+               eraser);
   m_owners.Build(GetObjectMap());
   std::vector<std::string> owners;
   m_owners.GetTexts(GetObjectMap(), InterfText(CKelmoraID("X005TA0010")), &owners);

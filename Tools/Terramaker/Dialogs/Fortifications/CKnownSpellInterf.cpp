@@ -9,6 +9,7 @@
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Handlers/CLBoxRClickHandler.h"
@@ -25,6 +26,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/ItemRows.h"
@@ -65,6 +67,10 @@ CKnownSpellInterf::CKnownSpellInterf(CTaskKnownSpell* task) : CPopupInterf(kSpel
              new CButtonIntHandlerTempl<CKnownSpellInterf>(this, &CKnownSpellInterf::RemoveSelected));
   BindRadioButton(dialog, "RAD_SPELL_LEVEL", kSpellsDlg,
                   new CRButtonHandlerTempl<CKnownSpellInterf>(this, &CKnownSpellInterf::OnLevel));
+  ShowCaptions(
+      dialog, {{"TXT_CAP_UNKNOWN", "X120TA0073"}, {"TXT_CAP_KNOWN", "X120TA0074"}},
+      [this]
+      { return new CEraseBgHandlerTempl<CKnownSpellInterf>(this, &CKnownSpellInterf::EraseBackground); });
   if (CListBoxInterf* list = List("LBOX_KNOWN"))
   {
     list->SetDisplayHandler(
@@ -245,7 +251,7 @@ void CKnownSpellInterf::DrawSpell(IDisplay* display, const RECT* rect, const std
 {
   if (display == nullptr || rect == nullptr)
     return;
-  DrawDialogBackground(display, POINT{-rect->left, -rect->top}, *rect, GetDialog());
+  EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
   if (line < 0 || line >= static_cast<int>(spells.size()))
     return;
   const CKelmoraID& id = spells[static_cast<std::size_t>(line)];
@@ -255,5 +261,10 @@ void CKnownSpellInterf::DrawSpell(IDisplay* display, const RECT* rect, const std
   ReplacePlaceholder(text, "%EFFECT%", spell && spell->GetModifierText() ? spell->GetModifierText() : "");
   ReplacePlaceholderInt(text, "%LEVEL%", spell ? spell->GetLevel() : 0);
   DrawSpellRow(display, id, text.c_str(), selected);
+}
+
+void CKnownSpellInterf::EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect)
+{
+  DrawDialogBackground(display, offset, rect, GetDialog());
 }
 }

@@ -40,6 +40,8 @@ private:
   bool OnLineSelect(int line, bool select, POINT* point);
   void OnKnownRight(unsigned message, int line, const POINT& point);
   void OnUnknownRight(unsigned message, int line, const POINT& point);
+  // Paints the dialog's own background behind a line or a caption.
+  void EraseBackground(IDisplay* display, const POINT& offset, const RECT& rect);
   void DrawKnown(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected);
   void DrawUnknown(IDisplay* display, const RECT* rect, InterfaceState state, int line, bool selected);
   void DrawSpell(IDisplay* display, const RECT* rect, const std::vector<CKelmoraID>& spells, int line,

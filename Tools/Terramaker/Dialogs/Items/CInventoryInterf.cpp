@@ -19,6 +19,7 @@
 #include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Items/CVisitorDestroyItem.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/ItemRows.h"
 
@@ -51,6 +52,9 @@ CInventoryInterf::CInventoryInterf(IDialogHost* host) : CScenBaseInterf(kBagsDlg
              new CButtonIntHandlerTempl<CInventoryInterf>(this, &CInventoryInterf::OnDelete));
   BindRadioButton(dialog, "RAD_TYPE", kBagsDlg,
                   new CRButtonHandlerTempl<CInventoryInterf>(this, &CInventoryInterf::OnGroup));
+  ShowCaptions(
+      dialog, {{"TXT_CAP_HELD", "X120TA0070"}, {"TXT_CAP_GLOBAL", "X120TA0071"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   if (CListBoxInterf* list = GetBagList())
   {
     list->SetDisplayHandler(

@@ -14,6 +14,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSite.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Sites/SiteTexts.h"
@@ -51,6 +52,9 @@ CSiteOfferInterf::CSiteOfferInterf(const char* dialogName, IDialogHost* host, co
              new CButtonIntHandlerTempl<CSiteOfferInterf>(this, &CSiteOfferInterf::DeleteSelected));
   BindRadioButton(dialog, groups, dialogName,
                   new CRButtonHandlerTempl<CSiteOfferInterf>(this, &CSiteOfferInterf::OnGroup));
+  ShowCaptions(
+      dialog, {{"TXT_CAP_CHOICE", "X120TA0072"}, {"TXT_CAP_GLOBAL", "X120TA0071"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   if (CListBoxInterf* list = GetChoiceList())
   {
     list->SetDisplayHandler(

@@ -7,6 +7,7 @@
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/ITask.h"
@@ -23,6 +24,7 @@
 #include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStackInside.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Fortifications/CFortificationInterf.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/CDDFReinfInventoryDisplay.h"
@@ -68,6 +70,10 @@ CReinforcementInterf::CReinforcementInterf(CTaskReinforcement* task, const CKelm
   m_dismiss =
       std::make_unique<CDismissUnit>(this, dynamic_cast<CToggleButton*>(dialog->FindControl("TOG_DISMISS")));
   BindEditBox(dialog, "EDIT_LEADER_NAME", kReinfDlg, 2, kReinfNameLimit);
+  ShowCaptions(
+      dialog, {{"TXT_CAP_STACK_ITEMS", "X120TA0075"}, {"TXT_CAP_UNIT_ITEMS", "X120TA0076"}},
+      [this]
+      { return new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground); });
   m_capital = dynamic_cast<CCapital*>(FindFortification()) != nullptr;
   if (m_capital)
     dialog->DeleteControl("BTN_STACK_INV");
@@ -232,6 +238,12 @@ void CReinforcementInterf::ListEnrollUnits(std::vector<CKelmoraID>& list, int32_
   if (mode != 1)
   {
     list = ListEnrollTypes(EnrollKind::Soldiers);
+    return;
+  }
+  // A capital's dialog answers for the leaders of its owner's race.
+  if (auto* capital = dynamic_cast<IResetStackExt*>(m_task->GetOwnerDialog()))
+  {
+    capital->ListEnrollUnits(list, mode);
     return;
   }
   const CFortification* fort = FindFortification();

@@ -26,6 +26,7 @@
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Visitors/Sites/CVisitorChangeRuinLootState.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/ItemRows.h"
@@ -91,6 +92,7 @@ CRuinInterf::CRuinInterf(IDialogHost* host, const CKelmoraID& ruinId)
   }
   BindEditBox(dialog, "EDIT_TITLE", kRuinDlg, 2, kTitleLimit);
   BindEditBox(dialog, "EDIT_GOLD", kRuinDlg, 3, kGoldLimit);
+  ShowCaptions(dialog, {{"TXT_CAP_GLOBAL", "X120TA0071"}}, eraser);
   BindButton(dialog, "BTN_OK", kRuinDlg, new CButtonIntHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnOk),
              kEnterKey);
   BindButton(dialog, "BTN_ADD", kRuinDlg, new CButtonIntHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnAdd));

@@ -16,6 +16,8 @@
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Interface/CInterface.h"
+#include "Interface/Controls/CCaretManagement.h"
+#include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -36,7 +38,9 @@
 #include "Scenario/Sites/CKelSiteMercs.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
 #include "SceneGame.h"
+#include "SceneInput.h"
 #include "SceneKit.h"
 #include "Terramaker/Dialogs/DialogOpeners.h"
 #include "Terramaker/Dialogs/Fortifications/CCapitalInterf.h"
@@ -48,15 +52,20 @@
 #include "Terramaker/Dialogs/Sites/CMageInterf.h"
 #include "Terramaker/Dialogs/Sites/CMercInterf.h"
 #include "Terramaker/Dialogs/Sites/CMerchantInterf.h"
+#include "Terramaker/Dialogs/Units/CDDEmptyGroup.h"
+#include "Terramaker/Dialogs/Units/CEnrollUnitInterf.h"
+#include "Terramaker/Dialogs/Units/CReinforcementInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/Session/EditorSession.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -76,7 +85,11 @@ const std::vector<std::string> kShots = {"city-changed",
                                          "merchant-described-first",
                                          "merchant-described",
                                          "mage-described-first",
-                                         "mage-described"};
+                                         "mage-described",
+                                         "capital-enroll"};
+// Longer than the liberation text's one-line field is wide.
+const char* const kLongLiberation = "The bells of the bridge ring again, and the ferrymen sing on the water "
+                                    "from the reeds to the mill at dusk.";
 const char* const kLongDescription =
     "Sells blades and salves to any who pass the fork, asks no questions and keeps "
     "no ledger of who came by night or by day.";
@@ -221,25 +234,25 @@ int main(int argc, char** argv)
         terramaker::CCityInterf* city = nullptr;
         std::string picture;
         int tier = 0;
-        zvtest::SceneAddStep(
-            script, "the city's name, liberation text and picture, owner and size are changed",
-            [&]
-            {
-              if (!g_hand.IsPlaying() && !OpenDialog(script, *host, cityId, city))
-                return false;
-              return g_hand.Play(
-                  [&]
-                  {
-                    const CKelVillage* village = city->FindCity();
-                    picture = village->GetLibImage() ? village->GetLibImage() : "";
-                    tier = village->GetVillageSize();
-                    g_hand.Type(city, "EDIT_CITY_NAME", "Stonebridge of Hollowmere");
-                    g_hand.Type(city, "EDIT_TEXT_GOOD", "The bells of the bridge ring again.");
-                    g_hand.Control(city, "BTN_IMG_DOWN");
-                    g_hand.SpinUp(city, "SPIN_OWNER");
-                    g_hand.SpinUp(city, "SPIN_CURRENT");
-                  });
-            });
+        zvtest::SceneAddStep(script,
+                             "the city's name, liberation text and picture, owner and size are changed",
+                             [&]
+                             {
+                               if (!g_hand.IsPlaying() && !OpenDialog(script, *host, cityId, city))
+                                 return false;
+                               return g_hand.Play(
+                                   [&]
+                                   {
+                                     const CKelVillage* village = city->FindCity();
+                                     picture = village->GetLibImage() ? village->GetLibImage() : "";
+                                     tier = village->GetVillageSize();
+                                     g_hand.Type(city, "EDIT_CITY_NAME", "Stonebridge of Hollowmere");
+                                     g_hand.Type(city, "EDIT_TEXT_GOOD", kLongLiberation);
+                                     g_hand.Control(city, "BTN_IMG_DOWN");
+                                     g_hand.SpinUp(city, "SPIN_OWNER");
+                                     g_hand.SpinUp(city, "SPIN_CURRENT");
+                                   });
+                             });
         zvtest::SceneAddStep(
             script, "the city dialog shows the changes",
             [&]
@@ -252,26 +265,42 @@ int main(int argc, char** argv)
                   dynamic_cast<CPictureInterf*>(city->GetDialog()->FindControl("IMG_LIBERATION"));
               Expect(shown != nullptr && shown->GetImage() != nullptr,
                      "the city's liberation picture is not shown");
-              return zvtest::SceneShotWhenShown(script, city, g_work, "city-changed", g_failures);
+              // The long text keeps to its field's line: the part that ends
+              // at the caret, after the last character typed.
+              auto* text = dynamic_cast<CEditBoxInterf*>(city->GetDialog()->FindControl("EDIT_TEXT_GOOD"));
+              const std::string full = kLongLiberation;
+              const std::string part = text && text->GetShownText() ? text->GetShownText() : "";
+              Expect(text && text->HasFocus() && text->GetCaret().GetLines().size() == 1 && !part.empty() &&
+                         part.size() < full.size() && full.ends_with(part),
+                     "the long liberation text does not keep to one line ending at the caret: '" + part +
+                         "'");
+              if (!zvtest::SceneShotWhenShown(script, city, g_work, "city-changed", g_failures))
+                return false;
+              zvtest::ExpectCaptions(city->GetDialog(),
+                                     {{"TXT_CAP_NAME", "X120TA0065"},
+                                      {"TXT_CAP_TEXT", "X120TA0066"},
+                                      {"TXT_CAP_OWNER", "X120TA0067"},
+                                      {"TXT_CAP_SIZE", "X120TA0068"}},
+                                     g_failures);
+              return true;
             });
-        zvtest::SceneAddStep(script, "OK stores the city's name, text and picture",
-                             [&]
-                             {
-                               if (!CloseWithOk(script, *host, city))
-                                 return false;
-                               const CKelVillage* village = FindObjectAs<CKelVillage>(map, &cityId);
-                               Expect(std::string(village->GetName()) == "Stonebridge of Hollo",
-                                      "the city's name is not its first 20 characters");
-                               Expect(village->GetLibText() && std::string(village->GetLibText()) ==
-                                                                   "The bells of the bridge ring again.",
-                                      "the liberation text was not stored");
-                               Expect(village->GetLibImage() && picture != village->GetLibImage(),
-                                      "the liberation picture was not changed");
-                               Expect(village->GetOwnerId() && village->GetOwnerId()->IsValid(),
-                                      "the city has no owner");
-                               Expect(village->GetVillageSize() == tier + 1, "the city did not grow by one");
-                               return true;
-                             });
+        zvtest::SceneAddStep(
+            script, "OK stores the city's name, text and picture",
+            [&]
+            {
+              if (!CloseWithOk(script, *host, city))
+                return false;
+              const CKelVillage* village = FindObjectAs<CKelVillage>(map, &cityId);
+              Expect(std::string(village->GetName()) == "Stonebridge of Hollo",
+                     "the city's name is not its first 20 characters");
+              Expect(village->GetLibText() && std::string(village->GetLibText()) == kLongLiberation,
+                     "the liberation text was not stored");
+              Expect(village->GetLibImage() && picture != village->GetLibImage(),
+                     "the liberation picture was not changed");
+              Expect(village->GetOwnerId() && village->GetOwnerId()->IsValid(), "the city has no owner");
+              Expect(village->GetVillageSize() == tier + 1, "the city did not grow by one");
+              return true;
+            });
 
         // A capital.
         terramaker::CCapitalInterf* capital = nullptr;
@@ -346,7 +375,12 @@ int main(int argc, char** argv)
               if (!zvtest::SceneShotWhenShown(script, capital, g_work, "capital-bank", g_failures))
                 return false;
               zvtest::ExpectCaptions(capital->GetDialog(),
-                                     {{"TXT_CAP_GOLD", "X002TA0007"},
+                                     {{"TXT_CAP_PLAYER", "X120TA0060"},
+                                      {"TXT_CAP_CITY", "X120TA0061"},
+                                      {"TXT_CAP_RACE", "X120TA0062"},
+                                      {"TXT_CAP_ATTITUDE", "X120TA0063"},
+                                      {"TXT_CAP_LORD", "X120TA0064"},
+                                      {"TXT_CAP_GOLD", "X002TA0007"},
                                       {"TXT_CAP_RED", "X002TA0003"},
                                       {"TXT_CAP_YELLOW", "X002TA0005"},
                                       {"TXT_CAP_ORANGE", "X002TA0006"},
@@ -644,6 +678,72 @@ int main(int argc, char** argv)
                                           "Sellswords' Rest",
                                       "the camp's title was not stored");
                                return true;
+                             });
+        // The capital's own enrol list: with its lord's stack gone (as the
+        // erase tool takes it), the reinforcement dialog opened from the
+        // capital dialog offers a new stack the leaders the capital names.
+        terramaker::CReinforcementInterf* reinforcement = nullptr;
+        bool enrolChecked = false;
+        zvtest::SceneAddStep(
+            script, "the capital without a stack opens its reinforcement dialog",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                const CCapital* kept = FindObjectAs<CCapital>(map, &capitalId);
+                if (kept && kept->GetStackId() && kept->GetStackId()->IsValid())
+                  Expect(ApplyEraseStack(*kept->GetStackId(), map, 1), "the capital's stack was not erased");
+                capital = dynamic_cast<terramaker::CCapitalInterf*>(
+                    host->Open(terramaker::MakeObjectDialog(*host, capitalId)));
+                return false;
+              }
+              reinforcement = TopAs<terramaker::CReinforcementInterf>();
+              if (reinforcement == nullptr)
+              {
+                if (capital && Top() == capital && script.StepAge() > 400 && script.Every(1500))
+                  ClickControl(capital, "BTN_REINF");
+                return false;
+              }
+              return reinforcement->GetEmptySlot() != nullptr;
+            });
+        zvtest::SceneAddStep(
+            script, "the empty stack place lists the leaders the capital dialog names",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                zvtest::SceneKit::Click(zvtest::SceneCentre(reinforcement->GetEmptySlot()->GetSlotRect()));
+                return false;
+              }
+              auto* enroll = TopAs<terramaker::CEnrollUnitInterf>();
+              if (enroll == nullptr || script.StepAge() < 300)
+                return false;
+              if (!std::exchange(enrolChecked, true))
+              {
+                std::vector<CKelmoraID> named;
+                capital->ListEnrollUnits(named, 1);
+                const std::vector<CKelmoraID>& shown = enroll->GetShownTypes();
+                Expect(!shown.empty() &&
+                           std::is_permutation(shown.begin(), shown.end(), named.begin(), named.end()),
+                       "the enrol list is not the capital's leaders");
+              }
+              return zvtest::SceneShotWhenShown(script, enroll, g_work, "capital-enroll", g_failures);
+            });
+        zvtest::SceneAddStep(script, "Esc closes the list, and OK the reinforcement and capital dialogs",
+                             [&]
+                             {
+                               if (script.IsStepStart())
+                               {
+                                 zvtest::ScenePress(SDLK_ESCAPE);
+                                 return false;
+                               }
+                               if (TopAs<terramaker::CEnrollUnitInterf>() != nullptr)
+                                 return false;
+                               if (host->GetDialog() == nullptr)
+                                 return true;
+                               if (script.StepAge() > 300 && script.Every(1500))
+                                 ClickControl(Top(), "BTN_OK");
+                               return false;
                              });
         zvtest::SceneAddStep(script, "the scene ends",
                              [&]
