@@ -6,8 +6,8 @@
 // place, shown at once and again after the refresh the server would answer
 // with. The stack's inventory shows each item's icon whole in its cell; a
 // scroll dropped on an equipment place is refused with a box that tells
-// where it goes; a potion dropped on the leader asks first, and only Yes
-// sends the request.
+// where it goes; a potion dropped on the leader asks first, its icon staying
+// in the inventory until the answer, and only Yes sends the request.
 // The screens open over the scenario's briefing. Each picture is saved and
 // compared with a screenshot. Run by run-on-xvfb.sh:
 //   stack_scene <installation EXE folder> <work folder>
@@ -253,6 +253,13 @@ int main(int argc, char** argv)
               zvtest::ScenePress(SDLK_RETURN);
               return true;
             });
+        // Whether the stack's inventory shows the potion's icon on its line.
+        auto potionShown = [&]
+        {
+          const CDDStackInventoryDisplay* inventory = manage->GetSide()->GetInventory();
+          const int line = inventory->GetCounter()->LineOfItem(potion);
+          return line >= 0 && inventory->GetLinePicture(line) != nullptr;
+        };
         // Drops the potion on the leader and waits for the question.
         auto askPotion = [&](const char* shot)
         {
@@ -285,6 +292,8 @@ int main(int argc, char** argv)
           const IItem* type = FindItemTypeOf(potion, game.phase->GetObjectMap());
           if (type == nullptr || BoxText(box).find(type->GetName()) == std::string::npos)
             g_failures.push_back("the potion's question says '" + BoxText(box) + "'");
+          if (!potionShown())
+            g_failures.push_back("the potion's icon left the inventory while the question is open");
           return script.StepAge() > 300;
         };
         zvtest::SceneAddStep(script, "a potion dropped on the leader asks first",
@@ -298,6 +307,8 @@ int main(int argc, char** argv)
                                  return false;
                                if (game.host.sent != sentBefore)
                                  g_failures.push_back("No sent a request");
+                               if (!potionShown())
+                                 g_failures.push_back("the potion's icon is not back after No");
                                return true;
                              });
         zvtest::SceneAddStep(script, "the potion dropped again asks again",
