@@ -22,10 +22,11 @@ constexpr double kBayer[4][4] = {
 // hides the peaks and trees standing on it.
 constexpr int kMistRise = 14;
 
-// A pale, neutral grey cloud: no blue in it, and lighter than any water,
-// so that no player takes an unseen land for a sea.
-const SRgb kMistDark{120, 118, 114};
-const SRgb kMistLight{214, 212, 206};
+// A pale, warm grey cloud: no blue in it, and lighter than the sea, so that
+// no player takes an unseen land for water. Its lightest shade stays below
+// the palette's pale blue-grey, which a lighter mist would land on.
+const SRgb kMistDark{116, 112, 108};
+const SRgb kMistLight{178, 174, 166};
 
 std::string FogName(int index, int variant)
 {

@@ -593,8 +593,8 @@ TEST(MapObjectPainterTest, EachRacesCapitalIsAStrongholdOfItsOwn)
 
 TEST(MapSceneryPainterTest, TheFogIsAPaleGreyMistThatNoOneTakesForWater)
 {
-  // Every drawn pixel of the interior fog tiles is a grey without a blue
-  // cast, and the mist is lighter on the whole than the sea's middle shade.
+  // Every drawn pixel of the fog tiles is a grey without a blue cast, and
+  // the mist is lighter on the whole than the sea's middle shades.
   CMasterPalette palette;
   std::string error;
   ASSERT_TRUE(palette.Load((PicturesDir() / "Zorvath.pal").string(), error)) << error;
@@ -615,7 +615,7 @@ TEST(MapSceneryPainterTest, TheFogIsAPaleGreyMistThatNoOneTakesForWater)
     }
     ASSERT_GT(drawn, 0) << tile.name;
     EXPECT_EQ(bluish, 0) << tile.name << ": pixels with a blue cast";
-    EXPECT_GT(level / drawn, 130) << tile.name << ": the mist's mean level";
+    EXPECT_GT(level / drawn, 110) << tile.name << ": the mist's mean level";
   }
 }
 
