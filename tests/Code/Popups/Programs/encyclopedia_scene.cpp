@@ -1,10 +1,10 @@
 // The encyclopedia as a player uses it, on a virtual X screen: the sample
-// skirmish with a stack of each lord beside the humans' capital (the
-// player's with a big unit) and a stack of the humans beside the ruin, bag,
-// crystal and site nearest it. Holding the right button on the enemy's
-// stack shows its restricted page, on the player's own stack its full page
-// (the big unit drawn whole, as tall as its picture box), then the pages of
-// the capital, a ruin, a bag with its contents, a crystal and a site; each
+// skirmish with a stack of each lord beside the humans' capital (a big unit
+// in its garrison) and a stack of the humans beside the ruin, bag, crystal
+// and site nearest it. Holding the right button on the enemy's stack shows
+// its restricted page, on the player's own stack its full page, then the
+// pages of the capital (the big unit drawn whole, as tall as its picture
+// box), a ruin, a bag with its contents, a crystal and a site; each
 // page closes when the button is let go. Each page's picture is saved and
 // compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by
 // run-on-xvfb.sh:
@@ -86,11 +86,11 @@ template <class Value> const CKelmoraID& IdOf(const std::pair<const CKelmoraID, 
 // The cells of the two new stacks, beside the humans' capital on open land.
 const MapPosition kOwnStackCell{8, 7};
 const MapPosition kEnemyStackCell{10, 5};
-// A big unit of the humans, which stands over two places of the player's
-// stack from the place of its picture box kBigUnitBox on the page.
+// A big unit of the humans, which stands over two places of the capital's
+// garrison from the place of its picture box kBigUnitBox on the page.
 const CKelmoraID kBigUnitType("G000UU1051");
 constexpr int kBigUnitPlace = 2;
-constexpr const char* kBigUnitBox = "IMG_UNIT_3";
+constexpr const char* kBigUnitBox = "IMG_DEFENSE_2";
 
 // A new stack on the cell, owned by the player and led by a new unit of the
 // type that leads the stack in the player's capital.
@@ -175,9 +175,9 @@ std::optional<SChosen> WriteScenario(const std::string& file)
   if (humans == nullptr || undead == nullptr || !AddStackOf(map.get(), *humans, kOwnStackCell) ||
       !AddStackOf(map.get(), *undead, kEnemyStackCell))
     return std::nullopt;
-  const std::optional<CKelmoraID> own = GetStackAtCell(map.get(), kOwnStackCell);
-  if (!own || !ApplyAddUnitToGroup(kBigUnitType, *own, kBigUnitPlace, CTurnNumber(1), map.get(),
-                                   CScenarioVisitor::kChange))
+  if (humans->GetId() == nullptr ||
+      !ApplyAddUnitToGroup(kBigUnitType, *humans->GetId(), kBigUnitPlace, CTurnNumber(1), map.get(),
+                           CScenarioVisitor::kChange))
     return std::nullopt;
   const MapPosition home = *humans->GetPosition();
   SChosen chosen;
@@ -278,7 +278,7 @@ std::vector<SSubject> Subjects(const SGame& game)
          auto* stack = PageAs<CEncLayoutStack>(page);
          return stack == nullptr        ? "the player's stack shows no stack page"
                 : stack->IsRestricted() ? "the player's own stack shows the restricted page"
-                                        : BigUnitDrawnWhole(page);
+                                        : "";
        }},
       {"capital",
        [&game]
@@ -291,7 +291,7 @@ std::vector<SSubject> Subjects(const SGame& game)
          auto* city = PageAs<CEncLayoutCity>(page);
          return city == nullptr        ? "the capital shows no city page"
                 : city->IsRestricted() ? "the player's capital shows the restricted page"
-                                       : "";
+                                       : BigUnitDrawnWhole(page);
        }},
       {"ruin", [&game] { return game.PositionOf<CKelRuin>(game.chosen.ruin); },
        [](IEncLayout* page)
