@@ -29,7 +29,7 @@ bool StartGame(CUIManager& shell, const std::string& programFolder, std::unique_
     application.SetLobbySession(lobby.release());
     return application.Start();
   }
-  shell.MessageBox("Impossible d'initialiser Zorvaths.", MB_OK | MB_ICONERROR);
+  shell.MessageBox("Impossible d'initialiser Zorvath.", MB_OK | MB_ICONERROR);
   return false;
 }
 

@@ -13,7 +13,7 @@ inline constexpr const char* kGameWindowTitle = "Zorvath";
 // the application's initialisation and start, the message loop (loop, by
 // default the shell's own), the shutdown. -1 when the window or the
 // initialisation fails (after the box "Impossible d'initialiser
-// Zorvaths."), else the loop's code. The settings are read beside the
+// Zorvath."), else the loop's code. The settings are read beside the
 // program unless another program folder (ending in '/') is given. A
 // network lobby's launch (taken) goes to the application before it starts.
 int RunGame(const std::function<int(CUIManager&)>& loop = {}, const std::string& programFolder = {},

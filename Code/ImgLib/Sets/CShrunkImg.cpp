@@ -4,16 +4,18 @@
 
 #include <algorithm>
 
-CShrunkImg::CShrunkImg(ITransImage* picture, int boxWidth, int boxHeight) : m_picture(picture)
+CShrunkImg::CShrunkImg(ITransImage* picture, int boxWidth, int boxHeight, bool grow) : m_picture(picture)
 {
   if (m_picture == nullptr)
     return;
   m_width = m_picture->GetWidth();
   m_height = m_picture->GetHeight();
   if (m_width <= 0 || m_height <= 0 || boxWidth <= 0 || boxHeight <= 0 ||
-      (m_width <= boxWidth && m_height <= boxHeight))
+      (m_width <= boxWidth && m_height <= boxHeight && !grow) ||
+      (m_width == boxWidth && m_height == boxHeight))
     return;
-  // The side that overflows most decides the scale.
+  // The side that overflows most (or, growing, is nearest its edge) decides
+  // the scale.
   if (static_cast<long long>(m_width) * boxHeight >= static_cast<long long>(m_height) * boxWidth)
   {
     m_height = std::max(1, m_height * boxWidth / m_width);

@@ -8,11 +8,12 @@
 
 // A picture drawn smaller: another picture (owned) shrunk to fit a box,
 // keeping its proportions, each of its pixels taken from the picture's
-// pixel under its centre. A picture that fits the box is drawn as it is.
+// pixel under its centre. A picture that fits the box is drawn as it is,
+// or, when it is to grow, as large as the box allows.
 class CShrunkImg : public ITransImage
 {
 public:
-  CShrunkImg(ITransImage* picture, int boxWidth, int boxHeight);
+  CShrunkImg(ITransImage* picture, int boxWidth, int boxHeight, bool grow = false);
   ~CShrunkImg() override;
 
   void DrawToBits(uint8_t* pixels, const STarget& target, POINT position, const RECT* clip) override;

@@ -244,14 +244,19 @@ SRgbaPicture BorderTile()
 {
   SRgbaPicture p = MakePicture(kCellWidth, kCellHeight);
   const double cx = (kCellWidth - 1) / 2.0, cy = (kCellHeight - 1) / 2.0;
-  const SRgb deep{22, 24, 32};
+  // A dark, warm grey haze with soft blotches: ripples in a blue-black read
+  // as a sea around the land.
+  const SRgb deep{30, 28, 26};
   for (int y = 0; y < kCellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x)
     {
       if (std::fabs(x - cx) / (kCellWidth / 2.0) + std::fabs(y - cy) / (kCellHeight / 2.0) > 1.0)
         continue;
-      const double mist = 0.5 + 0.5 * std::sin(x * 0.45 + std::sin(y * 0.7) * 2.0);
-      PutPixel(p, x, y, Shade(deep, 1.0 + 0.35 * mist));
+      // The haze follows the cell's own axes, so that neighbours join.
+      double u = 0, v = 0;
+      tileshapes::PixelToCell(x, y, 0, u, v);
+      const double haze = 0.5 + 0.5 * tileshapes::PeriodicNoise(u, v, 3, 811);
+      PutPixel(p, x, y, Shade(deep, 1.0 + 0.3 * haze));
     }
   return p;
 }

@@ -22,8 +22,11 @@ constexpr double kBayer[4][4] = {
 // hides the peaks and trees standing on it.
 constexpr int kMistRise = 14;
 
-const SRgb kMistDark{26, 28, 38};
-const SRgb kMistLight{78, 84, 100};
+// A pale, warm grey cloud: no blue in it, and lighter than the sea, so that
+// no player takes an unseen land for water. Its lightest shade stays below
+// the palette's pale blue-grey, which a lighter mist would land on.
+const SRgb kMistDark{116, 112, 108};
+const SRgb kMistLight{178, 174, 166};
 
 std::string FogName(int index, int variant)
 {
@@ -35,8 +38,8 @@ std::string FogName(int index, int variant)
 // The mist colour at a point of the map (u, v of a cell plus its offset).
 SRgb MistColour(double u, double v, uint32_t seed)
 {
-  // Soft, low swirls: the pattern repeats with the cell, so it stays faint.
-  const double cloud = 0.45 + 0.12 * PeriodicNoise(u, v, 2, 700) + 0.08 * PeriodicNoise(u, v, 5, 701 + seed);
+  // Soft billows: the pattern repeats with the cell, so it stays broad.
+  const double cloud = 0.5 + 0.22 * PeriodicNoise(u, v, 2, 700) + 0.12 * PeriodicNoise(u, v, 5, 701 + seed);
   return Mix(kMistDark, kMistLight, std::clamp(cloud, 0.0, 1.0));
 }
 

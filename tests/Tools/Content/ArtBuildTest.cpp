@@ -4,6 +4,7 @@
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/IconPainter.h"
 #include "Content/Art/MapObjectPainter.h"
+#include "Content/Art/MapSceneryPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Art/PictureNames.h"
@@ -588,6 +589,34 @@ TEST(MapObjectPainterTest, EachRacesCapitalIsAStrongholdOfItsOwn)
     {
       EXPECT_LT(SharedShare(*capitals[a], *capitals[b]), 0.5) << "capitals " << a << " and " << b;
     }
+  }
+}
+
+TEST(MapSceneryPainterTest, TheFogIsAPaleGreyMistThatNoOneTakesForWater)
+{
+  // Every drawn pixel of the fog tiles is a grey without a blue cast, and
+  // the mist is lighter on the whole than the sea's middle shades.
+  CMasterPalette palette;
+  std::string error;
+  ASSERT_TRUE(palette.Load((PicturesDir() / "Zorvath.pal").string(), error)) << error;
+  std::vector<SNamedPicture> tiles;
+  PaintFogTiles(palette, {0xFF}, tiles);
+  ASSERT_EQ(tiles.size(), static_cast<size_t>(kFogInteriorVariants + kFogEdgeCount));
+  for (const SNamedPicture& tile : tiles)
+  {
+    long drawn = 0, level = 0, bluish = 0;
+    for (size_t i = 0; i < tile.picture.index.size(); ++i)
+    {
+      if (tile.picture.opaque[i] == 0)
+        continue;
+      const uint8_t* rgb = palette.Screen() + tile.picture.index[i] * 4;
+      ++drawn;
+      level += (rgb[0] + rgb[1] + rgb[2]) / 3;
+      bluish += rgb[2] > rgb[0] + 12 ? 1 : 0;
+    }
+    ASSERT_GT(drawn, 0) << tile.name;
+    EXPECT_EQ(bluish, 0) << tile.name << ": pixels with a blue cast";
+    EXPECT_GT(level / drawn, 110) << tile.name << ": the mist's mean level";
   }
 }
 

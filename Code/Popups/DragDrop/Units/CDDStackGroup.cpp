@@ -585,13 +585,15 @@ IKelDropSource* CDDStackGroup::OnGiveItem(int position, IKelItemExt* item)
     GetDropManager()->ShowMessage(StackGroupText(refusal).c_str());
     return dragged;
   }
-  // A potion is drunk once: the player says so first.
+  // A potion is drunk once: the player says so first. Until the answer the
+  // potion lies back where it was taken from, its icon shown there.
   m_potion = {*unit->GetId(), item->GetOwnerId() ? *item->GetOwnerId() : GetOwnerId(), *itemId};
   ky_string text = StackGroupText(kPotionQuestion);
   ReplacePlaceholder(text, "%ITEM%", type->GetName() != nullptr ? type->GetName() : "");
   ReplacePlaceholder(text, "%UNIT%", UnitShownName(*unit));
+  GetDropManager()->CancelDrag();
   Ask(text.c_str(), &CDDStackGroup::AnswerPotion);
-  return GetDropManager()->GetDragSource();
+  return nullptr;
 }
 
 void CDDStackGroup::AnswerPotion(CKelmoraMsgBox*, bool yes)

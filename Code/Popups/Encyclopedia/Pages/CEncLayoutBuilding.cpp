@@ -106,7 +106,8 @@ void CEncLayoutBuilding::FillFaces(const TBuildingType& building)
       target = sideshow;
   if (target == nullptr || target->GetId() == nullptr)
     return;
-  auto* to = SetImage("IMG_TO", EncUnitTypeFace(*target->GetId()));
+  auto* to =
+      SetImage("IMG_TO", EncUnitTypeFace(*target->GetId(), m_to.right - m_to.left, m_to.bottom - m_to.top));
   if (source == nullptr || source->GetId() == nullptr)
   {
     DeleteControl("IMG_ARROW");
@@ -115,5 +116,7 @@ void CEncLayoutBuilding::FillFaces(const TBuildingType& building)
     return;
   }
   EncCentreFace(to, m_to.left, m_to.right);
-  EncCentreFace(SetImage("IMG_FROM", EncUnitTypeFace(*source->GetId())), m_from.left, m_from.right);
+  EncCentreFace(SetImage("IMG_FROM", EncUnitTypeFace(*source->GetId(), m_from.right - m_from.left,
+                                                     m_from.bottom - m_from.top)),
+                m_from.left, m_from.right);
 }

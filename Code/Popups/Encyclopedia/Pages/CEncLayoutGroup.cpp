@@ -104,28 +104,28 @@ void CEncLayoutGroup::FillPlace(const SPanel& panel, int place, const CKelUnitGr
   CTextBoxInterf* nameBox = SetText(nameName.c_str(), UnitShownName(*unit));
   if (picture == nullptr)
     return;
-  SetImage(imageName.c_str(), EncUnitFace(*unit, panel.mirrored));
+  const RECT box = picture->GetRect();
+  // A big unit takes its place and the next: it is centred across both.
+  const std::string nextImage = EncGroupBoxName(panel.image, place + 1 + panel.firstNumber);
+  const std::string nextName = EncGroupBoxName(panel.name, place + 1 + panel.firstNumber);
+  CInterface* secondImage = placeFlags.big ? FindControl(nextImage.c_str()) : nullptr;
+  CInterface* secondName = placeFlags.big ? FindControl(nextName.c_str()) : nullptr;
+  const RECT next = secondImage != nullptr ? secondImage->GetRect() : box;
+  const int left = std::min(box.left, next.left);
+  const int right = std::max(box.right, next.right);
+  SetImage(imageName.c_str(), EncUnitFace(*unit, panel.mirrored, right - left, box.bottom - box.top));
   picture->SetImageOffset(POINT{0, 0});
   ITransImage* face = picture->GetImage();
-  const int faceWidth = face != nullptr ? face->GetWidth() : EncGroupWidth(picture->GetRect());
-  const RECT box = picture->GetRect();
+  const int faceWidth = face != nullptr ? face->GetWidth() : EncGroupWidth(box);
   if (!placeFlags.big)
   {
     if (faceWidth < EncGroupWidth(box))
     {
-      const int left = box.left + (EncGroupWidth(box) - faceWidth) / 2;
-      picture->SetRect(RECT{left, box.top, left + faceWidth, box.bottom});
+      const int faceLeft = box.left + (EncGroupWidth(box) - faceWidth) / 2;
+      picture->SetRect(RECT{faceLeft, box.top, faceLeft + faceWidth, box.bottom});
     }
     return;
   }
-  // A big unit takes its place and the next: it is centred across both.
-  const std::string nextImage = EncGroupBoxName(panel.image, place + 1 + panel.firstNumber);
-  const std::string nextName = EncGroupBoxName(panel.name, place + 1 + panel.firstNumber);
-  CInterface* secondImage = FindControl(nextImage.c_str());
-  CInterface* secondName = FindControl(nextName.c_str());
-  const RECT next = secondImage != nullptr ? secondImage->GetRect() : box;
-  const int left = std::min(box.left, next.left);
-  const int right = std::max(box.right, next.right);
   if (panel.dropSecond)
   {
     DeleteControl(nextImage.c_str());

@@ -130,7 +130,7 @@ void CEncLayoutUnit::FillUnit(const CKelUnit& unit)
     FillMissing();
     return;
   }
-  PlaceFace(EncUnitFace(unit, false));
+  PlaceFace(EncUnitFace(unit, false, m_faceRect.right - m_faceRect.left, m_faceRect.bottom - m_faceRect.top));
   ky_string info(InterfText(CKelmoraID("X005TA0422")));
   ReplacePlaceholder(info, "%NAME%", UnitShownName(unit));
   ReplacePlaceholder(info, "%DESC%", soldier->GetDescription() != nullptr ? soldier->GetDescription() : "");
@@ -165,7 +165,8 @@ void CEncLayoutUnit::FillType(const IUsUnit& type)
     FillMissing();
     return;
   }
-  PlaceFace(EncUnitTypeFace(*type.GetId()));
+  PlaceFace(
+      EncUnitTypeFace(*type.GetId(), m_faceRect.right - m_faceRect.left, m_faceRect.bottom - m_faceRect.top));
   ky_string info(InterfText(CKelmoraID("X005TA0422")));
   ReplacePlaceholder(info, "%NAME%", soldier->GetName() != nullptr ? soldier->GetName() : "");
   ReplacePlaceholder(info, "%DESC%", soldier->GetDescription() != nullptr ? soldier->GetDescription() : "");

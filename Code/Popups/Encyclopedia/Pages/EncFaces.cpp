@@ -10,11 +10,28 @@
 #include "ImgLib/Sets/CBorderedImg.h"
 #include "ImgLib/Sets/CFaceImg.h"
 #include "ImgLib/Sets/CKelUnitImgs.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "Scenario/Units/CKelUnit.h"
 
 ITransImage* EncFramed(int frameKind, ITransImage* image)
 {
   return CBorderedImg::Create(frameKind, image);
+}
+
+namespace
+{
+// The face in the frame of its size, the whole shrunk to fit the box: a
+// big unit's face grows to fill the large frame, as it stands over two
+// places.
+ITransImage* EncFramedFace(bool small, ITransImage* face, int boxWidth, int boxHeight)
+{
+  if (small)
+    return new CShrunkImg(EncFramed(kEncSmallFrame, face), boxWidth, boxHeight);
+  auto* framed = new CBorderedImg(kEncBigFrame);
+  if (face != nullptr)
+    framed->AddLayer(new CShrunkImg(face, framed->GetWidth(), framed->GetHeight(), true));
+  return new CShrunkImg(framed, boxWidth, boxHeight);
+}
 }
 
 bool IsEncSmallType(const CKelmoraID& typeId)
@@ -24,7 +41,7 @@ bool IsEncSmallType(const CKelmoraID& typeId)
   return soldier == nullptr || soldier->IsSizeSmall();
 }
 
-ITransImage* EncUnitFace(const CKelUnit& unit, bool mirrored)
+ITransImage* EncUnitFace(const CKelUnit& unit, bool mirrored, int boxWidth, int boxHeight)
 {
   SmartPtr<CKelUnitImgs> images = CKelUnitImgs::Get();
   IUsUnit* type = unit.GetUnitType();
@@ -40,15 +57,15 @@ ITransImage* EncUnitFace(const CKelUnit& unit, bool mirrored)
   }
   else
     face = images->GetUnitFaceDead(*typeId, !mirrored);
-  return EncFramed(unit.IsSmall() ? kEncSmallFrame : kEncBigFrame, face);
+  return EncFramedFace(unit.IsSmall(), face, boxWidth, boxHeight);
 }
 
-ITransImage* EncUnitTypeFace(const CKelmoraID& typeId)
+ITransImage* EncUnitTypeFace(const CKelmoraID& typeId, int boxWidth, int boxHeight)
 {
   SmartPtr<CKelUnitImgs> images = CKelUnitImgs::Get();
   if (!images)
     return nullptr;
-  return EncFramed(IsEncSmallType(typeId) ? kEncSmallFrame : kEncBigFrame, images->GetUnitFace(typeId, true));
+  return EncFramedFace(IsEncSmallType(typeId), images->GetUnitFace(typeId, true), boxWidth, boxHeight);
 }
 
 ITransImage* EncEmptyFrame()

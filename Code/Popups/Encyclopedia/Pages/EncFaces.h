@@ -14,10 +14,12 @@ constexpr int kEncPortraitFrame = 4;
 constexpr int kEncIconFrame = 5;
 
 // A unit's face tinted for its wounds, its dead face when it is dead, in
-// the frame of its size; mirrored faces look the other way.
-ITransImage* EncUnitFace(const CKelUnit& unit, bool mirrored);
-// A unit type's plain face in the frame of its size.
-ITransImage* EncUnitTypeFace(const CKelmoraID& typeId);
+// the frame of its size, shrunk where it is larger than the box (a big
+// unit's face fills the large frame); mirrored faces look the other way.
+ITransImage* EncUnitFace(const CKelUnit& unit, bool mirrored, int boxWidth, int boxHeight);
+// A unit type's plain face in the frame of its size, fitted to the box the
+// same way.
+ITransImage* EncUnitTypeFace(const CKelmoraID& typeId, int boxWidth, int boxHeight);
 // The small frame without a face.
 ITransImage* EncEmptyFrame();
 // A picture of the battle pictures, unframed.

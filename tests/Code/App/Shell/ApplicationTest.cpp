@@ -97,7 +97,7 @@ TEST(Application, SettingsWithoutALanguageEndTheProgramWithItsBox)
   noLanguage.erase(noLanguage.find("Language=0"), 10);
   std::string errors, log, previous;
   EXPECT_EQ(RunInstalledGame(noLanguage, errors, log, previous), 255) << "the entry answers -1";
-  EXPECT_NE(errors.find("Impossible d'initialiser Zorvaths."), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Impossible d'initialiser Zorvath."), std::string::npos) << errors;
   EXPECT_NE(log.find("Error reading settings file"), std::string::npos) << log;
   EXPECT_EQ(log.rfind("Zorvath (v.", 0), 0u) << "the banner comes first";
   EXPECT_EQ(log.find("Zorvath (v.)"), std::string::npos) << "the banner names the program's version: " << log;

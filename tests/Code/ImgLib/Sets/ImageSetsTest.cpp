@@ -446,7 +446,8 @@ private:
 
 // A line's picture larger than its line is drawn whole, smaller: each pixel
 // is the picture's pixel under its centre, its holes stay holes, the clip
-// holds; one that fits is drawn as it is.
+// holds; one that fits is drawn as it is, or as large as the box allows
+// when it is to grow.
 TEST(ShrunkPicture, ALargePictureIsDrawnWholeInItsBoxAndASmallOneAsItIs)
 {
   const struct
@@ -454,6 +455,7 @@ TEST(ShrunkPicture, ALargePictureIsDrawnWholeInItsBoxAndASmallOneAsItIs)
     int width, height, boxWidth, boxHeight;
     int shownWidth, shownHeight;
     std::vector<std::string> rows;
+    bool grow = false;
   } cases[] = {
       // 6 x 6 into 3 x 3: the pixels under the centres of each 2 x 2 block
       // (the second column and row of it), the diagonal's holes kept.
@@ -462,10 +464,13 @@ TEST(ShrunkPicture, ALargePictureIsDrawnWholeInItsBoxAndASmallOneAsItIs)
       {6, 4, 3, 12, 3, 2, {".14 16 .", "32 .36 .", "...."}},
       // 4 x 2 into a box 2 high: it fits and is drawn as it is.
       {4, 2, 8, 2, 4, 2, {".2 3 4 .", "11 .13 14 ."}},
+      // Growing, 2 x 2 into a box 5 wide and 4 high: the height decides,
+      // each pixel drawn twice across and down, the diagonal's holes kept.
+      {2, 2, 5, 4, 4, 4, {"..2 2 ", "..2 2 ", "11 11 ..", "11 11 .."}, true},
   };
   for (const auto& c : cases)
   {
-    CShrunkImg shrunk(new CGridPicture(c.width, c.height), c.boxWidth, c.boxHeight);
+    CShrunkImg shrunk(new CGridPicture(c.width, c.height), c.boxWidth, c.boxHeight, c.grow);
     EXPECT_EQ(shrunk.GetWidth(), c.shownWidth) << c.width << "x" << c.height;
     EXPECT_EQ(shrunk.GetHeight(), c.shownHeight) << c.width << "x" << c.height;
     SCanvas canvas;

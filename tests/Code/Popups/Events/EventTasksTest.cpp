@@ -3,7 +3,9 @@
 // queue exactly once, also when the task is replaced before the button.
 #include "PopupFixture.h"
 
+#include "App/Startup/LoadInterfText.h"
 #include "Base/CCurrency.h"
+#include "Base/CLogFile.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdLootRuinMsg.h"
 #include "Client/Commands/CCmdOccupyCityMsg.h"
@@ -15,11 +17,13 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "Popups/Events/CCaptureCityInterf.h"
 #include "Popups/Events/CTaskIllusion.h"
 #include "Popups/Events/CTaskLootRuin.h"
 #include "Popups/Events/CTaskOccupyCity.h"
 #include "Popups/Events/CTaskPickupBag.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,23 @@ protected:
                                {"X005TA0283", ""}}};
 };
 
+// The popups over the game's own interface texts, loaded while the test
+// runs.
+class PopupFixtureWithShippedTexts : public zvtest::PopupFixture
+{
+protected:
+  void SetUp() override
+  {
+    m_log = std::make_unique<CLogFile>((m_dir.Path() / "texts.log").string().c_str());
+    m_loaded = LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok;
+  }
+  void TearDown() override { ReleaseInterfText(); }
+
+  zvtest::TempDir m_dir;
+  std::unique_ptr<CLogFile> m_log;
+  bool m_loaded = false;
+};
+
 // Each event's first look: the box's text, or the village's own popup when
 // the leader takes it. Names of stacks the map does not know are empty.
 TEST_F(EventTasks, EachEventShowsItsBoxOrPopup)
@@ -123,6 +144,22 @@ TEST_F(EventTasks, EachEventShowsItsBoxOrPopup)
     tasks.SetTask(nullptr);
     DrainDeleteLater();
   }
+}
+
+// With the game's own texts, a leader who may not take the village he
+// entered is told so: the box does not tell him the city is his.
+TEST_F(PopupFixtureWithShippedTexts, AVillageTheLeaderMayNotTakeIsNotSaidToBeTaken)
+{
+  ASSERT_TRUE(m_loaded);
+  CCounted<CCmdOccupyCityMsg> refused(CKelmoraID("S001FT0001"), CKelmoraID("S001PL0001"), 0);
+  CTaskManager tasks(nullptr);
+  auto* task = new CTaskOccupyCity(&tasks, m_phase.get(), &refused);
+  tasks.SetTask(task);
+  const std::string text = ShownText(task->GetShown());
+  EXPECT_NE(text.find("cannot take"), std::string::npos) << text;
+  EXPECT_EQ(text.find("yours"), std::string::npos) << text;
+  tasks.SetTask(nullptr);
+  DrainDeleteLater();
 }
 
 // The gold of a loot follows on a line of its own; no gold, no line.

@@ -1,9 +1,13 @@
 // The encyclopedia as a player uses it, on a virtual X screen: the sample
-// skirmish with a stack of each lord beside the humans' capital and a stack
-// of the humans beside the ruin, bag, crystal and site nearest it. Holding the right button on the enemy's
-// stack shows its restricted page, on the player's own stack its full page, then the pages of the capital, a
-// ruin, a bag with its contents, a crystal and a site; each page closes when the button is let go. Each
-// page's picture is saved and compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by run-on-xvfb.sh:
+// skirmish with a stack of each lord beside the humans' capital (a big unit
+// in its garrison) and a stack of the humans beside the ruin, bag, crystal
+// and site nearest it. Holding the right button on the enemy's stack shows
+// its restricted page, on the player's own stack its full page, then the
+// pages of the capital (the big unit drawn whole, as tall as its picture
+// box), a ruin, a bag with its contents, a crystal and a site; each
+// page closes when the button is let go. Each page's picture is saved and
+// compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by
+// run-on-xvfb.sh:
 //   encyclopedia_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CKelmora.h"
@@ -14,7 +18,10 @@
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Data/World/CTurnNumber.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "LoopScript.h"
@@ -49,6 +56,7 @@
 #include "Scenario/Visitors/CScenarioVisitor.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Stacks/CVisitorCreateStack.h"
+#include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/Tasks/MapCells.h"
@@ -78,6 +86,11 @@ template <class Value> const CKelmoraID& IdOf(const std::pair<const CKelmoraID, 
 // The cells of the two new stacks, beside the humans' capital on open land.
 const MapPosition kOwnStackCell{8, 7};
 const MapPosition kEnemyStackCell{10, 5};
+// A big unit of the humans, which stands over two places of the capital's
+// garrison from the place of its picture box kBigUnitBox on the page.
+const CKelmoraID kBigUnitType("G000UU1051");
+constexpr int kBigUnitPlace = 2;
+constexpr const char* kBigUnitBox = "IMG_DEFENSE_2";
 
 // A new stack on the cell, owned by the player and led by a new unit of the
 // type that leads the stack in the player's capital.
@@ -162,6 +175,10 @@ std::optional<SChosen> WriteScenario(const std::string& file)
   if (humans == nullptr || undead == nullptr || !AddStackOf(map.get(), *humans, kOwnStackCell) ||
       !AddStackOf(map.get(), *undead, kEnemyStackCell))
     return std::nullopt;
+  if (humans->GetId() == nullptr ||
+      !ApplyAddUnitToGroup(kBigUnitType, *humans->GetId(), kBigUnitPlace, CTurnNumber(1), map.get(),
+                           CScenarioVisitor::kChange))
+    return std::nullopt;
   const MapPosition home = *humans->GetPosition();
   SChosen chosen;
   chosen.ruin = NearestOf<CKelRuin>(GetRuinList(map.get()), map.get(), home);
@@ -222,6 +239,27 @@ struct SGame
   }
 };
 
+// Empty when the big unit's picture lies whole in its box, as tall as the
+// box, else what is wrong.
+std::string BigUnitDrawnWhole(IEncLayout* page)
+{
+  CDialogInterf* dialog = page->GetDialog();
+  auto* picture =
+      dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl(kBigUnitBox)) : nullptr;
+  ITransImage* face = picture != nullptr ? picture->GetImage() : nullptr;
+  if (face == nullptr)
+    return "the big unit shows no picture";
+  const RECT box = picture->GetRect();
+  const std::string size = std::to_string(face->GetWidth()) + " x " + std::to_string(face->GetHeight()) +
+                           " in a box of " + std::to_string(box.right - box.left) + " x " +
+                           std::to_string(box.bottom - box.top);
+  if (face->GetWidth() > box.right - box.left || face->GetHeight() > box.bottom - box.top)
+    return "the big unit's picture is cut by its box: " + size;
+  if (face->GetHeight() < box.bottom - box.top - 1)
+    return "the big unit's picture is smaller than its box allows: " + size;
+  return "";
+}
+
 std::vector<SSubject> Subjects(const SGame& game)
 {
   const auto cellOf = [](MapPosition cell) { return [cell] { return std::optional(cell); }; };
@@ -253,7 +291,7 @@ std::vector<SSubject> Subjects(const SGame& game)
          auto* city = PageAs<CEncLayoutCity>(page);
          return city == nullptr        ? "the capital shows no city page"
                 : city->IsRestricted() ? "the player's capital shows the restricted page"
-                                       : "";
+                                       : BigUnitDrawnWhole(page);
        }},
       {"ruin", [&game] { return game.PositionOf<CKelRuin>(game.chosen.ruin); },
        [](IEncLayout* page)

@@ -6,8 +6,8 @@
 // place, shown at once and again after the refresh the server would answer
 // with. The stack's inventory shows each item's icon whole in its cell; a
 // scroll dropped on an equipment place is refused with a box that tells
-// where it goes; a potion dropped on the leader asks first, and only Yes
-// sends the request.
+// where it goes; a potion dropped on the leader asks first, its icon staying
+// in the inventory until the answer, and only Yes sends the request.
 // The screens open over the scenario's briefing. Each picture is saved and
 // compared with a screenshot. Run by run-on-xvfb.sh:
 //   stack_scene <installation EXE folder> <work folder>
@@ -46,6 +46,7 @@
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
+#include "ScreenShots.h"
 
 #include <SDL.h>
 
@@ -253,6 +254,22 @@ int main(int argc, char** argv)
               zvtest::ScenePress(SDLK_RETURN);
               return true;
             });
+        // Whether the stack's inventory shows the potion's icon on its line,
+        // and, where a picture is named, whether the picture shows it there
+        // under the question (strokes lighter than the cell's dark ground).
+        int potionLine = -1;
+        auto potionShown = [&](const char* shot)
+        {
+          const CDDStackInventoryDisplay* inventory = manage->GetSide()->GetInventory();
+          const int line = inventory->GetCounter()->LineOfItem(potion);
+          if (line < 0 || inventory->GetLinePicture(line) == nullptr)
+            return false;
+          if (shot == nullptr)
+            return true;
+          const POINT centre = zvtest::SceneLineCentre(inventory->GetListRect(), potionLine, kStackSceneCell);
+          const RECT cell{centre.x - 14, centre.y - 14, centre.x + 14, centre.y + 14};
+          return zvtest::CountBrightPixels(g_work + "/" + shot + ".bmp", cell, 250) > 30;
+        };
         // Drops the potion on the leader and waits for the question.
         auto askPotion = [&](const char* shot)
         {
@@ -262,6 +279,7 @@ int main(int argc, char** argv)
           {
             sentBefore = game.host.sent;
             const int line = manage->GetSide()->GetInventory()->GetCounter()->LineOfItem(potion);
+            potionLine = line;
             const int leader = stack != nullptr ? LeaderPlace(*group, *stack) : -1;
             if (line < 0 || leader < 0 || TopBox() != nullptr)
             {
@@ -285,6 +303,8 @@ int main(int argc, char** argv)
           const IItem* type = FindItemTypeOf(potion, game.phase->GetObjectMap());
           if (type == nullptr || BoxText(box).find(type->GetName()) == std::string::npos)
             g_failures.push_back("the potion's question says '" + BoxText(box) + "'");
+          if (!potionShown(shot))
+            g_failures.push_back("the potion's icon left the inventory while the question is open");
           return script.StepAge() > 300;
         };
         zvtest::SceneAddStep(script, "a potion dropped on the leader asks first",
@@ -298,6 +318,8 @@ int main(int argc, char** argv)
                                  return false;
                                if (game.host.sent != sentBefore)
                                  g_failures.push_back("No sent a request");
+                               if (!potionShown(nullptr))
+                                 g_failures.push_back("the potion's icon is not back after No");
                                return true;
                              });
         zvtest::SceneAddStep(script, "the potion dropped again asks again",
