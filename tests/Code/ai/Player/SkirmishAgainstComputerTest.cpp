@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -146,6 +147,21 @@ std::vector<int> EnrolmentTurns(const std::string& log, const std::string& leade
   return turns;
 }
 
+// The maps a test plays: ZV_SKIRMISH_MAP names one of them, else all.
+std::vector<const char*> MapsToPlay()
+{
+  const char* only = std::getenv("ZV_SKIRMISH_MAP");
+  std::vector<const char*> maps;
+  for (const char* name : kSkirmishMaps)
+  {
+    if (only == nullptr || *only == 0 || std::string(only) == name)
+    {
+      maps.push_back(name);
+    }
+  }
+  return maps;
+}
+
 unsigned SeedFromEnvironment(unsigned fallback)
 {
   const char* text = std::getenv("ZV_SKIRMISH_SEED");
@@ -157,7 +173,7 @@ unsigned SeedFromEnvironment(unsigned fallback)
 // do not all end in time yet (docs/decisions.md).
 TEST_F(SkirmishAgainstComputer, APersonWhoOnlyEndsTurnsLoses)
 {
-  for (const char* name : kSkirmishMaps)
+  for (const char* name : MapsToPlay())
   {
     SCOPED_TRACE(name);
     const auto [turn, winner] = Play(name, SeedFromEnvironment(7), 60);
@@ -182,17 +198,33 @@ TEST_F(SkirmishAgainstComputer, APersonWhoOnlyEndsTurnsLoses)
   }
 }
 
-// A person who plays (hires, takes the villages near it, heals at home and
-// attacks the foe's capital once its company stands a good chance) wins
-// within 40 turns. Only the two-lord map so far: on the bigger maps the
-// person's one company does not yet win in time (docs/decisions.md).
+// The seeded games of a person who plays, one a map. Ashen Fork and The
+// Great March are left out, and Four Crowns is not won on every seed yet
+// (docs/decisions.md).
+struct PersonGame
+{
+  const char* map;
+  unsigned seed;
+};
+constexpr PersonGame kPersonGames[] = {{"emberfall.sg", 7}, {"fourcrowns.sg", 7}};
+
+// A person who plays (hires leaders and their ranks, takes the villages
+// on the way, heals in its nearest city, and storms a capital once its
+// companies before it stand a sure chance) wins within 40 turns.
 TEST_F(SkirmishAgainstComputer, APersonWhoPlaysWins)
 {
   m_scripted = true;
-  for (const char* name : {"emberfall.sg"})
+  const std::vector<const char*> maps = MapsToPlay();
+  for (const PersonGame& game : kPersonGames)
   {
+    const char* name = game.map;
+    if (std::find_if(maps.begin(), maps.end(), [&](const char* map) { return std::string(map) == name; }) ==
+        maps.end())
+    {
+      continue;
+    }
     SCOPED_TRACE(name);
-    const auto [turn, winner] = Play(name, SeedFromEnvironment(7), 40);
+    const auto [turn, winner] = Play(name, SeedFromEnvironment(game.seed), 40);
     std::cout << name << ": turn " << turn << ", villages held " << m_villagesHeld
               << (winner ? (*winner == m_personId ? ", the person won" : ", the computer player won")
                          : ", no winner")
