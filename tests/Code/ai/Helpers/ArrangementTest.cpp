@@ -73,7 +73,7 @@ ArrangementKind ArrangementKindOf(IUsUnit* type)
   if (*attack->GetAttackClass() == LAttackClass::L_DAMAGE)
     return ArrangementKind::Melee;
   return *attack->GetAttackClass() == LAttackClass::L_DRAIN ? ArrangementKind::DrainingMelee
-                                                             : ArrangementKind::Other;
+                                                            : ArrangementKind::Other;
 }
 
 // The first hireable soldier type of the game data of that kind.
