@@ -152,7 +152,7 @@ struct SeededGame
 
 // The seeded games of a person who only ends turns, one a map.
 constexpr SeededGame kPassiveGames[] = {
-    {"emberfall.sg", 2}, {"ashenfork.sg", 5}, {"fourcrowns.sg", 1}, {"greatmarch.sg", 3}};
+    {"emberfall.sg", 4}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 4}, {"greatmarch.sg", 3}};
 // The seeded games of a person who plays. The bigger maps are not won on
 // every seed yet, and a game's course there depends on the games played
 // before it in the same process (docs/decisions.md).
