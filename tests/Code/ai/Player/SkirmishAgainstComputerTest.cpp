@@ -152,8 +152,8 @@ struct SeededGame
 
 // The seeded games of a person who only ends turns, one a map. Since a
 // computer player keeps its gold for the healing building while a leader
-// waits for revival, Ashen Fork's seed 5 had no winner by turn 60; of
-// seeds 1 to 9 only 4 has.
+// waits for revival, Four Crowns' seed 4 has no winner by turn 60, and
+// neither has Ashen Fork's seed 5 after Emberfall's 2.
 constexpr SeededGame kPassiveGames[] = {
     {"emberfall.sg", 2}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 1}, {"greatmarch.sg", 3}};
 // The seeded games of a person who plays. The bigger maps are not won on
