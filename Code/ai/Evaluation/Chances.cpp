@@ -68,8 +68,8 @@ double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, cons
 {
   const int attackers = attackerGroup != nullptr ? attackerGroup->GetUnitCount(map) : 0;
   const int targets = targetGroup != nullptr ? targetGroup->GetUnitCount(map) : 0;
-  const double attack = FightingStrength(map, attackerId, attackerGroup, targets, true, targetGroup);
-  const double defence = FightingStrength(map, targetId, targetGroup, attackers, false, attackerGroup);
+  const double attack = FightingStrength(map, attackerId, attackerGroup, targets, true);
+  const double defence = FightingStrength(map, targetId, targetGroup, attackers, false);
   const double neighbours =
       withNeighbours ? NearbyEnemyStrength(map, player, targetId, cell, attackers) : 0.0;
   return CombineChance(attack, defence, neighbours,
@@ -80,15 +80,14 @@ namespace
 {
 // What defends the city against the stack: its garrison and the stack
 // inside; the number of units the attackers meet in front.
-double CityDefence(const IKelmoraObjectMap* map, const CFortification& city,
-                   const CKelUnitGroup* attackerGroup, int* defenderCount)
+double CityDefence(const IKelmoraObjectMap* map, const CFortification& city, int attackers,
+                   int* defenderCount)
 {
-  const int attackers = attackerGroup != nullptr ? attackerGroup->GetUnitCount(map) : 0;
-  double defence = FightingStrength(map, *city.GetId(), city.GetGroup(), attackers, false, attackerGroup);
+  double defence = FightingStrength(map, *city.GetId(), city.GetGroup(), attackers, false);
   const CKelUnitGroup* defenders = city.GetGroup();
   if (const CKelStack* inside = FindObjectAs<CKelStack>(map, city.GetStackId()))
   {
-    defence += FightingStrength(map, *inside->GetId(), inside->GetGroup(), attackers, false, attackerGroup);
+    defence += FightingStrength(map, *inside->GetId(), inside->GetGroup(), attackers, false);
     defenders = inside->GetGroup();
   }
   *defenderCount = defenders != nullptr ? defenders->GetUnitCount(map) : 0;
@@ -106,8 +105,8 @@ double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, cons
     return 0.0;
   }
   int defenderCount = 0;
-  const double defence = CityDefence(map, *city, stack->GetGroup(), &defenderCount);
-  double own = FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false, city->GetGroup());
+  const double defence = CityDefence(map, *city, stack->GetGroup()->GetUnitCount(map), &defenderCount);
+  double own = FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false);
   const MapPosition corner = FarCorner(map, fortificationId);
   for (const CKelmoraID& id : *GetStackList(map))
   {
@@ -116,7 +115,7 @@ double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, cons
         *other->GetOwnerId() == *stack->GetOwnerId() && other->IsLeaderAlive(map) &&
         HasDamageDealer(map, id) && CellDistance(StackCellForDistance(map, id), corner) <= reach)
     {
-      own += FightingStrength(map, id, other->GetGroup(), defenderCount, false, city->GetGroup());
+      own += FightingStrength(map, id, other->GetGroup(), defenderCount, false);
     }
   }
   return defence > 0.0 ? std::min(own / defence * 0.5, 1.0) : 1.0;
@@ -133,9 +132,8 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
   }
   const int count = stack->GetGroup()->GetUnitCount(map);
   int defenderCount = 0;
-  double defence = CityDefence(map, *city, stack->GetGroup(), &defenderCount);
-  const double own =
-      FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false, city->GetGroup());
+  double defence = CityDefence(map, *city, count, &defenderCount);
+  const double own = FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false);
   const MapPosition corner = FarCorner(map, fortificationId);
   if (CellDistance(StackCellForDistance(map, stackId), corner) > kFarFromCity &&
       city->GetOwnerId() != nullptr)
@@ -147,7 +145,7 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
           *helper->GetOwnerId() == *city->GetOwnerId() && helper->GetInsideId() == nullptr &&
           CellDistance(*helper->GetPosition(), corner) <= kCityHelpers)
       {
-        defence += FightingStrength(map, id, helper->GetGroup(), count, false, stack->GetGroup());
+        defence += FightingStrength(map, id, helper->GetGroup(), count, false);
       }
     }
   }
@@ -157,7 +155,17 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
 bool HasUnitImmuneToAllSources(const IKelmoraObjectMap* map, const CKelUnitGroup* immuneGroup,
                                const CKelUnitGroup* attackingGroup)
 {
-  const std::vector<const LAttackSource*> sources = GroupAttackSources(map, attackingGroup);
+  std::vector<const LAttackSource*> sources;
+  ForEachLivingUnit(map, attackingGroup,
+                    [&](const CKelUnit& unit)
+                    {
+                      const IUsSoldier* soldier = GetUnitSoldier(&unit);
+                      const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
+                      if (attack != nullptr && attack->GetAttackSource() != nullptr)
+                      {
+                        sources.push_back(attack->GetAttackSource());
+                      }
+                    });
   if (sources.empty())
   {
     return false;

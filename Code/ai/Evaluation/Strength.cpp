@@ -143,26 +143,7 @@ double AttackValue(const IUsSoldier* soldier, double multiplier)
   return average < initiative ? worth * ((initiative - average) * 0.01 + 1.0) : worth;
 }
 
-std::vector<const LAttackSource*> GroupAttackSources(const IKelmoraObjectMap* map, const CKelUnitGroup* group)
-{
-  std::vector<const LAttackSource*> sources;
-  for (int i = 0; group != nullptr && i < group->GetUnitCount(map); ++i)
-  {
-    const CKelUnit* unit = FindObjectAs<CKelUnit>(map, group->GetUnitId(i));
-    const IUsSoldier* soldier = unit != nullptr && unit->IsAlive() ? GetUnitSoldier(unit) : nullptr;
-    const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
-    const LAttackSource* source = attack != nullptr ? attack->GetAttackSource() : nullptr;
-    if (source != nullptr && std::none_of(sources.begin(), sources.end(),
-                                          [source](const LAttackSource* known) { return *known == *source; }))
-    {
-      sources.push_back(source);
-    }
-  }
-  return sources;
-}
-
-double ImmunityFactor(const IUsSoldier* soldier, double hp,
-                      const std::vector<const LAttackSource*>* foeSources)
+double ImmunityFactor(const IUsSoldier* soldier, double hp)
 {
   const std::pair<const LAttackSource*, double> weights[] = {
       {&LAttackSource::L_WEAPON, 100}, {&LAttackSource::L_MIND, 10},  {&LAttackSource::L_LIFE, 5},
@@ -170,13 +151,9 @@ double ImmunityFactor(const IUsSoldier* soldier, double hp,
       {&LAttackSource::L_AIR, 15},     {&LAttackSource::L_EARTH, 10},
   };
   double sum = 0.0;
-  for (const auto& [kind, weight] : weights)
+  for (const auto& [source, weight] : weights)
   {
-    const LAttackSource* source = kind;
-    const bool dealt = foeSources == nullptr ||
-                       std::any_of(foeSources->begin(), foeSources->end(),
-                                   [source](const LAttackSource* other) { return *other == *source; });
-    const LImmuneCat* immunity = soldier != nullptr && dealt ? soldier->GetImmunity(source) : nullptr;
+    const LImmuneCat* immunity = soldier != nullptr ? soldier->GetImmunity(source) : nullptr;
     if (immunity != nullptr && *immunity == LImmuneCat::L_ALWAYS)
     {
       sum += weight;
@@ -200,8 +177,7 @@ struct UnitHalves
   double deals = 0.0;
 };
 
-UnitHalves HalvesOf(const CKelUnit* unit, int protection, double multiplier,
-                    const std::vector<const LAttackSource*>* foeSources = nullptr)
+UnitHalves HalvesOf(const CKelUnit* unit, int protection, double multiplier)
 {
   const IUsSoldier* soldier = unit != nullptr && unit->IsAlive() ? GetUnitSoldier(unit) : nullptr;
   if (soldier == nullptr)
@@ -210,7 +186,7 @@ UnitHalves HalvesOf(const CKelUnit* unit, int protection, double multiplier,
   }
   const int armour = std::min(kMaxArmour, soldier->GetArmor().Get() + protection);
   const double toughness = armour > 0 ? 1.0 / (1.0 - armour * 0.01) : 1.0;
-  return {toughness * ImmunityFactor(soldier, unit->GetHp(), foeSources), AttackValue(soldier, multiplier)};
+  return {toughness * ImmunityFactor(soldier, unit->GetHp()), AttackValue(soldier, multiplier)};
 }
 }
 
@@ -257,20 +233,18 @@ double GroupStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId
 }
 
 double FightingStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId,
-                        const CKelUnitGroup* group, double multiplier, bool ignoreProtection,
-                        const CKelUnitGroup* foe)
+                        const CKelUnitGroup* group, double multiplier, bool ignoreProtection)
 {
   if (group == nullptr)
   {
     return 0.0;
   }
   const int protection = ignoreProtection ? 0 : ProtectionOf(map, containerId);
-  const std::vector<const LAttackSource*> foeSources = GroupAttackSources(map, foe);
   UnitHalves sum;
   for (int index = 0; index < group->GetUnitCount(map); ++index)
   {
-    const UnitHalves halves = HalvesOf(FindObjectAs<CKelUnit>(map, group->GetUnitId(index)), protection,
-                                       multiplier, foe != nullptr ? &foeSources : nullptr);
+    const UnitHalves halves =
+        HalvesOf(FindObjectAs<CKelUnit>(map, group->GetUnitId(index)), protection, multiplier);
     sum.takes += halves.takes;
     sum.deals += halves.deals;
   }

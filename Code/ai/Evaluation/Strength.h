@@ -2,13 +2,10 @@
 
 #include "Base/CKelmoraID.h"
 
-#include <vector>
-
 class CKelUnit;
 class CKelUnitGroup;
 class IKelmoraObjectMap;
 class IUsSoldier;
-class LAttackSource;
 
 // The one scale on which the computer players compare forces: the strength
 // of a unit and of a group, from its attack, its hit points, its armour and
@@ -23,13 +20,8 @@ double AverageInitiative();
 // units an attack on all of them reaches), raised for an initiative above
 // the mean.
 double AttackValue(const IUsSoldier* soldier, double multiplier);
-// The attack sources of a group's living units, each once.
-std::vector<const LAttackSource*> GroupAttackSources(const IKelmoraObjectMap* map,
-                                                     const CKelUnitGroup* group);
-// The hit points weighed by the soldier's immunities: against the foe's
-// sources only where they are given, else against every source.
-double ImmunityFactor(const IUsSoldier* soldier, double hp,
-                      const std::vector<const LAttackSource*>* foeSources = nullptr);
+// The hit points weighed by the soldier's immunities.
+double ImmunityFactor(const IUsSoldier* soldier, double hp);
 // 0 for a dead unit.
 double UnitStrength(const CKelUnit* unit, int protection, double multiplier);
 // The protection of the city a stack stands in, or of the city itself; 0
@@ -42,9 +34,7 @@ double GroupStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId
 // that they deal, so that units fighting together count for more than each
 // alone (six equal units six times their sum, a lone unit its strength).
 // The chances of a fight compare these; 0 without a group.
-// With a foe, the units' immunities count only against what it deals.
 double FightingStrength(const IKelmoraObjectMap* map, const CKelmoraID& containerId,
-                        const CKelUnitGroup* group, double multiplier, bool ignoreProtection,
-                        const CKelUnitGroup* foe = nullptr);
+                        const CKelUnitGroup* group, double multiplier, bool ignoreProtection);
 // The damage of a damage attack, else 0.
 int DamageOf(const IUsSoldier* soldier);

@@ -87,8 +87,7 @@ int ScoreAttackStack(CAiIsometric& manager, const CKelStack& stack, const Attack
   const double base = WithObjective(manager, Interest(manager, AiInterest::Stacks), target.stack) +
                       manager.Influence().GetInfluence(target.cell);
   const double own = FightingStrength(context.map, *stack.GetId(), stack.GetGroup(),
-                                      std::clamp(UnitCount(context.map, *target.stack), 1, 6), true,
-                                      target.stack->GetGroup());
+                                      std::clamp(UnitCount(context.map, *target.stack), 1, 6), true);
   const double chance =
       CombineChance(own, target.strength, target.support,
                     HasUnitImmuneToAllSources(context.map, target.stack->GetGroup(), stack.GetGroup()));
@@ -171,7 +170,7 @@ void CAiActionAttackStack::Evaluate(CAiIsometric& manager, CKelStack& stack, CAi
     target.stack = other;
     target.kind = AttackStackKind(map, *other);
     target.cell = StackCellForDistance(map, *other->GetId());
-    target.strength = FightingStrength(map, *other->GetId(), other->GetGroup(), own, false, stack.GetGroup());
+    target.strength = FightingStrength(map, *other->GetId(), other->GetGroup(), own, false);
     target.support = SupportOf(map, context.player, *other, target.strength, own);
     plan.AddCandidate(new CAiActionAttackStack, *other->GetId(), target.cell,
                       ScoreAttackStack(manager, stack, target));

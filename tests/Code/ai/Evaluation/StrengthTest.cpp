@@ -2,7 +2,6 @@
 
 #include "ai/Evaluation/Strength.h"
 
-#include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
@@ -10,8 +9,6 @@
 #include "Server/Rules/UnitLookups.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace
 {
@@ -59,34 +56,6 @@ TEST_F(Strength, ImmunitiesWeighTheHitPoints)
     const IUsSoldier* soldier = GetUnitSoldier(Unit(m_scene.AddUnit(stack, c.type, 2)));
     EXPECT_NEAR(ImmunityFactor(soldier, 100.0), 100.0 * c.factor, 1e-9) << c.type;
   }
-}
-
-// Against a foe the immunities count only for what it deals: the warded
-// revenant (death always, weapons once, mind once) facing swords keeps its
-// ward against weapons alone, facing nothing it keeps none, and its
-// company counts for less against a company of swords than against any.
-TEST_F(Strength, ImmunitiesCountOnlyAgainstTheFoesSources)
-{
-  const CKelmoraID warded = m_scene.AddStack("G000UU1101", 1, {10, 10}, 0);
-  const IUsSoldier* soldier = GetUnitSoldier(Unit(m_scene.AddUnit(warded, "G000UU4022", 2)));
-  const CKelmoraID swords = m_scene.AddStack("G000UU1101", 2, {14, 10}, 0);
-  m_scene.AddUnit(swords, "G000UU1011", 2);
-  const std::vector<const LAttackSource*> weapon{&LAttackSource::L_WEAPON};
-  const std::vector<const LAttackSource*> death{&LAttackSource::L_DEATH};
-  const std::vector<const LAttackSource*> nothing;
-  EXPECT_NEAR(ImmunityFactor(soldier, 100.0, &weapon), 150.0, 1e-9);
-  EXPECT_NEAR(ImmunityFactor(soldier, 100.0, &death), 110.0, 1e-9);
-  EXPECT_NEAR(ImmunityFactor(soldier, 100.0, &nothing), 100.0, 1e-9);
-  const std::vector<const LAttackSource*> dealt = GroupAttackSources(m_scene.Map(), Group(swords));
-  ASSERT_EQ(dealt.size(), 1u);
-  EXPECT_EQ(*dealt.front(), LAttackSource::L_WEAPON);
-  const double anyFoe = FightingStrength(m_scene.Map(), warded, Group(warded), 1.0, true);
-  const double againstSwords =
-      FightingStrength(m_scene.Map(), warded, Group(warded), 1.0, true, Group(swords));
-  EXPECT_LT(againstSwords, anyFoe);
-  EXPECT_NEAR(FightingStrength(m_scene.Map(), swords, Group(swords), 1.0, true, Group(warded)),
-              FightingStrength(m_scene.Map(), swords, Group(swords), 1.0, true), 1e-9)
-      << "the swords have no wards to lose";
 }
 
 TEST_F(Strength, AGroupSumsItsLivingUnits)
