@@ -1,9 +1,15 @@
 #include "ai/Helpers/AiBudgets.h"
 
+#include "Data/Enums/Enumerations.h"
+#include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/Players/CKelPlayer.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Server/Rules/PlayerMeans.h"
+#include "ai/Helpers/AiOwnObjects.h"
 #include "ai/Player/CAiContext.h"
 
 #include <algorithm>
+#include <vector>
 
 CCurrency PercentOfBank(const CCurrency& bank, int percent)
 {
@@ -40,4 +46,23 @@ CCurrency ComputeBudget(const CAiContext& context, int percent, const char* labe
   char text[CCurrency::kTextSize];
   context.logs->Write("\n\t%s = %s", label, budget.ToString(text));
   return budget;
+}
+
+bool SavesForHealer(const CAiContext& context)
+{
+  if (PlayerOwnsBuildingOf(context.map, context.player, LBuildingCategory::L_HEAL))
+  {
+    return false;
+  }
+  const std::vector<CKelStack*> stacks = OwnStacks(context);
+  if (std::all_of(stacks.begin(), stacks.end(),
+                  [&context](const CKelStack* stack) { return stack->IsLeaderAlive(context.map); }))
+  {
+    return false;
+  }
+  std::vector<CKelmoraID> buildable;
+  GetBuildableBuildings(&buildable, context.map, context.player);
+  return std::any_of(buildable.begin(), buildable.end(),
+                     [](const CKelmoraID& id)
+                     { return IsBuildingOfCategory(id, LBuildingCategory::L_HEAL); });
 }

@@ -19,3 +19,8 @@ int SettlePercent(int previous, int value);
 CCurrency ComputeBudget(const CAiContext& context, int percent, const char* label);
 // The player's bank; an empty one without a player.
 CCurrency PlayerBank(const CAiContext& context);
+// Whether the player keeps its gold for a healing building: one of its
+// stacks waits for its fallen leader's revival, it holds no healing
+// building and may build one now. Hiring and enrolling spend nothing then,
+// so that the capital reaches the building's price.
+bool SavesForHealer(const CAiContext& context);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Data/Races/CLordLeaderUpg.h"
+
 class CKelmoraID;
+class CKelStack;
 class TBuildingType;
 class TLordType;
 class CAiContext;
@@ -13,3 +16,7 @@ class IKelmoraObjectMap;
 const TLordType* PlayerLordType(const CAiContext& context);
 // The scenario's current turn.
 CTurnNumber CurrentScenarioTurn(const IKelmoraObjectMap* map);
+// The upgrade offered to the stack's leader that stands highest, at a
+// positive priority, in the table of the player's lord; null when none does.
+const CLordLeaderUpg::Entry* ChooseLeaderUpgrade(const IKelmoraObjectMap* map, const CKelmoraID& player,
+                                                 const CKelStack& stack);

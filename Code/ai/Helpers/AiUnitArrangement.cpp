@@ -35,14 +35,7 @@ int RankKind(const CKelUnit& unit)
     return 0;
   }
   const IUsSoldier* soldier = GetUnitSoldier(&unit);
-  const IAttack* attack = soldier != nullptr ? soldier->GetAttack() : nullptr;
-  if (attack != nullptr && attack->GetAttackReach() != nullptr && attack->GetAttackClass() != nullptr &&
-      *attack->GetAttackReach() == LAttackReach::L_ADJACENT &&
-      *attack->GetAttackClass() == LAttackClass::L_DAMAGE)
-  {
-    return 1;
-  }
-  return 2;
+  return soldier != nullptr && FightsHandToHand(*soldier) ? 1 : 2;
 }
 
 void SortByValue(std::vector<AiRankedUnit>* ranked)
@@ -119,6 +112,15 @@ int SwapTarget(const CAiContext& context, const std::vector<AiRankedUnit>& ranke
   }
   return -1;
 }
+}
+
+bool FightsHandToHand(const IUsSoldier& soldier)
+{
+  const IAttack* attack = soldier.GetAttack();
+  const LAttackClass* attackClass = attack != nullptr ? attack->GetAttackClass() : nullptr;
+  return attack != nullptr && attack->GetAttackReach() != nullptr && attackClass != nullptr &&
+         *attack->GetAttackReach() == LAttackReach::L_ADJACENT &&
+         (*attackClass == LAttackClass::L_DAMAGE || *attackClass == LAttackClass::L_DRAIN);
 }
 
 void RankUnits(const IKelmoraObjectMap* map, const CKelUnitGroup* group, std::vector<AiRankedUnit>* ranked,

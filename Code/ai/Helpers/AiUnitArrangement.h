@@ -8,6 +8,7 @@ class CAiContext;
 class CFortification;
 class CKelUnitGroup;
 class IKelmoraObjectMap;
+class IUsSoldier;
 
 // How the computer player arranges the units of its stacks and cities.
 
@@ -20,6 +21,10 @@ struct AiRankedUnit
   int kind = 2;
 };
 
+// The soldier's blow reaches only the foe next to it, whether it wounds or
+// drains: it fights from the front line, and from the back only once the
+// front has fallen.
+bool FightsHandToHand(const IUsSoldier& soldier);
 // The group's units (those the filter keeps), the strongest first.
 void RankUnits(const IKelmoraObjectMap* map, const CKelUnitGroup* group, std::vector<AiRankedUnit>* ranked,
                const CKelmoraID* skip = nullptr);

@@ -149,7 +149,7 @@ AiLeaderKind CAiEnrollLeaders::ChooseLeaderKind(const LeaderCounts& counts) cons
 bool CAiEnrollLeaders::Step()
 {
   const LeaderCounts counts = CountLeaderStacksByKind();
-  const int percent = LeaderBudgetPercent(counts);
+  const int percent = SavesForHealer(*m_context) ? 0 : LeaderBudgetPercent(counts);
   if (percent == 0)
   {
     return true;

@@ -1,8 +1,6 @@
 #include "ai/Managers/CAiHireUnits.h"
 
 #include "Base/Random.h"
-#include "Data/Attacks/IAttack.h"
-#include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CAiAttitudes.h"
@@ -32,10 +30,7 @@ using Selector = std::function<bool(const IUsSoldier&)>;
 
 bool IsSmallMeleeFighter(const IUsSoldier& type)
 {
-  const IAttack* attack = type.GetAttack();
-  return attack != nullptr && attack->GetAttackClass() != nullptr && attack->GetAttackReach() != nullptr &&
-         *attack->GetAttackClass() == LAttackClass::L_DAMAGE &&
-         *attack->GetAttackReach() == LAttackReach::L_ADJACENT && type.IsSizeSmall();
+  return type.IsSizeSmall() && FightsHandToHand(type);
 }
 
 bool IsBig(const IUsSoldier& type)
@@ -82,7 +77,8 @@ bool CAiHireUnits::Step()
   const int start =
       m_context->turn == 1 ? 100 : (attitudes ? attitudes->GetBudget(AiBudget::Units).Get() : 0);
   m_percent = SettlePercent(m_percent, GrowPercent(start, m_context->turn, m_lastHireTurn, 100));
-  CCurrency budget = ComputeBudget(*m_context, m_percent, "Hire units budget");
+  CCurrency budget =
+      ComputeBudget(*m_context, SavesForHealer(*m_context) ? 0 : m_percent, "Hire units budget");
   const std::vector<CFortification*> cities = OwnFortifications(*m_context);
   for (const CFortification* city : cities)
   {

@@ -51,12 +51,13 @@ namespace
 {
 constexpr int kArrangementChange = CScenarioVisitor::kChange;
 
-// The arrangement's three kinds of unit: big, small fighting hand to hand,
-// and any other small one.
+// The arrangement's kinds of unit: big, small fighting hand to hand (with a
+// wounding or a draining blow), and any other small one.
 enum class ArrangementKind
 {
   Big,
   Melee,
+  DrainingMelee,
   Other,
 };
 
@@ -66,11 +67,13 @@ ArrangementKind ArrangementKindOf(IUsUnit* type)
   if (!soldier->IsSizeSmall())
     return ArrangementKind::Big;
   const IAttack* attack = soldier->GetAttack();
-  const bool melee = attack != nullptr && attack->GetAttackReach() != nullptr &&
-                     attack->GetAttackClass() != nullptr &&
-                     *attack->GetAttackReach() == LAttackReach::L_ADJACENT &&
-                     *attack->GetAttackClass() == LAttackClass::L_DAMAGE;
-  return melee ? ArrangementKind::Melee : ArrangementKind::Other;
+  if (attack == nullptr || attack->GetAttackReach() == nullptr || attack->GetAttackClass() == nullptr ||
+      !(*attack->GetAttackReach() == LAttackReach::L_ADJACENT))
+    return ArrangementKind::Other;
+  if (*attack->GetAttackClass() == LAttackClass::L_DAMAGE)
+    return ArrangementKind::Melee;
+  return *attack->GetAttackClass() == LAttackClass::L_DRAIN ? ArrangementKind::DrainingMelee
+                                                            : ArrangementKind::Other;
 }
 
 // The first hireable soldier type of the game data of that kind.
@@ -183,8 +186,9 @@ std::pair<const CFortification*, const CKelStack*> CapitalWithStack(CAiContext& 
 }
 
 // Units standing where they do not belong are arranged anew: big units and
-// the melee unit in front, the other behind. The capital's garrison has the
-// room for all of them (a stack holds what its leader can lead).
+// the melee units in front (a draining blow reaches no further than a
+// wounding one), the other behind. The capital's garrison has the room for
+// all of them (a stack holds what its leader can lead).
 TEST_F(AiArrangement, ReorderPutsBigAndMeleeUnitsInFront)
 {
   OnServer(
@@ -200,13 +204,17 @@ TEST_F(AiArrangement, ReorderPutsBigAndMeleeUnitsInFront)
         const CKelmoraID big = ArrangementAddUnit(map, city, ArrangementKind::Big, {4, 2, 0});
         const CKelmoraID other = ArrangementAddUnit(map, city, ArrangementKind::Other, {0, 2, 4});
         const CKelmoraID melee = ArrangementAddUnit(map, city, ArrangementKind::Melee, {1, 3, 5});
-        ASSERT_EQ(capital->GetGroup()->GetUnitCount(map), kept + 3);
+        const CKelmoraID draining = ArrangementAddUnit(map, city, ArrangementKind::DrainingMelee, {1, 3, 5});
+        ASSERT_EQ(capital->GetGroup()->GetUnitCount(map), kept + 4);
 
         ReorderStack(ai->GetContext(), city);
-        EXPECT_EQ(ArrangementPlaceOf(map, city, big) % 2, 0) << ArrangementPlaceOf(map, city, big);
-        EXPECT_EQ(ArrangementPlaceOf(map, city, melee) % 2, 0) << ArrangementPlaceOf(map, city, melee);
-        EXPECT_EQ(ArrangementPlaceOf(map, city, other) % 2, 1) << ArrangementPlaceOf(map, city, other);
-        EXPECT_EQ(capital->GetGroup()->GetUnitCount(map), kept + 3);
+        for (const auto& [unit, front] : {std::pair{big, true}, std::pair{melee, true},
+                                          std::pair{draining, true}, std::pair{other, false}})
+        {
+          const int place = ArrangementPlaceOf(map, city, unit);
+          EXPECT_EQ(place % 2 == 0, front) << "place " << place;
+        }
+        EXPECT_EQ(capital->GetGroup()->GetUnitCount(map), kept + 4);
       });
   EXPECT_EQ(Refusals(), std::vector<std::string>{});
 }

@@ -12,8 +12,11 @@
 #include "Client/Lobby/CMenusReqRaceMsg.h"
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
+#include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
+#include "Data/World/TBuildingType.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Players/BuildingChoices.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelInventoryStack.h"
 #include "Scenario/Stacks/CKelStack.h"
@@ -25,6 +28,7 @@
 #include "Server/Rules/CBattleResultList.h"
 #include "Server/Rules/CBattleState.h"
 #include "Server/Rules/Income.h"
+#include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
@@ -37,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -296,5 +301,42 @@ TEST_F(ComputerPlayer, NobleOffersAreAnsweredOrCancelled)
                     [&](const std::string& line) { return line.find(c.line) != std::string::npos; });
     EXPECT_TRUE(found);
   }
+}
+
+// A stack whose leader fell waits for its revival, which needs a healing
+// building: with the leader alive nothing is kept back; with it dead and
+// just the gold the capital's share needs for that building, hiring and
+// enrolling spend nothing and the capital buys it this turn.
+TEST_F(ComputerPlayer, AFallenLeaderKeepsTheGoldForTheHealingBuilding)
+{
+  OnServer(
+      [&]
+      {
+        IKelmoraObjectMap* map = Logic()->GetScenarioMap();
+        std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
+        ASSERT_FALSE(PlayerOwnsBuildingOf(map, Player(1), LBuildingCategory::L_HEAL));
+        std::vector<CKelmoraID> buildable;
+        ASSERT_TRUE(GetBuildableBuildings(&buildable, map, Player(1)));
+        const auto healer = std::find_if(buildable.begin(), buildable.end(),
+                                         [](const CKelmoraID& id)
+                                         { return IsBuildingOfCategory(id, LBuildingCategory::L_HEAL); });
+        ASSERT_NE(healer, buildable.end());
+        const int price = FindBuildingType(*healer)->GetCost().Get(0);
+        ASSERT_TRUE(ApplyChangePlayerBank(Player(1), Gold((price * 10 + 8) / 9), map, 1));
+        const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
+        ASSERT_FALSE(stacks.empty());
+        EXPECT_FALSE(SavesForHealer(ai->GetContext())) << "every leader alive";
+        const CKelUnit* leader = stacks.front()->FindLeader(map);
+        ASSERT_TRUE(ApplyChangeUnitHP(*leader->GetId(), -leader->GetHp(), map, 1));
+        EXPECT_TRUE(SavesForHealer(ai->GetContext()));
+        ai->SetActive(true);
+        ai->BeginTurn(5);
+        for (int step = 0; step < 100 && ai->GetState() <= CAi::kCapital; ++step)
+        {
+          ai->Step();
+        }
+        EXPECT_TRUE(PlayerOwnsBuildingOf(map, Player(1), LBuildingCategory::L_HEAL));
+        EXPECT_FALSE(SavesForHealer(ai->GetContext())) << "the building stands";
+      });
 }
 }

@@ -590,7 +590,9 @@ TEST_F(ComputerPlayerWinner, AHumanWhoLeavesTheCapitalToItsGuardianIsAttacked)
 
 // Seeded games for a person to run many of (scripts/aigames): the count
 // and the map come from ZV_AIGAMES_COUNT and ZV_AIGAMES_MAP (every sample
-// map in turn when empty); one line a game and a summary.
+// map in turn when empty), the first game's seed from ZV_AIGAMES_SEED (1000
+// when unset), so that one series can be shared out between processes; one
+// line a game and a summary.
 TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
 {
   const char* countText = std::getenv("ZV_AIGAMES_COUNT");
@@ -600,6 +602,9 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
     GTEST_SKIP() << "ZV_AIGAMES_COUNT is not set";
   }
   const char* mapText = std::getenv("ZV_AIGAMES_MAP");
+  const char* seedText = std::getenv("ZV_AIGAMES_SEED");
+  const unsigned firstSeed =
+      seedText != nullptr && *seedText != 0 ? static_cast<unsigned>(std::atoi(seedText)) : 1000u;
   // Where each game's computer player log is kept, when set.
   const char* logs = std::getenv("ZV_AIGAMES_LOGS");
   const std::vector<std::string> maps =
@@ -615,7 +620,7 @@ TEST_F(ComputerPlayerWinner, SeededGamesFromTheEnvironment)
   for (int i = 0; i < count; ++i)
   {
     const std::string& map = maps[static_cast<std::size_t>(i) % maps.size()];
-    const unsigned seed = 1000u + static_cast<unsigned>(i);
+    const unsigned seed = firstSeed + static_cast<unsigned>(i);
     const Clock::time_point gameStart = Clock::now();
     Clock::time_point turnStart = gameStart;
     const std::pair<int, std::string> end = PlayToEnd(

@@ -30,27 +30,68 @@
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Evaluation/Chances.h"
 #include "ai/Helpers/AiCells.h"
+#include "ai/Helpers/AiGameData.h"
 #include "ai/Helpers/AiScenarioObjects.h"
 #include "ai/Helpers/AiStackFacts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
 namespace zvtest
 {
 namespace
 {
-// Walks and attacks a turn at most: a person ends the turn at some point.
+// Walks and attacks a turn at most, per company: a person ends the turn
+// at some point.
 constexpr int kMovesPerTurn = 6;
-// Battles the company must have won, on full ranks, before it marches on
-// the foe's capital.
-constexpr int kWinsToGrow = 4;
-// How well the company must stand against the foe's capital, as the
+// The companies a person leads at most, the lord's among them.
+constexpr int kMostCompanies = 3;
+// How well the companies must stand against the foe's capital, as the
 // person reckons it (the computer players' own reckoning).
 constexpr double kGoodChance = 0.6;
+// How well the companies before a capital must stand to storm it: the
+// reckoning makes too much of a company against a guardian behind walls.
+constexpr double kStormChance = 0.99;
+// How well a company must stand against a village to attack it.
+constexpr double kVillageChance = 0.7;
+// Battles the companies must have won before they march on a capital.
+constexpr int kWinsToGrow = 4;
+// The cells farther that weigh as much as a sure win, choosing
+// the capital to march on.
+constexpr double kCellsPerChance = 200;
+// The companies that storm a capital together stand this near it.
+constexpr int kSiegeReach = 7;
+// How far a company with a free place goes back to fill it.
+constexpr double kFillReach = 12;
 
 double Distance(const MapPosition& a, const MapPosition& b)
 {
   return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool IsOwnedBy(const CFortification& city, const CKelmoraID& player)
+{
+  return city.GetOwnerId() != nullptr && *city.GetOwnerId() == player;
+}
+
+// With ZV_SKIRMISH_TRACE set, the person tells what it does, to watch its
+// games.
+void Trace(int turn, const CKelmoraID& company, const std::string& text)
+{
+  static const bool on = std::getenv("ZV_SKIRMISH_TRACE") != nullptr;
+  if (on)
+  {
+    char id[32];
+    std::cout << "turn " << turn << " " << company.ToString(id) << ": " << text << std::endl;
+  }
+}
+
+bool IsInside(const CKelStack& company, const CFortification& city)
+{
+  return company.GetInsideId() != nullptr && *company.GetInsideId() == *city.GetId();
 }
 }
 
@@ -60,9 +101,8 @@ ScriptedPerson::ScriptedPerson(IKelmoraObjectMap* map, CServerActions* actions, 
 {
 }
 
-void ScriptedPerson::BeginTurn(int turn)
+void ScriptedPerson::BeginTurn(int /*turn*/)
 {
-  m_turn = turn;
   m_turnBegun = true;
 }
 
@@ -80,8 +120,10 @@ void ScriptedPerson::OnCommand(const CCommandMsg& command)
   switch (command.GetType())
   {
   case kCmdTurnInfo:
+    ++m_turn;
     m_turnBegun = true;
-    m_moves = 0;
+    m_caredFor = false;
+    m_moves.clear();
     break;
   case kCmdBattleStart:
     ++m_battles;
@@ -92,11 +134,8 @@ void ScriptedPerson::OnCommand(const CCommandMsg& command)
     if (result.GetWinner() != nullptr)
     {
       m_battles = m_battles > 0 ? m_battles - 1 : 0;
-      const CKelStack* company = Company();
-      if (company != nullptr && *result.GetWinner() == *company->GetId())
-      {
-        ++m_wins;
-      }
+      ++m_wins[*result.GetWinner()];
+      Trace(m_turn, *result.GetWinner(), "won a battle");
     }
     break;
   }
@@ -106,13 +145,18 @@ void ScriptedPerson::OnCommand(const CCommandMsg& command)
   }
 }
 
-const CKelStack* ScriptedPerson::Company() const
+std::vector<const CKelStack*> ScriptedPerson::Companies() const
 {
-  if (m_company)
+  std::vector<const CKelStack*> companies;
+  for (const CKelmoraID& id : m_companies)
   {
-    return FindObjectAs<CKelStack>(m_map, &*m_company);
+    const CKelStack* company = FindObjectAs<CKelStack>(m_map, &id);
+    if (company != nullptr && company->GetOwnerId() != nullptr && *company->GetOwnerId() == GetPlayerId())
+    {
+      companies.push_back(company);
+    }
   }
-  return nullptr;
+  return companies;
 }
 
 bool ScriptedPerson::Step()
@@ -122,40 +166,78 @@ bool ScriptedPerson::Step()
   {
     return answered;
   }
-  if (!m_company)
+  if (m_companies.empty())
   {
     // The lord's company: the stack standing in the capital at the start.
     const CCapital* capital = GetPlayerCapital(GetPlayerId(), m_map);
     if (capital != nullptr && capital->GetStackId() != nullptr)
     {
-      m_company = *capital->GetStackId();
+      m_companies.push_back(*capital->GetStackId());
     }
   }
-  const CKelStack* company = Company();
-  const CFortification* target = company != nullptr ? Target(*company) : nullptr;
-  if (m_moves == 0)
+  if (!m_caredFor)
   {
+    m_caredFor = true;
+    for (const CKelStack* company : Companies())
+    {
+      // A leader risen a level takes the skill his lord values most.
+      const CLordLeaderUpg::Entry* upgrade =
+          company->GetUpgradeCount() > 0 ? ChooseLeaderUpgrade(m_map, GetPlayerId(), *company) : nullptr;
+      if (upgrade != nullptr)
+      {
+        Actions()->StackUpgLeader(GetPlayerId(), *company->GetId(), upgrade->modifierId);
+      }
+      const CFortification* foe = FoeCapital();
+      Trace(m_turn, *company->GetId(),
+            "at " + std::to_string(company->GetPosition()->x) + "," +
+                std::to_string(company->GetPosition()->y) + " units " +
+                std::to_string(company->GetGroup()->GetUnitCount(m_map)) + "/" +
+                std::to_string(company->GetGroup()->GetCapacity(m_map)) + (IsWorn(*company) ? " worn" : "") +
+                (HasDead(*company) ? " dead" : "") + " gold " +
+                std::to_string(FindPlayer(m_map, GetPlayerId())->GetBank().Get(0)) + " army " +
+                std::to_string(foe != nullptr ? ArmyChance(*foe) : 0.0) + " alone " +
+                std::to_string(foe != nullptr ? CityAttackChance(m_map, *company->GetId(), *foe->GetId())
+                                              : 0.0));
+    }
     Build();
+    HireLeader();
   }
-  if (company != nullptr && company->GetInsideId() != nullptr && m_moves == 0)
+  for (const CKelStack* company : Companies())
   {
-    CareAtHome(*company);
-  }
-  if (m_moves < kMovesPerTurn && company != nullptr && target != nullptr && company->GetMovement() > 0 &&
-      Advance(*company, *target))
-  {
-    ++m_moves;
-    return true;
+    int& moves = m_moves[*company->GetId()];
+    if (moves >= kMovesPerTurn)
+    {
+      continue;
+    }
+    CareInCity(*company);
+    const CFortification* target = Target(*company);
+    if (target != nullptr &&
+        (m_targets.count(*company->GetId()) == 0 || !(m_targets.at(*company->GetId()) == *target->GetId())))
+    {
+      m_targets[*company->GetId()] = *target->GetId();
+      Trace(m_turn, *company->GetId(),
+            std::string("goes for ") + target->GetName() + " (" + std::to_string(target->GetPosition()->x) +
+                "," + std::to_string(target->GetPosition()->y) + ")" + (IsWorn(*company) ? ", worn" : "") +
+                (HasDead(*company) ? ", dead" : "") + ", units " +
+                std::to_string(company->GetGroup()->GetUnitCount(m_map)));
+    }
+    if (company->GetMovement() > 0 && target != nullptr && Advance(*company, *target))
+    {
+      ++moves;
+      return true;
+    }
+    moves = kMovesPerTurn;
   }
   m_turnBegun = false;
   Actions()->EndTurn(GetPlayerId());
   return true;
 }
 
-void ScriptedPerson::CareAtHome(const CKelStack& company)
+void ScriptedPerson::CareInCity(const CKelStack& company)
 {
-  const CCapital* capital = GetPlayerCapital(GetPlayerId(), m_map);
-  if (capital == nullptr || !(*company.GetInsideId() == *capital->GetId()))
+  const CFortification* city =
+      company.GetInsideId() != nullptr ? FindObjectAs<CFortification>(m_map, company.GetInsideId()) : nullptr;
+  if (city == nullptr || !IsOwnedBy(*city, GetPlayerId()))
   {
     return;
   }
@@ -173,7 +255,7 @@ void ScriptedPerson::CareAtHome(const CKelStack& company)
     {
       Actions()->StackReviveUnit(GetPlayerId(), *company.GetId(), unitId);
     }
-    if (unit->GetHp() < soldier->GetHitPoints())
+    if (unit->IsAlive() && unit->GetHp() < soldier->GetHitPoints())
     {
       Actions()->StackHealUnit(GetPlayerId(), *company.GetId(), unitId);
     }
@@ -183,10 +265,10 @@ void ScriptedPerson::CareAtHome(const CKelStack& company)
 
 void ScriptedPerson::Hire(const CKelStack& company)
 {
-  const CKelmoraID capital = *company.GetInsideId();
+  const CKelmoraID city = *company.GetInsideId();
   std::vector<CKelmoraID> types;
-  const CKelUnitGroup* garrison = GetUnitGroup(m_map, capital);
-  if (!GetHireableUnits(m_map, GetPlayerId(), capital, &types) || types.size() < 2 || garrison == nullptr)
+  const CKelUnitGroup* garrison = GetUnitGroup(m_map, city);
+  if (!GetHireableUnits(m_map, GetPlayerId(), city, &types) || types.size() < 2 || garrison == nullptr)
   {
     return;
   }
@@ -195,10 +277,48 @@ void ScriptedPerson::Hire(const CKelStack& company)
   for (int position = 0; position < 6 && FreeCapacity(m_map, company) > 0; ++position)
   {
     if (company.GetGroup()->GetUnitIdAt(position) == nullptr && garrison->GetUnitIdAt(position) == nullptr &&
-        Actions()->StackEnrollUnit(GetPlayerId(), types[position % 2 == 0 ? 0 : 1], "", capital, position))
+        Actions()->StackEnrollUnit(GetPlayerId(), types[position % 2 == 0 ? 0 : 1], "", city, position))
     {
-      Actions()->StackSwapUnit(GetPlayerId(), capital, *company.GetId(), position, position);
+      Actions()->StackSwapUnit(GetPlayerId(), city, *company.GetId(), position, position);
     }
+  }
+}
+
+void ScriptedPerson::HireLeader()
+{
+  const CCapital* capital = GetPlayerCapital(GetPlayerId(), m_map);
+  const CKelPlayer* player = FindPlayer(m_map, GetPlayerId());
+  std::vector<CKelmoraID> leaders;
+  std::vector<CKelmoraID> units;
+  if (capital == nullptr || player == nullptr || capital->GetStackId() != nullptr ||
+      static_cast<int>(Companies().size()) >= kMostCompanies ||
+      !GetHireableLeaders(m_map, GetPlayerId(), &leaders) || leaders.empty() ||
+      !GetHireableUnits(m_map, GetPlayerId(), *capital->GetId(), &units) || units.empty())
+  {
+    return;
+  }
+  // The leader and three of his ranks.
+  const IUsSoldier* leader = CastToSoldier(FindGameUnitType(leaders.front()));
+  const IUsSoldier* unit = CastToSoldier(FindGameUnitType(units.front()));
+  if (leader == nullptr || unit == nullptr || leader->GetEnrollCost() == nullptr ||
+      unit->GetEnrollCost() == nullptr)
+  {
+    return;
+  }
+  CCurrency cost = *leader->GetEnrollCost();
+  for (int kind = 0; kind < CCurrency::kKinds; ++kind)
+  {
+    cost.Set(kind, cost.Get(kind) + 3 * unit->GetEnrollCost()->Get(kind));
+  }
+  if (!CanBankPay(player->GetBank(), cost))
+  {
+    return;
+  }
+  if (Actions()->StackEnrollLeader(GetPlayerId(), leaders.front(), "", *capital->GetId()) &&
+      capital->GetStackId() != nullptr)
+  {
+    m_companies.push_back(*capital->GetStackId());
+    Trace(m_turn, *capital->GetStackId(), "hired");
   }
 }
 
@@ -207,7 +327,6 @@ void ScriptedPerson::Build()
   std::vector<CKelmoraID> buildable;
   GetBuildableBuildings(&buildable, m_map, GetPlayerId());
   const bool healer = PlayerOwnsBuildingOf(m_map, GetPlayerId(), LBuildingCategory::L_HEAL);
-  const CKelStack* company = Company();
   for (const CKelmoraID& id : buildable)
   {
     const TBuildingType* building = FindBuildingType(id);
@@ -218,12 +337,15 @@ void ScriptedPerson::Build()
     const IUsRacialSoldier* upgraded = CastToRacialSoldier(building->FindUpgradedUnit());
     const bool heals = building->GetCategory() == LBuildingCategory::L_HEAL;
     bool raises = false;
-    for (int i = 0; company != nullptr && upgraded != nullptr && upgraded->GetPrevId() != nullptr &&
-                    i < company->GetGroup()->GetUnitCount(m_map);
-         ++i)
+    for (const CKelStack* company : Companies())
     {
-      const CKelUnit* unit = FindObjectAs<CKelUnit>(m_map, company->GetGroup()->GetUnitId(i));
-      raises = raises || (unit != nullptr && *unit->GetUnitType()->GetId() == *upgraded->GetPrevId());
+      for (int i = 0; upgraded != nullptr && upgraded->GetPrevId() != nullptr &&
+                      i < company->GetGroup()->GetUnitCount(m_map);
+           ++i)
+      {
+        const CKelUnit* unit = FindObjectAs<CKelUnit>(m_map, company->GetGroup()->GetUnitId(i));
+        raises = raises || (unit != nullptr && *unit->GetUnitType()->GetId() == *upgraded->GetPrevId());
+      }
     }
     if ((heals && !healer) || (healer && raises))
     {
@@ -265,56 +387,119 @@ bool ScriptedPerson::HasDead(const CKelStack& company) const
   return false;
 }
 
-bool ScriptedPerson::IsGrown(const CKelStack& company) const
+double ScriptedPerson::ArmyChance(const CFortification& city) const
 {
-  const std::optional<CKelmoraID> foe = m_foe();
-  const CCapital* capital = foe ? GetPlayerCapital(*foe, m_map) : nullptr;
-  return m_wins >= kWinsToGrow && FreeCapacity(m_map, company) == 0 && !IsWorn(company) &&
-         capital != nullptr && CityAttackChance(m_map, *company.GetId(), *capital->GetId()) >= kGoodChance;
-}
-
-const CFortification* ScriptedPerson::Target(const CKelStack& company) const
-{
-  const CCapital* home = GetPlayerCapital(GetPlayerId(), m_map);
-  if (IsWorn(company) || HasDead(company))
+  double chance = 0.0;
+  for (const CKelStack* company : Companies())
   {
-    return home;
-  }
-  const std::optional<CKelmoraID> foe = m_foe();
-  if (IsGrown(company) && foe)
-  {
-    if (const CCapital* capital = GetPlayerCapital(*foe, m_map))
+    if (!IsWorn(*company) && !HasDead(*company))
     {
-      return capital;
+      chance += CityAttackChance(m_map, *company->GetId(), *city.GetId());
     }
   }
-  // A leader risen a level leads one more: home to fill the place.
-  if (FreeCapacity(m_map, company) > 0 && company.GetInsideId() == nullptr)
+  return std::min(chance, 1.0);
+}
+
+const CFortification* ScriptedPerson::FoeCapital() const
+{
+  // Any capital taken wins the game: the one the companies would take
+  // most surely, the nearer among the like.
+  const CCapital* home = GetPlayerCapital(GetPlayerId(), m_map);
+  const CFortification* best = nullptr;
+  double bestScore = 0.0;
+  for (const CFortification* city : AllFortifications(m_map))
   {
-    return home;
+    if (dynamic_cast<const CCapital*>(city) == nullptr || IsOwnedBy(*city, GetPlayerId()) || home == nullptr)
+    {
+      continue;
+    }
+    const double score =
+        ArmyChance(*city) - Distance(*home->GetPosition(), *city->GetPosition()) / kCellsPerChance;
+    if (best == nullptr || score > bestScore)
+    {
+      best = city;
+      bestScore = score;
+    }
   }
+  return best;
+}
+
+bool ScriptedPerson::IsGrown(const CKelStack& company) const
+{
+  const CFortification* capital = FoeCapital();
+  int wins = 0;
+  for (const CKelStack* other : Companies())
+  {
+    wins += m_wins.count(*other->GetId()) != 0 ? m_wins.at(*other->GetId()) : 0;
+  }
+  return wins >= kWinsToGrow && FreeCapacity(m_map, company) == 0 && !IsWorn(company) && capital != nullptr &&
+         ArmyChance(*capital) >= kGoodChance;
+}
+
+const CFortification* ScriptedPerson::NearestOwnCity(const CKelStack& company) const
+{
   const MapPosition at = *company.GetPosition();
   const CFortification* nearest = nullptr;
   for (const CFortification* city : AllFortifications(m_map))
   {
-    const bool own = city->GetOwnerId() != nullptr && *city->GetOwnerId() == GetPlayerId();
-    if (own || dynamic_cast<const CCapital*>(city) != nullptr)
-    {
-      continue;
-    }
-    if (nearest == nullptr || Distance(at, *city->GetPosition()) < Distance(at, *nearest->GetPosition()))
+    // A city another company stands in has no room.
+    const bool taken = city->GetStackId() != nullptr && !(*city->GetStackId() == *company.GetId());
+    if (IsOwnedBy(*city, GetPlayerId()) && !taken &&
+        (nearest == nullptr || Distance(at, *city->GetPosition()) < Distance(at, *nearest->GetPosition())))
     {
       nearest = city;
     }
   }
-  return nearest != nullptr ? nearest : home;
+  return nearest;
+}
+
+const CFortification* ScriptedPerson::Target(const CKelStack& company) const
+{
+  const CFortification* shelter = NearestOwnCity(company);
+  if ((IsWorn(company) || HasDead(company)) && shelter != nullptr)
+  {
+    return shelter;
+  }
+  const CFortification* foeCapital = FoeCapital();
+  if (IsGrown(company) && foeCapital != nullptr)
+  {
+    return foeCapital;
+  }
+  // A leader risen a level, or a new one, leads more: a city near to fill
+  // the places.
+  if (FreeCapacity(m_map, company) > 0 && shelter != nullptr &&
+      Distance(*company.GetPosition(), *shelter->GetPosition()) <= kFillReach)
+  {
+    return shelter;
+  }
+  // The villages it would take, the nearest on the way to the foe first.
+  const MapPosition at = *company.GetPosition();
+  const auto cost = [&](const CFortification& city)
+  {
+    return Distance(at, *city.GetPosition()) +
+           (foeCapital != nullptr ? Distance(*city.GetPosition(), *foeCapital->GetPosition()) / 2 : 0.0);
+  };
+  const CFortification* best = nullptr;
+  for (const CFortification* city : AllFortifications(m_map))
+  {
+    if (IsOwnedBy(*city, GetPlayerId()) || dynamic_cast<const CCapital*>(city) != nullptr ||
+        CityAttackChance(m_map, *company.GetId(), *city->GetId()) < kVillageChance)
+    {
+      continue;
+    }
+    if (best == nullptr || cost(*city) < cost(*best))
+    {
+      best = city;
+    }
+  }
+  return best != nullptr ? best : shelter;
 }
 
 bool ScriptedPerson::Advance(const CKelStack& company, const CFortification& city)
 {
   const MapPosition corner = GetFortificationCorner(*city.GetId(), m_map);
-  const bool own = city.GetOwnerId() != nullptr && *city.GetOwnerId() == GetPlayerId();
-  if (company.GetInsideId() != nullptr && *company.GetInsideId() == *city.GetId())
+  const bool own = IsOwnedBy(city, GetPlayerId());
+  if (IsInside(company, city))
   {
     return false;
   }
@@ -323,6 +508,12 @@ bool ScriptedPerson::Advance(const CKelStack& company, const CFortification& cit
     if (own || (city.GetStackId() == nullptr && city.GetGroup()->GetUnitCount(m_map) == 0))
     {
       return Walk(company, corner);
+    }
+    // A capital is stormed once the companies around it would take it.
+    if (dynamic_cast<const CCapital*>(&city) != nullptr &&
+        SiegeChance(m_map, *company.GetId(), *city.GetId(), kSiegeReach) < kStormChance)
+    {
+      return false;
     }
     return Actions()->StackBattle(GetPlayerId(), *company.GetId(), *city.GetId());
   }

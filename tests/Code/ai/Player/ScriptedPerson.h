@@ -5,7 +5,9 @@
 #include "Server/Ai/CEndTurnBot.h"
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 class CFortification;
 class CKelStack;
@@ -15,11 +17,13 @@ class IKelmoraObjectMap;
 namespace zvtest
 {
 // A person's play of a skirmish, through the requests a person's screens
-// send: the lord's company fills its ranks in the capital, takes the
-// villages nearest to it one by one, goes home to heal and revive, and once
-// grown (full ranks of units that won their battles) marches on the foe's
-// capital. Battles are fought with the battle AI's choices, as a careful
-// person would. Server thread only.
+// send: the lord's company, and the companies of the leaders hired once
+// the gold allows, fill their ranks in a city, take the villages on the
+// way to the foe, heal and revive in the nearest city of their own, and
+// once grown (full ranks of units that won their battles) march on the
+// foe's capital together and storm it when together they would take it.
+// Battles are fought with the battle AI's choices, as a careful person
+// would. Server thread only.
 class ScriptedPerson : public CEndTurnBot
 {
 public:
@@ -32,16 +36,27 @@ public:
   void OnCommand(const CCommandMsg& command) override;
 
 private:
-  const CKelStack* Company() const;
-  // Heals, revives and hires while the company stands in the capital.
-  void CareAtHome(const CKelStack& company);
+  // The companies still standing, the lord's first.
+  std::vector<const CKelStack*> Companies() const;
+  // Heals, revives and hires while the company stands in a city of ours.
+  void CareInCity(const CKelStack& company);
   void Hire(const CKelStack& company);
-  // Builds the healers' house first, then what raises the company's units.
+  // A new company in the capital when it stands empty and the gold
+  // allows a leader and some of his ranks.
+  void HireLeader();
+  // Builds the healers' house first, then what raises the companies' units.
   void Build();
   bool IsGrown(const CKelStack& company) const;
   bool IsWorn(const CKelStack& company) const;
   bool HasDead(const CKelStack& company) const;
-  // The city the company goes for now: home, a village, the foe's capital.
+  // The chance of the companies fit to fight, together, against the city.
+  double ArmyChance(const CFortification& city) const;
+  // The capital the companies march on.
+  const CFortification* FoeCapital() const;
+  // Our city nearest to the company, where it heals and hires.
+  const CFortification* NearestOwnCity(const CKelStack& company) const;
+  // The city the company goes for now: a city of ours, a village, the
+  // foe's capital.
   const CFortification* Target(const CKelStack& company) const;
   // One walk towards the city and, standing before it, an attack or the
   // way in; false when nothing more can be done this turn.
@@ -51,10 +66,14 @@ private:
   IKelmoraObjectMap* m_map;
   std::function<std::optional<CKelmoraID>()> m_foe;
   bool m_turnBegun = false;
+  bool m_caredFor = false;
   int m_turn = 0;
-  int m_moves = 0;
   int m_battles = 0;
-  std::optional<CKelmoraID> m_company;
-  int m_wins = 0;
+  std::vector<CKelmoraID> m_companies;
+  // Per company: its moves this turn, the battles it won.
+  std::map<CKelmoraID, int> m_moves;
+  std::map<CKelmoraID, int> m_wins;
+  // The city each company went for last.
+  std::map<CKelmoraID, CKelmoraID> m_targets;
 };
 }
