@@ -140,7 +140,10 @@ CHAPTERS = {
                    "Nehmt zuerst die Dörfer um Euch und ruht dort: Die Orks von Untertor sind stark.",
                    "Prenez d'abord les villages autour de vous et reposez-vous-y : les orques de Basse-Porte sont "
                    "forts.")),
-        village=t('Lowgate', 'Untertor', 'Basse-Porte'), guard=HOLDS_GUARD),
+        village=t('Lowgate', 'Untertor', 'Basse-Porte'), guard=HOLDS_GUARD,
+        # the warlord's band waits at the far end of the road, behind two
+        # more small villages on the way, for an army that grew on the march
+        goal_reach=(24, 30), road_villages=['@FO9', '@FO10']),
     'campaign3_2.scen': chapter(
         3202, 'mountain', 2, 'ruin', dict(
             briefing=t("The salt mine fed the Holds for a thousand years; now the dead dig there for the Old Salt "
