@@ -51,8 +51,17 @@ def roles_for(chapter, layout_of):
         if o.oid == goal and chapter.get('guard'):
             # a guarded goal lies a week's march from the lord, past the
             # villages that train the army for it, and away from the foe
-            return lambda c, k: 20 - k // 1000 <= math.dist(c, own) <= 26 + k // 1000 and \
+            near, far = chapter.get('goal_reach', (20, 26))
+            return lambda c, k: near - k // 1000 <= math.dist(c, own) <= far + k // 1000 and \
                 math.dist(c, other) > 15 - k // 500
+        if o.oid in chapter.get('road_villages', ()):
+            # a small village of the foe's half laid on the lord's road to
+            # the goal instead, one more stage of the march
+            g = lay.rects[goal]
+            start, target = lay.centre(0), (g[0] + 2, g[1] + 2)
+            return lambda c, k: segment_distance(c, start, target) <= 5 + k // 1000 and \
+                12 - k // 1000 <= math.dist(c, start) and math.dist(c, target) >= 7 - k // 1000 and \
+                math.dist(c, start) < math.dist(c, lay.centre(1))
         if o.oid == goal:
             # the first goal lies a few days' march from the lord, far from
             # the foe
@@ -94,7 +103,7 @@ def relay(path, chapter):
     layout = Layout(scen, chapter['seed'], chapter['kind'], capitals(chapter['seed']), roles)
     holder['layout'] = layout
     # the goal village is placed before the others so that the stacks keep
-    # off the road to it
+    # off the road to it and the villages on that road find it
     layout.first = {chapter.get('goal_village')}
     layout.run(Obj)
     return scen, layout

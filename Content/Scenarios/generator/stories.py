@@ -54,14 +54,15 @@ def t(english, german, french):
     return ' | '.join((english, german, french))
 
 
-def village_chapter(seed, kind, number, texts, around, village, guard=None):
+def village_chapter(seed, kind, number, texts, around, village, guard=None, **layout):
     """A first chapter whose goal is a village held by the orc band: the hint
     sends the lord to the villages `around` it first. `around` and `village`
     are the English, German and French names."""
     hint = t("Take %s first and rest in them: the orcs of %s are strong." % (around[0], village[0]),
              "Nehmt zuerst %s und ruht dort: Die Orks von %s sind stark." % (around[1], village[1]),
              "Prenez d'abord %s et reposez-vous-y : les orques de %s sont forts." % (around[2], village[2]))
-    return chapter(seed, kind, number, 'village', dict(texts, hint=hint), village=t(*village), guard=guard or GOAL_GUARD)
+    return chapter(seed, kind, number, 'village', dict(texts, hint=hint), village=t(*village),
+                   guard=guard or GOAL_GUARD, **layout)
 
 
 def capital_hint(english, german, french):
@@ -146,7 +147,10 @@ CHAPTERS = {
                        "solde tient Basse-Porte. Prenez d'abord les villages autour de vous, laissez-y vos guerriers "
                        "s'aguerrir, puis occupez Basse-Porte.")),
         around=('the villages around you', 'die Dörfer um Euch', 'les villages autour de vous'),
-        village=('Lowgate', 'Untertor', 'Basse-Porte'), guard=HOLDS_GUARD),
+        village=('Lowgate', 'Untertor', 'Basse-Porte'), guard=HOLDS_GUARD,
+        # the warlord's band waits at the far end of the road, behind two
+        # more small villages on the way, for an army that grew on the march
+        goal_reach=(24, 30), road_villages=['@FO9', '@FO10']),
     'campaign3_2.scen': chapter(
         3202, 'mountain', 2, 'ruin', dict(
             briefing=t("The salt mine fed the Holds for a thousand years; now the dead dig there for the Old Salt "

@@ -55,10 +55,7 @@ namespace
 {
 // A campaign's first chapter: its exported map, its campaign, the race
 // that plays it and the seed of its game. Each is won by taking a village
-// that an orc band holds, far from the lord's capital. Deep Roads is not
-// played yet: the careful play runs out of villages on its way by turn 7
-// and then wins on turn 8 against a plain band, or falls before the
-// warlord's band the map holds.
+// that an orc band holds, far from the lord's capital.
 struct FirstChapter
 {
   const char* file;
@@ -70,6 +67,7 @@ struct FirstChapter
 const FirstChapter kFirstChapters[] = {
     {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN, 7},
     {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 7},
+    {"campaign3_1.sg", "C000CC0003", &LRaceCategory::L_DWARF, 7},
     {"campaign4_1.sg", "C000CC0004", &LRaceCategory::L_HERETIC, 7},
     {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 7},
 };
