@@ -42,8 +42,14 @@ public:
   const CKelmoraID& GetSpreader() const { return m_spreader; }
 
 private:
+  // Whether the spread takes the cell (CanSpreadInto, for a cell on the
+  // map), and then whether the cell already has the terrain.
+  bool Takes(const MapPosition& cell, bool* own) const;
+  // The elements on the cell and around it let the spread in.
+  bool ElementsAllow(const MapPosition& cell) const;
+  bool GroundTakesSpread(std::uint32_t word) const;
+  bool TerrainIsOwn(std::uint32_t word) const;
   bool IsSpreaderOrNone(const CKelmoraID* element) const;
-  bool HasSpreadableGround(const MapPosition& cell) const;
   bool IsCrystalGuardedNearby(const MapPosition& cell) const;
   bool IsUnderMountainLandmark(const MapPosition& cell) const;
   bool IsVisited(const MapPosition& cell) const;
