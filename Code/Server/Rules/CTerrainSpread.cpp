@@ -20,9 +20,9 @@
 
 namespace
 {
-// The room the queue starts with: a spread of a few dozen cells never needs
-// more; a larger one grows it by doubling.
-constexpr std::size_t kQueueRoom = 256;
+// The room the queue starts with: a rod's spread of a few cells never
+// needs more; a larger one grows it by doubling.
+constexpr std::size_t kQueueRoom = 64;
 
 // The spread grows over these neighbours, in this order.
 constexpr MapPosition kSpreadSteps[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
@@ -99,7 +99,7 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
     return;
   }
   const std::size_t area = static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side);
-  m_visited.assign(area, 0);
+  m_visited.assign((area + 63) / 64, 0);
   CSpreadQueue queue(1, kQueueRoom);
   MarkVisited(m_centre);
   MapPosition current = m_centre;
@@ -265,14 +265,20 @@ bool CTerrainSpread::IsUnderMountainLandmark(const MapPosition& cell) const
   return type != nullptr && type->IsMountain();
 }
 
+std::size_t CTerrainSpread::CellIndex(const MapPosition& cell) const
+{
+  return static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
+         static_cast<std::size_t>(cell.x);
+}
+
 bool CTerrainSpread::IsVisited(const MapPosition& cell) const
 {
-  return m_visited[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
-                   static_cast<std::size_t>(cell.x)] != 0;
+  const std::size_t index = CellIndex(cell);
+  return (m_visited[index / 64] >> (index % 64) & 1u) != 0;
 }
 
 void CTerrainSpread::MarkVisited(const MapPosition& cell)
 {
-  m_visited[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
-            static_cast<std::size_t>(cell.x)] = 1;
+  const std::size_t index = CellIndex(cell);
+  m_visited[index / 64] |= std::uint64_t{1} << (index % 64);
 }

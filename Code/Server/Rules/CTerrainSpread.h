@@ -52,6 +52,7 @@ private:
   bool IsSpreaderOrNone(const CKelmoraID* element) const;
   bool IsCrystalGuardedNearby(const MapPosition& cell) const;
   bool IsUnderMountainLandmark(const MapPosition& cell) const;
+  std::size_t CellIndex(const MapPosition& cell) const;
   bool IsVisited(const MapPosition& cell) const;
   void MarkVisited(const MapPosition& cell);
   // The cell's word through the blocks found so far; false outside the map
@@ -68,8 +69,8 @@ private:
   MapPosition m_centre;
   LTerrainCategory m_terrain;
   CKelmoraID m_spreader;
-  // One flag per cell of the map, row by row.
-  std::vector<std::uint8_t> m_visited;
+  // One bit per cell of the map, row by row.
+  std::vector<std::uint64_t> m_visited;
   // The blocks of the map by block index, null until looked up; a block
   // looked up and missing stays null with its flag set.
   mutable std::vector<const CKelmoraMapBlock*> m_blocks;
