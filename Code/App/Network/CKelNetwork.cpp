@@ -49,7 +49,7 @@ std::function<void(CKelClient*)>& ClientCreated()
 }
 
 CKelNetwork::CKelNetwork(CKelSettings& settings, HWND window, UINT message)
-    : m_settings(settings), m_window(window), m_message(message), m_buffer(CNetMsg::kMaxSize)
+    : m_settings(settings), m_window(window), m_message(message)
 {
   // The session's boxes and lines are the interface's texts.
   SetClientTextSource([](const char* textId) { return std::string(InterfText(CKelmoraID(textId))); });
@@ -180,6 +180,10 @@ bool CKelNetwork::ReceiveOne()
 {
   if (!m_player)
     return false;
+  // The message buffer is made for the first message a game receives, not
+  // when the program starts.
+  if (m_buffer.empty())
+    m_buffer.resize(CNetMsg::kMaxSize);
   std::uint32_t sender = 0;
   const std::int32_t result = m_player->ReceiveMessage(sender, m_buffer.data());
   if (result == IKyNetPlayer::kReceiveError)

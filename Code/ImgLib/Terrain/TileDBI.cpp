@@ -74,15 +74,12 @@ ImgLoadResult TileDBI::Load(const char* path)
     names.emplace_back(name.c_str());
   }
   std::sort(names.begin(), names.end());
-  std::string error = tiles->CheckNames(names);
-  if (error.empty())
-  {
-    error = tiles->LoadTiles(names);
-  }
+  const std::string error = tiles->CheckNames(names);
   if (!error.empty())
   {
     return {false, error};
   }
+  tiles->ListTiles(names);
   g_tiles = tiles;
   return {true, ""};
 }
@@ -145,28 +142,21 @@ std::string TileDBI::CheckNames(const std::vector<std::string>& names) const
   return {};
 }
 
-std::string TileDBI::LoadTiles(const std::vector<std::string>& names)
+void TileDBI::ListTiles(const std::vector<std::string>& names)
 {
   ImgLibPools::Create();
   m_store.Reset(new ImageStore(m_db, ImgLibPools::Get(ImgLibPools::kTerrain)));
   m_tiles.reserve(names.size());
   for (const std::string& name : names)
   {
-    CImageProxy image = m_store->GetImage(name.c_str());
-    if (image.IsEmpty())
-    {
-      return Format("Error: Unable to load tile %s", name);
-    }
+    // Names are sorted; a name cut to 8 characters may repeat the last.
     const quick_string<8> key(name.c_str());
-    const auto place =
-        std::lower_bound(m_tiles.begin(), m_tiles.end(), key,
-                         [](const Tile& tile, const quick_string<8>& k) { return tile.first < k; });
-    if (place == m_tiles.end() || !(place->first == key))
+    if (m_tiles.empty() || !(m_tiles.back().first == key))
     {
-      m_tiles.insert(place, Tile{key, image});
+      m_tiles.push_back(Tile{key, CImageProxy()});
     }
   }
-  return {};
+  m_asked.assign(m_tiles.size(), false);
 }
 
 const CImageProxy& TileDBI::Find(const char* name) const
@@ -184,6 +174,12 @@ const CImageProxy& TileDBI::Find(const char* name) const
   if (place == m_tiles.end() || std::strcmp(place->first.c_str(), name) != 0)
   {
     return kNone;
+  }
+  const auto index = static_cast<std::size_t>(place - m_tiles.begin());
+  if (!m_asked[index])
+  {
+    m_asked[index] = true;
+    place->second = m_store->GetImage(place->first.c_str());
   }
   return place->second;
 }

@@ -15,8 +15,9 @@ class ImageStore;
 // The terrain tiles of the strategic map: the one image database
 // "terrain.dbi", checked at load against the tile variations of the game
 // data (every tile group holds exactly its listed number of variants, in
-// sequence), with every tile unpacked and kept by name. One instance exists
-// once loaded; terrain images point into its entries without counting.
+// sequence), each tile unpacked when it is first asked for and then kept by
+// name (the menus shown at start draw none). One instance exists once
+// loaded; terrain images point into its entries without counting.
 class TileDBI
 {
 public:
@@ -34,16 +35,21 @@ public:
   TileDBI& operator=(const TileDBI&) = delete;
   ~TileDBI();
 
-  // The tile of exactly that name, or an empty proxy.
+  // The tile of exactly that name, or an empty proxy (also for a tile whose
+  // record does not unpack: the map reports it missing where it is drawn).
   const CImageProxy& Find(const char* name) const;
   int GetTileCount() const { return static_cast<int>(m_tiles.size()); }
 
 private:
   TileDBI() = default;
   std::string CheckNames(const std::vector<std::string>& names) const;
-  std::string LoadTiles(const std::vector<std::string>& names);
+  void ListTiles(const std::vector<std::string>& names);
 
   SmartPtr<ImageDb> m_db;
   SmartPtr<ImageStore> m_store;
-  std::vector<Tile> m_tiles;
+  // Every tile by name; a tile's picture is filled on its first look-up,
+  // the vector never grows after the load.
+  mutable std::vector<Tile> m_tiles;
+  // Per tile, whether its picture was asked for already.
+  mutable std::vector<bool> m_asked;
 };

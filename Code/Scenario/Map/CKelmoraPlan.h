@@ -4,6 +4,7 @@
 #include "Scenario/IKelScenarioObserver.h"
 #include "Scenario/Map/MapGeometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,29 @@ public:
   {
     return IsInside(position) &&
            (m_bits[position.y * kRowBytes + position.x / 4] & (3u << (2 * (position.x % 4)))) != 0;
+  }
+  // Whether some element covers the cell or one of its eight neighbours (the
+  // part of that square inside the plan): three rows of bits looked at.
+  bool IsAnyOccupiedAround(const MapPosition& position) const
+  {
+    const int left = std::max(position.x - 1, 0);
+    const int right = std::min(position.x + 1, m_side - 1);
+    if (left > right)
+    {
+      return false;
+    }
+    const unsigned shift = 2u * static_cast<unsigned>(left % 4);
+    const unsigned mask = ((1u << (2 * (right - left + 1))) - 1u) << shift;
+    const int first = left / 4;
+    const int second = right / 4;
+    unsigned bits = 0;
+    for (int y = std::max(position.y - 1, 0); y <= std::min(position.y + 1, m_side - 1); ++y)
+    {
+      const uint8_t* row = m_bits + y * kRowBytes;
+      bits |= static_cast<unsigned>(row[first]) | static_cast<unsigned>(row[second])
+                                                      << (8 * (second - first));
+    }
+    return (bits & mask) != 0;
   }
   // The identifier of the first element of that type at the cell, or null.
   const CKelmoraID* FindObjectAt(const MapPosition& position, int type) const;

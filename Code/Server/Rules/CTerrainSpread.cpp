@@ -20,9 +20,9 @@
 
 namespace
 {
-// The room the queue starts with: a spread of a few dozen cells never needs
-// more; a larger one grows it by doubling.
-constexpr std::size_t kQueueRoom = 256;
+// The room the queue starts with: a rod's spread of a few cells never
+// needs more; a larger one grows it by doubling.
+constexpr std::size_t kQueueRoom = 64;
 
 // The spread grows over these neighbours, in this order.
 constexpr MapPosition kSpreadSteps[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
@@ -99,11 +99,11 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
     return;
   }
   const std::size_t area = static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side);
-  m_visited.assign(area, 0);
-  CSpreadQueue queue(kQueueRoom);
+  m_visited.assign((area + 63) / 64, 0);
+  CSpreadQueue queue(1, kQueueRoom);
   MarkVisited(m_centre);
   MapPosition current = m_centre;
-  int distance = 1;
+  bool own = false;
   for (;;)
   {
     for (const MapPosition& step : kSpreadSteps)
@@ -111,7 +111,7 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
       const MapPosition next = Offset(current, step);
       if (IsInsideSquare(m_side, next))
       {
-        queue.Push({distance + 1, next});
+        queue.Push(next);
       }
     }
     bool accepted = false;
@@ -123,18 +123,17 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
         continue;
       }
       MarkVisited(entry.cell);
-      if (CanSpreadInto(entry.cell))
+      if (Takes(entry.cell, &own))
       {
         accepted = true;
         current = entry.cell;
-        distance = entry.distance;
       }
     }
     if (!accepted)
     {
       return;
     }
-    if (!IsPlayerTerrain(current))
+    if (!own)
     {
       cells->push_back(current);
       // Tested only after a cell was added: a count of 0 (or less) is never
@@ -149,25 +148,46 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
 
 bool CTerrainSpread::CanSpreadInto(const MapPosition& cell) const
 {
-  if (m_plan == nullptr || !IsInsideSquare(m_side, cell) || !HasSpreadableGround(cell))
-  {
-    return false;
-  }
-  // The tests are free of side effects, so the elements on the cell are
-  // only looked for when the plan shows some there.
-  const bool elementsAllow =
-      !m_plan->IsOccupied(cell) || (IsSpreaderOrNone(m_plan->FindObjectAt(cell, CKelRod::kIdType)) &&
-                                    m_plan->FindObjectAt(cell, CKelCrystal::kIdType) == nullptr &&
-                                    IsSpreaderOrNone(m_plan->FindObjectAt(cell, CFortification::kIdType)) &&
-                                    !IsUnderMountainLandmark(cell));
-  return elementsAllow && !IsCrystalGuardedNearby(cell);
+  std::uint32_t word = 0;
+  return m_plan != nullptr && GetCellWord(&word, cell) && GroundTakesSpread(word) && ElementsAllow(cell);
 }
 
 bool CTerrainSpread::IsPlayerTerrain(const MapPosition& cell) const
 {
   std::uint32_t word = 0;
-  return GetCellWord(&word, cell) &&
-         AnswerOnce(&m_terrainIsOwn, MapCellWord::Get(word, MapCellWord::kTerrain),
+  return GetCellWord(&word, cell) && TerrainIsOwn(word);
+}
+
+bool CTerrainSpread::Takes(const MapPosition& cell, bool* own) const
+{
+  std::uint32_t word = 0;
+  if (!GetCellWord(&word, cell) || !GroundTakesSpread(word) || !ElementsAllow(cell))
+  {
+    return false;
+  }
+  *own = TerrainIsOwn(word);
+  return true;
+}
+
+bool CTerrainSpread::ElementsAllow(const MapPosition& cell) const
+{
+  // The tests are free of side effects, so the elements on the cell and
+  // around it are only looked for when the plan shows some there.
+  if (!m_plan->IsAnyOccupiedAround(cell))
+  {
+    return true;
+  }
+  const bool onCell =
+      !m_plan->IsOccupied(cell) || (IsSpreaderOrNone(m_plan->FindObjectAt(cell, CKelRod::kIdType)) &&
+                                    m_plan->FindObjectAt(cell, CKelCrystal::kIdType) == nullptr &&
+                                    IsSpreaderOrNone(m_plan->FindObjectAt(cell, CFortification::kIdType)) &&
+                                    !IsUnderMountainLandmark(cell));
+  return onCell && !IsCrystalGuardedNearby(cell);
+}
+
+bool CTerrainSpread::TerrainIsOwn(std::uint32_t word) const
+{
+  return AnswerOnce(&m_terrainIsOwn, MapCellWord::Get(word, MapCellWord::kTerrain),
                     [this](int id)
                     {
                       const LTerrainCategory terrain = TerrainFromId(id);
@@ -180,11 +200,9 @@ bool CTerrainSpread::IsSpreaderOrNone(const CKelmoraID* element) const
   return element == nullptr || *element == m_spreader;
 }
 
-bool CTerrainSpread::HasSpreadableGround(const MapPosition& cell) const
+bool CTerrainSpread::GroundTakesSpread(std::uint32_t word) const
 {
-  std::uint32_t word = 0;
-  return GetCellWord(&word, cell) &&
-         AnswerOnce(&m_groundTakesSpread, MapCellWord::Get(word, MapCellWord::kGround),
+  return AnswerOnce(&m_groundTakesSpread, MapCellWord::Get(word, MapCellWord::kGround),
                     [](int id)
                     {
                       const LGroundCategory ground = GroundFromId(id);
@@ -247,14 +265,20 @@ bool CTerrainSpread::IsUnderMountainLandmark(const MapPosition& cell) const
   return type != nullptr && type->IsMountain();
 }
 
+std::size_t CTerrainSpread::CellIndex(const MapPosition& cell) const
+{
+  return static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
+         static_cast<std::size_t>(cell.x);
+}
+
 bool CTerrainSpread::IsVisited(const MapPosition& cell) const
 {
-  return m_visited[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
-                   static_cast<std::size_t>(cell.x)] != 0;
+  const std::size_t index = CellIndex(cell);
+  return (m_visited[index / 64] >> (index % 64) & 1u) != 0;
 }
 
 void CTerrainSpread::MarkVisited(const MapPosition& cell)
 {
-  m_visited[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
-            static_cast<std::size_t>(cell.x)] = 1;
+  const std::size_t index = CellIndex(cell);
+  m_visited[index / 64] |= std::uint64_t{1} << (index % 64);
 }

@@ -42,10 +42,17 @@ public:
   const CKelmoraID& GetSpreader() const { return m_spreader; }
 
 private:
+  // Whether the spread takes the cell (CanSpreadInto, for a cell on the
+  // map), and then whether the cell already has the terrain.
+  bool Takes(const MapPosition& cell, bool* own) const;
+  // The elements on the cell and around it let the spread in.
+  bool ElementsAllow(const MapPosition& cell) const;
+  bool GroundTakesSpread(std::uint32_t word) const;
+  bool TerrainIsOwn(std::uint32_t word) const;
   bool IsSpreaderOrNone(const CKelmoraID* element) const;
-  bool HasSpreadableGround(const MapPosition& cell) const;
   bool IsCrystalGuardedNearby(const MapPosition& cell) const;
   bool IsUnderMountainLandmark(const MapPosition& cell) const;
+  std::size_t CellIndex(const MapPosition& cell) const;
   bool IsVisited(const MapPosition& cell) const;
   void MarkVisited(const MapPosition& cell);
   // The cell's word through the blocks found so far; false outside the map
@@ -62,8 +69,8 @@ private:
   MapPosition m_centre;
   LTerrainCategory m_terrain;
   CKelmoraID m_spreader;
-  // One flag per cell of the map, row by row.
-  std::vector<std::uint8_t> m_visited;
+  // One bit per cell of the map, row by row.
+  std::vector<std::uint64_t> m_visited;
   // The blocks of the map by block index, null until looked up; a block
   // looked up and missing stays null with its flag set.
   mutable std::vector<const CKelmoraMapBlock*> m_blocks;

@@ -1,11 +1,11 @@
 #include "Engine/Images/CNamedRecordIndex.h"
 
-#include "Base/Containers/ky_o_c_s.h"
 #include "Base/Files/CResourceFile.h"
 #include "Base/Streams/LittleEndian.h"
 #include "Base/Strings/quick_string.h"
 #include "Engine/Images/NamedRecordFormat.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -17,8 +17,18 @@ using namespace NamedRecordFormat;
 struct CNamedRecordIndex::SState
 {
   OwnerPtr<CResourceFile> file;
-  ky_o_c_s<std::pair<quick_string<kNameLength>, unsigned long>> index;
+  // Sorted by name, one entry per name (the first the file lists).
+  std::vector<std::pair<quick_string<kNameLength>, uint32_t>> index;
 };
+
+namespace
+{
+bool NameBefore(const std::pair<quick_string<kNameLength>, uint32_t>& a,
+                const std::pair<quick_string<kNameLength>, uint32_t>& b)
+{
+  return a.first < b.first;
+}
+}
 
 CNamedRecordIndex::CNamedRecordIndex(const char* fileName) : m_state(new SState)
 {
@@ -26,7 +36,7 @@ CNamedRecordIndex::CNamedRecordIndex(const char* fileName) : m_state(new SState)
   if (!m_state->file->IsOpen() || !CheckHeader() || !LoadIndex())
   {
     m_state->file.Reset();
-    m_state->index.Clear();
+    m_state->index.clear();
   }
 }
 
@@ -63,7 +73,7 @@ bool CNamedRecordIndex::LoadIndex()
   try
   {
     record = std::make_unique_for_overwrite<uint8_t[]>(size);
-    m_state->index.Reserve(count);
+    m_state->index.reserve(count);
   }
   catch (const std::bad_alloc&)
   {
@@ -78,8 +88,15 @@ bool CNamedRecordIndex::LoadIndex()
     const uint8_t* entry = record.get() + 4 + i * kEntrySize;
     char name[kNameLength + 1] = {};
     std::memcpy(name, entry, kNameLength);
-    m_state->index.Insert({quick_string<kNameLength>(name), GetLE32(entry + kNameField)});
+    m_state->index.emplace_back(quick_string<kNameLength>(name), GetLE32(entry + kNameField));
   }
+  // Sorted once rather than inserted one by one in the file's order, which
+  // moved half the table for every other clip of a large container.
+  std::vector<std::pair<quick_string<kNameLength>, uint32_t>>& index = m_state->index;
+  std::stable_sort(index.begin(), index.end(), NameBefore);
+  index.erase(std::unique(index.begin(), index.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              index.end());
   return true;
 }
 
@@ -105,12 +122,13 @@ OsFile CNamedRecordIndex::OpenRecord(const char* name, uint32_t* size) const
     char c = name[i];
     key[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  auto found = m_state->index.Find(quick_string<kNameLength>(key));
+  const std::pair<quick_string<kNameLength>, uint32_t> wanted(quick_string<kNameLength>(key), 0);
+  const auto found = std::lower_bound(m_state->index.begin(), m_state->index.end(), wanted, NameBefore);
   uint32_t position = 0;
   uint32_t bytes = 0;
-  if (found == m_state->index.end() ||
-      !m_state->file->GetRecordOffset(static_cast<uint32_t>(found->second), position) ||
-      !m_state->file->GetRecordSize(static_cast<uint32_t>(found->second), bytes))
+  if (found == m_state->index.end() || wanted.first < found->first ||
+      !m_state->file->GetRecordOffset(found->second, position) ||
+      !m_state->file->GetRecordSize(found->second, bytes))
   {
     return kInvalidOsFile;
   }

@@ -108,6 +108,37 @@ TEST_F(Plan, TheOccupancyBitsFollowTheLastElementOfEachTable)
   EXPECT_EQ(At({9, 2}), Ids{});
 }
 
+// Elements at the corners, the edges, across the bytes of a row and inside;
+// every cell of the plan and a ring outside it asked both ways.
+TEST_F(Plan, AnyOccupiedAroundIsTheNineCellsLookedAtOneByOne)
+{
+  const CTestMapElement corner(Id("KC", 1), {0, 0});
+  const CTestMapElement farCorner(Id("KC", 2), {47, 47});
+  const CTestMapElement edge(Id("BG", 3), {23, 0});
+  const CTestMapElement byteEnd(Id("RU", 4), {11, 20});
+  const CTestMapElement byteStart(Id("RU", 5), {16, 30});
+  const CTestMapElement village(Id("FO", 6), {30, 9}, {2, 2});
+  for (const CTestMapElement* element : {&corner, &farCorner, &edge, &byteEnd, &byteStart, &village})
+  {
+    ASSERT_TRUE(m_plan->AddElement(element));
+  }
+  for (int y = -2; y < 50; ++y)
+  {
+    for (int x = -2; x < 50; ++x)
+    {
+      bool any = false;
+      for (int dy = -1; dy <= 1; ++dy)
+      {
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+          any = any || m_plan->IsOccupied({x + dx, y + dy});
+        }
+      }
+      ASSERT_EQ(m_plan->IsAnyOccupiedAround({x, y}), any) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(Plan, StreamsItsEntriesAndRefusesDamagedOnes)
 {
   const CTestMapElement village(Id("FO", 1), {2, 1}, {2, 2});

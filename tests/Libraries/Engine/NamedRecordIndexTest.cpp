@@ -140,3 +140,44 @@ TEST_F(NamedRecordIndexTest, PackerWritesNamedFilesFromAList)
   EXPECT_FALSE(MakeNamedFileRecords({{"A B", 3}}, records[0], records[1], error));
   EXPECT_FALSE(MakeNamedFileRecords({{"same", 3}, {"SAME", 4}}, records[0], records[1], error));
 }
+
+TEST_F(NamedRecordIndexTest, EveryNameOfALargeUnorderedIndexFindsTheFirstRecordListedUnderIt)
+{
+  // 200 names listed in a scrambled order, each twice: record 3 + i holds
+  // the first listing of name i, record 203 + i the second (written under
+  // another name, which the index then gets in place of it, as the packer
+  // writes unique names only).
+  constexpr uint32_t kNames = 200;
+  std::vector<std::pair<std::string, uint32_t>> entries;
+  auto nameOf = [](uint32_t i) { return "CLIP" + std::to_string((i * 73) % kNames) + ".SMK"; };
+  for (uint32_t i = 0; i < kNames; ++i)
+    entries.emplace_back(nameOf(i), 3 + i);
+  for (uint32_t i = kNames; i-- > 0;)
+    entries.emplace_back("X" + std::to_string(i), 3 + kNames + i);
+  std::vector<SContainerRecord> records(2);
+  std::string error;
+  ASSERT_TRUE(MakeNamedFileRecords(entries, records[0], records[1], error)) << error;
+  for (uint32_t k = kNames; k < 2 * kNames; ++k)
+  {
+    uint8_t* name = records[1].data.data() + 4 + k * NamedRecordFormat::kEntrySize;
+    const std::string duplicate = nameOf(2 * kNames - 1 - k);
+    std::memset(name, 0, 16);
+    std::memcpy(name, duplicate.data(), duplicate.size());
+  }
+  for (uint32_t id = 3; id < 3 + 2 * kNames; ++id)
+  {
+    const std::string text = std::to_string(id);
+    records.push_back({id, "clip", std::vector<uint8_t>(text.begin(), text.end()), 0});
+  }
+  CNamedRecordIndex index(WriteContainer(m_dir / "clips.ff", records).c_str());
+  ASSERT_TRUE(index.IsOpen());
+  for (uint32_t i = 0; i < kNames; ++i)
+  {
+    uint32_t size = 0;
+    OsFile file = index.OpenRecord(nameOf(i).c_str(), &size);
+    ASSERT_NE(file, kInvalidOsFile) << nameOf(i);
+    EXPECT_EQ(ReadAll(file, size), std::to_string(3 + i)) << nameOf(i);
+    OsCloseFile(file);
+  }
+  EXPECT_EQ(index.OpenRecord("CLIP200.SMK"), kInvalidOsFile);
+}

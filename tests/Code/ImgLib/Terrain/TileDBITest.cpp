@@ -64,6 +64,10 @@ TEST_F(TileDBITest, TheBuiltTilesPassTheirCheckAndAreFoundByExactName)
   EXPECT_FALSE(tiles->Find("WAW8101").IsEmpty());
   EXPECT_FALSE(tiles->Find("MOM0002").IsEmpty());
   EXPECT_FALSE(tiles->Find("UNF0002").IsEmpty());
+  // Unpacked on the first look-up and kept where terrain images point.
+  const CImageProxy* first = &tiles->Find("MOM0002");
+  EXPECT_FALSE(first->IsEmpty());
+  EXPECT_EQ(&tiles->Find("MOM0002"), first);
   for (const char* absent : {"HUP9900", "hup0000", "HUP00", "HUP00000", "", "ZZZ0000"})
     EXPECT_TRUE(tiles->Find(absent).IsEmpty()) << absent;
   EXPECT_TRUE(tiles->Find(nullptr).IsEmpty());

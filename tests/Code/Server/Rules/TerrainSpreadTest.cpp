@@ -1,8 +1,10 @@
+#include "ClassicSpreadHeap.h"
 #include "MapObjectsFixture.h"
 #include "RulesFixture.h"
 #include "VisitorFixture.h"
 
 #include "Scenario/Map/CKelmoraMap.h"
+#include "Server/Rules/CTerrainSpread.h"
 #include "Server/Rules/TerrainSpread.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,5 +288,100 @@ TEST_F(TerrainSpread, ACitysCellsAreCollectedRowByRowWithoutPainting)
   CollectFortificationCells(m_map.get(), m_rod, &cells, &blocks);
   EXPECT_EQ(cells.size(), 16u);
   EXPECT_EQ(zvtest::SnapshotScenario(*m_map), before);
+}
+
+// The spread as it was first written: the classic heap, every neighbour of
+// an accepted cell pushed, seen cells skipped when popped.
+Cells ClassicSpread(const CKelmoraScenarioMap& map, const MapPosition& centre, int count)
+{
+  const CTerrainSpread spread(&map, centre, kUndead);
+  const int side = GetKelmoraMap(&map)->GetSide();
+  std::vector<bool> seen(static_cast<std::size_t>(side * side));
+  const auto see = [&](const MapPosition& cell)
+  {
+    const auto index = static_cast<std::size_t>(cell.y * side + cell.x);
+    const bool was = seen[index];
+    seen[index] = true;
+    return was;
+  };
+  zvtest::ClassicSpreadHeap heap;
+  Cells cells;
+  see(centre);
+  CSpreadQueue::Entry current{1, centre};
+  for (;;)
+  {
+    for (const MapPosition& step :
+         {MapPosition{0, 1}, MapPosition{0, -1}, MapPosition{1, 0}, MapPosition{-1, 0}})
+    {
+      const MapPosition next = Offset(current.cell, step);
+      if (IsInsideSquare(side, next))
+      {
+        heap.Push({current.distance + 1, next});
+      }
+    }
+    bool accepted = false;
+    while (!accepted && !heap.IsEmpty())
+    {
+      const CSpreadQueue::Entry entry = heap.Pop();
+      accepted = !see(entry.cell) && spread.CanSpreadInto(entry.cell);
+      current = accepted ? entry : current;
+    }
+    if (!accepted)
+    {
+      return cells;
+    }
+    if (!spread.IsPlayerTerrain(current.cell))
+    {
+      cells.push_back(current.cell);
+      if (static_cast<int>(cells.size()) == count)
+      {
+        return cells;
+      }
+    }
+  }
+}
+
+// Maps of water, mountains, forest, the player's own land, crystals and
+// rods in every density, spread from the rod with every kind of count:
+// the same cells in the same order as the classic heap takes them.
+TEST_F(TerrainSpread, TakesTheCellsInTheClassicHeapsOrderOnRandomMaps)
+{
+  std::mt19937 random(5);
+  for (int run = 0; run < 24; ++run)
+  {
+    SetUp();
+    const int blocked = static_cast<int>(random() % 60);
+    const int own = static_cast<int>(random() % 30);
+    for (int y = 0; y < 48; ++y)
+    {
+      for (int x = 0; x < 48; ++x)
+      {
+        const int roll = static_cast<int>(random() % 100);
+        if (MapPosition{x, y} == kCentre || roll >= blocked + own)
+        {
+          continue;
+        }
+        if (roll < blocked)
+        {
+          SetCell(*m_map, {x, y}, LTerrainCategory::L_NE,
+                  roll % 2 == 0 ? LGroundCategory::L_WATER : LGroundCategory::L_MOUNTAIN);
+        }
+        else
+        {
+          SetCell(*m_map, {x, y}, kUndead, LGroundCategory::L_FOREST);
+        }
+      }
+    }
+    for (int i = 0; i < run % 6; ++i)
+    {
+      // One column of crystals apart from another, none on the centre.
+      const MapPosition cell{4 + 7 * i + static_cast<int>(random() % 3), 4 + static_cast<int>(random() % 40)};
+      zvtest::AddCrystalAt(*m_map, i + 1, LResourceType::L_GOLD, cell);
+      zvtest::AddRodAt(*m_map, 2, {cell.x + 1, cell.y + static_cast<int>(random() % 3) - 1});
+    }
+    const int count = run % 4 == 0 ? 0 : static_cast<int>(random() % 1500);
+    EXPECT_EQ(Text(Spread(count)), Text(ClassicSpread(*m_map, kCentre, count)))
+        << "run " << run << ", blocked " << blocked << "%, own " << own << "%, count " << count;
+  }
 }
 }
