@@ -332,8 +332,8 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
     // Seeded, so that the tests run before this one do not choose what the
     // computer players hire, and with a seed under which the capitals still
     // hold hired units at the fourth turn (a guardian gains no experience;
-    // with every computer lord a warrior, seed 68 left none).
-    const unsigned seed = 2u;
+    // seeded before the game starts too, seed 2 left none).
+    const unsigned seed = 3u;
     StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty, &seed);
     RunUntilTurn(game, 4);
     const std::pair<int, int> unfought = OnServer<std::pair<int, int>>(
