@@ -46,6 +46,8 @@ protected:
   {
     CGameHarness game;
     game.StepServerFromTest();
+    // The chapter's start draws from the seed too, not from the games before.
+    SeedEveryRandom(seed);
     const std::string path = (RootDir() / "Exports" / chapter.file).string();
     EXPECT_TRUE(game.Start(
         new CKelServerBuilderFull(path.c_str(), CKelmoraID(chapter.campaign), 1, true, false, false, 1)));

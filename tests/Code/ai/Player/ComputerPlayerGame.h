@@ -153,7 +153,8 @@ protected:
 
   // Starts the file as a new game (or a saved one) and hands the host's
   // slot to its computer player; with a seed, the random numbers start
-  // from it just before the computer players begin.
+  // from it before the game begins and again just before the computer
+  // players do.
   // beforeLeaving, when set, runs once the game has started, before the
   // host leaves.
   void StartAndLeave(CGameHarness& game, const std::string& path, bool newGame,
@@ -161,6 +162,12 @@ protected:
                      const std::function<void()>& beforeLeaving = {})
   {
     game.StepServerFromTest();
+    // The new game draws its turn order and its lords' names: from the
+    // seed, not from where the games before it left the generators.
+    if (seed != nullptr)
+    {
+      SeedEveryRandom(*seed);
+    }
     ASSERT_TRUE(game.Start(
         new CKelServerBuilderFull(path.c_str(), kComputerGameCampaign, 1, newGame, false, false, 1)));
     if (difficulty != nullptr)

@@ -332,8 +332,8 @@ TEST_F(ComputerPlayerGame, ExperienceBonusFollowsTheDifficulty)
     // Seeded, so that the tests run before this one do not choose what the
     // computer players hire, and with a seed under which the capitals still
     // hold hired units at the fourth turn (a guardian gains no experience;
-    // with every computer lord a warrior, seed 68 left none).
-    const unsigned seed = 2u;
+    // seeded before the game starts too, seed 2 left none).
+    const unsigned seed = 3u;
     StartAndLeave(game, (RootDir() / "Exports" / "fourcrowns.sg").string(), true, c.difficulty, &seed);
     RunUntilTurn(game, 4);
     const std::pair<int, int> unfought = OnServer<std::pair<int, int>>(
@@ -454,4 +454,38 @@ TEST_F(ComputerPlayerGame, TheWatchdogFailsAGameThatSendsNothing)
       << failures.GetTestPartResult(0).message();
   EXPECT_EQ(m_longestSilence, kMaxStepsWithoutCommand);
 }
+}
+
+// A game played from a seed takes the same course whatever games the
+// process played before it: nothing of an earlier game outlives it (the
+// turn order and the lords' names drawn at its start included).
+TEST_F(ComputerPlayerGame, AGameDoesNotFollowFromTheGamesBefore)
+{
+  const auto play = [&](const char* name)
+  {
+    std::ofstream(m_dir / "AiLog.log").close();
+    CGameHarness game;
+    const unsigned seed = 3;
+    StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_AVERAGE, &seed);
+    RunUntilTurn(game, 8);
+    // The log up to the eighth turn, which may have begun when the game
+    // stopped.
+    std::string log = AiLog();
+    log.erase(std::min(log.find("BEGINING OF TURN 8 "), log.size()));
+    log.erase(log.find_last_not_of(" \n") + 1);
+    return log;
+  };
+  const std::string alone = play("fourcrowns.sg");
+  ASSERT_NE(alone.find("END OF TURN 7 "), std::string::npos);
+  play("greatmarch.sg");
+  const std::string again = play("fourcrowns.sg");
+  std::size_t at = 0;
+  while (at < alone.size() && at < again.size() && alone[at] == again[at])
+  {
+    ++at;
+  }
+  const std::size_t line = alone.rfind('\n', at) == std::string::npos ? 0 : alone.rfind('\n', at) + 1;
+  EXPECT_TRUE(again == alone) << "alone:\n"
+                              << alone.substr(line, 200) << "\nafter another game:\n"
+                              << again.substr(line, 200);
 }

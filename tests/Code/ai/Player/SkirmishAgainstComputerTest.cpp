@@ -150,15 +150,14 @@ struct SeededGame
   unsigned seed;
 };
 
-// The seeded games of a person who only ends turns, one a map. Since a
-// computer player keeps its gold for the healing building while a leader
-// waits for revival, Four Crowns' seed 4 has no winner by turn 60, and
-// neither has Ashen Fork's seed 5 after Emberfall's 2.
+// The seeded games of a person who only ends turns, one a map. A game
+// follows from its seed alone, whatever games came before it; Four Crowns'
+// seeds 1, 5 and 6 and The Great March's 1, 2, 4 and 5 have no winner by
+// turn 60 yet.
 constexpr SeededGame kPassiveGames[] = {
-    {"emberfall.sg", 2}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 1}, {"greatmarch.sg", 3}};
+    {"emberfall.sg", 2}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 3}, {"greatmarch.sg", 3}};
 // The seeded games of a person who plays. The bigger maps are not won on
-// every seed yet, and a game's course there depends on the games played
-// before it in the same process (docs/decisions.md).
+// every seed yet (docs/decisions.md).
 constexpr SeededGame kPersonGames[] = {{"emberfall.sg", 7}};
 
 // The games a test plays: ZV_SKIRMISH_MAP plays that map alone, from seed
