@@ -44,6 +44,10 @@ public:
   // The first pushes are one step farther than the centre's distance.
   CSpreadQueue(int centreDistance, std::size_t capacity);
 
+  // Empties the queue for a new spread from a centre at that distance,
+  // keeping the room it has.
+  void Reset(int centreDistance);
+
   bool IsEmpty() const { return m_nodes.empty(); }
   // Queues a cell one step farther than the entry popped last (the centre
   // before any).
