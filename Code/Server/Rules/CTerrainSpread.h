@@ -18,7 +18,8 @@ class IKelmoraObjectMap;
 // orthogonal neighbours, crosses cells that already have the terrain without
 // counting them, and stops in every direction at a cell it may not enter
 // (CanSpreadInto). Reads the scenario only, which must not change while the
-// spread lives: the map blocks it reads are found once each.
+// spread lives: the map blocks it reads are found once each. A spread is
+// used on the thread that made it: it works in that thread's buffers.
 class CTerrainSpread
 {
 public:
