@@ -5,6 +5,14 @@ CSpreadQueue::CSpreadQueue(int centreDistance, std::size_t capacity) : m_nearDis
   m_nodes.reserve(capacity);
 }
 
+void CSpreadQueue::Reset(int centreDistance)
+{
+  m_nodes.clear();
+  m_levelSize = 0;
+  m_level = 0;
+  m_nearDistance = centreDistance;
+}
+
 void CSpreadQueue::StartNextDistance()
 {
   ++m_nearDistance;

@@ -44,12 +44,20 @@ public:
   // The first pushes are one step farther than the centre's distance.
   CSpreadQueue(int centreDistance, std::size_t capacity);
 
+  // Empties the queue for a new spread from a centre at that distance,
+  // keeping the room it has.
+  void Reset(int centreDistance);
+
   bool IsEmpty() const { return m_nodes.empty(); }
   // Queues a cell one step farther than the entry popped last (the centre
   // before any).
   void Push(const MapPosition& cell)
   {
-    m_nodes.push_back({static_cast<std::uint16_t>(cell.y << 8 | cell.x), 1});
+    // Written field by field into the array: a node made aside and copied
+    // in whole is read back before its pieces are stored, which stalls.
+    Node& node = m_nodes.emplace_back();
+    node.cell = static_cast<std::uint16_t>(cell.y << 8 | cell.x);
+    node.far = 1;
   }
   // The nearest entry, removed; the queue must not be empty.
   Entry Pop()

@@ -52,6 +52,16 @@ const CKelmoraID* FindAround(const CKelmoraPlan* plan, const MapPosition& cell, 
   return nullptr;
 }
 
+bool IsVisited(const std::vector<std::uint64_t>& visited, std::size_t index)
+{
+  return (visited[index / 64] >> (index % 64) & 1u) != 0;
+}
+
+void MarkVisited(std::vector<std::uint64_t>* visited, std::size_t index)
+{
+  (*visited)[index / 64] |= std::uint64_t{1} << (index % 64);
+}
+
 std::size_t BlockCount(int side)
 {
   if (side <= 0)
@@ -66,14 +76,44 @@ std::size_t BlockCount(int side)
 }
 }
 
+// What a spread needs while it runs, kept by each thread for its next
+// spread so that a rod's spread of a few cells allocates and clears almost
+// nothing: the visited cells (one bit per cell of the map, row by row), the
+// queue, and the map's blocks by block index as looked up, each with the
+// stamp of the spread that looked it up (a slot with another stamp is not
+// looked up yet for this spread, so spreads living at the same time on one
+// thread only look blocks up again).
+struct CTerrainSpread::SScratch
+{
+  struct SBlockSlot
+  {
+    const CKelmoraMapBlock* block = nullptr;
+    std::uint64_t stamp = 0;
+  };
+
+  std::vector<std::uint64_t> visited;
+  CSpreadQueue queue{1, kQueueRoom};
+  std::vector<SBlockSlot> blocks;
+  std::uint64_t lastStamp = 0;
+
+  static SScratch& OfThisThread()
+  {
+    thread_local SScratch scratch;
+    return scratch;
+  }
+};
+
 CTerrainSpread::CTerrainSpread(const IKelmoraObjectMap* objectMap, const MapPosition& centre,
                                const LTerrainCategory& terrain)
     : m_objectMap(objectMap), m_map(GetKelmoraMap(objectMap)), m_plan(GetKelmoraPlan(objectMap)),
-      m_centre(centre), m_terrain(terrain)
+      m_centre(centre), m_terrain(terrain), m_scratch(&SScratch::OfThisThread()),
+      m_blockStamp(++m_scratch->lastStamp)
 {
   m_side = m_map != nullptr ? m_map->GetSide() : 0;
-  m_blocks.assign(BlockCount(m_side), nullptr);
-  m_blockLookedUp.assign(m_blocks.size(), 0);
+  if (m_scratch->blocks.size() < BlockCount(m_side))
+  {
+    m_scratch->blocks.resize(BlockCount(m_side));
+  }
   m_groundTakesSpread.fill(-1);
   m_terrainIsOwn.fill(-1);
   if (m_plan == nullptr)
@@ -99,9 +139,11 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
     return;
   }
   const std::size_t area = static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side);
-  m_visited.assign((area + 63) / 64, 0);
-  CSpreadQueue queue(1, kQueueRoom);
-  MarkVisited(m_centre);
+  std::vector<std::uint64_t>& visited = m_scratch->visited;
+  visited.assign((area + 63) / 64, 0);
+  CSpreadQueue& queue = m_scratch->queue;
+  queue.Reset(1);
+  MarkVisited(&visited, CellIndex(m_centre));
   MapPosition current = m_centre;
   bool own = false;
   for (;;)
@@ -118,11 +160,12 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
     while (!accepted && !queue.IsEmpty())
     {
       const CSpreadQueue::Entry entry = queue.Pop();
-      if (IsVisited(entry.cell))
+      const std::size_t index = CellIndex(entry.cell);
+      if (IsVisited(visited, index))
       {
         continue;
       }
-      MarkVisited(entry.cell);
+      MarkVisited(&visited, index);
       if (Takes(entry.cell, &own))
       {
         accepted = true;
@@ -221,12 +264,12 @@ bool CTerrainSpread::GetCellWord(std::uint32_t* word, const MapPosition& cell) c
       static_cast<std::size_t>(cell.y / CKelmoraMapBlock::kHeight) *
           static_cast<std::size_t>((m_side + CKelmoraMapBlock::kWidth - 1) / CKelmoraMapBlock::kWidth) +
       static_cast<std::size_t>(cell.x / CKelmoraMapBlock::kWidth);
-  if (m_blockLookedUp[index] == 0)
+  SScratch::SBlockSlot& slot = m_scratch->blocks[index];
+  if (slot.stamp != m_blockStamp)
   {
-    m_blocks[index] = m_map->FindBlock(cell, m_objectMap);
-    m_blockLookedUp[index] = 1;
+    slot = {m_map->FindBlock(cell, m_objectMap), m_blockStamp};
   }
-  const CKelmoraMapBlock* block = m_blocks[index];
+  const CKelmoraMapBlock* block = slot.block;
   return block != nullptr && block->GetWord(word, cell);
 }
 
@@ -269,16 +312,4 @@ std::size_t CTerrainSpread::CellIndex(const MapPosition& cell) const
 {
   return static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_side) +
          static_cast<std::size_t>(cell.x);
-}
-
-bool CTerrainSpread::IsVisited(const MapPosition& cell) const
-{
-  const std::size_t index = CellIndex(cell);
-  return (m_visited[index / 64] >> (index % 64) & 1u) != 0;
-}
-
-void CTerrainSpread::MarkVisited(const MapPosition& cell)
-{
-  const std::size_t index = CellIndex(cell);
-  m_visited[index / 64] |= std::uint64_t{1} << (index % 64);
 }

@@ -18,7 +18,8 @@ class IKelmoraObjectMap;
 // orthogonal neighbours, crosses cells that already have the terrain without
 // counting them, and stops in every direction at a cell it may not enter
 // (CanSpreadInto). Reads the scenario only, which must not change while the
-// spread lives: the map blocks it reads are found once each.
+// spread lives: the map blocks it reads are found once each. A spread is
+// used on the thread that made it: it works in that thread's buffers.
 class CTerrainSpread
 {
 public:
@@ -53,8 +54,6 @@ private:
   bool IsCrystalGuardedNearby(const MapPosition& cell) const;
   bool IsUnderMountainLandmark(const MapPosition& cell) const;
   std::size_t CellIndex(const MapPosition& cell) const;
-  bool IsVisited(const MapPosition& cell) const;
-  void MarkVisited(const MapPosition& cell);
   // The cell's word through the blocks found so far; false outside the map
   // or without the cell's block.
   bool GetCellWord(std::uint32_t* word, const MapPosition& cell) const;
@@ -69,12 +68,11 @@ private:
   MapPosition m_centre;
   LTerrainCategory m_terrain;
   CKelmoraID m_spreader;
-  // One bit per cell of the map, row by row.
-  std::vector<std::uint64_t> m_visited;
-  // The blocks of the map by block index, null until looked up; a block
-  // looked up and missing stays null with its flag set.
-  mutable std::vector<const CKelmoraMapBlock*> m_blocks;
-  mutable std::vector<std::uint8_t> m_blockLookedUp;
+  // The buffers of a thread's spreads (see the source).
+  struct SScratch;
+  SScratch* m_scratch;
+  // Marks the blocks this spread has looked up in the scratch's block table.
+  std::uint64_t m_blockStamp;
   // Per value of a cell's ground and terrain fields: -1 not asked yet, else
   // whether the ground takes the spread and whether the terrain is the
   // spread's own.

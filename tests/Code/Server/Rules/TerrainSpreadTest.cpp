@@ -290,6 +290,33 @@ TEST_F(TerrainSpread, ACitysCellsAreCollectedRowByRowWithoutPainting)
   EXPECT_EQ(zvtest::SnapshotScenario(*m_map), before);
 }
 
+// Spreads on one thread share their buffers: two spreads living at the same
+// time over two maps, asked in turns, each answer from its own map's blocks
+// (on one map the cells are water, on the other plain).
+TEST_F(TerrainSpread, SpreadsLivingAtOnceEachReadTheirOwnMap)
+{
+  const std::unique_ptr<CKelmoraScenarioMap> flooded = zvtest::MakeRulesScenario();
+  const Cells cells = {At(0, 1), At(5, 0), At(-20, -8), At(-30, 20)};
+  for (const MapPosition& cell : cells)
+  {
+    SetCell(*flooded, cell, LTerrainCategory::L_NE, LGroundCategory::L_WATER);
+  }
+  const CTerrainSpread dry(m_map.get(), kCentre, kUndead);
+  const CTerrainSpread wet(flooded.get(), kCentre, kUndead);
+  for (int round = 0; round < 2; ++round)
+  {
+    for (const MapPosition& cell : cells)
+    {
+      EXPECT_TRUE(dry.CanSpreadInto(cell)) << Text({cell}) << " round " << round;
+      EXPECT_FALSE(wet.CanSpreadInto(cell)) << Text({cell}) << " round " << round;
+    }
+  }
+  // A spread computed between the two answers leaves them as they were.
+  EXPECT_EQ(Text(Spread(1)), "(0,1)");
+  EXPECT_FALSE(wet.CanSpreadInto(At(0, 1)));
+  EXPECT_TRUE(dry.CanSpreadInto(At(0, 1)));
+}
+
 // The spread as it was first written: the classic heap, every neighbour of
 // an accepted cell pushed, seen cells skipped when popped.
 Cells ClassicSpread(const CKelmoraScenarioMap& map, const MapPosition& centre, int count)
