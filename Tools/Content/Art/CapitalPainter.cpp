@@ -258,12 +258,13 @@ bool CheckCapitalArt(const std::map<char, std::vector<SCapitalArt>>& art,
     const auto picture = shown.find(layer.building);
     if (picture == shown.end())
       continue;
-    const auto [owner, added] =
-        owners.emplace(std::make_pair(layer.race, picture->second.source), layer.building);
+    // Things set before a building make no other building of it.
+    const std::string building = picture->second.source.substr(0, picture->second.source.find('+'));
+    const auto [owner, added] = owners.emplace(std::make_pair(layer.race, building), layer.building);
     if (!added && owner->second != layer.building)
     {
       error = std::string("buildings ") + owner->second + " and " + layer.building + " of race " +
-              layer.race + " show one picture, " + picture->second.source;
+              layer.race + " show one picture, " + building;
       return false;
     }
   }

@@ -511,7 +511,8 @@ void PaintWeapon(SRgbaPicture& p, const SChapterFigure& figure, double x, double
 // The unit's own figure standing on the foot line, `h` tall for a man (a
 // large unit's picture is larger by its own measure), in the hour's light
 // with a dark rim that keeps it apart from the land behind.
-void PaintImportedFigure(SRgbaPicture& p, const SRgbaPicture& figure, double x, double foot, double h, double lit)
+void PaintImportedFigure(SRgbaPicture& p, const SRgbaPicture& figure, double x, double foot, double h,
+                         double lit)
 {
   const double scale = h / kClipManHeight;
   const int width = std::max(1, static_cast<int>(std::lround(figure.width * scale)));
@@ -530,11 +531,12 @@ void PaintImportedFigure(SRgbaPicture& p, const SRgbaPicture& figure, double x, 
       if (alpha >= 128)
       {
         const uint8_t* c = PixelAt(shown, x0, y);
-        ink::Blend(p, left + x0, top + y, {static_cast<int>(c[0] * lit), static_cast<int>(c[1] * lit),
-                                             static_cast<int>(c[2] * lit)},
+        ink::Blend(p, left + x0, top + y,
+                   {static_cast<int>(c[0] * lit), static_cast<int>(c[1] * lit), static_cast<int>(c[2] * lit)},
                    alpha / 255.0);
       }
-      else if (std::max({alphaAt(x0 - 1, y), alphaAt(x0 + 1, y), alphaAt(x0, y - 1), alphaAt(x0, y + 1)}) >= 128)
+      else if (std::max({alphaAt(x0 - 1, y), alphaAt(x0 + 1, y), alphaAt(x0, y - 1), alphaAt(x0, y + 1)}) >=
+               128)
       {
         ink::Blend(p, left + x0, top + y, rim, 0.7);
       }

@@ -291,7 +291,8 @@ SRgbaPicture Bust(const SRgbaPicture& source, int width, int height, int headroo
 }
 
 SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int width, int height,
-                                    EFaceMark mark, const SFaceLook& look, const SRgbaPicture* headSource) const
+                                    EFaceMark mark, const SFaceLook& look,
+                                    const SRgbaPicture* headSource) const
 {
   // A backdrop in the race colour (a marked rank's in its own), dark at the
   // top, in a thin frame of the race colour.
@@ -385,8 +386,8 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
   const SRgbaPicture* headSource = head.width > 0 ? &head : nullptr;
   out.push_back(
       {row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark, look, headSource))});
-  out.push_back({SmallFaceName(row.face),
-                 Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight, mark, look, headSource))});
+  out.push_back({SmallFaceName(row.face), Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight,
+                                                           mark, look, headSource))});
   return true;
 }
 

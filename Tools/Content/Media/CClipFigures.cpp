@@ -39,7 +39,8 @@ bool CClipFigures::PrepareUnits(const std::string& list, CMasterPalette& palette
   return true;
 }
 
-bool CClipFigures::Prepare(const std::vector<SClipSpec>& clips, const std::string& listFolder, std::string& error)
+bool CClipFigures::Prepare(const std::vector<SClipSpec>& clips, const std::string& listFolder,
+                           std::string& error)
 {
   CMasterPalette palette;
   bool loaded = false;

@@ -842,12 +842,7 @@ TEST(UnitArtListTest, EveryUnitHasAFaceOfItsOwn)
        with(dwarf, "portraits/man.png", "raven lyre head=portraits/dwarf.png", "m"),
        {},
        "share the face portraits/man.png with the head of portraits/dwarf.png"},
-      {"a head of no portrait",
-       man,
-       woman,
-       with(dwarf, "portraits/man.png", "head=", "m"),
-       {},
-       "LOOK holds"},
+      {"a head of no portrait", man, woman, with(dwarf, "portraits/man.png", "head=", "m"), {}, "LOOK holds"},
       {"a look of no face",
        with(man, "portraits/man.png", "mirror cape", "m"),
        woman,
@@ -948,7 +943,9 @@ TEST(FaceLooksTest, AnotherHeadIsSetOnTheBodyInItsPlaceAndSize)
   const SRgb green{30, 160, 40};
   const SRgbaPicture body = bust(28, 8, red, green);
   const SRgbaPicture face = WithHead(body, bust(22, 7, blue, {220, 200, 40}));
-  const auto at = [&](int x, int y) { return SRgb{PixelAt(face, x, y)[0], PixelAt(face, x, y)[1], PixelAt(face, x, y)[2]}; };
+  const auto at = [&](int x, int y) {
+    return SRgb{PixelAt(face, x, y)[0], PixelAt(face, x, y)[1], PixelAt(face, x, y)[2]};
+  };
   for (const auto& [x, y] : {std::pair{28, 12}, std::pair{24, 8}, std::pair{32, 16}})
   {
     const SRgb seen = at(x, y);
