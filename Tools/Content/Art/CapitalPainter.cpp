@@ -165,20 +165,70 @@ bool ReadCapitalArtList(const std::string& path, std::map<char, std::vector<SCap
   return true;
 }
 
+namespace
+{
+// The things set before a building (barrels, stones, a chest), at most
+// this share of its height, stand at its foot by turns right and left,
+// each reaching this share of its own width in front of the building.
+constexpr double kFrontHeight = 0.45;
+constexpr double kFrontOverlap = 0.4;
+
+SRgbaPicture WithThingsInFront(const SRgbaPicture& building, const std::vector<SRgbaPicture>& things)
+{
+  std::vector<SRgbaPicture> shown;
+  int left = 0;
+  int right = 0;
+  for (size_t i = 0; i < things.size(); ++i)
+  {
+    const SRgbaPicture& thing = things[i];
+    const double scale = std::min(1.0, kFrontHeight * building.height / std::max(1, thing.height));
+    shown.push_back(ScalePicture(thing, std::max(1, static_cast<int>(thing.width * scale)),
+                                 std::max(1, static_cast<int>(thing.height * scale))));
+    (i % 2 == 0 ? right : left) += static_cast<int>(shown.back().width * (1 - kFrontOverlap));
+  }
+  SRgbaPicture out = MakePicture(building.width + left + right, building.height);
+  OverlayPicture(out, building, left, 0);
+  int nextRight = left + building.width;
+  int nextLeft = left;
+  for (size_t i = 0; i < shown.size(); ++i)
+  {
+    const SRgbaPicture& thing = shown[i];
+    const int step = static_cast<int>(thing.width * (1 - kFrontOverlap));
+    const int x = i % 2 == 0 ? nextRight + step - thing.width : nextLeft - step;
+    OverlayPicture(out, thing, x, out.height - thing.height);
+    (i % 2 == 0 ? nextRight : nextLeft) += i % 2 == 0 ? step : -step;
+  }
+  return out;
+}
+}
+
 bool ImportCapitalBuilding(const std::string& root, const SCapitalArt& art, int width, int height,
                            SRgbaPicture& out, std::string& error)
 {
-  SRgbaPicture picture;
-  if (!ReadPng((std::filesystem::path(root) / art.source).string(), picture, error))
-    return false;
   ERecolour recolour = ERecolour::kNone;
   if (!art.recolour.empty() && !ParseRecolour(art.recolour, recolour))
   {
     error = art.source + ": no recolouring \"" + art.recolour + "\"";
     return false;
   }
-  Recolour(picture, recolour);
-  out = FitPicture(TrimPicture(picture), width, height);
+  // The building, then what stands before it: "building.png+thing.png".
+  std::vector<SRgbaPicture> parts;
+  std::stringstream sources(art.source);
+  for (std::string source; std::getline(sources, source, '+');)
+  {
+    SRgbaPicture picture;
+    if (!ReadPng((std::filesystem::path(root) / source).string(), picture, error))
+      return false;
+    Recolour(picture, recolour);
+    parts.push_back(TrimPicture(picture));
+  }
+  if (parts.empty())
+  {
+    error = "a building picture is expected";
+    return false;
+  }
+  const SRgbaPicture whole = WithThingsInFront(parts.front(), {parts.begin() + 1, parts.end()});
+  out = FitPicture(whole, width, height);
   return true;
 }
 
@@ -208,12 +258,13 @@ bool CheckCapitalArt(const std::map<char, std::vector<SCapitalArt>>& art,
     const auto picture = shown.find(layer.building);
     if (picture == shown.end())
       continue;
-    const auto [owner, added] =
-        owners.emplace(std::make_pair(layer.race, picture->second.source), layer.building);
+    // Things set before a building make no other building of it.
+    const std::string building = picture->second.source.substr(0, picture->second.source.find('+'));
+    const auto [owner, added] = owners.emplace(std::make_pair(layer.race, building), layer.building);
     if (!added && owner->second != layer.building)
     {
       error = std::string("buildings ") + owner->second + " and " + layer.building + " of race " +
-              layer.race + " show one picture, " + picture->second.source;
+              layer.race + " show one picture, " + building;
       return false;
     }
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Content/Art/PngFiles.h"
+
+#include <string>
 #include <vector>
 
 // What a campaign chapter's clips show, as its story tells it: the place
@@ -56,6 +59,10 @@ struct SChapterFigure
   EChapterFigure kind = EChapterFigure::kFighter;
   // 0 humans .. 3 undead, 4 neutrals.
   int race = 4;
+  // The unit type it shows, and that unit's own figure where the art gives
+  // one (null: a figure drawn by its kind).
+  std::string unit = {};
+  const SRgbaPicture* picture = nullptr;
 };
 
 struct SChapterScene

@@ -23,6 +23,8 @@ constexpr double kPi = ink::kPi;
 constexpr double kHorizon = 0.56;
 constexpr double kGoalFoot = 0.70;
 constexpr double kGuardFoot = 0.88;
+// How tall a man stands in the imported figures, in their pixels.
+constexpr double kClipManHeight = 56;
 
 // The place seen through a camera: world units are heights of the wide
 // view; a close view enlarges the world around the goal.
@@ -506,10 +508,51 @@ void PaintWeapon(SRgbaPicture& p, const SChapterFigure& figure, double x, double
   }
 }
 
+// The unit's own figure standing on the foot line, `h` tall for a man (a
+// large unit's picture is larger by its own measure), in the hour's light
+// with a dark rim that keeps it apart from the land behind.
+void PaintImportedFigure(SRgbaPicture& p, const SRgbaPicture& figure, double x, double foot, double h,
+                         double lit)
+{
+  const double scale = h / kClipManHeight;
+  const int width = std::max(1, static_cast<int>(std::lround(figure.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(figure.height * scale)));
+  const SRgbaPicture shown = ScalePicture(figure, width, height);
+  const int left = static_cast<int>(std::lround(x - width / 2.0));
+  const int top = static_cast<int>(std::lround(foot)) - height;
+  const SRgb rim = ink::Scaled({24, 18, 14}, lit);
+  for (int y = -1; y <= height; ++y)
+  {
+    for (int x0 = -1; x0 <= width; ++x0)
+    {
+      const auto alphaAt = [&](int px, int py)
+      { return px < 0 || py < 0 || px >= width || py >= height ? 0 : PixelAt(shown, px, py)[3]; };
+      const int alpha = alphaAt(x0, y);
+      if (alpha >= 128)
+      {
+        const uint8_t* c = PixelAt(shown, x0, y);
+        ink::Blend(p, left + x0, top + y,
+                   {static_cast<int>(c[0] * lit), static_cast<int>(c[1] * lit), static_cast<int>(c[2] * lit)},
+                   alpha / 255.0);
+      }
+      else if (std::max({alphaAt(x0 - 1, y), alphaAt(x0 + 1, y), alphaAt(x0, y - 1), alphaAt(x0, y + 1)}) >=
+               128)
+      {
+        ink::Blend(p, left + x0, top + y, rim, 0.7);
+      }
+    }
+  }
+}
+
 void PaintFigure(SRgbaPicture& p, const SFrame& at, const SChapterFigure& figure, double x, double foot,
                  double h)
 {
   const double lit = Lit(at);
+  if (figure.picture != nullptr && figure.picture->width > 0)
+  {
+    PaintImportedFigure(p, *figure.picture, x, foot, h, lit);
+    return;
+  }
   if (figure.kind == EChapterFigure::kWolf)
   {
     PaintWolf(p, x, foot, h * 0.7, ink::Scaled(SkinOf(figure), lit));

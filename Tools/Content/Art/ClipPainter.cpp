@@ -466,7 +466,8 @@ bool PaintScroll(SRgbaPicture& picture, const SClipFrame& at, const std::string&
 
 // A chapter's own scene from its story, the briefing with the chapter's
 // number over it.
-bool PaintChapter(SRgbaPicture& picture, const SClipFrame& at, const std::string& folder, std::string& reason)
+bool PaintChapter(SRgbaPicture& picture, const SClipFrame& at, const std::string& folder, std::string& reason,
+                  const UnitFigureBank* unitFigures)
 {
   static const std::pair<const char*, EChapterMoment> moments[] = {{"briefing", EChapterMoment::kBriefing},
                                                                    {"won", EChapterMoment::kWon},
@@ -483,6 +484,14 @@ bool PaintChapter(SRgbaPicture& picture, const SClipFrame& at, const std::string
   if (!ReadChapterScene(folder + "/" + at.clip.Text("story"), folder + "/" + at.clip.Text("items"), scene,
                         reason))
     return false;
+  for (SChapterFigure& guard : scene.guards)
+  {
+    if (unitFigures == nullptr)
+      break;
+    const auto found = unitFigures->find(guard.unit);
+    if (found != unitFigures->end())
+      guard.picture = &found->second;
+  }
   PaintChapterScene(picture, scene, moment->second, at.Progress(), at.Phase());
   const std::string text = at.clip.Text("text");
   if (!text.empty())
@@ -536,7 +545,7 @@ bool IsTransparentClipKind(const std::string& kind)
 }
 
 bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder, SRgbaPicture& picture,
-                    std::string& reason)
+                    std::string& reason, const UnitFigureBank* unitFigures)
 {
   picture = MakePicture(clip.width, clip.height);
   const SClipFrame at{clip, frame};
@@ -565,7 +574,7 @@ bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder,
   else if (clip.kind == "scroll")
     return PaintScroll(picture, at, folder, reason);
   else if (clip.kind == "chapter")
-    return PaintChapter(picture, at, folder, reason);
+    return PaintChapter(picture, at, folder, reason, unitFigures);
   else if (clip.kind != "black")
   {
     reason = "unknown kind '" + clip.kind + "'";

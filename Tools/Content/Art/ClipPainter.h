@@ -2,6 +2,7 @@
 
 #include "Content/Art/PngFiles.h"
 
+#include <map>
 #include <string>
 
 struct SClipSpec;
@@ -24,9 +25,11 @@ struct SClipSpec;
 //             fading in and out ("_" is a blank)
 //   scroll    file=  the text file's lines rolling up over black; a line
 //             with a character the font does not draw is refused
-//   chapter   story= items= moment=briefing|won|lost text=  a campaign
-//             chapter's own scene, read from its map and the item table
-//             (Content/Media/ChapterStory.h), with the text over a briefing
+//   chapter   story= items= units= moment=briefing|won|lost text=  a
+//             campaign chapter's own scene, read from its map and the item
+//             table (Content/Media/ChapterStory.h), its defenders standing
+//             as their units' own figures where clipbuild has the art and
+//             the unit picture list (units=), with the text over a briefing
 // and the capitals' moving layers (flag, smoke, fire, birds: see
 // CapitalClipPainter.h), all transparent.
 // Races are 0 humans, 1 dwarves, 2 heretics, 3 undead, 4 neutrals. A file
@@ -36,7 +39,11 @@ struct SClipSpec;
 bool IsClipKind(const std::string& kind);
 bool IsTransparentClipKind(const std::string& kind);
 
+// The units' own figures by unit type, which a chapter's defenders show
+// where the art gives them.
+using UnitFigureBank = std::map<std::string, SRgbaPicture>;
+
 // Frame 0 .. frames - 1; transparent kinds leave holes (alpha 0). Reads the
 // scroll kind's file from the folder; false with a reason when it cannot.
 bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder, SRgbaPicture& picture,
-                    std::string& reason);
+                    std::string& reason, const UnitFigureBank* unitFigures = nullptr);

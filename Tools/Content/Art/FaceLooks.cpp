@@ -3,8 +3,10 @@
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/ClipInk.h"
 #include "Content/Art/DrawKit.h"
+#include "Content/Art/FaceMarks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -272,6 +274,47 @@ const SPropKind kPropKinds[] = {
     {"book", EFaceProp::kBook, DrawBook},          {"rune", EFaceProp::kRune, DrawRune},
     {"flame", EFaceProp::kFlame, DrawFlame},       {"purse", EFaceProp::kPurse, DrawPurse},
     {"hammer", EFaceProp::kHammer, DrawHammer}};
+
+// Each tint's word and the colour the pale greys take.
+struct STintKind
+{
+  const char* word;
+  EFaceTint tint;
+  SRgb colour;
+};
+const STintKind kTints[] = {{"auburn", EFaceTint::kAuburn, {150, 70, 34}},
+                            {"raven", EFaceTint::kRaven, {52, 44, 42}},
+                            {"flaxen", EFaceTint::kFlaxen, {196, 158, 84}}};
+const char* const kHeadWord = "head=";
+
+// The picture's colour at a point between its pixels, premultiplied by its
+// opacity (nothing outside the picture).
+std::array<double, 4> SampleAt(const SRgbaPicture& picture, double x, double y)
+{
+  std::array<double, 4> sum{};
+  const int x0 = static_cast<int>(std::floor(x));
+  const int y0 = static_cast<int>(std::floor(y));
+  for (int dy = 0; dy < 2; ++dy)
+  {
+    for (int dx = 0; dx < 2; ++dx)
+    {
+      const int px = x0 + dx;
+      const int py = y0 + dy;
+      if (px < 0 || py < 0 || px >= picture.width || py >= picture.height)
+      {
+        continue;
+      }
+      const double weight = (dx == 0 ? 1 - (x - x0) : x - x0) * (dy == 0 ? 1 - (y - y0) : y - y0);
+      const uint8_t* p = PixelAt(picture, px, py);
+      const double alpha = weight * p[3] / 255.0;
+      sum[0] += p[0] * alpha;
+      sum[1] += p[1] * alpha;
+      sum[2] += p[2] * alpha;
+      sum[3] += alpha;
+    }
+  }
+  return sum;
+}
 }
 
 bool ParseFaceLook(const std::string& text, SFaceLook& look)
@@ -285,9 +328,16 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
       look.mirror = true;
       continue;
     }
-    if (word == "auburn")
+    const auto tint = std::find_if(std::begin(kTints), std::end(kTints),
+                                   [&](const STintKind& kind) { return word == kind.word; });
+    if (tint != std::end(kTints))
     {
-      look.tint = EFaceTint::kAuburn;
+      look.tint = tint->tint;
+      continue;
+    }
+    if (word.rfind(kHeadWord, 0) == 0 && word.size() > std::string(kHeadWord).size())
+    {
+      look.head = word.substr(std::string(kHeadWord).size());
       continue;
     }
     const auto found = std::find_if(std::begin(kPropKinds), std::end(kPropKinds),
@@ -310,7 +360,9 @@ SRgbaPicture LookedPortrait(const SRgbaPicture& portrait, const SFaceLook& look)
   }
   // Only the pale greys take the tint, by their lightness: skin, leather and
   // cloth keep their colours.
-  const SRgb tint{150, 70, 34};
+  const SRgb tint = std::find_if(std::begin(kTints), std::end(kTints),
+                                 [&](const STintKind& kind) { return kind.tint == look.tint; })
+                        ->colour;
   for (int y = 0; y < out.height; ++y)
   {
     for (int x = 0; x < out.width; ++x)
@@ -328,6 +380,54 @@ SRgbaPicture LookedPortrait(const SRgbaPicture& portrait, const SFaceLook& look)
       p[0] = static_cast<uint8_t>(p[0] + (to.r - p[0]) * weight);
       p[1] = static_cast<uint8_t>(p[1] + (to.g - p[1]) * weight);
       p[2] = static_cast<uint8_t>(p[2] + (to.b - p[2]) * weight);
+    }
+  }
+  return out;
+}
+
+SRgbaPicture WithHead(const SRgbaPicture& body, const SRgbaPicture& head)
+{
+  // The head with its hair and beard is an upright oval from the top of the
+  // body's head down over the chest; the head's picture is scaled so that
+  // the two heads are one width, and fades into the body over the oval's
+  // outer fifth. Where the new head leaves the oval empty, the old head is
+  // cut away to the backdrop.
+  const SFaceHead onBody = FindFaceHead(body, 0, 0);
+  const SFaceHead own = FindFaceHead(head, 0, 0);
+  const double scale = std::clamp(static_cast<double>(onBody.half) / std::max(1, own.half), 0.8, 1.25);
+  const double rx = 1.45 * onBody.half;
+  const double ry = 2.3 * onBody.half;
+  const double cx = onBody.x;
+  const double cy = onBody.top + ry - 0.6 * onBody.half;
+  SRgbaPicture out = body;
+  for (int y = 0; y < out.height; ++y)
+  {
+    for (int x = 0; x < out.width; ++x)
+    {
+      // Beside the head the oval widens, so that no lock or helmet rim of
+      // the old head shows past the new one.
+      const double widen = y + 0.5 < onBody.top + 1.6 * onBody.half ? 1.45 : 1.0;
+      const double d = std::hypot((x + 0.5 - cx) / (rx * widen), (y + 0.5 - cy) / ry);
+      const double weight = std::clamp((1.0 - d) / 0.2, 0.0, 1.0);
+      if (weight <= 0)
+      {
+        continue;
+      }
+      const std::array<double, 4> from =
+          SampleAt(head, own.x + (x - onBody.x) / scale, own.top + (y - onBody.top) / scale);
+      uint8_t* p = PixelAt(out, x, y);
+      const double keep = (1 - weight) * p[3] / 255.0;
+      const double alpha = weight * from[3] + keep;
+      if (alpha <= 0.001)
+      {
+        p[3] = 0;
+        continue;
+      }
+      for (int c = 0; c < 3; ++c)
+      {
+        p[c] = static_cast<uint8_t>(std::clamp((weight * from[c] + keep * p[c]) / alpha, 0.0, 255.0));
+      }
+      p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
     }
   }
   return out;

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-// What is drawn on a portrait to make it one unit's face where the art shows
-// the same person for another unit: the portrait turned the other way, and
-// the tools of the unit's trade in its hands, painted over
-// the face in the shading and dark rims of the rank marks.
+// What is drawn on a portrait to make it one unit's face: the tools of the
+// unit's trade in its hands, painted over the face in the shading and dark
+// rims of the rank marks, the portrait turned the other way or its greys
+// tinted. Turning, tinting and props dress a person; only another head on
+// the portrait's body (`head`) makes another person of it.
 enum class EFaceProp
 {
   kTankard, // a brewer's foaming mug
@@ -23,11 +24,13 @@ enum class EFaceProp
 };
 
 // The colour the grey and white of a portrait (hair, beard, steel) take: a
-// white-bearded elder drawn young and red-haired.
+// white-bearded elder drawn young and red-, black- or fair-haired.
 enum class EFaceTint
 {
   kNone,
-  kAuburn
+  kAuburn, // red-brown
+  kRaven,  // black
+  kFlaxen  // straw-blond
 };
 
 struct SFaceLook
@@ -35,15 +38,24 @@ struct SFaceLook
   bool mirror = false;
   EFaceTint tint = EFaceTint::kNone;
   std::vector<EFaceProp> props;
+  // The portrait (a path below the art root) whose head, hair and beard are
+  // set on this portrait's body; empty: the portrait's own.
+  std::string head = {};
 };
 
-// Words separated by spaces: "mirror", the tint "auburn" and the props ("tankard", "lyre",
-// "lantern", "chisel", "book", "rune", "flame", "purse", "hammer");
-// false for an unknown word.
+// Words separated by spaces: "mirror", a tint ("auburn", "raven", "flaxen"),
+// the props ("tankard", "lyre", "lantern", "chisel", "book", "rune",
+// "flame", "purse", "hammer") and "head=" with a portrait's path; false for
+// an unknown word.
 bool ParseFaceLook(const std::string& text, SFaceLook& look);
 
 // The portrait turned and tinted as the look says.
 SRgbaPicture LookedPortrait(const SRgbaPicture& portrait, const SFaceLook& look);
+
+// The bust `head` shows set on the bust `body` (both cut to one face's
+// size): its head, hair and beard, matched to the body's head in size and
+// place, feathered into the body's neck and shoulders.
+SRgbaPicture WithHead(const SRgbaPicture& body, const SRgbaPicture& head);
 
 // Draws the look's props on a finished face.
 void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look);

@@ -1,5 +1,6 @@
 #include "Content/Art/UnitArtList.h"
 
+#include "Content/Art/FaceLooks.h"
 #include "Content/Art/FaceMarks.h"
 #include "Content/Art/UnitFaceRules.h"
 #include "Content/Tables/CsvColumns.h"
@@ -48,8 +49,9 @@ std::string LineOf(const std::map<std::string, const SGameUnit*>& byId, const SG
 }
 
 // A row's mark of fit and its face: its own (UnitFaceRules.h), and no two
-// units show the same picture drawn the same way, the ranks of one leader's
-// line included; a recolour or the race's backdrop makes no new face.
+// units show the same person, the ranks of one leader's line told apart by
+// their marks; a mirror, a tint, a recolour, props or the race's backdrop
+// make no new face.
 bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
                     const std::map<std::string, const SGameUnit*>& byId,
                     std::map<std::string, std::string>& faceOwners, std::string& error)
@@ -76,7 +78,11 @@ bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
   {
     return false;
   }
-  const std::string face = row.portrait + (row.look.empty() ? "" : " drawn " + row.look) +
+  // Turned, tinted, recoloured or given props, a portrait still shows its
+  // person: only another head makes another face.
+  SFaceLook look;
+  ParseFaceLook(row.look, look);
+  const std::string face = row.portrait + (look.head.empty() ? "" : " with the head of " + look.head) +
                            (row.mark.empty() ? "" : " marked " + row.mark);
   const auto [owner, added] = faceOwners.emplace(face, row.unitId);
   if (!added)
@@ -85,6 +91,11 @@ bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
     if (LineOf(byId, *byId.at(owner->second)) == LineOf(byId, unit))
     {
       error += " (a rank of a leader's line shows a picture of its own, or its rank in MARK)";
+    }
+    else
+    {
+      error += " (turned, tinted, recoloured or given props, a portrait still shows one person: a face "
+               "of its own is another portrait, or another head on it by LOOK's head=)";
     }
     return false;
   }

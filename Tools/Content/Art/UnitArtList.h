@@ -20,9 +20,10 @@
 //             crest, crown or gilded;
 //   FITS      "yes" once the pictures were seen to show what the unit's name
 //             and description say, "no" while they contradict it;
-//   LOOK      what is drawn to make the portrait this unit's own where
-//             another unit shows the same person (FaceLooks.h): empty, or
-//             words such as "mirror tankard";
+//   LOOK      what is drawn on the portrait (FaceLooks.h): empty, or
+//             words such as "mirror tankard"; "head=" and a portrait's path
+//             set that portrait's head on this one's body, making another
+//             person of it;
 //   SEX       the sex the face shows: "m", "f", or "-" for a creature or
 //             a figure that shows none.
 // A unit's face is drawn from its portrait, or from its figure where it has
@@ -91,9 +92,9 @@ char RaceLetterOf(const std::string& raceId);
 // stack leaders (and only they) have a figure whose race letter is their
 // race's, every mark is known, every unit has a face of its own
 // (UnitFaceRules.h: drawn from a portrait, not its blown-up figure, showing
-// the unit's sex; no two units, of any race, show a face drawn from the same
-// picture with the same look and mark, the ranks of one leader's line
-// included), no two units of one race that can meet in one battle (any two
+// the unit's sex; no two units, of any race, show one portrait with one head
+// and one mark, whatever mirror, tint, recolour or props tell them apart, the
+// ranks of one leader's line included), no two units of one race that can meet in one battle (any two
 // but two stack leaders) show the same figure in the same recolour, and no
 // row is marked as not fitting. The first fault is reported.
 bool CheckUnitArtList(const std::vector<SUnitArt>& rows, const std::vector<SGameUnit>& units,

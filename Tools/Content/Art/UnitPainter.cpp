@@ -266,8 +266,33 @@ SIndexedPicture CUnitPainter::Indexed(const SRgbaPicture& picture)
   return IndexWithPalette(picture, m_palette);
 }
 
+namespace
+{
+// Head and shoulders: four fifths of the trimmed picture's width (its whole
+// width for narrow pictures), centred on the head (the middle of the drawn
+// pixels of the top quarter) and cut to the face's proportions from the top,
+// fitted inside the face's frame below the headroom; empty for an empty
+// picture.
+SRgbaPicture Bust(const SRgbaPicture& source, int width, int height, int headroom)
+{
+  const SRgbaPicture trimmed = TrimPicture(source);
+  if (trimmed.width <= 0)
+  {
+    return trimmed;
+  }
+  const bool narrow = trimmed.width * height < trimmed.height * width * 3 / 4;
+  const int wanted = narrow ? trimmed.width : trimmed.width * 4 / 5;
+  const int cropWidth = std::max(1, std::min(wanted, trimmed.height * width / height));
+  const int cropHeight = std::min(trimmed.height, cropWidth * (height - headroom) / width);
+  const int left = std::clamp(HeadCentre(trimmed) - cropWidth / 2, 0, trimmed.width - cropWidth);
+  const SRgbaPicture crop = CropPicture(trimmed, left, 0, cropWidth, cropHeight);
+  return FitPicture(crop, width - 2, height - 1 - headroom);
+}
+}
+
 SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int width, int height,
-                                    EFaceMark mark, const SFaceLook& look) const
+                                    EFaceMark mark, const SFaceLook& look,
+                                    const SRgbaPicture* headSource) const
 {
   // A backdrop in the race colour (a marked rank's in its own), dark at the
   // top, in a thin frame of the race colour.
@@ -286,23 +311,18 @@ SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int w
                 static_cast<int>(colour.b * t * glow + 10)});
     }
   }
-  // Head and shoulders: four fifths of the trimmed picture's width (its
-  // whole width for narrow pictures), centred on the head (the middle of the
-  // drawn pixels of the top quarter) and cut to the face's proportions from
-  // the top; a marked rank's face leaves room above the head for its mark
+  // Head and shoulders (Bust), with another portrait's head where the look
+  // sets one; a marked rank's face leaves room above the head for its mark
   // and shows less of the shoulders, the head keeping its size.
   const int headroom = FaceMarkHeadroom(mark, width);
-  const SRgbaPicture trimmed = TrimPicture(source);
   SFaceHead head{width / 2, headroom, width / 6};
-  if (trimmed.width > 0)
+  SRgbaPicture fitted = Bust(source, width, height, headroom);
+  if (fitted.width > 0 && headSource != nullptr)
   {
-    const bool narrow = trimmed.width * height < trimmed.height * width * 3 / 4;
-    const int wanted = narrow ? trimmed.width : trimmed.width * 4 / 5;
-    const int cropWidth = std::max(1, std::min(wanted, trimmed.height * width / height));
-    const int cropHeight = std::min(trimmed.height, cropWidth * (height - headroom) / width);
-    const int left = std::clamp(HeadCentre(trimmed) - cropWidth / 2, 0, trimmed.width - cropWidth);
-    const SRgbaPicture crop = CropPicture(trimmed, left, 0, cropWidth, cropHeight);
-    const SRgbaPicture fitted = FitPicture(crop, width - 2, height - 1 - headroom);
+    fitted = WithHead(fitted, Bust(*headSource, width, height, headroom));
+  }
+  if (fitted.width > 0)
+  {
     OverlayPicture(out, fitted, 1, headroom);
     if (mark != EFaceMark::kNone)
     {
@@ -352,11 +372,22 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
   }
   // Amber tells a dwarf's battle figure from another's of the same art; on
   // a portrait it only hides the face under a gold wash.
-  const SRgbaPicture prepared =
-      LookedPortrait(Prepared(source, race, row.recolour == "amber" ? "" : row.recolour), look);
-  out.push_back({row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark, look))});
-  out.push_back({SmallFaceName(row.face),
-                 Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight, mark, look))});
+  const std::string recolour = row.recolour == "amber" ? "" : row.recolour;
+  const SRgbaPicture prepared = LookedPortrait(Prepared(source, race, recolour), look);
+  SRgbaPicture head;
+  if (!m_root.empty() && !look.head.empty())
+  {
+    if (!Load(look.head, head, error))
+    {
+      return false;
+    }
+    head = LookedPortrait(Prepared(head, race, recolour), look);
+  }
+  const SRgbaPicture* headSource = head.width > 0 ? &head : nullptr;
+  out.push_back(
+      {row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark, look, headSource))});
+  out.push_back({SmallFaceName(row.face), Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight,
+                                                           mark, look, headSource))});
   return true;
 }
 

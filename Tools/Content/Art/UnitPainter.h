@@ -58,10 +58,11 @@ public:
 private:
   bool Load(const std::string& relative, SRgbaPicture& picture, std::string& error);
   bool Figure(const SUnitArt& row, char race, bool upward, SRgbaPicture& figure, std::string& error);
-  // The face of a portrait or figure on its backdrop, with the props of its
-  // look and the rank's mark.
+  // The face of a portrait or figure on its backdrop, with another
+  // portrait's head where one is given, the props of its look and the
+  // rank's mark.
   SRgbaPicture Portrait(const SRgbaPicture& source, char race, int width, int height, EFaceMark mark,
-                        const SFaceLook& look = {}) const;
+                        const SFaceLook& look = {}, const SRgbaPicture* headSource = nullptr) const;
   SRgbaPicture Prepared(const SRgbaPicture& source, char race, const std::string& recolour) const;
   SIndexedPicture Indexed(const SRgbaPicture& picture);
 

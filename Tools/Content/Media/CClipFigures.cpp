@@ -16,12 +16,45 @@ std::string CClipFigures::KeyOf(const SClipSpec& clip)
   return clip.Text("art") + "|" + clip.Text("recolour") + "|" + clip.Text("race") + "|" + clip.Text("large");
 }
 
-bool CClipFigures::Prepare(const std::vector<SClipSpec>& clips, std::string& error)
+bool CClipFigures::PrepareUnits(const std::string& list, CMasterPalette& palette, std::string& error)
+{
+  std::vector<SUnitArt> rows;
+  if (!ReadUnitArtList(list, rows, error))
+    return false;
+  CUnitPainter painter(palette, m_root);
+  for (const SUnitArt& row : rows)
+  {
+    // The race digit of "G000UUrkbl": 1 humans .. 4 undead, else neutral.
+    static const std::string kRaces = "HDEU";
+    const char digit = row.unitId.size() == 10 ? row.unitId[6] : '0';
+    const char race = digit >= '1' && digit <= '4' ? kRaces[static_cast<size_t>(digit - '1')] : 'N';
+    SRgbaPicture figure;
+    if (!painter.BattleFigure(row, race, kClipLargeFigureWidth, kClipLargeFigureHeight, figure, error))
+    {
+      error = list + ": unit " + row.unitId + ": " + error;
+      return false;
+    }
+    m_units.emplace(row.unitId, std::move(figure));
+  }
+  return true;
+}
+
+bool CClipFigures::Prepare(const std::vector<SClipSpec>& clips, const std::string& listFolder,
+                           std::string& error)
 {
   CMasterPalette palette;
   bool loaded = false;
   for (const SClipSpec& clip : clips)
   {
+    const std::string units = clip.Text("units");
+    if (clip.kind == "chapter" && !units.empty() && !m_root.empty() && m_units.empty())
+    {
+      if (!loaded && !palette.Load(m_palette, error))
+        return false;
+      loaded = true;
+      if (!PrepareUnits(listFolder + "/" + units, palette, error))
+        return false;
+    }
     if (!IsFigureClipKind(clip.kind) || m_figures.count(KeyOf(clip)) != 0)
       continue;
     if (!loaded && !palette.Load(m_palette, error))

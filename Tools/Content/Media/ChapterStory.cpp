@@ -66,6 +66,7 @@ EChapterGround GroundOf(const std::vector<std::string>& rows)
 SChapterFigure FigureOf(const std::string& type)
 {
   SChapterFigure figure;
+  figure.unit = type;
   if (type.size() != 10)
     return figure;
   const char race = type[6], kind = type[7], branch = type[8], line = type[9];

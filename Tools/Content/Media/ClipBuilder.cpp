@@ -91,7 +91,7 @@ bool PaintOneFrame(const SClipSpec& clip, int frame, const std::string& listFold
 {
   if (IsBattleClipKind(clip.kind))
     return PaintBattleClipFrame(clip, frame, figures.Of(clip), picture, error);
-  return PaintClipFrame(clip, frame, listFolder, picture, error);
+  return PaintClipFrame(clip, frame, listFolder, picture, error, &figures.Units());
 }
 
 bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CClipFigures& figures,
@@ -283,9 +283,9 @@ bool BuildClips(const SClipBuild& build, std::string& error)
   if (!ReadClipPalette(build.palette, colours, error) || !ReadClipList(build.list, clips, error))
     return false;
   CClipFigures figures(build.palette, build.artRoot);
-  if (!figures.Prepare(clips, error))
-    return false;
   const std::string listFolder = std::filesystem::path(build.list).parent_path().string();
+  if (!figures.Prepare(clips, listFolder, error))
+    return false;
   std::filesystem::create_directories(build.folder);
   // One job per look; the records of clips that look alike share its file.
   // Without records every clip is a file of its own.

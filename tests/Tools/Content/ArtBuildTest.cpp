@@ -806,18 +806,43 @@ TEST(UnitArtListTest, EveryUnitHasAFaceOfItsOwn)
        with(dwarf, "portraits/man.png", "", "m"),
        {},
        "units G000UU1011 and G000UU2011 share the face portraits/man.png"},
-      {"one person drawn anew for another unit",
+      {"another head on one person's body",
+       man,
+       woman,
+       with(dwarf, "portraits/man.png", "mirror tankard head=portraits/dwarf.png", "m"),
+       {},
+       ""},
+      {"a face turned the other way",
+       man,
+       woman,
+       with(dwarf, "portraits/man.png", "mirror", "m"),
+       {},
+       "units G000UU1011 and G000UU2011 share the face portraits/man.png (turned"},
+      {"a face with its greys tinted",
+       man,
+       woman,
+       with(dwarf, "portraits/man.png", "auburn", "m"),
+       {},
+       "share the face portraits/man.png (turned"},
+      {"a face turned and given a prop",
        man,
        woman,
        with(dwarf, "portraits/man.png", "mirror tankard", "m"),
        {},
-       ""},
+       "share the face portraits/man.png (turned"},
       {"one person drawn alike twice",
        with(man, "portraits/man.png", "mirror tankard", "m"),
        woman,
        with(dwarf, "portraits/man.png", "mirror tankard", "m"),
        {},
-       "share the face portraits/man.png drawn mirror tankard"},
+       "share the face portraits/man.png"},
+      {"one head set twice on one body",
+       with(man, "portraits/man.png", "head=portraits/dwarf.png", "m"),
+       woman,
+       with(dwarf, "portraits/man.png", "raven lyre head=portraits/dwarf.png", "m"),
+       {},
+       "share the face portraits/man.png with the head of portraits/dwarf.png"},
+      {"a head of no portrait", man, woman, with(dwarf, "portraits/man.png", "head=", "m"), {}, "LOOK holds"},
       {"a look of no face",
        with(man, "portraits/man.png", "mirror cape", "m"),
        woman,
@@ -867,6 +892,12 @@ TEST(UnitArtListTest, EveryUnitHasAFaceOfItsOwn)
        {"Bowman", "Archer", "Sch\xC3\xBCtzin"},
        "its names \"Bowman\" and \"Sch\xC3\xBCtzin\" tell different sexes"},
   };
+  SUnitArt recoloured = dwarf;
+  recoloured.portrait = man.portrait;
+  recoloured.recolour = "ash";
+  std::string recolourError;
+  EXPECT_FALSE(CheckUnitArtList({man, woman, recoloured}, units, recolourError));
+  EXPECT_NE(recolourError.find("share the face portraits/man.png"), std::string::npos) << recolourError;
   for (const SCase& c : cases)
   {
     std::vector<SGameUnit> named = units;
@@ -878,6 +909,61 @@ TEST(UnitArtListTest, EveryUnitHasAFaceOfItsOwn)
     const bool ok = CheckUnitArtList({c.man, c.woman, c.dwarf}, named, error);
     EXPECT_EQ(ok, std::string(c.reason).empty()) << c.what << ": " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(FaceLooksTest, AnotherHeadIsSetOnTheBodyInItsPlaceAndSize)
+{
+  // A bust with a red head over green shoulders, and another with a smaller
+  // blue head further left over yellow shoulders: the blue head takes the
+  // red one's place at the red one's size, and the shoulders stay green.
+  const auto bust = [](int headX, int headRadius, const SRgb& head, const SRgb& body)
+  {
+    SRgbaPicture picture = MakePicture(53, 66);
+    for (int y = 0; y < picture.height; ++y)
+    {
+      for (int x = 0; x < picture.width; ++x)
+      {
+        const int dx = x - headX;
+        const int dy = y - 4 - headRadius;
+        if (dx * dx + dy * dy <= headRadius * headRadius)
+        {
+          PutPixel(picture, x, y, head);
+        }
+        else if (y >= 4 + 2 * headRadius && x >= 4 && x < picture.width - 4)
+        {
+          PutPixel(picture, x, y, body);
+        }
+      }
+    }
+    return picture;
+  };
+  const SRgb red{200, 30, 30};
+  const SRgb blue{30, 40, 200};
+  const SRgb green{30, 160, 40};
+  const SRgbaPicture body = bust(28, 8, red, green);
+  const SRgbaPicture face = WithHead(body, bust(22, 7, blue, {220, 200, 40}));
+  const auto at = [&](int x, int y) {
+    return SRgb{PixelAt(face, x, y)[0], PixelAt(face, x, y)[1], PixelAt(face, x, y)[2]};
+  };
+  for (const auto& [x, y] : {std::pair{28, 12}, std::pair{24, 8}, std::pair{32, 16}})
+  {
+    const SRgb seen = at(x, y);
+    EXPECT_GT(seen.b, 150) << x << "," << y;
+    EXPECT_LT(seen.r, 80) << x << "," << y;
+  }
+  // No rim of the red head is left beside the blue one.
+  for (int y = 0; y < 20; ++y)
+  {
+    for (int x = 0; x < face.width; ++x)
+    {
+      const uint8_t* p = PixelAt(face, x, y);
+      EXPECT_FALSE(p[3] > 0 && p[0] > 150 && p[1] < 80) << x << "," << y;
+    }
+  }
+  for (const auto& [x, y] : {std::pair{6, 60}, std::pair{46, 60}, std::pair{6, 30}})
+  {
+    EXPECT_EQ(at(x, y).g, green.g) << x << "," << y;
   }
 }
 

@@ -1,8 +1,10 @@
 // The capitals' pictures as the content builds them: where the buildings
 // stand in the view, the moving layers' clips, and the media check of the
 // clips and sounds the layers name.
+#include "Content/Art/ArtPicture.h"
 #include "Content/Art/CapitalPainter.h"
 #include "Content/Art/ClipPainter.h"
+#include "Content/Art/PngFiles.h"
 #include "Content/Check/CapitalMediaCheck.h"
 #include "Content/Containers/KydbList.h"
 #include "Content/Containers/ResourceContainerWriter.h"
@@ -150,6 +152,62 @@ TEST(CapitalMedia, AMovingLayerWithoutItsClipOrSoundIsFound)
                                                 "capital.wdb lacks CFLAGH, named by capital.dat"}));
 }
 
+// A building joined with "+" to the things before it stands whole in its
+// rectangle, the things at its foot in front of it by turns right and left.
+TEST(CapitalArt, ThingsStandAtTheFootOfTheirBuilding)
+{
+  zvtest::TempDir art;
+  const auto block = [&](const char* name, int width, int height, const SRgb& colour)
+  {
+    SRgbaPicture picture = MakePicture(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        PutPixel(picture, x, y, colour);
+    std::string error;
+    ASSERT_TRUE(WritePng((art / name).string(), picture, error)) << error;
+  };
+  block("hall.png", 40, 40, {200, 40, 40});
+  block("barrel.png", 20, 30, {40, 40, 200});
+  block("crate.png", 10, 10, {40, 200, 40});
+  SRgbaPicture picture;
+  std::string error;
+  ASSERT_TRUE(ImportCapitalBuilding(art.Path().string(), {"hall.png+barrel.png+crate.png", ""}, 80, 40,
+                                    picture, error))
+      << error;
+  // Where each colour lies: its leftmost and rightmost column, its top row.
+  struct SSpan
+  {
+    int left = 1 << 20, right = -1, top = 1 << 20;
+  };
+  std::map<int, SSpan> spans;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+    {
+      const uint8_t* p = PixelAt(picture, x, y);
+      if (p[3] < 128)
+        continue;
+      const int which = p[0] > 150 ? 0 : p[2] > 150 ? 1 : p[1] > 150 ? 2 : -1;
+      if (which < 0)
+        continue;
+      SSpan& span = spans[which];
+      span.left = std::min(span.left, x);
+      span.right = std::max(span.right, x);
+      span.top = std::min(span.top, y);
+    }
+  ASSERT_EQ(spans.size(), 3u);
+  const SSpan hall = spans[0], barrel = spans[1], crate = spans[2];
+  // The barrel, shrunk to under half the hall's height, stands at its right
+  // foot over its edge; the crate at its left foot.
+  EXPECT_GT(barrel.right, hall.right);
+  EXPECT_LT(barrel.left, hall.right);
+  EXPECT_GT(barrel.top, hall.top + (hall.right - hall.left) / 2);
+  EXPECT_LT(crate.left, hall.left);
+  EXPECT_GT(crate.right, hall.left);
+  EXPECT_FALSE(
+      ImportCapitalBuilding(art.Path().string(), {"hall.png+missing.png", ""}, 80, 40, picture, error));
+  EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
+}
+
 // Two buildings of one race never show one picture: a race's list holds a
 // picture for each of its buildings, and names none twice; the sample's
 // list passes.
@@ -178,6 +236,12 @@ TEST(CapitalArt, EveryBuildingOfARaceShowsAPictureOfItsOwn)
        "buildings G000BB0001 and G000BB0003 of race H show one picture, a.png"},
       {"a picture named twice",
        {{"a.png", ""}, {"b.png", ""}, {"a.png", "ash"}},
+       "buildings G000BB0001 and G000BB0003 of race H show one picture, a.png"},
+      {"things before a building of their own",
+       {{"a.png+x.png", ""}, {"b.png", ""}, {"c.png+x.png", ""}},
+       ""},
+      {"one building with other things before it",
+       {{"a.png+x.png", ""}, {"b.png", ""}, {"a.png+y.png", ""}},
        "buildings G000BB0001 and G000BB0003 of race H show one picture, a.png"},
   };
   for (const SCase& c : cases)

@@ -1,6 +1,7 @@
 // The campaign chapters' clips: each chapter's scene read from its own map,
 // painted for its briefing, victory and defeat, and the media check that
 // refuses two chapters' clips showing one picture.
+#include "Content/Art/ArtPicture.h"
 #include "Content/Art/ChapterScene.h"
 #include "Content/Art/ClipPainter.h"
 #include "Content/Check/ChapterClipCheck.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,6 +116,53 @@ TEST(ChapterClips, EachChapterPaintsItsOwnSceneAndANumeralMakesNoSceneOfItsOwn)
       ParseClipLine("C 64 64 2 100 chapter story=campaign2_1.scen moment=dawn" + items, clip, reason));
   EXPECT_FALSE(PaintClipFrame(clip, 0, Scenarios(), picture, reason));
   EXPECT_EQ(reason, "unknown moment 'dawn'");
+}
+
+// Where clipbuild has the units' own figures, a chapter's defenders stand as
+// them, each by its unit type, in the hour's light; without them they are
+// drawn by their kind.
+TEST(ChapterClips, TheDefendersStandAsTheirUnitsOwnFigures)
+{
+  SChapterScene scene;
+  std::string error;
+  ASSERT_TRUE(ReadChapterScene(Scenarios() + "/campaign2_1.scen", Items(), scene, error)) << error;
+  ASSERT_FALSE(scene.guards.empty());
+  // A figure of pure magenta for every defender's unit type, a man's height.
+  UnitFigureBank figures;
+  for (const SChapterFigure& guard : scene.guards)
+  {
+    EXPECT_EQ(guard.unit.rfind("G000UU", 0), 0u) << guard.unit;
+    SRgbaPicture figure = MakePicture(20, 56);
+    for (int y = 0; y < figure.height; ++y)
+      for (int x = 0; x < figure.width; ++x)
+        PutPixel(figure, x, y, {255, 0, 255});
+    figures.emplace(guard.unit, figure);
+  }
+  const auto magenta = [&](const UnitFigureBank* bank, const char* moment)
+  {
+    SClipSpec clip;
+    std::string reason;
+    EXPECT_TRUE(ParseClipLine(std::string("C 320 200 4 100 chapter story=campaign2_1.scen "
+                                          "items=../Globals/GItem.csv moment=") +
+                                  moment,
+                              clip, reason));
+    SRgbaPicture picture;
+    EXPECT_TRUE(PaintClipFrame(clip, clip.frames - 1, Scenarios(), picture, reason, bank)) << reason;
+    int count = 0;
+    for (std::size_t i = 0; i + 4 <= picture.rgba.size(); i += 4)
+      count += picture.rgba[i + 1] * 3 < picture.rgba[i] && picture.rgba[i] > 60 &&
+                       std::abs(picture.rgba[i] - picture.rgba[i + 2]) < 12
+                   ? 1
+                   : 0;
+    return count;
+  };
+  for (const char* moment : {"briefing", "lost"})
+  {
+    SCOPED_TRACE(moment);
+    // Each defender a figure of a few dozen pixels at least.
+    EXPECT_GT(magenta(&figures, moment), 40 * static_cast<int>(scene.guards.size()));
+    EXPECT_EQ(magenta(nullptr, moment), 0);
+  }
 }
 
 // The media check names two chapters whose victories show one picture, and
