@@ -114,6 +114,46 @@ bool WrittenOnce(const std::string& value)
   return value.find('|') == std::string::npos && first != std::string::npos &&
          value.find(' ', first) < value.find_last_not_of(' ');
 }
+
+// The first language a value written in several lacks (none when it has two
+// bars and a text between each): a French text cut off after the German one,
+// or a language left empty between its bars.
+const char* LackedLanguage(const std::string& value)
+{
+  if (value.find('|') == std::string::npos || Trimmed(value).empty())
+  {
+    return nullptr;
+  }
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t bar = value.find('|'); bar != std::string::npos; bar = value.find('|', start))
+  {
+    parts.push_back(Trimmed(value.substr(start, bar - start)));
+    start = bar + 1;
+  }
+  parts.push_back(Trimmed(value.substr(start)));
+  for (std::size_t language = 0; language < 3; ++language)
+  {
+    if (language >= parts.size() || parts[language].empty())
+    {
+      return kLanguageNames[language];
+    }
+  }
+  return nullptr;
+}
+
+// The findings of a value that is not written in every language.
+void CheckLanguages(const std::string& what, const std::string& value, std::vector<std::string>& findings)
+{
+  if (WrittenOnce(value))
+  {
+    findings.push_back(what + " \"" + value + "\" is written in one language only");
+  }
+  else if (const char* lacked = LackedLanguage(value))
+  {
+    findings.push_back(what + " \"" + value + "\" lacks its " + lacked + " text");
+  }
+}
 }
 
 bool ScenarioNames::Load(const std::string& folder, std::string& error)
@@ -172,11 +212,7 @@ std::vector<std::string> ScenarioNames::AddScenario(const ScenarioDescription& d
       {
         continue;
       }
-      if (WrittenOnce(field.value))
-      {
-        findings.push_back("line " + std::to_string(field.line) + ": the " + field.name + " \"" +
-                           field.value + "\" is written in one language only");
-      }
+      CheckLanguages("line " + std::to_string(field.line) + ": the " + field.name, field.value, findings);
       if (field.name == "HINT")
       {
         stories.emplace_back("hint", field.value);
@@ -198,10 +234,7 @@ std::vector<std::string> ScenarioNames::AddScenario(const ScenarioDescription& d
   }
   for (const auto& [key, value] : stories)
   {
-    if (WrittenOnce(value))
-    {
-      findings.push_back("the " + StoryKind(key) + " \"" + value + "\" is written in one language only");
-    }
+    CheckLanguages("the " + StoryKind(key), value, findings);
     const Languages parts = Split(value);
     for (std::size_t language = 0; language < 3; ++language)
     {

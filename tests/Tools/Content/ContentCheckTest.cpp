@@ -412,6 +412,15 @@ INSTANTIATE_TEST_SUITE_P(
         // a village named in English in every language
         BrokenScenario{"campaign2_1.scen", "NAME_TXT Pikestead | Hechtstatt | Gîte-du-Brochet",
                        "NAME_TXT Pikestead", "is named \"Pikestead\" in English only"},
+        // a village without its German name, a victory text without its
+        // French: the game would show an empty text
+        BrokenScenario{"campaign2_1.scen", "NAME_TXT Heronmere | Reihersee | Lac-aux-H\xC3\xA9rons",
+                       "NAME_TXT Heronmere |  | Lac-aux-H\xC3\xA9rons",
+                       "the NAME_TXT \"Heronmere |  | Lac-aux-H\xC3\xA9rons\" lacks its German text"},
+        BrokenScenario{"campaign2_1.scen",
+                       "| Le gu\xC3\xA9 est tenu et les moulins tournent de nouveau. Mais dans les cendres gisent "
+                       "des marques h\xC3\xA9r\xC3\xA9tiques : quelqu'un a allum\xC3\xA9 ces feux pour les morts.",
+                       "|", "f\xC3\xBCr die Toten gelegt. |\" lacks its French text"},
         // stories against their maps as they were: a neutral war band that
         // the briefing gives to the Holds, the same village in every
         // campaign, a ruin's loot that its story does not name, a briefing
