@@ -160,9 +160,18 @@ bool ScenarioNames::Load(const std::string& folder, std::string& error)
 {
   ContentTable items;
   ContentTable texts;
-  if (!items.Load(folder + "/GItem.dbf", error) || !texts.Load(folder + "/TGlobal.dbf", error))
+  ContentTable leaders;
+  if (!items.Load(folder + "/GItem.dbf", error) || !texts.Load(folder + "/TGlobal.dbf", error) ||
+      !leaders.Load(folder + "/TLeader.dbf", error))
   {
     return false;
+  }
+  for (std::size_t row = 0; row < leaders.GetRowCount(); ++row)
+  {
+    for (const char* language : {"ENGLISH", "GERMAN", "FRENCH"})
+    {
+      m_leaderNames.insert(leaders.Get(row, language));
+    }
   }
   for (std::size_t row = 0; row < items.GetRowCount(); ++row)
   {
@@ -262,6 +271,7 @@ std::vector<std::string> ScenarioNames::Findings() const
   {
     known.insert(names.begin(), names.end());
   }
+  known.insert(m_leaderNames.begin(), m_leaderNames.end());
   std::vector<std::string> findings;
   for (const Scenario& scenario : m_scenarios)
   {

@@ -636,6 +636,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{
             "campaign2_2.scen", "Banner bei Altmoor", "Banner bei Oldmoor",
             "the German name of Banners at Oldmoor names Oldmoor, which its map does not hold in German"},
+        // a story that blames a person of the game's leader names whom no
+        // map holds
+        BrokenWorld{"campaign2_1.scen", "someone lit these fires", "Berengar lit these fires",
+                    "the English victory text of The Burning Ford names Berengar, which its map does not hold in "
+                    "English"},
         BrokenWorld{"campaign3_3.scen", "NAME_TXT Sir Orrin Vale | Ritter Orrin Vale | Messire Orrin Vale",
                     "NAME_TXT Sir Cadoc | Ritter Cadoc | Messire Cadoc", "two persons are named Sir Cadoc"},
         BrokenWorld{"greatmarch.scen",
