@@ -417,10 +417,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScenario{"campaign2_1.scen", "NAME_TXT Heronmere | Reihersee | Lac-aux-H\xC3\xA9rons",
                        "NAME_TXT Heronmere |  | Lac-aux-H\xC3\xA9rons",
                        "the NAME_TXT \"Heronmere |  | Lac-aux-H\xC3\xA9rons\" lacks its German text"},
-        BrokenScenario{"campaign2_1.scen",
-                       "| Le gu\xC3\xA9 est tenu et les moulins tournent de nouveau. Mais dans les cendres gisent "
-                       "des marques h\xC3\xA9r\xC3\xA9tiques : quelqu'un a allum\xC3\xA9 ces feux pour les morts.",
-                       "|", "f\xC3\xBCr die Toten gelegt. |\" lacks its French text"},
+        BrokenScenario{
+            "campaign2_1.scen",
+            "| Le gu\xC3\xA9 est tenu et les moulins tournent de nouveau. Mais dans les cendres gisent "
+            "des marques h\xC3\xA9r\xC3\xA9tiques : quelqu'un a allum\xC3\xA9 ces feux pour les morts.",
+            "|", "f\xC3\xBCr die Toten gelegt. |\" lacks its French text"},
         // stories against their maps as they were: a neutral war band that
         // the briefing gives to the Holds, the same village in every
         // campaign, a ruin's loot that its story does not name, a briefing
@@ -638,9 +639,10 @@ INSTANTIATE_TEST_SUITE_P(
             "the German name of Banners at Oldmoor names Oldmoor, which its map does not hold in German"},
         // a story that blames a person of the game's leader names whom no
         // map holds
-        BrokenWorld{"campaign2_1.scen", "someone lit these fires", "Berengar lit these fires",
-                    "the English victory text of The Burning Ford names Berengar, which its map does not hold in "
-                    "English"},
+        BrokenWorld{
+            "campaign2_1.scen", "someone lit these fires", "Berengar lit these fires",
+            "the English victory text of The Burning Ford names Berengar, which its map does not hold in "
+            "English"},
         BrokenWorld{"campaign3_3.scen", "NAME_TXT Sir Orrin Vale | Ritter Orrin Vale | Messire Orrin Vale",
                     "NAME_TXT Sir Cadoc | Ritter Cadoc | Messire Cadoc", "two persons are named Sir Cadoc"},
         BrokenWorld{"greatmarch.scen",
