@@ -142,6 +142,17 @@ const char* LackedLanguage(const std::string& value)
   return nullptr;
 }
 
+// The words by which a text would call the player otherwise than the game
+// does ("Ihr", "Euch", "Euer" in German, "vous" in French), per language.
+const std::vector<std::string>& OtherVoice(std::size_t language)
+{
+  static const std::vector<std::string> kNone;
+  static const std::vector<std::string> kGerman = {"du",   "Du",   "dich", "dir",   "dein",  "Dein", "deine",
+                                                   "euch", "euer", "eure", "euren", "eurem", "eurer"};
+  static const std::vector<std::string> kFrench = {"tu", "Tu", "toi", "ton", "Ton", "ta", "Ta", "tes", "Tes"};
+  return language == 1 ? kGerman : language == 2 ? kFrench : kNone;
+}
+
 // The findings of a value that is not written in every language.
 void CheckLanguages(const std::string& what, const std::string& value, std::vector<std::string>& findings)
 {
@@ -247,9 +258,17 @@ std::vector<std::string> ScenarioNames::AddScenario(const ScenarioDescription& d
     const Languages parts = Split(value);
     for (std::size_t language = 0; language < 3; ++language)
     {
-      scenario.stories[language].push_back(
-          {std::string("the ") + kLanguageNames[language] + " " + StoryKind(key) + " of " + scenario.name,
-           parts[language]});
+      const std::string what =
+          std::string("the ") + kLanguageNames[language] + " " + StoryKind(key) + " of " + scenario.name;
+      for (const std::string& word : OtherVoice(language))
+      {
+        if (Tells(parts[language], word))
+        {
+          findings.push_back(what + " says \"" + word + "\" where the game calls the player " +
+                             (language == 1 ? "Ihr, Euch, Euer" : "vous"));
+        }
+      }
+      scenario.stories[language].push_back({what, parts[language]});
     }
   }
   m_scenarios.push_back(std::move(scenario));

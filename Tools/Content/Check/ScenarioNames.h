@@ -31,7 +31,9 @@ public:
   bool Load(const std::string& folder, std::string& error);
 
   // Notes the description's names and stories; answers its own findings:
-  // texts written in one language only and persons named twice.
+  // texts written in one language only or lacking one, persons named
+  // twice, and stories that call the player otherwise than the game does
+  // (German "du" or a lower-case "euch", French "tu").
   std::vector<std::string> AddScenario(const ScenarioDescription& description);
 
   // Every story that names, in one of its languages, a known name its own

@@ -422,6 +422,16 @@ INSTANTIATE_TEST_SUITE_P(
             "| Le gu\xC3\xA9 est tenu et les moulins tournent de nouveau. Mais dans les cendres gisent "
             "des marques h\xC3\xA9r\xC3\xA9tiques : quelqu'un a allum\xC3\xA9 ces feux pour les morts.",
             "|", "f\xC3\xBCr die Toten gelegt. |\" lacks its French text"},
+        // a defeat text that calls the player otherwise than the game does
+        BrokenScenario{
+            "campaign2_1.scen", "Die Furt brennt hinter Euch.", "Die Furt brennt hinter euch.",
+            "the German defeat text of The Burning Ford says \"euch\" where the game calls the player "
+            "Ihr, Euch, Euer"},
+        BrokenScenario{
+            "campaign2_1.scen", "Le gu\xC3\xA9 br\xC3\xBBle derri\xC3\xA8re vous.",
+            "Le gu\xC3\xA9 br\xC3\xBBle derri\xC3\xA8re toi.",
+            "the French defeat text of The Burning Ford says \"toi\" where the game calls the player "
+            "vous"},
         // stories against their maps as they were: a neutral war band that
         // the briefing gives to the Holds, the same village in every
         // campaign, a ruin's loot that its story does not name, a briefing
