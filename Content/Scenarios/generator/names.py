@@ -3,8 +3,9 @@
 that no story names take their names from the pools below (the names of
 Content/ScenData's default tables, in the three languages), each map
 starting at a place of its own in each pool, so that no two maps share
-their names. A village or ruin that a map's texts name, and the goal of a
-chapter, keeps its name. Run once over the descriptions:
+their names; the villages take their descriptions from a pool alike. A
+village or ruin that a map's texts name, and the goal of a chapter, keeps
+its name. Run once over the descriptions:
     python3 names.py Content/Scenarios"""
 import os
 import sys
@@ -92,9 +93,40 @@ SITES = {
     ],
 }
 
+# What a village is known for: nothing of the ground (no ford, moor or
+# mountain), so that it fits every map.
+DESCRIPTIONS = [
+    ('Millers and weavers', 'Müller und Weber', 'Meuniers et tisserands'),
+    ('Shepherds and their dogs', 'Schäfer und ihre Hunde', 'Bergers et leurs chiens'),
+    ('A market under slate roofs', 'Ein Markt unter Schieferdächern', 'Un marché sous des toits d\'ardoise'),
+    ('Coopers and brewers', 'Böttcher und Brauer', 'Tonneliers et brasseurs'),
+    ('A chapel and a well', 'Eine Kapelle und ein Brunnen', 'Une chapelle et un puits'),
+    ('Tanners and cobblers', 'Gerber und Schuster', 'Tanneurs et cordonniers'),
+    ('Beekeepers and chandlers', 'Imker und Kerzenzieher', 'Apiculteurs et ciergiers'),
+    ('A palisade of old oak', 'Ein Palisadenzaun aus alter Eiche', 'Une palissade de vieux chêne'),
+    ('Potters and tilers', 'Töpfer und Ziegler', 'Potiers et tuiliers'),
+    ('A toll house on the road', 'Ein Zollhaus an der Straße', 'Un péage sur la route'),
+    ('Salt traders and carters', 'Salzhändler und Fuhrleute', 'Sauniers et charretiers'),
+    ('Dyers and fullers', 'Färber und Walker', 'Teinturiers et foulons'),
+    ('A granary behind stone walls', 'Ein Kornspeicher hinter Steinmauern',
+     'Un grenier derrière des murs de pierre'),
+    ('Horse breeders', 'Pferdezüchter', 'Éleveurs de chevaux'),
+    ('Ropemakers and carpenters', 'Seiler und Zimmerleute', 'Cordiers et charpentiers'),
+    ('A mill and a bakehouse', 'Eine Mühle und ein Backhaus', 'Un moulin et un fournil'),
+    ('Goatherds and cheesemakers', 'Ziegenhirten und Käser', 'Chevriers et fromagers'),
+    ('An inn for drovers', 'Ein Gasthaus für Viehtreiber', 'Une auberge pour les bouviers'),
+    ('Charcoal burners', 'Köhler', 'Charbonniers'),
+    ('A watchtower and a bell', 'Ein Wachturm und eine Glocke', 'Une tour de guet et une cloche'),
+    ('Smiths and wheelwrights', 'Schmiede und Stellmacher', 'Forgerons et charrons'),
+    ('Orchards and cider presses', 'Obstgärten und Mostpressen', 'Vergers et pressoirs'),
+    ('Stonemasons', 'Steinmetze', 'Tailleurs de pierre'),
+    ('Herb gatherers and healers', 'Kräutersammler und Heiler', 'Cueilleurs d\'herbes et guérisseurs'),
+]
 
 # The maps whose names the screen tests' saved pictures show keep them.
 KEPT_MAPS = {'emberfall.scen', 'greatmarch.scen'}
+# The editor's scenes show Ashen Fork's villages with their descriptions.
+KEPT_DESCRIPTIONS = KEPT_MAPS | {'ashenfork.scen'}
 
 # Ruins a story speaks of in other words than their titles.
 TOLD_RUINS = {'Shrine of the Fork'}
@@ -137,6 +169,8 @@ def main():
                lambda o: keep(o, 'TITLE') or o.get('TITLE').split('|')[0].strip() in TOLD_RUINS)
         for kind, pool in SITES.items():
             rename(scen.of(kind), 'TXT_TITLE', pool, index * 3, lambda o: False)
+        if name not in KEPT_DESCRIPTIONS:
+            rename(scen.of('CKelVillage'), 'DESC_TXT', DESCRIPTIONS, index * 7, lambda o: False)
         scen.write(path)
 
 

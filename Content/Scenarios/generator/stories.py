@@ -101,7 +101,8 @@ CHAPTERS = {
                        "bande d'orques le tient, trop forte pour vos soldats. Prenez d'abord les villages des "
                        "Marches, reposez-vous-y, puis occupez Gué-du-Moulin.")),
         around=('the villages of the Marches', 'die Dörfer der Marken', 'les villages des Marches'),
-        village=('Millford', 'Mühlfurt', 'Gué-du-Moulin')),
+        village=('Millford', 'Mühlfurt', 'Gué-du-Moulin'),
+        road_villages=['@FO9', '@FO10', '@FO12']),
     'campaign2_2.scen': chapter(
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "

@@ -114,15 +114,75 @@ bool WrittenOnce(const std::string& value)
   return value.find('|') == std::string::npos && first != std::string::npos &&
          value.find(' ', first) < value.find_last_not_of(' ');
 }
+
+// The first language a value written in several lacks (none when it has two
+// bars and a text between each): a French text cut off after the German one,
+// or a language left empty between its bars.
+const char* LackedLanguage(const std::string& value)
+{
+  if (value.find('|') == std::string::npos || Trimmed(value).empty())
+  {
+    return nullptr;
+  }
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t bar = value.find('|'); bar != std::string::npos; bar = value.find('|', start))
+  {
+    parts.push_back(Trimmed(value.substr(start, bar - start)));
+    start = bar + 1;
+  }
+  parts.push_back(Trimmed(value.substr(start)));
+  for (std::size_t language = 0; language < 3; ++language)
+  {
+    if (language >= parts.size() || parts[language].empty())
+    {
+      return kLanguageNames[language];
+    }
+  }
+  return nullptr;
+}
+
+// The words by which a text would call the player otherwise than the game
+// does ("Ihr", "Euch", "Euer" in German, "vous" in French), per language.
+const std::vector<std::string>& OtherVoice(std::size_t language)
+{
+  static const std::vector<std::string> kNone;
+  static const std::vector<std::string> kGerman = {"du",   "Du",   "dich", "dir",   "dein",  "Dein", "deine",
+                                                   "euch", "euer", "eure", "euren", "eurem", "eurer"};
+  static const std::vector<std::string> kFrench = {"tu", "Tu", "toi", "ton", "Ton", "ta", "Ta", "tes", "Tes"};
+  return language == 1 ? kGerman : language == 2 ? kFrench : kNone;
+}
+
+// The findings of a value that is not written in every language.
+void CheckLanguages(const std::string& what, const std::string& value, std::vector<std::string>& findings)
+{
+  if (WrittenOnce(value))
+  {
+    findings.push_back(what + " \"" + value + "\" is written in one language only");
+  }
+  else if (const char* lacked = LackedLanguage(value))
+  {
+    findings.push_back(what + " \"" + value + "\" lacks its " + lacked + " text");
+  }
+}
 }
 
 bool ScenarioNames::Load(const std::string& folder, std::string& error)
 {
   ContentTable items;
   ContentTable texts;
-  if (!items.Load(folder + "/GItem.dbf", error) || !texts.Load(folder + "/TGlobal.dbf", error))
+  ContentTable leaders;
+  if (!items.Load(folder + "/GItem.dbf", error) || !texts.Load(folder + "/TGlobal.dbf", error) ||
+      !leaders.Load(folder + "/TLeader.dbf", error))
   {
     return false;
+  }
+  for (std::size_t row = 0; row < leaders.GetRowCount(); ++row)
+  {
+    for (const char* language : {"ENGLISH", "GERMAN", "FRENCH"})
+    {
+      m_leaderNames.insert(leaders.Get(row, language));
+    }
   }
   for (std::size_t row = 0; row < items.GetRowCount(); ++row)
   {
@@ -172,11 +232,7 @@ std::vector<std::string> ScenarioNames::AddScenario(const ScenarioDescription& d
       {
         continue;
       }
-      if (WrittenOnce(field.value))
-      {
-        findings.push_back("line " + std::to_string(field.line) + ": the " + field.name + " \"" +
-                           field.value + "\" is written in one language only");
-      }
+      CheckLanguages("line " + std::to_string(field.line) + ": the " + field.name, field.value, findings);
       if (field.name == "HINT")
       {
         stories.emplace_back("hint", field.value);
@@ -198,16 +254,21 @@ std::vector<std::string> ScenarioNames::AddScenario(const ScenarioDescription& d
   }
   for (const auto& [key, value] : stories)
   {
-    if (WrittenOnce(value))
-    {
-      findings.push_back("the " + StoryKind(key) + " \"" + value + "\" is written in one language only");
-    }
+    CheckLanguages("the " + StoryKind(key), value, findings);
     const Languages parts = Split(value);
     for (std::size_t language = 0; language < 3; ++language)
     {
-      scenario.stories[language].push_back(
-          {std::string("the ") + kLanguageNames[language] + " " + StoryKind(key) + " of " + scenario.name,
-           parts[language]});
+      const std::string what =
+          std::string("the ") + kLanguageNames[language] + " " + StoryKind(key) + " of " + scenario.name;
+      for (const std::string& word : OtherVoice(language))
+      {
+        if (Tells(parts[language], word))
+        {
+          findings.push_back(what + " says \"" + word + "\" where the game calls the player " +
+                             (language == 1 ? "Ihr, Euch, Euer" : "vous"));
+        }
+      }
+      scenario.stories[language].push_back({what, parts[language]});
     }
   }
   m_scenarios.push_back(std::move(scenario));
@@ -229,6 +290,7 @@ std::vector<std::string> ScenarioNames::Findings() const
   {
     known.insert(names.begin(), names.end());
   }
+  known.insert(m_leaderNames.begin(), m_leaderNames.end());
   std::vector<std::string> findings;
   for (const Scenario& scenario : m_scenarios)
   {

@@ -15,9 +15,10 @@ struct ScenarioDescription;
 // its own map holds in that language, and an item a story names lies on
 // its map once (a prize the story makes unique is not found twice nor sold
 // by a merchant of the map). A name is known when some map of
-// the check holds it (a village, city, capital, person, ruin, site or tomb)
-// or it is an item's name of the game data: a story that tells one its map
-// lacks speaks of something the player never finds.
+// the check holds it (a village, city, capital, person, ruin, site or tomb),
+// it is an item's name of the game data or a name the game gives its
+// leaders: a story that tells one its map lacks speaks of something the
+// player never finds.
 class ScenarioNames
 {
 public:
@@ -25,12 +26,14 @@ public:
   // game's text set.
   using Languages = std::array<std::string, 3>;
 
-  // Reads the item names of the game data folder in the three languages;
-  // false with a reason when a table cannot be read.
+  // Reads the item and leader names of the game data folder in the three
+  // languages; false with a reason when a table cannot be read.
   bool Load(const std::string& folder, std::string& error);
 
   // Notes the description's names and stories; answers its own findings:
-  // texts written in one language only and persons named twice.
+  // texts written in one language only or lacking one, persons named
+  // twice, and stories that call the player otherwise than the game does
+  // (German "du" or a lower-case "euch", French "tu").
   std::vector<std::string> AddScenario(const ScenarioDescription& description);
 
   // Every story that names, in one of its languages, a known name its own
@@ -58,5 +61,7 @@ private:
   };
 
   std::map<std::string, Languages> m_itemNames;
+  // The names the game gives its leaders, in every language.
+  std::set<std::string> m_leaderNames;
   std::vector<Scenario> m_scenarios;
 };

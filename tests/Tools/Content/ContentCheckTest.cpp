@@ -412,6 +412,26 @@ INSTANTIATE_TEST_SUITE_P(
         // a village named in English in every language
         BrokenScenario{"campaign2_1.scen", "NAME_TXT Pikestead | Hechtstatt | Gîte-du-Brochet",
                        "NAME_TXT Pikestead", "is named \"Pikestead\" in English only"},
+        // a village without its German name, a victory text without its
+        // French: the game would show an empty text
+        BrokenScenario{"campaign2_1.scen", "NAME_TXT Heronmere | Reihersee | Lac-aux-H\xC3\xA9rons",
+                       "NAME_TXT Heronmere |  | Lac-aux-H\xC3\xA9rons",
+                       "the NAME_TXT \"Heronmere |  | Lac-aux-H\xC3\xA9rons\" lacks its German text"},
+        BrokenScenario{
+            "campaign2_1.scen",
+            "| Le gu\xC3\xA9 est tenu et les moulins tournent de nouveau. Mais dans les cendres gisent "
+            "des marques h\xC3\xA9r\xC3\xA9tiques : quelqu'un a allum\xC3\xA9 ces feux pour les morts.",
+            "|", "f\xC3\xBCr die Toten gelegt. |\" lacks its French text"},
+        // a defeat text that calls the player otherwise than the game does
+        BrokenScenario{
+            "campaign2_1.scen", "Die Furt brennt hinter Euch.", "Die Furt brennt hinter euch.",
+            "the German defeat text of The Burning Ford says \"euch\" where the game calls the player "
+            "Ihr, Euch, Euer"},
+        BrokenScenario{
+            "campaign2_1.scen", "Le gu\xC3\xA9 br\xC3\xBBle derri\xC3\xA8re vous.",
+            "Le gu\xC3\xA9 br\xC3\xBBle derri\xC3\xA8re toi.",
+            "the French defeat text of The Burning Ford says \"toi\" where the game calls the player "
+            "vous"},
         // stories against their maps as they were: a neutral war band that
         // the briefing gives to the Holds, the same village in every
         // campaign, a ruin's loot that its story does not name, a briefing
@@ -627,6 +647,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWorld{
             "campaign2_2.scen", "Banner bei Altmoor", "Banner bei Oldmoor",
             "the German name of Banners at Oldmoor names Oldmoor, which its map does not hold in German"},
+        // a story that blames a person of the game's leader names whom no
+        // map holds
+        BrokenWorld{
+            "campaign2_1.scen", "someone lit these fires", "Berengar lit these fires",
+            "the English victory text of The Burning Ford names Berengar, which its map does not hold in "
+            "English"},
         BrokenWorld{"campaign3_3.scen", "NAME_TXT Sir Orrin Vale | Ritter Orrin Vale | Messire Orrin Vale",
                     "NAME_TXT Sir Cadoc | Ritter Cadoc | Messire Cadoc", "two persons are named Sir Cadoc"},
         BrokenWorld{"greatmarch.scen",

@@ -62,22 +62,18 @@ struct FirstChapter
   const char* campaign;
   const LRaceCategory* race;
   unsigned seed;
-  // The first turn on which its careful play may win.
-  int fewestTurns;
 };
 
 const FirstChapter kFirstChapters[] = {
-    {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN, 7, 10},
-    // Since the computer players put their draining fighters in the front
-    // line, the careful play takes Millford on turn 9, whatever the goal's
-    // distance (20 to 32 cells tried) or band (a warlord's tried).
-    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 7, 9},
-    {"campaign3_1.sg", "C000CC0003", &LRaceCategory::L_DWARF, 7, 10},
-    {"campaign4_1.sg", "C000CC0004", &LRaceCategory::L_HERETIC, 7, 10},
-    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 7, 10},
+    {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN, 7},
+    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 7},
+    {"campaign3_1.sg", "C000CC0003", &LRaceCategory::L_DWARF, 7},
+    {"campaign4_1.sg", "C000CC0004", &LRaceCategory::L_HERETIC, 7},
+    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 7},
 };
 // The turns within which a careful play wins a first chapter, and
 // within which nobody wins it.
+constexpr int kFewestTurns = 10;
 constexpr int kMostTurns = 20;
 constexpr int kRushTurns = 5;
 
@@ -546,7 +542,7 @@ TEST_P(FirstChapterPlay, TheStartingArmyPlayedWithCareWinsInTenToTwentyTurns)
 {
   const int won = Play(kMostTurns, [this] { CarefulTurn(); });
   std::printf("%s: won on turn %d\n", GetParam().file, won);
-  EXPECT_GE(won, GetParam().fewestTurns);
+  EXPECT_GE(won, kFewestTurns);
   EXPECT_LE(won, kMostTurns);
   EXPECT_NE(won, 0) << "the chapter is not won by turn " << kMostTurns;
 }
