@@ -144,6 +144,7 @@ void CPhase::HidePanel()
     return;
   if (m_interfaces)
     m_interfaces->HideInterface(m_panel.get());
+  m_panel->LeaveGridToNextView();
   // The panel may be asking for its successor from one of its own keys.
   DeleteLater(m_panel.release());
 }

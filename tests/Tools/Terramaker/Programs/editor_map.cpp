@@ -2,7 +2,8 @@
 // the map of the sample "emberfall" on the terrain panel, scrolled by the
 // arrow keys, by the mouse at the screen's edge and by a click on the
 // minimap; the race lands' tools named by their races in their tooltips;
-// the cell under the mouse; the grid on and off; every terrain
+// the cell under the mouse; the grid on, kept through the object panel and
+// back, and off; every terrain
 // tool with every brush, and a drag; a refused brush over a capital; the
 // object and scenario panels (F3, F1); every tool of the panel's radio group
 // that places an object, on a cell it accepts (the cursor shows the
@@ -21,6 +22,7 @@
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoScene.h"
 #include "Interface/CInterfManager.h"
@@ -414,6 +416,42 @@ int main(int argc, char** argv)
                zvtest::PushKey(false, SDLK_LCTRL);
                return settled(200);
              });
+  // The grid stays drawn, its toggle lit, on the panel shown next and on
+  // the terrain panel again: the view left behind is deleted after its
+  // successor has drawn the grid.
+  const struct
+  {
+    const char* shot;
+    int key;
+    bool objects;
+  } gridPanels[] = {{"editor-grid-object-panel", SDLK_F3, true}, {"editor-grid-terrain-panel", SDLK_F2, false}};
+  for (const auto& panel : gridPanels)
+  {
+    script.Add(panel.shot,
+               [&, panel]
+               {
+                 if (script.IsStepStart())
+                 {
+                   zvtest::SceneKit::PressKey(panel.key);
+                 }
+                 if ((dynamic_cast<CObjectInterf*>(scene.View()) != nullptr) != panel.objects || !settled(300))
+                 {
+                   return false;
+                 }
+                 Shoot(panel.shot);
+                 const auto* toggle = dynamic_cast<CToggleButton*>(
+                     scene.View()->GetPanelDialog()->FindControl("TOG_GRID"));
+                 Expect(toggle != nullptr && toggle->IsChecked(),
+                        std::string("the grid's toggle is dark on ") + panel.shot);
+                 // A grid cell under the view's centre holds the grid's
+                 // picture (taken off to see it, then the grid drawn again).
+                 SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
+                 Expect(engine && engine->RemoveImage(ViewCentre(), LIsoLayer::GRID),
+                        std::string("the grid is not drawn on ") + panel.shot);
+                 scene.View()->ShowGrid();
+                 return true;
+               });
+  }
   shotStep(
       "editor-grid-off", [&] { PushCtrl(SDLK_g); },
       [&] { return !CIsoView::IsGridOn() && !scene.View()->HasGridOverlay(); });
