@@ -56,7 +56,7 @@ public:
   // Takes this view's grid off the map and leaves the grid on for the view
   // that follows it: the grid's cells are the map's, and this view may be
   // deleted only after its successor has drawn them.
-  void LeaveGridToNextView() { m_grid.reset(); }
+  void LeaveGridToNextView();
 
   // The map cell under a screen point inside the map control.
   bool CellAt(const POINT& point, MapPosition* cell) const;

@@ -7,6 +7,7 @@
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ImageStore.h"
 #include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
@@ -27,7 +28,6 @@ namespace
 constexpr int kLandmarkInset = 5;
 // The room of the size column at the row's right.
 constexpr int kLandmarkSizeWidth = 32;
-constexpr std::uint8_t kLandmarkFrame = 128;
 
 void RebuildLandmarkEntries()
 {
@@ -76,16 +76,17 @@ void CTaskAddLandmark::DrawRow(IDisplay* display, const RECT& rect, int index, b
   }
   const Entry& entry = Entries()[static_cast<std::size_t>(index)];
   FillRow(display, rect, NearestRowColour(0));
+  const std::uint8_t white = NearestRowColour(0xFFFFFF);
   if (selected)
   {
-    FrameRow(display, rect, kLandmarkFrame);
+    // The rows lie on black: the chosen one is framed in the text's white.
+    FrameRow(display, rect, white);
   }
   // The name on the row's whole height, shortened where it is longer than
   // its room; the size in its own column.
   char size[32];
   std::snprintf(size, sizeof size, "%d*%d", entry.width, entry.height);
   const int sizeLeft = rect.right - kLandmarkInset - kLandmarkSizeWidth;
-  const std::uint8_t white = NearestRowColour(0xFFFFFF);
   DrawRowText(display, RECT{rect.left + kLandmarkInset, rect.top, sizeLeft - kLandmarkInset, rect.bottom},
               entry.name.c_str(), white, true);
   DrawRowText(display, RECT{sizeLeft, rect.top, rect.right - kLandmarkInset, rect.bottom}, size, white, true);
@@ -116,12 +117,12 @@ void CTaskAddLandmark::OnRow(int index)
   {
     return;
   }
-  auto* shown = new CImageRleProxy(proxy);
   const RECT& area = picture->GetRect();
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
-  // The picture's middle in the middle of the preview: a landmark larger
-  // than the preview shows its body, not its empty top left corner.
+  // The whole landmark in the middle of the preview: one larger than the
+  // preview is shrunk to fit it.
+  auto* shown = new CShrunkImg(new CImageRleProxy(proxy), width, height);
   const POINT offset{width / 2 - shown->GetWidth() / 2, height / 2 - shown->GetHeight() / 2};
   picture->SetImage(shown);
   picture->SetImageOffset(offset);

@@ -19,6 +19,7 @@
 //   editor_map <installation EXE folder> <work folder>
 #include "Base/Shell/CUIManager.h"
 #include "EditorMapScene.h"
+#include "Engine/Images/ITransImage.h"
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/KelmoraIso.h"
@@ -28,6 +29,7 @@
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CInterfDialog.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -952,6 +954,34 @@ int main(int argc, char** argv)
             auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
             return tool != nullptr && tool->GetRow() == largest();
           });
+      // The chosen row is framed in white on the black rows, and the
+      // largest landmark is shrunk to show whole in the preview.
+      script.Add("the largest landmark's row is framed and its preview whole",
+                 [&, largest]
+                 {
+                   auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+                   CListBoxInterf* list = tool != nullptr ? tool->GetList() : nullptr;
+                   auto* preview = dynamic_cast<CPictureInterf*>(
+                       scene.View()->GetPanelDialog()->FindControl("IMG_LM"));
+                   if (list == nullptr || preview == nullptr)
+                   {
+                     Fail("no landmark list or preview");
+                     return true;
+                   }
+                   const RECT row = list->GetItemRect(largest());
+                   const RECT leftEdge{row.left, row.top, row.left + 1, row.bottom};
+                   const long framed =
+                       zvtest::CountBrightPixels(g_work + "/editor-landmark-large.bmp", leftEdge, 600);
+                   Expect(framed >= row.bottom - row.top - 2,
+                          "the chosen landmark's row is not framed in a bright colour (" +
+                              std::to_string(framed) + " bright pixels on its left edge)");
+                   const RECT box = preview->GetRect();
+                   ITransImage* shown = preview->GetImage();
+                   Expect(shown != nullptr && shown->GetWidth() > 0 && shown->GetWidth() <= box.right - box.left &&
+                              shown->GetHeight() <= box.bottom - box.top,
+                          "the largest landmark does not show whole in the preview");
+                   return true;
+                 });
       script.Add("the landmark chosen before is chosen again",
                  [&, clickLandmark, landmarkRow]
                  {

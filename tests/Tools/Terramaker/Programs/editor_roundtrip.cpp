@@ -853,6 +853,15 @@ int main(int argc, char** argv)
                      {
                        if (!panelOnTop() || !settled())
                          return false;
+                       // A list tool's panel (the crystals') gives the
+                       // object panel back by its OK first.
+                       if (View()->GetPanelDialog()->FindControl("BTN_OK") != nullptr &&
+                           script.StepAge() < 5000)
+                       {
+                         if (script.Every(1000))
+                           zveditor::ClickPanel(View(), "BTN_OK");
+                         return false;
+                       }
                        if (!zveditor::ClickPanel(View(), tool.button))
                          scene.Fail(std::string("the object panel has no ") + tool.button);
                        return true;
