@@ -19,7 +19,6 @@
 //   editor_map <installation EXE folder> <work folder>
 #include "Base/Shell/CUIManager.h"
 #include "EditorMapScene.h"
-#include "Engine/Images/ITransImage.h"
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/KelmoraIso.h"
@@ -975,11 +974,18 @@ int main(int argc, char** argv)
                    Expect(framed >= row.bottom - row.top - 2,
                           "the chosen landmark's row is not framed in a bright colour (" +
                               std::to_string(framed) + " bright pixels on its left edge)");
+                   // Whole: nothing of it on the preview's top and bottom
+                   // rows; large: it reaches over half the preview's height.
                    const RECT box = preview->GetRect();
-                   ITransImage* shown = preview->GetImage();
-                   Expect(shown != nullptr && shown->GetWidth() > 0 && shown->GetWidth() <= box.right - box.left &&
-                              shown->GetHeight() <= box.bottom - box.top,
-                          "the largest landmark does not show whole in the preview");
+                   const std::string shot = g_work + "/editor-landmark-large.bmp";
+                   const auto drawnOn = [&](int y)
+                   { return zvtest::CountBrightPixels(shot, RECT{box.left, y, box.right, y + 1}, 30) > 0; };
+                   int rows = 0;
+                   for (int y = box.top; y < box.bottom; ++y)
+                     rows += drawnOn(y) ? 1 : 0;
+                   Expect(!drawnOn(box.top) && !drawnOn(box.bottom - 1) && 2 * rows >= box.bottom - box.top,
+                          "the largest landmark shows in " + std::to_string(rows) + " of the preview's " +
+                              std::to_string(box.bottom - box.top) + " rows, cut at its edge or barely");
                    return true;
                  });
       script.Add("the landmark chosen before is chosen again",
