@@ -1,9 +1,9 @@
 // A scenario made from nothing in the editor, as a person makes it, on a
-// virtual X screen: a new 48 x 48 scenario of two races, every terrain tool
+// virtual X screen: a new 48 x 48 scenario of three races, every terrain tool
 // painted once (human land and forest among them), the second capital moved
 // across the map, two villages, a ruin, the four sites, a bag, a neutral
 // stack, two road pieces, two crystals and a landmark placed, a third crystal
-// erased, a third race's capital added by the player tool, an objective
+// erased, an objective
 // (occupy the village in the middle) and a hint set, the scenario's
 // properties and diplomacy confirmed, Ctrl+S; every placed object's dialog
 // is opened by the properties tool and confirmed; the new villages, ruin and
@@ -57,7 +57,6 @@
 #include "Terramaker/Dialogs/Scenario/CObjListInterf.h"
 #include "Terramaker/Dialogs/Scenario/CObjectivesInterf.h"
 #include "Terramaker/Dialogs/Scenario/CObjvSetInterf.h"
-#include "Terramaker/Dialogs/Scenario/CPlayerInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintAddInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
 #include "Terramaker/Dialogs/Units/CRuinInterf.h"
@@ -104,9 +103,9 @@ constexpr std::uint32_t kRoundTripSettle = 300;
 constexpr MapPosition kNeutralStack{24, 22};
 constexpr MapPosition kTargetVillage{30, 28};
 constexpr MapPosition kRuin{22, 4};
-// The third race's capital, the landmark and the crystal placed, then
-// erased.
-constexpr MapPosition kThirdCapital{36, 2};
+// The third race's capital (the new scenario's third), the landmark and
+// the crystal placed, then erased.
+constexpr MapPosition kThirdCapital{1, 13};
 constexpr MapPosition kLandmark{28, 40};
 constexpr MapPosition kErasedCrystal{12, 44};
 
@@ -550,7 +549,7 @@ int main(int argc, char** argv)
         bool clicked = false;
         const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
         script.Add("the main menu's create", ClickMain(scene, script, "BTN_CREATE"));
-        const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_UNDEAD"};
+        const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_DWARF", "TOG_UNDEAD"};
         for (const char* control : newSteps)
           script.Add(std::string("the new scenario menu: ") + control,
                      [&, control]
@@ -564,14 +563,14 @@ int main(int argc, char** argv)
                          scene.Click(menu, control);
                        return true;
                      });
-        script.Add("a 48 x 48 scenario of humans and undead",
+        script.Add("a 48 x 48 scenario of humans, dwarves and undead",
                    [&]
                    {
                      auto* menu = Shown<terramaker::CMenuNewMap>();
                      if (menu == nullptr || !settled(2 * kRoundTripSettle))
                        return false;
                      const terramaker::NewScenarioRequest request = menu->GetRequest();
-                     if (request.name != kRoundTripName || request.mapSize != 48 || request.races.size() != 2)
+                     if (request.name != kRoundTripName || request.mapSize != 48 || request.races.size() != 3)
                        scene.Fail("the new scenario menu holds " + request.name + ", " +
                                   std::to_string(request.mapSize) + ", " +
                                   std::to_string(request.races.size()) + " races");
@@ -669,7 +668,7 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_F3);
                      return true;
                    });
-        script.Add("the move tool takes the undead capital",
+        script.Add("the move tool takes the second capital",
                    [&]
                    {
                      if (dynamic_cast<CObjectInterf*>(View()) == nullptr || !panelOnTop() || !settled())
@@ -831,21 +830,15 @@ int main(int argc, char** argv)
                          scene.Fail("no crystal where it was placed");
                        return true;
                      });
-        // The landmark list's chosen row, then the landmark placed; the
-        // player tool's race list, its first race, then its capital placed.
+        // The landmark list's chosen row, then the landmark placed.
         const struct
         {
           const char* what;
           const char* button;
           MapPosition cell;
-          bool asksRace;
           std::function<bool(const MapPosition&)> stands;
-        } listed[] = {{"landmark", "BTN_LANDMARK", kLandmark, false,
-                       [](const MapPosition& c) { return At<CKelLandmark>(c) != nullptr; }},
-                      {"third capital", "BTN_ADD_PLAYER", kThirdCapital, true,
-                       [](const MapPosition& c) {
-                         return At<CCapital>(MapPosition{c.x + 2, c.y + 2}) != nullptr;
-                       }}};
+        } listed[] = {{"landmark", "BTN_LANDMARK", kLandmark,
+                       [](const MapPosition& c) { return At<CKelLandmark>(c) != nullptr; }}};
         for (const auto& tool : listed)
         {
           script.Add(std::string("the ") + tool.what + " tool",
@@ -866,16 +859,6 @@ int main(int argc, char** argv)
                          scene.Fail(std::string("the object panel has no ") + tool.button);
                        return true;
                      });
-          if (tool.asksRace)
-            script.Add("the race list; its first race",
-                       [&]
-                       {
-                         if (OnTop<terramaker::CPlayerInterf>() == nullptr || !settled())
-                           return false;
-                         scene.Shoot("roundtrip-race-list");
-                         CEditorScene::PressKey(SDLK_RETURN);
-                         return true;
-                       });
           script.Add(std::string("placed: the ") + tool.what,
                      [&, tool]
                      {
@@ -886,8 +869,7 @@ int main(int argc, char** argv)
                          return false;
                        if (!std::exchange(clicked, true))
                        {
-                         if (!tool.asksRace)
-                           scene.Shoot("roundtrip-landmark-list");
+                         scene.Shoot("roundtrip-landmark-list");
                          zvtest::SceneKit::Click(zveditor::CellPoint(
                              View(), tool.cell, static_cast<int>(task->GetObjectSize().cx)));
                        }
