@@ -55,7 +55,8 @@ RECT OpaqueBounds(ITransImage& picture)
       const std::size_t at = static_cast<std::size_t>(y) * width + x;
       if (onBlack[at] == onWhite[at])
       {
-        bounds = RECT{std::min<decltype(bounds.left)>(bounds.left, x), std::min<decltype(bounds.top)>(bounds.top, y),
+        bounds = RECT{std::min<decltype(bounds.left)>(bounds.left, x),
+                      std::min<decltype(bounds.top)>(bounds.top, y),
                       std::max<decltype(bounds.right)>(bounds.right, x + 1),
                       std::max<decltype(bounds.bottom)>(bounds.bottom, y + 1)};
       }

@@ -425,7 +425,8 @@ int main(int argc, char** argv)
     const char* shot;
     int key;
     bool objects;
-  } gridPanels[] = {{"editor-grid-object-panel", SDLK_F3, true}, {"editor-grid-terrain-panel", SDLK_F2, false}};
+  } gridPanels[] = {{"editor-grid-object-panel", SDLK_F3, true},
+                    {"editor-grid-terrain-panel", SDLK_F2, false}};
   for (const auto& panel : gridPanels)
   {
     script.Add(panel.shot,
@@ -435,13 +436,14 @@ int main(int argc, char** argv)
                  {
                    zvtest::SceneKit::PressKey(panel.key);
                  }
-                 if ((dynamic_cast<CObjectInterf*>(scene.View()) != nullptr) != panel.objects || !settled(300))
+                 if ((dynamic_cast<CObjectInterf*>(scene.View()) != nullptr) != panel.objects ||
+                     !settled(300))
                  {
                    return false;
                  }
                  Shoot(panel.shot);
-                 const auto* toggle = dynamic_cast<CToggleButton*>(
-                     scene.View()->GetPanelDialog()->FindControl("TOG_GRID"));
+                 const auto* toggle =
+                     dynamic_cast<CToggleButton*>(scene.View()->GetPanelDialog()->FindControl("TOG_GRID"));
                  Expect(toggle != nullptr && toggle->IsChecked(),
                         std::string("the grid's toggle is dark on ") + panel.shot);
                  // A grid cell under the view's centre holds the grid's
@@ -960,8 +962,8 @@ int main(int argc, char** argv)
                  {
                    auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
                    CListBoxInterf* list = tool != nullptr ? tool->GetList() : nullptr;
-                   auto* preview = dynamic_cast<CPictureInterf*>(
-                       scene.View()->GetPanelDialog()->FindControl("IMG_LM"));
+                   auto* preview =
+                       dynamic_cast<CPictureInterf*>(scene.View()->GetPanelDialog()->FindControl("IMG_LM"));
                    if (list == nullptr || preview == nullptr)
                    {
                      Fail("no landmark list or preview");
@@ -978,8 +980,9 @@ int main(int argc, char** argv)
                    // rows; large: it reaches over half the preview's height.
                    const RECT box = preview->GetRect();
                    const std::string shot = g_work + "/editor-landmark-large.bmp";
-                   const auto drawnOn = [&](int y)
-                   { return zvtest::CountBrightPixels(shot, RECT{box.left, y, box.right, y + 1}, 30) > 0; };
+                   const auto drawnOn = [&](int y) {
+                     return zvtest::CountBrightPixels(shot, RECT{box.left, y, box.right, y + 1}, 30) > 0;
+                   };
                    int rows = 0;
                    for (int y = box.top; y < box.bottom; ++y)
                      rows += drawnOn(y) ? 1 : 0;

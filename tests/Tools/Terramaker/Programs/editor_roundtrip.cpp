@@ -37,8 +37,8 @@
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Features/CKelCrystal.h"
 #include "Scenario/Features/CKelLandmark.h"
-#include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Features/CKelMission.h"
+#include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Features/CScenarioHintList.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelItem.h"
@@ -514,17 +514,41 @@ int main(int argc, char** argv)
        [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
       {"a neutral stack", "TOG_OBJECTS_9", CObjectInterf::kStack, kNeutralStack, 1,
        [](const MapPosition& c) { return At<CKelStack>(c) != nullptr; }},
-      {"a mage tower", "TOG_OBJECTS_6", CObjectInterf::kMageTower, {4, 30}, 3,
+      {"a mage tower",
+       "TOG_OBJECTS_6",
+       CObjectInterf::kMageTower,
+       {4, 30},
+       3,
        [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
-      {"a mercenary camp", "TOG_OBJECTS_11", CObjectInterf::kMercenaries, {12, 36}, 3,
+      {"a mercenary camp",
+       "TOG_OBJECTS_11",
+       CObjectInterf::kMercenaries,
+       {12, 36},
+       3,
        [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
-      {"a trainer", "TOG_OBJECTS_12", CObjectInterf::kTrainer, {34, 10}, 3,
+      {"a trainer",
+       "TOG_OBJECTS_12",
+       CObjectInterf::kTrainer,
+       {34, 10},
+       3,
        [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
-      {"a bag", "TOG_OBJECTS_10", CObjectInterf::kBag, {20, 26}, 1,
+      {"a bag",
+       "TOG_OBJECTS_10",
+       CObjectInterf::kBag,
+       {20, 26},
+       1,
        [](const MapPosition& c) { return At<CKelBag>(c) != nullptr; }},
-      {"a road", "TOG_OBJECTS_8", CObjectInterf::kRoad, {16, 20}, 1,
+      {"a road",
+       "TOG_OBJECTS_8",
+       CObjectInterf::kRoad,
+       {16, 20},
+       1,
        [](const MapPosition& c) { return At<CKelRoad>(c) != nullptr; }},
-      {"a road beside it", nullptr, CObjectInterf::kRoad, {17, 20}, 1,
+      {"a road beside it",
+       nullptr,
+       CObjectInterf::kRoad,
+       {17, 20},
+       1,
        [](const MapPosition& c) { return At<CKelRoad>(c) != nullptr; }},
   };
   // The placed objects whose dialogs the properties tool opens, and the
@@ -534,9 +558,10 @@ int main(int argc, char** argv)
     const char* what;
     MapPosition cell;
     int width;
-  } withDialogs[] = {{"village", {14, 14}, 4},     {"merchant", {8, 24}, 3},  {"mage-tower", {4, 30}, 3},
-                     {"mercenaries", {12, 36}, 3}, {"trainer", {34, 10}, 3},  {"bag", {20, 26}, 1},
-                     {"capital", {40, 40}, 5},     {"third-capital", kThirdCapital, 5}};
+  } withDialogs[] = {{"village", {14, 14}, 4},   {"merchant", {8, 24}, 3},
+                     {"mage-tower", {4, 30}, 3}, {"mercenaries", {12, 36}, 3},
+                     {"trainer", {34, 10}, 3},   {"bag", {20, 26}, 1},
+                     {"capital", {40, 40}, 5},   {"third-capital", kThirdCapital, 5}};
   const int code = terramaker::RunEditor(
       [&](CUIManager& shell)
       {
@@ -548,6 +573,32 @@ int main(int argc, char** argv)
         // Whether the step's one click was made.
         bool clicked = false;
         const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
+        // A click on the object panel's control once the panel stands.
+        const auto addPanelClick = [&](const std::string& step, const char* control)
+        {
+          script.Add(step,
+                     [&, control]
+                     {
+                       if (!panelOnTop() || !settled())
+                         return false;
+                       if (!zveditor::ClickPanel(View(), control))
+                         scene.Fail(std::string("the object panel has no ") + control);
+                       return true;
+                     });
+        };
+        // A click on the cell once the object panel's tool is chosen.
+        const auto addToolClick = [&](const std::string& step, int tool, const MapPosition& cell)
+        {
+          script.Add(step,
+                     [&, tool, cell]
+                     {
+                       auto* view = dynamic_cast<CObjectInterf*>(View());
+                       if (view == nullptr || view->GetTool() != tool || !settled())
+                         return false;
+                       zvtest::SceneKit::Click(zveditor::CellPoint(view, cell));
+                       return true;
+                     });
+        };
         script.Add("the main menu's create", ClickMain(scene, script, "BTN_CREATE"));
         const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_DWARF", "TOG_UNDEAD"};
         for (const char* control : newSteps)
@@ -739,24 +790,8 @@ int main(int argc, char** argv)
                      return true;
                    });
         // The neutral stack's dialog through the properties tool.
-        script.Add("the properties tool",
-                   [&]
-                   {
-                     if (!panelOnTop() || !settled())
-                       return false;
-                     if (!zveditor::ClickPanel(View(), "TOG_OBJECTS_1"))
-                       scene.Fail("the object panel has no properties tool");
-                     return true;
-                   });
-        script.Add("a click on the neutral stack",
-                   [&]
-                   {
-                     auto* view = dynamic_cast<CObjectInterf*>(View());
-                     if (view == nullptr || view->GetTool() != CObjectInterf::kProperties || !settled())
-                       return false;
-                     zvtest::SceneKit::Click(zveditor::CellPoint(view, kNeutralStack));
-                     return true;
-                   });
+        addPanelClick("the properties tool", "TOG_OBJECTS_1");
+        addToolClick("a click on the neutral stack", CObjectInterf::kProperties, kNeutralStack);
         script.Add("the stack's dialog",
                    [&]
                    {
@@ -802,15 +837,7 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("the crystal tool",
-                   [&]
-                   {
-                     if (!panelOnTop() || !settled())
-                       return false;
-                     if (!zveditor::ClickPanel(View(), "BTN_EXCEPT"))
-                       scene.Fail("the object panel has no crystal button");
-                     return true;
-                   });
+        addPanelClick("the crystal tool", "BTN_EXCEPT");
         const MapPosition crystals[] = {{18, 38}, {36, 18}, kErasedCrystal};
         for (const MapPosition& cell : crystals)
           script.Add("a crystal placed at " + std::to_string(cell.x) + ":" + std::to_string(cell.y),
@@ -881,24 +908,8 @@ int main(int argc, char** argv)
                      });
         }
         // The third crystal erased: the erase tool asks first.
-        script.Add("the erase tool",
-                   [&]
-                   {
-                     if (!panelOnTop() || !settled())
-                       return false;
-                     if (!zveditor::ClickPanel(View(), "TOG_OBJECTS_3"))
-                       scene.Fail("the object panel has no erase tool");
-                     return true;
-                   });
-        script.Add("a click on the third crystal",
-                   [&]
-                   {
-                     auto* view = dynamic_cast<CObjectInterf*>(View());
-                     if (view == nullptr || view->GetTool() != CObjectInterf::kErase || !settled())
-                       return false;
-                     zvtest::SceneKit::Click(zveditor::CellPoint(view, kErasedCrystal));
-                     return true;
-                   });
+        addPanelClick("the erase tool", "TOG_OBJECTS_3");
+        addToolClick("a click on the third crystal", CObjectInterf::kErase, kErasedCrystal);
         script.Add("the erase asked; Yes",
                    [&]
                    {
@@ -919,15 +930,7 @@ int main(int argc, char** argv)
                    });
         // Every placed object's dialog through the properties tool,
         // confirmed by Enter (a box it shows first closed the same way).
-        script.Add("the properties tool again",
-                   [&]
-                   {
-                     if (!panelOnTop() || !settled())
-                       return false;
-                     if (!zveditor::ClickPanel(View(), "TOG_OBJECTS_1"))
-                       scene.Fail("the object panel has no properties tool");
-                     return true;
-                   });
+        addPanelClick("the properties tool again", "TOG_OBJECTS_1");
         for (const auto& object : withDialogs)
         {
           const std::string shot = std::string("roundtrip-dialog-") + object.what;
@@ -935,8 +938,8 @@ int main(int argc, char** argv)
                      [&, object]
                      {
                        auto* view = dynamic_cast<CObjectInterf*>(View());
-                       if (!panelOnTop() || view == nullptr || view->GetTool() != CObjectInterf::kProperties ||
-                           !settled())
+                       if (!panelOnTop() || view == nullptr ||
+                           view->GetTool() != CObjectInterf::kProperties || !settled())
                          return false;
                        zvtest::SceneKit::Click(zveditor::CellPoint(view, object.cell, object.width));
                        return true;
@@ -1236,15 +1239,15 @@ int main(int argc, char** argv)
   // neutral one.
   if (counts.players != 3 || counts.capitals != 3 || counts.villages != 2 || counts.ruins != 1 ||
       counts.sites != 4 || counts.stacks != 4 || counts.crystals != 2 || counts.bags != 1 ||
-      counts.landmarks != 1 || counts.roads != 2 || hints == nullptr ||
-      hints->GetCount() != 1 || mission == nullptr ||
-      !(mission->GetCategory() == LObjectiveCategory::L_OCCUPY_CITY))
+      counts.landmarks != 1 || counts.roads != 2 || hints == nullptr || hints->GetCount() != 1 ||
+      mission == nullptr || !(mission->GetCategory() == LObjectiveCategory::L_OCCUPY_CITY))
     scene.Fail("the saved scenario holds " + std::to_string(counts.players) + " players, " +
                std::to_string(counts.capitals) + " capitals, " + std::to_string(counts.villages) +
                " villages, " + std::to_string(counts.ruins) + " ruins, " + std::to_string(counts.sites) +
                " sites, " + std::to_string(counts.stacks) + " stacks, " + std::to_string(counts.crystals) +
                " crystals, " + std::to_string(counts.bags) + " bags, " + std::to_string(counts.landmarks) +
-               " landmarks, " + std::to_string(counts.roads) + " roads, " + std::to_string(hints != nullptr ? hints->GetCount() : 0) + " hints");
+               " landmarks, " + std::to_string(counts.roads) + " roads, " +
+               std::to_string(hints != nullptr ? hints->GetCount() : 0) + " hints");
   if (code != 0 || !gaveUp.empty())
     return scene.Finish(gaveUp, "editor-") | 1;
   // Closed, reopened and saved again, then imported and exported, each in
