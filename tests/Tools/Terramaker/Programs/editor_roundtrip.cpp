@@ -573,7 +573,9 @@ int main(int argc, char** argv)
         // Whether the step's one click was made.
         bool clicked = false;
         const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
-        // A click on the object panel's control once the panel stands.
+        // A click on the object panel's control once the panel stands; a
+        // list tool's panel (the crystals', the landmarks') gives the
+        // object panel back by its OK first.
         const auto addPanelClick = [&](const std::string& step, const char* control)
         {
           script.Add(step,
@@ -581,6 +583,13 @@ int main(int argc, char** argv)
                      {
                        if (!panelOnTop() || !settled())
                          return false;
+                       if (View()->GetPanelDialog()->FindControl("BTN_OK") != nullptr &&
+                           script.StepAge() < 5000)
+                       {
+                         if (script.Every(1000))
+                           zveditor::ClickPanel(View(), "BTN_OK");
+                         return false;
+                       }
                        if (!zveditor::ClickPanel(View(), control))
                          scene.Fail(std::string("the object panel has no ") + control);
                        return true;
@@ -868,24 +877,7 @@ int main(int argc, char** argv)
                        [](const MapPosition& c) { return At<CKelLandmark>(c) != nullptr; }}};
         for (const auto& tool : listed)
         {
-          script.Add(std::string("the ") + tool.what + " tool",
-                     [&, tool]
-                     {
-                       if (!panelOnTop() || !settled())
-                         return false;
-                       // A list tool's panel (the crystals') gives the
-                       // object panel back by its OK first.
-                       if (View()->GetPanelDialog()->FindControl("BTN_OK") != nullptr &&
-                           script.StepAge() < 5000)
-                       {
-                         if (script.Every(1000))
-                           zveditor::ClickPanel(View(), "BTN_OK");
-                         return false;
-                       }
-                       if (!zveditor::ClickPanel(View(), tool.button))
-                         scene.Fail(std::string("the object panel has no ") + tool.button);
-                       return true;
-                     });
+          addPanelClick(std::string("the ") + tool.what + " tool", tool.button);
           script.Add(std::string("placed: the ") + tool.what,
                      [&, tool]
                      {
