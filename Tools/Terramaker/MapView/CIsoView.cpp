@@ -179,6 +179,11 @@ void CIsoView::ShowGridToggle()
   }
 }
 
+void CIsoView::LeaveGridToNextView()
+{
+  m_grid.reset();
+}
+
 bool CIsoView::IsGridOn()
 {
   return GridFlag();

@@ -53,6 +53,10 @@ public:
   void HideGrid();
   static bool IsGridOn();
   bool HasGridOverlay() const { return m_grid != nullptr; }
+  // Takes this view's grid off the map and leaves the grid on for the view
+  // that follows it: the grid's cells are the map's, and this view may be
+  // deleted only after its successor has drawn them.
+  void LeaveGridToNextView();
 
   // The map cell under a screen point inside the map control.
   bool CellAt(const POINT& point, MapPosition* cell) const;

@@ -1,5 +1,8 @@
 #include "Terramaker/Panels/EditorViews.h"
 
+#include "Base/Shell/DeleteLater.h"
+#include "Interface/CInterfManager.h"
+
 #include "Terramaker/Panels/CInfoInterf.h"
 #include "Terramaker/Panels/CMapInterf.h"
 #include "Terramaker/Panels/CObjectInterf.h"
@@ -18,5 +21,29 @@ std::unique_ptr<CIsoView> MakeEditorView(IMapViewHost& host, EditorPanel panel)
     break;
   }
   return std::make_unique<CObjectInterf>(host);
+}
+
+void RetireEditorView(std::unique_ptr<CIsoView> view)
+{
+  if (!view)
+  {
+    return;
+  }
+  if (CInterfManager* interfaces = CInterfManager::Find())
+  {
+    interfaces->HideInterface(view.get());
+  }
+  view->LeaveGridToNextView();
+  DeleteLater(view.release());
+}
+
+void SwitchEditorView(std::unique_ptr<CIsoView>& shown, IMapViewHost& host, EditorPanel panel)
+{
+  RetireEditorView(std::move(shown));
+  shown = MakeEditorView(host, panel);
+  if (CInterfManager* interfaces = CInterfManager::Find())
+  {
+    interfaces->ShowInterface(shown.get());
+  }
 }
 }

@@ -140,21 +140,14 @@ bool CPhase::Save(bool showMessage)
 
 void CPhase::HidePanel()
 {
-  if (!m_panel)
-    return;
-  if (m_interfaces)
-    m_interfaces->HideInterface(m_panel.get());
   // The panel may be asking for its successor from one of its own keys.
-  DeleteLater(m_panel.release());
+  RetireEditorView(std::move(m_panel));
 }
 
 void CPhase::ShowPanel(EditorPanel panel)
 {
-  HidePanel();
   m_panelKind = panel;
-  m_panel = MakeEditorView(*this, panel);
-  if (m_interfaces)
-    m_interfaces->ShowInterface(m_panel.get());
+  SwitchEditorView(m_panel, *this, panel);
 }
 
 ITask* CPhase::MakeOptionsTask(CTaskManager* manager)

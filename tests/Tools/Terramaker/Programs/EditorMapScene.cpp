@@ -167,15 +167,8 @@ IKelmoraObjectMap* EditorMapScene::GetObjectMap()
 
 void EditorMapScene::Switch(terramaker::EditorPanel panel)
 {
-  SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
-  if (m_view)
-  {
-    interfaces->HideInterface(m_view.get());
-    // The old view's own button may be the caller.
-    DeleteLater(m_view.release());
-  }
-  m_view = terramaker::MakeEditorView(*this, panel);
-  interfaces->ShowInterface(m_view.get());
+  // As the editing phase switches its panels.
+  terramaker::SwitchEditorView(m_view, *this, panel);
 }
 
 void EditorMapScene::ShowEncyclopedia(const CKelmoraID& id, int flags)

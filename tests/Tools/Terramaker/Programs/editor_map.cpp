@@ -2,7 +2,8 @@
 // the map of the sample "emberfall" on the terrain panel, scrolled by the
 // arrow keys, by the mouse at the screen's edge and by a click on the
 // minimap; the race lands' tools named by their races in their tooltips;
-// the cell under the mouse; the grid on and off; every terrain
+// the cell under the mouse; the grid on, kept through the object panel and
+// back, and off; every terrain
 // tool with every brush, and a drag; a refused brush over a capital; the
 // object and scenario panels (F3, F1); every tool of the panel's radio group
 // that places an object, on a cell it accepts (the cursor shows the
@@ -21,11 +22,14 @@
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoScene.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CInterfDialog.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -414,6 +418,44 @@ int main(int argc, char** argv)
                zvtest::PushKey(false, SDLK_LCTRL);
                return settled(200);
              });
+  // The grid stays drawn, its toggle lit, on the panel shown next and on
+  // the terrain panel again: the view left behind is deleted after its
+  // successor has drawn the grid.
+  const struct
+  {
+    const char* shot;
+    int key;
+    bool objects;
+  } gridPanels[] = {{"editor-grid-object-panel", SDLK_F3, true},
+                    {"editor-grid-terrain-panel", SDLK_F2, false}};
+  for (const auto& panel : gridPanels)
+  {
+    script.Add(panel.shot,
+               [&, panel]
+               {
+                 if (script.IsStepStart())
+                 {
+                   zvtest::SceneKit::PressKey(panel.key);
+                 }
+                 if ((dynamic_cast<CObjectInterf*>(scene.View()) != nullptr) != panel.objects ||
+                     !settled(300))
+                 {
+                   return false;
+                 }
+                 Shoot(panel.shot);
+                 const auto* toggle =
+                     dynamic_cast<CToggleButton*>(scene.View()->GetPanelDialog()->FindControl("TOG_GRID"));
+                 Expect(toggle != nullptr && toggle->IsChecked(),
+                        std::string("the grid's toggle is dark on ") + panel.shot);
+                 // A grid cell under the view's centre holds the grid's
+                 // picture (taken off to see it, then the grid drawn again).
+                 SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
+                 Expect(engine && engine->RemoveImage(ViewCentre(), LIsoLayer::GRID),
+                        std::string("the grid is not drawn on ") + panel.shot);
+                 scene.View()->ShowGrid();
+                 return true;
+               });
+  }
   shotStep(
       "editor-grid-off", [&] { PushCtrl(SDLK_g); },
       [&] { return !CIsoView::IsGridOn() && !scene.View()->HasGridOverlay(); });
@@ -914,6 +956,33 @@ int main(int argc, char** argv)
             auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
             return tool != nullptr && tool->GetRow() == largest();
           });
+      // The chosen row is framed in white on the black rows, and the
+      // largest landmark is shrunk to show whole in the preview.
+      script.Add("the largest landmark's row is framed and its preview whole",
+                 [&, largest]
+                 {
+                   auto* tool = dynamic_cast<terramaker::CTaskAddLandmark*>(task());
+                   CListBoxInterf* list = tool != nullptr ? tool->GetList() : nullptr;
+                   auto* preview =
+                       dynamic_cast<CPictureInterf*>(scene.View()->GetPanelDialog()->FindControl("IMG_LM"));
+                   if (list == nullptr || preview == nullptr)
+                   {
+                     Fail("no landmark list or preview");
+                     return true;
+                   }
+                   const RECT row = list->GetItemRect(largest());
+                   const RECT leftEdge{row.left, row.top, row.left + 1, row.bottom};
+                   const long framed =
+                       zvtest::CountBrightPixels(g_work + "/editor-landmark-large.bmp", leftEdge, 600);
+                   Expect(framed >= row.bottom - row.top - 2,
+                          "the chosen landmark's row is not framed in a bright colour (" +
+                              std::to_string(framed) + " bright pixels on its left edge)");
+                   // A landmark larger than the preview is shrunk to show
+                   // whole in it, not cut to its middle.
+                   Expect(dynamic_cast<CShrunkImg*>(preview->GetImage()) != nullptr,
+                          "the largest landmark is not shrunk to its preview");
+                   return true;
+                 });
       script.Add("the landmark chosen before is chosen again",
                  [&, clickLandmark, landmarkRow]
                  {

@@ -1,11 +1,14 @@
 // A scenario made from nothing in the editor, as a person makes it, on a
-// virtual X screen: a new 48 x 48 scenario of two races, human land and
-// forest painted, the second capital moved across the map, two villages, a
-// ruin, a merchant, a neutral stack (its dialog opened by the properties
-// tool) and two crystals placed, an objective (occupy the village in the
-// middle) and a hint set, Ctrl+S; the new villages, ruin and merchant carry
-// names of the editor's name tables, and the ruin's dialog gives it a prize
-// item. A change, then closing with a save
+// virtual X screen: a new 48 x 48 scenario of three races, every terrain tool
+// painted once (human land and forest among them), the second capital moved
+// across the map, two villages, a ruin, the four sites, a bag, a neutral
+// stack, two road pieces, two crystals and a landmark placed, a third crystal
+// erased, an objective
+// (occupy the village in the middle) and a hint set, the scenario's
+// properties and diplomacy confirmed, Ctrl+S; every placed object's dialog
+// is opened by the properties tool and confirmed; the new villages, ruin and
+// merchant carry names of the editor's name tables, and the ruin's dialog
+// gives it a prize item. A change, then closing with a save
 // that cannot be written: the failure is told and the editor stays with
 // the change; closing again saves. The saved file is
 // read back and checked as the game's loader checks it. The editor program
@@ -33,8 +36,11 @@
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Features/CKelCrystal.h"
+#include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelMission.h"
+#include "Scenario/Features/CKelRoad.h"
 #include "Scenario/Features/CScenarioHintList.h"
+#include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -67,6 +73,7 @@
 #include "Terramaker/Phase/CPhase.h"
 #include "Terramaker/Session/FileNames.h"
 #include "Terramaker/Tasks/Object/CTaskAddCrystal.h"
+#include "Terramaker/Tasks/Object/CTaskObj.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
 
 #include <SDL.h>
@@ -96,6 +103,11 @@ constexpr std::uint32_t kRoundTripSettle = 300;
 constexpr MapPosition kNeutralStack{24, 22};
 constexpr MapPosition kTargetVillage{30, 28};
 constexpr MapPosition kRuin{22, 4};
+// The third race's capital (the new scenario's third), the landmark and
+// the crystal placed, then erased.
+constexpr MapPosition kThirdCapital{1, 13};
+constexpr MapPosition kLandmark{28, 40};
+constexpr MapPosition kErasedCrystal{12, 44};
 
 CPhase* Phase()
 {
@@ -433,6 +445,9 @@ struct FileCounts
   int sites = 0;
   int stacks = 0;
   int crystals = 0;
+  int bags = 0;
+  int landmarks = 0;
+  int roads = 0;
 };
 
 // A later step of the round trip in this program started again on the
@@ -499,7 +514,54 @@ int main(int argc, char** argv)
        [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
       {"a neutral stack", "TOG_OBJECTS_9", CObjectInterf::kStack, kNeutralStack, 1,
        [](const MapPosition& c) { return At<CKelStack>(c) != nullptr; }},
+      {"a mage tower",
+       "TOG_OBJECTS_6",
+       CObjectInterf::kMageTower,
+       {4, 30},
+       3,
+       [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
+      {"a mercenary camp",
+       "TOG_OBJECTS_11",
+       CObjectInterf::kMercenaries,
+       {12, 36},
+       3,
+       [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
+      {"a trainer",
+       "TOG_OBJECTS_12",
+       CObjectInterf::kTrainer,
+       {34, 10},
+       3,
+       [](const MapPosition& c) { return At<CKelSite>(c) != nullptr; }},
+      {"a bag",
+       "TOG_OBJECTS_10",
+       CObjectInterf::kBag,
+       {20, 26},
+       1,
+       [](const MapPosition& c) { return At<CKelBag>(c) != nullptr; }},
+      {"a road",
+       "TOG_OBJECTS_8",
+       CObjectInterf::kRoad,
+       {16, 20},
+       1,
+       [](const MapPosition& c) { return At<CKelRoad>(c) != nullptr; }},
+      {"a road beside it",
+       nullptr,
+       CObjectInterf::kRoad,
+       {17, 20},
+       1,
+       [](const MapPosition& c) { return At<CKelRoad>(c) != nullptr; }},
   };
+  // The placed objects whose dialogs the properties tool opens, and the
+  // cell and width a click takes.
+  const struct
+  {
+    const char* what;
+    MapPosition cell;
+    int width;
+  } withDialogs[] = {{"village", {14, 14}, 4},   {"merchant", {8, 24}, 3},
+                     {"mage-tower", {4, 30}, 3}, {"mercenaries", {12, 36}, 3},
+                     {"trainer", {34, 10}, 3},   {"bag", {20, 26}, 1},
+                     {"capital", {40, 40}, 5},   {"third-capital", kThirdCapital, 5}};
   const int code = terramaker::RunEditor(
       [&](CUIManager& shell)
       {
@@ -511,8 +573,43 @@ int main(int argc, char** argv)
         // Whether the step's one click was made.
         bool clicked = false;
         const auto panelOnTop = [&] { return View() != nullptr && zveditor::TopScreen() == View(); };
+        // A click on the object panel's control once the panel stands; a
+        // list tool's panel (the crystals', the landmarks') gives the
+        // object panel back by its OK first.
+        const auto addPanelClick = [&](const std::string& step, const char* control)
+        {
+          script.Add(step,
+                     [&, control]
+                     {
+                       if (!panelOnTop() || !settled())
+                         return false;
+                       if (View()->GetPanelDialog()->FindControl("BTN_OK") != nullptr &&
+                           script.StepAge() < 5000)
+                       {
+                         if (script.Every(1000))
+                           zveditor::ClickPanel(View(), "BTN_OK");
+                         return false;
+                       }
+                       if (!zveditor::ClickPanel(View(), control))
+                         scene.Fail(std::string("the object panel has no ") + control);
+                       return true;
+                     });
+        };
+        // A click on the cell once the object panel's tool is chosen.
+        const auto addToolClick = [&](const std::string& step, int tool, const MapPosition& cell)
+        {
+          script.Add(step,
+                     [&, tool, cell]
+                     {
+                       auto* view = dynamic_cast<CObjectInterf*>(View());
+                       if (view == nullptr || view->GetTool() != tool || !settled())
+                         return false;
+                       zvtest::SceneKit::Click(zveditor::CellPoint(view, cell));
+                       return true;
+                     });
+        };
         script.Add("the main menu's create", ClickMain(scene, script, "BTN_CREATE"));
-        const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_UNDEAD"};
+        const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_DWARF", "TOG_UNDEAD"};
         for (const char* control : newSteps)
           script.Add(std::string("the new scenario menu: ") + control,
                      [&, control]
@@ -526,14 +623,14 @@ int main(int argc, char** argv)
                          scene.Click(menu, control);
                        return true;
                      });
-        script.Add("a 48 x 48 scenario of humans and undead",
+        script.Add("a 48 x 48 scenario of humans, dwarves and undead",
                    [&]
                    {
                      auto* menu = Shown<terramaker::CMenuNewMap>();
                      if (menu == nullptr || !settled(2 * kRoundTripSettle))
                        return false;
                      const terramaker::NewScenarioRequest request = menu->GetRequest();
-                     if (request.name != kRoundTripName || request.mapSize != 48 || request.races.size() != 2)
+                     if (request.name != kRoundTripName || request.mapSize != 48 || request.races.size() != 3)
                        scene.Fail("the new scenario menu holds " + request.name + ", " +
                                   std::to_string(request.mapSize) + ", " +
                                   std::to_string(request.races.size()) + " races");
@@ -560,17 +657,25 @@ int main(int argc, char** argv)
             return GetKelmoraMap(Map())->GetGround(&at, c, Map()) && at == ground;
           };
         };
+        const auto landIs = [](const LTerrainCategory& wanted)
+        {
+          return [&wanted](const MapPosition& c)
+          {
+            LTerrainCategory land;
+            return GetKelmoraMap(Map())->GetTerrain(&land, c, Map()) && land == wanted;
+          };
+        };
         const Paint paints[] = {
-            {"TOG_TERRAIN_4",
-             3,
-             {12, 5},
-             [](const MapPosition& c)
-             {
-               LTerrainCategory land;
-               return GetKelmoraMap(Map())->GetTerrain(&land, c, Map()) && land == LTerrainCategory::L_HU;
-             }},
+            {"TOG_TERRAIN_4", 3, {12, 5}, landIs(LTerrainCategory::L_HU)},
             {"TOG_TERRAIN_8", 7, {26, 12}, groundIs(LGroundCategory::L_FOREST)},
             {nullptr, 7, {20, 34}, groundIs(LGroundCategory::L_FOREST)},
+            {"TOG_TERRAIN_1", 0, {28, 14}, groundIs(LGroundCategory::L_PLAIN)},
+            {"TOG_TERRAIN_2", 1, {44, 12}, landIs(LTerrainCategory::L_HE)},
+            {"TOG_TERRAIN_3", 2, {36, 46}, landIs(LTerrainCategory::L_DW)},
+            {"TOG_TERRAIN_5", 4, {44, 36}, landIs(LTerrainCategory::L_UN)},
+            {"TOG_TERRAIN_9", 8, {44, 28}, groundIs(LGroundCategory::L_WATER)},
+            {"TOG_TERRAIN_7", 6, {4, 44}, groundIs(LGroundCategory::L_MOUNTAIN)},
+            {"TOG_TERRAIN_6", 5, {44, 12}, landIs(LTerrainCategory::L_NE)},
         };
         script.Add("the new scenario opens on the terrain panel; the largest brush",
                    [&]
@@ -623,7 +728,7 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_F3);
                      return true;
                    });
-        script.Add("the move tool takes the undead capital",
+        script.Add("the move tool takes the second capital",
                    [&]
                    {
                      if (dynamic_cast<CObjectInterf*>(View()) == nullptr || !panelOnTop() || !settled())
@@ -694,24 +799,8 @@ int main(int argc, char** argv)
                      return true;
                    });
         // The neutral stack's dialog through the properties tool.
-        script.Add("the properties tool",
-                   [&]
-                   {
-                     if (!panelOnTop() || !settled())
-                       return false;
-                     if (!zveditor::ClickPanel(View(), "TOG_OBJECTS_1"))
-                       scene.Fail("the object panel has no properties tool");
-                     return true;
-                   });
-        script.Add("a click on the neutral stack",
-                   [&]
-                   {
-                     auto* view = dynamic_cast<CObjectInterf*>(View());
-                     if (view == nullptr || view->GetTool() != CObjectInterf::kProperties || !settled())
-                       return false;
-                     zvtest::SceneKit::Click(zveditor::CellPoint(view, kNeutralStack));
-                     return true;
-                   });
+        addPanelClick("the properties tool", "TOG_OBJECTS_1");
+        addToolClick("a click on the neutral stack", CObjectInterf::kProperties, kNeutralStack);
         script.Add("the stack's dialog",
                    [&]
                    {
@@ -757,16 +846,8 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("the crystal tool",
-                   [&]
-                   {
-                     if (!panelOnTop() || !settled())
-                       return false;
-                     if (!zveditor::ClickPanel(View(), "BTN_EXCEPT"))
-                       scene.Fail("the object panel has no crystal button");
-                     return true;
-                   });
-        const MapPosition crystals[] = {{18, 38}, {36, 18}};
+        addPanelClick("the crystal tool", "BTN_EXCEPT");
+        const MapPosition crystals[] = {{18, 38}, {36, 18}, kErasedCrystal};
         for (const MapPosition& cell : crystals)
           script.Add("a crystal placed at " + std::to_string(cell.x) + ":" + std::to_string(cell.y),
                      [&, cell]
@@ -785,6 +866,105 @@ int main(int argc, char** argv)
                          scene.Fail("no crystal where it was placed");
                        return true;
                      });
+        // The landmark list's chosen row, then the landmark placed.
+        const struct
+        {
+          const char* what;
+          const char* button;
+          MapPosition cell;
+          std::function<bool(const MapPosition&)> stands;
+        } listed[] = {{"landmark", "BTN_LANDMARK", kLandmark,
+                       [](const MapPosition& c) { return At<CKelLandmark>(c) != nullptr; }}};
+        for (const auto& tool : listed)
+        {
+          addPanelClick(std::string("the ") + tool.what + " tool", tool.button);
+          script.Add(std::string("placed: the ") + tool.what,
+                     [&, tool]
+                     {
+                       auto* task = dynamic_cast<terramaker::CTaskObj*>(View()->GetTaskManager()->GetTask());
+                       if (script.IsStepStart())
+                         clicked = false;
+                       if (!panelOnTop() || task == nullptr || task->GetCursor(true) == nullptr || !settled())
+                         return false;
+                       if (!std::exchange(clicked, true))
+                       {
+                         scene.Shoot("roundtrip-landmark-list");
+                         zvtest::SceneKit::Click(zveditor::CellPoint(
+                             View(), tool.cell, static_cast<int>(task->GetObjectSize().cx)));
+                       }
+                       if (!tool.stands(tool.cell) && script.StepAge() < 5000)
+                         return false;
+                       if (!tool.stands(tool.cell))
+                         scene.Fail(std::string("no ") + tool.what + " where it was placed");
+                       return true;
+                     });
+        }
+        // The third crystal erased: the erase tool asks first.
+        addPanelClick("the erase tool", "TOG_OBJECTS_3");
+        addToolClick("a click on the third crystal", CObjectInterf::kErase, kErasedCrystal);
+        script.Add("the erase asked; Yes",
+                   [&]
+                   {
+                     if (panelOnTop() || !settled())
+                       return false;
+                     scene.Shoot("roundtrip-erase-question");
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the third crystal is gone",
+                   [&]
+                   {
+                     if (!panelOnTop() || !settled())
+                       return false;
+                     if (At<CKelCrystal>(kErasedCrystal) != nullptr)
+                       scene.Fail("the erased crystal still stands");
+                     return true;
+                   });
+        // Every placed object's dialog through the properties tool,
+        // confirmed by Enter (a box it shows first closed the same way).
+        addPanelClick("the properties tool again", "TOG_OBJECTS_1");
+        for (const auto& object : withDialogs)
+        {
+          const std::string shot = std::string("roundtrip-dialog-") + object.what;
+          script.Add(std::string("a click on the ") + object.what,
+                     [&, object]
+                     {
+                       auto* view = dynamic_cast<CObjectInterf*>(View());
+                       if (!panelOnTop() || view == nullptr ||
+                           view->GetTool() != CObjectInterf::kProperties || !settled())
+                         return false;
+                       zvtest::SceneKit::Click(zveditor::CellPoint(view, object.cell, object.width));
+                       return true;
+                     });
+          script.Add(shot + " shown; Enter",
+                     [&, shot]
+                     {
+                       if (panelOnTop() && script.StepAge() > 5000)
+                       {
+                         scene.Fail(shot + ": no dialog opened");
+                         return true;
+                       }
+                       if (panelOnTop() || !settled())
+                         return false;
+                       scene.Shoot(shot);
+                       CEditorScene::PressKey(SDLK_RETURN);
+                       return true;
+                     });
+          script.Add(shot + " closed",
+                     [&, shot]
+                     {
+                       if (panelOnTop() && settled())
+                         return true;
+                       if (script.StepAge() > 8000)
+                       {
+                         scene.Fail(shot + " does not close on Enter");
+                         return true;
+                       }
+                       if (!panelOnTop() && script.Every(1000))
+                         CEditorScene::PressKey(SDLK_RETURN);
+                       return false;
+                     });
+        }
         script.Add("the objects placed; Esc, then F1",
                    [&]
                    {
@@ -909,6 +1089,34 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
+        // The scenario's properties and its diplomacy, confirmed as they
+        // stand.
+        const struct
+        {
+          const char* button;
+          const char* shot;
+        } scenarioDialogs[] = {{"BTN_INFO", "roundtrip-properties"}, {"BTN_AI", "roundtrip-diplomacy"}};
+        for (const auto& dialog : scenarioDialogs)
+        {
+          script.Add(std::string("the scenario panel's ") + dialog.button,
+                     [&, dialog]
+                     {
+                       if (!panelOnTop() || !settled())
+                         return false;
+                       if (!zveditor::ClickPanel(View(), dialog.button))
+                         scene.Fail(std::string("the scenario panel has no ") + dialog.button);
+                       return true;
+                     });
+          script.Add(std::string(dialog.shot) + "; OK",
+                     [&, dialog]
+                     {
+                       if (panelOnTop() || !settled())
+                         return false;
+                       scene.Shoot(dialog.shot);
+                       CEditorScene::PressKey(SDLK_RETURN);
+                       return true;
+                     });
+        }
         script.Add("Ctrl+S",
                    [&]
                    {
@@ -1004,6 +1212,9 @@ int main(int argc, char** argv)
         counts.sites += dynamic_cast<const CKelSite*>(object) != nullptr;
         counts.stacks += dynamic_cast<const CKelStack*>(object) != nullptr;
         counts.crystals += dynamic_cast<const CKelCrystal*>(object) != nullptr;
+        counts.bags += dynamic_cast<const CKelBag*>(object) != nullptr;
+        counts.landmarks += dynamic_cast<const CKelLandmark*>(object) != nullptr;
+        counts.roads += dynamic_cast<const CKelRoad*>(object) != nullptr;
       });
   // The ruin's prize is an item of the scenario, as the game's looting wants.
   read.ForEach(
@@ -1016,17 +1227,19 @@ int main(int argc, char** argv)
       });
   const CScenarioHintList* hints = GetScenarioHintList(&read);
   const CKelMission* mission = GetMission(&read);
-  // The two capitals' leaders stand in stacks of their own beside the
+  // The three capitals' leaders stand in stacks of their own beside the
   // neutral one.
-  if (counts.players != 2 || counts.capitals != 2 || counts.villages != 2 || counts.ruins != 1 ||
-      counts.sites != 1 || counts.stacks != 3 || counts.crystals != 2 || hints == nullptr ||
-      hints->GetCount() != 1 || mission == nullptr ||
-      !(mission->GetCategory() == LObjectiveCategory::L_OCCUPY_CITY))
+  if (counts.players != 3 || counts.capitals != 3 || counts.villages != 2 || counts.ruins != 1 ||
+      counts.sites != 4 || counts.stacks != 4 || counts.crystals != 2 || counts.bags != 1 ||
+      counts.landmarks != 1 || counts.roads != 2 || hints == nullptr || hints->GetCount() != 1 ||
+      mission == nullptr || !(mission->GetCategory() == LObjectiveCategory::L_OCCUPY_CITY))
     scene.Fail("the saved scenario holds " + std::to_string(counts.players) + " players, " +
                std::to_string(counts.capitals) + " capitals, " + std::to_string(counts.villages) +
                " villages, " + std::to_string(counts.ruins) + " ruins, " + std::to_string(counts.sites) +
                " sites, " + std::to_string(counts.stacks) + " stacks, " + std::to_string(counts.crystals) +
-               " crystals, " + std::to_string(hints != nullptr ? hints->GetCount() : 0) + " hints");
+               " crystals, " + std::to_string(counts.bags) + " bags, " + std::to_string(counts.landmarks) +
+               " landmarks, " + std::to_string(counts.roads) + " roads, " +
+               std::to_string(hints != nullptr ? hints->GetCount() : 0) + " hints");
   if (code != 0 || !gaveUp.empty())
     return scene.Finish(gaveUp, "editor-") | 1;
   // Closed, reopened and saved again, then imported and exported, each in
