@@ -263,7 +263,9 @@ int main(int argc, char** argv)
                 return false;
               const auto* shown =
                   dynamic_cast<CPictureInterf*>(city->GetDialog()->FindControl("IMG_LIBERATION"));
-              Expect(shown != nullptr && shown->GetImage() != nullptr,
+              // The liberation picture is the symbol of its name, as the
+              // game shows it, never the interface's stand-in box.
+              Expect(shown != nullptr && !zvtest::IsStandIn(shown->GetImage()),
                      "the city's liberation picture is not shown");
               // The long text keeps to its field's line: the part that ends
               // at the caret, after the last character typed.

@@ -629,14 +629,19 @@ int main(int argc, char** argv)
                                zvtest::RetypeEdit(add->GetDialog(), "EDIT_TURN", "123");
                                return true;
                              });
-        zvtest::SceneAddStep(script, "the turn keeps two digits",
-                             [&]
-                             {
-                               auto* add = TopAs<terramaker::CScenHintAddInterf>();
-                               if (add == nullptr || zvtest::EditText(add->GetDialog(), "EDIT_TURN") != "12")
-                                 return false;
-                               return zvtest::SceneShotWhenShown(script, add, g_work, "hint-add", g_failures);
-                             });
+        zvtest::SceneAddStep(
+            script, "the turn keeps two digits",
+            [&]
+            {
+              auto* add = TopAs<terramaker::CScenHintAddInterf>();
+              if (add == nullptr || zvtest::EditText(add->GetDialog(), "EDIT_TURN") != "12" ||
+                  !zvtest::SceneShotWhenShown(script, add, g_work, "hint-add", g_failures))
+                return false;
+              zvtest::ExpectCaptions(add->GetDialog(),
+                                     {{"TXT_CAP_TURN", "X006TA0066"}, {"TXT_CAP_HINT", "X120TA0083"}},
+                                     g_failures);
+              return true;
+            });
         zvtest::SceneAddStep(
             script, "OK adds the hint",
             [&]
@@ -712,10 +717,14 @@ int main(int argc, char** argv)
                 return false;
               if (!zvtest::SceneShotWhenShown(script, properties, g_work, "properties", g_failures))
                 return false;
-              // The limits are named, and their numbers read light on the
-              // dark field.
+              // The fields and limits are named, and the limits' numbers
+              // read light on the dark field.
               zvtest::ExpectCaptions(properties->GetDialog(),
-                                     {{"TXT_CAP_LEADER", "X120TA0040"},
+                                     {{"TXT_CAP_NAME", "X120TA0082"},
+                                      {"TXT_CAP_DESCRIPTION", "X110TA0002"},
+                                      {"TXT_CAP_AUTHOR", "X110TA0010"},
+                                      {"TXT_CAP_SOURCE", "X110TA0011"},
+                                      {"TXT_CAP_LEADER", "X120TA0040"},
                                       {"TXT_CAP_SPELL", "X120TA0041"},
                                       {"TXT_CAP_UNIT", "X120TA0042"}},
                                      g_failures);
