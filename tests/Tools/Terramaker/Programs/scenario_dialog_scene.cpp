@@ -13,6 +13,7 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
+#include "Data/Races/TRaceType.h"
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Engine/Map/CIsoEngine.h"
@@ -391,7 +392,22 @@ int main(int argc, char** argv)
                      "the relation bar's position is not the stored relation");
               Expect(bar && bar->GetPosition() > relationBefore,
                      "a click on the relation bar beyond its thumb did not move it");
-              return zvtest::SceneShotWhenShown(script, diplomacy, g_work, "diplomacy", g_failures);
+              if (!zvtest::SceneShotWhenShown(script, diplomacy, g_work, "diplomacy", g_failures))
+                return false;
+              // The alliance toggles are named, and the bars are the chosen
+              // race's relations, named by its own name.
+              zvtest::ExpectCaptions(diplomacy->GetDialog(),
+                                     {{"TXT_CAP_ALLY1", "X120TA0087"},
+                                      {"TXT_CAP_ALLY2", "X120TA0087"},
+                                      {"TXT_CAP_ALLY3", "X120TA0087"}},
+                                     g_failures);
+              const TRaceType* race = GetPlayerRaceType(FindObjectAs<CKelPlayer>(map, &chosen));
+              const std::string caption = zvtest::BoxText(diplomacy->GetDialog(), "TXT_CAP_CHOSEN");
+              Expect(race && race->GetName() && !caption.empty() &&
+                         caption.find(race->GetName()) != std::string::npos &&
+                         caption.find('%') == std::string::npos,
+                     "the relations are not named by the chosen race: '" + caption + "'");
+              return true;
             });
         zvtest::SceneAddStep(script, "OK closes the diplomacy dialog",
                              [&]
