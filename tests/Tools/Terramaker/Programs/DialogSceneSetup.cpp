@@ -24,6 +24,7 @@
 #include "SceneGame.h"
 #include "SceneKit.h"
 #include "ScreenShots.h"
+#include "Terramaker/Dialogs/Sites/SiteTexts.h"
 #include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Session/EditorStorage.h"
 
@@ -208,6 +209,14 @@ void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const cha
 bool IsStandIn(ITransImage* picture)
 {
   return picture == nullptr || dynamic_cast<CImageFill*>(picture) != nullptr || !picture->IsValid();
+}
+
+const std::vector<std::pair<const char*, const char*>>& SiteTextCaptions()
+{
+  static const std::vector<std::pair<const char*, const char*>> captions = {
+      {"TXT_CAP_TITLE", terramaker::kSiteTitleCaption},
+      {"TXT_CAP_DESCRIPTION", terramaker::kSiteDescriptionCaption}};
+  return captions;
 }
 
 std::string BoxText(CDialogInterf* dialog, const char* name)

@@ -107,6 +107,8 @@ void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>&
 // its text (box name, text id).
 void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const char*, const char*>>& captions,
                     std::vector<std::string>& failures);
+// The captions of a site dialog's title and description.
+const std::vector<std::pair<const char*, const char*>>& SiteTextCaptions();
 // The text a text box of the dialog holds, "" when there is none.
 std::string BoxText(CDialogInterf* dialog, const char* name);
 // True for no picture and for the box the interface draws in place of a

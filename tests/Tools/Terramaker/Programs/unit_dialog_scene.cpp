@@ -905,7 +905,13 @@ int main(int argc, char** argv)
                              });
         zvtest::SceneAddStep(
             script, "the camp dialog shows it",
-            [&] { return zvtest::SceneShotWhenShown(script, camp, g_work, "camp-dialog", g_failures); });
+            [&]
+            {
+              if (!zvtest::SceneShotWhenShown(script, camp, g_work, "camp-dialog", g_failures))
+                return false;
+              zvtest::ExpectCaptions(camp->GetDialog(), zvtest::SiteTextCaptions(), g_failures);
+              return true;
+            });
         zvtest::SceneAddStep(script, "OK stores the camp's title",
                              [&]
                              {
