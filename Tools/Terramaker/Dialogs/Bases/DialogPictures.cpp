@@ -52,13 +52,14 @@ ITransImage* MakeMapPicture(const char* name)
       if (!image.IsEmpty())
         return new CImageRleProxy(image);
     }
-  std::unique_ptr<ITransImage> interf(GetInterfImage(name));
-  if (interf && interf->IsValid())
-    return interf.release();
   // The liberation pictures of a village are symbols, as the game shows them.
   if (SmartPtr<KelSymbols> symbols = KelSymbols::Get())
-    return symbols->GetImage(name);
-  return nullptr;
+    if (ITransImage* symbol = symbols->GetImage(name))
+      return symbol;
+  // The interface answers every name, one it lacks with a stand-in box, so
+  // it is asked last.
+  std::unique_ptr<ITransImage> interf(GetInterfImage(name));
+  return interf && interf->IsValid() ? interf.release() : nullptr;
 }
 
 void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name, CEraseBgHandler* erase)

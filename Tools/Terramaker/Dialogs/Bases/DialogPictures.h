@@ -17,9 +17,10 @@ namespace terramaker
 int IndexOfPicture(const std::vector<std::string>& names, const char* name, bool* found = nullptr);
 // One step back or forward through count entries, round the ends.
 int StepPicture(int index, int count, bool forward);
-// The map picture of the name (the map's image store), else the interface
-// picture of that name, else the symbol of that name (a village's
-// liberation pictures); null when none has it. The caller's.
+// The map picture of the name (the map's image store), else the symbol of
+// that name (a village's liberation pictures), else the interface picture
+// of that name (a stand-in box where the interface has none); null when
+// none answers. The caller's.
 ITransImage* MakeMapPicture(const char* name);
 // Shows the picture of the name in the dialog's picture control and
 // redraws it, the painter given behind it.

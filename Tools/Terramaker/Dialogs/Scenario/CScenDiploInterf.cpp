@@ -1,5 +1,7 @@
 #include "Terramaker/Dialogs/Scenario/CScenDiploInterf.h"
 
+#include "Base/Strings/TextHelpers.h"
+#include "Base/Strings/ky_string.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
@@ -13,6 +15,7 @@
 #include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Handlers/CSBarHandler.h"
 #include "Interface/Handlers/CToggleHandler.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/IKelmoraObjectMap.h"
@@ -22,6 +25,7 @@
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploAlliance.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploCurrent.h"
 #include "Scenario/Visitors/Diplomacy/CVisitorDiploPrevious.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 
 #include <string>
@@ -33,6 +37,8 @@ namespace terramaker
 namespace
 {
 constexpr const char* kDiploDlg = "DLG_DIPLOMACY";
+constexpr const char* kAllyCaption = "X120TA0087";
+constexpr const char* kChosenCaption = "X120TA0088";
 
 const LRaceCategory* DiploButtonRace(int button)
 {
@@ -79,6 +85,10 @@ CScenDiploInterf::CScenDiploInterf(IDialogHost* host) : CScenBaseInterf(kDiploDl
         absent.emplace_back(button, false);
     races->SetButtonStates(absent);
   }
+  ShowCaptions(
+      dialog,
+      {{"TXT_CAP_ALLY1", kAllyCaption}, {"TXT_CAP_ALLY2", kAllyCaption}, {"TXT_CAP_ALLY3", kAllyCaption}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   Refresh();
 }
 
@@ -123,6 +133,7 @@ void CScenDiploInterf::Refresh()
   const CKelDiplomacy* diplomacy = GetDiplomacy(GetObjectMap());
   const LRaceCategory* chosenRace =
       chosen.IsValid() ? GetPlayerRaceCategory(chosen, GetObjectMap()) : nullptr;
+  ShowChosenCaption(chosen);
   for (int slot = 0; slot < kSlots; ++slot)
   {
     const CKelmoraID other = OtherPlayer(slot);
@@ -149,6 +160,16 @@ void CScenDiploInterf::Refresh()
     }
   }
   Invalidate();
+}
+
+void CScenDiploInterf::ShowChosenCaption(const CKelmoraID& chosen)
+{
+  const CKelPlayer* player = chosen.IsValid() ? FindObjectAs<CKelPlayer>(GetObjectMap(), &chosen) : nullptr;
+  const TRaceType* race = player ? GetPlayerRaceType(player) : nullptr;
+  ky_string text(race && race->GetName() ? InterfText(CKelmoraID(kChosenCaption)) : "");
+  ReplacePlaceholder(text, "%RACE%", race && race->GetName() ? race->GetName() : "");
+  SetControlText(GetDialog(), "TXT_CAP_CHOSEN", text.c_str(),
+                 new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
 }
 
 void CScenDiploInterf::SetRelation(int slot, int position)

@@ -32,6 +32,8 @@ public:
 private:
   // The first player of the race of the button, invalid for none.
   CKelmoraID PlayerOfButton(int button);
+  // "TXT_CAP_CHOSEN": whose relations the bars show, empty without a player.
+  void ShowChosenCaption(const CKelmoraID& chosen);
   void OnOk();
   void OnRace(int button);
   void OnScroll1(int position, CScrollBarInterf* bar);

@@ -4,8 +4,10 @@
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintAddTask.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
@@ -32,6 +34,9 @@ CScenHintAddInterf::CScenHintAddInterf(CScenHintAddTask* task)
   if (CEditBoxInterf* turn = BindEditBox(dialog, "EDIT_TURN", kHintAddDlg, 3, 2))
     turn->SetText("01");
   BindEditBox(dialog, "EDIT_HINT", kHintAddDlg, 2, kTextLimit);
+  ShowCaptions(
+      dialog, {{"TXT_CAP_TURN", "X006TA0066"}, {"TXT_CAP_HINT", "X120TA0083"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
 }
 
 void CScenHintAddInterf::OnOk()

@@ -109,7 +109,13 @@ CScenPropInterf::CScenPropInterf(IDialogHost* host) : CScenBaseInterf(kPropDlg, 
                  new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground));
   ShowCaptions(
       dialog,
-      {{"TXT_CAP_LEADER", "X120TA0040"}, {"TXT_CAP_SPELL", "X120TA0041"}, {"TXT_CAP_UNIT", "X120TA0042"}},
+      {{"TXT_CAP_NAME", "X120TA0082"},
+       {"TXT_CAP_DESCRIPTION", "X110TA0002"},
+       {"TXT_CAP_AUTHOR", "X110TA0010"},
+       {"TXT_CAP_SOURCE", "X110TA0011"},
+       {"TXT_CAP_LEADER", "X120TA0040"},
+       {"TXT_CAP_SPELL", "X120TA0041"},
+       {"TXT_CAP_UNIT", "X120TA0042"}},
       [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   PropFillSpin(dialog, kPropLeader, info ? info->GetMaxLeaderLevel() : 0);
   PropFillSpin(dialog, kPropSpell, info ? info->GetMaxSpellLevel() : 0);

@@ -53,7 +53,11 @@ CSiteOfferInterf::CSiteOfferInterf(const char* dialogName, IDialogHost* host, co
   BindRadioButton(dialog, groups, dialogName,
                   new CRButtonHandlerTempl<CSiteOfferInterf>(this, &CSiteOfferInterf::OnGroup));
   ShowCaptions(
-      dialog, {{"TXT_CAP_CHOICE", "X120TA0072"}, {"TXT_CAP_GLOBAL", "X120TA0071"}},
+      dialog,
+      {{"TXT_CAP_TITLE", kSiteTitleCaption},
+       {"TXT_CAP_DESCRIPTION", kSiteDescriptionCaption},
+       {"TXT_CAP_CHOICE", "X120TA0072"},
+       {"TXT_CAP_GLOBAL", "X120TA0071"}},
       [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   if (CListBoxInterf* list = GetChoiceList())
   {

@@ -8,6 +8,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Sites/CKelSite.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Sites/SiteTexts.h"
@@ -33,6 +34,10 @@ CTrainingCampInterf::CTrainingCampInterf(IDialogHost* host, const CKelmoraID& si
                 new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground));
   BindEditBox(dialog, "EDIT_TITLE", kCampDlg, 2, kTitleLimit);
   BindEditBox(dialog, "EDIT_DESCRIPTION", kCampDlg, 2, kDescriptionLimit);
+  ShowCaptions(
+      dialog, {{"TXT_CAP_TITLE", kSiteTitleCaption}, {"TXT_CAP_DESCRIPTION", kSiteDescriptionCaption}},
+      [this]
+      { return new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground); });
   BindButton(dialog, "BTN_OK", kCampDlg,
              new CButtonIntHandlerTempl<CTrainingCampInterf>(this, &CTrainingCampInterf::OnOk), kEnterKey);
   BindButton(dialog, "BTN_UP", kCampDlg,

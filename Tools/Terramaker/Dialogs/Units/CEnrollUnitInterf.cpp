@@ -33,6 +33,7 @@
 #include "Strategic/Drawing/UnitDrawing.h"
 #include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Units/CEnrollUnitInterfHandler.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
@@ -128,6 +129,9 @@ CEnrollUnitInterf::CEnrollUnitInterf(IDialogHost* host, CEnrollUnitInterfHandler
                             new CRButtonHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::OnRace));
   m_sorts = BindRadioButton(dialog, "RAD_SORTED", kEnrollDlg,
                             new CRButtonHandlerTempl<CEnrollUnitInterf>(this, &CEnrollUnitInterf::OnSort));
+  ShowCaptions(
+      dialog, {{"TXT_CAP_RACE", "X120TA0062"}, {"TXT_CAP_SORTED", "X120TA0081"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   if (CListBoxInterf* list = GetList())
   {
     list->SetDisplayHandler(

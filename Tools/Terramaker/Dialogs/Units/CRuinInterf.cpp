@@ -92,7 +92,13 @@ CRuinInterf::CRuinInterf(IDialogHost* host, const CKelmoraID& ruinId)
   }
   BindEditBox(dialog, "EDIT_TITLE", kRuinDlg, 2, kTitleLimit);
   BindEditBox(dialog, "EDIT_GOLD", kRuinDlg, 3, kGoldLimit);
-  ShowCaptions(dialog, {{"TXT_CAP_GLOBAL", "X120TA0071"}}, eraser);
+  ShowCaptions(dialog,
+               {{"TXT_CAP_TITLE", "X120TA0084"},
+                {"TXT_CAP_GOLD", "X002TA0007"},
+                {"TXT_CAP_LOOTED", "X120TA0085"},
+                {"TXT_CAP_PRIZE", "X120TA0086"},
+                {"TXT_CAP_GLOBAL", "X120TA0071"}},
+               eraser);
   BindButton(dialog, "BTN_OK", kRuinDlg, new CButtonIntHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnOk),
              kEnterKey);
   BindButton(dialog, "BTN_ADD", kRuinDlg, new CButtonIntHandlerTempl<CRuinInterf>(this, &CRuinInterf::OnAdd));

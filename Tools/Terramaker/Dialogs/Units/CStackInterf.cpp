@@ -28,6 +28,7 @@
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackLeader.h"
 #include "Scenario/Visitors/Stacks/CVisitorChangeStackOwner.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitName.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Items/CDDFStackInventoryDisplay.h"
@@ -48,6 +49,7 @@ namespace
 {
 constexpr const char* kStackDlg = "DLG_STACK";
 constexpr int kStackNameLimit = 18;
+constexpr const char* kAiIgnoreCaption = "X120TA0080";
 
 RECT StackDlgTakeRect(CDialogInterf* dialog, const char* name)
 {
@@ -85,6 +87,13 @@ CStackInterf::CStackInterf(IDialogHost* host, const CKelmoraID& stackId)
   AddDropSource(m_inventory.get());
   AddDropTarget(m_inventory.get());
   BindEditBox(dialog, "EDIT_NAME", kStackDlg, 2, kStackNameLimit);
+  ShowCaptions(dialog,
+               {{"TXT_CAP_NAME", "X120TA0077"},
+                {"TXT_CAP_LEADERSHIP", "X120TA0078"},
+                {"TXT_CAP_OWNER", "X120TA0067"},
+                {"TXT_CAP_DISMISS", "X120TA0079"},
+                {"TXT_CAP_ITEMS", "X120TA0075"}},
+               [this] { return MakeEraser(); });
   BindButton(dialog, "BTN_OK", kStackDlg, new CButtonIntHandlerTempl<CStackInterf>(this, &CStackInterf::OnOk),
              kEnterKey);
   BindButton(dialog, "BTN_CHANGE", kStackDlg,
@@ -98,10 +107,12 @@ CStackInterf::CStackInterf(IDialogHost* host, const CKelmoraID& stackId)
   const CKelStack* stack = FindStack();
   const CKelUnit* leader = stack ? stack->FindLeader(GetObjectMap()) : nullptr;
   FillTexts(leader ? leader->GetName() : "");
-  if (stack && stack->GetOwnerId() && stack->GetOwnerId()->IsValid())
+  const bool owned = stack && stack->GetOwnerId() && stack->GetOwnerId()->IsValid();
+  if (owned)
     BindAiToggle();
   else
     dialog->DeleteControl("TOG_AI_IGNORE");
+  ShowAiCaption(owned);
 }
 
 CStackInterf::~CStackInterf()
@@ -126,16 +137,25 @@ void CStackInterf::BindAiToggle()
     toggle->SetChecked(stack && stack->IsAiIgnored());
 }
 
+CEraseBgHandler* CStackInterf::MakeEraser()
+{
+  return new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground);
+}
+
+void CStackInterf::ShowAiCaption(bool owned)
+{
+  SetControlText(GetDialog(), "TXT_CAP_AI_IGNORE", owned ? InterfText(CKelmoraID(kAiIgnoreCaption)) : "",
+                 MakeEraser());
+}
+
 void CStackInterf::FillTexts(const char* name)
 {
   CDialogInterf* dialog = GetDialog();
   const CKelStack* stack = FindStack();
   const IUsStackLeader* leader = stack ? stack->FindLeaderType(GetObjectMap()) : nullptr;
-  auto eraser = [this]
-  { return new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground); };
   SetControlText(dialog, "TXT_LEADERSHIP", std::to_string(leader ? leader->GetLeadership() - 1 : 0).c_str(),
-                 eraser());
-  SetControlText(dialog, "TXT_RACE", StackRaceText(stack, GetObjectMap()).c_str(), eraser());
+                 MakeEraser());
+  SetControlText(dialog, "TXT_RACE", StackRaceText(stack, GetObjectMap()).c_str(), MakeEraser());
   if (auto* edit = dynamic_cast<CEditBoxInterf*>(dialog->FindControl("EDIT_NAME")))
   {
     edit->SetText(name ? name : "");
@@ -175,6 +195,8 @@ void CStackInterf::OnActivate(bool active, bool byApplication)
     BindAiToggle();
   else if (!owned && shown)
     dialog->DeleteControl("TOG_AI_IGNORE");
+  if (owned != shown)
+    ShowAiCaption(owned);
   if (m_inventory)
     m_inventory->Refill(nullptr);
   CScenDragDropInterf::OnActivate(active, byApplication);
@@ -201,7 +223,7 @@ void CStackInterf::ShowStackPicture()
   const IUsUnit* type = leader ? leader->GetUnitType() : nullptr;
   const CKelmoraID typeId = type && type->GetId() ? *type->GetId() : CKelmoraID();
   ShowPictureIn(GetDialog(), "IMG_STACK", StackImage(typeId, stack ? stack->GetFacing() : 0).c_str(),
-                new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground));
+                MakeEraser());
 }
 
 void CStackInterf::OnLeft()

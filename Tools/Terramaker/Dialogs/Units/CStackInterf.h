@@ -6,6 +6,7 @@
 #include <memory>
 
 class CDismissUnit;
+class CEraseBgHandler;
 class CKelStack;
 class CToggleButton;
 
@@ -46,6 +47,9 @@ private:
   void OnAiToggle(bool on, CToggleButton* toggle);
   void AnswerChange(bool ok, CEnrollUnitInterf* dialog);
   void BindAiToggle();
+  // The caption beside the AI toggle, shown while the toggle is.
+  void ShowAiCaption(bool owned);
+  CEraseBgHandler* MakeEraser();
   void FillTexts(const char* name);
   void Turn(int facing);
   // "IMG_STACK": the leader's picture on the map for the stack's facing.

@@ -12,16 +12,12 @@ namespace terramaker
 {
 namespace
 {
-constexpr const char* kGroupMarkFallback = "CSTA01BH";
 constexpr int kGroupMarkShift = 3;
 }
 
 ITransImage* MakeGroupMarker(const char* name)
 {
-  std::unique_ptr<ITransImage> image(GetInterfImage(name));
-  if (!image || !image->IsValid())
-    image.reset(GetInterfImage(kGroupMarkFallback));
-  return image.release();
+  return GetInterfImage(name);
 }
 
 void DrawGroupMarker(IDisplay* display, ITransImage* image, const RECT& rect)

@@ -14,8 +14,8 @@ namespace terramaker
 inline constexpr const char* kAddUnitImage = "ADDUNIT";
 inline constexpr const char* kAddStackImage = "ADDSTACK";
 
-// The interface picture of the name, else the game's enrol cross; the
-// caller's.
+// The interface picture of the name (the editor's pictures hold both marks:
+// the content refuses a set without them); the caller's.
 ITransImage* MakeGroupMarker(const char* name);
 // The picture centred in the rectangle, 3 pixels right of centre.
 void DrawGroupMarker(IDisplay* display, ITransImage* image, const RECT& rect);

@@ -2,6 +2,7 @@
 
 #include "Base/Containers/CMemPool.h"
 #include "Base/Streams/CStreamBits.h"
+#include "Engine/Images/CImageFill.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageStore.h"
 #include "ImgLib/CKelFonts.h"
@@ -23,6 +24,7 @@
 #include "SceneGame.h"
 #include "SceneKit.h"
 #include "ScreenShots.h"
+#include "Terramaker/Dialogs/Sites/SiteTexts.h"
 #include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Session/EditorStorage.h"
 
@@ -48,7 +50,9 @@ std::unique_ptr<CAutoDialog> LoadEditorScripts(const std::string& exeFolder)
   static SmartPtr<ImageStore> store;
   if (!pictures)
   {
-    const std::string file = SceneRootFolder(exeFolder) + "/Interf/Interf.dbi";
+    // The editor's own pictures, as the editor loads them: its marks of an
+    // empty place are not among the game's.
+    const std::string file = SceneRootFolder(exeFolder) + "/Interf/terramaker.dbi";
     pictures.Reset(new ImageDb(file.c_str()));
     store.Reset(new ImageStore(pictures, ImgLibPools::Get(ImgLibPools::kInterface)));
   }
@@ -200,6 +204,19 @@ void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const cha
     if (text == nullptr || *text == '\0' || BoxText(dialog, box) != text)
       failures.push_back(std::string("the caption ") + box + " reads '" + BoxText(dialog, box) + "'");
   }
+}
+
+bool IsStandIn(ITransImage* picture)
+{
+  return picture == nullptr || dynamic_cast<CImageFill*>(picture) != nullptr || !picture->IsValid();
+}
+
+const std::vector<std::pair<const char*, const char*>>& SiteTextCaptions()
+{
+  static const std::vector<std::pair<const char*, const char*>> captions = {
+      {"TXT_CAP_TITLE", terramaker::kSiteTitleCaption},
+      {"TXT_CAP_DESCRIPTION", terramaker::kSiteDescriptionCaption}};
+  return captions;
 }
 
 std::string BoxText(CDialogInterf* dialog, const char* name)

@@ -14,6 +14,7 @@ class CInterface;
 class CKelmoraScenarioMap;
 class IKelScenarioObject;
 class IKelmoraObjectMap;
+class ITransImage;
 struct POINT;
 
 namespace zvtest
@@ -33,7 +34,8 @@ namespace zvtest
 // the editor opens it, and the objects looked for in it.
 
 // Loads "terramaker.dlg" of the installation's Interf folder (the EXE
-// folder's sibling) and makes it the current scripts; null on failure.
+// folder's sibling) over the editor's pictures ("terramaker.dbi") and makes
+// it the current scripts; null on failure.
 std::unique_ptr<CAutoDialog> LoadEditorScripts(const std::string& exeFolder);
 // The sample scenario of the installation's exports, opened and checked as
 // the editor opens it.
@@ -105,8 +107,13 @@ void AddDescriptionSteps(LoopScript& script, const std::function<CInterface*()>&
 // its text (box name, text id).
 void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const char*, const char*>>& captions,
                     std::vector<std::string>& failures);
+// The captions of a site dialog's title and description.
+const std::vector<std::pair<const char*, const char*>>& SiteTextCaptions();
 // The text a text box of the dialog holds, "" when there is none.
 std::string BoxText(CDialogInterf* dialog, const char* name);
+// True for no picture and for the box the interface draws in place of a
+// picture it lacks (a white square).
+bool IsStandIn(ITransImage* picture);
 
 // The network form of every object of the map, in id order: equal forms
 // mean an unchanged scenario.

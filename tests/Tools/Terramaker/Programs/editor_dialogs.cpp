@@ -13,7 +13,9 @@
 #include "EditorViewInput.h"
 
 #include "Base/Shell/CUIManager.h"
+#include "Engine/Images/CImageFill.h"
 #include "Interface/CInterfManager.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
@@ -351,11 +353,37 @@ int main(int argc, char** argv)
                      place.dialog});
     if (name == "village")
     {
+      // The village's picture is the symbol of its name, as the game shows
+      // it, not the box the interface draws for a picture it lacks.
+      moves.push_back({"its liberation picture, drawn",
+                       [&]
+                       {
+                         std::vector<CDialogInterf*> dialogs;
+                         TopDialogs(&dialogs);
+                         for (CDialogInterf* dialog : dialogs)
+                           if (auto* shown =
+                                   dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_LIBERATION")))
+                           {
+                             scene.Shoot("city-dialog");
+                             return shown->GetImage() != nullptr &&
+                                    dynamic_cast<CImageFill*>(shown->GetImage()) == nullptr;
+                           }
+                         return false;
+                       },
+                       "DLG_CITY"});
       moves.push_back({"its garrison", click("BTN_REINF"), "DLG_REINFORCEMENT"});
       moves.push_back({"closed", click("BTN_OK"), "DLG_CITY"});
     }
     if (name == "stack")
     {
+      // The new stack's empty places wear the editor's mark.
+      moves.push_back({"its empty places, pictured",
+                       [&]
+                       {
+                         scene.Shoot("stack-dialog");
+                         return true;
+                       },
+                       "DLG_STACK"});
       moves.push_back({"its enrol list",
                        []
                        {

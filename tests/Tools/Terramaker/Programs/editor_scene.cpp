@@ -16,6 +16,7 @@
 
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
+#include "Engine/Images/CImageFill.h"
 #include "Engine/Images/ITransImage.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
@@ -264,9 +265,10 @@ int main(int argc, char** argv)
                      if (IsSystemCursorShown())
                        scene.Fail("the system pointer shows beside the editor's own");
                      // The mark of an empty place in the unit groups is the
-                     // editor's own picture, made by the content.
+                     // editor's own picture, made by the content, not the
+                     // box the interface draws for a picture it lacks.
                      const std::unique_ptr<ITransImage> mark(GetInterfImage("ADDUNIT"));
-                     if (!mark || !mark->IsValid())
+                     if (!mark || !mark->IsValid() || dynamic_cast<CImageFill*>(mark.get()) != nullptr)
                        scene.Fail("the editor's pictures lack the mark of an empty place");
                      ExpectDescription(scene, menu, 0);
                      scene.Shoot("load-menu");

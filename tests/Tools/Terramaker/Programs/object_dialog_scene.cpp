@@ -263,7 +263,9 @@ int main(int argc, char** argv)
                 return false;
               const auto* shown =
                   dynamic_cast<CPictureInterf*>(city->GetDialog()->FindControl("IMG_LIBERATION"));
-              Expect(shown != nullptr && shown->GetImage() != nullptr,
+              // The liberation picture is the symbol of its name, as the
+              // game shows it, never the interface's stand-in box.
+              Expect(shown != nullptr && !zvtest::IsStandIn(shown->GetImage()),
                      "the city's liberation picture is not shown");
               // The long text keeps to its field's line: the part that ends
               // at the caret, after the last character typed.
@@ -537,15 +539,18 @@ int main(int argc, char** argv)
                                      g_hand.Control(merchant, "BTN_ADD");
                                    });
                              });
-        zvtest::SceneAddStep(script, "the merchant sells two of the armour and no valuable",
-                             [&]
-                             {
-                               const auto* site = FindSite<CKelSiteMerchant>(map, merchantId);
-                               if (MerchantPieces(site) != lines + 2 || script.StepAge() < 600)
-                                 return false;
-                               return zvtest::SceneShotWhenShown(script, merchant, g_work, "merchant",
-                                                                 g_failures);
-                             });
+        zvtest::SceneAddStep(
+            script, "the merchant sells two of the armour and no valuable",
+            [&]
+            {
+              const auto* site = FindSite<CKelSiteMerchant>(map, merchantId);
+              if (MerchantPieces(site) != lines + 2 || script.StepAge() < 600)
+                return false;
+              if (!zvtest::SceneShotWhenShown(script, merchant, g_work, "merchant", g_failures))
+                return false;
+              zvtest::ExpectCaptions(merchant->GetDialog(), zvtest::SiteTextCaptions(), g_failures);
+              return true;
+            });
         zvtest::AddDescriptionSteps(
             script, [&] { return merchant; },
             {"MLBOX_GLOBAL", "ITEM_DESCRIPTION", 0, 1,
@@ -587,16 +592,19 @@ int main(int argc, char** argv)
                                      g_hand.Control(mage, "BTN_ADD");
                                    });
                              });
-        zvtest::SceneAddStep(script, "the tower offers the spell once and beeped at the second",
-                             [&]
-                             {
-                               if (GetMessageBeepCount() == beeps)
-                                 return false;
-                               Expect(FindSite<CKelSiteMage>(map, mageId)->GetSpells().size() == offered + 1,
-                                      "the tower does not offer the new spell once");
-                               return zvtest::SceneShotWhenShown(script, mage, g_work, "mage-tower",
-                                                                 g_failures);
-                             });
+        zvtest::SceneAddStep(
+            script, "the tower offers the spell once and beeped at the second",
+            [&]
+            {
+              if (GetMessageBeepCount() == beeps)
+                return false;
+              Expect(FindSite<CKelSiteMage>(map, mageId)->GetSpells().size() == offered + 1,
+                     "the tower does not offer the new spell once");
+              if (!zvtest::SceneShotWhenShown(script, mage, g_work, "mage-tower", g_failures))
+                return false;
+              zvtest::ExpectCaptions(mage->GetDialog(), zvtest::SiteTextCaptions(), g_failures);
+              return true;
+            });
         // The right button on a row of either list asks for the spell's page
         // in the layout of spells.
         const struct
@@ -666,8 +674,11 @@ int main(int argc, char** argv)
                              {
                                if (FindSite<CKelSiteMercs>(map, campId)->GetUnits().size() != offered + 1)
                                  return false;
-                               return zvtest::SceneShotWhenShown(script, camp, g_work, "merc-camp",
-                                                                 g_failures);
+                               if (!zvtest::SceneShotWhenShown(script, camp, g_work, "merc-camp", g_failures))
+                                 return false;
+                               zvtest::ExpectCaptions(camp->GetDialog(), zvtest::SiteTextCaptions(),
+                                                      g_failures);
+                               return true;
                              });
         zvtest::SceneAddStep(script, "OK stores the camp's title",
                              [&]

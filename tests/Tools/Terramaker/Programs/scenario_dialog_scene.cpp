@@ -13,6 +13,7 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
+#include "Data/Races/TRaceType.h"
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
 #include "Engine/Map/CIsoEngine.h"
@@ -391,7 +392,22 @@ int main(int argc, char** argv)
                      "the relation bar's position is not the stored relation");
               Expect(bar && bar->GetPosition() > relationBefore,
                      "a click on the relation bar beyond its thumb did not move it");
-              return zvtest::SceneShotWhenShown(script, diplomacy, g_work, "diplomacy", g_failures);
+              if (!zvtest::SceneShotWhenShown(script, diplomacy, g_work, "diplomacy", g_failures))
+                return false;
+              // The alliance toggles are named, and the bars are the chosen
+              // race's relations, named by its own name.
+              zvtest::ExpectCaptions(diplomacy->GetDialog(),
+                                     {{"TXT_CAP_ALLY1", "X120TA0087"},
+                                      {"TXT_CAP_ALLY2", "X120TA0087"},
+                                      {"TXT_CAP_ALLY3", "X120TA0087"}},
+                                     g_failures);
+              const TRaceType* race = GetPlayerRaceType(FindObjectAs<CKelPlayer>(map, &chosen));
+              const std::string caption = zvtest::BoxText(diplomacy->GetDialog(), "TXT_CAP_CHOSEN");
+              Expect(race && race->GetName() && !caption.empty() &&
+                         caption.find(race->GetName()) != std::string::npos &&
+                         caption.find('%') == std::string::npos,
+                     "the relations are not named by the chosen race: '" + caption + "'");
+              return true;
             });
         zvtest::SceneAddStep(script, "OK closes the diplomacy dialog",
                              [&]
@@ -629,14 +645,19 @@ int main(int argc, char** argv)
                                zvtest::RetypeEdit(add->GetDialog(), "EDIT_TURN", "123");
                                return true;
                              });
-        zvtest::SceneAddStep(script, "the turn keeps two digits",
-                             [&]
-                             {
-                               auto* add = TopAs<terramaker::CScenHintAddInterf>();
-                               if (add == nullptr || zvtest::EditText(add->GetDialog(), "EDIT_TURN") != "12")
-                                 return false;
-                               return zvtest::SceneShotWhenShown(script, add, g_work, "hint-add", g_failures);
-                             });
+        zvtest::SceneAddStep(
+            script, "the turn keeps two digits",
+            [&]
+            {
+              auto* add = TopAs<terramaker::CScenHintAddInterf>();
+              if (add == nullptr || zvtest::EditText(add->GetDialog(), "EDIT_TURN") != "12" ||
+                  !zvtest::SceneShotWhenShown(script, add, g_work, "hint-add", g_failures))
+                return false;
+              zvtest::ExpectCaptions(add->GetDialog(),
+                                     {{"TXT_CAP_TURN", "X006TA0066"}, {"TXT_CAP_HINT", "X120TA0083"}},
+                                     g_failures);
+              return true;
+            });
         zvtest::SceneAddStep(
             script, "OK adds the hint",
             [&]
@@ -712,10 +733,14 @@ int main(int argc, char** argv)
                 return false;
               if (!zvtest::SceneShotWhenShown(script, properties, g_work, "properties", g_failures))
                 return false;
-              // The limits are named, and their numbers read light on the
-              // dark field.
+              // The fields and limits are named, and the limits' numbers
+              // read light on the dark field.
               zvtest::ExpectCaptions(properties->GetDialog(),
-                                     {{"TXT_CAP_LEADER", "X120TA0040"},
+                                     {{"TXT_CAP_NAME", "X120TA0082"},
+                                      {"TXT_CAP_DESCRIPTION", "X110TA0002"},
+                                      {"TXT_CAP_AUTHOR", "X110TA0010"},
+                                      {"TXT_CAP_SOURCE", "X110TA0011"},
+                                      {"TXT_CAP_LEADER", "X120TA0040"},
                                       {"TXT_CAP_SPELL", "X120TA0041"},
                                       {"TXT_CAP_UNIT", "X120TA0042"}},
                                      g_failures);

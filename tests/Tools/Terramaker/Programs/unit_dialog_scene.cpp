@@ -22,6 +22,7 @@
 #include "Data/Units/UnitCasts.h"
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
+#include "Engine/Images/ITransImage.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
@@ -31,6 +32,7 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CCursor.h"
+#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "Popups/DragDrop/Actions/CEnrollCheck.h"
 #include "Popups/DragDrop/Extensions/IKelDismissExt.h"
@@ -67,6 +69,7 @@
 #include "Terramaker/Dialogs/Units/CReinforcementInterf.h"
 #include "Terramaker/Dialogs/Units/CRuinInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
+#include "Terramaker/Dialogs/Units/EditorGroupMarks.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
 #include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Tasks/Object/ObjectImages.h"
@@ -76,6 +79,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +119,17 @@ void Expect(bool holds, const std::string& what)
 {
   if (!holds)
     g_failures.push_back(what);
+}
+
+// The AI toggle's caption shows exactly while the toggle does (a stack
+// with an owner).
+void ExpectAiCaption(terramaker::CStackInterf* stackDialog)
+{
+  const bool toggle = stackDialog->GetDialog()->FindControl("TOG_AI_IGNORE") != nullptr;
+  const std::string caption = zvtest::BoxText(stackDialog->GetDialog(), "TXT_CAP_AI_IGNORE");
+  Expect(caption == (toggle ? InterfText(CKelmoraID("X120TA0080")) : ""),
+         std::string("the AI toggle's caption reads '") + caption + "' with the toggle " +
+             (toggle ? "shown" : "hidden"));
 }
 
 std::vector<CKelmoraID> GroupUnits(const CKelUnitGroup* group)
@@ -280,16 +295,35 @@ int main(int argc, char** argv)
                      "the sample lacks a neutral stack, a neutral empty city, a ruin or a training camp");
               return stackId.IsValid() && cityId.IsValid() && ruinId.IsValid() && campId.IsValid();
             });
-        zvtest::SceneAddStep(script, "the stack dialog opens",
-                             [&]
-                             {
-                               if (script.IsStepStart())
-                                 stackDialog = dynamic_cast<terramaker::CStackInterf*>(
-                                     host->Open(terramaker::MakeObjectDialog(*host, stackId)));
-                               return stackDialog != nullptr &&
-                                      zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-dialog",
-                                                                 g_failures);
-                             });
+        zvtest::SceneAddStep(
+            script, "the stack dialog opens",
+            [&]
+            {
+              if (script.IsStepStart())
+                stackDialog = dynamic_cast<terramaker::CStackInterf*>(
+                    host->Open(terramaker::MakeObjectDialog(*host, stackId)));
+              if (stackDialog == nullptr ||
+                  !zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-dialog", g_failures))
+                return false;
+              zvtest::ExpectCaptions(stackDialog->GetDialog(),
+                                     {{"TXT_CAP_NAME", "X120TA0077"},
+                                      {"TXT_CAP_LEADERSHIP", "X120TA0078"},
+                                      {"TXT_CAP_OWNER", "X120TA0067"},
+                                      {"TXT_CAP_DISMISS", "X120TA0079"},
+                                      {"TXT_CAP_ITEMS", "X120TA0075"}},
+                                     g_failures);
+              ExpectAiCaption(stackDialog);
+              // The marks of an empty place and of an empty
+              // stack slot are the editor's own pictures,
+              // never the interface's stand-in box.
+              for (const char* mark : {terramaker::kAddUnitImage, terramaker::kAddStackImage})
+              {
+                const std::unique_ptr<ITransImage> image(terramaker::MakeGroupMarker(mark));
+                Expect(!zvtest::IsStandIn(image.get()),
+                       std::string("the mark ") + mark + " is a stand-in box");
+              }
+              return true;
+            });
         zvtest::SceneAddStep(
             script, "the stack group's drop rules",
             [&]
@@ -371,7 +405,12 @@ int main(int argc, char** argv)
                 return false;
               }
               Expect(IsSortedByXp(enroll->GetShownTypes()), "the enrol list is not sorted by experience");
-              return zvtest::SceneShotWhenShown(script, enroll, g_work, "enroll-sorted", g_failures);
+              if (!zvtest::SceneShotWhenShown(script, enroll, g_work, "enroll-sorted", g_failures))
+                return false;
+              zvtest::ExpectCaptions(enroll->GetDialog(),
+                                     {{"TXT_CAP_RACE", "X120TA0062"}, {"TXT_CAP_SORTED", "X120TA0081"}},
+                                     g_failures);
+              return true;
             });
         zvtest::AddDescriptionSteps(
             script, [] { return TopAs<terramaker::CEnrollUnitInterf>(); },
@@ -516,6 +555,9 @@ int main(int argc, char** argv)
                 Expect(race == nullptr || (text != nullptr && EncRaceName(*race) != nullptr &&
                                            std::string(text->GetText()) == EncRaceName(*race)),
                        "the stack's race is not named by its race's name");
+                Expect(race == nullptr || stackDialog->GetDialog()->FindControl("TOG_AI_IGNORE") != nullptr,
+                       "the stack given an owner shows no AI toggle");
+                ExpectAiCaption(stackDialog);
               }
               return zvtest::SceneShotWhenShown(script, stackDialog, g_work, "stack-changed", g_failures);
             });
@@ -595,7 +637,12 @@ int main(int argc, char** argv)
               }
               if (garrison->FindGroup()->GetUnitCount(map) == 0)
                 return false;
-              return zvtest::SceneShotWhenShown(script, reinforcement, g_work, "reinforcement", g_failures);
+              if (!zvtest::SceneShotWhenShown(script, reinforcement, g_work, "reinforcement", g_failures))
+                return false;
+              zvtest::ExpectCaptions(
+                  reinforcement->GetDialog(),
+                  {{"TXT_CAP_STACK_ITEMS", "X120TA0075"}, {"TXT_CAP_UNIT_ITEMS", "X120TA0076"}}, g_failures);
+              return true;
             });
         // The garrison's and the inside stack's item popups, each opened by
         // its button: the garrison gains the first item of the game's list,
@@ -775,15 +822,24 @@ int main(int argc, char** argv)
                                }
                                return Top() == ruin && group->FindGroup()->GetUnitCount(map) == guards + 1;
                              });
-        zvtest::SceneAddStep(script, "the ruin shows its prize",
-                             [&]
-                             {
-                               const CKelRuin* kept = FindObjectAs<CKelRuin>(map, &ruinId);
-                               if (!kept || !kept->GetItemId() || !kept->GetItemId()->IsValid())
-                                 return false;
-                               return zvtest::SceneShotWhenShown(script, ruin, g_work, "ruin-dialog",
-                                                                 g_failures);
-                             });
+        zvtest::SceneAddStep(
+            script, "the ruin shows its prize",
+            [&]
+            {
+              const CKelRuin* kept = FindObjectAs<CKelRuin>(map, &ruinId);
+              if (!kept || !kept->GetItemId() || !kept->GetItemId()->IsValid())
+                return false;
+              if (!zvtest::SceneShotWhenShown(script, ruin, g_work, "ruin-dialog", g_failures))
+                return false;
+              zvtest::ExpectCaptions(ruin->GetDialog(),
+                                     {{"TXT_CAP_TITLE", "X120TA0084"},
+                                      {"TXT_CAP_GOLD", "X002TA0007"},
+                                      {"TXT_CAP_LOOTED", "X120TA0085"},
+                                      {"TXT_CAP_PRIZE", "X120TA0086"},
+                                      {"TXT_CAP_GLOBAL", "X120TA0071"}},
+                                     g_failures);
+              return true;
+            });
         zvtest::AddDescriptionSteps(
             script, [&] { return ruin; },
             {"MLBOX_ITEMS", "TXT_ITEM_DESCR", 0, 1,
@@ -849,7 +905,13 @@ int main(int argc, char** argv)
                              });
         zvtest::SceneAddStep(
             script, "the camp dialog shows it",
-            [&] { return zvtest::SceneShotWhenShown(script, camp, g_work, "camp-dialog", g_failures); });
+            [&]
+            {
+              if (!zvtest::SceneShotWhenShown(script, camp, g_work, "camp-dialog", g_failures))
+                return false;
+              zvtest::ExpectCaptions(camp->GetDialog(), zvtest::SiteTextCaptions(), g_failures);
+              return true;
+            });
         zvtest::SceneAddStep(script, "OK stores the camp's title",
                              [&]
                              {
