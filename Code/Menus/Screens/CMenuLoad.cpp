@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuLoad.h"
 
 #include "App/GameLog.h"
+#include "App/Texts/DifficultyTexts.h"
 #include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
@@ -101,17 +102,6 @@ bool CMenuLoad::IsValid(const CScenarioCatalogEntry* entry)
 std::string CMenuLoad::LineOf(const CScenarioCatalogEntry& entry)
 {
   return FileNameToAnsi(std::filesystem::path(entry.path.c_str()).stem().string());
-}
-
-const char* CMenuLoad::DifficultyTextId(const LDifficultyLevel& difficulty)
-{
-  if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_EASY)
-    return TextId::kDifficultyEasy;
-  if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_AVERAGE)
-    return TextId::kDifficultyAverage;
-  if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_HARD)
-    return TextId::kDifficultyHard;
-  return TextId::kDifficultyUnknown;
 }
 
 void CMenuLoad::ShowSelected()

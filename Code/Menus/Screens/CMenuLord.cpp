@@ -20,6 +20,9 @@
 #include "Menus/Phase/IMenuApp.h"
 #include "Sound/KelSound.h"
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 
@@ -56,6 +59,14 @@ void ClipLordAreaBelow(CInterface* dialog, CInterface* picture, RECT& area)
   }
 }
 
+void JoinLordArea(RECT& area, const RECT& other)
+{
+  area.left = std::min(area.left, other.left);
+  area.top = std::min(area.top, other.top);
+  area.right = std::max(area.right, other.right);
+  area.bottom = std::max(area.bottom, other.bottom);
+}
+
 } // namespace
 
 CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDifficultyCount), m_box(screens)
@@ -71,9 +82,17 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
     const char* button;
     RECT* area;
     void (CMenuLord::*turn)();
-  } wheels[] = {{"IMG_LORD", "BTN_LORD_TYPE", &m_lordArea, &CMenuLord::NextLord},
-                {"IMG_DIFF", "BTN_DIFF", &m_difficultyArea, &CMenuLord::NextDifficulty},
-                {"IMG_FACE", "BTN_LORD_FACE", &m_portraitArea, &CMenuLord::NextPortrait}};
+    // The texts under the picture that name the choice: part of the wheel,
+    // so that the picture, its caption and the chosen level read (and
+    // answer) as one button.
+    std::array<const char*, 2> captions;
+  } wheels[] = {{"IMG_LORD", "BTN_LORD_TYPE", &m_lordArea, &CMenuLord::NextLord, {}},
+                {"IMG_DIFF",
+                 "BTN_DIFF",
+                 &m_difficultyArea,
+                 &CMenuLord::NextDifficulty,
+                 {"TXT_CAPTION_DIFFICULTY", "TXT_DIFF"}},
+                {"IMG_FACE", "BTN_LORD_FACE", &m_portraitArea, &CMenuLord::NextPortrait, {}}};
   for (const auto& wheel : wheels)
   {
     if (CInterface* picture = dialog->FindControl(wheel.picture))
@@ -81,6 +100,9 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
       *wheel.area = picture->GetRect();
       wheel.area->bottom += kAreaBelow;
       ClipLordAreaBelow(picture->GetParent(), picture, *wheel.area);
+      for (const char* caption : wheel.captions)
+        if (CInterface* text = caption != nullptr ? dialog->FindControl(caption) : nullptr)
+          JoinLordArea(*wheel.area, text->GetRect());
       // The clip is drawn in the picture's place.
       std::int32_t index = -1;
       picture->GetParent()->GetChildIndex(index, picture);
@@ -218,6 +240,12 @@ void CMenuLord::Draw(IDisplay* display)
       clip.video->Draw(display, *clip.area, POINT{clip.area->left, clip.area->top});
     // A wheel turns when clicked: its frame shows it is no mere picture.
     DrawControlFrame(display, *clip.area);
+  }
+  // The hovered wheel's frame is lit: drawn twice as thick.
+  if (m_hover != 0)
+  {
+    const RECT& lit = *clips[m_hover - 1].area;
+    DrawControlFrame(display, RECT{lit.left + 1, lit.top + 1, lit.right - 1, lit.bottom - 1});
   }
   // The hovered area's highlight, once its clip stands still.
   if (m_hover == 0 || display == nullptr)

@@ -1,5 +1,6 @@
 #include "Popups/Saves/SaveNames.h"
 
+#include "App/Texts/DifficultyTexts.h"
 #include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/CodePage.h"
@@ -28,17 +29,6 @@ bool EqualNamesNoCase(const std::string& a, const std::string& b)
                                               return std::tolower(static_cast<unsigned char>(x)) ==
                                                      std::tolower(static_cast<unsigned char>(y));
                                             });
-}
-
-const char* DifficultyTextId(const LDifficultyLevel& level)
-{
-  if (level == LDifficultyLevel::L_EASY)
-    return TextId::kDifficultyEasy;
-  if (level == LDifficultyLevel::L_AVERAGE)
-    return TextId::kDifficultyAverage;
-  if (level == LDifficultyLevel::L_HARD)
-    return TextId::kDifficultyHard;
-  return TextId::kDifficultyUnknown;
 }
 
 const char* FirstRaceName(const CScenarioCatalogEntry& entry)

@@ -18,6 +18,7 @@
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
@@ -100,10 +101,11 @@ BEGIN
 	IMAGE	IMG_FACE,344,8,408,72,,,0,0,0
 	BUTTON	BTN_LORD_FACE,412,8,508,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
 	BUTTON	BTN_CONTINUE,512,8,608,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
-	BUTTON	BTN_BACK,8,76,104,100,BTN_N,BTN_H,BTN_P,BTN_D,,0
-	EDIT	EDIT_LORD_NAME,108,76,268,96,224,208,160,16,12,8
-	TEXT	TXT_LORD_TYPE,272,76,432,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
-	TEXT	TXT_DIFF,436,76,596,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_CAPTION_DIFFICULTY,148,74,268,92,224,208,160,0,0,0,HCENTER_ALIGN,TOP_ALIGN
+	TEXT	TXT_DIFF,148,92,268,110,224,208,160,0,0,0,HCENTER_ALIGN,TOP_ALIGN
+	BUTTON	BTN_BACK,8,118,104,142,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	EDIT	EDIT_LORD_NAME,108,118,268,138,224,208,160,16,12,8
+	TEXT	TXT_LORD_TYPE,276,118,436,198,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
 END
 
 DIALOG	DLG_CHOOSE_RACE,0,0,640,480,1,BACK1
@@ -611,6 +613,37 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
     m_screens->DrainRetired();
     EXPECT_EQ(lord->GetBox(), nullptr);
     EXPECT_EQ(m_screens->GetCurrentScreen(), lord);
+  }
+}
+
+// The difficulty reads as the choice it is: its picture, its caption and
+// the chosen level's name under it are one framed button, so that the
+// pointer over the name lights the wheel and a click on either text turns
+// it, and the name shown follows the level (the fourth is "Very hard").
+TEST_F(MenuScreensTest, LordMenuDifficultyIsOneButtonWithItsCaptionAndLevel)
+{
+  m_screens->Phase().SetState(13);
+  m_screens->Phase().Transition(0);
+  auto* lord = dynamic_cast<CMenuLord*>(m_screens->GetCurrentScreen());
+  ASSERT_NE(lord, nullptr);
+  auto* level = dynamic_cast<CTextBoxInterf*>(lord->GetDialog()->FindControl("TXT_DIFF"));
+  ASSERT_NE(level, nullptr);
+  const struct
+  {
+    const char* clicked;
+    int difficulty;
+  } clicks[] = {{"TXT_DIFF", 1}, {"TXT_CAPTION_DIFFICULTY", 2}, {"TXT_DIFF", 3}, {"BTN_DIFF", 0}};
+  const char* const names[] = {"X010TA0002", "X010TA0003", "X010TA0004", "X006TA0060"};
+  for (const auto& c : clicks)
+  {
+    const RECT r = lord->GetDialog()->FindControl(c.clicked)->GetRect();
+    const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    lord->OnMouseMove(centre);
+    EXPECT_EQ(lord->GetHover(), 2) << c.clicked;
+    Click(c.clicked);
+    EXPECT_EQ(lord->GetChoice().GetDifficulty(), c.difficulty) << c.clicked;
+    EXPECT_EQ(std::string(level->GetText()), std::string(InterfText(CKelmoraID(names[c.difficulty]))))
+        << c.clicked;
   }
 }
 
