@@ -9,6 +9,7 @@
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Loading/LoadedTables.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Data/Loading/TGlobalTable.h"
 #include "Data/Races/TRaceType.h"
 #include "Interface/CInterfManager.h"
@@ -47,10 +48,8 @@ CTextListBox* LoadListOf(CDialogInterf* dialog)
 
 std::string LoadRaceName(const CScenarioCatalogEntry& entry)
 {
-  const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
-  const TRaceType* race =
-      races != nullptr && !entry.races.empty() ? races->FindRaceByCategory(entry.races.front()) : nullptr;
-  return race != nullptr && race->GetName() != nullptr ? race->GetName() : "";
+  const char* name = entry.races.empty() ? nullptr : LoadedRaceName(entry.races.front());
+  return name != nullptr ? name : "";
 }
 
 } // namespace

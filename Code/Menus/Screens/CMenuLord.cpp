@@ -81,23 +81,27 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
     const char* picture;
     const char* button;
     RECT* area;
+    POINT* corner;
     void (CMenuLord::*turn)();
     // The texts under the picture that name the choice: part of the wheel,
     // so that the picture, its caption and the chosen level read (and
     // answer) as one button.
     std::array<const char*, 2> captions;
-  } wheels[] = {{"IMG_LORD", "BTN_LORD_TYPE", &m_lordArea, &CMenuLord::NextLord, {}},
-                {"IMG_DIFF",
-                 "BTN_DIFF",
-                 &m_difficultyArea,
-                 &CMenuLord::NextDifficulty,
-                 {"TXT_CAPTION_DIFFICULTY", "TXT_DIFF"}},
-                {"IMG_FACE", "BTN_LORD_FACE", &m_portraitArea, &CMenuLord::NextPortrait, {}}};
+  } wheels[] = {
+      {"IMG_LORD", "BTN_LORD_TYPE", &m_lordArea, &m_pictureCorners[0], &CMenuLord::NextLord, {}},
+      {"IMG_DIFF",
+       "BTN_DIFF",
+       &m_difficultyArea,
+       &m_pictureCorners[1],
+       &CMenuLord::NextDifficulty,
+       {"TXT_CAPTION_DIFFICULTY", "TXT_DIFF"}},
+      {"IMG_FACE", "BTN_LORD_FACE", &m_portraitArea, &m_pictureCorners[2], &CMenuLord::NextPortrait, {}}};
   for (const auto& wheel : wheels)
   {
     if (CInterface* picture = dialog->FindControl(wheel.picture))
     {
       *wheel.area = picture->GetRect();
+      *wheel.corner = POINT{wheel.area->left, wheel.area->top};
       wheel.area->bottom += kAreaBelow;
       ClipLordAreaBelow(picture->GetParent(), picture, *wheel.area);
       for (const char* caption : wheel.captions)
@@ -232,12 +236,15 @@ void CMenuLord::Draw(IDisplay* display)
   {
     CSmackAnim* video;
     const RECT* area;
-  } clips[] = {
-      {m_lordVideo, &m_lordArea}, {m_difficultyVideo, &m_difficultyArea}, {m_portraitVideo, &m_portraitArea}};
+    POINT corner;
+  } clips[] = {{m_lordVideo, &m_lordArea, m_pictureCorners[0]},
+               {m_difficultyVideo, &m_difficultyArea, m_pictureCorners[1]},
+               {m_portraitVideo, &m_portraitArea, m_pictureCorners[2]}};
   for (const auto& clip : clips)
   {
+    // The clip stands where the script put its picture.
     if (clip.video != nullptr && display != nullptr)
-      clip.video->Draw(display, *clip.area, POINT{clip.area->left, clip.area->top});
+      clip.video->Draw(display, *clip.area, clip.corner);
     // A wheel turns when clicked: its frame shows it is no mere picture.
     DrawControlFrame(display, *clip.area);
   }
@@ -253,7 +260,7 @@ void CMenuLord::Draw(IDisplay* display)
   const auto& hovered = clips[m_hover - 1];
   ITransImage* highlight = m_highlights[static_cast<std::size_t>(m_hover - 1)].get();
   if (highlight != nullptr && Stopped(hovered.video))
-    highlight->Draw(display, POINT{hovered.area->left, hovered.area->top}, nullptr);
+    highlight->Draw(display, hovered.corner, nullptr);
 }
 
 int CMenuLord::OnMouseMove(const POINT& point)

@@ -6,6 +6,7 @@
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
@@ -35,9 +36,8 @@ const char* FirstRaceName(const CScenarioCatalogEntry& entry)
 {
   if (entry.races.empty())
     return "";
-  const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
-  const TRaceType* race = races != nullptr ? races->FindRaceByCategory(entry.races.front()) : nullptr;
-  return race != nullptr && race->GetName() != nullptr ? race->GetName() : "";
+  const char* name = LoadedRaceName(entry.races.front());
+  return name != nullptr ? name : "";
 }
 }
 

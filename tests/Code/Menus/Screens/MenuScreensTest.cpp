@@ -12,6 +12,7 @@
 #include "Client/Lobby/CMenusStartCashMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
@@ -622,6 +623,7 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
 // it, and the name shown follows the level (the fourth is "Very hard").
 TEST_F(MenuScreensTest, LordMenuDifficultyIsOneButtonWithItsCaptionAndLevel)
 {
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
   m_screens->Phase().SetState(13);
   m_screens->Phase().Transition(0);
   auto* lord = dynamic_cast<CMenuLord*>(m_screens->GetCurrentScreen());
@@ -645,6 +647,8 @@ TEST_F(MenuScreensTest, LordMenuDifficultyIsOneButtonWithItsCaptionAndLevel)
     EXPECT_EQ(std::string(level->GetText()), std::string(InterfText(CKelmoraID(names[c.difficulty]))))
         << c.clicked;
   }
+  EXPECT_EQ(std::string(InterfText(CKelmoraID(names[3]))), "Very hard");
+  ReleaseInterfText();
 }
 
 TEST_F(MenuScreensTest, LordMenuAreasTakeTheirPointersAndBackFadesBeforeTheMenusStartOver)
@@ -723,6 +727,34 @@ TEST_F(MenuScreensTest, RaceMenuTurnsPastRacesTheScenarioDoesNotOffer)
   Click("BTN_CONTINUE");
   EXPECT_EQ(m_screens->Phase().GetState(), 13u); // the dwarves' video
   EXPECT_EQ(m_screens->Phase().Choices().GetRace(), LRaceCategory::L_DWARF);
+}
+
+// The god's picture alone does not tell which realm the player takes: the
+// race's own name heads its description.
+TEST_F(MenuScreensTest, RaceMenuNamesTheRaceAboveItsDescription)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+  const struct
+  {
+    LRaceCategory race;
+    const char* description;
+  } races[] = {{LRaceCategory::L_DWARF, "X005TA0482"}, {LRaceCategory::L_HUMAN, "X005TA0480"}};
+  for (const auto& r : races)
+  {
+    CMenuRace* race = ShowRaceMenu(*m_screens, {r.race});
+    ASSERT_NE(race, nullptr);
+    SettleTurntable(*m_screens, race);
+    auto* box = dynamic_cast<CTextBoxInterf*>(CurrentDialog()->FindControl("TXT_RACE_DESC"));
+    ASSERT_NE(box, nullptr);
+    const std::string text = box->GetText();
+    const char* name = LoadedRaceName(r.race);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(text.rfind(name, 0), 0u) << text;
+    EXPECT_NE(text.find(InterfText(CKelmoraID(r.description))), std::string::npos) << text;
+    Click("BTN_BACK");
+  }
+  ReleaseInterfText();
 }
 
 TEST_F(MenuScreensTest, RaceMenuWithoutAnOfferedRaceGoesBackAfterOneFullTurn)
