@@ -68,7 +68,7 @@ TEST_F(LeaderNameBox, OkConfirmsTheNameAndCancelClosesWithoutHiring)
     if (c.key != 0)
       box->OnKey(static_cast<std::uint16_t>(c.key), 0);
     else if (auto* button = dynamic_cast<CButtonInterf*>(box->GetDialog()->FindControl(c.button)))
-      button->Click();
+      button->Click(button);
     const bool refused = dynamic_cast<CKelmoraMsgBox*>(CInterfManager::Get()->GetTopInterface()) != nullptr;
     EXPECT_EQ(tasks.PeekTask() == nullptr, c.closed) << c.how;
     EXPECT_EQ(refused, c.refused) << c.how;
