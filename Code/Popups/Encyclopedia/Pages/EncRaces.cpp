@@ -1,9 +1,9 @@
 #include "Popups/Encyclopedia/Pages/EncRaces.h"
 
 #include "Data/Enums/Enumerations.h"
-#include "Data/Races/LoadedRaceName.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Data/Races/TRaceType.h"
 
 const LRaceCategory* EncTerrainRace(const LTerrainCategory& terrain)
