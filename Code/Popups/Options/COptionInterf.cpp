@@ -8,7 +8,9 @@
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CSpinButtonIntHandler.h"
@@ -140,7 +142,10 @@ void COptionInterf::BindSpins()
       labels.emplace_back(InterfText(CKelmoraID(label)));
     }
     spin->SetOptions(labels);
-    spin->SetColor(0);
+    // The chosen value in the labels' ink: black hardly showed on the dark
+    // leather.
+    const auto* label = FindControlAs<CTextBoxInterf>(dialog, "TXT_FX_VOLUME");
+    spin->SetColor(label != nullptr ? label->GetColor() : 0);
     spin->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
     spin->SetSelected(OptionRows::NearestRow(option.rows(), option.current(m_settings)));
