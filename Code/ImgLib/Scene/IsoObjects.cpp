@@ -9,6 +9,7 @@
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/ElementDisplay.h"
 #include "ImgLib/Scene/IsoScene.h"
+#include "ImgLib/Scene/TableDisplay.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Features/CKelCrystal.h"
@@ -91,6 +92,29 @@ template <class V> const CKelmoraID& IdOf(const std::pair<const CKelmoraID, V>& 
   return entry.first;
 }
 
+constexpr const CIsoLayer* kStackLayers[] = {&LIsoLayer::SYM_INVISIBLE, &LIsoLayer::STACKS,
+                                             &LIsoLayer::STACKS_SHADOW};
+
+// The stack visiting a fortification stands in its gate, the front corner
+// cell, drawn in front of the walls (a click on the gate selects it); the
+// fortification's picture, drawn from its back corner, hid it whole.
+void ShowIsoGateStack(const CFortification& fortification, const IKelmoraObjectMap* objectMap,
+                      const CKelmoraID* player, bool show)
+{
+  if (fortification.GetPosition() == nullptr || fortification.GetSize() == nullptr)
+    return;
+  const MapPosition gate = GetFarCorner(*fortification.GetPosition(), *fortification.GetSize());
+  for (const CIsoLayer* layer : kStackLayers)
+    AddIsoElementImage(nullptr, *layer, gate, MapSize{1, 1}, 0, false);
+  const CKelStack* stack = FindObjectAs<CKelStack>(objectMap, fortification.GetStackId());
+  if (!show || stack == nullptr)
+    return;
+  DisplayList records;
+  ShowStackFigure(records, stack, objectMap, player);
+  for (const DisplayRecord& record : records)
+    AddIsoElementImage(record.first.c_str(), *record.second, gate, MapSize{1, 1}, 0, true);
+}
+
 template <class T, class List, class Show>
 void ShowList(const List* list, const IKelmoraObjectMap* objectMap, const CKelmoraID* player, Show show)
 {
@@ -135,6 +159,7 @@ void ShowIsoFortification(const CFortification* fortification, const IKelmoraObj
   if (fortification->GetStackId() == nullptr)
     RemoveAt(fortification, LIsoLayer::SHIELDS);
   ShowIsoMapElement(fortification, objectMap, player, show);
+  ShowIsoGateStack(*fortification, objectMap, player, show);
   if (const SmartPtr<CPalMap> minimap = CPalMap::Get())
     minimap->UpdateFortification(*fortification, player, objectMap, show);
 }
@@ -144,10 +169,14 @@ void ShowIsoStack(const CKelStack* stack, const IKelmoraObjectMap* objectMap, co
 {
   if (stack == nullptr)
     return;
-  for (const CIsoLayer* layer : {&LIsoLayer::SYM_INVISIBLE, &LIsoLayer::STACKS, &LIsoLayer::STACKS_SHADOW})
+  for (const CIsoLayer* layer : kStackLayers)
     RemoveAt(stack, *layer);
   if (stack->GetInsideId() == nullptr)
     RemoveAt(stack, LIsoLayer::SYM_OBJECTIVE);
+  else if (const CFortification* fortification =
+               FindObjectAs<CFortification>(objectMap, stack->GetInsideId()))
+    ShowIsoGateStack(*fortification, objectMap, player,
+                     show && CKelmoraID::Equal(fortification->GetStackId(), stack->GetId()));
   ShowIsoMapElement(stack, objectMap, player, show);
   if (const SmartPtr<CPalMap> minimap = CPalMap::Get())
     minimap->UpdateStack(*stack, player, objectMap, show);

@@ -20,6 +20,8 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Units/CKelUnit.h"
 
+#include <cstddef>
+
 namespace
 {
 constexpr int kShadowCategory = 15;
@@ -173,8 +175,25 @@ void ShowStack(DisplayList& list, const CKelStack* stack, const IKelmoraObjectMa
                const CKelmoraID* viewer)
 {
   list.clear();
+  if (stack == nullptr || stack->GetInsideId() != nullptr)
+    return;
+  ShowStackFigure(list, stack, objectMap, viewer);
+  // The objective's mark follows the figure and its shadow.
+  constexpr std::size_t kFigureRecords = 2;
+  if (list.size() >= kFigureRecords && stack->IsObjective() && !IsViewers(stack->GetOwnerId(), viewer))
+  {
+    CImgID mark;
+    SetImageNameUpper(mark, "GSYN0208");
+    list.emplace(list.begin() + static_cast<std::ptrdiff_t>(kFigureRecords), mark, &LIsoLayer::SYM_OBJECTIVE);
+  }
+}
+
+void ShowStackFigure(DisplayList& list, const CKelStack* stack, const IKelmoraObjectMap* objectMap,
+                     const CKelmoraID* viewer)
+{
+  list.clear();
   const SmartPtr<ImgData> tables = ImgData::Get();
-  if (stack == nullptr || !tables || stack->GetInsideId() != nullptr)
+  if (stack == nullptr || !tables)
     return;
   const bool seenInFull = SeenInFull(stack->GetOwnerId(), viewer);
   if (stack->IsInvisible() && !seenInFull)
@@ -192,8 +211,6 @@ void ShowStack(DisplayList& list, const CKelStack* stack, const IKelmoraObjectMa
                  GetImageNameNumber(text), GetImageNameVariant(text));
   AddName(list, shadow, LIsoLayer::STACKS_SHADOW);
   AddName(list, name, LIsoLayer::STACKS);
-  if (stack->IsObjective() && !IsViewers(stack->GetOwnerId(), viewer))
-    AddNamed(list, "GSYN0208", LIsoLayer::SYM_OBJECTIVE);
   if (!seenInFull)
     return;
   if (stack->IsInvisible())

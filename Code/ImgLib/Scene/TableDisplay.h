@@ -17,5 +17,9 @@ void ShowVillage(DisplayList& list, const CKelVillage* village, const IKelmoraOb
                  const CKelmoraID* viewer);
 void ShowStack(DisplayList& list, const CKelStack* stack, const IKelmoraObjectMap* objectMap,
                const CKelmoraID* viewer);
+// The stack's figure alone (leader or boat, shadow, the marks its owner
+// sees), inside a fortification too: the visiting stack stands in the gate.
+void ShowStackFigure(DisplayList& list, const CKelStack* stack, const IKelmoraObjectMap* objectMap,
+                     const CKelmoraID* viewer);
 void ShowLandmark(DisplayList& list, const CKelLandmark* landmark, const IKelmoraObjectMap* objectMap,
                   const CKelmoraID* viewer);

@@ -9,7 +9,7 @@ const char* const kLordVideos[CLordChoice::kLordCount] = {"warrior", "mage", "di
 const char* const kLordTexts[CLordChoice::kLordCount] = {"X005TA0463", "X005TA0465", "X005TA0464"};
 const char* const kDifficultyVideos[] = {"easy", "average", "hard", "veryhard"};
 const char* const kDifficultyTexts[] = {TextId::kDifficultyEasy, TextId::kDifficultyAverage,
-                                        TextId::kDifficultyHard, TextId::kDifficultyUnknown};
+                                        TextId::kDifficultyHard, TextId::kDifficultyVeryHard};
 constexpr int kDifficultyRows = 4;
 
 int Clamp(int index, int count)

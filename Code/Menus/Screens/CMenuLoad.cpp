@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuLoad.h"
 
 #include "App/GameLog.h"
+#include "App/Texts/DifficultyTexts.h"
 #include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
@@ -9,6 +10,7 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Data/Races/TRaceType.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
@@ -46,10 +48,8 @@ CTextListBox* LoadListOf(CDialogInterf* dialog)
 
 std::string LoadRaceName(const CScenarioCatalogEntry& entry)
 {
-  const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
-  const TRaceType* race =
-      races != nullptr && !entry.races.empty() ? races->FindRaceByCategory(entry.races.front()) : nullptr;
-  return race != nullptr && race->GetName() != nullptr ? race->GetName() : "";
+  const char* name = entry.races.empty() ? nullptr : LoadedRaceName(entry.races.front());
+  return name != nullptr ? name : "";
 }
 
 } // namespace
@@ -101,17 +101,6 @@ bool CMenuLoad::IsValid(const CScenarioCatalogEntry* entry)
 std::string CMenuLoad::LineOf(const CScenarioCatalogEntry& entry)
 {
   return FileNameToAnsi(std::filesystem::path(entry.path.c_str()).stem().string());
-}
-
-const char* CMenuLoad::DifficultyTextId(const LDifficultyLevel& difficulty)
-{
-  if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_EASY)
-    return TextId::kDifficultyEasy;
-  if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_AVERAGE)
-    return TextId::kDifficultyAverage;
-  if (difficulty.IsBound() && difficulty == LDifficultyLevel::L_HARD)
-    return TextId::kDifficultyHard;
-  return TextId::kDifficultyUnknown;
 }
 
 void CMenuLoad::ShowSelected()

@@ -30,8 +30,6 @@ public:
   // The list line of a saved game: its file name without folder and
   // extension.
   static std::string LineOf(const CScenarioCatalogEntry& entry);
-  // "X010TA0002".. by the difficulty.
-  static const char* DifficultyTextId(const LDifficultyLevel& difficulty);
   // A detail after its label ("Turn: 3").
   static std::string LabelledText(const char* labelId, const std::string& value);
 

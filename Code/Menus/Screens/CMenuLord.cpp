@@ -20,6 +20,9 @@
 #include "Menus/Phase/IMenuApp.h"
 #include "Sound/KelSound.h"
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 
@@ -56,6 +59,14 @@ void ClipLordAreaBelow(CInterface* dialog, CInterface* picture, RECT& area)
   }
 }
 
+void JoinLordArea(RECT& area, const RECT& other)
+{
+  area.left = std::min(area.left, other.left);
+  area.top = std::min(area.top, other.top);
+  area.right = std::max(area.right, other.right);
+  area.bottom = std::max(area.bottom, other.bottom);
+}
+
 } // namespace
 
 CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDifficultyCount), m_box(screens)
@@ -70,17 +81,32 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
     const char* picture;
     const char* button;
     RECT* area;
+    POINT* corner;
     void (CMenuLord::*turn)();
-  } wheels[] = {{"IMG_LORD", "BTN_LORD_TYPE", &m_lordArea, &CMenuLord::NextLord},
-                {"IMG_DIFF", "BTN_DIFF", &m_difficultyArea, &CMenuLord::NextDifficulty},
-                {"IMG_FACE", "BTN_LORD_FACE", &m_portraitArea, &CMenuLord::NextPortrait}};
+    // The texts under the picture that name the choice: part of the wheel,
+    // so that the picture, its caption and the chosen level read (and
+    // answer) as one button.
+    std::array<const char*, 2> captions;
+  } wheels[] = {
+      {"IMG_LORD", "BTN_LORD_TYPE", &m_lordArea, &m_pictureCorners[0], &CMenuLord::NextLord, {}},
+      {"IMG_DIFF",
+       "BTN_DIFF",
+       &m_difficultyArea,
+       &m_pictureCorners[1],
+       &CMenuLord::NextDifficulty,
+       {"TXT_CAPTION_DIFFICULTY", "TXT_DIFF"}},
+      {"IMG_FACE", "BTN_LORD_FACE", &m_portraitArea, &m_pictureCorners[2], &CMenuLord::NextPortrait, {}}};
   for (const auto& wheel : wheels)
   {
     if (CInterface* picture = dialog->FindControl(wheel.picture))
     {
       *wheel.area = picture->GetRect();
+      *wheel.corner = POINT{wheel.area->left, wheel.area->top};
       wheel.area->bottom += kAreaBelow;
       ClipLordAreaBelow(picture->GetParent(), picture, *wheel.area);
+      for (const char* caption : wheel.captions)
+        if (CInterface* text = caption != nullptr ? dialog->FindControl(caption) : nullptr)
+          JoinLordArea(*wheel.area, text->GetRect());
       // The clip is drawn in the picture's place.
       std::int32_t index = -1;
       picture->GetParent()->GetChildIndex(index, picture);
@@ -210,14 +236,23 @@ void CMenuLord::Draw(IDisplay* display)
   {
     CSmackAnim* video;
     const RECT* area;
-  } clips[] = {
-      {m_lordVideo, &m_lordArea}, {m_difficultyVideo, &m_difficultyArea}, {m_portraitVideo, &m_portraitArea}};
+    POINT corner;
+  } clips[] = {{m_lordVideo, &m_lordArea, m_pictureCorners[0]},
+               {m_difficultyVideo, &m_difficultyArea, m_pictureCorners[1]},
+               {m_portraitVideo, &m_portraitArea, m_pictureCorners[2]}};
   for (const auto& clip : clips)
   {
+    // The clip stands where the script put its picture.
     if (clip.video != nullptr && display != nullptr)
-      clip.video->Draw(display, *clip.area, POINT{clip.area->left, clip.area->top});
+      clip.video->Draw(display, *clip.area, clip.corner);
     // A wheel turns when clicked: its frame shows it is no mere picture.
     DrawControlFrame(display, *clip.area);
+  }
+  // The hovered wheel's frame is lit: drawn twice as thick.
+  if (m_hover != 0)
+  {
+    const RECT& lit = *clips[m_hover - 1].area;
+    DrawControlFrame(display, RECT{lit.left + 1, lit.top + 1, lit.right - 1, lit.bottom - 1});
   }
   // The hovered area's highlight, once its clip stands still.
   if (m_hover == 0 || display == nullptr)
@@ -225,7 +260,7 @@ void CMenuLord::Draw(IDisplay* display)
   const auto& hovered = clips[m_hover - 1];
   ITransImage* highlight = m_highlights[static_cast<std::size_t>(m_hover - 1)].get();
   if (highlight != nullptr && Stopped(hovered.video))
-    highlight->Draw(display, POINT{hovered.area->left, hovered.area->top}, nullptr);
+    highlight->Draw(display, hovered.corner, nullptr);
 }
 
 int CMenuLord::OnMouseMove(const POINT& point)

@@ -54,6 +54,8 @@ private:
   CSmackAnim* m_difficultyVideo = nullptr;
   CSmackAnim* m_portraitVideo = nullptr;
   RECT m_lordArea{}, m_difficultyArea{}, m_portraitArea{};
+  // The top left corners of the three pictures, where their clips stand.
+  std::array<POINT, 3> m_pictureCorners{};
   CEditBoxInterf* m_name = nullptr;
   CMenuBox m_box;
   int m_hover = 0;

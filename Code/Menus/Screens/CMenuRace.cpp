@@ -3,6 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Strings/TextHelpers.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Engine/Images/ITransImage.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "Interface/Controls/CButtonInterf.h"
@@ -102,11 +103,18 @@ void CMenuRace::ShowDescription()
   auto* box = FindControlAs<CTextBoxInterf>(GetDialog(), "TXT_RACE_DESC");
   if (box == nullptr)
     return;
-  const bool shown = m_table.IsShowingRace();
+  if (!m_table.IsShowingRace())
+  {
+    box->SetText(InterfText(CKelmoraID("X005TA0479")));
+    box->Invalidate();
+    return;
+  }
+  // The race's own name heads its description: the god's picture alone
+  // does not tell which realm the player takes.
   ky_string text = InterfText(CKelmoraID("X005TA0484"));
-  const char* race =
-      InterfText(CKelmoraID(shown ? CRaceTurntable::RaceText(m_table.GetIndex()) : "X005TA0479"));
-  ReplacePlaceholder(text, "%RACE%", race);
+  const char* name = LoadedRaceName(RaceOf(m_table.GetIndex()));
+  ReplacePlaceholder(text, "%NAME%", name != nullptr ? name : "");
+  ReplacePlaceholder(text, "%RACE%", InterfText(CKelmoraID(CRaceTurntable::RaceText(m_table.GetIndex()))));
   box->SetText(text.c_str());
   box->Invalidate();
 }

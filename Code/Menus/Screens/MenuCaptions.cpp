@@ -15,7 +15,8 @@ struct SMenuCaption
   const char* textId;
 };
 
-// The network menus' fields and lists with their captions (also listed in
+// The network menus' fields and lists and the lord menu's difficulty with
+// their captions (also listed in
 // the interface bindings, where the content check measures them).
 constexpr SMenuCaption kMenuCaptions[] = {
     {"DLG_PROTOCOL", "TXT_TITLE", "X006TA0040"},
@@ -57,6 +58,7 @@ constexpr SMenuCaption kMenuCaptions[] = {
     {"DLG_LOBBY", "TXT_CAPTION_PLAYERS", "X006TA0064"},
     {"DLG_LOBBY", "TXT_CAPTION_CHAT", "X006TA0065"},
     {"DLG_LOBBY", "TXT_CAPTION_TURN", "X006TA0066"},
+    {"DLG_CHOOSE_LORD", "TXT_CAPTION_DIFFICULTY", "X006TA0059"},
 };
 } // namespace
 

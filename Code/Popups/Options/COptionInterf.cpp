@@ -8,7 +8,9 @@
 #include "Engine/Sound/CSoundSystemStream.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CSpinButtonIntHandler.h"
@@ -42,33 +44,19 @@ struct SOptionSpin
 const std::vector<SOptionSpin>& OptionSpins()
 {
   static const std::vector<SOptionSpin> spins = {
-      {"SPIN_FX_VOLUME",
-       OptionRows::Volumes,
-       {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"},
+      {"SPIN_FX_VOLUME", OptionRows::Volumes, OptionRows::VolumeLabels(),
        [](const CKelSettings& s) { return s.GetFxVolume(); }},
-      {"SPIN_MUSIC_VOLUME",
-       OptionRows::Volumes,
-       {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"},
+      {"SPIN_MUSIC_VOLUME", OptionRows::Volumes, OptionRows::VolumeLabels(),
        [](const CKelSettings& s) { return s.GetMusicVolume(); }},
-      {"SPIN_MOVEMENT_SPEED",
-       OptionRows::Speeds,
-       {"X005TA0114", "X005TA0115", "X005TA0116"},
+      {"SPIN_MOVEMENT_SPEED", OptionRows::Speeds, OptionRows::SpeedLabels(),
        [](const CKelSettings& s) { return s.GetPlayerSpeed(); }},
-      {"SPIN_OPPONENT_SPEED",
-       OptionRows::Speeds,
-       {"X005TA0114", "X005TA0115", "X005TA0116"},
+      {"SPIN_OPPONENT_SPEED", OptionRows::Speeds, OptionRows::SpeedLabels(),
        [](const CKelSettings& s) { return s.GetOpponentSpeed(); }},
-      {"SPIN_SCROLL_SPEED",
-       OptionRows::ScrollDelays,
-       {"X005TA0117", "X005TA0118", "X005TA0119"},
+      {"SPIN_SCROLL_SPEED", OptionRows::ScrollDelays, OptionRows::ScrollLabels(),
        [](const CKelSettings& s) { return s.GetScrollSpeed(); }},
-      {"SPIN_CONFIRM_EOT",
-       OptionRows::Switches,
-       {"X005TA0417", "X005TA0418"},
+      {"SPIN_CONFIRM_EOT", OptionRows::Switches, OptionRows::SwitchLabels(),
        [](const CKelSettings& s) { return static_cast<std::int32_t>(s.GetConfirmEOT()); }},
-      {"SPIN_AUTOSAVE",
-       OptionRows::Switches,
-       {"X005TA0417", "X005TA0418"},
+      {"SPIN_AUTOSAVE", OptionRows::Switches, OptionRows::SwitchLabels(),
        [](const CKelSettings& s) { return static_cast<std::int32_t>(s.GetAutoSave()); }},
   };
   return spins;
@@ -154,7 +142,10 @@ void COptionInterf::BindSpins()
       labels.emplace_back(InterfText(CKelmoraID(label)));
     }
     spin->SetOptions(labels);
-    spin->SetColor(0);
+    // The chosen value in the labels' ink: black hardly showed on the dark
+    // leather.
+    const auto* label = FindControlAs<CTextBoxInterf>(dialog, "TXT_FX_VOLUME");
+    spin->SetColor(label != nullptr ? label->GetColor() : 0);
     spin->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
     spin->SetSelected(OptionRows::NearestRow(option.rows(), option.current(m_settings)));

@@ -37,6 +37,26 @@ std::vector<std::int32_t> Switches()
   return {1, 0};
 }
 
+std::vector<const char*> VolumeLabels()
+{
+  return {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"};
+}
+
+std::vector<const char*> SpeedLabels()
+{
+  return {"X005TA0114", "X005TA0115", "X005TA0116"};
+}
+
+std::vector<const char*> ScrollLabels()
+{
+  return SpeedLabels();
+}
+
+std::vector<const char*> SwitchLabels()
+{
+  return {"X005TA0417", "X005TA0418"};
+}
+
 int NearestRow(const std::vector<std::int32_t>& rows, std::int32_t value)
 {
   int best = 0;

@@ -15,6 +15,13 @@ std::vector<std::int32_t> Speeds();
 std::vector<std::int32_t> ScrollDelays();
 // On, off: 1, 0.
 std::vector<std::int32_t> Switches();
+// The text of each row of the tables above, row by row: off, low, medium,
+// high; slow, normal, fast (the scroll delays too: a longer delay between
+// steps scrolls slower); on, off.
+std::vector<const char*> VolumeLabels();
+std::vector<const char*> SpeedLabels();
+std::vector<const char*> ScrollLabels();
+std::vector<const char*> SwitchLabels();
 // The row whose value is nearest the setting; the earlier row on a tie; 0
 // for an empty table.
 int NearestRow(const std::vector<std::int32_t>& rows, std::int32_t value);

@@ -1,5 +1,6 @@
 #include "Popups/Saves/SaveNames.h"
 
+#include "App/Texts/DifficultyTexts.h"
 #include "App/Texts/MenuTextIds.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/CodePage.h"
@@ -8,6 +9,7 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Data/Races/TRaceType.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Texts/InterfText.h"
@@ -30,24 +32,12 @@ bool EqualNamesNoCase(const std::string& a, const std::string& b)
                                             });
 }
 
-const char* DifficultyTextId(const LDifficultyLevel& level)
-{
-  if (level == LDifficultyLevel::L_EASY)
-    return TextId::kDifficultyEasy;
-  if (level == LDifficultyLevel::L_AVERAGE)
-    return TextId::kDifficultyAverage;
-  if (level == LDifficultyLevel::L_HARD)
-    return TextId::kDifficultyHard;
-  return TextId::kDifficultyUnknown;
-}
-
 const char* FirstRaceName(const CScenarioCatalogEntry& entry)
 {
   if (entry.races.empty())
     return "";
-  const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
-  const TRaceType* race = races != nullptr ? races->FindRaceByCategory(entry.races.front()) : nullptr;
-  return race != nullptr && race->GetName() != nullptr ? race->GetName() : "";
+  const char* name = LoadedRaceName(entry.races.front());
+  return name != nullptr ? name : "";
 }
 }
 

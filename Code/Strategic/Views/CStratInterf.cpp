@@ -11,6 +11,7 @@
 #include "Client/Commands/CCmdEraseObjMsg.h"
 #include "Client/Commands/CCmdGameSavedMsg.h"
 #include "Client/Commands/CCmdMoveStackMsg.h"
+#include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Commands/CCommandMsg.h"
 #include "Client/Commands/CommandTypes.h"
 #include "Client/Session/CCommandQueue.h"
@@ -913,6 +914,14 @@ void CStratInterf::QuickSave(const char* name)
   GetPhase().SaveGame(name);
 }
 
+void CStratInterf::AutoSave()
+{
+  if (!CKelmora::GetInstance().GetSettings().GetAutoSave() && !GetPhase().IsNetworkGame())
+    return;
+  const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
+  QuickSave(AutoSaveName(info != nullptr ? info->GetCampaignId() : CKelmoraID::Invalid()));
+}
+
 std::string CStratInterf::SavedLine(const CCmdGameSavedMsg& saved)
 {
   if (!saved.IsSaved())
@@ -987,17 +996,15 @@ void CStratInterf::OnCommandStartView(CCommandMsg* command)
     if (m_lock > 0)
       SetMapLock(false);
     ShowTurnPanel(false, nullptr);
+    // The turn is saved as it begins, its start counted (income, moves), so
+    // that the save is named with the turn it resumes at; a turn resumed
+    // from a save is that save already.
+    if (!static_cast<const CCmdTurnInfoMsg*>(command)->IsResumed())
+      AutoSave();
     break;
   case kCmdEndTurn:
     if (static_cast<const CCmdEndTurnMsg*>(command)->HasPassed())
-    {
-      if (CKelmora::GetInstance().GetSettings().GetAutoSave() || GetPhase().IsNetworkGame())
-      {
-        const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
-        QuickSave(AutoSaveName(info != nullptr ? info->GetCampaignId() : CKelmoraID::Invalid()));
-      }
       SetMapLock(true);
-    }
     else
     {
       GetTaskManager()->SetTask(

@@ -49,6 +49,9 @@ public:
   // Only where this process runs the server: the save; its line comes with
   // the saved command.
   void QuickSave(const char* name);
+  // The turn's own save at its start, when the settings ask for it (a
+  // network game always saves).
+  void AutoSave();
   // The line a save's answer shows: the host's own, a guest's, a failure.
   std::string SavedLine(const CCmdGameSavedMsg& saved);
   // The chat lines written over the map of a network game, or null.

@@ -66,7 +66,7 @@ header48 = dict(
     won='The valley is yours. | Das Tal gehoert dir. | La vallee est a toi.',
     lost='The ash buries your name. | Die Asche begraebt deinen Namen. | La cendre enterre ton nom.',
     creator='Zorvath team',
-    hints=[(2, 'Merchants buy potions and scrolls. | Haendler kaufen Traenke und Schriftrollen. | Les marchands achetent potions et parchemins.')])
+    hints=[(2, "Merchants sell potions and scrolls, and buy for gold the items you bring them. | Haendler verkaufen Traenke und Schriftrollen und kaufen Euch mitgebrachte Gegenstaende fuer Gold ab. | Les marchands vendent potions et parchemins, et vous achetent contre de l'or les objets que vous leur apportez.")])
 
 open(sys.argv[1] + '/emberfall.scen', 'w').write(build(201, 48, [HUMAN, UNDEAD], header48, frame48(), [('~', 1.6)]))
 

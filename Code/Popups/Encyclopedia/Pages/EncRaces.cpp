@@ -3,6 +3,7 @@
 #include "Data/Enums/Enumerations.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Data/Races/TRaceType.h"
 
 const LRaceCategory* EncTerrainRace(const LTerrainCategory& terrain)
@@ -25,7 +26,5 @@ const LRaceCategory* EncTerrainRace(const LTerrainCategory& terrain)
 
 const char* EncRaceName(const LRaceCategory& race)
 {
-  const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
-  const TRaceType* found = races != nullptr ? races->FindRaceByCategory(race) : nullptr;
-  return found != nullptr ? found->GetName() : nullptr;
+  return LoadedRaceName(race);
 }

@@ -43,9 +43,12 @@ CChangeLeaderNameInterf::CChangeLeaderNameInterf(ITask* openingTask, CPhaseGame*
     edit->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
   }
-  BindButton(dialog, "BTN_CLOSE", kLeaderNameDialog,
-             new CButtonIntHandlerTempl<CChangeLeaderNameInterf>(this, &CChangeLeaderNameInterf::OnClose),
+  BindButton(dialog, "BTN_OK", kLeaderNameDialog,
+             new CButtonIntHandlerTempl<CChangeLeaderNameInterf>(this, &CChangeLeaderNameInterf::OnConfirm),
              kEnterKey);
+  BindButton(dialog, "BTN_CANCEL", kLeaderNameDialog,
+             new CButtonIntHandlerTempl<CChangeLeaderNameInterf>(this, &CChangeLeaderNameInterf::OnCancel),
+             kEscapeKey);
   if (SmartPtr<KelSound> sound = KelSound::Get())
     sound->PlayByName("BKPOPUP", nullptr);
 }
@@ -76,7 +79,7 @@ void CChangeLeaderNameInterf::OnMessageClosed(CKelmoraMsgBox*, bool)
   RemoveMessage();
 }
 
-void CChangeLeaderNameInterf::OnClose()
+void CChangeLeaderNameInterf::OnConfirm()
 {
   CEditBoxInterf* edit = GetEdit();
   const std::string name = CheckedLeaderName(edit ? edit->GetText() : "");
@@ -93,5 +96,12 @@ void CChangeLeaderNameInterf::OnClose()
   }
   if (m_phase)
     m_phase->StackEnrollLeader(m_unitType, m_fortificationId, name.c_str());
+  Close();
+}
+
+void CChangeLeaderNameInterf::OnCancel()
+{
+  // Nothing is hired: the leader goes back to the list unnamed.
+  RemoveMessage();
   Close();
 }

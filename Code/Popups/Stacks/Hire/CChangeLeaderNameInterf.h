@@ -10,8 +10,9 @@ class CKelmoraMsgBox;
 class CPhaseGame;
 
 // The small popup in which the player names a leader about to be hired
-// into a city: a name of the race is proposed; a name of blanks is refused
-// with a message, any other is sent with the hire as typed.
+// into a city: a name of the race is proposed; OK (Enter) refuses a name of
+// blanks with a message and sends any other with the hire as typed, Cancel
+// (Esc) closes the popup without hiring.
 class CChangeLeaderNameInterf : public CKelPopupInterf
 {
 public:
@@ -22,7 +23,8 @@ public:
   CEditBoxInterf* GetEdit();
 
 private:
-  void OnClose();
+  void OnConfirm();
+  void OnCancel();
   void OnMessageClosed(CKelmoraMsgBox* box, bool yes);
   void RemoveMessage();
 

@@ -1,11 +1,16 @@
+#include "ImgLib/Scene/TableDisplay.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsUnit.h"
+#include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Scene/ElementDisplay.h"
+#include "ImgLib/Scene/IsoObjects.h"
 #include "ImgLib/Tables/ImgData.h"
 #include "ImgLib/Tables/StackImg.h"
+#include "ImgLib/Terrain/TileDBI.h"
+#include "ImgLibFixtures.h"
 #include "SampleScene.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
@@ -25,7 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace imglibtest;
 
@@ -214,6 +221,67 @@ TEST_F(TableDisplayTest, CitiesShowTheirRaceTheirFlagAndTheShieldOfTheStackInsid
     {
       EXPECT_EQ(Show(stack, nullptr), "");
     }
+  }
+}
+
+// The stack visiting a city stands in its gate, the front corner cell,
+// whose pictures are drawn after the whole of the city's: the city's
+// picture, drawn from its back corner, had hidden the stack, and a player
+// saw nothing to click. The city's own cell holds no figure, and the gate
+// empties when the city is hidden.
+TEST_F(TableDisplayTest, TheStackInsideACityStandsInItsGate)
+{
+  ASSERT_NE(m_scenario, nullptr);
+  const CCapital* capital = nullptr;
+  const CFortificationList* cities = GetFortificationList(m_scenario);
+  for (auto it = cities->Begin(); it != cities->End() && capital == nullptr; ++it)
+  {
+    const CKelmoraID id = *it;
+    const auto* city = FindObjectAs<CCapital>(m_scenario, &id);
+    if (city != nullptr && city->GetStackId() != nullptr && CKelmoraID::Equal(city->GetOwnerId(), &m_player))
+      capital = city;
+  }
+  ASSERT_NE(capital, nullptr);
+  const CKelStack* stack = FindObjectAs<CKelStack>(m_scenario, capital->GetStackId());
+  ASSERT_NE(stack, nullptr);
+  ASSERT_NE(stack->GetInsideId(), nullptr);
+  DisplayList figure;
+  ShowStackFigure(figure, stack, m_scenario, &m_player);
+  ASSERT_EQ(figure.size(), 2u);
+  // The iso pictures of the figure and its shadow, beside the fog's.
+  std::vector<SNamedPicture> pictures = FogPictures({});
+  for (const DisplayRecord& record : figure)
+    pictures.push_back(Square(record.first.c_str(), 20, 30, 9));
+  const std::string path = (m_dir / "iso-figures.dbi").string();
+  ASSERT_TRUE(WriteImageDb(path, pictures));
+  KelmoraIso::Release();
+  m_isoImages = OpenStore(path);
+  ASSERT_TRUE(KelmoraIso::Load(nullptr, m_clips, m_clips, m_isoImages, TileDBI::Get()));
+
+  const MapPosition at = *capital->GetPosition();
+  const MapPosition gate = GetFarCorner(at, *capital->GetSize());
+  const struct
+  {
+    const char* shown;
+    std::function<void()> show;
+    bool inGate;
+  } cases[] = {
+      {"the capital", [&] { ShowIsoFortification(capital, m_scenario, &m_player, true); }, true},
+      {"the stack inside", [&] { ShowIsoStack(stack, m_scenario, &m_player, true); }, true},
+      {"the capital hidden",
+       [&]
+       {
+         ShowIsoFortification(capital, m_scenario, &m_player, true);
+         ShowIsoFortification(capital, m_scenario, &m_player, false);
+       },
+       false},
+  };
+  for (const auto& c : cases)
+  {
+    c.show();
+    EXPECT_EQ(TakeImage(gate.x, gate.y, LIsoLayer::STACKS), c.inGate) << c.shown;
+    EXPECT_EQ(TakeImage(gate.x, gate.y, LIsoLayer::STACKS_SHADOW), c.inGate) << c.shown;
+    EXPECT_FALSE(TakeImage(at.x, at.y, LIsoLayer::STACKS)) << c.shown;
   }
 }
 

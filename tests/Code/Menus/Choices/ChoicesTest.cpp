@@ -97,7 +97,7 @@ TEST(LordChoice, WheelsWrapAtTheirEnds)
   EXPECT_EQ(lords, "warrior mage diplomat warrior mage ");
   EXPECT_EQ(levels, "easy average hard veryhard easy ");
   EXPECT_EQ(faces, "dwface1 dwface2 dwface3 dwface4 dwface1 ");
-  EXPECT_STREQ(CLordChoice::DifficultyText(3), "X010TA0005");
+  EXPECT_STREQ(CLordChoice::DifficultyText(3), "X006TA0060");
   EXPECT_STREQ(CLordChoice::LordText(2), "X005TA0464");
 }
 

@@ -45,6 +45,7 @@
 #include "Popups/Saves/CSaveGameInterf.h"
 #include "Popups/Saves/SaveNames.h"
 #include "Popups/Stacks/CCityStackInterf.h"
+#include "Popups/Stacks/Hire/CChangeLeaderNameInterf.h"
 #include "Popups/Stacks/Hire/CEnrollUnitInterf.h"
 #include "Popups/Tasks/CTaskOpenInterf.h"
 #include "Scenario/CScenarioInfo.h"
@@ -364,6 +365,8 @@ int main(int argc, char** argv)
   std::string gaveUp;
   int firstTurn = -1;
   SSkirmishPlay play;
+  // The leader's name box is shot once, before Enter names the leader.
+  auto namingShot = std::make_shared<bool>(false);
   const int code = RunGame(
       [&](CUIManager& shell)
       {
@@ -441,12 +444,23 @@ int main(int argc, char** argv)
                      return hire != nullptr && !hire->GetUnitTypes().empty() && SkirmishPresented() &&
                             script.StepAge() > 800 && scene.Shoot("hire-leader");
                    });
-        script.Add("Enter hires the first leader, who is named with Enter, and stands in the capital",
+        script.Add("Enter hires the first leader, who is named in a box of OK and Cancel with Enter, and "
+                   "stands in the capital",
                    [&]
                    {
                      CCityStackInterf* units = SkirmishTop<CCityStackInterf>();
                      if (units == nullptr)
                      {
+                       CChangeLeaderNameInterf* naming = SkirmishTop<CChangeLeaderNameInterf>();
+                       if (naming != nullptr && !*namingShot)
+                       {
+                         if (naming->GetDialog()->FindControl("BTN_CANCEL") == nullptr)
+                           scene.Fail("the leader's name box offers no way to cancel");
+                         if (!SkirmishPresented() || script.StepAge() < 1500)
+                           return false;
+                         *namingShot = scene.Shoot("leader-name");
+                         return false;
+                       }
                        if (script.Every(700))
                          zvtest::SceneKit::PressKey(SDLK_RETURN);
                        return false;

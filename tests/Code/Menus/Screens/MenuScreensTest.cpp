@@ -12,12 +12,14 @@
 #include "Client/Lobby/CMenusStartCashMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
+#include "Data/Races/LoadedRaceName.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CSpinButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
@@ -100,10 +102,11 @@ BEGIN
 	IMAGE	IMG_FACE,344,8,408,72,,,0,0,0
 	BUTTON	BTN_LORD_FACE,412,8,508,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
 	BUTTON	BTN_CONTINUE,512,8,608,32,BTN_N,BTN_H,BTN_P,BTN_D,,0
-	BUTTON	BTN_BACK,8,76,104,100,BTN_N,BTN_H,BTN_P,BTN_D,,0
-	EDIT	EDIT_LORD_NAME,108,76,268,96,224,208,160,16,12,8
-	TEXT	TXT_LORD_TYPE,272,76,432,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
-	TEXT	TXT_DIFF,436,76,596,96,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
+	TEXT	TXT_CAPTION_DIFFICULTY,148,74,268,92,224,208,160,0,0,0,HCENTER_ALIGN,TOP_ALIGN
+	TEXT	TXT_DIFF,148,92,268,110,224,208,160,0,0,0,HCENTER_ALIGN,TOP_ALIGN
+	BUTTON	BTN_BACK,8,118,104,142,BTN_N,BTN_H,BTN_P,BTN_D,,0
+	EDIT	EDIT_LORD_NAME,108,118,268,138,224,208,160,16,12,8
+	TEXT	TXT_LORD_TYPE,276,118,436,198,224,208,160,0,0,0,LEFT_ALIGN,TOP_ALIGN
 END
 
 DIALOG	DLG_CHOOSE_RACE,0,0,640,480,1,BACK1
@@ -614,6 +617,40 @@ TEST_F(MenuScreensTest, LordMenuWheelsWrapAndABlankNameIsRefused)
   }
 }
 
+// The difficulty reads as the choice it is: its picture, its caption and
+// the chosen level's name under it are one framed button, so that the
+// pointer over the name lights the wheel and a click on either text turns
+// it, and the name shown follows the level (the fourth is "Very hard").
+TEST_F(MenuScreensTest, LordMenuDifficultyIsOneButtonWithItsCaptionAndLevel)
+{
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+  m_screens->Phase().SetState(13);
+  m_screens->Phase().Transition(0);
+  auto* lord = dynamic_cast<CMenuLord*>(m_screens->GetCurrentScreen());
+  ASSERT_NE(lord, nullptr);
+  auto* level = dynamic_cast<CTextBoxInterf*>(lord->GetDialog()->FindControl("TXT_DIFF"));
+  ASSERT_NE(level, nullptr);
+  const struct
+  {
+    const char* clicked;
+    int difficulty;
+  } clicks[] = {{"TXT_DIFF", 1}, {"TXT_CAPTION_DIFFICULTY", 2}, {"TXT_DIFF", 3}, {"BTN_DIFF", 0}};
+  const char* const names[] = {"X010TA0002", "X010TA0003", "X010TA0004", "X006TA0060"};
+  for (const auto& c : clicks)
+  {
+    const RECT r = lord->GetDialog()->FindControl(c.clicked)->GetRect();
+    const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    lord->OnMouseMove(centre);
+    EXPECT_EQ(lord->GetHover(), 2) << c.clicked;
+    Click(c.clicked);
+    EXPECT_EQ(lord->GetChoice().GetDifficulty(), c.difficulty) << c.clicked;
+    EXPECT_EQ(std::string(level->GetText()), std::string(InterfText(CKelmoraID(names[c.difficulty]))))
+        << c.clicked;
+  }
+  EXPECT_EQ(std::string(InterfText(CKelmoraID(names[3]))), "Very hard");
+  ReleaseInterfText();
+}
+
 TEST_F(MenuScreensTest, LordMenuAreasTakeTheirPointersAndBackFadesBeforeTheMenusStartOver)
 {
   m_screens->Phase().SetState(13);
@@ -690,6 +727,34 @@ TEST_F(MenuScreensTest, RaceMenuTurnsPastRacesTheScenarioDoesNotOffer)
   Click("BTN_CONTINUE");
   EXPECT_EQ(m_screens->Phase().GetState(), 13u); // the dwarves' video
   EXPECT_EQ(m_screens->Phase().Choices().GetRace(), LRaceCategory::L_DWARF);
+}
+
+// The god's picture alone does not tell which realm the player takes: the
+// race's own name heads its description.
+TEST_F(MenuScreensTest, RaceMenuNamesTheRaceAboveItsDescription)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+  const struct
+  {
+    LRaceCategory race;
+    const char* description;
+  } races[] = {{LRaceCategory::L_DWARF, "X005TA0482"}, {LRaceCategory::L_HUMAN, "X005TA0480"}};
+  for (const auto& r : races)
+  {
+    CMenuRace* race = ShowRaceMenu(*m_screens, {r.race});
+    ASSERT_NE(race, nullptr);
+    SettleTurntable(*m_screens, race);
+    auto* box = dynamic_cast<CTextBoxInterf*>(CurrentDialog()->FindControl("TXT_RACE_DESC"));
+    ASSERT_NE(box, nullptr);
+    const std::string text = box->GetText();
+    const char* name = LoadedRaceName(r.race);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(text.rfind(name, 0), 0u) << text;
+    EXPECT_NE(text.find(InterfText(CKelmoraID(r.description))), std::string::npos) << text;
+    Click("BTN_BACK");
+  }
+  ReleaseInterfText();
 }
 
 TEST_F(MenuScreensTest, RaceMenuWithoutAnOfferedRaceGoesBackAfterOneFullTurn)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 TEST(OptionRowsTest, TheTablesHoldTheValuesTheSettingsTake)
@@ -41,4 +42,34 @@ TEST(OptionRowsTest, ASettingSelectsTheNearestRowTheEarlierOnATie)
   };
   for (const Case& c : cases)
     EXPECT_EQ(OptionRows::NearestRow(c.rows, c.setting), c.row) << c.setting;
+}
+
+// Each table has a text for each of its rows, and the rows that make the
+// units or the map move slowest read "slow": the scroll delays fall as the
+// scrolling quickens, so their first row, the longest delay, is the slow one.
+TEST(OptionRowsTest, EachRowReadsAsWhatItDoes)
+{
+  const struct
+  {
+    const char* table;
+    std::vector<std::int32_t> rows;
+    std::vector<const char*> labels;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"volumes",
+       OptionRows::Volumes(),
+       OptionRows::VolumeLabels(),
+       {"X005TA0110", "X005TA0111", "X005TA0112", "X005TA0113"}},
+      {"speeds", OptionRows::Speeds(), OptionRows::SpeedLabels(), {"X005TA0114", "X005TA0115", "X005TA0116"}},
+      {"scroll delays",
+       OptionRows::ScrollDelays(),
+       OptionRows::ScrollLabels(),
+       {"X005TA0114", "X005TA0115", "X005TA0116"}},
+      {"switches", OptionRows::Switches(), OptionRows::SwitchLabels(), {"X005TA0417", "X005TA0418"}},
+  };
+  for (const auto& c : cases)
+  {
+    ASSERT_EQ(c.labels.size(), c.rows.size()) << c.table;
+    EXPECT_EQ(std::vector<std::string>(c.labels.begin(), c.labels.end()), c.expected) << c.table;
+  }
 }

@@ -166,7 +166,8 @@ TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
                              {"X010TA0002", ""},
                              {"X010TA0003", ""},
                              {"X010TA0004", ""},
-                             {"X010TA0005", ""}});
+                             {"X010TA0005", ""},
+                             {"X006TA0060", ""}});
   ASSERT_TRUE(texts.IsLoaded()) << texts.Error();
   const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces);
   const TRaceType* dwarves = races != nullptr ? races->FindRaceByCategory(LRaceCategory::L_DWARF) : nullptr;
@@ -184,7 +185,7 @@ TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
       {"C000CC0001", &LDifficultyLevel::L_EASY, true, "X005TA0632", "X010TA0002"},
       {"C000CC0002", &LDifficultyLevel::L_AVERAGE, true, "X005TA0633", "X010TA0003"},
       {"C000CC0003", &LDifficultyLevel::L_HARD, true, "X005TA0633", "X010TA0004"},
-      {"C000CC0001", &LDifficultyLevel::L_VERY_HARD, false, "X005TA0632", "X010TA0005"},
+      {"C000CC0001", &LDifficultyLevel::L_VERY_HARD, false, "X005TA0632", "X006TA0060"},
       {"C000CC0001", &unknown, true, "X005TA0632", "X010TA0005"},
   };
   for (const Case& c : cases)

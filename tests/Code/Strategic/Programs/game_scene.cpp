@@ -27,6 +27,8 @@
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Storage/CSaveDescriptionBlock.h"
+#include "Scenario/Storage/SaveFileHeader.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
 #include "Strategic/Views/CStratInterf.h"
@@ -62,6 +64,17 @@ bool HasFileStarting(const std::string& folder, const std::string& start)
     if (entry.path().filename().string().rfind(start, 0) == 0)
       return true;
   return false;
+}
+
+// The turn a saved game's header names, the one its list shows; -1 while
+// the file cannot be read.
+int SavedTurn(const std::string& path)
+{
+  CKelmoraID scenario;
+  CSaveDescriptionBlock block;
+  if (!ReadSaveFileHeader(path.c_str(), &scenario, block.Data()))
+    return -1;
+  return block.GetCurrentTurn();
 }
 
 // The interface on top, as the given kind; null when another is.
@@ -236,10 +249,11 @@ int main(int argc, char** argv)
                        g_kit.Fail("the next turn shows '" + game.ShownTurn() + "'");
                      return g_kit.Shoot("next-turn");
                    });
-        script.Add("the turn's end was saved as the skirmish's; the skirmish's start wrote no campaign save",
+        script.Add("the next turn's start was saved as the skirmish's, listed with the turn it resumes at; "
+                   "the skirmish's start wrote no campaign save",
                    [&]
                    {
-                     if (!HasFileStarting(saves, "AutoSave."))
+                     if (SavedTurn(saves + "/AutoSave.sg") != game.firstTurn + 1)
                        return false;
                      if (HasFileStarting(saves, "AutoSave Saga") || HasFileStarting(saves, "D\xc3\xa9"
                                                                                            "but Saga"))
