@@ -56,7 +56,8 @@ private:
   double ArmyChance(const CFortification& city) const;
   // How the companies fit to fight within reach cells of the city stand
   // against its defence, as the battles before it have borne the
-  // reckoning out: 2 would take it for sure on the computer players' scale.
+  // reckoning out: 1 is an even chance on the computer players' scale, 2
+  // a sure win.
   double ForceRatio(const CFortification& city, int reach) const;
   // The best chance a foe's stack near our capital has against it.
   double CapitalThreat() const;
