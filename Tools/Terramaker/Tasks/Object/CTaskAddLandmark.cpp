@@ -177,6 +177,10 @@ void CTaskAddLandmark::OnRow(int index)
   const double drawn = wholeWidth > 0 ? static_cast<double>(shown->GetWidth()) / wholeWidth : 1.0;
   const POINT offset{width / 2 - static_cast<int>((body.left + body.right) * drawn / 2),
                      height / 2 - static_cast<int>((body.top + body.bottom) * drawn / 2)};
+  m_previewBody = RECT{area.left + offset.x + static_cast<int>(body.left * drawn),
+                       area.top + offset.y + static_cast<int>(body.top * drawn),
+                       area.left + offset.x + static_cast<int>(body.right * drawn),
+                       area.top + offset.y + static_cast<int>(body.bottom * drawn)};
   picture->SetImage(shown);
   picture->SetImageOffset(offset);
   picture->Invalidate();

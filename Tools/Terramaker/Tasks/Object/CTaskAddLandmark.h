@@ -31,6 +31,9 @@ public:
   static std::vector<Entry>& Entries();
   static int& RememberedRow();
   const CKelmoraID& GetType() const { return m_type; }
+  // Where the chosen landmark itself (its picture less the holes around
+  // it) stands on the screen in the preview.
+  const RECT& GetPreviewBody() const { return m_previewBody; }
 
 protected:
   void DrawRow(IDisplay* display, const RECT& rect, int index, bool selected) override;
@@ -38,6 +41,7 @@ protected:
 
 private:
   CKelmoraID m_type;
+  RECT m_previewBody{0, 0, 0, 0};
   int m_width = 1;
   int m_height = 1;
 };

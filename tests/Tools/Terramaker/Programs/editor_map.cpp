@@ -19,13 +19,13 @@
 //   editor_map <installation EXE folder> <work folder>
 #include "Base/Shell/CUIManager.h"
 #include "EditorMapScene.h"
+#include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ImageStore.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/Images/KelmoraIso.h"
 #include "ImgLib/Images/LIsoLayer.h"
 #include "ImgLib/Minimap/CPalMap.h"
 #include "ImgLib/Scene/IsoScene.h"
-#include "ImgLib/Sets/CShrunkImg.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CInterfDialog.h"
@@ -73,6 +73,7 @@
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 #include "Terramaker/Tasks/Object/CTaskObjProp.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
+#include "Terramaker/Tasks/Object/ObjectImages.h"
 #include "Terramaker/Tasks/Terrain/CTaskChangeColor.h"
 #include "Terramaker/Tasks/Terrain/TerrainBrush.h"
 
@@ -932,13 +933,20 @@ int main(int argc, char** argv)
         list->Invalidate();
         zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(list->GetItemRect(index)));
       };
+      // The landmark of the tallest picture.
       const auto largest = []
       {
         const auto& entries = terramaker::CTaskAddLandmark::Entries();
+        SmartPtr<KelmoraIso> iso = KelmoraIso::Get();
+        const auto height = [&](int i)
+        {
+          CImageProxy picture = iso->GetImageStore()->GetImage(
+              terramaker::LandmarkImage(entries[static_cast<std::size_t>(i)].type).c_str());
+          return picture.IsEmpty() ? 0 : CImageRleProxy(picture).GetHeight();
+        };
         int found = -1;
         for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-          if (found < 0 ||
-              entries[i].width * entries[i].height > entries[found].width * entries[found].height)
+          if (found < 0 || height(i) > height(found))
             found = i;
         return found;
       };
@@ -977,10 +985,13 @@ int main(int argc, char** argv)
                    Expect(framed >= row.bottom - row.top - 2,
                           "the chosen landmark's row is not framed in a bright colour (" +
                               std::to_string(framed) + " bright pixels on its left edge)");
-                   // A landmark larger than the preview is shrunk to show
-                   // whole in it, not cut to its middle.
-                   Expect(dynamic_cast<CShrunkImg*>(preview->GetImage()) != nullptr,
-                          "the largest landmark is not shrunk to its preview");
+                   // The landmark itself shows whole in the preview, not cut
+                   // to its middle.
+                   const RECT box = preview->GetRect();
+                   const RECT body = tool->GetPreviewBody();
+                   Expect(body.right > body.left && body.left >= box.left && body.top >= box.top &&
+                              body.right <= box.right && body.bottom <= box.bottom,
+                          "the largest landmark is cut in its preview");
                    return true;
                  });
       script.Add("the landmark chosen before is chosen again",
