@@ -76,10 +76,6 @@ double BattleChance(const IKelmoraObjectMap* map, const CKelmoraID& player, cons
                        HasUnitImmuneToAllSources(map, targetGroup, attackerGroup));
 }
 
-namespace
-{
-// What defends the city against the stack: its garrison and the stack
-// inside; the number of units the attackers meet in front.
 double CityDefence(const IKelmoraObjectMap* map, const CFortification& city, int attackers,
                    int* defenderCount)
 {
@@ -92,7 +88,6 @@ double CityDefence(const IKelmoraObjectMap* map, const CFortification& city, int
   }
   *defenderCount = defenders != nullptr ? defenders->GetUnitCount(map) : 0;
   return defence;
-}
 }
 
 double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId,

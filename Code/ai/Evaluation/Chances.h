@@ -3,6 +3,7 @@
 #include "Base/CKelmoraID.h"
 #include "Scenario/Map/MapGeometry.h"
 
+class CFortification;
 class CKelUnitGroup;
 class IKelmoraObjectMap;
 
@@ -23,6 +24,11 @@ double CombineChance(double attack, double defence, double neighbours, bool hope
 // stacks near it counted when the stack is still far away.
 double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
                         const CKelmoraID& fortificationId);
+// What defends the city against a stack of that many units, on the
+// strength scale: its garrison and the stack inside; the number of units
+// the attackers meet in front.
+double CityDefence(const IKelmoraObjectMap* map, const CFortification& city, int attackers,
+                   int* defenderCount);
 // The chance (0..1) that the stack and its owner's other fighting stacks
 // within reach cells of the city take it, one attack after another (each
 // leaves the defenders weaker for the next).

@@ -29,6 +29,7 @@
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Evaluation/Chances.h"
+#include "ai/Evaluation/Strength.h"
 #include "ai/Helpers/AiCells.h"
 #include "ai/Helpers/AiGameData.h"
 #include "ai/Helpers/AiScenarioObjects.h"
@@ -52,9 +53,19 @@ constexpr int kMostCompanies = 3;
 // How well the companies must stand against the foe's capital, as the
 // person reckons it (the computer players' own reckoning).
 constexpr double kGoodChance = 0.6;
-// How well the companies before a capital must stand to storm it: the
-// reckoning makes too much of a company against a guardian behind walls.
-constexpr double kStormChance = 0.99;
+// How strong against a capital's defence the companies before it must be
+// to storm it: as strong (an even chance on the computer players' scale),
+// the defence reckoned higher after each storm lost there. Twice as strong
+// (a sure win on that scale) left Ashen Fork's capitals unstormed.
+constexpr double kStormMargin = 1.0;
+// How much stronger a capital's defence proves after each storm lost.
+constexpr double kRespectGrowth = 1.5;
+// How near a foe's stack must come to our capital to threaten it, and
+// the chance it must have.
+constexpr int kThreatReach = 12;
+constexpr double kThreatChance = 0.3;
+// A company this near the capital goes home while it is threatened.
+constexpr int kHomeReach = 10;
 // How well a company must stand against a village to attack it.
 constexpr double kVillageChance = 0.7;
 // Battles the companies must have won before they march on a capital.
@@ -131,6 +142,13 @@ void ScriptedPerson::OnCommand(const CCommandMsg& command)
   case kCmdBattleResult:
   {
     const auto& result = static_cast<const CCmdBattleResultMsg&>(command);
+    if (m_storm && (result.GetWinner() == nullptr || !(*result.GetWinner() == m_storm->first)))
+    {
+      double& respect = m_respect.try_emplace(m_storm->second, 1.0).first->second;
+      respect *= kRespectGrowth;
+      Trace(m_turn, m_storm->first, "lost a storm, respect " + std::to_string(respect));
+    }
+    m_storm.reset();
     if (result.GetWinner() != nullptr)
     {
       m_battles = m_battles > 0 ? m_battles - 1 : 0;
@@ -199,6 +217,8 @@ bool ScriptedPerson::Step()
                 std::to_string(foe != nullptr ? CityAttackChance(m_map, *company->GetId(), *foe->GetId())
                                               : 0.0));
     }
+    m_threatened = CapitalThreat() >= kThreatChance;
+    DefendCapital();
     Build();
     HireLeader();
   }
@@ -397,7 +417,71 @@ double ScriptedPerson::ArmyChance(const CFortification& city) const
       chance += CityAttackChance(m_map, *company->GetId(), *city.GetId());
     }
   }
-  return std::min(chance, 1.0);
+  const auto respect = m_respect.find(*city.GetId());
+  return std::min(chance / (respect != m_respect.end() ? respect->second : 1.0), 1.0);
+}
+
+double ScriptedPerson::ForceRatio(const CFortification& city, int reach) const
+{
+  const MapPosition corner = GetFortificationCorner(*city.GetId(), m_map);
+  double own = 0.0;
+  int defenders = 0;
+  double defence = 0.0;
+  for (const CKelStack* company : Companies())
+  {
+    if (IsWorn(*company) || HasDead(*company) ||
+        CellDistance(StackCellForDistance(m_map, *company->GetId()), corner) > reach)
+    {
+      continue;
+    }
+    defence = CityDefence(m_map, city, company->GetGroup()->GetUnitCount(m_map), &defenders);
+    own += FightingStrength(m_map, *company->GetId(), company->GetGroup(), defenders, false);
+  }
+  const auto respect = m_respect.find(*city.GetId());
+  defence *= respect != m_respect.end() ? respect->second : 1.0;
+  return defence > 0.0 ? own / defence : kStormMargin;
+}
+
+double ScriptedPerson::CapitalThreat() const
+{
+  const CCapital* capital = GetPlayerCapital(GetPlayerId(), m_map);
+  if (capital == nullptr)
+  {
+    return 0.0;
+  }
+  const MapPosition corner = GetFortificationCorner(*capital->GetId(), m_map);
+  double threat = 0.0;
+  for (const CKelmoraID& id : *GetStackList(m_map))
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(m_map, &id);
+    if (stack != nullptr && stack->GetOwnerId() != nullptr && !(*stack->GetOwnerId() == GetPlayerId()) &&
+        CellDistance(StackCellForDistance(m_map, id), corner) <= kThreatReach)
+    {
+      threat = std::max(threat, CityAttackChance(m_map, id, *capital->GetId()));
+    }
+  }
+  return threat;
+}
+
+void ScriptedPerson::DefendCapital()
+{
+  const CCapital* capital = GetPlayerCapital(GetPlayerId(), m_map);
+  std::vector<CKelmoraID> types;
+  if (!m_threatened || capital == nullptr ||
+      !GetHireableUnits(m_map, GetPlayerId(), *capital->GetId(), &types) || types.empty())
+  {
+    return;
+  }
+  const CKelUnitGroup* garrison = capital->GetGroup();
+  for (int position = 0; position < 6 && CapitalThreat() >= kThreatChance; ++position)
+  {
+    if (garrison->GetUnitIdAt(position) == nullptr &&
+        Actions()->StackEnrollUnit(GetPlayerId(), types[position % 2 == 0 || types.size() < 2 ? 0 : 1], "",
+                                   *capital->GetId(), position))
+    {
+      Trace(m_turn, *capital->GetId(), "hired a defender");
+    }
+  }
 }
 
 const CFortification* ScriptedPerson::FoeCapital() const
@@ -460,6 +544,14 @@ const CFortification* ScriptedPerson::Target(const CKelStack& company) const
   {
     return shelter;
   }
+  // While a foe threatens the capital, a company near it goes home.
+  const CCapital* home = GetPlayerCapital(GetPlayerId(), m_map);
+  if (m_threatened && home != nullptr &&
+      CellDistance(*company.GetPosition(), GetFortificationCorner(*home->GetId(), m_map)) <= kHomeReach &&
+      (home->GetStackId() == nullptr || *home->GetStackId() == *company.GetId()))
+  {
+    return home;
+  }
   const CFortification* foeCapital = FoeCapital();
   if (IsGrown(company) && foeCapital != nullptr)
   {
@@ -499,6 +591,7 @@ bool ScriptedPerson::Advance(const CKelStack& company, const CFortification& cit
 {
   const MapPosition corner = GetFortificationCorner(*city.GetId(), m_map);
   const bool own = IsOwnedBy(city, GetPlayerId());
+  const bool capital = !own && dynamic_cast<const CCapital*>(&city) != nullptr;
   if (IsInside(company, city))
   {
     return false;
@@ -510,26 +603,35 @@ bool ScriptedPerson::Advance(const CKelStack& company, const CFortification& cit
       return Walk(company, corner);
     }
     // A capital is stormed once the companies around it would take it.
-    if (dynamic_cast<const CCapital*>(&city) != nullptr &&
-        SiegeChance(m_map, *company.GetId(), *city.GetId(), kSiegeReach) < kStormChance)
+    if (capital && ForceRatio(city, kSiegeReach) < kStormMargin)
     {
       return false;
     }
+    if (capital)
+    {
+      m_storm = std::make_pair(*company.GetId(), *city.GetId());
+    }
     return Actions()->StackBattle(GetPlayerId(), *company.GetId(), *city.GetId());
   }
-  return Walk(company, corner);
+  // A walk into a foe's capital would storm it: the company stops before.
+  return Walk(company, corner, capital);
 }
 
-bool ScriptedPerson::Walk(const CKelStack& company, const MapPosition& cell)
+bool ScriptedPerson::Walk(const CKelStack& company, const MapPosition& cell, bool stopBefore)
 {
   CStackMovePath path(m_map, *company.GetId(), cell, false, true, false);
   CServerActions::Path points;
   path.GetPoints(&points, true);
-  if (points.empty())
+  if (stopBefore && !points.empty() && points.back().x == cell.x && points.back().y == cell.y)
+  {
+    points.pop_back();
+  }
+  if (points.size() < (stopBefore ? 2u : 1u))
   {
     return false;
   }
   const MapPosition start{points.front().x, points.front().y};
-  return Actions()->StackMove(GetPlayerId(), points, *company.GetId(), start, cell);
+  const MapPosition end{points.back().x, points.back().y};
+  return Actions()->StackMove(GetPlayerId(), points, *company.GetId(), start, end);
 }
 }

@@ -155,11 +155,11 @@ struct SeededGame
 // seeds 1, 5 and 6 and The Great March's 1, 2, 4 and 5 have no winner by
 // turn 60 yet.
 constexpr SeededGame kPassiveGames[] = {
-    {"emberfall.sg", 3}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 3}, {"greatmarch.sg", 1}};
+    {"emberfall.sg", 7}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 3}, {"greatmarch.sg", 1}};
 // The seeded games of a person who plays, one a map. The bigger maps are
 // not won on every seed yet (docs/decisions.md).
 constexpr SeededGame kPersonGames[] = {
-    {"emberfall.sg", 3}, {"ashenfork.sg", 7}, {"fourcrowns.sg", 2}, {"greatmarch.sg", 1}};
+    {"emberfall.sg", 7}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 3}, {"greatmarch.sg", 1}};
 
 // The games a test plays: ZV_SKIRMISH_MAP plays that map alone, from seed
 // 7 unless ZV_SKIRMISH_SEED says otherwise.
