@@ -70,11 +70,13 @@ constexpr int kHomeReach = 10;
 constexpr double kVillageChance = 0.7;
 // Battles the companies must have won before they march on a capital.
 constexpr int kWinsToGrow = 4;
-// The cells farther that weigh as much as a sure win, choosing
-// the capital to march on.
+// The cells farther that weigh as much as a chance of 1 (the army's
+// strength twice a capital's defence), choosing the capital to march on.
 constexpr double kCellsPerChance = 200;
 // The companies that storm a capital together stand this near it.
 constexpr int kSiegeReach = 7;
+// Any cell of the map.
+constexpr int kAnyReach = 1000;
 // How far a company with a free place goes back to fill it.
 constexpr double kFillReach = 12;
 
@@ -486,8 +488,10 @@ void ScriptedPerson::DefendCapital()
 
 const CFortification* ScriptedPerson::FoeCapital() const
 {
-  // Any capital taken wins the game: the one the companies would take
-  // most surely, the nearer among the like.
+  // Any capital taken wins the game: the one whose defence the whole army
+  // outweighs most, uncapped (the reckoning stops at a sure win, which
+  // every capital of a lord who only ends turns soon is), the nearer
+  // among the like.
   const CCapital* home = GetPlayerCapital(GetPlayerId(), m_map);
   const CFortification* best = nullptr;
   double bestScore = 0.0;
@@ -497,8 +501,8 @@ const CFortification* ScriptedPerson::FoeCapital() const
     {
       continue;
     }
-    const double score =
-        ArmyChance(*city) - Distance(*home->GetPosition(), *city->GetPosition()) / kCellsPerChance;
+    const double score = ForceRatio(*city, kAnyReach) / 2 -
+                         Distance(*home->GetPosition(), *city->GetPosition()) / kCellsPerChance;
     if (best == nullptr || score > bestScore)
     {
       best = city;

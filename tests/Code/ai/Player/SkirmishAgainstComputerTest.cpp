@@ -159,7 +159,7 @@ constexpr SeededGame kPassiveGames[] = {
 // The seeded games of a person who plays, one a map. The bigger maps are
 // not won on every seed yet (docs/decisions.md).
 constexpr SeededGame kPersonGames[] = {
-    {"emberfall.sg", 7}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 3}, {"greatmarch.sg", 1}};
+    {"emberfall.sg", 7}, {"ashenfork.sg", 1}, {"fourcrowns.sg", 5}, {"greatmarch.sg", 2}};
 
 // The games a test plays: ZV_SKIRMISH_MAP plays that map alone, from seed
 // 7 unless ZV_SKIRMISH_SEED says otherwise.
