@@ -18,7 +18,8 @@ struct AttackStats
   int power = 80; // accuracy in percent
   int damage = 0;
   int heal = 0;
-  int level = 0; // of a damage boost
+  int level = 0;  // of a damage boost
+  int source = 1; // LAttS: 1 weapon .. 8 earth
 };
 
 struct ImmunityStats

@@ -113,6 +113,7 @@ AttackStats ContentCheck::AttackOf(size_t unitRow) const
   attack.damage = attacks.GetInt(row, "QTY_DAM");
   attack.heal = attacks.GetInt(row, "QTY_HEAL");
   attack.level = attacks.GetInt(row, "LEVEL");
+  attack.source = attacks.GetInt(row, "SOURCE");
   return attack;
 }
 
@@ -404,6 +405,7 @@ std::string ContentCheck::Run(int tolerancePercent)
   CheckUpgradeGrowth();
   CheckUpgradeImmunities();
   CheckRaceImmunities();
+  CheckAnswerableWards();
   CheckDescriptionReach();
   CheckLeaderLines();
   CheckLeaderPrices();
@@ -763,6 +765,43 @@ void ContentCheck::CheckRaceImmunities()
           Finding(id + " " + UnitName(id) + ": lacks the immunity to source " + std::to_string(source) +
                   " that every soldier of its race has");
       }
+    }
+  }
+}
+
+// No unit is always warded against the source of most of another race's
+// blows (the damage and drain attacks of its soldiers and leaders): that
+// race could not wound it. A ward that holds once is answerable.
+void ContentCheck::CheckAnswerableWards()
+{
+  const ContentTable& races = m_tables.at("Grace");
+  const ContentTable& units = m_tables.at("GUnits");
+  std::map<std::string, std::map<int, int>> blowsBySource;
+  std::map<std::string, int> blows;
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    const int category = units.GetInt(row, "UNIT_CAT");
+    const AttackStats attack = AttackOf(row);
+    if ((category == kSoldier || category == kLeader) && (attack.attackClass == 3 || attack.attackClass == 4))
+    {
+      ++blowsBySource[units.Get(row, "RACE_ID")][attack.source];
+      ++blows[units.Get(row, "RACE_ID")];
+    }
+  }
+  for (size_t row = 0; row < units.GetRowCount(); ++row)
+  {
+    const std::string id = units.Get(row, "UNIT_ID");
+    for (size_t race = 0; race < races.GetRowCount(); ++race)
+    {
+      const std::string raceId = races.Get(race, "RACE_ID");
+      if (raceId == units.Get(row, "RACE_ID") || blows[raceId] == 0)
+        continue;
+      int warded = 0;
+      for (const auto& [source, category] : ImmunitiesOf(id))
+        warded += category == 3 ? blowsBySource[raceId][source] : 0;
+      if (2 * warded > blows[raceId])
+        Finding(id + " " + UnitName(id) + ": always immune to " + std::to_string(warded) + " of the " +
+                std::to_string(blows[raceId]) + " blows of " + Text(races.Get(race, "NAME_TXT")));
     }
   }
 }

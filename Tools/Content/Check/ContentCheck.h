@@ -53,6 +53,7 @@ private:
   void CheckUpgradeGrowth();
   void CheckUpgradeImmunities();
   void CheckRaceImmunities();
+  void CheckAnswerableWards();
   void CheckDescriptionReach();
   void CheckLeaderLines();
   void CheckLeaderPrices();

@@ -179,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "G000UU4042 Wailing matron: loses the immunity to source 4 of Banshee"},
         BrokenCase{"GImmu", "G000UU4101,4,3\n", "",
                    "G000UU4101 Revenant: lacks the immunity to source 4 that every soldier of its race has"},
+        // a summon that the blows of another race cannot wound: always warded
+        // against death, the Court's source, or against fire, the Covenant's
+        BrokenCase{"GImmu", "G000UU1401,4,2\n", "G000UU1401,4,3\n",
+                   "G000UU1401 Dawn warden: always immune to 29 of the 36 blows of Pale Court of Sorn"},
+        BrokenCase{"GImmu", "G000UU2401,8,3\n", "G000UU2401,8,3\nG000UU2401,5,3\n",
+                   "G000UU2401 Hillwalker: always immune to 26 of the 34 blows of Covenant of Ysk"},
         // a summon of level 3 cheaper than the level-1 spells
         BrokenCase{"GSpells", "G000SS0022,5,5,X153TA0028,X153TA0029,X153TA002a,1,",
                    "G000SS0022,5,5,X153TA0028,X153TA0029,X153TA002a,3,",

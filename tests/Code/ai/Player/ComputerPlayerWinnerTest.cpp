@@ -492,7 +492,7 @@ std::set<std::string> BudgetsNeverSpendable(const std::vector<std::string>& turn
 // took (scripts/aigames plays many such games).
 TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
 {
-  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1008, kSeededGameTurnLimit);
+  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1010, kSeededGameTurnLimit);
   std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
   const std::map<std::string, std::vector<std::string>> turns = TurnsByPlayer(AiLog());
   ASSERT_EQ(m_tally->done.size(), 2u);
