@@ -85,18 +85,18 @@ TEST_F(PlayerIncome, ACapitalAddsItsIncomeAndTheDifficultyPercentage)
   AddCrystal(2, LResourceType::L_GOLD, LTerrainCategory::L_UN, LGroundCategory::L_FOREST);
   AddCrystal(3, LResourceType::L_ORANGE, LTerrainCategory::L_UN, LGroundCategory::L_PLAIN);
   zvtest::AddCapital(*m_map, 1);
-  // Before the percentage: G0200 (the Court earns 100 gold a turn, as
-  // every race does) and E0060.
+  // Before the percentage: G0230 (the Court earns 130 gold a turn, the
+  // others 100) and E0060.
   const struct
   {
     const LDifficultyLevel* difficulty;
     const char* income;
   } cases[] = {
-      {&LDifficultyLevel::L_EASY, "G0280:R0000:Y0000:E0084:W0000"},
-      {&LDifficultyLevel::L_AVERAGE, "G0240:R0000:Y0000:E0072:W0000"},
-      {&LDifficultyLevel::L_HARD, "G0200:R0000:Y0000:E0060:W0000"},
+      {&LDifficultyLevel::L_EASY, "G0322:R0000:Y0000:E0084:W0000"},
+      {&LDifficultyLevel::L_AVERAGE, "G0276:R0000:Y0000:E0072:W0000"},
+      {&LDifficultyLevel::L_HARD, "G0230:R0000:Y0000:E0060:W0000"},
       // -15 %: each amount loses its share truncated toward zero.
-      {&LDifficultyLevel::L_VERY_HARD, "G0170:R0000:Y0000:E0051:W0000"},
+      {&LDifficultyLevel::L_VERY_HARD, "G0196:R0000:Y0000:E0051:W0000"},
   };
   for (const auto& c : cases)
   {
