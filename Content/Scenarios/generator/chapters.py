@@ -187,7 +187,7 @@ def tell(scen, chapter):
     leader = scen.find(stack.get('UNIT_0'))
     set_units(scen, stack, [(leader.get('TYPE'), leader.get('NAME_TXT'))] + [(own[k], '') for k in soldiers])
     scen.find('@PL1').set('BANK', 'G%04d:R0000:Y0000:E0000:W0000' % gold)
-    soldiers, gold = FOE_START[number]
+    soldiers, gold = chapter.get('foe_start', FOE_START[number])
     stack = capital_stack(scen, '@PL2')
     leader = scen.find(stack.get('UNIT_0'))
     leader_type = foe['captain'] if number == 4 else leader.get('TYPE')

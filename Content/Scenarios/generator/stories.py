@@ -102,7 +102,9 @@ CHAPTERS = {
                        "Marches, reposez-vous-y, puis occupez Gué-du-Moulin.")),
         around=('the villages of the Marches', 'die Dörfer der Marken', 'les villages des Marches'),
         village=('Millford', 'Mühlfurt', 'Gué-du-Moulin'),
-        road_villages=['@FO9', '@FO10', '@FO12']),
+        # The Pale Court earns more gold a turn than the other races: it
+        # starts this chapter with the first chapter's purse.
+        road_villages=['@FO9', '@FO10', '@FO12'], foe_start=FOE_START[0]),
     'campaign2_2.scen': chapter(
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "
