@@ -278,7 +278,7 @@ struct SCapitalGame
   }
   POINT MagicOnScreen() const
   {
-    const RECT area = Capital() != nullptr ? Capital()->GetIsoArea() : RECT{0, 0, 0, 0};
+    const RECT area = Capital() != nullptr ? Capital()->GetPictureArea() : RECT{0, 0, 0, 0};
     return POINT{area.left + magicCentre.x, area.top + magicCentre.y};
   }
   void End()
@@ -298,6 +298,19 @@ bool ButtonOpen(CDialogInterf* dialog, const char* name)
 void MoveTo(const POINT& at)
 {
   zvtest::PushMouseMove(at.x, at.y);
+}
+
+// The capital's picture has its own size and stands in the middle of the
+// map's area, the leather around it even on every side.
+bool PictureInMiddle(const CCapitalInterf& capital)
+{
+  const RECT& area = capital.GetIsoArea();
+  const RECT& picture = capital.GetPictureArea();
+  const SIZE size = capital.GetCityDisplay()->GetPictureSize();
+  const auto even = [](int first, int second) { return std::abs(first - second) <= 1; };
+  return size.cx > 0 && picture.right - picture.left == size.cx && picture.bottom - picture.top == size.cy &&
+         even(picture.left - area.left, area.right - picture.right) &&
+         even(picture.top - area.top, area.bottom - picture.bottom);
 }
 
 // The research book's texts about the selected spell.
@@ -415,6 +428,8 @@ int main(int argc, char** argv)
                        return false;
                      if (game.Owns(game.magic))
                        kit.Fail("the magic building stands before it is built");
+                     if (!PictureInMiddle(*capital))
+                       kit.Fail("the capital's picture does not stand in the middle of its frame");
                      if (!kit.Shoot("capital"))
                        return false;
                      kit.ExpectNoBlackBox("capital");
