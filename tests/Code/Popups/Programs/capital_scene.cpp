@@ -33,6 +33,7 @@
 #include "ImgLib/City/CapitalLayerData.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -313,6 +314,23 @@ bool PictureInMiddle(const CCapitalInterf& capital)
          even(picture.top - area.top, area.bottom - picture.bottom);
 }
 
+// The building screen's texts about the unit of an upgrade building: the
+// second count is a part of the first ("Of them, ..."), and the words beside
+// the portrait say what it shows rather than wait for a value.
+bool UnitTextsSayWhatTheyMean(CDialogInterf* dialog)
+{
+  const auto text = [dialog](const char* name)
+  {
+    auto* box = FindControlAs<CTextBoxInterf>(dialog, name);
+    return std::string(box != nullptr ? box->GetText() : "");
+  };
+  const std::string counts = text("TXT_UPGRADE_INFO");
+  const std::string beside = text("TXT_UNIT_INFO");
+  const std::size_t line = counts.find('\n');
+  return line != std::string::npos && counts.compare(line + 1, 8, "Of them,") == 0 && !beside.empty() &&
+         beside.back() != ':';
+}
+
 // The research book's texts about the selected spell.
 constexpr const char* kResearchDetails[] = {"TXT_SPELL_INFO_2", "TXT_SPELL_STATS", "TXT_COST"};
 
@@ -479,8 +497,13 @@ int main(int argc, char** argv)
                      if (script.IsStepStart())
                        zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(),
                                                                           "BTN_BUILD_STRUCTURE"));
-                     return game.Popup<CBuildStructInterf>() != nullptr && zvtest::SceneKit::Presented() &&
-                            script.StepAge() > 800 && kit.Shoot("build-screen");
+                     auto* screen = game.Popup<CBuildStructInterf>();
+                     if (screen == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() <= 800 ||
+                         !kit.Shoot("build-screen"))
+                       return false;
+                     if (!UnitTextsSayWhatTheyMean(screen->GetDialog()))
+                       kit.Fail("the unit's texts of the building screen read as labels without their values");
+                     return true;
                    });
         script.Add(
             "the other branch shows",
