@@ -491,20 +491,21 @@ int main(int argc, char** argv)
                      return game.Capital()->GetMessageBox() == nullptr && zvtest::SceneKit::Presented() &&
                             script.StepAge() > 300;
                    });
-        script.Add("the building screen shows its first branch",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(),
-                                                                          "BTN_BUILD_STRUCTURE"));
-                     auto* screen = game.Popup<CBuildStructInterf>();
-                     if (screen == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() <= 800 ||
-                         !kit.Shoot("build-screen"))
-                       return false;
-                     if (!UnitTextsSayWhatTheyMean(screen->GetDialog()))
-                       kit.Fail("the unit's texts of the building screen read as labels without their values");
-                     return true;
-                   });
+        script.Add(
+            "the building screen shows its first branch",
+            [&]
+            {
+              if (script.IsStepStart())
+                zvtest::SceneKit::Click(
+                    zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(), "BTN_BUILD_STRUCTURE"));
+              auto* screen = game.Popup<CBuildStructInterf>();
+              if (screen == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() <= 800 ||
+                  !kit.Shoot("build-screen"))
+                return false;
+              if (!UnitTextsSayWhatTheyMean(screen->GetDialog()))
+                kit.Fail("the unit's texts of the building screen read as labels without their values");
+              return true;
+            });
         script.Add(
             "the other branch shows",
             [&]
