@@ -33,26 +33,12 @@
 #include "Strategic/City/CCityDisplay.h"
 #include "Strategic/City/CityLoaders.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr const char* kCapitalDialog = "DLG_CAPITAL";
 constexpr const char* kCapitalBuildingPanel = "DLG_BUILDING";
 constexpr int kCapitalFortType = 23;
 
-// The picture's place in the area: in its middle, the whole area for a
-// picture of unknown size, clipped to the area for a larger one.
-RECT CentredPicture(const RECT& area, const SIZE& picture)
-{
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  if (picture.cx <= 0 || picture.cy <= 0)
-    return area;
-  const int left = area.left + std::max(0, (width - picture.cx) / 2);
-  const int top = area.top + std::max(0, (height - picture.cy) / 2);
-  return RECT{left, top, std::min(area.right, left + picture.cx), std::min(area.bottom, top + picture.cy)};
-}
 } // namespace
 
 CCapitalInterf::CCapitalInterf(CPhaseGame& phase) : CFortInterf(phase, kCapitalDialog)
@@ -80,7 +66,7 @@ CCapitalInterf::CCapitalInterf(CPhaseGame& phase) : CFortInterf(phase, kCapitalD
   m_display = std::make_unique<CCityDisplay>(CapitalLayerData::Get(), m_race, loaders, CUIManager::Get(),
                                              CreateEngineRedraw());
   m_display->ShowBuilding(std::nullopt);
-  m_pictureArea = CentredPicture(GetIsoArea(), m_display->GetPictureSize());
+  m_pictureArea = PictureArea(m_display->GetPictureSize());
   AddChild(m_display->CreateView(this, m_pictureArea));
   ShowBuildings();
 }

@@ -301,17 +301,23 @@ void MoveTo(const POINT& at)
   zvtest::PushMouseMove(at.x, at.y);
 }
 
-// The capital's picture has its own size and stands in the middle of the
-// map's area, the leather around it even on every side.
-bool PictureInMiddle(const CCapitalInterf& capital)
+// A picture stands in the middle of the map's area, the leather around it
+// even on every side, and smaller than the area.
+bool InMiddle(const RECT& area, const RECT& picture)
 {
-  const RECT& area = capital.GetIsoArea();
-  const RECT& picture = capital.GetPictureArea();
-  const SIZE size = capital.GetCityDisplay()->GetPictureSize();
   const auto even = [](int first, int second) { return std::abs(first - second) <= 1; };
-  return size.cx > 0 && picture.right - picture.left == size.cx && picture.bottom - picture.top == size.cy &&
+  return picture.right - picture.left < area.right - area.left &&
          even(picture.left - area.left, area.right - picture.right) &&
          even(picture.top - area.top, area.bottom - picture.bottom);
+}
+
+// The capital's picture has its own size and stands in the middle.
+bool PictureInMiddle(const CCapitalInterf& capital)
+{
+  const RECT& picture = capital.GetPictureArea();
+  const SIZE size = capital.GetCityDisplay()->GetPictureSize();
+  return size.cx > 0 && picture.right - picture.left == size.cx && picture.bottom - picture.top == size.cy &&
+         InMiddle(capital.GetIsoArea(), picture);
 }
 
 // The building screen's texts about the unit of an upgrade building: the
@@ -731,6 +737,9 @@ int main(int argc, char** argv)
                      game.villageSize = game.Village()->GetVillageSize();
                      if (city->GetShownSize() != game.villageSize)
                        kit.Fail("the village's screen shows the town of another size");
+                     if (city->GetTown() == nullptr ||
+                         !InMiddle(city->GetIsoArea(), city->GetTown()->GetRect()))
+                       kit.Fail("the town's picture does not stand in the middle of its frame");
                      return kit.Shoot("city");
                    });
         script.Add("growth asks first",
