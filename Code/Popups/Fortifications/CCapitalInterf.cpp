@@ -38,6 +38,7 @@ namespace
 constexpr const char* kCapitalDialog = "DLG_CAPITAL";
 constexpr const char* kCapitalBuildingPanel = "DLG_BUILDING";
 constexpr int kCapitalFortType = 23;
+
 } // namespace
 
 CCapitalInterf::CCapitalInterf(CPhaseGame& phase) : CFortInterf(phase, kCapitalDialog)
@@ -64,8 +65,9 @@ CCapitalInterf::CCapitalInterf(CPhaseGame& phase) : CFortInterf(phase, kCapitalD
     loaders->CreateSoundPlayer();
   m_display = std::make_unique<CCityDisplay>(CapitalLayerData::Get(), m_race, loaders, CUIManager::Get(),
                                              CreateEngineRedraw());
-  AddChild(m_display->CreateView(this, GetIsoArea()));
   m_display->ShowBuilding(std::nullopt);
+  m_pictureArea = PictureArea(m_display->GetPictureSize());
+  AddChild(m_display->CreateView(this, m_pictureArea));
   ShowBuildings();
 }
 
@@ -119,18 +121,18 @@ void CCapitalInterf::OnActivate(bool active, bool byApplication)
   m_display->SetPaused(!active);
 }
 
-bool CCapitalInterf::IsInIsoArea(const POINT& point) const
+bool CCapitalInterf::IsInPicture(const POINT& point) const
 {
-  const RECT& area = GetIsoArea();
+  const RECT& area = m_pictureArea;
   return point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom;
 }
 
 void CCapitalInterf::UpdateBuildingPanel(const POINT& point)
 {
   std::optional<CKelmoraID> building;
-  const RECT& area = GetIsoArea();
+  const RECT& area = m_pictureArea;
   const bool found =
-      IsInIsoArea(point) &&
+      IsInPicture(point) &&
       m_display->FindBuildingAt(m_race, POINT{point.x - area.left, point.y - area.top}, &building) &&
       building.has_value();
   if (found)
@@ -177,7 +179,7 @@ int CCapitalInterf::OnMouseMove(const POINT& point)
 
 int CCapitalInterf::OnMouseButton(std::uint16_t message, const POINT& point)
 {
-  if (message == WM_LBUTTONDOWN && IsInIsoArea(point))
+  if (message == WM_LBUTTONDOWN && IsInPicture(point))
   {
     OpenBuildScreen();
     return 1;

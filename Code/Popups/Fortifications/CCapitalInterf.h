@@ -24,6 +24,8 @@ public:
   CCityDisplay* GetCityDisplay() const { return m_display.get(); }
   const std::optional<CKelmoraID>& GetShownBuilding() const { return m_shown; }
   CKelmoraMsgBox* GetMessageBox() const { return m_box.get(); }
+  // Where the capital's picture stands: in the middle of the map's area.
+  const RECT& GetPictureArea() const { return m_pictureArea; }
 
   void OnActivate(bool active, bool byApplication) override;
   int OnMouseMove(const POINT& point) override;
@@ -36,7 +38,7 @@ public:
 private:
   void ShowBuildings();
   void UpdateBuildingPanel(const POINT& point);
-  bool IsInIsoArea(const POINT& point) const;
+  bool IsInPicture(const POINT& point) const;
   void UpdateExitButton(const CKelmoraID* stack);
   void OnBoxAnswer(CKelmoraMsgBox* box, bool yes);
 
@@ -44,6 +46,7 @@ private:
   CKelmoraID m_capital;
   bool m_musicPlayed = false;
   std::unique_ptr<CCityDisplay> m_display;
+  RECT m_pictureArea{0, 0, 0, 0};
   std::optional<CKelmoraID> m_shown;
   std::string m_savedPanel;
   std::unique_ptr<CKelmoraMsgBox> m_box;

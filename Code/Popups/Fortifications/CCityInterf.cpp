@@ -35,9 +35,13 @@ constexpr int kCityStackType = 32;
 CCityInterf::CCityInterf(CPhaseGame& phase, const CKelmoraID& village)
     : CFortInterf(phase, kCityDialog), m_village(village)
 {
-  const RECT& area = GetIsoArea();
-  m_town = CreateDialogInterf(this, "DLG_ISO_CAPITAL", false, POINT{area.left, area.top},
-                              SIZE{area.right - area.left, area.bottom - area.top});
+  m_town = CreateDialogInterf(this, "DLG_ISO_CAPITAL", false, POINT{0, 0}, SIZE{0, 0});
+  if (m_town != nullptr)
+  {
+    const RECT& own = m_town->GetRect();
+    const RECT place = PictureArea(SIZE{own.right - own.left, own.bottom - own.top});
+    m_town->MoveTo(POINT{place.left, place.top});
+  }
   CDialogInterf* dialog = GetScreenDialog();
   BindButton(dialog, "BTN_GROW_CITY", kCityDialog,
              new CButtonIntHandlerTempl<CCityInterf>(this, &CCityInterf::OnGrowCity));

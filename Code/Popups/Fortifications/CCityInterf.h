@@ -19,6 +19,8 @@ public:
   CKelmoraID GetFortificationId() const override { return m_village; }
   CKelmoraMsgBox* GetMessageBox() const { return m_box.get(); }
   int GetShownSize() const { return m_shownSize; }
+  // The town's picture, in the middle of the map's area.
+  CDialogInterf* GetTown() const { return m_town; }
 
   void OnActivate(bool active, bool byApplication) override;
   void OnObjectChanged(IKelScenarioObject* object) override;

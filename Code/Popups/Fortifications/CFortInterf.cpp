@@ -30,6 +30,7 @@
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,4 +179,14 @@ void CFortInterf::OnBack()
     strategic->SelectStack(*visiting);
   if (CIsoInterface* view = strategic->GetIsoInterface())
     view->CenterOn(SIsoCell{corner.x, corner.y});
+}
+
+RECT CFortInterf::PictureArea(const SIZE& picture) const
+{
+  const RECT& area = GetIsoArea();
+  if (picture.cx <= 0 || picture.cy <= 0)
+    return area;
+  const int left = area.left + std::max(0, (area.right - area.left - picture.cx) / 2);
+  const int top = area.top + std::max(0, (area.bottom - area.top - picture.cy) / 2);
+  return RECT{left, top, std::min(area.right, left + picture.cx), std::min(area.bottom, top + picture.cy)};
 }

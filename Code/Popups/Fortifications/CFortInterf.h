@@ -30,4 +30,8 @@ protected:
   void OnUnits();
   // The visiting stack of the fortification, or null.
   const CKelmoraID* FindVisitingStack() const;
+  // Where a picture of the size stands in the map's area: in its middle,
+  // the leather even around it; the whole area for a picture of unknown
+  // size, clipped to the area for a larger one.
+  RECT PictureArea(const SIZE& picture) const;
 };

@@ -51,7 +51,10 @@ bool CCityDisplay::ShowBuilding(const std::optional<CKelmoraID>& building)
       continue;
     POINT at = layer->position;
     if (layer->layerNumber == 0)
+    {
       at = POINT{at.x - m_origin.x, at.y - m_origin.y};
+      m_pictureSize = SIZE{image->GetWidth(), image->GetHeight()};
+    }
     C2DEngineMap* map = m_engine->GetMap();
     const int depth = layer->layerNumber + 1;
     const std::int16_t id =

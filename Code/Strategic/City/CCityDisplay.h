@@ -46,6 +46,8 @@ public:
   bool IsPaused() const { return m_pauses != 0; }
 
   const POINT& GetOrigin() const { return m_origin; }
+  // The size of the base layer's picture once it is shown; empty before.
+  const SIZE& GetPictureSize() const { return m_pictureSize; }
   std::int32_t GetRace() const { return m_race; }
   C2DEngine* GetEngine() const { return m_engine.get(); }
   // The control that shows the picture in the rectangle of the screen.
@@ -54,6 +56,7 @@ public:
 private:
   SmartPtr<CapitalLayerData> m_data;
   std::int32_t m_race;
+  SIZE m_pictureSize{0, 0};
   ICityPictures* m_pictures;
   SmartPtr<I2DEngineRedraw> m_redraw;
   std::unique_ptr<C2DEngine> m_engine;

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-// Each runs in a process of its own (Tests.cmake): the makers are the
-// process's.
-
 namespace
 {
 std::string ScreenKindNames(const std::vector<ScreenKind>& kinds)
@@ -19,16 +16,28 @@ std::string ScreenKindNames(const std::vector<ScreenKind>& kinds)
     names += std::string(GetScreenKindName(kind)) + " ";
   return names;
 }
+
+// A test of the installers starts from no makers, whatever ran before it in
+// the process.
+class GameScreens : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    for (int kind = 0; kind < static_cast<int>(ScreenKind::kCount); ++kind)
+      ScreenMakers::Clear(static_cast<ScreenKind>(kind));
+  }
+};
 } // namespace
 
-TEST(GameScreens, TheGameInstallsAMakerForEveryScreenItsButtonsAndCommandsOpen)
+TEST_F(GameScreens, TheGameInstallsAMakerForEveryScreenItsButtonsAndCommandsOpen)
 {
   CGameMenus::Install();
   InstallScreens();
   EXPECT_EQ(ScreenKindNames(ScreenMakers::Missing()), "");
 }
 
-TEST(GameScreens, AStagedPartKeepsOnlyTheKindsItNamesBesideThoseInstalledBefore)
+TEST_F(GameScreens, AStagedPartKeepsOnlyTheKindsItNamesBesideThoseInstalledBefore)
 {
   CGameMenus::Install();
   InstallScreens({ScreenKind::kStrategic, ScreenKind::kSite});

@@ -19,6 +19,8 @@ TEST(BriefingText, TheStoryStandsBetweenTheDescriptionAndTheObjective)
        "Ford\n\nChapter 1\n\nThe dead have crossed the river.\n\nObjective: Millford"},
       {"a scenario without a story", "A skirmish", "", "Ford\n\nA skirmish\n\nObjective: Millford"},
       {"no story at all", "A skirmish", nullptr, "Ford\n\nA skirmish\n\nObjective: Millford"},
+      {"a chapter whose description names it", "Chapter 1: Ford", "The story.",
+       "Chapter 1: Ford\n\nThe story.\n\nObjective: Millford"},
       {"no description", nullptr, "The story.", "Ford\n\n\n\nThe story.\n\nObjective: Millford"},
   };
   for (const auto& c : cases)

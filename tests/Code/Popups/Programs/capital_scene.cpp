@@ -33,6 +33,7 @@
 #include "ImgLib/City/CapitalLayerData.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Lists/CListBoxInterf.h"
@@ -278,7 +279,7 @@ struct SCapitalGame
   }
   POINT MagicOnScreen() const
   {
-    const RECT area = Capital() != nullptr ? Capital()->GetIsoArea() : RECT{0, 0, 0, 0};
+    const RECT area = Capital() != nullptr ? Capital()->GetPictureArea() : RECT{0, 0, 0, 0};
     return POINT{area.left + magicCentre.x, area.top + magicCentre.y};
   }
   void End()
@@ -298,6 +299,42 @@ bool ButtonOpen(CDialogInterf* dialog, const char* name)
 void MoveTo(const POINT& at)
 {
   zvtest::PushMouseMove(at.x, at.y);
+}
+
+// A picture stands in the middle of the map's area, the leather around it
+// even on every side, and smaller than the area.
+bool InMiddle(const RECT& area, const RECT& picture)
+{
+  const auto even = [](int first, int second) { return std::abs(first - second) <= 1; };
+  return picture.right - picture.left < area.right - area.left &&
+         even(picture.left - area.left, area.right - picture.right) &&
+         even(picture.top - area.top, area.bottom - picture.bottom);
+}
+
+// The capital's picture has its own size and stands in the middle.
+bool PictureInMiddle(const CCapitalInterf& capital)
+{
+  const RECT& picture = capital.GetPictureArea();
+  const SIZE size = capital.GetCityDisplay()->GetPictureSize();
+  return size.cx > 0 && picture.right - picture.left == size.cx && picture.bottom - picture.top == size.cy &&
+         InMiddle(capital.GetIsoArea(), picture);
+}
+
+// The building screen's texts about the unit of an upgrade building: the
+// second count is a part of the first ("Of them, ..."), and the words beside
+// the portrait say what it shows rather than wait for a value.
+bool UnitTextsSayWhatTheyMean(CDialogInterf* dialog)
+{
+  const auto text = [dialog](const char* name)
+  {
+    auto* box = FindControlAs<CTextBoxInterf>(dialog, name);
+    return std::string(box != nullptr ? box->GetText() : "");
+  };
+  const std::string counts = text("TXT_UPGRADE_INFO");
+  const std::string beside = text("TXT_UNIT_INFO");
+  const std::size_t line = counts.find('\n');
+  return line != std::string::npos && counts.compare(line + 1, 8, "Of them,") == 0 && !beside.empty() &&
+         beside.back() != ':';
 }
 
 // The research book's texts about the selected spell.
@@ -415,6 +452,8 @@ int main(int argc, char** argv)
                        return false;
                      if (game.Owns(game.magic))
                        kit.Fail("the magic building stands before it is built");
+                     if (!PictureInMiddle(*capital))
+                       kit.Fail("the capital's picture does not stand in the middle of its frame");
                      if (!kit.Shoot("capital"))
                        return false;
                      kit.ExpectNoBlackBox("capital");
@@ -458,15 +497,21 @@ int main(int argc, char** argv)
                      return game.Capital()->GetMessageBox() == nullptr && zvtest::SceneKit::Presented() &&
                             script.StepAge() > 300;
                    });
-        script.Add("the building screen shows its first branch",
-                   [&]
-                   {
-                     if (script.IsStepStart())
-                       zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(),
-                                                                          "BTN_BUILD_STRUCTURE"));
-                     return game.Popup<CBuildStructInterf>() != nullptr && zvtest::SceneKit::Presented() &&
-                            script.StepAge() > 800 && kit.Shoot("build-screen");
-                   });
+        script.Add(
+            "the building screen shows its first branch",
+            [&]
+            {
+              if (script.IsStepStart())
+                zvtest::SceneKit::Click(
+                    zvtest::SceneKit::CentreOf(game.Capital()->GetScreenDialog(), "BTN_BUILD_STRUCTURE"));
+              auto* screen = game.Popup<CBuildStructInterf>();
+              if (screen == nullptr || !zvtest::SceneKit::Presented() || script.StepAge() <= 800 ||
+                  !kit.Shoot("build-screen"))
+                return false;
+              if (!UnitTextsSayWhatTheyMean(screen->GetDialog()))
+                kit.Fail("the unit's texts of the building screen read as labels without their values");
+              return true;
+            });
         script.Add(
             "the other branch shows",
             [&]
@@ -692,6 +737,9 @@ int main(int argc, char** argv)
                      game.villageSize = game.Village()->GetVillageSize();
                      if (city->GetShownSize() != game.villageSize)
                        kit.Fail("the village's screen shows the town of another size");
+                     if (city->GetTown() == nullptr ||
+                         !InMiddle(city->GetIsoArea(), city->GetTown()->GetRect()))
+                       kit.Fail("the town's picture does not stand in the middle of its frame");
                      return kit.Shoot("city");
                    });
         script.Add("growth asks first",
