@@ -72,6 +72,7 @@ CMenuImportMap::CMenuImportMap(EditorMenuManager& manager) : CMenuBase(manager, 
   BindButton(dialog, "BTN_CANCEL", kImportDialog,
              new CButtonIntHandlerTempl<CMenuBase>(this, &CMenuBase::Back), kImportEscape);
   m_file = BindEditBox(dialog, "EDIT_FILE", kImportDialog, kImportFileFilter, kImportPathLength);
+  SetText("TXT_CAP_FILE", InterfText(CKelmoraID("X120TA0091")));
 }
 
 CMenuImportMap::~CMenuImportMap()

@@ -259,6 +259,62 @@ TEST_F(EditorDropRules, StackGroupTakesWhatFitsAndKeepsItsLeader)
                         DropRulesSource::Unit(village, garrisoned), left, DropState::Refused}});
 }
 
+// The marks of enrolment around a big unit, as the group reads its places:
+// at rest its two places are its own and mark nothing, beside an empty
+// place that marks itself. With one half of it taken out of the display
+// (the other half still shows it), the half that shows it marks its
+// partner place, which takes a new unit: in the dialogs' layout the two
+// places of a row pair up both ways, in a garrison's layout only the front
+// place pairs with the one behind it.
+TEST_F(EditorDropRules, BigUnitMarksItsPartnerPlace)
+{
+  const CKelmoraID stackId = EditorNeutralStack(*m_scenario);
+  CKelmoraID big = CKelmoraID::Invalid();
+  for (const CKelmoraID& type : terramaker::ListEnrollTypes(terramaker::EnrollKind::Soldiers))
+    if (const IUsSoldier* soldier = terramaker::FindSoldierType(type); soldier && !soldier->IsSizeSmall())
+      big = type;
+  ASSERT_TRUE(big.IsValid()) << "no big soldier to enrol";
+  const auto rowFree = [&](int row)
+  { return Group(stackId)->GetUnitIdAt(row) == nullptr && Group(stackId)->GetUnitIdAt(row + 1) == nullptr; };
+  int front = -1;
+  for (int row = 0; row < CDDUnitGroup::kPositionCount && front < 0; row += 2)
+    if (rowFree(row))
+      front = row;
+  ASSERT_GE(front, 0);
+  ASSERT_TRUE(ApplyAddUnitToGroup(big, stackId, front, terramaker::EditorCreationTurn(m_map), m_map, 1));
+  ASSERT_GT(Group(stackId)->GetFreeCapacity(m_map), 0) << "the stack has no room left for a new unit";
+  int empty = -1;
+  for (int row = 0; row < CDDUnitGroup::kPositionCount && empty < 0; row += 2)
+    if (rowFree(row))
+      empty = row;
+  ASSERT_GE(empty, 0);
+  const int back = front + 1;
+  const struct
+  {
+    const char* what;
+    int kind;
+    int taken;
+    int asked;
+    std::vector<int> marked;
+  } cases[] = {
+      {"at rest the big unit's front place marks nothing", 2, -1, front, {}},
+      {"at rest the big unit's back place marks nothing", 2, -1, back, {}},
+      {"an empty place marks itself", 2, -1, empty, {empty}},
+      {"in the dialogs' layout the front place marks the back one", 2, back, front, {back}},
+      {"in the dialogs' layout the back place marks the front one", 2, front, back, {front}},
+      {"in a garrison's layout the front place marks the back one", 1, back, front, {back}},
+      {"in a garrison's layout the back place stands alone", 1, front, back, {}},
+  };
+  for (const auto& c : cases)
+  {
+    terramaker::CDDStackGroup group(stackId, m_map, nullptr, RECT{100, 100, 155, 167}, c.kind, nullptr,
+                                    nullptr);
+    if (c.taken >= 0)
+      ASSERT_TRUE(group.TakeUnit(c.taken).IsValid()) << c.what;
+    EXPECT_EQ(group.MarkedPlaces(c.asked), c.marked) << c.what;
+  }
+}
+
 // A drop does what its rule allows through the visitors and nothing else:
 // the leader marked for dismissal and the stack's last unit stay, a
 // follower moved lands in its new place.

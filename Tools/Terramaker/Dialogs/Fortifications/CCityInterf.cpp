@@ -75,6 +75,7 @@ CCityInterf::CCityInterf(IDialogHost* host, const CKelmoraID& cityId)
   ShowCaptions(dialog,
                {{"TXT_CAP_NAME", "X120TA0065"},
                 {"TXT_CAP_TEXT", "X120TA0066"},
+                {"TXT_CAP_PICTURE", "X120TA0090"},
                 {"TXT_CAP_OWNER", "X120TA0067"},
                 {"TXT_CAP_SIZE", "X120TA0068"}},
                eraser);

@@ -261,19 +261,25 @@ void CDDStackGroup::DrawEmptyPosition(int position, IDisplay* display)
 {
   if (display == nullptr)
     return;
+  for (const int place : MarkedPlaces(position))
+    DrawMarker(display, GetPositionRect(place));
+}
+
+std::vector<int> CDDStackGroup::MarkedPlaces(int position)
+{
   // A big unit's place (one being dragged out shows no face) is marked
   // only when its partner place takes a unit too, and the partner with it.
+  std::vector<int> places;
   const int partner = PartnerPosition(position);
   if (partner >= 0)
   {
-    const RECT other = GetPositionRect(partner);
-    if (!AcceptsProbe(other))
-      return;
-    DrawMarker(display, other);
+    if (!AcceptsProbe(GetPositionRect(partner)))
+      return places;
+    places.push_back(partner);
   }
-  const RECT rect = GetPositionRect(position);
-  if (AcceptsProbe(rect))
-    DrawMarker(display, rect);
+  if (AcceptsProbe(GetPositionRect(position)))
+    places.push_back(position);
+  return places;
 }
 
 int CDDStackGroup::PartnerPosition(int position) const

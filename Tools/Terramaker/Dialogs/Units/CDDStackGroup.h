@@ -3,6 +3,7 @@
 #include "Popups/DragDrop/Units/CDDUnitGroup.h"
 
 #include <memory>
+#include <vector>
 
 class CKelmoraMsgBox;
 class ITransImage;
@@ -34,6 +35,10 @@ public:
   // The enrol dialog's last race and order, handed to the next one.
   int GetRaceChoice() const { return m_raceChoice; }
   int GetSortChoice() const { return m_sortChoice; }
+  // The places the look of an empty place at the position marks for
+  // enrolment, in drawing order: a big unit's partner place first (when it
+  // refuses, none), then the position itself when it takes a new unit.
+  std::vector<int> MarkedPlaces(int position);
 
 protected:
   void DrawEmptyPosition(int position, IDisplay* display) override;

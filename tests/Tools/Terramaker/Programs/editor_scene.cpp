@@ -26,6 +26,7 @@
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Overlays/CInterfCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
+#include "Interface/Texts/InterfText.h"
 #include "Interface/Utils/InterfUtils.h"
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Os/Clock.h"
@@ -115,10 +116,16 @@ int ListCount(terramaker::CMenuScenarioList* menu)
   return menu != nullptr ? menu->GetCatalog().GetCount() : -1;
 }
 
+// The text a menu's text box shows.
+std::string MenuText(terramaker::CMenuBase* menu, const char* box)
+{
+  const auto* text = dynamic_cast<CTextBoxInterf*>(menu->GetDialog()->FindControl(box));
+  return text != nullptr ? text->GetText() : "";
+}
+
 std::string DescriptionOf(terramaker::CMenuScenarioList* menu)
 {
-  const auto* text = dynamic_cast<CTextBoxInterf*>(menu->GetDialog()->FindControl("TXT_DESCRIPTION"));
-  return text != nullptr ? text->GetText() : "";
+  return MenuText(menu, "TXT_DESCRIPTION");
 }
 
 // A notch of the mouse wheel: up (1) turns it away from the user.
@@ -592,6 +599,10 @@ int main(int argc, char** argv)
                      if (menu == nullptr || !Settled(script))
                        return false;
                      before = zveditor::CountDatabaseScenarios(scene.GetScenarios());
+                     const std::string caption = InterfText(CKelmoraID("X120TA0091"));
+                     if (caption.empty() || MenuText(menu, "TXT_CAP_FILE") != caption)
+                       scene.Fail("the import menu's file box is not captioned: '" +
+                                  MenuText(menu, "TXT_CAP_FILE") + "'");
                      scene.Shoot("import-menu");
                      scene.Click(menu, "BTN_BROWSE");
                      return true;

@@ -281,6 +281,7 @@ int main(int argc, char** argv)
               zvtest::ExpectCaptions(city->GetDialog(),
                                      {{"TXT_CAP_NAME", "X120TA0065"},
                                       {"TXT_CAP_TEXT", "X120TA0066"},
+                                      {"TXT_CAP_PICTURE", "X120TA0090"},
                                       {"TXT_CAP_OWNER", "X120TA0067"},
                                       {"TXT_CAP_SIZE", "X120TA0068"}},
                                      g_failures);
