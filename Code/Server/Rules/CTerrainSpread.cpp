@@ -134,7 +134,11 @@ CTerrainSpread::CTerrainSpread(const IKelmoraObjectMap* objectMap, const MapPosi
 void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
 {
   cells->clear();
-  if (m_map == nullptr || m_plan == nullptr || !IsInsideSquare(m_side, m_centre))
+  // A count of 0 or less converts nothing. Tested only after a cell was
+  // added, it was never reached and converted every cell the spread could
+  // reach: a village taken with T_CAPTURE below 100 (its quotient 0) turned
+  // the whole map.
+  if (count <= 0 || m_map == nullptr || m_plan == nullptr || !IsInsideSquare(m_side, m_centre))
   {
     return;
   }
@@ -179,8 +183,6 @@ void CTerrainSpread::Compute(std::vector<MapPosition>* cells, int count)
     if (!own)
     {
       cells->push_back(current);
-      // Tested only after a cell was added: a count of 0 (or less) is never
-      // reached and converts every cell the spread can reach.
       if (static_cast<int>(cells->size()) == count)
       {
         return;

@@ -122,18 +122,16 @@ TEST_F(TerrainSpread, CrossesItsOwnLandWithoutCountingIt)
   EXPECT_EQ(Text(Spread(1)), "(0,1)");
 }
 
-// The count is tested only after a cell was added, so a count of 0 (or
-// less) is never reached: the spread converts every cell it can reach.
-TEST_F(TerrainSpread, ACountOfZeroConvertsEveryReachableCell)
+// A count of 0 or less converts nothing. It used to be tested only after a
+// cell was added, so it was never reached and the spread converted every
+// cell it could reach (a village taken with T_CAPTURE below 100 spreads over
+// T_CITY x 0 cells).
+TEST_F(TerrainSpread, ACountOfZeroOrLessConvertsNothing)
 {
-  const Cells all = Spread(std::numeric_limits<int>::max());
-  EXPECT_GT(all.size(), 40u);
-  EXPECT_EQ(Spread(0), all);
-  EXPECT_EQ(Spread(-3), all);
-  // Walled in, it reaches nothing at all.
-  WallInCentre();
-  SetCell(*m_map, At(1, 0), LTerrainCategory::L_NE, LGroundCategory::L_WATER);
+  EXPECT_GT(Spread(std::numeric_limits<int>::max()).size(), 40u);
   EXPECT_TRUE(Spread(0).empty());
+  EXPECT_TRUE(Spread(-3).empty());
+  EXPECT_EQ(Spread(1).size(), 1u);
 }
 
 // Each case puts something on the one exit of a walled-in rod: the spread
@@ -406,7 +404,8 @@ TEST_F(TerrainSpread, TakesTheCellsInTheClassicHeapsOrderOnRandomMaps)
       zvtest::AddCrystalAt(*m_map, i + 1, LResourceType::L_GOLD, cell);
       zvtest::AddRodAt(*m_map, 2, {cell.x + 1, cell.y + static_cast<int>(random() % 3) - 1});
     }
-    const int count = run % 4 == 0 ? 0 : static_cast<int>(random() % 1500);
+    // Every fourth run spreads as far as the spread reaches.
+    const int count = run % 4 == 0 ? std::numeric_limits<int>::max() : 1 + static_cast<int>(random() % 1500);
     EXPECT_EQ(Text(Spread(count)), Text(ClassicSpread(*m_map, kCentre, count)))
         << "run " << run << ", blocked " << blocked << "%, own " << own << "%, count " << count;
   }
