@@ -1,14 +1,20 @@
 #include "ComputerPlayerGame.h"
 #include "ScriptedPerson.h"
 
+#include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CommandTypes.h"
+
 #include "Data/Enums/Enumerations.h"
 #include "Data/Races/TRaceType.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Server/Rules/CBattleState.h"
+#include "Server/Rules/Owners.h"
 #include "Server/Ai/CEndTurnBot.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
@@ -43,6 +49,52 @@ int CountVillagesOf(const IKelmoraObjectMap* map, const CKelmoraID& player)
   return count;
 }
 
+// The computer player, watched for the first battle it starts against the
+// person: on a stack, a village or the capital of the person's.
+class AttackWatchingAi : public ForwardingAi
+{
+public:
+  AttackWatchingAi(IAi* ai, const IKelmoraObjectMap* map, const std::optional<CKelmoraID>* person,
+                   std::optional<int>* firstAttack)
+      : ForwardingAi(ai), m_map(map), m_person(person), m_firstAttack(firstAttack)
+  {
+  }
+
+  bool WantsCommand(int type) const override { return type == kCmdBattleStart || ForwardingAi::WantsCommand(type); }
+  void OnCommand(const CCommandMsg& command) override
+  {
+    if (command.GetType() == kCmdBattleStart && !*m_firstAttack && IsAttackOnPerson(command))
+    {
+      const CScenarioInfo* info = GetScenarioInfo(m_map);
+      *m_firstAttack = info != nullptr ? info->GetCurrentTurn().Get() : -1;
+    }
+    if (ForwardingAi::WantsCommand(command.GetType()))
+    {
+      ForwardingAi::OnCommand(command);
+    }
+  }
+
+private:
+  bool IsAttackOnPerson(const CCommandMsg& command) const
+  {
+    CBattleState state;
+    if (!m_person->has_value() || !state.Read(static_cast<const CCmdBattleStartMsg&>(command).GetState()))
+    {
+      return false;
+    }
+    const CKelmoraID attacker = state.GetAttackerGroupId();
+    const CKelmoraID defender = state.GetDefenderGroupId();
+    const CKelmoraID* attackerOwner = GetObjectOwner(m_map, &attacker);
+    const CKelmoraID* defenderOwner = GetObjectOwner(m_map, &defender);
+    return attackerOwner != nullptr && *attackerOwner == GetPlayerId() && defenderOwner != nullptr &&
+           *defenderOwner == **m_person;
+  }
+
+  const IKelmoraObjectMap* m_map;
+  const std::optional<CKelmoraID>* m_person;
+  std::optional<int>* m_firstAttack;
+};
+
 // A skirmish of a person (the Crown's lord) against one computer player at
 // the average level: the first other lord is the computer player, the
 // lords of the bigger maps beyond it only end their turns.
@@ -58,12 +110,13 @@ protected:
       const LRaceCategory* race = GetPlayerRaceCategory(player, map);
       if (race != nullptr && *race == LRaceCategory::L_HUMAN)
       {
+        m_person = player;
         return MakePerson(map, actions, player);
       }
       if (!m_foe)
       {
         m_foe = player;
-        return new CAi(map, actions, player, saved);
+        return new AttackWatchingAi(new CAi(map, actions, player, saved), map, &m_person, &m_firstAttack);
       }
       return new CEndTurnBot(map, actions, player);
     };
@@ -81,13 +134,17 @@ protected:
 
   // Plays the map from the seed at the average level until a lord wins or
   // the turn limit: the turn it ended and the winner, if any.
-  std::pair<int, std::optional<CKelmoraID>> Play(const char* name, unsigned seed, int limit)
+  std::pair<int, std::optional<CKelmoraID>> Play(const char* name, unsigned seed, int limit,
+                                                 bool untilFirstAttack = false)
   {
     m_foe.reset();
+    m_person.reset();
+    m_firstAttack.reset();
     std::ofstream(m_dir / "AiLog.log").close();
     CGameHarness game;
     StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_AVERAGE, &seed);
-    const int turn = RunUntil(game, limit, true);
+    const int turn =
+        RunUntil(game, limit, true, {}, [&] { return untilFirstAttack && m_firstAttack.has_value(); });
     const std::optional<CKelmoraID> winner = OnServer<std::optional<CKelmoraID>>(
         game,
         [&]() -> std::optional<CKelmoraID>
@@ -113,6 +170,9 @@ protected:
   // Whether the person plays (else it only ends its turns).
   bool m_scripted = false;
   std::optional<CKelmoraID> m_foe;
+  std::optional<CKelmoraID> m_person;
+  // The turn in which the computer player first attacked the person.
+  std::optional<int> m_firstAttack;
   CKelmoraID m_personId;
   // The name of the computer player's noble.
   std::string m_foeNoble;
@@ -233,6 +293,37 @@ TEST_F(SkirmishAgainstComputer, APersonWhoPlaysWins)
     EXPECT_TRUE(*winner == m_personId);
     EXPECT_LE(turn, 40);
     EXPECT_GT(m_villagesHeld, 0) << "villages taken";
+  }
+}
+
+// The seeded games in which the computer player's first attack on the
+// person is watched, one a map.
+constexpr SeededGame kThreatGames[] = {
+    {"emberfall.sg", 7}, {"ashenfork.sg", 7}, {"fourcrowns.sg", 7}, {"greatmarch.sg", 7}};
+
+// A computer player at the average level threatens a person who only ends
+// turns early: by turn 15 it attacks the person's capital, a village or a
+// stack of the person's.
+TEST_F(SkirmishAgainstComputer, TheComputerPlayerAttacksThePersonEarly)
+{
+  // ZV_SKIRMISH_PLAYS lets the person play, to watch the same against it.
+  m_scripted = std::getenv("ZV_SKIRMISH_PLAYS") != nullptr;
+  const int limit = std::getenv("ZV_SKIRMISH_TURNS") != nullptr ? std::atoi(std::getenv("ZV_SKIRMISH_TURNS")) : 16;
+  for (const SeededGame& game : GamesToPlay(kThreatGames))
+  {
+    const char* name = game.map;
+    SCOPED_TRACE(name);
+    const unsigned seed = SeedFromEnvironment(game.seed);
+    const auto [turn, winner] = Play(name, seed, limit, true);
+    std::cout << name << " seed " << seed << ": first attack on the person "
+              << (m_firstAttack ? "in turn " + std::to_string(*m_firstAttack) : "none by turn " + std::to_string(turn))
+              << "\n";
+    if (std::getenv("ZV_SKIRMISH_LOG") != nullptr)
+    {
+      std::ofstream(std::string(std::getenv("ZV_SKIRMISH_LOG")) + "-threat-" + name + ".log") << AiLog();
+    }
+    ASSERT_TRUE(m_firstAttack.has_value()) << "no attack by turn " << turn;
+    EXPECT_LE(*m_firstAttack, 15);
   }
 }
 }
