@@ -299,27 +299,46 @@ TEST_F(SkirmishAgainstComputer, APersonWhoPlaysWins)
   }
 }
 
-// The seeded games in which the computer player's first attack on the
-// person is watched. On the bigger maps it comes after turn 15 or not at
-// all yet (docs/decisions.md); ZV_SKIRMISH_MAP watches one of them.
-constexpr SeededGame kThreatGames[] = {{"emberfall.sg", 3}};
+// A seeded game in which the computer player's first attack on the person
+// is watched, and whether the person plays (else it only ends turns).
+struct ThreatGame
+{
+  SeededGame game;
+  bool plays;
+};
 
-// A computer player at the average level threatens a person who only ends
-// turns early: by turn 15 it attacks the person's capital, a village or a
-// stack of the person's.
+// A person who only ends turns keeps nothing but its capital, and on the
+// bigger maps the computer player reaches it after turn 15 or takes
+// another lord's first; a person who plays is met on the way, at its
+// villages and companies (docs/decisions.md). ZV_SKIRMISH_MAP watches one
+// map, the person playing when ZV_SKIRMISH_PLAYS is set.
+constexpr ThreatGame kThreatGames[] = {{{"emberfall.sg", 3}, false}, {{"ashenfork.sg", 4}, true}};
+
+std::vector<ThreatGame> ThreatGamesToPlay()
+{
+  const char* only = std::getenv("ZV_SKIRMISH_MAP");
+  if (only != nullptr && *only != 0)
+  {
+    return {{{only, SeedFromEnvironment(7)}, std::getenv("ZV_SKIRMISH_PLAYS") != nullptr}};
+  }
+  return std::vector<ThreatGame>(std::begin(kThreatGames), std::end(kThreatGames));
+}
+
+// A computer player at the average level threatens the person early: by
+// turn 15 it attacks the person's capital, a village or a company of the
+// person's.
 TEST_F(SkirmishAgainstComputer, TheComputerPlayerAttacksThePersonEarly)
 {
-  // ZV_SKIRMISH_PLAYS lets the person play, to watch the same against it.
-  m_scripted = std::getenv("ZV_SKIRMISH_PLAYS") != nullptr;
-  const int limit =
-      std::getenv("ZV_SKIRMISH_TURNS") != nullptr ? std::atoi(std::getenv("ZV_SKIRMISH_TURNS")) : 16;
-  for (const SeededGame& game : GamesToPlay(kThreatGames))
+  const char* turns = std::getenv("ZV_SKIRMISH_TURNS");
+  const int limit = turns != nullptr ? std::atoi(turns) : 16;
+  for (const ThreatGame& threat : ThreatGamesToPlay())
   {
-    const char* name = game.map;
+    const char* name = threat.game.map;
     SCOPED_TRACE(name);
-    const unsigned seed = SeedFromEnvironment(game.seed);
-    const auto [turn, winner] = Play(name, seed, limit, true);
-    std::cout << name << " seed " << seed << ": first attack on the person "
+    m_scripted = threat.plays;
+    const auto [turn, winner] = Play(name, threat.game.seed, limit, true);
+    std::cout << name << " seed " << threat.game.seed << (threat.plays ? ", a person who plays" : "")
+              << ": first attack on the person "
               << (m_firstAttack ? "in turn " + std::to_string(*m_firstAttack)
                                 : "none by turn " + std::to_string(turn))
               << "\n";
