@@ -203,9 +203,11 @@ protected:
 
   // Steps the server's timer until the turn is reached or, when asked, a
   // player has won; the turn reached. afterTurn, when set, runs on the
-  // server thread whenever a new player's turn begins.
+  // server thread whenever a new player's turn begins; done, when set,
+  // ends the run early once it holds.
   int RunUntil(CGameHarness& game, int turn, bool untilWinner,
-               const std::function<void(CKelServerLogic*)>& afterTurn = {})
+               const std::function<void(CKelServerLogic*)>& afterTurn = {},
+               const std::function<bool()>& done = {})
   {
     std::pair<int, int> last{-1, -1};
     int still = 0;
@@ -227,7 +229,7 @@ protected:
             }
           });
       EXPECT_TRUE(ran);
-      if (!ran || now.first >= turn || (untilWinner && won))
+      if (!ran || now.first >= turn || (untilWinner && won) || (done && done()))
       {
         return now.first;
       }

@@ -1,10 +1,14 @@
 #include "ComputerPlayerGame.h"
 #include "ScriptedPerson.h"
 
+#include "Client/Commands/CCmdBattleStartMsg.h"
+#include "Client/Commands/CommandTypes.h"
+
 #include "Data/Enums/Enumerations.h"
 #include "Data/Races/TRaceType.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
+#include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -12,6 +16,8 @@
 #include "Server/Ai/CEndTurnBot.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
+#include "Server/Rules/CBattleState.h"
+#include "Server/Rules/Owners.h"
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Player/CAi.h"
 
@@ -43,6 +49,55 @@ int CountVillagesOf(const IKelmoraObjectMap* map, const CKelmoraID& player)
   return count;
 }
 
+// The computer player, watched for the first battle it starts against the
+// person: on a stack, a village or the capital of the person's.
+class AttackWatchingAi : public ForwardingAi
+{
+public:
+  AttackWatchingAi(IAi* ai, const IKelmoraObjectMap* map, const std::optional<CKelmoraID>* person,
+                   std::optional<int>* firstAttack)
+      : ForwardingAi(ai), m_map(map), m_person(person), m_firstAttack(firstAttack)
+  {
+  }
+
+  bool WantsCommand(int type) const override
+  {
+    return type == kCmdBattleStart || ForwardingAi::WantsCommand(type);
+  }
+  void OnCommand(const CCommandMsg& command) override
+  {
+    if (command.GetType() == kCmdBattleStart && !*m_firstAttack && IsAttackOnPerson(command))
+    {
+      const CScenarioInfo* info = GetScenarioInfo(m_map);
+      *m_firstAttack = info != nullptr ? info->GetCurrentTurn().Get() : -1;
+    }
+    if (ForwardingAi::WantsCommand(command.GetType()))
+    {
+      ForwardingAi::OnCommand(command);
+    }
+  }
+
+private:
+  bool IsAttackOnPerson(const CCommandMsg& command) const
+  {
+    CBattleState state;
+    if (!m_person->has_value() || !state.Read(static_cast<const CCmdBattleStartMsg&>(command).GetState()))
+    {
+      return false;
+    }
+    const CKelmoraID attacker = state.GetAttackerGroupId();
+    const CKelmoraID defender = state.GetDefenderGroupId();
+    const CKelmoraID* attackerOwner = GetObjectOwner(m_map, &attacker);
+    const CKelmoraID* defenderOwner = GetObjectOwner(m_map, &defender);
+    return attackerOwner != nullptr && *attackerOwner == GetPlayerId() && defenderOwner != nullptr &&
+           *defenderOwner == **m_person;
+  }
+
+  const IKelmoraObjectMap* m_map;
+  const std::optional<CKelmoraID>* m_person;
+  std::optional<int>* m_firstAttack;
+};
+
 // A skirmish of a person (the Crown's lord) against one computer player at
 // the average level: the first other lord is the computer player, the
 // lords of the bigger maps beyond it only end their turns.
@@ -58,12 +113,13 @@ protected:
       const LRaceCategory* race = GetPlayerRaceCategory(player, map);
       if (race != nullptr && *race == LRaceCategory::L_HUMAN)
       {
+        m_person = player;
         return MakePerson(map, actions, player);
       }
       if (!m_foe)
       {
         m_foe = player;
-        return new CAi(map, actions, player, saved);
+        return new AttackWatchingAi(new CAi(map, actions, player, saved), map, &m_person, &m_firstAttack);
       }
       return new CEndTurnBot(map, actions, player);
     };
@@ -81,13 +137,17 @@ protected:
 
   // Plays the map from the seed at the average level until a lord wins or
   // the turn limit: the turn it ended and the winner, if any.
-  std::pair<int, std::optional<CKelmoraID>> Play(const char* name, unsigned seed, int limit)
+  std::pair<int, std::optional<CKelmoraID>> Play(const char* name, unsigned seed, int limit,
+                                                 bool untilFirstAttack = false)
   {
     m_foe.reset();
+    m_person.reset();
+    m_firstAttack.reset();
     std::ofstream(m_dir / "AiLog.log").close();
     CGameHarness game;
     StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_AVERAGE, &seed);
-    const int turn = RunUntil(game, limit, true);
+    const int turn =
+        RunUntil(game, limit, true, {}, [&] { return untilFirstAttack && m_firstAttack.has_value(); });
     const std::optional<CKelmoraID> winner = OnServer<std::optional<CKelmoraID>>(
         game,
         [&]() -> std::optional<CKelmoraID>
@@ -113,6 +173,9 @@ protected:
   // Whether the person plays (else it only ends its turns).
   bool m_scripted = false;
   std::optional<CKelmoraID> m_foe;
+  std::optional<CKelmoraID> m_person;
+  // The turn in which the computer player first attacked the person.
+  std::optional<int> m_firstAttack;
   CKelmoraID m_personId;
   // The name of the computer player's noble.
   std::string m_foeNoble;
@@ -233,6 +296,58 @@ TEST_F(SkirmishAgainstComputer, APersonWhoPlaysWins)
     EXPECT_TRUE(*winner == m_personId);
     EXPECT_LE(turn, 40);
     EXPECT_GT(m_villagesHeld, 0) << "villages taken";
+  }
+}
+
+// A seeded game in which the computer player's first attack on the person
+// is watched, and whether the person plays (else it only ends turns).
+struct ThreatGame
+{
+  SeededGame game;
+  bool plays;
+};
+
+// A person who only ends turns keeps nothing but its capital, and on the
+// bigger maps the computer player reaches it after turn 15 or takes
+// another lord's first; a person who plays is met on the way, at its
+// villages and companies (docs/decisions.md). ZV_SKIRMISH_MAP watches one
+// map, the person playing when ZV_SKIRMISH_PLAYS is set.
+constexpr ThreatGame kThreatGames[] = {{{"emberfall.sg", 3}, false}, {{"ashenfork.sg", 4}, true}};
+
+std::vector<ThreatGame> ThreatGamesToPlay()
+{
+  const char* only = std::getenv("ZV_SKIRMISH_MAP");
+  if (only != nullptr && *only != 0)
+  {
+    return {{{only, SeedFromEnvironment(7)}, std::getenv("ZV_SKIRMISH_PLAYS") != nullptr}};
+  }
+  return std::vector<ThreatGame>(std::begin(kThreatGames), std::end(kThreatGames));
+}
+
+// A computer player at the average level threatens the person early: by
+// turn 15 it attacks the person's capital, a village or a company of the
+// person's.
+TEST_F(SkirmishAgainstComputer, TheComputerPlayerAttacksThePersonEarly)
+{
+  const char* turns = std::getenv("ZV_SKIRMISH_TURNS");
+  const int limit = turns != nullptr ? std::atoi(turns) : 16;
+  for (const ThreatGame& threat : ThreatGamesToPlay())
+  {
+    const char* name = threat.game.map;
+    SCOPED_TRACE(name);
+    m_scripted = threat.plays;
+    const auto [turn, winner] = Play(name, threat.game.seed, limit, true);
+    std::cout << name << " seed " << threat.game.seed << (threat.plays ? ", a person who plays" : "")
+              << ": first attack on the person "
+              << (m_firstAttack ? "in turn " + std::to_string(*m_firstAttack)
+                                : "none by turn " + std::to_string(turn))
+              << "\n";
+    if (std::getenv("ZV_SKIRMISH_LOG") != nullptr)
+    {
+      std::ofstream(std::string(std::getenv("ZV_SKIRMISH_LOG")) + "-threat-" + name + ".log") << AiLog();
+    }
+    ASSERT_TRUE(m_firstAttack.has_value()) << "no attack by turn " << turn;
+    EXPECT_LE(*m_firstAttack, 15);
   }
 }
 }
