@@ -1,5 +1,6 @@
 #include "Content/Check/ShownTexts.h"
 
+#include "Base/CKelmoraID.h"
 #include "Base/Strings/CodePage.h"
 #include "Content/Check/DialogContent.h"
 #include "Content/Scenarios/ScenarioDescription.h"
@@ -16,6 +17,39 @@ std::string InTextSet(const std::string& utf8)
 {
   std::string text;
   return Utf8ToAnsi(utf8, text) ? text : utf8;
+}
+
+struct SFill
+{
+  std::string placeholder;
+  std::vector<ShownTexts::Languages> texts;
+  ShownTexts::Languages longest;
+};
+
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value)
+{
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
+  {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+// The pattern in each language with every placeholder but the one skipped
+// given its longest text.
+ShownTexts::Languages FilledBut(const ShownTexts::Languages& pattern, const std::vector<SFill>& fills,
+                                std::size_t skipped)
+{
+  ShownTexts::Languages text = pattern;
+  for (std::size_t i = 0; i < fills.size(); ++i)
+  {
+    for (std::size_t language = 0; language < 3 && i != skipped; ++language)
+    {
+      text[language] = Replaced(text[language], fills[i].placeholder, fills[i].longest[language]);
+    }
+  }
+  return text;
 }
 }
 
@@ -46,6 +80,10 @@ bool ShownTexts::Load(const std::string& globals, const std::string& scenarios, 
     {
       error = file.string() + ": " + problem;
       return false;
+    }
+    for (const ScenarioDescription::Setting& setting : description.settings)
+    {
+      m_scenarioFields[setting.key].push_back(setting.value);
     }
     for (const ScenarioDescription::Object& object : description.objects)
     {
@@ -99,6 +137,93 @@ bool ShownTexts::Texts(const std::string& kind, std::vector<Languages>& texts, s
     if (text != m_textTable.end())
     {
       texts.push_back({text->second[0], text->second[1], text->second[2]});
+    }
+  }
+  return true;
+}
+
+void ShownTexts::AddTexts(const std::map<std::string, std::vector<std::string>>& texts)
+{
+  for (const auto& [id, text] : texts)
+  {
+    if (text.size() >= 3)
+    {
+      m_textTable.emplace(id, text);
+    }
+  }
+}
+
+bool ShownTexts::Text(const std::string& id, Languages& text) const
+{
+  const auto found = m_textTable.find(id);
+  if (found == m_textTable.end())
+  {
+    return false;
+  }
+  text = {found->second[0], found->second[1], found->second[2]};
+  return true;
+}
+
+bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::string>& fills,
+                           std::vector<Languages>& texts, std::string& error) const
+{
+  std::vector<SFill> parts;
+  for (const std::string& fill : fills)
+  {
+    const std::size_t equals = fill.find('=');
+    SFill part;
+    part.placeholder = fill.substr(0, std::min(equals, fill.size()));
+    if (equals == std::string::npos || pattern[0].find(part.placeholder) == std::string::npos)
+    {
+      error = "the fill " + fill + " is not <placeholder>=<fill> of a placeholder of the message";
+      return false;
+    }
+    // A placeholder named again takes the texts of every fill named for it.
+    const auto named = std::find_if(parts.begin(), parts.end(),
+                                    [&part](const SFill& other) { return other.placeholder == part.placeholder; });
+    SFill& filled = named != parts.end() ? *named : parts.emplace_back(part);
+    const std::string kind = fill.substr(equals + 1);
+    Languages text;
+    if (kind.size() == 10 && IsValidIdText(kind.c_str()))
+    {
+      if (!Text(kind, text))
+      {
+        error = "the text " + kind + " of the fill " + fill + " is in no text table";
+        return false;
+      }
+      filled.texts.push_back(text);
+    }
+    else if (kind.find('.') == std::string::npos)
+    {
+      filled.texts.push_back({kind, kind, kind});
+    }
+    else if (!Texts(kind, filled.texts, error))
+    {
+      return false;
+    }
+    for (const Languages& text : filled.texts)
+    {
+      for (std::size_t language = 0; language < 3; ++language)
+      {
+        if (text[language].size() > filled.longest[language].size())
+        {
+          filled.longest[language] = text[language];
+        }
+      }
+    }
+  }
+  texts.push_back(FilledBut(pattern, parts, parts.size()));
+  for (std::size_t i = 0; i < parts.size(); ++i)
+  {
+    const Languages others = FilledBut(pattern, parts, i);
+    for (const Languages& value : parts[i].texts)
+    {
+      Languages text;
+      for (std::size_t language = 0; language < 3; ++language)
+      {
+        text[language] = Replaced(others[language], parts[i].placeholder, value[language]);
+      }
+      texts.push_back(text);
     }
   }
   return true;
