@@ -12,9 +12,10 @@
 //            <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
 // text the control shows. A line of the shown texts' list names script,
-// dialog, control and a kind of texts, or a message (the identifier of a
-// text, or the pattern itself) and the fills of its placeholders
-// (Content/Check/ShownTexts.h).
+// dialog, control (or the text's part of a list box's line:
+// <list>:<left>:<right>:<height>) and a kind of texts, or a message (the
+// identifier of a text, or the pattern itself) and the fills of its
+// placeholders (Content/Check/ShownTexts.h).
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/ky_vector.h"
 #include "Base/Strings/CodePage.h"
@@ -122,6 +123,27 @@ bool ShownLineTexts(const ShownTexts& shown, const std::vector<std::string>& row
   return shown.Assembled(pattern, std::vector<std::string>(row.begin() + 4, row.end()), texts, error);
 }
 
+// The box a text is shown in: the control's, or for "<list>:<left>:<right>:
+// <height>" the part of a line of the list box that its drawing gives the
+// text, from left to right pixels off the line's sides, the line that high.
+bool ShownBox(const CDialogScript& script, const std::string& dialog, const std::string& control, RECT& rect)
+{
+  const std::size_t colon = control.find(':');
+  if (!script.FindControlRect(dialog, control.substr(0, colon), rect))
+    return false;
+  if (colon == std::string::npos)
+    return true;
+  int left = 0;
+  int right = 0;
+  int height = 0;
+  char end = 0;
+  if (std::sscanf(control.c_str() + colon, ":%d:%d:%d%c", &left, &right, &height, &end) != 3 || left < 0 ||
+      right < 0 || height <= 0 || left + right >= rect.right - rect.left)
+    return false;
+  rect = RECT{0, 0, rect.right - rect.left - left - right, height};
+  return true;
+}
+
 // Every text the line names, in each language, inside its control; each
 // text that does not fit is named once.
 void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles>& scripts,
@@ -135,7 +157,7 @@ void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles
   const std::string where = row[0] + " " + row[1] + " " + row[2];
   const auto script = scripts.find(row[0]);
   RECT rect{};
-  if (script == scripts.end() || !script->second.script.FindControlRect(row[1], row[2], rect))
+  if (script == scripts.end() || !ShownBox(script->second.script, row[1], row[2], rect))
   {
     Fault(list + ": no control " + where);
     return;
