@@ -179,8 +179,9 @@ bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::stri
       return false;
     }
     // A placeholder named again takes the texts of every fill named for it.
-    const auto named = std::find_if(parts.begin(), parts.end(),
-                                    [&part](const SFill& other) { return other.placeholder == part.placeholder; });
+    const auto named =
+        std::find_if(parts.begin(), parts.end(),
+                     [&part](const SFill& other) { return other.placeholder == part.placeholder; });
     SFill& filled = named != parts.end() ? *named : parts.emplace_back(part);
     const std::string kind = fill.substr(equals + 1);
     Languages text;

@@ -42,8 +42,8 @@ public:
   // text of its fill while the others take their longest text in that
   // language. False with a reason when a fill is not <placeholder>=<fill>,
   // its placeholder is not in the pattern or its kind is unknown.
-  bool Assembled(const Languages& pattern, const std::vector<std::string>& fills, std::vector<Languages>& texts,
-                 std::string& error) const;
+  bool Assembled(const Languages& pattern, const std::vector<std::string>& fills,
+                 std::vector<Languages>& texts, std::string& error) const;
 
 private:
   std::string m_globals;

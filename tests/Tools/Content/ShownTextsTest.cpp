@@ -27,7 +27,8 @@ protected:
                      "cuyer,Landwehrmannschaftsf\xC3\xBChrer\n"
                      "X100TA2001,Healing,Soins,Heilung\n"
                      "X100TA2002,Raise Bones,Lever les os,"
-                     "Knochenw\xC3\xA4chterbeschw\xC3\xB6rungsritualformel\n"
+                     "Knochenw\xC3\xA4"
+                     "chterbeschw\xC3\xB6rungsritualformel\n"
                      "X100TA3001,Amulet,Amulette,Amulett\n"
                      "X100TA3002,Ring,Anneau,Ring\n");
     Table(
@@ -46,7 +47,8 @@ protected:
             "end\nobject CKelUnit @UN1\nNAME_TXT Sir Cadoc | Ritter Cadoc | Messire Cadoc\nend\n"
             "object CKelVillage @FO1\nNAME_TXT Oldmoor | Altmoor | Vieille-Lande\nend\n"
             "object CKelVillage @FO2\nNAME_TXT Ashwell | Aschenbrunn | Puits-de-Cendre\nend\n"
-            "object CKelPlayer @PL1\nNAME_TXT Aldous Varn | Aldous Varn, Markgraf von Glutmark und Hohenstein | "
+            "object CKelPlayer @PL1\nNAME_TXT Aldous Varn | Aldous Varn, Markgraf von Glutmark und "
+            "Hohenstein | "
             "Aldous Varn\nend\n");
   }
   void Table(const char* name, const std::string& rows)
@@ -66,8 +68,8 @@ protected:
     const std::filesystem::path interf = zvtest::RootDir() / "Interf";
     zvtest::WriteFile(m_dir.Path() / "none.txt", "");
     const std::string command =
-        zvtest::ToolPath("dlgcheck").string() + " --shown " + Path("shown.txt") + " " + Path("Globals") + " " +
-        Path("Scenarios") + " --fonts " + interf.string() + " " + (interf / "Tapp.dbf").string() + " " +
+        zvtest::ToolPath("dlgcheck").string() + " --shown " + Path("shown.txt") + " " + Path("Globals") +
+        " " + Path("Scenarios") + " --fonts " + interf.string() + " " + (interf / "Tapp.dbf").string() + " " +
         Path("none.txt") + " " + Path("none.txt") + " Interf=" + (interf / "Interf.dlg").string() + ":" +
         (interf / "Interf.dbi").string() + " 2> " + Path("errors.txt") + " > /dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
@@ -197,7 +199,8 @@ TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
   const std::string errors = RunCheck();
   const char* const refused[] = {
       "Interf DLG_CAST_SPELL TXT_SPELL_INFO_2: the German text "
-      "\"Knochenw\xC3\xA4" "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 200x64 box",
+      "\"Knochenw\xC3\xA4"
+      "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 200x64 box",
       "Interf DLG_ISO_DIPLO TXT_LABEL1: the German text \"Diplomatie mit Aldous Varn, Markgraf von Glutmark "
       "und Hohenstein\" of X005TA0324 does not fit its 280x18 box",
       "2 interface content faults",
@@ -211,8 +214,9 @@ TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
 // A line whose fills do not match its message is a fault of the list.
 TEST_F(ShownTextsTest, TheCheckRefusesAFillOfNoPlaceholder)
 {
-  zvtest::WriteFile(m_dir.Path() / "shown.txt", "Interf DLG_ITEM TXT_ITEM X005TA0516 %KING%=GItem.NAME_TXT\n"
-                                                "Interf DLG_ITEM TXT_ITEM X005TA9999 %ITEM%=GItem.NAME_TXT\n");
+  zvtest::WriteFile(m_dir.Path() / "shown.txt",
+                    "Interf DLG_ITEM TXT_ITEM X005TA0516 %KING%=GItem.NAME_TXT\n"
+                    "Interf DLG_ITEM TXT_ITEM X005TA9999 %ITEM%=GItem.NAME_TXT\n");
   const std::string errors = RunCheck();
   for (const char* fault : {"Interf DLG_ITEM TXT_ITEM: the fill %KING%=GItem.NAME_TXT",
                             "Interf DLG_ITEM TXT_ITEM: the message X005TA9999 is in no text table"})
