@@ -105,8 +105,11 @@ bool ShownTexts::Texts(const std::string& kind, std::vector<Languages>& texts, s
     error = "the kind of texts " + kind + " is not <Table>.<FIELD>, <Table>.* or scen.[<Class>.]<FIELD>";
     return false;
   }
-  const std::string table = kind.substr(0, dot);
+  const std::size_t mark = kind.find('?');
+  const std::string table = kind.substr(0, std::min(dot, mark));
   const std::string field = kind.substr(dot + 1);
+  // "<Table>?<FILTER>.<FIELD>": only the rows whose FILTER field is set.
+  const std::string filter = mark < dot ? kind.substr(mark + 1, dot - mark - 1) : std::string();
   if (table == "scen")
   {
     const auto values = m_scenarioFields.find(field);
@@ -127,6 +130,10 @@ bool ShownTexts::Texts(const std::string& kind, std::vector<Languages>& texts, s
   }
   for (std::size_t row = 0; row < rows.GetRowCount(); ++row)
   {
+    if (!filter.empty() && rows.Get(row, filter).empty())
+    {
+      continue;
+    }
     if (field == "*")
     {
       texts.push_back({InTextSet(rows.Get(row, "ENGLISH")), InTextSet(rows.Get(row, "FRENCH")),

@@ -11,6 +11,8 @@
 //   <Table>.<FIELD>  the text of the identifier that field holds in every
 //                    row of the game data table (GUnits.NAME_TXT: the unit
 //                    names), read from the text table TGlobal;
+//   <Table>?<FILTER>.<FIELD>  the same, of the rows whose FILTER field is
+//                    set (GItem?SPELL_ID.NAME_TXT: the wands and scrolls);
 //   <Table>.*        the ENGLISH, FRENCH and GERMAN columns of every row of
 //                    a names table (TLeader.*: the leaders' names);
 //   scen.<FIELD>     that text field of every object of every scenario

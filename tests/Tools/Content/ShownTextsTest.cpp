@@ -35,7 +35,8 @@ protected:
         "GUnits",
         "UNIT_ID:C:10,NAME_TXT:C:10\nG000UU1011,X100TA1011\nG000UU1012,X100TA1012\nG000UU1013,X100TA1099\n");
     Table("GSpells", "SPELL_ID:C:10,NAME_TXT:C:10\nG000SS0001,X100TA2001\nG000SS0002,X100TA2002\n");
-    Table("GItem", "ITEM_ID:C:10,NAME_TXT:C:10\nG000IG0001,X100TA3001\nG000IG0002,X100TA3002\n");
+    Table("GItem", "ITEM_ID:C:10,NAME_TXT:C:10,SPELL_ID:C:10\nG000IG0001,X100TA3001,\n"
+                   "G000IG0002,X100TA3002,G000SS0001\n");
     Table("TLeader", "RACE_ID:C:10,ENGLISH:C:30,FRENCH:C:30,GERMAN:C:30,SEX_M:L:1\n"
                      "G000RR0001,Aldric,Aldric,Aldrich,T\n");
     std::string terrain;
@@ -99,6 +100,8 @@ TEST_F(ShownTextsTest, EveryKindGivesItsTextsInTheThreeLanguages)
          "cuyer",
          "Landwehrmannschaftsf\xFChrer"}}},
       {"TLeader.*", {{"Aldric", "Aldric", "Aldrich"}}},
+      // only the items that hold a spell
+      {"GItem?SPELL_ID.NAME_TXT", {{"Ring", "Anneau", "Ring"}}},
       {"scen.CKelUnit.NAME_TXT", {{"Sir Cadoc", "Messire Cadoc", "Ritter Cadoc"}}},
       {"scen.NAME_TXT",
        {{"Sir Cadoc", "Messire Cadoc", "Ritter Cadoc"},
