@@ -180,7 +180,10 @@ bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::stri
     const std::size_t equals = fill.find('=');
     SFill part;
     part.placeholder = fill.substr(0, std::min(equals, fill.size()));
-    if (equals == std::string::npos || pattern[0].find(part.placeholder) == std::string::npos)
+    const bool placed = std::any_of(pattern.begin(), pattern.end(),
+                                    [&part](const std::string& text)
+                                    { return text.find(part.placeholder) != std::string::npos; });
+    if (equals == std::string::npos || part.placeholder.empty() || !placed)
     {
       error = "the fill " + fill + " is not <placeholder>=<fill> of a placeholder of the message";
       return false;

@@ -179,7 +179,8 @@ TEST_F(ShownTextsTest, AMessageTakesEachFillWithTheLongestOfTheOthers)
     EXPECT_TRUE(shown.Assembled(pattern, c.fills, texts, error)) << error;
     EXPECT_EQ(texts, c.texts) << (c.fills.empty() ? std::string("no fill") : c.fills.back());
   }
-  for (const char* wrong : {"%NAME%", "%KING%=Anna", "%NAME%=GNothing.NAME_TXT", "%NAME%=X005TA0999"})
+  for (const char* wrong :
+       {"%NAME%", "=Anna", "%KING%=Anna", "%NAME%=GNothing.NAME_TXT", "%NAME%=X005TA0999"})
   {
     Texts texts;
     error.clear();
