@@ -202,11 +202,11 @@ TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
                     "%LIB%=Taken!\n");
   const std::string errors = RunCheck();
   const char* const refused[] = {
-      "Interf DLG_CAST_SPELL TXT_SPELL_INFO_2: the German text "
-      "\"Knochenw\xC3\xA4"
-      "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 200x64 box",
-      "Interf DLG_ISO_DIPLO TXT_LABEL1: the German text \"Diplomatie mit Aldous Varn, Markgraf von Glutmark "
-      "und Hohenstein\" of X005TA0324 does not fit its 280x18 box",
+      ("Interf DLG_CAST_SPELL TXT_SPELL_INFO_2: the German text "
+       "\"Knochenw\xC3\xA4"
+       "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 200x64 box"),
+      ("Interf DLG_ISO_DIPLO TXT_LABEL1: the German text \"Diplomatie mit Aldous Varn, Markgraf von Glutmark "
+       "und Hohenstein\" of X005TA0324 does not fit its 280x18 box"),
       "2 interface content faults",
   };
   for (const char* fault : refused)
