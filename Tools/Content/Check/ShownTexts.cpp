@@ -36,6 +36,30 @@ std::string Replaced(std::string text, const std::string& placeholder, const std
   return text;
 }
 
+bool HasPlaceholder(const ShownTexts::Languages& pattern, const std::string& placeholder)
+{
+  return std::any_of(pattern.begin(), pattern.end(),
+                     [&placeholder](const std::string& text)
+                     { return text.find(placeholder) != std::string::npos; });
+}
+
+// The longest text of each language.
+ShownTexts::Languages Longest(const std::vector<ShownTexts::Languages>& texts)
+{
+  ShownTexts::Languages longest;
+  for (const ShownTexts::Languages& text : texts)
+  {
+    for (std::size_t language = 0; language < 3; ++language)
+    {
+      if (text[language].size() > longest[language].size())
+      {
+        longest[language] = text[language];
+      }
+    }
+  }
+  return longest;
+}
+
 // The pattern in each language with every placeholder but the one skipped
 // given its longest text.
 ShownTexts::Languages FilledBut(const ShownTexts::Languages& pattern, const std::vector<SFill>& fills,
@@ -171,6 +195,29 @@ bool ShownTexts::Text(const std::string& id, Languages& text) const
   return true;
 }
 
+// The texts of a fill: a text of a text table, a kind of texts or a word
+// as it stands.
+bool ShownTexts::FillTexts(const std::string& fill, std::vector<Languages>& texts, std::string& error) const
+{
+  Languages text;
+  if (fill.size() == 10 && IsValidIdText(fill.c_str()))
+  {
+    if (!Text(fill, text))
+    {
+      error = "the text " + fill + " of a fill is in no text table";
+      return false;
+    }
+    texts.push_back(text);
+    return true;
+  }
+  if (fill.find('.') == std::string::npos)
+  {
+    texts.push_back({fill, fill, fill});
+    return true;
+  }
+  return Texts(fill, texts, error);
+}
+
 bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::string>& fills,
                            std::vector<Languages>& texts, std::string& error) const
 {
@@ -178,50 +225,21 @@ bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::stri
   for (const std::string& fill : fills)
   {
     const std::size_t equals = fill.find('=');
-    SFill part;
-    part.placeholder = fill.substr(0, std::min(equals, fill.size()));
-    const bool placed = std::any_of(pattern.begin(), pattern.end(),
-                                    [&part](const std::string& text)
-                                    { return text.find(part.placeholder) != std::string::npos; });
-    if (equals == std::string::npos || part.placeholder.empty() || !placed)
+    const std::string placeholder = fill.substr(0, std::min(equals, fill.size()));
+    if (equals == std::string::npos || placeholder.empty() || !HasPlaceholder(pattern, placeholder))
     {
       error = "the fill " + fill + " is not <placeholder>=<fill> of a placeholder of the message";
       return false;
     }
     // A placeholder named again takes the texts of every fill named for it.
-    const auto named =
-        std::find_if(parts.begin(), parts.end(),
-                     [&part](const SFill& other) { return other.placeholder == part.placeholder; });
-    SFill& filled = named != parts.end() ? *named : parts.emplace_back(part);
-    const std::string kind = fill.substr(equals + 1);
-    Languages text;
-    if (kind.size() == 10 && IsValidIdText(kind.c_str()))
-    {
-      if (!Text(kind, text))
-      {
-        error = "the text " + kind + " of the fill " + fill + " is in no text table";
-        return false;
-      }
-      filled.texts.push_back(text);
-    }
-    else if (kind.find('.') == std::string::npos)
-    {
-      filled.texts.push_back({kind, kind, kind});
-    }
-    else if (!Texts(kind, filled.texts, error))
+    const auto named = std::find_if(parts.begin(), parts.end(),
+                                    [&](const SFill& part) { return part.placeholder == placeholder; });
+    SFill& part = named != parts.end() ? *named : parts.emplace_back(SFill{placeholder, {}, {}});
+    if (!FillTexts(fill.substr(equals + 1), part.texts, error))
     {
       return false;
     }
-    for (const Languages& text : filled.texts)
-    {
-      for (std::size_t language = 0; language < 3; ++language)
-      {
-        if (text[language].size() > filled.longest[language].size())
-        {
-          filled.longest[language] = text[language];
-        }
-      }
-    }
+    part.longest = Longest(part.texts);
   }
   texts.push_back(FilledBut(pattern, parts, parts.size()));
   for (std::size_t i = 0; i < parts.size(); ++i)

@@ -48,6 +48,8 @@ public:
                  std::vector<Languages>& texts, std::string& error) const;
 
 private:
+  bool FillTexts(const std::string& fill, std::vector<Languages>& texts, std::string& error) const;
+
   std::string m_globals;
   std::map<std::string, std::vector<std::string>> m_textTable;
   // Field name, and class and field name -> every value of it in the
