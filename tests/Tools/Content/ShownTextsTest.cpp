@@ -190,12 +190,15 @@ TEST_F(ShownTextsTest, AMessageTakesEachFillWithTheLongestOfTheOthers)
 }
 
 // The check names the German spell name too long for the spell book's
-// title and the diplomacy screen's heading that a long German lord's name
-// overflows, and nothing that fits.
+// title and for a narrow part of the research book's line (it fits the
+// 272 pixels the line gives it), and the diplomacy screen's heading that a
+// long German lord's name overflows, and nothing that fits.
 TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
 {
   zvtest::WriteFile(m_dir.Path() / "shown.txt",
                     "Interf DLG_CAST_SPELL TXT_SPELL_INFO_2 X005TA0654 %NAME%=GSpells.NAME_TXT\n"
+                    "Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:60:4:64 X005TA0654 %NAME%=GSpells.NAME_TXT\n"
+                    "Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:140:4:64 X005TA0654 %NAME%=GSpells.NAME_TXT\n"
                     "Interf DLG_ISO_DIPLO TXT_LABEL1 X005TA0324 %LORDNAME%=scen.CKelPlayer.NAME_TXT\n"
                     "Interf DLG_ITEM TXT_ITEM X005TA0516 %QTY%=99 %ITEM%=GItem.NAME_TXT\n"
                     "Interf DLG_CAPTURE_CITY TXT_MESSAGE %NAME%\\n%LIB% %NAME%=scen.CKelVillage.NAME_TXT "
@@ -207,7 +210,10 @@ TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
        "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 200x64 box"),
       ("Interf DLG_ISO_DIPLO TXT_LABEL1: the German text \"Diplomatie mit Aldous Varn, Markgraf von Glutmark "
        "und Hohenstein\" of X005TA0324 does not fit its 280x18 box"),
-      "2 interface content faults",
+      // a list's line 336 pixels wide, the text from 140 to 4 pixels off its sides
+      ("Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:140:4:64: the German text \"Knochenw\xC3\xA4"
+       "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 192x64 box"),
+      "3 interface content faults",
   };
   for (const char* fault : refused)
     EXPECT_NE(errors.find(fault), std::string::npos) << fault << "\n" << errors;
@@ -215,15 +221,19 @@ TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
     EXPECT_EQ(errors.find(fitting), std::string::npos) << fitting << "\n" << errors;
 }
 
-// A line whose fills do not match its message is a fault of the list.
+// A line whose fills do not match its message, or whose list line leaves
+// the text no room, is a fault of the list.
 TEST_F(ShownTextsTest, TheCheckRefusesAFillOfNoPlaceholder)
 {
   zvtest::WriteFile(m_dir.Path() / "shown.txt",
                     "Interf DLG_ITEM TXT_ITEM X005TA0516 %KING%=GItem.NAME_TXT\n"
-                    "Interf DLG_ITEM TXT_ITEM X005TA9999 %ITEM%=GItem.NAME_TXT\n");
+                    "Interf DLG_ITEM TXT_ITEM X005TA9999 %ITEM%=GItem.NAME_TXT\n"
+                    "Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:300:40:64 X005TA0654 %NAME%=Ash\n");
   const std::string errors = RunCheck();
   for (const char* fault : {"Interf DLG_ITEM TXT_ITEM: the fill %KING%=GItem.NAME_TXT",
-                            "Interf DLG_ITEM TXT_ITEM: the message X005TA9999 is in no text table"})
+                            "Interf DLG_ITEM TXT_ITEM: the message X005TA9999 is in no text table",
+                            // margins wider than the list
+                            "no control Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:300:40:64"})
     EXPECT_NE(errors.find(fault), std::string::npos) << fault << "\n" << errors;
 }
 }
