@@ -32,9 +32,9 @@ VILLAGES = [
     ('Stonereach', 'Steinweite', 'Pierre-Lointaine'), ('Redmire', 'Rotsumpf', 'Marais-Rouge'),
     ('Orehollow', 'Erzmulde', 'Creux-du-Minerai'), ('Ironvale', 'Eisental', 'Val-de-Fer'),
     ('Kindlemoor', 'Zundermoor', 'Lande-Ardente'), ('Deepforge', 'Tiefenschmiede', 'Forge-Profonde'),
-    ('Willowmere', 'Weidensee', 'Lac-aux-Saules'), ('Reedwick', 'Schilfwiek', 'Hameau-des-Roseaux'),
+    ('Willowmere', 'Weidensee', 'Lac-aux-Saules'), ('Reedwick', 'Schilfwiek', 'Roselière'),
     ('Larkrise', 'Lerchenhöh', 'Mont-aux-Alouettes'), ('Brindlecombe', 'Scheckental', 'Combe-Tigrée'),
-    ('Ashcombe', 'Aschental', 'Combe-aux-Cendres'), ('Hobb\'s End', 'Hobbsend', 'Bout-d\'Hobb'),
+    ('Ashcombe', 'Aschental', 'Cendrecombe'), ('Hobb\'s End', 'Hobbsend', 'Bout-d\'Hobb'),
 ]
 RUINS = [
     ('Sunken Chapel', 'Versunkene Kapelle', 'Chapelle engloutie'),

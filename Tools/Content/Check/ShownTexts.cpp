@@ -1,5 +1,6 @@
 #include "Content/Check/ShownTexts.h"
 
+#include "Base/CKelmoraID.h"
 #include "Base/Strings/CodePage.h"
 #include "Content/Check/DialogContent.h"
 #include "Content/Scenarios/ScenarioDescription.h"
@@ -16,6 +17,63 @@ std::string InTextSet(const std::string& utf8)
 {
   std::string text;
   return Utf8ToAnsi(utf8, text) ? text : utf8;
+}
+
+struct SFill
+{
+  std::string placeholder;
+  std::vector<ShownTexts::Languages> texts;
+  ShownTexts::Languages longest;
+};
+
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value)
+{
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
+  {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+bool HasPlaceholder(const ShownTexts::Languages& pattern, const std::string& placeholder)
+{
+  return std::any_of(pattern.begin(), pattern.end(),
+                     [&placeholder](const std::string& text)
+                     { return text.find(placeholder) != std::string::npos; });
+}
+
+// The longest text of each language.
+ShownTexts::Languages Longest(const std::vector<ShownTexts::Languages>& texts)
+{
+  ShownTexts::Languages longest;
+  for (const ShownTexts::Languages& text : texts)
+  {
+    for (std::size_t language = 0; language < 3; ++language)
+    {
+      if (text[language].size() > longest[language].size())
+      {
+        longest[language] = text[language];
+      }
+    }
+  }
+  return longest;
+}
+
+// The pattern in each language with every placeholder but the one skipped
+// given its longest text.
+ShownTexts::Languages FilledBut(const ShownTexts::Languages& pattern, const std::vector<SFill>& fills,
+                                std::size_t skipped)
+{
+  ShownTexts::Languages text = pattern;
+  for (std::size_t i = 0; i < fills.size(); ++i)
+  {
+    for (std::size_t language = 0; language < 3 && i != skipped; ++language)
+    {
+      text[language] = Replaced(text[language], fills[i].placeholder, fills[i].longest[language]);
+    }
+  }
+  return text;
 }
 }
 
@@ -47,6 +105,10 @@ bool ShownTexts::Load(const std::string& globals, const std::string& scenarios, 
       error = file.string() + ": " + problem;
       return false;
     }
+    for (const ScenarioDescription::Setting& setting : description.settings)
+    {
+      m_scenarioFields[setting.key].push_back(setting.value);
+    }
     for (const ScenarioDescription::Object& object : description.objects)
     {
       for (const ScenarioDescription::Field& field : object.fields)
@@ -67,8 +129,11 @@ bool ShownTexts::Texts(const std::string& kind, std::vector<Languages>& texts, s
     error = "the kind of texts " + kind + " is not <Table>.<FIELD>, <Table>.* or scen.[<Class>.]<FIELD>";
     return false;
   }
-  const std::string table = kind.substr(0, dot);
+  const std::size_t mark = kind.find('?');
+  const std::string table = kind.substr(0, std::min(dot, mark));
   const std::string field = kind.substr(dot + 1);
+  // "<Table>?<FILTER>.<FIELD>": only the rows whose FILTER field is set.
+  const std::string filter = mark < dot ? kind.substr(mark + 1, dot - mark - 1) : std::string();
   if (table == "scen")
   {
     const auto values = m_scenarioFields.find(field);
@@ -89,6 +154,10 @@ bool ShownTexts::Texts(const std::string& kind, std::vector<Languages>& texts, s
   }
   for (std::size_t row = 0; row < rows.GetRowCount(); ++row)
   {
+    if (!filter.empty() && rows.Get(row, filter).empty())
+    {
+      continue;
+    }
     if (field == "*")
     {
       texts.push_back({InTextSet(rows.Get(row, "ENGLISH")), InTextSet(rows.Get(row, "FRENCH")),
@@ -99,6 +168,91 @@ bool ShownTexts::Texts(const std::string& kind, std::vector<Languages>& texts, s
     if (text != m_textTable.end())
     {
       texts.push_back({text->second[0], text->second[1], text->second[2]});
+    }
+  }
+  return true;
+}
+
+void ShownTexts::AddTexts(const std::map<std::string, std::vector<std::string>>& texts)
+{
+  for (const auto& [id, text] : texts)
+  {
+    if (text.size() >= 3)
+    {
+      m_textTable.emplace(id, text);
+    }
+  }
+}
+
+bool ShownTexts::Text(const std::string& id, Languages& text) const
+{
+  const auto found = m_textTable.find(id);
+  if (found == m_textTable.end())
+  {
+    return false;
+  }
+  text = {found->second[0], found->second[1], found->second[2]};
+  return true;
+}
+
+// The texts of a fill: a text of a text table, a kind of texts or a word
+// as it stands.
+bool ShownTexts::FillTexts(const std::string& fill, std::vector<Languages>& texts, std::string& error) const
+{
+  Languages text;
+  if (fill.size() == 10 && IsValidIdText(fill.c_str()))
+  {
+    if (!Text(fill, text))
+    {
+      error = "the text " + fill + " of a fill is in no text table";
+      return false;
+    }
+    texts.push_back(text);
+    return true;
+  }
+  if (fill.find('.') == std::string::npos)
+  {
+    texts.push_back({fill, fill, fill});
+    return true;
+  }
+  return Texts(fill, texts, error);
+}
+
+bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::string>& fills,
+                           std::vector<Languages>& texts, std::string& error) const
+{
+  std::vector<SFill> parts;
+  for (const std::string& fill : fills)
+  {
+    const std::size_t equals = fill.find('=');
+    const std::string placeholder = fill.substr(0, std::min(equals, fill.size()));
+    if (equals == std::string::npos || placeholder.empty() || !HasPlaceholder(pattern, placeholder))
+    {
+      error = "the fill " + fill + " is not <placeholder>=<fill> of a placeholder of the message";
+      return false;
+    }
+    // A placeholder named again takes the texts of every fill named for it.
+    const auto named = std::find_if(parts.begin(), parts.end(),
+                                    [&](const SFill& part) { return part.placeholder == placeholder; });
+    SFill& part = named != parts.end() ? *named : parts.emplace_back(SFill{placeholder, {}, {}});
+    if (!FillTexts(fill.substr(equals + 1), part.texts, error))
+    {
+      return false;
+    }
+    part.longest = Longest(part.texts);
+  }
+  texts.push_back(FilledBut(pattern, parts, parts.size()));
+  for (std::size_t i = 0; i < parts.size(); ++i)
+  {
+    const Languages others = FilledBut(pattern, parts, i);
+    for (const Languages& value : parts[i].texts)
+    {
+      Languages text;
+      for (std::size_t language = 0; language < 3; ++language)
+      {
+        text[language] = Replaced(others[language], parts[i].placeholder, value[language]);
+      }
+      texts.push_back(text);
     }
   }
   return true;

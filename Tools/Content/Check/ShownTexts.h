@@ -11,12 +11,19 @@
 //   <Table>.<FIELD>  the text of the identifier that field holds in every
 //                    row of the game data table (GUnits.NAME_TXT: the unit
 //                    names), read from the text table TGlobal;
+//   <Table>?<FILTER>.<FIELD>  the same, of the rows whose FILTER field is
+//                    set (GItem?SPELL_ID.NAME_TXT: the wands and scrolls);
 //   <Table>.*        the ENGLISH, FRENCH and GERMAN columns of every row of
 //                    a names table (TLeader.*: the leaders' names);
 //   scen.<FIELD>     that text field of every object of every scenario
 //                    description (scen.TITLE: the ruins' titles), or of
 //                    the objects of one class (scen.CKelUnit.NAME_TXT: the
-//                    named leaders).
+//                    named leaders), or that line of the header of every
+//                    scenario (scen.name: the scenarios' names).
+// A message the programs assemble is a pattern with placeholders, each
+// filled by a kind of texts ("%NAME%=GSpells.NAME_TXT"), by the text of an
+// identifier ("%RACE%=X005TA0480") or by a word as it stands ("%QTY%=99");
+// a placeholder named twice takes the texts of both.
 class ShownTexts
 {
 public:
@@ -28,8 +35,21 @@ public:
   // The texts of a kind; false with a reason when the kind is unknown or
   // its table cannot be read.
   bool Texts(const std::string& kind, std::vector<Languages>& texts, std::string& error) const;
+  // Adds a text table (the interface's) to the texts Text finds.
+  void AddTexts(const std::map<std::string, std::vector<std::string>>& texts);
+  // The text of an identifier of the game data's text table or of an added
+  // one; false when it has none.
+  bool Text(const std::string& id, Languages& text) const;
+  // The messages the pattern makes: each placeholder takes in turn every
+  // text of its fill while the others take their longest text in that
+  // language. False with a reason when a fill is not <placeholder>=<fill>,
+  // its placeholder is not in the pattern or its kind is unknown.
+  bool Assembled(const Languages& pattern, const std::vector<std::string>& fills,
+                 std::vector<Languages>& texts, std::string& error) const;
 
 private:
+  bool FillTexts(const std::string& fill, std::vector<Languages>& texts, std::string& error) const;
+
   std::string m_globals;
   std::map<std::string, std::vector<std::string>> m_textTable;
   // Field name, and class and field name -> every value of it in the

@@ -12,7 +12,10 @@
 //            <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
 // text the control shows. A line of the shown texts' list names script,
-// dialog, control and a kind of texts (Content/Check/ShownTexts.h).
+// dialog, control (or the text's part of a list box's line:
+// <list>:<left>:<right>:<height>) and a kind of texts, or a message (the
+// identifier of a text, or the pattern itself) and the fills of its
+// placeholders (Content/Check/ShownTexts.h).
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/ky_vector.h"
 #include "Base/Strings/CodePage.h"
@@ -101,29 +104,69 @@ void CheckFit(const CTextFit& fit, const CDialogScript& script, const std::vecto
             "\" does not fit its " + BoxSize(rect) + " box");
 }
 
-// Every text of the kind the line names, in each language, inside its
-// control; each text that does not fit is named once.
+// The texts a line of the shown texts' list names: every text of a kind,
+// or the messages a pattern makes with its fills: a text of the interface's
+// or the game data's text table, or one the programs join themselves,
+// written in the list ("%NAME%\n%LIB%").
+bool ShownLineTexts(const ShownTexts& shown, const std::vector<std::string>& row,
+                    std::vector<ShownTexts::Languages>& texts, std::string& error)
+{
+  const bool written = row[3].find('%') != std::string::npos;
+  if (!written && (row[3].size() != 10 || !IsValidIdText(row[3].c_str())))
+    return shown.Texts(row[3], texts, error);
+  ShownTexts::Languages pattern{row[3], row[3], row[3]};
+  if (!written && !shown.Text(row[3], pattern))
+  {
+    error = "the message " + row[3] + " is in no text table";
+    return false;
+  }
+  return shown.Assembled(pattern, std::vector<std::string>(row.begin() + 4, row.end()), texts, error);
+}
+
+// The box a text is shown in: the control's, or for "<list>:<left>:<right>:
+// <height>" the part of a line of the list box that its drawing gives the
+// text, from left to right pixels off the line's sides, the line that high.
+bool ShownBox(const CDialogScript& script, const std::string& dialog, const std::string& control, RECT& rect)
+{
+  const std::size_t colon = control.find(':');
+  if (!script.FindControlRect(dialog, control.substr(0, colon), rect))
+    return false;
+  if (colon == std::string::npos)
+    return true;
+  int left = 0;
+  int right = 0;
+  int height = 0;
+  char end = 0;
+  if (std::sscanf(control.c_str() + colon, ":%d:%d:%d%c", &left, &right, &height, &end) != 3 || left < 0 ||
+      right < 0 || height <= 0 || left + right >= rect.right - rect.left)
+    return false;
+  rect = RECT{0, 0, rect.right - rect.left - left - right, height};
+  return true;
+}
+
+// Every text the line names, in each language, inside its control; each
+// text that does not fit is named once.
 void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles>& scripts,
                    const ShownTexts& shown, const std::vector<std::string>& row, const std::string& list)
 {
-  if (row.size() != 4)
+  if (row.size() < 4)
   {
-    Fault(list + ": a line needs script, dialog, control and a kind of texts");
+    Fault(list + ": a line needs script, dialog, control and a kind of texts or a message and its fills");
     return;
   }
   const std::string where = row[0] + " " + row[1] + " " + row[2];
   const auto script = scripts.find(row[0]);
   RECT rect{};
-  if (script == scripts.end() || !script->second.script.FindControlRect(row[1], row[2], rect))
+  if (script == scripts.end() || !ShownBox(script->second.script, row[1], row[2], rect))
   {
     Fault(list + ": no control " + where);
     return;
   }
   std::vector<ShownTexts::Languages> texts;
   std::string error;
-  if (!shown.Texts(row[3], texts, error))
+  if (!ShownLineTexts(shown, row, texts, error))
   {
-    Fault(list + ": " + error);
+    Fault(list + ": " + where + ": " + error);
     return;
   }
   std::set<std::string> named;
@@ -237,6 +280,7 @@ int main(int argc, char** argv)
   }
   for (const std::vector<std::string>& row : ReadWords(argv[3]))
     CheckText(texts, row[0], argv[3]);
+  shown.AddTexts(texts);
   if (!shownList.empty() && measured)
     for (const std::vector<std::string>& row : ReadWords(shownList))
       CheckShownFit(fit, scripts, shown, row, shownList);

@@ -24,10 +24,19 @@ protected:
     Table("TGlobal", "TXT_ID:C:10,ENGLISH:C:254,FRENCH:C:254,GERMAN:C:254\n"
                      "X100TA1011,Militiaman,Milicien,Milizmann\n"
                      "X100TA1012,Squire,\xC3\x89"
-                     "cuyer,Landwehrmannschaftsf\xC3\xBChrer\n");
+                     "cuyer,Landwehrmannschaftsf\xC3\xBChrer\n"
+                     "X100TA2001,Healing,Soins,Heilung\n"
+                     "X100TA2002,Raise Bones,Lever les os,"
+                     "Knochenw\xC3\xA4"
+                     "chterbeschw\xC3\xB6rungsritualformel\n"
+                     "X100TA3001,Amulet,Amulette,Amulett\n"
+                     "X100TA3002,Ring,Anneau,Ring\n");
     Table(
         "GUnits",
         "UNIT_ID:C:10,NAME_TXT:C:10\nG000UU1011,X100TA1011\nG000UU1012,X100TA1012\nG000UU1013,X100TA1099\n");
+    Table("GSpells", "SPELL_ID:C:10,NAME_TXT:C:10\nG000SS0001,X100TA2001\nG000SS0002,X100TA2002\n");
+    Table("GItem", "ITEM_ID:C:10,NAME_TXT:C:10,SPELL_ID:C:10\nG000IG0001,X100TA3001,\n"
+                   "G000IG0002,X100TA3002,G000SS0001\n");
     Table("TLeader", "RACE_ID:C:10,ENGLISH:C:30,FRENCH:C:30,GERMAN:C:30,SEX_M:L:1\n"
                      "G000RR0001,Aldric,Aldric,Aldrich,T\n");
     std::string terrain;
@@ -35,9 +44,13 @@ protected:
       terrain += std::string(48, '.') + "\n";
     zvtest::WriteFile(
         m_dir.Path() / "Scenarios" / "a.scen",
-        "scenario 1\nsize 48\nterrain\n" + terrain +
+        "scenario 1\nsize 48\nname Amber Vale | Bernsteintal | Val d'Ambre\nterrain\n" + terrain +
             "end\nobject CKelUnit @UN1\nNAME_TXT Sir Cadoc | Ritter Cadoc | Messire Cadoc\nend\n"
-            "object CKelVillage @FO1\nNAME_TXT Oldmoor | Altmoor | Vieille-Lande\nend\n");
+            "object CKelVillage @FO1\nNAME_TXT Oldmoor | Altmoor | Vieille-Lande\nend\n"
+            "object CKelVillage @FO2\nNAME_TXT Ashwell | Aschenbrunn | Puits-de-Cendre\nend\n"
+            "object CKelPlayer @PL1\nNAME_TXT Aldous Varn | Aldous Varn, Markgraf von Glutmark und "
+            "Hohenstein | "
+            "Aldous Varn\nend\n");
   }
   void Table(const char* name, const std::string& rows)
   {
@@ -49,6 +62,20 @@ protected:
         << error;
   }
   std::string Path(const char* name) const { return (m_dir.Path() / name).string(); }
+  // Runs the interface check over the game's interface with the shown
+  // texts' list shown.txt and this game data; what it says on failure.
+  std::string RunCheck() const
+  {
+    const std::filesystem::path interf = zvtest::RootDir() / "Interf";
+    zvtest::WriteFile(m_dir.Path() / "none.txt", "");
+    const std::string command =
+        zvtest::ToolPath("dlgcheck").string() + " --shown " + Path("shown.txt") + " " + Path("Globals") +
+        " " + Path("Scenarios") + " --fonts " + interf.string() + " " + (interf / "Tapp.dbf").string() + " " +
+        Path("none.txt") + " " + Path("none.txt") + " Interf=" + (interf / "Interf.dlg").string() + ":" +
+        (interf / "Interf.dbi").string() + " 2> " + Path("errors.txt") + " > /dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    return zvtest::ReadFile(m_dir.Path() / "errors.txt");
+  }
 
   zvtest::TempDir m_dir;
 };
@@ -73,9 +100,15 @@ TEST_F(ShownTextsTest, EveryKindGivesItsTextsInTheThreeLanguages)
          "cuyer",
          "Landwehrmannschaftsf\xFChrer"}}},
       {"TLeader.*", {{"Aldric", "Aldric", "Aldrich"}}},
+      // only the items that hold a spell
+      {"GItem?SPELL_ID.NAME_TXT", {{"Ring", "Anneau", "Ring"}}},
       {"scen.CKelUnit.NAME_TXT", {{"Sir Cadoc", "Messire Cadoc", "Ritter Cadoc"}}},
       {"scen.NAME_TXT",
-       {{"Sir Cadoc", "Messire Cadoc", "Ritter Cadoc"}, {"Oldmoor", "Vieille-Lande", "Altmoor"}}},
+       {{"Sir Cadoc", "Messire Cadoc", "Ritter Cadoc"},
+        {"Oldmoor", "Vieille-Lande", "Altmoor"},
+        {"Ashwell", "Puits-de-Cendre", "Aschenbrunn"},
+        {"Aldous Varn", "Aldous Varn", "Aldous Varn, Markgraf von Glutmark und Hohenstein"}}},
+      {"scen.name", {{"Amber Vale", "Val d'Ambre", "Bernsteintal"}}},
       {"scen.CKelRuin.TITLE", {}},
   };
   for (const auto& c : cases)
@@ -95,18 +128,10 @@ TEST_F(ShownTextsTest, EveryKindGivesItsTextsInTheThreeLanguages)
 // and no name that fits.
 TEST_F(ShownTextsTest, TheCheckNamesATextTooLongForItsControl)
 {
-  const std::filesystem::path interf = zvtest::RootDir() / "Interf";
   zvtest::WriteFile(m_dir.Path() / "shown.txt", "# script, dialog, control, texts\n"
                                                 "Interf DLG_R_C_STACK TXT_UNIT_1 GUnits.NAME_TXT\n"
                                                 "Interf DLG_R_C_STACK TXT_UNIT_2 TLeader.*\n");
-  zvtest::WriteFile(m_dir.Path() / "none.txt", "");
-  const std::string command = zvtest::ToolPath("dlgcheck").string() + " --shown " + Path("shown.txt") + " " +
-                              Path("Globals") + " " + Path("Scenarios") + " --fonts " + interf.string() +
-                              " " + (interf / "Tapp.dbf").string() + " " + Path("none.txt") + " " +
-                              Path("none.txt") + " Interf=" + (interf / "Interf.dlg").string() + ":" +
-                              (interf / "Interf.dbi").string() + " 2> " + Path("errors.txt") + " > /dev/null";
-  EXPECT_NE(std::system(command.c_str()), 0);
-  const std::string errors = zvtest::ReadFile(m_dir.Path() / "errors.txt");
+  const std::string errors = RunCheck();
   EXPECT_NE(
       errors.find("Interf DLG_R_C_STACK TXT_UNIT_1: the German text \"Landwehrmannschaftsf\xC3\xBChrer\" of "
                   "GUnits.NAME_TXT does not fit its 76x36 box"),
@@ -116,5 +141,99 @@ TEST_F(ShownTextsTest, TheCheckNamesATextTooLongForItsControl)
     EXPECT_EQ(errors.find(std::string("\"") + fitting + "\""), std::string::npos) << fitting << "\n"
                                                                                   << errors;
   EXPECT_NE(errors.find("1 interface content faults"), std::string::npos) << errors;
+}
+// A message is measured with each text of a placeholder's fill while the
+// other placeholders hold their longest text in that language.
+TEST_F(ShownTextsTest, AMessageTakesEachFillWithTheLongestOfTheOthers)
+{
+  ShownTexts shown;
+  std::string error;
+  ASSERT_TRUE(shown.Load(Path("Globals"), Path("Scenarios"), error)) << error;
+  shown.AddTexts({{"X005TA0001", {"level", "niveaux", "Stufe"}}});
+  using Texts = std::vector<ShownTexts::Languages>;
+  const ShownTexts::Languages pattern{"%NAME% of %TOWN%", "%NAME% de %TOWN%", "%NAME% aus %TOWN%"};
+  const struct
+  {
+    std::vector<std::string> fills;
+    Texts texts;
+  } cases[] = {
+      // no fill: the message as it stands
+      {{}, {pattern}},
+      // a word as it stands, and a kind whose longest text differs by language
+      {{"%NAME%=Anna", "%TOWN%=scen.CKelVillage.NAME_TXT"},
+       {{"Anna of Oldmoor", "Anna de Puits-de-Cendre", "Anna aus Aschenbrunn"},
+        {"Anna of Oldmoor", "Anna de Puits-de-Cendre", "Anna aus Aschenbrunn"},
+        {"Anna of Oldmoor", "Anna de Vieille-Lande", "Anna aus Altmoor"},
+        {"Anna of Ashwell", "Anna de Puits-de-Cendre", "Anna aus Aschenbrunn"}}},
+      // a placeholder named twice takes the texts of both fills; an
+      // identifier's text
+      {{"%NAME%=TLeader.*", "%NAME%=X005TA0001", "%TOWN%=Ulm"},
+       {{"Aldric of Ulm", "niveaux de Ulm", "Aldrich aus Ulm"},
+        {"Aldric of Ulm", "Aldric de Ulm", "Aldrich aus Ulm"},
+        {"level of Ulm", "niveaux de Ulm", "Stufe aus Ulm"},
+        {"Aldric of Ulm", "niveaux de Ulm", "Aldrich aus Ulm"}}},
+  };
+  for (const auto& c : cases)
+  {
+    Texts texts;
+    EXPECT_TRUE(shown.Assembled(pattern, c.fills, texts, error)) << error;
+    EXPECT_EQ(texts, c.texts) << (c.fills.empty() ? std::string("no fill") : c.fills.back());
+  }
+  for (const char* wrong :
+       {"%NAME%", "=Anna", "%KING%=Anna", "%NAME%=GNothing.NAME_TXT", "%NAME%=X005TA0999"})
+  {
+    Texts texts;
+    error.clear();
+    EXPECT_FALSE(shown.Assembled(pattern, {wrong}, texts, error)) << wrong;
+    EXPECT_FALSE(error.empty()) << wrong;
+  }
+}
+
+// The check names the German spell name too long for the spell book's
+// title and for a narrow part of the research book's line (it fits the
+// 272 pixels the line gives it), and the diplomacy screen's heading that a
+// long German lord's name overflows, and nothing that fits.
+TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
+{
+  zvtest::WriteFile(m_dir.Path() / "shown.txt",
+                    "Interf DLG_CAST_SPELL TXT_SPELL_INFO_2 X005TA0654 %NAME%=GSpells.NAME_TXT\n"
+                    "Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:60:4:64 X005TA0654 %NAME%=GSpells.NAME_TXT\n"
+                    "Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:140:4:64 X005TA0654 %NAME%=GSpells.NAME_TXT\n"
+                    "Interf DLG_ISO_DIPLO TXT_LABEL1 X005TA0324 %LORDNAME%=scen.CKelPlayer.NAME_TXT\n"
+                    "Interf DLG_ITEM TXT_ITEM X005TA0516 %QTY%=99 %ITEM%=GItem.NAME_TXT\n"
+                    "Interf DLG_CAPTURE_CITY TXT_MESSAGE %NAME%\\n%LIB% %NAME%=scen.CKelVillage.NAME_TXT "
+                    "%LIB%=Taken!\n");
+  const std::string errors = RunCheck();
+  const char* const refused[] = {
+      ("Interf DLG_CAST_SPELL TXT_SPELL_INFO_2: the German text "
+       "\"Knochenw\xC3\xA4"
+       "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 200x64 box"),
+      ("Interf DLG_ISO_DIPLO TXT_LABEL1: the German text \"Diplomatie mit Aldous Varn, Markgraf von Glutmark "
+       "und Hohenstein\" of X005TA0324 does not fit its 280x18 box"),
+      // a list's line 336 pixels wide, the text from 140 to 4 pixels off its sides
+      ("Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:140:4:64: the German text \"Knochenw\xC3\xA4"
+       "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 192x64 box"),
+      "3 interface content faults",
+  };
+  for (const char* fault : refused)
+    EXPECT_NE(errors.find(fault), std::string::npos) << fault << "\n" << errors;
+  for (const char* fitting : {"Raise Bones", "Heilung", "Amulet", "Oldmoor", "Diplomacy with Aldous Varn\""})
+    EXPECT_EQ(errors.find(fitting), std::string::npos) << fitting << "\n" << errors;
+}
+
+// A line whose fills do not match its message, or whose list line leaves
+// the text no room, is a fault of the list.
+TEST_F(ShownTextsTest, TheCheckRefusesAFillOfNoPlaceholder)
+{
+  zvtest::WriteFile(m_dir.Path() / "shown.txt",
+                    "Interf DLG_ITEM TXT_ITEM X005TA0516 %KING%=GItem.NAME_TXT\n"
+                    "Interf DLG_ITEM TXT_ITEM X005TA9999 %ITEM%=GItem.NAME_TXT\n"
+                    "Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:300:40:64 X005TA0654 %NAME%=Ash\n");
+  const std::string errors = RunCheck();
+  for (const char* fault : {"Interf DLG_ITEM TXT_ITEM: the fill %KING%=GItem.NAME_TXT",
+                            "Interf DLG_ITEM TXT_ITEM: the message X005TA9999 is in no text table",
+                            // margins wider than the list
+                            "no control Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:300:40:64"})
+    EXPECT_NE(errors.find(fault), std::string::npos) << fault << "\n" << errors;
 }
 }
