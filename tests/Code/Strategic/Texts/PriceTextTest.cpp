@@ -32,13 +32,15 @@ struct PriceLanguage
   int language;
   const char* gold;     // 79 gold as the language says it
   const char* goldWord; // the money's word, which must come once
-  const char* mixed;    // 79 gold and 20 white mana
+  const char* mixed;    // 79 gold and 20 white mana, in the game's one-byte encoding
 };
 
 constexpr PriceLanguage kPriceLanguages[] = {
     {0, "79 gold", "gold", "79 gold, 20 white mana"},
     {1, "79 or", " or", "79 or, 20 mana blanc"},
-    {2, "79 Gold", "Gold", "79 Gold, 20 weißes Mana"},
+    {2, "79 Gold", "Gold",
+     "79 Gold, 20 wei\xDF"
+     "es Mana"},
 };
 
 int Count(const std::string& text, const std::string& part)
