@@ -262,7 +262,7 @@ void CBuildStructInterf::OrderBuilding()
   }
   ky_string question(InterfText(CKelmoraID("X005TA0240")));
   ReplacePlaceholder(question, "%NAME%", building->GetName());
-  ReplacePlaceholderInt(question, "%PRICE%", building->GetCost().Get(0));
+  ReplacePlaceholder(question, "%PRICE%", PriceText(building->GetCost()).c_str());
   ShowBox(question.c_str(), 1);
 }
 

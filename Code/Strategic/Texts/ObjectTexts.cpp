@@ -93,6 +93,20 @@ ky_string& CurrencyText(const CCurrency& currency, ky_string& out)
   return out;
 }
 
+std::string PriceText(const CCurrency& price)
+{
+  ky_string words;
+  return CurrencyText(price, words).c_str();
+}
+
+std::string GoldPriceText(int gold)
+{
+  CCurrency price;
+  price.Clear();
+  price.Set(0, gold);
+  return PriceText(price);
+}
+
 ky_string& AttackSourceText(const LAttackSource* source, ky_string& out)
 {
   out = "";

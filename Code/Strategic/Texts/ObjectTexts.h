@@ -36,6 +36,11 @@ std::string CurrencyKindText(const CCurrency& currency, int kind);
 // The amounts above zero in the order gold, white, earth, yellow, red,
 // joined by ", "; "0" when none is.
 ky_string& CurrencyText(const CCurrency& currency, ky_string& out);
+// A price as the questions and offers name it, with its money ("79 gold",
+// "20 white"): what they put for "%PRICE%", whose texts have no money word.
+std::string PriceText(const CCurrency& price);
+// A price in gold alone.
+std::string GoldPriceText(int gold);
 // The name of the source; the text of "no source" for null, empty for a
 // source the table does not know.
 ky_string& AttackSourceText(const LAttackSource* source, ky_string& out);

@@ -18,6 +18,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Sound/SoundEffect.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 #include <cstring>
 #include <string>
@@ -48,7 +49,7 @@ COfferInterf::COfferInterf(ITask* openingTask, CPhaseGame* phase, const CKelmora
                     {{"%OFFER%", name},
                      {"%PLAYER%", DiploPlayerName(map, proposer)},
                      {"%RACE%", DiploRaceName(map, proposer)},
-                     {"%PRICE%", std::to_string(price)},
+                     {"%PRICE%", GoldPriceText(price)},
                      {"%VALUE%", std::to_string(DiploThingValue(map, thing))}});
   SetDiploPicture(dialog, "IMG_TRADED_ITEM", DiploThingPicture(map, thing), 0, NewEraser(),
                   new CPictureRClickHandlerTempl<COfferInterf>(this, &COfferInterf::OnPictureRightButton));

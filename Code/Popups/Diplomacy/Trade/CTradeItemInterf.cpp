@@ -38,6 +38,7 @@
 #include "Sound/SoundEffect.h"
 #include "Strategic/Drawing/UnitDrawing.h"
 #include "Strategic/Texts/GameTextIds.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 namespace
 {
@@ -240,7 +241,7 @@ void CTradeItemInterf::TradeSelectedItem()
   const IKelmoraObjectMap* map = m_phase->GetObjectMap();
   const int value = DiploThingValue(map, *item);
   const std::string question = ViewText("X005TA0321", {{"%NAME%", DiploThingName(map, *item)},
-                                                       {"%PRICE%", std::to_string(value)},
+                                                       {"%PRICE%", GoldPriceText(value)},
                                                        {"%HIGHER%", std::to_string(2 * value)}});
   HideDiploPopup(this);
   m_diplomacy->OpenPriceScreen(question, *item, m_cities[static_cast<std::size_t>(m_selected)].id);

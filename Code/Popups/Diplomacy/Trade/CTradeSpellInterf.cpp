@@ -102,7 +102,7 @@ void CTradeSpellInterf::TradeSelectedSpell()
     return;
   const int value = DiploThingValue(map, spell);
   const std::string question = ViewText("X005TA0320", {{"%NAME%", DiploThingName(map, spell)},
-                                                       {"%PRICE%", std::to_string(value)},
+                                                       {"%PRICE%", GoldPriceText(value)},
                                                        {"%HIGHER%", std::to_string(2 * value)}});
   HideDiploPopup(this);
   m_diplomacy->OpenPriceScreen(question, spell, *capital->GetId());

@@ -22,6 +22,7 @@
 #include "Server/Rules/SpellChecks.h"
 #include "Sound/KelSound.h"
 #include "Sound/SoundEffect.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 #include <algorithm>
 #include <string>
@@ -106,6 +107,7 @@ IKelDropSource* CKelNewSpellList::Drop(IKelDropSource* source, const POINT&)
   }
   ky_string text(InterfText(CKelmoraID("X005TA0108")));
   ReplacePlaceholder(text, "%NAME%", record->GetName());
+  ReplacePlaceholder(text, "%PRICE%", PriceText(*record->GetBuyCost()).c_str());
   m_manager->AskQuestion(
       text.c_str(), kNewSpellListYesNo,
       new CKelMsgBoxButtonHandlerTempl<CKelNewSpellList>(this, &CKelNewSpellList::AnswerPurchase));

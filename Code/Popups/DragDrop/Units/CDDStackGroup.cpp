@@ -47,6 +47,7 @@
 #include "Sound/KelSound.h"
 #include "Sound/SoundEffect.h"
 #include "Strategic/Texts/GameTextIds.h"
+#include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Texts/UnitTexts.h"
 #include "Strategic/Texts/UpgradeBuildings.h"
 
@@ -453,7 +454,7 @@ void CDDStackGroup::OnReviveUnit(int position)
     return;
   const bool pays = PlayerCanPay(*cost);
   ky_string text = StackGroupText(pays ? "X005TA0226" : "X005TA0578");
-  ReplacePlaceholderInt(text, "%PRICE%", cost->Get(0));
+  ReplacePlaceholder(text, "%PRICE%", PriceText(*cost).c_str());
   if (pays)
     Ask(text.c_str(), &CDDStackGroup::AnswerRevive);
   else
@@ -517,7 +518,12 @@ void CDDStackGroup::OnTrainUnit(int position, IKelTrainingExt* training)
   const bool belowNext = levels + LastUnit()->GetXp() < soldier->GetXpNext() - 1;
   ky_string text = StackGroupText(belowNext ? "X005TA0392" : "X005TA0377");
   ReplacePlaceholderInt(text, "%XP%", levels);
-  ReplacePlaceholderInt(text, "%PRICE%", (cost ? cost->Get(0) : 0) * levels);
+  CCurrency price;
+  price.Clear();
+  if (cost != nullptr)
+    price = *cost;
+  price *= levels;
+  ReplacePlaceholder(text, "%PRICE%", PriceText(price).c_str());
   Ask(text.c_str(), &CDDStackGroup::AnswerTrain);
 }
 

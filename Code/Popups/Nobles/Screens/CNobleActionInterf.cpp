@@ -29,6 +29,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Server/Rules/NobleActions.h"
 #include "Strategic/Drawing/UnitDrawing.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 namespace
 {
@@ -173,7 +174,8 @@ void CNobleActionInterf::OnOk()
   else if (category == LNobleActionCat::L_BRIBE)
   {
     ky_string text(InterfText(CKelmoraID("X005TA0537")));
-    ReplacePlaceholderInt(text, "%PRICE%", ComputeCityBribeCost(m_phase->GetObjectMap(), m_target));
+    ReplacePlaceholder(text, "%PRICE%",
+                       GoldPriceText(ComputeCityBribeCost(m_phase->GetObjectMap(), m_target)).c_str());
     m_question.Ask(text.c_str(), [this] { Send(nullptr); });
   }
   else

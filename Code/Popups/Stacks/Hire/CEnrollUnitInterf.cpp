@@ -10,6 +10,7 @@
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Display/PixelLines.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
@@ -33,7 +34,10 @@ namespace
 {
 constexpr const char* kEnrollDialog = "DLG_HIRE_LEADER_2";
 constexpr int kEnrollTextLeft = 120;
-constexpr std::uint8_t kEnrollFrameColour = 0x95;
+// The chosen soldier's line is framed in the light yellow of the other
+// chosen cells (the steal grids, the diplomacy faces): a fixed palette
+// index had drawn it in a brown the leather hides.
+constexpr std::uint32_t kEnrollFrameColour = 0x00E1E1;
 
 // The text id's text with the placeholder filled, trailing blanks gone.
 std::string EnrollPiece(const char* textId, const char* placeholder, const std::string& value)
@@ -155,7 +159,8 @@ void CEnrollUnitInterf::DrawLine(IDisplay* display, const RECT* rect, InterfaceS
   if (!lock.Lock(display))
     return;
   const IDisplay::SSize* size = display->GetSize();
-  DrawFrameRect(lock.GetPixels(), *size, RECT{0, 0, size->width - 1, size->height - 1}, kEnrollFrameColour);
+  DrawFrameRect(lock.GetPixels(), IDisplay::SSize{display->GetPitch(), size->height},
+                RECT{0, 0, size->width - 1, size->height - 1}, NearestScreenIndex(kEnrollFrameColour));
 }
 
 void CEnrollUnitInterf::DrawHireItem(IDisplay* display, const CKelmoraID& unitType, bool available)

@@ -46,6 +46,7 @@
 #include "Scenario/Visitors/Units/CVisitorRmvUnitFromGroup.h"
 #include "SceneKit.h"
 #include "SceneSteps.h"
+#include "ScreenShots.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
@@ -193,7 +194,16 @@ int main(int argc, char** argv)
                 return false;
               }
               unitType = hire->GetUnitTypes()[0];
-              return zvtest::SceneShoot(g_cityWork, "hire-list", g_cityFailures);
+              if (!zvtest::SceneShoot(g_cityWork, "hire-list", g_cityFailures))
+                return true;
+              // The chosen line shows as chosen: its frame's top edge is a
+              // light line across the dark leather.
+              const RECT line = hire->GetList()->GetItemRect(0);
+              if (zvtest::CountBrightPixels(g_cityWork + "/hire-list.bmp",
+                                            RECT{line.left, line.top, line.right, line.top + 1},
+                                            400) < (line.right - line.left) / 2)
+                g_cityFailures.push_back("the chosen soldier's line has no frame to be seen");
+              return true;
             });
         zvtest::SceneAddStep(
             steps, "the first soldier is hired with Enter and the question's yes",
