@@ -286,6 +286,20 @@ const STintKind kTints[] = {{"auburn", EFaceTint::kAuburn, {150, 70, 34}},
                             {"raven", EFaceTint::kRaven, {52, 44, 42}},
                             {"flaxen", EFaceTint::kFlaxen, {196, 158, 84}}};
 const char* const kHeadWord = "head=";
+const char* const kRiderWord = "rider=";
+const char* const kSaddleWord = "saddle=";
+
+// The rest of the word after its key ("head=" and a path); false where the
+// word has another key or nothing after it.
+bool ValueOf(const std::string& word, const std::string& key, std::string& value)
+{
+  if (word.rfind(key, 0) != 0 || word.size() <= key.size())
+  {
+    return false;
+  }
+  value = word.substr(key.size());
+  return true;
+}
 
 // The picture's colour at a point between its pixels, premultiplied by its
 // opacity (nothing outside the picture).
@@ -335,9 +349,17 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
       look.tint = tint->tint;
       continue;
     }
-    if (word.rfind(kHeadWord, 0) == 0 && word.size() > std::string(kHeadWord).size())
+    if (ValueOf(word, kHeadWord, look.head) || ValueOf(word, kRiderWord, look.rider))
     {
-      look.head = word.substr(std::string(kHeadWord).size());
+      continue;
+    }
+    std::string seat;
+    if (ValueOf(word, kSaddleWord, seat))
+    {
+      if (!ParseSaddle(seat, look.saddle))
+      {
+        return false;
+      }
       continue;
     }
     const auto found = std::find_if(std::begin(kPropKinds), std::end(kPropKinds),
