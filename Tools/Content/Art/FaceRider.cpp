@@ -42,7 +42,9 @@ SRgbaPicture WithRider(const SRgbaPicture& mount, const SRgbaPicture& rider, con
   {
     return mount;
   }
-  const double scale = saddle.height / 100.0 * mount.height / trimmed.height;
+  // A rider wider than twice the mount is no rider: he is shrunk to that.
+  const double scale =
+      std::min(saddle.height / 100.0 * mount.height / trimmed.height, 2.0 * mount.width / trimmed.width);
   const SRgbaPicture scaled = ScalePicture(trimmed, std::max(1, static_cast<int>(trimmed.width * scale)),
                                            std::max(1, static_cast<int>(trimmed.height * scale)));
   const SRgbaPicture body =

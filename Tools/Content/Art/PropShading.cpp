@@ -74,9 +74,11 @@ void LayShadedProp(SRgbaPicture& face, const SRgbaPicture& layer, double scale)
 {
   const int reach = std::max(2, static_cast<int>(std::lround(2.5 * scale)));
   CastShadow(face, layer, std::max(1, static_cast<int>(std::lround(1.5 * scale))));
-  for (int y = 0; y < face.height; ++y)
+  // A layer larger than the face is cut to it, a smaller one covers its
+  // upper left.
+  for (int y = 0; y < std::min(face.height, layer.height); ++y)
   {
-    for (int x = 0; x < face.width; ++x)
+    for (int x = 0; x < std::min(face.width, layer.width); ++x)
     {
       const uint8_t* p = PixelAt(layer, x, y);
       if (p[3] == 0)
