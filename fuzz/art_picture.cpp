@@ -1,10 +1,13 @@
 // An imported art picture as the art build takes it: read as PNG, then
-// trimmed, scaled, recoloured, mirrored, shadowed, mapped to a palette made
+// trimmed, scaled, recoloured, mirrored, shadowed, set on another as a
+// rider or laid on it as a held prop, mapped to a palette made
 // from it and coded as span data. The PNG library checks its own sums, so
 // little of a mutated file gets through it: an input that is no PNG is taken
 // as raw pixels instead (byte 0 the width, 1 to 64, then RGBA rows).
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/FaceRider.h"
 #include "Content/Art/MasterPalette.h"
+#include "Content/Art/PropShading.h"
 #include "Content/Art/SpanEncoder.h"
 #include "Support/FuzzFiles.h"
 
@@ -48,6 +51,9 @@ void Import(const SRgbaPicture& picture)
   const SRgbaPicture shadow = ShadowOf(fitted, 30, {10, 10, 12});
   SRgbaPicture crop = CropPicture(team, -3, 2, team.width / 2 + 5, team.height);
   OverlayPicture(crop, shadow, -4, 7);
+  // A rider set on a mount, and a prop laid on a face, of any shapes.
+  const SRgbaPicture ridden = WithRider(fitted, scaled, {40, 40, 100});
+  LayShadedProp(crop, ridden, 1.0);
 
   uint8_t screen[1024];
   MakeMasterPalette({fitted, scaled}, screen);

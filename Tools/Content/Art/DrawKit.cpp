@@ -114,6 +114,11 @@ void Gradient(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& top, 
   }
 }
 
+void Cover(SRgbaPicture& p, int x, int y, const SRgb& colour, double cover)
+{
+  DrawKitBlend(p, x, y, colour, std::min(1.0, cover));
+}
+
 void FillPolygons(SRgbaPicture& p, const std::vector<SPolygon>& outlines, const SRgb& colour)
 {
   double left = p.width, top = p.height, right = 0, bottom = 0;

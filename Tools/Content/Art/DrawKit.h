@@ -23,6 +23,9 @@ void FillRect(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& colou
 void Bevel(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& face, int edge, bool pressed);
 // A vertical blend from `top` to `bottom` over the rectangle.
 void Gradient(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& top, const SRgb& bottom);
+// Lays `colour` over the pixel by `cover` (0 to 1): what lies under it
+// shows through the rest, and a transparent pixel takes that opacity.
+void Cover(SRgbaPicture& p, int x, int y, const SRgb& colour, double cover);
 void FillPolygons(SRgbaPicture& p, const std::vector<SPolygon>& outlines, const SRgb& colour);
 void FillPolygon(SRgbaPicture& p, const SPolygon& outline, const SRgb& colour);
 // The same outlines grown outwards by `width` pixels and filled dark first:

@@ -4,6 +4,8 @@
 #include "Content/Art/ClipInk.h"
 #include "Content/Art/DrawKit.h"
 #include "Content/Art/FaceMarks.h"
+#include "Content/Art/PropHands.h"
+#include "Content/Art/PropShading.h"
 
 #include <algorithm>
 #include <array>
@@ -53,7 +55,7 @@ void Halo(SRgbaPicture& face, double cx, double cy, double radius, const SRgb& c
       const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / radius;
       if (d < 1)
       {
-        clipink::Blend(face, x, y, colour, strength * (1 - d) * (1 - d));
+        drawkit::Cover(face, x, y, colour, strength * (1 - d) * (1 - d));
       }
     }
   }
@@ -66,7 +68,7 @@ double Rim(double s)
 
 // A wooden mug with iron hoops and a head of foam spilling over, in the
 // lower right.
-void DrawTankard(SRgbaPicture& face, double s)
+void DrawTankard(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double x0 = face.width - 19 * s;
   const double x1 = face.width - 7 * s;
@@ -88,12 +90,13 @@ void DrawTankard(SRgbaPicture& face, double s)
       {x0 + 7 * s, top - 3.5 * s}, {x1 - 1 * s, top - 4.5 * s}, {x1 + 1.5 * s, top - 1 * s},
       {x1 + 0.5 * s, top + 2 * s}, {x0 + 5 * s, top + 1.5 * s}, {x0 + 1 * s, top + 4 * s}};
   drawkit::FillWithRim(face, {foam}, kFoam, kRim, Rim(s));
+  prophands::DrawFist(face, x1 + 1 * s, top + 8 * s, 0, s, skin);
 }
 
 // A lyre of dark wood held before the chest: a round sound box, two arms
 // curving out and back in, a gold yoke across their tips and four light
 // strings, in the lower left.
-void DrawLyre(SRgbaPicture& face, double s)
+void DrawLyre(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double cx = 12 * s;
   const double b = face.height - 3 * s;
@@ -121,10 +124,11 @@ void DrawLyre(SRgbaPicture& face, double s)
   }
   drawkit::FillWithRim(face, {drawkit::Rect(cx - 4 * s, b - 5 * s, cx + 4 * s, b - 3.5 * s)}, kGold, kRim,
                        0.5 * s);
+  prophands::DrawFist(face, cx + 8.4 * s, b - 12 * s, -0.2, s, skin);
 }
 
 // A lantern held up on its ring, its glass lit and light spilling round it.
-void DrawLantern(SRgbaPicture& face, double s)
+void DrawLantern(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double cx = 10 * s;
   const double top = face.height - 24 * s;
@@ -144,11 +148,12 @@ void DrawLantern(SRgbaPicture& face, double s)
   }
   drawkit::FillWithRim(face, {drawkit::Rect(cx - 5.5 * s, top + 16 * s, cx + 5.5 * s, top + 18.5 * s)}, kIron,
                        kRim, Rim(s));
+  prophands::DrawFist(face, cx, top - 4 * s, 0, s, skin);
 }
 
 // A block of pale stone with a rune half cut in it, the chisel set in the
 // cut and the mallet raised beside it, in the lower right.
-void DrawChisel(SRgbaPicture& face, double s)
+void DrawChisel(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double r = face.width - 3 * s;
   const double b = face.height - 2 * s;
@@ -173,10 +178,12 @@ void DrawChisel(SRgbaPicture& face, double s)
       {r - 18 * s, b - 31 * s}, {r - 9 * s, b - 27 * s}, {r - 11 * s, b - 22 * s}, {r - 20 * s, b - 26 * s}};
   drawkit::FillWithRim(face, {mallet}, kWoodDark, kRim, Rim(s));
   drawkit::FillPolygon(face, Bar(r - 18 * s, b - 30 * s, r - 9.5 * s, b - 26.5 * s, 1 * s), kWoodLight);
+  prophands::DrawFist(face, r - 17.5 * s, b - 19 * s, 0.5, s, skin);
+  prophands::DrawFist(face, r - 5.5 * s, b - 18 * s, 0.3, s, skin);
 }
 
 // An open book in leather at the bottom, its pages written.
-void DrawBook(SRgbaPicture& face, double s)
+void DrawBook(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double cx = face.width / 2.0 - 9 * s;
   const double b = face.height - 3 * s;
@@ -195,10 +202,12 @@ void DrawBook(SRgbaPicture& face, double s)
                            kWoodDark);
     }
   }
+  prophands::DrawPalm(face, cx - 9 * s, b - 1 * s, 8 * s, s, skin);
+  prophands::DrawPalm(face, cx + 9 * s, b - 1 * s, 8 * s, s, skin);
 }
 
 // A rough stone in the lower right with a rune cut in it, glowing.
-void DrawRune(SRgbaPicture& face, double s)
+void DrawRune(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double cx = face.width - 12 * s;
   const double cy = face.height - 11 * s;
@@ -210,10 +219,11 @@ void DrawRune(SRgbaPicture& face, double s)
   drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 6 * s, cx - 1 * s, cy + 6 * s, 1.3 * s), light);
   drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 5 * s, cx + 3.5 * s, cy - 1 * s, 1.3 * s), light);
   drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 1 * s, cx + 3.5 * s, cy + 3 * s, 1.3 * s), light);
+  prophands::DrawPalm(face, cx, cy + 6 * s, 15 * s, s, skin);
 }
 
 // Fire rising from an open palm in the lower left.
-void DrawFlame(SRgbaPicture& face, double s)
+void DrawFlame(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double cx = 11 * s;
   const double b = face.height - 7 * s;
@@ -227,11 +237,12 @@ void DrawFlame(SRgbaPicture& face, double s)
                           {cx + 4.5 * s, b - 1 * s}};
   drawkit::FillPolygon(face, inner, kFire);
   drawkit::FillPolygon(face, drawkit::Ellipse(cx, b - 4 * s, 2.5 * s, 3.5 * s), kFireCore);
+  prophands::DrawPalm(face, cx, b - 1 * s, 14 * s, s, skin);
 }
 
 // A leather purse tied at the neck, coins spilling before it, in the lower
 // right.
-void DrawPurse(SRgbaPicture& face, double s)
+void DrawPurse(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double cx = face.width - 13 * s;
   const double b = face.height - 4 * s;
@@ -247,10 +258,11 @@ void DrawPurse(SRgbaPicture& face, double s)
     drawkit::FillPolygon(face, drawkit::Ellipse(coin.x - 0.6 * s, coin.y - 0.4 * s, 1 * s, 0.6 * s),
                          kGoldLight);
   }
+  prophands::DrawFist(face, cx, b - 17 * s, 0, s, skin);
 }
 
 // A smith's hammer, its head of iron, held up in the lower left.
-void DrawHammer(SRgbaPicture& face, double s)
+void DrawHammer(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double b = face.height - 3 * s;
   drawkit::FillWithRim(face, {Bar(4 * s, b, 13 * s, b - 22 * s, 2.4 * s)}, kWood, kRim, Rim(s));
@@ -259,6 +271,7 @@ void DrawHammer(SRgbaPicture& face, double s)
   drawkit::FillWithRim(face, {head}, kIron, kRim, Rim(s));
   drawkit::FillPolygon(face, Bar(5 * s, b - 26 * s, 18.5 * s, b - 20.5 * s, 1.3 * s), kIronLight);
   drawkit::FillPolygon(face, Bar(4 * s, b - 22 * s, 17.5 * s, b - 16.5 * s, 1 * s), kIronDark);
+  prophands::DrawFist(face, 8 * s, b - 12 * s, 0.39, s, skin);
 }
 
 // Each prop's word in the list and its painter, in the order of EFaceProp.
@@ -266,7 +279,7 @@ struct SPropKind
 {
   const char* word;
   EFaceProp prop;
-  void (*draw)(SRgbaPicture&, double);
+  void (*draw)(SRgbaPicture&, double, const SRgb&);
 };
 const SPropKind kPropKinds[] = {
     {"tankard", EFaceProp::kTankard, DrawTankard}, {"lyre", EFaceProp::kLyre, DrawLyre},
@@ -286,6 +299,20 @@ const STintKind kTints[] = {{"auburn", EFaceTint::kAuburn, {150, 70, 34}},
                             {"raven", EFaceTint::kRaven, {52, 44, 42}},
                             {"flaxen", EFaceTint::kFlaxen, {196, 158, 84}}};
 const char* const kHeadWord = "head=";
+const char* const kRiderWord = "rider=";
+const char* const kSaddleWord = "saddle=";
+
+// The rest of the word after its key ("head=" and a path); false where the
+// word has another key or nothing after it.
+bool ValueOf(const std::string& word, const std::string& key, std::string& value)
+{
+  if (word.rfind(key, 0) != 0 || word.size() <= key.size())
+  {
+    return false;
+  }
+  value = word.substr(key.size());
+  return true;
+}
 
 // The picture's colour at a point between its pixels, premultiplied by its
 // opacity (nothing outside the picture).
@@ -335,9 +362,17 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
       look.tint = tint->tint;
       continue;
     }
-    if (word.rfind(kHeadWord, 0) == 0 && word.size() > std::string(kHeadWord).size())
+    if (ValueOf(word, kHeadWord, look.head) || ValueOf(word, kRiderWord, look.rider))
     {
-      look.head = word.substr(std::string(kHeadWord).size());
+      continue;
+    }
+    std::string seat;
+    if (ValueOf(word, kSaddleWord, seat))
+    {
+      if (!ParseSaddle(seat, look.saddle))
+      {
+        return false;
+      }
       continue;
     }
     const auto found = std::find_if(std::begin(kPropKinds), std::end(kPropKinds),
@@ -435,14 +470,19 @@ SRgbaPicture WithHead(const SRgbaPicture& body, const SRgbaPicture& head)
 
 void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look)
 {
+  // Each prop is drawn flat on a layer of its own, then shaded and laid on
+  // the face with its shadow.
   const double s = face.width / 55.0;
+  const SRgb skin = prophands::SkinOf(face);
   for (const EFaceProp prop : look.props)
   {
     for (const SPropKind& kind : kPropKinds)
     {
       if (kind.prop == prop)
       {
-        kind.draw(face, s);
+        SRgbaPicture layer = MakePicture(face.width, face.height);
+        kind.draw(layer, s, skin);
+        LayShadedProp(face, layer, s);
       }
     }
   }

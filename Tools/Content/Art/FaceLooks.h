@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/Art/FaceRider.h"
 #include "Content/Art/PngFiles.h"
 
 #include <string>
@@ -41,12 +42,17 @@ struct SFaceLook
   // The portrait (a path below the art root) whose head, hair and beard are
   // set on this portrait's body; empty: the portrait's own.
   std::string head = {};
+  // The portrait (a path below the art root) of a rider set in the saddle
+  // of this portrait's mount, and where he sits; empty: a mount alone.
+  std::string rider = {};
+  SSaddle saddle = {};
 };
 
 // Words separated by spaces: "mirror", a tint ("auburn", "raven", "flaxen"),
 // the props ("tankard", "lyre", "lantern", "chisel", "book", "rune",
-// "flame", "purse", "hammer") and "head=" with a portrait's path; false for
-// an unknown word.
+// "flame", "purse", "hammer"), "head=" or "rider=" with a portrait's path
+// and "saddle=" with the rider's seat (ParseSaddle); false for an unknown
+// word.
 bool ParseFaceLook(const std::string& text, SFaceLook& look);
 
 // The portrait turned and tinted as the look says.

@@ -83,6 +83,7 @@ bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
   SFaceLook look;
   ParseFaceLook(row.look, look);
   const std::string face = row.portrait + (look.head.empty() ? "" : " with the head of " + look.head) +
+                           (look.rider.empty() ? "" : " ridden by " + look.rider) +
                            (row.mark.empty() ? "" : " marked " + row.mark);
   const auto [owner, added] = faceOwners.emplace(face, row.unitId);
   if (!added)
@@ -95,7 +96,7 @@ bool CheckFaceOfRow(const SUnitArt& row, const SGameUnit& unit,
     else
     {
       error += " (turned, tinted, recoloured or given props, a portrait still shows one person: a face "
-               "of its own is another portrait, or another head on it by LOOK's head=)";
+               "of its own is another portrait, another head on it by LOOK's head= or a rider by rider=)";
     }
     return false;
   }

@@ -268,18 +268,54 @@ SIndexedPicture CUnitPainter::Indexed(const SRgbaPicture& picture)
 
 namespace
 {
+// Whether every run of drawn pixels in the rows above `bottom` is thinner
+// than a seventh of the picture: a spear, a staff, a blade.
+bool OnlyThinAbove(const SRgbaPicture& picture, int bottom)
+{
+  const int thin = std::max(3, picture.width / 7);
+  for (int y = 0; y < bottom; ++y)
+  {
+    int run = 0;
+    for (int x = 0; x < picture.width; ++x)
+    {
+      run = PixelAt(picture, x, y)[3] >= 128 ? run + 1 : 0;
+      if (run >= thin)
+      {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The rows above the head of a portrait whose spear or staff rises far over
+// it: cut away down to a little above the head, so that the head and
+// shoulders fill the face as a bare-headed portrait's do.
+SRgbaPicture BelowRaisedArms(const SRgbaPicture& trimmed, int width, int height)
+{
+  const SFaceHead head = FindFaceHead(trimmed, 0, 0);
+  const int bustHeight = trimmed.width * height / width;
+  const int top = std::max(0, head.top - head.half / 2);
+  if (head.top * 5 <= bustHeight || !OnlyThinAbove(trimmed, top))
+  {
+    return trimmed;
+  }
+  return TrimPicture(CropPicture(trimmed, 0, top, trimmed.width, trimmed.height - top));
+}
+
 // Head and shoulders: four fifths of the trimmed picture's width (its whole
 // width for narrow pictures), centred on the head (the middle of the drawn
-// pixels of the top quarter) and cut to the face's proportions from the top,
-// fitted inside the face's frame below the headroom; empty for an empty
-// picture.
+// pixels of the top quarter) and cut to the face's proportions from the top
+// (from a little above the head where something rises far over it), fitted
+// inside the face's frame below the headroom; empty for an empty picture.
 SRgbaPicture Bust(const SRgbaPicture& source, int width, int height, int headroom)
 {
-  const SRgbaPicture trimmed = TrimPicture(source);
+  SRgbaPicture trimmed = TrimPicture(source);
   if (trimmed.width <= 0)
   {
     return trimmed;
   }
+  trimmed = BelowRaisedArms(trimmed, width, height);
   const bool narrow = trimmed.width * height < trimmed.height * width * 3 / 4;
   const int wanted = narrow ? trimmed.width : trimmed.width * 4 / 5;
   const int cropWidth = std::max(1, std::min(wanted, trimmed.height * width / height));
@@ -373,7 +409,17 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
   // Amber tells a dwarf's battle figure from another's of the same art; on
   // a portrait it only hides the face under a gold wash.
   const std::string recolour = row.recolour == "amber" ? "" : row.recolour;
-  const SRgbaPicture prepared = LookedPortrait(Prepared(source, race, recolour), look);
+  SRgbaPicture mount = Prepared(source, race, recolour);
+  if (!m_root.empty() && !look.rider.empty())
+  {
+    SRgbaPicture rider;
+    if (!Load(look.rider, rider, error))
+    {
+      return false;
+    }
+    mount = WithRider(mount, Prepared(rider, race, recolour), look.saddle);
+  }
+  const SRgbaPicture prepared = LookedPortrait(mount, look);
   SRgbaPicture head;
   if (!m_root.empty() && !look.head.empty())
   {
