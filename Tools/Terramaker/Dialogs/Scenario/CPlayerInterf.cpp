@@ -48,8 +48,9 @@ CPlayerInterf::CPlayerInterf(IDialogHost* host, std::unique_ptr<IDialogHost> own
              new CButtonIntHandlerTempl<CPlayerInterf>(this, &CPlayerInterf::OnOk), kEnterKey);
   BindButton(dialog, "BTN_CANCEL", kAddPlayerDlg,
              new CButtonIntHandlerTempl<CPlayerInterf>(this, &CPlayerInterf::OnCancel), kEscapeKey);
-  ShowCaptions(dialog, {{"TXT_CAP_RACE", "X120TA0092"}},
-               [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
+  ShowCaptions(
+      dialog, {{"TXT_CAP_RACE", "X120TA0092"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   if (const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces))
     for (const TGlobalTable::Entry& entry : *races)
     {

@@ -806,37 +806,40 @@ int main(int argc, char** argv)
         // The third race: the add-player tool's list offers the races
         // without a player, the undead are chosen and their capital placed.
         addPanelClick("the add-player tool", "BTN_ADD_PLAYER");
-        script.Add("the add-player list; the undead chosen",
-                   [&]
-                   {
-                     auto* races = OnTop<terramaker::CPlayerInterf>();
-                     if (races == nullptr || !settled())
-                       return false;
-                     auto* list = dynamic_cast<CTextListBox*>(races->GetDialog()->FindControl("TLBOX_PLAYER"));
-                     const auto& choices = races->GetChoices();
-                     int undead = -1;
-                     for (std::size_t row = 0; row < choices.size(); ++row)
-                     {
-                       if (choices[row].race == LRaceCategory::L_HUMAN || choices[row].race == LRaceCategory::L_DWARF)
-                         scene.Fail("the add-player list offers a race that plays already: " + choices[row].name);
-                       if (choices[row].race == LRaceCategory::L_UNDEAD)
-                         undead = static_cast<int>(row);
-                     }
-                     if (list == nullptr || undead < 0)
-                       scene.Fail("the add-player list does not offer the undead");
-                     else
-                       list->SetSelectedIndex(undead);
-                     scene.Shoot("roundtrip-add-player");
-                     CEditorScene::PressKey(SDLK_RETURN);
-                     return true;
-                   });
+        script.Add(
+            "the add-player list; the undead chosen",
+            [&]
+            {
+              auto* races = OnTop<terramaker::CPlayerInterf>();
+              if (races == nullptr || !settled())
+                return false;
+              auto* list = dynamic_cast<CTextListBox*>(races->GetDialog()->FindControl("TLBOX_PLAYER"));
+              const auto& choices = races->GetChoices();
+              int undead = -1;
+              for (std::size_t row = 0; row < choices.size(); ++row)
+              {
+                if (choices[row].race == LRaceCategory::L_HUMAN ||
+                    choices[row].race == LRaceCategory::L_DWARF)
+                  scene.Fail("the add-player list offers a race that plays already: " + choices[row].name);
+                if (choices[row].race == LRaceCategory::L_UNDEAD)
+                  undead = static_cast<int>(row);
+              }
+              if (list == nullptr || undead < 0)
+                scene.Fail("the add-player list does not offer the undead");
+              else
+                list->SetSelectedIndex(undead);
+              scene.Shoot("roundtrip-add-player");
+              CEditorScene::PressKey(SDLK_RETURN);
+              return true;
+            });
         script.Add("the undead capital placed; the tool ends",
                    [&]
                    {
                      auto* view = dynamic_cast<CObjectInterf*>(View());
-                     auto* task = view != nullptr
-                                      ? dynamic_cast<terramaker::CTaskAddPlayer*>(view->GetTaskManager()->GetTask())
-                                      : nullptr;
+                     auto* task =
+                         view != nullptr
+                             ? dynamic_cast<terramaker::CTaskAddPlayer*>(view->GetTaskManager()->GetTask())
+                             : nullptr;
                      if (script.IsStepStart())
                        clicked = false;
                      if (!clicked && (!panelOnTop() || task == nullptr || task->GetDialog() != nullptr ||
@@ -847,10 +850,9 @@ int main(int argc, char** argv)
                      const CCapital* capital = At<CCapital>(kThirdCapitalMiddle);
                      if (capital == nullptr && script.StepAge() < 5000)
                        return false;
-                     const LRaceCategory* race =
-                         capital != nullptr && capital->GetOwnerId() != nullptr
-                             ? GetPlayerRaceCategory(*capital->GetOwnerId(), Map())
-                             : nullptr;
+                     const LRaceCategory* race = capital != nullptr && capital->GetOwnerId() != nullptr
+                                                     ? GetPlayerRaceCategory(*capital->GetOwnerId(), Map())
+                                                     : nullptr;
                      if (race == nullptr || !(*race == LRaceCategory::L_UNDEAD))
                        scene.Fail("no undead capital where the add-player tool placed it");
                      if (GetPlayerList(Map())->Size() != 3)
@@ -864,7 +866,8 @@ int main(int argc, char** argv)
                      auto* view = dynamic_cast<CObjectInterf*>(View());
                      if (view == nullptr || !panelOnTop() || !settled())
                        return false;
-                     if (dynamic_cast<terramaker::CTaskAddPlayer*>(view->GetTaskManager()->GetTask()) != nullptr)
+                     if (dynamic_cast<terramaker::CTaskAddPlayer*>(view->GetTaskManager()->GetTask()) !=
+                         nullptr)
                        scene.Fail("the add-player tool stays after its capital was placed");
                      RestOffTheMap(SIsoCell{kThirdCapitalMiddle.x, kThirdCapitalMiddle.y});
                      return true;
