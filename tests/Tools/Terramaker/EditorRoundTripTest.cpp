@@ -12,6 +12,7 @@
 #include "Data/Races/TRaceType.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Features/CKelMission.h"
@@ -215,23 +216,45 @@ std::string AddedPlayerFault(CKelServerLogic* logic)
   return "";
 }
 
-// How the winner won: by holding the objective's village, or another
-// player's capital (which wins the game too); empty when neither.
+// Whether a stack of the player stands on the fortification's footprint or
+// beside it: where it stood to occupy it.
+bool PlayerStandsAt(const CKelmoraScenarioMap& map, const CKelmoraID& player, const CFortification& place)
+{
+  const MapPosition& at = *place.GetPosition();
+  const MapSize& size = *place.GetSize();
+  for (const CKelStack* stack : AllOf<CKelStack>(map))
+  {
+    const MapPosition& cell = *stack->GetPosition();
+    if (stack->GetOwnerId() != nullptr && *stack->GetOwnerId() == player && cell.x >= at.x - 1 &&
+        cell.x <= at.x + size.width && cell.y >= at.y - 1 && cell.y <= at.y + size.height)
+      return true;
+  }
+  return false;
+}
+
+// How the winner won: by occupying the objective's village, or another
+// player's capital (which wins the game too); the game ends before the
+// owner changes, so a stack of the winner stands there or beside it. Empty
+// when neither.
 std::string WinnerHolds(CKelServerLogic* logic)
 {
   const CKelmoraScenarioMap* map = logic->GetScenarioMap();
   const CKelmoraID* winner = logic->GetWinner();
   const CKelMission* mission = GetMission(map);
-  for (const CKelVillage* village : AllOf<CKelVillage>(*map))
-    if (winner != nullptr && village->GetOwnerId() != nullptr && *village->GetOwnerId() == *winner &&
-        mission != nullptr && mission->IsObjectiveObject(village->GetId()))
-      return std::string("the objective's village ") + village->GetName();
-  // Its own capital and another one taken.
-  int capitals = 0;
-  for (const CCapital* capital : AllOf<CCapital>(*map))
-    capitals += winner != nullptr && capital->GetOwnerId() != nullptr && *capital->GetOwnerId() == *winner;
-  if (capitals > 1)
-    return "another player's capital";
+  const CKelPlayer* owner = winner != nullptr ? FindObjectAs<CKelPlayer>(map, winner) : nullptr;
+  if (owner == nullptr || mission == nullptr)
+    return "";
+  for (const CFortification* place : AllOf<CFortification>(*map))
+  {
+    const bool theirs = place->GetOwnerId() != nullptr && *place->GetOwnerId() == *winner;
+    if (!theirs && PlayerStandsAt(*map, *winner, *place))
+    {
+      if (mission->IsObjectiveObject(place->GetId()))
+        return std::string("occupying the objective's village ") + place->GetName();
+      if (dynamic_cast<const CCapital*>(place) != nullptr)
+        return "occupying another player's capital";
+    }
+  }
   return "";
 }
 
@@ -252,7 +275,7 @@ TEST_F(EditorRoundTrip, ScenarioMadeInTheEditorIsPlayedToItsEnd)
   const bool won = OnServer<bool>(game, [&] { return Logic(game)->GetWinner() != nullptr; });
   const std::string how = OnServer<std::string>(game, [&] { return WinnerHolds(Logic(game)); });
   EXPECT_TRUE(won || turn >= 60) << "the game ended in turn " << turn << "\n" << ServerTail();
-  EXPECT_TRUE(!won || !how.empty()) << "the winner holds neither the objective nor a capital";
+  EXPECT_TRUE(!won || !how.empty()) << "the winner took neither the objective nor a capital";
   EXPECT_TRUE(FailedActions().empty()) << ServerTail();
   std::printf("the editor's scenario: %s in turn %d%s\n", won ? "won" : "played", turn,
               won ? (" by " + how).c_str() : "");
