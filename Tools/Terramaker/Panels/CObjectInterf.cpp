@@ -113,16 +113,12 @@ void CObjectInterf::SelectRadio(int index)
 
 void CObjectInterf::ResetTool()
 {
-  const bool move = m_tool == kMove;
-  if (move)
-  {
-    GetTaskManager()->SetTask(new CTaskObjMove(*this));
-  }
-  else
-  {
-    GetTaskManager()->SetTask(new CTaskObjProp(*this));
-  }
-  SelectRadio(move ? kMove : kProperties);
+  // The chosen tool follows what the radio group shows, so that the panel's
+  // next default task is the tool shown, not the placement tool chosen
+  // before.
+  m_tool = m_tool == kMove ? kMove : kProperties;
+  GetTaskManager()->SetTask(CreateDefaultTask());
+  SelectRadio(m_tool);
 }
 
 void CObjectInterf::RestorePanel()

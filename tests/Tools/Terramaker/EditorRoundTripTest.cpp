@@ -8,9 +8,14 @@
 #include "Data/Loading/CGlobalData.h"
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Races/TLordType.h"
 #include "Data/Races/TRaceType.h"
 #include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
+#include "Scenario/Features/CKelMission.h"
 #include "Scenario/Items/CKelInventory.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -188,9 +193,76 @@ TEST_F(EditorRoundTrip, EditedRuinGivesItsPrizeAndVillagesKeepTheirNames)
   EXPECT_EQ(carried, std::vector<CKelmoraID>{prizeType}) << "the looter did not receive the prize";
 }
 
-// The exported scenario loads in the game's server and computer players
-// play it to its end: a player meets its objective, or the game runs sixty
-// turns without a stall or a failed action.
+// What is wrong with the undead player that the editor's add-player tool
+// added, as the game's server holds it: a player of the game with a lord
+// of its race and its capital; empty when all is sound.
+std::string AddedPlayerFault(CKelServerLogic* logic)
+{
+  const CKelmoraScenarioMap* map = logic->GetScenarioMap();
+  const CKelPlayer* undead = FindPlayerByRace(LRaceCategory::L_UNDEAD, map);
+  if (undead == nullptr)
+    return "the game has no undead player";
+  bool plays = false;
+  for (int i = 0; i < logic->GetPlayerSlotCount(); ++i)
+    plays = plays || logic->GetPlayerSlot(i)->playerId == *undead->GetId();
+  if (!plays)
+    return "the undead player has no place in the game";
+  const TLordType* lord = GetPlayerLordType(undead);
+  if (lord == nullptr || lord->GetRace() == nullptr || !(*lord->GetRace() == *undead->GetRaceId()))
+    return "the undead player has no lord of its race";
+  const CCapital* capital = FindRaceCapital(LRaceCategory::L_UNDEAD, map);
+  if (capital == nullptr || capital->GetOwnerId() == nullptr || !(*capital->GetOwnerId() == *undead->GetId()))
+    return "the undead player holds no capital";
+  return "";
+}
+
+// Whether a stack of the player stands on the fortification's footprint or
+// beside it: where it stood to occupy it.
+bool PlayerStandsAt(const CKelmoraScenarioMap& map, const CKelmoraID& player, const CFortification& place)
+{
+  const MapPosition& at = *place.GetPosition();
+  const MapSize& size = *place.GetSize();
+  for (const CKelStack* stack : AllOf<CKelStack>(map))
+  {
+    const MapPosition& cell = *stack->GetPosition();
+    if (stack->GetOwnerId() != nullptr && *stack->GetOwnerId() == player && cell.x >= at.x - 1 &&
+        cell.x <= at.x + size.width && cell.y >= at.y - 1 && cell.y <= at.y + size.height)
+      return true;
+  }
+  return false;
+}
+
+// How the winner won: by occupying the objective's village, or another
+// player's capital (which wins the game too); the game ends before the
+// owner changes, so a stack of the winner stands there or beside it. Empty
+// when neither.
+std::string WinnerHolds(CKelServerLogic* logic)
+{
+  const CKelmoraScenarioMap* map = logic->GetScenarioMap();
+  const CKelmoraID* winner = logic->GetWinner();
+  const CKelMission* mission = GetMission(map);
+  const CKelPlayer* owner = winner != nullptr ? FindObjectAs<CKelPlayer>(map, winner) : nullptr;
+  if (owner == nullptr || mission == nullptr)
+    return "";
+  for (const CFortification* place : AllOf<CFortification>(*map))
+  {
+    const bool theirs = place->GetOwnerId() != nullptr && *place->GetOwnerId() == *winner;
+    if (!theirs && PlayerStandsAt(*map, *winner, *place))
+    {
+      if (mission->IsObjectiveObject(place->GetId()))
+        return std::string("occupying the objective's village ") + place->GetName();
+      if (dynamic_cast<const CCapital*>(place) != nullptr)
+        return "occupying another player's capital";
+    }
+  }
+  return "";
+}
+
+// The exported scenario loads in the game's server, where the undead player
+// that the add-player tool added plays with its lord from its capital, and
+// computer players play it to its end: a player meets the objective (or
+// takes another's capital), or the game runs sixty turns, without a stall
+// or a failed action.
 TEST_F(EditorRoundTrip, ScenarioMadeInTheEditorIsPlayedToItsEnd)
 {
   const std::string path = RoundTripFile();
@@ -198,10 +270,14 @@ TEST_F(EditorRoundTrip, ScenarioMadeInTheEditorIsPlayedToItsEnd)
     GTEST_SKIP() << "no scenario of the round-trip scene";
   CGameHarness game;
   StartAndLeave(game, path, true);
+  EXPECT_EQ(OnServer<std::string>(game, [&] { return AddedPlayerFault(Logic(game)); }), "");
   const int turn = RunUntil(game, 60, true);
   const bool won = OnServer<bool>(game, [&] { return Logic(game)->GetWinner() != nullptr; });
+  const std::string how = OnServer<std::string>(game, [&] { return WinnerHolds(Logic(game)); });
   EXPECT_TRUE(won || turn >= 60) << "the game ended in turn " << turn << "\n" << ServerTail();
+  EXPECT_TRUE(!won || !how.empty()) << "the winner took neither the objective nor a capital";
   EXPECT_TRUE(FailedActions().empty()) << ServerTail();
-  std::printf("the editor's scenario: %s in turn %d\n", won ? "won" : "played", turn);
+  std::printf("the editor's scenario: %s in turn %d%s\n", won ? "won" : "played", turn,
+              won ? (" by " + how).c_str() : "");
 }
 }

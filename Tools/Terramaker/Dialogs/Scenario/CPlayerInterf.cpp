@@ -6,6 +6,7 @@
 #include "Data/Races/TRaceType.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CTLBoxGetTextHandler.h"
 #include "Interface/Lists/CTLBoxDisplayParm.h"
@@ -15,6 +16,7 @@
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Terramaker/Dialogs/Bases/DialogCaptions.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 
 namespace terramaker
@@ -46,6 +48,9 @@ CPlayerInterf::CPlayerInterf(IDialogHost* host, std::unique_ptr<IDialogHost> own
              new CButtonIntHandlerTempl<CPlayerInterf>(this, &CPlayerInterf::OnOk), kEnterKey);
   BindButton(dialog, "BTN_CANCEL", kAddPlayerDlg,
              new CButtonIntHandlerTempl<CPlayerInterf>(this, &CPlayerInterf::OnCancel), kEscapeKey);
+  ShowCaptions(
+      dialog, {{"TXT_CAP_RACE", "X120TA0092"}},
+      [this] { return new CEraseBgHandlerTempl<CScenBaseInterf>(this, &CScenBaseInterf::EraseBackground); });
   if (const TGlobalTable* races = LoadedTable(&CGlobalData::GetRaces))
     for (const TGlobalTable::Entry& entry : *races)
     {

@@ -1,9 +1,10 @@
 // A scenario made from nothing in the editor, as a person makes it, on a
-// virtual X screen: a new 48 x 48 scenario of three races, every terrain tool
+// virtual X screen: a new 48 x 48 scenario of two races, every terrain tool
 // painted once (human land and forest among them), the second capital moved
 // across the map, two villages, a ruin, the four sites, a bag, a neutral
-// stack, two road pieces, two crystals and a landmark placed, a third crystal
-// erased, an objective
+// stack, two road pieces, two crystals and a landmark placed, a third race
+// added by the object panel's add-player tool (its capital placed far from
+// the others), a third crystal erased, an objective
 // (occupy the village in the middle) and a hint set, the scenario's
 // properties and diplomacy confirmed, Ctrl+S; every placed object's dialog
 // is opened by the properties tool and confirmed; the new villages, ruin and
@@ -57,6 +58,7 @@
 #include "Terramaker/Dialogs/Scenario/CObjListInterf.h"
 #include "Terramaker/Dialogs/Scenario/CObjectivesInterf.h"
 #include "Terramaker/Dialogs/Scenario/CObjvSetInterf.h"
+#include "Terramaker/Dialogs/Scenario/CPlayerInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintAddInterf.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintInterf.h"
 #include "Terramaker/Dialogs/Units/CRuinInterf.h"
@@ -73,6 +75,7 @@
 #include "Terramaker/Phase/CPhase.h"
 #include "Terramaker/Session/FileNames.h"
 #include "Terramaker/Tasks/Object/CTaskAddCrystal.h"
+#include "Terramaker/Tasks/Object/CTaskAddPlayer.h"
 #include "Terramaker/Tasks/Object/CTaskObj.h"
 #include "Terramaker/Tasks/Object/ObjectEdits.h"
 
@@ -103,9 +106,11 @@ constexpr std::uint32_t kRoundTripSettle = 300;
 constexpr MapPosition kNeutralStack{24, 22};
 constexpr MapPosition kTargetVillage{30, 28};
 constexpr MapPosition kRuin{22, 4};
-// The third race's capital (the new scenario's third), the landmark and
-// the crystal placed, then erased.
-constexpr MapPosition kThirdCapital{1, 13};
+// The capital of the race the add-player tool adds, the landmark and the
+// crystal placed, then erased.
+constexpr MapPosition kThirdCapital{38, 2};
+// The capital's middle cell, where the tools pick it.
+constexpr MapPosition kThirdCapitalMiddle{kThirdCapital.x + 2, kThirdCapital.y + 2};
 constexpr MapPosition kLandmark{28, 40};
 constexpr MapPosition kErasedCrystal{12, 44};
 
@@ -609,7 +614,7 @@ int main(int argc, char** argv)
                      });
         };
         script.Add("the main menu's create", ClickMain(scene, script, "BTN_CREATE"));
-        const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_DWARF", "TOG_UNDEAD"};
+        const char* newSteps[] = {"EDIT_SCEN_NAME", "TOG_HUMAN", "TOG_DWARF"};
         for (const char* control : newSteps)
           script.Add(std::string("the new scenario menu: ") + control,
                      [&, control]
@@ -623,14 +628,14 @@ int main(int argc, char** argv)
                          scene.Click(menu, control);
                        return true;
                      });
-        script.Add("a 48 x 48 scenario of humans, dwarves and undead",
+        script.Add("a 48 x 48 scenario of humans and dwarves",
                    [&]
                    {
                      auto* menu = Shown<terramaker::CMenuNewMap>();
                      if (menu == nullptr || !settled(2 * kRoundTripSettle))
                        return false;
                      const terramaker::NewScenarioRequest request = menu->GetRequest();
-                     if (request.name != kRoundTripName || request.mapSize != 48 || request.races.size() != 3)
+                     if (request.name != kRoundTripName || request.mapSize != 48 || request.races.size() != 2)
                        scene.Fail("the new scenario menu holds " + request.name + ", " +
                                   std::to_string(request.mapSize) + ", " +
                                   std::to_string(request.races.size()) + " races");
@@ -797,6 +802,82 @@ int main(int argc, char** argv)
                                     "', not from its table");
                      }
                      return true;
+                   });
+        // The third race: the add-player tool's list offers the races
+        // without a player, the undead are chosen and their capital placed.
+        addPanelClick("the add-player tool", "BTN_ADD_PLAYER");
+        script.Add(
+            "the add-player list; the undead chosen",
+            [&]
+            {
+              auto* races = OnTop<terramaker::CPlayerInterf>();
+              if (races == nullptr || !settled())
+                return false;
+              auto* list = dynamic_cast<CTextListBox*>(races->GetDialog()->FindControl("TLBOX_PLAYER"));
+              const auto& choices = races->GetChoices();
+              int undead = -1;
+              for (std::size_t row = 0; row < choices.size(); ++row)
+              {
+                if (choices[row].race == LRaceCategory::L_HUMAN ||
+                    choices[row].race == LRaceCategory::L_DWARF)
+                  scene.Fail("the add-player list offers a race that plays already: " + choices[row].name);
+                if (choices[row].race == LRaceCategory::L_UNDEAD)
+                  undead = static_cast<int>(row);
+              }
+              if (list == nullptr || undead < 0)
+                scene.Fail("the add-player list does not offer the undead");
+              else
+                list->SetSelectedIndex(undead);
+              scene.Shoot("roundtrip-add-player");
+              CEditorScene::PressKey(SDLK_RETURN);
+              return true;
+            });
+        script.Add("the undead capital placed; the tool ends",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<CObjectInterf*>(View());
+                     auto* task =
+                         view != nullptr
+                             ? dynamic_cast<terramaker::CTaskAddPlayer*>(view->GetTaskManager()->GetTask())
+                             : nullptr;
+                     if (script.IsStepStart())
+                       clicked = false;
+                     if (!clicked && (!panelOnTop() || task == nullptr || task->GetDialog() != nullptr ||
+                                      task->GetCursor(true) == nullptr || !settled()))
+                       return false;
+                     if (!std::exchange(clicked, true))
+                       zvtest::SceneKit::Click(zveditor::CellPoint(view, kThirdCapital, 5));
+                     const CCapital* capital = At<CCapital>(kThirdCapitalMiddle);
+                     if (capital == nullptr && script.StepAge() < 5000)
+                       return false;
+                     const LRaceCategory* race = capital != nullptr && capital->GetOwnerId() != nullptr
+                                                     ? GetPlayerRaceCategory(*capital->GetOwnerId(), Map())
+                                                     : nullptr;
+                     if (race == nullptr || !(*race == LRaceCategory::L_UNDEAD))
+                       scene.Fail("no undead capital where the add-player tool placed it");
+                     if (GetPlayerList(Map())->Size() != 3)
+                       scene.Fail("the scenario has " + std::to_string(GetPlayerList(Map())->Size()) +
+                                  " players after the add-player tool");
+                     return true;
+                   });
+        script.Add("the object panel's own tool again",
+                   [&]
+                   {
+                     auto* view = dynamic_cast<CObjectInterf*>(View());
+                     if (view == nullptr || !panelOnTop() || !settled())
+                       return false;
+                     if (dynamic_cast<terramaker::CTaskAddPlayer*>(view->GetTaskManager()->GetTask()) !=
+                         nullptr)
+                       scene.Fail("the add-player tool stays after its capital was placed");
+                     RestOffTheMap(SIsoCell{kThirdCapitalMiddle.x, kThirdCapitalMiddle.y});
+                     return true;
+                   });
+        script.Add("the undead capital on the map",
+                   [&]
+                   {
+                     if (!settled())
+                       return false;
+                     return scene.Shoot("roundtrip-third-capital");
                    });
         // The neutral stack's dialog through the properties tool.
         addPanelClick("the properties tool", "TOG_OBJECTS_1");

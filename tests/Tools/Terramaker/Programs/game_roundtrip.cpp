@@ -1,8 +1,10 @@
 // The scenario the editor's round trip made and saved ("Round Trip"), in
 // the game as a player meets it on a virtual X screen: the main menu,
 // single play, the new game's scenario list, where it is chosen (listed as
-// made in the editor and described by its name), its race
-// and lord; the map once the briefing and the turn's report are closed;
+// made in the editor and described by its name), the race the editor's
+// add-player tool added (the undead, turned to by the next arrow) and its
+// lord; the map once the briefing and the turn's report are closed, played
+// by that race's player from its own capital;
 // End turn, the computer player's turn, and the next turn on the map. The
 // game reads the editor's export folder as its own. Each screen's picture
 // is saved and compared with a screenshot.
@@ -12,6 +14,7 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CUIManager.h"
+#include "Data/Races/TLordType.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -29,6 +32,10 @@
 #include "Popups/Briefing/CBriefingBase.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortificationList.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Storage/CScenarioCatalog.h"
 #include "Scenario/Storage/CScenarioCatalogEntry.h"
 #include "Strategic/Views/CStratInterf.h"
@@ -73,6 +80,38 @@ bool GameRoundTripPlaying()
   CStratInterf* map = GameRoundTripMap();
   return map != nullptr && GameRoundTripTop<CStratInterf>() == map && zvmenus::GamePhase()->IsMyTurn() &&
          !map->IsMapLocked() && map->GetInfoPanel() == CStratInterf::Panel::kStack;
+}
+
+// A point of the race menu's next arrow, found as the menu answers the
+// mouse; (0, 0) when the menu has none.
+POINT GameRoundTripNextArrow(const CMenuRace& race)
+{
+  for (int y = 0; y < 480; y += 2)
+    for (int x = 0; x < 640; x += 2)
+      if (race.HoverAt(POINT{x, y}) == 1)
+        return POINT{x + 2, y + 6};
+  return POINT{0, 0};
+}
+
+// What is wrong with the player of this game as the race the editor added:
+// its race, its lord, its capital on the map; empty when all is sound.
+std::string GameRoundTripPlayerFault()
+{
+  CPhaseGame* phase = zvmenus::GamePhase();
+  const IKelmoraObjectMap* map = phase != nullptr ? phase->GetObjectMap() : nullptr;
+  const CKelmoraID* id = phase != nullptr ? phase->GetPlayerId() : nullptr;
+  const CKelPlayer* player = id != nullptr ? FindObjectAs<CKelPlayer>(map, id) : nullptr;
+  if (player == nullptr || player->GetRaceCategory() == nullptr ||
+      !(*player->GetRaceCategory() == LRaceCategory::L_UNDEAD))
+    return "the game is not played by the undead the editor added";
+  const TLordType* lord = GetPlayerLordType(player);
+  if (lord == nullptr || lord->GetRace() == nullptr || player->GetRaceId() == nullptr ||
+      !(*lord->GetRace() == *player->GetRaceId()))
+    return "the undead player has no lord of its race";
+  const CCapital* capital = FindRaceCapital(LRaceCategory::L_UNDEAD, map);
+  if (capital == nullptr || capital->GetOwnerId() == nullptr || !(*capital->GetOwnerId() == *id))
+    return "the undead player holds no capital";
+  return "";
 }
 
 // The briefing is left by Esc, the turn's notices by Enter, now and then,
@@ -186,7 +225,24 @@ int main(int argc, char** argv)
               scene.Click(menu, "BTN_LOAD");
               return true;
             });
-        script.Add("the race offered",
+        script.Add("the next arrow turns to the undead",
+                   [&]
+                   {
+                     CMenuRace* race = Shown<CMenuRace>(10);
+                     if (race == nullptr || !race->GetTurntable().IsShowingRace() || !settled(300))
+                       return false;
+                     if (CMenuRace::RaceOf(race->GetTurntable().GetIndex()) == LRaceCategory::L_UNDEAD)
+                       return true;
+                     if (script.StepAge() > 30000)
+                     {
+                       scene.Fail("the race menu never offers the undead the editor added");
+                       return true;
+                     }
+                     if (script.Every(1500))
+                       zvtest::SceneKit::Click(GameRoundTripNextArrow(*race));
+                     return false;
+                   });
+        script.Add("the undead offered",
                    [&]
                    {
                      CMenuRace* race = Shown<CMenuRace>(10);
@@ -206,6 +262,8 @@ int main(int argc, char** argv)
                      const CScenarioInfo* info = GetScenarioInfo(phase->GetObjectMap());
                      if (info == nullptr || std::string(info->GetName()) != kGameRoundTripName)
                        scene.Fail("the game plays another scenario");
+                     if (const std::string fault = GameRoundTripPlayerFault(); !fault.empty())
+                       scene.Fail(fault);
                      firstTurn = GameRoundTripTurn();
                      return scene.Shoot("map");
                    });

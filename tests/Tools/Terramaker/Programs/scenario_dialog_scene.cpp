@@ -258,7 +258,10 @@ int main(int argc, char** argv)
               const auto& choices = players->GetChoices();
               Expect(choices.size() == 1 && choices[0].race == LRaceCategory::L_UNDEAD,
                      "the add-player list does not offer exactly the undead");
-              return zvtest::SceneShotWhenShown(script, players, g_work, "player-list", g_failures);
+              if (!zvtest::SceneShotWhenShown(script, players, g_work, "player-list", g_failures))
+                return false;
+              zvtest::ExpectCaptions(players->GetDialog(), {{"TXT_CAP_RACE", "X120TA0092"}}, g_failures);
+              return true;
             });
         zvtest::SceneAddStep(script, "the race is chosen with OK and its capital placed",
                              [&]
