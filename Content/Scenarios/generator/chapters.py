@@ -182,7 +182,7 @@ def tell(scen, chapter):
         band.set('OWNER', '@PL2')
         set_units(scen, band, [(foe['captain'], chapter['band_leader'])] + [(foe[k], '') for k in chapter['band']])
     # the starting armies
-    soldiers, gold = PLAYER_START
+    soldiers, gold = chapter.get('lord_start', PLAYER_START)
     stack = capital_stack(scen, '@PL1')
     leader = scen.find(stack.get('UNIT_0'))
     set_units(scen, stack, [(leader.get('TYPE'), leader.get('NAME_TXT'))] + [(own[k], '') for k in soldiers])

@@ -20,7 +20,8 @@ FOE_START = {
     3: (['fighter', 'fighter', 'archer'], 500),
     4: (['fighter', 'fighter', 'archer', 'mage'], 700),
 }
-# The lord's start: a leader, a fighter and an archer, and gold.
+# The lord's start: a leader, a fighter and an archer, and gold (a
+# chapter's `lord_start` may set its own).
 PLAYER_START = (['fighter', 'archer'], 300)
 
 # The neutral soldiers a first chapter's goal is garrisoned with.
@@ -315,5 +316,10 @@ CHAPTERS = {
                        "löscht die Lampe.",
                        "La capitale des nains, {cap}, garde la lampe qui tient la nuit à distance. Prenez {cap} et "
                        "éteignez la lampe."),
-            hint=capital_hint('the Holds', 'der Festen', 'des Forteresses'))),
+            hint=capital_hint('the Holds', 'der Festen', 'des Forteresses')),
+        # The Holds, the strongest race in whole games, march on Cindergrave
+        # with a second-level leader, four soldiers and 700 gold: with the
+        # lord's usual start the Court fell before its company had grown.
+        # Its lord brings the company and the purse of three chapters' war.
+        lord_start=(['fighter', 'fighter', 'archer', 'mage'], 500)),
 }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -42,13 +43,17 @@ protected:
   // computer player (with the computer players' own stack rules) as the
   // foe's is, played until a side wins or the limit; the turn it ended and
   // whether the lord won.
-  std::pair<int, bool> PlayChapter(const CampaignChapter& chapter, unsigned seed, int limit)
+  // exports: the folder of the exported maps, the tree's own when empty.
+  std::pair<int, bool> PlayChapter(const CampaignChapter& chapter, unsigned seed, int limit,
+                                   const std::string& exports = "")
   {
     CGameHarness game;
     game.StepServerFromTest();
     // The chapter's start draws from the seed too, not from the games before.
     SeedEveryRandom(seed);
-    const std::string path = (RootDir() / "Exports" / chapter.file).string();
+    const std::filesystem::path folder =
+        exports.empty() ? RootDir() / "Exports" : std::filesystem::path(exports);
+    const std::string path = (folder / chapter.file).string();
     EXPECT_TRUE(game.Start(
         new CKelServerBuilderFull(path.c_str(), CKelmoraID(chapter.campaign), 1, true, false, false, 1)));
     EXPECT_TRUE(game.EnterAsWarrior(*chapter.race));
@@ -94,7 +99,12 @@ TEST_F(CampaignChapterGame, NoFirstChapterIsOverInItsFirstDays)
 }
 
 // Every chapter played by computer players only, for a person to measure
-// (docs/content.md): ZV_CHAPTER_GAMES seeds per chapter, one line a game.
+// (docs/content.md): ZV_CHAPTER_GAMES seeds per chapter, one line a game;
+// with ZV_CHAPTER_FILES, only the chapters whose file name holds it
+// ("_4" the finales, "campaign5_4" the Pale Court's); the seeds run from
+// ZV_CHAPTER_SEED (100) up, so that a series can be shared out; the maps
+// come from ZV_CHAPTER_EXPORTS when set (a folder of maps exported by
+// mkscenario), so that a changed chapter can be measured beside the built.
 TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
 {
   const char* countText = std::getenv("ZV_CHAPTER_GAMES");
@@ -103,6 +113,13 @@ TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
   {
     GTEST_SKIP() << "ZV_CHAPTER_GAMES is not set";
   }
+  const char* filesText = std::getenv("ZV_CHAPTER_FILES");
+  const std::string files = filesText != nullptr ? filesText : "";
+  const char* seedText = std::getenv("ZV_CHAPTER_SEED");
+  const unsigned firstSeed =
+      seedText != nullptr && *seedText != 0 ? static_cast<unsigned>(std::atoi(seedText)) : 100u;
+  const char* exportsText = std::getenv("ZV_CHAPTER_EXPORTS");
+  const std::string exports = exportsText != nullptr ? exportsText : "";
   const LRaceCategory* races[] = {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF, &LRaceCategory::L_HERETIC,
                                   &LRaceCategory::L_UNDEAD};
   for (int campaign = 2; campaign <= 5; ++campaign)
@@ -111,11 +128,15 @@ TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
     {
       const std::string file = "campaign" + std::to_string(campaign) + "_" + std::to_string(number) + ".sg";
       const std::string id = "C000CC000" + std::to_string(campaign);
+      if (file.find(files) == std::string::npos)
+      {
+        continue;
+      }
       for (int i = 0; i < count; ++i)
       {
-        const unsigned seed = 100u + static_cast<unsigned>(i);
-        const std::pair<int, bool> end =
-            PlayChapter({file.c_str(), id.c_str(), races[campaign - 2]}, seed, kChapterGameTurnLimit);
+        const unsigned seed = firstSeed + static_cast<unsigned>(i);
+        const std::pair<int, bool> end = PlayChapter({file.c_str(), id.c_str(), races[campaign - 2]}, seed,
+                                                     kChapterGameTurnLimit, exports);
         std::printf("chapter %s seed %u turns %d %s\n", file.c_str(), seed, end.first,
                     end.second ? "won" : "not won");
       }
