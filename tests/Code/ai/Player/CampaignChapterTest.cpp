@@ -98,6 +98,38 @@ TEST_F(CampaignChapterGame, NoFirstChapterIsOverInItsFirstDays)
   }
 }
 
+// The finales that had been lost or over too soon in their seeded games
+// (docs/content.md, "The finales"): played by computer players from the
+// seed, each lasts longer than its campaign's third chapter, and the lord
+// wins it by the limit where it must. The Court's lord had lost on turn 35
+// with the lord's usual start, the Holds' had no winner by turn 150, and
+// the Crown's first company had walked into Cindergrave on turn 9.
+TEST_F(CampaignChapterGame, MendedFinalesAreContestsTheLordWins)
+{
+  const struct
+  {
+    CampaignChapter chapter;
+    unsigned seed;
+    int fewestTurns;
+    int limit;
+    bool lordWins;
+  } cases[] = {
+      {{"campaign5_4.sg", "C000CC0005", &LRaceCategory::L_UNDEAD}, 102, 16, kChapterGameTurnLimit, true},
+      {{"campaign3_4.sg", "C000CC0003", &LRaceCategory::L_DWARF}, 101, 11, kChapterGameTurnLimit, true},
+      {{"campaign2_4.sg", "C000CC0002", &LRaceCategory::L_HUMAN}, 101, 11, 11, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.chapter.file);
+    const std::pair<int, bool> end = PlayChapter(c.chapter, c.seed, c.limit);
+    EXPECT_GE(end.first, c.fewestTurns) << (end.second ? "won" : "lost") << " on turn " << end.first;
+    if (c.lordWins)
+    {
+      EXPECT_TRUE(end.second) << "turn " << end.first;
+    }
+  }
+}
+
 // Every chapter played by computer players only, for a person to measure
 // (docs/content.md): ZV_CHAPTER_GAMES seeds per chapter, one line a game;
 // with ZV_CHAPTER_FILES, only the chapters whose file name holds it
