@@ -182,7 +182,7 @@ def tell(scen, chapter):
         band.set('OWNER', '@PL2')
         set_units(scen, band, [(foe['captain'], chapter['band_leader'])] + [(foe[k], '') for k in chapter['band']])
     # the starting armies
-    soldiers, gold = PLAYER_START
+    soldiers, gold = chapter.get('lord_start', PLAYER_START)
     stack = capital_stack(scen, '@PL1')
     leader = scen.find(stack.get('UNIT_0'))
     set_units(scen, stack, [(leader.get('TYPE'), leader.get('NAME_TXT'))] + [(own[k], '') for k in soldiers])
@@ -193,6 +193,12 @@ def tell(scen, chapter):
     leader_type = foe['captain'] if number == 4 else leader.get('TYPE')
     set_units(scen, stack, [(leader_type, leader.get('NAME_TXT'))] + [(foe[k], '') for k in soldiers])
     scen.find('@PL2').set('BANK', 'G%04d:R0000:Y0000:E0000:W0000' % gold)
+    # the guardian of the foe's capital, and soldiers of the foe's own race
+    # beside it where the chapter sets them
+    capital = next(o for o in scen.of('CCapital') if o.get('OWNER') == '@PL2')
+    guardian = scen.find(capital.get('UNIT_0'))
+    garrison = chapter.get('foe_garrison', [])
+    set_units(scen, capital, [(guardian.get('TYPE'), '')] + [(foe[k], '') for k in garrison])
 
 
 def main():

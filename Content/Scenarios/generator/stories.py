@@ -12,7 +12,8 @@ RACES = {
 }
 
 # What the foe starts with, chapter by chapter: its stack's soldiers (besides
-# its leader, the second-level captain in the last chapter) and its gold.
+# its leader, the second-level captain in the last chapter) and its gold. A
+# chapter's `foe_garrison` sets soldiers beside its capital's guardian.
 FOE_START = {
     0: (['fighter'], 100),
     1: (['fighter'], 200),
@@ -20,7 +21,8 @@ FOE_START = {
     3: (['fighter', 'fighter', 'archer'], 500),
     4: (['fighter', 'fighter', 'archer', 'mage'], 700),
 }
-# The lord's start: a leader, a fighter and an archer, and gold.
+# The lord's start: a leader, a fighter and an archer, and gold (a
+# chapter's `lord_start` may set its own).
 PLAYER_START = (['fighter', 'archer'], 300)
 
 # The neutral soldiers a first chapter's goal is garrisoned with.
@@ -136,7 +138,11 @@ CHAPTERS = {
                        "Hauptstadt {cap} verborgen. Nehmt {cap} und bringt die Krone heim.",
                        "Morwen la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
                        "sa capitale, {cap}. Prenez {cap} et rapportez la couronne."),
-            hint=capital_hint('the Pale Court', 'des Bleichen Hofes', 'de la Cour pâle'))),
+            hint=capital_hint('the Pale Court', 'des Bleichen Hofes', 'de la Cour pâle')),
+        # Cindergrave had fallen to the Crown's first company on the ninth
+        # turn, as soon as the third chapter ends: soldiers of the Court
+        # stand beside its guardian.
+        foe_garrison=['fighter', 'archer']),
 
     'campaign3_1.scen': village_chapter(
         3101, 'mountain', 1, dict(
@@ -209,7 +215,11 @@ CHAPTERS = {
                   "Wege ernannt.",
                   "La dernière forge est froide et ses runes sont sauves. Thrain Fend-Chêne est nommé thane des "
                   "routes profondes."),
-            hint=capital_hint('the Covenant', 'des Bundes', 'du Pacte'))),
+            hint=capital_hint('the Covenant', 'des Bundes', 'du Pacte')),
+        # With the usual purse the Holds' lord had lost Deepmantle or had
+        # no winner by the last turn in two games of three: it brings the
+        # war chest of three chapters.
+        lord_start=(PLAYER_START[0], 500)),
 
     'campaign4_1.scen': village_chapter(
         4101, 'mixed', 1, dict(
@@ -315,5 +325,10 @@ CHAPTERS = {
                        "löscht die Lampe.",
                        "La capitale des nains, {cap}, garde la lampe qui tient la nuit à distance. Prenez {cap} et "
                        "éteignez la lampe."),
-            hint=capital_hint('the Holds', 'der Festen', 'des Forteresses'))),
+            hint=capital_hint('the Holds', 'der Festen', 'des Forteresses')),
+        # The Holds, the strongest race in whole games, march on Cindergrave
+        # with a second-level leader, four soldiers and 700 gold: with the
+        # lord's usual start the Court fell before its company had grown.
+        # Its lord brings the company and the purse of three chapters' war.
+        lord_start=(['fighter', 'fighter', 'archer', 'mage'], 500)),
 }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -42,13 +43,17 @@ protected:
   // computer player (with the computer players' own stack rules) as the
   // foe's is, played until a side wins or the limit; the turn it ended and
   // whether the lord won.
-  std::pair<int, bool> PlayChapter(const CampaignChapter& chapter, unsigned seed, int limit)
+  // exports: the folder of the exported maps, the tree's own when empty.
+  std::pair<int, bool> PlayChapter(const CampaignChapter& chapter, unsigned seed, int limit,
+                                   const std::string& exports = "")
   {
     CGameHarness game;
     game.StepServerFromTest();
     // The chapter's start draws from the seed too, not from the games before.
     SeedEveryRandom(seed);
-    const std::string path = (RootDir() / "Exports" / chapter.file).string();
+    const std::filesystem::path folder =
+        exports.empty() ? RootDir() / "Exports" : std::filesystem::path(exports);
+    const std::string path = (folder / chapter.file).string();
     EXPECT_TRUE(game.Start(
         new CKelServerBuilderFull(path.c_str(), CKelmoraID(chapter.campaign), 1, true, false, false, 1)));
     EXPECT_TRUE(game.EnterAsWarrior(*chapter.race));
@@ -93,8 +98,45 @@ TEST_F(CampaignChapterGame, NoFirstChapterIsOverInItsFirstDays)
   }
 }
 
+// The finales that had been lost or over too soon in their seeded games
+// (docs/content.md, "The finales"): played by computer players from the
+// seed, each lasts longer than its campaign's third chapter, and the lord
+// wins it by the limit where it must. The Court's lord had lost on turn 35
+// with the lord's usual start, the Holds' had no winner by turn 150, and
+// the Crown's first company had walked into Cindergrave on turn 9.
+TEST_F(CampaignChapterGame, MendedFinalesAreContestsTheLordWins)
+{
+  const struct
+  {
+    CampaignChapter chapter;
+    unsigned seed;
+    int fewestTurns;
+    int limit;
+    bool lordWins;
+  } cases[] = {
+      {{"campaign5_4.sg", "C000CC0005", &LRaceCategory::L_UNDEAD}, 102, 16, kChapterGameTurnLimit, true},
+      {{"campaign3_4.sg", "C000CC0003", &LRaceCategory::L_DWARF}, 101, 11, kChapterGameTurnLimit, true},
+      {{"campaign2_4.sg", "C000CC0002", &LRaceCategory::L_HUMAN}, 101, 11, 11, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.chapter.file);
+    const std::pair<int, bool> end = PlayChapter(c.chapter, c.seed, c.limit);
+    EXPECT_GE(end.first, c.fewestTurns) << (end.second ? "won" : "lost") << " on turn " << end.first;
+    if (c.lordWins)
+    {
+      EXPECT_TRUE(end.second) << "turn " << end.first;
+    }
+  }
+}
+
 // Every chapter played by computer players only, for a person to measure
-// (docs/content.md): ZV_CHAPTER_GAMES seeds per chapter, one line a game.
+// (docs/content.md): ZV_CHAPTER_GAMES seeds per chapter, one line a game;
+// with ZV_CHAPTER_FILES, only the chapters whose file name holds it
+// ("_4" the finales, "campaign5_4" the Pale Court's); the seeds run from
+// ZV_CHAPTER_SEED (100) up, so that a series can be shared out; the maps
+// come from ZV_CHAPTER_EXPORTS when set (a folder of maps exported by
+// mkscenario), so that a changed chapter can be measured beside the built.
 TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
 {
   const char* countText = std::getenv("ZV_CHAPTER_GAMES");
@@ -103,6 +145,13 @@ TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
   {
     GTEST_SKIP() << "ZV_CHAPTER_GAMES is not set";
   }
+  const char* filesText = std::getenv("ZV_CHAPTER_FILES");
+  const std::string files = filesText != nullptr ? filesText : "";
+  const char* seedText = std::getenv("ZV_CHAPTER_SEED");
+  const unsigned firstSeed =
+      seedText != nullptr && *seedText != 0 ? static_cast<unsigned>(std::atoi(seedText)) : 100u;
+  const char* exportsText = std::getenv("ZV_CHAPTER_EXPORTS");
+  const std::string exports = exportsText != nullptr ? exportsText : "";
   const LRaceCategory* races[] = {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF, &LRaceCategory::L_HERETIC,
                                   &LRaceCategory::L_UNDEAD};
   for (int campaign = 2; campaign <= 5; ++campaign)
@@ -111,11 +160,15 @@ TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
     {
       const std::string file = "campaign" + std::to_string(campaign) + "_" + std::to_string(number) + ".sg";
       const std::string id = "C000CC000" + std::to_string(campaign);
+      if (file.find(files) == std::string::npos)
+      {
+        continue;
+      }
       for (int i = 0; i < count; ++i)
       {
-        const unsigned seed = 100u + static_cast<unsigned>(i);
-        const std::pair<int, bool> end =
-            PlayChapter({file.c_str(), id.c_str(), races[campaign - 2]}, seed, kChapterGameTurnLimit);
+        const unsigned seed = firstSeed + static_cast<unsigned>(i);
+        const std::pair<int, bool> end = PlayChapter({file.c_str(), id.c_str(), races[campaign - 2]}, seed,
+                                                     kChapterGameTurnLimit, exports);
         std::printf("chapter %s seed %u turns %d %s\n", file.c_str(), seed, end.first,
                     end.second ? "won" : "not won");
       }
