@@ -66,11 +66,11 @@ struct FirstChapter
 };
 
 const FirstChapter kFirstChapters[] = {
-    {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN, 7},
-    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 3},
-    {"campaign3_1.sg", "C000CC0003", &LRaceCategory::L_DWARF, 7},
+    {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN, 1},
+    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 1},
+    {"campaign3_1.sg", "C000CC0003", &LRaceCategory::L_DWARF, 1},
     {"campaign4_1.sg", "C000CC0004", &LRaceCategory::L_HERETIC, 7},
-    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 7},
+    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 1},
 };
 // The turns within which a careful play wins a first chapter, and
 // within which nobody wins it.
