@@ -89,7 +89,11 @@ CHAPTERS = {
                   "Fennwiek ist gehalten, und das Moor liegt still. Die Dörfer nennen Euch nun ihren Herrn.",
                   "Bourg-du-Marais tient et le marais se tait. Les villages vous appellent maintenant leur seigneur.")),
         around=('the small villages', 'die kleinen Dörfer', 'les petits villages'),
-        village=('Fenwick', 'Fennwiek', 'Bourg-du-Marais')),
+        village=('Fenwick', 'Fennwiek', 'Bourg-du-Marais'),
+        # two small villages of the far half lie on the road to Fenwick, two
+        # more stages of the march: without them it fell on the eighth or
+        # ninth turn
+        road_villages=['@FO9', '@FO10']),
 
     'campaign2_1.scen': village_chapter(
         2101, 'water', 1, dict(
@@ -233,7 +237,10 @@ CHAPTERS = {
                        "des gibets, gardée par une bande d'orques. Elle est encore trop forte : prenez les villages "
                        "voisins, reposez-vous, puis prenez Puits-aux-Cordes.")),
         around=('the villages around you', 'die Dörfer um Euch', 'les villages autour de vous'),
-        village=('Ropewell', 'Strickbrunn', 'Puits-aux-Cordes')),
+        village=('Ropewell', 'Strickbrunn', 'Puits-aux-Cordes'),
+        # Ropewell lies farther, behind a small village on the road: nearer,
+        # it fell on the eighth or ninth turn
+        goal_reach=(24, 30), road_villages=['@FO9']),
     'campaign4_2.scen': chapter(
         4202, 'mountain', 2, 'ruin', dict(
             briefing=t("Under the dwarves' singing hall lies the Iron Crypt, where a Greataxe of the first smiths "
