@@ -489,16 +489,6 @@ void CStratInterf::ShowLeaderPanel(const CKelmoraID* stackId)
     SetCentredImage(leader, stack != nullptr ? MakeLeaderFace(map, *stack) : nullptr);
 }
 
-void CStratInterf::RefreshSelectedStack()
-{
-  // A move's end is where the stack's moves left are final, whatever the
-  // order its changes came in: the panel reads them again.
-  if (const CKelStack* stack = GetSelectedStack())
-    ShowLeaderPanel(stack->GetId());
-  else
-    UpdateActionButtons(nullptr);
-}
-
 void CStratInterf::ShowFortificationPanel(const CFortification* fortification)
 {
   CDialogInterf* panel = GetScreenDialog();
@@ -1058,7 +1048,7 @@ void CStratInterf::OnCommandEndView(CCommandMsg* command)
       PlayStackSound(move->GetStack(), "ENTRCITY");
     RedrawMapDisplays();
     if (IsMyTurn())
-      RefreshSelectedStack();
+      UpdateActionButtons(GetSelectedStack());
     break;
   }
   case kCmdBeginTurn:

@@ -91,8 +91,6 @@ private:
   void SetMapLock(bool lock);
   void BindStackPanel();
   void UpdateActionButtons(const CKelStack* stack);
-  // The selected stack's panel read again (its buttons alone when none is selected).
-  void RefreshSelectedStack();
   void UpdateNextLeaderButton();
   void SetButtonEnabled(const char* name, bool enabled);
   const CKelStack* GetSelectedStack() const;
