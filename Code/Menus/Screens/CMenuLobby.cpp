@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -58,6 +59,7 @@ constexpr std::uint32_t kLobbyGrey = 0xC0C0C0;
 constexpr std::uint16_t kLobbyEnter = 13;
 constexpr int kLobbyPortraitCursor = 32;
 constexpr int kLobbyRaceCount = 4;
+constexpr const char* kKickNames[] = {"BTN_KOUT1", "BTN_KOUT2", "BTN_KOUT3", "BTN_KOUT4"};
 constexpr int kLobbyLogoGap = 29;
 
 std::vector<std::string> LobbyNumbers(int first, int last, int step)
@@ -157,15 +159,15 @@ void CMenuLobby::BindControls()
                      new CLBoxDisplayHandlerTempl<CMenuLobby>(this, &CMenuLobby::DrawChat));
   using Kick = void (CMenuLobby::*)();
   const Kick kicks[] = {&CMenuLobby::Kick1, &CMenuLobby::Kick2, &CMenuLobby::Kick3, &CMenuLobby::Kick4};
-  const char* const kickNames[] = {"BTN_KOUT1", "BTN_KOUT2", "BTN_KOUT3", "BTN_KOUT4"};
   const int count = Screens().Phase().Choices().GetPlayerCount();
   for (int i = 0; i < 4; ++i)
   {
     if (i < count)
-      BindButton(d, kickNames[i], kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, kicks[i]));
+      BindButton(d, kKickNames[i], kLobbyDialog, new CButtonIntHandlerTempl<CMenuLobby>(this, kicks[i]));
     else
-      d->DeleteControl(kickNames[i]);
+      d->DeleteControl(kKickNames[i]);
   }
+  UpdateKickButtons();
   const struct
   {
     const char* name;
@@ -472,8 +474,23 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
     list->SetItemCount(static_cast<int>(m_players.size()));
     list->Invalidate();
   }
+  UpdateKickButtons();
   TakeOwnSlotBack();
   return true;
+}
+
+void CMenuLobby::UpdateKickButtons()
+{
+  for (int i = 0; i < static_cast<int>(std::size(kKickNames)); ++i)
+    EnableControl(kKickNames[i], CanSendAway(i + 1));
+}
+
+bool CMenuLobby::CanSendAway(int slot)
+{
+  if (!Screens().App().HasServer() || slot < 1 || slot > static_cast<int>(m_players.size()))
+    return false;
+  const Slot& player = m_players[static_cast<std::size_t>(slot - 1)];
+  return !player.free && player.client != Screens().App().GetLocalPlayerId();
 }
 
 void CMenuLobby::AnnounceComings()

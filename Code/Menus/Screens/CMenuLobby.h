@@ -55,6 +55,9 @@ public:
   void SelectLord(int index);
   void SelectDifficulty(int index);
   void Kick(int slot);
+  // The host may send away whoever holds a place other than its own; the
+  // "Send away" button of any other place only could refuse, so it is disabled.
+  bool CanSendAway(int slot);
   void Start();
   void Cancel();
   // The chat line typed in "EDIT_CHAT" goes to every player.
@@ -106,6 +109,7 @@ private:
   void Kick4() { Kick(4); }
   void BindControls();
   void UpdateRaceButtons();
+  void UpdateKickButtons();
   bool IsOffered(int lobbyIndex) const;
   void SendLord();
   void ShowPortrait();

@@ -5,6 +5,7 @@
 #include "Base/Strings/TextHelpers.h"
 #include "Interface/Texts/InterfText.h"
 #include "Strategic/Texts/GameTextIds.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 namespace
 {
@@ -41,18 +42,12 @@ ky_string ManaPartsText(const CCurrency& amounts)
 
 namespace
 {
-// The amount of gold, when there is one, then the mana.
+// A price is written the one way every price is: gold first, then each mana, by commas.
 ky_string CostPartsText(const CCurrency& amounts)
 {
-  ky_string text;
-  if (const int gold = amounts.Get(0); gold > 0)
-  {
-    ky_string piece(InterfText(CKelmoraID(TextId::kGoldAmount)));
-    ReplacePlaceholderInt(piece, "%QTY%", gold);
-    text += " ";
-    text += piece;
-  }
-  text += ManaPartsText(amounts);
+  ky_string parts;
+  ky_string text(" ");
+  text += CurrencyText(amounts, parts);
   return text;
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/Texts/InterfText.h"
 #include "Menus/Phase/CMenuScreens.h"
+#include "Menus/Phase/IMenuApp.h"
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Screens/CMenuNewSkirmishMulti.h"
@@ -38,6 +39,26 @@ namespace zvmenus
 namespace
 {
 using zvtest::LoopScript;
+
+// Beside one's own place and a free one a "Send away" button could only
+// refuse, so it is disabled there; the host's beside another player is live.
+void ExpectSendAwayWhereItCan(CMenuScene& scene, CMenuLobby* lobby, const std::string& shot)
+{
+  const IMenuApp& app = Screens()->App();
+  int place = 0;
+  for (const CMenuLobby::Slot& slot : lobby->GetPlayers())
+  {
+    const std::string name = "BTN_KOUT" + std::to_string(++place);
+    auto* button = dynamic_cast<CButtonInterf*>(lobby->GetDialog()->FindControl(name.c_str()));
+    const bool live = button != nullptr && button->GetState() != IS_DISABLED;
+    const bool someoneElse = !slot.free && slot.client != app.GetLocalPlayerId();
+    if (live && !someoneElse)
+      scene.Fail(shot + ": " + name + " is live beside " +
+                 (slot.free ? "a free place" : "the player's own place"));
+    if (!live && someoneElse && app.HasServer())
+      scene.Fail(shot + ": the host's " + name + " is disabled beside another player");
+  }
+}
 
 CKelClient* NetSceneClient()
 {
@@ -312,6 +333,7 @@ void AddNetLobbySteps(CMenuScene& scene, LoopScript& script, const NetRole& role
                    races.push_back(CMenuLobby::LobbyIndexOf(slot.race));
                if (races.size() < 2 || races[0] == races[1])
                  return false;
+               ExpectSendAwayWhereItCan(scene, lobby, lobbyShot);
                scene.Shoot(lobbyShot);
                scene.ExpectNoBlackBox(lobbyShot);
                return true;

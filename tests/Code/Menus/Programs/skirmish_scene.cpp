@@ -190,6 +190,19 @@ struct SSkirmishPlay
   }
 };
 
+// The side panel of the selected leader reads the moves it has left.
+void ExpectPanelMoves(CMenuScene& scene, const CKelStack& leader, const std::string& shot)
+{
+  CStratInterf* map = SkirmishScreen<CStratInterf>();
+  CDialogInterf* panel = map != nullptr ? map->GetScreenDialog() : nullptr;
+  auto* text =
+      panel != nullptr ? dynamic_cast<CTextBoxInterf*>(panel->FindControl("TXT_LEADER_NAME")) : nullptr;
+  const std::string shown = text != nullptr && text->GetText() != nullptr ? text->GetText() : "";
+  const std::string moves = " " + std::to_string(leader.GetMovement()) + " / ";
+  if (shown.find(moves) == std::string::npos)
+    scene.Fail(shot + ": the panel reads \"" + shown + "\", not the leader's" + moves + "moves left");
+}
+
 // The selected leader's walk to a free cell beside the capital: the first
 // click shows the way (the picture "<shown>" when named), the second sends
 // it, and the step ends once it stands there ("<arrived>").
@@ -241,6 +254,7 @@ zvtest::LoopScript::Step WalkStep(CMenuScene& scene, zvtest::LoopScript& script,
     if (leader == nullptr || leader->GetInsideId() != nullptr || !(*leader->GetPosition() == *play.walkEnd) ||
         !SkirmishPlaying() || !SkirmishPresented() || script.StepAge() < 1500)
       return false;
+    ExpectPanelMoves(scene, *leader, arrived);
     return scene.Shoot(arrived);
   };
 }

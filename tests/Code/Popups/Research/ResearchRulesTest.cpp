@@ -148,7 +148,11 @@ protected:
                                {"X005TA0428", "%YELLOWAMOUNT%"},
                                {"X005TA0286", ""},
                                {"X005TA0207", ""},
-                               {"X005TA0055", "%QTY%"}}};
+                               {"X005TA0055", "%QTY%"},
+                               {"X005TA0056", "%QTY%"},
+                               {"X005TA0057", "%QTY%"},
+                               {"X005TA0058", "%QTY%"},
+                               {"X005TA0059", "%QTY%"}}};
 };
 
 // The bank holds gold at 0, then red, yellow, orange and white.
@@ -179,13 +183,14 @@ TEST_F(ResearchTextsTest, PricesNameEachManaAboveZeroWhiteFirstAndNeverGold)
     EXPECT_STREQ(ManaPartsText(c.amounts).c_str(), c.text) << c.name;
 }
 
-TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceThenTheCastingCostEachWithItsGold)
+TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceThenTheCastingCostEachWrittenAsEveryPrice)
 {
   ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
   const CCurrency price = ResearchAmounts(0, 0, 0, 0, 2);
   const CCurrency casting = ResearchAmounts(0, 1, 0, 0, 0);
   const CCurrency golden = ResearchAmounts(50, 12, 0, 0, 0);
   const CCurrency gold = ResearchAmounts(20, 0, 0, 0, 0);
+  const CCurrency every = ResearchAmounts(150, 2, 3, 4, 25);
   const struct
   {
     const char* name;
@@ -193,13 +198,15 @@ TEST_F(ResearchTextsTest, TheCostTextHasTheResearchPriceThenTheCastingCostEachWi
     const CCurrency* casting;
     const char* text;
   } cases[] = {
-      {"both", &price, &casting, "X005TA0286 X005TA0425 2\nX005TA0207 X005TA0426 1"},
-      {"no research price", nullptr, &casting, "X005TA0207 X005TA0426 1"},
-      {"no casting cost for the lord", &price, nullptr, "X005TA0286 X005TA0425 2"},
+      {"both", &price, &casting, "X005TA0286 X005TA0056 2\nX005TA0207 X005TA0059 1"},
+      {"no research price", nullptr, &casting, "X005TA0207 X005TA0059 1"},
+      {"no casting cost for the lord", &price, nullptr, "X005TA0286 X005TA0056 2"},
       {"neither", nullptr, nullptr, ""},
-      {"a price in gold and mana", &golden, nullptr, "X005TA0286 X005TA0055 50 X005TA0426 12"},
-      {"a casting cost in gold and mana", nullptr, &golden, "X005TA0207 X005TA0055 50 X005TA0426 12"},
-      {"a casting cost in gold alone", &price, &gold, "X005TA0286 X005TA0425 2\nX005TA0207 X005TA0055 20"},
+      {"a price in gold and mana", &golden, nullptr, "X005TA0286 X005TA0055 50, X005TA0059 12"},
+      {"a casting cost in gold and mana", nullptr, &golden, "X005TA0207 X005TA0055 50, X005TA0059 12"},
+      {"a casting cost in gold alone", &price, &gold, "X005TA0286 X005TA0056 2\nX005TA0207 X005TA0055 20"},
+      {"every mana after the gold", &every, nullptr,
+       "X005TA0286 X005TA0055 150, X005TA0056 25, X005TA0057 4, X005TA0058 3, X005TA0059 2"},
   };
   for (const auto& c : cases)
     EXPECT_STREQ(ResearchCostText(c.price, c.casting).c_str(), c.text) << c.name;
