@@ -3,6 +3,7 @@
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/DrawKit.h"
+#include "Content/Art/ReliefKit.h"
 #include "Content/Art/SceneryKit.h"
 #include "Content/Art/TileShapes.h"
 
@@ -13,6 +14,7 @@
 namespace
 {
 using drawkit::SPolygon;
+using relief::RoundLight;
 using tileshapes::Hash;
 using tileshapes::Mix;
 using tileshapes::Shade;
@@ -48,17 +50,12 @@ int BackdropTowerX(const SBackdropFrame& frame, int index)
   return frame.width / 10 + index * frame.width / 5;
 }
 
-// Stone courses: a grained face with mortar lines, lighter at the top.
+// Stone courses: every block of its own tone, lit along its top, the face
+// darkening towards its foot.
 void BackdropMasonry(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& stone, int course,
                      int block, uint32_t seed)
 {
-  scenery::GrainedGradient(p, x0, y0, x1, y1, Shade(stone, 1.08), Shade(stone, 0.8), 0.12, 3, seed);
-  const SRgb mortar = Shade(stone, 0.62);
-  for (int y = y0 + course; y < y1; y += course)
-    drawkit::FillRect(p, x0, y, x1, y + 1, mortar);
-  for (int y = y0, row = 0; y < y1; y += course, ++row)
-    for (int x = x0 + (row % 2 == 0 ? block / 2 : 0); x < x1; x += block)
-      drawkit::FillRect(p, x, y, x + 1, std::min(y1, y + course), mortar);
+  relief::Masonry(p, x0, y0, x1, y1, stone, course, block, seed);
 }
 
 enum class EMerlons
@@ -68,32 +65,50 @@ enum class EMerlons
   kBroken
 };
 
-// The wall across the view, from its walk to its foot, with its merlons.
+// A merlon from `left` to `right` on the walk at `foot`, its face lit, its
+// right side turned from the light and its top catching it.
+void BackdropMerlon(SRgbaPicture& p, const SPolygon& shape, double left, double right, double foot,
+                    const SRgb& stone)
+{
+  relief::FillShaded(p, shape,
+                     [&](int x, int y)
+                     {
+                       const double across = (x + 0.5 - left) / std::max(1.0, right - left);
+                       const double light = across > 0.78 ? 0.68 : 1.08 - 0.1 * across;
+                       const double top = y < foot - 1 && Unit(Hash(x, y, 11)) < 0.5 ? 0.02 : 0.0;
+                       return Shade(stone, light + top + 0.06 * (Unit(Hash(x, y, 13)) - 0.5));
+                     });
+}
+
+// The wall across the view, from its walk to its foot, with its merlons: a
+// shadow under the walk's lip and along the foot, cast onto the ground.
 void BackdropWall(SRgbaPicture& p, const SBackdropFrame& frame, const SRgb& stone, EMerlons merlons,
                   uint32_t seed)
 {
   BackdropMasonry(p, 0, frame.wallTop, frame.width, frame.wallFoot, stone, 6, 14, seed);
   drawkit::FillRect(p, 0, frame.wallTop, frame.width, frame.wallTop + 2, Shade(stone, 1.2));
-  drawkit::FillRect(p, 0, frame.wallFoot - 3, frame.width, frame.wallFoot, Shade(stone, 0.55));
+  relief::ShadowBelow(p, 0, frame.width, frame.wallTop + 2, 5, 0.35);
+  relief::ShadowBelow(p, 0, frame.width, frame.wallFoot - 4, 4, 0.3);
+  relief::ShadowBelow(p, 0, frame.width, frame.wallFoot, 9, 0.4);
   for (int x = 0, i = 0; x < frame.width; x += 16, ++i)
   {
     const double left = x + 2, right = x + 11, foot = frame.wallTop + 0.5;
     if (merlons == EMerlons::kSquare)
-      drawkit::FillPolygon(p, drawkit::Rect(left, foot - 7, right, foot), Shade(stone, 1.05));
+      BackdropMerlon(p, drawkit::Rect(left, foot - 7, right, foot), left, right, foot, Shade(stone, 1.05));
     else if (merlons == EMerlons::kSpiked)
-      drawkit::FillPolygon(p, {{left, foot}, {(left + right) / 2, foot - 12}, {right, foot}},
-                           Shade(stone, 1.25));
+      BackdropMerlon(p, {{left, foot}, {(left + right) / 2, foot - 12}, {right, foot}}, left,
+                     (left + right) / 2 + 2.6, foot, Shade(stone, 1.25));
     else if (Unit(Hash(i, 3, seed)) > 0.25)
     {
       // Weathered: each merlon worn to its own height, a corner gone.
       const double height = 3 + 5 * Unit(Hash(i, 5, seed));
-      drawkit::FillPolygon(p,
-                           {{left, foot},
-                            {left, foot - height},
-                            {right - 3, foot - height},
-                            {right, foot - height + 3},
-                            {right, foot}},
-                           Shade(stone, 1.05));
+      BackdropMerlon(p,
+                     {{left, foot},
+                      {left, foot - height},
+                      {right - 3, foot - height},
+                      {right, foot - height + 3},
+                      {right, foot}},
+                     left, right, foot, Shade(stone, 1.05));
     }
   }
 }
@@ -106,51 +121,116 @@ enum class ERoof
   kGothic   // a tower under a steep pointed roof with a spike
 };
 
-// A tower standing on the wall's foot with its roof's tip at `tip`.
+bool RoundTower(ERoof kind)
+{
+  return kind == ERoof::kCone || kind == ERoof::kNeedle;
+}
+
+// The light on a tower's stone at `t` across it (-1 its left edge, 1 its
+// right): round towers turn from the light, square ones show a lit face and
+// a side in shade.
+double TowerLight(ERoof kind, double t)
+{
+  if (RoundTower(kind))
+    return RoundLight(t);
+  return t < 0.5 ? 1.06 - 0.08 * t : 0.7;
+}
+
+// The tower's stone from `top` to `foot`, laid in courses whose joints
+// follow the round of the tower, every block of its own tone.
+void TowerBody(SRgbaPicture& p, int cx, int half, int top, int foot, const SRgb& stone, ERoof kind,
+               uint32_t seed)
+{
+  // Which block of its course a column is in: a round tower's blocks
+  // narrow towards its edges, a square one's are even.
+  const auto blockAt = [&](int x, int row)
+  {
+    const double t = std::clamp((x + 0.5 - cx) / half, -1.0, 1.0);
+    const double around = RoundTower(kind) ? std::asin(t) / 0.52 : t * 3;
+    return static_cast<int>(std::floor(around + 8 + (row % 2) * 0.5));
+  };
+  for (int x = cx - half; x < cx + half; ++x)
+  {
+    const double t = (x + 0.5 - cx) / half;
+    for (int y = top; y < foot; ++y)
+    {
+      const int row = (y - top) / 7;
+      const int block = blockAt(x, row);
+      double light = TowerLight(kind, t) * (0.93 + 0.14 * Unit(Hash(block, row, seed)));
+      light *= 1.0 + 0.08 * (Unit(Hash(x, y, 91)) - 0.5);
+      if ((y - top) % 7 == 6 || blockAt(x + 1, row) != block)
+        light *= 0.72;
+      else if ((y - top) % 7 == 0)
+        light *= 1.08;
+      PutPixel(p, x, y, Shade(stone, light));
+    }
+  }
+}
+
+// The tower's roof from its tip down to `bodyTop`, `l` to `r` at the eaves.
+void TowerRoof(SRgbaPicture& p, int cx, int tip, int bodyTop, double l, double r, const SRgb& roof,
+               ERoof kind)
+{
+  const double apex = kind == ERoof::kGothic ? tip + 6.0 : tip + 0.0;
+  const SPolygon shape = {{l, bodyTop + 0.5}, {cx + 0.0, apex}, {r, bodyTop + 0.5}};
+  const double span = std::max(1.0, bodyTop + 0.5 - apex);
+  relief::FillShaded(p, shape,
+                     [&](int x, int y)
+                     {
+                       const double down = std::clamp((y + 0.5 - apex) / span, 0.02, 1.0);
+                       const double t = (x + 0.5 - cx) / ((r - l) / 2 * down);
+                       // Round roofs turn from the light, pointed ones
+                       // show two faces; rows of tiles or slates follow
+                       // the eaves, each row's foot in shade.
+                       const double light = RoundTower(kind) ? RoundLight(t) : t < 0.08 ? 1.08 : 0.68;
+                       const double curve = RoundTower(kind) ? 1.5 * (1 - t * t) : 0;
+                       const bool rowFoot = static_cast<int>(y + curve) % 3 == 2;
+                       const double eave = down > 0.9 ? 0.85 : 1.0;
+                       return Shade(roof, light * (rowFoot ? 0.84 : 1.0) * eave);
+                     });
+  if (kind == ERoof::kGothic)
+    drawkit::FillRect(p, cx - 1, tip, cx + 1, tip + 8, Shade(roof, 0.6));
+  else if (kind == ERoof::kPyramid)
+    drawkit::FillPolygon(p, {{cx - 1.0, apex + 1}, {cx + 0.0, apex - 3}, {cx + 1.0, apex + 1}},
+                         Shade(roof, 1.3));
+}
+
+// A window, or an arrow slit, in a frame of lighter stone; a lit one
+// glows on the stone round it.
+void TowerWindow(SRgbaPicture& p, int cx, int wy, const SRgb& stone, ERoof kind, const SRgb& window)
+{
+  drawkit::FillRect(p, cx - 3, wy - 1, cx + 3, wy + 8, Shade(stone, 1.15));
+  drawkit::FillRect(p, cx - 2, wy, cx + 2, wy + 7, window);
+  drawkit::FillRect(p, cx - 2, wy, cx + 2, wy + 1, Shade(window, 0.6));
+  if (kind == ERoof::kGothic)
+    drawkit::FillPolygon(p, {{cx - 2.0, wy + 0.5}, {cx + 0.0, wy - 3.0}, {cx + 2.0, wy + 0.5}}, window);
+  const int lit = window.r + window.g + window.b;
+  if (lit > 300)
+    relief::Glow(p, cx, wy + 3.5, 9, 9, window, 0.35);
+}
+
+// A tower standing on the wall's foot with its roof's tip at `tip`, casting
+// its shadow on the wall right of it.
 void BackdropTower(SRgbaPicture& p, const SBackdropFrame& frame, int cx, int half, int tip, const SRgb& stone,
                    const SRgb& roof, ERoof kind, const SRgb& window)
 {
   const int roofHeight = kind == ERoof::kPyramid ? half : kind == ERoof::kNeedle ? half * 3 : half * 2;
   const int bodyTop = tip + roofHeight;
   const int foot = frame.wallFoot + 4;
-  // The body, lit from the left.
-  for (int x = cx - half; x < cx + half; ++x)
-  {
-    const double t = (x - (cx - half)) * 1.0 / (2 * half);
-    const double light = kind == ERoof::kCone ? 1.15 - 0.5 * t * t : 1.1 - 0.3 * t;
-    for (int y = bodyTop; y < foot; ++y)
-    {
-      const double grain = Unit(Hash(x, y, 91)) * 0.08 - 0.04;
-      const bool mortar = (y - bodyTop) % 7 == 6;
-      PutPixel(p, x, y, Shade(stone, (light + grain) * (mortar ? 0.8 : 1.0)));
-    }
-  }
-  // Merlons or a rim below the roof.
+  relief::ShadowRight(p, cx + half, std::max(3, half * 3 / 4), frame.wallTop + 2, frame.wallFoot, 0.32);
+  TowerBody(p, cx, half, bodyTop, foot, stone, kind, static_cast<uint32_t>(cx));
+  // Merlons or a rim below the roof, the roof's shadow under it.
   if (kind == ERoof::kPyramid)
     for (int x = cx - half - 2; x < cx + half + 2; x += 6)
+    {
       drawkit::FillRect(p, x, bodyTop - 4, x + 4, bodyTop + 1, Shade(stone, 1.1));
+      drawkit::FillRect(p, x + 3, bodyTop - 4, x + 4, bodyTop + 1, Shade(stone, 0.75));
+    }
   else
     drawkit::FillRect(p, cx - half - 2, bodyTop - 1, cx + half + 2, bodyTop + 2, Shade(stone, 0.7));
-  // The roof.
-  const double l = cx - half - 2, r = cx + half + 2;
-  if (kind == ERoof::kGothic)
-  {
-    drawkit::FillPolygon(p, {{l, bodyTop + 0.5}, {cx + 0.0, tip + 6.0}, {r, bodyTop + 0.5}}, roof);
-    drawkit::FillPolygon(p, {{cx + 0.0, tip + 6.0}, {r, bodyTop + 0.5}, {cx + 2.0, bodyTop + 0.5}},
-                         Shade(roof, 0.75));
-    drawkit::FillRect(p, cx - 1, tip, cx + 1, tip + 8, Shade(roof, 0.6));
-  }
-  else
-  {
-    drawkit::FillPolygon(p, {{l, bodyTop + 0.5}, {cx + 0.0, tip + 0.0}, {r, bodyTop + 0.5}}, roof);
-    drawkit::FillPolygon(p, {{cx + 0.0, tip + 0.0}, {r, bodyTop + 0.5}, {cx + 2.0, bodyTop + 0.5}},
-                         Shade(roof, 0.72));
-  }
-  // A window, or an arrow slit.
-  const int wy = bodyTop + (foot - bodyTop) / 4;
-  drawkit::FillRect(p, cx - 2, wy, cx + 2, wy + 7, window);
-  if (kind == ERoof::kGothic)
-    drawkit::FillPolygon(p, {{cx - 2.0, wy + 0.5}, {cx + 0.0, wy - 3.0}, {cx + 2.0, wy + 0.5}}, window);
+  relief::ShadowBelow(p, cx - half, cx + half, bodyTop + 2, 6, 0.45);
+  TowerRoof(p, cx, tip, bodyTop, cx - half - 2.0, cx + half + 2.0, roof, kind);
+  TowerWindow(p, cx, bodyTop + (foot - bodyTop) / 4, stone, kind, window);
 }
 
 // The ground in front of the wall, farther rows darker and finer.
@@ -194,14 +274,18 @@ void PaintCrownBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
   const SRgb blue = RaceColour(0);
   BackdropSky(p, f, SRgb{78, 128, 196}, SRgb{182, 210, 236});
   scenery::Clouds(p, f.width, f.horizon, SRgb{248, 248, 250}, 0.85, 7, 17);
-  drawkit::FillPolygon(p, scenery::Ridge(f.width, f.horizon + 12, 90, 26, 44, 3), SRgb{104, 140, 150});
-  const SPolygon hills = scenery::Ridge(f.width, f.horizon + 26, 60, 20, 34, 5);
-  drawkit::FillPolygon(p, hills, SRgb{84, 132, 62});
-  // Woods on the hills.
+  const SRgb haze{182, 210, 236};
+  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 12, 90, 26, 44, 3), {SRgb{104, 140, 150}, haze, 0.45},
+                3);
+  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 26, 60, 20, 34, 5), {SRgb{84, 132, 62}, haze, 0.2}, 5);
+  // Woods on the hills: each crown lit on its upper left.
   for (int i = 0; i < 26; ++i)
   {
     const double x = f.width * Unit(Hash(i, 21, 5)), y = f.horizon - 4 + 16 * Unit(Hash(i, 22, 5));
-    drawkit::FillPolygon(p, drawkit::Ellipse(x, y, 5 + 3 * Unit(Hash(i, 23, 5)), 4), SRgb{50, 92, 44});
+    const double rx = 5 + 3 * Unit(Hash(i, 23, 5));
+    drawkit::FillPolygon(p, drawkit::Ellipse(x + 1, y + 1, rx, 4), SRgb{34, 64, 32});
+    drawkit::FillPolygon(p, drawkit::Ellipse(x, y, rx, 4), SRgb{50, 92, 44});
+    drawkit::FillPolygon(p, drawkit::Ellipse(x - rx * 0.3, y - 1.2, rx * 0.55, 2.2), SRgb{78, 124, 58});
   }
   BackdropGround(p, f, SRgb{62, 116, 44}, SRgb{96, 146, 66}, 0.1, 29);
   // The road from the gate.
@@ -212,6 +296,13 @@ void PaintCrownBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
                         {gate + 70.0, f.height + 0.0},
                         {gate - 70.0, f.height + 0.0}},
                        SRgb{170, 144, 102});
+  for (const double side : {-1.0, 1.0})
+    drawkit::FillPolygon(p,
+                         {{gate + side * 5.0, f.wallFoot + 0.0},
+                          {gate + side * 6.0, f.wallFoot + 0.0},
+                          {gate + side * 34.0, f.height + 0.0},
+                          {gate + side * 28.0, f.height + 0.0}},
+                         SRgb{140, 116, 80});
   const SRgb limestone{204, 196, 172};
   BackdropWall(p, f, limestone, EMerlons::kSquare, 31);
   for (int i = 0; i < 5; ++i)
@@ -231,25 +322,26 @@ void PaintHoldsBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
 {
   const SRgb gold = RaceColour(1);
   BackdropSky(p, f, SRgb{140, 160, 186}, SRgb{206, 214, 224});
-  const SPolygon far = scenery::Ridge(f.width, f.horizon + 30, 70, 45, 90, 41);
-  drawkit::FillPolygon(p, far, SRgb{150, 160, 178});
-  scenery::SnowCaps(p, far, 12, SRgb{236, 240, 246});
+  relief::SPeakLook far{SRgb{132, 140, 158}, SRgb{206, 214, 224}, 0.45};
+  far.snow = 26;
+  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 30, 70, 45, 90, 41), far, 41);
   // The cliff the hold is cut into: grey rock in strata.
   const SPolygon cliff =
       scenery::Ridge(f.width, f.wallFoot, 46, f.wallFoot - f.horizon + 25, f.wallFoot - f.horizon + 45, 43);
-  SRgbaPicture rock = MakePicture(f.width, f.height);
-  scenery::GrainedGradient(rock, 0, 0, f.width, f.height, SRgb{104, 96, 88}, SRgb{70, 64, 60}, 0.22, 5, 47);
-  for (int y = 0; y < f.height; y += 9)
-    drawkit::FillRect(rock, 0, y, f.width, y + 1, SRgb{70, 66, 64});
+  relief::Peaks(p, cliff, {SRgb{104, 96, 88}, SRgb{70, 64, 60}, 0.4}, 47);
+  // Strata across the rock, each ledge lit on its top and shaded below.
   SRgbaPicture mask = MakePicture(f.width, f.height);
   drawkit::FillPolygon(mask, cliff, SRgb{255, 255, 255});
   for (int y = 0; y < f.height; ++y)
     for (int x = 0; x < f.width; ++x)
-      if (PixelAt(mask, x, y)[3] > 127)
+    {
+      const int ledge = (y + static_cast<int>(3 * std::sin(x * 0.05))) % 9;
+      if (PixelAt(mask, x, y)[3] > 127 && (ledge == 0 || ledge == 1))
       {
-        const uint8_t* r = PixelAt(rock, x, y);
-        PutPixel(p, x, y, SRgb{r[0], r[1], r[2]});
+        const uint8_t* r = PixelAt(p, x, y);
+        PutPixel(p, x, y, Shade(SRgb{r[0], r[1], r[2]}, ledge == 0 ? 0.7 : 1.15));
       }
+    }
   // Forge light in windows cut into the rock.
   for (int i = 0; i < 9; ++i)
   {
@@ -298,29 +390,62 @@ void PaintHoldsBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
   drawkit::FillRect(p, gate - 1, f.wallTop + 8, gate + 1, f.wallFoot + 4, SRgb{60, 40, 30});
 }
 
+// A volcano standing on the horizon at cx, `size` times the nearer one's,
+// hazed by `haze`: a shaded cone of basalt, fire in its crater and flowing
+// down its flanks in glowing runs, smoke rising lit from below.
+void PaintVolcano(SRgbaPicture& p, const SBackdropFrame& f, double cx, double size, double haze,
+                  uint32_t seed)
+{
+  const SRgb glow{255, 150, 50};
+  const double foot = f.horizon + 24.0, crater = foot - 62.0 * size, half = 90.0 * size, mouth = 12.0 * size;
+  relief::Peaks(p,
+                {{cx - half, foot},
+                 {cx - half * 0.55, foot - 22 * size},
+                 {cx - mouth, crater},
+                 {cx + mouth, crater},
+                 {cx + half * 0.6, foot - 20 * size},
+                 {cx + half, foot}},
+                {SRgb{62, 46, 48}, SRgb{212, 96, 40}, haze}, seed);
+  relief::Glow(p, cx, crater, mouth * 2.2, mouth * 1.2, glow, 0.7);
+  drawkit::FillPolygon(p, drawkit::Ellipse(cx, crater, mouth, 3 * size), SRgb{255, 200, 90});
+  // Runs of lava winding down, a glow round each.
+  for (int k = -1; k <= 1; k += 2)
+  {
+    double x = cx + k * 3.0 * size, y = crater + 1;
+    for (int step = 0; step < 9; ++step)
+    {
+      const double nx = x + k * (2.5 + 2.5 * Unit(Hash(step, k + 2, seed))) * size;
+      const double ny = y + 5.0 * size;
+      relief::Glow(p, (x + nx) / 2, (y + ny) / 2, 5 * size, 4 * size, glow, 0.25);
+      const double width = (1.6 - 0.1 * step) * size;
+      drawkit::FillPolygon(p, {{x - width, y}, {nx - width, ny}, {nx + width, ny}, {x + width, y}},
+                           tileshapes::Mix(SRgb{255, 220, 120}, SRgb{200, 60, 20}, step / 9.0));
+      x = nx;
+      y = ny;
+    }
+  }
+  // Smoke rising and leaning with the wind, its underside lit by the fire.
+  for (int puff = 0; puff < 6; ++puff)
+  {
+    const double px = cx + puff * 7.0 * size + 4 * Unit(Hash(puff, 1, seed)),
+                 py = crater - 6 - puff * 9.0 * size;
+    const double r = (7 + 3.0 * puff) * size;
+    drawkit::FillPolygon(p, drawkit::Ellipse(px, py, r, r * 0.7), SRgb{40, 30, 32});
+    relief::Glow(p, px, py + r * 0.4, r, r * 0.5, glow, 0.3 / (1 + puff));
+  }
+}
+
 void PaintCovenantBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
 {
   const SRgb crimson = RaceColour(2);
   BackdropSky(p, f, SRgb{52, 18, 16}, SRgb{212, 96, 40});
   scenery::Clouds(p, f.width, f.horizon, SRgb{44, 30, 30}, 0.75, 9, 61);
-  // Black volcanoes with fire in their mouths and down their flanks.
-  const SRgb basalt{34, 26, 28};
-  for (const double cx : {f.width * 0.28, f.width * 0.74})
-  {
-    const double crater = f.horizon - 38.0;
-    drawkit::FillPolygon(
-        p, {{cx - 90, f.horizon + 24.0}, {cx - 12, crater}, {cx + 12, crater}, {cx + 90, f.horizon + 24.0}},
-        basalt);
-    drawkit::FillPolygon(p, drawkit::Ellipse(cx, crater, 12, 3), SRgb{255, 160, 60});
-    for (int k = -1; k <= 1; k += 2)
-      drawkit::FillPolygon(p,
-                           {{cx + k * 4.0, crater + 1},
-                            {cx + k * 30.0, crater + 40},
-                            {cx + k * 27.0, crater + 42},
-                            {cx + k * 2.0, crater + 2}},
-                           SRgb{236, 110, 40});
-  }
-  drawkit::FillPolygon(p, scenery::Ridge(f.width, f.horizon + 30, 40, 6, 18, 67), SRgb{48, 30, 30});
+  // Black volcanoes with fire in their mouths and down their flanks, the
+  // farther one paler in the haze.
+  PaintVolcano(p, f, f.width * 0.74, 0.8, 0.45, 63);
+  PaintVolcano(p, f, f.width * 0.28, 1.0, 0.25, 65);
+  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 30, 40, 6, 18, 67),
+                {SRgb{58, 36, 36}, SRgb{212, 96, 40}, 0.2}, 67);
   // Ash ground split by glowing cracks.
   BackdropGround(p, f, SRgb{84, 56, 50}, SRgb{60, 40, 38}, 0.22, 71);
   for (int i = 0; i < 14; ++i)
@@ -362,7 +487,8 @@ void PaintCourtBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
   drawkit::FillPolygon(p, drawkit::Ellipse(mx - 5, my + 5, 4, 3), SRgb{200, 198, 184});
   scenery::Clouds(p, f.width, f.horizon, SRgb{120, 110, 140}, 0.45, 5, 85);
   // A dead wood on the far hills.
-  drawkit::FillPolygon(p, scenery::Ridge(f.width, f.horizon + 30, 80, 6, 16, 87), SRgb{72, 64, 92});
+  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 30, 80, 6, 16, 87),
+                {SRgb{72, 64, 92}, SRgb{84, 70, 112}, 0.3}, 87);
   for (int i = 0; i < 16; ++i)
     scenery::DeadTree(p, f.width * Unit(Hash(i, 1, 89)), f.horizon + 12 + 6 * Unit(Hash(i, 2, 89)),
                       14 + 10 * Unit(Hash(i, 3, 89)), SRgb{26, 22, 34}, 90 + i);
