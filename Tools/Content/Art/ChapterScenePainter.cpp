@@ -4,6 +4,7 @@
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/ClipInk.h"
 #include "Content/Art/DrawKit.h"
+#include "Content/Art/ReliefKit.h"
 #include "Content/Art/SceneryKit.h"
 
 #include <algorithm>
@@ -153,12 +154,16 @@ void PaintHillLine(SRgbaPicture& p, const SFrame& at, double base, double rise, 
 
 void PaintMountains(SRgbaPicture& p, const SFrame& at)
 {
-  const int foot = static_cast<int>(at.view.Y(kHorizon)) + 2;
+  // The foot reaches down to the land, leaving no gap under the haze.
+  const int foot = static_cast<int>(at.view.Y(kHorizon + 0.02)) + 2;
   const int step = std::max(6, static_cast<int>(at.view.S(0.14)));
   const SPolygon ridge = scenery::Ridge(p.width, foot, step, static_cast<int>(at.view.S(0.1)),
                                         static_cast<int>(at.view.S(0.26)), static_cast<uint32_t>(at.Seed(7)));
-  drawkit::FillPolygon(p, ridge, ink::Scaled({120, 120, 140}, Lit(at)));
-  scenery::SnowCaps(p, ridge, at.view.S(0.03), ink::Scaled({230, 232, 240}, Lit(at)));
+  relief::SPeakLook look{ink::Scaled({120, 120, 140}, Lit(at)), HorizonColour(at), 0.35};
+  look.snow = at.view.S(0.07);
+  look.snowLit = ink::Scaled({230, 232, 240}, Lit(at));
+  look.snowShade = ink::Scaled({150, 160, 190}, Lit(at));
+  relief::Peaks(p, ridge, look, static_cast<uint32_t>(at.Seed(7)));
 }
 
 void PaintConifer(SRgbaPicture& p, double x, double foot, double tall, const SRgb& colour)
@@ -220,7 +225,11 @@ void PaintLand(SRgbaPicture& p, const SFrame& at)
   if (ground == EChapterGround::kForest || ground == EChapterGround::kMixed)
     PaintTreeLine(p, at, kHorizon + 0.03, 0.14, ground == EChapterGround::kForest ? 26 : 9,
                   ink::Scaled({24, 48, 30}, Lit(at)));
-  ink::FillRect(p, 0, static_cast<int>(at.view.Y(kHorizon + 0.02)), p.width, p.height, land);
+  // The land fades into the haze towards the horizon, its grain coarser
+  // near the viewer.
+  scenery::GrainedGradient(p, 0, static_cast<int>(at.view.Y(kHorizon + 0.02)), p.width, p.height,
+                           ink::Mix(land, HorizonColour(at), 0.3), ink::Scaled(land, 0.88), 0.1,
+                           std::max(1, p.height / 70), static_cast<uint32_t>(at.Seed(6)));
   PaintHillLine(p, at, kHorizon + 0.06, 0.03, 5, ink::Mix(land, {0, 0, 0}, 0.15));
   if (ground == EChapterGround::kOpen)
     PaintFields(p, at);
@@ -255,6 +264,10 @@ void PaintFire(SRgbaPicture& p, const SFrame& at, double x, double y, double siz
   }
 }
 
+// A house seen from the front and a little from its right: the long wall
+// facing the light under the near slope of its roof, the gable end in
+// shade, timber framing its plaster, a lit window and a door, its shadow on
+// the ground.
 void PaintHouse(SRgbaPicture& p, const SFrame& at, double x, double foot, double size, int salt, bool burning)
 {
   const SView& v = at.view;
@@ -262,17 +275,61 @@ void PaintHouse(SRgbaPicture& p, const SFrame& at, double x, double foot, double
   const SRgb wall =
       ink::Scaled(ink::Mix({170, 140, 100}, {120, 110, 100}, ink::ClipHash(salt, 2, 3)), Lit(at));
   const SRgb roof = ink::Scaled(ink::Mix({120, 50, 30}, {90, 80, 60}, ink::ClipHash(salt, 3, 4)), Lit(at));
-  ink::FillRect(p, static_cast<int>(v.X(x - w / 2)), static_cast<int>(v.Y(foot - h)),
-                static_cast<int>(v.X(x + w / 2)), static_cast<int>(v.Y(foot)), wall);
-  const SPolygon top{{v.X(x - w * 0.62), v.Y(foot - h)},
-                     {v.X(x), v.Y(foot - h - size * 0.45)},
-                     {v.X(x + w * 0.62), v.Y(foot - h)}};
-  drawkit::FillPolygon(p, top, roof);
+  const SRgb timber = ink::Scaled({58, 40, 28}, Lit(at));
+  const double l = v.X(x - w / 2), r = v.X(x + w / 2), top = v.Y(foot - h), bottom = v.Y(foot);
+  const double depth = v.S(size * 0.28), rise = v.S(size * 0.1), ridge = v.Y(foot - h - size * 0.45);
+  const double eave = v.S(size * 0.06);
+  relief::Glow(p, (l + r + depth) / 2, bottom, (r - l + depth) * 0.65, v.S(size * 0.08), {10, 8, 6}, 0.6);
+  // The gable end in shade.
+  const SPolygon side{{r, bottom}, {r + depth, bottom - rise}, {r + depth, top - rise}, {r, top}};
+  relief::FillShaded(
+      p, side, [&](int px, int py) { return ink::Scaled(wall, 0.62 + 0.05 * ink::ClipHash(px, py, salt)); });
+  const SPolygon gable{{r, top}, {r + depth / 2, ridge}, {r + depth, top - rise}};
+  relief::FillShaded(
+      p, gable, [&](int px, int py) { return ink::Scaled(wall, 0.55 + 0.05 * ink::ClipHash(px, py, salt)); });
+  // The front: plaster in its light, timber at the corners and across.
+  relief::FillShaded(p, drawkit::Rect(l, top, r, bottom),
+                     [&](int px, int py)
+                     {
+                       const double across = (px - l) / std::max(1.0, r - l);
+                       return ink::Scaled(wall,
+                                          1.06 - 0.12 * across + 0.08 * ink::ClipHash(px, py, salt + 1));
+                     });
+  const double beam = std::max(1.0, v.S(0.004));
+  for (const double bx : {l, r - beam, (l + r) / 2})
+    ink::FillRect(p, static_cast<int>(bx), static_cast<int>(top), static_cast<int>(bx + beam),
+                  static_cast<int>(bottom), timber);
+  ink::FillRect(p, static_cast<int>(l), static_cast<int>((top + bottom) / 2), static_cast<int>(r),
+                static_cast<int>((top + bottom) / 2 + beam), timber);
+  // The near slope of the roof, rows of tiles along it, its eaves casting
+  // a shadow on the wall.
+  relief::ShadowBelow(p, static_cast<int>(l), static_cast<int>(r), static_cast<int>(top),
+                      static_cast<int>(eave) + 2, 0.5);
+  const SPolygon slope{{l - eave, top + eave * 0.5},
+                       {r + eave * 0.4, top + eave * 0.5},
+                       {r + depth / 2, ridge},
+                       {l + depth / 2 - eave, ridge}};
+  const double row = std::max(2.0, v.S(size * 0.07));
+  relief::FillShaded(p, slope,
+                     [&](int px, int py)
+                     {
+                       const double up = (top - py) / std::max(1.0, top - ridge);
+                       const bool rowFoot = std::fmod(py - ridge, row) > row - 1.2;
+                       return ink::Scaled(roof, (0.95 + 0.2 * up) * (rowFoot ? 0.72 : 1.0) *
+                                                    (0.95 + 0.1 * ink::ClipHash(px, py, salt + 2)));
+                     });
+  ink::Stroke(p, l + depth / 2 - eave, ridge, r + depth / 2, ridge, std::max(1.0, v.S(0.004)),
+              ink::Scaled(roof, 0.55));
   const double light =
       at.moment == EChapterMoment::kWon ? 0.3 : 0.6 + 0.4 * std::sin(2 * kPi * (at.phase + salt * 0.3));
-  ink::FillRect(p, static_cast<int>(v.X(x - w * 0.15)), static_cast<int>(v.Y(foot - h * 0.7)),
-                static_cast<int>(v.X(x + w * 0.05)) + 1, static_cast<int>(v.Y(foot - h * 0.4)) + 1,
-                ink::Mix({60, 30, 10}, {255, 200, 90}, light));
+  const SRgb lamp = ink::Mix({60, 30, 10}, {255, 200, 90}, light);
+  const double wl = v.X(x - w * 0.36), wt = v.Y(foot - h * 0.42);
+  ink::FillRect(p, static_cast<int>(wl), static_cast<int>(wt), static_cast<int>(wl + v.S(w * 0.18)) + 1,
+                static_cast<int>(wt + v.S(h * 0.22)) + 1, lamp);
+  if (light > 0.5)
+    relief::Glow(p, wl + v.S(w * 0.09), wt + v.S(h * 0.1), v.S(w * 0.3), v.S(w * 0.25), lamp, 0.3 * light);
+  ink::FillRect(p, static_cast<int>(v.X(x + w * 0.12)), static_cast<int>(v.Y(foot - h * 0.62)),
+                static_cast<int>(v.X(x + w * 0.3)) + 1, static_cast<int>(bottom), ink::Scaled(timber, 0.7));
   if (burning)
     PaintFire(p, at, v.X(x), v.Y(foot - h - size * 0.3), v.S(size * 0.6), salt);
 }
@@ -310,9 +367,16 @@ void PaintVillage(SRgbaPicture& p, const SFrame& at)
   for (int stake = 0; stake < 18; ++stake)
   {
     const double x = at.goalX - 0.24 + stake * 0.028;
-    ink::FillRect(p, static_cast<int>(at.view.X(x)), static_cast<int>(at.view.Y(kGoalFoot - 0.035)),
-                  static_cast<int>(at.view.X(x + 0.012)) + 1, static_cast<int>(at.view.Y(kGoalFoot + 0.01)),
-                  ink::Scaled({96, 70, 44}, Lit(at)));
+    const SView& v = at.view;
+    const double tip = kGoalFoot - 0.035 - 0.008 * ink::ClipHash(stake, 17, at.Seed(15));
+    relief::FillRound(p,
+                      {{v.X(x), v.Y(kGoalFoot + 0.01)},
+                       {v.X(x), v.Y(tip + 0.006)},
+                       {v.X(x + 0.006), v.Y(tip)},
+                       {v.X(x + 0.012), v.Y(tip + 0.006)},
+                       {v.X(x + 0.012), v.Y(kGoalFoot + 0.01)}},
+                      ink::Scaled({96, 70, 44}, Lit(at)), v.X(x + 0.006), v.S(0.006), 0.2,
+                      static_cast<uint32_t>(stake));
   }
 }
 
@@ -325,13 +389,23 @@ void PaintRuin(SRgbaPicture& p, const SFrame& at)
   {
     const double x = at.goalX + (c - 2) * 0.07;
     const double tall = 0.08 + 0.12 * ink::ClipHash(c, 16, at.Seed(16)) + (c == 1 || c == 3 ? 0.05 : 0.0);
-    ink::FillRect(p, static_cast<int>(v.X(x - 0.014)), static_cast<int>(v.Y(kGoalFoot - tall)),
-                  static_cast<int>(v.X(x + 0.014)) + 1, static_cast<int>(v.Y(kGoalFoot)), stone);
-    ink::FillRect(p, static_cast<int>(v.X(x - 0.02)), static_cast<int>(v.Y(kGoalFoot - tall)),
-                  static_cast<int>(v.X(x + 0.02)) + 1, static_cast<int>(v.Y(kGoalFoot - tall + 0.012)),
-                  ink::Scaled(stone, 1.15));
+    relief::FillRound(p, drawkit::Rect(v.X(x - 0.014), v.Y(kGoalFoot - tall), v.X(x + 0.014), v.Y(kGoalFoot)),
+                      stone, v.X(x), v.S(0.014), 0.12, static_cast<uint32_t>(at.Seed(16) + c));
+    // A broken top: the capital's slab, its edge chipped.
+    relief::FillRound(p,
+                      {{v.X(x - 0.02), v.Y(kGoalFoot - tall + 0.012)},
+                       {v.X(x - 0.02), v.Y(kGoalFoot - tall)},
+                       {v.X(x + 0.006), v.Y(kGoalFoot - tall)},
+                       {v.X(x + 0.02), v.Y(kGoalFoot - tall + 0.006)},
+                       {v.X(x + 0.02), v.Y(kGoalFoot - tall + 0.012)}},
+                      ink::Scaled(stone, 1.1), v.X(x), v.S(0.02), 0.1,
+                      static_cast<uint32_t>(at.Seed(18) + c));
+    relief::ShadowRight(p, static_cast<int>(v.X(x + 0.014)), std::max(2, static_cast<int>(v.S(0.012))),
+                        static_cast<int>(v.Y(kGoalFoot - 0.01)), static_cast<int>(v.Y(kGoalFoot + 0.004)),
+                        0.4);
   }
-  ink::FillEllipse(p, v.X(at.goalX), v.Y(kGoalFoot - 0.13), v.S(0.08), v.S(0.05), stone);
+  relief::FillRound(p, drawkit::Ellipse(v.X(at.goalX), v.Y(kGoalFoot - 0.13), v.S(0.08), v.S(0.05)), stone,
+                    v.X(at.goalX), v.S(0.08), 0.15, static_cast<uint32_t>(at.Seed(19)));
   ink::FillEllipse(p, v.X(at.goalX), v.Y(kGoalFoot - 0.05), v.S(0.045), v.S(0.06), {14, 10, 12});
   const double glow = 0.5 + 0.5 * std::sin(2 * kPi * at.phase);
   ink::Glow(p, v.X(at.goalX), v.Y(kGoalFoot - 0.04), v.S(0.04),
@@ -375,7 +449,13 @@ void PaintCamp(SRgbaPicture& p, const SFrame& at)
     const SPolygon tent{{v.X(x - size * 0.7), v.Y(kGoalFoot)},
                         {v.X(x), v.Y(kGoalFoot - size)},
                         {v.X(x + size * 0.7), v.Y(kGoalFoot)}};
-    drawkit::FillPolygon(p, tent, ink::Scaled(cloth, 1.0 - 0.15 * t));
+    const double ridge = v.X(x);
+    relief::FillShaded(p, tent,
+                       [&](int px, int py)
+                       {
+                         const double fold = 0.04 * std::sin(px * 0.9) + 0.04 * ink::ClipHash(px, py, t);
+                         return ink::Scaled(cloth, (px < ridge ? 1.08 : 0.7) + fold - 0.1 * t);
+                       });
     const SPolygon door{{v.X(x - size * 0.15), v.Y(kGoalFoot)},
                         {v.X(x), v.Y(kGoalFoot - size * 0.5)},
                         {v.X(x + size * 0.15), v.Y(kGoalFoot)}};
@@ -390,8 +470,10 @@ void PaintCapital(SRgbaPicture& p, const SFrame& at)
   const SView& v = at.view;
   const SRgb stone = ink::Scaled(ink::Mix({110, 106, 112}, RaceColour(at.scene.foeRace), 0.25), Lit(at));
   const SRgb roof = ink::Scaled(RaceColour(at.scene.foeRace), 0.8 * Lit(at));
-  ink::FillRect(p, static_cast<int>(v.X(at.goalX - 0.26)), static_cast<int>(v.Y(kGoalFoot - 0.1)),
-                static_cast<int>(v.X(at.goalX + 0.26)), static_cast<int>(v.Y(kGoalFoot)), stone);
+  const int course = std::max(2, static_cast<int>(v.S(0.012)));
+  relief::Masonry(p, static_cast<int>(v.X(at.goalX - 0.26)), static_cast<int>(v.Y(kGoalFoot - 0.1)),
+                  static_cast<int>(v.X(at.goalX + 0.26)), static_cast<int>(v.Y(kGoalFoot)), stone, course,
+                  course * 2 + 1, static_cast<uint32_t>(at.Seed(20)));
   for (int c = 0; c < 13; ++c)
     ink::FillRect(p, static_cast<int>(v.X(at.goalX - 0.26 + c * 0.04)),
                   static_cast<int>(v.Y(kGoalFoot - 0.12)), static_cast<int>(v.X(at.goalX - 0.24 + c * 0.04)),
@@ -399,12 +481,16 @@ void PaintCapital(SRgbaPicture& p, const SFrame& at)
   for (int t = 0; t < 3; ++t)
   {
     const double x = at.goalX + (t - 1) * 0.22, tall = t == 1 ? 0.3 : 0.22;
-    ink::FillRect(p, static_cast<int>(v.X(x - 0.04)), static_cast<int>(v.Y(kGoalFoot - tall)),
-                  static_cast<int>(v.X(x + 0.04)), static_cast<int>(v.Y(kGoalFoot)), ink::Scaled(stone, 1.1));
+    relief::FillRound(p, drawkit::Rect(v.X(x - 0.04), v.Y(kGoalFoot - tall), v.X(x + 0.04), v.Y(kGoalFoot)),
+                      ink::Scaled(stone, 1.1), v.X(x), v.S(0.04), 0.1,
+                      static_cast<uint32_t>(at.Seed(21) + t));
+    relief::ShadowBelow(p, static_cast<int>(v.X(x - 0.04)), static_cast<int>(v.X(x + 0.04)),
+                        static_cast<int>(v.Y(kGoalFoot - tall)), std::max(2, static_cast<int>(v.S(0.015))),
+                        0.45);
     const SPolygon spire{{v.X(x - 0.055), v.Y(kGoalFoot - tall)},
                          {v.X(x), v.Y(kGoalFoot - tall - 0.09)},
                          {v.X(x + 0.055), v.Y(kGoalFoot - tall)}};
-    drawkit::FillPolygon(p, spire, roof);
+    relief::FillRound(p, spire, roof, v.X(x), v.S(0.055), 0.08, static_cast<uint32_t>(at.Seed(22) + t));
   }
   ink::FillEllipse(p, v.X(at.goalX), v.Y(kGoalFoot - 0.02), v.S(0.04), v.S(0.06), {20, 14, 14});
   PaintBanner(p, at, at.goalX, kGoalFoot - 0.39, 0.1, at.scene.foeRace, 0);
