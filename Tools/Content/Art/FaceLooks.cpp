@@ -30,7 +30,7 @@ const SRgb kGoldLight{255, 232, 150};
 const SRgb kFoam{246, 240, 222};
 const SRgb kParchment{232, 214, 168};
 const SRgb kLeather{110, 58, 34};
-const SRgb kStone{124, 118, 110};
+const SRgb kStone{108, 102, 96};
 const SRgb kRuneGlow{120, 220, 255};
 const SRgb kFireCore{255, 246, 170};
 const SRgb kFire{252, 160, 40};
@@ -66,6 +66,33 @@ double Rim(double s)
   return std::max(0.6, 0.9 * s);
 }
 
+// A head of foam heaped over the mug's rim from x0 to x1: cream in its
+// shade, lit where it swells towards the light, bubbles in it and a run of
+// foam spilling down the mug's side.
+void DrawFoam(SRgbaPicture& face, double x0, double x1, double top, double s)
+{
+  const SRgb cream{214, 204, 178};
+  const SPolygon foam = {
+      {x0 - 1.5 * s, top + 1 * s}, {x0 - 0.5 * s, top - 3 * s}, {x0 + 3 * s, top - 4.5 * s},
+      {x0 + 7 * s, top - 3.5 * s}, {x1 - 1 * s, top - 4.5 * s}, {x1 + 1.5 * s, top - 1 * s},
+      {x1 + 0.5 * s, top + 2 * s}, {x0 + 5 * s, top + 1.5 * s}, {x0 + 1 * s, top + 4 * s}};
+  const SPolygon drip = {{x0 + 0.5 * s, top + 1 * s},
+                         {x0 + 3 * s, top + 1 * s},
+                         {x0 + 2.6 * s, top + 6 * s},
+                         {x0 + 1.4 * s, top + 7 * s}};
+  drawkit::FillWithRim(face, {foam, drip}, cream, kRim, Rim(s));
+  for (const SPoint& swell : {SPoint{x0 + 2.5 * s, top - 2.2 * s}, SPoint{x0 + 7.5 * s, top - 1.8 * s},
+                              SPoint{x1 - 1.5 * s, top - 1.6 * s}})
+    drawkit::FillPolygon(face, drawkit::Ellipse(swell.x, swell.y, 2.2 * s, 1.5 * s), kFoam);
+  for (const SPoint& bubble : {SPoint{x0 + 4.5 * s, top - 0.2 * s}, SPoint{x1 - 3.5 * s, top + 0.3 * s},
+                               SPoint{x0 + 1.8 * s, top + 0.4 * s}, SPoint{x0 + 9.5 * s, top - 3 * s}})
+  {
+    drawkit::FillPolygon(face, drawkit::Ellipse(bubble.x, bubble.y, 0.8 * s, 0.8 * s), SRgb{184, 172, 146});
+    drawkit::FillPolygon(face, drawkit::Ellipse(bubble.x - 0.3 * s, bubble.y - 0.3 * s, 0.35 * s, 0.35 * s),
+                         SRgb{255, 252, 240});
+  }
+}
+
 // A wooden mug with iron hoops and a head of foam spilling over, in the
 // lower right.
 void DrawTankard(SRgbaPicture& face, double s, const SRgb& skin)
@@ -85,11 +112,9 @@ void DrawTankard(SRgbaPicture& face, double s, const SRgb& skin)
     drawkit::FillPolygon(face, drawkit::Rect(x0, y, x1, y + 1.6 * s), kIron);
     drawkit::FillPolygon(face, drawkit::Rect(x0, y, x0 + 3 * s, y + 1.6 * s), kIronLight);
   }
-  const SPolygon foam = {
-      {x0 - 1.5 * s, top + 1 * s}, {x0 - 0.5 * s, top - 3 * s}, {x0 + 3 * s, top - 4.5 * s},
-      {x0 + 7 * s, top - 3.5 * s}, {x1 - 1 * s, top - 4.5 * s}, {x1 + 1.5 * s, top - 1 * s},
-      {x1 + 0.5 * s, top + 2 * s}, {x0 + 5 * s, top + 1.5 * s}, {x0 + 1 * s, top + 4 * s}};
-  drawkit::FillWithRim(face, {foam}, kFoam, kRim, Rim(s));
+  for (double x = x0 + 4.5 * s; x < x1 - 3 * s; x += 2.5 * s)
+    drawkit::FillPolygon(face, Bar(x, top + 1 * s, x, bottom - 0.5 * s, 0.45 * s), kWoodDark);
+  DrawFoam(face, x0, x1, top, s);
   prophands::DrawFist(face, x1 + 1 * s, top + 8 * s, 0, s, skin);
 }
 
@@ -215,7 +240,21 @@ void DrawRune(SRgbaPicture& face, double s, const SRgb& skin)
   const SPolygon stone = {{cx - 6 * s, cy - 7 * s}, {cx + 2 * s, cy - 9 * s}, {cx + 7 * s, cy - 4 * s},
                           {cx + 6 * s, cy + 7 * s}, {cx - 3 * s, cy + 8 * s}, {cx - 7 * s, cy + 2 * s}};
   drawkit::FillWithRim(face, {stone}, kStone, kRim, Rim(s));
-  const SRgb light{240, 252, 255};
+  // Facets: the broken top and left face catch the light, the right face
+  // turns from it.
+  const SPolygon litFace = {{cx - 6 * s, cy - 7 * s},
+                            {cx + 2 * s, cy - 9 * s},
+                            {cx + 3.5 * s, cy - 5 * s},
+                            {cx - 3.5 * s, cy - 3 * s}};
+  drawkit::FillPolygon(face, litFace, SRgb{146, 140, 130});
+  const SPolygon darkFace = {{cx + 3.5 * s, cy - 5 * s},
+                             {cx + 7 * s, cy - 4 * s},
+                             {cx + 6 * s, cy + 7 * s},
+                             {cx + 3 * s, cy + 6 * s}};
+  drawkit::FillPolygon(face, darkFace, SRgb{82, 78, 74});
+  for (const SPoint& chip : {SPoint{cx - 4 * s, cy + 4 * s}, SPoint{cx + 1 * s, cy + 5.5 * s}})
+    drawkit::FillPolygon(face, drawkit::Ellipse(chip.x, chip.y, 0.9 * s, 0.6 * s), SRgb{96, 92, 86});
+  const SRgb light{170, 232, 255};
   drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 6 * s, cx - 1 * s, cy + 6 * s, 1.3 * s), light);
   drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 5 * s, cx + 3.5 * s, cy - 1 * s, 1.3 * s), light);
   drawkit::FillPolygon(face, Bar(cx - 1 * s, cy - 1 * s, cx + 3.5 * s, cy + 3 * s, 1.3 * s), light);
@@ -261,17 +300,33 @@ void DrawPurse(SRgbaPicture& face, double s, const SRgb& skin)
   prophands::DrawFist(face, cx, b - 17 * s, 0, s, skin);
 }
 
-// A smith's hammer, its head of iron, held up in the lower left.
+// A smith's hammer held up in the lower left: a dark iron head with a
+// bright bevel along its top and worn striking faces, a wedge where the
+// haft passes through, the haft of oiled wood bound in leather at the grip.
 void DrawHammer(SRgbaPicture& face, double s, const SRgb& skin)
 {
   const double b = face.height - 3 * s;
-  drawkit::FillWithRim(face, {Bar(4 * s, b, 13 * s, b - 22 * s, 2.4 * s)}, kWood, kRim, Rim(s));
+  const SRgb blackIron{46, 48, 54};
+  drawkit::FillWithRim(face, {Bar(4 * s, b, 12 * s, b - 22 * s, 2.2 * s)}, kWoodDark, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(3.6 * s, b - 0.5 * s, 11.4 * s, b - 21.5 * s, 0.6 * s), kWood);
+  for (const double along : {0.3, 0.42})
+  {
+    const double x = 4 * s + 8 * s * along, y = b - 22 * s * along;
+    drawkit::FillPolygon(face, Bar(x - 1.6 * s, y - 0.4 * s, x + 1.6 * s, y + 0.6 * s, 0.8 * s), kLeather);
+  }
   const SPolygon head = {
-      {5 * s, b - 27 * s}, {19 * s, b - 21 * s}, {17 * s, b - 16 * s}, {3 * s, b - 22 * s}};
-  drawkit::FillWithRim(face, {head}, kIron, kRim, Rim(s));
-  drawkit::FillPolygon(face, Bar(5 * s, b - 26 * s, 18.5 * s, b - 20.5 * s, 1.3 * s), kIronLight);
-  drawkit::FillPolygon(face, Bar(4 * s, b - 22 * s, 17.5 * s, b - 16.5 * s, 1 * s), kIronDark);
-  prophands::DrawFist(face, 8 * s, b - 12 * s, 0.39, s, skin);
+      {4 * s, b - 27.5 * s}, {19.5 * s, b - 21 * s}, {17.5 * s, b - 15.5 * s}, {2 * s, b - 22 * s}};
+  drawkit::FillWithRim(face, {head}, blackIron, kRim, Rim(s));
+  drawkit::FillPolygon(face, Bar(4.2 * s, b - 26.6 * s, 18.8 * s, b - 20.4 * s, 1.1 * s), kIron);
+  drawkit::FillPolygon(face, Bar(4.6 * s, b - 26.9 * s, 12 * s, b - 23.8 * s, 0.5 * s), kIronLight);
+  drawkit::FillPolygon(face, Bar(2.6 * s, b - 21.8 * s, 17.5 * s, b - 15.8 * s, 0.8 * s), SRgb{30, 30, 36});
+  for (const double end : {0.0, 1.0})
+  {
+    const double x = 3 * s + 15.5 * s * end, y = b - 24.8 * s + 6.2 * s * end;
+    drawkit::FillPolygon(face, Bar(x, y - 2.4 * s, x - 0.8 * s, y + 2.4 * s, 1 * s), kIronDark);
+  }
+  drawkit::FillPolygon(face, drawkit::Ellipse(11 * s, b - 21.5 * s, 1.1 * s, 1.3 * s), kWoodDark);
+  prophands::DrawFist(face, 8 * s, b - 12 * s, 0.36, s, skin);
 }
 
 // Each prop's word in the list and its painter, in the order of EFaceProp.

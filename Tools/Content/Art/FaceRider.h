@@ -20,6 +20,8 @@ bool ParseSaddle(const std::string& text, SSaddle& saddle);
 
 // The rider's portrait from the head to the waist set in the mount's
 // saddle: scaled to the saddle's height, his head's column over the seat,
-// drawn behind the mount so that its back and neck hide where his body is
-// cut. The picture grows upwards where the rider rises above the mount.
+// in front of the mount's back with his lowest rows fading into it, and
+// behind its neck and head on the side it faces (where the upper half of
+// the mount's picture lies). The picture grows upwards and sideways where
+// the rider reaches past the mount, so that he is never cut.
 SRgbaPicture WithRider(const SRgbaPicture& mount, const SRgbaPicture& rider, const SSaddle& saddle);

@@ -308,7 +308,8 @@ SRgbaPicture BelowRaisedArms(const SRgbaPicture& trimmed, int width, int height)
 // pixels of the top quarter) and cut to the face's proportions from the top
 // (from a little above the head where something rises far over it), fitted
 // inside the face's frame below the headroom; empty for an empty picture.
-SRgbaPicture Bust(const SRgbaPicture& source, int width, int height, int headroom)
+// A mount with its rider keeps its whole width, so that neither is cut.
+SRgbaPicture Bust(const SRgbaPicture& source, int width, int height, int headroom, bool whole = false)
 {
   SRgbaPicture trimmed = TrimPicture(source);
   if (trimmed.width <= 0)
@@ -317,7 +318,7 @@ SRgbaPicture Bust(const SRgbaPicture& source, int width, int height, int headroo
   }
   trimmed = BelowRaisedArms(trimmed, width, height);
   const bool narrow = trimmed.width * height < trimmed.height * width * 3 / 4;
-  const int wanted = narrow ? trimmed.width : trimmed.width * 4 / 5;
+  const int wanted = narrow || whole ? trimmed.width : trimmed.width * 4 / 5;
   const int cropWidth = std::max(1, std::min(wanted, trimmed.height * width / height));
   const int cropHeight = std::min(trimmed.height, cropWidth * (height - headroom) / width);
   const int left = std::clamp(HeadCentre(trimmed) - cropWidth / 2, 0, trimmed.width - cropWidth);
@@ -352,7 +353,7 @@ SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int w
   // and shows less of the shoulders, the head keeping its size.
   const int headroom = FaceMarkHeadroom(mark, width);
   SFaceHead head{width / 2, headroom, width / 6};
-  SRgbaPicture fitted = Bust(source, width, height, headroom);
+  SRgbaPicture fitted = Bust(source, width, height, headroom, !look.rider.empty());
   if (fitted.width > 0 && headSource != nullptr)
   {
     fitted = WithHead(fitted, Bust(*headSource, width, height, headroom));

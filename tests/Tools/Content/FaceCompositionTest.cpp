@@ -31,52 +31,71 @@ SRgbaPicture Filled(int width, int height, const SRgb& colour)
 }
 }
 
-TEST(FaceRiderTest, TheRiderSitsInTheSaddleBehindTheMount)
+TEST(FaceRiderTest, TheRiderSitsOnTheMountsBackBehindItsNeckAndIsNeverCut)
 {
   // A green mount filling the lower half of its picture, and a red rider
-  // 60 rows tall with a blue head: his upper half stands on the mount's
-  // back over the seat's column, his legs are hidden by the mount, and
-  // the picture grows upwards where he rises above the mount's picture.
+  // 60 rows tall and 40 wide with a blue head: his upper half stands on the
+  // mount's back over the seat's column, in front of it, his lowest rows
+  // fading into it; on the side the mount faces (here its right, where
+  // the middle of its upper half lies) its neck stands in front of him;
+  // the picture grows upwards and sideways where he reaches past it.
   const SRgb green{40, 160, 60};
   const SRgb red{200, 40, 40};
   const SRgb blue{40, 60, 200};
   SRgbaPicture mount = MakePicture(100, 100);
   drawkit::FillRect(mount, 0, 50, 100, 100, green);
-  SRgbaPicture rider = MakePicture(30, 60);
-  drawkit::FillRect(rider, 10, 0, 20, 10, blue);
-  drawkit::FillRect(rider, 2, 10, 28, 60, red);
+  drawkit::FillRect(mount, 70, 30, 90, 50, green);
+  SRgbaPicture rider = MakePicture(40, 60);
+  drawkit::FillRect(rider, 15, 0, 25, 10, blue);
+  drawkit::FillRect(rider, 2, 10, 38, 60, red);
   const struct
   {
     const char* what;
     SSaddle saddle;
     int rise;
+    bool leansOut;
   } cases[] = {
-      {"a rider within the mount's picture", {40, 55, 60}, 0},
-      {"a rider rising above the mount's picture", {40, 55, 120}, 5},
+      {"a rider within the mount's picture", {40, 55, 60}, 0, false},
+      {"a rider rising above the mount's picture", {40, 55, 120}, 5, false},
+      {"a rider leaning out past the mount's left edge", {10, 55, 60}, 0, true},
   };
   for (const auto& c : cases)
   {
     const SRgbaPicture out = WithRider(mount, rider, c.saddle);
-    ASSERT_EQ(out.width, mount.width) << c.what;
     ASSERT_EQ(out.height, mount.height + c.rise) << c.what;
+    const int grow = out.width - mount.width;
+    EXPECT_EQ(grow > 0, c.leansOut) << c.what;
     const int seat = 55 + c.rise;
-    const int riderHeight = c.saddle.height;
+    const int seatX = c.saddle.x + grow;
+    const int headTop = seat - c.saddle.height / 2;
     // His head over the seat's column at the top of his upper half.
-    const int headTop = seat - riderHeight / 2;
-    EXPECT_GT(At(out, 40, headTop + 2).b, 150) << c.what;
+    EXPECT_GT(At(out, seatX, headTop + 2).b, 150) << c.what;
     if (headTop >= 2)
     {
-      EXPECT_EQ(Alpha(out, 40, headTop - 2), 0) << c.what;
+      EXPECT_EQ(Alpha(out, seatX, headTop - 2), 0) << c.what;
     }
-    // His body above the mount's back, the mount over him below it.
-    EXPECT_GT(At(out, 40, 50 + c.rise - 2).r, 150) << c.what;
-    for (const int y : {50 + c.rise, seat + 2, 99 + c.rise})
+    // His body above the mount's back, and in front of it just above the
+    // seat, fading into it; the mount below the seat.
+    EXPECT_GT(At(out, seatX, 50 + c.rise - 2).r, 150) << c.what;
+    const SRgb fading = At(out, seatX, seat - 3);
+    EXPECT_GT(fading.r, green.r + 20) << c.what;
+    EXPECT_LT(fading.r, red.r - 20) << c.what;
+    for (const int y : {seat + 2, 99 + c.rise})
     {
-      EXPECT_EQ(At(out, 40, y).g, green.g) << c.what << " row " << y;
+      EXPECT_EQ(At(out, seatX, y).g, green.g) << c.what << " row " << y;
     }
-    // Nothing of him beside the seat outside his width.
-    EXPECT_EQ(Alpha(out, 90, 50 + c.rise - 2), 0) << c.what;
+    // Nothing of him is cut: his left side is in the picture.
+    EXPECT_GT(At(out, seatX - 12, seat - 10).r, 150) << c.what;
+    if (c.leansOut)
+    {
+      EXPECT_GT(At(out, 3, seat - 10).r, 150) << c.what;
+    }
   }
+  // Where the mount faces, its neck hides him; the back does not.
+  const SRgbaPicture out = WithRider(mount, rider, {40, 55, 60});
+  EXPECT_EQ(At(out, 58, 52).g, green.g) << "the neck's side, on the mount";
+  EXPECT_GT(At(out, 58, 45).r, 150) << "the neck's side, above the mount";
+  EXPECT_GT(At(out, 25, 50).r, 150) << "the back's side, on the mount";
 }
 
 TEST(FaceRiderTest, ASaddleIsThreeHundredthsInThePicture)
