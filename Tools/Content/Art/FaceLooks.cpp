@@ -329,19 +329,27 @@ void DrawHammer(SRgbaPicture& face, double s, const SRgb& skin)
   prophands::DrawFist(face, 8 * s, b - 12 * s, 0.36, s, skin);
 }
 
-// Each prop's word in the list and its painter, in the order of EFaceProp.
+// Each prop's word in the list, its painter and where its painter puts the
+// hand that holds it (the fist, or the middle of the palms): from the
+// face's right (x) or left edge and from its foot, in units of `s`.
 struct SPropKind
 {
   const char* word;
   EFaceProp prop;
   void (*draw)(SRgbaPicture&, double, const SRgb&);
+  bool fromRight;
+  double gripX;
+  double gripUp;
 };
-const SPropKind kPropKinds[] = {
-    {"tankard", EFaceProp::kTankard, DrawTankard}, {"lyre", EFaceProp::kLyre, DrawLyre},
-    {"lantern", EFaceProp::kLantern, DrawLantern}, {"chisel", EFaceProp::kChisel, DrawChisel},
-    {"book", EFaceProp::kBook, DrawBook},          {"rune", EFaceProp::kRune, DrawRune},
-    {"flame", EFaceProp::kFlame, DrawFlame},       {"purse", EFaceProp::kPurse, DrawPurse},
-    {"hammer", EFaceProp::kHammer, DrawHammer}};
+const SPropKind kPropKinds[] = {{"tankard", EFaceProp::kTankard, DrawTankard, true, 6, 14},
+                                {"lyre", EFaceProp::kLyre, DrawLyre, false, 20.4, 15},
+                                {"lantern", EFaceProp::kLantern, DrawLantern, false, 10, 28},
+                                {"chisel", EFaceProp::kChisel, DrawChisel, true, 20.5, 21},
+                                {"book", EFaceProp::kBook, DrawBook, false, 18.5, 4},
+                                {"rune", EFaceProp::kRune, DrawRune, true, 12, 5},
+                                {"flame", EFaceProp::kFlame, DrawFlame, false, 11, 8},
+                                {"purse", EFaceProp::kPurse, DrawPurse, true, 13, 21},
+                                {"hammer", EFaceProp::kHammer, DrawHammer, false, 8, 15}};
 
 // Each tint's word and the colour the pale greys take.
 struct STintKind
@@ -356,6 +364,47 @@ const STintKind kTints[] = {{"auburn", EFaceTint::kAuburn, {150, 70, 34}},
 const char* const kHeadWord = "head=";
 const char* const kRiderWord = "rider=";
 const char* const kSaddleWord = "saddle=";
+const char* const kHandWord = "hand=";
+
+// "<x>:<y>", each from 1 to 100.
+bool ParseHand(const std::string& text, int& x, int& y)
+{
+  std::istringstream in(text);
+  char colon = 0;
+  int readX = 0;
+  int readY = 0;
+  if (!(in >> readX >> colon >> readY) || colon != ':' || in.peek() != std::char_traits<char>::eof() ||
+      readX < 1 || readX > 100 || readY < 1 || readY > 100)
+    return false;
+  x = readX;
+  y = readY;
+  return true;
+}
+
+// The prop's layer moved so that its grip lies on the portrait's hand,
+// turned over round the grip first where the hand is on the other half of
+// the face.
+SRgbaPicture HeldInHand(const SRgbaPicture& layer, const SPropKind& kind, const SFaceLook& look, double s)
+{
+  double gripX = kind.fromRight ? layer.width - kind.gripX * s : kind.gripX * s;
+  const double gripY = layer.height - kind.gripUp * s;
+  const double handX = look.handX * layer.width / 100.0;
+  const double handY = look.handY * layer.height / 100.0;
+  SRgbaPicture turned = layer;
+  if ((gripX < layer.width / 2.0) != (handX < layer.width / 2.0))
+  {
+    turned = MirrorPicture(layer);
+    gripX = layer.width - 1 - gripX;
+  }
+  // Every pixel moves, the soft edges and glows with the body.
+  const int dx = static_cast<int>(std::lround(handX - gripX));
+  const int dy = static_cast<int>(std::lround(handY - gripY));
+  SRgbaPicture out = MakePicture(layer.width, layer.height);
+  for (int y = std::max(0, dy); y < std::min(layer.height, layer.height + dy); ++y)
+    for (int x = std::max(0, dx); x < std::min(layer.width, layer.width + dx); ++x)
+      std::copy_n(PixelAt(turned, x - dx, y - dy), 4, PixelAt(out, x, y));
+  return out;
+}
 
 // The rest of the word after its key ("head=" and a path); false where the
 // word has another key or nothing after it.
@@ -419,6 +468,15 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
     }
     if (ValueOf(word, kHeadWord, look.head) || ValueOf(word, kRiderWord, look.rider))
     {
+      continue;
+    }
+    std::string hand;
+    if (ValueOf(word, kHandWord, hand))
+    {
+      if (!ParseHand(hand, look.handX, look.handY))
+      {
+        return false;
+      }
       continue;
     }
     std::string seat;
@@ -537,6 +595,10 @@ void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look)
       {
         SRgbaPicture layer = MakePicture(face.width, face.height);
         kind.draw(layer, s, skin);
+        if (look.handX > 0)
+        {
+          layer = HeldInHand(layer, kind, look, s);
+        }
         LayShadedProp(face, layer, s);
       }
     }

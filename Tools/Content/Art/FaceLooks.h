@@ -46,12 +46,19 @@ struct SFaceLook
   // of this portrait's mount, and where he sits; empty: a mount alone.
   std::string rider = {};
   SSaddle saddle = {};
+  // Where the portrait's own hand is, in hundredths of the face's width
+  // and height: the props are held there (turned over where the hand is on
+  // the other side of the face from where the prop is drawn by default);
+  // 0: the prop's own place in the face's lower corner.
+  int handX = 0;
+  int handY = 0;
 };
 
 // Words separated by spaces: "mirror", a tint ("auburn", "raven", "flaxen"),
 // the props ("tankard", "lyre", "lantern", "chisel", "book", "rune",
 // "flame", "purse", "hammer"), "head=" or "rider=" with a portrait's path
-// and "saddle=" with the rider's seat (ParseSaddle); false for an unknown
+// and "saddle=" with the rider's seat (ParseSaddle), "hand=x:y" with the
+// place of the portrait's hand (each from 1 to 100); false for an unknown
 // word.
 bool ParseFaceLook(const std::string& text, SFaceLook& look);
 
