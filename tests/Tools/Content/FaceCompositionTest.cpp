@@ -1,5 +1,6 @@
 #include "Content/Art/ArtPicture.h"
 #include "Content/Art/DrawKit.h"
+#include "Content/Art/FaceLooks.h"
 #include "Content/Art/FaceRider.h"
 #include "Content/Art/PropShading.h"
 
@@ -28,6 +29,27 @@ SRgbaPicture Filled(int width, int height, const SRgb& colour)
   SRgbaPicture picture = MakePicture(width, height);
   drawkit::FillRect(picture, 0, 0, width, height, colour);
   return picture;
+}
+
+// The middle of the pixels that differ between two pictures of one size.
+drawkit::SPoint MiddleOfChange(const SRgbaPicture& before, const SRgbaPicture& after)
+{
+  double x = 0;
+  double y = 0;
+  int count = 0;
+  for (int row = 0; row < before.height; ++row)
+  {
+    for (int column = 0; column < before.width; ++column)
+    {
+      if (Lightness(At(before, column, row)) != Lightness(At(after, column, row)))
+      {
+        x += column;
+        y += row;
+        ++count;
+      }
+    }
+  }
+  return count == 0 ? drawkit::SPoint{-1, -1} : drawkit::SPoint{x / count, y / count};
 }
 }
 
@@ -145,4 +167,43 @@ TEST(PropShadingTest, AFlatPropIsRoundedByTheLightAndCastsAShadow)
   const SRgb glow = At(face, 5, 50);
   EXPECT_NEAR(glow.r, 0.6 * brown.r + 0.4 * 255, 2);
   EXPECT_NEAR(glow.b, 0.6 * brown.b + 0.4 * 160, 2);
+}
+
+TEST(FaceLooksTest, APropIsHeldWhereThePortraitsHandIs)
+{
+  const struct
+  {
+    const char* text;
+    bool ok;
+  } words[] = {{"tankard hand=14:80", true}, {"hand=1:100", true},         {"flame hand=0:50", false},
+               {"flame hand=50", false},     {"flame hand=50:101", false}, {"flame hand=a:b", false}};
+  for (const auto& w : words)
+  {
+    SFaceLook look;
+    EXPECT_EQ(ParseFaceLook(w.text, look), w.ok) << w.text;
+  }
+  // The flame rises from a palm in the lower left; given a hand in the
+  // upper right it is drawn there, and a tankard (drawn in the lower right)
+  // given a hand on the left is turned over to it.
+  const SRgbaPicture plain = Filled(55, 67, {90, 70, 60});
+  const struct
+  {
+    const char* text;
+    bool right;
+    bool low;
+  } cases[] = {{"flame", false, true},
+               {"flame hand=80:40", true, false},
+               {"tankard", true, true},
+               {"tankard hand=15:45", false, false}};
+  for (const auto& c : cases)
+  {
+    SFaceLook look;
+    ASSERT_TRUE(ParseFaceLook(c.text, look)) << c.text;
+    SRgbaPicture face = plain;
+    DrawFaceProps(face, look);
+    const drawkit::SPoint middle = MiddleOfChange(plain, face);
+    ASSERT_GE(middle.x, 0) << c.text;
+    EXPECT_EQ(middle.x > 27.5, c.right) << c.text << " at " << middle.x;
+    EXPECT_EQ(middle.y > 45, c.low) << c.text << " at " << middle.y;
+  }
 }
