@@ -318,6 +318,36 @@ void PaintCrownBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
     drawkit::FillRect(p, x, f.wallTop + 10, x + 1, f.wallFoot + 3, SRgb{70, 62, 56});
 }
 
+// The hall's gate: a square door of forge light in a frame of great
+// blocks under a heavy pediment, the pediment's faces lit and shaded, a
+// gold rune on it, the light spilling out over the yard.
+void PaintHallGate(SRgbaPicture& p, const SBackdropFrame& f, const SRgb& granite, const SRgb& gold)
+{
+  const int gate = f.width / 2;
+  relief::Masonry(p, gate - 20, f.wallTop + 2, gate + 20, f.wallFoot + 4, Shade(granite, 0.85), 8, 10, 61);
+  const double eaves = f.wallTop + 4.0, apex = f.wallTop - 10.0;
+  relief::FillShaded(p, {{gate - 24.0, eaves}, {gate + 0.0, apex}, {gate + 24.0, eaves}},
+                     [&](int x, int y)
+                     {
+                       const double light = x < gate ? 1.02 : 0.7;
+                       return Shade(granite, light * (y > eaves - 2 ? 0.8 : 1.0) +
+                                                 0.06 * (Unit(Hash(x, y, 63)) - 0.5));
+                     });
+  drawkit::FillPolygon(
+      p, {{gate - 4.0, apex + 7}, {gate + 0.0, apex + 11}, {gate + 4.0, apex + 7}, {gate + 0.0, apex + 9}},
+      Shade(gold, 1.05));
+  relief::ShadowBelow(p, gate - 20, gate + 20, static_cast<int>(eaves), 4, 0.4);
+  // The door's light, brightest low where the forges glow, its two leaves
+  // parted by a dark seam and bound with iron.
+  drawkit::Gradient(p, gate - 13, f.wallTop + 8, gate + 13, f.wallFoot + 4, SRgb{120, 60, 20},
+                    SRgb{250, 180, 80});
+  relief::ShadowBelow(p, gate - 13, gate + 13, f.wallTop + 8, 5, 0.45);
+  drawkit::FillRect(p, gate - 1, f.wallTop + 8, gate + 1, f.wallFoot + 4, SRgb{60, 40, 30});
+  for (int band = f.wallTop + 14; band < f.wallFoot; band += 9)
+    drawkit::FillRect(p, gate - 13, band, gate + 13, band + 1, SRgb{90, 50, 26});
+  relief::Glow(p, gate, f.wallFoot + 8, 46, 14, SRgb{250, 170, 70}, 0.45);
+}
+
 void PaintHoldsBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
 {
   const SRgb gold = RaceColour(1);
@@ -379,15 +409,8 @@ void PaintHoldsBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
       drawkit::FillPolygon(p, {{cx - 4.0, ry}, {cx + 0.0, ry + 5}, {cx + 4.0, ry}, {cx + 0.0, ry + 2}},
                            Shade(gold, 0.95));
     }
-  } // The hall's gate: a square door of forge light under a heavy lintel.
-  const int gate = f.width / 2;
-  drawkit::FillRect(p, gate - 20, f.wallTop + 2, gate + 20, f.wallFoot + 4, Shade(granite, 0.8));
-  drawkit::FillPolygon(
-      p, {{gate - 24.0, f.wallTop + 4.0}, {gate + 0.0, f.wallTop - 10.0}, {gate + 24.0, f.wallTop + 4.0}},
-      Shade(granite, 0.9));
-  drawkit::Gradient(p, gate - 13, f.wallTop + 8, gate + 13, f.wallFoot + 4, SRgb{120, 60, 20},
-                    SRgb{250, 180, 80});
-  drawkit::FillRect(p, gate - 1, f.wallTop + 8, gate + 1, f.wallFoot + 4, SRgb{60, 40, 30});
+  }
+  PaintHallGate(p, f, granite, gold);
 }
 
 // A volcano standing on the horizon at cx, `size` times the nearer one's,
@@ -455,8 +478,11 @@ void PaintCovenantBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
     for (int step = 0; step < 8; ++step)
     {
       const double nx = x + 6 + 8 * Unit(Hash(i, step, 75)), ny = y + 5 * (Unit(Hash(i, step, 77)) - 0.5);
+      relief::Glow(p, (x + nx) / 2, (y + ny) / 2, 9, 4, SRgb{230, 80, 30}, 0.22);
       drawkit::FillPolygon(p, {{x, y - 0.8}, {nx, ny - 0.8}, {nx, ny + 0.8}, {x, y + 0.8}},
                            SRgb{255, 128, 40});
+      drawkit::FillPolygon(p, {{x, y - 0.3}, {nx, ny - 0.3}, {nx, ny + 0.3}, {x, y + 0.3}},
+                           SRgb{255, 220, 130});
       x = nx;
       y = ny;
     }
