@@ -166,13 +166,24 @@ void PaintMountains(SRgbaPicture& p, const SFrame& at)
   relief::Peaks(p, ridge, look, static_cast<uint32_t>(at.Seed(7)));
 }
 
+// A fir of three tiers of boughs, each lit on its left and in shade on its
+// right, on a short trunk.
 void PaintConifer(SRgbaPicture& p, double x, double foot, double tall, const SRgb& colour)
 {
-  const SPolygon tree{
-      {x, foot - tall}, {x + tall * 0.28, foot - tall * 0.1}, {x - tall * 0.28, foot - tall * 0.1}};
-  drawkit::FillPolygon(p, tree, colour);
   ink::FillRect(p, static_cast<int>(x - tall * 0.04), static_cast<int>(foot - tall * 0.12),
                 static_cast<int>(x + tall * 0.04 + 1), static_cast<int>(foot), {40, 28, 20});
+  for (int tier = 0; tier < 3; ++tier)
+  {
+    const double top = foot - tall * (1.0 - tier * 0.24), base = foot - tall * (0.42 - tier * 0.14);
+    const double half = tall * (0.16 + tier * 0.06);
+    relief::FillShaded(p, {{x, top}, {x + half, base}, {x - half, base}},
+                       [&](int px, int py)
+                       {
+                         const double light = px + 0.5 < x ? 1.2 : 0.75;
+                         const double droop = py > base - tall * 0.04 ? 0.85 : 1.0;
+                         return ink::Scaled(colour, light * droop);
+                       });
+  }
 }
 
 void PaintTreeLine(SRgbaPicture& p, const SFrame& at, double foot, double tall, int count, const SRgb& colour)
@@ -634,6 +645,8 @@ void PaintFigure(SRgbaPicture& p, const SFrame& at, const SChapterFigure& figure
                  double h)
 {
   const double lit = Lit(at);
+  // Each stands on the ground in a shadow of its own.
+  relief::Glow(p, x + h * 0.08, foot - h * 0.02, h * 0.42, h * 0.09, {8, 6, 6}, 0.55);
   if (figure.picture != nullptr && figure.picture->width > 0)
   {
     PaintImportedFigure(p, *figure.picture, x, foot, h, lit);
