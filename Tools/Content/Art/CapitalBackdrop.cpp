@@ -275,9 +275,13 @@ void PaintCrownBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
   BackdropSky(p, f, SRgb{78, 128, 196}, SRgb{182, 210, 236});
   scenery::Clouds(p, f.width, f.horizon, SRgb{248, 248, 250}, 0.85, 7, 17);
   const SRgb haze{182, 210, 236};
-  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 12, 90, 26, 44, 3), {SRgb{104, 140, 150}, haze, 0.45},
-                3);
-  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 26, 60, 20, 34, 5), {SRgb{84, 132, 62}, haze, 0.2}, 5);
+  // Far blue hills, then green ones, worn smooth under the grass.
+  relief::SPeakLook far{SRgb{104, 140, 150}, haze, 0.45};
+  far.gullies = 0.25;
+  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 12, 90, 26, 44, 3), far, 3);
+  relief::SPeakLook near{SRgb{84, 132, 62}, haze, 0.2};
+  near.gullies = 0.3;
+  relief::Peaks(p, scenery::Ridge(f.width, f.horizon + 26, 60, 20, 34, 5), near, 5);
   // Woods on the hills: each crown lit on its upper left.
   for (int i = 0; i < 26; ++i)
   {

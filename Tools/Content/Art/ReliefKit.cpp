@@ -78,7 +78,7 @@ SRgb PeakPixel(const SPeakLook& look, const SPeak& peak, double foot, double hig
   // -1 on the lit face, 1 in the shade, a soft turn over the crest.
   const double side = std::clamp((x - crest) / 2.5, -1.0, 1.0);
   const double u = (x - peak.x) / (below + 6);
-  const double gully = Gullies(u, peak.index) * std::min(1.0, below / 8);
+  const double gully = look.gullies * Gullies(u, peak.index) * std::min(1.0, below / 8);
   const double grain = Unit(Hash(x, y, seed)) - 0.5;
   const double snowLine = peak.y + look.snow * (0.65 + 0.35 * std::sin(u * 17 + peak.index)) *
                                        std::min(1.0, (foot - peak.y) / 40);

@@ -42,6 +42,8 @@ struct SPeakLook
   double snow = 0;
   SRgb snowLit = {236, 240, 246};
   SRgb snowShade = {164, 176, 200};
+  // How deep the gullies are cut: 1 for rock, less for grassy hills.
+  double gullies = 1.0;
 };
 void Peaks(SRgbaPicture& p, const drawkit::SPolygon& outline, const SPeakLook& look, uint32_t seed);
 
