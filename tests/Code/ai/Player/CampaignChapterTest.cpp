@@ -110,10 +110,10 @@ TEST_F(CampaignChapterGame, NoFirstChapterIsOverInItsFirstDays)
 // (docs/content.md, "The finales"): played by computer players from the
 // seed, each lasts longer than its campaign's third chapter, and the lord
 // wins it by the limit where it must. The Court's lord had lost on turn 35
-// with the lord's usual start, and won 3 seeds of 12 while a mage lord,
-// who summons a stack a turn, led the Holds; the Holds' had no winner by
-// turn 150, and the Crown's first company had walked into Cindergrave on
-// turn 9.
+// with the lord's usual start, and on turn 24 of this seed while a mage
+// lord, who summons Ironshells every turn, led the Holds; the Holds' lord
+// had no winner by turn 150, and the Crown's first company had walked into
+// Cindergrave on turn 9.
 TEST_F(CampaignChapterGame, MendedFinalesAreContestsTheLordWins)
 {
   const struct
@@ -124,7 +124,7 @@ TEST_F(CampaignChapterGame, MendedFinalesAreContestsTheLordWins)
     int limit;
     bool lordWins;
   } cases[] = {
-      {{"campaign5_4.sg", "C000CC0005", &LRaceCategory::L_UNDEAD}, 100, 16, kChapterGameTurnLimit, true},
+      {{"campaign5_4.sg", "C000CC0005", &LRaceCategory::L_UNDEAD}, 110, 16, kChapterGameTurnLimit, true},
       {{"campaign3_4.sg", "C000CC0003", &LRaceCategory::L_DWARF}, 101, 11, kChapterGameTurnLimit, true},
       {{"campaign2_4.sg", "C000CC0002", &LRaceCategory::L_HUMAN}, 101, 11, 11, false},
   };
