@@ -292,7 +292,11 @@ CHAPTERS = {
                        "bande d'orques le garde, encore trop forte pour vous. Prenez les villages proches, "
                        "reposez-vous-y, puis occupez Pierre-du-Tertre.")),
         around=('the villages near you', 'die Dörfer in Eurer Nähe', 'les villages proches'),
-        village=('Barrowstone', 'Hügelstein', 'Pierre-du-Tertre')),
+        village=('Barrowstone', 'Hügelstein', 'Pierre-du-Tertre'),
+        # Barrowstone lies farther, behind two small villages on the road:
+        # nearer, a stack filled in the villages took it on the ninth turn,
+        # or an army that had not grown fell before its band
+        goal_reach=(24, 30), road_villages=['@FO9', '@FO10']),
     'campaign5_2.scen': chapter(
         5202, 'open', 2, 'ruin', dict(
             briefing=t("In the Crown's fields stands the Harvest Barrow, full of old bones and the Ancient Crown of "

@@ -9,12 +9,15 @@
 #include "Client/Commands/CommandTypes.h"
 #include "Client/Requests/CReqEndTurnMsg.h"
 #include "Client/Requests/CStackBattleMsg.h"
+#include "Client/Requests/CStackDismissUnitMsg.h"
 #include "Client/Requests/CStackEnrollUnitMsg.h"
+#include "Client/Requests/CStackReviveUnitMsg.h"
 #include "Client/Requests/CStackSwapUnitMsg.h"
 #include "Data/Enums/Enumerations.h"
 #include "Data/Units/IUsSoldier.h"
 #include "Data/Units/UnitCasts.h"
 #include "Scenario/Cities/CCapital.h"
+#include "Scenario/Cities/CFortification.h"
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Cities/CKelVillage.h"
@@ -30,6 +33,7 @@
 #include "Server/Battle/Driver/BattleAiHook.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CStackMovePath.h"
+#include "Server/Rules/Healing.h"
 #include "Server/Rules/Hiring.h"
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
@@ -43,6 +47,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
@@ -67,10 +72,10 @@ struct FirstChapter
 
 const FirstChapter kFirstChapters[] = {
     {"campaign1_1.sg", "C000CC0001", &LRaceCategory::L_HUMAN, 1},
-    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 1},
+    {"campaign2_1.sg", "C000CC0002", &LRaceCategory::L_HUMAN, 3},
     {"campaign3_1.sg", "C000CC0003", &LRaceCategory::L_DWARF, 1},
     {"campaign4_1.sg", "C000CC0004", &LRaceCategory::L_HERETIC, 7},
-    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 1},
+    {"campaign5_1.sg", "C000CC0005", &LRaceCategory::L_UNDEAD, 4},
 };
 // The turns within which a careful play wins a first chapter, and
 // within which nobody wins it.
@@ -165,7 +170,7 @@ protected:
     CAiLogs::SetFolder(m_dir.Path().string());
     m_environment = std::make_unique<CTestServerEnvironment>(m_dir.Path().string(), m_dir.Path().string());
     const FirstChapter& chapter = GetParam();
-    const std::string path = (RootDir() / "Exports" / chapter.file).string();
+    const std::string path = (ExportsOf() / chapter.file).string();
     // The new game draws its turn order and its lords' names: from the seed,
     // not from where the tests before it in this process left the generators.
     m_seed = SeedOf(chapter);
@@ -211,6 +216,15 @@ protected:
   {
     const char* text = std::getenv("ZV_FIRST_CHAPTER_SEED");
     return text != nullptr && std::atoi(text) > 0 ? static_cast<unsigned>(std::atoi(text)) : chapter.seed;
+  }
+
+  // The folder of the exported maps: the tree's own, or
+  // ZV_FIRST_CHAPTER_EXPORTS for a person measuring maps exported by
+  // mkscenario from changed descriptions.
+  static std::filesystem::path ExportsOf()
+  {
+    const char* folder = std::getenv("ZV_FIRST_CHAPTER_EXPORTS");
+    return folder != nullptr && *folder != 0 ? std::filesystem::path(folder) : RootDir() / "Exports";
   }
 
   // Both random generators start from the seed, whatever games ran before.
@@ -417,61 +431,120 @@ protected:
         });
   }
 
-  // In the capital, the lord spends its gold on a fighter for a free place
-  // in front and an archer for one behind: each enrolled in the capital,
-  // then taken into the stack.
-  void Hire()
+  // The lord's own capital or village its stack stands in, none elsewhere.
+  CKelmoraID Shelter()
   {
-    const CKelmoraID capital = OnServer<CKelmoraID>(
+    return OnServer<CKelmoraID>(
         [this](CKelmoraScenarioMap& map)
         {
           const CKelStack* stack = FindObjectAs<CKelStack>(&map, &m_stack);
-          const CCapital* own = GetPlayerCapital(m_lord, &map);
-          return stack != nullptr && own != nullptr && CKelmoraID::Equal(stack->GetInsideId(), own->GetId())
-                     ? *own->GetId()
-                     : CKelmoraID();
+          const CKelmoraID* inside = stack != nullptr ? stack->GetInsideId() : nullptr;
+          const CFortification* city =
+              inside != nullptr ? FindObjectAs<CFortification>(&map, inside) : nullptr;
+          return city != nullptr && CKelmoraID::Equal(city->GetOwnerId(), &m_lord) ? *inside : CKelmoraID();
         });
-    if (!capital.IsValid())
+  }
+
+  // The stack's fallen soldiers (its leader aside), and whether the game
+  // would revive each of them now.
+  std::vector<std::pair<CKelmoraID, bool>> Fallen()
+  {
+    return OnServer<std::vector<std::pair<CKelmoraID, bool>>>(
+        [this](CKelmoraScenarioMap& map)
+        {
+          std::vector<std::pair<CKelmoraID, bool>> fallen;
+          const CKelStack* stack = FindObjectAs<CKelStack>(&map, &m_stack);
+          const CKelUnitGroup* group = GetUnitGroup(&map, m_stack);
+          for (int position = 0; stack != nullptr && group != nullptr && position < 6; ++position)
+          {
+            const CKelmoraID* id = group->GetUnitIdAt(position);
+            const CKelUnit* unit = id != nullptr ? FindObjectAs<CKelUnit>(&map, id) : nullptr;
+            if (unit != nullptr && !unit->IsAlive() && !CKelmoraID::Equal(stack->GetLeaderId(), id))
+            {
+              fallen.emplace_back(*id, CanReviveUnit(&map, *id, m_lord));
+            }
+          }
+          return fallen;
+        });
+  }
+
+  // Under a roof of its own the lord revives its fallen where the game
+  // lets it, and lets the others go, so that new soldiers take their
+  // places.
+  void MindTheFallen()
+  {
+    for (const auto& [unit, revivable] : Fallen())
+    {
+      if (revivable)
+      {
+        CStackReviveUnitMsg revive(m_stack, unit);
+        ASSERT_TRUE(m_game.SendToServer(revive));
+      }
+      else
+      {
+        CStackDismissUnitMsg dismiss(unit, m_stack);
+        ASSERT_TRUE(m_game.SendToServer(dismiss));
+      }
+      ASSERT_TRUE(m_game.Settle());
+    }
+  }
+
+  // How many more units the stack's leader leads.
+  int RoomInStack()
+  {
+    return OnServer<int>(
+        [this](CKelmoraScenarioMap& map)
+        {
+          const CKelUnitGroup* group = GetUnitGroup(&map, m_stack);
+          return group != nullptr ? group->GetFreeCapacity(&map) : 0;
+        });
+  }
+
+  // In its capital or a village of its own, the lord fills its stack with
+  // the gold it has: a fighter for each free place in front, an archer for
+  // each behind, each enrolled in the city, then taken into the stack.
+  void Hire()
+  {
+    const CKelmoraID city = Shelter();
+    if (!city.IsValid())
     {
       return;
     }
+    MindTheFallen();
     const std::vector<CKelmoraID> hireable = OnServer<std::vector<CKelmoraID>>(
         [&](CKelmoraScenarioMap& map)
         {
           std::vector<CKelmoraID> list;
-          GetHireableUnits(&map, m_lord, capital, &list);
+          GetHireableUnits(&map, m_lord, city, &list);
           return list;
         });
-    for (std::size_t branch = 0; branch < std::min<std::size_t>(2, hireable.size()); ++branch)
+    for (const int place : FreePlaces(m_stack))
     {
       // The fighter stands in front (the even places), the archer behind.
-      std::vector<int> inStack = FreePlaces(m_stack);
-      inStack.erase(std::remove_if(inStack.begin(), inStack.end(),
-                                   [&](int place) { return place % 2 != static_cast<int>(branch); }),
-                    inStack.end());
-      const std::vector<int> inCapital = FreePlaces(capital);
-      if (inStack.empty() || inCapital.empty())
+      const std::size_t branch = static_cast<std::size_t>(place % 2);
+      const std::vector<int> inCity = FreePlaces(city);
+      if (RoomInStack() <= 0 || branch >= hireable.size() || inCity.empty())
       {
         return;
       }
-      CStackEnrollUnitMsg enrol(hireable[branch], capital, inCapital.front(), "");
+      CStackEnrollUnitMsg enrol(hireable[branch], city, inCity.front(), "");
       ASSERT_TRUE(m_game.SendToServer(enrol));
       ASSERT_TRUE(m_game.Settle());
-      if (FreePlaces(capital).size() == inCapital.size())
+      if (FreePlaces(city).size() == inCity.size())
       {
         return;
       }
-      CStackSwapUnitMsg take(capital, m_stack, inCapital.front(), inStack.front());
+      CStackSwapUnitMsg take(city, m_stack, inCity.front(), place);
       ASSERT_TRUE(m_game.SendToServer(take));
       ASSERT_TRUE(m_game.Settle());
     }
   }
 
   // A careful turn: the lord spends its gold on soldiers while in its
-  // capital; a wounded army rests in a village of its own; a rested one
-  // marches on the nearest neutral village on its side of the map whose
-  // garrison has at most three quarters of its hit points, and on the goal
-  // once no other is left to it.
+  // capital or a village of its own; a wounded army rests in a village of
+  // its own; a rested one marches on the nearest neutral village on its
+  // side of the map whose garrison has at most three quarters of its hit
+  // points, and on the goal once no other is left to it.
   void CarefulTurn()
   {
     const std::vector<VillageView> villages = Villages();

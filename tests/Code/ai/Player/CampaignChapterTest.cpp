@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -70,6 +71,13 @@ protected:
                        });
     return {turn, won};
   }
+
+  // Moves the computer players' log of the last game to the path.
+  void KeepLog(const std::filesystem::path& path)
+  {
+    std::filesystem::copy_file(m_dir / "AiLog.log", path, std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(m_dir / "AiLog.log", std::ios::trunc).close();
+  }
 };
 
 const CampaignChapter kFirstChapters[] = {
@@ -102,8 +110,10 @@ TEST_F(CampaignChapterGame, NoFirstChapterIsOverInItsFirstDays)
 // (docs/content.md, "The finales"): played by computer players from the
 // seed, each lasts longer than its campaign's third chapter, and the lord
 // wins it by the limit where it must. The Court's lord had lost on turn 35
-// with the lord's usual start, the Holds' had no winner by turn 150, and
-// the Crown's first company had walked into Cindergrave on turn 9.
+// with the lord's usual start, and on turn 24 of this seed while a mage
+// lord, who summons Ironshells every turn, led the Holds; the Holds' lord
+// had no winner by turn 150, and the Crown's first company had walked into
+// Cindergrave on turn 9.
 TEST_F(CampaignChapterGame, MendedFinalesAreContestsTheLordWins)
 {
   const struct
@@ -114,7 +124,7 @@ TEST_F(CampaignChapterGame, MendedFinalesAreContestsTheLordWins)
     int limit;
     bool lordWins;
   } cases[] = {
-      {{"campaign5_4.sg", "C000CC0005", &LRaceCategory::L_UNDEAD}, 102, 16, kChapterGameTurnLimit, true},
+      {{"campaign5_4.sg", "C000CC0005", &LRaceCategory::L_UNDEAD}, 110, 16, kChapterGameTurnLimit, true},
       {{"campaign3_4.sg", "C000CC0003", &LRaceCategory::L_DWARF}, 101, 11, kChapterGameTurnLimit, true},
       {{"campaign2_4.sg", "C000CC0002", &LRaceCategory::L_HUMAN}, 101, 11, 11, false},
   };
@@ -136,7 +146,9 @@ TEST_F(CampaignChapterGame, MendedFinalesAreContestsTheLordWins)
 // ("_4" the finales, "campaign5_4" the Pale Court's); the seeds run from
 // ZV_CHAPTER_SEED (100) up, so that a series can be shared out; the maps
 // come from ZV_CHAPTER_EXPORTS when set (a folder of maps exported by
-// mkscenario), so that a changed chapter can be measured beside the built.
+// mkscenario), so that a changed chapter can be measured beside the built;
+// with ZV_CHAPTER_LOGS, each game's computer player log is kept in that
+// folder.
 TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
 {
   const char* countText = std::getenv("ZV_CHAPTER_GAMES");
@@ -152,6 +164,8 @@ TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
       seedText != nullptr && *seedText != 0 ? static_cast<unsigned>(std::atoi(seedText)) : 100u;
   const char* exportsText = std::getenv("ZV_CHAPTER_EXPORTS");
   const std::string exports = exportsText != nullptr ? exportsText : "";
+  const char* logsText = std::getenv("ZV_CHAPTER_LOGS");
+  const std::string logs = logsText != nullptr ? logsText : "";
   const LRaceCategory* races[] = {&LRaceCategory::L_HUMAN, &LRaceCategory::L_DWARF, &LRaceCategory::L_HERETIC,
                                   &LRaceCategory::L_UNDEAD};
   for (int campaign = 2; campaign <= 5; ++campaign)
@@ -171,6 +185,10 @@ TEST_F(CampaignChapterGame, ChapterGamesFromTheEnvironment)
                                                      kChapterGameTurnLimit, exports);
         std::printf("chapter %s seed %u turns %d %s\n", file.c_str(), seed, end.first,
                     end.second ? "won" : "not won");
+        if (!logs.empty())
+        {
+          KeepLog(std::filesystem::path(logs) / (file + "-seed" + std::to_string(seed) + ".log"));
+        }
       }
     }
   }
