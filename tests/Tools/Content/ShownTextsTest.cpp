@@ -65,9 +65,10 @@ protected:
         << error;
   }
   std::string Path(const char* name) const { return (m_dir.Path() / name).string(); }
-  // Runs the interface check over the game's interface with the shown
-  // texts' list shown.txt and this game data; what it says on failure.
-  std::string RunCheck() const
+  // Runs the interface check over the game's interface (and the scripts
+  // named <name>=<script>:<images> in more) with the shown texts' list
+  // shown.txt and this game data; what it says on failure.
+  std::string RunCheck(const std::string& more = "") const
   {
     const std::filesystem::path interf = zvtest::RootDir() / "Interf";
     zvtest::WriteFile(m_dir.Path() / "none.txt", "");
@@ -75,7 +76,7 @@ protected:
         zvtest::ToolPath("dlgcheck").string() + " --shown " + Path("shown.txt") + " " + Path("Globals") +
         " " + Path("Scenarios") + " --fonts " + interf.string() + " " + (interf / "Tapp.dbf").string() + " " +
         Path("none.txt") + " " + Path("none.txt") + " Interf=" + (interf / "Interf.dlg").string() + ":" +
-        (interf / "Interf.dbi").string() + " 2> " + Path("errors.txt") + " > /dev/null";
+        (interf / "Interf.dbi").string() + more + " 2> " + Path("errors.txt") + " > /dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
     return zvtest::ReadFile(m_dir.Path() / "errors.txt");
   }
@@ -294,7 +295,8 @@ TEST_F(ShownTextsTest, ATypedTextIsTheWidestItsEditBoxTakes)
 
 // The check refuses an overlong text of each kind it measures beyond the
 // game data's names: a typed name or chat line in a control too narrow for
-// it, a tooltip the tooltip would cut, a line of a text list that takes two
+// it, a tooltip the tooltip would cut (one a script gives a button, one the
+// programs set), a line of a text list that takes two
 // lines, an objective whose words do not fit the briefing's scrolling box
 // and a building's name in a cell of the capital's building tabs.
 TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
@@ -314,12 +316,21 @@ TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
           "Interf DLG_ISO TXT_RACE_1:tip %T% %T%=Ash\n"
           "Interf DLG_SCENARIO_BRIEFING TXT_TEXT_SCROLL:0:0:4000 X005TA0517 %DESC%=X005TA0518 "
           "%NAME%=scen.CKelVillage.NAME_TXT\n");
-  const std::string errors = RunCheck();
+  // A script's button whose tooltip the tooltip would cut.
+  const std::filesystem::path interf = zvtest::RootDir() / "Interf";
+  zvtest::WriteFile(m_dir.Path() / "probe.dlg",
+                    "DIALOG\tDLG_PROBE,0,0,300,100,1,GI005\nBEGIN\n"
+                    "\tBUTTON\tBTN_LONG,8,8,104,32,BMENUN,BMENUH,BMENUP,BMENUD,"
+                    "Landwehrmannschaftsfuehrerkompaniestabsquartier,0\n"
+                    "\tBUTTON\tBTN_SHORT,108,8,204,32,BMENUN,BMENUH,BMENUP,BMENUD,Ash,0\nEND\n");
+  const std::string errors = RunCheck(" Probe=" + Path("probe.dlg") + ":" + (interf / "Interf.dbi").string());
   const struct
   {
     const char* kind;
     std::string fault;
   } cases[] = {
+      {"a script's tooltip", "Probe DLG_PROBE BTN_LONG: the English tooltip "
+                             "\"Landwehrmannschaftsfuehrerkompaniestabsquartier\" is cut"},
       {"a chat line", "of typed.chat does not fit its 76x36 box"},
       {"a saved game's name", "of typed.save does not fit its 124x14 box"},
       {"a tooltip",
@@ -333,7 +344,7 @@ TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
   };
   for (const auto& c : cases)
     EXPECT_NE(errors.find(c.fault), std::string::npos) << c.kind << "\n" << errors;
-  for (const char* fitting : {"\"Ash\" of %T%", "Oldmoor", "Militiaman"})
+  for (const char* fitting : {"\"Ash\" of %T%", "tooltip \"Ash\"", "Oldmoor", "Militiaman"})
     EXPECT_EQ(errors.find(fitting), std::string::npos) << fitting << "\n" << errors;
 }
 }
