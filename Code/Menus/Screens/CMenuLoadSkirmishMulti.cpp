@@ -1,5 +1,7 @@
 #include "Menus/Screens/CMenuLoadSkirmishMulti.h"
 
+#include "App/Texts/TypedEditBox.h"
+#include "Data/Texts/TypedText.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Utils/InterfBinders.h"
 #include "Menus/Choices/CLordChoice.h"
@@ -23,7 +25,7 @@ CMenuLoadSkirmishMulti::CMenuLoadSkirmishMulti(CMenuScreens& screens)
   SetBackgroundVideo(nullptr);
   if (GetDialog() == nullptr)
     return;
-  m_name = BindEditBox(GetDialog(), "EDIT_NAME", kLoadMultiDialog, kLoadMultiLetters, 15);
+  m_name = BindTypedEditBox(GetDialog(), "EDIT_NAME", kLoadMultiDialog, typedtext::kPlayerName);
   m_game = BindEditBox(GetDialog(), "EDIT_GAME", kLoadMultiDialog, kLoadMultiLetters, 64);
   m_password = BindEditBox(GetDialog(), "EDIT_PASSWORD", kLoadMultiDialog, kLoadMultiLetters, 8);
   if (m_password != nullptr)

@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuLobby.h"
 
 #include "App/Texts/MenuTextIds.h"
+#include "App/Texts/TypedEditBox.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Shell/CTimerHandler.h"
 #include "Base/Shell/CUIManager.h"
@@ -17,6 +18,7 @@
 #include "Client/Lobby/CMenusStartCashMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
+#include "Data/Texts/TypedText.h"
 #include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
@@ -183,7 +185,7 @@ void CMenuLobby::BindControls()
       control->SetOptions(spin.options);
       control->SetColor(kLobbyGrey);
     }
-  BindEditBox(d, "EDIT_CHAT", kLobbyDialog, 0, 50);
+  BindTypedEditBox(d, "EDIT_CHAT", kLobbyDialog, typedtext::kChatLine);
   const CMenuChoices& choices = Screens().Phase().Choices();
   SetText("TXT_MEPPLAYER", choices.GetPlayerName());
   SetText("TXT_GAMENAME", choices.GetSessionName());

@@ -1,7 +1,9 @@
 #include "Menus/Screens/CMenuLord.h"
 
+#include "App/Texts/TypedEditBox.h"
 #include "Base/CKelmoraID.h"
 #include "Data/Enums/DifficultyLevels.h"
+#include "Data/Texts/TypedText.h"
 #include "Engine/Images/ITransImage.h"
 #include "Engine/Video/CSmackAnim.h"
 #include "Interface/CInterfManager.h"
@@ -28,8 +30,6 @@ namespace
 
 constexpr const char* kDialog = "DLG_CHOOSE_LORD";
 constexpr std::int32_t kEscape = 27;
-constexpr std::int32_t kLettersAndSpaces = 1;
-constexpr std::int32_t kNameLength = 15;
 constexpr int kAreaBelow = 15;
 // The pointer over each area, none first: the lord, the difficulty, the
 // portrait.
@@ -121,7 +121,7 @@ CMenuLord::CMenuLord(CMenuScreens& screens) : CMenuBase(screens), m_choice(kDiff
              new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Continue));
   BindButton(dialog, "BTN_BACK", kDialog, new CButtonIntHandlerTempl<CMenuLord>(this, &CMenuLord::Back),
              kEscape);
-  m_name = BindEditBox(dialog, "EDIT_LORD_NAME", kDialog, kLettersAndSpaces, kNameLength);
+  m_name = BindTypedEditBox(dialog, "EDIT_LORD_NAME", kDialog, typedtext::kLordName);
   if (m_name != nullptr)
     m_name->SetText(Screens().App().GetDefaultPlayerName());
   m_choice.SetDifficulty(DifficultyIndex(Screens().Phase().Choices().GetDifficulty()));

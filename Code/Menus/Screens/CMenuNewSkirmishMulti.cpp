@@ -1,5 +1,7 @@
 #include "Menus/Screens/CMenuNewSkirmishMulti.h"
 
+#include "App/Texts/TypedEditBox.h"
+#include "Data/Texts/TypedText.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/InterfaceState.h"
 #include "Interface/Utils/InterfBinders.h"
@@ -24,7 +26,7 @@ CMenuNewSkirmishMulti::CMenuNewSkirmishMulti(CMenuScreens& screens) : CMenuNewSk
   SetBackgroundVideo(nullptr);
   if (GetDialog() == nullptr)
     return;
-  m_name = BindEditBox(GetDialog(), "EDIT_NAME", kHostDialog, kHostLetters, 15);
+  m_name = BindTypedEditBox(GetDialog(), "EDIT_NAME", kHostDialog, typedtext::kPlayerName);
   m_game = BindEditBox(GetDialog(), "EDIT_GAME", kHostDialog, kHostLetters, 64);
   m_password = BindEditBox(GetDialog(), "EDIT_PASSWORD", kHostDialog, kHostLetters, 8);
   if (m_password != nullptr)

@@ -2,11 +2,13 @@
 
 #include "App/Network/CKelNetwork.h"
 #include "App/Texts/MenuTextIds.h"
+#include "App/Texts/TypedEditBox.h"
 #include "Base/CKelmoraID.h"
 #include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Lobby/CMenusAnsInfoMsg.h"
 #include "Client/Lobby/CMenusReqInfoMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
+#include "Data/Texts/TypedText.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -75,7 +77,7 @@ CMenuSession::CMenuSession(CMenuScreens& screens) : CMenuBase(screens), m_box(sc
           BindTextListBox(d, "TLBOX_PLAYERS", kSessionDialog,
                           new CTLBoxGetTextHandlerTempl<CMenuSession>(this, &CMenuSession::GetPlayerText)))
     players->SetColors(kSessionGrey, 0, kSessionGrey, 0);
-  m_name = BindEditBox(d, "EDIT_PLAYERNAME", kSessionDialog, kSessionLetters, 15);
+  m_name = BindTypedEditBox(d, "EDIT_PLAYERNAME", kSessionDialog, typedtext::kPlayerName);
   m_password = BindEditBox(d, "EDIT_PASSWORD", kSessionDialog, kSessionLetters, 8);
   if (m_password != nullptr)
     m_password->SetMasked(true);

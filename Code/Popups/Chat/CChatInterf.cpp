@@ -2,10 +2,12 @@
 
 #include "App/Shell/CKelmora.h"
 #include "App/Texts/MenuTextIds.h"
+#include "App/Texts/TypedEditBox.h"
 #include "Base/Strings/TextHelpers.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
+#include "Data/Texts/TypedText.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/DisplayFill.h"
 #include "Engine/Display/IDisplay.h"
@@ -34,9 +36,6 @@
 namespace
 {
 constexpr const char* kChatDialog = "DLG_CHAT";
-constexpr std::int32_t kChatInputLength = 50;
-// Printable characters but the reserved ones.
-constexpr std::int32_t kChatInputFilter = 2;
 constexpr std::int32_t kChatKeyF1 = 112;
 constexpr std::int32_t kChatKeyF5 = 116;
 constexpr const char* kChatAllRaces = "TOG_ALL_RACE";
@@ -141,7 +140,7 @@ void CChatInterf::BindControls()
     m_chatList->SetItemCount(static_cast<int>(m_lines.size()));
     m_chatList->SetSelectedIndex(static_cast<int>(m_lines.size()) - 1);
   }
-  m_input = BindEditBox(dialog, "EDIT_INPUT", kChatDialog, kChatInputFilter, kChatInputLength);
+  m_input = BindTypedEditBox(dialog, "EDIT_INPUT", kChatDialog, typedtext::kChatLine);
   if (m_input != nullptr)
     m_input->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));

@@ -2,6 +2,7 @@
 
 #include "App/Texts/DifficultyTexts.h"
 #include "App/Texts/MenuTextIds.h"
+#include "App/Texts/TypedEditBox.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/TextHelpers.h"
@@ -43,7 +44,7 @@ const char* FirstRaceName(const CScenarioCatalogEntry& entry)
 
 CEditBoxInterf* BindSaveNameBox(CDialogInterf* dialog, const char* name, const char* context)
 {
-  return BindEditBox(dialog, name, context, kSaveNameFilter, kSaveNameLength);
+  return BindTypedEditBox(dialog, name, context, typedtext::kSaveName);
 }
 
 std::string SaveNameOfPath(const char* path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Strings/ky_string.h"
+#include "Data/Texts/TypedText.h"
 
 #include <cstdint>
 #include <string>
@@ -16,8 +17,7 @@ struct CScenarioCatalogEntry;
 
 // At most this many characters, each a file-name character: no control
 // character and none of / ? * " < > | + ' : and backslash.
-constexpr std::int32_t kSaveNameLength = 25;
-constexpr std::int32_t kSaveNameFilter = 5;
+constexpr std::int32_t kSaveNameLength = typedtext::kSaveName.length;
 
 // The name box of the dialog, bound with those rules.
 CEditBoxInterf* BindSaveNameBox(CDialogInterf* dialog, const char* name, const char* context);

@@ -2,6 +2,7 @@
 
 #include "App/Phases/CPhaseGame.h"
 #include "App/Screens/ScreenMakers.h"
+#include "App/Texts/TypedEditBox.h"
 #include "Base/CCurrency.h"
 #include "Base/Shell/DeleteLater.h"
 #include "Client/Commands/CCmdBattleChooseActionMsg.h"
@@ -16,6 +17,7 @@
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/ClientListenerRegistration.h"
 #include "Data/Enums/Enumerations.h"
+#include "Data/Texts/TypedText.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Engine/Images/CImageRleProxy.h"
 #include "ImgLib/CKelFonts.h"
@@ -66,7 +68,6 @@ constexpr std::int32_t kKeyEnter = 13;
 constexpr std::int32_t kKeyEsc = 27;
 constexpr std::int32_t kKeyF5 = 116;
 constexpr int kRaceEntries = 4;
-constexpr std::int32_t kChatLength = 50;
 
 bool& ResourcePanelChosen()
 {
@@ -184,10 +185,11 @@ void CMainView::BuildChatControl()
   CInterface* control = nullptr;
   if (m_chatEntry)
   {
-    auto* edit = new CEditBoxInterf(m_isoDialog, m_chatRect, kChatLength, nullptr);
+    auto* edit = new CEditBoxInterf(m_isoDialog, m_chatRect, typedtext::kChatLine.length, nullptr);
     // Typed on the frame's artwork in the frame's ink, as the chat line.
     if (fonts)
       edit->SetFont(fonts->GetNormal());
+    LimitTyping(edit, typedtext::kChatLine);
     edit->SetColor(colour);
     edit->SetEraseBgHandler(new CEraseBgHandlerTempl<CMainView>(this, &CMainView::EraseIsoBackground));
     control = edit;

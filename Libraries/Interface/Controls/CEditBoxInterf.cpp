@@ -222,11 +222,22 @@ void CEditBoxInterf::OnCharacter(WPARAM wParam, LPARAM)
       character == 27 || !IsCharacterAccepted(m_filter, character))
     return;
   std::string text = GetText();
-  if (static_cast<int>(text.size()) >= m_maxLength)
-    return;
   const int position = std::min(m_caret->GetPosition(), static_cast<int>(text.size()));
   text.insert(static_cast<std::size_t>(position), 1, static_cast<char>(character));
-  Edit(text, position + 1);
+  if (Takes(text))
+    Edit(text, position + 1);
+}
+
+bool CEditBoxInterf::Takes(const std::string& text) const
+{
+  if (static_cast<int>(text.size()) > m_maxLength)
+    return false;
+  const CFontHandle font = m_textBox->GetFont();
+  if (m_maxWidth <= 0 || !font.IsValid())
+    return true;
+  SIZE size{};
+  font.MeasureString(size, text.c_str(), static_cast<int>(text.size()));
+  return size.cx <= m_maxWidth;
 }
 
 int CEditBoxInterf::OnMouseButton(std::uint16_t message, const POINT& point)

@@ -16,7 +16,7 @@ class CTextBoxInterf;
 
 // The text-entry control: an inner text box shows the text, a caret marks
 // the place of editing, typed characters (Windows-1252 bytes from the
-// shell's WM_CHAR) are filtered and limited in number, and Tab and
+// shell's WM_CHAR) are filtered and limited in number and width, and Tab and
 // Shift+Tab move the focus among the edit boxes of the same parent. A box
 // too low for two lines keeps its text on one line: with the focus it shows
 // the part around the caret, without it the start.
@@ -50,6 +50,9 @@ public:
   void SetHandler(CEditBoxHandler* handler);
   void SetFilter(std::int32_t mode) { m_filter = mode; }
   void SetMaxLength(std::int32_t length) { m_maxLength = length; }
+  // The widest text, in pixels of the box's font, that the box takes on one
+  // line: what the controls that show it again hold. 0 sets no limit.
+  void SetMaxWidth(std::int32_t pixels) { m_maxWidth = pixels; }
   POINT MoveCaretToEnd();
   void OnBlink();
   // A typed character (the shell's WM_CHAR): taken by the box with the focus
@@ -64,6 +67,8 @@ private:
   void Edit(std::string text, int caretPosition);
   // The text as the box draws it: a masked box one mark for each character.
   std::string ShownText() const;
+  // Whether the text is within the length and the width the box takes.
+  bool Takes(const std::string& text) const;
   // The inner text box shows the part of the text around the caret.
   void ShowCaretPart();
 
@@ -74,6 +79,7 @@ private:
   std::unique_ptr<CCaretManagement> m_caret;
   std::int32_t m_filter = 2;
   std::int32_t m_maxLength = 0;
+  std::int32_t m_maxWidth = 0;
   int m_blinkTimer = 0;
   int m_characterHandler = 0;
   SmartPtr<CEditBoxFocus> m_focus;

@@ -2,11 +2,10 @@
 
 #include "Engine/Text/CFontHandle.h"
 #include "Engine/Text/CFormattedText.h"
+#include "Interface/Overlays/CToolTip.h"
 
 bool CTextFit::Load(const std::string& folder, std::string& error)
 {
-  if (static_cast<bool>(CFormattedText::Get()))
-    return true;
   // The renderer's order of the fonts.
   static const char* const kFontFiles[CFormattedText::kFontCount] = {"small", "medium", "normal",
                                                                      "large", "vlarge", "medbold"};
@@ -21,7 +20,9 @@ bool CTextFit::Load(const std::string& folder, std::string& error)
       return false;
     }
   }
-  CFormattedText::Init(fonts[0], fonts[1], fonts[2], fonts[3], fonts[4], fonts[5]);
+  m_normal = fonts[CFormattedText::kNormal];
+  if (!CFormattedText::Get())
+    CFormattedText::Init(fonts[0], fonts[1], fonts[2], fonts[3], fonts[4], fonts[5]);
   return static_cast<bool>(CFormattedText::Get());
 }
 
@@ -29,4 +30,18 @@ bool CTextFit::Fits(const RECT& rect, const std::string& text) const
 {
   const SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   return renderer && renderer->Fits(rect, text.c_str());
+}
+
+bool CTextFit::FitsToolTip(const std::string& text) const
+{
+  SIZE size{};
+  return m_normal.IsValid() && CToolTip::FitText(m_normal, text.c_str(), size) == text;
+}
+
+int CTextFit::Width(const std::string& text) const
+{
+  SIZE size{};
+  if (m_normal.IsValid())
+    m_normal.MeasureString(size, text.c_str(), static_cast<int>(text.size()));
+  return size.cx;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Text/CFontHandle.h"
 #include "Platform/Os/Rect.h"
 
 #include <string>
@@ -15,4 +16,14 @@ public:
   // Whether the text, as a text box of the rectangle shows it, is seen
   // whole: no word cut, no line below the box.
   bool Fits(const RECT& rect, const std::string& text) const;
+  // Whether the tooltip shows the text whole: the tooltip cuts a text too
+  // wide for it with "...".
+  bool FitsToolTip(const std::string& text) const;
+  // The width of the text on one line of the normal font, the dialogs' and
+  // their edit boxes'.
+  int Width(const std::string& text) const;
+
+private:
+  // The tooltips' font.
+  CFontHandle m_normal;
 };

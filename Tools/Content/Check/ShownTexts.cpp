@@ -5,6 +5,8 @@
 #include "Content/Check/DialogContent.h"
 #include "Content/Scenarios/ScenarioDescription.h"
 #include "Content/Tables/ContentTable.h"
+#include "Data/Texts/TypedText.h"
+#include "Interface/Controls/EditFilter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +24,8 @@ std::string InTextSet(const std::string& utf8)
 struct SFill
 {
   std::string placeholder;
+  // As the list first names it.
+  std::string fill;
   std::vector<ShownTexts::Languages> texts;
   ShownTexts::Languages longest;
 };
@@ -43,6 +47,73 @@ bool HasPlaceholder(const ShownTexts::Languages& pattern, const std::string& pla
                      { return text.find(placeholder) != std::string::npos; });
 }
 
+// Whether the typed text's edit box takes the text.
+bool Takes(const TypedText& typed, const std::function<int(const std::string&)>& width,
+           const std::string& text)
+{
+  return static_cast<std::int32_t>(text.size()) <= typed.length &&
+         (typed.width <= 0 || !width || width(text) <= typed.width);
+}
+
+// The text with as many of the letter added as the box takes.
+void AddWhileTaken(const TypedText& typed, const std::function<int(const std::string&)>& width, char letter,
+                   std::string& text)
+{
+  while (Takes(typed, width, text + letter))
+  {
+    text += letter;
+  }
+}
+
+// The texts a player may type at their widest: for every letter but the
+// blank that the typed text's filter lets through, as many of it as the box
+// takes, then of each letter from the widest down while the box takes it.
+void TypedTexts(const TypedText& typed, const std::function<int(const std::string&)>& width,
+                std::vector<ShownTexts::Languages>& texts)
+{
+  std::vector<char> letters;
+  for (int letter = 33; letter < 256; ++letter)
+  {
+    if (IsCharacterAccepted(typed.filter, static_cast<std::uint8_t>(letter)))
+    {
+      letters.push_back(static_cast<char>(letter));
+    }
+  }
+  std::vector<char> widest = letters;
+  if (width)
+  {
+    std::stable_sort(widest.begin(), widest.end(),
+                     [&width](char a, char b)
+                     { return width(std::string(1, a)) > width(std::string(1, b)); });
+  }
+  for (const char letter : letters)
+  {
+    std::string text;
+    AddWhileTaken(typed, width, letter, text);
+    for (const char other : widest)
+    {
+      AddWhileTaken(typed, width, other, text);
+    }
+    texts.push_back({text, text, text});
+  }
+}
+
+// Whether a text of another fill holds the fill's placeholder.
+bool HeldByAnother(const std::vector<SFill>& fills, const SFill& fill)
+{
+  for (const SFill& other : fills)
+  {
+    for (std::size_t i = 0; &other != &fill && i < other.texts.size(); ++i)
+    {
+      if (HasPlaceholder(other.texts[i], fill.placeholder))
+      {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The longest text of each language.
 ShownTexts::Languages Longest(const std::vector<ShownTexts::Languages>& texts)
 {
@@ -60,17 +131,27 @@ ShownTexts::Languages Longest(const std::vector<ShownTexts::Languages>& texts)
   return longest;
 }
 
-// The pattern in each language with every placeholder but the one skipped
-// given its longest text.
-ShownTexts::Languages FilledBut(const ShownTexts::Languages& pattern, const std::vector<SFill>& fills,
-                                std::size_t skipped)
+// The pattern in each language with the placeholder chosen given the value
+// and every other its longest text; a text a placeholder takes may hold
+// other placeholders in turn, filled in the passes that follow, but not
+// again its own ("level %LEVEL%" for %LEVEL%: the programs fill it once).
+ShownTexts::Languages Filled(const ShownTexts::Languages& pattern, const std::vector<SFill>& fills,
+                             std::size_t chosen, const ShownTexts::Languages& value)
 {
   ShownTexts::Languages text = pattern;
-  for (std::size_t i = 0; i < fills.size(); ++i)
+  for (std::size_t pass = 0; pass <= fills.size(); ++pass)
   {
-    for (std::size_t language = 0; language < 3 && i != skipped; ++language)
+    for (std::size_t i = 0; i < fills.size(); ++i)
     {
-      text[language] = Replaced(text[language], fills[i].placeholder, fills[i].longest[language]);
+      const ShownTexts::Languages& fill = i == chosen ? value : fills[i].longest;
+      if (pass > 0 && HasPlaceholder(fill, fills[i].placeholder))
+      {
+        continue;
+      }
+      for (std::size_t language = 0; language < 3; ++language)
+      {
+        text[language] = Replaced(text[language], fills[i].placeholder, fill[language]);
+      }
     }
   }
   return text;
@@ -134,6 +215,17 @@ bool ShownTexts::Texts(const std::string& kind, std::vector<Languages>& texts, s
   const std::string field = kind.substr(dot + 1);
   // "<Table>?<FILTER>.<FIELD>": only the rows whose FILTER field is set.
   const std::string filter = mark < dot ? kind.substr(mark + 1, dot - mark - 1) : std::string();
+  if (table == "typed")
+  {
+    const TypedText* typed = TypedText::Find(field);
+    if (typed == nullptr)
+    {
+      error = "no typed text is named " + field;
+      return false;
+    }
+    TypedTexts(*typed, m_width, texts);
+    return true;
+  }
   if (table == "scen")
   {
     const auto values = m_scenarioFields.find(field);
@@ -226,7 +318,7 @@ bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::stri
   {
     const std::size_t equals = fill.find('=');
     const std::string placeholder = fill.substr(0, std::min(equals, fill.size()));
-    if (equals == std::string::npos || placeholder.empty() || !HasPlaceholder(pattern, placeholder))
+    if (equals == std::string::npos || placeholder.empty())
     {
       error = "the fill " + fill + " is not <placeholder>=<fill> of a placeholder of the message";
       return false;
@@ -234,25 +326,28 @@ bool ShownTexts::Assembled(const Languages& pattern, const std::vector<std::stri
     // A placeholder named again takes the texts of every fill named for it.
     const auto named = std::find_if(parts.begin(), parts.end(),
                                     [&](const SFill& part) { return part.placeholder == placeholder; });
-    SFill& part = named != parts.end() ? *named : parts.emplace_back(SFill{placeholder, {}, {}});
+    SFill& part = named != parts.end() ? *named : parts.emplace_back(SFill{placeholder, fill, {}, {}});
     if (!FillTexts(fill.substr(equals + 1), part.texts, error))
     {
       return false;
     }
     part.longest = Longest(part.texts);
   }
-  texts.push_back(FilledBut(pattern, parts, parts.size()));
+  // Each placeholder is the message's or that of a text another one takes.
+  for (const SFill& part : parts)
+  {
+    if (!HasPlaceholder(pattern, part.placeholder) && !HeldByAnother(parts, part))
+    {
+      error = "the fill " + part.fill + " is not <placeholder>=<fill> of a placeholder of the message";
+      return false;
+    }
+  }
+  texts.push_back(Filled(pattern, parts, parts.size(), {}));
   for (std::size_t i = 0; i < parts.size(); ++i)
   {
-    const Languages others = FilledBut(pattern, parts, i);
     for (const Languages& value : parts[i].texts)
     {
-      Languages text;
-      for (std::size_t language = 0; language < 3; ++language)
-      {
-        text[language] = Replaced(others[language], parts[i].placeholder, value[language]);
-      }
-      texts.push_back(text);
+      texts.push_back(Filled(pattern, parts, i, value));
     }
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,11 +20,17 @@
 //                    description (scen.TITLE: the ruins' titles), or of
 //                    the objects of one class (scen.CKelUnit.NAME_TXT: the
 //                    named leaders), or that line of the header of every
-//                    scenario (scen.name: the scenarios' names).
+//                    scenario (scen.name: the scenarios' names);
+//   typed.<name>     what a player may type (Data/Texts/TypedText.h): for
+//                    every letter its filter lets through, as many of it
+//                    as the edit box takes, then of the widest letters
+//                    that still go in (typed.leader);
 // A message the programs assemble is a pattern with placeholders, each
 // filled by a kind of texts ("%NAME%=GSpells.NAME_TXT"), by the text of an
 // identifier ("%RACE%=X005TA0480") or by a word as it stands ("%QTY%=99");
-// a placeholder named twice takes the texts of both.
+// a placeholder named twice takes the texts of both, and a placeholder may
+// be one of a text another placeholder takes ("%DESC%=X005TA0518" whose
+// text holds %NAME%, and "%NAME%=scen.CKelVillage.NAME_TXT").
 class ShownTexts
 {
 public:
@@ -35,6 +42,10 @@ public:
   // The texts of a kind; false with a reason when the kind is unknown or
   // its table cannot be read.
   bool Texts(const std::string& kind, std::vector<Languages>& texts, std::string& error) const;
+  // How wide a text is on one line of the dialogs' normal font, which the
+  // widths of typed texts are given in; without it they are only as long
+  // as their boxes take.
+  void SetWidth(std::function<int(const std::string&)> width) { m_width = std::move(width); }
   // Adds a text table (the interface's) to the texts Text finds.
   void AddTexts(const std::map<std::string, std::vector<std::string>>& texts);
   // The text of an identifier of the game data's text table or of an added
@@ -43,13 +54,15 @@ public:
   // The messages the pattern makes: each placeholder takes in turn every
   // text of its fill while the others take their longest text in that
   // language. False with a reason when a fill is not <placeholder>=<fill>,
-  // its placeholder is not in the pattern or its kind is unknown.
+  // its placeholder is neither in the pattern nor in a text of another
+  // fill, or its kind is unknown.
   bool Assembled(const Languages& pattern, const std::vector<std::string>& fills,
                  std::vector<Languages>& texts, std::string& error) const;
 
 private:
   bool FillTexts(const std::string& fill, std::vector<Languages>& texts, std::string& error) const;
 
+  std::function<int(const std::string&)> m_width;
   std::string m_globals;
   std::map<std::string, std::vector<std::string>> m_textTable;
   // Field name, and class and field name -> every value of it in the

@@ -7,13 +7,15 @@
 // of the pictures the programs ask for by name, each is in its set's image
 // databases; given the fonts and the list of the texts of the game data and
 // the scenarios that the programs put into controls, each of them fits its
-// control in each language. Any fault fails the build.
+// control in each language, and so do the tooltips. Any fault fails the
+// build.
 //   dlgcheck [--fonts <folder>] [--pictures <list.txt>] [--shown <list.txt> <Globals> <Scenarios>]
 //            <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
 // text the control shows. A line of the shown texts' list names script,
 // dialog, control (or the text's part of a list box's line:
-// <list>:<left>:<right>:<height>) and a kind of texts, or a message (the
+// <list>:<left>:<right>:<height>, or the control's tooltip: <control>:tip)
+// and a kind of texts, or a message (the
 // identifier of a text, or the pattern itself) and the fills of its
 // placeholders (Content/Check/ShownTexts.h).
 #include "Base/CKelmoraID.h"
@@ -26,6 +28,7 @@
 #include "Content/Check/ShownTexts.h"
 #include "Engine/Images/ImageDb.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -107,14 +110,17 @@ void CheckFit(const CTextFit& fit, const CDialogScript& script, const std::vecto
 // The texts a line of the shown texts' list names: every text of a kind,
 // or the messages a pattern makes with its fills: a text of the interface's
 // or the game data's text table, or one the programs join themselves,
-// written in the list ("%NAME%\n%LIB%").
+// written in the list ("%NAME%\n%LIB%", a blank written '~').
 bool ShownLineTexts(const ShownTexts& shown, const std::vector<std::string>& row,
                     std::vector<ShownTexts::Languages>& texts, std::string& error)
 {
   const bool written = row[3].find('%') != std::string::npos;
   if (!written && (row[3].size() != 10 || !IsValidIdText(row[3].c_str())))
     return shown.Texts(row[3], texts, error);
-  ShownTexts::Languages pattern{row[3], row[3], row[3]};
+  // A written message's '~' is a blank, which the list's words cannot hold.
+  std::string message = row[3];
+  std::replace(message.begin(), message.end(), '~', ' ');
+  ShownTexts::Languages pattern{message, message, message};
   if (!written && !shown.Text(row[3], pattern))
   {
     error = "the message " + row[3] + " is in no text table";
@@ -144,8 +150,15 @@ bool ShownBox(const CDialogScript& script, const std::string& dialog, const std:
   return true;
 }
 
-// Every text the line names, in each language, inside its control; each
-// text that does not fit is named once.
+// Whether the text fits the box, or for a tooltip, the tooltip.
+bool FitsShown(const CTextFit& fit, const RECT& rect, bool tip, const std::string& text)
+{
+  return tip ? fit.FitsToolTip(text) : fit.Fits(rect, text);
+}
+
+// Every text the line names, in each language, inside its control, or for
+// "<control>:tip" in the control's tooltip; each text that does not fit is
+// named once.
 void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles>& scripts,
                    const ShownTexts& shown, const std::vector<std::string>& row, const std::string& list)
 {
@@ -155,9 +168,11 @@ void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles
     return;
   }
   const std::string where = row[0] + " " + row[1] + " " + row[2];
+  const bool tip = row[2].size() > 4 && row[2].compare(row[2].size() - 4, 4, ":tip") == 0;
+  const std::string control = tip ? row[2].substr(0, row[2].size() - 4) : row[2];
   const auto script = scripts.find(row[0]);
   RECT rect{};
-  if (script == scripts.end() || !ShownBox(script->second.script, row[1], row[2], rect))
+  if (script == scripts.end() || !ShownBox(script->second.script, row[1], control, rect))
   {
     Fault(list + ": no control " + where);
     return;
@@ -172,9 +187,22 @@ void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles
   std::set<std::string> named;
   for (const ShownTexts::Languages& text : texts)
     for (std::size_t i = 0; i < 3; ++i)
-      if (!fit.Fits(rect, text[i]) && named.insert(text[i]).second)
+      if (!FitsShown(fit, rect, tip, text[i]) && named.insert(text[i]).second)
         Fault(where + ": the " + kLanguageNames[i] + " text \"" + AnsiToUtf8(text[i]) + "\" of " + row[3] +
-              " does not fit its " + BoxSize(rect) + " box");
+              " does not fit its " + (tip ? std::string("tooltip") : BoxSize(rect) + " box"));
+}
+
+// A script's tooltip, in each language, shown whole: a tooltip cuts a text
+// wider than it.
+void CheckToolTipFit(const CTextFit& fit, const std::map<std::string, std::vector<std::string>>& texts,
+                     const std::string& tip, const std::string& where)
+{
+  const auto it = texts.find(tip);
+  const std::vector<std::string> shown =
+      it != texts.end() ? it->second : std::vector<std::string>{tip, tip, tip};
+  for (std::size_t i = 0; i < 3 && i < shown.size(); ++i)
+    if (!fit.FitsToolTip(shown[i]))
+      Fault(where + ": the " + kLanguageNames[i] + " tooltip \"" + AnsiToUtf8(shown[i]) + "\" is cut");
 }
 }
 
@@ -221,6 +249,7 @@ int main(int argc, char** argv)
     Fault(error);
 
   std::map<std::string, SScriptFiles> scripts;
+  std::set<std::string> measuredScripts;
   for (int i = 4; i < argc; ++i)
   {
     const std::string argument = argv[i];
@@ -254,9 +283,15 @@ int main(int argc, char** argv)
         Fault(scriptPath + ": the picture " + picture.name + " is not in " + imagesPath);
     for (const std::string& fault : codepictures::Missing(codePictures, name, files.images))
       Fault(imagesPath + ": " + fault);
+    // The languages' scripts are one file: its tooltips are measured once.
+    const bool firstUse = measuredScripts.insert(scriptPath).second;
     for (const auto& [where, tip] : files.script.ToolTips())
+    {
       if (tip.size() == 10 && IsValidIdText(tip.c_str()))
         CheckText(texts, tip, scriptPath + " " + where);
+      if (measured && firstUse)
+        CheckToolTipFit(fit, texts, tip, name + " " + where);
+    }
   }
 
   for (const std::vector<std::string>& row : ReadWords(argv[2]))
@@ -281,6 +316,7 @@ int main(int argc, char** argv)
   for (const std::vector<std::string>& row : ReadWords(argv[3]))
     CheckText(texts, row[0], argv[3]);
   shown.AddTexts(texts);
+  shown.SetWidth([&fit](const std::string& text) { return fit.Width(text); });
   if (!shownList.empty() && measured)
     for (const std::vector<std::string>& row : ReadWords(shownList))
       CheckShownFit(fit, scripts, shown, row, shownList);

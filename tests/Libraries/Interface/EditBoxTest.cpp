@@ -160,6 +160,28 @@ TEST_F(EditBoxTest, FilterLengthBackspaceDeleteAndTheHandler)
   EXPECT_EQ(owner.keys, (std::vector<unsigned>{VK_DELETE, VK_LEFT}));
 }
 
+// A box given a width takes no character that would make its text wider
+// on one line, wherever the caret stands; the length still holds.
+TEST_F(EditBoxTest, AWidthLimitRefusesACharacterThatWouldMakeTheTextWider)
+{
+  boxes = {AddBox(RECT{10, 10, 110, 30}, 8)};
+  CEditBoxInterf* box = boxes[0];
+  manager->ShowInterface(&screen);
+  box->SetFilter(2);
+  box->SetMaxWidth(23);
+  Type("abcde");
+  EXPECT_STREQ(box->GetText(), "abcd") << "20 pixels; a fifth letter makes 25";
+  Type(" x");
+  EXPECT_STREQ(box->GetText(), "abcd ") << "a blank makes 23; nothing more goes in";
+  screen.OnKey(VK_HOME, 1);
+  Type("x");
+  EXPECT_STREQ(box->GetText(), "abcd ") << "nor at the start";
+  box->SetText("");
+  box->SetMaxWidth(0);
+  Type("abcdefghij");
+  EXPECT_STREQ(box->GetText(), "abcdefgh") << "without a width, the length alone";
+}
+
 TEST_F(EditBoxTest, TheFocusedBoxShowsItsCaret)
 {
   boxes = {AddBox(RECT{10, 10, 110, 30}), AddBox(RECT{10, 40, 110, 60})};

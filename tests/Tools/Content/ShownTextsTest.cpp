@@ -2,11 +2,13 @@
 // controls, and the content check that measures each in its control.
 #include "Content/Check/ShownTexts.h"
 #include "Content/Tables/DbfTools.h"
+#include "Data/Texts/TypedText.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,6 +39,7 @@ protected:
     Table("GSpells", "SPELL_ID:C:10,NAME_TXT:C:10\nG000SS0001,X100TA2001\nG000SS0002,X100TA2002\n");
     Table("GItem", "ITEM_ID:C:10,NAME_TXT:C:10,SPELL_ID:C:10\nG000IG0001,X100TA3001,\n"
                    "G000IG0002,X100TA3002,G000SS0001\n");
+    Table("GBuild", "BUILD_ID:C:10,NAME_TXT:C:10\nG000BB0001,X100TA1011\nG000BB0002,X100TA2002\n");
     Table("TLeader", "RACE_ID:C:10,ENGLISH:C:30,FRENCH:C:30,GERMAN:C:30,SEX_M:L:1\n"
                      "G000RR0001,Aldric,Aldric,Aldrich,T\n");
     std::string terrain;
@@ -62,9 +65,10 @@ protected:
         << error;
   }
   std::string Path(const char* name) const { return (m_dir.Path() / name).string(); }
-  // Runs the interface check over the game's interface with the shown
-  // texts' list shown.txt and this game data; what it says on failure.
-  std::string RunCheck() const
+  // Runs the interface check over the game's interface (and the scripts
+  // named <name>=<script>:<images> in more) with the shown texts' list
+  // shown.txt and this game data; what it says on failure.
+  std::string RunCheck(const std::string& more = "") const
   {
     const std::filesystem::path interf = zvtest::RootDir() / "Interf";
     zvtest::WriteFile(m_dir.Path() / "none.txt", "");
@@ -72,7 +76,7 @@ protected:
         zvtest::ToolPath("dlgcheck").string() + " --shown " + Path("shown.txt") + " " + Path("Globals") +
         " " + Path("Scenarios") + " --fonts " + interf.string() + " " + (interf / "Tapp.dbf").string() + " " +
         Path("none.txt") + " " + Path("none.txt") + " Interf=" + (interf / "Interf.dlg").string() + ":" +
-        (interf / "Interf.dbi").string() + " 2> " + Path("errors.txt") + " > /dev/null";
+        (interf / "Interf.dbi").string() + more + " 2> " + Path("errors.txt") + " > /dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
     return zvtest::ReadFile(m_dir.Path() / "errors.txt");
   }
@@ -149,7 +153,9 @@ TEST_F(ShownTextsTest, AMessageTakesEachFillWithTheLongestOfTheOthers)
   ShownTexts shown;
   std::string error;
   ASSERT_TRUE(shown.Load(Path("Globals"), Path("Scenarios"), error)) << error;
-  shown.AddTexts({{"X005TA0001", {"level", "niveaux", "Stufe"}}});
+  shown.AddTexts({{"X005TA0001", {"level", "niveaux", "Stufe"}},
+                  {"X005TA0002", {"Warden %KEEP%", "Gardien %KEEP%", "Wart %KEEP%"}},
+                  {"X005TA0003", {"%TOWN%ham", "%TOWN%ville", "%TOWN%heim"}}});
   using Texts = std::vector<ShownTexts::Languages>;
   const ShownTexts::Languages pattern{"%NAME% of %TOWN%", "%NAME% de %TOWN%", "%NAME% aus %TOWN%"};
   const struct
@@ -172,6 +178,18 @@ TEST_F(ShownTextsTest, AMessageTakesEachFillWithTheLongestOfTheOthers)
         {"Aldric of Ulm", "Aldric de Ulm", "Aldrich aus Ulm"},
         {"level of Ulm", "niveaux de Ulm", "Stufe aus Ulm"},
         {"Aldric of Ulm", "niveaux de Ulm", "Aldrich aus Ulm"}}},
+      // a placeholder of a text another placeholder takes is filled in
+      // turn
+      {{"%NAME%=X005TA0002", "%KEEP%=Ash", "%TOWN%=Ulm"},
+       {{"Warden Ash of Ulm", "Gardien Ash de Ulm", "Wart Ash aus Ulm"},
+        {"Warden Ash of Ulm", "Gardien Ash de Ulm", "Wart Ash aus Ulm"},
+        {"Warden Ash of Ulm", "Gardien Ash de Ulm", "Wart Ash aus Ulm"},
+        {"Warden Ash of Ulm", "Gardien Ash de Ulm", "Wart Ash aus Ulm"}}},
+      // but a text that holds its own placeholder is put in once
+      {{"%NAME%=Anna", "%TOWN%=X005TA0003"},
+       {{"Anna of %TOWN%ham", "Anna de %TOWN%ville", "Anna aus %TOWN%heim"},
+        {"Anna of %TOWN%ham", "Anna de %TOWN%ville", "Anna aus %TOWN%heim"},
+        {"Anna of %TOWN%ham", "Anna de %TOWN%ville", "Anna aus %TOWN%heim"}}},
   };
   for (const auto& c : cases)
   {
@@ -179,8 +197,8 @@ TEST_F(ShownTextsTest, AMessageTakesEachFillWithTheLongestOfTheOthers)
     EXPECT_TRUE(shown.Assembled(pattern, c.fills, texts, error)) << error;
     EXPECT_EQ(texts, c.texts) << (c.fills.empty() ? std::string("no fill") : c.fills.back());
   }
-  for (const char* wrong :
-       {"%NAME%", "=Anna", "%KING%=Anna", "%NAME%=GNothing.NAME_TXT", "%NAME%=X005TA0999"})
+  for (const char* wrong : {"%NAME%", "=Anna", "%KING%=Anna", "%NAME%=GNothing.NAME_TXT", "%NAME%=X005TA0999",
+                            "%NAME%=typed.king"})
   {
     Texts texts;
     error.clear();
@@ -235,5 +253,98 @@ TEST_F(ShownTextsTest, TheCheckRefusesAFillOfNoPlaceholder)
                             // margins wider than the list
                             "no control Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:300:40:64"})
     EXPECT_NE(errors.find(fault), std::string::npos) << fault << "\n" << errors;
+}
+
+// What a player types is measured at its widest: for each letter the box
+// lets through, as many of it as the box takes, then the widest letters
+// that still go in; without the fonts, as many characters as it takes.
+TEST_F(ShownTextsTest, ATypedTextIsTheWidestItsEditBoxTakes)
+{
+  ShownTexts shown;
+  std::string error;
+  ASSERT_TRUE(shown.Load(Path("Globals"), Path("Scenarios"), error)) << error;
+  using Texts = std::vector<ShownTexts::Languages>;
+  const auto has = [](const Texts& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), ShownTexts::Languages{text, text, text}) != texts.end();
+  };
+  const TypedText& leader = typedtext::kLeaderName;
+  Texts texts;
+  ASSERT_TRUE(shown.Texts("typed.leader", texts, error)) << error;
+  EXPECT_TRUE(has(texts, std::string(static_cast<std::size_t>(leader.length), 'W')));
+  // The letters are 6 pixels wide, 'W' 11 and 'i' 3.
+  shown.SetWidth(
+      [](const std::string& text)
+      {
+        int width = 0;
+        for (const char letter : text)
+          width += letter == 'W' ? 11 : letter == 'i' ? 3 : 6;
+        return width;
+      });
+  texts.clear();
+  ASSERT_TRUE(shown.Texts("typed.leader", texts, error)) << error;
+  const std::size_t ws = static_cast<std::size_t>(leader.width / 11);
+  std::string widest(ws, 'W');
+  while (static_cast<int>(widest.size()) < leader.length &&
+         static_cast<int>(ws) * 11 + static_cast<int>(widest.size() - ws + 1) * 6 <= leader.width)
+    widest += 'A';
+  EXPECT_TRUE(has(texts, widest)) << widest;
+  for (const ShownTexts::Languages& text : texts)
+    EXPECT_EQ(text[0].find(' '), std::string::npos) << "no blank: a name with one breaks into lines";
+  EXPECT_FALSE(shown.Texts("typed.king", texts, error));
+}
+
+// The check refuses an overlong text of each kind it measures beyond the
+// game data's names: a typed name or chat line in a control too narrow for
+// it, a tooltip the tooltip would cut (one a script gives a button, one the
+// programs set), a line of a text list that takes two
+// lines, an objective whose words do not fit the briefing's scrolling box
+// and a building's name in a cell of the capital's building tabs.
+TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
+{
+  const std::string wide(60, 'W');
+  zvtest::WriteFile(
+      m_dir.Path() / "shown.txt",
+      "Interf DLG_R_C_STACK TXT_UNIT_1 typed.chat\n"
+      "Interf DLG_LOAD_GAME TLBOX_GAME_LIST:100:0:14 typed.save\n"
+      "Interf DLG_ISO TXT_RACE_1:tip %T%~%T% %T%=Landwehrmannschaftsfuehrerkompanie\n"
+      "Interf DLG_LOAD_GAME TLBOX_GAME_LIST:0:0:14 %NAME%\\n%NAME% %NAME%=Ash\n"
+      "Interf DLG_SCENARIO_BRIEFING TXT_TEXT_SCROLL:0:0:4000 X005TA0517 %DESC%=X005TA0518 %NAME%=" +
+          wide +
+          "\n"
+          "Interf DLG_H_FIGHTER TXT_3 GBuild.NAME_TXT\n"
+          // and what fits
+          "Interf DLG_ISO TXT_RACE_1:tip %T% %T%=Ash\n"
+          "Interf DLG_SCENARIO_BRIEFING TXT_TEXT_SCROLL:0:0:4000 X005TA0517 %DESC%=X005TA0518 "
+          "%NAME%=scen.CKelVillage.NAME_TXT\n");
+  // A script's button whose tooltip the tooltip would cut.
+  const std::filesystem::path interf = zvtest::RootDir() / "Interf";
+  zvtest::WriteFile(m_dir.Path() / "probe.dlg",
+                    "DIALOG\tDLG_PROBE,0,0,300,100,1,GI005\nBEGIN\n"
+                    "\tBUTTON\tBTN_LONG,8,8,104,32,BMENUN,BMENUH,BMENUP,BMENUD,"
+                    "Landwehrmannschaftsfuehrerkompaniestabsquartier,0\n"
+                    "\tBUTTON\tBTN_SHORT,108,8,204,32,BMENUN,BMENUH,BMENUP,BMENUD,Ash,0\nEND\n");
+  const std::string errors = RunCheck(" Probe=" + Path("probe.dlg") + ":" + (interf / "Interf.dbi").string());
+  const struct
+  {
+    const char* kind;
+    std::string fault;
+  } cases[] = {
+      {"a script's tooltip", "Probe DLG_PROBE BTN_LONG: the English tooltip "
+                             "\"Landwehrmannschaftsfuehrerkompaniestabsquartier\" is cut"},
+      {"a chat line", "of typed.chat does not fit its 76x36 box"},
+      {"a saved game's name", "of typed.save does not fit its 124x14 box"},
+      {"a tooltip",
+       "the English text \"Landwehrmannschaftsfuehrerkompanie Landwehrmannschaftsfuehrerkompanie\" of "
+       "%T%~%T% does not fit its tooltip"},
+      {"two lines in a list's line",
+       "the English text \"Ash\\nAsh\" of %NAME%\\n%NAME% does not fit its 224x14 box"},
+      {"an objective", "Occupy the city of " + wide + "."},
+      {"a building", "the German text \"Knochenw\xC3\xA4"
+                     "chterbeschw\xC3\xB6rungsritualformel\" of GBuild.NAME_TXT does not fit its 100x30 box"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NE(errors.find(c.fault), std::string::npos) << c.kind << "\n" << errors;
+  for (const char* fitting : {"\"Ash\" of %T%", "tooltip \"Ash\"", "Oldmoor", "Militiaman"})
+    EXPECT_EQ(errors.find(fitting), std::string::npos) << fitting << "\n" << errors;
 }
 }

@@ -1,7 +1,9 @@
 #include "Popups/Stacks/Hire/CChangeLeaderNameInterf.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Texts/TypedEditBox.h"
 #include "Base/Shell/DeleteLater.h"
+#include "Data/Texts/TypedText.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -21,8 +23,6 @@
 namespace
 {
 constexpr const char* kLeaderNameDialog = "DLG_GETINFO_BOX";
-constexpr int kLeaderNameLength = 18;
-constexpr int kLeaderNameLetters = 1;
 constexpr int kLeaderNameOneButton = 0;
 }
 
@@ -37,8 +37,7 @@ CChangeLeaderNameInterf::CChangeLeaderNameInterf(ITask* openingTask, CPhaseGame*
                  new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));
   if (CEditBoxInterf* edit = GetEdit())
   {
-    edit->SetMaxLength(kLeaderNameLength);
-    edit->SetFilter(kLeaderNameLetters);
+    LimitTyping(edit, typedtext::kLeaderName);
     edit->SetText(ProposeLeaderName(unitType).c_str());
     edit->SetEraseBgHandler(
         new CEraseBgHandlerTempl<CKelPopupInterf>(this, &CKelPopupInterf::EraseBackground));

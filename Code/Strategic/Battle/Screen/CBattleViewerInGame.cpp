@@ -1,6 +1,8 @@
 #include "Strategic/Battle/Screen/CBattleViewerInGame.h"
 
 #include "App/Phases/CPhaseGame.h"
+#include "App/Texts/TypedEditBox.h"
+#include "Data/Texts/TypedText.h"
 #include "ImgLib/CKelFonts.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -16,7 +18,6 @@
 namespace
 {
 constexpr const char* kBattleChatEdit = "EDIT_BCHAT";
-constexpr std::int32_t kBattleChatLength = 50;
 constexpr std::uint16_t kBattleInGameEnter = 13;
 constexpr std::uint16_t kBattleInGameEsc = 27;
 
@@ -67,7 +68,7 @@ void CBattleViewerInGame::PrepareChatLine()
   CEditBoxInterf* edit = GetChatEdit();
   if (edit == nullptr)
     return;
-  edit->SetMaxLength(kBattleChatLength);
+  LimitTyping(edit, typedtext::kChatLine);
   edit->SetEraseBgHandler(
       new CEraseBgHandlerTempl<CBattleViewerInGame>(this, &CBattleViewerInGame::EraseChatBackground));
   if (const SmartPtr<CKelFonts> fonts = CKelFonts::Get())

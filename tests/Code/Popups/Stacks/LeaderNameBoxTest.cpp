@@ -4,6 +4,7 @@
 #include "PopupFixture.h"
 
 #include "Base/Shell/DeleteLater.h"
+#include "Data/Texts/TypedText.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace
 {
@@ -75,5 +77,32 @@ TEST_F(LeaderNameBox, OkConfirmsTheNameAndCancelClosesWithoutHiring)
     tasks.SetTask(nullptr);
     DrainDeleteLater();
   }
+}
+
+// The box takes no name wider than the stack page's name boxes show: as
+// many 'W's as go in that width, fewer than the characters it takes.
+TEST_F(LeaderNameBox, TheNameBoxTakesNoNameWiderThanTheStackPageShows)
+{
+  CTaskManager tasks(nullptr);
+  auto* task = new OpenNameBox(&tasks, nullptr, CKelmoraID("G000UU1101"), CKelmoraID("G000FT0001"));
+  tasks.SetTask(task);
+  CEditBoxInterf* edit = task->GetScreen()->GetEdit();
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->HasFocus());
+  edit->SetText("");
+  for (int i = 0; i < typedtext::kLeaderName.length; ++i)
+    edit->OnCharacter('W', 1);
+  const std::string name = edit->GetText();
+  const auto width = [this](const std::string& text)
+  {
+    SIZE size{};
+    Font().MeasureString(size, text.c_str(), static_cast<int>(text.size()));
+    return size.cx;
+  };
+  EXPECT_LE(width(name), typedtext::kLeaderName.width) << name;
+  EXPECT_GT(width(name + "W"), typedtext::kLeaderName.width) << name;
+  EXPECT_LT(name.size(), static_cast<std::size_t>(typedtext::kLeaderName.length)) << name;
+  tasks.SetTask(nullptr);
+  DrainDeleteLater();
 }
 }
