@@ -266,7 +266,8 @@ void PaintTurn(SRgbaPicture& picture, const SClipFrame& at)
 void PaintLordPortrait(SRgbaPicture& picture, const SClipFrame& at, const SRgbaPicture& portrait)
 {
   PaintGlowGround(picture, at.clip.Number("race"), 0.2 + 0.2 * at.Progress());
-  OverlayPicture(picture, portrait, (picture.width - portrait.width) / 2, (picture.height - portrait.height) / 2);
+  OverlayPicture(picture, portrait, (picture.width - portrait.width) / 2,
+                 (picture.height - portrait.height) / 2);
 }
 
 void PaintPortrait(SRgbaPicture& picture, const SClipFrame& at)

@@ -26,7 +26,8 @@ bool CClipFigures::PrepareLord(const SClipSpec& clip, const std::string& listFol
   if (!ReadLordArtList(listFolder + "/" + clip.Text("lords"), rows, error))
     return false;
   const std::string face = clip.Text("lord");
-  const auto row = std::find_if(rows.begin(), rows.end(), [&](const SLordArt& lord) { return lord.face == face; });
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [&](const SLordArt& lord) { return lord.face == face; });
   if (row == rows.end())
   {
     error = clip.name + ": no lord portrait \"" + face + "\" in " + clip.Text("lords");

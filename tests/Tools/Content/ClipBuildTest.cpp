@@ -206,7 +206,8 @@ TEST(ClipFrame, TheLordMenusPortraitIsTheLordsOwnPortrait)
   {
     SRgbaPicture picture;
     std::string reason;
-    EXPECT_TRUE(PaintClipFrame(face, 3, dir.Path().string(), picture, reason, &figures.Units(), figures.Of(face)))
+    EXPECT_TRUE(
+        PaintClipFrame(face, 3, dir.Path().string(), picture, reason, &figures.Units(), figures.Of(face)))
         << reason;
     int count = 0;
     for (std::size_t i = 0; i + 4 <= picture.rgba.size(); i += 4)
