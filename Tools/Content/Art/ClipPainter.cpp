@@ -262,6 +262,14 @@ void PaintTurn(SRgbaPicture& picture, const SClipFrame& at)
               std::abs(std::cos(kClipPi * t)), 0.5);
 }
 
+// The lord's own portrait, its ground lit a little more at every frame.
+void PaintLordPortrait(SRgbaPicture& picture, const SClipFrame& at, const SRgbaPicture& portrait)
+{
+  PaintGlowGround(picture, at.clip.Number("race"), 0.2 + 0.2 * at.Progress());
+  OverlayPicture(picture, portrait, (picture.width - portrait.width) / 2,
+                 (picture.height - portrait.height) / 2);
+}
+
 void PaintPortrait(SRgbaPicture& picture, const SClipFrame& at)
 {
   const int race = at.clip.Number("race"), look = at.clip.Number("look", 1);
@@ -545,7 +553,7 @@ bool IsTransparentClipKind(const std::string& kind)
 }
 
 bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder, SRgbaPicture& picture,
-                    std::string& reason, const UnitFigureBank* unitFigures)
+                    std::string& reason, const UnitFigureBank* unitFigures, const SRgbaPicture* figure)
 {
   picture = MakePicture(clip.width, clip.height);
   const SClipFrame at{clip, frame};
@@ -563,6 +571,8 @@ bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder,
     PaintEmblem(picture, at);
   else if (clip.kind == "turn")
     PaintTurn(picture, at);
+  else if (clip.kind == "portrait" && figure != nullptr)
+    PaintLordPortrait(picture, at, *figure);
   else if (clip.kind == "portrait")
     PaintPortrait(picture, at);
   else if (clip.kind == "sign")

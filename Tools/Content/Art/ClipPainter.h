@@ -16,7 +16,9 @@ struct SClipSpec;
 //   shutter   dark gilded doors closing over what lies behind (transparent)
 //   emblem    race=  the race's shield glowing on a dark ground
 //   turn      from= to=  one race's shield turning over into another's
-//   portrait  race= look=1..4  a lord's face
+//   portrait  race= look=1..4 [lord= lords=]  a lord's face: the lord's own
+//             portrait (lord=, the face named in the lords' picture list
+//             lords=) where clipbuild has the art, else a drawn face
 //   sign      shape=sword|staff|scroll|skulls count=  a glinting sign
 //             (transparent)
 //   victory   race=  the shield with rising sparks
@@ -45,5 +47,8 @@ using UnitFigureBank = std::map<std::string, SRgbaPicture>;
 
 // Frame 0 .. frames - 1; transparent kinds leave holes (alpha 0). Reads the
 // scroll kind's file from the folder; false with a reason when it cannot.
+// `figure` is the clip's own imported picture, where it has one (a lord's
+// portrait).
 bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder, SRgbaPicture& picture,
-                    std::string& reason, const UnitFigureBank* unitFigures = nullptr);
+                    std::string& reason, const UnitFigureBank* unitFigures = nullptr,
+                    const SRgbaPicture* figure = nullptr);

@@ -438,7 +438,7 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
   return true;
 }
 
-bool CUnitPainter::PaintLord(const SLordArt& row, std::vector<SNamedPicture>& out, std::string& error)
+bool CUnitPainter::LordSource(const SLordArt& row, SRgbaPicture& prepared, std::string& error)
 {
   const char race = row.face.size() > 1 ? row.face[1] : 'N';
   SRgbaPicture source;
@@ -450,10 +450,29 @@ bool CUnitPainter::PaintLord(const SLordArt& row, std::vector<SNamedPicture>& ou
   {
     return false;
   }
-  const SRgbaPicture prepared = Prepared(source, race, row.recolour);
+  prepared = Prepared(source, race, row.recolour);
+  return true;
+}
+
+bool CUnitPainter::PaintLord(const SLordArt& row, std::vector<SNamedPicture>& out, std::string& error)
+{
+  SRgbaPicture prepared;
+  if (!LordSource(row, prepared, error))
+    return false;
+  const char race = row.face.size() > 1 ? row.face[1] : 'N';
   out.push_back({row.face, Indexed(Portrait(prepared, race, kLordWidth, kLordHeight, EFaceMark::kNone))});
   out.push_back({SmallFaceName(row.face),
                  Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, EFaceMark::kNone))});
+  return true;
+}
+
+bool CUnitPainter::LordPortrait(const SLordArt& row, int width, int height, SRgbaPicture& portrait,
+                                std::string& error)
+{
+  SRgbaPicture prepared;
+  if (!LordSource(row, prepared, error))
+    return false;
+  portrait = Portrait(prepared, row.face.size() > 1 ? row.face[1] : 'N', width, height, EFaceMark::kNone);
   return true;
 }
 

@@ -38,6 +38,8 @@ public:
   bool PaintFaces(const SUnitArt& row, char race, std::vector<SNamedPicture>& out, std::string& error);
   // A lord portrait, large and small.
   bool PaintLord(const SLordArt& row, std::vector<SNamedPicture>& out, std::string& error);
+  // The same lord portrait in RGBA at any size (the lord menu's clips).
+  bool LordPortrait(const SLordArt& row, int width, int height, SRgbaPicture& portrait, std::string& error);
   // The still of every facing and its shadow twin.
   bool PaintFigures(const SUnitArt& row, char race, std::vector<SNamedPicture>& out, std::string& error);
   // The stills of a race's stack whose leader has fallen (a standard), for
@@ -57,6 +59,8 @@ public:
 
 private:
   bool Load(const std::string& relative, SRgbaPicture& picture, std::string& error);
+  // A lord's portrait art, recoloured for its race.
+  bool LordSource(const SLordArt& row, SRgbaPicture& prepared, std::string& error);
   bool Figure(const SUnitArt& row, char race, bool upward, SRgbaPicture& figure, std::string& error);
   // The face of a portrait or figure on its backdrop, with another
   // portrait's head where one is given, the props of its look and the

@@ -6,6 +6,8 @@
 #include "Content/Art/UnitPainter.h"
 #include "Content/Media/ClipList.h"
 
+#include <algorithm>
+
 CClipFigures::CClipFigures(std::string palette, std::string artRoot)
     : m_palette(std::move(palette)), m_root(artRoot == "-" ? std::string() : std::move(artRoot))
 {
@@ -13,7 +15,33 @@ CClipFigures::CClipFigures(std::string palette, std::string artRoot)
 
 std::string CClipFigures::KeyOf(const SClipSpec& clip)
 {
-  return clip.Text("art") + "|" + clip.Text("recolour") + "|" + clip.Text("race") + "|" + clip.Text("large");
+  return clip.Text("art") + "|" + clip.Text("recolour") + "|" + clip.Text("race") + "|" + clip.Text("large") +
+         "|" + clip.Text("lord");
+}
+
+bool CClipFigures::PrepareLord(const SClipSpec& clip, const std::string& listFolder, CMasterPalette& palette,
+                               std::string& error)
+{
+  std::vector<SLordArt> rows;
+  if (!ReadLordArtList(listFolder + "/" + clip.Text("lords"), rows, error))
+    return false;
+  const std::string face = clip.Text("lord");
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [&](const SLordArt& lord) { return lord.face == face; });
+  if (row == rows.end())
+  {
+    error = clip.name + ": no lord portrait \"" + face + "\" in " + clip.Text("lords");
+    return false;
+  }
+  CUnitPainter painter(palette, m_root);
+  SRgbaPicture portrait;
+  if (!painter.LordPortrait(*row, clip.width, clip.height, portrait, error))
+  {
+    error = clip.name + ": " + error;
+    return false;
+  }
+  m_figures.emplace(KeyOf(clip), std::move(portrait));
+  return true;
 }
 
 bool CClipFigures::PrepareUnits(const std::string& list, CMasterPalette& palette, std::string& error)
@@ -55,11 +83,18 @@ bool CClipFigures::Prepare(const std::vector<SClipSpec>& clips, const std::strin
       if (!PrepareUnits(listFolder + "/" + units, palette, error))
         return false;
     }
-    if (!IsFigureClipKind(clip.kind) || m_figures.count(KeyOf(clip)) != 0)
+    const bool lord = clip.kind == "portrait" && !clip.Text("lord").empty() && !m_root.empty();
+    if ((!IsFigureClipKind(clip.kind) && !lord) || m_figures.count(KeyOf(clip)) != 0)
       continue;
     if (!loaded && !palette.Load(m_palette, error))
       return false;
     loaded = true;
+    if (lord)
+    {
+      if (!PrepareLord(clip, listFolder, palette, error))
+        return false;
+      continue;
+    }
     CUnitPainter painter(palette, m_root);
     SUnitArt row;
     row.sprite = clip.Text("art");

@@ -36,6 +36,9 @@ public:
 private:
   static std::string KeyOf(const SClipSpec& clip);
   bool PrepareUnits(const std::string& list, CMasterPalette& palette, std::string& error);
+  // A lord menu portrait: the lord's own portrait from the lords' list.
+  bool PrepareLord(const SClipSpec& clip, const std::string& listFolder, CMasterPalette& palette,
+                   std::string& error);
 
   std::string m_palette;
   std::string m_root;

@@ -91,7 +91,7 @@ bool PaintOneFrame(const SClipSpec& clip, int frame, const std::string& listFold
 {
   if (IsBattleClipKind(clip.kind))
     return PaintBattleClipFrame(clip, frame, figures.Of(clip), picture, error);
-  return PaintClipFrame(clip, frame, listFolder, picture, error, &figures.Units());
+  return PaintClipFrame(clip, frame, listFolder, picture, error, &figures.Units(), figures.Of(clip));
 }
 
 bool BuildOneClip(const SClipSpec& clip, const std::string& listFolder, const CClipFigures& figures,

@@ -2,11 +2,13 @@
 // a named-record file and read back by our decoder and by ffmpeg; the media
 // check over a small installation and over the built one.
 #include "Base/Files/CWdbIndex.h"
+#include "Content/Art/ArtPicture.h"
 #include "Content/Art/ClipPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PaletteFile.h"
 #include "Content/Check/MediaCheck.h"
 #include "Content/Containers/KydbList.h"
+#include "Content/Media/CClipFigures.h"
 #include "Content/Media/ClipBuilder.h"
 #include "Content/Media/ClipList.h"
 #include "Content/Tables/DbfTools.h"
@@ -175,6 +177,54 @@ TEST(ClipFrame, PaintedPixelsTakePictureColoursAndOnlyHolesTheKey)
       EXPECT_TRUE(masterpalette::IsPictureIndex(indices[i])) << "pixel " << i << " took " << int(indices[i]);
     EXPECT_EQ(indices[5], transparent ? kClipKeyIndex : 0) << "a hole";
   }
+}
+
+// The lord menu's portrait is the lord's own imported portrait where the art
+// is at hand (the face the lord wears in the game), the drawn face without
+// it; a face the lords' list lacks is refused by name.
+TEST(ClipFrame, TheLordMenusPortraitIsTheLordsOwnPortrait)
+{
+  zvtest::TempDir dir;
+  SRgbaPicture art = MakePicture(40, 60);
+  for (int y = 0; y < art.height; ++y)
+    for (int x = 0; x < art.width; ++x)
+      PutPixel(art, x, y, {20, 200, 40});
+  std::string error;
+  std::filesystem::create_directories(dir / "art/portraits");
+  ASSERT_TRUE(WritePng((dir / "art/portraits/lord.png").string(), art, error)) << error;
+  zvtest::WriteFile(dir / "Lords.csv", "FACE,PORTRAIT,RECOLOUR\nFH000L01,portraits/lord.png,\n");
+  const std::string palette = (zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string();
+  const auto clipOf = [](const std::string& line)
+  {
+    SClipSpec clip;
+    std::string reason;
+    EXPECT_TRUE(ParseClipLine(line, clip, reason)) << reason;
+    return clip;
+  };
+  const SClipSpec face = clipOf("HUFACE1 64 64 4 150 portrait race=0 look=1 lord=FH000L01 lords=Lords.csv");
+  const auto greenIn = [&](const CClipFigures& figures)
+  {
+    SRgbaPicture picture;
+    std::string reason;
+    EXPECT_TRUE(
+        PaintClipFrame(face, 3, dir.Path().string(), picture, reason, &figures.Units(), figures.Of(face)))
+        << reason;
+    int count = 0;
+    for (std::size_t i = 0; i + 4 <= picture.rgba.size(); i += 4)
+      count += picture.rgba[i + 1] > 150 && picture.rgba[i] < 60 && picture.rgba[i + 2] < 90 ? 1 : 0;
+    return count;
+  };
+  CClipFigures imported(palette, (dir / "art").string());
+  ASSERT_TRUE(imported.Prepare({face}, dir.Path().string(), error)) << error;
+  EXPECT_GT(greenIn(imported), 64 * 64 / 4) << "the lord's own portrait fills the frame";
+  CClipFigures drawn(palette, "-");
+  ASSERT_TRUE(drawn.Prepare({face}, dir.Path().string(), error)) << error;
+  EXPECT_EQ(drawn.Of(face), nullptr);
+  EXPECT_EQ(greenIn(drawn), 0) << "without the art the face is drawn";
+  CClipFigures missing(palette, (dir / "art").string());
+  EXPECT_FALSE(missing.Prepare({clipOf("UNFACE1 64 64 4 150 portrait race=3 lord=FU000L03 lords=Lords.csv")},
+                               dir.Path().string(), error));
+  EXPECT_NE(error.find("FU000L03"), std::string::npos) << error;
 }
 
 // A rolling text shows every mark of its sentences; a character the font
