@@ -1,5 +1,6 @@
 #include "Base/Settings/CKelSettings.h"
 
+#include "Platform/Os/CProfileSnapshot.h"
 #include "Platform/Os/PrivateProfile.h"
 
 #include <algorithm>
@@ -83,6 +84,14 @@ std::int64_t LeadingNumber(const std::string& text)
     value = std::min<std::int64_t>(value * 10 + (text[at] - '0'), std::int64_t{1} << 32);
   return negative ? -value : value;
 }
+
+// The key's value, cut to size - 1 characters; empty when missing.
+std::string ReadText(const CProfileSnapshot& file, const char* section, const char* key, std::uint32_t size)
+{
+  std::vector<char> value(size, 0);
+  file.GetString(section, key, "", value.data(), size);
+  return std::string(value.data());
+}
 }
 
 bool CKelSettings::Read(const std::string& installFolder, const std::string& file)
@@ -90,48 +99,42 @@ bool CKelSettings::Read(const std::string& installFolder, const std::string& fil
   m_installFolder = installFolder;
   m_file = file;
   m_ok = true;
+  const CProfileSnapshot settings(m_file.c_str());
   static const EFlag firstFlags[] = {FlagMusic,  FlagDDraw,       FlagDSound,        FlagInWindow,
                                      FlagIntro,  FlagSoundFx,     FlagDisplayErrors, FlagShadow,
                                      FlagRandom, FlagPaletteAnim, FlagConfirmEOT,    FlagAutoSave};
   for (EFlag flag : firstFlags)
-    ReadFlag(flag);
+    ReadFlag(settings, flag);
   for (int number = 0; number < NumberCount; ++number)
-    ReadNumber(static_cast<ENumber>(number));
-  ReadDefPlayer();
-  ReadFlag(FlagIncludeCampaign);
-  ReadFlag(FlagTerramakerDatabase);
-  ReadLanguage();
+    ReadNumber(settings, static_cast<ENumber>(number));
+  ReadDefPlayer(settings);
+  ReadFlag(settings, FlagIncludeCampaign);
+  ReadFlag(settings, FlagTerramakerDatabase);
+  ReadLanguage(settings);
   for (int folder = 0; folder < FolderCount; ++folder)
-    ReadFolder(static_cast<EFolder>(folder));
+    ReadFolder(settings, static_cast<EFolder>(folder));
   // Optional: a missing address fails nothing.
-  m_address = ReadText(kOptions, "Address", kAddressSize);
+  m_address = ReadText(settings, kOptions, "Address", kAddressSize);
   return m_ok;
 }
 
-std::string CKelSettings::ReadText(const char* section, const char* key, std::uint32_t size) const
-{
-  std::vector<char> value(size, 0);
-  GetPrivateProfileString(section, key, "", value.data(), size, m_file.c_str());
-  return std::string(value.data());
-}
-
-void CKelSettings::ReadFlag(EFlag flag)
+void CKelSettings::ReadFlag(const CProfileSnapshot& file, EFlag flag)
 {
   if (!m_ok)
     return;
-  const std::string value = ReadText(kOptions, kFlagKeys[flag].key, kTextSize);
+  const std::string value = ReadText(file, kOptions, kFlagKeys[flag].key, kTextSize);
   if (value.size() == 1 && (value[0] == '0' || value[0] == '1'))
     m_flags[flag] = value[0] == '1';
   else
     m_flags[flag] = kFlagKeys[flag].byDefault;
 }
 
-void CKelSettings::ReadNumber(ENumber number)
+void CKelSettings::ReadNumber(const CProfileSnapshot& file, ENumber number)
 {
   if (!m_ok)
     return;
   const SNumberKey& key = kNumberKeys[number];
-  const std::string value = ReadText(kOptions, key.key, kTextSize);
+  const std::string value = ReadText(file, kOptions, key.key, kTextSize);
   if (value.empty())
   {
     m_numbers[number] = key.byDefault;
@@ -142,30 +145,30 @@ void CKelSettings::ReadNumber(ENumber number)
   m_numbers[number] = static_cast<std::int32_t>(std::clamp(LeadingNumber(value), low, high));
 }
 
-void CKelSettings::ReadDefPlayer()
+void CKelSettings::ReadDefPlayer(const CProfileSnapshot& file)
 {
   if (!m_ok)
     return;
-  m_defPlayer = ReadText(kOptions, "DefPlayer", kNameSize);
+  m_defPlayer = ReadText(file, kOptions, "DefPlayer", kNameSize);
   m_ok = !m_defPlayer.empty();
 }
 
-void CKelSettings::ReadLanguage()
+void CKelSettings::ReadLanguage(const CProfileSnapshot& file)
 {
   if (!m_ok)
     return;
-  const std::string value = ReadText(kOptions, "Language", kTextSize);
+  const std::string value = ReadText(file, kOptions, "Language", kTextSize);
   const std::int64_t language = value.empty() ? -1 : LeadingNumber(value);
   m_ok = language >= ENGLISH && language <= GERMAN;
   if (m_ok)
     m_language = static_cast<ELanguage>(language);
 }
 
-void CKelSettings::ReadFolder(EFolder folder)
+void CKelSettings::ReadFolder(const CProfileSnapshot& file, EFolder folder)
 {
   if (!m_ok)
     return;
-  m_folders[folder] = FolderFromProgram(m_file, ReadText(kFolders, kFolderKeys[folder], kTextSize));
+  m_folders[folder] = FolderFromProgram(m_file, ReadText(file, kFolders, kFolderKeys[folder], kTextSize));
   m_ok = !m_folders[folder].empty();
 }
 

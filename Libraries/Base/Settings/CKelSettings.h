@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class CProfileSnapshot;
+
 // The options and data folders of the settings file shared by the game, the
 // editor and the settings program: section "Zorvath" (options) and section
 // "Installation" (folders). Read once at start-up; the setters write their
@@ -68,8 +70,8 @@ public:
     NumberCount
   };
 
-  // Reads every key of the file; false at the first failing key, whose
-  // followers keep their initial values (empty texts, zero).
+  // Reads every key of the file, read once; false at the first failing key,
+  // whose followers keep their initial values (empty texts, zero).
   bool Read(const std::string& installFolder, const std::string& file);
   bool IsOk() const { return m_ok; }
   const std::string& GetFile() const { return m_file; }
@@ -137,12 +139,11 @@ public:
   static const char* FolderKey(EFolder folder);
 
 private:
-  void ReadFlag(EFlag flag);
-  void ReadNumber(ENumber number);
-  void ReadDefPlayer();
-  void ReadLanguage();
-  void ReadFolder(EFolder folder);
-  std::string ReadText(const char* section, const char* key, std::uint32_t size) const;
+  void ReadFlag(const CProfileSnapshot& file, EFlag flag);
+  void ReadNumber(const CProfileSnapshot& file, ENumber number);
+  void ReadDefPlayer(const CProfileSnapshot& file);
+  void ReadLanguage(const CProfileSnapshot& file);
+  void ReadFolder(const CProfileSnapshot& file, EFolder folder);
   bool WriteInt(const char* key, std::int32_t value) const;
   bool WriteString(const char* key, const char* text) const;
 

@@ -202,6 +202,15 @@ TEST(PaletteCyclingFile, ReadsTracksAndStopsWhereTheFileEnds)
        1000000000,
        {{1, -1000000000}}},
       {"CR LF lines", "150\r\n1\r\n2 3 1\r\n1 8 8 8\r\n", 150, {{2, 3, 1, 8, 8, 8}}},
+      {"an empty line is a line of zeros", "80\n1\n\n", 80, {{0, 0}}},
+      {"a zero byte and an end-of-text mark end lines",
+       std::string("70") + '\0' + "1" + '\x1a' + "6 2 1\n1 2 3 4\n",
+       70,
+       {{6, 2, 1, 2, 3, 4}}},
+      {"a line beyond 100 bytes loses its 101st byte and goes on as the next line",
+       "60\n1\n3 5 1" + std::string(95, ' ') + "X7 8 9 10\n",
+       60,
+       {{3, 5, 7, 8, 9, 10}}},
   };
   for (const Case& c : cases)
   {
