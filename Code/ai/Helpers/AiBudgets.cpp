@@ -109,9 +109,12 @@ std::optional<CCurrency> HealerReserve(const CAiContext& context)
     return std::nullopt;
   }
   // The capital's share of this bank pays for the building.
-  CCurrency reserve = building->GetCost();
-  reserve *= 100;
-  reserve /= kCapitalShareForHealer;
+  CCurrency reserve;
+  for (int kind = 0; kind < CCurrency::kKinds; ++kind)
+  {
+    const int price = building->GetCost().Get(kind);
+    reserve.Set(kind, (price * 100 + kCapitalShareForHealer - 1) / kCapitalShareForHealer);
+  }
   return reserve;
 }
 
