@@ -25,8 +25,6 @@
 #include "ai/Managers/CAiHealRevive.h"
 #include "ai/Player/CAiContext.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr double kAttackCityEmptyReach = 10.0;
@@ -38,13 +36,6 @@ constexpr double kAttackRule = 0.6;
 // within a few cells of it would take it one after the other.
 constexpr int kSiegeMarchReach = 1000;
 constexpr int kSiegeStrikeReach = 7;
-// Once the player fields a second company, one of them raids the villages
-// of other lords: such a village weighs half again as much as a neutral
-// one, and its distance a third as much, so that the nearest of a foe's
-// villages draws a company before far neutral ones.
-constexpr int kRaidingStacks = 2;
-constexpr double kRaidWeight = 1.5;
-constexpr double kRaidDistanceWeight = 1.0;
 
 bool IsFoesCapital(const CFortification& city)
 {
@@ -66,23 +57,6 @@ double SiegeChanceOf(const IKelmoraObjectMap* map, const CKelStack& stack, const
                      int reach)
 {
   return IsFoesCapital(city) && Besieges(map) ? SiegeChance(map, *stack.GetId(), *city.GetId(), reach) : 0.0;
-}
-
-bool IsRaidTarget(const CAiIsometric& manager, const CFortification& city)
-{
-  return city.GetOwnerId() != nullptr && !IsFoesCapital(city) &&
-         manager.GetLeaderStackCount() >= kRaidingStacks;
-}
-
-// The interest the city draws before distance and chance.
-double BaseInterest(const CAiIsometric& manager, const CFortification& city)
-{
-  if (IsRaidTarget(manager, city))
-  {
-    return kRaidWeight *
-           std::max(Interest(manager, AiInterest::Cities), Interest(manager, AiInterest::PlayerCities));
-  }
-  return Interest(manager, city.GetOwnerId() == nullptr ? AiInterest::Cities : AiInterest::PlayerCities);
 }
 
 bool HasLivingGarrison(const IKelmoraObjectMap* map, const CFortification& city)
@@ -107,8 +81,8 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
   {
     return CAiStackPlan::kRejected;
   }
-  const double base = BaseInterest(manager, city);
-  if (base <= 0.0)
+  const int base = Interest(manager, owner == nullptr ? AiInterest::Cities : AiInterest::PlayerCities);
+  if (base == 0)
   {
     return CAiStackPlan::kRejected;
   }
@@ -120,7 +94,7 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
   }
   const MapPosition corner = GetFortificationCorner(*city.GetId(), context.map);
   const double distance = AiDistance(StackPlace(manager, stack), corner);
-  score -= (IsRaidTarget(manager, city) ? kRaidDistanceWeight : 3.0) * distance;
+  score -= 3 * distance;
   if (city.GetStackId() == nullptr && !HasLivingGarrison(context.map, city) &&
       distance < kAttackCityEmptyReach)
   {
