@@ -365,15 +365,15 @@ struct ThreatGame
 // attack is a storm of it; a person who plays is met at its villages and
 // companies, and wins Emberfall by turn 8. On the four-lord maps the lords
 // beside the person are as near to the computer player as the person is,
-// and it goes for whichever is nearer by road: Four Crowns seats it beside
+// and it goes for whichever is nearer by road: those games seat it beside
 // the person. Not every seed meets turn 15 on the bigger maps
 // (docs/decisions.md). ZV_SKIRMISH_MAP watches one map, the person playing
 // when ZV_SKIRMISH_PLAYS is set, the computer player beside the person
 // when ZV_SKIRMISH_NEAREST is set.
 constexpr ThreatGame kThreatGames[] = {{{"emberfall.sg", 3}, false, false},
-                                       {{"ashenfork.sg", 7}, true, false},
-                                       {{"fourcrowns.sg", 3}, false, true},
-                                       {{"greatmarch.sg", 2}, false, false}};
+                                       {{"ashenfork.sg", 4}, true, false},
+                                       {{"fourcrowns.sg", 3}, true, true},
+                                       {{"greatmarch.sg", 1}, false, true}};
 
 std::vector<ThreatGame> ThreatGamesToPlay()
 {
