@@ -149,12 +149,12 @@ AiLeaderKind CAiEnrollLeaders::ChooseLeaderKind(const LeaderCounts& counts) cons
 bool CAiEnrollLeaders::Step()
 {
   const LeaderCounts counts = CountLeaderStacksByKind();
-  const int percent = SavesForHealer(*m_context) ? 0 : LeaderBudgetPercent(counts);
+  const int percent = LeaderBudgetPercent(counts);
   if (percent == 0)
   {
     return true;
   }
-  CCurrency budget = ComputeBudget(*m_context, percent, "Enroll leaders budget");
+  CCurrency budget = ComputeHiringBudget(*m_context, percent, "Enroll leaders budget");
   const AiLeaderKind kind = ChooseLeaderKind(counts);
   std::deque<ObjectDanger> shuffled;
   for (const ObjectDanger& entry : m_cities)

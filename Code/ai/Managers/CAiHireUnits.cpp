@@ -77,8 +77,7 @@ bool CAiHireUnits::Step()
   const int start =
       m_context->turn == 1 ? 100 : (attitudes ? attitudes->GetBudget(AiBudget::Units).Get() : 0);
   m_percent = SettlePercent(m_percent, GrowPercent(start, m_context->turn, m_lastHireTurn, 100));
-  CCurrency budget =
-      ComputeBudget(*m_context, SavesForHealer(*m_context) ? 0 : m_percent, "Hire units budget");
+  CCurrency budget = ComputeHiringBudget(*m_context, m_percent, "Hire units budget");
   const std::vector<CFortification*> cities = OwnFortifications(*m_context);
   for (const CFortification* city : cities)
   {

@@ -22,6 +22,7 @@
 #include "Server/Rules/SpellChecks.h"
 #include "ai/Evaluation/DangerLists.h"
 #include "ai/Helpers/AiBudgets.h"
+#include "ai/Helpers/AiOwnObjects.h"
 #include "ai/Player/CAiContext.h"
 
 #include <algorithm>
@@ -235,6 +236,18 @@ void CAiSpellCast::CastSpellsAt(const CKelStack& stack, CCurrency* budget)
                     true);
 }
 
+void CAiSpellCast::HealFieldStacks(CCurrency* budget)
+{
+  for (const CKelStack* stack : OwnStacks(*m_context))
+  {
+    if (stack->GetInsideId() == nullptr && !stack->IsAiIgnored() && stack->IsLeaderAlive(m_context->map) &&
+        CountMissingHitPoints(m_context->map, *stack) > 0)
+    {
+      TryCastCategories(budget, *m_context, stack, *stack->GetPosition(), {&LSpellCategory::L_HEAL}, true);
+    }
+  }
+}
+
 bool CAiSpellCast::Step()
 {
   const CAiAttitudes* attitudes = m_context->Attitudes();
@@ -266,5 +279,6 @@ bool CAiSpellCast::Step()
       CastSpellsAt(*stack, &budget);
     }
   }
+  HealFieldStacks(&budget);
   return true;
 }

@@ -13,7 +13,8 @@ class LSpellCategory;
 
 // Casts strategic spells, a summon or an attack, at the strongest foreign
 // stacks near the player's possessions and at the stack that blocked its
-// stacks most often.
+// stacks most often, and heals its wounded companies in the field, so that
+// they march on instead of walking home to heal.
 class CAiSpellCast : public CAiManage
 {
 public:
@@ -23,6 +24,7 @@ public:
 private:
   bool IsNearOwnObject(const CKelStack& stack) const;
   void CastSpellsAt(const CKelStack& stack, CCurrency* budget);
+  void HealFieldStacks(CCurrency* budget);
 
   EnemyStackList m_enemies;
 };

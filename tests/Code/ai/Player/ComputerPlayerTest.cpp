@@ -303,6 +303,26 @@ TEST_F(ComputerPlayer, NobleOffersAreAnsweredOrCancelled)
   }
 }
 
+// The price of the player's healing building, which it may build now.
+int HealerPrice(IKelmoraObjectMap* map, const CKelmoraID& player)
+{
+  std::vector<CKelmoraID> buildable;
+  EXPECT_TRUE(GetBuildableBuildings(&buildable, map, player));
+  const auto healer =
+      std::find_if(buildable.begin(), buildable.end(),
+                   [](const CKelmoraID& id) { return IsBuildingOfCategory(id, LBuildingCategory::L_HEAL); });
+  return healer != buildable.end() ? FindBuildingType(*healer)->GetCost().Get(0) : 0;
+}
+
+// Steps the computer player's turn while it is at most in the given state.
+void StepUntilPast(CAi& ai, CAi::AiState state)
+{
+  for (int step = 0; step < 100 && ai.GetState() <= state; ++step)
+  {
+    ai.Step();
+  }
+}
+
 // A stack whose leader fell waits for its revival, which needs a healing
 // building: with the leader alive nothing is kept back; with it dead and
 // just the gold the capital's share needs for that building, hiring and
@@ -315,13 +335,8 @@ TEST_F(ComputerPlayer, AFallenLeaderKeepsTheGoldForTheHealingBuilding)
         IKelmoraObjectMap* map = Logic()->GetScenarioMap();
         std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
         ASSERT_FALSE(PlayerOwnsBuildingOf(map, Player(1), LBuildingCategory::L_HEAL));
-        std::vector<CKelmoraID> buildable;
-        ASSERT_TRUE(GetBuildableBuildings(&buildable, map, Player(1)));
-        const auto healer = std::find_if(buildable.begin(), buildable.end(),
-                                         [](const CKelmoraID& id)
-                                         { return IsBuildingOfCategory(id, LBuildingCategory::L_HEAL); });
-        ASSERT_NE(healer, buildable.end());
-        const int price = FindBuildingType(*healer)->GetCost().Get(0);
+        const int price = HealerPrice(map, Player(1));
+        ASSERT_GT(price, 0);
         ASSERT_TRUE(ApplyChangePlayerBank(Player(1), Gold((price * 10 + 8) / 9), map, 1));
         const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
         ASSERT_FALSE(stacks.empty());
@@ -331,12 +346,40 @@ TEST_F(ComputerPlayer, AFallenLeaderKeepsTheGoldForTheHealingBuilding)
         EXPECT_TRUE(SavesForHealer(ai->GetContext()));
         ai->SetActive(true);
         ai->BeginTurn(5);
-        for (int step = 0; step < 100 && ai->GetState() <= CAi::kCapital; ++step)
-        {
-          ai->Step();
-        }
+        StepUntilPast(*ai, CAi::kCapital);
         EXPECT_TRUE(PlayerOwnsBuildingOf(map, Player(1), LBuildingCategory::L_HEAL));
         EXPECT_FALSE(SavesForHealer(ai->GetContext())) << "the building stands";
+      });
+}
+
+// While the player saves for the healing building and its bank is below
+// what the capital needs, hiring goes on with half a turn's income, no
+// more: the army keeps growing and the rest is saved.
+TEST_F(ComputerPlayer, SavingForTheHealingBuildingStillHires)
+{
+  OnServer(
+      [&]
+      {
+        IKelmoraObjectMap* map = Logic()->GetScenarioMap();
+        std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
+        const int price = HealerPrice(map, Player(1));
+        const int income = ComputePlayerIncome(map, Player(1)).Get(0);
+        ASSERT_GT(price, income);
+        ASSERT_TRUE(ApplyChangePlayerBank(Player(1), Gold(price / 2), map, 1));
+        const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
+        ASSERT_FALSE(stacks.empty());
+        const CKelUnit* leader = stacks.front()->FindLeader(map);
+        ASSERT_TRUE(ApplyChangeUnitHP(*leader->GetId(), -leader->GetHp(), map, 1));
+        ASSERT_TRUE(SavesForHealer(ai->GetContext()));
+        ai->SetActive(true);
+        ai->BeginTurn(5);
+        StepUntilPast(*ai, CAi::kHealRevive);
+        const int before = PlayerBank(ai->GetContext()).Get(0);
+        StepUntilPast(*ai, CAi::kEnrollLeaders);
+        const int spent = before - PlayerBank(ai->GetContext()).Get(0);
+        EXPECT_GT(spent, 0) << "hired while saving";
+        EXPECT_LE(spent, std::min(income / 2, before) * 2)
+            << "hiring and enrolling, half the income each at most";
       });
 }
 }
