@@ -384,6 +384,8 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
   case Panel::kTurn:
   {
     CDialogInterf* panel = CreateScreenDialog(kTurnPanel);
+    if (id != nullptr)
+      m_panelSubject = *id;
     auto* face = FindControlAs<CPictureInterf>(panel, "IMG_LORD_FACE");
     if (face != nullptr)
       face->SetEraseBgHandler(
