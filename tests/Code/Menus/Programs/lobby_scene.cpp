@@ -383,13 +383,14 @@ void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
              [&scene, &script, &watch]
              {
                CStratInterf* map = StrategicMap();
-               if (map == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
+               CPhaseGame* phase = zvmenus::GamePhase();
+               if (map == nullptr || phase == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
                  return false;
                // It waits as every guest does: its panel shows the lord
                // whose turn runs, the host's.
                const std::optional<CKelmoraID>& mover = map->GetPanelSubject();
                const CKelPlayer* player =
-                   mover ? FindObjectAs<CKelPlayer>(zvmenus::GamePhase()->GetObjectMap(), &*mover) : nullptr;
+                   mover ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), &*mover) : nullptr;
                if (map->GetInfoPanel() != CStratInterf::Panel::kTurn || player == nullptr ||
                    player->GetName() == nullptr || std::string(player->GetName()) != kHostName)
                  scene.Fail("the guest back in the game does not wait for the host's turn");
