@@ -224,7 +224,9 @@ CStratInterf::CStratInterf(CPhaseGame& phase)
   }
   if (!phase.IsMyTurn())
     SetMapLock(true);
-  ShowTurnPanel(!phase.IsMyTurn(), nullptr);
+  // A map shown while another moves (after a screen of its own, or to a
+  // player coming into the running game) names that player at once.
+  ShowTurnPanel(!phase.IsMyTurn(), phase.GetTurnPlayer());
 }
 
 CStratInterf::~CStratInterf()

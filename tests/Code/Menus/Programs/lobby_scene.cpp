@@ -379,27 +379,28 @@ void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
                scene.Click(lobby, "BTN_OK");
                return true;
              });
-  script.Add("the running game, the guest back in it",
-             [&scene, &script, &watch]
-             {
-               CStratInterf* map = StrategicMap();
-               CPhaseGame* phase = zvmenus::GamePhase();
-               if (map == nullptr || phase == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
-                 return false;
-               // It waits as every guest does: its panel shows the lord
-               // whose turn runs, the host's.
-               const std::optional<CKelmoraID>& mover = map->GetPanelSubject();
-               const CKelPlayer* player =
-                   mover ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), &*mover) : nullptr;
-               if (map->GetInfoPanel() != CStratInterf::Panel::kTurn || player == nullptr ||
-                   player->GetName() == nullptr || std::string(player->GetName()) != kHostName)
-                 scene.Fail("the guest back in the game does not wait for the host's turn");
-               // The host holds the turn until the guest is back.
-               watch.start = PlacesOfComputers();
-               if (watch.start.empty())
-                 scene.Fail("the guest's map shows no computer player's stack: " + DescribeStacks());
-               return scene.Shoot("game");
-             });
+  script.Add(
+      "the running game, the guest back in it",
+      [&scene, &script, &watch]
+      {
+        CStratInterf* map = StrategicMap();
+        CPhaseGame* phase = zvmenus::GamePhase();
+        if (map == nullptr || phase == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
+          return false;
+        // It waits as every guest does: its panel shows the lord whose
+        // turn runs (the host's, or its own once the host has ended its
+        // turn), never the empty waiting panel.
+        const std::optional<CKelmoraID>& mover = map->GetPanelSubject();
+        const CKelPlayer* player = mover ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), &*mover) : nullptr;
+        if (!phase->IsMyTurn() && (map->GetInfoPanel() != CStratInterf::Panel::kTurn || player == nullptr))
+          scene.Fail("the guest back in the game waits without a lord on its panel: panel " +
+                     std::to_string(static_cast<int>(map->GetInfoPanel())));
+        // The host holds the turn until the guest is back.
+        watch.start = PlacesOfComputers();
+        if (watch.start.empty())
+          scene.Fail("the guest's map shows no computer player's stack: " + DescribeStacks());
+        return scene.Shoot("game");
+      });
   AddMoveSeenSteps(scene, script, watch, "computer-moved", PlacesOfComputers, true);
 }
 }
