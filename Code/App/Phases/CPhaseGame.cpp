@@ -8,6 +8,7 @@
 #include "App/Shell/CKelmora.h"
 #include "Base/Shell/CMemberScope.h"
 #include "Base/Shell/DeleteLater.h"
+#include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdEndTurnMsg.h"
 #include "Client/Commands/CCmdEraseObjMsg.h"
 #include "Client/Commands/CCmdScenarioEndMsg.h"
@@ -340,6 +341,9 @@ void CPhaseGame::OnCommandStart(CCommandMsg* command)
   case kCmdTurnInfo:
     if (mine)
       m_myTurn = true;
+    break;
+  case kCmdBeginTurn:
+    m_turnPlayer = static_cast<const CCmdBeginTurnMsg*>(command)->GetPlayer();
     break;
   case kCmdEraseObj:
     OnErase(*command);

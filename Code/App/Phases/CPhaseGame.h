@@ -81,6 +81,12 @@ public:
   void ShowEncyclopedia(const LRaceCategory& race);
 
   bool IsMyTurn() const noexcept { return m_myTurn; }
+  // The player whose turn began last, as the turn's begin told it; null
+  // before the first.
+  const CKelmoraID* GetTurnPlayer() const noexcept
+  {
+    return m_turnPlayer.IsValid() ? &m_turnPlayer : nullptr;
+  }
   bool IsScenarioStarted() const noexcept { return m_started; }
   CKelmoraPlan* GetPlan() const;
   CKelmoraMap* GetMap() const;
@@ -162,6 +168,7 @@ private:
   SmartPtr<CIsoEngine> m_engine;
   SmartPtr<CPalMap> m_minimap;
   bool m_myTurn = false;
+  CKelmoraID m_turnPlayer;
   CKelmoraID m_planId;
   CKelmoraID m_mapId;
   StackRoster m_roster;

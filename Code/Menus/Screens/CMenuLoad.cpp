@@ -95,7 +95,10 @@ bool CMenuLoad::IsValid(const CScenarioCatalogEntry* entry)
   if (entry == nullptr)
     return false;
   const bool skirmish = entry->campaign == CSkirmishFilter::SkirmishCampaign();
-  return skirmish == m_skirmish;
+  // The network menu hosts saved network games only, single play's
+  // skirmish menu loads the others; the campaign menu lists every
+  // campaign's save.
+  return skirmish == m_skirmish && (!m_skirmish || entry->networkGame != m_singlePlay);
 }
 
 std::string CMenuLoad::LineOf(const CScenarioCatalogEntry& entry)

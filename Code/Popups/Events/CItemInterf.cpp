@@ -13,10 +13,12 @@
 namespace
 {
 constexpr const char* kDialog = "DLG_ITEM";
-// The frame of an icon.
-constexpr int kIconFrame = 3;
+// No frame: the frames are cut for faces, taller and narrower than an
+// icon, and one behind an icon showed as a strip above it.
+constexpr int kIconFrame = 0;
 
-ITransImage* FramedIcon(const CKelmoraID& itemType)
+// The item's icon layers as one picture.
+ITransImage* ItemIcon(const CKelmoraID& itemType)
 {
   SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
   if (!icons)
@@ -45,6 +47,6 @@ CItemInterf::CItemInterf(ITask* openingTask, CPhase* phase, const CKelmoraID& it
   ReplacePlaceholder(text, "%ITEM%", item != nullptr ? item->GetName() : "");
   SetControlText(GetDialog(), "TXT_ITEM", text.c_str(), NewEraser());
   SetControlText(GetDialog(), "TXT_TITLE", InterfText(CKelmoraID("X005TA0283")), NewEraser());
-  SetControlImage(GetDialog(), "IMG_ITEM", FramedIcon(itemType), NewEraser());
+  SetControlImage(GetDialog(), "IMG_ITEM", ItemIcon(itemType), NewEraser());
   SetPicturePage("IMG_ITEM", itemType);
 }

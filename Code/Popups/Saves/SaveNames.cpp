@@ -91,9 +91,10 @@ ky_string SavedGameDescription(const CScenarioCatalogEntry& entry)
   ReplacePlaceholder(text, "%DESC%", entry.description.c_str());
   ReplacePlaceholderInt(text, "%TURN%", entry.currentTurn.Get());
   ReplacePlaceholder(text, "%RACE%", FirstRaceName(entry));
-  ReplacePlaceholder(
-      text, "%TYPE%",
-      InterfText(CKelmoraID(entry.campaign == kSaveNamesSkirmishCampaign ? "X005TA0632" : "X005TA0633")));
+  const char* kind = entry.networkGame                              ? "X005TA0795"
+                     : entry.campaign == kSaveNamesSkirmishCampaign ? "X005TA0632"
+                                                                    : "X005TA0633";
+  ReplacePlaceholder(text, "%TYPE%", InterfText(CKelmoraID(kind)));
   ReplacePlaceholder(text, "%DIFFICULTY%", InterfText(CKelmoraID(DifficultyTextId(entry.difficulty))));
   return text;
 }

@@ -46,12 +46,12 @@ const char* NameOf(const char* name)
 }
 
 CKelStreamEnvFile::CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId,
-                                     const void* descriptionBlock)
+                                     const void* descriptionBlock, bool networkGame)
     : m_fileId(scenarioId != nullptr ? *scenarioId : CKelmoraID::Invalid()), m_direction(0),
       m_path(NameOf(path)), m_targetId(m_fileId)
 {
   if (path == nullptr || !m_fileId.IsValid() || !m_file.Open(path, false, false, CREATE_ALWAYS) ||
-      !WriteSaveFileHeader(m_file, m_fileId, descriptionBlock))
+      !WriteSaveFileHeader(m_file, m_fileId, descriptionBlock, networkGame))
   {
     RecordPrefixedStreamError(this, kErrorPrefix, "Error opening file '%s'", m_path.c_str());
   }

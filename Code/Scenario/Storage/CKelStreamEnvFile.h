@@ -45,8 +45,10 @@ public:
   static constexpr int kLanguageTextSize = 256;
 
   // Writing: creates or empties the file and writes the header with the
-  // identifier and the caller's description block (zeros when null).
-  CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId, const void* descriptionBlock);
+  // identifier, the caller's description block (zeros when null) and
+  // whether the file holds a network game.
+  CKelStreamEnvFile(const char* path, const CKelmoraID* scenarioId, const void* descriptionBlock,
+                    bool networkGame = false);
   // Reading: opens the file and checks its header, whose identifier must be
   // scenarioId; the objects load under targetId, or under scenarioId when
   // targetId is null or left out.

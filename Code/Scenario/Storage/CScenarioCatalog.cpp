@@ -214,9 +214,12 @@ void CScenarioCatalog::AddFiles(const char* folder, ICatalogValidate* validator)
   {
     CKelmoraID scenarioId;
     CSaveDescriptionBlock block;
-    if (ReadSaveFileHeader(path.c_str(), &scenarioId, block.Data()))
+    bool networkGame = false;
+    if (ReadSaveFileHeader(path.c_str(), &scenarioId, block.Data(), &networkGame))
     {
-      Add(MakeCatalogEntry(path.c_str(), scenarioId, block), validator);
+      CScenarioCatalogEntry entry = MakeCatalogEntry(path.c_str(), scenarioId, block);
+      entry.networkGame = networkGame;
+      Add(std::move(entry), validator);
     }
   }
 }

@@ -24,6 +24,9 @@ struct CScenarioCatalogEntry
   CTurnNumber currentTurn;
   CKelmoraID campaign;
   std::vector<LRaceCategory> races;
+  // A saved network game (the file's header says so); false for a
+  // scenario of the database and for every save of single play.
+  bool networkGame = false;
 };
 
 // The filter of a catalogue, supplied by the menu that lists it.

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <vector>
 
-bool WriteSaveFileHeader(CStdFile& file, const CKelmoraID& scenarioId, const void* descriptionBlock)
+bool WriteSaveFileHeader(CStdFile& file, const CKelmoraID& scenarioId, const void* descriptionBlock,
+                         bool networkGame)
 {
   std::vector<unsigned char> header(SaveFileHeader::kSize, 0);
   std::memcpy(header.data() + SaveFileHeader::kMagicOffset, kSaveFileMagic, sizeof(kSaveFileMagic));
@@ -15,6 +16,7 @@ bool WriteSaveFileHeader(CStdFile& file, const CKelmoraID& scenarioId, const voi
   char idText[SaveFileHeader::kIdSize] = {};
   scenarioId.ToString(idText);
   std::memcpy(header.data() + SaveFileHeader::kIdOffset, idText, sizeof(idText));
+  header[SaveFileHeader::kNetworkOffset] = networkGame ? 1 : 0;
   if (descriptionBlock != nullptr)
   {
     std::memcpy(header.data() + SaveFileHeader::kBlockOffset, descriptionBlock, SaveFileHeader::kBlockSize);
@@ -22,7 +24,7 @@ bool WriteSaveFileHeader(CStdFile& file, const CKelmoraID& scenarioId, const voi
   return file.Write(header.data(), header.size()) == header.size();
 }
 
-bool ReadSaveFileHeader(CStdFile& file, CKelmoraID* scenarioId, void* descriptionBlock)
+bool ReadSaveFileHeader(CStdFile& file, CKelmoraID* scenarioId, void* descriptionBlock, bool* networkGame)
 {
   std::vector<unsigned char> header(SaveFileHeader::kSize, 0);
   if (file.Read(header.data(), header.size()) != header.size())
@@ -52,17 +54,21 @@ bool ReadSaveFileHeader(CStdFile& file, CKelmoraID* scenarioId, void* descriptio
   {
     std::memcpy(descriptionBlock, header.data() + SaveFileHeader::kBlockOffset, SaveFileHeader::kBlockSize);
   }
+  if (networkGame != nullptr)
+  {
+    *networkGame = header[SaveFileHeader::kNetworkOffset] != 0;
+  }
   return true;
 }
 
-bool ReadSaveFileHeader(const char* path, CKelmoraID* scenarioId, void* descriptionBlock)
+bool ReadSaveFileHeader(const char* path, CKelmoraID* scenarioId, void* descriptionBlock, bool* networkGame)
 {
   if (path == nullptr)
   {
     return false;
   }
   CStdFile file;
-  return file.Open(path, true, false) && ReadSaveFileHeader(file, scenarioId, descriptionBlock);
+  return file.Open(path, true, false) && ReadSaveFileHeader(file, scenarioId, descriptionBlock, networkGame);
 }
 
 namespace

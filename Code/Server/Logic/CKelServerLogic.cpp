@@ -338,8 +338,9 @@ void CKelServerLogic::SendTurnToJoiningClient(const PlayerSlot& slot, uint32_t c
     return;
   }
   const int32_t turn = GetScenarioInfo(GetScenarioMap())->GetCurrentTurn().Get();
+  // The turn's begin as every player heard it: addressed to all, so that
+  // one who comes in while another moves waits as the others do.
   CCmdBeginTurnMsg begin(current->playerId);
-  begin.SetPlayerId(current->playerId);
   Send(begin, clientId);
   CCmdTurnInfoMsg info(turn, 0, 0);
   info.SetPlayerId(current->playerId);

@@ -174,7 +174,8 @@ bool CKelServerLogicCore::WriteSaveFile(const std::string& path, const CSaveDesc
   const std::string written = path + ".part";
   bool saved = false;
   {
-    CKelStreamEnvFile env(written.c_str(), m_map->GetScenarioId(), static_cast<const void*>(block.Data()));
+    CKelStreamEnvFile env(written.c_str(), m_map->GetScenarioId(), static_cast<const void*>(block.Data()),
+                          IsNetworkGame());
     saved = env.GetError() == nullptr && m_map->Stream(&env) && env.GetError() == nullptr;
     if (!saved && env.GetError() != nullptr)
     {

@@ -73,8 +73,8 @@ ky_string& BuildingNamesText(const std::vector<const TBuildingType*>& list, ky_s
   return out;
 }
 
-bool IsUnitWaitingForBuilding(const CKelmoraID& unitId, const CKelmoraID& playerId,
-                              const IKelmoraObjectMap* map)
+bool IsUnitRiseBlockedByBuilding(const CKelmoraID& unitId, const CKelmoraID& playerId,
+                                 const IKelmoraObjectMap* map)
 {
   if (!CKelmoraID::Equal(GetUnitContainerOwner(unitId, map), &playerId))
   {
@@ -82,9 +82,8 @@ bool IsUnitWaitingForBuilding(const CKelmoraID& unitId, const CKelmoraID& player
   }
   const CKelUnit* unit = FindCreatedUnit(map, unitId);
   IUsUnit* type = unit != nullptr ? unit->GetUnitType() : nullptr;
-  const IUsSoldier* soldier = CastToSoldier(type);
   std::vector<CKelmoraID> targets;
-  if (soldier == nullptr || CastToStackLeader(type) != nullptr ||
+  if (CastToSoldier(type) == nullptr || CastToStackLeader(type) != nullptr ||
       !GetUnitUpgradeTargets(&targets, *type->GetId()) || targets.empty())
   {
     return false;
@@ -96,11 +95,16 @@ bool IsUnitWaitingForBuilding(const CKelmoraID& unitId, const CKelmoraID& player
   {
     return false;
   }
-  if (unit->GetXp() < soldier->GetXpNext() - 1)
-  {
-    return false;
-  }
   std::vector<const TBuildingType*> buildings;
   CollectUpgradeBuildings(map, playerId, *type->GetId(), buildings);
   return !OwnsAnyBuilding(map, playerId, buildings);
+}
+
+bool IsUnitWaitingForBuilding(const CKelmoraID& unitId, const CKelmoraID& playerId,
+                              const IKelmoraObjectMap* map)
+{
+  const CKelUnit* unit = FindCreatedUnit(map, unitId);
+  const IUsSoldier* soldier = unit != nullptr ? CastToSoldier(unit->GetUnitType()) : nullptr;
+  return soldier != nullptr && unit->GetXp() >= soldier->GetXpNext() - 1 &&
+         IsUnitRiseBlockedByBuilding(unitId, playerId, map);
 }

@@ -19,8 +19,12 @@ bool OwnsAnyBuilding(const IKelmoraObjectMap* map, const CKelmoraID& playerId,
                      const std::vector<const TBuildingType*>& list);
 // Appends the names of the buildings with the separator text between two.
 ky_string& BuildingNamesText(const std::vector<const TBuildingType*>& list, ky_string& out);
-// True when the player's soldier has the experience to rise (one point short
-// already counts) into a level the scenario allows, but the player has none
-// of the buildings that let its type rise.
+// True when the player's soldier could rise into a level the scenario
+// allows, but the player has none of the buildings that let its type rise,
+// however much experience it holds.
+bool IsUnitRiseBlockedByBuilding(const CKelmoraID& unitId, const CKelmoraID& playerId,
+                                 const IKelmoraObjectMap* map);
+// The same for a soldier that has the experience to rise already (one point
+// short counts).
 bool IsUnitWaitingForBuilding(const CKelmoraID& unitId, const CKelmoraID& playerId,
                               const IKelmoraObjectMap* map);

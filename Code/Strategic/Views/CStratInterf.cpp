@@ -224,7 +224,9 @@ CStratInterf::CStratInterf(CPhaseGame& phase)
   }
   if (!phase.IsMyTurn())
     SetMapLock(true);
-  ShowTurnPanel(!phase.IsMyTurn(), nullptr);
+  // A map shown while another moves (after a screen of its own, or to a
+  // player coming into the running game) names that player at once.
+  ShowTurnPanel(!phase.IsMyTurn(), phase.GetTurnPlayer());
 }
 
 CStratInterf::~CStratInterf()
@@ -384,6 +386,8 @@ void CStratInterf::ShowInfoPanel(Panel kind, const CKelmoraID* id, const char* t
   case Panel::kTurn:
   {
     CDialogInterf* panel = CreateScreenDialog(kTurnPanel);
+    if (id != nullptr)
+      m_panelSubject = *id;
     auto* face = FindControlAs<CPictureInterf>(panel, "IMG_LORD_FACE");
     if (face != nullptr)
       face->SetEraseBgHandler(

@@ -59,6 +59,8 @@ public:
   bool IsMapLocked() const { return m_lock > 0; }
   int GetLockCount() const { return m_lock; }
   Panel GetInfoPanel() const { return m_panel; }
+  // What the panel shows: the spell aimed, or the player whose turn it is.
+  const std::optional<CKelmoraID>& GetPanelSubject() const { return m_panelSubject; }
 
   // IStratSelect
   void SelectObject(const CKelmoraID* id) override;

@@ -92,13 +92,35 @@ int CButtonInterf::OnKey(std::uint16_t key, std::uint16_t)
   return 1;
 }
 
+void CButtonInterf::OnActivate(bool active, bool byApplication)
+{
+  CInterface::OnActivate(active, byApplication);
+  if (byApplication || GetState() == IS_DISABLED)
+    return;
+  m_held = false;
+  if (!active)
+  {
+    ShowState(IS_NORMAL);
+    return;
+  }
+  if (SmartPtr<CUIManager> shell = CUIManager::Get())
+    UpdateState(shell->GetCursorPos());
+}
+
 InterfaceState CButtonInterf::SetState(InterfaceState state)
 {
   const InterfaceState asked = state;
-  const InterfaceState previous = GetState();
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (state == IS_NORMAL && shell && IsActive() && shell->IsActive() && HitTest(shell->GetCursorPos()))
     state = IS_HIGHLIGHTED;
+  ShowState(state);
+  return asked;
+}
+
+void CButtonInterf::ShowState(InterfaceState state)
+{
+  const InterfaceState previous = GetState();
+  SmartPtr<CUIManager> shell = CUIManager::Get();
   CInterface::SetState(state);
   if (state != previous)
   {
@@ -113,7 +135,6 @@ InterfaceState CButtonInterf::SetState(InterfaceState state)
       if (CInterfManager* manager = GetManager())
         manager->RedrawInterface(this);
   }
-  return asked;
 }
 
 bool CButtonInterf::OnIdle()

@@ -10,7 +10,9 @@ class CEraseBgHandler;
 
 // A push button: highlighted under the mouse, pressed while the left button
 // is held inside it, clicked when released inside or by its hot key.
-// Dragging out of a pressed button cancels the press.
+// Dragging out of a pressed button cancels the press. A screen shown over
+// the button's takes the pointer: the button goes dark and lets go, and
+// lights again when its screen is on top only if the pointer stands on it.
 class CButtonInterf : public CInterface
 {
 public:
@@ -21,6 +23,7 @@ public:
   int OnMouseMove(const POINT& point) override;
   int OnMouseButton(std::uint16_t message, const POINT& point) override;
   int OnKey(std::uint16_t key, std::uint16_t keyData) override;
+  void OnActivate(bool active, bool byApplication) override;
   InterfaceState SetState(InterfaceState state) override;
 
   virtual void SetClickHandler(CButtonIntHandler* handler);
@@ -38,6 +41,8 @@ protected:
 
 private:
   bool OnIdle();
+  // Shows the state as it is, redrawn when it changed.
+  void ShowState(InterfaceState state);
 
   std::int32_t m_hotKey = 0;
   std::unique_ptr<CButtonIntHandler> m_click;

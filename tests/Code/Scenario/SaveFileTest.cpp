@@ -174,6 +174,34 @@ TEST_F(SaveFile, HeaderAndDescriptionBlockSitAtTheirOffsets)
   EXPECT_EQ(FindAiSavePlace(read.AiArea(), ScenarioId(5, "PL", 2))[5], 0x5A);
 }
 
+// A network game's save carries a mark in the first byte that was reserved;
+// every other file, and every file written before, holds 0 there and reads
+// as single play. The file loads the same either way.
+TEST_F(SaveFile, ANetworkGamesSaveIsToldApartByItsHeader)
+{
+  auto map = zvtest::MakeSavedScenario(5);
+  const std::string single = PathOf("single.sg");
+  const std::string network = PathOf("network.sg");
+  ASSERT_EQ(Save(*map, single, nullptr), "");
+  {
+    CKelStreamEnvFile env(network.c_str(), map->GetScenarioId(), nullptr, true);
+    ASSERT_TRUE(map->Stream(&env)) << (env.GetError() ? env.GetError() : "");
+  }
+  const std::string bytes = zvtest::ReadFile(network);
+  EXPECT_EQ(bytes[SaveFileHeader::kNetworkOffset], 1);
+  EXPECT_EQ(bytes.substr(SaveFileHeader::kReservedOffset, SaveFileHeader::kReservedSize),
+            std::string(SaveFileHeader::kReservedSize, '\0'));
+  EXPECT_EQ(bytes.substr(SaveFileHeader::kSize), zvtest::ReadFile(single).substr(SaveFileHeader::kSize));
+  for (const auto& [path, expected] : {std::pair{single, false}, std::pair{network, true}})
+  {
+    bool networkGame = !expected;
+    CKelmoraID id;
+    ASSERT_TRUE(ReadSaveFileHeader(path.c_str(), &id, nullptr, &networkGame)) << path;
+    EXPECT_EQ(networkGame, expected) << path;
+    EXPECT_TRUE(Load(path, ScenarioId(5, "SC", 0)).ok) << path;
+  }
+}
+
 TEST(AiSaveArea, FourPlacesFoundByPlayer)
 {
   std::vector<unsigned char> area(AiSaveArea::kSize, 0);

@@ -432,6 +432,10 @@ TEST_F(ServerNetwork, GuestDropsAndRejoinsTheRunningGame)
   EXPECT_TRUE(m_environment->HasLine("SERVER: Client " + ClientIdText(second) + " has joined as player " +
                                      IdText(VisitorPlayer(1))));
   EXPECT_EQ(RealmLordId(game, VisitorPlayer(1)), LLordCategory::L_MAGE.GetId());
+  // It waits as every other guest does: it hears whose turn runs, as all
+  // heard it, not as a word kept for the player who moves.
+  ASSERT_TRUE(PeerSays(game, *again, TurnOf(CurrentPlayer(game))));
+  EXPECT_EQ(again->Line("turn "), TurnOf(CurrentPlayer(game)));
 }
 
 // A network game saved and hosted again: a guest already waiting in the

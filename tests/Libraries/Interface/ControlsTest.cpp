@@ -125,6 +125,38 @@ TEST_F(ControlsTest, ButtonClicksOncePerPressInside)
   EXPECT_EQ(clicks.count, 4);
 }
 
+// A screen shown over the button's takes the pointer: the lit button goes
+// dark and lets go of a press, and stays dark when its screen is on top
+// again until the pointer is seen over it.
+TEST_F(ControlsTest, AButtonGoesDarkUnderAScreenShownOverIt)
+{
+  CPictureButton* button = MakeButton(&screen, RECT{100, 100, 140, 120}, &clicks);
+  Show(button);
+  const POINT in{110, 110};
+  CTestScreen over;
+  for (const std::uint16_t press : {std::uint16_t(0), std::uint16_t(WM_LBUTTONDOWN)})
+  {
+    button->OnMouseMove(in);
+    if (press != 0)
+      screen.OnMouseButton(press, in);
+    ASSERT_NE(button->GetState(), IS_NORMAL) << press;
+    ASSERT_TRUE(manager->ShowInterface(&over));
+    EXPECT_EQ(button->GetState(), IS_NORMAL) << press;
+    EXPECT_FALSE(button->IsHeld()) << press;
+    ASSERT_TRUE(manager->HideInterface(&over));
+    EXPECT_EQ(button->GetState(), IS_NORMAL) << press;
+    EXPECT_TRUE(AllOf(Screen(), RECT{100, 100, 140, 120}, kNavy)) << press;
+    // The release after the screen went away is no click.
+    screen.OnMouseButton(WM_LBUTTONUP, in);
+    EXPECT_EQ(clicks.count, 0) << press;
+  }
+  // A disabled button stays disabled under and after the other screen.
+  button->SetState(IS_DISABLED);
+  ASSERT_TRUE(manager->ShowInterface(&over));
+  ASSERT_TRUE(manager->HideInterface(&over));
+  EXPECT_EQ(button->GetState(), IS_DISABLED);
+}
+
 TEST_F(ControlsTest, PictureFillsAndHandsRightClicksOn)
 {
   auto* picture = new CPictureInterf(&screen, RECT{10, 10, 30, 30}, new CImageFill(5, 5, kRed));

@@ -32,6 +32,7 @@
 #include "Popups/DragDrop/Extensions/IKelTrainingExt.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/Screens/CKelDragDropInterf.h"
+#include "Popups/Sites/Rules/TrainingResult.h"
 #include "Scenario/Items/CKelBag.h"
 #include "Scenario/Items/CKelItem.h"
 #include "Scenario/Players/CKelPlayer.h"
@@ -508,6 +509,14 @@ void CDDStackGroup::OnTrainUnit(int position, IKelTrainingExt* training)
   if (unitId == nullptr || playerId == nullptr || soldier == nullptr || training->GetSiteId() == nullptr)
     return;
   m_hireSiteId = *training->GetSiteId();
+  // A rise that waits for a building is refused before any gold is asked:
+  // training would stop one point short of the level all the same.
+  const ky_string refusal = TrainingBuildingRefusal(*unitId, *playerId, GetObjectMap());
+  if (refusal.Length() > 0)
+  {
+    Tell(refusal.c_str());
+    return;
+  }
   const int levels = CountAffordableLevels(GetObjectMap(), *playerId, *unitId);
   const CCurrency* cost = soldier->GetTrainingCost();
   if (levels <= 0)

@@ -17,3 +17,9 @@ struct STrainingResult
 
 STrainingResult TrainingResult(const CKelmoraID& unitId, const CKelmoraID& playerId,
                                const IKelmoraObjectMap* map);
+
+// What a drill yard answers up front, before any gold is asked, for a
+// soldier whose next level waits for a building the player lacks: the text
+// that names those buildings. Empty for any other unit.
+ky_string TrainingBuildingRefusal(const CKelmoraID& unitId, const CKelmoraID& playerId,
+                                  const IKelmoraObjectMap* map);

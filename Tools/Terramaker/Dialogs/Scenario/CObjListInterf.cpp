@@ -25,6 +25,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Terramaker/Dialogs/Bases/EditorLists.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Scenario/CObjListTask.h"
 #include "Terramaker/Dialogs/Scenario/CObjectivesInterf.h"
@@ -98,6 +99,7 @@ CObjListInterf::CObjListInterf(CObjListTask* task, const LObjectiveCategory& cat
           BindTextListBox(dialog, "LBOX_OBJECT", kObjListDlg,
                           new CTLBoxGetTextHandlerTempl<CObjListInterf>(this, &CObjListInterf::GetRowText)))
   {
+    ShowAsEditorList(list);
     list->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CObjListInterf>(this, &CObjListInterf::OnDouble));
     list->SetSelectHandler(new CLBoxSelectHandlerTempl<CObjListInterf>(this, &CObjListInterf::OnSelect));
   }
@@ -148,12 +150,10 @@ void CObjListInterf::FillList()
   list->SetSelectedIndex(m_entries.empty() ? -1 : selected);
 }
 
-void CObjListInterf::GetRowText(std::string& text, CTLBoxDisplayParm& parm, bool selected, int row)
+void CObjListInterf::GetRowText(std::string& text, CTLBoxDisplayParm&, bool, int row)
 {
   text = row >= 0 && row < static_cast<int>(m_entries.size()) ? m_entries[static_cast<std::size_t>(row)].text
                                                               : "";
-  parm.textColour = selected ? 0xFFFFFF : 0;
-  parm.backgroundColour = selected ? 0x800000 : 0xFFFFFF;
 }
 
 bool CObjListInterf::ApplyTarget(int row)

@@ -11,6 +11,7 @@
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Tasks/ClosePopup.h"
 #include "Scenario/Features/CKelMission.h"
+#include "Terramaker/Dialogs/Bases/EditorLists.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Scenario/CObjListTask.h"
 #include "Terramaker/Dialogs/Scenario/CObjPercentTask.h"
@@ -42,6 +43,7 @@ CObjvSetInterf::CObjvSetInterf(CObjvSetTask* task)
                       new CTLBoxGetTextHandlerTempl<CObjvSetInterf>(this, &CObjvSetInterf::GetRowText));
   if (list)
   {
+    ShowAsEditorList(list);
     list->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CObjvSetInterf>(this, &CObjvSetInterf::OnDouble));
     list->SetItemCount(static_cast<int>(m_categories.size()));
     const CKelMission* mission = GetMission(GetObjectMap());
@@ -53,13 +55,11 @@ CObjvSetInterf::CObjvSetInterf(CObjvSetTask* task)
   }
 }
 
-void CObjvSetInterf::GetRowText(std::string& text, CTLBoxDisplayParm& parm, bool selected, int row)
+void CObjvSetInterf::GetRowText(std::string& text, CTLBoxDisplayParm&, bool, int row)
 {
   text = row >= 0 && row < static_cast<int>(m_categories.size())
              ? ObjectiveCategoryText(m_categories[static_cast<std::size_t>(row)])
              : "";
-  parm.textColour = selected ? 0xFFFFFF : 0;
-  parm.backgroundColour = selected ? 0x800000 : 0xFFFFFF;
 }
 
 void CObjvSetInterf::Choose(int row)

@@ -17,6 +17,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Terramaker/Dialogs/Bases/DialogCaptions.h"
+#include "Terramaker/Dialogs/Bases/EditorLists.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 
 namespace terramaker
@@ -62,6 +63,7 @@ CPlayerInterf::CPlayerInterf(IDialogHost* host, std::unique_ptr<IDialogHost> own
           BindTextListBox(dialog, "TLBOX_PLAYER", kAddPlayerDlg,
                           new CTLBoxGetTextHandlerTempl<CPlayerInterf>(this, &CPlayerInterf::GetRowText)))
   {
+    ShowAsEditorList(list);
     list->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CPlayerInterf>(this, &CPlayerInterf::OnDouble));
     list->SetItemCount(static_cast<int>(m_choices.size()));
     list->SetSelectedIndex(m_choices.empty() ? -1 : 0);
@@ -70,12 +72,10 @@ CPlayerInterf::CPlayerInterf(IDialogHost* host, std::unique_ptr<IDialogHost> own
 
 CPlayerInterf::~CPlayerInterf() = default;
 
-void CPlayerInterf::GetRowText(std::string& text, CTLBoxDisplayParm& parm, bool selected, int row)
+void CPlayerInterf::GetRowText(std::string& text, CTLBoxDisplayParm&, bool, int row)
 {
   text = row >= 0 && row < static_cast<int>(m_choices.size()) ? m_choices[static_cast<std::size_t>(row)].name
                                                               : "";
-  parm.textColour = selected ? 0xFFFFFF : 0;
-  parm.backgroundColour = selected ? 0x800000 : 0xFFFFFF;
 }
 
 void CPlayerInterf::Choose(int row)

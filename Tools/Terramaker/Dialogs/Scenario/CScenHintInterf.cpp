@@ -18,6 +18,7 @@
 #include "Scenario/Features/CScenarioHint.h"
 #include "Scenario/Features/CScenarioHintList.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Terramaker/Dialogs/Bases/EditorLists.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Scenario/CScenHintAddTask.h"
 #include "Terramaker/Visitors/Info/CVisitorDelScenarioHint.h"
@@ -44,7 +45,10 @@ CScenHintInterf::CScenHintInterf(IDialogHost* host) : CScenBaseInterf(kHintDlg, 
   if (CTextListBox* list =
           BindTextListBox(dialog, "TLBOX_HINTS", kHintDlg,
                           new CTLBoxGetTextHandlerTempl<CScenHintInterf>(this, &CScenHintInterf::GetRowText)))
+  {
+    ShowAsEditorList(list);
     list->SetSelectHandler(new CLBoxSelectHandlerTempl<CScenHintInterf>(this, &CScenHintInterf::OnSelect));
+  }
   Refresh();
 }
 
@@ -81,7 +85,7 @@ void CScenHintInterf::Refresh()
   Invalidate();
 }
 
-void CScenHintInterf::GetRowText(std::string& text, CTLBoxDisplayParm& parm, bool selected, int row)
+void CScenHintInterf::GetRowText(std::string& text, CTLBoxDisplayParm&, bool, int row)
 {
   const std::vector<CKelmoraID> hints = GetHints();
   const CScenarioHint* hint =
@@ -92,8 +96,6 @@ void CScenHintInterf::GetRowText(std::string& text, CTLBoxDisplayParm& parm, boo
   if (hint)
     std::snprintf(line, sizeof line, "Turn %-2d", static_cast<int>(hint->GetTurn().Get()));
   text = line;
-  parm.textColour = selected ? 0xFFFFFF : 0;
-  parm.backgroundColour = selected ? 0x800000 : 0xFFFFFF;
 }
 
 bool CScenHintInterf::OnSelect(int line, bool, POINT*)

@@ -10,10 +10,11 @@
 // walks a stack and ends its turn; the guest reads whose turn it was, in
 // one line, walks and ends its own; the host reads that line in turn, once. Each finds the other's stack
 // moved on its own map and shows it. Then the guest's game is killed: the host lists the leave line. A new
-// copy of the guest joins again, its lobby asks for its own realm, and it enters the running game; the host
-// ends its turn, and the guest plays on until a computer player's stack has moved on its map. The guest
-// leaves for the main menu, the host lists the leave and leaves too, and each starts a single-play game from
-// its main menu. Each screen's picture is saved and compared with a screenshot. Run by run-on-xvfb.sh:
+// copy of the guest joins again, its lobby asks for its own realm, and it enters the running game waiting for
+// the host; the host ends its turn, and the guest plays on until a computer player's stack has moved on its
+// map. The guest leaves for the main menu, the host lists the leave and leaves too, and each starts a
+// single-play game from its main menu. Each screen's picture is saved and compared with a screenshot. Run by
+// run-on-xvfb.sh:
 //   lobby_scene <installation EXE folder> <work folder> <run-on-xvfb.sh>
 //   lobby_scene <EXE folder> <work folder> <run-on-xvfb.sh> guest|rejoin <port>
 #include "App/Network/CKelNetwork.h"
@@ -378,17 +379,28 @@ void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
                scene.Click(lobby, "BTN_OK");
                return true;
              });
-  script.Add("the running game, the guest back in it",
-             [&scene, &script, &watch]
-             {
-               if (StrategicMap() == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
-                 return false;
-               // The host holds the turn until the guest is back.
-               watch.start = PlacesOfComputers();
-               if (watch.start.empty())
-                 scene.Fail("the guest's map shows no computer player's stack: " + DescribeStacks());
-               return scene.Shoot("game");
-             });
+  script.Add(
+      "the running game, the guest back in it",
+      [&scene, &script, &watch]
+      {
+        CStratInterf* map = StrategicMap();
+        CPhaseGame* phase = zvmenus::GamePhase();
+        if (map == nullptr || phase == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
+          return false;
+        // It waits as every guest does: its panel shows the lord whose
+        // turn runs (the host's, or its own once the host has ended its
+        // turn), never the empty waiting panel.
+        const std::optional<CKelmoraID>& mover = map->GetPanelSubject();
+        const CKelPlayer* player = mover ? FindObjectAs<CKelPlayer>(phase->GetObjectMap(), &*mover) : nullptr;
+        if (!phase->IsMyTurn() && (map->GetInfoPanel() != CStratInterf::Panel::kTurn || player == nullptr))
+          scene.Fail("the guest back in the game waits without a lord on its panel: panel " +
+                     std::to_string(static_cast<int>(map->GetInfoPanel())));
+        // The host holds the turn until the guest is back.
+        watch.start = PlacesOfComputers();
+        if (watch.start.empty())
+          scene.Fail("the guest's map shows no computer player's stack: " + DescribeStacks());
+        return scene.Shoot("game");
+      });
   AddMoveSeenSteps(scene, script, watch, "computer-moved", PlacesOfComputers, true);
 }
 }

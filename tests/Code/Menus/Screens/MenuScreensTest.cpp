@@ -855,7 +855,8 @@ TEST_F(MenuScreensTest, NewSkirmishWithoutScenariosOnlyGoesBack)
 namespace
 {
 // The load menu of the state, over a save folder with a skirmish, a
-// campaign game and a skirmish whose saving lord the game does not know.
+// campaign game, a skirmish whose saving lord the game does not know and a
+// saved network game.
 class LoadMenusTest : public MenuScreensTest
 {
 protected:
@@ -872,6 +873,10 @@ protected:
     damaged.name = "Damaged";
     damaged.playerLord = 777;
     ASSERT_TRUE(zvtest::WriteSavedGame((m_saves / "Zz damaged.sg").string(), damaged));
+    zvtest::SSavedGameFields network;
+    network.name = "Evening";
+    network.networkGame = true;
+    ASSERT_TRUE(zvtest::WriteSavedGame((m_saves / "Night watch.sg").string(), network));
     m_app.saves = m_saves.Path().string();
   }
 
@@ -920,7 +925,8 @@ TEST_F(LoadMenusTest, EachLoadMenuListsTheSavesOfItsPathByFileName)
   } cases[] = {
       {15, false, "campaign", {"Saga"}},
       {14, false, "skirmish", {"Two Rivers", "Zz damaged"}},
-      {14, true, "network skirmish", {"Two Rivers", "Zz damaged"}},
+      // The network menu hosts only what a network game saved.
+      {14, true, "network skirmish", {"Night watch"}},
   };
   for (const auto& c : cases)
   {
@@ -965,7 +971,7 @@ TEST_F(LoadMenusTest, ANetworkSaveTakesTheTypedNamesAndStopsAtTheLobby)
   // The game's name follows the selected save.
   auto* game = dynamic_cast<CEditBoxInterf*>(CurrentDialog()->FindControl("EDIT_GAME"));
   ASSERT_NE(game, nullptr);
-  EXPECT_STREQ(game->GetText(), "Emberfall");
+  EXPECT_STREQ(game->GetText(), "Evening");
   m_app.calls.clear();
   Type("EDIT_GAME", "  ");
   Click("BTN_LOAD");
@@ -975,7 +981,7 @@ TEST_F(LoadMenusTest, ANetworkSaveTakesTheTypedNamesAndStopsAtTheLobby)
   Type("EDIT_NAME", "Brann");
   Click("BTN_LOAD");
   menu->Launch();
-  const std::string file = (m_saves / "Two Rivers.sg").string();
+  const std::string file = (m_saves / "Night watch.sg").string();
   EXPECT_EQ(m_app.calls, std::vector<std::string>{"saved " + file + " as 'Evening' 'key' by Brann"});
   EXPECT_STREQ(m_screens->Phase().Choices().GetSessionName(), "Evening");
 }

@@ -38,7 +38,7 @@ bool WriteSavedGame(const std::string& path, const SSavedGameFields& fields)
   {
     CStdFile file;
     if (!file.Open(path.c_str(), false, false, CREATE_ALWAYS) ||
-        !WriteSaveFileHeader(file, CKelmoraID("S001SC0000"), block->Data()))
+        !WriteSaveFileHeader(file, CKelmoraID("S001SC0000"), block->Data(), fields.networkGame))
       return false;
   }
   if (fields.cutTo != 0)

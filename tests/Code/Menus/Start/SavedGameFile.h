@@ -22,6 +22,7 @@ struct SSavedGameFields
   int32_t playerLord = -1;    // the warrior when -1
   int32_t playerFace = 2;
   int32_t turn = 3;
+  bool networkGame = false;         // the header's mark of a network game
   std::optional<int32_t> raceCount; // written over the number of races
   std::size_t cutTo = 0;            // the file cut to that many bytes when not 0
 };

@@ -189,13 +189,14 @@ void Press(int key)
   zvtest::PushKey(false, key);
 }
 
-// The popup's picture box shows its whole picture, and no other control of
-// the popup lies over the box.
-void CheckPictureWhole(CInterface* popup, const char* shot)
+// The popup's picture box (a face, or a found item's icon) shows its whole
+// picture and nothing around it, and no other control of the popup lies
+// over the box.
+void CheckPictureWhole(CInterface* popup, const char* shot, const char* boxName = "IMG_FACE")
 {
   auto* event = dynamic_cast<CEventPopup*>(popup);
   CDialogInterf* dialog = event != nullptr ? event->GetDialog() : nullptr;
-  auto* box = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl("IMG_FACE")) : nullptr;
+  auto* box = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl(boxName)) : nullptr;
   ITransImage* picture = box != nullptr ? box->GetImage() : nullptr;
   if (picture == nullptr)
   {
@@ -207,7 +208,7 @@ void CheckPictureWhole(CInterface* popup, const char* shot)
     g_kit.Fail(std::string(shot) + ": the picture of " + std::to_string(picture->GetWidth()) + " x " +
                std::to_string(picture->GetHeight()) + " is cut by its box of " +
                std::to_string(r.right - r.left) + " x " + std::to_string(r.bottom - r.top));
-  for (const char* other : {"TXT_MESSAGE", "BTN_OK"})
+  for (const char* other : {"TXT_MESSAGE", "TXT_ITEM", "BTN_OK"})
     if (CInterface* control = dialog->FindControl(other))
     {
       const RECT o = control->GetRect();
@@ -323,15 +324,17 @@ int main(int argc, char** argv)
                                       "'");
                        }));
         script.Add("an item is found (Enter answers)",
-                   PopupStep(script, game, "item", SDLK_RETURN,
-                             [&](ITask* task)
-                             {
-                               const TItemTypeList* items = LoadedTable(&CGlobalData::GetItemTypes);
-                               const CKelmoraID type = items != nullptr && items->Begin() != items->End()
-                                                           ? items->Begin()->first
-                                                           : CKelmoraID();
-                               return new CItemInterf(task, game.phase.get(), type, 2, nullptr);
-                             }));
+                   PopupStep(
+                       script, game, "item", SDLK_RETURN,
+                       [&](ITask* task)
+                       {
+                         const TItemTypeList* items = LoadedTable(&CGlobalData::GetItemTypes);
+                         const CKelmoraID type = items != nullptr && items->Begin() != items->End()
+                                                     ? items->Begin()->first
+                                                     : CKelmoraID();
+                         return new CItemInterf(task, game.phase.get(), type, 2, nullptr);
+                       },
+                       [&](CInterface* popup) { CheckPictureWhole(popup, "item", "IMG_ITEM"); }));
         script.Add("a computer player speaks (Enter answers)",
                    PopupStep(
                        script, game, "lord-message", SDLK_RETURN,

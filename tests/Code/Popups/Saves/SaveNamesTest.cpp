@@ -163,6 +163,7 @@ TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
   zvtest::IdTextTable texts({{"X005TA0631", "%NAME%|%DESC%|%TURN%|%RACE%|%TYPE%|%DIFFICULTY%"},
                              {"X005TA0632", ""},
                              {"X005TA0633", ""},
+                             {"X005TA0795", ""},
                              {"X010TA0002", ""},
                              {"X010TA0003", ""},
                              {"X010TA0004", ""},
@@ -179,6 +180,7 @@ TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
     bool withRace;
     const char* kind;
     const char* level;
+    bool networkGame = false;
   };
   const LDifficultyLevel unknown;
   const Case cases[] = {
@@ -187,6 +189,8 @@ TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
       {"C000CC0003", &LDifficultyLevel::L_HARD, true, "X005TA0633", "X010TA0004"},
       {"C000CC0001", &LDifficultyLevel::L_VERY_HARD, false, "X005TA0632", "X006TA0060"},
       {"C000CC0001", &unknown, true, "X005TA0632", "X010TA0005"},
+      // A saved network game is called one, not a skirmish.
+      {"C000CC0001", &LDifficultyLevel::L_AVERAGE, true, "X005TA0795", "X010TA0003", true},
   };
   for (const Case& c : cases)
   {
@@ -196,6 +200,7 @@ TEST(SaveNamesTest, TheDescriptionNamesScenarioTurnRaceKindAndDifficulty)
     entry.currentTurn = CTurnNumber(7);
     entry.campaign = CKelmoraID(c.campaign);
     entry.difficulty = *c.difficulty;
+    entry.networkGame = c.networkGame;
     if (c.withRace)
       entry.races = {LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN};
     const std::string race = c.withRace ? dwarves->GetName() : "";

@@ -111,3 +111,41 @@ TEST_F(TrainingResultTest, NamesEveryBuildingTheSoldierWaitsFor)
   EXPECT_NE(text.find("X005TA0459"), std::string::npos) << text;
 }
 }
+
+// The drill yard refuses up front, naming the buildings, a soldier whose
+// next level waits for a building the player lacks, however far from that
+// level it stands; it offers the training to every other unit.
+TEST_F(TrainingResultTest, RefusesUpFrontASoldierWhoseRiseWaitsForABuilding)
+{
+  ASSERT_TRUE(m_texts.IsLoaded()) << m_texts.Error();
+  const struct
+  {
+    const char* name;
+    const char* type;
+    int pointsShort;
+    const char* building;
+    int maxUnitLevel;
+    bool refused;
+  } cases[] = {
+      {"a soldier five points short of a building", kTrainedFighter, 5, nullptr, 4, true},
+      {"a soldier one point short of a building", kTrainedFighter, 1, nullptr, 4, true},
+      {"a soldier whose building is held", kTrainedFighter, 5, kTrainedFighterHall, 4, false},
+      {"a soldier whose next level is beyond the scenario", kTrainedFighter, 5, nullptr, 1, false},
+      {"the leader", nullptr, 5, nullptr, 4, false},
+  };
+  for (const auto& c : cases)
+  {
+    SetUp();
+    zvtest::SetLimits(*m_map, 5, c.maxUnitLevel, 5);
+    if (c.building)
+      zvtest::AddBuilding(*m_map, 1, c.building);
+    const CKelmoraID unit = AddTrained(c.type, c.pointsShort);
+    const std::string text = TrainingBuildingRefusal(unit, VisitorPlayer(1), m_map.get()).c_str();
+    EXPECT_EQ(text.rfind("X005TA0456", 0) == 0, c.refused) << c.name << ": " << text;
+    EXPECT_EQ(text.empty(), !c.refused) << c.name << ": " << text;
+  }
+  // Another player's soldier is not refused by this player's buildings.
+  SetUp();
+  const CKelmoraID unit = AddTrained(kTrainedFighter, 5);
+  EXPECT_STREQ(TrainingBuildingRefusal(unit, VisitorPlayer(2), m_map.get()).c_str(), "");
+}

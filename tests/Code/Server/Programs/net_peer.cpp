@@ -18,7 +18,8 @@
 // It reports on standard output, one line each: "id <client>" (or "port
 // <port>" when hosting), "lobby ok", "chat <text>", "players <clients>
 // <started>", "started", "lord <lord id>" (the lord of a realm in play),
-// "turn <player>", "at <stack> <x> <y>" (or "at
+// "turn <player>" (with " for <player>" when the begin is addressed to one
+// player only), "at <stack> <x> <y>" (or "at
 // <stack> none"), "synced", "server left". It leaves when its input ends, and never
 // runs longer than two minutes.
 #include "GameHarness.h"
@@ -122,9 +123,19 @@ void Report(const char* name, const unsigned char* bytes, int size)
   }
   else if (wire == CCmdBeginTurnMsg::kMsgName)
   {
+    // A turn's begin goes to every player; one kept for a single player
+    // names it after "for".
+    const CCmdBeginTurnMsg begin = Read<CCmdBeginTurnMsg>(bytes, size);
     char text[16] = {};
-    Read<CCmdBeginTurnMsg>(bytes, size).GetPlayer().ToString(text);
-    Say(std::string("turn ") + text);
+    begin.GetPlayer().ToString(text);
+    std::string line = std::string("turn ") + text;
+    if (const CKelmoraID* addressee = begin.GetPlayerId())
+    {
+      char to[16] = {};
+      addressee->ToString(to);
+      line += std::string(" for ") + to;
+    }
+    Say(line);
   }
 }
 

@@ -260,6 +260,11 @@ int main(int argc, char** argv)
                      "the add-player list does not offer exactly the undead");
               if (!zvtest::SceneShotWhenShown(script, players, g_work, "player-list", g_failures))
                 return false;
+              // The rows under the one race are the list's own white, as in
+              // the editor's other lists, not black.
+              zvtest::SceneKit::ExpectNoBlackBox(
+                  g_work, "player-list", g_failures,
+                  players->GetDialog()->FindControl("TLBOX_PLAYER")->GetRect());
               zvtest::ExpectCaptions(players->GetDialog(), {{"TXT_CAP_RACE", "X120TA0092"}}, g_failures);
               return true;
             });
@@ -678,9 +683,16 @@ int main(int argc, char** argv)
                   zvtest::ListRowCentre(hints->GetDialog(), "TLBOX_HINTS", static_cast<int>(all.size()) - 1));
               return true;
             });
-        zvtest::SceneAddStep(
-            script, "the hint list shows the new hint",
-            [&] { return zvtest::SceneShotWhenShown(script, hints, g_work, "hints", g_failures); });
+        zvtest::SceneAddStep(script, "the hint list shows the new hint",
+                             [&]
+                             {
+                               if (!zvtest::SceneShotWhenShown(script, hints, g_work, "hints", g_failures))
+                                 return false;
+                               zvtest::SceneKit::ExpectNoBlackBox(
+                                   g_work, "hints", g_failures,
+                                   hints->GetDialog()->FindControl("TLBOX_HINTS")->GetRect());
+                               return true;
+                             });
         zvtest::SceneAddStep(script, "a hint is chosen for deletion",
                              [&]
                              {
