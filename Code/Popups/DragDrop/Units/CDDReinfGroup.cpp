@@ -27,6 +27,7 @@
 #include "Scenario/Units/UnitQueries.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
+#include "Strategic/Texts/ObjectTexts.h"
 
 #include <vector>
 
@@ -162,7 +163,12 @@ void CDDReinfGroup::OnEnrollAnswer(bool accepted, CEnrollUnitInterf* screen)
     manager->ShowMessage(InterfText(CKelmoraID("X005TA0053")));
     return;
   }
-  manager->AskQuestion(InterfText(CKelmoraID("X005TA0285")), kReinfGroupYesNo,
+  ky_string question(InterfText(CKelmoraID("X005TA0285")));
+  ReplacePlaceholder(question, "%NAME%", soldier->GetName());
+  ReplacePlaceholder(
+      question, "%PRICE%",
+      (soldier->GetEnrollCost() ? PriceText(*soldier->GetEnrollCost()) : GoldPriceText(0)).c_str());
+  manager->AskQuestion(question.c_str(), kReinfGroupYesNo,
                        new CKelMsgBoxButtonHandlerTempl<CDDReinfGroup>(this, &CDDReinfGroup::AnswerEnroll));
 }
 

@@ -22,10 +22,10 @@ namespace
 {
 // The texts the screens fill with a price through "%PRICE%": buying a
 // spell, reviving, building, offering a spell or an item, training, a
-// bribe, a refused revival, another lord's offers.
-constexpr const char* kPriceTexts[] = {"X005TA0108", "X005TA0226", "X005TA0240", "X005TA0320",
-                                       "X005TA0321", "X005TA0377", "X005TA0392", "X005TA0537",
-                                       "X005TA0578", "X005TA0586", "X005TA0587"};
+// bribe, a refused revival, another lord's offers, enrolling a soldier.
+constexpr const char* kPriceTexts[] = {"X005TA0108", "X005TA0226", "X005TA0240", "X005TA0285",
+                                       "X005TA0320", "X005TA0321", "X005TA0377", "X005TA0392",
+                                       "X005TA0537", "X005TA0578", "X005TA0586", "X005TA0587"};
 
 struct PriceLanguage
 {
