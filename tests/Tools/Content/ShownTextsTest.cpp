@@ -348,3 +348,24 @@ TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
     EXPECT_EQ(errors.find(fitting), std::string::npos) << fitting << "\n" << errors;
 }
 }
+
+// A computer lord's chat line shows in the box beside the lord's portrait,
+// which breaks it at its blanks: a long sentence fits (it is wider than a
+// row of the chat's list), a word wider than the box does not.
+TEST_F(ShownTextsTest, TheCheckRefusesAComputerChatLineWithAWordWiderThanItsBox)
+{
+  const std::string sentence = "Together we shall bring order to these lands and to the rivers too";
+  const std::string word(40, 'W');
+  Table("TAiMsg", "RACE_ID:C:10,MSG_CAT:N:5,ENGLISH:C:80,FRENCH:C:80,GERMAN:C:80\n"
+                  "G000RR0001,1," +
+                      sentence + "," + sentence + "," + sentence + "\nG000RR0001,2,Ash,Ash," + word + "\n");
+  zvtest::WriteFile(m_dir.Path() / "shown.txt",
+                    "Interf DLG_CHAT_AI TXT_MESSAGE X005TA0606 %NAME%=Edda %RACE%=Crown %MSG%=TAiMsg.*\n");
+  const std::string errors = RunCheck();
+  EXPECT_NE(errors.find("Interf DLG_CHAT_AI TXT_MESSAGE: the German text \"Edda (Crown) sagt:\\n" + word +
+                        "\" of X005TA0606 does not fit its 336x110 box"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(errors.find(sentence), std::string::npos) << errors;
+  EXPECT_NE(errors.find("1 interface content faults"), std::string::npos) << errors;
+}
