@@ -103,7 +103,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
     set(shown --shown ${interface}/Shown.txt ${ZV_FOLDER_globals} ${CMAKE_CURRENT_SOURCE_DIR}/Scenarios)
     set(shown_files ${interface}/Shown.txt ${ZV_FOLDER_globals}/TGlobal.dbf ${ZV_FOLDER_globals}/GUnits.dbf
                     ${ZV_FOLDER_globals}/GItem.dbf ${ZV_FOLDER_globals}/GBuild.dbf ${ZV_FOLDER_globals}/TLeader.dbf
-                    ${ZV_FOLDER_globals}/GSpells.dbf ${ZV_FOLDER_globals}/Grace.dbf
+                    ${ZV_FOLDER_globals}/GSpells.dbf ${ZV_FOLDER_globals}/Grace.dbf ${ZV_FOLDER_globals}/TAiMsg.dbf
                     ${scen_descriptions})
   endif()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)

@@ -3,7 +3,7 @@
 const TypedText* TypedText::Find(std::string_view name)
 {
   for (const TypedText* text : {&typedtext::kLeaderName, &typedtext::kLordName, &typedtext::kPlayerName,
-                                &typedtext::kSaveName, &typedtext::kChatLine})
+                                &typedtext::kSaveName, &typedtext::kGameName, &typedtext::kChatLine})
     if (text->name == name)
       return text;
   return nullptr;

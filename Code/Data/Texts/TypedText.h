@@ -33,6 +33,9 @@ inline constexpr TypedText kLordName{"lord", 1, 15, 0};
 inline constexpr TypedText kPlayerName{"player", 1, 15, 78};
 // A saved game's name: the save and load lists.
 inline constexpr TypedText kSaveName{"save", 5, 25, 220};
+// A network game's name: the session list's line (the name padded to 20
+// characters, the players and the password mark) and the lobby's title.
+inline constexpr TypedText kGameName{"game", 1, 64, 204};
 // A chat line: the lobby's and the chat's lines.
 inline constexpr TypedText kChatLine{"chat", 2, 50, 168};
 }

@@ -26,7 +26,7 @@ CMenuLoadSkirmishMulti::CMenuLoadSkirmishMulti(CMenuScreens& screens)
   if (GetDialog() == nullptr)
     return;
   m_name = BindTypedEditBox(GetDialog(), "EDIT_NAME", kLoadMultiDialog, typedtext::kPlayerName);
-  m_game = BindEditBox(GetDialog(), "EDIT_GAME", kLoadMultiDialog, kLoadMultiLetters, 64);
+  m_game = BindTypedEditBox(GetDialog(), "EDIT_GAME", kLoadMultiDialog, typedtext::kGameName);
   m_password = BindEditBox(GetDialog(), "EDIT_PASSWORD", kLoadMultiDialog, kLoadMultiLetters, 8);
   if (m_password != nullptr)
     m_password->SetMasked(true);

@@ -27,7 +27,7 @@ CMenuNewSkirmishMulti::CMenuNewSkirmishMulti(CMenuScreens& screens) : CMenuNewSk
   if (GetDialog() == nullptr)
     return;
   m_name = BindTypedEditBox(GetDialog(), "EDIT_NAME", kHostDialog, typedtext::kPlayerName);
-  m_game = BindEditBox(GetDialog(), "EDIT_GAME", kHostDialog, kHostLetters, 64);
+  m_game = BindTypedEditBox(GetDialog(), "EDIT_GAME", kHostDialog, typedtext::kGameName);
   m_password = BindEditBox(GetDialog(), "EDIT_PASSWORD", kHostDialog, kHostLetters, 8);
   if (m_password != nullptr)
     m_password->SetMasked(true);

@@ -4,6 +4,7 @@
 #include "App/Texts/MenuTextIds.h"
 #include "App/Texts/TypedEditBox.h"
 #include "Base/Strings/TextHelpers.h"
+#include "Client/Chat/ChatLine.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/CPhase.h"
@@ -29,6 +30,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Sound/SoundEffect.h"
+#include "Strategic/Chat/ChatWrap.h"
 #include "Strategic/Views/ChatLine.h"
 
 #include <algorithm>
@@ -89,7 +91,6 @@ CChatInterf::CChatInterf(ITask* openingTask, CPhase* phase) : CKelPopupInterf(kC
 {
   if (phase != nullptr)
   {
-    m_lines = phase->GetChatHistory();
     if (CKelClient* client = phase->GetClient())
     {
       m_players = client->GetPlayerList();
@@ -98,6 +99,14 @@ CChatInterf::CChatInterf(ITask* openingTask, CPhase* phase) : CKelPopupInterf(kC
     phase->AddChatListener(this);
   }
   BindControls();
+  if (phase != nullptr)
+    for (const ChatLine& line : phase->GetChatHistory())
+      AddChatRows(line.race, line.text.c_str());
+  if (m_chatList != nullptr && !m_rows.empty())
+  {
+    m_chatList->SetItemCount(static_cast<int>(m_rows.size()));
+    m_chatList->SetSelectedIndex(static_cast<int>(m_rows.size()) - 1);
+  }
   KeepOtherRaces();
   PlayPopupSound(SoundEffect::kOpenBook);
 }
@@ -135,11 +144,6 @@ void CChatInterf::BindControls()
     m_playerList->SetItemCount(static_cast<int>(m_players.size()));
   m_chatList = BindListBoxDisplay(dialog, "LBOX_TEXT_AREA", kChatDialog,
                                   new CLBoxDisplayHandlerTempl<CChatInterf>(this, &CChatInterf::DrawChatRow));
-  if (m_chatList != nullptr && !m_lines.empty())
-  {
-    m_chatList->SetItemCount(static_cast<int>(m_lines.size()));
-    m_chatList->SetSelectedIndex(static_cast<int>(m_lines.size()) - 1);
-  }
   m_input = BindTypedEditBox(dialog, "EDIT_INPUT", kChatDialog, typedtext::kChatLine);
   if (m_input != nullptr)
     m_input->SetEraseBgHandler(
@@ -271,18 +275,32 @@ void CChatInterf::OnClose()
 
 void CChatInterf::OnChat(const LRaceCategory* race, const char* text)
 {
-  ChatLine line;
-  line.race = race != nullptr ? NamedRace(race->GetId()) : nullptr;
-  line.text = text != nullptr ? text : "";
-  m_lines.push_back(std::move(line));
+  const int before = static_cast<int>(m_rows.size());
+  AddChatRows(race, text != nullptr ? text : "");
   if (m_chatList == nullptr)
     return;
-  const int count = static_cast<int>(m_lines.size());
+  const int count = static_cast<int>(m_rows.size());
   const int selected = m_chatList->GetSelectedIndex();
-  const bool followed = selected == count - 2;
+  const bool followed = selected == before - 1;
   m_chatList->SetItemCount(count);
   m_chatList->SetSelectedIndex(followed ? count - 1 : selected);
   m_chatList->Invalidate();
+}
+
+void CChatInterf::AddChatRows(const LRaceCategory* sender, const std::string& text)
+{
+  const LRaceCategory* race = sender != nullptr ? NamedRace(sender->GetId()) : nullptr;
+  if (m_chatList == nullptr)
+  {
+    m_rows.push_back(SChatRow{race, text});
+    return;
+  }
+  const RECT row = m_chatList->GetItemRect(0);
+  for (std::string& piece : WrapChatRows(text, row.right - row.left - kChatTextLeft))
+  {
+    m_rows.push_back(SChatRow{race, std::move(piece)});
+    race = nullptr;
+  }
 }
 
 void CChatInterf::OnPlayerListChanged(const ky_vector<CPlayerListEntry>& list)
@@ -309,9 +327,8 @@ std::string CChatInterf::PlayerRowText(int index) const
 
 std::string CChatInterf::ChatRowText(int index) const
 {
-  return index >= 0 && index < static_cast<int>(m_lines.size())
-             ? m_lines[static_cast<std::size_t>(index)].text.c_str()
-             : "";
+  return index >= 0 && index < static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(index)].text
+                                                               : "";
 }
 
 void CChatInterf::DrawPlayerRow(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
@@ -332,14 +349,14 @@ void CChatInterf::DrawChatRow(IDisplay* display, const RECT* rect, InterfaceStat
 {
   if (display == nullptr || rect == nullptr)
     return;
-  if (index < 0 || index >= static_cast<int>(m_lines.size()))
+  if (index < 0 || index >= static_cast<int>(m_rows.size()))
   {
     EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
     return;
   }
   const std::uint8_t colour = NearestScreenIndex(selected ? kChatFontColour : kChatWhite);
-  DrawRow(display, *rect, m_lines[static_cast<std::size_t>(index)].race, ChatRowText(index), selected,
-          colour);
+  const SChatRow& row = m_rows[static_cast<std::size_t>(index)];
+  DrawRow(display, *rect, row.race, row.text, selected, colour);
 }
 
 void CChatInterf::DrawRow(IDisplay* display, const RECT& rect, const LRaceCategory* race,

@@ -77,15 +77,14 @@ CSaveGameInterf::CSaveGameInterf(ITask* openingTask, CPhaseGame* phase)
   {
     m_name->SetEraseBgHandler(NewEraser());
     // The field offers a name at once: the selected save's, else the
-    // scenario's, so that Save saves without a word typed.
+    // scenario's, so that Save saves without a word typed; as much of it as
+    // the field would take typed.
     const CScenarioCatalogEntry* selected = Selected();
     const CScenarioInfo* info = phase != nullptr ? GetScenarioInfo(phase->GetObjectMap()) : nullptr;
-    std::string offered = selected != nullptr ? SaveNameOfPath(selected->path.c_str())
-                          : info != nullptr   ? std::string(info->GetName())
-                                              : std::string();
-    if (offered.size() > static_cast<std::size_t>(kSaveNameLength))
-      offered.resize(static_cast<std::size_t>(kSaveNameLength));
-    m_name->SetText(offered.c_str());
+    const std::string offered = selected != nullptr ? SaveNameOfPath(selected->path.c_str())
+                                : info != nullptr   ? std::string(info->GetName())
+                                                    : std::string();
+    m_name->OfferText(offered.c_str());
   }
 }
 

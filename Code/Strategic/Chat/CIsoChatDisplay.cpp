@@ -101,27 +101,14 @@ void CIsoChatDisplay::AddLine(ITransImage* image, const char* text)
 
 void CIsoChatDisplay::AddWrapped(ITransImage* image, const char* text, std::uint32_t time)
 {
-  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
-  const CFont* font = fonts ? fonts->GetNormal().GetFont() : nullptr;
-  if (font == nullptr || text == nullptr)
+  if (text == nullptr)
   {
     m_lines.Add(image, text, time);
     return;
   }
   // A long line (a code word's confirmation, a long sentence) goes on in the
   // lines below its sender's logo instead of running off the area.
-  const auto measure = [font](const std::string& piece)
-  {
-    SIZE size{0, 0};
-    font->MeasureString(size, piece.c_str(), -1);
-    return static_cast<int>(size.cx);
-  };
-  const std::vector<std::string> lines = WrapChatLine(text, m_rect.right - m_rect.left - kLogoWidth, measure);
-  if (lines.empty())
-  {
-    m_lines.Add(image, text, time);
-    return;
-  }
+  const std::vector<std::string> lines = WrapChatRows(text, m_rect.right - m_rect.left - kLogoWidth);
   for (std::size_t i = 0; i < lines.size(); ++i)
     m_lines.Add(i == 0 ? image : nullptr, lines[i].c_str(), time);
 }

@@ -1,5 +1,8 @@
 #include "Strategic/Chat/ChatWrap.h"
 
+#include "Engine/Text/CFont.h"
+#include "ImgLib/CKelFonts.h"
+
 std::vector<std::string> WrapChatLine(const std::string& text, int width,
                                       const std::function<int(const std::string&)>& measure)
 {
@@ -24,4 +27,22 @@ std::vector<std::string> WrapChatLine(const std::string& text, int width,
     rest = next == std::string::npos ? std::string() : rest.substr(next);
   }
   return lines;
+}
+
+std::vector<std::string> WrapChatRows(const std::string& text, int width)
+{
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  const CFont* font = fonts ? fonts->GetNormal().GetFont() : nullptr;
+  if (font == nullptr)
+    return {text};
+  const auto measure = [font](const std::string& piece)
+  {
+    SIZE size{0, 0};
+    font->MeasureString(size, piece.c_str(), -1);
+    return static_cast<int>(size.cx);
+  };
+  std::vector<std::string> rows = WrapChatLine(text, width, measure);
+  if (rows.empty())
+    rows.push_back(text);
+  return rows;
 }

@@ -9,3 +9,8 @@
 // An empty text gives no line.
 std::vector<std::string> WrapChatLine(const std::string& text, int width,
                                       const std::function<int(const std::string&)>& measure);
+
+// The chat line as the rows of a width in the game's normal font show it,
+// at least one row: the text whole on one row when the fonts are not loaded
+// or the text is empty.
+std::vector<std::string> WrapChatRows(const std::string& text, int width);

@@ -72,6 +72,20 @@ void CEditBoxInterf::SetText(const char* text)
   ShowCaretPart();
 }
 
+void CEditBoxInterf::OfferText(const char* text)
+{
+  std::string taken;
+  for (const char* c = text; c != nullptr && *c != '\0'; ++c)
+  {
+    if (!IsCharacterAccepted(m_filter, static_cast<std::uint8_t>(*c)))
+      continue;
+    if (!Takes(taken + *c))
+      break;
+    taken += *c;
+  }
+  SetText(taken.c_str());
+}
+
 std::string CEditBoxInterf::ShownText() const
 {
   return m_masked ? std::string(m_text.size(), '*') : m_text;

@@ -36,6 +36,10 @@ public:
 
   // Null is the empty text; the caret goes to the end.
   void SetText(const char* text);
+  // Puts in what typing the text would: the characters the filter lets
+  // through, up to the first that would make the text longer or wider than
+  // the box takes (a name the program proposes).
+  void OfferText(const char* text);
   // The text typed, also in a masked box.
   const char* GetText() const;
   // A masked box (a password) shows one '*' for each character it holds.

@@ -288,9 +288,29 @@ bool ShownTexts::Text(const std::string& id, Languages& text) const
 }
 
 // The texts of a fill: a text of a text table, a kind of texts or a word
-// as it stands.
+// as it stands; "<fill>:<count>" pads each with blanks to that many
+// characters.
 bool ShownTexts::FillTexts(const std::string& fill, std::vector<Languages>& texts, std::string& error) const
 {
+  const std::size_t colon = fill.rfind(':');
+  if (colon != std::string::npos)
+  {
+    const std::string count = fill.substr(colon + 1);
+    if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
+    {
+      error = "the fill " + fill + " is not <fill>:<count of characters>";
+      return false;
+    }
+    const std::size_t first = texts.size();
+    if (!FillTexts(fill.substr(0, colon), texts, error))
+      return false;
+    const std::size_t width = static_cast<std::size_t>(std::stoi(count));
+    for (std::size_t i = first; i < texts.size(); ++i)
+      for (std::string& text : texts[i])
+        if (text.size() < width)
+          text.resize(width, ' ');
+    return true;
+  }
   Languages text;
   if (fill.size() == 10 && IsValidIdText(fill.c_str()))
   {

@@ -28,7 +28,10 @@
 // A message the programs assemble is a pattern with placeholders, each
 // filled by a kind of texts ("%NAME%=GSpells.NAME_TXT"), by the text of an
 // identifier ("%RACE%=X005TA0480") or by a word as it stands ("%QTY%=99");
-// a placeholder named twice takes the texts of both, and a placeholder may
+// a fill "<fill>:<count>" pads each of its texts with blanks to that many
+// characters, as a line the programs format with "%-20s" does
+// ("%NAME%=typed.game:20"); a placeholder named twice takes the texts of
+// both, and a placeholder may
 // be one of a text another placeholder takes ("%DESC%=X005TA0518" whose
 // text holds %NAME%, and "%NAME%=scen.CKelVillage.NAME_TXT").
 class ShownTexts

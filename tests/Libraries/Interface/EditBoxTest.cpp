@@ -161,7 +161,8 @@ TEST_F(EditBoxTest, FilterLengthBackspaceDeleteAndTheHandler)
 }
 
 // A box given a width takes no character that would make its text wider
-// on one line, wherever the caret stands; the length still holds.
+// on one line, wherever the caret stands, nor does a text it is offered;
+// the length still holds.
 TEST_F(EditBoxTest, AWidthLimitRefusesACharacterThatWouldMakeTheTextWider)
 {
   boxes = {AddBox(RECT{10, 10, 110, 30}, 8)};
@@ -176,6 +177,8 @@ TEST_F(EditBoxTest, AWidthLimitRefusesACharacterThatWouldMakeTheTextWider)
   screen.OnKey(VK_HOME, 1);
   Type("x");
   EXPECT_STREQ(box->GetText(), "abcd ") << "nor at the start";
+  box->OfferText("a`bcdef");
+  EXPECT_STREQ(box->GetText(), "abcd") << "a proposed text: what typing it keeps";
   box->SetText("");
   box->SetMaxWidth(0);
   Type("abcdefghij");

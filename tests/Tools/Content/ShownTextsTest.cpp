@@ -296,9 +296,10 @@ TEST_F(ShownTextsTest, ATypedTextIsTheWidestItsEditBoxTakes)
 // The check refuses an overlong text of each kind it measures beyond the
 // game data's names: a typed name or chat line in a control too narrow for
 // it, a tooltip the tooltip would cut (one a script gives a button, one the
-// programs set), a line of a text list that takes two
-// lines, an objective whose words do not fit the briefing's scrolling box
-// and a building's name in a cell of the capital's building tabs.
+// programs set), a line of a text list that takes two lines or that a name
+// padded with blanks makes too wide, an objective whose words do not fit
+// the briefing's scrolling box and a building's name in a cell of the
+// capital's building tabs.
 TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
 {
   const std::string wide(60, 'W');
@@ -308,12 +309,14 @@ TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
       "Interf DLG_LOAD_GAME TLBOX_GAME_LIST:100:0:14 typed.save\n"
       "Interf DLG_ISO TXT_RACE_1:tip %T%~%T% %T%=Landwehrmannschaftsfuehrerkompanie\n"
       "Interf DLG_LOAD_GAME TLBOX_GAME_LIST:0:0:14 %NAME%\\n%NAME% %NAME%=Ash\n"
+      "Interf DLG_LOAD_GAME TLBOX_GAME_LIST:0:0:14 %NAME%~1/4 %NAME%=Ash:150\n"
       "Interf DLG_SCENARIO_BRIEFING TXT_TEXT_SCROLL:0:0:4000 X005TA0517 %DESC%=X005TA0518 %NAME%=" +
           wide +
           "\n"
           "Interf DLG_H_FIGHTER TXT_3 GBuild.NAME_TXT\n"
           // and what fits
           "Interf DLG_ISO TXT_RACE_1:tip %T% %T%=Ash\n"
+          "Interf DLG_LOAD_GAME TLBOX_GAME_LIST:0:0:14 %NAME%~2/4 %NAME%=Ash:20\n"
           "Interf DLG_SCENARIO_BRIEFING TXT_TEXT_SCROLL:0:0:4000 X005TA0517 %DESC%=X005TA0518 "
           "%NAME%=scen.CKelVillage.NAME_TXT\n");
   // A script's button whose tooltip the tooltip would cut.
@@ -338,13 +341,36 @@ TEST_F(ShownTextsTest, TheCheckRefusesAnOverlongTextOfEachNewKind)
        "%T%~%T% does not fit its tooltip"},
       {"two lines in a list's line",
        "the English text \"Ash\\nAsh\" of %NAME%\\n%NAME% does not fit its 224x14 box"},
+      {"a name padded to 150 characters",
+       "the English text \"Ash" + std::string(147, ' ') + " 1/4\" of %NAME%~1/4"},
       {"an objective", "Occupy the city of " + wide + "."},
       {"a building", "the German text \"Knochenw\xC3\xA4"
                      "chterbeschw\xC3\xB6rungsritualformel\" of GBuild.NAME_TXT does not fit its 100x30 box"},
   };
   for (const auto& c : cases)
     EXPECT_NE(errors.find(c.fault), std::string::npos) << c.kind << "\n" << errors;
-  for (const char* fitting : {"\"Ash\" of %T%", "tooltip \"Ash\"", "Oldmoor", "Militiaman"})
+  for (const char* fitting : {"\"Ash\" of %T%", "tooltip \"Ash\"", "Oldmoor", "Militiaman", "2/4"})
     EXPECT_EQ(errors.find(fitting), std::string::npos) << fitting << "\n" << errors;
 }
+}
+
+// A computer lord's chat line shows in the box beside the lord's portrait,
+// which breaks it at its blanks: a long sentence fits (it is wider than a
+// row of the chat's list), a word wider than the box does not.
+TEST_F(ShownTextsTest, TheCheckRefusesAComputerChatLineWithAWordWiderThanItsBox)
+{
+  const std::string sentence = "Together we shall bring order to these lands and to the rivers too";
+  const std::string word(40, 'W');
+  Table("TAiMsg", "RACE_ID:C:10,MSG_CAT:N:5,ENGLISH:C:80,FRENCH:C:80,GERMAN:C:80\n"
+                  "G000RR0001,1," +
+                      sentence + "," + sentence + "," + sentence + "\nG000RR0001,2,Ash,Ash," + word + "\n");
+  zvtest::WriteFile(m_dir.Path() / "shown.txt",
+                    "Interf DLG_CHAT_AI TXT_MESSAGE X005TA0606 %NAME%=Edda %RACE%=Crown %MSG%=TAiMsg.*\n");
+  const std::string errors = RunCheck();
+  EXPECT_NE(errors.find("Interf DLG_CHAT_AI TXT_MESSAGE: the German text \"Edda (Crown) sagt:\\n" + word +
+                        "\" of X005TA0606 does not fit its 336x110 box"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(errors.find(sentence), std::string::npos) << errors;
+  EXPECT_NE(errors.find("1 interface content faults"), std::string::npos) << errors;
 }

@@ -13,6 +13,7 @@
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Data/Races/LoadedRaceName.h"
+#include "Data/Texts/TypedText.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
 #include "Interface/CInterfManager.h"
@@ -1271,6 +1272,34 @@ TEST_F(NetworkMenusTest, HostingTakesTheTypedNamesAndABlankNameStartsNothing)
     EXPECT_EQ(m_screens->Phase().GetState(), c.state) << c.game << "/" << c.name;
     EXPECT_EQ(m_app.calls, c.calls) << c.game << "/" << c.name;
   }
+}
+
+// The game's name box of the host menu takes no name wider than the session
+// list's line holds beside the players and the password mark.
+TEST_F(NetworkMenusTest, TheGameNameBoxTakesNoNameWiderThanTheSessionLineHolds)
+{
+  m_app.exports = (zvtest::RootDir() / "Exports").string();
+  m_screens->Phase().Choices().SetNetwork(true);
+  m_screens->Phase().Choices().SetHost(true);
+  m_screens->Phase().SetState(7);
+  m_screens->Phase().Transition(0);
+  auto* game = Find<CEditBoxInterf>("EDIT_GAME");
+  ASSERT_NE(game, nullptr);
+  Click("EDIT_GAME");
+  ASSERT_TRUE(game->HasFocus());
+  game->SetText("");
+  for (int i = 0; i < typedtext::kGameName.length; ++i)
+    game->OnCharacter('W', 1);
+  const std::string name = game->GetText();
+  const auto width = [this](const std::string& text)
+  {
+    SIZE size{};
+    Font().MeasureString(size, text.c_str(), static_cast<int>(text.size()));
+    return size.cx;
+  };
+  EXPECT_LE(width(name), typedtext::kGameName.width) << name;
+  EXPECT_GT(width(name + "W"), typedtext::kGameName.width) << name;
+  EXPECT_LT(name.size(), static_cast<std::size_t>(typedtext::kGameName.length)) << name;
 }
 
 TEST_F(NetworkMenusTest, LobbyAsksForTheFirstOfferedRaceAndALordAtOnce)

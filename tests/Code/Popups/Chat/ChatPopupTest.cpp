@@ -1,6 +1,7 @@
 // The chat window of a network game: which race toggles a player gets and
 // how they answer each other, what a sent line carries to the server, how
-// the list of lines follows new ones, and the refusals and the question
+// the list of lines follows new ones and breaks a long one over its rows,
+// and the refusals and the question
 // before another player is removed.
 #include "PopupFixture.h"
 
@@ -12,6 +13,7 @@
 #include "Client/Lobby/CStartScenarioMsg.h"
 #include "Client/Session/CKelDataCache.h"
 #include "IdTextTable.h"
+#include "ImgLib/CKelFonts.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -369,6 +371,62 @@ TEST_F(ChatPopup, NewLinesAreFollowedFromTheLastLineOnly)
     DrainDeleteLater();
     // Nobody is told any more.
     m_client->AddChatLine(nullptr, "five");
+  }
+}
+
+// A line wider than the list's rows beside the race's sign (171 pixels)
+// goes on in the rows below, at its blanks, or inside a word wider than a
+// row; whether it came before the window opened or while it is open, and
+// the list follows it to its last row.
+TEST_F(ChatPopup, ALineWiderThanARowGoesOnInTheRowsBelow)
+{
+  ASSERT_TRUE(CKelFonts::Load(m_dir.Path().string().c_str()));
+  struct FontsRelease
+  {
+    ~FontsRelease() { CKelFonts::Release(); }
+  } release;
+  // The fixture's font: 5 pixels a letter, 3 a blank.
+  const std::string words = "Hold the ford at Greywater until the wagons of the northern holds are across";
+  const std::vector<std::string> wrapped = {"Hold the ford at Greywater until the",
+                                            "wagons of the northern holds are", "across"};
+  const std::string word(50, 'W');
+  const struct
+  {
+    const char* what;
+    std::string text;
+    bool before; // in the history when the window opens
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"short", "Hold the ford", false, {"Hold the ford"}},
+      {"words, new", words, false, wrapped},
+      {"words, before", words, true, wrapped},
+      {"one long word", "See " + word, false, {"See", word.substr(0, 34), word.substr(34)}},
+  };
+  for (const auto& c : cases)
+  {
+    PlayScenario({LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD});
+    m_client->AddChatLine(&LRaceCategory::L_UNDEAD, "one");
+    if (c.before)
+      m_client->AddChatLine(&LRaceCategory::L_UNDEAD, c.text.c_str());
+    CChatInterf* popup = Open();
+    auto* lines = Find<CListBoxInterf>(popup, "LBOX_TEXT_AREA");
+    ASSERT_NE(lines, nullptr);
+    if (!c.before)
+      m_client->AddChatLine(&LRaceCategory::L_UNDEAD, c.text.c_str());
+    const int count = lines->GetItemCount();
+    const int first = count - static_cast<int>(c.rows.size());
+    EXPECT_EQ(popup->ChatRowText(first - 1), "one") << c.what;
+    std::vector<std::string> rows;
+    for (int row = first; row < count; ++row)
+    {
+      rows.push_back(popup->ChatRowText(row));
+      SIZE size{};
+      Font().MeasureString(size, rows.back().c_str(), static_cast<int>(rows.back().size()));
+      EXPECT_LE(size.cx, 171) << c.what << ": " << rows.back();
+    }
+    EXPECT_EQ(rows, c.rows) << c.what;
+    EXPECT_EQ(lines->GetSelectedIndex(), count - 1) << c.what;
+    m_tasks.SetTask(nullptr);
   }
 }
 

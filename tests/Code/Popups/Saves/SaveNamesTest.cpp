@@ -64,6 +64,7 @@ protected:
 };
 }
 
+// Typed or proposed, the box keeps file-name characters up to its limit.
 TEST_F(SaveNameBoxTest, TheBoxKeepsFileNameCharactersUpToTheLimit)
 {
   ASSERT_NE(m_box, nullptr);
@@ -90,7 +91,12 @@ TEST_F(SaveNameBoxTest, TheBoxKeepsFileNameCharactersUpToTheLimit)
       {"/?*\"<>|+':\\", ""},
   };
   for (const Case& c : cases)
+  {
     EXPECT_EQ(Type(c.typed), c.kept) << c.typed;
+    // A name the popup proposes (a scenario's) is what typing it keeps.
+    m_box->OfferText(c.typed);
+    EXPECT_EQ(std::string(m_box->GetText()), c.kept) << "proposed: " << c.typed;
+  }
 }
 
 TEST(SaveNamesTest, SavingAsksForANameOrBeforeReplacingOne)
