@@ -11,6 +11,7 @@ constexpr const char* kDifficultyVeryHard = "X006TA0060"; // Very hard
 constexpr const char* kDifficultyUnknown = "X010TA0005";  // Unknown
 constexpr const char* kPlaceFree = "X006TA0005";          // (free)
 constexpr const char* kPlaceWaiting = "X006TA0007";       // (waiting)
+constexpr const char* kPlaceComputer = "X006TA0090";      // (computer)
 constexpr const char* kPlaceIsYours = "X006TA0010";       // This is your own place.
 constexpr const char* kOnlyHostSendsAway = "X006TA0011";  // Only the host may send players away.
 constexpr const char* kPlaceIsEmpty = "X006TA0012";       // This place is free.

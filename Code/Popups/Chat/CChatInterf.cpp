@@ -319,7 +319,7 @@ std::string CChatInterf::PlayerRowText(int index) const
     return "";
   std::string text = player->name.c_str();
   if (player->free != 0)
-    text += " " + ChatText(TextId::kPlaceFree);
+    text += " " + ChatText(TextId::kPlaceComputer);
   else if (player->started == 0)
     text += " " + ChatText(TextId::kPlaceWaiting);
   return text;

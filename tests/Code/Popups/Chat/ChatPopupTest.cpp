@@ -430,8 +430,8 @@ TEST_F(ChatPopup, ALineWiderThanARowGoesOnInTheRowsBelow)
   }
 }
 
-// The players' rows name a free slot and a player still loading; a new list
-// replaces the shown one.
+// The players' rows name a place the computer plays (a free one, once the
+// game runs) and a player still loading; a new list replaces the shown one.
 TEST_F(ChatPopup, PlayerRowsFollowTheSessionsList)
 {
   ListPlayers();
@@ -443,7 +443,7 @@ TEST_F(ChatPopup, PlayerRowsFollowTheSessionsList)
   {
     int row;
     std::string text;
-  } rows[] = {{0, "Edda"}, {1, " X006TA0005"}, {2, "Brann X006TA0007"}, {3, ""}};
+  } rows[] = {{0, "Edda"}, {1, " X006TA0090"}, {2, "Brann X006TA0007"}, {3, ""}};
   for (const auto& r : rows)
     EXPECT_EQ(popup->PlayerRowText(r.row), r.text) << r.row;
   CPlayerListMsg one;
