@@ -189,7 +189,7 @@ protected:
     return found;
   }
 
-  zvtest::IdTextTable m_texts{{{"X006TA0005", ""},
+  zvtest::IdTextTable m_texts{{{"X006TA0090", ""},
                                {"X006TA0007", ""},
                                {"X006TA0010", ""},
                                {"X006TA0011", ""},
