@@ -119,7 +119,7 @@ void Cover(SRgbaPicture& p, int x, int y, const SRgb& colour, double cover)
   DrawKitBlend(p, x, y, colour, std::min(1.0, cover));
 }
 
-void FillPolygons(SRgbaPicture& p, const std::vector<SPolygon>& outlines, const SRgb& colour)
+SPixelBox PixelBoxOf(const SRgbaPicture& p, const std::vector<SPolygon>& outlines)
 {
   double left = p.width, top = p.height, right = 0, bottom = 0;
   for (const SPolygon& outline : outlines)
@@ -130,12 +130,18 @@ void FillPolygons(SRgbaPicture& p, const std::vector<SPolygon>& outlines, const 
       right = std::max(right, point.x);
       bottom = std::max(bottom, point.y);
     }
-  const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-  const int x1 = std::min(p.width - 1, static_cast<int>(std::ceil(right)));
-  const int y1 = std::min(p.height - 1, static_cast<int>(std::ceil(bottom)));
-  if (x1 < x0 || y1 < y0)
+  return SPixelBox{std::max(0, static_cast<int>(std::floor(left))),
+                   std::max(0, static_cast<int>(std::floor(top))),
+                   std::min(p.width, static_cast<int>(std::ceil(right)) + 1),
+                   std::min(p.height, static_cast<int>(std::ceil(bottom)) + 1)};
+}
+
+void FillPolygons(SRgbaPicture& p, const std::vector<SPolygon>& outlines, const SRgb& colour)
+{
+  const SPixelBox box = PixelBoxOf(p, outlines);
+  if (box.Empty())
     return;
+  const int x0 = box.x0, y0 = box.y0, x1 = box.x1 - 1, y1 = box.y1 - 1;
   constexpr double step = 1.0 / kDrawKitSamples;
   std::vector<int> inside(static_cast<size_t>(x1 - x0 + 1));
   std::vector<SDrawKitCrossing> crossings;

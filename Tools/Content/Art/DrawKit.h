@@ -16,6 +16,17 @@ struct SPoint
   double y = 0;
 };
 using SPolygon = std::vector<SPoint>;
+// The pixels a set of outlines may touch, clipped to the picture: from
+// (x0, y0) to (x1, y1) exclusive; empty when the outlines lie outside it.
+struct SPixelBox
+{
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+SPixelBox PixelBoxOf(const SRgbaPicture& p, const std::vector<SPolygon>& outlines);
 
 void FillRect(SRgbaPicture& p, int x0, int y0, int x1, int y1, const SRgb& colour);
 // A plate from (x0, y0) to (x1, y1) exclusive, lit from the top left (the

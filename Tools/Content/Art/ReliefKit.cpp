@@ -108,20 +108,10 @@ double RoundLight(double t)
 
 void FillShaded(SRgbaPicture& p, const SPolygon& outline, const std::function<SRgb(int x, int y)>& paint)
 {
-  double left = p.width, top = p.height, right = 0, bottom = 0;
-  for (const SPoint& point : outline)
-  {
-    left = std::min(left, point.x);
-    top = std::min(top, point.y);
-    right = std::max(right, point.x);
-    bottom = std::max(bottom, point.y);
-  }
-  const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-  const int x1 = std::min(p.width, static_cast<int>(std::ceil(right)) + 1);
-  const int y1 = std::min(p.height, static_cast<int>(std::ceil(bottom)) + 1);
-  if (x1 <= x0 || y1 <= y0)
+  const drawkit::SPixelBox box = drawkit::PixelBoxOf(p, {outline});
+  if (box.Empty())
     return;
+  const int x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
   // The outline's coverage, drawn on a mask of its box.
   SRgbaPicture mask = MakePicture(x1 - x0, y1 - y0);
   drawkit::FillPolygon(mask, drawkit::Placed(outline, -x0, -y0, 1.0), SRgb{255, 255, 255});
