@@ -15,15 +15,6 @@ namespace
 {
 std::mutex g_profileLock;
 
-bool WriteLinesTo(const std::string& path, const std::vector<std::string>& lines)
-{
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : lines)
-    out << line << "\r\n";
-  out.flush();
-  return static_cast<bool>(out);
-}
-
 // Writes the file whole into a temporary file beside it and renames that over
 // it, so that a failed write (a full disk) never leaves the settings cut off.
 // Where no file can be made beside it (a folder that is not writable while the
@@ -35,7 +26,7 @@ bool WriteLines(const char* fileName, const std::vector<std::string>& lines)
   if (std::ofstream(temporary, std::ios::binary | std::ios::trunc))
   {
     std::error_code error;
-    if (WriteLinesTo(temporary, lines))
+    if (WriteProfileLinesTo(temporary, lines))
     {
       std::filesystem::rename(temporary, path, error);
       if (!error)
@@ -44,7 +35,7 @@ bool WriteLines(const char* fileName, const std::vector<std::string>& lines)
     std::filesystem::remove(temporary, error);
     return false;
   }
-  return WriteLinesTo(path, lines);
+  return WriteProfileLinesTo(path, lines);
 }
 }
 
@@ -80,33 +71,14 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
                   lines.begin() + static_cast<std::ptrdiff_t>(range.end));
     return WriteLines(fileName, lines);
   }
-  const std::string entry = std::string(key) + "=" + (value ? value : "");
-  if (!hasSection)
-  {
-    if (!value)
-      return true;
-    if (!lines.empty() && !TrimProfileText(lines.back()).empty())
-      lines.emplace_back();
-    std::string header(1, '[');
-    header.append(section).append(1, ']');
-    lines.push_back(std::move(header));
-    lines.push_back(entry);
-    return WriteLines(fileName, lines);
-  }
-  const std::size_t at = FindProfileKey(lines, range, key);
-  if (at != std::string::npos)
-  {
-    if (value)
-      lines[at] = entry;
-    else
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
-    return WriteLines(fileName, lines);
-  }
   if (!value)
-    return true;
-  std::size_t insertAt = range.end;
-  while (insertAt > range.header + 1 && TrimProfileText(lines[insertAt - 1]).empty())
-    --insertAt;
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
+  {
+    const std::size_t at = FindProfileKey(lines, range, key);
+    if (at == std::string::npos)
+      return true;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+    return WriteLines(fileName, lines);
+  }
+  SetProfileEntry(lines, section, key, std::string(key) + "=" + value);
   return WriteLines(fileName, lines);
 }
