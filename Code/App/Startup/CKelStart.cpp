@@ -13,6 +13,7 @@
 #include "Base/Shell/DeleteLater.h"
 #include "Data/Loading/CGlobalData.h"
 #include "Interface/CInterfManager.h"
+#include "Platform/Dbase/CDbfResolvePass.h"
 
 CKelStart::CKelStart() : m_shell(CUIManager::Get()), m_environment(OpenDbEnvironment("Kelmora")) {}
 
@@ -97,6 +98,7 @@ void CKelStart::OnEndLoadGlobal()
   m_environment.Reset();
 
   CKelmora& application = CKelmora::GetInstance();
+  CDbfResolvePass pass; // the picture tables' folders, followed once
   const char* failure = nullptr;
   if (!application.LoadTerrainImgs() || !application.LoadIsoImgs())
     failure = "CKelStart::OnEndLoadGlobal: LoadTerrainImgs";

@@ -12,6 +12,7 @@
 #include "Data/World/CAiMessagesTable.h"
 #include "Data/World/CGlobalVariables.h"
 #include "Data/World/VillageInfo.h"
+#include "Platform/Dbase/CDbfResolvePass.h"
 
 struct CGlobalData::Record
 {
@@ -324,6 +325,9 @@ GlobalLoadResult LoadGlobalData(const char* folder, IDBenvironment* environment,
   {
     return {-1, "Global already loaded"};
   }
+  // A step opens dozens of tables in a few folders: their links are
+  // followed once a step.
+  CDbfResolvePass pass;
   return data->Load(language, folder, environment);
 }
 

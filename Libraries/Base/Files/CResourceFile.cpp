@@ -195,12 +195,17 @@ bool CResourceFile::GetRecordOffset(uint32_t id, uint32_t& position) const
 
 bool CResourceFile::ReadRecord(uint32_t id, void* buffer, uint32_t n)
 {
+  return ReadRecordPart(id, 0, buffer, n);
+}
+
+bool CResourceFile::ReadRecordPart(uint32_t id, uint32_t from, void* buffer, uint32_t n)
+{
   const SEntry* entry = FindEntry(id);
-  if (!entry || n > entry->size)
+  if (!entry || static_cast<uint64_t>(from) + n > entry->size)
   {
     return false;
   }
-  int64_t data = static_cast<int64_t>(entry->position) + kRecordHeaderSize;
+  int64_t data = static_cast<int64_t>(entry->position) + kRecordHeaderSize + from;
   if (OsSeekFile(m_state->file, data, FILE_BEGIN) != data)
   {
     return false;

@@ -46,6 +46,9 @@ public:
   // Reads the first n bytes of the record's data; false when n exceeds the
   // record's size or fewer bytes can be read.
   bool ReadRecord(uint32_t id, void* buffer, uint32_t n);
+  // Reads n bytes of the record's data from its byte `from` on; false when
+  // they reach past the record's end or fewer bytes can be read.
+  bool ReadRecordPart(uint32_t id, uint32_t from, void* buffer, uint32_t n);
   // One more than the largest identifier of both tables; 1 when empty.
   uint32_t GetNextResourceId() const;
 

@@ -23,6 +23,9 @@ struct CNamedRecordIndex::SState
 
 namespace
 {
+// Entries read at once when the index is loaded (about 32 KB).
+constexpr uint64_t kEntriesPerRead = 128;
+
 bool NameBefore(const std::pair<quick_string<kNameLength>, uint32_t>& a,
                 const std::pair<quick_string<kNameLength>, uint32_t>& b)
 {
@@ -68,27 +71,9 @@ bool CNamedRecordIndex::LoadIndex()
   {
     return false;
   }
-  // Left unfilled: the read writes every byte of it.
-  std::unique_ptr<uint8_t[]> record;
-  try
-  {
-    record = std::make_unique_for_overwrite<uint8_t[]>(size);
-    m_state->index.reserve(count);
-  }
-  catch (const std::bad_alloc&)
+  if (!ReadEntries(count))
   {
     return false;
-  }
-  if (!file.ReadRecord(kIndexRecord, record.get(), size))
-  {
-    return false;
-  }
-  for (uint64_t i = 0; i < count; ++i)
-  {
-    const uint8_t* entry = record.get() + 4 + i * kEntrySize;
-    char name[kNameLength + 1] = {};
-    std::memcpy(name, entry, kNameLength);
-    m_state->index.emplace_back(quick_string<kNameLength>(name), GetLE32(entry + kNameField));
   }
   // Sorted once rather than inserted one by one in the file's order, which
   // moved half the table for every other clip of a large container.
@@ -98,6 +83,46 @@ bool CNamedRecordIndex::LoadIndex()
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               index.end());
   return true;
+}
+
+// Reads a slice of entries at a time into one small buffer that stays in
+// the cache: the clips' indexes are 300 to 450 KB, of which each entry's
+// name and record (19 of its 260 bytes) are used.
+bool CNamedRecordIndex::ReadEntries(uint64_t count)
+{
+  const uint64_t slice = std::min<uint64_t>(count, kEntriesPerRead);
+  std::unique_ptr<uint8_t[]> entries;
+  try
+  {
+    entries = std::make_unique_for_overwrite<uint8_t[]>(slice * kEntrySize);
+    m_state->index.reserve(count);
+  }
+  catch (const std::bad_alloc&)
+  {
+    return false;
+  }
+  for (uint64_t first = 0; first < count; first += slice)
+  {
+    const uint64_t inSlice = std::min(slice, count - first);
+    if (!m_state->file->ReadRecordPart(kIndexRecord, static_cast<uint32_t>(4 + first * kEntrySize),
+                                       entries.get(), static_cast<uint32_t>(inSlice * kEntrySize)))
+    {
+      return false;
+    }
+    AddEntries(entries.get(), inSlice);
+  }
+  return true;
+}
+
+void CNamedRecordIndex::AddEntries(const uint8_t* entries, uint64_t count)
+{
+  for (uint64_t i = 0; i < count; ++i)
+  {
+    const uint8_t* entry = entries + i * kEntrySize;
+    char name[kNameLength + 1] = {};
+    std::memcpy(name, entry, kNameLength);
+    m_state->index.emplace_back(quick_string<kNameLength>(name), GetLE32(entry + kNameField));
+  }
 }
 
 bool CNamedRecordIndex::IsOpen() const

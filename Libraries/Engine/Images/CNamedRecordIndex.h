@@ -32,6 +32,8 @@ private:
   struct SState;
   bool CheckHeader();
   bool LoadIndex();
+  bool ReadEntries(uint64_t count);
+  void AddEntries(const uint8_t* entries, uint64_t count);
 
   OwnerPtr<SState> m_state;
 };

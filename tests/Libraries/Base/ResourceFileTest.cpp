@@ -51,6 +51,12 @@ TEST(ResourceFile, ReadsRecordsOfTableAAndCountsTableB)
   EXPECT_TRUE(file.ReadRecord(5, buffer, 0));
   EXPECT_FALSE(file.ReadRecord(5, buffer, 6));
   EXPECT_TRUE(file.ReadRecord(2, buffer, 0));
+  std::memset(buffer, 0, sizeof(buffer));
+  EXPECT_TRUE(file.ReadRecordPart(9, 5, buffer, 3)); // the last three bytes
+  EXPECT_EQ(std::string(buffer), "fgh");
+  EXPECT_TRUE(file.ReadRecordPart(9, 8, buffer, 0));
+  EXPECT_FALSE(file.ReadRecordPart(9, 6, buffer, 3));
+  EXPECT_FALSE(file.ReadRecordPart(9, 0xFFFFFFFFu, buffer, 2)) << "an end past 32 bits does not wrap";
 
   // Table B only counts for the next identifier.
   EXPECT_FALSE(file.HasRecord(40));
