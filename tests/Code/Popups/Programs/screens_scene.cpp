@@ -56,6 +56,7 @@
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
@@ -368,7 +369,19 @@ int main(int argc, char** argv)
                 g_failures.push_back("the bag shows no item");
               return zvtest::SceneCentre(items->GetListBox()->GetItemRect(0));
             },
-            [](IEncLayout* layout) { return dynamic_cast<CEncLayoutItem*>(layout) != nullptr; });
+            [](IEncLayout* layout)
+            {
+              if (dynamic_cast<CEncLayoutItem*>(layout) == nullptr)
+                return false;
+              const auto* item = FindObjectAs<CKelItem>(layout->GetObjectMap(), layout->GetSubjectId());
+              const std::string fault = item != nullptr && item->GetItemType() != nullptr
+                                            ? zvtest::SceneItemPictureFault(
+                                                  layout->GetDialog(), "IMG_SPELL_ICON", *item->GetItemType())
+                                            : "the page names no item of the map";
+              if (!fault.empty())
+                g_failures.push_back("bag-item-page: " + fault);
+              return true;
+            });
         close("Esc closes the pick-up screen");
         zvtest::SceneAddOpenStep(steps, game, "the wand and scroll screen lists the wand",
                                  ScreenKind::kWandScroll, stack, stack, wand, g_failures,
