@@ -369,11 +369,11 @@ int main(int argc, char** argv)
                 g_failures.push_back("the bag shows no item");
               return zvtest::SceneCentre(items->GetListBox()->GetItemRect(0));
             },
-            [](IEncLayout* layout)
+            [&game](IEncLayout* layout)
             {
               if (dynamic_cast<CEncLayoutItem*>(layout) == nullptr)
                 return false;
-              const auto* item = FindObjectAs<CKelItem>(layout->GetObjectMap(), layout->GetSubjectId());
+              const auto* item = FindObjectAs<CKelItem>(game.phase->GetObjectMap(), layout->GetSubjectId());
               const std::string fault = item != nullptr && item->GetItemType() != nullptr
                                             ? zvtest::SceneItemPictureFault(
                                                   layout->GetDialog(), "IMG_SPELL_ICON", *item->GetItemType())
