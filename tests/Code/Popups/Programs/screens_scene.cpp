@@ -373,11 +373,15 @@ int main(int argc, char** argv)
             {
               if (dynamic_cast<CEncLayoutItem*>(layout) == nullptr)
                 return false;
-              const auto* item = FindObjectAs<CKelItem>(game.phase->GetObjectMap(), layout->GetSubjectId());
-              const std::string fault = item != nullptr && item->GetItemType() != nullptr
-                                            ? zvtest::SceneItemPictureFault(
-                                                  layout->GetDialog(), "IMG_SPELL_ICON", *item->GetItemType())
-                                            : "the page names no item of the map";
+              // The page's subject is a carried item or, in a bag's list, the
+              // item's type.
+              const CKelmoraID* subject = layout->GetSubjectId();
+              const auto* item = FindObjectAs<CKelItem>(game.phase->GetObjectMap(), subject);
+              const CKelmoraID* type = item != nullptr ? item->GetItemType() : subject;
+              const std::string fault =
+                  type != nullptr
+                      ? zvtest::SceneItemPictureFault(layout->GetDialog(), "IMG_SPELL_ICON", *type)
+                      : "the page names no item";
               if (!fault.empty())
                 g_failures.push_back("bag-item-page: " + fault);
               return true;
