@@ -32,7 +32,7 @@ inline constexpr TypedText kLordName{"lord", 1, 15, 0};
 // player lists and the lobby's news.
 inline constexpr TypedText kPlayerName{"player", 1, 15, 78};
 // A saved game's name: the save and load lists.
-inline constexpr TypedText kSaveName{"save", 5, 25, 220};
+inline constexpr TypedText kSaveName{"save", 6, 25, 220};
 // A network game's name: the session list's line (the name padded to 20
 // characters, the players and the password mark) and the lobby's title.
 inline constexpr TypedText kGameName{"game", 1, 64, 204};

@@ -1,5 +1,6 @@
 #include "Menus/Screens/CMenuLobby.h"
 
+#include "App/Texts/ChatWrap.h"
 #include "App/Texts/MenuTextIds.h"
 #include "App/Texts/TypedEditBox.h"
 #include "Base/CKelmoraID.h"
@@ -89,15 +90,17 @@ void LobbyFillRow(IDisplay* display, std::uint8_t colour)
   FillDisplay(display, colour);
 }
 
-// The race logo at the left, centred vertically, and the text after it.
-void LobbyDrawRow(IDisplay* display, const LRaceCategory& race, const std::string& text)
+// The race logo at the left, centred vertically (none on a line's later
+// rows), and the text after it.
+void LobbyDrawRow(IDisplay* display, const LRaceCategory* race, const std::string& text)
 {
   if (display == nullptr)
     return;
   const IDisplay::SSize* size = display->GetSize();
   const RECT clip{0, 0, size->width, size->height};
-  if (const std::unique_ptr<ITransImage> logo{GetInterfImage(LobbyLogo(race))})
-    logo->Draw(display, POINT{0, (size->height - logo->GetHeight()) / 2}, &clip);
+  if (race != nullptr)
+    if (const std::unique_ptr<ITransImage> logo{GetInterfImage(LobbyLogo(*race))})
+      logo->Draw(display, POINT{0, (size->height - logo->GetHeight()) / 2}, &clip);
   DrawInkText(display, RECT{kLobbyLogoGap, 0, size->width, size->height}, text.c_str());
 }
 
@@ -453,15 +456,31 @@ bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
 void CMenuLobby::AddChatLine(const std::string& text, const LRaceCategory& race)
 {
   auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
-  const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chat.size()) - 1;
+  const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chatRows.size()) - 1;
   m_chat.push_back({text, race});
-  if (list != nullptr)
+  if (list == nullptr)
   {
-    list->SetItemCount(static_cast<int>(m_chat.size()));
-    if (follow)
-      list->SetSelectedIndex(static_cast<int>(m_chat.size()) - 1);
-    list->Invalidate();
+    m_chatRows.push_back({text, race, true});
+    return;
   }
+  const RECT row = list->GetItemRect(0);
+  bool first = true;
+  for (std::string& piece : WrapChatRows(text, row.right - row.left - kLobbyLogoGap))
+  {
+    m_chatRows.push_back({std::move(piece), race, first});
+    first = false;
+  }
+  list->SetItemCount(static_cast<int>(m_chatRows.size()));
+  if (follow)
+    list->SetSelectedIndex(static_cast<int>(m_chatRows.size()) - 1);
+  list->Invalidate();
+}
+
+std::string CMenuLobby::ChatRowText(int index) const
+{
+  return index >= 0 && index < static_cast<int>(m_chatRows.size())
+             ? m_chatRows[static_cast<std::size_t>(index)].text
+             : std::string();
 }
 
 bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
@@ -587,17 +606,17 @@ void CMenuLobby::DrawPlayer(IDisplay* display, const RECT* rect, InterfaceState,
   if (!filled)
     return;
   const Slot& slot = m_players[static_cast<std::size_t>(index)];
-  LobbyDrawRow(display, slot.race, LobbyColoured(PlayerLine(slot, selected), selected));
+  LobbyDrawRow(display, &slot.race, LobbyColoured(PlayerLine(slot, selected), selected));
 }
 
 void CMenuLobby::DrawChat(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
 {
-  const bool filled = index >= 0 && index < static_cast<int>(m_chat.size());
+  const bool filled = index >= 0 && index < static_cast<int>(m_chatRows.size());
   EraseRow(display, rect, selected && filled);
   if (!filled)
     return;
-  const ChatLine& line = m_chat[static_cast<std::size_t>(index)];
-  LobbyDrawRow(display, line.race, LobbyColoured(line.text, selected));
+  const ChatRow& row = m_chatRows[static_cast<std::size_t>(index)];
+  LobbyDrawRow(display, row.first ? &row.race : nullptr, LobbyColoured(row.text, selected));
 }
 
 void CMenuLobby::Kick(int slot)

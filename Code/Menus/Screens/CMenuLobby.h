@@ -76,6 +76,8 @@ public:
   bool HasStarted() const { return m_started; }
   bool IsHost() const { return m_host; }
   const std::vector<ChatLine>& GetChat() const { return m_chat; }
+  // The chat list's row: a line wider than a row goes on in the rows below.
+  std::string ChatRowText(int index) const;
   const std::vector<Slot>& GetPlayers() const { return m_players; }
   const CMenuBox& GetBox() const { return m_box; }
 
@@ -132,6 +134,15 @@ private:
   int m_sentMana = 0;
   std::vector<LRaceCategory> m_offered;
   std::vector<ChatLine> m_chat;
+  // The rows the chat list shows: each line cut to the row's width, the
+  // race's logo on its first row only.
+  struct ChatRow
+  {
+    std::string text;
+    LRaceCategory race;
+    bool first = true;
+  };
+  std::vector<ChatRow> m_chatRows;
   std::vector<Slot> m_players;
   std::unique_ptr<CNetMsgMap> m_map;
   CMenuBox m_box;

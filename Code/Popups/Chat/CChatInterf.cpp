@@ -1,6 +1,7 @@
 #include "Popups/Chat/CChatInterf.h"
 
 #include "App/Shell/CKelmora.h"
+#include "App/Texts/ChatWrap.h"
 #include "App/Texts/MenuTextIds.h"
 #include "App/Texts/TypedEditBox.h"
 #include "Base/Strings/TextHelpers.h"
@@ -30,7 +31,6 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Sound/SoundEffect.h"
-#include "Strategic/Chat/ChatWrap.h"
 #include "Strategic/Views/ChatLine.h"
 
 #include <algorithm>
@@ -247,9 +247,10 @@ void CChatInterf::OnKick()
   if (player == nullptr)
     return;
   CKelClient* client = GetPhase() != nullptr ? GetPhase()->GetClient() : nullptr;
+  // A running game's place without a person is the computer's lord.
   if (player->free != 0)
   {
-    m_message.Tell(ChatText(TextId::kPlaceIsEmpty));
+    m_message.Tell(ChatText(TextId::kComputerStays));
     return;
   }
   if (client != nullptr && player->client == client->GetNetworkId())

@@ -1,5 +1,6 @@
 #include "Strategic/Chat/CIsoChatDisplay.h"
 
+#include "App/Texts/ChatWrap.h"
 #include "Base/Shell/CUIManager.h"
 #include "Client/Session/CPhase.h"
 #include "Engine/Display/CDisplayLock.h"
@@ -9,7 +10,6 @@
 #include "ImgLib/CKelFonts.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "Interface/CInterface.h"
-#include "Strategic/Chat/ChatWrap.h"
 
 namespace
 {

@@ -16,6 +16,8 @@
 #include "Scenario/Units/UnitUpgrades.h"
 #include "Strategic/Texts/UnitTexts.h"
 
+#include <string>
+
 void CollectUpgradeBuildings(const IKelmoraObjectMap*, const CKelmoraID&, const CKelmoraID& typeId,
                              std::vector<const TBuildingType*>& list)
 {
@@ -56,6 +58,11 @@ bool OwnsAnyBuilding(const IKelmoraObjectMap* map, const CKelmoraID& playerId,
 
 ky_string& BuildingNamesText(const std::vector<const TBuildingType*>& list, ky_string& out)
 {
+  // The text table keeps no blank at the end of a text: " or " comes back
+  // as " or", and the next name needs its blank.
+  std::string separator = InterfText(CKelmoraID("X005TA0459"));
+  if (separator.empty() || separator.back() != ' ')
+    separator += ' ';
   bool first = true;
   for (const TBuildingType* building : list)
   {
@@ -65,7 +72,7 @@ ky_string& BuildingNamesText(const std::vector<const TBuildingType*>& list, ky_s
     }
     if (!first)
     {
-      out += InterfText(CKelmoraID("X005TA0459"));
+      out += separator.c_str();
     }
     out += building->GetName();
     first = false;

@@ -17,7 +17,8 @@ void CollectUpgradeBuildings(const IKelmoraObjectMap* map, const CKelmoraID& pla
 // True when the player's buildings hold one of the listed types.
 bool OwnsAnyBuilding(const IKelmoraObjectMap* map, const CKelmoraID& playerId,
                      const std::vector<const TBuildingType*>& list);
-// Appends the names of the buildings with the separator text between two.
+// Appends the names of the buildings with the separator text (" or ") and
+// one blank at least between two.
 ky_string& BuildingNamesText(const std::vector<const TBuildingType*>& list, ky_string& out);
 // True when the player's soldier could rise into a level the scenario
 // allows, but the player has none of the buildings that let its type rise,

@@ -63,6 +63,8 @@ bool IsCharacterAccepted(std::int32_t mode, std::uint8_t c)
     return !IsControl(c) && !IsOneOf(c, "/?*\"<>|+'");
   case 5:
     return !IsControl(c) && !IsOneOf(c, "/?*\"<>|+':\\");
+  case 6:
+    return !IsControl(c) && !IsOneOf(c, "/?*\"<>|+:\\");
   default:
     return true;
   }

@@ -30,7 +30,8 @@ TEST(EditFilterTest, ModesAcceptTheirCharacters)
       {2, 0xC2, false}, {2, 0xDC, true},  {3, '5', true},   {3, 'a', false},  {3, ' ', false},
       {4, ':', true},   {4, '\\', true},  {4, '/', false},  {4, '+', false},  {4, '\'', false},
       {4, 0x01, false}, {4, 0xE9, true},  {5, ':', false},  {5, '\\', false}, {5, 'a', true},
-      {0, 0x01, true},  {9, '/', true},
+      {6, '\'', true},  {6, ':', false},  {6, '\\', false}, {6, '+', false},  {0, 0x01, true},
+      {9, '/', true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IsCharacterAccepted(c.mode, c.character), c.accepted) << c.mode << " " << int(c.character);

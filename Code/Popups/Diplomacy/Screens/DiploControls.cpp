@@ -66,10 +66,10 @@ ITransImage* DiploThingPicture(const IKelmoraObjectMap* map, const CKelmoraID& t
   if (item == nullptr || item->GetItemType() == nullptr)
     return nullptr;
   icons->GetItemIcon(list, *item->GetItemType());
-  auto* framed = new CBorderedImg(kItemPictureFrame);
+  auto* picture = new CBorderedImg(0);
   for (ITransImage* layer : list)
-    framed->AddLayer(layer);
-  return framed;
+    picture->AddLayer(layer);
+  return picture;
 }
 
 const char* DiploThingName(const IKelmoraObjectMap* map, const CKelmoraID& thing)

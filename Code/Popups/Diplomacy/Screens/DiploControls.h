@@ -17,11 +17,11 @@ class ITransImage;
 // The frames of the portraits and pictures (CBorderedImg kinds).
 constexpr int kSmallPortraitFrame = 3;
 constexpr int kLargePortraitFrame = 4;
-constexpr int kItemPictureFrame = 5;
 
 // The portrait of the player's lord, large or small; null for no player.
 ITransImage* DiploLordPortrait(const IKelmoraObjectMap* map, const CKelmoraID& player, bool large);
-// The picture of an item's type or of a spell, framed for an item only.
+// The picture of an item's type or of a spell, without a frame: the frames
+// are cut for faces and one behind an icon shows as a gold strip.
 ITransImage* DiploThingPicture(const IKelmoraObjectMap* map, const CKelmoraID& thing);
 // The name of an item's type or of a spell; empty when unknown.
 const char* DiploThingName(const IKelmoraObjectMap* map, const CKelmoraID& thing);

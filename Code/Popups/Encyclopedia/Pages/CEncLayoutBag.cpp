@@ -55,7 +55,7 @@ void CEncLayoutBag::Fill(const CKelBag& bag)
       continue;
     const IItem* record = types != nullptr ? types->Find(*type) : nullptr;
     const std::string number = std::to_string(k);
-    SetImage(("IMG_ITEM" + number).c_str(), EncItemIcon(*type, false));
+    SetImage(("IMG_ITEM" + number).c_str(), EncItemIcon(*type));
     SetText(("TXT_ITEM" + number).c_str(), record != nullptr ? record->GetName() : "");
   }
 }

@@ -52,7 +52,7 @@ void CEncLayoutItem::Fill(const CKelmoraID& itemType)
   const IItem* type = types != nullptr ? types->Find(itemType) : nullptr;
   if (type == nullptr)
     return;
-  SetImage("IMG_SPELL_ICON", EncItemIcon(itemType, true));
+  SetImage("IMG_SPELL_ICON", EncItemIcon(itemType));
   const auto* wand = dynamic_cast<const CItemWand*>(type);
   SetText("TXT_SPELL_INFO", EncItemText(type->GetName(), type->GetDescription(),
                                         wand != nullptr ? wand->GetCastingCost() : nullptr)

@@ -11,7 +11,6 @@ class ITransImage;
 constexpr int kEncSmallFrame = 1;
 constexpr int kEncBigFrame = 2;
 constexpr int kEncPortraitFrame = 4;
-constexpr int kEncIconFrame = 5;
 
 // A unit's face tinted for its wounds, its dead face when it is dead, in
 // the frame of its size, shrunk where it is larger than the box (a big

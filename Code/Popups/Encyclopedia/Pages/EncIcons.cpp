@@ -3,7 +3,6 @@
 #include "Base/CKelmoraID.h"
 #include "ImgLib/Sets/CBorderedImg.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
-#include "Popups/Encyclopedia/Pages/EncFaces.h"
 
 namespace
 {
@@ -17,14 +16,14 @@ ITransImage* EncIconOf(const KelmoraIconImgs::ImageList& layers, int frameKind)
 }
 }
 
-ITransImage* EncItemIcon(const CKelmoraID& itemType, bool framed)
+ITransImage* EncItemIcon(const CKelmoraID& itemType)
 {
   SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
   if (!icons)
     return nullptr;
   KelmoraIconImgs::ImageList layers;
   icons->GetItemIcon(layers, itemType);
-  return EncIconOf(layers, framed ? kEncIconFrame : 0);
+  return EncIconOf(layers, 0);
 }
 
 ITransImage* EncSpellIcon(const CKelmoraID& spell)

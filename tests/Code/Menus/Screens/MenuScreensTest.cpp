@@ -16,6 +16,8 @@
 #include "Data/Texts/TypedText.h"
 #include "Dialogs/DialogFixture.h"
 #include "Engine/Display/SystemPalette.h"
+#include "Engine/Text/CFont.h"
+#include "ImgLib/CKelFonts.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
 #include "Interface/Controls/CEditBoxInterf.h"
@@ -1493,6 +1495,45 @@ TEST_F(NetworkMenusTest, ChatLinesGoOutAndComeBackWithTheSendersRace)
   CKelChatMsg later(ky_vector<LRaceCategory>{}, LRaceCategory::L_HUMAN, 3, "four", "Brisa");
   m_app.Answer(later);
   EXPECT_EQ(list->GetSelectedIndex(), 0); // stays where the player put it
+}
+
+// A chat line wider than the lobby's rows beside the race's logo (171
+// pixels) goes on in the rows below, as the chat window's lines do; the
+// list follows it to its last row.
+TEST_F(NetworkMenusTest, ALobbyChatLineWiderThanARowGoesOnInTheRowsBelow)
+{
+  ASSERT_TRUE(CKelFonts::Load(m_dir.Path().string().c_str()));
+  struct FontsRelease
+  {
+    ~FontsRelease() { CKelFonts::Release(); }
+  } release;
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  auto* list = Find<CListBoxInterf>("LBOX_CHAT");
+  ASSERT_NE(list, nullptr);
+  // The fixture's font: 5 pixels a letter, 3 a blank.
+  const std::string words = "Hold the ford at Greywater until the wagons of the northern holds are across";
+  const std::vector<std::string> wrapped = {"Hold the ford at Greywater until the",
+                                            "wagons of the northern holds are", "across"};
+  for (const std::string& text : {std::string("one"), words})
+  {
+    CKelChatMsg line(ky_vector<LRaceCategory>{}, LRaceCategory::L_UNDEAD, 3, text.c_str(), "Brisa");
+    m_app.Answer(line);
+  }
+  ASSERT_EQ(lobby->GetChat().size(), 2u);
+  EXPECT_EQ(lobby->GetChat()[1].text, words);
+  ASSERT_EQ(list->GetItemCount(), 4);
+  EXPECT_EQ(lobby->ChatRowText(0), "one");
+  std::vector<std::string> rows;
+  for (int row = 1; row < list->GetItemCount(); ++row)
+  {
+    rows.push_back(lobby->ChatRowText(row));
+    SIZE size{};
+    CKelFonts::Get()->GetNormal().GetFont()->MeasureString(size, rows.back().c_str(), -1);
+    EXPECT_LE(size.cx, 171) << rows.back();
+  }
+  EXPECT_EQ(rows, wrapped);
+  EXPECT_EQ(list->GetSelectedIndex(), 3);
 }
 
 TEST_F(NetworkMenusTest, KickingIsRefusedWithABoxUnlessItNamesAnotherPlayer)

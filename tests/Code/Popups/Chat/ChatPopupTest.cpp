@@ -193,7 +193,7 @@ protected:
                                {"X006TA0007", ""},
                                {"X006TA0010", ""},
                                {"X006TA0011", ""},
-                               {"X006TA0012", ""},
+                               {"X006TA0091", ""},
                                {"X006TA0013", "%NAME%"}}};
   COwnNetPlayer m_netPlayer;
   CRecordingHost m_chatHost;
@@ -453,7 +453,7 @@ TEST_F(ChatPopup, PlayerRowsFollowTheSessionsList)
   EXPECT_EQ(popup->PlayerRowText(1), "");
 }
 
-// Removing a player: refused without the server, for a free slot and for
+// Removing a player: refused without the server, for a computer lord and for
 // oneself; otherwise asked, and only yes sends the request.
 TEST_F(ChatPopup, RemovingAPlayerIsRefusedOrAsked)
 {
@@ -467,7 +467,7 @@ TEST_F(ChatPopup, RemovingAPlayerIsRefusedOrAsked)
     int kicked; // the client asked to be removed; 0 none
   } cases[] = {
       {"without the server", false, 2, "X006TA0011", 13, 0},
-      {"a free slot", true, 1, "X006TA0012", 13, 0},
+      {"a computer lord", true, 1, "X006TA0091", 13, 0},
       {"oneself", true, 0, "X006TA0010", 13, 0},
       {"another, no", true, 2, "X006TA0013 Brann", 27, 0},
       {"another, yes", true, 2, "X006TA0013 Brann", 13, 9},

@@ -1,11 +1,17 @@
 #include "SceneSteps.h"
 
+#include "Engine/Images/ITransImage.h"
+#include "ImgLib/Sets/KelmoraIconImgs.h"
+#include "Interface/Controls/CPictureInterf.h"
+#include "Interface/Dialogs/CDialogInterf.h"
+
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "SceneKit.h"
 #include "Server/Actions/ActionChecks.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zvtest
@@ -52,5 +58,29 @@ bool SceneAnswerUntilSent(const LoopScript& script, const SceneGame& game, int s
     ++presses;
   }
   return false;
+}
+
+std::string SceneItemPictureFault(CDialogInterf* dialog, const char* box, const CKelmoraID& itemType)
+{
+  auto* picture = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl(box)) : nullptr;
+  ITransImage* shown = picture != nullptr ? picture->GetImage() : nullptr;
+  const SmartPtr<KelmoraIconImgs> icons = KelmoraIconImgs::Get();
+  if (shown == nullptr || !icons)
+    return std::string(box) + " shows no item picture";
+  KelmoraIconImgs::ImageList layers;
+  icons->GetItemIcon(layers, itemType);
+  int width = 0;
+  int height = 0;
+  for (ITransImage* layer : layers)
+  {
+    width = std::max(width, layer->GetWidth());
+    height = std::max(height, layer->GetHeight());
+    delete layer;
+  }
+  if (shown->GetWidth() == width && shown->GetHeight() == height)
+    return "";
+  return std::string(box) + "'s item picture is " + std::to_string(shown->GetWidth()) + " x " +
+         std::to_string(shown->GetHeight()) + ", its icon " + std::to_string(width) + " x " +
+         std::to_string(height) + ": a frame stands out around it";
 }
 }

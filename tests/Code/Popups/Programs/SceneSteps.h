@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class CDialogInterf;
 class CKelmoraScenarioMap;
 
 // The steps that the stack and site scenes share: the skirmish's start,
@@ -34,6 +35,10 @@ void SceneAddSkirmishStart(LoopScript& script, SceneGame& game, const char* name
 // while when a slow pass opened it late, three at most. True once the
 // request has gone.
 bool SceneAnswerUntilSent(const LoopScript& script, const SceneGame& game, int sent, int& presses);
+// What is wrong with the item's picture in the dialog's picture box: it
+// should be the item type's icon alone, as large as the icon, without a
+// face frame around it; empty when it is.
+std::string SceneItemPictureFault(CDialogInterf* dialog, const char* box, const CKelmoraID& itemType);
 
 // The screen the map's maker opens for the object, set as the phase's task;
 // null, with the failure noted, when the maker makes another kind of screen.

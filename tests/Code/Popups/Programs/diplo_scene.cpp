@@ -40,6 +40,7 @@
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/IKelmoraObjectMap.h"
 #include "Scenario/Items/CKelInventory.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Players/CKelDiplomacy.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
@@ -50,6 +51,7 @@
 #include "SceneGame.h"
 #include "SceneGold.h"
 #include "SceneKit.h"
+#include "SceneSteps.h"
 #include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/SpellChoices.h"
 
@@ -317,7 +319,18 @@ int main(int argc, char** argv)
                                  zvtest::ScenePress(SDLK_RETURN);
                                  return false;
                                }
-                               return shotOf(DiploSceneTopAs<CTradePriceInterf>(), "price");
+                               CTradePriceInterf* price = DiploSceneTopAs<CTradePriceInterf>();
+                               if (price == nullptr || !shotOf(price, "price"))
+                                 return false;
+                               const auto* traded = FindObjectAs<CKelItem>(game.phase->GetObjectMap(), &item);
+                               const std::string fault =
+                                   traded != nullptr && traded->GetItemType() != nullptr
+                                       ? zvtest::SceneItemPictureFault(price->GetDialog(), "IMG_ITEM",
+                                                                       *traded->GetItemType())
+                                       : "the traded item is not on the map";
+                               if (!fault.empty())
+                                 DiploSceneFail("price: " + fault);
+                               return true;
                              });
         zvtest::SceneAddStep(steps, "OK offers the item", [&] { return pressUntilSent(SDLK_RETURN); });
         zvtest::SceneAddStep(steps, "the computer player's answer comes back",

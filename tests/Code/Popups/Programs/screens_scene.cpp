@@ -56,6 +56,7 @@
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItem.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
@@ -368,7 +369,23 @@ int main(int argc, char** argv)
                 g_failures.push_back("the bag shows no item");
               return zvtest::SceneCentre(items->GetListBox()->GetItemRect(0));
             },
-            [](IEncLayout* layout) { return dynamic_cast<CEncLayoutItem*>(layout) != nullptr; });
+            [&game](IEncLayout* layout)
+            {
+              if (dynamic_cast<CEncLayoutItem*>(layout) == nullptr)
+                return false;
+              // The page's subject is a carried item or, in a bag's list, the
+              // item's type.
+              const CKelmoraID* subject = layout->GetSubjectId();
+              const auto* item = FindObjectAs<CKelItem>(game.phase->GetObjectMap(), subject);
+              const CKelmoraID* type = item != nullptr ? item->GetItemType() : subject;
+              const std::string fault =
+                  type != nullptr
+                      ? zvtest::SceneItemPictureFault(layout->GetDialog(), "IMG_SPELL_ICON", *type)
+                      : "the page names no item";
+              if (!fault.empty())
+                g_failures.push_back("bag-item-page: " + fault);
+              return true;
+            });
         close("Esc closes the pick-up screen");
         zvtest::SceneAddOpenStep(steps, game, "the wand and scroll screen lists the wand",
                                  ScreenKind::kWandScroll, stack, stack, wand, g_failures,

@@ -80,7 +80,8 @@ TEST_F(SaveNameBoxTest, TheBoxKeepsFileNameCharactersUpToTheLimit)
       {"C:\\Games\\Mine", "CGamesMine"},
       {"why? *now*", "why now"},
       {"\"quoted\" <tag> a|b", "quoted tag ab"},
-      {"one+two it's", "onetwo its"},
+      {"one+two it's", "onetwo it's"},
+      {"Moisson d'os", "Moisson d'os"},
       {"tab\there", "tabhere"},
       {"D\xe9"
        "but",
@@ -88,7 +89,7 @@ TEST_F(SaveNameBoxTest, TheBoxKeepsFileNameCharactersUpToTheLimit)
        "but"},
       {"1234567890123456789012345", "1234567890123456789012345"},
       {"12345678901234567890123456789", "1234567890123456789012345"},
-      {"/?*\"<>|+':\\", ""},
+      {"/?*\"<>|+:\\", ""},
   };
   for (const Case& c : cases)
   {

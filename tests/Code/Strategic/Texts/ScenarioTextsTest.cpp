@@ -339,7 +339,13 @@ TEST_F(ScenarioTextsTest, ASoldierWaitsForABuildingOnlyWhenItCouldRiseWithoutIt)
   BuildingNamesText(buildings, names);
   std::string expected;
   for (const TBuildingType* building : buildings)
-    expected += (expected.empty() ? "" : "X005TA0459") + std::string(building->GetName());
+    expected += (expected.empty() ? "" : "X005TA0459 ") + std::string(building->GetName());
   EXPECT_EQ(Str(names), expected);
+  // The table drops a text's last blank (" or " reads " or"): the next name
+  // still stands apart.
+  ky_string two;
+  BuildingNamesText({buildings.front(), buildings.front()}, two);
+  EXPECT_EQ(Str(two),
+            std::string(buildings.front()->GetName()) + "X005TA0459 " + buildings.front()->GetName());
 }
 }

@@ -1,4 +1,4 @@
-#include "Strategic/Chat/ChatWrap.h"
+#include "App/Texts/ChatWrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Strategic/Chat/ChatWrap.h"
+#include "App/Texts/ChatWrap.h"
 
 #include "Engine/Text/CFont.h"
 #include "ImgLib/CKelFonts.h"
