@@ -100,7 +100,7 @@ void DrawItemRow(IDisplay* display, const CKelmoraID& typeId, int count, bool se
 {
   if (display == nullptr)
     return;
-  ItemRowIcon(display, EncItemIcon(typeId, false));
+  ItemRowIcon(display, EncItemIcon(typeId));
   SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   SmartPtr<CKelFonts> fonts = CKelFonts::Get();
   if (count > 0 && renderer && fonts)

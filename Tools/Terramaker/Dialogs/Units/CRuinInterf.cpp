@@ -195,7 +195,7 @@ void CRuinInterf::ShowPrizeItem()
   const CKelmoraID* type = RuinPrizeType(FindRuin(), GetObjectMap());
   picture->SetEraseBgHandler(
       new CEraseBgHandlerTempl<CScenDragDropInterf>(this, &CScenDragDropInterf::EraseBackground));
-  picture->SetImage(type ? EncItemIcon(*type, false) : nullptr);
+  picture->SetImage(type ? EncItemIcon(*type) : nullptr);
   picture->Invalidate();
 }
 
