@@ -2,6 +2,7 @@
 
 #include "GameHarness.h"
 #include "ScenarioFixture.h"
+#include "SeedEveryRandom.h"
 #include "TestPaths.h"
 
 #include "Server/Logic/CKelServerLogic.h"
@@ -27,6 +28,7 @@ class ComputerPlayer : public testing::Test
 {
 protected:
   static inline const CKelmoraID kCampaign{"C000CC0001"};
+  static constexpr unsigned kSeatingSeed = 1;
 
   void SetUp() override
   {
@@ -35,6 +37,9 @@ protected:
     std::ofstream(m_dir / "AiLog.log").close();
     std::ofstream(m_dir / "AiPerfLog.log").close();
     CAiLogs::SetFolder(m_dir.Path().string());
+    // The new game draws its seating (which lord sits in which slot) from
+    // the generator: from the seed, not from what earlier games drew.
+    SeedEveryRandom(kSeatingSeed);
     const std::string path = (RootDir() / "Exports" / "fourcrowns.sg").string();
     ASSERT_TRUE(m_game.Start(new CKelServerBuilderFull(path.c_str(), kCampaign, 1, true, false, false, 1)));
     ASSERT_TRUE(m_game.EnterAsWarrior());

@@ -354,32 +354,39 @@ TEST_F(ComputerPlayer, AFallenLeaderKeepsTheGoldForTheHealingBuilding)
 
 // While the player saves for the healing building and its bank is below
 // what the capital needs, hiring goes on with half a turn's income, no
-// more: the army keeps growing and the rest is saved.
+// more: the army keeps growing and the rest is saved. Every computer
+// player of the map in turn (their races' prices and hiring shares
+// differ), once the hiring share has grown to the whole budget.
 TEST_F(ComputerPlayer, SavingForTheHealingBuildingStillHires)
 {
+  constexpr int kFullShareTurn = 21;
   OnServer(
       [&]
       {
         IKelmoraObjectMap* map = Logic()->GetScenarioMap();
-        std::unique_ptr<CAi> ai = MakeAi(1, nullptr);
-        const int price = HealerPrice(map, Player(1));
-        const int income = ComputePlayerIncome(map, Player(1)).Get(0);
-        ASSERT_GT(price, income);
-        ASSERT_TRUE(ApplyChangePlayerBank(Player(1), Gold(price / 2), map, 1));
-        const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
-        ASSERT_FALSE(stacks.empty());
-        const CKelUnit* leader = stacks.front()->FindLeader(map);
-        ASSERT_TRUE(ApplyChangeUnitHP(*leader->GetId(), -leader->GetHp(), map, 1));
-        ASSERT_TRUE(SavesForHealer(ai->GetContext()));
-        ai->SetActive(true);
-        ai->BeginTurn(5);
-        StepUntilPast(*ai, CAi::kHealRevive);
-        const int before = PlayerBank(ai->GetContext()).Get(0);
-        StepUntilPast(*ai, CAi::kEnrollLeaders);
-        const int spent = before - PlayerBank(ai->GetContext()).Get(0);
-        EXPECT_GT(spent, 0) << "hired while saving";
-        EXPECT_LE(spent, std::min(income / 2, before) * 2)
-            << "hiring and enrolling, half the income each at most";
+        for (int slot = 1; slot < Logic()->GetPlayerSlotCount(); ++slot)
+        {
+          SCOPED_TRACE(slot);
+          std::unique_ptr<CAi> ai = MakeAi(slot, nullptr);
+          const int price = HealerPrice(map, Player(slot));
+          const int income = ComputePlayerIncome(map, Player(slot)).Get(0);
+          ASSERT_GT(price, income);
+          ASSERT_TRUE(ApplyChangePlayerBank(Player(slot), Gold(price / 2), map, 1));
+          const std::vector<CKelStack*> stacks = OwnStacks(ai->GetContext());
+          ASSERT_FALSE(stacks.empty());
+          const CKelUnit* leader = stacks.front()->FindLeader(map);
+          ASSERT_TRUE(ApplyChangeUnitHP(*leader->GetId(), -leader->GetHp(), map, 1));
+          ASSERT_TRUE(SavesForHealer(ai->GetContext()));
+          ai->SetActive(true);
+          ai->BeginTurn(kFullShareTurn);
+          StepUntilPast(*ai, CAi::kHealRevive);
+          const int before = PlayerBank(ai->GetContext()).Get(0);
+          StepUntilPast(*ai, CAi::kEnrollLeaders);
+          const int spent = before - PlayerBank(ai->GetContext()).Get(0);
+          EXPECT_GT(spent, 0) << "hired while saving";
+          EXPECT_LE(spent, std::min(income / 2, before) * 2)
+              << "hiring and enrolling, half the income each at most";
+        }
       });
 }
 }
