@@ -98,7 +98,6 @@ void CAiIsometric::Prepare(CAiContext* context)
   RebuildEnemyStackList(context->map, context->player, &m_enemyStacks);
   m_memory.Purge(context->turn);
   m_reserved.clear();
-  m_stormed.clear();
   ClearDefenceAssignments();
   context->blocking.Purge(context->turn);
   m_threat = PickThreatPlayer(context->map);

@@ -67,10 +67,6 @@ public:
 
   bool IsReserved(const CKelmoraID& target) const { return m_reserved.count(target) != 0; }
   void Reserve(const CKelmoraID& target) { m_reserved.insert(target); }
-  // The foes' capitals the gathered siege strikes this turn: every stack
-  // before one strikes with the others.
-  bool IsStormed(const CKelmoraID& capital) const { return m_stormed.count(capital) != 0; }
-  void Storm(const CKelmoraID& capital) { m_stormed.insert(capital); }
   void AddDefenceAssignment(const CKelmoraID& stack, const CKelmoraID& fortification);
   bool HasDefenceAssignment(const CKelmoraID& stack, const CKelmoraID& fortification) const;
   void ClearDefenceAssignments() { m_defence.clear(); }
@@ -101,7 +97,6 @@ private:
   CAiStackMoveOrder m_moveOrder;
   CAiActionMemory m_memory;
   std::set<CKelmoraID> m_reserved;
-  std::set<CKelmoraID> m_stormed;
   std::vector<std::pair<CKelmoraID, CKelmoraID>> m_defence;
   std::optional<CKelmoraID> m_threat;
   int m_leaderStacks = 0;

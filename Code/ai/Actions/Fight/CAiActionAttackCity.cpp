@@ -9,9 +9,7 @@
 #include "Scenario/Cities/CFortificationList.h"
 #include "Scenario/Cities/CKelUnitGroupFortification.h"
 #include "Scenario/Stacks/CKelStack.h"
-#include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
-#include "Server/Rules/CStackMovePath.h"
 #include "ai/Actions/Base/AiScoreTerms.h"
 #include "ai/Actions/Base/AiSpellHelp.h"
 #include "ai/Actions/Base/CAiCandidate.h"
@@ -40,13 +38,6 @@ constexpr double kAttackRule = 0.6;
 // within a few cells of it would take it one after the other.
 constexpr int kSiegeMarchReach = 1000;
 constexpr int kSiegeStrikeReach = 7;
-// From turn 21 a stack before a foe's capital strikes alone on a chance of
-// its own of 0.9; else it stops on the cell before the capital's garrison
-// and waits until the chances of the stacks gathered there add up to 1.5,
-// then all of them strike that turn. Before, lone storms test the capital.
-constexpr int kGatherFromTurn = 21;
-constexpr double kOwnStrike = 0.9;
-constexpr double kGatheredStrike = 1.5;
 // A spare company (not the main army, and no company marching on a
 // capital) raids the nearest village within reach of the lord whose
 // capital lies nearest, when it would surely take it: that village weighs
@@ -79,39 +70,6 @@ double SiegeChanceOf(const IKelmoraObjectMap* map, const CKelStack& stack, const
                      int reach)
 {
   return IsFoesCapital(city) && Besieges(map) ? SiegeChance(map, *stack.GetId(), *city.GetId(), reach) : 0.0;
-}
-
-// The stack stands on the cell before the path's last one.
-bool StandsBeforeTheEnd(const CKelStack& stack, const CStackMovePath& path)
-{
-  CStackMovePath::Points points;
-  path.GetPoints(&points, true);
-  return points.size() < 2 ||
-         MapPosition{points[points.size() - 2].x, points[points.size() - 2].y} == *stack.GetPosition();
-}
-
-// The chances of the player's fighting stacks within the strike's reach of
-// the foe's capital added up: each attack leaves its defenders weaker for
-// the next. 0 for any other city or below the average level.
-double GatheredChance(const IKelmoraObjectMap* map, const CKelStack& stack, const CFortification& city)
-{
-  if (!IsFoesCapital(city) || !Besieges(map))
-  {
-    return 0.0;
-  }
-  const MapPosition corner = GetFortificationCorner(*city.GetId(), map);
-  double chance = 0.0;
-  for (const CKelmoraID& id : *GetStackList(map))
-  {
-    const CKelStack* other = FindObjectAs<CKelStack>(map, &id);
-    if (other != nullptr && other->GetOwnerId() != nullptr && *other->GetOwnerId() == *stack.GetOwnerId() &&
-        other->IsLeaderAlive(map) && HasDamageDealer(map, id) &&
-        CellDistance(StackCellForDistance(map, id), corner) <= kSiegeStrikeReach)
-    {
-      chance += CityAttackChance(map, id, *city.GetId());
-    }
-  }
-  return chance;
 }
 
 bool IsForeignVillage(const CAiIsometric& manager, const CFortification& city)
@@ -326,60 +284,16 @@ bool CAiActionAttackCity::PlanPath(CAiIsometric& manager, CKelStack& stack, CAiC
   return true;
 }
 
-bool CAiActionAttackCity::WouldStrike(CAiIsometric& manager, const CKelStack& stack,
+bool CAiActionAttackCity::WouldStrike(const CAiContext& context, const CKelStack& stack,
                                       const CAiCandidate& candidate)
 {
-  const IKelmoraObjectMap* map = manager.Context().map;
-  const CFortification* city = FindObjectAs<CFortification>(map, &candidate.targetId);
-  if (city == nullptr || CityAttackChance(map, *stack.GetId(), candidate.targetId) >=
-                             (IsFoesCapital(*city) ? kOwnStrike : kAttackRule))
+  if (CityAttackChance(context.map, *stack.GetId(), candidate.targetId) >= kAttackRule)
   {
     return true;
   }
-  // Before a capital too strong for it the stack waits for the others; once
-  // those gathered would take it, all of them strike this turn.
-  if (manager.IsStormed(candidate.targetId))
-  {
-    return true;
-  }
-  if (GatheredChance(map, stack, *city) < kGatheredStrike)
-  {
-    return false;
-  }
-  manager.Storm(candidate.targetId);
-  return true;
-}
-
-bool CAiActionAttackCity::MeetsGarrisonNow(const CAiContext& context, const CAiCandidate& candidate) const
-{
+  // Before a capital too strong for it the stack waits for the others.
   const CFortification* city = FindObjectAs<CFortification>(context.map, &candidate.targetId);
-  const CStackMovePath* path = GetPath();
-  if (city == nullptr || !IsFoesCapital(*city) || path == nullptr || !path->EndsAtReachable())
-  {
-    return false;
-  }
-  if (GetPathState() == kArrives)
-  {
-    return true;
-  }
-  const CKelmoraID* met = path->GetEndObject();
-  return GetPathState() == kMeetsStack && met != nullptr && city->GetStackId() != nullptr &&
-         *met == *city->GetStackId();
-}
-
-bool CAiActionAttackCity::Move(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate)
-{
-  CAiContext& context = manager.Context();
-  // A capital's lord stands inside it, so the walk onto it starts the
-  // battle: the stack stops before it and waits for the siege to gather.
-  const bool waits = context.turn >= kGatherFromTurn && MeetsGarrisonNow(context, candidate) &&
-                     !WouldStrike(manager, stack, candidate);
-  if (waits && StandsBeforeTheEnd(stack, *GetPath()))
-  {
-    return true;
-  }
-  MoveAlongPath(context, stack, candidate.targetCell, nullptr, waits);
-  return true;
+  return city != nullptr && SiegeChanceOf(context.map, stack, *city, kSiegeStrikeReach) >= kAttackRule;
 }
 
 int CAiActionAttackCity::Act(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate)
@@ -388,7 +302,7 @@ int CAiActionAttackCity::Act(CAiIsometric& manager, CKelStack& stack, CAiCandida
   const int outcome = CheckArrival(context, stack, candidate.targetCell, kAtFortification);
   if (outcome == kArrived && stack.IsLeaderAlive(context.map))
   {
-    if (!WouldStrike(manager, stack, candidate))
+    if (!WouldStrike(context, stack, candidate))
     {
       // Waits before the capital for the others: its turn is over.
       return kCompleted;

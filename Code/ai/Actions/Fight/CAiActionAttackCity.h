@@ -18,15 +18,10 @@ public:
 
   const char* GetClassName() const override { return ".?AVCAiActionAttackCity@@"; }
   bool PlanPath(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
-  // Walks to the city; a walk that would end in a battle with the city's
-  // garrison this turn ends on the cell before it unless the stack strikes.
-  bool Move(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
   int Act(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;
 
 private:
   // Whether the stack, arrived before the city, attacks it now: alone it
   // would take it, or with the player's stacks around it (a siege).
-  static bool WouldStrike(CAiIsometric& manager, const CKelStack& stack, const CAiCandidate& candidate);
-  // Whether this turn's walk meets the city's garrison, to be fought at once.
-  bool MeetsGarrisonNow(const CAiContext& context, const CAiCandidate& candidate) const;
+  static bool WouldStrike(const CAiContext& context, const CKelStack& stack, const CAiCandidate& candidate);
 };
