@@ -2,7 +2,6 @@
 
 #include "Base/CKelmoraID.h"
 
-#include <optional>
 #include <vector>
 
 class CAiContext;
@@ -33,6 +32,3 @@ bool StackLeaderIsRodPlanter(const IKelmoraObjectMap* map, const CKelStack& stac
 // The player's stacks without the ignore mark led by a fighter, an explorer
 // or a mage.
 int CountFieldStacks(const CAiContext& context);
-// The player's stack of the greatest fighting strength, its leader alive:
-// the main army.
-std::optional<CKelmoraID> StrongestFieldStack(const CAiContext& context);
