@@ -8,19 +8,18 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
-#include <utility>
-#include <vector>
 
 namespace
 {
-// Ends unbounded waits that a lost wake would leave hanging: after ten
-// seconds without Done it notes the hang and bumps every word it guards.
+// Longer than any wait that a wake ends: a wait that runs this out lost its
+// wake, and the watchdog will have fired.
+constexpr std::uint32_t kLostWakeBound = 30000;
+
+// Notes a hang: fires when Done has not come ten seconds after the start.
 class Watchdog
 {
 public:
-  explicit Watchdog(std::vector<CWakeWord*> words) : m_words(std::move(words)), m_thread([this] { Guard(); })
-  {
-  }
+  Watchdog() : m_thread([this] { Guard(); }) {}
   ~Watchdog() { Done(); }
   void Done()
   {
@@ -38,18 +37,10 @@ private:
   void Guard()
   {
     std::unique_lock held(m_lock);
-    if (m_changed.wait_for(held, std::chrono::seconds(10), [this] { return m_done; }))
-      return;
-    m_fired = true;
-    while (!m_done)
-    {
-      for (CWakeWord* word : m_words)
-        word->Bump();
-      m_changed.wait_for(held, std::chrono::milliseconds(10), [this] { return m_done; });
-    }
+    if (!m_changed.wait_for(held, std::chrono::seconds(10), [this] { return m_done; }))
+      m_fired = true;
   }
 
-  std::vector<CWakeWord*> m_words;
   std::mutex m_lock;
   std::condition_variable m_changed;
   bool m_done = false;
@@ -74,10 +65,10 @@ TEST(WakeWord, BoundedWaitsRunOutAndAMovedWordEndsAWaitAtOnce)
   EXPECT_EQ(word.Read(), seen);
   word.Bump();
   EXPECT_NE(word.Read(), seen);
-  Watchdog watchdog({&word});
-  word.Wait(seen); // unbounded, but the word moved on already
+  Watchdog watchdog;
+  word.Wait(seen, kLostWakeBound); // the word moved on already
   StopWatching(word);
-  word.Wait(seen);
+  word.Wait(seen, kLostWakeBound);
   watchdog.Done();
   EXPECT_FALSE(watchdog.Fired());
 }
@@ -87,14 +78,14 @@ TEST(WakeWord, BoundedWaitsRunOutAndAMovedWordEndsAWaitAtOnce)
 TEST(WakeWord, ABumpWakesAWaiterThatSleepsInTheKernel)
 {
   CWakeWord word, ready;
-  Watchdog watchdog({&word});
+  Watchdog watchdog;
   std::thread waiter(
       [&]
       {
         StopWatching(word);
         const std::uint32_t seen = word.Read();
         ready.Bump();
-        word.Wait(seen);
+        word.Wait(seen, kLostWakeBound);
       });
   const std::uint32_t notReady = 0;
   while (ready.Read() == notReady)
@@ -109,24 +100,24 @@ TEST(WakeWord, ABumpWakesAWaiterThatSleepsInTheKernel)
 // Two threads hand a turn back and forth, each through the other's word:
 // every way a bump can meet a waiter (before its look, while it watches,
 // while it announces its sleep, in its sleep) happens many times over, and
-// a single lost wake stops the game.
+// a single lost wake stalls the game.
 TEST(WakeWord, PingPongLosesNoWake)
 {
   constexpr int kTurns = 20000;
   CWakeWord toServer, toClient;
   std::atomic<int> turn{0}; // even: the client's, odd: the server's
-  Watchdog watchdog({&toServer, &toClient});
+  Watchdog watchdog;
   auto play = [&](CWakeWord& mine, CWakeWord& theirs, int parity)
   {
     for (;;)
     {
       const std::uint32_t seen = mine.Read();
       const int now = turn.load();
-      if (now >= kTurns)
+      if (now >= kTurns || watchdog.Fired())
         return;
       if (now % 2 != parity)
       {
-        mine.Wait(seen);
+        mine.Wait(seen, kLostWakeBound);
         continue;
       }
       turn.store(now + 1);
