@@ -9,8 +9,11 @@
 
 namespace
 {
-// How long a waiter watches the word before it sleeps.
-constexpr std::chrono::nanoseconds kSpinLimit{4000};
+// How long a waiter watches the word before it sleeps: longer than a
+// sleeping peer takes to wake and answer, so that once one side watches,
+// the other is found awake after its answer and both stay out of the
+// kernel (4 us were too short for that and only cost).
+constexpr std::chrono::nanoseconds kSpinLimit{20000};
 // Watches that ended in a sleep before watching stops.
 constexpr std::uint32_t kMissesToStop = 4;
 // While stopped, one wait in this many watches again.

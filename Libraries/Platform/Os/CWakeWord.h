@@ -24,7 +24,7 @@ public:
   void Bump() noexcept;
   // Returns once the word differs from seen, after at most the milliseconds
   // given (INFINITE: no bound), or spuriously. It first watches the word
-  // for a few microseconds, where an answer from a thread running on
+  // for up to 20 microseconds, where an answer from a thread running on
   // another core usually comes, then sleeps in the kernel. Watching stops
   // after a few waits in a row that it did not shorten (an idle thread, or
   // a peer that shares the core and cannot answer while we watch), but for
