@@ -3,7 +3,6 @@
 #include "Platform/Os/Clock.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace
 {
@@ -56,7 +55,7 @@ CThreadQueue::SourceWake CThreadQueue::SourceWakeLocked() const
 
 void CThreadQueue::WakeOwner(SourceWake sourceWake)
 {
-  m_wake.notify_all();
+  m_wake.Bump();
   if (sourceWake != nullptr)
     sourceWake();
 }
@@ -137,10 +136,12 @@ void CThreadQueue::SleepLocked(std::unique_lock<std::mutex>& lock, std::uint32_t
   }
   if (m_pump)
     wait = std::min(wait, kPumpSlice);
-  if (wait == INFINITE)
-    m_wake.wait(lock);
-  else
-    m_wake.wait_for(lock, std::chrono::milliseconds(wait));
+  // Read with the lock held: whatever is given after the look above moves
+  // the word on.
+  const std::uint32_t seen = m_wake.Read();
+  lock.unlock();
+  m_wake.Wait(seen, wait);
+  lock.lock();
 }
 
 bool CThreadQueue::HasWorkLocked(std::uint32_t now) const

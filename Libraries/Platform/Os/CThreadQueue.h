@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Os/CWakeWord.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -88,7 +88,8 @@ private:
   void WakeOwner(SourceWake sourceWake);
 
   std::mutex m_mutex;
-  std::condition_variable m_wake;
+  // Bumped after each change another thread makes; the owner sleeps on it.
+  CWakeWord m_wake;
   std::deque<MSG> m_posted;
   bool m_quit = false;
   int m_quitCode = 0;

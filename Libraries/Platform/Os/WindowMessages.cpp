@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -25,13 +26,15 @@ struct WindowRecord
   std::string title;
 };
 
-std::mutex g_windowsLock;
+// Every post and dispatch looks its window up, from both ends of a message
+// at once; only making and destroying a window writes.
+std::shared_mutex g_windowsLock;
 std::unordered_map<std::uintptr_t, std::shared_ptr<WindowRecord>> g_windows;
 std::uintptr_t g_nextWindow = 1;
 
 std::shared_ptr<WindowRecord> FindWindow(HWND hwnd)
 {
-  std::lock_guard lock(g_windowsLock);
+  std::shared_lock lock(g_windowsLock);
   auto it = g_windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
   return it == g_windows.end() ? nullptr : it->second;
 }
