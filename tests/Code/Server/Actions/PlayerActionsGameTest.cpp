@@ -22,6 +22,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Server/Ai/IAi.h"
 #include "Server/Rules/Hiring.h"
 #include "Server/Rules/UnitLookups.h"
 
@@ -279,6 +280,9 @@ TEST_F(PlayerActions, GiftAndTradeWithTheComputerPlayer)
 // was not carried out.
 TEST_F(PlayerActions, AFailedTradeIsAnswered)
 {
+  // The test answers for the computer player: its own answer, given on the
+  // server's clock, would take the proposal first.
+  ASSERT_TRUE(m_game.RunOnServer([&] { Logic()->FindAi(m_bot)->SetActive(false); }));
   MakePeace();
   const CKelmoraID axe = MakeItem(m_capital, kAxe);
   CProposeTradeMsg propose(m_bot, axe, m_capital, 9999);
