@@ -3,9 +3,12 @@
 # screen of 640x480 (DISPLAY set, SDL on its X11 driver) and answers its
 # status. Answers 77 (skipped) where Xvfb or xwd is not installed.
 # ZV_XVFB_SCREEN sets another screen (WIDTHxHEIGHTxDEPTH); ZV_XVFB_WM names
-# a window manager to run on it first.
+# a window manager to run on it first. ZV_XVFB_DISPLAYS lists the display
+# numbers the screen may take, the first free one of them, for a machine
+# whose other users keep numbers of their own; without it the server takes
+# the first free number of all.
 set -u
-for tool in Xvfb xwd; do
+for tool in Xvfb xwd xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is not installed: the screenshot test is skipped (scripts/install-deps installs it)"
     exit 77
@@ -13,19 +16,67 @@ for tool in Xvfb xwd; do
 done
 work=$(mktemp -d)
 manager=
-trap 'kill $manager "$server" 2>/dev/null; wait $manager "$server" 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 "${ZV_XVFB_SCREEN:-640x480x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.05
+server=
+trap 'kill $manager $server 2>/dev/null; wait $manager $server 2>/dev/null; rm -rf "$work"' EXIT
+
+# Polls the condition (a command) every 50 ms, 400 times at most, while the
+# process stays alive; whether the condition came true.
+poll() {
+  local process=$1
+  shift
+  for _ in $(seq 400); do
+    "$@" && return 0
+    kill -0 "$process" 2>/dev/null || break
+    sleep 0.05
+  done
+  "$@"
+}
+
+# Starts Xvfb on the display ("any": the first free one); whether it came
+# up.
+# The server writes its display number once it listens. Without -noreset
+# it would reset whenever its last client leaves (the window manager check
+# below, a screen dump's xwd between two runs of the game), and a client
+# that connects during the reset is refused: the window manager's start
+# failed so, "Failed to open the display".
+start_server() {
+  : >"$work/display"
+  local display=()
+  [ "$1" != any ] && display=(":$1")
+  Xvfb "${display[@]}" -displayfd 3 -noreset -screen 0 "${ZV_XVFB_SCREEN:-640x480x24}" -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  server=$!
+  poll "$server" test -s "$work/display"
+}
+
+# The display answers a client.
+answers() {
+  xprop -root -display "$DISPLAY" >/dev/null 2>&1
+}
+
+# A window manager runs on the display: it has announced itself on the root
+# window.
+managed() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+started=false
+for display in ${ZV_XVFB_DISPLAYS:-any}; do
+  if start_server "$display"; then
+    started=true
+    break
+  fi
+  wait "$server" 2>/dev/null
 done
-if [ ! -s "$work/display" ]; then
+if ! $started; then
   echo "Xvfb did not start:"; cat "$work/xvfb.log"
   exit 1
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
+if ! poll "$server" answers; then
+  echo "Xvfb on $DISPLAY does not answer:"; cat "$work/xvfb.log"
+  exit 1
+fi
 export SDL_VIDEODRIVER=x11
 # Sound goes to SDL's silent driver: a machine with a sound device and one
 # without play the same scene.
@@ -34,13 +85,8 @@ if [ -n "${ZV_XVFB_WM:-}" ]; then
   "$ZV_XVFB_WM" >"$work/wm.log" 2>&1 &
   manager=$!
   # A window that comes while the manager is still starting may never be
-  # mapped: wait until it announces itself on the root window.
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    kill -0 "$manager" 2>/dev/null || break
-    sleep 0.05
-  done
-  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+  # mapped: wait until it announces itself.
+  if ! poll "$manager" managed; then
     echo "$ZV_XVFB_WM did not start:"; cat "$work/wm.log"
     exit 1
   fi

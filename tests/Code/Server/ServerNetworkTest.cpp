@@ -550,6 +550,9 @@ TEST_F(ServerNetwork, AComputerPlayerHoldsADroppedGuestsSlotUntilItRejoins)
   EXPECT_TRUE(game.PumpUntil(
       [&]
       { return m_environment->HasLine("SERVER: Client " + ClientIdText(first) + " has left the session"); }));
+  // The server's line comes as it sends the news, which is still on its way
+  // to the host over TCP: it arrives before the settle's answer.
+  ASSERT_TRUE(game.Settle());
   EXPECT_EQ(game.CountReceived(CDisconnectMsg::kMsgName), 1);
   EXPECT_TRUE(ComputerPlays(game, kGuestPlayer));
   // The computer player goes on playing the slot.

@@ -1,6 +1,7 @@
 #include "PlayerActionsGame.h"
 
 #include "Client/Commands/CCmdTradeAcceptMsg.h"
+#include "Client/Lobby/CGameVersionMsg.h"
 #include "Client/Requests/CAcceptAllianceMsg.h"
 #include "Client/Requests/CAcceptTradeMsg.h"
 #include "Client/Requests/CBreakAllianceMsg.h"
@@ -21,6 +22,7 @@
 #include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Server/Ai/IAi.h"
 #include "Server/Rules/Hiring.h"
 #include "Server/Rules/UnitLookups.h"
 
@@ -278,6 +280,9 @@ TEST_F(PlayerActions, GiftAndTradeWithTheComputerPlayer)
 // was not carried out.
 TEST_F(PlayerActions, AFailedTradeIsAnswered)
 {
+  // The test answers for the computer player: its own answer, given on the
+  // server's clock, would take the proposal first.
+  ASSERT_TRUE(m_game.RunOnServer([&] { Logic()->FindAi(m_bot)->SetActive(false); }));
   MakePeace();
   const CKelmoraID axe = MakeItem(m_capital, kAxe);
   CProposeTradeMsg propose(m_bot, axe, m_capital, 9999);
@@ -315,5 +320,36 @@ TEST_F(PlayerActions, AllianceMadeAndBroken)
   EXPECT_FALSE(Allied());
   EXPECT_FALSE(HasSpy(m_host, m_bot));
   EXPECT_FALSE(HasSpy(m_bot, m_host));
+}
+
+// The server changes a unit after each of the first two settles' answers,
+// once the client has taken its last message, as the computer player does
+// on the server's clock in a battle: the client's copy is held against the
+// server's only once it has the change, so a request followed by such a
+// change compares equal.
+TEST_F(PlayerActions, TheCopiesAreComparedOnceTheClientHasTheLastChange)
+{
+  const CKelmoraID leader =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_walker)->GetLeaderId(); });
+  int changes = 0;
+  m_game.SetMessageHook(
+      [&](const char* name, const unsigned char*, int)
+      {
+        if (std::string(name) != CGameVersionMsg::kMsgName || changes == 2)
+        {
+          return;
+        }
+        ++changes;
+        m_game.BeforeNextServerWork(
+            [this, leader]
+            {
+              EXPECT_TRUE(ApplyChangeUnitHP(leader, -1, &Map(), 1));
+              Logic()->SendRefreshObject(leader, 0);
+            });
+      });
+  ASSERT_TRUE(m_game.Settle());
+  ExpectCacheEqualsServer();
+  m_game.SetMessageHook(nullptr);
+  EXPECT_EQ(changes, 2);
 }
 }

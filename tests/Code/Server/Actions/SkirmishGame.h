@@ -288,11 +288,14 @@ protected:
     ExpectCacheEqualsServer();
   }
 
+  // The client's copy against the server's objects, once the client has
+  // everything the server sent: the computer player may still be acting.
   void ExpectCacheEqualsServer()
   {
     const CKelmoraScenarioMap& client = m_game.GetClient()->GetDataCache()->GetObjects();
-    const std::string differing =
-        OnServer<std::string>([&](CKelmoraScenarioMap& map) { return DifferingObjects(map, client); });
+    std::string differing;
+    ASSERT_TRUE(m_game.RunCaughtUp([&] { differing = DifferingObjects(*Logic()->GetScenarioMap(), client); }))
+        << "the server never stopped sending";
     EXPECT_EQ(differing, "") << "objects of the client's copy that differ from the server's";
   }
 

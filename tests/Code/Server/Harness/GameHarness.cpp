@@ -167,6 +167,12 @@ public:
         SmartPtr<CMsgHandler>(new CMsgHandlerTempl<CServerWork>(this, &CServerWork::OnMessage)), message);
   }
 
+  void Before(std::function<void()> work)
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_before.push_back(std::move(work));
+  }
+
   bool Run(const std::function<void()>& work, int milliseconds)
   {
     std::unique_lock<std::mutex> lock(m_lock);
@@ -190,6 +196,12 @@ private:
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_work)
     {
+      const std::vector<std::function<void()>> before = std::move(m_before);
+      m_before.clear();
+      for (const std::function<void()>& work : before)
+      {
+        work();
+      }
       m_work();
       m_done = true;
       m_finished.notify_all();
@@ -200,6 +212,7 @@ private:
   std::mutex m_lock;
   std::condition_variable m_finished;
   std::function<void()> m_work;
+  std::vector<std::function<void()>> m_before;
   bool m_done = false;
 };
 
@@ -307,6 +320,38 @@ void CGameHarness::StopServer()
 bool CGameHarness::RunOnServer(const std::function<void()>& work, int milliseconds)
 {
   return m_serverWork && m_serverWork->Run(work, milliseconds);
+}
+
+void CGameHarness::BeforeNextServerWork(std::function<void()> work)
+{
+  if (m_serverWork)
+  {
+    m_serverWork->Before(std::move(work));
+  }
+}
+
+bool CGameHarness::RunCaughtUp(const std::function<void()>& work, int tries)
+{
+  if (!Settle())
+  {
+    return false;
+  }
+  for (int attempt = 0; attempt < tries; ++attempt)
+  {
+    // Whatever the server sent before the work arrives before the next
+    // settle's answer: when nothing but that answer came, the client had it
+    // all while the work ran.
+    const std::size_t mark = received.size();
+    if (!RunOnServer(work) || !Settle())
+    {
+      return false;
+    }
+    if (received.size() == mark + 1)
+    {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool CGameHarness::DeliverToServer(CNetMsg& message, uint32_t sender)

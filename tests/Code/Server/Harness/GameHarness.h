@@ -107,6 +107,19 @@ public:
   // Runs the work on the server thread, between two of its messages, and
   // waits for it; false when the server did not run it within the deadline.
   bool RunOnServer(const std::function<void()>& work, int milliseconds = 20000);
+  // Keeps the work for the server thread: it runs there just before the
+  // next work handed to RunOnServer, in the same turn of the server's loop,
+  // as a change the server makes on its own clock after the client took its
+  // last message.
+  void BeforeNextServerWork(std::function<void()> work);
+  // Runs the work on the server thread at a moment when the client has
+  // taken and played everything the server sent before it, the client's
+  // copy of the game standing still meanwhile: the work is tried after a
+  // settle, and again while a message came between the settle's answer and
+  // the next. The computer players act on the server's own clock (a
+  // battle's answers), so the server may send more after any settle. False
+  // when it kept sending through every try or a step failed.
+  bool RunCaughtUp(const std::function<void()>& work, int tries = 50);
   // Hands a message to the server's message maps on its thread as if the
   // client `sender` had sent it; whether a handler took it.
   bool DeliverToServer(CNetMsg& message, uint32_t sender);

@@ -145,15 +145,16 @@ TEST_F(NextScenario, TheWinnerCarriesALeaderAndItems)
         EXPECT_EQ(*first->GetItemType(), VisitorItemType());
       }));
   // The computer players of the new chapter may still be playing their first
-  // turn on the server: the client's copy is compared once both have settled.
+  // turn on the server: the client's copy is compared once it has all the
+  // server sent.
   std::string client;
   std::string server;
-  for (int attempt = 0; attempt < 20 && (attempt == 0 || client != server); ++attempt)
-  {
-    ASSERT_TRUE(m_game.Settle());
-    ASSERT_TRUE(m_game.RunOnServer([&] { server = SnapshotScenario(*Logic()->GetScenarioMap()); }));
-    client = SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects());
-  }
+  ASSERT_TRUE(m_game.RunCaughtUp(
+      [&]
+      {
+        server = SnapshotScenario(*Logic()->GetScenarioMap());
+        client = SnapshotScenario(m_game.GetClient()->GetDataCache()->GetObjects());
+      }));
   EXPECT_EQ(client, server);
 }
 
