@@ -35,6 +35,10 @@ void ReadRecords(const std::string& path)
     buffer.resize(size + 1);
     file.ReadRecord(id, buffer.data(), size);
     file.ReadRecord(id, buffer.data(), size + 1);
+    // A slice from the middle to the end, and one that runs past it.
+    file.ReadRecordPart(id, size / 2, buffer.data(), size - size / 2);
+    file.ReadRecordPart(id, size / 2, buffer.data(), size - size / 2 + 1);
+    file.ReadRecordPart(id, UINT32_MAX, buffer.data(), 1);
   }
   file.HasRecord(next - 1);
 }
