@@ -6,10 +6,10 @@ HUMAN = dict(race='G000RR0001', race_cat='1', race_name='L_HUMAN', land='H', lor
              lord_name='Aldous Varn | Aldous Varn | Aldous Varn', lord_desc='Warden of the Ember Marches | Hueter der Glutmarken | Gardien des Marches de Braise',
              guardian='G000UU1301', leader='G000UU1101', leader_name='Sir Cadoc', soldier='G000UU1011')
 UNDEAD = dict(race='G000RR0004', race_cat='4', race_name='L_UNDEAD', land='U', lord='G000LO0041',
-              lord_name='Morwen the Pale | Morwen die Bleiche | Morwen la Bleme', lord_desc='Queen under the ash | Koenigin unter der Asche | Reine sous la cendre',
+              lord_name='Sereth the Pale | Sereth die Bleiche | Sereth la Bleme', lord_desc='Queen under the ash | Koenigin unter der Asche | Reine sous la cendre',
               guardian='G000UU4301', leader='G000UU4101', leader_name='Grisel Bonewright', soldier='G000UU4011')
 DWARF = dict(race='G000RR0002', race_cat='2', race_name='L_DWARF', land='D', lord='G000LO0021',
-             lord_name='Thrain Oakhewer | Thrain Eichhauer | Thrain Fend-Chene', lord_desc='Keeper of the deep halls | Hueter der tiefen Hallen | Gardien des salles profondes',
+             lord_name='Dorrek Oakhewer | Dorrek Eichhauer | Dorrek Fend-Chene', lord_desc='Keeper of the deep halls | Hueter der tiefen Hallen | Gardien des salles profondes',
              guardian='G000UU2301', leader='G000UU2101', leader_name='Borli Stonefist', soldier='G000UU2011')
 HERETIC = dict(race='G000RR0003', race_cat='3', race_name='L_HERETIC', land='E', lord='G000LO0031',
                lord_name='Zhaleth Emberborn | Zhaleth Glutgeboren | Zhaleth Ne-des-Braises', lord_desc='Voice of the red flame | Stimme der roten Flamme | Voix de la flamme rouge',

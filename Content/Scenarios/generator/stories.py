@@ -136,11 +136,11 @@ CHAPTERS = {
         band_leader=t('Harl Greyhelm', 'Harl Grauhelm', 'Harl Heaume-Gris'), band=['fighter', 'archer']),
     'campaign2_4.scen': chapter(
         2404, 'forest', 4, 'capital', dict(
-            briefing=t("Morwen the Pale has raised the moor around Harrowmere, and the crown lies hidden in her "
+            briefing=t("Sereth the Pale has raised the moor around Harrowmere, and the crown lies hidden in her "
                        "capital, {cap}. Take {cap} and bring the crown home.",
-                       "Morwen die Bleiche hat das Moor um Harrowmere erweckt, und die Krone liegt in ihrer "
+                       "Sereth die Bleiche hat das Moor um Harrowmere erweckt, und die Krone liegt in ihrer "
                        "Hauptstadt {cap} verborgen. Nehmt {cap} und bringt die Krone heim.",
-                       "Morwen la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
+                       "Sereth la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
                        "sa capitale, {cap}. Prenez {cap} et rapportez la couronne."),
             hint=capital_hint('the Pale Court', 'des Bleichen Hofes', 'de la Cour pâle')),
         # Cindergrave had fallen to the Crown's first company on the ninth
@@ -150,13 +150,13 @@ CHAPTERS = {
 
     'campaign3_1.scen': village_chapter(
         3101, 'mountain', 1, dict(
-            briefing=t("Thrain Oakhewer, the heretics have broken into the deep roads. An orc band in their pay "
+            briefing=t("Dorrek Oakhewer, the heretics have broken into the deep roads. An orc band in their pay "
                        "holds Lowgate at the road's mouth. Take the villages around you first, rest and harden your "
                        "warriors there, then occupy Lowgate.",
-                       "Thrain Eichhauer, die Ketzer sind in die tiefen Wege eingedrungen. Eine Orkbande in ihrem "
+                       "Dorrek Eichhauer, die Ketzer sind in die tiefen Wege eingedrungen. Eine Orkbande in ihrem "
                        "Sold hält Untertor. Nehmt zuerst die Dörfer um Euch, lasst Eure Krieger dort ruhen und "
                        "erstarken, dann besetzt Untertor.",
-                       "Thrain Fend-Chêne, les hérétiques ont forcé les routes profondes. Une bande d'orques à leur "
+                       "Dorrek Fend-Chêne, les hérétiques ont forcé les routes profondes. Une bande d'orques à leur "
                        "solde tient Basse-Porte. Prenez d'abord les villages autour de vous, laissez-y vos guerriers "
                        "s'aguerrir, puis occupez Basse-Porte.")),
         around=('the villages around you', 'die Dörfer um Euch', 'les villages autour de vous'),
@@ -213,11 +213,11 @@ CHAPTERS = {
                        "gestohlenen Runen. Nehmt {cap} und lasst die Esse erkalten.",
                        "Le Pacte a bâti sa capitale, {cap}, autour de la dernière forge et nourrit son feu de runes "
                        "volées. Prenez {cap} et laissez la forge refroidir."),
-            won=t("The last forge is cold and its runes are safe. Thrain Oakhewer is named thane of the deep "
+            won=t("The last forge is cold and its runes are safe. Dorrek Oakhewer is named thane of the deep "
                   "roads.",
-                  "Die letzte Esse ist kalt, ihre Runen sind sicher. Thrain Eichhauer wird zum Than der tiefen "
+                  "Die letzte Esse ist kalt, ihre Runen sind sicher. Dorrek Eichhauer wird zum Than der tiefen "
                   "Wege ernannt.",
-                  "La dernière forge est froide et ses runes sont sauves. Thrain Fend-Chêne est nommé thane des "
+                  "La dernière forge est froide et ses runes sont sauves. Dorrek Fend-Chêne est nommé thane des "
                   "routes profondes."),
             hint=capital_hint('the Covenant', 'des Bundes', 'du Pacte')),
         # With the usual purse the Holds' lord had lost Deepmantle or had
@@ -282,13 +282,13 @@ CHAPTERS = {
 
     'campaign5_1.scen': village_chapter(
         5101, 'forest', 1, dict(
-            briefing=t("Morwen the Pale, the dwarves have built Barrowstone on the graves of the old kings. An orc "
+            briefing=t("Sereth the Pale, the dwarves have built Barrowstone on the graves of the old kings. An orc "
                        "band keeps it for the Holds, too strong for you yet. Win the villages near you, rest and "
                        "grow in them, then occupy Barrowstone.",
-                       "Morwen die Bleiche, die Zwerge haben Hügelstein auf den Gräbern der alten Könige erbaut. "
+                       "Sereth die Bleiche, die Zwerge haben Hügelstein auf den Gräbern der alten Könige erbaut. "
                        "Eine Orkbande hält es, noch zu stark für Euch. Gewinnt die Dörfer in Eurer Nähe, ruht und "
                        "wachst dort, dann besetzt Hügelstein.",
-                       "Morwen la Blême, les nains ont bâti Pierre-du-Tertre sur les tombes des anciens rois. Une "
+                       "Sereth la Blême, les nains ont bâti Pierre-du-Tertre sur les tombes des anciens rois. Une "
                        "bande d'orques le garde, encore trop forte pour vous. Prenez les villages proches, "
                        "reposez-vous-y, puis occupez Pierre-du-Tertre.")),
         around=('the villages near you', 'die Dörfer in Eurer Nähe', 'les villages proches'),

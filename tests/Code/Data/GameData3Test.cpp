@@ -214,7 +214,7 @@ TEST(GameData3Copies, SideTablesSelectTheirOwnerWhateverItsCase)
         rows.push_back({"G000RR0002", "Helga", "Helga", "Helga", "F"});
         rows.push_back({"G000RR0003", "Azrakel", "Azrakel", "Azrakel", "T"});
         rows.push_back({"G000RR0003", "Lilith", "Lilith", "Lilith", "F"});
-        rows.push_back({"G000RR0004", "Morwen", "Morwen", "Morwen", "F"});
+        rows.push_back({"G000RR0004", "Sereth", "Sereth", "Sereth", "F"});
         rows.push_back({"G000RR0004", "Mordekai", "Mordekai", "Mordekai", "T"});
       });
   CGlobalData registry;

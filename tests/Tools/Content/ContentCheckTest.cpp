@@ -449,8 +449,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "the briefing does not name the village to occupy, Gallowrun"},
         BrokenScenario{"campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0019",
                        "the ruin Harvest Barrow holds League Boots, which its story does not name"},
-        BrokenScenario{"campaign3_1.scen", "briefing Thrain Oakhewer,", "briefing Borli Stonefist,",
-                       "the briefing calls Borli Stonefist, not the player's lord Thrain Oakhewer"}));
+        BrokenScenario{"campaign3_1.scen", "briefing Dorrek Oakhewer,", "briefing Borli Stonefist,",
+                       "the briefing calls Borli Stonefist, not the player's lord Dorrek Oakhewer"}));
 
 // A map whose ground its name does not call for, as the chapters were
 // before they were laid out afresh: the pass without its mountains, the

@@ -189,7 +189,7 @@ TEST_F(DiploRules, InfoTextGivesOneLinePerOtherPlayerAndTheDescription)
 {
   CScenarioInfo* info = GetScenarioInfo(m_map.get());
   info->ResetRaceOrder({LRaceCategory::L_UNDEAD, LRaceCategory::L_HUMAN, LRaceCategory::L_DWARF});
-  const char* names[] = {"Morvael", "Edric", "Thrain"};
+  const char* names[] = {"Morvael", "Edric", "Dorrek"};
   for (int n = 1; n <= 3; ++n)
     ASSERT_TRUE(ApplyPlayerChangeName(VisitorPlayer(n), names[n - 1], m_map.get(), 1));
   ASSERT_TRUE(ApplyPlayerChangeDescription(VisitorPlayer(1), "Lord of the barrows.", m_map.get(), 1));
@@ -205,9 +205,9 @@ TEST_F(DiploRules, InfoTextGivesOneLinePerOtherPlayerAndTheDescription)
   EXPECT_FALSE(race.empty());
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 0),
             "Morvael\nX005TA0314 " + race +
-                "\n\nX005TA0374 Edric\nX005TA0376 Thrain\n\nLord of the barrows.");
+                "\n\nX005TA0374 Edric\nX005TA0376 Dorrek\n\nLord of the barrows.");
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 2),
-            "Thrain\nX005TA0314 " + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
+            "Dorrek\nX005TA0314 " + DiploRaceName(m_map.get(), VisitorPlayer(3)) +
                 "\n\nX005TA0376 Morvael\nX005TA0374 Edric\n\nUnder the hill.");
   EXPECT_EQ(DiploInfoText(m_map.get(), players, 3), "");
   // A game that begins names each realm's herald from its race's leader

@@ -126,13 +126,13 @@ shot defaults
 keys Tab Tab Tab Tab Tab Tab space
 # Confirm End of Turn, AutoSave, the name.
 keys Tab Tab Tab
-xdotool type --delay 20 "Morwen Ashgrove the Second"
+xdotool type --delay 20 "Sereth Ashgrove the Second"
 # The music volume: 27 steps softer.
 keys Tab $(printf 'Left %.0s' $(seq 27))
 shot edited
 keys alt+s
 ended "Save"
-expected=$(printf '[Zorvath]\r\nSoundFx=1\r\nMusic=1\r\nDDraw=1\r\nDSound=1\r\nIntro=0\r\nConfirmEOT=1\r\nAutoSave=1\r\nDefPlayer=Morwen Ashgrove\r\nMusicVolume=100\r\nFxVolume=127\r\nScrollSpeed=0\r\nPlayerSpeed=3\r\nOpponentSpeed=3\r\n_')
+expected=$(printf '[Zorvath]\r\nSoundFx=1\r\nMusic=1\r\nDDraw=1\r\nDSound=1\r\nIntro=0\r\nConfirmEOT=1\r\nAutoSave=1\r\nDefPlayer=Sereth Ashgrove\r\nMusicVolume=100\r\nFxVolume=127\r\nScrollSpeed=0\r\nPlayerSpeed=3\r\nOpponentSpeed=3\r\n_')
 [ "$(cat "$ini"; printf _)" = "$expected" ] || { od -c "$ini" | head -20; fail "the settings file does not hold the saved keys"; }
 echo "the settings file holds exactly the saved keys"
 cp "$ini" "$work/saved.ini"
@@ -169,7 +169,7 @@ keys Tab Tab Tab Tab Tab Tab Tab Tab Tab
 xdotool type --delay 20 "Ilse"
 keys Return
 ended "Enter"
-sed 's/^DefPlayer=Morwen Ashgrove\r$/DefPlayer=Ilse\r/' "$work/saved.ini" > "$work/renamed.ini"
+sed 's/^DefPlayer=Sereth Ashgrove\r$/DefPlayer=Ilse\r/' "$work/saved.ini" > "$work/renamed.ini"
 cmp "$ini" "$work/renamed.ini" || fail "Enter did not save the new name alone"
 echo "Enter saved the new name"
 [ -z "$(ls "$work/EXE" | grep -v -x -e config -e zorvath -e Zorvath.ini)" ] || fail "files were left beside the settings"
