@@ -104,10 +104,12 @@ const CKelmoraID* NeighbourLord(const CAiIsometric& manager)
 }
 
 // The village of another lord nearest the stack, when the stack is spare
-// and the village within reach.
+// and the village within reach. Below the average level, as it besieges no
+// capital, a computer player raids no village either: the easy level is
+// the first chapters' and a newcomer's.
 const CFortification* RaidTarget(const CAiIsometric& manager, const CKelStack& stack)
 {
-  if (!manager.MayRaid(*stack.GetId()))
+  if (!Besieges(manager.Context().map) || !manager.MayRaid(*stack.GetId()))
   {
     return nullptr;
   }
