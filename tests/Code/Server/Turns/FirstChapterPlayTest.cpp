@@ -318,6 +318,13 @@ protected:
         });
   }
 
+  // Whether the game is over, whoever won it.
+  bool Over()
+  {
+    return OnServer<bool>([this](CKelmoraScenarioMap&)
+                          { return m_game.GetServer()->GetLogic()->GetWinner() != nullptr; });
+  }
+
   // The cells beside the village's gate that the lord's stack can walk to,
   // the shortest walk first: rock or water may close some of them.
   std::vector<MapPosition> GatesInReach(const VillageView& village)
@@ -608,8 +615,8 @@ protected:
     ASSERT_TRUE(m_game.Settle());
   }
 
-  // Plays turns until the lord wins or the limit; the turn of the win, 0
-  // when none.
+  // Plays turns until the lord wins, the foe wins or the limit; the turn
+  // of the lord's win, 0 when none.
   int Play(int limit, const std::function<void()>& turn)
   {
     for (int number = 1; number <= limit; ++number)
@@ -623,6 +630,13 @@ protected:
       if (Won())
       {
         return number;
+      }
+      // A game the foe won takes no more requests: the lord's stack would
+      // stand still to the limit.
+      if (Over())
+      {
+        std::printf("the foe won the game on turn %d\n", number);
+        return 0;
       }
       const StackView stack = Stack();
       std::printf("turn %d: stack at %d,%d, %d of %d hit points\n", number, stack.cell.x, stack.cell.y,
