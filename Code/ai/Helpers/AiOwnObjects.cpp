@@ -10,6 +10,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "ai/Evaluation/Strength.h"
 #include "ai/Player/CAiContext.h"
 
 namespace
@@ -106,4 +107,22 @@ int CountFieldStacks(const CAiContext& context)
     }
   }
   return count;
+}
+
+std::optional<CKelmoraID> StrongestFieldStack(const CAiContext& context)
+{
+  std::optional<CKelmoraID> strongest;
+  double best = 0.0;
+  for (const CKelStack* stack : OwnStacks(context))
+  {
+    const double strength = stack->IsLeaderAlive(context.map)
+                                ? FightingStrength(context.map, *stack->GetId(), stack->GetGroup(), 1.0, true)
+                                : 0.0;
+    if (strength > best)
+    {
+      best = strength;
+      strongest = *stack->GetId();
+    }
+  }
+  return strongest;
 }

@@ -2,6 +2,7 @@
 
 #include "Base/CKelmoraID.h"
 
+#include <optional>
 #include <vector>
 
 class CAiContext;
@@ -32,3 +33,6 @@ bool StackLeaderIsRodPlanter(const IKelmoraObjectMap* map, const CKelStack& stac
 // The player's stacks without the ignore mark led by a fighter, an explorer
 // or a mage.
 int CountFieldStacks(const CAiContext& context);
+// The player's stack of the greatest fighting strength, its leader alive:
+// the main army.
+std::optional<CKelmoraID> StrongestFieldStack(const CAiContext& context);

@@ -12,6 +12,7 @@
 #include "Scenario/Players/CKelPlayerList.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "ai/Actions/Base/AiEvaluators.h"
+#include "ai/Actions/Fight/CAiActionAttackCity.h"
 #include "ai/Evaluation/DangerLists.h"
 #include "ai/Helpers/AiBudgets.h"
 #include "ai/Helpers/AiOwnObjects.h"
@@ -101,6 +102,13 @@ void CAiIsometric::Prepare(CAiContext* context)
   context->blocking.Purge(context->turn);
   m_threat = PickThreatPlayer(context->map);
   m_leaderStacks = CountFieldStacks(*context);
+  m_armyMarches = CAiActionAttackCity::ArmyMarches(*this);
+  m_mainArmy = StrongestFieldStack(*context);
+}
+
+bool CAiIsometric::MayRaid(const CKelmoraID& stack) const
+{
+  return !m_armyMarches && !(m_mainArmy && *m_mainArmy == stack);
 }
 
 bool CAiIsometric::IsThreatPlayer(const CKelmoraID* player) const

@@ -51,6 +51,9 @@ public:
   bool IsThreatPlayer(const CKelmoraID* player) const;
   const std::optional<CKelmoraID>& GetThreatPlayer() const { return m_threat; }
   int GetLeaderStackCount() const { return m_leaderStacks; }
+  // Whether the stack is spare, free to raid the villages of other lords:
+  // no stack marches on a foe's capital, and the stack is not the strongest.
+  bool MayRaid(const CKelmoraID& stack) const;
   const CAiInfluenceMap& Influence() const { return m_influence; }
   CAiInfluenceMap& Influence() { return m_influence; }
   const CityDangerList& GetCityDangers() const { return m_cityDangers; }
@@ -97,6 +100,8 @@ private:
   std::vector<std::pair<CKelmoraID, CKelmoraID>> m_defence;
   std::optional<CKelmoraID> m_threat;
   int m_leaderStacks = 0;
+  bool m_armyMarches = false;
+  std::optional<CKelmoraID> m_mainArmy;
   CityDangerList m_cityDangers;
   EnemyStackList m_enemyStacks;
 };

@@ -25,6 +25,8 @@
 #include "ai/Managers/CAiHealRevive.h"
 #include "ai/Player/CAiContext.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr double kAttackCityEmptyReach = 10.0;
@@ -36,6 +38,17 @@ constexpr double kAttackRule = 0.6;
 // within a few cells of it would take it one after the other.
 constexpr int kSiegeMarchReach = 1000;
 constexpr int kSiegeStrikeReach = 7;
+// A spare company (not the main army, and no company marching on a
+// capital) raids the nearest village within reach of the lord whose
+// capital lies nearest, when it would surely take it: that village weighs
+// half again as much as a neutral one and its distance a third as much,
+// so that it draws the company before far neutral ones. Once the army
+// marches, every company keeps to the siege.
+constexpr double kRaidReach = 30.0;
+constexpr double kRaidChance = 0.9;
+constexpr double kRaidWeight = 1.5;
+constexpr double kRaidDistanceWeight = 1.0;
+constexpr double kDistanceWeight = 3.0;
 
 bool IsFoesCapital(const CFortification& city)
 {
@@ -59,6 +72,76 @@ double SiegeChanceOf(const IKelmoraObjectMap* map, const CKelStack& stack, const
   return IsFoesCapital(city) && Besieges(map) ? SiegeChance(map, *stack.GetId(), *city.GetId(), reach) : 0.0;
 }
 
+bool IsForeignVillage(const CAiIsometric& manager, const CFortification& city)
+{
+  const CKelmoraID* owner = city.GetOwnerId();
+  return owner != nullptr && !(*owner == manager.Context().player) && !IsFoesCapital(city) &&
+         IsHostileOwner(manager, owner);
+}
+
+// The lord whose capital lies nearest the player's own.
+const CKelmoraID* NeighbourLord(const CAiIsometric& manager)
+{
+  const IKelmoraObjectMap* map = manager.Context().map;
+  const CCapital* home = GetPlayerCapital(manager.Context().player, map);
+  const CKelmoraID* nearest = nullptr;
+  double best = 0.0;
+  for (const CFortification* city : AllFortifications(map))
+  {
+    if (home == nullptr || !IsFoesCapital(*city) || !IsHostileOwner(manager, city->GetOwnerId()) ||
+        *city->GetOwnerId() == manager.Context().player)
+    {
+      continue;
+    }
+    const double distance = AiDistance(*home->GetPosition(), *city->GetPosition());
+    if (nearest == nullptr || distance < best)
+    {
+      nearest = city->GetOwnerId();
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+// The village of another lord nearest the stack, when the stack is spare
+// and the village within reach.
+const CFortification* RaidTarget(const CAiIsometric& manager, const CKelStack& stack)
+{
+  if (!manager.MayRaid(*stack.GetId()))
+  {
+    return nullptr;
+  }
+  const CKelmoraID* neighbour = NeighbourLord(manager);
+  if (neighbour == nullptr)
+  {
+    return nullptr;
+  }
+  const CFortification* nearest = nullptr;
+  double best = kRaidReach;
+  const MapPosition place = StackPlace(manager, stack);
+  for (const CFortification* city : AllFortifications(manager.Context().map))
+  {
+    const double distance = AiDistance(place, GetFortificationCorner(*city->GetId(), manager.Context().map));
+    if (IsForeignVillage(manager, *city) && *city->GetOwnerId() == *neighbour && distance <= best)
+    {
+      nearest = city;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+// The interest the city draws before distance and chance.
+double BaseInterest(const CAiIsometric& manager, const CFortification& city, bool raid)
+{
+  if (raid)
+  {
+    return kRaidWeight *
+           std::max(Interest(manager, AiInterest::Cities), Interest(manager, AiInterest::PlayerCities));
+  }
+  return Interest(manager, city.GetOwnerId() == nullptr ? AiInterest::Cities : AiInterest::PlayerCities);
+}
+
 bool HasLivingGarrison(const IKelmoraObjectMap* map, const CFortification& city)
 {
   const CKelUnitGroupFortification* garrison = city.GetGroup();
@@ -73,7 +156,8 @@ bool HasLivingGarrison(const IKelmoraObjectMap* map, const CFortification& city)
   return false;
 }
 
-int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortification& city)
+int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortification& city,
+                    const CFortification* raidTarget)
 {
   const CAiContext& context = manager.Context();
   const CKelmoraID* owner = city.GetOwnerId();
@@ -81,8 +165,12 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
   {
     return CAiStackPlan::kRejected;
   }
-  const int base = Interest(manager, owner == nullptr ? AiInterest::Cities : AiInterest::PlayerCities);
-  if (base == 0)
+  const MapPosition corner = GetFortificationCorner(*city.GetId(), context.map);
+  const double distance = AiDistance(StackPlace(manager, stack), corner);
+  double chance = CityAttackChance(context.map, *stack.GetId(), *city.GetId());
+  const bool raid = raidTarget == &city && chance > kRaidChance;
+  const double base = BaseInterest(manager, city, raid);
+  if (base <= 0.0)
   {
     return CAiStackPlan::kRejected;
   }
@@ -92,15 +180,12 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
   {
     score = influence + 2 * score;
   }
-  const MapPosition corner = GetFortificationCorner(*city.GetId(), context.map);
-  const double distance = AiDistance(StackPlace(manager, stack), corner);
-  score -= 3 * distance;
+  score -= (raid ? kRaidDistanceWeight : kDistanceWeight) * distance;
   if (city.GetStackId() == nullptr && !HasLivingGarrison(context.map, city) &&
       distance < kAttackCityEmptyReach)
   {
     score *= 2;
   }
-  double chance = CityAttackChance(context.map, *stack.GetId(), *city.GetId());
   if (chance < kAttackRule)
   {
     // Marching to a siege: the distance weighs less, since every stack goes.
@@ -137,6 +222,28 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
 }
 }
 
+bool CAiActionAttackCity::ArmyMarches(const CAiIsometric& manager)
+{
+  const CAiContext& context = manager.Context();
+  for (const CFortification* city : AllFortifications(context.map))
+  {
+    if (!IsFoesCapital(*city) || !IsHostileOwner(manager, city->GetOwnerId()))
+    {
+      continue;
+    }
+    for (const CKelStack* stack : OwnStacks(context))
+    {
+      const CAiActionMemory& memory = manager.Memory();
+      if (memory.Lookup(*stack->GetId(), *city->GetId(), context.turn) != CAiActionMemory::kNothing ||
+          memory.LookupPrevious(*stack->GetId(), *city->GetId(), context.turn) != CAiActionMemory::kNothing)
+      {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 void CAiActionAttackCity::Evaluate(CAiIsometric& manager, CKelStack& stack, CAiStackPlan& plan)
 {
   const IKelmoraObjectMap* map = manager.Context().map;
@@ -145,10 +252,11 @@ void CAiActionAttackCity::Evaluate(CAiIsometric& manager, CKelStack& stack, CAiS
   {
     return;
   }
+  const CFortification* raidTarget = RaidTarget(manager, stack);
   for (const CFortification* city : AllFortifications(map))
   {
     plan.AddCandidate(new CAiActionAttackCity, *city->GetId(), GetFortificationCorner(*city->GetId(), map),
-                      ScoreAttackCity(manager, stack, *city));
+                      ScoreAttackCity(manager, stack, *city, raidTarget));
   }
 }
 

@@ -12,6 +12,9 @@ class CAiActionAttackCity : public CAiStackAction
 public:
   // Adds a candidate for every target the stack may take on.
   static void Evaluate(CAiIsometric& manager, CKelStack& stack, CAiStackPlan& plan);
+  // Whether one of the player's stacks attacked a foe's capital or marched
+  // on it this turn or the turn before: the army marches.
+  static bool ArmyMarches(const CAiIsometric& manager);
 
   const char* GetClassName() const override { return ".?AVCAiActionAttackCity@@"; }
   bool PlanPath(CAiIsometric& manager, CKelStack& stack, CAiCandidate& candidate) override;

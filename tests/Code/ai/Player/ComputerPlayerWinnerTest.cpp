@@ -400,15 +400,16 @@ TEST_F(ComputerPlayerWinner, AnUndefendedCapitalIsTakenAndWinsTheGame)
 // same computer players' log. Saved and read back at the start of every
 // player's turn, the scenario holds the same objects, and the computer
 // players' block holds each of them; the saving changes nothing of the game.
+// The seed is one whose game lasts the twelve turns.
 TEST_F(ComputerPlayerWinner, ReplaysAndEveryTurnSavesTheSameMap)
 {
-  const std::pair<int, std::string> first = PlayToEnd("emberfall.sg", 5, 12);
+  const std::pair<int, std::string> first = PlayToEnd("emberfall.sg", 6, 12);
   const std::string firstLog = AiLog();
-  const std::pair<int, std::string> again = PlayToEnd("emberfall.sg", 5, 12);
+  const std::pair<int, std::string> again = PlayToEnd("emberfall.sg", 6, 12);
   EXPECT_EQ(again, first);
   EXPECT_TRUE(AiLog() == firstLog) << "the replay's log differs";
   int saves = 0;
-  const std::pair<int, std::string> saved = PlayToEnd("emberfall.sg", 5, 12,
+  const std::pair<int, std::string> saved = PlayToEnd("emberfall.sg", 6, 12,
                                                       [&](CKelServerLogic* logic)
                                                       {
                                                         ExpectSavesAndReloadsEqual(*logic->GetScenarioMap());

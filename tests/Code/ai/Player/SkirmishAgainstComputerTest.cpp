@@ -366,13 +366,16 @@ struct ThreatGame
 // companies, and wins Emberfall by turn 8. On the four-lord maps the lords
 // beside the person are as near to the computer player as the person is,
 // and it goes for whichever is nearer by road: those games seat it beside
-// the person. Not every seed meets turn 15 on the bigger maps
-// (docs/decisions.md). ZV_SKIRMISH_MAP watches one map, the person playing
+// the person. Its spare companies raid the nearest village of its
+// neighbour, the person's on Four Crowns, before its army marches. Not
+// every seed meets turn 15 on the bigger maps (docs/decisions.md).
+// ZV_SKIRMISH_MAP watches one map, the person playing
 // when ZV_SKIRMISH_PLAYS is set, the computer player beside the person
 // when ZV_SKIRMISH_NEAREST is set.
 constexpr ThreatGame kThreatGames[] = {{{"emberfall.sg", 3}, false, false},
                                        {{"ashenfork.sg", 4}, true, false},
                                        {{"fourcrowns.sg", 3}, true, true},
+                                       {{"fourcrowns.sg", 5}, false, true},
                                        {{"greatmarch.sg", 1}, false, true}};
 
 std::vector<ThreatGame> ThreatGamesToPlay()
