@@ -26,6 +26,7 @@
 #include "ai/Player/CAiContext.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -38,6 +39,13 @@ constexpr double kAttackRule = 0.6;
 // within a few cells of it would take it one after the other.
 constexpr int kSiegeMarchReach = 1000;
 constexpr int kSiegeStrikeReach = 7;
+// The capital holds its lord's company, so a stack's walk onto it starts
+// the battle alone, whatever the siege's chance: a company whose own chance
+// is below a fifth would die having done little and leave the capital to
+// heal. From turn 16 such a company does not march on a foe's capital;
+// before, its storms are the early threat on the capital.
+constexpr double kOwnSiegeChance = 0.2;
+constexpr int kSiegeOwnChanceFrom = 16;
 // A spare company (not the main army, and no company marching on a
 // capital) raids the nearest village within reach of the lord whose
 // capital lies nearest, when it would surely take it: that village weighs
@@ -186,6 +194,10 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
   {
     score *= 2;
   }
+  if (chance < kOwnSiegeChance && IsFoesCapital(city) && context.turn >= kSiegeOwnChanceFrom)
+  {
+    return CAiStackPlan::kRejected;
+  }
   if (chance < kAttackRule)
   {
     // Marching to a siege: the distance weighs less, since every stack goes.
@@ -219,6 +231,26 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
            : before == CAiStackAction::kOnTheWay                ? 1.25
                                                                 : 1.0;
   return ToPriority(score);
+}
+
+// Logs what a march on a foe's capital sets against it: its defence and
+// each fighting stack's strength at its distance, the marching stack first.
+void LogSiege(CAiIsometric& manager, const CKelStack& stack, const CKelmoraID& cityId)
+{
+  const IKelmoraObjectMap* map = manager.Context().map;
+  const CFortification* city = FindObjectAs<CFortification>(map, &cityId);
+  if (city == nullptr || !IsFoesCapital(*city) || !Besieges(map))
+  {
+    return;
+  }
+  const SiegeForces forces = GatherSiege(map, *stack.GetId(), cityId, kSiegeMarchReach);
+  std::string line;
+  for (const SiegeForces::Attack& attack : forces.attacks)
+  {
+    line += " " + std::to_string(static_cast<int>(attack.strength)) + "@" + std::to_string(attack.distance);
+  }
+  manager.Context().logs->Write("\t\tsiege of a capital of defence %d:%s", static_cast<int>(forces.defence),
+                                line.c_str());
 }
 }
 
@@ -268,6 +300,7 @@ bool CAiActionAttackCity::PlanPath(CAiIsometric& manager, CKelStack& stack, CAiC
   }
   const double chance = CityAttackChance(manager.Context().map, *stack.GetId(), candidate.targetId);
   LogWinningChance(manager, chance);
+  LogSiege(manager, stack, candidate.targetId);
   if (chance > 0.9 && GetPathState() == kArrives)
   {
     manager.Reserve(candidate.targetId);
