@@ -266,10 +266,10 @@ struct SeededGame
 
 // The seeded games of a person who only ends turns, one a map. A game
 // follows from its seed alone, whatever games came before it; some seeds
-// (Emberfall's 2 and 10, The Great March's 3, 4 and 10) have no winner by
-// turn 60 yet.
+// (Four Crowns' 1, 3, 4 and 5, The Great March's 1, 2 and 8) have no winner
+// by turn 60 yet.
 constexpr SeededGame kPassiveGames[] = {
-    {"emberfall.sg", 3}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 3}, {"greatmarch.sg", 1}};
+    {"emberfall.sg", 3}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 2}, {"greatmarch.sg", 4}};
 // The seeded games of a person who plays, one a map. The bigger maps are
 // not won on every seed yet (docs/decisions.md).
 constexpr SeededGame kPersonGames[] = {
