@@ -132,6 +132,10 @@ double SiegeForcesChance(const SiegeForces& forces)
   // little, so the strengths add up by their squares: after attacks a1..an
   // the defence d keeps sqrt(max(0, d^2 - (a1^2 + ... + an^2))). Several
   // weak companies are worth a strong one only when their squares are.
+  if (forces.attacks.empty())
+  {
+    return 0.0;
+  }
   double squares = 0.0;
   for (const SiegeForces::Attack& attack : forces.attacks)
   {

@@ -50,7 +50,7 @@ SiegeForces GatherSiege(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
                         const CKelmoraID& fortificationId, int reach);
 // The chance (0..1) that the forces take the city, one attack after
 // another: the strengths combine by their squares (a strong company counts
-// for more than weak ones of the same sum).
+// for more than weak ones of the same sum); 0 without a stack.
 double SiegeForcesChance(const SiegeForces& forces);
 // The chance (0..1) that the stack and its owner's other fighting stacks
 // within reach cells of the city take it, one attack after another.

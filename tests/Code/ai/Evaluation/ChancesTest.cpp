@@ -126,5 +126,7 @@ TEST(SiegeChances, AStrongCompanyOutweighsWeakOnesOfTheSameSum)
   SiegeForces none;
   none.attacks.push_back({10, 3});
   EXPECT_EQ(SiegeForcesChance(none), 1.0) << "an undefended city";
+  EXPECT_EQ(SiegeForcesChance(SiegeForces{}), 0.0) << "no stack";
+  EXPECT_EQ(SiegeChance(nullptr, CKelmoraID(), CKelmoraID(), 7), 0.0) << "no stack on no map";
 }
 }
