@@ -39,13 +39,6 @@ constexpr double kAttackRule = 0.6;
 // within a few cells of it would take it one after the other.
 constexpr int kSiegeMarchReach = 1000;
 constexpr int kSiegeStrikeReach = 7;
-// The capital holds its lord's company, so a stack's walk onto it starts
-// the battle alone, whatever the siege's chance: a company whose own chance
-// is below a fifth would die having done little and leave the capital to
-// heal. From turn 16 such a company does not march on a foe's capital;
-// before, its storms are the early threat on the capital.
-constexpr double kOwnSiegeChance = 0.2;
-constexpr int kSiegeOwnChanceFrom = 16;
 // A spare company (not the main army, and no company marching on a
 // capital) raids the nearest village within reach of the lord whose
 // capital lies nearest, when it would surely take it: that village weighs
@@ -193,10 +186,6 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
       distance < kAttackCityEmptyReach)
   {
     score *= 2;
-  }
-  if (chance < kOwnSiegeChance && IsFoesCapital(city) && context.turn >= kSiegeOwnChanceFrom)
-  {
-    return CAiStackPlan::kRejected;
   }
   if (chance < kAttackRule)
   {
