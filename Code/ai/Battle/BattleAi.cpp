@@ -329,8 +329,11 @@ bool AiShouldRetreat(const IKelmoraObjectMap* map, const CKelmoraID& unitId, con
   }
   const CKelUnitGroup* ownGroup = GetUnitGroup(map, ownContainerId);
   const CKelUnitGroup* otherGroup = GetUnitGroup(map, offer.targetGroupId);
-  const double own = GroupStrength(map, ownContainerId, ownGroup, 1.0, false);
-  const double other = GroupStrength(map, offer.targetGroupId, otherGroup, 1.0, false);
+  // In a battle a fortification's protection already stands in its
+  // defenders' armour: counting it again would make a capital's guardian
+  // look several times its strength and send a winning company home.
+  const double own = GroupStrength(map, ownContainerId, ownGroup, 1.0, true);
+  const double other = GroupStrength(map, offer.targetGroupId, otherGroup, 1.0, true);
   bool retreat = false;
   if (CountLiveUnits(map, ownGroup) == 1)
   {

@@ -18,6 +18,7 @@
 #include "ai/Evaluation/Strength.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -90,30 +91,63 @@ double CityDefence(const IKelmoraObjectMap* map, const CFortification& city, int
   return defence;
 }
 
-double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId,
-                   int reach)
+SiegeForces GatherSiege(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
+                        const CKelmoraID& fortificationId, int reach)
 {
+  SiegeForces forces;
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
   const CFortification* city = FindObjectAs<CFortification>(map, &fortificationId);
   if (stack == nullptr || city == nullptr || stack->GetOwnerId() == nullptr)
   {
-    return 0.0;
+    return forces;
   }
   int defenderCount = 0;
-  const double defence = CityDefence(map, *city, stack->GetGroup()->GetUnitCount(map), &defenderCount);
-  double own = FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false);
+  forces.defence = CityDefence(map, *city, stack->GetGroup()->GetUnitCount(map), &defenderCount);
   const MapPosition corner = FarCorner(map, fortificationId);
+  forces.attacks.push_back({FightingStrength(map, stackId, stack->GetGroup(), defenderCount, false),
+                            CellDistance(StackCellForDistance(map, stackId), corner)});
   for (const CKelmoraID& id : *GetStackList(map))
   {
     const CKelStack* other = FindObjectAs<CKelStack>(map, &id);
-    if (other != nullptr && !(id == stackId) && other->GetOwnerId() != nullptr &&
-        *other->GetOwnerId() == *stack->GetOwnerId() && other->IsLeaderAlive(map) &&
-        HasDamageDealer(map, id) && CellDistance(StackCellForDistance(map, id), corner) <= reach)
+    if (other == nullptr || id == stackId || other->GetOwnerId() == nullptr ||
+        !(*other->GetOwnerId() == *stack->GetOwnerId()) || !other->IsLeaderAlive(map) ||
+        !HasDamageDealer(map, id))
     {
-      own += FightingStrength(map, id, other->GetGroup(), defenderCount, false);
+      continue;
+    }
+    const int distance = CellDistance(StackCellForDistance(map, id), corner);
+    if (distance <= reach)
+    {
+      forces.attacks.push_back(
+          {FightingStrength(map, id, other->GetGroup(), defenderCount, false), distance});
     }
   }
-  return defence > 0.0 ? std::min(own / defence * 0.5, 1.0) : 1.0;
+  return forces;
+}
+
+double SiegeForcesChance(const SiegeForces& forces)
+{
+  // The companies storm one after another, each alone against what the
+  // ones before left of the defence; a weak company dies having done
+  // little, so the strengths add up by their squares: after attacks a1..an
+  // the defence d keeps sqrt(max(0, d^2 - (a1^2 + ... + an^2))). Several
+  // weak companies are worth a strong one only when their squares are.
+  if (forces.attacks.empty())
+  {
+    return 0.0;
+  }
+  double squares = 0.0;
+  for (const SiegeForces::Attack& attack : forces.attacks)
+  {
+    squares += attack.strength * attack.strength;
+  }
+  return forces.defence > 0.0 ? std::min(std::sqrt(squares) / forces.defence * 0.5, 1.0) : 1.0;
+}
+
+double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId,
+                   int reach)
+{
+  return SiegeForcesChance(GatherSiege(map, stackId, fortificationId, reach));
 }
 
 double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,

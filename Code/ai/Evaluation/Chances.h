@@ -3,6 +3,8 @@
 #include "Base/CKelmoraID.h"
 #include "Scenario/Map/MapGeometry.h"
 
+#include <vector>
+
 class CFortification;
 class CKelUnitGroup;
 class IKelmoraObjectMap;
@@ -29,9 +31,29 @@ double CityAttackChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
 // the attackers meet in front.
 double CityDefence(const IKelmoraObjectMap* map, const CFortification& city, int attackers,
                    int* defenderCount);
+// What a siege of a city sets against it: the city's defence and the
+// strengths of the besieging player's fighting stacks, the stack that
+// leads first, each with its distance from the city.
+struct SiegeForces
+{
+  struct Attack
+  {
+    double strength = 0.0;
+    int distance = 0;
+  };
+  double defence = 0.0;
+  std::vector<Attack> attacks;
+};
+// The stack and its owner's other fighting stacks within reach cells of the
+// city, against the city's defence.
+SiegeForces GatherSiege(const IKelmoraObjectMap* map, const CKelmoraID& stackId,
+                        const CKelmoraID& fortificationId, int reach);
+// The chance (0..1) that the forces take the city, one attack after
+// another: the strengths combine by their squares (a strong company counts
+// for more than weak ones of the same sum); 0 without a stack.
+double SiegeForcesChance(const SiegeForces& forces);
 // The chance (0..1) that the stack and its owner's other fighting stacks
-// within reach cells of the city take it, one attack after another (each
-// leaves the defenders weaker for the next).
+// within reach cells of the city take it, one attack after another.
 double SiegeChance(const IKelmoraObjectMap* map, const CKelmoraID& stackId, const CKelmoraID& fortificationId,
                    int reach);
 // Some unit of the first group is immune to every attack source of the

@@ -419,6 +419,7 @@ void CAi::OnBattleResult(const CCommandMsg& command)
   {
     return;
   }
+  const bool inBattle = m_inBattle;
   if (m_inBattle)
   {
     SetInBattle(false);
@@ -429,6 +430,11 @@ void CAi::OnBattleResult(const CCommandMsg& command)
     return;
   }
   const CKelmoraID attacker = state.GetAttackerGroupId();
+  if (inBattle)
+  {
+    m_context.logs->Write(*result.GetWinner() == attacker ? "\t\tthe attackers won"
+                                                          : "\t\tthe defenders won");
+  }
   const CKelStack* stack = FindObjectAs<CKelStack>(m_context.map, &attacker);
   if (stack != nullptr && stack->GetOwnerId() != nullptr && *stack->GetOwnerId() == m_context.player)
   {

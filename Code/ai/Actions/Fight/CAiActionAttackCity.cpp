@@ -26,6 +26,7 @@
 #include "ai/Player/CAiContext.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -222,6 +223,26 @@ int ScoreAttackCity(CAiIsometric& manager, const CKelStack& stack, const CFortif
                                                                 : 1.0;
   return ToPriority(score);
 }
+
+// Logs what a march on a foe's capital sets against it: its defence and
+// each fighting stack's strength at its distance, the marching stack first.
+void LogSiege(CAiIsometric& manager, const CKelStack& stack, const CKelmoraID& cityId)
+{
+  const IKelmoraObjectMap* map = manager.Context().map;
+  const CFortification* city = FindObjectAs<CFortification>(map, &cityId);
+  if (city == nullptr || !IsFoesCapital(*city) || !Besieges(map))
+  {
+    return;
+  }
+  const SiegeForces forces = GatherSiege(map, *stack.GetId(), cityId, kSiegeMarchReach);
+  std::string line;
+  for (const SiegeForces::Attack& attack : forces.attacks)
+  {
+    line += " " + std::to_string(static_cast<int>(attack.strength)) + "@" + std::to_string(attack.distance);
+  }
+  manager.Context().logs->Write("\t\tsiege of a capital of defence %d:%s", static_cast<int>(forces.defence),
+                                line.c_str());
+}
 }
 
 bool CAiActionAttackCity::ArmyMarches(const CAiIsometric& manager)
@@ -270,6 +291,7 @@ bool CAiActionAttackCity::PlanPath(CAiIsometric& manager, CKelStack& stack, CAiC
   }
   const double chance = CityAttackChance(manager.Context().map, *stack.GetId(), candidate.targetId);
   LogWinningChance(manager, chance);
+  LogSiege(manager, stack, candidate.targetId);
   if (chance > 0.9 && GetPathState() == kArrives)
   {
     manager.Reserve(candidate.targetId);

@@ -1,6 +1,14 @@
 #include "BattleScene.h"
 
+#include "../Rules/MapObjectsFixture.h"
+#include "StackFixtures.h"
 #include "ai/Battle/BattleAi.h"
+
+#include "Scenario/Cities/CFortification.h"
+#include "Scenario/Cities/CKelUnitGroupFortification.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelUnitGroupStack.h"
+#include "Server/Battle/Results/BattleParticipants.h"
 
 #include "Server/Battle/Attacks/BattleTargets.h"
 #include "Server/Battle/Logic/BattleActionCodes.h"
@@ -79,6 +87,46 @@ TEST_F(BattleAi, RetreatNeedsARoundPastTheFirstAnOwnerAndTheOdds)
     // Offered as if it could leave, to see the AI's own rule.
     offer.actions.push_back(kBattleRetreat);
     EXPECT_EQ(Choose(m_scene.LeaderOf(weak), &offer).action, c.action) << c.name;
+  }
+}
+
+// A company storming a capital held by its guardian alone. In the battle
+// the capital's protection stands in the guardian's armour (counted twice,
+// the guardian looked four times its strength and the company left a fight
+// it was winning); the company stays while it is the stronger and leaves
+// once it is worn below half of the guardian.
+TEST_F(BattleAi, ACompanyStaysBeforeACapitalsGuardianWhileItIsTheStronger)
+{
+  const CKelmoraID capital = zvtest::AddCapital(*m_scene.Map(), 2);
+  CFortification* city = FindObjectAs<CFortification>(m_scene.Map(), &capital);
+  ASSERT_NE(city, nullptr);
+  const CKelmoraID guardian = zvtest::AddListedUnit(*m_scene.Map(), 900, CKelmoraID("G000UU2301"));
+  ASSERT_TRUE(city->GetGroup()->AddUnit(nullptr, guardian, 2, m_scene.Map()));
+  const struct
+  {
+    const char* name;
+    int woundPercent;
+    int action;
+  } cases[] = {
+      {"whole", 0, kBattleAttack},
+      {"worn", 80, kBattleRetreat},
+  };
+  int cell = 0;
+  for (const auto& c : cases)
+  {
+    const CKelmoraID company = StrongStack(1, {10 + cell, 10});
+    cell += 2;
+    const CKelUnitGroup* group = FindObjectAs<CKelStack>(m_scene.Map(), &company)->GetGroup();
+    for (int i = 0; i < group->GetUnitCount(m_scene.Map()); ++i)
+    {
+      const CKelmoraID unit = *group->GetUnitId(i);
+      m_scene.Wound(unit, m_scene.Hp(unit) * c.woundPercent / 100);
+    }
+    Begin(company, capital, 2);
+    ApplyCityProtection(m_scene.Map(), &m_state, capital, capital);
+    ASSERT_FALSE(m_state.GetProtectionModifiers().empty());
+    EXPECT_EQ(Choose(m_scene.LeaderOf(company)).action, c.action) << c.name;
+    RemoveCityProtection(m_scene.Map(), m_state, capital);
   }
 }
 

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -92,5 +94,39 @@ TEST_F(Chances, DangerListsWeighTheirObjects)
   EXPECT_TRUE(std::is_sorted(enemies.begin(), enemies.end(),
                              [](const ObjectDanger& a, const ObjectDanger& b) { return a.value < b.value; }));
   EXPECT_TRUE(HasDamageDealer(m_scene.Map(), foreign));
+}
+// Companies storm a capital one after another, so a strong company is worth
+// more than weak ones of the same summed strength: the strengths combine by
+// their squares. One company of 100 against a defence of 100 stands even;
+// four of 50 stand as one of 100, not as one of 200.
+TEST(SiegeChances, AStrongCompanyOutweighsWeakOnesOfTheSameSum)
+{
+  struct Case
+  {
+    std::vector<double> strengths;
+    double chance;
+  };
+  const Case cases[] = {{{100}, 0.5},
+                        {{200}, 1.0},
+                        {{50, 50, 50, 50}, 0.5},
+                        {{25, 25, 25, 25}, 0.25},
+                        {{60, 80}, 0.5},
+                        {{100, 10, 10, 10}, 0.5 * std::sqrt(1.03)},
+                        {{400}, 1.0}};
+  for (const Case& c : cases)
+  {
+    SiegeForces forces;
+    forces.defence = 100;
+    for (double strength : c.strengths)
+    {
+      forces.attacks.push_back({strength, 3});
+    }
+    EXPECT_NEAR(SiegeForcesChance(forces), c.chance, 1e-9) << c.strengths.size() << " companies";
+  }
+  SiegeForces none;
+  none.attacks.push_back({10, 3});
+  EXPECT_EQ(SiegeForcesChance(none), 1.0) << "an undefended city";
+  EXPECT_EQ(SiegeForcesChance(SiegeForces{}), 0.0) << "no stack";
+  EXPECT_EQ(SiegeChance(nullptr, CKelmoraID(), CKelmoraID(), 7), 0.0) << "no stack on no map";
 }
 }

@@ -265,11 +265,10 @@ struct SeededGame
 };
 
 // The seeded games of a person who only ends turns, one a map. A game
-// follows from its seed alone, whatever games came before it; some seeds
-// (Emberfall's 2 and 10, The Great March's 3, 4 and 10) have no winner by
-// turn 60 yet.
+// follows from its seed alone, whatever games came before it; a few seeds
+// (Ashen Fork's 14 among the first 24) have no winner by turn 60 yet.
 constexpr SeededGame kPassiveGames[] = {
-    {"emberfall.sg", 3}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 3}, {"greatmarch.sg", 1}};
+    {"emberfall.sg", 3}, {"ashenfork.sg", 4}, {"fourcrowns.sg", 2}, {"greatmarch.sg", 4}};
 // The seeded games of a person who plays, one a map. The bigger maps are
 // not won on every seed yet (docs/decisions.md).
 constexpr SeededGame kPersonGames[] = {
@@ -368,13 +367,15 @@ struct ThreatGame
 // and it goes for whichever is nearer by road: those games seat it beside
 // the person. Its spare companies raid the nearest village of its
 // neighbour, the person's on Four Crowns, before its army marches. Not
-// every seed meets turn 15 on the bigger maps (docs/decisions.md).
+// every seed meets turn 15 on the bigger maps, and a person who plays wins
+// Four Crowns by turn 9 to 12 on most seeds, before any attack
+// (docs/decisions.md).
 // ZV_SKIRMISH_MAP watches one map, the person playing
 // when ZV_SKIRMISH_PLAYS is set, the computer player beside the person
 // when ZV_SKIRMISH_NEAREST is set.
 constexpr ThreatGame kThreatGames[] = {{{"emberfall.sg", 3}, false, false},
                                        {{"ashenfork.sg", 4}, true, false},
-                                       {{"fourcrowns.sg", 3}, true, true},
+                                       {{"fourcrowns.sg", 12}, true, true},
                                        {{"fourcrowns.sg", 5}, false, true},
                                        {{"greatmarch.sg", 1}, false, true}};
 
