@@ -38,6 +38,7 @@
 #include "Server/Thread/CKelServer.h"
 #include "Server/Thread/CKelServerBuilderFull.h"
 #include "ai/Battle/BattleAi.h"
+#include "ai/Evaluation/Chances.h"
 #include "ai/Player/CAiLogs.h"
 #include "ai/Player/InstallComputerPlayers.h"
 
@@ -82,6 +83,10 @@ const FirstChapter kFirstChapters[] = {
 constexpr int kFewestTurns = 10;
 constexpr int kMostTurns = 20;
 constexpr int kRushTurns = 5;
+// A foe's stack this near the lord's capital, with this chance of taking
+// it, sends the lord to hire defenders into its garrison.
+constexpr int kThreatReach = 12;
+constexpr double kThreatChance = 0.3;
 
 // What the lord sees of its stack: its cell, whether it stands in a city,
 // the movement left and its living units' hit points against their most.
@@ -547,8 +552,65 @@ protected:
     }
   }
 
-  // A careful turn: the lord spends its gold on soldiers while in its
-  // capital or a village of its own; a wounded army rests in a village of
+  // The lord's capital when a foe's stack near it could take it.
+  CKelmoraID CapitalInDanger()
+  {
+    return OnServer<CKelmoraID>(
+        [this](CKelmoraScenarioMap& map)
+        {
+          const CCapital* capital = GetPlayerCapital(m_lord, &map);
+          if (capital == nullptr)
+          {
+            return CKelmoraID();
+          }
+          const MapPosition corner = GetFortificationCorner(*capital->GetId(), &map);
+          for (const CKelmoraID& id : *GetStackList(&map))
+          {
+            const CKelStack* stack = FindObjectAs<CKelStack>(&map, &id);
+            if (stack != nullptr && stack->GetOwnerId() != nullptr && !(*stack->GetOwnerId() == m_lord) &&
+                CellDistance(StackCellForDistance(&map, id), corner) <= kThreatReach &&
+                CityAttackChance(&map, id, *capital->GetId()) >= kThreatChance)
+            {
+              return *capital->GetId();
+            }
+          }
+          return CKelmoraID();
+        });
+  }
+
+  // While a foe's stack near the capital could take it, the lord hires
+  // defenders into its garrison, a fighter in front and an archer behind,
+  // as the gold allows.
+  void GuardCapital()
+  {
+    for (CKelmoraID capital = CapitalInDanger(); capital.IsValid(); capital = CapitalInDanger())
+    {
+      const std::vector<int> free = FreePlaces(capital);
+      const std::vector<CKelmoraID> hireable = OnServer<std::vector<CKelmoraID>>(
+          [&](CKelmoraScenarioMap& map)
+          {
+            std::vector<CKelmoraID> list;
+            GetHireableUnits(&map, m_lord, capital, &list);
+            return list;
+          });
+      if (free.empty() || hireable.empty())
+      {
+        return;
+      }
+      const std::size_t branch = std::min(static_cast<std::size_t>(free.front() % 2), hireable.size() - 1);
+      CStackEnrollUnitMsg enrol(hireable[branch], capital, free.front(), "");
+      ASSERT_TRUE(m_game.SendToServer(enrol));
+      ASSERT_TRUE(m_game.Settle());
+      if (FreePlaces(capital).size() == free.size())
+      {
+        return;
+      }
+    }
+  }
+
+  // A careful turn: the lord guards its capital when a foe comes near it,
+  // spends its gold on soldiers while in its capital or a village of its
+  // own; a wounded army rests in a village of
   // its own; a rested one marches on the nearest neutral village on its
   // side of the map whose garrison has at most three quarters of its hit
   // points, and on the goal once no other is left to it.
@@ -560,6 +622,7 @@ protected:
     {
       return;
     }
+    GuardCapital();
     Hire();
     if (stack.hp * 20 < stack.most * 19)
     {
