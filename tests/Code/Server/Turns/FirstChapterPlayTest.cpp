@@ -512,6 +512,18 @@ protected:
         });
   }
 
+  // The units the lord may hire in the city.
+  std::vector<CKelmoraID> Hireable(const CKelmoraID& city)
+  {
+    return OnServer<std::vector<CKelmoraID>>(
+        [&](CKelmoraScenarioMap& map)
+        {
+          std::vector<CKelmoraID> list;
+          GetHireableUnits(&map, m_lord, city, &list);
+          return list;
+        });
+  }
+
   // In its capital or a village of its own, the lord fills its stack with
   // the gold it has: a fighter for each free place in front, an archer for
   // each behind, each enrolled in the city, then taken into the stack.
@@ -523,13 +535,7 @@ protected:
       return;
     }
     MindTheFallen();
-    const std::vector<CKelmoraID> hireable = OnServer<std::vector<CKelmoraID>>(
-        [&](CKelmoraScenarioMap& map)
-        {
-          std::vector<CKelmoraID> list;
-          GetHireableUnits(&map, m_lord, city, &list);
-          return list;
-        });
+    const std::vector<CKelmoraID> hireable = Hireable(city);
     for (const int place : FreePlaces(m_stack))
     {
       // The fighter stands in front (the even places), the archer behind.
@@ -586,13 +592,7 @@ protected:
     for (CKelmoraID capital = CapitalInDanger(); capital.IsValid(); capital = CapitalInDanger())
     {
       const std::vector<int> free = FreePlaces(capital);
-      const std::vector<CKelmoraID> hireable = OnServer<std::vector<CKelmoraID>>(
-          [&](CKelmoraScenarioMap& map)
-          {
-            std::vector<CKelmoraID> list;
-            GetHireableUnits(&map, m_lord, capital, &list);
-            return list;
-          });
+      const std::vector<CKelmoraID> hireable = Hireable(capital);
       if (free.empty() || hireable.empty())
       {
         return;
