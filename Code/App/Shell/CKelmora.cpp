@@ -5,6 +5,7 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CMenuStandIn.h"
+#include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/CKelStart.h"
 #include "App/Startup/LanguagePictures.h"
 #include "App/Startup/LoadCapitalLayers.h"
@@ -155,6 +156,8 @@ CKelmora::~CKelmora()
     m_shell->RemoveMsgHandler(m_startMenuMessage, m_startMenuHandler);
     m_shell->RemoveQuitHandler(m_quitHandler);
   }
+  // A load still running ends before anything it could meet goes.
+  m_globalData.reset();
   CloseQuitBox();
   CloseWaitScreen();
   m_menuPhase.reset();
@@ -187,7 +190,13 @@ bool CKelmora::Init(const std::string& programFolder)
   WriteLogBanner("Zorvath");
   if (!LoadSettings(m_settings, programFolder))
     return false;
+  m_globalData = std::make_unique<CGlobalDataWorker>(m_settings.GetGlobalsFolder(), m_settings.GetLanguage());
   return InitResources() && InitSound();
+}
+
+std::unique_ptr<CGlobalDataWorker> CKelmora::TakeGlobalDataWorker()
+{
+  return std::move(m_globalData);
 }
 
 bool CKelmora::InitResources()

@@ -11,6 +11,7 @@
 #include <string>
 
 class CAutoDialog;
+class CGlobalDataWorker;
 class CKelClient;
 class CPhase;
 class CKelNetwork;
@@ -75,6 +76,9 @@ public:
   CAutoDialog* GetMenusDialogs() const { return m_menuDialogs.get(); }
   const SmartPtr<ImageDb>& GetPalMapImages() const { return m_palMapImages; }
   CKelStart* GetStart() const { return m_start.get(); }
+  // The game data's load, started by Init once the settings are read, for
+  // the start-up sequence to take (null before Init and once taken).
+  std::unique_ptr<CGlobalDataWorker> TakeGlobalDataWorker();
   IMenuPhase* GetMenuPhase() const { return m_menuPhase.get(); }
   const SmartPtr<ImageStore>& GetPalMapStore() const { return m_palMapStore; }
   // The service, session, local player, server and client; null before
@@ -124,6 +128,7 @@ private:
 
   bool m_initialised = false;
   CKelSettings m_settings;
+  std::unique_ptr<CGlobalDataWorker> m_globalData;
   SmartPtr<CUIManager> m_shell;
   SmartPtr<CInterfManager> m_interfaces;
   SmartPtr<ImageDb> m_interfImages;

@@ -1,21 +1,21 @@
 #include "App/Startup/CKelStart.h"
 
 #include "App/Shell/CKelmora.h"
+#include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/CProgressGlob.h"
 #include "App/Startup/StartupErrors.h"
 #include "App/Video/CIntroAnim.h"
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Base/Shell/CKyUIController.h"
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Interface/CInterfManager.h"
 #include "Platform/Dbase/CDbfResolvePass.h"
 
-CKelStart::CKelStart() : m_shell(CUIManager::Get()), m_environment(OpenDbEnvironment("Kelmora")) {}
+CKelStart::CKelStart() : m_shell(CUIManager::Get()), m_globalData(CKelmora::GetInstance().TakeGlobalDataWorker())
+{
+}
 
 CKelStart::~CKelStart()
 {
@@ -70,8 +70,9 @@ void CKelStart::OnLoadGlobal(WPARAM, LPARAM)
     return;
   }
   const CKelSettings& settings = CKelmora::GetInstance().GetSettings();
-  const GlobalLoadResult result =
-      LoadGlobalData(settings.GetGlobalsFolder().c_str(), m_environment.Get(), settings.GetLanguage());
+  if (!m_globalData)
+    m_globalData = std::make_unique<CGlobalDataWorker>(settings.GetGlobalsFolder(), settings.GetLanguage());
+  const GlobalLoadResult result = m_globalData->NextStep();
   if (result.code > 0)
     m_shell->PostMessage(m_loadMessage, 0, 0);
   else if (result.code == 0)
@@ -95,7 +96,7 @@ void CKelStart::OnEndLoadGlobal()
       manager->HideTopInterface();
   DeleteLater(m_loading.release());
   RemoveLoadHandler();
-  m_environment.Reset();
+  m_globalData.reset();
 
   CKelmora& application = CKelmora::GetInstance();
   CDbfResolvePass pass; // the picture tables' folders, followed once

@@ -2,6 +2,7 @@
 
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
+#include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/LoadSettings.h"
 #include "App/Startup/StartupErrors.h"
 #include "App/Startup/StartupLoaders.h"
@@ -65,6 +66,8 @@ EditorApp::EditorApp() = default;
 
 EditorApp::~EditorApp()
 {
+  // A load still running ends before anything it could meet goes.
+  m_globalData.reset();
   SetEditorNameTables(nullptr);
   EndEditing();
   EndMenus();
@@ -95,9 +98,16 @@ bool EditorApp::Start(const std::string& programFolder)
     return false;
   m_startCalled = true;
   WriteLogBanner("Scenario Editor");
-  m_started = LoadSettings(m_settings, programFolder) && LoadInterface() && LoadGameData() &&
-              LoadMapPictures() && LoadNameTables();
+  m_started = LoadSettings(m_settings, programFolder) && StartGameData() && LoadInterface() &&
+              LoadGameData() && LoadMapPictures() && LoadNameTables();
   return m_started;
+}
+
+// The game data loads beside the interface; LoadGameData takes its answers.
+bool EditorApp::StartGameData()
+{
+  m_globalData = std::make_unique<CGlobalDataWorker>(m_settings.GetGlobalsFolder(), m_settings.GetLanguage());
+  return true;
 }
 
 // The fonts, texts, the editor's pictures, the display in their palette,
@@ -133,8 +143,9 @@ bool EditorApp::LoadGameData()
 {
   const CKelSettings& s = m_settings;
   const bool show = s.GetDisplayErrors();
-  return LoadAllGlobalData(s.GetGlobalsFolder().c_str(), s.GetLanguage(), show) &&
-         LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
+  const bool loaded = LoadAllGlobalData(*m_globalData, show);
+  m_globalData.reset();
+  return loaded && LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
          LoadTileDbi(s.GetImgs1Folder().c_str(), "terrain.dbi", show);
 }
 

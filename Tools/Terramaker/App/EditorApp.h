@@ -11,6 +11,7 @@
 #include <string>
 
 class CAutoDialog;
+class CGlobalDataWorker;
 class CInterfManager;
 class ImageDb;
 class ImageStore;
@@ -74,6 +75,7 @@ public:
 
 private:
   EditorApp();
+  bool StartGameData();
   bool LoadInterface();
   bool LoadGameData();
   bool LoadMapPictures();
@@ -84,6 +86,8 @@ private:
   bool m_startCalled = false;
   bool m_started = false;
   CKelSettings m_settings;
+  // The game data's load, from the settings' reading to LoadGameData.
+  std::unique_ptr<CGlobalDataWorker> m_globalData;
   SmartPtr<ImageDb> m_interfImages;
   SmartPtr<ImageStore> m_interfStore;
   std::unique_ptr<CAutoDialog> m_dialogs;
