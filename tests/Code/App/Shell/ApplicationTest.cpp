@@ -105,6 +105,57 @@ TEST(Application, SettingsWithoutALanguageEndTheProgramWithItsBox)
   EXPECT_EQ(previous, "the earlier run crashed here\n") << "the earlier run's log is kept beside it";
 }
 
+// The game data loads on a worker from the settings' reading; a table it
+// cannot read is still reported by the loading step that would have read
+// it: its text alone in the log after the banner, in the box, the program
+// ended before the menus. Each case takes one table of a different step
+// away or cuts it short; the last one plays the intro first.
+TEST(Application, ABrokenGameDataTableEndsTheStartWithItsText)
+{
+  struct SCase
+  {
+    const char* table;
+    bool cut;
+    bool intro;
+    const char* text;
+  };
+  const SCase cases[] = {
+      {"TGlobal.dbf", false, false, "Cannot find"},
+      {"GUnits.dbf", false, false, "Cannot find"},
+      {"GSpells.dbf", true, false, "the file ends inside its header"},
+      {"GVars.dbf", false, false, "Cannot find"},
+      {"GLord.dbf", false, true, "Cannot find"},
+  };
+  const std::string sample = zvtest::SettingsForCopy(zvtest::RootDir() / "EXE" / "Zorvath.ini");
+  for (const SCase& test : cases)
+  {
+    SCOPED_TRACE(test.table);
+    zvtest::TempDir globals;
+    std::filesystem::copy(zvtest::RootDir() / "Globals", globals / "Globals");
+    const std::filesystem::path table = globals / "Globals" / test.table;
+    if (test.cut)
+      zvtest::WriteFile(table, zvtest::ReadFile(table).substr(0, 100));
+    else
+      std::filesystem::remove(table);
+    std::string settings = sample;
+    const std::size_t folder = settings.find("globals=");
+    settings.replace(folder, settings.find('\n', folder) - folder, "globals=" + (globals / "Globals").string());
+    settings.replace(settings.find("Intro=1"), 7, test.intro ? "Intro=1" : "Intro=0");
+    std::string errors, log, previous;
+    EXPECT_EQ(RunInstalledGame(settings, errors, log, previous), 0);
+    const std::size_t banner = log.find('\n');
+    ASSERT_NE(banner, std::string::npos) << log;
+    const std::string line = log.substr(banner + 1);
+    EXPECT_EQ(line.find("DB: Error opening '"), 0u) << log;
+    EXPECT_NE(line.find(test.table), std::string::npos) << log;
+    EXPECT_NE(line.find(test.text), std::string::npos) << log;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << "the text alone after the banner: " << log;
+    EXPECT_NE(errors.find("Message box \"Zorvath\": " + line.substr(0, line.size() - 1) + " -> OK"),
+              std::string::npos)
+        << errors;
+  }
+}
+
 TEST(Application, StartsFromTheSampleSettingsToTheMenus)
 {
   bool reached = false;
