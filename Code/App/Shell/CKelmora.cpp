@@ -5,12 +5,12 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CMenuStandIn.h"
+#include "App/Startup/CEarlyStart.h"
 #include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/CKelStart.h"
 #include "App/Startup/LanguagePictures.h"
 #include "App/Startup/LoadCapitalLayers.h"
 #include "App/Startup/LoadCapitalLoaders.h"
-#include "App/Startup/LoadSettings.h"
 #include "App/Startup/StartupLoaders.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/CMemPool.h"
@@ -186,11 +186,19 @@ bool CKelmora::Init(const std::string& programFolder)
 {
   if (m_initialised || !m_shell)
     return false;
-  m_initialised = true;
-  WriteLogBanner("Zorvath");
-  if (!LoadSettings(m_settings, programFolder))
+  CEarlyStart early(kGameProgramName, programFolder);
+  return Init(early);
+}
+
+bool CKelmora::Init(CEarlyStart& early)
+{
+  if (m_initialised || !m_shell)
     return false;
-  m_globalData = std::make_unique<CGlobalDataWorker>(m_settings.GetGlobalsFolder(), m_settings.GetLanguage());
+  m_initialised = true;
+  if (!early.IsRead())
+    return false;
+  m_settings = early.GetSettings();
+  m_globalData = early.TakeGlobalData();
   return InitResources() && InitSound();
 }
 

@@ -2,8 +2,8 @@
 
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
+#include "App/Startup/CEarlyStart.h"
 #include "App/Startup/CGlobalDataWorker.h"
-#include "App/Startup/LoadSettings.h"
 #include "App/Startup/StartupErrors.h"
 #include "App/Startup/StartupLoaders.h"
 #include "Base/Containers/CMemPool.h"
@@ -96,18 +96,22 @@ bool EditorApp::Start(const std::string& programFolder)
 {
   if (m_startCalled)
     return false;
-  m_startCalled = true;
-  WriteLogBanner("Scenario Editor");
-  m_started = LoadSettings(m_settings, programFolder) && StartGameData() && LoadInterface() &&
-              LoadGameData() && LoadMapPictures() && LoadNameTables();
-  return m_started;
+  CEarlyStart early(kEditorProgramName, programFolder);
+  return Start(early);
 }
 
-// The game data loads beside the interface; LoadGameData takes its answers.
-bool EditorApp::StartGameData()
+bool EditorApp::Start(CEarlyStart& early)
 {
-  m_globalData = std::make_unique<CGlobalDataWorker>(m_settings.GetGlobalsFolder(), m_settings.GetLanguage());
-  return true;
+  if (m_startCalled)
+    return false;
+  m_startCalled = true;
+  if (!early.IsRead())
+    return false;
+  m_settings = early.GetSettings();
+  // The game data loads beside the interface; LoadGameData takes its answers.
+  m_globalData = early.TakeGlobalData();
+  m_started = LoadInterface() && LoadGameData() && LoadMapPictures() && LoadNameTables();
+  return m_started;
 }
 
 // The fonts, texts, the editor's pictures, the display in their palette,
