@@ -452,11 +452,6 @@ void CKelmora::SetMenusPalette()
   m_interfPalette = false;
 }
 
-bool CKelmora::LoadTerrainImgs()
-{
-  return ::LoadTileDbi(m_settings.GetImgs1Folder().c_str(), "terrain.dbi", m_settings.GetDisplayErrors());
-}
-
 bool CKelmora::LoadIsoImgs()
 {
   const CKelSettings& s = m_settings;

@@ -71,7 +71,6 @@ public:
   bool IsInterfPaletteSet() const { return m_interfPalette; }
 
   // The late start-up steps.
-  bool LoadTerrainImgs();
   bool LoadIsoImgs();
   bool LoadImgData();
   bool LoadCampaign();

@@ -9,7 +9,7 @@ CEarlyStart::CEarlyStart(const char* programName, const std::string& programFold
   WriteLogBanner(programName);
   m_read = LoadSettings(m_settings, programFolder);
   if (m_read)
-    m_globalData = std::make_unique<CGlobalDataWorker>(m_settings.GetGlobalsFolder(), m_settings.GetLanguage());
+    m_globalData = CGlobalDataWorker::Start(m_settings);
 }
 
 CEarlyStart::~CEarlyStart() = default;

@@ -4,6 +4,8 @@
 #include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/CProgressGlob.h"
 #include "App/Startup/StartupErrors.h"
+#include "App/Startup/StartupLoaders.h"
+#include "ImgLib/Images/ImgLoadResult.h"
 #include "App/Video/CIntroAnim.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Base/Shell/CKyUIController.h"
@@ -71,7 +73,7 @@ void CKelStart::OnLoadGlobal(WPARAM, LPARAM)
   }
   const CKelSettings& settings = CKelmora::GetInstance().GetSettings();
   if (!m_globalData)
-    m_globalData = std::make_unique<CGlobalDataWorker>(settings.GetGlobalsFolder(), settings.GetLanguage());
+    m_globalData = CGlobalDataWorker::Start(settings);
   const GlobalLoadResult result = m_globalData->NextStep();
   if (result.code > 0)
     m_shell->PostMessage(m_loadMessage, 0, 0);
@@ -96,12 +98,14 @@ void CKelStart::OnEndLoadGlobal()
       manager->HideTopInterface();
   DeleteLater(m_loading.release());
   RemoveLoadHandler();
-  m_globalData.reset();
 
   CKelmora& application = CKelmora::GetInstance();
   CDbfResolvePass pass; // the picture tables' folders, followed once
   const char* failure = nullptr;
-  if (!application.LoadTerrainImgs() || !application.LoadIsoImgs())
+  // The terrain tiles were loaded by the worker after the data.
+  const bool terrain = ReportTileDbi(m_globalData->TakeTerrain(), application.GetSettings().GetDisplayErrors());
+  m_globalData.reset();
+  if (!terrain || !application.LoadIsoImgs())
     failure = "CKelStart::OnEndLoadGlobal: LoadTerrainImgs";
   else if (!application.LoadImgData())
     failure = "CKelStart::OnEndLoadGlobal: LoadImgData";

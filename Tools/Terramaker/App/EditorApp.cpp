@@ -147,10 +147,11 @@ bool EditorApp::LoadGameData()
 {
   const CKelSettings& s = m_settings;
   const bool show = s.GetDisplayErrors();
-  const bool loaded = LoadAllGlobalData(*m_globalData, show);
+  // The terrain tiles were loaded by the worker after the data.
+  const bool loaded = LoadAllGlobalData(*m_globalData, show) && LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
+                      ReportTileDbi(m_globalData->TakeTerrain(), show);
   m_globalData.reset();
-  return loaded && LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
-         LoadTileDbi(s.GetImgs1Folder().c_str(), "terrain.dbi", show);
+  return loaded;
 }
 
 // What the map, the minimap and the object panels show.
