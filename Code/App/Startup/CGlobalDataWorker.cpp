@@ -4,6 +4,7 @@
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Base/Settings/SettingsPaths.h"
+#include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Platform/Os/CScopedLock.h"
 
@@ -24,6 +25,9 @@ CGlobalDataWorker::~CGlobalDataWorker()
 
 std::unique_ptr<CGlobalDataWorker> CGlobalDataWorker::Start(const CKelSettings& settings)
 {
+  // The terrain tiles' store draws on its pool: the pools are made here,
+  // before the worker reads them.
+  ImgLibPools::Create();
   return std::make_unique<CGlobalDataWorker>(settings.GetGlobalsFolder(), settings.GetLanguage(),
                                              ComposePath(settings.GetImgs1Folder(), "terrain.dbi"));
 }
