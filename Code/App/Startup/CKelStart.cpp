@@ -5,17 +5,18 @@
 #include "App/Startup/CProgressGlob.h"
 #include "App/Startup/StartupErrors.h"
 #include "App/Startup/StartupLoaders.h"
-#include "ImgLib/Images/ImgLoadResult.h"
 #include "App/Video/CIntroAnim.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Base/Shell/CKyUIController.h"
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
+#include "ImgLib/Images/ImgLoadResult.h"
 #include "Interface/CInterfManager.h"
 #include "Platform/Dbase/CDbfResolvePass.h"
 
-CKelStart::CKelStart() : m_shell(CUIManager::Get()), m_globalData(CKelmora::GetInstance().TakeGlobalDataWorker())
+CKelStart::CKelStart()
+    : m_shell(CUIManager::Get()), m_globalData(CKelmora::GetInstance().TakeGlobalDataWorker())
 {
 }
 
@@ -103,7 +104,8 @@ void CKelStart::OnEndLoadGlobal()
   CDbfResolvePass pass; // the picture tables' folders, followed once
   const char* failure = nullptr;
   // The terrain tiles were loaded by the worker after the data.
-  const bool terrain = ReportTileDbi(m_globalData->TakeTerrain(), application.GetSettings().GetDisplayErrors());
+  const bool terrain =
+      ReportTileDbi(m_globalData->TakeTerrain(), application.GetSettings().GetDisplayErrors());
   m_globalData.reset();
   if (!terrain || !application.LoadIsoImgs())
     failure = "CKelStart::OnEndLoadGlobal: LoadTerrainImgs";

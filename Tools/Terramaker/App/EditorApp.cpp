@@ -148,7 +148,8 @@ bool EditorApp::LoadGameData()
   const CKelSettings& s = m_settings;
   const bool show = s.GetDisplayErrors();
   // The terrain tiles were loaded by the worker after the data.
-  const bool loaded = LoadAllGlobalData(*m_globalData, show) && LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
+  const bool loaded = LoadAllGlobalData(*m_globalData, show) &&
+                      LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
                       ReportTileDbi(m_globalData->TakeTerrain(), show);
   m_globalData.reset();
   return loaded;

@@ -139,7 +139,8 @@ TEST(Application, ABrokenGameDataTableEndsTheStartWithItsText)
       std::filesystem::remove(table);
     std::string settings = sample;
     const std::size_t folder = settings.find("globals=");
-    settings.replace(folder, settings.find('\n', folder) - folder, "globals=" + (globals / "Globals").string());
+    settings.replace(folder, settings.find('\n', folder) - folder,
+                     "globals=" + (globals / "Globals").string());
     settings.replace(settings.find("Intro=1"), 7, test.intro ? "Intro=1" : "Intro=0");
     std::string errors, log, previous;
     EXPECT_EQ(RunInstalledGame(settings, errors, log, previous), 0);
