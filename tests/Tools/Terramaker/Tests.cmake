@@ -23,6 +23,8 @@ zv_xvfb_scene(editor_scene EditorScreenshots
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
               LIBS Terramaker)
 add_dependencies(${TEST_TARGET} terramaker)
+# The start's error tests run the installed editor program.
+target_compile_definitions(${TEST_TARGET} PRIVATE ZV_EDITOR_PROGRAM="${ZV_ROOT}/EXE/terramaker")
 # The editor's tools make a scenario that computer players play, through
 # the computer players' tests' game fixture.
 target_link_libraries(${TEST_TARGET} PRIVATE ai)
