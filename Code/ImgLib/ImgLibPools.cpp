@@ -26,14 +26,21 @@ SmartPtr<CMemPool> g_pools[kCount];
 
 void Create()
 {
+  bool made = false;
   for (int i = 0; i < kCount; ++i)
   {
     if (!g_pools[i])
     {
       g_pools[i].Reset(new CMemPool(kSizes[i].pageSize, kSizes[i].advance, kSizes[i].blockSize));
+      made = true;
     }
   }
-  CGlobalServices::Started("ImgLibPools", &Release);
+  // Announced when made: a later call only reads the pools, from any
+  // thread, and the pools end after every service started after them.
+  if (made)
+  {
+    CGlobalServices::Started("ImgLibPools", &Release);
+  }
 }
 
 void Release()

@@ -25,7 +25,9 @@ enum Pool : int
   kCapital = 9,    // the capital screen loaders
 };
 
-// Makes the pools that are not made yet.
+// Makes the pools that are not made yet and announces them to the
+// process's services when it made one; a call that finds them all made
+// only reads them, and may come from any thread while another reads them.
 void Create();
 // Releases the pointers in the reverse order of making.
 void Release();

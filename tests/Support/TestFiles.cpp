@@ -1,5 +1,10 @@
 #include "TestFiles.h"
 
+#include "TestPaths.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -72,5 +77,40 @@ std::string SettingsForCopy(const std::filesystem::path& settingsFile)
     text += line + "\n";
   }
   return text;
+}
+
+SInstalledRun RunInstalledProgram(const std::filesystem::path& program, const std::string& settings,
+                                  const std::string& earlierLog)
+{
+  TempDir dir;
+  const std::filesystem::path exe = dir / "EXE";
+  std::filesystem::create_directories(exe);
+  const std::filesystem::path copy = exe / program.filename();
+  std::error_code linked;
+  std::filesystem::create_hard_link(program, copy, linked);
+  if (linked)
+    std::filesystem::copy_file(program, copy);
+  WriteFile(exe / "Zorvath.ini", settings);
+  WriteFile(exe / "Zorvath.log", earlierLog);
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + copy.string() + "' 2>'" +
+                              (dir / "errors.txt").string() + "'";
+  SInstalledRun run;
+  const int status = std::system(command.c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  run.errors = ReadFile(dir / "errors.txt");
+  run.log = ReadFile(exe / "Zorvath.log");
+  run.previous = std::filesystem::exists(exe / "Zorvath.previous.log")
+                     ? ReadFile(exe / "Zorvath.previous.log")
+                     : std::string("(none)");
+  return run;
+}
+
+void LinkAllBut(const std::filesystem::path& folder, const std::string& missing,
+                const std::filesystem::path& links)
+{
+  std::filesystem::create_directories(links);
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename() != missing)
+      std::filesystem::create_symlink(entry.path(), links / entry.path().filename());
 }
 }

@@ -17,4 +17,23 @@ std::string PngStatingSize(std::uint32_t width, std::uint32_t height);
 // "Installation" section made absolute from the file's own folder, for a
 // copy of it placed elsewhere.
 std::string SettingsForCopy(const std::filesystem::path& settingsFile);
+
+// What a run of an installed program left: its exit status (-1000 when it
+// did not exit), its error output, its log and the earlier log it kept
+// ("(none)" without one).
+struct SInstalledRun
+{
+  int status = -1000;
+  std::string errors;
+  std::string log;
+  std::string previous;
+};
+// Runs the program (SDL's dummy drivers) as a copy in a folder of its own
+// with the given settings file, over a log holding earlierLog.
+SInstalledRun RunInstalledProgram(const std::filesystem::path& program, const std::string& settings,
+                                  const std::string& earlierLog);
+// A folder of links to every file of the folder but the one named, for a
+// run that misses that file.
+void LinkAllBut(const std::filesystem::path& folder, const std::string& missing,
+                const std::filesystem::path& links);
 }

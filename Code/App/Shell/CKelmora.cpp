@@ -5,11 +5,12 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Phases/CPhaseGame.h"
 #include "App/Shell/CMenuStandIn.h"
+#include "App/Startup/CEarlyStart.h"
+#include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/CKelStart.h"
 #include "App/Startup/LanguagePictures.h"
 #include "App/Startup/LoadCapitalLayers.h"
 #include "App/Startup/LoadCapitalLoaders.h"
-#include "App/Startup/LoadSettings.h"
 #include "App/Startup/StartupLoaders.h"
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/CMemPool.h"
@@ -155,6 +156,8 @@ CKelmora::~CKelmora()
     m_shell->RemoveMsgHandler(m_startMenuMessage, m_startMenuHandler);
     m_shell->RemoveQuitHandler(m_quitHandler);
   }
+  // A load still running ends before anything it could meet goes.
+  m_globalData.reset();
   CloseQuitBox();
   CloseWaitScreen();
   m_menuPhase.reset();
@@ -183,11 +186,25 @@ bool CKelmora::Init(const std::string& programFolder)
 {
   if (m_initialised || !m_shell)
     return false;
-  m_initialised = true;
-  WriteLogBanner("Zorvath");
-  if (!LoadSettings(m_settings, programFolder))
+  CEarlyStart early(kGameProgramName, programFolder);
+  return Init(early);
+}
+
+bool CKelmora::Init(CEarlyStart& early)
+{
+  if (m_initialised || !m_shell)
     return false;
+  m_initialised = true;
+  if (!early.IsRead())
+    return false;
+  m_settings = early.GetSettings();
+  m_globalData = early.TakeGlobalData();
   return InitResources() && InitSound();
+}
+
+std::unique_ptr<CGlobalDataWorker> CKelmora::TakeGlobalDataWorker()
+{
+  return std::move(m_globalData);
 }
 
 bool CKelmora::InitResources()
@@ -433,11 +450,6 @@ void CKelmora::SetMenusPalette()
     return;
   GiveScreenPalette(*m_menuImages, m_menuDialogs.get());
   m_interfPalette = false;
-}
-
-bool CKelmora::LoadTerrainImgs()
-{
-  return ::LoadTileDbi(m_settings.GetImgs1Folder().c_str(), "terrain.dbi", m_settings.GetDisplayErrors());
 }
 
 bool CKelmora::LoadIsoImgs()

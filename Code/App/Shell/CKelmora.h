@@ -11,6 +11,8 @@
 #include <string>
 
 class CAutoDialog;
+class CEarlyStart;
+class CGlobalDataWorker;
 class CKelClient;
 class CPhase;
 class CKelNetwork;
@@ -23,6 +25,9 @@ class CUIManager;
 class DPLobbySession;
 class ImageDb;
 class ImageStore;
+
+// The game's name in the log's banner.
+inline constexpr const char* kGameProgramName = "Zorvath";
 
 // The game program's application object, one for the run: it owns the
 // settings, the interface and menu images with their dialog scripts, the
@@ -43,6 +48,9 @@ public:
   // The one-time initialisation; false at the first failing step (a second
   // call fails and changes nothing). programFolder ends in '/'.
   bool Init(const std::string& programFolder);
+  // The same after the start's first steps, taken before the window opened:
+  // the settings read there, and the game data's load running since.
+  bool Init(CEarlyStart& early);
   bool Start();
   void PostStartMenu();
   void ReturnToMenus();
@@ -63,7 +71,6 @@ public:
   bool IsInterfPaletteSet() const { return m_interfPalette; }
 
   // The late start-up steps.
-  bool LoadTerrainImgs();
   bool LoadIsoImgs();
   bool LoadImgData();
   bool LoadCampaign();
@@ -75,6 +82,9 @@ public:
   CAutoDialog* GetMenusDialogs() const { return m_menuDialogs.get(); }
   const SmartPtr<ImageDb>& GetPalMapImages() const { return m_palMapImages; }
   CKelStart* GetStart() const { return m_start.get(); }
+  // The game data's load, running since the settings were read, for the
+  // start-up sequence to take (null before Init and once taken).
+  std::unique_ptr<CGlobalDataWorker> TakeGlobalDataWorker();
   IMenuPhase* GetMenuPhase() const { return m_menuPhase.get(); }
   const SmartPtr<ImageStore>& GetPalMapStore() const { return m_palMapStore; }
   // The service, session, local player, server and client; null before
@@ -124,6 +134,7 @@ private:
 
   bool m_initialised = false;
   CKelSettings m_settings;
+  std::unique_ptr<CGlobalDataWorker> m_globalData;
   SmartPtr<CUIManager> m_shell;
   SmartPtr<CInterfManager> m_interfaces;
   SmartPtr<ImageDb> m_interfImages;

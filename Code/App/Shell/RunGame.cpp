@@ -1,6 +1,7 @@
 #include "App/Shell/RunGame.h"
 
 #include "App/Shell/CKelmora.h"
+#include "App/Startup/CEarlyStart.h"
 #include "App/Video/CAnimInterf.h"
 #include "Base/Files/FileHelpers.h"
 #include "Base/Shell/CGlobalServices.h"
@@ -21,10 +22,10 @@ std::string ProgramFolder()
   return GetProgramDir(folder, sizeof folder) ? std::string(folder) : std::string();
 }
 
-bool StartGame(CUIManager& shell, const std::string& programFolder, std::unique_ptr<DPLobbySession> lobby)
+bool StartGame(CUIManager& shell, CEarlyStart& early, std::unique_ptr<DPLobbySession> lobby)
 {
   CKelmora& application = CKelmora::GetInstance();
-  if (application.Init(programFolder.empty() ? ProgramFolder() : programFolder))
+  if (application.Init(early))
   {
     application.SetLobbySession(lobby.release());
     return application.Start();
@@ -59,12 +60,15 @@ int RunGame(const std::function<int(CUIManager&)>& loop, const std::string& prog
   // Every process-wide service started below ends with this owner, newest
   // first, when the game returns.
   CGlobalServices services;
+  // The settings are read and the game data starts loading before the
+  // window opens, beside it.
+  CEarlyStart early(kGameProgramName, programFolder.empty() ? ProgramFolder() : programFolder);
   CUIManager::Create(kGameWindowTitle);
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (!shell)
     return -1;
   int code = -1;
-  if (StartGame(*shell, programFolder, std::move(launch)))
+  if (StartGame(*shell, early, std::move(launch)))
   {
     if (SmartPtr<CToolTip> toolTip = CToolTip::Get())
       toolTip->SetColors(0x7EB5C6, 0x475A55);

@@ -1,21 +1,24 @@
 #include "App/Startup/CKelStart.h"
 
 #include "App/Shell/CKelmora.h"
+#include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/CProgressGlob.h"
 #include "App/Startup/StartupErrors.h"
+#include "App/Startup/StartupLoaders.h"
 #include "App/Video/CIntroAnim.h"
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Base/Shell/CKyUIController.h"
 #include "Base/Shell/CMsgHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Base/Shell/DeleteLater.h"
-#include "Data/Loading/CGlobalData.h"
+#include "ImgLib/Images/ImgLoadResult.h"
 #include "Interface/CInterfManager.h"
 #include "Platform/Dbase/CDbfResolvePass.h"
 
-CKelStart::CKelStart() : m_shell(CUIManager::Get()), m_environment(OpenDbEnvironment("Kelmora")) {}
+CKelStart::CKelStart()
+    : m_shell(CUIManager::Get()), m_globalData(CKelmora::GetInstance().TakeGlobalDataWorker())
+{
+}
 
 CKelStart::~CKelStart()
 {
@@ -70,8 +73,9 @@ void CKelStart::OnLoadGlobal(WPARAM, LPARAM)
     return;
   }
   const CKelSettings& settings = CKelmora::GetInstance().GetSettings();
-  const GlobalLoadResult result =
-      LoadGlobalData(settings.GetGlobalsFolder().c_str(), m_environment.Get(), settings.GetLanguage());
+  if (!m_globalData)
+    m_globalData = CGlobalDataWorker::Start(settings);
+  const GlobalLoadResult result = m_globalData->NextStep();
   if (result.code > 0)
     m_shell->PostMessage(m_loadMessage, 0, 0);
   else if (result.code == 0)
@@ -95,12 +99,15 @@ void CKelStart::OnEndLoadGlobal()
       manager->HideTopInterface();
   DeleteLater(m_loading.release());
   RemoveLoadHandler();
-  m_environment.Reset();
 
   CKelmora& application = CKelmora::GetInstance();
   CDbfResolvePass pass; // the picture tables' folders, followed once
   const char* failure = nullptr;
-  if (!application.LoadTerrainImgs() || !application.LoadIsoImgs())
+  // The terrain tiles were loaded by the worker after the data.
+  const bool terrain =
+      ReportTileDbi(m_globalData->TakeTerrain(), application.GetSettings().GetDisplayErrors());
+  m_globalData.reset();
+  if (!terrain || !application.LoadIsoImgs())
     failure = "CKelStart::OnEndLoadGlobal: LoadTerrainImgs";
   else if (!application.LoadImgData())
     failure = "CKelStart::OnEndLoadGlobal: LoadImgData";

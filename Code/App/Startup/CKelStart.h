@@ -5,15 +5,17 @@
 
 #include <memory>
 
+class CGlobalDataWorker;
 class CIntroAnim;
 class CProgressGlob;
 class CUIManager;
-class IDBenvironment;
 
 // What runs between the application's initialisation and the first menu:
-// the intro video, then the global game data loaded one step per posted
-// "KEL_LOADGLOBAL" behind the loading screen, then the late image, campaign
-// and capital steps, then the menus are asked for.
+// the intro video, then the global game data's steps taken one per posted
+// "KEL_LOADGLOBAL" behind the loading screen (the application's worker
+// loads them from its start; without one, a worker of its own from the
+// first step), then the late image, campaign and capital steps, then the
+// menus are asked for.
 class CKelStart
 {
 public:
@@ -38,7 +40,7 @@ private:
   UINT m_loadMessage = 0;
   int m_loadHandler = 0;
   bool m_started = false;
-  SmartPtr<IDBenvironment> m_environment;
+  std::unique_ptr<CGlobalDataWorker> m_globalData;
   std::unique_ptr<CIntroAnim> m_intro;
   std::unique_ptr<CProgressGlob> m_loading;
 };

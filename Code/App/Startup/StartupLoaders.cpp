@@ -163,7 +163,11 @@ void InitRandomSeed(bool on, std::uint32_t time)
 
 bool LoadTileDbi(const char* folder, const char* file, bool show)
 {
-  const ImgLoadResult result = TileDBI::Load(ComposePath(folder, file).c_str());
+  return ReportTileDbi(TileDBI::Load(ComposePath(folder, file).c_str()), show);
+}
+
+bool ReportTileDbi(const ImgLoadResult& result, bool show)
+{
   return result.ok || Failed(result.message, show);
 }
 

@@ -10,6 +10,7 @@ class CAutoDialog;
 class CMemPool;
 class ImageDb;
 class ImageStore;
+struct ImgLoadResult;
 
 // The start-up loaders: each loads one resource of a settings folder, logs
 // its failure text (shown in a box when show is set) and answers whether it
@@ -32,6 +33,9 @@ bool InitBattleSounds(const char* folder, const char* file, bool show);
 bool InitMusic(const char* folder, bool on, std::int32_t volume, bool show);
 void InitRandomSeed(bool on, std::uint32_t time);
 bool LoadTileDbi(const char* folder, const char* file, bool show);
+// The terrain tiles' load answered elsewhere (TileDBI::Load), reported as
+// LoadTileDbi reports it.
+bool ReportTileDbi(const ImgLoadResult& result, bool show);
 // The strategic map's pictures ("iso.dbi" of the first picture folder, the
 // clip containers of the second) into the iso image table, and the symbol
 // set ("kelmora.dbi": race logos, lord portraits, cursors). The map's

@@ -2,6 +2,14 @@
 
 #include <atomic>
 
+namespace
+{
+// Thread numbers: the next one to give, and the calling thread's (0 until
+// it is given one).
+std::atomic<std::uint64_t> g_osThreadNextId{1};
+thread_local std::uint64_t t_osThreadId = 0;
+}
+
 COsThread::~COsThread()
 {
   if (m_thread.joinable())
@@ -15,19 +23,17 @@ bool COsThread::Start(std::function<int()> body)
   auto ended = std::make_shared<CEvent>(true);
   m_ended = ended;
   m_exitCode = 0;
-  m_id = 0;
-  std::atomic<std::uint64_t> id{0};
-  CEvent known(true);
+  // The number is given here, so that the caller goes on at once rather
+  // than wait for the new thread to be scheduled.
+  const std::uint64_t id = g_osThreadNextId++;
+  m_id = id;
   m_thread = std::thread(
-      [this, ended, &id, &known, body = std::move(body)]
+      [this, ended, id, body = std::move(body)]
       {
-        id = CurrentId();
-        known.Set();
+        t_osThreadId = id;
         m_exitCode = body();
         ended->Set();
       });
-  known.Wait(INFINITE);
-  m_id = id;
   return true;
 }
 
@@ -48,7 +54,7 @@ bool COsThread::Join(std::uint32_t milliseconds)
 
 std::uint64_t COsThread::CurrentId()
 {
-  static std::atomic<std::uint64_t> next{1};
-  thread_local const std::uint64_t id = next++;
-  return id;
+  if (t_osThreadId == 0)
+    t_osThreadId = g_osThreadNextId++;
+  return t_osThreadId;
 }

@@ -2,7 +2,8 @@
 
 #include "App/GameLog.h"
 #include "App/InitDisplay.h"
-#include "App/Startup/LoadSettings.h"
+#include "App/Startup/CEarlyStart.h"
+#include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/StartupErrors.h"
 #include "App/Startup/StartupLoaders.h"
 #include "Base/Containers/CMemPool.h"
@@ -65,6 +66,8 @@ EditorApp::EditorApp() = default;
 
 EditorApp::~EditorApp()
 {
+  // A load still running ends before anything it could meet goes.
+  m_globalData.reset();
   SetEditorNameTables(nullptr);
   EndEditing();
   EndMenus();
@@ -93,10 +96,21 @@ bool EditorApp::Start(const std::string& programFolder)
 {
   if (m_startCalled)
     return false;
+  CEarlyStart early(kEditorProgramName, programFolder);
+  return Start(early);
+}
+
+bool EditorApp::Start(CEarlyStart& early)
+{
+  if (m_startCalled)
+    return false;
   m_startCalled = true;
-  WriteLogBanner("Scenario Editor");
-  m_started = LoadSettings(m_settings, programFolder) && LoadInterface() && LoadGameData() &&
-              LoadMapPictures() && LoadNameTables();
+  if (!early.IsRead())
+    return false;
+  m_settings = early.GetSettings();
+  // The game data loads beside the interface; LoadGameData takes its answers.
+  m_globalData = early.TakeGlobalData();
+  m_started = LoadInterface() && LoadGameData() && LoadMapPictures() && LoadNameTables();
   return m_started;
 }
 
@@ -133,9 +147,12 @@ bool EditorApp::LoadGameData()
 {
   const CKelSettings& s = m_settings;
   const bool show = s.GetDisplayErrors();
-  return LoadAllGlobalData(s.GetGlobalsFolder().c_str(), s.GetLanguage(), show) &&
-         LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
-         LoadTileDbi(s.GetImgs1Folder().c_str(), "terrain.dbi", show);
+  // The terrain tiles were loaded by the worker after the data.
+  const bool loaded = LoadAllGlobalData(*m_globalData, show) &&
+                      LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
+                      ReportTileDbi(m_globalData->TakeTerrain(), show);
+  m_globalData.reset();
+  return loaded;
 }
 
 // What the map, the minimap and the object panels show.

@@ -11,6 +11,8 @@
 #include <string>
 
 class CAutoDialog;
+class CEarlyStart;
+class CGlobalDataWorker;
 class CInterfManager;
 class ImageDb;
 class ImageStore;
@@ -21,6 +23,9 @@ namespace terramaker
 class CPhase;
 class EditorMenuManager;
 class EditorSession;
+
+// The editor's name in the log's banner.
+inline constexpr const char* kEditorProgramName = "Scenario Editor";
 
 // The editor program's application object, one for the run: it owns what
 // the start-up loads (settings, the editor's interface pictures and dialog
@@ -42,6 +47,9 @@ public:
   // text logged, and shown with "DisplayErrors"), and false at once on a
   // second call. programFolder ends in '/'.
   bool Start(const std::string& programFolder);
+  // The same after the start's first steps, taken before the window opened:
+  // the settings read there, and the game data's load running since.
+  bool Start(CEarlyStart& early);
   bool IsStarted() const { return m_started; }
 
   // Ends the editing, if any, and shows the main menu.
@@ -84,6 +92,8 @@ private:
   bool m_startCalled = false;
   bool m_started = false;
   CKelSettings m_settings;
+  // The game data's load, from the early start to LoadGameData.
+  std::unique_ptr<CGlobalDataWorker> m_globalData;
   SmartPtr<ImageDb> m_interfImages;
   SmartPtr<ImageStore> m_interfStore;
   std::unique_ptr<CAutoDialog> m_dialogs;

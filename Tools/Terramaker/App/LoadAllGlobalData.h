@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
+class CGlobalDataWorker;
 
 namespace terramaker
 {
-// Loads the whole game data in one call: the loading steps run until none
-// is left. An error's text is logged (and shown when asked) and fails the
-// load.
-bool LoadAllGlobalData(const char* folder, std::int32_t language, bool show);
+// Takes the whole game data's load from its worker in one call: its steps'
+// answers until none is left. An error's text is logged (and shown when
+// asked) and fails the load.
+bool LoadAllGlobalData(CGlobalDataWorker& worker, bool show);
 }

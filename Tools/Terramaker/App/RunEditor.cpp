@@ -1,5 +1,6 @@
 #include "Terramaker/App/RunEditor.h"
 
+#include "App/Startup/CEarlyStart.h"
 #include "Base/Files/FileHelpers.h"
 #include "Base/Shell/CGlobalServices.h"
 #include "Base/Shell/CUIManager.h"
@@ -33,6 +34,9 @@ int RunEditor(const std::function<int(CUIManager&)>& loop, const std::string& pr
   // Every process-wide service started below ends with this owner, newest
   // first, when the editor returns.
   CGlobalServices services;
+  // The settings are read and the game data starts loading before the
+  // window opens, beside it.
+  CEarlyStart early(kEditorProgramName, programFolder.empty() ? EditorProgramFolder() : programFolder);
   CUIManager::Create("Scenario Editor");
   SmartPtr<CUIManager> shell = CUIManager::Get();
   if (!shell)
@@ -42,7 +46,7 @@ int RunEditor(const std::function<int(CUIManager&)>& loop, const std::string& pr
   }
   int code = -1;
   EditorApp& editor = EditorApp::Get();
-  if (editor.Start(programFolder.empty() ? EditorProgramFolder() : programFolder))
+  if (editor.Start(early))
   {
     editor.ShowMainMenu();
     code = loop ? loop(*shell) : shell->Run();

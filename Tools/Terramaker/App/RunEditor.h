@@ -12,6 +12,7 @@ namespace terramaker
 // shell's own), the shutdown. -1 when the window cannot be made (after the
 // box "Error initializing Scenario Editor.") or the start-up fails, else the
 // loop's code. The settings are read beside the program unless another
-// program folder (ending in '/') is given.
+// program folder (ending in '/') is given, before the window opens, and the
+// game data's load starts there.
 int RunEditor(const std::function<int(CUIManager&)>& loop = {}, const std::string& programFolder = {});
 }

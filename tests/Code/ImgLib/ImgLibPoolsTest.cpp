@@ -1,5 +1,6 @@
 #include "ImgLib/ImgLibPools.h"
 #include "Base/Containers/CMemPool.h"
+#include "Base/Shell/CGlobalServices.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,22 @@ TEST(ImgLibPoolsTest, NinePoolsLiveFromCreateToReleaseAndWhileUsersHoldThem)
   void* block = kept->Alloc(8);
   EXPECT_NE(block, nullptr);
   kept->Free(block);
+}
+
+// The pools keep the place of their making among the services: a later
+// Create (the terrain tiles' load, which may run on the start's worker)
+// finds them made and announces nothing, so they still end after every
+// service started since.
+TEST(ImgLibPoolsTest, AnnouncedOnceWhenMade)
+{
+  CGlobalServices owner;
+  ImgLibPools::Create();
+  CGlobalServices::Started("Later", nullptr);
+  ImgLibPools::Create();
+  const std::vector<std::string> expected = {"ImgLibPools", "Later"};
+  EXPECT_EQ(owner.Names(), expected);
+  owner.EndAll();
+  EXPECT_FALSE(ImgLibPools::Get(ImgLibPools::kTerrain)) << "released by the owner";
 }
 
 TEST(ImgLibPoolsTest, EachPoolHasItsPageSizeAdvanceAndBlockSize)

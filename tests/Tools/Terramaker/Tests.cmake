@@ -23,6 +23,8 @@ zv_xvfb_scene(editor_scene EditorScreenshots
                       ${CMAKE_CURRENT_LIST_DIR}/Programs/EditorViewInput.cpp
               LIBS Terramaker)
 add_dependencies(${TEST_TARGET} terramaker)
+# The start's error tests run the installed editor program.
+target_compile_definitions(${TEST_TARGET} PRIVATE ZV_EDITOR_PROGRAM="${ZV_ROOT}/EXE/terramaker")
 # The editor's tools make a scenario that computer players play, through
 # the computer players' tests' game fixture.
 target_link_libraries(${TEST_TARGET} PRIVATE ai)
@@ -93,3 +95,15 @@ endfunction()
 zv_editor_dialog_scene(scenario_dialog_scene EditorScenarioDialogScreenshots)
 zv_editor_dialog_scene(object_dialog_scene EditorObjectDialogScreenshots)
 zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)
+
+# The editor's start to its main menu in one process, the game data and the
+# terrain tiles loading on their worker beside the interface: run under
+# ThreadSanitizer by scripts/test (build-tsan), and in every tree for the
+# start itself.
+add_executable(editor_threads ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_threads.cpp)
+target_link_libraries(editor_threads PRIVATE Terramaker)
+zv_warnings(editor_threads)
+add_dependencies(${TEST_TARGET} editor_threads)
+add_test(NAME EditorStartupThreads COMMAND editor_threads ${ZV_ROOT}/EXE)
+set_tests_properties(EditorStartupThreads PROPERTIES TIMEOUT 300
+                     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

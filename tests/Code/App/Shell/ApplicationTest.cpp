@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,24 +69,12 @@ std::string SampleProgramFolder()
 int RunInstalledGame(const std::string& settings, std::string& errors, std::string& log,
                      std::string& previous)
 {
-  zvtest::TempDir dir;
-  const std::filesystem::path exe = dir / "EXE";
-  std::filesystem::create_directories(exe);
-  std::error_code linked;
-  std::filesystem::create_hard_link(ZV_GAME_PROGRAM, exe / "zorvath", linked);
-  if (linked)
-    std::filesystem::copy_file(ZV_GAME_PROGRAM, exe / "zorvath");
-  zvtest::WriteFile(exe / "Zorvath.ini", settings);
-  zvtest::WriteFile(exe / "Zorvath.log", "the earlier run crashed here\n");
-  const std::string command =
-      "SDL_VIDEODRIVER=dummy '" + (exe / "zorvath").string() + "' 2>'" + (dir / "errors.txt").string() + "'";
-  const int status = std::system(command.c_str());
-  errors = zvtest::ReadFile(dir / "errors.txt");
-  log = zvtest::ReadFile(exe / "Zorvath.log");
-  previous = std::filesystem::exists(exe / "Zorvath.previous.log")
-                 ? zvtest::ReadFile(exe / "Zorvath.previous.log")
-                 : std::string("(none)");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  const zvtest::SInstalledRun run =
+      zvtest::RunInstalledProgram(ZV_GAME_PROGRAM, settings, "the earlier run crashed here\n");
+  errors = run.errors;
+  log = run.log;
+  previous = run.previous;
+  return run.status;
 }
 }
 
@@ -103,6 +92,67 @@ TEST(Application, SettingsWithoutALanguageEndTheProgramWithItsBox)
   EXPECT_EQ(log.find("Zorvath (v.)"), std::string::npos) << "the banner names the program's version: " << log;
   EXPECT_EQ(log.find("crashed"), std::string::npos) << "the log starts empty";
   EXPECT_EQ(previous, "the earlier run crashed here\n") << "the earlier run's log is kept beside it";
+}
+
+// The game data and then the terrain tiles load on a worker from the
+// settings' reading; a table it cannot read is still reported by the step
+// that would have read it: its text alone in the log after the banner (the
+// tiles' with the late steps' line after it), in the box, the program ended
+// before the menus. Each case takes a table of a different step away or
+// cuts it short; one plays the intro first.
+TEST(Application, ABrokenGameDataTableEndsTheStartWithItsText)
+{
+  struct SCase
+  {
+    const char* folder;
+    const char* table;
+    bool cut;
+    bool intro;
+    const char* text;
+    const char* after;
+  };
+  const SCase cases[] = {
+      {"Globals", "TGlobal.dbf", false, false, "DB: Error opening '", ""},
+      {"Globals", "GUnits.dbf", false, false, "DB: Error opening '", ""},
+      {"Globals", "GSpells.dbf", true, false, "DB: Error opening '", ""},
+      {"Globals", "GVars.dbf", false, false, "DB: Error opening '", ""},
+      {"Globals", "GLord.dbf", false, true, "DB: Error opening '", ""},
+      {"Imgs1", "terrain.dbi", false, false, "ImageDb: ", "CKelStart::OnEndLoadGlobal: LoadTerrainImgs\n"},
+  };
+  const std::string sample = zvtest::SettingsForCopy(zvtest::RootDir() / "EXE" / "Zorvath.ini");
+  for (const SCase& test : cases)
+  {
+    SCOPED_TRACE(test.table);
+    zvtest::TempDir copy;
+    const std::filesystem::path folder = copy / test.folder;
+    if (test.cut)
+    {
+      std::filesystem::copy(zvtest::RootDir() / test.folder, folder);
+      zvtest::WriteFile(folder / test.table, zvtest::ReadFile(folder / test.table).substr(0, 100));
+    }
+    else
+      zvtest::LinkAllBut(zvtest::RootDir() / test.folder, test.table, folder);
+    std::string settings = sample;
+    std::string key = test.folder;
+    key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+    const std::size_t line = settings.find(key + "=");
+    settings.replace(line, settings.find('\n', line) - line, key + "=" + folder.string());
+    settings.replace(settings.find("Intro=1"), 7, test.intro ? "Intro=1" : "Intro=0");
+    std::string errors, log, previous;
+    EXPECT_EQ(RunInstalledGame(settings, errors, log, previous), 0);
+    const std::size_t banner = log.find('\n');
+    ASSERT_NE(banner, std::string::npos) << log;
+    const std::string text = log.substr(banner + 1);
+    const std::string after = test.after;
+    ASSERT_GE(text.size(), after.size() + 1) << log;
+    EXPECT_EQ(text.find(test.text), 0u) << log;
+    EXPECT_NE(text.find(test.table), std::string::npos) << log;
+    EXPECT_EQ(text.substr(text.size() - after.size()), after) << log;
+    const std::string shown = text.substr(0, text.size() - after.size() - 1);
+    EXPECT_NE(errors.find("Message box \"Zorvath\": " + shown + " -> OK"), std::string::npos) << errors;
+    if (after.empty())
+      EXPECT_EQ(shown.find('\n'), std::string::npos) << "the text alone after the banner: " << log;
+  }
 }
 
 TEST(Application, StartsFromTheSampleSettingsToTheMenus)
