@@ -252,13 +252,16 @@ bool CKelServerLogicCore::OnMenusReqStartGameMsg(const CMenusReqStartGameMsg*, u
     return false;
   }
   const bool isHost = sender == m_hostClient;
+  // The start cash is a new game's: a loaded game's banks are the saved ones.
+  const CScenarioInfo* info = GetScenarioInfo(m_map.get());
+  const bool newGame = info != nullptr && info->GetCurrentTurn().Get() == 0;
   ClientTakesSlot(sender);
   if (isHost)
   {
     MoveHostRaceFirst(FindSlotByClient(sender)->race);
   }
   StartScenario(sender, isHost);
-  if (isHost)
+  if (isHost && newGame)
   {
     ApplyStartCash(m_startGold, m_startMana);
   }

@@ -26,6 +26,7 @@ public:
   void SetImage(ITransImage* image);
   ITransImage* GetImage() const { return m_image.get(); }
   void SetImageOffset(const POINT& offset) { m_offset = offset; }
+  const POINT& GetImageOffset() const { return m_offset; }
   void SetFillColor(std::uint32_t colour) { m_fillColour = colour; }
   void SetEraseBgHandler(CEraseBgHandler* handler);
   void SetRClickHandler(CPictureRClickHandler* handler, const char* name);

@@ -4,6 +4,7 @@
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ImageStore.h"
 #include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "ImgLib/Sets/KelSymbols.h"
 #include "ImgLib/Tables/BagImg.h"
 #include "ImgLib/Tables/ImgData.h"
@@ -16,6 +17,8 @@
 #include "Interface/Handlers/CEraseBgHandler.h"
 #include "Interface/Utils/InterfUtils.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -62,6 +65,65 @@ ITransImage* MakeMapPicture(const char* name)
   return interf && interf->IsValid() ? interf.release() : nullptr;
 }
 
+RECT OpaqueBounds(ITransImage& picture)
+{
+  // The picture drawn once on a ground of 0 and once on 255: the pixels the
+  // two agree on.
+  const int width = picture.GetWidth();
+  const int height = picture.GetHeight();
+  if (width <= 0 || height <= 0)
+    return RECT{0, 0, 0, 0};
+  const ITransImage::STarget whole{width, height};
+  std::vector<std::uint8_t> onBlack(static_cast<std::size_t>(width) * height, 0);
+  std::vector<std::uint8_t> onWhite(onBlack.size(), 255);
+  picture.DrawToBits(onBlack.data(), whole, POINT{0, 0}, nullptr);
+  picture.DrawToBits(onWhite.data(), whole, POINT{0, 0}, nullptr);
+  RECT bounds{width, height, 0, 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+    {
+      const std::size_t at = static_cast<std::size_t>(y) * width + x;
+      if (onBlack[at] == onWhite[at])
+        bounds = RECT{std::min<decltype(bounds.left)>(bounds.left, x),
+                      std::min<decltype(bounds.top)>(bounds.top, y),
+                      std::max<decltype(bounds.right)>(bounds.right, x + 1),
+                      std::max<decltype(bounds.bottom)>(bounds.bottom, y + 1)};
+    }
+  return bounds.right > bounds.left ? bounds : RECT{0, 0, 0, 0};
+}
+
+RECT FitPicture(CPictureInterf& control, ITransImage* picture)
+{
+  control.SetImageOffset(POINT{0, 0});
+  const int wholeWidth = picture != nullptr ? picture->GetWidth() : 0;
+  const int wholeHeight = picture != nullptr ? picture->GetHeight() : 0;
+  if (wholeWidth <= 0 || wholeHeight <= 0)
+  {
+    control.SetImage(picture);
+    return RECT{0, 0, 0, 0};
+  }
+  const RECT& area = control.GetRect();
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  RECT body = OpaqueBounds(*picture);
+  if (body.right <= body.left)
+    body = RECT{0, 0, wholeWidth, wholeHeight};
+  const double scale = std::min({1.0, static_cast<double>(width) / (body.right - body.left),
+                                 static_cast<double>(height) / (body.bottom - body.top)});
+  ITransImage* shown = picture;
+  if (scale < 1.0)
+    shown = new CShrunkImg(picture, std::max(1, static_cast<int>(wholeWidth * scale)),
+                           std::max(1, static_cast<int>(wholeHeight * scale)));
+  control.SetImage(shown);
+  const double drawn = static_cast<double>(shown->GetWidth()) / wholeWidth;
+  const POINT offset{width / 2 - static_cast<int>((body.left + body.right) * drawn / 2),
+                     height / 2 - static_cast<int>((body.top + body.bottom) * drawn / 2)};
+  control.SetImageOffset(offset);
+  return RECT{offset.x + static_cast<int>(body.left * drawn), offset.y + static_cast<int>(body.top * drawn),
+              offset.x + static_cast<int>(body.right * drawn),
+              offset.y + static_cast<int>(body.bottom * drawn)};
+}
+
 void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name, CEraseBgHandler* erase)
 {
   std::unique_ptr<CEraseBgHandler> painter(erase);
@@ -70,7 +132,7 @@ void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name,
     return;
   if (painter)
     picture->SetEraseBgHandler(painter.release());
-  picture->SetImage(MakeMapPicture(name));
+  FitPicture(*picture, MakeMapPicture(name));
   picture->Invalidate();
 }
 

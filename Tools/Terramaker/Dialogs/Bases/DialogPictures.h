@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Platform/Os/Rect.h"
+
 #include <string>
 #include <vector>
 
 class CDialogInterf;
 class CEraseBgHandler;
+class CPictureInterf;
 class ITransImage;
 
 namespace terramaker
@@ -22,8 +25,16 @@ int StepPicture(int index, int count, bool forward);
 // of that name (a stand-in box where the interface has none); null when
 // none answers. The caller's.
 ITransImage* MakeMapPicture(const char* name);
-// Shows the picture of the name in the dialog's picture control and
-// redraws it, the painter given behind it.
+// Where the picture is not a hole, in its own pixels; empty for a picture
+// of holes only.
+RECT OpaqueBounds(ITransImage& picture);
+// Gives the control the picture (null removes it) with what it shows, its
+// opaque part, whole in the middle of the control: a larger one is shrunk
+// to fit. Answers where that part is drawn, in the control's coordinates;
+// no redraw.
+RECT FitPicture(CPictureInterf& control, ITransImage* picture);
+// Shows the picture of the name in the dialog's picture control, fitted,
+// and redraws it, the painter given behind it.
 void ShowPictureIn(CDialogInterf* dialog, const char* control, const char* name, CEraseBgHandler* erase);
 
 // The picture lists of the image tables.

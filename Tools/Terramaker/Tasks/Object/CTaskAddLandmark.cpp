@@ -7,12 +7,12 @@
 #include "Engine/Images/CImageRleProxy.h"
 #include "Engine/Images/ImageStore.h"
 #include "ImgLib/Images/KelmoraIso.h"
-#include "ImgLib/Sets/CShrunkImg.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
 #include "Scenario/Features/CKelLandmark.h"
 #include "Scenario/Features/CKelLandmarkList.h"
+#include "Terramaker/Dialogs/Bases/DialogPictures.h"
 #include "Terramaker/Panels/CObjectInterf.h"
 #include "Terramaker/Tasks/Object/ListRows.h"
 #include "Terramaker/Tasks/Object/ObjectDisplay.h"
@@ -30,40 +30,6 @@ namespace
 constexpr int kLandmarkInset = 5;
 // The room of the size column at the row's right.
 constexpr int kLandmarkSizeWidth = 32;
-
-// Where the picture is not a hole: the picture drawn once on a ground of 0
-// and once on 255, the pixels the two agree on. Empty for a picture of
-// holes only.
-RECT OpaqueBounds(ITransImage& picture)
-{
-  const int width = picture.GetWidth();
-  const int height = picture.GetHeight();
-  if (width <= 0 || height <= 0)
-  {
-    return RECT{0, 0, 0, 0};
-  }
-  const ITransImage::STarget whole{width, height};
-  std::vector<std::uint8_t> onBlack(static_cast<std::size_t>(width) * height, 0);
-  std::vector<std::uint8_t> onWhite(onBlack.size(), 255);
-  picture.DrawToBits(onBlack.data(), whole, POINT{0, 0}, nullptr);
-  picture.DrawToBits(onWhite.data(), whole, POINT{0, 0}, nullptr);
-  RECT bounds{width, height, 0, 0};
-  for (int y = 0; y < height; ++y)
-  {
-    for (int x = 0; x < width; ++x)
-    {
-      const std::size_t at = static_cast<std::size_t>(y) * width + x;
-      if (onBlack[at] == onWhite[at])
-      {
-        bounds = RECT{std::min<decltype(bounds.left)>(bounds.left, x),
-                      std::min<decltype(bounds.top)>(bounds.top, y),
-                      std::max<decltype(bounds.right)>(bounds.right, x + 1),
-                      std::max<decltype(bounds.bottom)>(bounds.bottom, y + 1)};
-      }
-    }
-  }
-  return bounds.right > bounds.left ? bounds : RECT{0, 0, 0, 0};
-}
 
 void RebuildLandmarkEntries()
 {
@@ -153,36 +119,12 @@ void CTaskAddLandmark::OnRow(int index)
   {
     return;
   }
-  const RECT& area = picture->GetRect();
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
   // The landmark itself (its picture less the holes around it) whole in the
   // middle of the preview: one larger than the preview is shrunk to fit.
-  auto* whole = new CImageRleProxy(proxy);
-  const int wholeWidth = whole->GetWidth();
-  const int wholeHeight = whole->GetHeight();
-  RECT body = OpaqueBounds(*whole);
-  if (body.right <= body.left)
-  {
-    body = RECT{0, 0, wholeWidth, wholeHeight};
-  }
-  const double scale = std::min({1.0, static_cast<double>(width) / (body.right - body.left),
-                                 static_cast<double>(height) / (body.bottom - body.top)});
-  ITransImage* shown = whole;
-  if (scale < 1.0)
-  {
-    shown = new CShrunkImg(whole, std::max(1, static_cast<int>(wholeWidth * scale)),
-                           std::max(1, static_cast<int>(wholeHeight * scale)));
-  }
-  const double drawn = wholeWidth > 0 ? static_cast<double>(shown->GetWidth()) / wholeWidth : 1.0;
-  const POINT offset{width / 2 - static_cast<int>((body.left + body.right) * drawn / 2),
-                     height / 2 - static_cast<int>((body.top + body.bottom) * drawn / 2)};
-  m_previewBody = RECT{area.left + offset.x + static_cast<int>(body.left * drawn),
-                       area.top + offset.y + static_cast<int>(body.top * drawn),
-                       area.left + offset.x + static_cast<int>(body.right * drawn),
-                       area.top + offset.y + static_cast<int>(body.bottom * drawn)};
-  picture->SetImage(shown);
-  picture->SetImageOffset(offset);
+  const RECT& area = picture->GetRect();
+  const RECT body = FitPicture(*picture, new CImageRleProxy(proxy));
+  m_previewBody =
+      RECT{area.left + body.left, area.top + body.top, area.left + body.right, area.top + body.bottom};
   picture->Invalidate();
 }
 

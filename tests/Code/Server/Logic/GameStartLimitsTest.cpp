@@ -17,6 +17,7 @@
 #include "Network2/NetIds.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Visitors/Info/CVisitorInfoCurrentTurn.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/CKelServer.h"
@@ -48,10 +49,12 @@ protected:
     ASSERT_TRUE(scenario.Stream(&env)) << env.GetError();
   }
 
-  void Start(CGameHarness& game)
+  // The host's start of the exported scenario, a new game or a saved one,
+  // with 300 gold of start cash set in the lobby.
+  void Start(CGameHarness& game, bool newGame = true)
   {
     ASSERT_TRUE(game.Start(
-        new CKelServerBuilderFull(File().c_str(), kStartLimitsCampaign, 1, true, false, false, 1)));
+        new CKelServerBuilderFull(File().c_str(), kStartLimitsCampaign, 1, newGame, false, false, 1)));
     CMenusReqRaceMsg race(LRaceCategory::L_HUMAN);
     ASSERT_TRUE(game.SendToServer(race));
     ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
@@ -139,5 +142,26 @@ TEST_F(GameStartLimits, AStartedSlotNeitherStartsAgainNorChangesRace)
       game.RunOnServer([&] { slot = *game.GetServer()->GetLogic()->FindSlotByClient(kNetSingleClientId); }));
   EXPECT_EQ(slot.playerId, VisitorPlayer(2));
   EXPECT_TRUE(slot.started);
+}
+
+// The lobby's start cash is a new game's (ServerGame.StartCashReachesEveryBank):
+// a saved game started from the lobby keeps the banks it was saved with.
+TEST_F(GameStartLimits, ASavedGameKeepsItsBanks)
+{
+  std::unique_ptr<CKelmoraScenarioMap> scenario = MakeVisitorScenario();
+  ASSERT_TRUE(ApplyInfoCurrentTurn(CTurnNumber(4), scenario.get(), 1));
+  const CKelmoraID host = VisitorPlayer(2);
+  const int saved = FindObjectAs<CKelPlayer>(scenario.get(), &host)->GetBank().Get(0);
+  Export(*scenario);
+  CGameHarness game;
+  Start(game, false);
+  int started = -1;
+  ASSERT_TRUE(game.RunOnServer(
+      [&]
+      {
+        started =
+            FindObjectAs<CKelPlayer>(game.GetServer()->GetLogic()->GetScenarioMap(), &host)->GetBank().Get(0);
+      }));
+  EXPECT_EQ(started, saved);
 }
 }

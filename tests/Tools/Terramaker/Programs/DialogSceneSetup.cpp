@@ -9,6 +9,7 @@
 #include "ImgLib/ImgLibPools.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CEditBoxInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CRadioButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
@@ -30,6 +31,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -209,6 +211,38 @@ void ExpectCaptions(CDialogInterf* dialog, const std::vector<std::pair<const cha
 bool IsStandIn(ITransImage* picture)
 {
   return picture == nullptr || dynamic_cast<CImageFill*>(picture) != nullptr || !picture->IsValid();
+}
+
+bool PictureWhole(CDialogInterf* dialog, const char* control)
+{
+  auto* picture = dialog != nullptr ? dynamic_cast<CPictureInterf*>(dialog->FindControl(control)) : nullptr;
+  ITransImage* image = picture != nullptr ? picture->GetImage() : nullptr;
+  if (IsStandIn(image))
+    return false;
+  // The picture drawn on grounds of 0 and of 255: where the two agree, it
+  // is not a hole.
+  const int width = image->GetWidth();
+  const int height = image->GetHeight();
+  const ITransImage::STarget whole{width, height};
+  std::vector<std::uint8_t> onBlack(static_cast<std::size_t>(width) * height, 0);
+  std::vector<std::uint8_t> onWhite(onBlack.size(), 255);
+  image->DrawToBits(onBlack.data(), whole, POINT{0, 0}, nullptr);
+  image->DrawToBits(onWhite.data(), whole, POINT{0, 0}, nullptr);
+  const RECT& box = picture->GetRect();
+  const POINT at = picture->GetImageOffset();
+  bool shown = false;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+    {
+      const std::size_t pixel = static_cast<std::size_t>(y) * width + x;
+      if (onBlack[pixel] != onWhite[pixel])
+        continue;
+      shown = true;
+      if (at.x + x < 0 || at.y + y < 0 || at.x + x >= box.right - box.left ||
+          at.y + y >= box.bottom - box.top)
+        return false;
+    }
+  return shown;
 }
 
 const std::vector<std::pair<const char*, const char*>>& SiteTextCaptions()

@@ -114,6 +114,10 @@ std::string BoxText(CDialogInterf* dialog, const char* name);
 // True for no picture and for the box the interface draws in place of a
 // picture it lacks (a white square).
 bool IsStandIn(ITransImage* picture);
+// True when the picture control of the dialog shows a picture whose every
+// pixel that is not a hole, drawn where the control draws it, lies inside
+// the control's box: nothing of it is cut.
+bool PictureWhole(CDialogInterf* dialog, const char* control);
 
 // The network form of every object of the map, in id order: equal forms
 // mean an unchanged scenario.

@@ -550,6 +550,10 @@ int main(int argc, char** argv)
               if (!zvtest::SceneShotWhenShown(script, merchant, g_work, "merchant", g_failures))
                 return false;
               zvtest::ExpectCaptions(merchant->GetDialog(), zvtest::SiteTextCaptions(), g_failures);
+              // The site's picture shows whole: the tent with its barrel and
+              // chest below it.
+              Expect(zvtest::PictureWhole(merchant->GetDialog(), "IMG_PICTURE"),
+                     "the merchant's picture is cut in its box");
               return true;
             });
         zvtest::AddDescriptionSteps(
@@ -604,6 +608,8 @@ int main(int argc, char** argv)
               if (!zvtest::SceneShotWhenShown(script, mage, g_work, "mage-tower", g_failures))
                 return false;
               zvtest::ExpectCaptions(mage->GetDialog(), zvtest::SiteTextCaptions(), g_failures);
+              Expect(zvtest::PictureWhole(mage->GetDialog(), "IMG_PICTURE"),
+                     "the tower's picture is cut in its box");
               return true;
             });
         // The right button on a row of either list asks for the spell's page
@@ -679,6 +685,8 @@ int main(int argc, char** argv)
                                  return false;
                                zvtest::ExpectCaptions(camp->GetDialog(), zvtest::SiteTextCaptions(),
                                                       g_failures);
+                               Expect(zvtest::PictureWhole(camp->GetDialog(), "IMG_PICTURE"),
+                                      "the camp's picture is cut in its box");
                                return true;
                              });
         zvtest::SceneAddStep(script, "OK stores the camp's title",
