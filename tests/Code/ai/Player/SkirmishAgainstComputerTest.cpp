@@ -415,21 +415,22 @@ struct ThreatGame
 
 // A person who only ends turns keeps nothing but its capital, so the first
 // attack is a storm of it; a person who plays is met at its villages and
-// companies, and wins Emberfall by turn 8. On the four-lord maps the lords
+// companies, and wins Emberfall by turn 8. On the bigger maps the lords
 // beside the person are as near to the computer player as the person is,
 // and it goes for whichever is nearer by road: those games seat it beside
 // the person. Its spare companies raid the nearest village of its
-// neighbour, the person's on Four Crowns, before its army marches. Not
-// every seed meets turn 15 on the bigger maps, and a person who plays wins
-// Four Crowns by turn 9 to 12 on most seeds, before any attack
-// (docs/decisions.md).
+// neighbour, the person's on Four Crowns, before its army marches; a
+// person who plays Ashen Fork is met from the seat beside it (from the
+// first seat the raids draw the companies elsewhere). Not every seed meets
+// turn 15 on the bigger maps, and a person who plays wins Four Crowns by
+// turn 9 to 12 on most seeds, before any attack (docs/decisions.md).
 // ZV_SKIRMISH_MAP watches one map, the person playing
 // when ZV_SKIRMISH_PLAYS is set, the computer player beside the person
 // when ZV_SKIRMISH_NEAREST is set; ZV_SKIRMISH_REACH also tells the first
 // turn a company of the computer player's stood within a turn's walk of a
 // village or the capital of the person's, or attacked one.
 constexpr ThreatGame kThreatGames[] = {{{"emberfall.sg", 3}, false, false},
-                                       {{"ashenfork.sg", 4}, true, false},
+                                       {{"ashenfork.sg", 5}, true, true},
                                        {{"fourcrowns.sg", 12}, true, true},
                                        {{"fourcrowns.sg", 5}, false, true},
                                        {{"greatmarch.sg", 1}, false, true}};
