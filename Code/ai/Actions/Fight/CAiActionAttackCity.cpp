@@ -45,7 +45,7 @@ constexpr int kSiegeStrikeReach = 7;
 // half again as much as a neutral one and its distance a third as much,
 // so that it draws the company before far neutral ones. Once the army
 // marches, every company keeps to the siege.
-constexpr double kRaidReach = 30.0;
+constexpr double kRaidReach = 50.0;
 constexpr double kRaidChance = 0.9;
 constexpr double kRaidWeight = 1.5;
 constexpr double kRaidDistanceWeight = 1.0;

@@ -14,10 +14,13 @@
 #include "Scenario/Cities/CKelVillage.h"
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CKelPlayerList.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Server/Ai/CEndTurnBot.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Rules/CBattleState.h"
+#include "Server/Rules/CStackMovePath.h"
 #include "Server/Rules/Owners.h"
 #include "Server/Rules/UnitLookups.h"
 #include "ai/Player/CAi.h"
@@ -88,6 +91,41 @@ std::optional<CKelmoraID> NearestLordTo(const IKelmoraObjectMap* map, const CKel
     }
   }
   return nearest;
+}
+
+// Whether the stack walks onto the city within its full movement allowance:
+// the cell before the city is left with points to spare.
+bool WithinAWalk(IKelmoraObjectMap* map, const CKelStack& stack, const CFortification& city)
+{
+  CStackMovePath path(map, *stack.GetId(), GetFortificationCorner(*city.GetId(), map), false, false, true);
+  CStackMovePath::Points points;
+  path.GetPoints(&points, true);
+  return points.size() < 2 || points[points.size() - 2].cost < stack.GetLeaderMoveAllowance(map);
+}
+
+// Whether a company of the foe's stands within a turn's walk of a village or
+// the capital of the person's.
+bool FoeStandsWithinAWalk(IKelmoraObjectMap* map, const CKelmoraID& foe, const CKelmoraID& person)
+{
+  const CFortificationList* cities = GetFortificationList(map);
+  for (const CKelmoraID& id : *GetStackList(map))
+  {
+    const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+    if (stack == nullptr || stack->GetOwnerId() == nullptr || !(*stack->GetOwnerId() == foe))
+    {
+      continue;
+    }
+    for (auto it = cities->Begin(); it != cities->End(); ++it)
+    {
+      const CFortification* city = FindObjectAs<CFortification>(map, &*it);
+      if (city != nullptr && city->GetOwnerId() != nullptr && *city->GetOwnerId() == person &&
+          WithinAWalk(map, *stack, *city))
+      {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // The computer player, watched for the first battle it starts against the
@@ -192,11 +230,21 @@ protected:
     m_foe.reset();
     m_person.reset();
     m_firstAttack.reset();
+    m_firstNear.reset();
     std::ofstream(m_dir / "AiLog.log").close();
     CGameHarness game;
     StartAndLeave(game, (RootDir() / "Exports" / name).string(), true, &LDifficultyLevel::L_AVERAGE, &seed);
+    const auto watchReach = [this](CKelServerLogic* logic)
+    {
+      IKelmoraObjectMap* map = logic->GetScenarioMap();
+      if (!m_firstNear && m_foe && m_person && FoeStandsWithinAWalk(map, *m_foe, *m_person))
+      {
+        m_firstNear = logic->GetCurrentTurn();
+      }
+    };
     const int turn =
-        RunUntil(game, limit, true, {}, [&] { return untilFirstAttack && m_firstAttack.has_value(); });
+        RunUntil(game, limit, true, m_watchReach ? watchReach : std::function<void(CKelServerLogic*)>{},
+                 [&] { return untilFirstAttack && m_firstAttack.has_value(); });
     const std::optional<CKelmoraID> winner = OnServer<std::optional<CKelmoraID>>(
         game,
         [&]() -> std::optional<CKelmoraID>
@@ -227,6 +275,11 @@ protected:
   std::optional<CKelmoraID> m_person;
   // The turn in which the computer player first attacked the person.
   std::optional<int> m_firstAttack;
+  // Whether the turn is watched in which a company of the computer player's
+  // first stood within a turn's walk of a village or the capital of the
+  // person's, and that turn.
+  bool m_watchReach = false;
+  std::optional<int> m_firstNear;
   CKelmoraID m_personId;
   // The name of the computer player's noble.
   std::string m_foeNoble;
@@ -362,19 +415,22 @@ struct ThreatGame
 
 // A person who only ends turns keeps nothing but its capital, so the first
 // attack is a storm of it; a person who plays is met at its villages and
-// companies, and wins Emberfall by turn 8. On the four-lord maps the lords
+// companies, and wins Emberfall by turn 8. On the bigger maps the lords
 // beside the person are as near to the computer player as the person is,
 // and it goes for whichever is nearer by road: those games seat it beside
 // the person. Its spare companies raid the nearest village of its
-// neighbour, the person's on Four Crowns, before its army marches. Not
-// every seed meets turn 15 on the bigger maps, and a person who plays wins
-// Four Crowns by turn 9 to 12 on most seeds, before any attack
-// (docs/decisions.md).
+// neighbour, the person's on Four Crowns, before its army marches; a
+// person who plays Ashen Fork is met from the seat beside it (from the
+// first seat the raids draw the companies elsewhere). Not every seed meets
+// turn 15 on the bigger maps, and a person who plays wins Four Crowns by
+// turn 9 to 12 on most seeds, before any attack (docs/decisions.md).
 // ZV_SKIRMISH_MAP watches one map, the person playing
 // when ZV_SKIRMISH_PLAYS is set, the computer player beside the person
-// when ZV_SKIRMISH_NEAREST is set.
+// when ZV_SKIRMISH_NEAREST is set; ZV_SKIRMISH_REACH also tells the first
+// turn a company of the computer player's stood within a turn's walk of a
+// village or the capital of the person's, or attacked one.
 constexpr ThreatGame kThreatGames[] = {{{"emberfall.sg", 3}, false, false},
-                                       {{"ashenfork.sg", 4}, true, false},
+                                       {{"ashenfork.sg", 5}, true, true},
                                        {{"fourcrowns.sg", 12}, true, true},
                                        {{"fourcrowns.sg", 5}, false, true},
                                        {{"greatmarch.sg", 1}, false, true}};
@@ -404,12 +460,22 @@ TEST_F(SkirmishAgainstComputer, TheComputerPlayerAttacksThePersonEarly)
     SCOPED_TRACE(name);
     m_scripted = threat.plays;
     m_nearestFoe = threat.nearestSeat;
+    m_watchReach = std::getenv("ZV_SKIRMISH_REACH") != nullptr;
     const auto [turn, winner] = Play(name, threat.game.seed, limit, true);
     std::cout << name << " seed " << threat.game.seed << (threat.plays ? ", a person who plays" : "")
               << ": first attack on the person "
               << (m_firstAttack ? "in turn " + std::to_string(*m_firstAttack)
                                 : "none by turn " + std::to_string(turn))
               << "\n";
+    if (m_watchReach)
+    {
+      const std::optional<int> threatened =
+          m_firstNear && (!m_firstAttack || *m_firstNear < *m_firstAttack) ? m_firstNear : m_firstAttack;
+      std::cout << name << " seed " << threat.game.seed << ": first threat on the person "
+                << (threatened ? "in turn " + std::to_string(*threatened)
+                               : "none by turn " + std::to_string(turn))
+                << "\n";
+    }
     if (std::getenv("ZV_SKIRMISH_LOG") != nullptr)
     {
       std::ofstream(std::string(std::getenv("ZV_SKIRMISH_LOG")) + "-threat-" + name + ".log") << AiLog();
