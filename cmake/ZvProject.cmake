@@ -279,3 +279,16 @@ function(zv_xvfb_scene name test)
   set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${S_TIMEOUT} LABELS scene COST ${S_TIMEOUT}
                        ENVIRONMENT "ZV_SCREEN_DIR=${PROJECT_BINARY_DIR}/screens")
 endfunction()
+
+# A whole start of an installed program in one process, with the dummy
+# drivers, given the installed EXE folder; its own file links the library
+# that starts it. ThreadSanitizer runs these in build-tsan (scripts/test):
+#   zv_start_test(<program> <test> <source> <library>)
+function(zv_start_test name test source library)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${library})
+  zv_warnings(${name})
+  add_dependencies(${TEST_TARGET} ${name})
+  add_test(NAME ${test} COMMAND ${name} ${ZV_ROOT}/EXE)
+  set_tests_properties(${test} PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -54,10 +54,4 @@ set_tests_properties(EndSignalDuringErrorBox PROPERTIES SKIP_RETURN_CODE 77 TIME
 # The start to the menus in one process, the game data loading on its worker
 # beside the resources and the intro: run under ThreadSanitizer by
 # scripts/test (build-tsan), and in every tree for the start itself.
-add_executable(startup_threads ${CMAKE_CURRENT_LIST_DIR}/Programs/startup_threads.cpp)
-target_link_libraries(startup_threads PRIVATE App)
-zv_warnings(startup_threads)
-add_dependencies(${TEST_TARGET} startup_threads)
-add_test(NAME StartupThreads COMMAND startup_threads ${ZV_ROOT}/EXE)
-set_tests_properties(StartupThreads PROPERTIES TIMEOUT 300
-                     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+zv_start_test(startup_threads StartupThreads ${CMAKE_CURRENT_LIST_DIR}/Programs/startup_threads.cpp App)

@@ -100,10 +100,5 @@ zv_editor_dialog_scene(unit_dialog_scene EditorUnitDialogScreenshots)
 # terrain tiles loading on their worker beside the interface: run under
 # ThreadSanitizer by scripts/test (build-tsan), and in every tree for the
 # start itself.
-add_executable(editor_threads ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_threads.cpp)
-target_link_libraries(editor_threads PRIVATE Terramaker)
-zv_warnings(editor_threads)
-add_dependencies(${TEST_TARGET} editor_threads)
-add_test(NAME EditorStartupThreads COMMAND editor_threads ${ZV_ROOT}/EXE)
-set_tests_properties(EditorStartupThreads PROPERTIES TIMEOUT 300
-                     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+zv_start_test(editor_threads EditorStartupThreads ${CMAKE_CURRENT_LIST_DIR}/Programs/editor_threads.cpp
+              Terramaker)
