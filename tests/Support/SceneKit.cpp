@@ -117,6 +117,7 @@ int SceneKit::CompareShots(const std::string& folder, const std::vector<std::str
 {
   namespace fs = std::filesystem;
   int status = 0;
+  std::vector<std::string> matched;
   const char* screens = std::getenv("ZV_SCREEN_DIR");
   for (const std::string& name : names)
   {
@@ -127,11 +128,14 @@ int SceneKit::CompareShots(const std::string& folder, const std::vector<std::str
       status = 1;
       continue;
     }
-    if (CompareScreenDump(folder + "/" + name + ".xwd", picture) != 0)
+    const std::string dump = folder + "/" + name + ".xwd";
+    if (CompareScreenDump(dump, picture) != 0)
     {
       std::fprintf(stderr, "the screen of %s differs from its picture\n", name.c_str());
       status = 1;
     }
+    else
+      matched.push_back(dump);
     if (screens)
     {
       fs::create_directories(screens);
