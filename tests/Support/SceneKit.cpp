@@ -143,6 +143,11 @@ int SceneKit::CompareShots(const std::string& folder, const std::vector<std::str
                     fs::copy_options::overwrite_existing);
     }
   }
+  // A screen dump is five times its picture; only one that differs is kept
+  // for a look (a shot taken twice under one name is compared twice).
+  std::error_code ignored;
+  for (const std::string& dump : matched)
+    fs::remove(dump, ignored);
   return status;
 }
 }
