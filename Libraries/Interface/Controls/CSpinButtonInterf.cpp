@@ -160,6 +160,17 @@ void CSpinButtonInterf::SetEraseBgHandler(CEraseBgHandler* handler)
   m_valueBox->SetEraseBgHandler(handler);
 }
 
+InterfaceState CSpinButtonInterf::SetState(InterfaceState state)
+{
+  for (CButtonInterf* button : {m_increase, m_decrease})
+    if (button)
+    {
+      button->SetState(state == IS_DISABLED ? IS_DISABLED : IS_NORMAL);
+      button->Invalidate();
+    }
+  return CInterface::SetState(state);
+}
+
 void CSpinButtonInterf::Draw(IDisplay* display)
 {
   CInterface::Draw(display);
