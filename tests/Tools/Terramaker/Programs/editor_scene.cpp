@@ -8,7 +8,8 @@
 // the question, one exported over its file and a file imported back
 // through the file browser; a damaged scenario and damaged files refused
 // with their boxes while the editor goes on; a new scenario named, sized
-// and peopled, opened for editing, and the quit question that saves it.
+// and peopled, opened for editing, and the quit question, cancelled, then
+// asked again and saving it.
 // Each screen's picture is saved and compared with a screenshot.
 // Run by run-on-xvfb.sh:  editor_scene <installation EXE folder> <work folder>
 #include "EditorScene.h"
@@ -814,6 +815,25 @@ int main(int argc, char** argv)
                      if (!BoxOnTop() || !Settled(script))
                        return false;
                      scene.Shoot("quit-question");
+                     CEditorScene::PressKey(SDLK_ESCAPE);
+                     return true;
+                   });
+        script.Add("Esc cancels: the editor stays on the changed scenario; closing again",
+                   [&]
+                   {
+                     if (Phase() == nullptr || zveditor::TopScreen() != Phase()->GetPanel() ||
+                         !Settled(script))
+                       return false;
+                     if (!Phase()->IsModified())
+                       scene.Fail("the cancelled question dropped the changes");
+                     shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        script.Add("asked again, Enter answers Yes",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
